@@ -1,0 +1,3 @@
+#include "main_window/program.h"
+
+int main(int argc, char** argv) { return RunHanasoMain(argc, argv); }

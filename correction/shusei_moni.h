@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "platform/forms/forms.h"
+
+class TFshusei_moni : public forms::Form {
+public:
+  TFshusei_moni(forms::Component* owner, std::string name);
+
+};
+
+extern TFshusei_moni* Fshusei_moni;

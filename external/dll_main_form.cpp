@@ -1,0 +1,10 @@
+// Form description of TF_DLL_main: its controls and their design-time properties.
+#include "external/dll_main.h"
+
+#include "platform/text/cp932.h"
+
+TF_DLL_main* F_DLL_main = nullptr;
+
+TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+  SetCaption(sj(u8"外部ツール"));
+}

@@ -1,0 +1,10 @@
+// Form description of TFtabletennis1: its controls and their design-time properties.
+#include "fixed_slides/tabletennis1.h"
+
+#include "platform/text/cp932.h"
+
+TFtabletennis1* Ftabletennis1 = nullptr;
+
+TFtabletennis1::TFtabletennis1(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+  SetCaption(sj(u8"定型スライド"));
+}

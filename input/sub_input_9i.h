@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "platform/forms/forms.h"
+#include "platform/net/udp_server.h"
+
+class TFsub_input_9i : public forms::Form {
+public:
+  TFsub_input_9i(forms::Component* owner, std::string name);
+
+  forms::RichEdit* RichEdit1;  // input field A
+  forms::RichEdit* RichEdit2;  // input field B
+  forms::Memo* Memo1;  // voice input field
+  net::UdpServer* IdUDPServer1;  // port 6736
+};
+
+extern TFsub_input_9i* Fsub_input_9i;

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/forms/forms.h"
+#include "platform/net/udp_server.h"
+
+class TFip_list : public forms::Form {
+public:
+  TFip_list(forms::Component* owner, std::string name);
+
+  forms::CheckBox* CheckBox46;  // "2重表示ﾁｪｯｸ"
+  forms::RichEdit* RichEdit1;  // double-display check record
+  forms::ListBox* ListBox3;  // own addresses
+  net::UdpServer* IdUDPServer1;  // port 6750
+  net::UdpServer* IdUDPServer2;  // port 6715
+  net::UdpServer* IdUDPServer3;  // port 6714
+  net::UdpServer* IdUDPServer4;  // port 6741
+  net::UdpServer* IdUDPServer5;  // port 6742
+  net::UdpServer* IdUDPServer6;  // port 6743
+  net::UdpServer* IdUDPServer7;  // port 6744
+  net::UdpServer* IdUDPServer8;  // port 6745
+  net::UdpServer* IdUDPServer9;  // port 6746
+  net::UdpServer* IdUDPServer10;  // port 6747
+  net::UdpServer* IdUDPServer11;  // port 6748
+  net::UdpServer* IdUDPServer12;  // port 6749, inactive until needed
+  net::UdpServer* IdUDPServer13;  // port 6751
+  net::UdpServer* IdUDPServer14;  // port 6752, inactive until needed
+};
+
+extern TFip_list* Fip_list;

@@ -1,0 +1,165 @@
+// The message log: PostMessageLog and the message window's handlers.
+#include "main_window/message_log.h"
+
+#include <array>
+#include <utility>
+
+#include "correction/kakunin.h"
+#include "input/sub_input_9i.h"
+#include "main_window/msg_box.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "preroll/genkou_mae.h"
+#include "preroll/temp_mae_9i.h"
+#include "side_channels/karaoke.h"
+#include "slide_player/slide_mae.h"
+#include "slide_player/slide_mae_9s.h"
+
+namespace {
+
+std::vector<std::string>& PendingEntries() {
+  static std::vector<std::string> pending;
+  return pending;
+}
+
+std::string SeparatorLine() { return "-------------------"; }
+
+// The window whose input control has the keyboard focus; the main window
+// when none of the listed controls has it.
+forms::Form* WindowOfFocusedInput() {
+  struct Entry {
+    forms::Form* window;
+    std::vector<forms::Control*> controls;
+  };
+  const std::array<Entry, 7> table{{
+      {Fsub_input_9i, {Fsub_input_9i->RichEdit1, Fsub_input_9i->RichEdit2, Fsub_input_9i->Memo1}},
+      {Ftemp_mae_9i, {Ftemp_mae_9i->RichEdit1, Ftemp_mae_9i->RichEdit2, Ftemp_mae_9i->RichEdit3}},
+      {F_slide_mae_9s, {F_slide_mae_9s->RichEdit3}},
+      {F_slide_mae, {F_slide_mae->RichEdit3, F_slide_mae->RichEdit4, F_slide_mae->RichEdit7}},
+      {Fgenkou_mae, {Fgenkou_mae->RichEdit9, Fgenkou_mae->RichEdit12, Fgenkou_mae->RichEdit15}},
+      {Fkaraoke, {Fkaraoke->TrackBar1, Fkaraoke->TrackBar2}},
+      {Fkakunin,
+       {Fkakunin->RichEdit1, Fkakunin->RichEdit2, Fkakunin->RichEdit3, Fkakunin->RichEdit4, Fkakunin->RichEdit5,
+        Fkakunin->RichEdit6}},
+  }};
+  for (const Entry& entry : table)
+    for (forms::Control* control : entry.controls)
+      if (control->Focused()) return entry.window;
+  return talk2e;
+}
+
+}  // namespace
+
+std::function<void(const std::string&)>& MessageLogEcho() {
+  static std::function<void(const std::string&)> echo;
+  return echo;
+}
+
+std::vector<std::string> TakePendingLogEntries() { return std::exchange(PendingEntries(), {}); }
+
+void PostNotice(const std::string& text) {
+  if (talk2e && F_msg_box) {
+    talk2e->PostMessageLog(text);
+    return;
+  }
+  if (MessageLogEcho()) MessageLogEcho()(text);
+  PendingEntries().push_back(text);
+}
+
+void Ttalk2e::PostMessageLog(const std::string& text) {
+  if (!F_msg_box) {
+    PostNotice(text);
+    return;
+  }
+  if (MessageLogEcho()) MessageLogEcho()(text);
+  F_msg_box->AppendEntry(text::FormatLongTime(evloop::Current().LocalTime()), text);
+  if (!CheckBox_9s_23->Checked() || F_msg_box->Visible()) return;
+  forms::Form* typingWindow = WindowOfFocusedInput();
+  forms::Control* focused = forms::App()->FocusedControl();
+  F_msg_box->Show();
+  F_msg_box->RichEdit1->SetFocus();
+  typingWindow->Show();
+  typingWindow->BringToFront();
+  if (focused && focused->OwningForm() == typingWindow) focused->SetFocus();
+}
+
+void TF_msg_box::AppendEntry(const std::string& timeText, const std::string& text) {
+  text::Strings& log = RichEdit1->Lines();
+  log.BeginUpdate();
+  log.Add(SeparatorLine());
+  log.Add(timeText);
+  text::Strings parts;
+  parts.SetText(text);
+  if (parts.Count() == 0) log.Add("");
+  for (const std::string& part : parts.Lines()) log.Add(part);
+  TrimOldEntries();
+  log.EndUpdate();
+}
+
+void TF_msg_box::TrimOldEntries() {
+  text::Strings& log = RichEdit1->Lines();
+  if (log.Count() <= kMaxMessageLogLines) return;
+  // Drop a tenth at once so that trimming stays rare.
+  std::vector<std::string> kept(log.Lines().begin() + log.Count() - kMaxMessageLogLines * 9 / 10, log.Lines().end());
+  log.Assign(std::move(kept));
+}
+
+void TF_msg_box::FormCreate(forms::Component*) {
+  const int side = (talk2e->Height() + 1) / 2;
+  SetBounds(forms::Screen().Width - side, 0, side, side);
+  RichEdit1->SetColor(talk2e->RichEdit2->GetColor());
+  gfx::Font font = RichEdit1->Font();
+  font.FontColor = talk2e->RichEdit2->Font().FontColor;
+  font.Size = 11;
+  font.Name = talk2e->RichEdit2->Font().Name;
+  RichEdit1->SetFont(font);
+  for (const std::string& entry : TakePendingLogEntries())
+    AppendEntry(text::FormatLongTime(evloop::Current().LocalTime()), entry);
+}
+
+void TF_msg_box::Timer1Timer(forms::Component*) {
+  RichEdit1->SetColor(ColorDialog1->SelColor);
+  Timer1->SetEnabled(false);
+}
+
+void TF_msg_box::FormResize(forms::Component*) {
+  if (talk2e && talk2e->CheckBox115->Checked() && GetWindowState() == forms::WindowState::Minimized)
+    SetWindowState(forms::WindowState::Normal);
+}
+
+void TF_msg_box::Button1Click(forms::Component*) { Hide(); }
+
+void TF_msg_box::Button2Click(forms::Component*) {
+  RichEdit1->Lines().Clear();
+  Hide();
+}
+
+void TF_msg_box::Button3Click(forms::Component*) { RichEdit1->Lines().Clear(); }
+
+void TF_msg_box::Button4Click(forms::Component*) {
+  if (FontDialog1->Execute()) RichEdit1->SetFont(FontDialog1->Font);
+}
+
+void TF_msg_box::Button5Click(forms::Component*) {
+  if (ColorDialog1->Execute()) RichEdit1->SetColor(ColorDialog1->SelColor);
+}
+
+void TF_msg_box::CheckBox1Click(forms::Component*) { talk2e->CheckBox_9s_23->SetChecked(CheckBox1->Checked()); }
+
+void TF_msg_box::CheckBox4Click(forms::Component*) {
+  RichEdit1->HideSelection = CheckBox4->Checked();
+  if (!CheckBox4->Checked()) RichEdit1->SetSelStart(static_cast<int>(RichEdit1->Text().size()));
+}
+
+void Ttalk2e::CheckBox_9s_23Click(forms::Component*) {
+  if (F_msg_box) F_msg_box->CheckBox1->SetChecked(CheckBox_9s_23->Checked());
+}
+
+void Ttalk2e::Button15Click(forms::Component*) {
+  F_msg_box->Show();
+  F_msg_box->SetWindowState(forms::WindowState::Normal);
+}
+
+void Ttalk2e::CheckBox106Click(forms::Component*) {
+  F_msg_box->SetFormStyle(CheckBox106->Checked() ? forms::FormStyle::StayOnTop : forms::FormStyle::Normal);
+}

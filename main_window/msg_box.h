@@ -1,0 +1,45 @@
+#pragma once
+// The message window: the log every window reports into.
+#include <string>
+
+#include "platform/forms/dialogs.h"
+#include "platform/forms/forms.h"
+
+class TF_msg_box : public forms::Form {
+public:
+  TF_msg_box(forms::Component* owner, std::string name);
+
+  forms::Panel* Panel1;
+  forms::RichEdit* RichEdit1;  // the log
+  forms::Button* Button1;      // "了解（残す）"
+  forms::Button* Button2;      // "了解（消去）"
+  forms::CheckBox* CheckBox1;  // "表示する"
+  forms::CheckBox* CheckBox2;  // "Hanaso終了時自動保存"
+  forms::Button* Button3;      // "消去"
+  forms::CheckBox* CheckBox3;  // "色で知らせる(色指定は、「表示4」ページ)"
+  forms::Button* Button4;      // "フォント"
+  forms::Button* Button5;      // "背景色"
+  forms::CheckBox* CheckBox4;  // "遡及時ｽｸﾛｰﾙ停止"
+  forms::FontDialog* FontDialog1;
+  forms::ColorDialog* ColorDialog1;
+  forms::Timer* Timer1;        // one-shot background colour
+
+  void FormCreate(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
+  void Timer1Timer(forms::Component* Sender);
+  void Button1Click(forms::Component* Sender);
+  void Button2Click(forms::Component* Sender);
+  void Button3Click(forms::Component* Sender);
+  void Button4Click(forms::Component* Sender);
+  void Button5Click(forms::Component* Sender);
+  void CheckBox1Click(forms::Component* Sender);
+  void CheckBox4Click(forms::Component* Sender);
+
+  // Appends one entry: separator, time, text (one line per part of the text).
+  void AppendEntry(const std::string& timeText, const std::string& text);
+
+private:
+  void TrimOldEntries();
+};
+
+extern TF_msg_box* F_msg_box;

@@ -1,0 +1,78 @@
+// Form description of TF_msg_box: its controls and their design-time properties.
+#include "main_window/msg_box.h"
+
+#include "platform/forms/designer.h"
+
+TF_msg_box* F_msg_box = nullptr;
+
+namespace {
+
+const char8_t* const kInitialText[] = {
+    u8"【このウィンドについて】",
+    u8"このウィンドは、Hanasoからのメッセージを表示します。",
+    u8"「表示1」ページの「警告、操作説明メッセージを表示する」のチェックを外せば表示しませ",
+    u8"ん。",
+    u8"位置と大きさを設定保存できるので、邪魔にならないところに移動させて「起動時設定にす",
+    u8"る」をしてください。",
+    u8"「自動読込設定」ファイルには保存したHanasoのバージョンを記録します。",
+    u8"起動したHanasoのバージョンと「自動読込設定」ファイル内のバージョンが同じ場合は、この",
+    u8"ウィンドは表示しません。",
+    u8"次から表示させたくない場合は、「起動時設定にする」を一度してください。",
+    u8"",
+    u8"【連絡先】",
+    u8"不具合やご要望は、配布元の連絡窓口までお知らせください。",
+    u8"【お知らせ】",
+    u8"新しい版の情報は、配布元のお知らせページに掲載します。",
+    u8"-------------------",
+};
+
+}  // namespace
+
+using forms::Handler;
+using forms::Place;
+
+TF_msg_box::TF_msg_box(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+  SetCaption(sj(u8"Hanasoからのメッセージ"));
+  SetFormStyle(forms::FormStyle::StayOnTop);
+  SetClientSize(632, 329);
+
+  Panel1 = Place(Make<forms::Panel>("Panel1"), this);
+  Panel1->SetAlign(forms::Align::Top);
+  Panel1->SetHeight(35);
+  RichEdit1 = Place(Make<forms::RichEdit>("RichEdit1"), this);
+  RichEdit1->SetAlign(forms::Align::Client);
+  RichEdit1->PlainText = true;
+  RichEdit1->HideSelection = false;
+  gfx::Font logFont;
+  logFont.SetHeight(16);
+  RichEdit1->SetFont(logFont);
+  for (const char8_t* line : kInitialText) RichEdit1->Lines().Add(sj(line));
+
+  Button1 = Place(Make<forms::Button>("Button1"), Panel1, u8"了解（残す）");
+  Button2 = Place(Make<forms::Button>("Button2"), Panel1, u8"了解（消去）");
+  CheckBox1 = Place(Make<forms::CheckBox>("CheckBox1"), Panel1, u8"表示する");
+  CheckBox1->SetChecked(true);
+  CheckBox2 = Place(Make<forms::CheckBox>("CheckBox2"), Panel1, u8"Hanaso終了時自動保存");
+  Button3 = Place(Make<forms::Button>("Button3"), Panel1, u8"消去");
+  CheckBox3 = Place(Make<forms::CheckBox>("CheckBox3"), Panel1, u8"色で知らせる(色指定は、「表示4」ページ)");
+  Button4 = Place(Make<forms::Button>("Button4"), Panel1, u8"フォント");
+  Button5 = Place(Make<forms::Button>("Button5"), Panel1, u8"背景色");
+  CheckBox4 = Place(Make<forms::CheckBox>("CheckBox4"), Panel1, u8"遡及時ｽｸﾛｰﾙ停止");
+
+  FontDialog1 = Make<forms::FontDialog>("FontDialog1");
+  FontDialog1->Font.SetHeight(16);
+  ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
+  ColorDialog1->SelColor = gfx::kWhite;
+  Timer1 = Make<forms::Timer>("Timer1");
+
+  OnCreate = Handler(this, &TF_msg_box::FormCreate);
+  OnResize = Handler(this, &TF_msg_box::FormResize);
+  Timer1->OnTimer = Handler(this, &TF_msg_box::Timer1Timer);
+  Button1->OnClick = Handler(this, &TF_msg_box::Button1Click);
+  Button2->OnClick = Handler(this, &TF_msg_box::Button2Click);
+  Button3->OnClick = Handler(this, &TF_msg_box::Button3Click);
+  Button4->OnClick = Handler(this, &TF_msg_box::Button4Click);
+  Button5->OnClick = Handler(this, &TF_msg_box::Button5Click);
+  CheckBox1->OnClick = Handler(this, &TF_msg_box::CheckBox1Click);
+  CheckBox4->OnClick = Handler(this, &TF_msg_box::CheckBox4Click);
+}

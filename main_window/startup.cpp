@@ -1,0 +1,211 @@
+// Start-up of the main window: FormCreate and the deferred start.
+#include "main_window/msg_box.h"
+#include "main_window/notice_text.h"
+#include "main_window/program.h"
+#include "main_window/splash_9i.h"
+#include "main_window/talk2e.h"
+#include "platform/system/system.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+#include "settings/settings_text.h"
+
+namespace {
+
+const char* const kProductWord = "Hanaso";
+
+int FieldValue(const forms::Edit* edit) { return text::ParseInt(edit->Text()).value_or(0); }
+
+
+}  // namespace
+
+std::string VersionMark(const std::string& caption) {
+  const size_t at = text::FindText(caption, kProductWord);
+  if (at == std::string::npos) return "";
+  std::string_view rest = std::string_view(caption).substr(at + std::char_traits<char>::length(kProductWord));
+  size_t end = 0;
+  for (int chars = 0; chars < 5 && end < rest.size(); ++chars) end += text::CharLength(rest, end);
+  return std::string(rest.substr(0, end));
+}
+
+void Ttalk2e::FormCreate(forms::Component*) {
+  PageLock.emplace();
+  ClientListLock.emplace();
+  SnapshotLock.emplace();
+  TeamFullNoticed = false;
+  InitMainFormState();
+  ReadOwnAddresses();
+  if (CheckIpAddress(Edit35->Text()) != 0) {
+    Edit35->SetText(sj(u8"読込み失敗"));
+    forms::ShowMessage(NoticeText({u8"ＩＰアドレスの読込に失敗しました。", u8"他のパソコンと通信できません。", u8"",
+                                  u8"起動した時にこのメッセージが出る場合は、次のチェックをしてください。",
+                                  u8"１）ＬＡＮカードが入っていない。",
+                                  u8"２）「ＩＰアドレスを自動取得」にしているのにネットワークに接続していない。",
+                                  u8"３）ＩＰアドレスが正しく設定されていない。"}));
+  } else {
+    ProgramFolder = text::FromUtf8(ProgramFileFolder());
+    ReadAutoLoadHostName();
+    SearchMembers();
+  }
+  Timer2->SetInterval(5000);
+}
+
+void Ttalk2e::InitMainFormState() {
+  DisplayPort = 6711;
+  MonitorPort = 6712;
+  CorrectionPort = 6713;
+  PartnerPort = 6719;
+  ManuscriptPort = 6740;
+  SearchAnswerPort = 6718;
+  EightMonitorPort = 6721;
+  BroadcastSearchPort = 6722;
+  UndoPort = 6723;
+  LeavePort = 6724;
+  PartnerAddress = "192.168.10.10";
+  PartnerSlot = 0;
+  PartnerLinkFlag = false;
+  TeamNumber = 1;
+
+  SetBounds(0, 0, 640, 480);
+
+  RichEdit2->SetBounds(0, 0, Panel6->Width(), Panel6->Height());
+  gfx::Font displayFont = RichEdit2->Font();
+  displayFont.FontColor = gfx::kBlack;
+  RichEdit2->SetFont(displayFont);
+  Image1->SetLeft(0);
+  Image1->SetTop(0);
+  for (forms::Image* image : {Image1, Image2}) {
+    image->Picture().SetSize(forms::Screen().Width + 20, forms::Screen().Height + 20);
+    gfx::Canvas& canvas = image->GetCanvas();
+    canvas.pen.PenColor = RichEdit2->GetColor();
+    canvas.brush.BrushColor = RichEdit2->GetColor();
+    canvas.FillRect({0, 0, image->Picture().Width(), image->Picture().Height()});
+    canvas.font = displayFont;
+  }
+  Memo3->SetFont(displayFont);
+
+  BottomLine = RichEdit2->Lines().Count();
+  ScrollPhase = 0;
+  VisibleLines = FieldValue(Edit8);
+  LinePitch = FieldValue(Edit12);
+  ScrollStep = FieldValue(Edit9);
+  TicksPerLine = FieldValue(Edit10);
+  Memo3->SetWidth(Panel6->Width());
+  Memo3->Lines().Clear();
+  InputLayout = 2;
+  VisibleLinesCopy = FieldValue(Edit8);
+  AccelBacklog = FieldValue(Edit43);
+  AccelFactor = FieldValue(Edit44);
+  BaseScrollStep = ScrollStep;
+  ScrollAccelerated = false;
+
+  StartupComplete = false;
+  SecondSurfaceActive = false;
+  Edit77->SetVisible(false);
+  ResizeSkipCount = 0;
+
+  Button14->SetVisible(false);
+  RichEdit27->SetLeft(50);
+  RichEdit27->SetWidth(750);
+  RichEdit1->Lines().Insert(
+      0, sj(u8"入力部　（Enter：表示に流す　Ctrl+Enter：入力部内で改行　ESC：消去　Ctrl+Z：消去取消）"));
+  RichEdit1->SetWidth(Panel6->Width());
+  RichEdit27->SetWidth(Panel6->Width() - 50);
+  InputPanelMargin = 3;
+  for (forms::Button* button : {Button13, Button12, Button14}) button->SetHeight(button->Height() + InputPanelMargin);
+  InputButtonHeight = Button13->Height();
+  Memo1->Lines().Clear();
+  OwnLineLast = false;
+  RichEdit27->SetText(sj(u8"モニター部"));
+  RichEdit6->SetAlign(forms::Align::Client);
+
+  SavedVersionText.clear();
+  LiveSlotPrefix = "u";
+  SetupStep = 0;
+  StartupDone = false;
+  PrefillAllowed = true;
+  BookmarkLines = {20, 20, 20};
+  AntiDropState.fill(1);
+}
+
+void Ttalk2e::Timer2Timer(forms::Component*) {
+  Timer2->SetInterval(0);
+  PageControl1->Show();
+  if (DisplayOnlyEdition()) SetCaption(Caption() + sj(u8" 【表示専用】"));
+  if (CheckBox131->Checked()) SetCaption(Caption() + sj(u8"　★テスト用★"));
+  ProgramFolder = text::FromUtf8(ProgramFileFolder());
+  const std::string dialogFolder = ProgramFolder.substr(0, ProgramFolder.size() - 1);
+  OpenDialog1->InitialDir = dialogFolder;
+  SaveDialog1->InitialDir = dialogFolder;
+  CheckBox5->SetChecked(true);
+  CaptionBases = {Caption(), Caption(), Caption(), sj(u8"サブ入力ウィンド(ctrl+i)"),
+                  sj(u8"サブ入力ウィンド(ctrl+i)"), sj(u8"サブ入力ウィンド(ctrl+i)")};
+  if (!CheckBox124->Checked()) {
+    RichEdit2->SetWidth(Panel6->Width());
+    RichEdit2->SetHeight(Panel6->Height());
+  }
+  if (!DisplayOnlyEdition()) {
+    Memo5->Lines().Clear();
+    const std::string startupFile = ProgramFolder + sj(u8"自動読込表示設定.dp9");
+    const bool exists = text::FileExists(startupFile);
+    if (exists && Memo5->Lines().LoadFromFile(startupFile, kMaxSettingsFileBytes)) {
+      Label67->SetCaption(sj(u8"自動読込表示設定.dp9"));
+      ApplySettingsLines();
+    } else {
+      if (exists) PostMessageLog(sj(u8"「自動読込表示設定.dp9」ファイルを読み込めませんでした。"));
+      RadioButton14->SetChecked(true);
+    }
+  }
+  ShowVersionNotice();
+  SendFirstPartnerRequest();
+  TickInterval = FieldValue(Edit11);
+  if (!TeamFullNoticed) Show();
+  StartupDone = true;
+  UpdateKeyByteSum();
+  if (Fsplash_9i && Fsplash_9i->Visible()) Fsplash_9i->Close();
+  StartupComplete = true;
+  Show();
+  if (Edit92->Text() == "0")
+    PostMessageLog(NoticeText(
+        {u8"「起動時設定」で「保存」ページの「定期的な消去と自動保存」が",
+         u8"されていますが、０分が指定されているので自動保存しません。",
+         u8"このままでは、表示文の記録が多量になってＨａｎａｓｏの動作が", u8"おかしくなる可能性があります。", u8"",
+         u8"＜98やMeパソコンの方へ＞", u8"98やMeパソコンでは、「１０分」程度の数字を指定することを強く推奨します。",
+         u8"具体的な不具合の事例＞n１）表示に◆■が残るなど、表示がおかしくなる。",
+         u8"２）入力するとエラーメッセージが出る。", u8"３）動作が遅くなる。", u8"", u8"＜XPやVistaパソコン方へ＞ ",
+         u8"XPやVistaパソコンではたぶん問題は出ないと思います。", u8"ただ失敗の許されない現場では、念のため、休憩時間に",
+         u8"Ｈａｎａｓｏを終了し保存するなどの予防処置を取ることを勧めます。"}));
+  PcNameChanged = false;
+  if (!DisplayOnlyEdition() && ListBox2->GetColor() == gfx::kRed) {
+    PageControl1->SetActivePage(partner);
+    PostMessageLog(NoticeText({u8"複数のＩＰアドレスが見つかりました。", u8"「自分のパソコン」の「赤いＩＰアドレスの一覧」から",
+                              u8"Ｈａｎａｓｏで使うＩＰアドレスをクリックしてください。", u8"", u8"【推奨】",
+                              u8" 複数のＩＰアドレスがあると通信異常が発生する場合があります。",
+                              u8" 使っていない無線ＬＡＮなどは停止することを推奨します。"}));
+  }
+}
+
+void Ttalk2e::ShowVersionNotice() {
+  const std::string savedMark = VersionMark(SavedVersionText);
+  if (savedMark.empty()) {
+    F_msg_box->SetLeft(70);
+    F_msg_box->SetTop(70);
+    F_msg_box->SetWidth(500);
+    PostMessageLog("");
+    PostMessageLog(NoticeText({u8"「自動読込表示設定.dp9」ファイルが見つからないので、このメッセージウィンドを表示しました。",
+                              u8" ----------------------------------",
+                              u8"設定を保存すると、次からはこのメッセージは出ません。",
+                              u8"使い方は、配布元の説明ページをご覧ください。"}));
+    return;
+  }
+  if (savedMark == VersionMark(Caption())) return;
+  PostMessageLog(
+      sj(u8"自動読込設定ファイルを保存したバージョンとこのHanasoのバージョンが同じでないためメッセージウィンドを表示しました。"));
+  F_msg_box->Show();
+}
+
+void Ttalk2e::SendFirstPartnerRequest() {
+  if (!CheckBox1->Checked() || CheckBox2->Checked()) return;
+  PartnerSlot = 0;
+  SendMonitorChannel(Edit3->Text(), PartnerPort,
+                     Edit35->Text() + "," + Edit3->Text() + "," + Edit30->Text() + ",Req-Partner,Req");
+}

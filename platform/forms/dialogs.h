@@ -1,0 +1,102 @@
+#pragma once
+// Every dialog goes through one service: the front end shows them, headless
+// runs and tests answer them from a script and keep a record.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace forms {
+
+enum class MsgDlgType { Warning, Error, Information, Confirmation, Custom };
+enum MsgDlgButton : unsigned { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mbRetry = 32, mbIgnore = 64 };
+using MsgDlgButtons = unsigned;
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+class DialogService {
+public:
+  virtual ~DialogService() = default;
+  // Texts are CP932.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // Returns the modal result of the button chosen.
+  virtual int MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) = 0;
+  // File dialogs: true with fileName set when confirmed.
+  virtual bool OpenFile(const std::string& title, const std::string& filter, std::string& fileName) = 0;
+  virtual bool SaveFile(const std::string& title, const std::string& filter, std::string& fileName) = 0;
+  virtual bool ChooseFont(gfx::Font& font) = 0;
+  virtual bool ChooseColor(Color& color) = 0;
+};
+
+// Answers from a list, in order, one per dialog (ShowMessage included):
+// "yes", "no", "ok", "cancel", "abort", "retry", "ignore" for message dialogs;
+// for file dialogs "ok:<file name>" (or "ok" to confirm the name already in
+// the dialog), for colour dialogs "ok:<decimal colour>" (or "ok"), for font
+// dialogs "ok". A message dialog whose answer is not one of its buttons, or
+// that finds the list empty, takes its default button (Yes, else OK, else
+// the first it has); any other dialog is cancelled.
+class ScriptedDialogs final : public DialogService {
+public:
+  struct Record {
+    std::string kind;    // "message", "confirm", "open", "save", "font", "color"
+    std::string text;    // CP932
+    std::string answer;  // what was answered
+  };
+  std::deque<std::string> answers;
+  std::vector<Record> records;
+  // Called with each record as it is made (headless runs print it).
+  std::function<void(const Record&)> onRecord;
+
+  // Parses "yes,no,ok": trims spaces and lowercases the word before any ':'
+  // (a file name after it is kept as given); unknown words are kept and
+  // answered as defaults.
+  static std::deque<std::string> ParseList(const std::string& commaSeparated);
+
+  void ShowMessage(const std::string& text) override;
+  int MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons) override;
+  bool OpenFile(const std::string& title, const std::string& filter, std::string& fileName) override;
+  bool SaveFile(const std::string& title, const std::string& filter, std::string& fileName) override;
+  bool ChooseFont(gfx::Font& font) override;
+  bool ChooseColor(Color& color) override;
+
+private:
+  std::string NextAnswer();
+  void Keep(Record r);
+  bool AnswerFile(const char* kind, const std::string& title, std::string& fileName);
+};
+
+// The common dialog components the windows own.
+class OpenDialog : public Component {
+public:
+  using Component::Component;
+  std::string FileName, Filter, InitialDir, Title, DefaultExt;
+  bool Execute();
+};
+class SaveDialog : public Component {
+public:
+  using Component::Component;
+  std::string FileName, Filter, InitialDir, Title, DefaultExt;
+  bool Execute();
+};
+class FontDialog : public Component {
+public:
+  using Component::Component;
+  gfx::Font Font;
+  bool Execute();
+};
+class ColorDialog : public Component {
+public:
+  using Component::Component;
+  Color SelColor = gfx::kBlack;
+  bool Execute();
+};
+
+// The service used when none is installed: a ScriptedDialogs with no answers.
+DialogService& DefaultDialogs();
+
+// Shortcuts through the application's dialog service.
+void ShowMessage(const std::string& text);
+int MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons);
+
+}  // namespace forms

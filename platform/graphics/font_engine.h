@@ -1,0 +1,67 @@
+#pragma once
+// Glyphs for the canvas: font names resolved to font files through
+// fontconfig, faces opened once with FreeType, rendered glyphs cached per
+// face, pixel height, style and angle. Safe to use from any thread.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics/types.h"
+
+namespace gfx::fonts {
+
+// Heights outside 1..kMaxPixelHeight lay out as empty text.
+constexpr int kMaxPixelHeight = 2048;
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+  std::string family;  // UTF-8, as fontconfig names it
+};
+
+// The file that renders a CP932 font name. Japanese Windows names map to the
+// IPA fonts; anything else goes to fontconfig, and a match that cannot show
+// kana falls back to IPAPGothic. Empty only when no font is installed at all.
+std::optional<FontFile> ResolveFontFile(const std::string& cp932Name);
+
+// Unicode code point of the CP932 character starting at pos.
+char32_t DecodeCp932Char(std::string_view cp932, size_t pos);
+
+// An anti-aliased glyph: alpha rows of width bytes, placed with its top-left
+// corner at (origin.x + left, origin.y - top).
+struct GlyphImage {
+  int advance = 0;  // pixels along the text direction
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<uint8_t> alpha;
+};
+
+// A horizontal band of the text cell, measured down from the cell top.
+struct Band {
+  int offset = 0, thickness = 0;
+};
+
+struct PlacedGlyph {
+  std::shared_ptr<const GlyphImage> image;
+  int penX = 0;  // distance of its origin from the start, along the text
+};
+
+// Text laid out in its own frame: x along the text, y down from the cell
+// top, the baseline at y = ascent.
+struct TextRun {
+  int width = 0;
+  int ascent = 0;
+  Band underline, strikeOut;
+  std::vector<PlacedGlyph> glyphs;
+};
+
+TextRun LayOut(const Font& font, std::string_view cp932);
+
+// Unit vector of the text direction on screen (y down), exact for right angles.
+struct Direction {
+  double cos = 1, sin = 0;
+};
+Direction DirectionOf(int escapement);
+
+}  // namespace gfx::fonts

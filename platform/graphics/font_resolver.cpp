@@ -1,0 +1,91 @@
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+#include "platform/graphics/font_engine.h"
+#include "platform/text/cp932.h"
+
+namespace gfx::fonts {
+
+namespace {
+
+constexpr const char* kFallbackFamily = "IPAPGothic";
+
+struct Alias {
+  std::u32string_view name;  // as NormalizedName gives it
+  const char* family;
+};
+
+// Proportional gothic names go to IPAPGothic, fixed-pitch ones to IPAGothic.
+constexpr Alias kAliases[] = {
+    {U"mspゴシック", "IPAPGothic"}, {U"mspgothic", "IPAPGothic"}, {U"msuigothic", "IPAPGothic"},
+    {U"メイリオ", "IPAPGothic"},    {U"meiryo", "IPAPGothic"},    {U"meiryoui", "IPAPGothic"},
+    {U"游ゴシック", "IPAPGothic"},  {U"yugothic", "IPAPGothic"},  {U"msゴシック", "IPAGothic"},
+    {U"msgothic", "IPAGothic"},     {U"ms明朝", "IPAMincho"},     {U"msmincho", "IPAMincho"},
+    {U"msp明朝", "IPAPMincho"},     {U"mspmincho", "IPAPMincho"}, {U"游明朝", "IPAPMincho"},
+    {U"yumincho", "IPAPMincho"},
+};
+
+// Full-width Latin as ASCII, no spaces, lower case: users write
+// "MS ゴシック" as often as "ＭＳ ゴシック".
+std::u32string NormalizedName(const std::string& cp932) {
+  std::u32string name;
+  for (size_t pos = 0; pos < cp932.size(); pos += text::CharLength(cp932, pos)) {
+    char32_t c = DecodeCp932Char(cp932, pos);
+    if (c >= U'！' && c <= U'～') c -= 0xFEE0;
+    if (c == U' ' || c == U'　') continue;
+    if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
+    name.push_back(c);
+  }
+  return name;
+}
+
+const char* AliasFor(const std::u32string& normalizedName) {
+  for (const Alias& alias : kAliases)
+    if (alias.name == normalizedName) return alias.family;
+  return nullptr;
+}
+
+struct PatternDeleter {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+struct Match {
+  FontFile file;
+  bool coversKana = false;
+};
+
+std::optional<Match> MatchFamily(const std::string& utf8Family) {
+  Pattern pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8Family.c_str()));
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result;
+  Pattern matched(FcFontMatch(nullptr, pattern.get(), &result));
+  FcChar8* path = nullptr;
+  if (!matched || FcPatternGetString(matched.get(), FC_FILE, 0, &path) != FcResultMatch) return std::nullopt;
+  Match match;
+  match.file.path = reinterpret_cast<const char*>(path);
+  FcPatternGetInteger(matched.get(), FC_INDEX, 0, &match.file.index);
+  FcChar8* family = nullptr;
+  if (FcPatternGetString(matched.get(), FC_FAMILY, 0, &family) == FcResultMatch)
+    match.file.family = reinterpret_cast<const char*>(family);
+  FcCharSet* charset = nullptr;
+  match.coversKana =
+      FcPatternGetCharSet(matched.get(), FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, U'あ');
+  return match;
+}
+
+}  // namespace
+
+std::optional<FontFile> ResolveFontFile(const std::string& cp932Name) {
+  const char* alias = AliasFor(NormalizedName(cp932Name));
+  const std::optional<Match> match = MatchFamily(alias ? alias : text::ToUtf8(cp932Name));
+  if (match && match->coversKana) return match->file;
+  if (std::optional<Match> fallback = MatchFamily(kFallbackFamily)) return fallback->file;
+  if (match) return match->file;
+  return std::nullopt;
+}
+
+}  // namespace gfx::fonts

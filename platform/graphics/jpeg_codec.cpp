@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+// After <cstdio>: jpeglib.h uses FILE and size_t without declaring them.
+#include <jpeglib.h>
+
+#include "platform/graphics/picture_codecs.h"
+#include "platform/graphics/pixel_format.h"
+
+// libjpeg reports errors through a callback that must not return; ours jumps
+// back to the setjmp in the function that drives the codec. Those functions
+// keep all their state in a struct owned by the caller, so nothing that the
+// jump skips needs destroying and nothing they changed is lost.
+
+namespace gfx::codecs {
+
+namespace {
+
+struct ErrorManager {
+  jpeg_error_mgr base;  // first, so that libjpeg's pointer is ours too
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void Fail(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
+
+// Warnings are about corrupt or truncated data: refused like errors.
+void FailOnWarning(j_common_ptr info, int level) {
+  if (level < 0) Fail(info);
+}
+
+jpeg_error_mgr* InstallErrorManager(ErrorManager& manager) {
+  jpeg_error_mgr* base = jpeg_std_error(&manager.base);
+  base->error_exit = Fail;
+  base->emit_message = FailOnWarning;
+  return base;
+}
+
+// Adobe's CMYK files store the channels inverted.
+uint32_t FromCmyk(const JSAMPLE* p, bool inverted) {
+  auto channel = [&](int i) {
+    const int c = inverted ? p[i] : 255 - p[i], k = inverted ? p[3] : 255 - p[3];
+    return (c * k + 127) / 255;
+  };
+  return PackRgb(channel(0), channel(1), channel(2));
+}
+
+struct Decoder {
+  jpeg_decompress_struct info{};
+  ErrorManager error{};
+  Image image;
+  std::vector<JSAMPLE> row;
+};
+
+void ConvertRow(Decoder& d, int y, bool cmyk) {
+  uint32_t* out = d.image.pixels.data() + size_t(y) * d.image.width;
+  const JSAMPLE* in = d.row.data();
+  for (int x = 0; x < d.image.width; ++x, in += d.info.output_components)
+    out[x] = cmyk ? FromCmyk(in, d.info.saw_Adobe_marker) : PackRgb(in[0], in[1], in[2]);
+}
+
+bool RunDecoder(Decoder& d, std::string_view bytes) {
+  d.info.err = InstallErrorManager(d.error);
+  if (setjmp(d.error.jump)) {
+    jpeg_destroy_decompress(&d.info);
+    return false;
+  }
+  jpeg_create_decompress(&d.info);
+  jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&d.info, TRUE);
+  if (d.info.image_width > unsigned(kMaxSide) || d.info.image_height > unsigned(kMaxSide)) {
+    jpeg_destroy_decompress(&d.info);
+    return false;
+  }
+  const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
+  d.info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&d.info);
+  d.image.width = static_cast<int>(d.info.output_width);
+  d.image.height = static_cast<int>(d.info.output_height);
+  d.image.pixels.assign(size_t(d.image.width) * d.image.height, 0);
+  d.row.resize(size_t(d.image.width) * d.info.output_components);
+  while (d.info.output_scanline < d.info.output_height) {
+    JSAMPROW rows[1] = {d.row.data()};
+    jpeg_read_scanlines(&d.info, rows, 1);
+    ConvertRow(d, static_cast<int>(d.info.output_scanline) - 1, cmyk);
+  }
+  jpeg_finish_decompress(&d.info);
+  jpeg_destroy_decompress(&d.info);
+  return true;
+}
+
+struct Encoder {
+  jpeg_compress_struct info{};
+  ErrorManager error{};
+  unsigned char* buffer = nullptr;  // malloc'ed by libjpeg
+  unsigned long size = 0;
+  std::vector<JSAMPLE> row;
+};
+
+void FillRow(Encoder& e, const Bitmap& bitmap, int y) {
+  const uint32_t* in = bitmap.Pixels().data() + size_t(y) * bitmap.Width();
+  for (int x = 0; x < bitmap.Width(); ++x) {
+    e.row[size_t(x) * 3] = static_cast<JSAMPLE>(in[x] >> 16);
+    e.row[size_t(x) * 3 + 1] = static_cast<JSAMPLE>(in[x] >> 8);
+    e.row[size_t(x) * 3 + 2] = static_cast<JSAMPLE>(in[x]);
+  }
+}
+
+bool RunEncoder(Encoder& e, const Bitmap& bitmap, int quality) {
+  e.info.err = InstallErrorManager(e.error);
+  if (setjmp(e.error.jump)) {
+    jpeg_destroy_compress(&e.info);
+    return false;
+  }
+  jpeg_create_compress(&e.info);
+  jpeg_mem_dest(&e.info, &e.buffer, &e.size);
+  e.info.image_width = static_cast<JDIMENSION>(bitmap.Width());
+  e.info.image_height = static_cast<JDIMENSION>(bitmap.Height());
+  e.info.input_components = 3;
+  e.info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&e.info);
+  jpeg_set_quality(&e.info, std::clamp(quality, 1, 100), TRUE);
+  jpeg_start_compress(&e.info, TRUE);
+  e.row.resize(size_t(bitmap.Width()) * 3);
+  while (e.info.next_scanline < e.info.image_height) {
+    FillRow(e, bitmap, static_cast<int>(e.info.next_scanline));
+    JSAMPROW rows[1] = {e.row.data()};
+    jpeg_write_scanlines(&e.info, rows, 1);
+  }
+  jpeg_finish_compress(&e.info);
+  jpeg_destroy_compress(&e.info);
+  return true;
+}
+
+}  // namespace
+
+std::optional<Image> DecodeJpeg(std::string_view bytes) {
+  Decoder decoder;
+  if (!RunDecoder(decoder, bytes)) return std::nullopt;
+  return std::move(decoder.image);
+}
+
+std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
+  if (!Encodable(bitmap)) return {};
+  Encoder encoder;
+  std::string bytes;
+  if (RunEncoder(encoder, bitmap, quality)) bytes.assign(reinterpret_cast<const char*>(encoder.buffer), encoder.size);
+  std::free(encoder.buffer);
+  return bytes;
+}
+
+}  // namespace gfx::codecs

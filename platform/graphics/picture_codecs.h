@@ -1,0 +1,35 @@
+#pragma once
+// Picture file formats, decoded from and encoded to bytes in memory.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics/bitmap.h"
+
+namespace gfx::codecs {
+
+// Pictures wider or taller than this are refused before any allocation.
+constexpr int kMaxSide = 16384;
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // 0x00RRGGBB, rows top to bottom
+};
+
+// 8-, 24- and 32-bit uncompressed, bottom-up or top-down.
+// Empty and oversized bitmaps make no file.
+inline bool Encodable(const Bitmap& bitmap) {
+  return bitmap.Width() > 0 && bitmap.Height() > 0 && bitmap.Width() <= kMaxSide && bitmap.Height() <= kMaxSide;
+}
+
+std::optional<Image> DecodeBmp(std::string_view bytes);
+// 24-bit bottom-up; empty when the bitmap is not Encodable.
+std::string EncodeBmp(const Bitmap& bitmap);
+
+std::optional<Image> DecodeJpeg(std::string_view bytes);
+// Empty when the bitmap is not Encodable or the encoder fails.
+std::string EncodeJpeg(const Bitmap& bitmap, int quality);
+
+}  // namespace gfx::codecs

@@ -1,0 +1,77 @@
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/picture_codecs.h"
+#include "platform/text/cp932.h"
+
+namespace gfx {
+
+namespace {
+
+// Larger files are refused unread; a screen-sized picture takes a few megabytes.
+constexpr std::streamoff kMaxFileBytes = std::streamoff{512} << 20;
+
+std::optional<std::string> ReadFile(const std::string& cp932Name) {
+  std::ifstream in(text::ToUtf8(cp932Name), std::ios::binary);
+  if (!in.seekg(0, std::ios::end)) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0 || size > kMaxFileBytes || !in.seekg(0)) return std::nullopt;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  if (!in.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+bool WriteFile(const std::string& cp932Name, const std::string& bytes) {
+  if (bytes.empty()) return false;
+  std::ofstream out(text::ToUtf8(cp932Name), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+}  // namespace
+
+bool Bitmap::LoadBmp(const std::string& fileName) {
+  const std::optional<std::string> bytes = ReadFile(fileName);
+  std::optional<codecs::Image> image = bytes ? codecs::DecodeBmp(*bytes) : std::nullopt;
+  if (!image) return false;
+  width_ = image->width;
+  height_ = image->height;
+  pixels_ = std::move(image->pixels);
+  return true;
+}
+
+bool Bitmap::SaveBmp(const std::string& fileName) const { return WriteFile(fileName, codecs::EncodeBmp(*this)); }
+
+bool Bitmap::LoadJpeg(const std::string& fileName) {
+  const std::optional<std::string> bytes = ReadFile(fileName);
+  return bytes && LoadJpegFromMemory(*bytes);
+}
+
+bool Bitmap::SaveJpeg(const std::string& fileName, int quality) const {
+  return WriteFile(fileName, EncodeJpeg(quality));
+}
+
+bool Bitmap::LoadJpegFromMemory(const std::string& bytes) {
+  std::optional<codecs::Image> image = codecs::DecodeJpeg(bytes);
+  if (!image) return false;
+  width_ = image->width;
+  height_ = image->height;
+  pixels_ = std::move(image->pixels);
+  return true;
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const { return codecs::EncodeJpeg(*this, quality); }
+
+bool LoadPictureFile(const std::string& fileName, Bitmap& out) {
+  const size_t dot = fileName.rfind('.');
+  if (dot == std::string::npos) return false;
+  const std::string_view extension = std::string_view(fileName).substr(dot + 1);
+  if (extension == "bmp" || extension == "BMP") return out.LoadBmp(fileName);
+  if (extension == "jpg" || extension == "JPG") return out.LoadJpeg(fileName);
+  return false;
+}
+
+}  // namespace gfx

@@ -1,0 +1,48 @@
+#pragma once
+// Colours are Windows colour values 0x00BBGGRR kept as signed integers,
+// as the settings texts write them.
+#include <cstdint>
+#include <string>
+
+namespace gfx {
+
+using Color = int32_t;
+
+constexpr Color kBlack = 0x000000;
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kRed = 0x0000FF;
+constexpr Color kBlue = 0xFF0000;
+constexpr Color kMaroon = 0x000080;
+
+constexpr Color RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
+constexpr int RedOf(Color c) { return c & 0xFF; }
+constexpr int GreenOf(Color c) { return (c >> 8) & 0xFF; }
+constexpr int BlueOf(Color c) { return (c >> 16) & 0xFF; }
+
+// The default font name, "ＭＳ Ｐゴシック", in CP932.
+const std::string& DefaultFontName();
+
+enum FontStyle : unsigned { fsNone = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+// Size is in points, Height in pixels of a 96-dpi screen (Size * 96 / 72);
+// setting one sets the other. Escapement is tenths of a degree, counter-clockwise.
+struct Font {
+  std::string Name = DefaultFontName();  // CP932
+  int Size = 9;
+  Color FontColor = kBlack;
+  unsigned Style = fsNone;
+  int Escapement = 0;
+
+  int Height() const { return Size * 96 / 72; }
+  void SetHeight(int pixels) { Size = pixels * 72 / 96; }
+  bool operator==(const Font&) const = default;
+};
+
+struct Point { int x = 0, y = 0; };
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+}  // namespace gfx

@@ -1,0 +1,82 @@
+#pragma once
+// The parts both loops share: the timer table, and the sources a loop waits
+// on (tasks posted from any thread, readable file descriptors).
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "platform/loop/event_loop.h"
+
+namespace evloop {
+
+class TimerQueue {
+public:
+  struct Due {
+    Millis at;
+    TimerId id;
+  };
+
+  TimerId Start(Millis now, Millis interval, std::function<void()> callback);
+  void Stop(TimerId id);
+  // The timer due first; ties go to the one started first.
+  std::optional<Due> Earliest() const;
+  // Runs the timer's callback at time now, after re-arming it one interval
+  // later. Ticks missed while the thread was blocked are not made up: like a
+  // window timer, a late timer fires once and goes on from now.
+  void Fire(TimerId id, Millis now);
+
+private:
+  struct Timer {
+    Millis interval;
+    Millis due;
+    // Shared so that the callback survives being stopped from inside itself.
+    std::shared_ptr<std::function<void()>> callback;
+  };
+  std::map<TimerId, Timer> timers_;
+  TimerId next_ = 1;
+};
+
+class ReadySources {
+public:
+  ReadySources();
+  ~ReadySources();
+  ReadySources(const ReadySources&) = delete;
+  ReadySources& operator=(const ReadySources&) = delete;
+
+  WatchId Watch(int fd, std::function<void()> callback);
+  void Unwatch(WatchId id);
+  // Thread-safe.
+  void Post(std::function<void()> task);
+  // Thread-safe: ends a wait in Serve early.
+  void Wake();
+  // Waits up to timeoutMs (negative: no limit) until a task is posted or a
+  // watched fd is readable, then serves what is ready: the tasks posted so
+  // far, then the readable fds. Returns whether anything ran.
+  bool Serve(int timeoutMs);
+
+private:
+  struct Watcher {
+    int fd;
+    std::shared_ptr<std::function<void()>> callback;
+  };
+  bool HasTasks();
+  void DrainWake();
+  bool RunPostedTasks();
+  std::function<void()> PopTask();
+
+  std::mutex mutex_;
+  std::deque<std::function<void()>> tasks_;
+  int wakeFd_;
+  std::map<WatchId, Watcher> watchers_;
+  WatchId next_ = 1;
+};
+
+// Calendar time of milliseconds since the epoch and back, with no time zone
+// involved: the manual loop's virtual wall clock.
+text::DateTime DateTimeOfEpochMillis(int64_t ms);
+int64_t EpochMillisOf(const text::DateTime& t);
+
+}  // namespace evloop

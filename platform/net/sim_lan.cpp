@@ -1,0 +1,94 @@
+#include "platform/net/sim_lan.h"
+
+#include <cerrno>
+
+#include "platform/loop/event_loop.h"
+#include "platform/net/ipv4.h"
+
+namespace net {
+
+namespace {
+
+const std::string kLimitedBroadcast = "255.255.255.255";
+
+std::string WithoutWildcard(const std::string& ip) { return ip == "0.0.0.0" ? "" : ip; }
+
+}  // namespace
+
+SimLan::SimLan(std::string netmask) : netmask_(std::move(netmask)) {}
+
+void SimLan::AddHost(const std::string& ip) { hosts_.insert(ip); }
+
+void SimLan::Inject(const std::string& fromIP, uint16_t fromPort, const std::string& toIP, uint16_t toPort,
+                    const std::string& data) {
+  const Datagram d{fromIP, fromPort, toIP, toPort, data};
+  sent_.push_back(d);
+  Route(d);
+}
+
+int SimLan::Open(UdpServer& server, const Binding& binding, bool broadcast) {
+  const std::string ip = WithoutWildcard(binding.IP);
+  if (!ip.empty() && !ParseIPv4(ip)) throw SocketError("Invalid address: " + ip, EINVAL);
+  for (const auto& [handle, endpoint] : endpoints_) {
+    if (endpoint.ip == ip && endpoint.port == binding.Port)
+      throw SocketError("Address already in use: " + ip + ":" + std::to_string(binding.Port), EADDRINUSE);
+  }
+  const int handle = next_++;
+  endpoints_.emplace(handle, Endpoint{&server, ip, binding.Port});
+  return handle;
+}
+
+void SimLan::Close(int handle) { endpoints_.erase(handle); }
+
+void SimLan::SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
+                      const std::string& data, bool broadcast) {
+  if (!ParseIPv4(host)) throw SocketError("Host not found: " + host, EHOSTUNREACH);
+  Datagram d{WithoutWildcard(sourceIP), 0, host, port, data};
+  if (const auto it = endpoints_.find(handle); it != endpoints_.end()) {
+    d.fromIP = it->second.ip;
+    d.fromPort = it->second.port;
+  } else {
+    d.fromPort = nextEphemeralPort_++;
+  }
+  if (d.fromIP.empty()) d.fromIP = defaultIP_;
+  // As on a real socket, a broadcast needs the broadcast option.
+  if (IsBroadcast(d) && !broadcast) throw SocketError("Permission denied: broadcast not enabled", EACCES);
+  sent_.push_back(d);
+  Route(d);
+}
+
+int SimLan::OpenCount(uint16_t port) const {
+  int count = 0;
+  for (const auto& [handle, endpoint] : endpoints_) count += endpoint.port == port;
+  return count;
+}
+
+bool SimLan::IsBroadcast(const Datagram& d) const {
+  return d.toIP == kLimitedBroadcast || d.toIP == BroadcastOf(d.fromIP, netmask_);
+}
+
+bool SimLan::SameNetwork(const std::string& a, const std::string& b) const {
+  const auto ipA = ParseIPv4(a), ipB = ParseIPv4(b), mask = ParseIPv4(netmask_);
+  return ipA && ipB && mask && (*ipA & *mask) == (*ipB & *mask);
+}
+
+void SimLan::Route(const Datagram& d) {
+  const bool broadcast = IsBroadcast(d);
+  if (!broadcast && hosts_.count(d.toIP)) return;
+  for (const auto& [handle, endpoint] : endpoints_) {
+    if (endpoint.port != d.toPort) continue;
+    const bool reached = broadcast ? SameNetwork(endpoint.ip.empty() ? defaultIP_ : endpoint.ip, d.fromIP)
+                                   : endpoint.ip.empty() || endpoint.ip == d.toIP;
+    if (reached) PostDelivery(handle, d);
+  }
+}
+
+void SimLan::PostDelivery(int handle, const Datagram& d) {
+  evloop::Current().Post([this, alive = std::weak_ptr<bool>(alive_), handle, d] {
+    if (alive.expired()) return;
+    const auto it = endpoints_.find(handle);
+    if (it != endpoints_.end()) it->second.server->Deliver(d.data, d.fromIP, d.fromPort);
+  });
+}
+
+}  // namespace net

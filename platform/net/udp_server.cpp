@@ -1,0 +1,69 @@
+#include "platform/net/udp_server.h"
+
+namespace net {
+
+namespace {
+
+UdpBackend* installed = nullptr;
+
+UdpBackend& RealBackend() {
+  static const std::unique_ptr<UdpBackend> real = MakeRealBackend();
+  return *real;
+}
+
+}  // namespace
+
+UdpBackend& Backend() { return installed ? *installed : RealBackend(); }
+
+void SetBackend(UdpBackend* backend) { installed = backend; }
+
+UdpServer::UdpServer(forms::Component* owner, std::string name) : forms::Component(owner, std::move(name)) {}
+
+UdpServer::~UdpServer() { SetActive(false); }
+
+void UdpServer::SetActive(bool active) {
+  if (active == active_) return;
+  if (active)
+    Open();
+  else
+    Close();
+}
+
+void UdpServer::Open() {
+  std::vector<Binding> bindings = Bindings;
+  if (bindings.empty()) bindings.push_back(Binding{"", DefaultPort});
+  openedBy_ = &Backend();
+  try {
+    for (const Binding& binding : bindings) handles_.push_back(openedBy_->Open(*this, binding, BroadcastEnabled));
+  } catch (...) {
+    Close();
+    throw;
+  }
+  active_ = true;
+}
+
+void UdpServer::Close() {
+  for (int handle : handles_) openedBy_->Close(handle);
+  handles_.clear();
+  openedBy_ = nullptr;
+  active_ = false;
+}
+
+void UdpServer::SendBuffer(const std::string& host, uint16_t port, const std::string& data) {
+  const std::string sourceIP = Bindings.empty() ? "" : Bindings.front().IP;
+  if (active_)
+    openedBy_->SendFrom(handles_.front(), sourceIP, host, port, data, BroadcastEnabled);
+  else
+    Backend().SendFrom(-1, sourceIP, host, port, data, BroadcastEnabled);
+}
+
+void UdpServer::Deliver(const std::string& data, const std::string& peerIP, uint16_t peerPort) {
+  if (!OnUDPRead) return;
+  const auto handler = [&] { OnUDPRead(this, data, peerIP, peerPort); };
+  if (forms::Application* app = forms::App())
+    app->Guarded(handler);
+  else
+    handler();
+}
+
+}  // namespace net

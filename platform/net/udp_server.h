@@ -1,0 +1,95 @@
+#pragma once
+// An Indy-like UDP server component: bindings, Active, sends from its own
+// socket, OnUDPRead on the UI thread with the sender's address and port.
+// Linux gives a socket bound to a unicast address no broadcasts, so a binding
+// to an own address listens on the port of every address and keeps that own
+// address as the send source and as the filter: it accepts datagrams sent to
+// the own address or to a broadcast address of its network.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace net {
+
+// Raised to the caller of SetActive and Send, like the socket errors the
+// windows catch and report.
+class SocketError : public std::runtime_error {
+public:
+  SocketError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+  int Code() const { return code_; }
+
+private:
+  int code_;
+};
+
+struct Binding {
+  std::string IP;  // "" or "0.0.0.0": every address
+  uint16_t Port = 0;
+};
+
+// The largest datagram a receiver is handed; larger ones arrive with their
+// true length so that handlers can apply their own limits.
+constexpr size_t kMaxDatagram = 65535;
+
+class UdpBackend;
+
+class UdpServer : public forms::Component {
+public:
+  UdpServer(forms::Component* owner, std::string name);
+  ~UdpServer() override;
+
+  std::vector<Binding> Bindings;
+  uint16_t DefaultPort = 0;
+  bool BroadcastEnabled = true;
+
+  bool Active() const { return active_; }
+  // Opens (or closes) a socket for every binding (DefaultPort when there is
+  // none); throws SocketError when a port cannot be bound, leaving it inactive.
+  void SetActive(bool active);
+
+  // Sends from the first binding's socket, or from a temporary socket when
+  // inactive; throws SocketError.
+  void SendBuffer(const std::string& host, uint16_t port, const std::string& data);
+  void Send(const std::string& host, uint16_t port, const std::string& data) { SendBuffer(host, port, data); }
+
+  // Runs on the UI thread, one datagram at a time.
+  std::function<void(UdpServer* sender, const std::string& data, const std::string& peerIP, uint16_t peerPort)>
+      OnUDPRead;
+
+  // Delivery from a backend (on the UI thread).
+  void Deliver(const std::string& data, const std::string& peerIP, uint16_t peerPort);
+
+private:
+  void Open();
+  void Close();
+  bool active_ = false;
+  std::vector<int> handles_;
+  // The backend the handles came from, which alone can close them.
+  UdpBackend* openedBy_ = nullptr;
+};
+
+// Where sockets come from: the real network, or a simulated LAN in tests.
+class UdpBackend {
+public:
+  virtual ~UdpBackend() = default;
+  // Opens a receiving endpoint for server on the binding; returns a handle.
+  virtual int Open(UdpServer& server, const Binding& binding, bool broadcast) = 0;
+  virtual void Close(int handle) = 0;
+  // Sends from the endpoint (or, handle -1, from any socket with sourceIP).
+  virtual void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
+                        const std::string& data, bool broadcast) = 0;
+};
+
+UdpBackend& Backend();
+// Tests install a simulated LAN; nullptr restores the real network.
+void SetBackend(UdpBackend* backend);
+
+// POSIX sockets, served by the UI thread's loop.
+std::unique_ptr<UdpBackend> MakeRealBackend();
+
+}  // namespace net

@@ -1,0 +1,57 @@
+#pragma once
+// The operating-system services the windows call.
+#include <string>
+#include <vector>
+
+namespace sys {
+
+// A named single-copy lock, held for the life of the object: a lock file
+// under the runtime directory with flock, released by the kernel when the
+// process dies.
+class NamedMutex {
+public:
+  explicit NamedMutex(const std::string& name);
+  ~NamedMutex();
+  NamedMutex(const NamedMutex&) = delete;
+  NamedMutex& operator=(const NamedMutex&) = delete;
+  // False when another process holds it (the "already exists" error).
+  bool Acquired() const { return fd_ >= 0; }
+
+private:
+  int fd_ = -1;
+};
+
+// Directory of the lock files ($XDG_RUNTIME_DIR, else /tmp); HANASO_LOCK_DIR overrides it.
+std::string LockDirectory();
+
+// Host name and the IPv4 addresses of the interfaces that are up, loopback
+// left out. Tests of the program simulate the interfaces with the environment
+// variable HANASO_FAKE_IPV4: a comma-separated list of dotted addresses that
+// replaces the interface list (an empty value means no address at all).
+struct HostAddresses {
+  std::string hostName;
+  std::vector<std::string> ipv4;  // non-loopback, interface order
+  bool lookupFailed = false;
+};
+HostAddresses ReadHostAddresses();
+
+// Folder of the running executable, with one trailing "/" (UTF-8).
+std::string ExecutableFolder();
+
+// The clipboard: the front end may install a real one; otherwise a
+// process-local text.
+class Clipboard {
+public:
+  virtual ~Clipboard() = default;
+  virtual void SetText(const std::string& cp932) = 0;
+  virtual std::string GetText() = 0;
+};
+Clipboard& TheClipboard();
+void SetClipboard(Clipboard* clipboard);
+
+// Starts a program without waiting; false (and errno kept) when it cannot start.
+// A path without "/" is searched in PATH; args follow argv[0] (the path) and
+// every string is passed as it is.
+bool StartProgram(const std::string& path, const std::vector<std::string>& args);
+
+}  // namespace sys

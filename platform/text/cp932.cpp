@@ -1,0 +1,165 @@
+#include "platform/text/cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <mutex>
+#include <unordered_map>
+
+namespace text {
+
+namespace {
+
+bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+// A match counts only when it covers whole characters: it starts on a
+// character start and the walk from there lands exactly on its end.
+bool EndsOnBoundary(std::string_view s, size_t start, size_t length) {
+  size_t pos = start;
+  const size_t end = start + length;
+  while (pos < end) pos += CharLength(s, pos);
+  return pos == end;
+}
+
+// Like FindText, with boundary already known to be a character start.
+size_t FindFromBoundary(std::string_view s, std::string_view needle, size_t boundary) {
+  if (needle.empty()) return std::string_view::npos;
+  size_t candidate = s.find(needle, boundary);
+  while (candidate != std::string_view::npos) {
+    while (boundary < candidate) boundary += CharLength(s, boundary);
+    if (boundary == candidate && EndsOnBoundary(s, candidate, needle.size())) return candidate;
+    candidate = s.find(needle, boundary == candidate ? boundary + 1 : boundary);
+  }
+  return std::string_view::npos;
+}
+
+size_t FirstBoundaryAtOrAfter(std::string_view s, size_t from) {
+  size_t pos = 0;
+  while (pos < from && pos < s.size()) pos += CharLength(s, pos);
+  return pos;
+}
+
+size_t Utf8SequenceLength(std::string_view s) {
+  const auto lead = static_cast<unsigned char>(s[0]);
+  const size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  size_t length = 1;
+  while (length < expected && length < s.size() && (static_cast<unsigned char>(s[length]) & 0xC0) == 0x80) ++length;
+  return length;
+}
+
+size_t Cp932SequenceLength(std::string_view s) { return CharLength(s, 0); }
+
+// One iconv descriptor per thread and direction: descriptors carry state and
+// must not be shared between threads.
+class Converter {
+public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (Usable()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Whatever iconv refuses becomes one '?' per input character.
+  std::string Convert(std::string_view in, size_t (*badSequenceLength)(std::string_view)) {
+    std::string out;
+    if (!Usable()) return out;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    out.resize(in.size() * 3 + 8);
+    size_t written = 0;
+    while (!in.empty()) {
+      char* inPtr = const_cast<char*>(in.data());
+      size_t inLeft = in.size();
+      char* outPtr = out.data() + written;
+      size_t outLeft = out.size() - written;
+      const size_t result = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+      const int error = errno;
+      written = out.size() - outLeft;
+      in.remove_prefix(in.size() - inLeft);
+      if (result != static_cast<size_t>(-1)) break;
+      if (error == E2BIG) {
+        out.resize(out.size() * 2);
+        continue;
+      }
+      if (written == out.size()) out.resize(out.size() * 2);
+      out[written++] = '?';
+      in.remove_prefix(badSequenceLength(in));
+    }
+    out.resize(written);
+    return out;
+  }
+
+private:
+  bool Usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t cd_;
+};
+
+}  // namespace
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+size_t CharLength(std::string_view s, size_t pos) {
+  if (pos + 1 < s.size() && IsLeadByte(static_cast<unsigned char>(s[pos])) &&
+      IsTrailByte(static_cast<unsigned char>(s[pos + 1])))
+    return 2;
+  return 1;
+}
+
+size_t CharStart(std::string_view s, size_t pos) {
+  if (pos >= s.size()) return s.size();
+  size_t start = 0;
+  for (size_t next = CharLength(s, 0); next <= pos; next += CharLength(s, next)) start = next;
+  return start;
+}
+
+size_t LastCharStart(std::string_view s) { return s.empty() ? 0 : CharStart(s, s.size() - 1); }
+
+std::string_view CutBytes(std::string_view s, size_t maxBytes) {
+  if (s.size() <= maxBytes) return s;
+  size_t end = 0;
+  while (end + CharLength(s, end) <= maxBytes) end += CharLength(s, end);
+  return s.substr(0, end);
+}
+
+size_t FindText(std::string_view s, std::string_view needle, size_t from) {
+  if (from > s.size()) return std::string_view::npos;
+  return FindFromBoundary(s, needle, FirstBoundaryAtOrAfter(s, from));
+}
+
+std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
+  std::string result;
+  size_t pos = 0;
+  for (size_t found = FindFromBoundary(s, from, 0); found != std::string_view::npos;
+       found = FindFromBoundary(s, from, pos)) {
+    result.append(s.substr(pos, found - pos)).append(to);
+    pos = found + from.size();
+  }
+  result.append(s.substr(pos));
+  return result;
+}
+
+std::string ToUtf8(std::string_view cp932) {
+  thread_local Converter converter("UTF-8", "CP932");
+  return converter.Convert(cp932, Cp932SequenceLength);
+}
+
+std::string FromUtf8(std::string_view utf8) {
+  thread_local Converter converter("CP932", "UTF-8");
+  return converter.Convert(utf8, Utf8SequenceLength);
+}
+
+const std::string& sj(const char8_t* utf8Literal) {
+  static std::mutex mutex;
+  // Node-based: references to the values stay valid as the map grows.
+  static std::unordered_map<std::string, std::string> cache;
+  std::string key(reinterpret_cast<const char*>(utf8Literal));
+  std::lock_guard lock(mutex);
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    std::string converted = FromUtf8(key);
+    it = cache.emplace(std::move(key), std::move(converted)).first;
+  }
+  return it->second;
+}
+
+}  // namespace text

@@ -1,0 +1,53 @@
+#pragma once
+// A list of CP932 lines: the Lines of memos and rich edits and the Items of
+// list and combo boxes, loaded from and saved to Shift-JIS text files.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace text {
+
+class Strings {
+public:
+  // Runs once after every change (or once per outermost BeginUpdate/EndUpdate).
+  std::function<void()> OnChange;
+
+  int Count() const { return static_cast<int>(lines_.size()); }
+  const std::string& operator[](int i) const { return lines_.at(static_cast<size_t>(i)); }
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+  void Add(std::string line);
+  void Insert(int index, std::string line);
+  void Delete(int index);
+  void Put(int index, std::string line);
+  void Clear();
+  void Assign(std::vector<std::string> lines);
+
+  // Every line followed by CR LF.
+  std::string Text() const;
+  // Splits at CR LF, LF or CR; a final line break adds no empty line.
+  void SetText(std::string_view text);
+
+  int IndexOf(std::string_view line) const;
+
+  // The file name is CP932 and converted to UTF-8 for the file system.
+  // Load returns false (and leaves the list unchanged) when the file cannot be read.
+  bool LoadFromFile(const std::string& fileName, size_t maxBytes = 64u << 20);
+  bool SaveToFile(const std::string& fileName) const;
+
+  void BeginUpdate();
+  void EndUpdate();
+
+private:
+  void Changed();
+  std::vector<std::string> lines_;
+  int updateDepth_ = 0;
+  bool changedInUpdate_ = false;
+};
+
+// File helpers shared by every reader of program files (CP932 names).
+bool FileExists(const std::string& fileName);
+std::string ToSystemPath(const std::string& fileName);
+
+}  // namespace text

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "platform/forms/forms.h"
+
+class TFgenkou_mae : public forms::Form {
+public:
+  TFgenkou_mae(forms::Component* owner, std::string name);
+
+  forms::RichEdit* RichEdit9;  // roll 1
+  forms::RichEdit* RichEdit12;  // roll 2
+  forms::RichEdit* RichEdit15;  // roll 3
+};
+
+extern TFgenkou_mae* Fgenkou_mae;

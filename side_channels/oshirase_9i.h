@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "platform/forms/forms.h"
+#include "platform/net/udp_server.h"
+
+class TFoshirase_9i : public forms::Form {
+public:
+  TFoshirase_9i(forms::Component* owner, std::string name);
+
+  forms::CheckBox* CheckBox12;  // "テロップを受信しない"
+  net::UdpServer* IdUDPServer1;  // port 6731
+};
+
+extern TFoshirase_9i* Foshirase_9i;

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "platform/forms/forms.h"
+#include "platform/net/udp_server.h"
+
+class TFrenraku_9i : public forms::Form {
+public:
+  TFrenraku_9i(forms::Component* owner, std::string name);
+
+  forms::RichEdit* RichEdit1;  // message being written
+  forms::RichEdit* RichEdit2;  // contact history
+  forms::CheckBox* CheckBox7;  // "Hanaso終了時自動保存"
+  net::UdpServer* IdUDPServer1;  // port 6727
+};
+
+extern TFrenraku_9i* Frenraku_9i;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "input/sub_input_9i.h"
+#include "main_window/message_log.h"
+#include "main_window/msg_box.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+class MessageLogTest : public hanaso_test::AppFixture {
+protected:
+  void SetUp() override {
+    Start();
+    F_msg_box->Button2->Click();  // empty the log and hide the window
+  }
+  const text::Strings& Log() const { return F_msg_box->RichEdit1->Lines(); }
+};
+
+TEST_F(MessageLogTest, EntryIsSeparatorTimeAndOneLinePerPart) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  talk2e->PostMessageLog(sj(u8"一行目\n二行目"));
+  talk2e->PostMessageLog("");
+  const std::vector<std::string> expected = {"-------------------", "9:05:12", sj(u8"一行目"), sj(u8"二行目"),
+                                             "-------------------", "9:05:12", ""};
+  EXPECT_EQ(Log().Lines(), expected);
+}
+
+TEST_F(MessageLogTest, PopUpOptionOffAppendsSilently) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  talk2e->PostMessageLog("quiet");
+  EXPECT_FALSE(F_msg_box->Visible());
+  EXPECT_EQ(Log().Count(), 3);
+}
+
+TEST_F(MessageLogTest, PopUpKeepsTheTypistsFocusInTheSubInputWindow) {
+  Fsub_input_9i->Show();
+  Fsub_input_9i->RichEdit1->SetFocus();
+  const int zBefore = Fsub_input_9i->ZOrder();
+  talk2e->PostMessageLog("notice");
+  EXPECT_TRUE(F_msg_box->Visible());
+  EXPECT_TRUE(Fsub_input_9i->RichEdit1->Focused());
+  EXPECT_GT(Fsub_input_9i->ZOrder(), F_msg_box->ZOrder());
+  EXPECT_GT(Fsub_input_9i->ZOrder(), zBefore);
+}
+
+TEST_F(MessageLogTest, PopUpWithoutAListedFocusBringsTheMainWindowBack) {
+  talk2e->RichEdit1->SetFocus();
+  talk2e->PostMessageLog("notice");
+  EXPECT_TRUE(F_msg_box->Visible());
+  EXPECT_GT(talk2e->ZOrder(), F_msg_box->ZOrder());
+  EXPECT_TRUE(talk2e->RichEdit1->Focused());
+}
+
+TEST_F(MessageLogTest, VisibleWindowOnlyAppends) {
+  F_msg_box->Show();
+  const int zMain = talk2e->ZOrder(), zBox = F_msg_box->ZOrder();
+  talk2e->PostMessageLog("more");
+  EXPECT_EQ(talk2e->ZOrder(), zMain);
+  EXPECT_EQ(F_msg_box->ZOrder(), zBox);
+  EXPECT_EQ(Log().Count(), 3);
+}
+
+TEST_F(MessageLogTest, PopUpOptionMirrorsBothWays) {
+  F_msg_box->CheckBox1->Click();
+  EXPECT_FALSE(talk2e->CheckBox_9s_23->Checked());
+  talk2e->CheckBox_9s_23->Click();
+  EXPECT_TRUE(F_msg_box->CheckBox1->Checked());
+  EXPECT_TRUE(talk2e->CheckBox_9s_23->Checked());
+}
+
+TEST_F(MessageLogTest, ButtonsKeepOrEmptyTheLog) {
+  talk2e->PostMessageLog("x");
+  F_msg_box->Button1->Click();
+  EXPECT_FALSE(F_msg_box->Visible());
+  EXPECT_EQ(Log().Count(), 3);
+  F_msg_box->Show();
+  F_msg_box->Button3->Click();
+  EXPECT_TRUE(F_msg_box->Visible());
+  EXPECT_EQ(Log().Count(), 0);
+}
+
+TEST_F(MessageLogTest, UntickingScrollStopJumpsToTheNewestEntry) {
+  F_msg_box->CheckBox4->SetChecked(true);
+  EXPECT_TRUE(F_msg_box->RichEdit1->HideSelection);
+  talk2e->PostMessageLog("newest");
+  F_msg_box->CheckBox4->SetChecked(false);
+  EXPECT_FALSE(F_msg_box->RichEdit1->HideSelection);
+  EXPECT_EQ(F_msg_box->RichEdit1->SelStart(), static_cast<int>(F_msg_box->RichEdit1->Text().size()));
+}
+
+TEST_F(MessageLogTest, LogIsBoundedAndKeepsTheNewestEntries) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  for (int i = 0; i < kMaxMessageLogLines / 3 + 10; ++i) talk2e->PostMessageLog("entry " + std::to_string(i));
+  EXPECT_LE(Log().Count(), kMaxMessageLogLines);
+  EXPECT_EQ(Log()[Log().Count() - 1], "entry " + std::to_string(kMaxMessageLogLines / 3 + 9));
+}
+
+TEST_F(MessageLogTest, TimerPaintsTheChosenBackgroundOnce) {
+  EXPECT_EQ(F_msg_box->RichEdit1->GetColor(), gfx::kWhite);
+  EXPECT_FALSE(F_msg_box->Timer1->Enabled());
+}
+
+TEST_F(MessageLogTest, MinimisedWindowComesBackWhenAsked) {
+  talk2e->CheckBox115->SetChecked(true);
+  F_msg_box->SetWindowState(forms::WindowState::Minimized);
+  F_msg_box->OnResize(F_msg_box);
+  EXPECT_EQ(F_msg_box->GetWindowState(), forms::WindowState::Normal);
+}
+
+TEST(MessageLogEarlyTest, NoticesBeforeTheWindowsExistWaitForTheLog) {
+  TakePendingLogEntries();
+  PostNotice("early");
+  const std::vector<std::string> pending = TakePendingLogEntries();
+  EXPECT_EQ(pending, std::vector<std::string>{"early"});
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "main_window/msg_box.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "side_channels/renraku_9i.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+class ShutdownTest : public hanaso_test::AppFixture {
+protected:
+  void SetUp() override { Start(); }
+
+  std::string Read(const std::string& utf8Name) const {
+    std::ifstream in(FolderPath() / utf8Name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  bool Exists(const std::string& utf8Name) const { return std::filesystem::exists(FolderPath() / utf8Name); }
+  // Closing happens 5 s after the start time of 9:05:07, plus the 500 ms pause.
+  static constexpr const char* kStem = "2026_12_12-9_05_12";
+};
+
+TEST_F(ShutdownTest, ClosingTheMainWindowEndsTheApplication) {
+  talk2e->Close();
+  EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(ShutdownTest, OneCaptionLineIsSavedWithTheTrailer) {
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->RichEdit2->Lines().Add(sj(u8"最初の字幕"));
+  talk2e->Close();
+  const std::string saved = Read(std::string(kStem) + ".txt");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_NE(saved.find(sj(u8"最初の字幕") + "\r\n" + sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n"),
+            std::string::npos);
+  EXPECT_EQ(saved.rfind(sj(u8"文先頭　") + "\r\n", 0), 0u);
+}
+
+TEST_F(ShutdownTest, OnlyTheStartLinesAreNotSaved) {
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->Close();
+  EXPECT_FALSE(Exists(std::string(kStem) + ".txt"));
+}
+
+TEST_F(ShutdownTest, AutoSaveOffWritesNoDisplayLog) {
+  talk2e->RichEdit2->Lines().Add("caption");
+  talk2e->Close();
+  EXPECT_FALSE(Exists(std::string(kStem) + ".txt"));
+}
+
+TEST_F(ShutdownTest, SideLogsAreSavedWhenAsked) {
+  F_msg_box->CheckBox2->SetChecked(true);
+  Frenraku_9i->CheckBox7->SetChecked(true);
+  Frenraku_9i->RichEdit2->Lines().Add(sj(u8"連絡です"));
+  talk2e->PostMessageLog("bye");
+  talk2e->Close();
+  EXPECT_EQ(Read(std::string(kStem) + "連絡文.txt"), sj(u8"連絡です") + "\r\n");
+  EXPECT_NE(Read(std::string(kStem) + "メッセージ.txt").find("bye\r\n"), std::string::npos);
+  EXPECT_FALSE(Exists(std::string(kStem) + "入力記録.txt"));
+}
+
+TEST_F(ShutdownTest, LeaveNoticeGoesToEveryEnabledMemberThenServersStop) {
+  talk2e->MemberAddress[0]->SetText("192.168.1.20");
+  talk2e->MemberEnable[0]->SetChecked(true);
+  talk2e->MemberAddress[2]->SetText("192.168.1.30");
+  talk2e->MemberEnable[2]->SetChecked(true);
+  talk2e->MemberAddress[1]->SetText("192.168.1.40");  // not enabled
+  lan.ClearSent();
+  talk2e->Close();
+  std::vector<std::string> leaveTargets;
+  for (const auto& d : lan.Sent())
+    if (d.toPort == 6724) {
+      leaveTargets.push_back(d.toIP);
+      EXPECT_EQ(d.data, "192.168.1.10," + talk2e->Edit30->Text() + "," + sj(u8"離脱"));
+    }
+  EXPECT_EQ(leaveTargets, (std::vector<std::string>{"192.168.1.20", "192.168.1.30"}));
+  for (int port : {6711, 6712, 6713, 6715, 6716, 6717, 6718, 6719, 6721, 6722, 6723, 6724, 6727, 6728, 6730, 6731,
+                   6732, 6733, 6734, 6735, 6736, 6737, 6739, 6740, 6741, 6749, 6751})
+    EXPECT_EQ(lan.OpenCount(static_cast<uint16_t>(port)), 0) << port;
+}
+
+TEST_F(ShutdownTest, PartnerIsReleasedBeforeLeaving) {
+  talk2e->MemberAddress[1]->SetText("192.168.1.21");
+  talk2e->PartnerSlot = 2;
+  talk2e->PartnerLinkFlag = true;
+  lan.ClearSent();
+  talk2e->Close();
+  ASSERT_FALSE(lan.Sent().empty());
+  EXPECT_EQ(lan.Sent().front().data, "192.168.1.10,192.168.1.21," + talk2e->Edit30->Text() + ",Can-Partner,Ans");
+  EXPECT_EQ(lan.Sent().front().toPort, 6719);
+  EXPECT_EQ(talk2e->PartnerSlot, 0);
+  EXPECT_FALSE(talk2e->PartnerLinkFlag);
+}
+
+TEST_F(ShutdownTest, LocksAreGoneAfterThePause) {
+  ASSERT_TRUE(talk2e->PageLock.has_value());
+  const auto before = loop.Now();
+  talk2e->Close();
+  EXPECT_FALSE(talk2e->PageLock.has_value());
+  EXPECT_FALSE(talk2e->SnapshotLock.has_value());
+  EXPECT_EQ(loop.Now() - before, 500);
+}
+
+struct EditionCase {
+  int channel, team;
+  bool channelLines;
+};
+
+class DisplayOnlyExitTest : public hanaso_test::AppFixture, public ::testing::WithParamInterface<EditionCase> {};
+
+TEST_P(DisplayOnlyExitTest, WritesItsStartupFileWithThePcNameLast) {
+  Start();
+  talk2e->CheckBox127->SetChecked(true);
+  talk2e->ComboBox2->SetItemIndex(GetParam().channel);
+  talk2e->TeamNumber = GetParam().team;
+  talk2e->Edit30->SetText("viewer");
+  talk2e->Close();
+  std::ifstream in(FolderPath() / "自動読込表示設定.dpk", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.front(), sj(u8"999:＜番号付き表示設定ファイル２＞"));
+  EXPECT_EQ(lines.back(), "166:viewer:" + sj(u8"自分のパソコンのホスト名（最後に書く）"));
+  const bool has801 = std::find(lines.begin(), lines.end(),
+                                "801:" + std::to_string(GetParam().channel) + ":" + sj(u8"チャンネル")) != lines.end();
+  const bool has802 = std::find(lines.begin(), lines.end(),
+                                "802:" + std::to_string(GetParam().team) + ":" + sj(u8"班")) != lines.end();
+  EXPECT_EQ(has801, GetParam().channelLines);
+  EXPECT_EQ(has802, GetParam().channelLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, DisplayOnlyExitTest,
+                         ::testing::Values(EditionCase{0, 1, false}, EditionCase{3, 1, true},
+                                           EditionCase{0, 2, true}));
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "main_window/msg_box.h"
+#include "main_window/splash_9i.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using hanaso_test::AppFixture;
+
+// A start-up settings file: the header and the given key lines, CR LF.
+std::string SettingsFile(std::initializer_list<std::u8string> lines) {
+  std::string out = sj(u8"999:＜番号付き表示設定ファイル２＞") + "\r\n";
+  for (const auto& line : lines) out += text::FromUtf8(reinterpret_cast<const char*>(line.c_str())) + "\r\n";
+  return out;
+}
+
+const char8_t* const kNotFound = u8"「自動読込表示設定.dp9」ファイルが見つからないので";
+const char8_t* const kMismatch = u8"自動読込設定ファイルを保存したバージョンとこのHanasoのバージョンが同じでない";
+
+class StartupTest : public AppFixture {};
+
+TEST_F(StartupTest, WindowsExistInOrderWithTheMainWindowFirst) {
+  Create();
+  EXPECT_EQ(app->MainForm(), talk2e);
+  ASSERT_NE(F_msg_box, nullptr);
+  EXPECT_TRUE(Fsplash_9i->Visible());
+  EXPECT_FALSE(talk2e->PageControl1->Visible());
+  EXPECT_EQ(talk2e->Edit35->Text(), kOwnIP);
+  EXPECT_EQ(talk2e->LiveSlotPrefix, "u");
+  EXPECT_EQ(talk2e->PartnerAddress, "192.168.10.10");
+}
+
+TEST_F(StartupTest, OptionHandlersStayQuietUntilTheDeferredStart) {
+  Create();
+  loop.Advance(4999);
+  EXPECT_FALSE(talk2e->StartupComplete);
+  EXPECT_FALSE(talk2e->StartupDone);
+  loop.Advance(1);
+  EXPECT_TRUE(talk2e->StartupComplete);
+  EXPECT_TRUE(talk2e->StartupDone);
+  EXPECT_TRUE(talk2e->PageControl1->Visible());
+  EXPECT_TRUE(talk2e->Visible());
+  EXPECT_FALSE(Fsplash_9i->Visible());
+  EXPECT_EQ(talk2e->Timer2->Interval(), 0);
+  EXPECT_EQ(talk2e->ProgramFolder, FolderSj());
+  EXPECT_EQ(talk2e->TickInterval, 30);
+}
+
+TEST_F(StartupTest, MissingStartupFileSelectsBeginnerPresetAndExplains) {
+  Start();
+  EXPECT_TRUE(talk2e->RadioButton14->Checked());
+  EXPECT_TRUE(LogContains(kNotFound));
+  EXPECT_TRUE(F_msg_box->Visible());
+  EXPECT_EQ(F_msg_box->Left(), 70);
+  EXPECT_EQ(F_msg_box->Top(), 70);
+  EXPECT_EQ(F_msg_box->Width(), 500);
+  // The empty message comes first: separator, time, empty line.
+  const std::string log = LogUtf8();
+  const size_t notice = log.find(reinterpret_cast<const char*>(kNotFound));
+  EXPECT_NE(log.rfind("-------------------\r\n9:05:12\r\n\r\n-------------------", notice), std::string::npos);
+  EXPECT_EQ(sj(u8"読み込み無し"), talk2e->Label67->Caption());
+}
+
+struct VersionCase {
+  const char* name;
+  std::u8string key834;  // empty: the file has no key 834
+  bool notFound, mismatch;
+};
+
+class VersionNoticeTest : public AppFixture, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionNoticeTest, ComparesTheSavedVersionMark) {
+  const VersionCase& c = GetParam();
+  WriteFile("自動読込表示設定.dp9", c.key834.empty() ? SettingsFile({u8"00001:x:y"}) : SettingsFile({c.key834}));
+  Start();
+  EXPECT_FALSE(talk2e->RadioButton14->Checked());
+  EXPECT_EQ(LogContains(kNotFound), c.notFound);
+  EXPECT_EQ(LogContains(kMismatch), c.mismatch);
+  EXPECT_EQ(F_msg_box->Visible(), c.notFound || c.mismatch);
+  EXPECT_EQ(talk2e->Label67->Caption(), sj(u8"自動読込表示設定.dp9"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, VersionNoticeTest,
+    ::testing::Values(VersionCase{"Same", u8"00834:Hanaso1.0.0 (ctrl+d):c", false, false},
+                      VersionCase{"SameMarkOtherSuffix", u8"00834:Hanaso1.0.0 【表示専用】:c", false, false},
+                      VersionCase{"Other", u8"00834:Hanaso0.9.9 (ctrl+d):c", false, true},
+                      VersionCase{"NoProductWord", u8"00834:Other1.0.0:c", true, false},
+                      VersionCase{"NoKey", u8"", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadFileCase {
+  const char* name;
+  std::string content;
+  const char8_t* notice;
+};
+
+class BadStartupFileTest : public AppFixture, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadStartupFileTest, StartsWithANoticeAndStartupComplete) {
+  WriteFile("自動読込表示設定.dp9", GetParam().content);
+  Start();
+  EXPECT_TRUE(talk2e->StartupComplete);
+  EXPECT_TRUE(talk2e->StartupDone);
+  EXPECT_TRUE(LogContains(GetParam().notice)) << LogUtf8();
+}
+
+std::string Binary() {
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) & 0xFF);
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadStartupFileTest,
+    ::testing::Values(
+        BadFileCase{"Binary", Binary(), u8"表示設定ファイルのバージョンが違います"},
+        BadFileCase{"LineWithoutNumber", SettingsFile({u8"abc:1:x", u8"00834:Hanaso1.0.0:c"}),
+                    u8"設定の2行目は番号が読めないので読み飛ばしました。"},
+        BadFileCase{"EmptyLineInside", SettingsFile({u8"", u8"00834:Hanaso1.0.0:c"}),
+                    u8"設定の2行目は番号が読めないので読み飛ばしました。"},
+        BadFileCase{"TenMegabytes", std::string(10u << 20, 'a'), u8"ファイルを読み込めませんでした。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, LinesAfterABadLineAreStillApplied) {
+  WriteFile("自動読込表示設定.dp9", SettingsFile({u8"abc", u8"00834:Hanaso0.1.0:c"}));
+  Start();
+  EXPECT_EQ(talk2e->SavedVersionText, "Hanaso0.1.0");
+}
+
+TEST_F(StartupTest, PcNameComesFromTheLast166LineOfTheProgramFolderFile) {
+  WriteFile("自動読込表示設定.dp9", SettingsFile({u8"166:first:c", u8"00166:padded:c", u8"166:受付ＰＣ:c"}));
+  Create();
+  EXPECT_EQ(talk2e->Edit30->Text(), sj(u8"受付ＰＣ"));
+}
+
+TEST_F(StartupTest, UnreadableOwnAddressIsReportedAndStartupGoesOn) {
+  WriteFile("自動読込表示設定.dp9", SettingsFile({u8"166:name-from-file:c"}));
+  Create("");
+  EXPECT_EQ(talk2e->Edit35->Text(), sj(u8"読込み失敗"));
+  ASSERT_FALSE(dialogs.records.empty());
+  EXPECT_NE(text::ToUtf8(dialogs.records.front().text).find("ＩＰアドレスの読込に失敗しました。"), std::string::npos);
+  EXPECT_NE(talk2e->Edit30->Text(), "name-from-file");
+  EXPECT_TRUE(lan.Sent().empty()) << "no member search without an own address";
+  EXPECT_EQ(talk2e->ListBox2->Items().Count(), 1);
+  EXPECT_EQ(talk2e->ListBox2->Items()[0], sj(u8"0 またはDHCPサーバ"));
+
+  AdvanceToDeferredStart();
+  EXPECT_TRUE(talk2e->StartupComplete);
+  EXPECT_EQ(talk2e->PageControl1->ActivePage(), talk2e->partner);
+  EXPECT_TRUE(LogContains(u8"複数のＩＰアドレスが見つかりました。"));
+}
+
+TEST_F(StartupTest, SeveralOwnAddressesAskForAChoice) {
+  Start("192.168.1.10,10.0.0.5");
+  EXPECT_EQ(talk2e->Edit35->Text(), "192.168.1.10");
+  EXPECT_EQ(talk2e->ListBox2->Items().Count(), 2);
+  EXPECT_EQ(talk2e->ListBox2->GetColor(), gfx::kRed);
+  EXPECT_FALSE(talk2e->Button39->Visible());
+  EXPECT_EQ(talk2e->PageControl1->ActivePage(), talk2e->partner);
+}
+
+TEST_F(StartupTest, FirstMemberSearchIsABroadcastOnTheSearchPort) {
+  Create();
+  loop.RunPending();
+  const auto& sent = lan.Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].toIP, "192.168.1.255");
+  EXPECT_EQ(sent[0].toPort, 6718);
+  EXPECT_EQ(sent[0].data, "$UPP1$");
+  EXPECT_EQ(sent[1].toPort, 6722);
+  EXPECT_EQ(sent[1].fromPort, 6722);
+  EXPECT_EQ(sent[1].data, "192.168.1.10," + talk2e->Edit30->Text() + ",Req,1");
+}
+
+struct PartnerRequestCase {
+  bool member1, member2, expectRequest;
+};
+
+class FirstPartnerRequestTest : public AppFixture, public ::testing::WithParamInterface<PartnerRequestCase> {};
+
+TEST_P(FirstPartnerRequestTest, GoesToMemberOneOnlyWhenMemberTwoIsOff) {
+  Create();
+  talk2e->Edit3->SetText("192.168.1.20");
+  talk2e->CheckBox1->SetChecked(GetParam().member1);
+  talk2e->CheckBox2->SetChecked(GetParam().member2);
+  lan.ClearSent();
+  AdvanceToDeferredStart();
+  int requests = 0;
+  for (const auto& d : lan.Sent()) {
+    if (d.data.find("Req-Partner") == std::string::npos) continue;
+    ++requests;
+    EXPECT_EQ(d.toIP, "192.168.1.20");
+    EXPECT_EQ(d.toPort, 6719);
+    EXPECT_EQ(d.fromPort, 6712);
+    EXPECT_EQ(d.data, "192.168.1.10,192.168.1.20," + talk2e->Edit30->Text() + ",Req-Partner,Req");
+  }
+  EXPECT_EQ(requests, GetParam().expectRequest ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, FirstPartnerRequestTest,
+                         ::testing::Values(PartnerRequestCase{true, false, true}, PartnerRequestCase{true, true, false},
+                                           PartnerRequestCase{false, false, false},
+                                           PartnerRequestCase{false, true, false}));
+
+class AutoSaveWarningTest : public AppFixture, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(AutoSaveWarningTest, OnlyExactlyZeroMinutesWarns) {
+  Create();
+  talk2e->Edit92->SetText(GetParam().first);
+  AdvanceToDeferredStart();
+  EXPECT_EQ(LogContains(u8"０分が指定されているので自動保存しません。"), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Minutes, AutoSaveWarningTest,
+                         ::testing::Values(std::pair{"0", true}, std::pair{"00", false}, std::pair{"", false},
+                                           std::pair{"10", false}));
+
+TEST_F(StartupTest, SplashClosedEarlyStaysClosed) {
+  Create();
+  Fsplash_9i->Button1->Click();
+  EXPECT_FALSE(Fsplash_9i->Visible());
+  AdvanceToDeferredStart();
+  EXPECT_FALSE(Fsplash_9i->Visible());
+  EXPECT_TRUE(talk2e->Visible());
+}
+
+TEST(VersionMarkTest, TakesFiveWholeCharactersAfterTheProductWord) {
+  EXPECT_EQ(VersionMark("Hanaso1.0.0 (ctrl+d)"), "1.0.0");
+  EXPECT_EQ(VersionMark("xHanaso12"), "12");
+  EXPECT_EQ(VersionMark("Other"), "");
+  EXPECT_EQ(VersionMark(""), "");
+  EXPECT_EQ(VersionMark(sj(u8"Hanaso版９．４．１")), sj(u8"版９．４．"));
+}
+
+}  // namespace

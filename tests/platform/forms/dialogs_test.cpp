@@ -1,0 +1,133 @@
+#include "platform/text/cp932.h"
+#include "tests/platform/forms/forms_fixture.h"
+
+namespace forms::test {
+namespace {
+
+using DialogsTest = FormsTest;
+
+TEST(ScriptedDialogsTest, MessageDlgTakesTheAnswerWhenItIsAButtonElseTheDefault) {
+  struct Case {
+    std::deque<std::string> answers;
+    MsgDlgButtons buttons;
+    int expected;
+    std::string recorded;
+  };
+  const Case cases[] = {
+      {{"yes"}, mbYes | mbNo, mrYes, "yes"},
+      {{"no"}, mbYes | mbNo, mrNo, "no"},
+      {{"cancel"}, mbYes | mbNo, mrYes, "yes"},
+      {{"ok"}, mbYes | mbNo | mbCancel, mrYes, "yes"},
+      {{}, mbYes | mbNo | mbCancel, mrYes, "yes"},
+      {{}, mbOK | mbCancel, mrOk, "ok"},
+      {{"cancel"}, mbOK | mbCancel, mrCancel, "cancel"},
+      {{"nonsense"}, mbAbort | mbRetry | mbIgnore, mrAbort, "abort"},
+      {{"retry"}, mbAbort | mbRetry | mbIgnore, mrRetry, "retry"},
+  };
+  for (const Case& c : cases) {
+    ScriptedDialogs dialogs;
+    dialogs.answers = c.answers;
+    const std::string label = (c.answers.empty() ? "(none)" : c.answers.front()) + " / " + std::to_string(c.buttons);
+    EXPECT_EQ(dialogs.MessageDlg("sure?", MsgDlgType::Confirmation, c.buttons), c.expected) << label;
+    ASSERT_EQ(dialogs.records.size(), 1u);
+    EXPECT_EQ(dialogs.records[0].kind, "confirm");
+    EXPECT_EQ(dialogs.records[0].text, "sure?");
+    EXPECT_EQ(dialogs.records[0].answer, c.recorded) << label;
+  }
+}
+
+TEST(ScriptedDialogsTest, EveryDialogTakesTheNextAnswerAndIsRecorded) {
+  ScriptedDialogs dialogs;
+  dialogs.answers = {"ok", "no", "ok:7"};
+  std::vector<std::string> announced;
+  dialogs.onRecord = [&](const ScriptedDialogs::Record& r) { announced.push_back(r.kind + " " + r.answer); };
+  Color color = gfx::kBlack;
+
+  dialogs.ShowMessage(sj(u8"保存しました"));
+  EXPECT_EQ(dialogs.MessageDlg("quit?", MsgDlgType::Confirmation, mbYes | mbNo), mrNo);
+  EXPECT_TRUE(dialogs.ChooseColor(color));
+  EXPECT_EQ(dialogs.MessageDlg("again?", MsgDlgType::Confirmation, mbYes | mbNo), mrYes) << "no answer left";
+
+  EXPECT_EQ(announced, (std::vector<std::string>{"message ok", "confirm no", "color ok:7", "confirm yes"}));
+  EXPECT_EQ(dialogs.records[0].text, sj(u8"保存しました"));
+  EXPECT_TRUE(dialogs.answers.empty());
+}
+
+TEST_F(DialogsTest, FileDialogsTakeANameOrConfirmTheOneTheyHold) {
+  struct Case {
+    std::string answer, preset;
+    bool confirmed;
+    std::string fileName;
+  };
+  const Case cases[] = {
+      {"ok:" + sj(u8"字幕/ア.txt"), "", true, sj(u8"字幕/ア.txt")},
+      {"ok", "preset.txt", true, "preset.txt"},
+      {"ok", "", false, ""},
+      {"cancel", "preset.txt", false, "preset.txt"},
+      {"yes", "preset.txt", false, "preset.txt"},
+      {"", "preset.txt", false, "preset.txt"},
+  };
+  for (const Case& c : cases) {
+    dialogs.answers = {c.answer, c.answer};
+    auto* open = form->Make<OpenDialog>("OpenDialog1");
+    auto* save = form->Make<SaveDialog>("SaveDialog1");
+    open->Title = "Open";
+    open->FileName = save->FileName = c.preset;
+    EXPECT_EQ(open->Execute(), c.confirmed) << text::ToUtf8(c.answer);
+    EXPECT_EQ(save->Execute(), c.confirmed) << text::ToUtf8(c.answer);
+    EXPECT_EQ(open->FileName, c.fileName) << text::ToUtf8(c.answer);
+    EXPECT_EQ(save->FileName, c.fileName) << text::ToUtf8(c.answer);
+  }
+  ASSERT_GE(dialogs.records.size(), 2u);
+  EXPECT_EQ(dialogs.records[0].kind, "open");
+  EXPECT_EQ(dialogs.records[0].text, "Open");
+  EXPECT_EQ(dialogs.records[1].kind, "save");
+  EXPECT_EQ(dialogs.records[0].answer, "ok:" + sj(u8"字幕/ア.txt"));
+}
+
+TEST_F(DialogsTest, ColourAndFontDialogsChangeOnlyWhenConfirmed) {
+  struct Case {
+    std::string answer;
+    bool confirmed;
+    Color color;
+  };
+  const Case cases[] = {
+      {"ok:255", true, 255}, {"ok", true, 100}, {"ok:12ab", false, 100}, {"cancel", false, 100}, {"", false, 100},
+  };
+  for (const Case& c : cases) {
+    dialogs.answers = {c.answer};
+    auto* colorDialog = form->Make<ColorDialog>("ColorDialog1");
+    colorDialog->SelColor = 100;
+    EXPECT_EQ(colorDialog->Execute(), c.confirmed) << c.answer;
+    EXPECT_EQ(colorDialog->SelColor, c.color) << c.answer;
+  }
+  auto* fontDialog = form->Make<FontDialog>("FontDialog1");
+  fontDialog->Font.Size = 20;
+  dialogs.answers = {"ok", "cancel"};
+  EXPECT_TRUE(fontDialog->Execute());
+  EXPECT_FALSE(fontDialog->Execute());
+  EXPECT_FALSE(fontDialog->Execute()) << "no answer left";
+  EXPECT_EQ(fontDialog->Font.Size, 20);
+}
+
+TEST(ScriptedDialogsTest, ParseListTrimsAndLowercasesTheWordButNotTheFileName) {
+  const std::string name = "Dir/" + sj(u8"ア") + "B.TXT";  // "ア" is 0x83 0x41: an 'A' trail byte
+  EXPECT_EQ(ScriptedDialogs::ParseList(" Yes, NO ,OK:" + name + ",, cancel"),
+            (std::deque<std::string>{"yes", "no", "ok:" + name, "", "cancel"}));
+  EXPECT_TRUE(ScriptedDialogs::ParseList("").empty());
+}
+
+TEST_F(DialogsTest, ShortcutsGoThroughTheInstalledServiceOrTheDefault) {
+  dialogs.answers = {"no"};
+  ShowMessage("hello");
+  EXPECT_EQ(MessageDlg("quit?", MsgDlgType::Warning, mbYes | mbNo), mrYes) << "the message took the answer";
+  EXPECT_EQ(dialogs.records.size(), 2u);
+
+  app.SetDialogs(nullptr);
+  EXPECT_EQ(&app.Dialogs(), &DefaultDialogs());
+  EXPECT_EQ(MessageDlg("quit?", MsgDlgType::Warning, mbOK | mbCancel), mrOk);
+  EXPECT_EQ(dialogs.records.size(), 2u);
+}
+
+}  // namespace
+}  // namespace forms::test

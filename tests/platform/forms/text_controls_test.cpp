@@ -1,0 +1,196 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/text/cp932.h"
+#include "tests/platform/forms/forms_fixture.h"
+
+namespace forms::test {
+namespace {
+
+using TextControlsTest = FormsTest;
+
+TEST_F(TextControlsTest, EditRunsOnChangeOnlyForARealChange) {
+  auto* edit = form->Make<Edit>("Edit1");
+  int changes = 0;
+  edit->OnChange = Counter(changes);
+  edit->SetText("a");
+  edit->SetText("a");
+  edit->SetSelText("");
+  EXPECT_EQ(changes, 1);
+  edit->SetText("b");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(TextControlsTest, EditKeepsTheCaretInsideAShorterText) {
+  auto* edit = form->Make<Edit>("Edit1");
+  edit->SetText("abcdef");
+  edit->SetSelStart(5);
+  edit->SetText("ab");
+  EXPECT_EQ(edit->SelStart(), 2);
+}
+
+// "表" ends in 0x5C and "ア" in 0x41: trail bytes that look like ASCII.
+TEST_F(TextControlsTest, SelectionNeverStopsInsideADoubleByteCharacter) {
+  auto* edit = form->Make<Edit>("Edit1");
+  edit->SetText("a" + sj(u8"表ア") + "b");  // a | 表 1-2 | ア 3-4 | b 5
+  struct Case {
+    int start, length, expectedStart, expectedLength;
+  };
+  const Case cases[] = {
+      {2, 0, 1, 0}, {4, 0, 3, 0}, {99, 0, 6, 0}, {-3, 0, 0, 0},
+      {1, 2, 1, 2}, {1, 3, 1, 2}, {0, 99, 0, 6}, {3, -2, 3, 0},
+  };
+  for (const Case& c : cases) {
+    edit->SetSelStart(c.start);
+    edit->SetSelLength(c.length);
+    EXPECT_EQ(edit->SelStart(), c.expectedStart) << c.start << "+" << c.length;
+    EXPECT_EQ(edit->SelLength(), c.expectedLength) << c.start << "+" << c.length;
+  }
+  edit->SetSelStart(2);
+  edit->SetSelLength(4);
+  EXPECT_EQ(edit->SelText(), sj(u8"表ア")) << "the start moved back to the character, the length counts from there";
+}
+
+TEST_F(TextControlsTest, SelTextReplacesTheSelectionAsOneChangeWithTheCaretAfterIt) {
+  auto* edit = form->Make<Edit>("Edit1");
+  edit->SetText("hello world");
+  edit->SetSelStart(6);
+  edit->SetSelLength(5);
+  std::vector<int> caretInHandler;
+  edit->OnChange = [&](Component*) { caretInHandler.push_back(edit->SelStart()); };
+  edit->SetSelText(sj(u8"世界"));
+  EXPECT_EQ(edit->Text(), "hello " + sj(u8"世界"));
+  EXPECT_EQ(caretInHandler, std::vector<int>{10});
+  EXPECT_EQ(edit->SelLength(), 0);
+}
+
+TEST_F(TextControlsTest, MaxLengthLimitsTypingInWholeCharactersButNotCode) {
+  struct Case {
+    int maxLength;
+    int selStart, selLength;
+    std::string typed, expected;
+  };
+  const Case cases[] = {
+      {5, 3, 0, sj(u8"あい"), "abc" + sj(u8"あ")},
+      {4, 3, 0, sj(u8"あ"), "abc"},
+      {4, 1, 2, sj(u8"あい"), "a" + sj(u8"あ")},
+      {5, 1, 0, "XYZ", "aXYbc"},
+      {0, 3, 0, "xyz", "abcxyz"},
+  };
+  for (const Case& c : cases) {
+    auto* edit = form->Make<Edit>("Edit");
+    edit->SetText("abc");
+    edit->MaxLength = c.maxLength;
+    edit->SetSelStart(c.selStart);
+    edit->SetSelLength(c.selLength);
+    edit->SetSelText(c.typed);
+    EXPECT_EQ(edit->Text(), c.expected) << "max " << c.maxLength << " at " << c.selStart;
+  }
+  auto* edit = form->Make<Edit>("Edit");
+  edit->MaxLength = 2;
+  edit->SetText("longer than two");
+  EXPECT_EQ(edit->Text(), "longer than two");
+}
+
+TEST_F(TextControlsTest, MemoTextJoinsLinesWithoutAFinalLineBreak) {
+  auto* memo = form->Make<Memo>("Memo1");
+  memo->Lines().Add("a");
+  memo->Lines().Add("b");
+  EXPECT_EQ(memo->Text(), "a\r\nb");
+  EXPECT_EQ(memo->Lines().Text(), "a\r\nb\r\n");
+
+  memo->SetText("x\ny\r\n");
+  EXPECT_EQ(memo->Lines().Lines(), (std::vector<std::string>{"x", "y", ""}));
+  EXPECT_EQ(memo->Text(), "x\r\ny\r\n") << "a final line break stays as an empty last line";
+}
+
+TEST_F(TextControlsTest, EveryChangeOfAMemosLinesRunsOnChangeOnce) {
+  const std::string file = ::testing::TempDir() + "memo_lines.txt";
+  std::ofstream(file, std::ios::binary) << "p\r\nq\r\n";
+  const std::vector<std::pair<const char*, std::function<void(CustomMemo&)>>> edits = {
+      {"Add", [](CustomMemo& m) { m.Lines().Add("three"); }},
+      {"Insert", [](CustomMemo& m) { m.Lines().Insert(0, "zero"); }},
+      {"Delete", [](CustomMemo& m) { m.Lines().Delete(1); }},
+      {"Put", [](CustomMemo& m) { m.Lines().Put(0, "ONE"); }},
+      {"Clear", [](CustomMemo& m) { m.Lines().Clear(); }},
+      {"Lines SetText", [](CustomMemo& m) { m.Lines().SetText("x\r\ny\r\nz"); }},
+      {"LoadFromFile", [&](CustomMemo& m) { ASSERT_TRUE(m.Lines().LoadFromFile(file)); }},
+      {"update group",
+       [](CustomMemo& m) {
+         m.Lines().BeginUpdate();
+         m.Lines().Add("3");
+         m.Lines().Delete(0);
+         m.Lines().Put(0, "2");
+         m.Lines().EndUpdate();
+       }},
+      {"SetText ending in a line break", [](CustomMemo& m) { m.SetText("a\r\nb\r\n"); }},
+      {"SetSelText", [](CustomMemo& m) {
+         m.SetSelStart(3);
+         m.SetSelText("X\r\nY");
+       }}};
+  for (const auto& [name, edit] : edits) {
+    for (CustomMemo* memo : {static_cast<CustomMemo*>(form->Make<Memo>("Memo")),
+                             static_cast<CustomMemo*>(form->Make<RichEdit>("RichEdit"))}) {
+      memo->Lines().Assign({"one", "two"});
+      int changes = 0;
+      memo->OnChange = Counter(changes);
+      edit(*memo);
+      EXPECT_EQ(changes, 1) << name << " on " << memo->Name();
+    }
+  }
+  std::filesystem::remove(file);
+}
+
+TEST_F(TextControlsTest, MemoSetTextOfTheSameTextIsNoChange) {
+  auto* memo = form->Make<Memo>("Memo1");
+  memo->SetText("a\r\nb");
+  int changes = 0;
+  memo->OnChange = Counter(changes);
+  memo->SetText("a\r\nb");
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(TextControlsTest, MemoSelTextSplitsIntoLinesAndTheCaretFollows) {
+  auto* memo = form->Make<Memo>("Memo1");
+  memo->Lines().Assign({"ab", "cd"});
+  memo->SetSelStart(2);
+  memo->SetSelText("X\r\nY");
+  EXPECT_EQ(memo->Lines().Lines(), (std::vector<std::string>{"abX", "Y", "cd"}));
+  EXPECT_EQ(memo->SelStart(), 6);
+
+  memo->SetSelStart(10);
+  memo->Lines().Delete(0);
+  EXPECT_EQ(memo->SelStart(), 5) << "the caret is clamped to the shorter text";
+}
+
+TEST_F(TextControlsTest, MemoLinePositionsCountTwoBytesPerLineBreak) {
+  auto* memo = form->Make<Memo>("Memo1");
+  memo->Lines().Assign({"ab", sj(u8"漢"), "", "c"});  // starts at 0, 4, 8, 10
+  const std::vector<std::pair<int, int>> lineOfPos = {
+      {0, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 2}, {10, 3}, {11, 3}, {99, 3},
+  };
+  for (auto [pos, line] : lineOfPos) EXPECT_EQ(memo->LineFromChar(pos), line) << "pos " << pos;
+  const std::vector<std::pair<int, int>> startOfLine = {{0, 0}, {1, 4}, {2, 8}, {3, 10}, {4, -1}, {-1, -1}};
+  for (auto [line, start] : startOfLine) EXPECT_EQ(memo->LineIndex(line), start) << "line " << line;
+}
+
+TEST_F(TextControlsTest, RichEditFindTextMatchesWholeCharactersInsideTheRange) {
+  auto* rich = form->Make<RichEdit>("RichEdit1");
+  rich->SetText("a" + sj(u8"表") + "\\b");  // a | 表 1-2 (trail byte is '\') | '\' 3 | b 4
+  struct Case {
+    std::string what;
+    int start, length, expected;
+  };
+  const Case cases[] = {
+      {"\\", 0, 5, 3}, {"\\", 2, 3, 3},  {"b", 0, 4, -1},          {"b", 0, 5, 4},
+      {"b", 0, 99, 4}, {"a", 1, 4, -1},  {sj(u8"表"), 1, 2, 1},    {sj(u8"表"), 1, 1, -1},
+      {"a", -1, 5, -1}, {"a", 6, 1, -1}, {"a", 0, -1, -1},         {"zz", 0, 5, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rich->FindText(c.what, c.start, c.length), c.expected)
+        << text::ToUtf8(c.what) << " in [" << c.start << ", +" << c.length << ")";
+}
+
+}  // namespace
+}  // namespace forms::test

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "graphics_test_support.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/font_engine.h"
+#include "platform/text/cp932.h"
+
+namespace gfx {
+namespace {
+
+using testing_support::CountPixels;
+using testing_support::InkBox;
+
+constexpr Color kInk = RGB(200, 0, 40);
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+class TextOnBitmap : public ::testing::Test {
+protected:
+  TextOnBitmap() : bitmap_(400, 300), canvas_(bitmap_.GetCanvas()) {
+    canvas_.font.SetHeight(48);
+    canvas_.font.FontColor = kInk;
+    canvas_.brush.Style = BrushStyle::Clear;
+  }
+
+  Bitmap bitmap_;
+  Canvas& canvas_;
+};
+
+TEST_F(TextOnBitmap, TextHeightIsTheFontsPixelHeight) {
+  EXPECT_EQ(Font().Name, sj(u8"ＭＳ Ｐゴシック"));
+  EXPECT_EQ(canvas_.TextHeight(sj(u8"あ")), 48);
+  EXPECT_EQ(canvas_.TextHeight(""), 48);
+  canvas_.font.Size = 9;
+  EXPECT_EQ(canvas_.TextHeight(sj(u8"あ")), 12);
+}
+
+TEST_F(TextOnBitmap, InkOfTheFontColourStaysInsideTheTextExtent) {
+  const int width = canvas_.TextWidth(sj(u8"あ"));
+  EXPECT_GE(width, 40);
+  EXPECT_LE(width, 50);
+  canvas_.TextOut(50, 60, sj(u8"あ"));
+  const Rect ink = InkBox(bitmap_);
+  EXPECT_TRUE(Inside(ink, {50, 60, 50 + width, 60 + 48}))
+      << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom;
+  EXPECT_GT(ink.Width(), 30);
+  EXPECT_GT(ink.Height(), 30);
+  EXPECT_GT(CountPixels(bitmap_, kInk), 100);
+  const int blended = 400 * 300 - CountPixels(bitmap_, kInk) - CountPixels(bitmap_, kWhite);
+  EXPECT_GT(blended, 20) << "edges are anti-aliased";
+}
+
+TEST_F(TextOnBitmap, SolidBrushFillsTheTextExtentFirst) {
+  const Color background = RGB(10, 20, 250);
+  canvas_.brush = {background, BrushStyle::Solid};
+  const int width = canvas_.TextWidth(sj(u8"あい"));
+  canvas_.TextOut(30, 40, sj(u8"あい"));
+  const Rect extent{30, 40, 30 + width, 40 + 48};
+  const Rect painted = InkBox(bitmap_);
+  EXPECT_EQ(painted.left, extent.left);
+  EXPECT_EQ(painted.top, extent.top);
+  EXPECT_EQ(painted.right, extent.right);
+  EXPECT_EQ(painted.bottom, extent.bottom);
+  EXPECT_EQ(bitmap_.Pixel(extent.left, extent.top), background);
+  EXPECT_EQ(bitmap_.Pixel(extent.right - 1, extent.bottom - 1), background);
+  EXPECT_GT(CountPixels(bitmap_, kInk), 100);
+}
+
+TEST_F(TextOnBitmap, WidthIsTheSumOfTheCharacterAdvances) {
+  EXPECT_EQ(canvas_.TextWidth(""), 0);
+  EXPECT_EQ(canvas_.TextWidth(sj(u8"あい")), canvas_.TextWidth(sj(u8"あ")) + canvas_.TextWidth(sj(u8"い")));
+  EXPECT_EQ(canvas_.TextWidth(sj(u8"あ") + "\r\n"), canvas_.TextWidth(sj(u8"あ")));
+}
+
+TEST_F(TextOnBitmap, FixedPitchNamesGetAFixedPitchFont) {
+  canvas_.font.Name = sj(u8"ＭＳ ゴシック");
+  EXPECT_EQ(canvas_.TextWidth("i"), canvas_.TextWidth("W"));
+  EXPECT_EQ(canvas_.TextWidth(sj(u8"ｱ")) * 2, canvas_.TextWidth(sj(u8"ア")));
+  canvas_.font.Name = sj(u8"ＭＳ Ｐゴシック");
+  EXPECT_LT(canvas_.TextWidth("i"), canvas_.TextWidth("W"));
+}
+
+TEST_F(TextOnBitmap, BoldIsWiderAndDarker) {
+  auto inkOf = [&](unsigned style) {
+    Bitmap bitmap(200, 60);
+    bitmap.GetCanvas().font = canvas_.font;
+    bitmap.GetCanvas().font.Style = style;
+    bitmap.GetCanvas().TextOut(0, 0, sj(u8"漢字"));
+    return CountPixels(bitmap, kInk);
+  };
+  EXPECT_GT(inkOf(fsBold), inkOf(fsNone) * 5 / 4);
+  const int normalWidth = canvas_.TextWidth(sj(u8"漢字"));
+  canvas_.font.Style = fsBold;
+  EXPECT_GT(canvas_.TextWidth(sj(u8"漢字")), normalWidth);
+}
+
+TEST_F(TextOnBitmap, UnderlineRunsTheWholeWidthBelowTheBaseline) {
+  auto fullInkRows = [&] {
+    const int width = canvas_.TextWidth(sj(u8"いい"));
+    std::vector<int> rows;
+    for (int y = 0; y < 100; ++y) {
+      bool full = true;
+      for (int x = 10; x < 10 + width && full; ++x) full = bitmap_.Pixel(x, y) == kInk;
+      if (full) rows.push_back(y);
+    }
+    return rows;
+  };
+  canvas_.TextOut(10, 20, sj(u8"いい"));
+  EXPECT_TRUE(fullInkRows().empty());
+  canvas_.font.Style = fsUnderline;
+  canvas_.TextOut(10, 20, sj(u8"いい"));
+  const std::vector<int> rows = fullInkRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_GE(rows.front(), 20 + 40);
+  EXPECT_LT(rows.back(), 20 + 48);
+}
+
+struct EscapementCase {
+  int escapement;
+  Rect box;  // where the ink of a text of width w starting at (200, 150) must lie
+  bool vertical;
+};
+
+TEST_F(TextOnBitmap, EscapementTurnsTheTextAroundItsStartPoint) {
+  const std::string line = sj(u8"あいう");
+  const int w = canvas_.TextWidth(line);
+  const EscapementCase cases[] = {
+      {0, {200, 150, 200 + w, 150 + 48}, false},
+      {900, {200, 150 - w, 200 + 48, 150}, true},
+      {2700, {200 - 48, 150, 200, 150 + w}, true},
+      {-900, {200 - 48, 150, 200, 150 + w}, true},
+  };
+  for (const EscapementCase& c : cases) {
+    Bitmap bitmap(400, 300);
+    Canvas& canvas = bitmap.GetCanvas();
+    canvas.font = canvas_.font;
+    canvas.font.Escapement = c.escapement;
+    canvas.brush.Style = BrushStyle::Clear;
+    canvas.TextOut(200, 150, line);
+    const Rect ink = InkBox(bitmap);
+    EXPECT_TRUE(Inside(ink, c.box)) << c.escapement << ": " << ink.left << "," << ink.top << "," << ink.right << ","
+                                    << ink.bottom;
+    EXPECT_EQ(ink.Height() > ink.Width(), c.vertical) << c.escapement;
+    EXPECT_GT(ink.Height() * ink.Width(), w * 30) << c.escapement;
+  }
+}
+
+TEST_F(TextOnBitmap, SolidBrushUnderVerticalTextCoversTheTurnedExtent) {
+  canvas_.font.Escapement = 900;
+  canvas_.brush = {kBlue, BrushStyle::Solid};
+  const int w = canvas_.TextWidth(sj(u8"あい"));
+  canvas_.TextOut(100, 200, sj(u8"あい"));
+  const Rect painted = InkBox(bitmap_);
+  EXPECT_EQ(painted.left, 100);
+  EXPECT_EQ(painted.right, 148);
+  EXPECT_EQ(painted.top, 200 - w);
+  EXPECT_EQ(painted.bottom, 200);
+}
+
+TEST_F(TextOnBitmap, HeightsOutOfRangeDrawNothing) {
+  for (int pixels : {0, -48, fonts::kMaxPixelHeight + 100}) {
+    canvas_.font.SetHeight(pixels);
+    canvas_.brush.Style = BrushStyle::Solid;
+    canvas_.TextOut(10, 10, sj(u8"あ"));
+    EXPECT_EQ(canvas_.TextWidth(sj(u8"あ")), 0) << pixels;
+  }
+  EXPECT_EQ(CountPixels(bitmap_, kWhite), 400 * 300);
+}
+
+struct NameCase {
+  const char8_t* name;
+  const char* family;
+};
+
+TEST(FontResolution, JapaneseWindowsNamesMapToIpaFonts) {
+  const NameCase cases[] = {
+      {u8"ＭＳ Ｐゴシック", "IPAPGothic"},
+      {u8"MS PGothic", "IPAPGothic"},
+      {u8"ＭＳ UI Gothic", "IPAPGothic"},
+      {u8"メイリオ", "IPAPGothic"},
+      {u8"ＭＳ ゴシック", "IPAGothic"},
+      {u8"MS ゴシック", "IPAGothic"},
+      {u8"ＭＳ 明朝", "IPAMincho"},
+      {u8"ＭＳ Ｐ明朝", "IPAPMincho"},
+      {u8"IPAMincho", "IPAMincho"},
+      {u8"Arial", "IPAPGothic"},
+      {u8"", "IPAPGothic"},
+  };
+  for (const NameCase& c : cases) {
+    const std::optional<fonts::FontFile> file = fonts::ResolveFontFile(sj(c.name));
+    ASSERT_TRUE(file.has_value()) << text::ToUtf8(sj(c.name));
+    EXPECT_EQ(file->family, c.family) << text::ToUtf8(sj(c.name));
+  }
+}
+
+// A font without kanji would show the same box for both characters.
+TEST(FontResolution, EveryJapaneseNameDrawsKanji) {
+  for (const char8_t* name : {u8"ＭＳ Ｐゴシック", u8"ＭＳ ゴシック", u8"ＭＳ 明朝", u8"ＭＳ Ｐ明朝",
+                              u8"ＭＳ UI Gothic", u8"メイリオ", u8"Arial"}) {
+    std::vector<Bitmap> drawn;
+    for (const char8_t* kanji : {u8"漢", u8"字"}) {
+      Bitmap bitmap(60, 60);
+      bitmap.GetCanvas().font.Name = sj(name);
+      bitmap.GetCanvas().font.SetHeight(48);
+      bitmap.GetCanvas().TextOut(0, 0, sj(kanji));
+      EXPECT_GT(60 * 60 - CountPixels(bitmap, kWhite), 150) << text::ToUtf8(sj(name));
+      drawn.push_back(bitmap);
+    }
+    EXPECT_NE(drawn[0].Pixels(), drawn[1].Pixels()) << text::ToUtf8(sj(name));
+  }
+}
+
+TEST(Cp932Decoding, CharactersBecomeTheirCodePoints) {
+  const std::pair<std::string, char32_t> cases[] = {
+      {"A", U'A'},         {"\x5C", U'\\'},     {"\xB1", U'ｱ'},      {"\xDF", U'ﾟ'},
+      {sj(u8"あ"), U'あ'}, {sj(u8"表"), U'表'}, {sj(u8"ー"), U'ー'}, {"\x82", U'?'},
+  };
+  for (const auto& [cp932, expected] : cases)
+    EXPECT_EQ(fonts::DecodeCp932Char(cp932, 0), expected) << text::ToUtf8(cp932);
+}
+
+}  // namespace
+}  // namespace gfx

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "graphics_test_support.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/text/cp932.h"
+
+namespace gfx {
+namespace {
+
+using testing_support::Pattern;
+using testing_support::SamePicture;
+using testing_support::TestFolder;
+
+constexpr Color kLeft = RGB(220, 30, 40);
+constexpr Color kRight = RGB(30, 160, 90);
+
+// Two flat 16-pixel blocks: JPEG keeps flat blocks close to their colour.
+Bitmap TwoBlocks() {
+  Bitmap bitmap(32, 16);
+  bitmap.GetCanvas().brush.BrushColor = kLeft;
+  bitmap.GetCanvas().FillRect({0, 0, 16, 16});
+  bitmap.GetCanvas().brush.BrushColor = kRight;
+  bitmap.GetCanvas().FillRect({16, 0, 32, 16});
+  return bitmap;
+}
+
+bool Near(Color a, Color b, int tolerance) {
+  return std::abs(RedOf(a) - RedOf(b)) <= tolerance && std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
+         std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
+}
+
+// Colour is stored at half resolution, so the two columns at each side of
+// the edge may mix.
+void ExpectHalves(const Bitmap& bitmap, Color left, Color right, int tolerance) {
+  const int middle = bitmap.Width() / 2;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      if (x >= middle - 2 && x < middle + 2) continue;
+      ASSERT_TRUE(Near(bitmap.Pixel(x, y), x < middle ? left : right, tolerance))
+          << x << "," << y << ": " << std::hex << bitmap.Pixel(x, y);
+    }
+  }
+}
+
+TEST(JpegFile, EncodesAndDecodesColoursWithinATolerance) {
+  const std::string bytes = TwoBlocks().EncodeJpeg(90);
+  ASSERT_GT(bytes.size(), 100u);
+  EXPECT_EQ(bytes.substr(0, 2), "\xFF\xD8");
+  Bitmap loaded(3, 3);
+  ASSERT_TRUE(loaded.LoadJpegFromMemory(bytes));
+  ASSERT_EQ(loaded.Width(), 32);
+  ASSERT_EQ(loaded.Height(), 16);
+  ExpectHalves(loaded, kLeft, kRight, 8);
+}
+
+TEST(JpegFile, SavesAndLoadsFilesWithJapaneseNames) {
+  const std::string utf8Path = (TestFolder() / "画面 保存.jpg").string();
+  ASSERT_TRUE(TwoBlocks().SaveJpeg(text::FromUtf8(utf8Path), 95));
+  EXPECT_TRUE(std::filesystem::exists(utf8Path));
+  Bitmap loaded;
+  ASSERT_TRUE(loaded.LoadJpeg(text::FromUtf8(utf8Path)));
+  ExpectHalves(loaded, kLeft, kRight, 8);
+}
+
+TEST(JpegFile, LoadsGreyAndAdobeCmykPictures) {
+  Bitmap grey;
+  ASSERT_TRUE(grey.LoadJpeg(HANASO_FIXTURES "/graphics_gray.jpg"));
+  ASSERT_EQ(grey.Width(), 16);
+  ExpectHalves(grey, RGB(64, 64, 64), RGB(200, 200, 200), 4);
+
+  Bitmap cmyk;
+  ASSERT_TRUE(cmyk.LoadJpeg(HANASO_FIXTURES "/graphics_cmyk.jpg"));
+  ASSERT_EQ(cmyk.Width(), 16);
+  ExpectHalves(cmyk, kRed, kBlue, 8);
+}
+
+// Overwrites the size in the frame header of an encoded picture.
+std::string WithSize(std::string bytes, int width, int height) {
+  const size_t frame = bytes.find("\xFF\xC0");
+  EXPECT_NE(frame, std::string::npos);
+  bytes[frame + 5] = static_cast<char>(height >> 8);
+  bytes[frame + 6] = static_cast<char>(height & 0xFF);
+  bytes[frame + 7] = static_cast<char>(width >> 8);
+  bytes[frame + 8] = static_cast<char>(width & 0xFF);
+  return bytes;
+}
+
+TEST(JpegFile, CorruptDataLoadsNothingAndLeavesTheBitmapAlone) {
+  const std::string valid = TwoBlocks().EncodeJpeg(90);
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"not a picture", "this is plain text, not a picture at all"},
+      {"start marker only", valid.substr(0, 2)},
+      {"header cut", valid.substr(0, 100)},
+      {"cut in the middle", valid.substr(0, valid.size() / 2 + 40)},
+      {"end marker missing", valid.substr(0, valid.size() - 2)},
+      {"wider than allowed", WithSize(valid, 20000, 16)},
+      {"taller than allowed", WithSize(valid, 32, 60000)},
+      {"zero width", WithSize(valid, 0, 16)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    Bitmap bitmap = Pattern(4, 4);
+    EXPECT_FALSE(bitmap.LoadJpegFromMemory(bytes)) << name;
+    EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4))) << name;
+  }
+}
+
+TEST(JpegFile, MissingFilesAndEmptyBitmapsFail) {
+  const auto folder = TestFolder();
+  Bitmap bitmap = Pattern(2, 2);
+  EXPECT_FALSE(bitmap.LoadJpeg((folder / "absent.jpg").string()));
+  EXPECT_TRUE(SamePicture(bitmap, Pattern(2, 2)));
+  EXPECT_EQ(Bitmap().EncodeJpeg(), "");
+  EXPECT_FALSE(Bitmap().SaveJpeg((folder / "empty.jpg").string()));
+  EXPECT_FALSE(std::filesystem::exists(folder / "empty.jpg"));
+}
+
+}  // namespace
+}  // namespace gfx

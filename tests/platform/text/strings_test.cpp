@@ -1,0 +1,183 @@
+#include "platform/text/strings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/text/cp932.h"
+
+namespace text {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+class StringsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    list.Assign({"one", "two", "three"});
+    list.OnChange = [this] { ++changes; };
+  }
+
+  Strings list;
+  int changes = 0;
+};
+
+TEST_F(StringsTest, EveryChangeRunsOnChangeOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(Strings&)> change;
+    Lines after;
+  };
+  const Case cases[] = {
+      {"Add", [](Strings& s) { s.Add("four"); }, {"one", "two", "three", "four"}},
+      {"Insert", [](Strings& s) { s.Insert(0, "zero"); }, {"zero", "one", "two", "three"}},
+      {"Insert at end", [](Strings& s) { s.Insert(3, "four"); }, {"one", "two", "three", "four"}},
+      {"Delete", [](Strings& s) { s.Delete(1); }, {"one", "three"}},
+      {"Put", [](Strings& s) { s.Put(2, "drei"); }, {"one", "two", "drei"}},
+      {"Clear", [](Strings& s) { s.Clear(); }, {}},
+      {"Assign", [](Strings& s) { s.Assign({"x", "y"}); }, {"x", "y"}},
+      {"SetText", [](Strings& s) { s.SetText("a\r\nb\r\nc\r\nd\r\n"); }, {"a", "b", "c", "d"}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    changes = 0;
+    c.change(list);
+    EXPECT_EQ(changes, 1) << c.name;
+    EXPECT_EQ(list.Lines(), c.after) << c.name;
+  }
+}
+
+TEST_F(StringsTest, NestedUpdateRunsOnChangeOnceAtTheOutermostEnd) {
+  list.BeginUpdate();
+  list.Add("four");
+  list.BeginUpdate();
+  list.Delete(0);
+  list.EndUpdate();
+  list.Put(0, "TWO");
+  EXPECT_EQ(changes, 0);
+  list.EndUpdate();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(list.Lines(), (Lines{"TWO", "three", "four"}));
+
+  list.BeginUpdate();
+  list.EndUpdate();
+  list.Add("five");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(StringsTest, BadIndexThrowsAndChangesNothing) {
+  EXPECT_THROW(list.Insert(4, "x"), std::out_of_range);
+  EXPECT_THROW(list.Insert(-1, "x"), std::out_of_range);
+  EXPECT_THROW(list.Delete(3), std::out_of_range);
+  EXPECT_THROW(list.Put(-1, "x"), std::out_of_range);
+  list.Clear();
+  EXPECT_THROW(list.Delete(0), std::out_of_range);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(StringsTest, IndexOfComparesWholeLines) {
+  EXPECT_EQ(list.IndexOf("two"), 1);
+  EXPECT_EQ(list.IndexOf("tw"), -1);
+}
+
+TEST(StringsText, SetTextSplitsAtEveryKindOfLineBreak) {
+  struct Case {
+    std::string text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\nb\rc", {"a", "b", "c"}},
+      {"a\r\n", {"a"}},
+      {"a\r\n\r\n", {"a", ""}},
+      {"\r\n", {""}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"\x95\x5C\r\n\x83\x5C", {"\x95\x5C", "\x83\x5C"}},
+  };
+  for (const auto& c : cases) {
+    Strings s;
+    s.SetText(c.text);
+    EXPECT_EQ(s.Lines(), c.lines) << c.text;
+  }
+}
+
+TEST(StringsText, TextEndsEveryLineWithCrLf) {
+  Strings s;
+  s.Assign({"a", "", "b"});
+  EXPECT_EQ(s.Text(), "a\r\n\r\nb\r\n");
+  s.Clear();
+  EXPECT_EQ(s.Text(), "");
+}
+
+class StringsFileTest : public StringsTest {
+protected:
+  void SetUp() override {
+    StringsTest::SetUp();
+    char pattern[] = "/tmp/strings_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The CP932 name the program uses and the UTF-8 path the file system sees.
+  std::string Cp932Name(const char8_t* name) const { return FromUtf8(dir.string() + "/") + sj(name); }
+  static std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+  std::string ReadRaw(const fs::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void WriteRaw(const fs::path& path, const std::string& bytes) const {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(StringsFileTest, SaveAndLoadRoundTripUnderAJapaneseName) {
+  list.Assign({"abc", sj(u8"表示ソー"), ""});
+  const std::string name = Cp932Name(u8"字幕表.txt");
+  ASSERT_TRUE(list.SaveToFile(name));
+  EXPECT_EQ(ReadRaw(dir / Utf8(u8"字幕表.txt")), "abc\r\n" + sj(u8"表示ソー") + "\r\n\r\n");
+  EXPECT_TRUE(FileExists(name));
+
+  Strings loaded;
+  ASSERT_TRUE(loaded.LoadFromFile(name));
+  EXPECT_EQ(loaded.Lines(), list.Lines());
+}
+
+TEST_F(StringsFileTest, LoadKeepsTheBytesAsTheyAre) {
+  WriteRaw(dir / "raw.txt", "\x95\x5C\n\x80\xFD\r\n");
+  ASSERT_TRUE(list.LoadFromFile(FromUtf8((dir / "raw.txt").string())));
+  EXPECT_EQ(list.Lines(), (Lines{"\x95\x5C", "\x80\xFD"}));
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(StringsFileTest, RefusedLoadKeepsTheList) {
+  WriteRaw(dir / "ten.txt", "0123456789");
+  const std::string ten = FromUtf8((dir / "ten.txt").string());
+  const Lines before = list.Lines();
+  EXPECT_FALSE(list.LoadFromFile(ten, 9));
+  EXPECT_FALSE(list.LoadFromFile(Cp932Name(u8"無い.txt")));
+  EXPECT_FALSE(list.LoadFromFile(FromUtf8(dir.string())));
+  EXPECT_EQ(list.Lines(), before);
+  EXPECT_EQ(changes, 0);
+
+  EXPECT_TRUE(list.LoadFromFile(ten, 10));
+  EXPECT_EQ(list.Lines(), (Lines{"0123456789"}));
+}
+
+TEST_F(StringsFileTest, SaveAndExistsReportFailure) {
+  EXPECT_FALSE(list.SaveToFile(Cp932Name(u8"無い/a.txt")));
+  EXPECT_FALSE(FileExists(Cp932Name(u8"無い.txt")));
+  EXPECT_FALSE(FileExists(FromUtf8(dir.string())));
+}
+
+}  // namespace
+}  // namespace text

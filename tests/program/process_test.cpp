@@ -1,0 +1,157 @@
+// HanasoMain as a separate process: the single-copy question and the
+// orderly end on SIGTERM. No own address is given to the program, so it
+// sends nothing on the network.
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/system/system.h"
+
+extern char** environ;
+
+namespace {
+
+class RunningProgram {
+public:
+  RunningProgram(const std::string& lockDir, const std::string& folder, std::vector<std::string> args) {
+    int pipeFds[2];
+    EXPECT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    const std::string binary = folder + "/HanasoMain";
+    std::filesystem::copy_file(HANASO_MAIN_BINARY, binary, std::filesystem::copy_options::overwrite_existing);
+    std::vector<std::string> env = {"HANASO_LOCK_DIR=" + lockDir, "HANASO_FAKE_IPV4=", "PATH=/usr/bin:/bin"};
+    args.insert(args.begin(), binary);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    out_ = pipeFds[0];
+  }
+  ~RunningProgram() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    close(out_);
+  }
+
+  // Reads standard error until it contains what, or the time is up.
+  bool WaitForOutput(const std::string& what, int seconds = 20) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (output_.find(what) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd p{out_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+      char buf[4096];
+      const ssize_t n = read(out_, buf, sizeof buf);
+      if (n <= 0) return output_.find(what) != std::string::npos;
+      output_.append(buf, static_cast<size_t>(n));
+    }
+    return true;
+  }
+
+  // Reads standard error to its end (the program has exited).
+  void ReadAll() {
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(out_, buf, sizeof buf)) > 0) output_.append(buf, static_cast<size_t>(n));
+  }
+
+  int WaitForExit() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    exited_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  pid_t Pid() const { return pid_; }
+  const std::string& Output() const { return output_; }
+
+private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  bool exited_ = false;
+  std::string output_;
+};
+
+class ProcessTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("hanaso-process-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "locks");
+    std::filesystem::create_directories(dir_ / "program");
+    setenv("HANASO_LOCK_DIR", (dir_ / "locks").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("HANASO_LOCK_DIR");
+    std::filesystem::remove_all(dir_);
+  }
+  RunningProgram Run(std::vector<std::string> args) {
+    return RunningProgram((dir_ / "locks").string(), (dir_ / "program").string(), std::move(args));
+  }
+  std::filesystem::path dir_;
+};
+
+bool UdpPortFree(int port) {
+  const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_ANY);
+  const bool free = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  close(fd);
+  return free;
+}
+
+TEST_F(ProcessTest, SecondCopyAnsweredYesStopsWithCodeOne) {
+  sys::NamedMutex firstCopy("Hanaso");
+  ASSERT_TRUE(firstCopy.Acquired());
+  RunningProgram second = Run({"--headless", "--answers", "yes"});
+  EXPECT_EQ(second.WaitForExit(), 1);
+  second.ReadAll();
+  EXPECT_NE(second.Output().find("もう起動されています。"), std::string::npos) << second.Output();
+  EXPECT_EQ(second.Output().find("ＩＰアドレスの読込に失敗しました。"), std::string::npos) << "no window was created";
+}
+
+TEST_F(ProcessTest, SecondCopyAnsweredNoIsWarnedAndRuns) {
+  sys::NamedMutex firstCopy("Hanaso");
+  ASSERT_TRUE(firstCopy.Acquired());
+  RunningProgram second = Run({"--headless", "--answers", "no"});
+  EXPECT_TRUE(second.WaitForOutput("１チャンネルを指定してあると二重起動できません。")) << second.Output();
+  EXPECT_TRUE(second.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << second.Output();
+  kill(second.Pid(), SIGTERM);
+  EXPECT_EQ(second.WaitForExit(), 0);
+}
+
+TEST_F(ProcessTest, SigtermClosesTheWindowAndReleasesThePorts) {
+  RunningProgram program = Run({"--headless"});
+  ASSERT_TRUE(program.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << program.Output();
+  EXPECT_FALSE(UdpPortFree(6711));
+  kill(program.Pid(), SIGTERM);
+  EXPECT_EQ(program.WaitForExit(), 0);
+  for (int port : {6711, 6719, 6724, 6730, 6740}) EXPECT_TRUE(UdpPortFree(port)) << port;
+  sys::NamedMutex after("Hanaso");
+  EXPECT_TRUE(after.Acquired()) << "the single-copy lock is released";
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "tests/support/app_fixture.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "main_window/message_log.h"
+#include "main_window/msg_box.h"
+#include "platform/text/cp932.h"
+
+namespace hanaso_test {
+
+AppFixture::AppFixture() {
+  static int instance = 0;
+  folder_ = std::filesystem::temp_directory_path() /
+            ("hanaso-test-" + std::to_string(getpid()) + "-" + std::to_string(++instance));
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  SetProgramFileFolder(folder_.string());
+  loop.SetLocalTime({2026, 12, 12, 9, 5, 7, 0});
+  net::SetBackend(&lan);
+  MessageLogEcho() = nullptr;
+  TakePendingLogEntries();
+}
+
+AppFixture::~AppFixture() {
+  app.reset();
+  ForgetAllWindows();
+  net::SetBackend(nullptr);
+  SetProgramFileFolder("");
+  unsetenv("HANASO_FAKE_IPV4");
+  std::filesystem::remove_all(folder_);
+}
+
+void AppFixture::Create(const std::string& ownAddresses) {
+  setenv("HANASO_FAKE_IPV4", ownAddresses.c_str(), 1);
+  if (!ownAddresses.empty()) lan.SetDefaultIP(ownAddresses.substr(0, ownAddresses.find(',')));
+  app = std::make_unique<forms::Application>(loop);
+  app->SetDialogs(&dialogs);
+  CreateAllWindows(*app);
+}
+
+void AppFixture::Start(const std::string& ownAddresses) {
+  Create(ownAddresses);
+  AdvanceToDeferredStart();
+}
+
+std::string AppFixture::FolderSj() const { return text::FromUtf8(folder_.string() + "/"); }
+
+void AppFixture::WriteFile(const std::string& utf8Name, const std::string& bytes) const {
+  std::ofstream(folder_ / utf8Name, std::ios::binary) << bytes;
+}
+
+std::string AppFixture::LogUtf8() const { return text::ToUtf8(F_msg_box->RichEdit1->Text()); }
+
+bool AppFixture::LogContains(const std::u8string& utf8) const {
+  return LogUtf8().find(reinterpret_cast<const char*>(utf8.c_str())) != std::string::npos;
+}
+
+}  // namespace hanaso_test

@@ -1,0 +1,49 @@
+#pragma once
+// The whole main program on the manual loop and a simulated LAN: tests act
+// through the controls and handlers as a user or a peer would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "main_window/program.h"
+#include "platform/forms/dialogs.h"
+#include "platform/loop/event_loop.h"
+#include "platform/net/sim_lan.h"
+
+namespace hanaso_test {
+
+class AppFixture : public ::testing::Test {
+protected:
+  static constexpr const char* kOwnIP = "192.168.1.10";
+
+  AppFixture();
+  ~AppFixture() override;
+
+  // Creates every window with the given own addresses (comma-separated,
+  // "" for none).
+  void Create(const std::string& ownAddresses = kOwnIP);
+  // Creates the windows and runs the deferred start.
+  void Start(const std::string& ownAddresses = kOwnIP);
+  void AdvanceToDeferredStart() { loop.Advance(5000); }
+
+  // The program folder, as a CP932 path ending in "/".
+  std::string FolderSj() const;
+  std::filesystem::path FolderPath() const { return folder_; }
+  // Writes a file of raw bytes into the program folder.
+  void WriteFile(const std::string& utf8Name, const std::string& bytes) const;
+  // The message log's text as UTF-8, for searching.
+  std::string LogUtf8() const;
+  bool LogContains(const std::u8string& utf8) const;
+
+  evloop::ManualLoop loop;
+  net::SimLan lan;
+  forms::ScriptedDialogs dialogs;
+  std::unique_ptr<forms::Application> app;
+
+private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace hanaso_test
