@@ -1,5 +1,7 @@
 #include "platform/net/udp_server.h"
 
+#include <exception>
+
 namespace net {
 
 namespace {
@@ -19,7 +21,13 @@ void SetBackend(UdpBackend* backend) { installed = backend; }
 
 UdpServer::UdpServer(forms::Component* owner, std::string name) : forms::Component(owner, std::move(name)) {}
 
-UdpServer::~UdpServer() { SetActive(false); }
+UdpServer::~UdpServer() {
+  try {
+    Close();
+  } catch (...) {
+    // A socket that fails to close is gone with its component all the same.
+  }
+}
 
 void UdpServer::SetActive(bool active) {
   if (active == active_) return;
@@ -36,17 +44,35 @@ void UdpServer::Open() {
   try {
     for (const Binding& binding : bindings) handles_.push_back(openedBy_->Open(*this, binding, BroadcastEnabled));
   } catch (...) {
-    Close();
+    ReleaseAfterFailedOpen();
     throw;
   }
   active_ = true;
 }
 
+void UdpServer::ReleaseAfterFailedOpen() {
+  try {
+    Close();
+  } catch (...) {
+    // The failure to open is the one the caller hears about.
+  }
+}
+
+// Every socket is closed even when one fails; the first failure is raised
+// afterwards, with the server inactive.
 void UdpServer::Close() {
-  for (int handle : handles_) openedBy_->Close(handle);
+  std::exception_ptr firstFailure;
+  for (int handle : handles_) {
+    try {
+      openedBy_->Close(handle);
+    } catch (...) {
+      if (!firstFailure) firstFailure = std::current_exception();
+    }
+  }
   handles_.clear();
   openedBy_ = nullptr;
   active_ = false;
+  if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
 void UdpServer::SendBuffer(const std::string& host, uint16_t port, const std::string& data) {

@@ -67,6 +67,7 @@ public:
 private:
   void Open();
   void Close();
+  void ReleaseAfterFailedOpen();
   bool active_ = false;
   std::vector<int> handles_;
   // The backend the handles came from, which alone can close them.

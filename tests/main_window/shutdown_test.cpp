@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "main_window/msg_box.h"
@@ -138,6 +139,52 @@ TEST_P(DisplayOnlyExitTest, WritesItsStartupFileWithThePcNameLast) {
 
 INSTANTIATE_TEST_SUITE_P(Channels, DisplayOnlyExitTest,
                          ::testing::Values(EditionCase{0, 1, false}, EditionCase{3, 1, true},
-                                           EditionCase{0, 2, true}));
+                                           EditionCase{0, 2, true}),
+                         [](const auto& info) {
+                           return "Channel" + std::to_string(info.param.channel) + "Team" +
+                                  std::to_string(info.param.team);
+                         });
+
+}  // namespace
+
+namespace {
+
+// A LAN on which closing the socket of one port fails.
+class FailingCloseLan final : public net::UdpBackend {
+public:
+  FailingCloseLan(net::SimLan& lan, uint16_t failingPort) : lan_(lan), failingPort_(failingPort) {}
+  int Open(net::UdpServer& server, const net::Binding& binding, bool broadcast) override {
+    const int handle = lan_.Open(server, binding, broadcast);
+    ports_[handle] = binding.Port;
+    return handle;
+  }
+  void Close(int handle) override {
+    if (ports_[handle] == failingPort_) throw net::SocketError("close failed", 9);
+    lan_.Close(handle);
+  }
+  void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
+                const std::string& data, bool broadcast) override {
+    lan_.SendFrom(handle, sourceIP, host, port, data, broadcast);
+  }
+
+private:
+  net::SimLan& lan_;
+  uint16_t failingPort_;
+  std::map<int, uint16_t> ports_;
+};
+
+class ShutdownFailureTest : public hanaso_test::AppFixture {};
+
+TEST_F(ShutdownFailureTest, AServerThatFailsToStopIsReportedAndTheRestStillStop) {
+  FailingCloseLan failing(lan, 6713);
+  net::SetBackend(&failing);
+  Start();
+  talk2e->Close();
+  EXPECT_TRUE(LogContains(u8"【通信エラー】【Binding1】LANケーブルが外れたりルータが切れた可能性あり。"));
+  for (int port : {6718, 6719, 6724, 6730, 6740, 6751}) EXPECT_EQ(lan.OpenCount(static_cast<uint16_t>(port)), 0) << port;
+  EXPECT_TRUE(app->Terminated());
+  app.reset();  // the failing port's server closes for good with the window
+  net::SetBackend(&lan);
+}
 
 }  // namespace

@@ -204,7 +204,11 @@ TEST_P(FirstPartnerRequestTest, GoesToMemberOneOnlyWhenMemberTwoIsOff) {
 INSTANTIATE_TEST_SUITE_P(Members, FirstPartnerRequestTest,
                          ::testing::Values(PartnerRequestCase{true, false, true}, PartnerRequestCase{true, true, false},
                                            PartnerRequestCase{false, false, false},
-                                           PartnerRequestCase{false, true, false}));
+                                           PartnerRequestCase{false, true, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.member1 ? "One" : "NoOne") +
+                                  (info.param.member2 ? "Two" : "NoTwo");
+                         });
 
 class AutoSaveWarningTest : public AppFixture, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 
@@ -217,7 +221,8 @@ TEST_P(AutoSaveWarningTest, OnlyExactlyZeroMinutesWarns) {
 
 INSTANTIATE_TEST_SUITE_P(Minutes, AutoSaveWarningTest,
                          ::testing::Values(std::pair{"0", true}, std::pair{"00", false}, std::pair{"", false},
-                                           std::pair{"10", false}));
+                                           std::pair{"10", false}),
+                         [](const auto& info) { return "Field" + std::to_string(info.index); });
 
 TEST_F(StartupTest, SplashClosedEarlyStaysClosed) {
   Create();
