@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -7,6 +8,12 @@ class TFtabletennis1 : public forms::Form {
 public:
   TFtabletennis1(forms::Component* owner, std::string name);
 
+  forms::CheckBox* CheckBox4;  // "入力を枠に振り分け表示"
+
+  // Texts of the frames 0 to 30.
+  std::array<std::string, 31> FrameTexts;
+  // Puts one input line into the frame its first character names.
+  void RouteInputToFrame(const std::string& line);
 };
 
 extern TFtabletennis1* Ftabletennis1;

@@ -11,6 +11,9 @@ public:
   forms::RichEdit* RichEdit1;  // input field A
   forms::RichEdit* RichEdit2;  // input field B
   forms::Memo* Memo1;  // voice input field
+  forms::CheckBox* CheckBox2;  // "読みを( )で囲って表示"
+  forms::Edit* Edit10;  // display line count, copied from the main window
+  forms::Edit* Edit12;  // display line pitch, copied from the main window
   net::UdpServer* IdUDPServer1;  // port 6736
 };
 

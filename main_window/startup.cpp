@@ -89,8 +89,10 @@ void Ttalk2e::InitMainFormState() {
   LinePitch = FieldValue(Edit12);
   ScrollStep = FieldValue(Edit9);
   TicksPerLine = FieldValue(Edit10);
+  AutoFitLines();
   Memo3->SetWidth(Panel6->Width());
   Memo3->Lines().Clear();
+  WordProcessorStage = 0;
   InputLayout = 2;
   VisibleLinesCopy = FieldValue(Edit8);
   AccelBacklog = FieldValue(Edit43);
@@ -110,6 +112,7 @@ void Ttalk2e::InitMainFormState() {
       0, sj(u8"入力部　（Enter：表示に流す　Ctrl+Enter：入力部内で改行　ESC：消去　Ctrl+Z：消去取消）"));
   RichEdit1->SetWidth(Panel6->Width());
   RichEdit27->SetWidth(Panel6->Width() - 50);
+  LayoutPanels();
   InputPanelMargin = 3;
   for (forms::Button* button : {Button13, Button12, Button14}) button->SetHeight(button->Height() + InputPanelMargin);
   InputButtonHeight = Button13->Height();
@@ -117,6 +120,19 @@ void Ttalk2e::InitMainFormState() {
   OwnLineLast = false;
   RichEdit27->SetText(sj(u8"モニター部"));
   RichEdit6->SetAlign(forms::Align::Client);
+
+  OutlineWidth = FieldValue(Edit_9s_21);
+  UpDown7->SetPosition(OutlineWidth);
+  KaraokeLine = 20;
+  BackgroundToggle = 1;
+  TopLineSeen = BottomLine;
+  for (int k = 0; k < 8; ++k) SetUserColour(k, DefaultUserColour(k));
+  ClearInlinePictures();
+  TopFontSize = EndFontSize = Image1->GetCanvas().font.Size;
+  TopColour = EndColour = displayFont.FontColor;
+  RubyShift = RubyBase = 0;
+  MeasurePictureSizes(Image1->GetCanvas());
+  TopPictureSize = EndPictureSize = PictureSizeNormal;
 
   SavedVersionText.clear();
   LiveSlotPrefix = "u";
@@ -155,6 +171,8 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
       RadioButton14->SetChecked(true);
     }
   }
+  RenderDisplay();
+  RenderSecondDisplay();
   ShowVersionNotice();
   SendFirstPartnerRequest();
   TickInterval = FieldValue(Edit11);

@@ -3,10 +3,21 @@
 
 #include "platform/forms/forms.h"
 
+// The second-monitor window: a borderless panel filling the window and on it
+// the picture that repeats the caption display.
 class TFsub_disp : public forms::Form {
 public:
   TFsub_disp(forms::Component* owner, std::string name);
 
+  forms::Panel* Panel2;
+  forms::Image* Image2;
+
+  void FormCreate(forms::Component* Sender);
+  void FormClose(forms::Component* Sender, forms::CloseAction& Action);
+  void FormResize(forms::Component* Sender);
+  void Image2Click(forms::Component* Sender);
+  void Image2MouseDown(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  void Image2MouseMove(forms::Component* Sender, forms::ShiftState Shift, int X, int Y);
 };
 
 extern TFsub_disp* Fsub_disp;

@@ -4,13 +4,17 @@
 // subsystem implements its own methods in its own folder.
 #include <array>
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "main_window/display_buffer.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
+#include "platform/system/dde.h"
 
 class Ttalk2e : public forms::Form {
 public:
@@ -159,6 +163,428 @@ public:
   std::array<int, 3> BookmarkLines{};
   int NoteLengthAtStart = 0;  // note text length when note taking was switched on
 
+  // === Caption display: scroll, line drawing, redraw, second surfaces,
+  // === fonts, colours and inline pictures ==================================
+  // Display controls (pages "表示1" to "表示4", "補W1", "補W2", "ﾊﾟｰﾄﾅ").
+  forms::Label* Label34;             // "●表示部のフォントや色などを指定します。": explanation-text colour
+  forms::Button* Button1;            // "フォント" (display)
+  forms::Button* Button2;            // "背景色" (display)
+  forms::Button* Button_9s_49;       // "ﾌｫﾝﾄ色" (display)
+  forms::Button* Button3;            // "フォント" (input)
+  forms::Button* Button4;            // "背景色" (input)
+  forms::Button* Button42;           // "ﾌｫﾝﾄ色" (input)
+  forms::Button* Button9;            // "行数から行間を計算"
+  forms::Button* Button83;           // "１行づつ送る"
+  forms::CheckBox* CheckBox67;       // "行数・行間を自動調整"
+  forms::CheckBox* CheckBox82;       // "停止(手動ｽｸﾛｰﾙ)"
+  forms::CheckBox* CheckBox87;       // "グリッチ"
+  forms::CheckBox* CheckBox68;       // "クリックすると消える"
+  forms::CheckBox* CheckBox69;       // "受信を知らせる" (ﾊﾟｰﾄﾅ)
+  forms::CheckBox* CheckBox46;       // "ルビを送受信する。" (補W1)
+  forms::CheckBox* CheckBox_9s_13;   // "縦書き表示・横スクロール"
+  forms::CheckBox* CheckBox_9s_29;   // "ラップアラウンド"
+  forms::CheckBox* CheckBox_9s_9;    // "縁取りする"
+  forms::CheckBox* CheckBox_9s_15;   // "背景表示(JPG可）"
+  forms::CheckBox* CheckBox_9s_32;   // "文字色・行内画を表示する。"
+  forms::CheckBox* CheckBox_9s_34;   // "ルビを表示する。"
+  forms::CheckBox* CheckBox_9s_38;   // "2ndモニターＷに表示する"
+  forms::CheckBox* CheckBox_9s_17;   // "左クリック移動"
+  forms::CheckBox* CheckBox_9s_44;   // "ウィンドリサイズ時に行数を自動調整する。"
+  forms::Edit* Edit_9s_22;           // ruby offset "縦"
+  forms::Edit* Edit_9s_31;           // ruby offset "横"
+  forms::UpDown *UpDown7, *UpDown10, *UpDown11, *UpDown12, *UpDown13;
+  forms::Edit* Edit6;                // "モニター部の行数"
+  forms::Edit* Edit96;               // "入力部の行数"
+  forms::UpDown *UpDown1, *UpDown2;
+  forms::Edit* Edit26;               // manual-scroll line of the note view
+  forms::Edit *Edit18, *Edit19;      // main window width and height
+  forms::Edit *Edit_9s_45, *Edit_9s_46, *Edit_9s_47, *Edit_9s_48;  // second monitor size and place
+  forms::Panel *Panel22, *Panel23;   // left panels of the input panel
+  forms::RichEdit* RichEdit11;       // one-line monitor strip under the display (hidden)
+  // The eight user colours (captions "255", ...) and their buttons "`１" ... "`８".
+  std::array<forms::Label*, 8> Label_9s_c{};
+  forms::Label *Label_9s_c1, *Label_9s_c2, *Label_9s_c3, *Label_9s_c4, *Label_9s_c5, *Label_9s_c6, *Label_9s_c7,
+      *Label_9s_c8;
+  std::array<forms::Button*, 8> UserColourButton{};
+  forms::Button* Button_9s_65;       // "全"
+  // The eight inline pictures a to h: picker buttons, name labels, pictures.
+  std::array<forms::Button*, 8> InlinePictureButton{};
+  std::array<forms::Label*, 8> Label_9s_i{};
+  forms::Label *Label_9s_ia, *Label_9s_ib, *Label_9s_ic, *Label_9s_id, *Label_9s_ie, *Label_9s_if, *Label_9s_ig,
+      *Label_9s_ih;
+  std::array<forms::Image*, 8> InlinePicture{};
+  forms::Image *Image8, *Image9, *Image10, *Image11, *Image12, *Image13, *Image14, *Image15;
+  forms::Button* Button_9s_50;       // "消去"
+  forms::Button *Button_9s_69, *Button_9s_70;  // page colour, explanation-text colour
+  forms::Image* Image3;              // background picture in use
+  forms::Image* Image4;              // template of a cleared inline picture
+  forms::Image *Image5, *Image6;     // backgrounds 1 and 2
+  forms::FontDialog *FontDialog1, *FontDialog2;
+  forms::ColorDialog *ColorDialog1, *ColorDialog2, *ColorDialog3, *ColorDialog4, *ColorDialog7, *ColorDialog8,
+      *ColorDialog9;
+
+  // ScrollState beyond the fields: the totals and the values latched at a line start.
+  int LineTotal = 0, LineTicksNow = 0, LinePitchNow = 0, ScrollStepNow = 0;
+  int WordProcessorStage = 0;        // 1 while the word-processor screen shows the buffer
+  bool SavedAutoFitLines = false;    // CheckBox67 while a full-screen mode runs
+  int BackgroundToggle = 1;          // background 1 or 2 on the second surfaces
+  bool StepPending = false;          // a step written while a line moved, for the next line
+
+  // Markup state, shared by every surface.
+  struct PictureBox {
+    int width = 0, height = 0;
+    bool operator==(const PictureBox&) const = default;
+  };
+  bool BackquoteCarry = false, TopBackquoteCarry = false;
+  int RubyShift = 0, RubyBase = 0;
+  PictureBox PictureSize, PictureSizeNormal, PictureSizeRuby, TopPictureSize, EndPictureSize;
+  int TopLineSeen = 0;
+  gfx::Color TopColour = gfx::kBlack, EndColour = gfx::kBlack;
+  int TopFontSize = 0, EndFontSize = 0, TopRubyShift = 0, EndRubyShift = 0;
+  int OutlineWidth = 0;
+  int KaraokeLine = 0;
+  // Last good values of the markup fields, taken when they are written.
+  std::array<gfx::Color, 8> UserColours{};
+  int RubySize = 18, RubyOffsetX = 5, RubyOffsetY = 20, PictureWidthFactor = 2;
+  // Name of the file each inline picture was last loaded from (or its label's state).
+  std::array<std::string, 8> InlinePictureNames;
+  // The character-karaoke count last read from TFkaraoke.Edit6.
+  std::string KaraokeCountSeen;
+  int KaraokeCount = 0;
+
+  // Drawing helpers shared by the tick, the static redraw and the second surfaces.
+  static constexpr int kRowLeft = 10;  // left edge of every row
+  bool VerticalWriting() const { return CheckBox_9s_13->Checked(); }
+  bool MarkupShown() const { return CheckBox_9s_32->Checked(); }
+  int RowLine(int row) const { return BottomLine - VisibleLines + row; }
+  int RowTop(int row) const { return row * LinePitchNow - ScrollPhase * ScrollStepNow; }
+  int ColumnLeft(int row) const { return (VisibleLines - row) * LinePitchNow + ScrollPhase * ScrollStepNow; }
+  void LatchLineGeometry();
+  void DrawRows(gfx::Canvas& canvas, bool secondSurface);
+  void DrawScrollFrame();
+  void FillWithDisplayColour(forms::Image& surface);
+  void StretchImage1Onto(forms::Image& target);
+  void MeasurePictureSizes(gfx::Canvas& canvas);
+  bool LineEndsWithLoneBackquote(int index) const;
+  int KaraokeCharLimit();
+  void TakeParallelRewrite(int count);
+  void StartScroll(int count);
+  void AccelerateOnBacklog();
+  void EndAcceleration();
+  void TakeScrollStep(int step);
+  void TakePendingStep();
+  void FitRowsField(forms::Edit& edit, forms::UpDown& upDown);
+  // Default cursor, then the hand, then none, then the default again.
+  static void CycleCursor(std::initializer_list<forms::Control*> controls);
+  static void ResetCursors(std::initializer_list<forms::Control*> controls);
+  // Image1, Image2 and the second-monitor picture.
+  std::array<forms::Image*, 3> DisplaySurfaces();
+  bool AcceptFontSize(const gfx::Font& font);
+  void ApplyDisplayFont(const gfx::Font& font);
+  void SameColourCheck(const forms::Control& control);
+  static gfx::Color DefaultUserColour(int index);
+  void PickInlinePicture(int index);
+  // The whole number in a setting field, at least minimum. An empty field is
+  // passed over; anything else is explained and refused, so the caller keeps
+  // the value in effect.
+  std::optional<int> SettingValue(const forms::Edit& edit, const char8_t* label, int current, int minimum);
+  static void PlaceOffScreen(forms::Control& control);
+  static void SetFontColour(forms::Control& control, gfx::Color colour);
+
+  // Redraw the display and its second surface at rest.
+  void RenderDisplay();
+  void RenderSecondDisplay();
+  // The decision taken after every change of DisplayBuffer.
+  void AfterDisplayAppend();
+  // Scroll and geometry.
+  void Timer1Timer(forms::Component* Sender);
+  void RecomputeLineGeometry();
+  void AutoFitLines();
+  void LayoutPanels();
+  void DrawWraparound();
+  void DrawWraparoundRows(gfx::Canvas& canvas, int surfaceWidth);
+  void DrawRule(gfx::Canvas& canvas, int y, int surfaceWidth);
+  void ClearInlinePictures();
+  void ReturnToFramedScreen();
+  int ResetDisplayLayout();
+  // Row drawing, on the canvas of the surface drawn: Image1 or the second surface.
+  void DrawMarkupRow(gfx::Canvas& canvas, int row);
+  void DrawOutlinedRow(gfx::Canvas& canvas, int row);
+  void DrawOutlinedRowStatic(gfx::Canvas& canvas, int row, int line);
+  void DrawOutlinedPiece(gfx::Canvas& canvas, int x, int y, std::string_view character);
+  void DrawKaraokeOverlay(gfx::Canvas& canvas);
+  void CopyBackgroundPicture();
+  // The second surface: the second-monitor picture or the main window's Image2.
+  forms::Image& SecondSurface();
+  // The text of a DisplayBuffer line; "" outside the buffer.
+  const std::string& DisplayLine(int index) const;
+  // The web snapshot "sld_mae.jpg" of the surface in use.
+  void SaveDisplaySnapshot();
+  // User colours, inline pictures, page colours.
+  void SetUserColour(int index, gfx::Color colour);
+  void ApplyUserColourText(int index, const std::string& text);
+  void LoadInlinePicture(int index);
+  void LoadInlinePictureA();
+  void LoadInlinePictureB();
+  void LoadInlinePictureC();
+  void LoadInlinePictureD();
+  void LoadInlinePictureE();
+  void LoadInlinePictureF();
+  void LoadInlinePictureG();
+  void LoadInlinePictureH();
+  int ApplyPageColour(gfx::Color colour);
+  int ApplyLabelColour(gfx::Color colour);
+  // Event handlers.
+  void Edit8Change(forms::Component* Sender);
+  void Edit9Change(forms::Component* Sender);
+  void Edit11Change(forms::Component* Sender);
+  void Edit12Change(forms::Component* Sender);
+  void Edit43Change(forms::Component* Sender);
+  void Edit44Change(forms::Component* Sender);
+  void Edit6Change(forms::Component* Sender);
+  void Edit96Change(forms::Component* Sender);
+  void UpDown1Click(forms::Component* Sender);
+  void UpDown2Click(forms::Component* Sender);
+  void Panel22Resize(forms::Component* Sender);
+  void Panel23Resize(forms::Component* Sender);
+  void Button9Click(forms::Component* Sender);
+  void Button83Click(forms::Component* Sender);
+  void CheckBox87Click(forms::Component* Sender);
+  void CheckBox67Click(forms::Component* Sender);
+  void CheckBox68Click(forms::Component* Sender);
+  void CheckBox69Click(forms::Component* Sender);
+  void Image1Click(forms::Component* Sender);
+  void Image2Click(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
+  void Button1Click(forms::Component* Sender);
+  void Button2Click(forms::Component* Sender);
+  void Button_9s_49Click(forms::Component* Sender);
+  void Button3Click(forms::Component* Sender);
+  void Button4Click(forms::Component* Sender);
+  void Button42Click(forms::Component* Sender);
+  void UserColourButtonClick(forms::Component* Sender);
+  void Button_9s_65Click(forms::Component* Sender);
+  void InlinePictureButtonClick(forms::Component* Sender);
+  void Button_9s_50Click(forms::Component* Sender);
+  void Edit_9s_19Change(forms::Component* Sender);
+  void CheckBox_9s_32Click(forms::Component* Sender);
+  void CheckBox40Click(forms::Component* Sender);
+  void CheckBox_9s_34Click(forms::Component* Sender);
+  void Edit_9s_18Change(forms::Component* Sender);
+  void Edit_9s_22Change(forms::Component* Sender);
+  void Edit_9s_31Change(forms::Component* Sender);
+  void UpDown10Click(forms::Component* Sender);
+  void UpDown11Click(forms::Component* Sender);
+  void UpDown12Click(forms::Component* Sender);
+  void UpDown13Click(forms::Component* Sender);
+  void Button_9s_69Click(forms::Component* Sender);
+  void Button_9s_70Click(forms::Component* Sender);
+
+  // === Display router, fixed columns, parallel display, undo ===============
+  // Options (page "表示1" unless noted).
+  forms::GroupBox* GroupBoxDisplayMethod;  // "表示方式"
+  forms::CheckBox* CheckBox9;              // "平行表示方式（通訳入力）"
+  forms::CheckBox* CheckBox83;             // "入力過程表示"
+  forms::GroupBox* GroupBoxLineBreaks;     // "改行の表示方法"
+  forms::CheckBox* CheckBox8;              // "空行のみ改行"
+  forms::CheckBox* CheckBox50;             // "入力位置を■◆で表示。"
+  forms::GroupBox* GroupBoxColumns;        // "ルビ・色表示時の桁数指定"
+  forms::CheckBox* CheckBox_sub_45;        // "固定桁数で表示する"
+  forms::CheckBox* CheckBox_sub_37;        // "表示の右端で折り返さない。"
+  forms::CheckBox* CheckBox_sub_1;         // "桁指定時も禁則処理する。"
+  forms::CheckBox* CheckBox19;             // "桁数自動計算（枠なし画面で計算）"
+  forms::GroupBox* GroupBoxColumnCount;    // "桁数マニュアル調整"
+  forms::Label* LabelColumnCount;          // "１行の桁数(半角)"
+  forms::Edit* Edit_sub_20;                // column count
+  forms::UpDown* UpDown_sub_14;
+  forms::CheckBox* CheckBox84;       // "静止型表示（１入力を画面上に一気に表示します。）" (表示2)
+  forms::GroupBox* GroupBoxClipboard;  // "表示をクリップボードへ" (表示3)
+  forms::CheckBox* CheckBox24;       // "受信文をコピー"
+  forms::GroupBox* GroupBoxDde;      // "DDE通信" (表示3)
+  forms::CheckBox* CheckBox_9g_21;   // "Ｐａｓｄｏｒ．ｅｘｅ"
+  forms::CheckBox* CheckBox89;       // "画像にして送信(スライド前ロールなど)" (表示3)
+  forms::CheckBox* CheckBox85;       // "修正モードの入り切り" (補W1, hidden)
+  forms::CheckBox* CheckBox79;       // "定期的に消去(上チェックで分割保存も)する。" (保存)
+  forms::CheckBox* CheckBox73;       // "（同じチャンネルの）他の入力班の全員に送信する。" (ﾊﾟｰﾄﾅ)
+  forms::CheckBox* CheckBox33;       // "←「全員に送信｣時に自分に表示されない時" (ﾊﾟｰﾄﾅ)
+  forms::GroupBox* GroupBoxUndoKey;  // "F9キー(Ｕｎｄｏキー）修正" (訂正)
+  forms::CheckBox* CheckBox11;       // "他の人の入力もＵｎｄｏの対象にする"
+  forms::CheckBox* CheckBox40;       // "再描画する" (its click handler is the display's)
+  forms::CheckBox* CheckBox35;       // "入力部内で改行する。"
+  forms::CheckBox* CheckBox36;       // "「空行のみ改行」を指定した時"
+  forms::RichEdit* RichEdit4;        // wrap buffer of the fixed columns (hidden)
+  forms::GroupBox* GroupBoxInputLayout;  // "入力人数" (表示1)
+  forms::RadioButton* RadioButton13;     // "表示用"
+  forms::RadioButton* RadioButton5;      // "１人入力"
+  forms::RadioButton* RadioButton4;      // "２人入力"
+
+  // DisplayBuffer (RichEdit2) addressed by bytes; set by the form description.
+  std::optional<DisplayBuffer> Display;
+  // Link to the outside text-forwarding program.
+  sys::dde::Client DdeClientConv1;
+
+  // Router state.
+  int BlankLineByteCount = 0;
+  bool UndoInProgress = false;
+  bool DisplayHold = false, DisplayHoldPending = false;
+  bool CorrectionInProgress = false;
+  // A line-start character that has to follow a full open line.
+  std::string KinsokuCarry;
+  // The column count last accepted from Edit_sub_20.
+  int ColumnCount = 26;
+
+  // One typist's block in the parallel display and its undo history.
+  struct TypistEntry {
+    int InsertPos = 0;    // next text goes in front of this byte (1-based); 0 = no open block
+    int ClosedPos = 0;    // insertion position when the block was closed
+    int EraseAnchor = 0;  // copy of ClosedPos for the character erase
+    std::array<std::string, 5> Rows;  // newest first; "" = empty entry
+    bool EraseActive = false;
+    int EraseStart = 0, EraseRemaining = 0;
+    bool ProcessShown = false;  // input-process rows shown
+    int ProcessColumn = 0;
+    bool MarkShown = false;  // its mark is in DisplayBuffer
+  };
+  struct ParallelTypistTable {
+    std::array<TypistEntry, 9> Typists;  // slot 0 = own input, 1-8 = members
+    int RecentTypist = 0;  // opened the newest block
+    int LineCountBeforeRewrite = 0;
+    bool ParallelRewritePending = false;
+    bool HoldScrollStart = false;
+  };
+  ParallelTypistTable Parallel;
+
+  // Own undo history of the single-column display.
+  std::array<std::string, 5> OwnRows;
+  std::array<int, 15> AppendLengths{};
+  int LastTextLength = 0;
+
+  // Display modes.
+  bool BlankLineMode() const { return CheckBox8->Checked(); }
+  bool PositionMarks() const { return CheckBox50->Checked(); }
+  bool ParallelMode() const { return CheckBox9->Checked(); }
+  bool FixedColumnMode() const { return CheckBox_sub_45->Checked(); }
+
+  // Router (the one entry of lines shown as coming from elsewhere).
+  void ShowReceivedLine(const std::string& sender, const std::string& line, bool fromQuosk, bool fromBridge);
+  void RichEdit2Change(forms::Component* Sender);
+  // Sends one line to the outside text-forwarding program when linked.
+  void ForwardLineByDde(const std::string& line);
+  void ShowCorrectedPage();
+  // Moves the display to its newest line and redraws at rest.
+  void JumpDisplayToNewest();
+  // Receivers of the display port and the undo port.
+  void ProcessDisplayText(const std::string& sender, const std::string& text);
+  void ApplyRemoteUndo(const std::string& sender, const std::string& word);
+  void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
+  void IdUDPServer9UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
+  int FindMemberSlot(const std::string& address) const;
+  // Correction mode: replays what was held while it was on.
+  void ReplayHeldText();
+
+  // The display step of a received line.
+  void ShowOnDisplay(const std::string& line, int slot);
+  // Writes that keep DisplayBuffer within its capacity.
+  void AddDisplayLine(const std::string& text);
+  void JoinDisplayLine(const std::string& text);
+  // Trims the oldest lines when incoming bytes would pass the capacity,
+  // moving the typist positions and the scroll state with them.
+  void KeepDisplayWithinCapacity(int incoming);
+
+  // Fixed columns.
+  static int DisplayWidth(std::string_view text);
+  static int CutAtWidth(std::string_view text, int n);
+  // One entry in fixed columns (single column).
+  void ShowFixedColumn(const std::string& text, int slot);
+  // Cuts one piece of text without line breaks into fixed columns and appends it.
+  void WrapFixedColumns(const std::string& text, int slot);
+  // The wrapper shared by the single column and the typist blocks; open is
+  // the line the text continues.
+  void WrapPieces(const std::string& text, int slot, const std::string& open, bool typist);
+  void ApplyKinsoku(int openWidth);
+  // Records one piece for undo and appends it.
+  void AppendDisplayLine(const std::string& text, int slot);
+  // Sets the column count from the display font.
+  void AutoColumnCount();
+
+  // Appends (single column and parallel); slot 0 is the own input, 1-8 the
+  // members. AppendTypistLine records the piece for undo, the others do not.
+  TypistEntry& Typist(int slot);
+  // Records a change made for a typist other than the newest block's.
+  void NoteRewriteFor(int slot);
+  void AppendTypistText(const std::string& text, int slot);
+  void AppendTypistTextMarked(const std::string& text, int slot);
+  void AppendTypistLine(const std::string& text, int slot);
+  void InsertParallelText(const std::string& text, int slot);
+  void ShiftTypistPositions(int position, int delta);
+  void InsertPositionMarks(int slot);
+  void RemovePositionMarks(int slot);
+  void RemoveEndMarks();
+  // One entry in fixed columns inside the typist's block.
+  void ShowTypistFixedColumn(const std::string& text, int slot);
+  void WrapTypistColumn(const std::string& text, int slot);
+  // The slot whose block holds the position; 999 for none.
+  int FindTypistAt(int position) const;
+  void ReplaceDisplayText(int position, const std::string& text, int count);
+  // Input-process rows.
+  static std::string NewlinesToMarksForRows(const std::string& text);
+  int CountTypistRows(const std::string& text, int slot) const;
+  void MeasureTypistColumn(int slot);
+  void ShowTypistProcessRows(const std::string& text, int slot);
+  void RemoveTypistProcessRows(const std::string& text, bool more, int slot);
+  void ClearTypistProcessRows(int slot);
+
+  // Undo histories and erase.
+  void RememberTypistLine(const std::string& text, int slot);
+  void RecordAppendLength();
+  void ResetLineState();
+  // Takes the last recorded append off the single-column display, only
+  // when the display still ends with it.
+  void RemoveLastDisplayLine();
+  // A member's undo (remote "undo", held-text replay).
+  void UndoMemberEntry(int slot);
+  void UndoTypistRow(int slot);
+  void UndoTypistLineBreak(int slot);
+  // Removes count bytes in front of position when they hold text; the bytes removed.
+  int CutTypistText(int position, int count, const std::string& text);
+  // Erases the last character of the typist's text ("del").
+  void EraseTypistChar(int slot);
+  bool StartEraseSequence(TypistEntry& typist);
+  void EraseLastDisplayChar();
+  void ResetTypistRows(int slot);
+  void ResetTypistPending(int slot);
+  // Clears the own display ("cls"): the text stays, the view moves past it.
+  void ClearDisplayLocal();
+
+  // Option handlers.
+  void CheckBox8Click(forms::Component* Sender);
+  void CheckBox9Click(forms::Component* Sender);
+  void CheckBox50Click(forms::Component* Sender);
+  void CheckBox79Click(forms::Component* Sender);
+  void CheckBox83Click(forms::Component* Sender);
+  void CheckBox84Click(forms::Component* Sender);
+  void CheckBox85Click(forms::Component* Sender);
+  void CheckBox_9g_21Click(forms::Component* Sender);
+  void CheckBox_sub_45Click(forms::Component* Sender);
+  void CheckBox_sub_37Click(forms::Component* Sender);
+  void CheckBox_sub_1Click(forms::Component* Sender);
+  void CheckBox19Click(forms::Component* Sender);
+  void Edit_sub_20Change(forms::Component* Sender);
+  void UpDown_sub_14Click(forms::Component* Sender);
+  // Input layout: display only, one typist, two typists.
+  void SetDisplayOnlyLayout();
+  void SetOneTypistLayout();
+  void SetTwoTypistLayout();
+  void FitInputLayout();
+  void RadioButton13Click(forms::Component* Sender);
+  void RadioButton5Click(forms::Component* Sender);
+  void RadioButton4Click(forms::Component* Sender);
+  // Option interlocks: notices only after start-up.
+  void TickWithNotice(forms::CheckBox* box, std::initializer_list<const char8_t*> notice);
+  void UntickWithNotice(forms::CheckBox* box, std::initializer_list<const char8_t*> notice);
+
+  // === Typist input =========================================================
+
   // --- Operations ------------------------------------------------------------
   // Start-up and shutdown.
   void FormCreate(forms::Component* Sender);
@@ -190,6 +616,10 @@ public:
   bool DisplayOnlyEdition() const { return CheckBox127->Checked(); }
 
 private:
+  // Parts of the form description, one per group of pages.
+  void CreateDisplayControls();
+  void CreateRouterControls();
+  void CreateInputControls();
   void InitMainFormState();
   void ApplySettingsKey(int key, const std::string& value);
   void ShowVersionNotice();

@@ -166,6 +166,10 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   StartUdpServer(*IdUDPServer9, 6723, true);
   StartUdpServer(*IdUDPServer10, 6724, true);
 
+  CreateDisplayControls();
+  CreateRouterControls();
+  CreateInputControls();
+
   OnCreate = Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };
   Timer2->OnTimer = Handler(this, &Ttalk2e::Timer2Timer);

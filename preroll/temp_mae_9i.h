@@ -22,6 +22,8 @@ public:
   forms::CheckBox* CheckBox40;  // "F4キーで読み原稿訂正送信"
   forms::CheckBox* CheckBox41;  // "ロール1読み原稿訂正履歴を残す"
   forms::CheckBox* CheckBox48;  // "ロール1F6でロール3「単語・読み」リスト"
+  forms::CheckBox* CheckBox25;  // "ロール3に表示を残す(F6訂正送信)"
+  forms::CheckBox* CheckBox29;  // "F5:選択部をﾙﾋﾞ送信へ"
   bool Roll2Changed = false;  // roll 2 edited since it was last loaded or saved
   net::UdpServer* IdUDPServer1;  // port 6734
   net::UdpServer* IdUDPServer2;  // port 6735

@@ -22,6 +22,8 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox40 = forms::Place(Make<forms::CheckBox>("CheckBox40"), this, u8"F4キーで読み原稿訂正送信");
   CheckBox41 = forms::Place(Make<forms::CheckBox>("CheckBox41"), this, u8"ロール1読み原稿訂正履歴を残す");
   CheckBox48 = forms::Place(Make<forms::CheckBox>("CheckBox48"), this, u8"ロール1F6でロール3「単語・読み」リスト");
+  CheckBox25 = forms::Place(Make<forms::CheckBox>("CheckBox25"), this, u8"ロール3に表示を残す(F6訂正送信)");
+  CheckBox29 = forms::Place(Make<forms::CheckBox>("CheckBox29"), this, u8"F5:選択部をﾙﾋﾞ送信へ");
   IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
   StartUdpServer(*IdUDPServer1, 6734, true);
   IdUDPServer2 = Make<net::UdpServer>("IdUDPServer2");

@@ -46,6 +46,9 @@ void Ttalk2e::ApplySettingsKey(int key, const std::string& value) {
     case 832: F_msg_box->SetTop(text::ParseInt(value).value_or(F_msg_box->Top())); break;
     case 833: F_msg_box->SetLeft(text::ParseInt(value).value_or(F_msg_box->Left())); break;
     case 166: Edit30->SetText(value); break;
+    case 409: case 410: case 411: case 412: case 413: case 414: case 415: case 416:
+      ApplyUserColourText(key - 409, value);
+      break;
     default: break;
   }
 }

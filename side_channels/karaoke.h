@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
 
@@ -8,6 +9,11 @@ class TFkaraoke : public forms::Form {
 public:
   TFkaraoke(forms::Component* owner, std::string name);
 
+  forms::CheckBox* CheckBox2;      // "自分に表示" (character karaoke on the own display)
+  forms::Edit* Edit6;              // coloured characters of the karaoke line
+  forms::ColorDialog* ColorDialog2;  // character-karaoke colour
+  forms::CheckBox* CheckBox58;     // "自分に表示" (picture karaoke on the own display)
+  forms::ColorDialog* ColorDialog1;  // picture-karaoke colour
   forms::TrackBar* TrackBar1;  // picture karaoke progress
   forms::TrackBar* TrackBar2;  // character karaoke progress
   net::UdpServer* IdUDPServer1;  // port 6728

@@ -8,7 +8,16 @@ TFkaraoke* Fkaraoke = nullptr;
 
 TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"カラオケ"));
+  CheckBox2 = forms::Place(Make<forms::CheckBox>("CheckBox2"), this, u8"自分に表示");
+  Edit6 = forms::Place(Make<forms::Edit>("Edit6"), this);
+  Edit6->SetText("0");
+  ColorDialog2 = Make<forms::ColorDialog>("ColorDialog2");
+  ColorDialog2->SelColor = gfx::kRed;
+  CheckBox58 = forms::Place(Make<forms::CheckBox>("CheckBox58"), this, u8"自分に表示");
+  ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
+  ColorDialog1->SelColor = gfx::kRed;
   TrackBar1 = forms::Place(Make<forms::TrackBar>("TrackBar1"), this);
+  TrackBar1->Max = 100;
   TrackBar2 = forms::Place(Make<forms::TrackBar>("TrackBar2"), this);
   IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
   StartUdpServer(*IdUDPServer1, 6728, true);

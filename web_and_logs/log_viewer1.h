@@ -8,6 +8,8 @@ public:
   TFlog_viewer1(forms::Component* owner, std::string name);
 
   forms::RichEdit* RichEdit8;  // take-note text
+  // Marker choices in user colours 1 to 3 ("`１" ... "`３").
+  forms::RadioButton *RadioButton4, *RadioButton5, *RadioButton6;
 };
 
 extern TFlog_viewer1* Flog_viewer1;

@@ -278,6 +278,9 @@ public:
 private:
   void LinesChanged();
   text::Strings lines_;
+  mutable std::string text_;
+  mutable uint64_t textVersion_ = 0;
+  mutable bool textValid_ = false;
 };
 
 class Memo : public CustomMemo {

@@ -75,9 +75,14 @@ CustomMemo::CustomMemo(Component* owner, std::string name) : TextControl(owner, 
 }
 
 std::string CustomMemo::Text() const {
-  std::string joined = lines_.Text();
-  if (!joined.empty()) joined.resize(joined.size() - 2);  // no line break after the last line
-  return joined;
+  // The display buffer is read far more often than it changes.
+  if (textVersion_ != lines_.Version() || !textValid_) {
+    text_ = lines_.Text();
+    if (!text_.empty()) text_.resize(text_.size() - 2);  // no line break after the last line
+    textVersion_ = lines_.Version();
+    textValid_ = true;
+  }
+  return text_;
 }
 
 void CustomMemo::SetText(std::string_view v) {
@@ -106,7 +111,9 @@ int CustomMemo::LineIndex(int line) const {
 }
 
 void CustomMemo::LinesChanged() {
-  ClampSelection();
+  // A caret at the start needs no clamping; skipping it keeps appends to a
+  // long document from rebuilding its whole text.
+  if (selStart_ != 0 || selLength_ != 0) ClampSelection();
   TextChanged();
 }
 

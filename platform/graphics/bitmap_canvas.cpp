@@ -110,10 +110,11 @@ void BitmapCanvas::Fill(const Rect& r, uint32_t pixel) {
   ForEachPixel(target_, r, [pixel](uint32_t& p) { p = pixel; });
 }
 
-void BitmapCanvas::ApplyPen(const Rect& r) {
-  const uint32_t penPixel = ToPixel(pen.PenColor);
+void BitmapCanvas::ApplyPen(const Rect& r) { Mix(r, ToPixel(pen.PenColor)); }
+
+void BitmapCanvas::Mix(const Rect& r, uint32_t pixel) {
   const PenMode mode = pen.Mode;
-  ForEachPixel(target_, r, [&](uint32_t& p) { p = Combine(mode, p, penPixel); });
+  ForEachPixel(target_, r, [&](uint32_t& p) { p = Combine(mode, p, pixel); });
 }
 
 void BitmapCanvas::FillRect(const Rect& r) {
@@ -124,7 +125,10 @@ void BitmapCanvas::Rectangle(const Rect& r) {
   if (IsEmpty(r)) return;
   const int w = PenWidth();
   const Rect frame = Bounded(target_, r, w);
-  FillRect({frame.left + w, frame.top + w, frame.right - w, frame.bottom - w});
+  // The inside mixes like the pen does (FillRect does not): overlays drawn in
+  // merge mode keep the text under them.
+  if (brush.Style == BrushStyle::Solid)
+    Mix({frame.left + w, frame.top + w, frame.right - w, frame.bottom - w}, ToPixel(brush.BrushColor));
   for (const Rect& band : OutlineBands(frame, w)) ApplyPen(band);
 }
 

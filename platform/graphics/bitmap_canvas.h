@@ -24,6 +24,7 @@ public:
 private:
   int PenWidth() const;
   void ApplyPen(const Rect& r);
+  void Mix(const Rect& r, uint32_t pixel);
   void Fill(const Rect& r, uint32_t pixel);
   void StampLine(Point from, Point to);
   void FillTextArea(Point start, fonts::Direction d, const Rect& area, uint32_t pixel);

@@ -115,6 +115,7 @@ void Strings::EndUpdate() {
 }
 
 void Strings::Changed() {
+  ++version_;
   if (updateDepth_ > 0) {
     changedInUpdate_ = true;
     return;

@@ -1,6 +1,7 @@
 #pragma once
 // A list of CP932 lines: the Lines of memos and rich edits and the Items of
 // list and combo boxes, loaded from and saved to Shift-JIS text files.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,11 +40,16 @@ public:
   void BeginUpdate();
   void EndUpdate();
 
+  // Counts every change, also inside an update group, so that views of the
+  // lines can tell when they are stale.
+  uint64_t Version() const { return version_; }
+
 private:
   void Changed();
   std::vector<std::string> lines_;
   int updateDepth_ = 0;
   bool changedInUpdate_ = false;
+  uint64_t version_ = 0;
 };
 
 // File helpers shared by every reader of program files (CP932 names).

@@ -13,7 +13,7 @@ using hanaso_test::AppFixture;
 // A start-up settings file: the header and the given key lines, CR LF.
 std::string SettingsFile(std::initializer_list<std::u8string> lines) {
   std::string out = sj(u8"999:＜番号付き表示設定ファイル２＞") + "\r\n";
-  for (const auto& line : lines) out += text::FromUtf8(reinterpret_cast<const char*>(line.c_str())) + "\r\n";
+  for (const auto& line : lines) out += hanaso_test::Sj(line) + "\r\n";
   return out;
 }
 

@@ -11,6 +11,10 @@
 
 namespace hanaso_test {
 
+std::string Sj(const std::u8string& utf8) {
+  return text::FromUtf8(std::string(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
 AppFixture::AppFixture() {
   static int instance = 0;
   folder_ = std::filesystem::temp_directory_path() /

@@ -14,6 +14,9 @@
 
 namespace hanaso_test {
 
+// CP932 text from a UTF-8 literal (u8"..." or a std::u8string).
+std::string Sj(const std::u8string& utf8);
+
 class AppFixture : public ::testing::Test {
 protected:
   static constexpr const char* kOwnIP = "192.168.1.10";

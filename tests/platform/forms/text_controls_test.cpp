@@ -105,6 +105,20 @@ TEST_F(TextControlsTest, MemoTextJoinsLinesWithoutAFinalLineBreak) {
   EXPECT_EQ(memo->Text(), "x\r\ny\r\n") << "a final line break stays as an empty last line";
 }
 
+TEST_F(TextControlsTest, MemoTextFollowsChangesInsideAnUpdateGroup) {
+  auto* memo = form->Make<Memo>("Memo1");
+  memo->Lines().Add("a");
+  EXPECT_EQ(memo->Text(), "a");
+  memo->Lines().BeginUpdate();
+  memo->Lines().Add("b");
+  EXPECT_EQ(memo->Text(), "a\r\nb");
+  memo->Lines().Put(0, "c");
+  EXPECT_EQ(memo->Text(), "c\r\nb");
+  memo->Lines().EndUpdate();
+  memo->Lines().Clear();
+  EXPECT_EQ(memo->Text(), "");
+}
+
 TEST_F(TextControlsTest, EveryChangeOfAMemosLinesRunsOnChangeOnce) {
   const std::string file = ::testing::TempDir() + "memo_lines.txt";
   std::ofstream(file, std::ios::binary) << "p\r\nq\r\n";

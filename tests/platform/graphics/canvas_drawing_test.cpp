@@ -146,6 +146,20 @@ TEST(BitmapCanvas, NotXorPenRestoresThePictureWhenDrawnTwice) {
   EXPECT_TRUE(SamePicture(bitmap, original));
 }
 
+TEST(BitmapCanvas, RectangleMixesItsInsideWithThePenModeButFillRectCopies) {
+  const Color text = RGB(0x00, 0x00, 0x80), overlay = RGB(0x80, 0x00, 0x00);
+  Bitmap bitmap(10, 10);
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.brush.BrushColor = text;
+  canvas.FillRect({0, 0, 10, 10});
+  canvas.pen = {overlay, 1, PenMode::Merge};
+  canvas.brush.BrushColor = overlay;
+  canvas.Rectangle({0, 0, 10, 10});
+  EXPECT_EQ(bitmap.Pixel(5, 5), text | overlay);
+  canvas.FillRect({0, 0, 10, 10});
+  EXPECT_EQ(bitmap.Pixel(5, 5), overlay);
+}
+
 // On white, exclusive-or gives the pen colour, so any pixel that a wide pen
 // touched twice within one figure would stay white.
 TEST(BitmapCanvas, NotXorPenTouchesEveryPixelOfAFigureOnce) {

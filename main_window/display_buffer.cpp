@@ -1,0 +1,198 @@
+// DisplayBuffer: byte-addressed edits of the caption display's lines.
+#include "main_window/display_buffer.h"
+
+#include <iterator>
+#include <vector>
+
+#include "platform/text/cp932.h"
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+int Size(const std::string& s) { return static_cast<int>(s.size()); }
+
+// Splits text at CR LF (text already normalised by WithCrLf).
+std::vector<std::string> SplitCrLf(std::string_view text) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at = text.find(kCrLf); at != std::string_view::npos; at = text.find(kCrLf, start)) {
+    parts.emplace_back(text.substr(start, at - start));
+    start = at + 2;
+  }
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out += kCrLf;
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string_view DisplayBuffer::LastLine() const {
+  const auto& lines = Lines().Lines();
+  return lines.empty() ? std::string_view() : std::string_view(lines.back());
+}
+
+int DisplayBuffer::Length() const {
+  if (lengthVersion_ != Lines().Version()) {
+    int total = 0;
+    for (const std::string& line : Lines().Lines()) total += Size(line) + 2;
+    length_ = total;
+    lengthVersion_ = Lines().Version();
+  }
+  return length_;
+}
+
+std::optional<DisplayBuffer::Point> DisplayBuffer::PointAt(int offset) const {
+  const int length = Length();
+  if (offset < 0 || offset > length) return std::nullopt;
+  if (offset == length) return Point{LineCount(), 0};
+  const auto& lines = Lines().Lines();
+  int start = length;
+  for (int i = LineCount() - 1; i >= 0; --i) {
+    start -= Size(lines[static_cast<size_t>(i)]) + 2;
+    if (start <= offset) {
+      const int column = offset - start;
+      if (column > Size(lines[static_cast<size_t>(i)])) return std::nullopt;  // between CR and LF
+      return Point{i, column};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string DisplayBuffer::Slice(int offset, int count) const {
+  const std::optional<Point> at = PointAt(offset);
+  if (!at || count <= 0) return "";
+  const auto& lines = Lines().Lines();
+  std::string out;
+  for (int i = at->line; i < LineCount() && Size(out) < count; ++i) {
+    const std::string& line = lines[static_cast<size_t>(i)];
+    out += i == at->line ? line.substr(static_cast<size_t>(at->column)) : line;
+    out += kCrLf;
+  }
+  if (Size(out) > count) out.resize(static_cast<size_t>(count));
+  return out;
+}
+
+bool DisplayBuffer::IsCharStart(int offset) const {
+  const std::optional<Point> at = PointAt(offset);
+  if (!at) return false;
+  if (at->line == LineCount()) return true;
+  const std::string& line = Lines()[at->line];
+  return at->column == Size(line) || text::CharStart(line, static_cast<size_t>(at->column)) == static_cast<size_t>(at->column);
+}
+
+int DisplayBuffer::CharLengthBefore(int offset) const {
+  const std::optional<Point> at = PointAt(offset);
+  if (!at || offset == 0) return 0;
+  if (at->column == 0) return 2;  // the line break of the line before
+  const std::string_view head = std::string_view(Lines()[at->line]).substr(0, static_cast<size_t>(at->column));
+  return static_cast<int>(head.size() - text::LastCharStart(head));
+}
+
+template <class F>
+void DisplayBuffer::Change(int delta, F&& edit) {
+  const int before = Length();
+  text::Strings& lines = Edited();
+  lines.BeginUpdate();
+  edit(lines);
+  length_ = before + delta;
+  lengthVersion_ = lines.Version();
+  lines.EndUpdate();
+}
+
+void DisplayBuffer::AddLine(std::string_view text) {
+  std::vector<std::string> parts = SplitCrLf(WithCrLf(text));
+  int delta = 0;
+  for (const std::string& part : parts) delta += Size(part) + 2;
+  Change(delta, [&](text::Strings& lines) {
+    for (std::string& part : parts) lines.Add(std::move(part));
+  });
+}
+
+void DisplayBuffer::JoinToLastLine(std::string_view text) {
+  if (LineCount() == 0) return AddLine(text);
+  std::vector<std::string> parts = SplitCrLf(WithCrLf(text));
+  int delta = 0;
+  for (const std::string& part : parts) delta += Size(part) + 2;
+  delta -= 2;  // the first part joins the last line
+  Change(delta, [&](text::Strings& lines) {
+    const int last = lines.Count() - 1;
+    lines.Put(last, lines[last] + parts.front());
+    for (size_t k = 1; k < parts.size(); ++k) lines.Add(std::move(parts[k]));
+  });
+}
+
+int DisplayBuffer::Insert(int offset, std::string_view text) {
+  if (text.empty() || !IsCharStart(offset)) return 0;
+  const Point at = *PointAt(offset);
+  const std::string inserted = WithCrLf(text);
+  if (at.line == LineCount()) {
+    AddLine(inserted);
+    return Size(inserted) + 2;
+  }
+  const std::string& line = Lines()[at.line];
+  std::vector<std::string> parts = SplitCrLf(line.substr(0, static_cast<size_t>(at.column)) + inserted +
+                                             line.substr(static_cast<size_t>(at.column)));
+  Change(Size(inserted), [&](text::Strings& lines) {
+    lines.Put(at.line, std::move(parts.front()));
+    for (size_t k = 1; k < parts.size(); ++k) lines.Insert(at.line + static_cast<int>(k), std::move(parts[k]));
+  });
+  return Size(inserted);
+}
+
+int DisplayBuffer::Erase(int offset, int count) {
+  if (count <= 0 || !IsCharStart(offset) || !IsCharStart(offset + count)) return 0;
+  const Point from = *PointAt(offset);
+  const Point to = *PointAt(offset + count);
+  // Removing up to the end of the text must take whole lines, or the last
+  // line would lose its line break.
+  if (to.line == LineCount() && from.column != 0) return 0;
+  const auto& lines = Lines().Lines();
+  const std::string joined = to.line == LineCount() ? std::string()
+                                                    : lines[static_cast<size_t>(from.line)].substr(0, static_cast<size_t>(from.column)) +
+                                                          lines[static_cast<size_t>(to.line)].substr(static_cast<size_t>(to.column));
+  Change(-count, [&](text::Strings& edited) {
+    if (to.line == edited.Count()) {
+      for (int i = edited.Count() - 1; i >= from.line; --i) edited.Delete(i);
+      return;
+    }
+    for (int i = to.line; i > from.line; --i) edited.Delete(i);
+    edited.Put(from.line, joined);
+  });
+  return count;
+}
+
+void DisplayBuffer::Assign(std::vector<std::string> lines) {
+  int delta = -Length();
+  for (const std::string& line : lines) delta += Size(line) + 2;
+  Change(delta, [&](text::Strings& edited) { edited.Assign(std::move(lines)); });
+}
+
+DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {
+  const int length = Length();
+  if (length + incoming <= kCapacity) return {};
+  const auto& lines = Lines().Lines();
+  Trim trim;
+  const int target = kTrimTarget - incoming;
+  while (trim.lines < LineCount() && length - trim.bytes > target) {
+    trim.bytes += Size(lines[static_cast<size_t>(trim.lines)]) + 2;
+    ++trim.lines;
+  }
+  std::vector<std::string> kept(lines.begin() + trim.lines, lines.end());
+  Change(-trim.bytes, [&](text::Strings& edited) { edited.Assign(std::move(kept)); });
+  return trim;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The caption display's text addressed by bytes. The text counts CR LF after
+// every line, as typist positions and undo lengths do, and every edit here is
+// one change of the control, so its change handler runs once per edit.
+// Positions near the end of the text (where typists write) are found by
+// walking back from the end, so edits there cost the same whatever the
+// buffer's length.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+// Lone CR and LF become CR LF, the only line break the display keeps.
+std::string WithCrLf(std::string_view text);
+
+class DisplayBuffer {
+public:
+  // Bytes kept at most; beyond it the oldest lines give way (MakeRoom).
+  static constexpr int kCapacity = 655360;
+  // What MakeRoom keeps, so that trimming happens once per many lines.
+  static constexpr int kTrimTarget = kCapacity * 3 / 4;
+
+  struct Point {
+    int line = 0;
+    int column = 0;
+  };
+  struct Trim {
+    int lines = 0;
+    int bytes = 0;
+  };
+
+  explicit DisplayBuffer(forms::RichEdit& edit) : edit_(edit) {}
+
+  const text::Strings& Lines() const { return edit_.Lines(); }
+  int LineCount() const { return edit_.Lines().Count(); }
+  // The last line, or "" when there is none.
+  std::string_view LastLine() const;
+  // Bytes of the text with CR LF after every line.
+  int Length() const;
+
+  // Line and byte column of an offset; the end of the text is {LineCount, 0}.
+  // Nothing for offsets outside the text or between CR and LF.
+  std::optional<Point> PointAt(int offset) const;
+  // Up to count bytes from offset ("" when offset is outside the text).
+  std::string Slice(int offset, int count) const;
+  bool HasAt(int offset, std::string_view what) const {
+    return Slice(offset, static_cast<int>(what.size())) == what;
+  }
+  // Whether a whole character starts at offset (line ends count as one).
+  bool IsCharStart(int offset) const;
+  // Bytes of the character that ends at offset: 2 for CR LF or a
+  // double-byte character, 1 otherwise, 0 at the start of the text.
+  int CharLengthBefore(int offset) const;
+
+  // Each of these is one change; text may hold line breaks.
+  void AddLine(std::string_view text);
+  void JoinToLastLine(std::string_view text);
+  // Inserts in front of the byte at offset; returns the bytes inserted
+  // (0 when the offset is not a character start).
+  int Insert(int offset, std::string_view text);
+  // Removes count bytes from offset when both ends are character starts and
+  // the removal leaves every line ended; returns the bytes removed.
+  int Erase(int offset, int count);
+  // Replaces the whole text by lines (one change).
+  void Assign(std::vector<std::string> lines);
+
+  // Removes the oldest lines when incoming more bytes would pass the
+  // capacity, down to kTrimTarget; one change, or none when nothing goes.
+  Trim MakeRoom(int incoming);
+
+private:
+  text::Strings& Edited() { return edit_.Lines(); }
+  // Runs an edit of delta bytes as one change, keeping the cached length.
+  template <class F>
+  void Change(int delta, F&& edit);
+
+  forms::RichEdit& edit_;
+  mutable int length_ = 0;
+  mutable uint64_t lengthVersion_ = UINT64_MAX;
+};

@@ -1,0 +1,260 @@
+// Display geometry: line count and pitch from the display size or from the
+// display font, the input panel under the display, and the display panel's
+// own handlers.
+#include <algorithm>
+#include <string>
+
+#include "input/sub_input_9i.h"
+#include "main_window/notice_text.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+
+namespace {
+
+constexpr int kDefaultCursor = 0;
+constexpr int kNoCursor = -1;
+constexpr int kHandCursor = -21;
+
+int PixelsOfPoints(int points) { return points * 96 / 72; }
+
+void SetSize(forms::Control& control, int width, int height) {
+  control.SetWidth(width);
+  control.SetHeight(height);
+}
+
+// The rows of the monitor line or the input box: a field that is not a
+// whole number of at least 0 counts as one row.
+int RowsOf(const forms::Edit& edit) { return std::max(text::ParseInt(edit.Text()).value_or(1), 0); }
+
+}  // namespace
+
+void Ttalk2e::CycleCursor(std::initializer_list<forms::Control*> controls) {
+  const int current = (*controls.begin())->Cursor;
+  const int next = current == kDefaultCursor ? kHandCursor : current == kHandCursor ? kNoCursor : kDefaultCursor;
+  for (forms::Control* control : controls) control->Cursor = next;
+}
+
+void Ttalk2e::PlaceOffScreen(forms::Control& control) {
+  control.SetTop(forms::Screen().Height + 20);
+  control.SetLeft(0);
+}
+
+void Ttalk2e::ResetCursors(std::initializer_list<forms::Control*> controls) {
+  for (forms::Control* control : controls) control->Cursor = kDefaultCursor;
+}
+
+void Ttalk2e::RecomputeLineGeometry() {
+  const bool vertical = VerticalWriting();
+  const bool fixedZoom = CheckBox124->Checked();
+  const int extent = vertical ? (fixedZoom ? RichEdit2->Width() : Panel1->Width())
+                              : (fixedZoom ? RichEdit2->Height() : Panel6->Height());
+  const int pitch = extent / std::max(VisibleLines, 1);
+  if (pitch >= 1) {
+    LinePitch = pitch;
+  } else {
+    PostMessageLog(sj(u8"表示部が小さすぎて行間を計算できません。行間は前の値（") + std::to_string(LinePitch) +
+                   sj(u8"）のままです。"));
+  }
+  Edit12->SetText(std::to_string(LinePitch));
+  if (LinePitch <= ScrollStep) {
+    Edit9->SetText(std::to_string(LinePitch));
+    ScrollStep = LinePitch;
+  }
+  TicksPerLine = LinePitch / ScrollStep;
+  if (!vertical) Edit10->SetText(std::to_string(TicksPerLine));
+  if (CheckBox67->Checked()) {
+    LinePitch = ScrollStep * TicksPerLine;
+    Edit12->SetText(std::to_string(LinePitch));
+    if (vertical) Edit10->SetText(std::to_string(TicksPerLine));
+  }
+  // Leaves the word-processor screen.
+  Button12->SetCaption(sj(u8"ワ"));
+  CheckBox85->SetChecked(false);
+  RichEdit1->SetColor(ColorDialog2->SelColor);
+  RichEdit1->TabStop = true;
+  WordProcessorStage = 0;
+  ScrollAccelerated = false;
+  Edit9->SetText(std::to_string(BaseScrollStep));
+  PlaceOffScreen(*RichEdit2);
+  if (vertical && !fixedZoom) SetSize(*RichEdit2, Panel6->Height(), Panel6->Height());
+  LineTotal = BottomLine = RichEdit2->Lines().Count();
+  ScrollPhase = 0;
+  RenderDisplay();
+  RichEdit2->TabStop = false;
+  Button14->Hide();
+  RichEdit27->SetLeft(50);
+  RichEdit27->SetWidth(750);
+  if (InputLayout == 1) {
+    RichEdit1->SetLeft(50);
+    RichEdit1->SetWidth(Panel6->Width() - 50);
+  } else {
+    RichEdit1->SetLeft(0);
+  }
+  RichEdit27->SetWidth(Panel6->Width() - 50);
+}
+
+void Ttalk2e::AutoFitLines() {
+  if (CheckBox_sub_45->Checked() && CheckBox19->Checked() && StartupComplete) AutoColumnCount();
+  if (!CheckBox67->Checked() || !StartupComplete) return;
+  const bool vertical = VerticalWriting();
+  const bool fixedZoom = CheckBox124->Checked();
+  const int fontPixels = PixelsOfPoints(RichEdit2->Font().Size);
+  int pitch = 0, extent = 0;
+  if (vertical) {
+    if (!fixedZoom) SetSize(*RichEdit2, Panel6->Height(), Panel6->Height());
+    pitch = fontPixels;
+    extent = fixedZoom ? RichEdit2->Width() : Panel6->Width();
+  } else {
+    if (!fixedZoom) SetSize(*RichEdit2, Panel6->Width(), Panel6->Height());
+    pitch = fontPixels + (CheckBox_9s_34->Checked() ? RubyOffsetY : 0);
+    extent = fixedZoom ? RichEdit2->Height() : Panel6->Height();
+  }
+  if (pitch < 1 || extent / pitch < 1) {
+    PostMessageLog(sj(u8"フォントの大きさから行数・行間を決められません（行の高さ ") + std::to_string(pitch) +
+                   sj(u8" ドット、表示部 ") + std::to_string(extent) + sj(u8" ドット）。行数と行間は前の値のままです。"));
+    return;
+  }
+  VisibleLines = extent / pitch;
+  LinePitch = pitch;
+  Edit8->SetText(std::to_string(VisibleLines));
+  Edit12->SetText(std::to_string(LinePitch));
+  TicksPerLine = std::max(LinePitch / ScrollStep, 1);
+  Edit10->SetText(std::to_string(TicksPerLine));
+  RenderDisplay();
+}
+
+void Ttalk2e::LayoutPanels() {
+  const int rowHeight = 96 * RichEdit1->Font().Height() / 72 + 4;
+  const int monitorRows = RowsOf(*Edit6);
+  const int inputRows = RowsOf(*Edit96);
+  const int panelWidth = Panel6->Width();
+  RichEdit1->SetHeight(rowHeight * inputRows);
+  RichEdit27->SetHeight(rowHeight * monitorRows);
+  RichEdit11->SetHeight(rowHeight * monitorRows);
+  const int buttonRows = InputLayout == 2 ? monitorRows : inputRows;
+  if (InputLayout == 1 || InputLayout == 2) {
+    for (forms::Button* button : {Button12, Button13, Button14})
+      button->SetHeight(rowHeight * buttonRows + InputPanelMargin);
+  }
+  if (WordProcessorStage == 1 && !CheckBox124->Checked()) RichEdit2->SetHeight(Panel6->Height());
+  if (InputLayout == 2) {
+    Panel1->SetHeight(rowHeight * (monitorRows + inputRows) + InputPanelMargin);
+    RichEdit1->SetTop(rowHeight * monitorRows + InputPanelMargin);
+    Edit77->Hide();
+    Panel1->Show();
+    RichEdit27->Show();
+    RichEdit1->SetLeft(0);
+    RichEdit1->SetWidth(panelWidth);
+    RichEdit27->SetWidth(panelWidth - (WordProcessorStage != 0 ? 75 : 50));
+  } else if (InputLayout == 1) {
+    Panel1->SetHeight(rowHeight * inputRows + InputPanelMargin);
+    RichEdit1->SetTop(InputPanelMargin);
+    Edit77->Hide();
+    Panel1->Show();
+    RichEdit27->Hide();
+    const int left = WordProcessorStage != 0 ? 75 : 50;
+    RichEdit1->SetLeft(left);
+    RichEdit1->SetWidth(panelWidth - left);
+    if (WordProcessorStage != 0) RichEdit2->TabStop = true;
+  } else {
+    Edit77->Show();
+    if (Edit77->CanFocus()) {
+      Edit77->SetFocus();
+    } else {
+      PostMessageLog(sj(u8"【wind_size】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
+    }
+    RichEdit2->TabStop = false;
+    Panel1->Hide();
+  }
+  if (WordProcessorStage != 0) {
+    RichEdit2->TabStop = true;
+    RichEdit2->SetLeft(Panel6->Left());
+    RichEdit2->SetTop(Panel6->Top());
+  } else {
+    PlaceOffScreen(*RichEdit2);
+  }
+  if (!CheckBox124->Checked()) {
+    SetSize(*RichEdit2, panelWidth, Panel6->Height());
+    SetSize(*Memo3, panelWidth, Panel6->Height());
+  }
+}
+
+void Ttalk2e::FitRowsField(forms::Edit& edit, forms::UpDown& upDown) {
+  if (edit.Text().empty()) return;
+  if (!CheckBox124->Checked()) {
+    SetSize(*RichEdit2, Panel6->Width(), Panel6->Height());
+    SetSize(*Memo3, Panel6->Width(), Panel6->Height());
+  }
+  LayoutPanels();
+  AutoFitLines();
+  const auto rows = text::ParseInt(edit.Text());
+  if (rows && *rows != upDown.Position()) upDown.SetPosition(*rows);
+}
+
+void Ttalk2e::Edit6Change(forms::Component*) { FitRowsField(*Edit6, *UpDown1); }
+
+void Ttalk2e::Edit96Change(forms::Component*) { FitRowsField(*Edit96, *UpDown2); }
+
+void Ttalk2e::UpDown1Click(forms::Component*) { Edit6->SetText(std::to_string(UpDown1->Position())); }
+
+void Ttalk2e::UpDown2Click(forms::Component*) { Edit96->SetText(std::to_string(UpDown2->Position())); }
+
+void Ttalk2e::Panel22Resize(forms::Component*) {
+  if (Panel22->Width() < 50) Panel22->SetWidth(50);
+}
+
+void Ttalk2e::Panel23Resize(forms::Component*) {
+  if (Panel23->Width() < 20) Panel23->SetWidth(20);
+}
+
+void Ttalk2e::Button9Click(forms::Component*) {
+  CheckBox67->SetChecked(false);
+  RecomputeLineGeometry();
+  Fsub_input_9i->Edit10->SetText(Edit8->Text());
+  Fsub_input_9i->Edit12->SetText(Edit12->Text());
+}
+
+void Ttalk2e::CheckBox67Click(forms::Component*) {
+  if (CheckBox67->Checked() && StartupComplete) AutoFitLines();
+}
+
+void Ttalk2e::CheckBox68Click(forms::Component*) {
+  if (!CheckBox68->Checked()) ResetCursors({Panel6, this});
+}
+
+void Ttalk2e::CheckBox69Click(forms::Component*) {
+  if (!CheckBox69->Checked() || !StartupComplete) return;
+  PostMessageLog(NoticeText({u8"チェックを入れると、Ｈａｎａｓｏのウィンドが裏に隠れている時、",
+                             u8"表示部に文字が表示されるとタスクバーのアイコンが点滅して",
+                             u8"受信を知らせます。",
+                             u8"",
+                             u8"＜注意＞",
+                             u8"この機能は、ＯＳやパソコンの設定によって動作が異なります。",
+                             u8"標準的なＸＰ、２０００では、タスクバーのアイコンが点滅します。",
+                             u8"ＸＰ、２０００でも、パソコンの設定によっては、Ｈａｎａｓｏの",
+                             u8"ウィンドが表に出て来る場合があります。  ",
+                             u8"９５，９８，Ｍｅでは、Ｈａｎａｓｏのウィンドが表に出て来ます。",
+                             u8"",
+                             u8"＜ヒント＞",
+                             u8"この機能は、聴覚障害の方が会社のコミュニケーション・ツール",
+                             u8"（チャットで業務連絡などを行う）としてＨａｎａｓｏを利用する時の",
+                             u8"ために追加しました。"}));
+}
+
+void Ttalk2e::Image1Click(forms::Component*) {
+  if (CheckBox81->Checked()) {
+    Edit26->SetFocus();
+    return;
+  }
+  if (CheckBox68->Checked()) CycleCursor({Panel6, this});
+}
+
+void Ttalk2e::Image2Click(forms::Component*) {
+  if (CheckBox68->Checked()) CycleCursor({Panel6, this});
+}
+
+void Ttalk2e::FormResize(forms::Component*) {
+  if (PageControl1->ActivePage() != TabSheet1) PageControl1->SetActivePage(TabSheet1);
+  ResetDisplayLayout();
+}

@@ -1,0 +1,197 @@
+// The display router: every line shown as coming from elsewhere, the change
+// handling of DisplayBuffer, its capacity, and the display-mode options.
+#include <algorithm>
+
+#include "fixed_slides/tabletennis1.h"
+#include "main_window/notice_text.h"
+#include "main_window/talk2e.h"
+#include "platform/system/system.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+#include "preroll/temp_mae_9i.h"
+
+namespace {
+
+constexpr int kBlankLineBreakBytes = 4000;
+
+bool IsEmptyEntry(const std::string& line) { return line.empty() || line == sj(u8"$改行$"); }
+
+// A caption must not end the macro or start a second one.
+std::string MacroArgument(const std::string& line) {
+  const std::string closed = text::ReplaceAll(line, ")]", sj(u8")］"));
+  return text::ReplaceAll(closed, "][", sj(u8"］["));
+}
+
+}  // namespace
+
+void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& received, bool, bool) {
+  UndoInProgress = false;
+  const int slot = FindMemberSlot(sender);
+  Typist(slot).EraseActive = false;
+  const std::string line = WithCrLf(received);
+  const std::string entry = IsEmptyEntry(line) ? std::string() : line;
+  if (Ftemp_mae_9i->CheckBox25->Checked() && !entry.empty()) Ftemp_mae_9i->Memo5->Lines().Add(entry);
+  ShowOnDisplay(line, slot);
+  if (CheckBox24->Checked() && !entry.empty()) sys::TheClipboard().SetText(entry);
+  if (CheckBox_9g_21->Checked()) ForwardLineByDde(entry);
+  if (Ftabletennis1->CheckBox4->Checked()) Ftabletennis1->RouteInputToFrame(entry);
+}
+
+void Ttalk2e::ShowOnDisplay(const std::string& line, int slot) {
+  const std::string entry = IsEmptyEntry(line) ? std::string() : line;
+  OwnLineLast = false;
+  if (FixedColumnMode()) {
+    if (!ParallelMode()) return ShowFixedColumn(entry, slot);
+    if (CheckBox83->Checked() && !CorrectionInProgress && !entry.empty()) {
+      RemoveTypistProcessRows(entry, true, slot);
+      Typist(slot).ProcessShown = false;
+      Typist(slot).ProcessColumn = 0;
+    }
+    return ShowTypistFixedColumn(entry, slot);
+  }
+  RememberTypistLine(line, slot);
+  if (BlankLineMode()) {
+    BlankLineByteCount = entry.empty() ? 0 : BlankLineByteCount + static_cast<int>(entry.size());
+    if (BlankLineByteCount > kBlankLineBreakBytes) {
+      AddDisplayLine("");
+      PostMessageLog(sj(u8"4000Byte以上になったので改行しました。") + std::to_string(BlankLineByteCount));
+      BlankLineByteCount = 0;
+      ResetLineState();
+    }
+  }
+  if (PositionMarks())
+    AppendTypistTextMarked(entry, slot);
+  else
+    AppendTypistText(entry, slot);
+}
+
+void Ttalk2e::ForwardLineByDde(const std::string& line) {
+  if (!DdeClientConv1.Linked()) return;
+  const std::string entry = IsEmptyEntry(line) ? std::string() : MacroArgument(line);
+  const bool blank = BlankLineMode();
+  const std::string argument = blank && !entry.empty() ? entry : entry + "\r\n";
+  DdeClientConv1.ExecuteMacro("[Send(" + argument + ")]");
+}
+
+void Ttalk2e::RichEdit2Change(forms::Component*) {
+  if (DisplayChangeMuted) return;
+  if (DisplayHold) {
+    DisplayHoldPending = true;
+    return;
+  }
+  AfterDisplayAppend();
+}
+
+void Ttalk2e::JumpDisplayToNewest() {
+  LineTotal = BottomLine = Display->LineCount();
+  RenderDisplay();
+  if (SecondSurfaceActive) RenderSecondDisplay();
+}
+
+void Ttalk2e::ShowCorrectedPage() {
+  const text::Strings& held = Memo3->Lines();
+  std::string page;
+  int added = 0;
+  auto addLine = [&](const std::string& line) {
+    page += (added++ > 0 ? "\r\n" : "") + line;
+  };
+  for (int i = 0; i < VisibleLines; ++i) addLine("");
+  for (int i = 0; i + 1 < held.Count(); ++i) addLine(held[i] == "$null$" ? std::string() : held[i]);
+  if (added > 0) {
+    KeepDisplayWithinCapacity(static_cast<int>(page.size()) + 2);
+    Display->AddLine(page);
+  }
+  Memo3->Lines().Clear();
+  const int visible = VisibleLines;
+  VisibleLines = added;
+  JumpDisplayToNewest();
+  VisibleLines = visible;
+}
+
+void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
+  if (Display->Length() + incoming <= DisplayBuffer::kCapacity) return;
+  const bool muted = DisplayChangeMuted;
+  DisplayChangeMuted = true;
+  const bool parallel = ParallelMode();
+  if (parallel) RemovePositionMarks(Parallel.RecentTypist);
+  const DisplayBuffer::Trim trim = Display->MakeRoom(incoming);
+  // Blocks that were trimmed away are closed; the others move with the text.
+  for (TypistEntry& typist : Parallel.Typists) {
+    for (int* position : {&typist.InsertPos, &typist.ClosedPos, &typist.EraseAnchor, &typist.EraseStart})
+      *position = *position > trim.bytes ? *position - trim.bytes : 0;
+  }
+  LastTextLength = std::max(0, LastTextLength - trim.bytes);
+  LineTotal = std::max(0, LineTotal - trim.lines);
+  BottomLine = std::max(0, BottomLine - trim.lines);
+  if (parallel) InsertPositionMarks(Parallel.RecentTypist);
+  DisplayChangeMuted = muted;
+  PostMessageLog(sj(u8"表示の記録が上限に達したので、古い行から") + std::to_string(trim.lines) +
+                 sj(u8"行を表示から消しました。"));
+}
+
+void Ttalk2e::CheckBox8Click(forms::Component*) {
+  if (CheckBox8->Checked()) {
+    CheckBox84->SetChecked(false);
+    if (LineTotal > 19) return;
+    std::string lines = sj(u8"＜空行のみ改行のための行追加しました＞");
+    for (int i = 0; i < 20; ++i) lines += "\r\n";
+    AddDisplayLine(lines);
+    UndoInProgress = false;
+    ScrollPhase = 0;
+    LineTotal = BottomLine = Display->LineCount();
+    RenderDisplay();
+    RenderSecondDisplay();
+    return;
+  }
+  UntickWithNotice(CheckBox9, {u8"「平行表示」のチェックを外しました。"});
+  UntickWithNotice(CheckBox50, {u8"「空行のみ改行」のチェックを外したのに「行末マークの表示」が入っていたのでチェックを外しました。"});
+}
+
+void Ttalk2e::CheckBox84Click(forms::Component*) {
+  if (CheckBox84->Checked()) {
+    CheckBox8->SetChecked(false);
+    CheckBox50->SetChecked(false);
+    return;
+  }
+  // The static display changed these with every entry; a field that holds
+  // no count of at least 1 leaves its value as it is.
+  auto reread = [](const forms::Edit* field, int& value) {
+    const std::optional<int> number = text::ParseInt(field->Text());
+    if (number && *number >= 1) value = *number;
+  };
+  reread(Edit8, VisibleLines);
+  reread(Edit12, LinePitch);
+  reread(Edit9, ScrollStep);
+  reread(Edit10, TicksPerLine);
+}
+
+void Ttalk2e::CheckBox50Click(forms::Component*) {
+  if (CheckBox50->Checked()) {
+    CheckBox84->SetChecked(false);
+    if (ParallelMode()) Button12->SetCaption(sj(u8"■"));
+    TickWithNotice(CheckBox8, {u8"「行末マークの表示」が指定されたので「空行のみ改行」のチェックを入れました。"});
+    return;
+  }
+  Button12->SetCaption(sj(u8"ワ"));
+  UntickWithNotice(CheckBox9, {u8"「平行表示」のチェックを外しました。"});
+}
+
+void Ttalk2e::CheckBox_9g_21Click(forms::Component*) {
+  if (!CheckBox_9g_21->Checked()) return;
+  CheckBox_sub_45->SetChecked(false);
+  if (DdeClientConv1.SetLink("Pasdor", "Command")) return;
+  // Not running: start it from the program folder and give it time to open
+  // its conversation, as opening a link to a program that is not running does.
+  const std::string program = text::ToUtf8(ProgramFolder) + "Pasdor";
+  if (!sys::StartProgram(program, {})) {
+    PostMessageLog(sj(u8"Hanasoが入っているフォルダーにPasdor.exeが見つかりません。"));
+    CheckBox_9g_21->SetChecked(false);
+    return;
+  }
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    forms::App()->Loop().Pause(100);
+    if (DdeClientConv1.SetLink("Pasdor", "Command")) return;
+  }
+  PostMessageLog("DDE SetLink Error!");
+  CheckBox_9g_21->SetChecked(false);
+}

@@ -1,0 +1,19 @@
+// The picture of the display served to browsers as "sld_mae.jpg".
+#include <mutex>
+
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+
+void Ttalk2e::SaveDisplaySnapshot() {
+  forms::Image& surface = SecondSurfaceActive ? *Image2 : *Image1;
+  gfx::Bitmap snapshot(ClientWidth(), ClientHeight());
+  const gfx::Rect area{0, 0, ClientWidth(), ClientHeight()};
+  snapshot.GetCanvas().CopyRect(area, surface.Picture(), area);
+  bool saved = false;
+  if (SnapshotLock) {
+    std::lock_guard<std::mutex> hold(*SnapshotLock);
+    saved = snapshot.SaveJpeg(ProgramFolder + "sld_mae.jpg");
+  }
+  if (!saved) PostMessageLog(sj(u8"表示の画像「sld_mae.jpg」を保存できませんでした。"));
+  CheckBox89->SetChecked(true);
+}

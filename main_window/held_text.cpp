@@ -1,0 +1,74 @@
+// Correction mode: received lines and remote display commands are held in
+// the held-text window and replayed, in arrival order, when it ends.
+#include "main_window/talk2e.h"
+#include "main_window/wa_stop_moni.h"
+#include "platform/text/cp932.h"
+
+void TFwa_stop_moni::HoldText(const std::string& sender, const std::string& text) {
+  HeldTextQueue.push_back({HeldItem::Kind::Text, sender, text});
+  ShowHeld(text);
+}
+
+void TFwa_stop_moni::HoldCommand(const std::string& sender, HeldItem::Kind kind) {
+  HeldTextQueue.push_back({kind, sender, {}});
+  ShowHeld(kind == HeldItem::Kind::Undo ? "$undo$" : kind == HeldItem::Kind::Erase ? "$del$" : "$cls$");
+}
+
+void TFwa_stop_moni::ShowHeld(const std::string& line) { Memo2->Lines().Add(line); }
+
+void TFwa_stop_moni::ClearQueue() {
+  HeldTextQueue.clear();
+  Memo2->Lines().Clear();
+}
+
+std::vector<TFwa_stop_moni::HeldItem> TFwa_stop_moni::TakeQueue() {
+  std::vector<HeldItem> items = std::move(HeldTextQueue);
+  ClearQueue();
+  return items;
+}
+
+void TFwa_stop_moni::FormCreate(forms::Component*) {
+  SetTop(0);
+  SetLeft(0);
+}
+
+void TFwa_stop_moni::Button1Click(forms::Component*) {
+  FontDialog1->Font = Memo2->Font();
+  if (FontDialog1->Execute()) Memo2->SetFont(FontDialog1->Font);
+}
+
+void TFwa_stop_moni::Button2Click(forms::Component*) {
+  ColorDialog1->SelColor = Memo2->GetColor();
+  if (ColorDialog1->Execute()) Memo2->SetColor(ColorDialog1->SelColor);
+}
+
+void TFwa_stop_moni::Splitter1Moved(forms::Component*) {
+  if (Panel1->Height() < 2) Panel1->SetHeight(2);
+}
+
+void TFwa_stop_moni::FormResize(forms::Component*) {
+  if (GetWindowState() == forms::WindowState::Minimized && talk2e->CheckBox115->Checked())
+    SetWindowState(forms::WindowState::Normal);
+}
+
+void Ttalk2e::CheckBox85Click(forms::Component*) {
+  if (CheckBox85->Checked())
+    Fwa_stop_moni->ClearQueue();
+  else
+    ReplayHeldText();
+}
+
+void Ttalk2e::ReplayHeldText() {
+  using Kind = TFwa_stop_moni::HeldItem::Kind;
+  // Taken first: a replayed line may tick correction mode again and hold anew.
+  for (const TFwa_stop_moni::HeldItem& item : Fwa_stop_moni->TakeQueue()) {
+    const int slot = FindMemberSlot(item.sender);
+    switch (item.kind) {
+      case Kind::Undo: UndoMemberEntry(slot); break;
+      case Kind::Erase: EraseTypistChar(slot); break;
+      case Kind::Clear: ClearDisplayLocal(); break;
+      case Kind::Text: ShowReceivedLine(item.sender, item.text, false, false); break;
+    }
+  }
+  JumpDisplayToNewest();
+}

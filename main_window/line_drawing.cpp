@@ -1,0 +1,288 @@
+// Drawing the rows of the caption display: raw text, outlines, the markup
+// codes (colours, inline pictures, ruby) and the karaoke colouring.
+#include <string>
+#include <string_view>
+
+#include "main_window/sub_disp.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+#include "side_channels/karaoke.h"
+#include "side_channels/pad_input.h"
+
+namespace {
+
+constexpr int kColumnTop = 10;
+constexpr int kQuarterTurnClockwise = -900;
+constexpr char kBackquote = '`';
+
+// One markup row being drawn: where the next character goes and the ruby
+// metrics that hold for the whole row.
+struct MarkupRow {
+  gfx::Canvas& canvas;
+  int row = 0;
+  int x = Ttalk2e::kRowLeft;
+  int readingStart = Ttalk2e::kRowLeft;
+  bool ruby = false;
+  int baseSize = 0, readingSize = 0, dx = 0, dy = 0;
+  bool recordEnd = false;  // this row just became the top row
+  int karaokeCount = 0;
+};
+
+int CharacterY(const Ttalk2e& form, const MarkupRow& r) {
+  return r.row * form.LinePitchNow + form.RubyBase - form.ScrollPhase * form.ScrollStepNow - form.RubyShift;
+}
+
+void RecordEndState(Ttalk2e& form, const MarkupRow& r) {
+  form.EndFontSize = r.canvas.font.Size;
+  form.EndRubyShift = form.RubyShift;
+  form.EndPictureSize = form.PictureSize;
+}
+
+// The colour and ruby state reached at the end of the previous top row
+// becomes the state at the top of the display once the display has moved on.
+void TakeTopState(Ttalk2e& form, MarkupRow& r) {
+  if (r.row != 0 || form.BottomLine == form.TopLineSeen) return;
+  form.TopLineSeen = form.BottomLine;
+  form.TopColour = form.EndColour;
+  r.canvas.font.FontColor = form.EndColour;
+  if (!r.ruby) return;
+  form.TopFontSize = form.EndFontSize;
+  r.canvas.font.Size = form.EndFontSize;
+  form.TopRubyShift = form.RubyShift = form.EndRubyShift;
+  form.TopPictureSize = form.PictureSize = form.EndPictureSize;
+  r.recordEnd = true;
+}
+
+void DrawKaraokeCopy(gfx::Canvas& canvas, int x, int y, std::string_view character) {
+  const gfx::Color kept = canvas.font.FontColor;
+  canvas.font.FontColor = Fkaraoke->ColorDialog2->SelColor;
+  canvas.TextOut(x, y, character);
+  canvas.font.FontColor = kept;
+}
+
+// Rows above the karaoke line are coloured whole, the karaoke line up to
+// the remote's character count.
+void ColourCharacterKaraoke(Ttalk2e& form, MarkupRow& r, int y, std::string_view character) {
+  const int top = form.BottomLine - form.VisibleLines;
+  const int d = form.KaraokeLine - top;
+  if (d < 0) {
+    form.KaraokeLine = top;
+  } else if (r.row + 1 < d) {
+    DrawKaraokeCopy(r.canvas, r.x, y, character);
+  } else if (r.row + 1 == d && ++r.karaokeCount <= form.KaraokeCharLimit()) {
+    DrawKaraokeCopy(r.canvas, r.x, y, character);
+  }
+}
+
+void DrawMarkupCharacter(Ttalk2e& form, MarkupRow& r, std::string_view character) {
+  const int y = CharacterY(form, r);
+  if (form.CheckBox_9s_9->Checked()) {
+    const gfx::Color kept = r.canvas.font.FontColor;
+    form.DrawOutlinedPiece(r.canvas, r.x, y, character);
+    r.canvas.font.FontColor = kept;
+  }
+  r.canvas.TextOut(r.x, y, character);
+  if (Fkaraoke->CheckBox2->Checked()) ColourCharacterKaraoke(form, r, y, character);
+  r.x += r.canvas.TextWidth(character);
+}
+
+void DrawInlinePicture(Ttalk2e& form, MarkupRow& r, int index) {
+  const int y = CharacterY(form, r);
+  r.canvas.StretchDraw({r.x, y, r.x + form.PictureSize.width, y + form.PictureSize.height},
+                       form.InlinePicture[index]->Picture());
+}
+
+void ApplyCode(Ttalk2e& form, MarkupRow& r, char code) {
+  if (code == '0') {
+    r.canvas.font.FontColor = form.FontDialog1->Font.FontColor;
+  } else if (code >= '1' && code <= '8') {
+    r.canvas.font.FontColor = form.UserColours[code - '1'];
+  } else if (code >= 'a' && code <= 'h') {
+    DrawInlinePicture(form, r, code - 'a');
+  } else if (code == 'r' && r.ruby) {
+    r.canvas.font.Size = r.readingSize;
+    r.readingStart = r.x;
+    r.x += r.dx;
+    form.RubyShift = r.dy;
+    form.PictureSize = form.PictureSizeRuby;
+  } else if (code == 's' && r.ruby) {
+    r.canvas.font.Size = r.baseSize;
+    r.x = r.readingStart;
+    form.RubyShift = 0;
+    form.PictureSize = form.PictureSizeNormal;
+  }
+  if (r.row != 0) return;
+  form.EndColour = r.canvas.font.FontColor;
+  if (r.ruby) RecordEndState(form, r);
+}
+
+// Draws the eight outline copies around (x, y), then gives the canvas the
+// display font colour back.
+void DrawOutline(const Ttalk2e& form, gfx::Canvas& canvas, int x, int y, std::string_view text) {
+  const int w = form.OutlineWidth;
+  const gfx::Point offsets[8] = {{w, 0}, {w, -w}, {0, -w}, {-w, -w}, {-w, 0}, {-w, w}, {0, w}, {w, w}};
+  canvas.brush.Style = gfx::BrushStyle::Clear;
+  canvas.font.FontColor = form.ColorDialog8->SelColor;
+  for (const gfx::Point& offset : offsets) canvas.TextOut(x + offset.x, y + offset.y, text);
+  canvas.font.FontColor = form.RichEdit2->Font().FontColor;
+}
+
+}  // namespace
+
+const std::string& Ttalk2e::DisplayLine(int index) const {
+  static const std::string kEmpty;
+  const text::Strings& lines = RichEdit2->Lines();
+  return index >= 0 && index < lines.Count() ? lines[index] : kEmpty;
+}
+
+bool Ttalk2e::LineEndsWithLoneBackquote(int index) const {
+  const std::string& line = DisplayLine(index);
+  return !line.empty() && line.back() == kBackquote && text::LastCharStart(line) == line.size() - 1;
+}
+
+int Ttalk2e::KaraokeCharLimit() {
+  const std::string& seen = Fkaraoke->Edit6->Text();
+  if (seen == KaraokeCountSeen) return KaraokeCount;
+  KaraokeCountSeen = seen;
+  if (const auto value = text::ParseInt(seen)) {
+    KaraokeCount = *value;
+  } else {
+    PostMessageLog(sj(u8"カラオケの「桁数」「") + seen + sj(u8"」は整数ではないので、前の値（") +
+                   std::to_string(KaraokeCount) + sj(u8"）のまま色を付けます。"));
+  }
+  return KaraokeCount;
+}
+
+forms::Image& Ttalk2e::SecondSurface() { return CheckBox_9s_38->Checked() ? *Fsub_disp->Image2 : *Image2; }
+
+void Ttalk2e::DrawMarkupRow(gfx::Canvas& canvas, int row) {
+  const std::string& line = DisplayLine(RowLine(row));
+  MarkupRow r{canvas, row};
+  r.ruby = CheckBox_9s_34->Checked();
+  r.baseSize = FontDialog1->Font.Size;
+  r.readingSize = r.ruby ? RubySize : r.baseSize;
+  r.dx = r.ruby ? RubyOffsetX : 0;
+  r.dy = r.ruby ? RubyOffsetY : 0;
+  RubyBase = r.dy;
+  canvas.brush.Style = gfx::BrushStyle::Clear;
+  TakeTopState(*this, r);
+  for (size_t pos = 0; pos < line.size();) {
+    const size_t length = text::CharLength(line, pos);
+    const unsigned char byte = static_cast<unsigned char>(line[pos]);
+    const bool last = pos + length == line.size();
+    // A lead byte cut off at the end of the line is drawn as one byte.
+    if (length == 2 || text::IsLeadByte(byte)) {
+      BackquoteCarry = false;
+      if (last && r.recordEnd) RecordEndState(*this, r);
+      DrawMarkupCharacter(*this, r, std::string_view(line).substr(pos, length));
+    } else if (byte == kBackquote) {
+      BackquoteCarry = true;
+    } else if (BackquoteCarry) {
+      BackquoteCarry = false;
+      ApplyCode(*this, r, static_cast<char>(byte));
+    } else {
+      if (last && r.recordEnd) RecordEndState(*this, r);
+      DrawMarkupCharacter(*this, r, std::string_view(line).substr(pos, 1));
+    }
+    pos += length;
+  }
+}
+
+void Ttalk2e::DrawOutlinedRow(gfx::Canvas& canvas, int row) {
+  const std::string& line = DisplayLine(RowLine(row));
+  if (!VerticalWriting()) {
+    DrawOutline(*this, canvas, kRowLeft, RowTop(row), line);
+    return;
+  }
+  const gfx::Font upright = canvas.font;
+  canvas.font.Escapement = kQuarterTurnClockwise;
+  DrawOutline(*this, canvas, ColumnLeft(row), kColumnTop, line);
+  canvas.font = upright;
+  canvas.font.FontColor = RichEdit2->Font().FontColor;
+}
+
+void Ttalk2e::DrawOutlinedRowStatic(gfx::Canvas& canvas, int row, int line) {
+  DrawOutline(*this, canvas, kRowLeft, row * LinePitch, DisplayLine(line));
+}
+
+void Ttalk2e::DrawOutlinedPiece(gfx::Canvas& canvas, int x, int y, std::string_view character) {
+  if (!VerticalWriting()) DrawOutline(*this, canvas, x, y, character);
+}
+
+void Ttalk2e::DrawKaraokeOverlay(gfx::Canvas& canvas) {
+  const gfx::Color colour = Fkaraoke->ColorDialog1->SelColor;
+  canvas.brush = {colour, gfx::BrushStyle::Solid};
+  canvas.pen.PenColor = colour;
+  canvas.pen.Mode = gfx::PenMode::Merge;
+  const int top = BottomLine - VisibleLines;
+  const int d = KaraokeLine - top;
+  const int shift = ScrollPhase * ScrollStepNow;
+  const int width = ClientWidth();
+  if (d < 0) {
+    KaraokeLine = top;
+  } else {
+    canvas.Rectangle({0, 0, width, d * LinePitchNow - shift});
+  }
+  canvas.Rectangle({0, d * LinePitchNow - shift, width * Fkaraoke->TrackBar1->Position() / 100,
+                    (d + 1) * LinePitchNow - shift});
+  canvas.brush.BrushColor = RichEdit2->GetColor();
+  canvas.pen.PenColor = RichEdit2->GetColor();
+  canvas.pen.Mode = gfx::PenMode::Copy;
+}
+
+void Ttalk2e::CopyBackgroundPicture() {
+  gfx::Canvas& canvas = Image1->GetCanvas();
+  const gfx::Rect whole{0, 0, Image1->Picture().Width(), Image1->Picture().Height()};
+  if (Fpad_input->CheckBox4->Checked()) {
+    canvas.CopyRect(whole, Fpad_input->Image1->Picture(), whole);
+  } else {
+    canvas.StretchDraw(whole, Image3->Picture());
+  }
+}
+
+// Rows 0 to N of one drawing, in the current phase of the scroll.
+void Ttalk2e::DrawRows(gfx::Canvas& canvas, bool secondSurface) {
+  const bool markup = MarkupShown();
+  const bool outline = CheckBox_9s_9->Checked();
+  canvas.font = RichEdit2->Font();
+  if (VerticalWriting()) {
+    canvas.font.Escapement = kQuarterTurnClockwise;
+    for (int i = 0; i <= VisibleLines; ++i) {
+      if (outline && !(secondSurface && markup)) DrawOutlinedRow(canvas, i);
+      canvas.TextOut(ColumnLeft(i), kColumnTop, DisplayLine(RowLine(i)));
+    }
+    canvas.font = RichEdit2->Font();
+    return;
+  }
+  if (markup) {
+    canvas.font.FontColor = TopColour;
+    if (CheckBox_9s_34->Checked()) {
+      canvas.font.Size = TopFontSize;
+      RubyShift = TopRubyShift;
+      PictureSize = TopPictureSize;
+    }
+  }
+  BackquoteCarry = TopBackquoteCarry;
+  for (int i = 0; i <= VisibleLines; ++i) {
+    if (outline && !markup) DrawOutlinedRow(canvas, i);
+    if (markup) {
+      DrawMarkupRow(canvas, i);
+    } else {
+      canvas.TextOut(kRowLeft, RowTop(i), DisplayLine(RowLine(i)));
+    }
+  }
+}
+
+void Ttalk2e::MeasurePictureSizes(gfx::Canvas& canvas) {
+  const gfx::Font kept = canvas.font;
+  canvas.font = RichEdit2->Font();
+  const std::string& space = sj(u8"　");
+  PictureSizeNormal = {PictureWidthFactor * canvas.TextWidth(space), canvas.TextHeight(space)};
+  canvas.font = kept;
+  PictureSize = PictureSizeNormal;
+  const int points = RichEdit2->Font().Size;
+  PictureSizeRuby = points > 0 ? PictureBox{PictureSizeNormal.width * RubySize / points,
+                                            PictureSizeNormal.height * RubySize / points}
+                               : PictureSizeNormal;
+}

@@ -1,0 +1,122 @@
+// The markup switch, the ruby options and the inline-picture width, with
+// the up-downs that follow their fields.
+#include <climits>
+#include <optional>
+#include <string>
+
+#include "input/sub_input_9i.h"
+#include "main_window/notice_text.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+#include "side_channels/karaoke.h"
+
+namespace {
+
+// The up-down takes the field's value when the two differ.
+void FollowField(const forms::Edit& edit, forms::UpDown& upDown, int value) {
+  if (edit.Text() != std::to_string(upDown.Position())) upDown.SetPosition(value);
+}
+
+}  // namespace
+
+void Ttalk2e::CheckBox_9s_32Click(forms::Component*) {
+  if (CheckBox_9s_32->Checked()) {
+    TopColour = EndColour = RichEdit2->Font().FontColor;
+    if (CheckBox_9s_13->Checked() || CheckBox_9s_29->Checked()) {
+      PostMessageLog(sj(u8"「縦書き」または「ラップアランド」の時は指定できません。"));
+      CheckBox_9s_13->SetChecked(false);
+      CheckBox_9s_29->SetChecked(false);
+    }
+    if (CheckBox40->Checked()) {
+      CheckBox40->SetChecked(false);
+      if (!StartupDone) return;
+      PostMessageLog(sj(u8"「訂正」ページのUndoの「再描画する」のチェックを外しました。 "));
+    }
+  } else {
+    for (forms::CheckBox* box : {CheckBox_9s_34, CheckBox_sub_37, CheckBox_sub_45, CheckBox46}) box->SetChecked(false);
+  }
+  RenderDisplay();
+  RenderSecondDisplay();
+}
+
+void Ttalk2e::CheckBox40Click(forms::Component*) {
+  if (!CheckBox40->Checked() || !CheckBox_9s_32->Checked()) return;
+  CheckBox40->SetChecked(false);
+  PostMessageLog(sj(
+      u8"「表示１」ページの「ルビ・文字色・行内画を表示する。」の「文字色・行内画を表示する。」の時は指定できません。 "));
+}
+
+void Ttalk2e::CheckBox_9s_34Click(forms::Component*) {
+  if (CheckBox67->Checked() && StartupComplete) AutoFitLines();
+  if (!CheckBox_9s_34->Checked()) {
+    RubyBase = 0;
+    CheckBox_sub_45->SetChecked(false);
+    CheckBox46->SetChecked(false);
+    if (!CheckBox83->Checked()) return;
+    CheckBox83->SetChecked(false);
+    if (StartupComplete) PostMessageLog(sj(u8"「入力過程表示」のチェックを外しました。"));
+    return;
+  }
+  if (Fkaraoke->CheckBox58->Checked()) {
+    Fkaraoke->CheckBox58->SetChecked(false);
+    if (StartupDone)
+      PostMessageLog(NoticeText({u8"「カラオケ表示」と「ルビを表示する」は同時に指定できません。",
+                                 u8"「カラオケ」の「自分に表示」チェックを外しました。",
+                                 u8"「ルビ」と「カラオケ」を同時に使いたい場合は「文字カラオケ」を使ってください。"}));
+  }
+  if (CheckBox_9s_32->Checked()) {
+    RubyBase = RubyOffsetY;
+  } else {
+    if (StartupComplete) PostMessageLog(sj(u8"「文字色・行内画を表示する。」のチェックを入れます。"));
+    CheckBox_9s_32->SetChecked(true);
+  }
+  for (forms::CheckBox* box : {CheckBox_sub_37, CheckBox_sub_45, CheckBox_sub_1, CheckBox46}) box->SetChecked(true);
+  Fsub_input_9i->CheckBox2->SetChecked(false);
+}
+
+void Ttalk2e::Edit_9s_18Change(forms::Component*) {
+  const auto size = SettingValue(*Edit_9s_18, u8"ルビ大きさ", RubySize, 1);
+  if (!size) return;
+  RubySize = *size;
+  if (MarkupShown()) {
+    const int points = RichEdit2->Font().Size;
+    if (points > 0)
+      PictureSizeRuby = {RubySize * PictureSizeNormal.width / points, RubySize * PictureSizeNormal.height / points};
+    RenderDisplay();
+    RenderSecondDisplay();
+  }
+  FollowField(*Edit_9s_18, *UpDown13, RubySize);
+}
+
+void Ttalk2e::Edit_9s_22Change(forms::Component*) {
+  const auto offset = SettingValue(*Edit_9s_22, u8"ルビ位置(ｵﾌｾｯﾄ)の縦", RubyOffsetY, INT_MIN);
+  if (!offset) return;
+  RubyOffsetY = *offset;
+  if (CheckBox67->Checked() && StartupComplete) AutoFitLines();
+  if (MarkupShown()) RubyBase = RubyOffsetY;
+  FollowField(*Edit_9s_22, *UpDown12, RubyOffsetY);
+}
+
+void Ttalk2e::Edit_9s_31Change(forms::Component*) {
+  const auto offset = SettingValue(*Edit_9s_31, u8"ルビ位置(ｵﾌｾｯﾄ)の横", RubyOffsetX, INT_MIN);
+  if (!offset) return;
+  RubyOffsetX = *offset;
+  FollowField(*Edit_9s_31, *UpDown11, RubyOffsetX);
+}
+
+void Ttalk2e::Edit_9s_19Change(forms::Component*) {
+  const auto factor = SettingValue(*Edit_9s_19, u8"画の幅", PictureWidthFactor, 0);
+  if (!factor) return;
+  PictureWidthFactor = *factor;
+  if (MarkupShown()) {
+    RenderDisplay();
+    RenderSecondDisplay();
+  }
+  FollowField(*Edit_9s_19, *UpDown10, PictureWidthFactor);
+}
+
+void Ttalk2e::UpDown10Click(forms::Component*) { Edit_9s_19->SetText(std::to_string(UpDown10->Position())); }
+void Ttalk2e::UpDown11Click(forms::Component*) { Edit_9s_31->SetText(std::to_string(UpDown11->Position())); }
+void Ttalk2e::UpDown12Click(forms::Component*) { Edit_9s_22->SetText(std::to_string(UpDown12->Position())); }
+void Ttalk2e::UpDown13Click(forms::Component*) { Edit_9s_18->SetText(std::to_string(UpDown13->Position())); }

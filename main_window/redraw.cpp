@@ -1,0 +1,220 @@
+// The display at rest: the static redraw of both surfaces, the wraparound
+// page, the return from the full-screen modes and the relayout after a resize.
+#include <algorithm>
+
+#include "main_window/sub_disp.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "side_channels/pad_input.h"
+
+void Ttalk2e::LatchLineGeometry() {
+  LineTicksNow = TicksPerLine;
+  LinePitchNow = LinePitch;
+  ScrollStepNow = ScrollStep;
+}
+
+void Ttalk2e::FillWithDisplayColour(forms::Image& surface) {
+  const gfx::Color colour = RichEdit2->GetColor();
+  gfx::Canvas& canvas = surface.GetCanvas();
+  canvas.pen.PenColor = colour;
+  canvas.brush = {colour, gfx::BrushStyle::Solid};
+  canvas.FillRect({0, 0, surface.Picture().Width(), surface.Picture().Height()});
+}
+
+// A scaled copy of Image1: the main window's Image2 takes only the buffer
+// control's area when the fixed-size zoom is on.
+void Ttalk2e::StretchImage1Onto(forms::Image& target) {
+  gfx::Rect source{0, 0, Image1->Width(), Image1->Height()};
+  if (&target == Image2 && CheckBox124->Checked()) source = {0, 0, RichEdit2->Width(), RichEdit2->Height()};
+  target.GetCanvas().CopyRect({0, 0, target.Width(), target.Height()}, Image1->Picture(), source);
+  target.Invalidate();
+}
+
+// A line across the surface in the display font's colour, as thick as an eighth of its size.
+void Ttalk2e::DrawRule(gfx::Canvas& canvas, int y, int surfaceWidth) {
+  canvas.pen = {RichEdit2->Font().FontColor, RichEdit2->Font().Size / 8, gfx::PenMode::Copy};
+  canvas.MoveTo(kRowLeft, y);
+  canvas.LineTo(surfaceWidth - kRowLeft, y);
+}
+
+void Ttalk2e::RenderDisplay() {
+  Timer1->SetInterval(0);
+  ScrollPhase = 0;
+  if (CheckBox_9s_29->Checked()) {
+    DrawWraparound();
+    return;
+  }
+  gfx::Canvas& canvas = Image1->GetCanvas();
+  if (MarkupShown()) {
+    MeasurePictureSizes(canvas);
+    TopBackquoteCarry = LineEndsWithLoneBackquote(RowLine(-1));
+  }
+  LatchLineGeometry();
+  const bool background = CheckBox_9s_15->Checked() && (!PageControl1->Visible() || CheckBox_9s_38->Checked());
+  if (background) {
+    CopyBackgroundPicture();
+    canvas.brush.Style = gfx::BrushStyle::Clear;
+  } else {
+    FillWithDisplayColour(*Image1);
+  }
+  DrawRows(canvas, false);
+  if (CheckBox82->Checked()) DrawRule(canvas, (VisibleLines - 3) * LinePitch, Image1->Width());
+  Image1->Invalidate();
+}
+
+void Ttalk2e::RenderSecondDisplay() {
+  Timer1->SetInterval(0);
+  ScrollPhase = 0;
+  if (CheckBox_9s_29->Checked()) {
+    DrawWraparound();
+    return;
+  }
+  forms::Image& target = SecondSurface();
+  if (CheckBox_9s_38->Checked()) target.SetBounds(target.Left(), target.Top(), Image2->Width(), Image2->Height());
+  gfx::Canvas& canvas = target.GetCanvas();
+  if (MarkupShown()) {
+    MeasurePictureSizes(canvas);
+    TopBackquoteCarry = LineEndsWithLoneBackquote(RowLine(-1));
+  }
+  LatchLineGeometry();
+  // Background pictures and vertical text come as a scaled copy of Image1.
+  const bool background = CheckBox_9s_15->Checked() && (CheckBox_9s_38->Checked() || !PageControl1->Visible());
+  if (background || VerticalWriting()) {
+    StretchImage1Onto(target);
+    return;
+  }
+  FillWithDisplayColour(target);
+  DrawRows(canvas, true);
+  target.Invalidate();
+}
+
+void Ttalk2e::DrawWraparound() {
+  const int count = RichEdit2->Lines().Count();
+  BottomLine = count;
+  forms::Image* surface = Image1;
+  bool copyToSecond = false;
+  if (!SecondSurfaceActive) {
+    FillWithDisplayColour(*Image1);
+  } else if (CheckBox_9s_15->Checked()) {
+    CopyBackgroundPicture();
+    Image1->GetCanvas().brush.Style = gfx::BrushStyle::Clear;
+    copyToSecond = true;
+  } else {
+    surface = &SecondSurface();
+    FillWithDisplayColour(*surface);
+  }
+  DrawWraparoundRows(surface->GetCanvas(), surface->Width());
+  surface->Invalidate();
+  if (copyToSecond) StretchImage1Onto(SecondSurface());
+}
+
+// Lines keep their row: the page fills from the top and starts again there,
+// with a rule under the newest line.
+void Ttalk2e::DrawWraparoundRows(gfx::Canvas& canvas, int surfaceWidth) {
+  const int count = RichEdit2->Lines().Count();
+  const int rows = std::max(VisibleLines, 1);
+  const int newest = count % rows + 1;
+  const bool outline = CheckBox_9s_9->Checked();
+  canvas.font = RichEdit2->Font();
+  auto drawRow = [&](int row, int line) {
+    if (outline) DrawOutlinedRowStatic(canvas, row, line);
+    canvas.TextOut(kRowLeft, row * LinePitch, DisplayLine(line));
+  };
+  for (int i = 0; i <= newest; ++i) drawRow(i, count - newest + i);
+  DrawRule(canvas, newest * LinePitch, surfaceWidth);
+  for (int i = newest + 1; i < rows; ++i) drawRow(i, count + i - newest - rows);
+}
+
+void Ttalk2e::ClearInlinePictures() {
+  for (size_t k = 0; k < InlinePicture.size(); ++k) {
+    gfx::Bitmap& picture = InlinePicture[k]->Picture();
+    picture = Image4->Picture();
+    gfx::Canvas& canvas = picture.GetCanvas();
+    canvas.pen.PenColor = RichEdit2->GetColor();
+    canvas.brush = {RichEdit2->GetColor(), gfx::BrushStyle::Solid};
+    canvas.Rectangle({0, 0, picture.Width(), picture.Height()});
+    InlinePicture[k]->Invalidate();
+    Label_9s_i[k]->SetCaption(sj(u8"消去"));
+    InlinePictureNames[k] = sj(u8"消去");
+  }
+}
+
+void Ttalk2e::ReturnToFramedScreen() {
+  PageControl1->Show();
+  Image1->Show();
+  (CheckBox_9s_38->Checked() ? Fsub_disp->Image2 : Image2)->Hide();
+  SecondSurfaceActive = false;
+  Timer1->SetInterval(0);
+  ScrollPhase = 0;
+  ResizeSkipCount = 1;
+  SetBorderStyle(forms::BorderStyle::Sizeable);
+  RichEdit2->SetLeft(Panel6->Left());
+  RichEdit2->SetTop(Panel6->Top());
+  LineTotal = BottomLine = RichEdit2->Lines().Count();
+  PlaceOffScreen(*RichEdit2);
+  AutoFitLines();
+  RenderDisplay();
+  RenderSecondDisplay();
+  CheckBox67->SetChecked(SavedAutoFitLines);
+  SavedAutoFitLines = false;
+}
+
+int Ttalk2e::ResetDisplayLayout() {
+  const bool vertical = VerticalWriting();
+  const bool fixedZoom = CheckBox124->Checked();
+  RichEdit2->SetLeft(Panel6->Left());
+  RichEdit2->SetTop(Panel6->Top());
+  if (!fixedZoom) {
+    RichEdit2->SetWidth(vertical ? Panel6->Height() : Panel6->Width());
+    RichEdit2->SetHeight(Panel6->Height());
+  }
+  PlaceOffScreen(*RichEdit2);
+  if (!fixedZoom) Image1->SetBounds(Image1->Left(), Image1->Top(), Width(), Height());
+  Image2->SetBounds(Image2->Left(), Image2->Top(), Width(), Height());
+  if (StartupComplete && Fpad_input->CheckBox4->Checked()) Fpad_input->Image1->Picture().SetSize(Width(), Height());
+  if (ResizeSkipCount > 0) {
+    --ResizeSkipCount;
+    return 1;
+  }
+  ResizeSkipCount = 0;
+  Edit19->SetText(std::to_string(Height()));
+  Edit18->SetText(std::to_string(Width()));
+  if (WordProcessorStage != 0) {
+    RichEdit2->SetLeft(0);
+    RichEdit2->SetTop(0);
+  } else {
+    PlaceOffScreen(*RichEdit2);
+  }
+  if (!fixedZoom) {
+    const int width = vertical ? Panel6->Height() : Panel6->Width();
+    for (forms::Control* control : {static_cast<forms::Control*>(RichEdit2), static_cast<forms::Control*>(Memo3)}) {
+      control->SetWidth(width);
+      control->SetHeight(Panel6->Height());
+    }
+  }
+  const int margin = WordProcessorStage != 0 ? 75 : 50;
+  if (InputLayout == 1) {
+    RichEdit1->SetWidth(Panel6->Width() - margin);
+  } else {
+    RichEdit1->SetWidth(Panel6->Width());
+    RichEdit27->SetWidth(Panel6->Width() - margin);
+  }
+  // The newest line is at rest before the redraw shows it.
+  LineTotal = BottomLine = RichEdit2->Lines().Count();
+  if (!StartupComplete) return 0;
+  if (CheckBox_9s_44->Checked()) AutoFitLines();
+  if (CheckBox19->Checked() && CheckBox_sub_45->Checked()) AutoColumnCount();
+  RenderDisplay();
+  RenderSecondDisplay();
+  if (PageControl1->ActivePage() != TabSheet1) return 0;
+  if (InputLayout != 0) {
+    RichEdit1->SetFocus();
+  } else if (!CheckBox_9s_38->Checked()) {
+    if (Edit77->CanFocus()) {
+      Edit77->SetFocus();
+    } else {
+      PostMessageLog(sj(u8"【disp_reset】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
+    }
+  }
+  return 0;
+}

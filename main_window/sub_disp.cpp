@@ -1,0 +1,63 @@
+// The second-monitor window: it repeats the caption display on a second screen.
+#include "main_window/sub_disp.h"
+
+#include <climits>
+
+#include "main_window/talk2e.h"
+
+namespace {
+
+constexpr int kDragStep = 2;
+
+}  // namespace
+
+void TFsub_disp::FormCreate(forms::Component*) {
+  const forms::ScreenInfo& screen = forms::Screen();
+  Image2->SetBounds(0, 0, screen.Width + 20, screen.Height + 20);
+  Image2->Picture().SetSize(screen.Width + 20, screen.Height + 20);
+  talk2e->FillWithDisplayColour(*Image2);
+  Image2->GetCanvas().font = talk2e->RichEdit2->Font();
+  const auto width = talk2e->SettingValue(*talk2e->Edit_9s_45, u8"2ndモニター用表示ウィンドの幅", Width(), 1);
+  const auto height = talk2e->SettingValue(*talk2e->Edit_9s_46, u8"2ndモニター用表示ウィンドの高さ", Height(), 1);
+  const auto left = talk2e->SettingValue(*talk2e->Edit_9s_47, u8"2ndモニター用表示ウィンドの横位置", Left(), INT_MIN);
+  const auto top = talk2e->SettingValue(*talk2e->Edit_9s_48, u8"2ndモニター用表示ウィンドの縦位置", Top(), INT_MIN);
+  SetBounds(left.value_or(Left()), top.value_or(Top()), width.value_or(Width()), height.value_or(Height()));
+}
+
+void TFsub_disp::FormResize(forms::Component*) {
+  talk2e->RenderDisplay();
+  talk2e->RenderSecondDisplay();
+  talk2e->Edit_9s_45->SetText(std::to_string(Width()));
+  talk2e->Edit_9s_46->SetText(std::to_string(Height()));
+  if (talk2e->CheckBox115->Checked() && GetWindowState() == forms::WindowState::Minimized)
+    SetWindowState(forms::WindowState::Normal);
+}
+
+void TFsub_disp::FormClose(forms::Component*, forms::CloseAction&) { talk2e->CheckBox_9s_38->SetChecked(false); }
+
+void TFsub_disp::Image2Click(forms::Component*) {
+  if (talk2e->CheckBox68->Checked()) Ttalk2e::CycleCursor({Panel2, this, Image2});
+}
+
+void TFsub_disp::Image2MouseDown(forms::Component*, forms::MouseButton Button, forms::ShiftState Shift, int, int) {
+  if (Button != forms::MouseButton::Right) return;
+  if (Shift & forms::ssShift) {
+    Ttalk2e::ResetCursors({Panel2, this, Image2});
+    talk2e->CheckBox68->SetChecked(false);
+    return;
+  }
+  const bool showFirst = talk2e->BackgroundToggle != 1;
+  talk2e->Image3->Picture() = (showFirst ? talk2e->Image5 : talk2e->Image6)->Picture();
+  talk2e->BackgroundToggle = showFirst ? 1 : 2;
+  talk2e->RenderDisplay();
+  talk2e->RenderSecondDisplay();
+}
+
+// The window follows the pointer until it lies 10 to 20 pixels from the picture's corner.
+void TFsub_disp::Image2MouseMove(forms::Component*, forms::ShiftState Shift, int X, int Y) {
+  if (!talk2e->CheckBox_9s_38->Checked() || !talk2e->CheckBox_9s_17->Checked() || !(Shift & forms::ssLeft)) return;
+  if (X < 10) SetLeft(Left() - kDragStep);
+  if (X > 20) SetLeft(Left() + kDragStep);
+  if (Y < 10) SetTop(Top() - kDragStep);
+  if (Y > 20) SetTop(Top() + kDragStep);
+}

@@ -1,0 +1,256 @@
+// Form description of Ttalk2e, continued: display geometry, surfaces, fonts, colours and inline pictures.
+#include "main_window/talk2e.h"
+
+#include "platform/forms/designer.h"
+#include "platform/text/numbers.h"
+
+using forms::Handler;
+using forms::Place;
+
+namespace {
+
+forms::GroupBox* Group(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption) {
+  return Place(form.Make<forms::GroupBox>(name), parent, caption);
+}
+
+forms::Edit* Field(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
+  forms::Edit* edit = Place(form.Make<forms::Edit>(name), parent);
+  edit->SetText(sj(text));
+  return edit;
+}
+
+forms::UpDown* Spin(Ttalk2e& form, const char* name, forms::Control* parent, forms::Edit* associate, int min, int max) {
+  forms::UpDown* upDown = Place(form.Make<forms::UpDown>(name), parent);
+  upDown->Min = min;
+  upDown->Max = max;
+  upDown->Associate = associate;
+  upDown->SetPosition(text::ParseInt(associate->Text()).value_or(min));
+  return upDown;
+}
+
+forms::Image* HiddenPicture(Ttalk2e& form, const char* name, forms::Control* parent) {
+  forms::Image* image = Place(form.Make<forms::Image>(name), parent);
+  image->SetVisible(false);
+  return image;
+}
+
+}  // namespace
+
+void Ttalk2e::CreateDisplayControls() {
+  // The display font and background: "ＭＳ Ｐゴシック", 48 pixels, black on white.
+  gfx::Font displayFont;
+  displayFont.Size = 36;
+  RichEdit2->SetFont(displayFont);
+  RichEdit2->SetColor(gfx::kWhite);
+  Edit8->Hint = sj(u8"スムーズ画面の表示行数です。");
+  Edit12->Hint = sj(u8"スムーズ画面の行間です。");
+  Edit9->Hint = sj(u8"スムーズ画面のスクロール速度です。");
+
+  // Page "表示1": fonts and colours, line geometry, markup and ruby.
+  Label34 = Place(Make<forms::Label>("Label34"), TabSheet2, u8"●表示部のフォントや色などを指定します。");
+  Label34->FontRef().FontColor = gfx::RGB(0, 128, 0);
+  Label34->FontChanged();
+  forms::GroupBox* displayGroup = Group(*this, "GroupBoxDisplayFont", TabSheet2, u8"表示部");
+  Button1 = Place(Make<forms::Button>("Button1"), displayGroup, u8"フォント");
+  Button2 = Place(Make<forms::Button>("Button2"), displayGroup, u8"背景色");
+  Button_9s_49 = Place(Make<forms::Button>("Button_9s_49"), displayGroup, u8"ﾌｫﾝﾄ色");
+  forms::GroupBox* inputGroup =
+      Group(*this, "GroupBoxInputFont", TabSheet2, u8"モニター部＆入力部　(サブ入力ウィンドも含む）");
+  Button3 = Place(Make<forms::Button>("Button3"), inputGroup, u8"フォント");
+  Button4 = Place(Make<forms::Button>("Button4"), inputGroup, u8"背景色");
+  Button42 = Place(Make<forms::Button>("Button42"), inputGroup, u8"ﾌｫﾝﾄ色");
+  forms::GroupBox* linesGroup = Group(*this, "GroupBoxManualLines", TabSheet2, u8"行数マニュアル調整");
+  Button9 = Place(Make<forms::Button>("Button9"), linesGroup, u8"行数から行間を計算");
+  Button9->Hint = sj(u8"上の行数から下の行間を計算します。");
+  CheckBox67 = Place(Make<forms::CheckBox>("CheckBox67"), TabSheet2, u8"行数・行間を自動調整");
+  CheckBox67->SetChecked(true);
+  Place(Make<forms::Label>("Label276"), TabSheet2, u8"モニター部の行数");
+  Edit6 = Field(*this, "Edit6", TabSheet2, u8"1");
+  UpDown1 = Spin(*this, "UpDown1", TabSheet2, Edit6, 0, 100);
+  Place(Make<forms::Label>("Label277"), TabSheet2, u8"入力部の行数");
+  Edit96 = Field(*this, "Edit96", TabSheet2, u8"1");
+  UpDown2 = Spin(*this, "UpDown2", TabSheet2, Edit96, 0, 100);
+  forms::GroupBox* markupGroup = Group(*this, "GroupBoxMarkup", TabSheet2, u8"ルビ・文字色・行内画を表示する。");
+  CheckBox_9s_32 = Place(Make<forms::CheckBox>("CheckBox_9s_32"), markupGroup, u8"文字色・行内画を表示する。");
+  CheckBox_9s_34 = Place(Make<forms::CheckBox>("CheckBox_9s_34"), markupGroup, u8"ルビを表示する。");
+  forms::GroupBox* rubySizeGroup = Group(*this, "GroupBoxRubySize", markupGroup, u8"ルビ大きさ");
+  UpDown13 = Spin(*this, "UpDown13", rubySizeGroup, Edit_9s_18, 1, 100);
+  forms::GroupBox* rubyOffsetGroup = Group(*this, "GroupBoxRubyOffset", markupGroup, u8"ルビ位置(ｵﾌｾｯﾄ)");
+  Edit_9s_31 = Field(*this, "Edit_9s_31", rubyOffsetGroup, u8"5");
+  UpDown11 = Spin(*this, "UpDown11", rubyOffsetGroup, Edit_9s_31, -999, 999);
+  Edit_9s_22 = Field(*this, "Edit_9s_22", rubyOffsetGroup, u8"20");
+  UpDown12 = Spin(*this, "UpDown12", rubyOffsetGroup, Edit_9s_22, -999, 999);
+  CheckBox_9s_13 = Place(Make<forms::CheckBox>("CheckBox_9s_13"), TabSheet2, u8"縦書き表示・横スクロール");
+  CheckBox_9s_29 = Place(Make<forms::CheckBox>("CheckBox_9s_29"), TabSheet2, u8"ラップアラウンド");
+  forms::GroupBox* outlineGroup = Group(*this, "GroupBoxOutline", TabSheet2, u8"縁取り表示");
+  CheckBox_9s_9 = Place(Make<forms::CheckBox>("CheckBox_9s_9"), outlineGroup, u8"縁取りする");
+  UpDown7 = Spin(*this, "UpDown7", outlineGroup, Edit_9s_21, 0, 100);
+
+  // Page "表示2": scroll modes.
+  CheckBox87 = Place(Make<forms::CheckBox>("CheckBox87"), TabSheet3, u8"グリッチ");
+  Button83 = Place(Make<forms::Button>("Button83"), TabSheet3, u8"１行づつ送る");
+  CheckBox_9s_44 = Place(Make<forms::CheckBox>("CheckBox_9s_44"), TabSheet3, u8"ウィンドリサイズ時に行数を自動調整する。");
+  CheckBox_9s_44->SetChecked(true);
+
+  // Page "表示3": the note view's manual scroll.
+  CheckBox82 = Place(Make<forms::CheckBox>("CheckBox82"), TabSheet10, u8"停止(手動ｽｸﾛｰﾙ)");
+  Edit26 = Field(*this, "Edit26", TabSheet10, u8"20");
+  Edit26->ReadOnly = true;
+
+  // Page "表示4": user colours, inline pictures, background, page colours.
+  forms::GroupBox* coloursGroup = Group(*this, "GroupBoxUserColours", TabSheet8, u8"色指定");
+  const char* colourButtons[8] = {"Button_9s_23", "Button_9s_28", "Button_9s_33", "Button_9s_34",
+                                  "Button_9s_35", "Button_9s_43", "Button_9s_46", "Button_9s_48"};
+  const char8_t* colourCaptions[8] = {u8"`１", u8"`２", u8"`３", u8"`４", u8"`５", u8"`６", u8"`７", u8"`８"};
+  const char* colourLabels[8] = {"Label_9s_c1", "Label_9s_c2", "Label_9s_c3", "Label_9s_c4",
+                                 "Label_9s_c5", "Label_9s_c6", "Label_9s_c7", "Label_9s_c8"};
+  for (int k = 0; k < 8; ++k) {
+    UserColourButton[k] = Place(Make<forms::Button>(colourButtons[k]), coloursGroup, colourCaptions[k]);
+    UserColourButton[k]->OnClick = Handler(this, &Ttalk2e::UserColourButtonClick);
+    Label_9s_c[k] = Place(Make<forms::Label>(colourLabels[k]), coloursGroup, u8"0");
+  }
+  Label_9s_c1 = Label_9s_c[0];
+  Label_9s_c2 = Label_9s_c[1];
+  Label_9s_c3 = Label_9s_c[2];
+  Label_9s_c4 = Label_9s_c[3];
+  Label_9s_c5 = Label_9s_c[4];
+  Label_9s_c6 = Label_9s_c[5];
+  Label_9s_c7 = Label_9s_c[6];
+  Label_9s_c8 = Label_9s_c[7];
+  Place(Make<forms::Label>("LabelAllColours"), coloursGroup, u8"全てを「`0」色に設定→");
+  Button_9s_65 = Place(Make<forms::Button>("Button_9s_65"), coloursGroup, u8"全");
+  forms::GroupBox* picturesGroup = Group(*this, "GroupBoxInlinePictures", TabSheet8, u8"「`」＋半角英字で画を指定");
+  const char* pictureButtons[8] = {"Button_9s_37", "Button_9s_38", "Button_9s_40", "Button_9s_42",
+                                   "Button_9s_51", "Button_9s_54", "Button_9s_63", "Button_9s_64"};
+  const char8_t* pictureCaptions[8] = {u8"`ａ", u8"`ｂ", u8"`ｃ", u8"`ｄ", u8"`ｅ", u8"`ｆ", u8"`ｇ", u8"`ｈ"};
+  const char* pictureLabels[8] = {"Label_9s_ia", "Label_9s_ib", "Label_9s_ic", "Label_9s_id",
+                                  "Label_9s_ie", "Label_9s_if", "Label_9s_ig", "Label_9s_ih"};
+  const char* pictureImages[8] = {"Image8", "Image9", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15"};
+  for (int k = 0; k < 8; ++k) {
+    InlinePictureButton[k] = Place(Make<forms::Button>(pictureButtons[k]), picturesGroup, pictureCaptions[k]);
+    InlinePictureButton[k]->OnClick = Handler(this, &Ttalk2e::InlinePictureButtonClick);
+    Label_9s_i[k] = Place(Make<forms::Label>(pictureLabels[k]), picturesGroup, u8"読込無し");
+    InlinePictureNames[k] = Label_9s_i[k]->Caption();
+    InlinePicture[k] = Place(Make<forms::Image>(pictureImages[k]), picturesGroup);
+    InlinePicture[k]->Stretch = true;
+  }
+  Label_9s_ia = Label_9s_i[0];
+  Label_9s_ib = Label_9s_i[1];
+  Label_9s_ic = Label_9s_i[2];
+  Label_9s_id = Label_9s_i[3];
+  Label_9s_ie = Label_9s_i[4];
+  Label_9s_if = Label_9s_i[5];
+  Label_9s_ig = Label_9s_i[6];
+  Label_9s_ih = Label_9s_i[7];
+  Image8 = InlinePicture[0];
+  Image9 = InlinePicture[1];
+  Image10 = InlinePicture[2];
+  Image11 = InlinePicture[3];
+  Image12 = InlinePicture[4];
+  Image13 = InlinePicture[5];
+  Image14 = InlinePicture[6];
+  Image15 = InlinePicture[7];
+  Button_9s_50 = Place(Make<forms::Button>("Button_9s_50"), picturesGroup, u8"消去");
+  Place(Make<forms::Label>("LabelPictureWidth"), picturesGroup, u8"画の幅");
+  Place(Make<forms::Label>("LabelPictureWidthUnit"), picturesGroup, u8"(全角空白文字の幅の倍数)");
+  UpDown10 = Spin(*this, "UpDown10", picturesGroup, Edit_9s_19, 1, 100);
+  Place(Make<forms::Label>("LabelPictureNote"), picturesGroup,
+        u8"後続文字は、画の幅を無視して表示します。文字が重ならないように半角英字の後に「画の幅」の数の全角空白を入れます。");
+  CheckBox_9s_15 = Place(Make<forms::CheckBox>("CheckBox_9s_15"), TabSheet8, u8"背景表示(JPG可）");
+  Image3 = HiddenPicture(*this, "Image3", TabSheet8);
+  Image4 = HiddenPicture(*this, "Image4", TabSheet8);
+  Image4->Picture().SetSize(73, 53);
+  Image5 = HiddenPicture(*this, "Image5", TabSheet8);
+  Image6 = HiddenPicture(*this, "Image6", TabSheet8);
+  forms::GroupBox* pageColourGroup = Group(*this, "GroupBoxPageColours", TabSheet8, u8"ページの背景色などの変更");
+  Button_9s_69 = Place(Make<forms::Button>("Button_9s_69"), pageColourGroup, u8"背景色");
+  Button_9s_70 = Place(Make<forms::Button>("Button_9s_70"), pageColourGroup, u8"説明文色");
+
+  // Pages "補W1" and "ﾊﾟｰﾄﾅ": mouse cursor, window size, ruby sending, reception notice.
+  forms::GroupBox* cursorGroup = Group(*this, "GroupBoxCursor", TabSheet5, u8"マウスカーソルの非表示");
+  CheckBox68 = Place(Make<forms::CheckBox>("CheckBox68"), cursorGroup, u8"クリックすると消える");
+  Place(Make<forms::Label>("LabelCursorOrder"), cursorGroup, u8"●「指」「非表示」「通常」の順に変化します");
+  Place(Make<forms::Label>("LabelCursorShow"), cursorGroup, u8"Shift＋右クリックでカーソル表示する。");
+  CheckBox46 = Place(Make<forms::CheckBox>("CheckBox46"), TabSheet5, u8"ルビを送受信する。");
+  CheckBox69 = Place(Make<forms::CheckBox>("CheckBox69"), partner, u8"受信を知らせる");
+  forms::GroupBox* sizeGroup = Group(*this, "GroupBoxWindowSize", TabSheet5, u8"ウィンドの大きさ");
+  Edit18 = Field(*this, "Edit18", sizeGroup, u8"640");
+  Edit19 = Field(*this, "Edit19", sizeGroup, u8"480");
+
+  // Page "補W2": the second-monitor window.
+  forms::GroupBox* secondGroup = Group(*this, "GroupBoxSecondMonitor", TabSheet12, u8"2ndモニター用表示ウィンド");
+  CheckBox_9s_38 = Place(Make<forms::CheckBox>("CheckBox_9s_38"), secondGroup, u8"2ndモニターＷに表示する");
+  Edit_9s_45 = Field(*this, "Edit_9s_45", secondGroup, u8"640");
+  Edit_9s_46 = Field(*this, "Edit_9s_46", secondGroup, u8"480");
+  Edit_9s_47 = Field(*this, "Edit_9s_47", secondGroup, u8"100");
+  Edit_9s_48 = Field(*this, "Edit_9s_48", secondGroup, u8"100");
+  forms::GroupBox* bitmapGroup = Group(*this, "GroupBoxBackgroundBitmap", TabSheet12, u8"背景のビットマップ");
+  CheckBox_9s_17 = Place(Make<forms::CheckBox>("CheckBox_9s_17"), bitmapGroup, u8"左クリック移動");
+
+  // The input panel's left panels and the monitor strip under the display.
+  Panel22 = Place(Make<forms::Panel>("Panel22"), Panel1);
+  Panel22->SetAlign(forms::Align::Left);
+  Panel22->SetWidth(50);
+  Panel23 = Place(Make<forms::Panel>("Panel23"), Panel1);
+  Panel23->SetAlign(forms::Align::Left);
+  Panel23->SetWidth(20);
+  RichEdit11 = Place(Make<forms::RichEdit>("RichEdit11"), Panel6);
+  RichEdit11->SetVisible(false);
+
+  FontDialog1 = Make<forms::FontDialog>("FontDialog1");
+  FontDialog1->Font = displayFont;
+  FontDialog2 = Make<forms::FontDialog>("FontDialog2");
+  FontDialog2->Font = RichEdit1->Font();
+  ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
+  ColorDialog1->SelColor = gfx::kWhite;
+  ColorDialog2 = Make<forms::ColorDialog>("ColorDialog2");
+  ColorDialog2->SelColor = gfx::kWhite;
+  ColorDialog3 = Make<forms::ColorDialog>("ColorDialog3");
+  ColorDialog4 = Make<forms::ColorDialog>("ColorDialog4");
+  ColorDialog7 = Make<forms::ColorDialog>("ColorDialog7");
+  ColorDialog8 = Make<forms::ColorDialog>("ColorDialog8");
+  ColorDialog9 = Make<forms::ColorDialog>("ColorDialog9");
+
+  OnResize = Handler(this, &Ttalk2e::FormResize);
+  Timer1->OnTimer = Handler(this, &Ttalk2e::Timer1Timer);
+  Image1->OnClick = Handler(this, &Ttalk2e::Image1Click);
+  Image2->OnClick = Handler(this, &Ttalk2e::Image2Click);
+  Edit8->OnChange = Handler(this, &Ttalk2e::Edit8Change);
+  Edit9->OnChange = Handler(this, &Ttalk2e::Edit9Change);
+  Edit11->OnChange = Handler(this, &Ttalk2e::Edit11Change);
+  Edit12->OnChange = Handler(this, &Ttalk2e::Edit12Change);
+  Edit43->OnChange = Handler(this, &Ttalk2e::Edit43Change);
+  Edit44->OnChange = Handler(this, &Ttalk2e::Edit44Change);
+  Edit6->OnChange = Handler(this, &Ttalk2e::Edit6Change);
+  Edit96->OnChange = Handler(this, &Ttalk2e::Edit96Change);
+  UpDown1->OnClick = Handler(this, &Ttalk2e::UpDown1Click);
+  UpDown2->OnClick = Handler(this, &Ttalk2e::UpDown2Click);
+  Panel22->OnResize = Handler(this, &Ttalk2e::Panel22Resize);
+  Panel23->OnResize = Handler(this, &Ttalk2e::Panel23Resize);
+  Button9->OnClick = Handler(this, &Ttalk2e::Button9Click);
+  Button83->OnClick = Handler(this, &Ttalk2e::Button83Click);
+  CheckBox87->OnClick = Handler(this, &Ttalk2e::CheckBox87Click);
+  CheckBox67->OnClick = Handler(this, &Ttalk2e::CheckBox67Click);
+  CheckBox68->OnClick = Handler(this, &Ttalk2e::CheckBox68Click);
+  CheckBox69->OnClick = Handler(this, &Ttalk2e::CheckBox69Click);
+  Button1->OnClick = Handler(this, &Ttalk2e::Button1Click);
+  Button2->OnClick = Handler(this, &Ttalk2e::Button2Click);
+  Button_9s_49->OnClick = Handler(this, &Ttalk2e::Button_9s_49Click);
+  Button3->OnClick = Handler(this, &Ttalk2e::Button3Click);
+  Button4->OnClick = Handler(this, &Ttalk2e::Button4Click);
+  Button42->OnClick = Handler(this, &Ttalk2e::Button42Click);
+  Button_9s_65->OnClick = Handler(this, &Ttalk2e::Button_9s_65Click);
+  Button_9s_50->OnClick = Handler(this, &Ttalk2e::Button_9s_50Click);
+  Button_9s_69->OnClick = Handler(this, &Ttalk2e::Button_9s_69Click);
+  Button_9s_70->OnClick = Handler(this, &Ttalk2e::Button_9s_70Click);
+  CheckBox_9s_32->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_32Click);
+  CheckBox_9s_34->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_34Click);
+  Edit_9s_18->OnChange = Handler(this, &Ttalk2e::Edit_9s_18Change);
+  Edit_9s_19->OnChange = Handler(this, &Ttalk2e::Edit_9s_19Change);
+  Edit_9s_22->OnChange = Handler(this, &Ttalk2e::Edit_9s_22Change);
+  Edit_9s_31->OnChange = Handler(this, &Ttalk2e::Edit_9s_31Change);
+  UpDown10->OnClick = Handler(this, &Ttalk2e::UpDown10Click);
+  UpDown11->OnClick = Handler(this, &Ttalk2e::UpDown11Click);
+  UpDown12->OnClick = Handler(this, &Ttalk2e::UpDown12Click);
+  UpDown13->OnClick = Handler(this, &Ttalk2e::UpDown13Click);
+}

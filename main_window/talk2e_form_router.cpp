@@ -1,0 +1,104 @@
+// Form description of Ttalk2e, continued: display router, fixed columns, parallel display.
+#include "main_window/talk2e.h"
+
+#include "platform/forms/designer.h"
+
+using forms::Handler;
+using forms::Place;
+
+namespace {
+
+forms::CheckBox* Box(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption,
+                     bool checked = false) {
+  forms::CheckBox* box = Place(form.Make<forms::CheckBox>(name), parent, caption);
+  box->SetChecked(checked);
+  return box;
+}
+
+forms::GroupBox* Group(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption) {
+  return Place(form.Make<forms::GroupBox>(name), parent, caption);
+}
+
+}  // namespace
+
+void Ttalk2e::CreateRouterControls() {
+  GroupBoxDisplayMethod = Group(*this, "GroupBoxDisplayMethod", TabSheet2, u8"表示方式");
+  CheckBox9 = Box(*this, "CheckBox9", GroupBoxDisplayMethod, u8"平行表示方式（通訳入力）");
+  CheckBox83 = Box(*this, "CheckBox83", GroupBoxDisplayMethod, u8"入力過程表示");
+  GroupBoxLineBreaks = Group(*this, "GroupBoxLineBreaks", TabSheet2, u8"改行の表示方法");
+  CheckBox8 = Box(*this, "CheckBox8", GroupBoxLineBreaks, u8"空行のみ改行");
+  CheckBox50 = Box(*this, "CheckBox50", GroupBoxLineBreaks, u8"入力位置を■◆で表示。");
+
+  GroupBoxColumns = Group(*this, "GroupBoxColumns", TabSheet2, u8"ルビ・色表示時の桁数指定");
+  CheckBox_sub_45 = Box(*this, "CheckBox_sub_45", GroupBoxColumns, u8"固定桁数で表示する");
+  CheckBox_sub_37 = Box(*this, "CheckBox_sub_37", GroupBoxColumns, u8"表示の右端で折り返さない。");
+  CheckBox_sub_1 = Box(*this, "CheckBox_sub_1", GroupBoxColumns, u8"桁指定時も禁則処理する。");
+  CheckBox19 = Box(*this, "CheckBox19", GroupBoxColumns, u8"桁数自動計算（枠なし画面で計算）", true);
+  GroupBoxColumnCount = Group(*this, "GroupBoxColumnCount", GroupBoxColumns, u8"桁数マニュアル調整");
+  LabelColumnCount = Place(Make<forms::Label>("LabelColumnCount"), GroupBoxColumnCount, u8"１行の桁数(半角)");
+  Edit_sub_20 = Place(Make<forms::Edit>("Edit_sub_20"), GroupBoxColumnCount);
+  Edit_sub_20->SetText("26");
+  UpDown_sub_14 = Place(Make<forms::UpDown>("UpDown_sub_14"), GroupBoxColumnCount);
+  UpDown_sub_14->Min = 0;
+  UpDown_sub_14->Max = 100;
+  UpDown_sub_14->SetPosition(26);
+  UpDown_sub_14->Associate = Edit_sub_20;
+
+  CheckBox84 = Box(*this, "CheckBox84", TabSheet3, u8"静止型表示（１入力を画面上に一気に表示します。）");
+  GroupBoxClipboard = Group(*this, "GroupBoxClipboard", TabSheet10, u8"表示をクリップボードへ");
+  CheckBox24 = Box(*this, "CheckBox24", GroupBoxClipboard, u8"受信文をコピー");
+  GroupBoxDde = Group(*this, "GroupBoxDde", TabSheet10, u8"DDE通信");
+  CheckBox_9g_21 = Box(*this, "CheckBox_9g_21", GroupBoxDde, u8"Ｐａｓｄｏｒ．ｅｘｅ");
+  CheckBox89 = Box(*this, "CheckBox89", TabSheet10, u8"画像にして送信(スライド前ロールなど)");
+  CheckBox85 = Box(*this, "CheckBox85", TabSheet5, u8"修正モードの入り切り");
+  CheckBox85->SetVisible(false);
+  CheckBox79 = Box(*this, "CheckBox79", TabSheet7, u8"定期的に消去(上チェックで分割保存も)する。");
+  CheckBox73 = Box(*this, "CheckBox73", partner, u8"（同じチャンネルの）他の入力班の全員に送信する。");
+  CheckBox33 = Box(*this, "CheckBox33", partner, u8"←「全員に送信｣時に自分に表示されない時");
+
+  GroupBoxUndoKey = Group(*this, "GroupBoxUndoKey", TabSheet13, u8"F9キー(Ｕｎｄｏキー）修正");
+  CheckBox11 = Box(*this, "CheckBox11", GroupBoxUndoKey, u8"他の人の入力もＵｎｄｏの対象にする", true);
+  CheckBox40 = Box(*this, "CheckBox40", GroupBoxUndoKey, u8"再描画する", true);
+  CheckBox35 = Box(*this, "CheckBox35", GroupBoxUndoKey, u8"入力部内で改行する。");
+  CheckBox36 = Box(*this, "CheckBox36", GroupBoxUndoKey, u8"「空行のみ改行」を指定した時");
+
+  GroupBoxInputLayout = Group(*this, "GroupBoxInputLayout", TabSheet2, u8"入力人数");
+  RadioButton13 = Place(Make<forms::RadioButton>("RadioButton13"), GroupBoxInputLayout, u8"表示用");
+  RadioButton5 = Place(Make<forms::RadioButton>("RadioButton5"), GroupBoxInputLayout, u8"１人入力");
+  RadioButton4 = Place(Make<forms::RadioButton>("RadioButton4"), GroupBoxInputLayout, u8"２人入力");
+  RadioButton4->SetChecked(true);
+
+  RichEdit4 = Place(Make<forms::RichEdit>("RichEdit4"), TabSheet1);
+  RichEdit4->SetVisible(false);
+  RichEdit4->PlainText = true;
+  RichEdit4->WordWrap = false;
+  RichEdit4->Lines().Add(sj(u8"指定桁数折り返しと"));
+  RichEdit4->Lines().Add(sj(u8"禁則処理のバッファ"));
+
+  Display.emplace(*RichEdit2);
+  LastTextLength = Display->Length();
+
+  RichEdit2->OnChange = Handler(this, &Ttalk2e::RichEdit2Change);
+  IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
+  IdUDPServer9->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer9UDPRead(server, data, peer, port); };
+  CheckBox8->OnClick = Handler(this, &Ttalk2e::CheckBox8Click);
+  CheckBox9->OnClick = Handler(this, &Ttalk2e::CheckBox9Click);
+  CheckBox50->OnClick = Handler(this, &Ttalk2e::CheckBox50Click);
+  CheckBox79->OnClick = Handler(this, &Ttalk2e::CheckBox79Click);
+  CheckBox83->OnClick = Handler(this, &Ttalk2e::CheckBox83Click);
+  CheckBox84->OnClick = Handler(this, &Ttalk2e::CheckBox84Click);
+  CheckBox85->OnClick = Handler(this, &Ttalk2e::CheckBox85Click);
+  CheckBox_9g_21->OnClick = Handler(this, &Ttalk2e::CheckBox_9g_21Click);
+  CheckBox_sub_45->OnClick = Handler(this, &Ttalk2e::CheckBox_sub_45Click);
+  CheckBox_sub_37->OnClick = Handler(this, &Ttalk2e::CheckBox_sub_37Click);
+  CheckBox_sub_1->OnClick = Handler(this, &Ttalk2e::CheckBox_sub_1Click);
+  CheckBox19->OnClick = Handler(this, &Ttalk2e::CheckBox19Click);
+  RadioButton13->OnClick = Handler(this, &Ttalk2e::RadioButton13Click);
+  RadioButton5->OnClick = Handler(this, &Ttalk2e::RadioButton5Click);
+  RadioButton4->OnClick = Handler(this, &Ttalk2e::RadioButton4Click);
+  CheckBox40->OnClick = Handler(this, &Ttalk2e::CheckBox40Click);
+  Edit_sub_20->OnChange = Handler(this, &Ttalk2e::Edit_sub_20Change);
+  UpDown_sub_14->OnClick = Handler(this, &Ttalk2e::UpDown_sub_14Click);
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "main_window/sub_disp.h"
+#include "main_window/talk2e.h"
+#include "platform/graphics/bitmap.h"
+#include "side_channels/karaoke.h"
+#include "tests/main_window/caption_display_support.h"
+#include "web_and_logs/log_viewer1.h"
+
+namespace {
+
+using hanaso_test::CaptionDisplayFixture;
+using hanaso_test::Sj;
+
+class DisplayFontsTest : public CaptionDisplayFixture {
+protected:
+  // Applies numbered settings lines as a settings file would.
+  void ApplySettings(std::initializer_list<std::string> lines) {
+    text::Strings& memo = talk2e->Memo5->Lines();
+    memo.Clear();
+    memo.Add(Sj(u8"999:＜番号付き表示設定ファイル２＞"));
+    for (const std::string& line : lines) memo.Add(line);
+    talk2e->ApplySettingsLines();
+  }
+
+  // A 4 x 3 picture file in the given folder.
+  static std::string WritePicture(const std::filesystem::path& folder, const std::string& name) {
+    gfx::Bitmap picture(4, 3);
+    const std::string path = text::FromUtf8((folder / name).string());
+    EXPECT_TRUE(picture.SaveBmp(path));
+    return path;
+  }
+};
+
+TEST_F(DisplayFontsTest, DisplayFontRefitsTheLinesAndIsCopiedToEverySurface) {
+  talk2e->FontDialog1->Font.Size = 27;  // 36 pixels
+  dialogs.answers = {"ok"};
+  talk2e->Button1->Click();
+  EXPECT_EQ(talk2e->RichEdit2->Font().Size, 27);
+  for (forms::Image* surface : talk2e->DisplaySurfaces()) EXPECT_EQ(surface->GetCanvas().font.Size, 27);
+  EXPECT_EQ(talk2e->TopFontSize, 27);
+  EXPECT_EQ(talk2e->Edit12->Text(), "36");
+  EXPECT_EQ(talk2e->Edit8->Text(), std::to_string(talk2e->Panel6->Height() / 36));
+  EXPECT_EQ(talk2e->Edit10->Text(), "18");
+  EXPECT_TRUE(LogContains(u8"指定が表示に反映されない時は"));
+}
+
+TEST_F(DisplayFontsTest, FontWithoutSizeIsRefusedAndTheDisplayGoesOn) {
+  talk2e->FontDialog1->Font.Size = 0;
+  dialogs.answers = {"ok"};
+  talk2e->Button1->Click();
+  EXPECT_EQ(talk2e->RichEdit2->Font().Size, 36);
+  EXPECT_EQ(talk2e->FontDialog1->Font.Size, 36);
+  EXPECT_TRUE(LogContains(u8"フォントの大きさ（0）は使えません。"));
+  EXPECT_EQ(app->ExceptionCount(), 0);
+}
+
+TEST_F(DisplayFontsTest, FontColourLikeTheBackgroundIsPointedOut) {
+  dialogs.answers = {"ok:16777215"};
+  talk2e->Button_9s_49->Click();
+  EXPECT_EQ(talk2e->RichEdit2->Font().FontColor, gfx::kWhite);
+  EXPECT_EQ(talk2e->TopColour, gfx::kWhite);
+  EXPECT_TRUE(LogContains(u8"闇夜のカラス状態で文字が見えません。"));
+  // "全" then gives all eight markup colours the new font colour.
+  talk2e->Button_9s_65->Click();
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(talk2e->Label_9s_c[k]->Caption(), "16777215");
+    EXPECT_EQ(talk2e->UserColours[k], gfx::kWhite);
+  }
+  EXPECT_EQ(Flog_viewer1->RadioButton6->Font().FontColor, gfx::kWhite);
+}
+
+TEST_F(DisplayFontsTest, UserColourButtonSetsTheLabelAndTheDrawingColour) {
+  dialogs.answers = {"ok:65280"};
+  talk2e->UserColourButton[1]->Click();
+  EXPECT_EQ(talk2e->Label_9s_c[1]->Caption(), "65280");
+  EXPECT_EQ(talk2e->Label_9s_c[1]->Font().FontColor, 65280);
+  EXPECT_EQ(talk2e->UserColours[1], 65280);
+  EXPECT_EQ(Flog_viewer1->RadioButton5->Font().FontColor, 65280);
+}
+
+TEST_F(DisplayFontsTest, ColourSettingThatIsNoNumberKeepsTheColour) {
+  ApplySettings({"00409:abc:x", "00410:65280:x"});
+  EXPECT_EQ(talk2e->Label_9s_c[0]->Caption(), "255");
+  EXPECT_EQ(talk2e->UserColours[0], 255);
+  EXPECT_EQ(talk2e->UserColours[1], 65280);
+  EXPECT_TRUE(LogContains(u8"文字色1の「abc」は色の数値ではないので"));
+  // The scroll draws markup rows with the kept colour.
+  talk2e->CheckBox_9s_32->SetChecked(true);
+  Append({u8"`1赤"});
+  EXPECT_EQ(RunScroll(), 32);
+  EXPECT_EQ(app->ExceptionCount(), 0);
+}
+
+TEST_F(DisplayFontsTest, RubyAndPictureFieldsThatAreNoNumberKeepTheirValues) {
+  talk2e->Edit_9s_18->SetText("0");
+  talk2e->Edit_9s_19->SetText("abc");
+  talk2e->Edit_9s_22->SetText("x1");
+  Fkaraoke->Edit6->SetText("many");
+  EXPECT_EQ(talk2e->RubySize, 18);
+  EXPECT_EQ(talk2e->UpDown13->Position(), 18);
+  EXPECT_EQ(talk2e->PictureWidthFactor, 2);
+  EXPECT_EQ(talk2e->UpDown10->Position(), 2);
+  EXPECT_EQ(talk2e->RubyOffsetY, 20);
+  talk2e->Edit_9s_18->SetText("24");
+  EXPECT_EQ(talk2e->RubySize, 24);
+  EXPECT_EQ(talk2e->UpDown13->Position(), 24);
+  // Drawing with karaoke on reads the bad count once and goes on with the last good one.
+  talk2e->CheckBox_9s_34->SetChecked(true);
+  Fkaraoke->CheckBox2->SetChecked(true);
+  // The karaoke row is the new line's: its count is read.
+  talk2e->KaraokeLine = talk2e->RichEdit2->Lines().Count() + 1;
+  Append({u8"`rよみ`s読み"});
+  EXPECT_GT(RunScroll(), 0);
+  EXPECT_EQ(app->ExceptionCount(), 0);
+  EXPECT_TRUE(LogContains(u8"カラオケの「桁数」「many」は整数ではないので"));
+}
+
+TEST_F(DisplayFontsTest, PickerLoadsAPictureOfTheProgramFolderOnly) {
+  const std::string inFolder = WritePicture(FolderPath(), "pic.bmp");
+  const std::filesystem::path elsewhere = FolderPath() / "other";
+  std::filesystem::create_directories(elsewhere);
+  const std::string outside = WritePicture(elsewhere, "far.bmp");
+
+  dialogs.answers = {"ok:" + outside};
+  talk2e->InlinePictureButton[0]->Click();
+  EXPECT_EQ(talk2e->Label_9s_i[0]->Caption(), Sj(u8"消去"));
+  EXPECT_EQ(talk2e->InlinePicture[0]->Picture().Width(), 73);
+  EXPECT_TRUE(LogContains(u8"画ファイルはＨａｎａｓｏと同じフォルダーに置く必要があります。"));
+
+  dialogs.answers = {"ok:" + inFolder};
+  talk2e->InlinePictureButton[0]->Click();
+  EXPECT_EQ(talk2e->Label_9s_i[0]->Caption(), "pic.bmp");
+  EXPECT_EQ(talk2e->InlinePicture[0]->Picture().Width(), 4);
+}
+
+TEST_F(DisplayFontsTest, PictureThatDoesNotDecodeKeepsTheOldPictureAndName) {
+  WritePicture(FolderPath(), "good.bmp");
+  WriteFile("bad.jpg", "\xFF\xD8\xFF\xE0 not a picture");
+  WriteFile("photo.png", "png");
+  dialogs.answers = {"ok:" + FolderSj() + "good.bmp", "ok:" + FolderSj() + "bad.jpg", "ok:" + FolderSj() + "photo.png"};
+  talk2e->InlinePictureButton[3]->Click();
+  talk2e->InlinePictureButton[3]->Click();
+  EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "good.bmp");
+  EXPECT_EQ(talk2e->InlinePicture[3]->Picture().Width(), 4);
+  EXPECT_TRUE(LogContains(u8"画ファイル「bad.jpg」を読み込めませんでした。"));
+  // Another extension loads nothing; the label names the file.
+  talk2e->InlinePictureButton[3]->Click();
+  EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "photo.png");
+  EXPECT_EQ(talk2e->InlinePicture[3]->Picture().Width(), 4);
+  EXPECT_EQ(app->ExceptionCount(), 0);
+}
+
+TEST_F(DisplayFontsTest, RubySwitchAlsoSwitchesMarkupAndTheFixedColumns) {
+  talk2e->CheckBox_9s_34->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox_9s_32->Checked());
+  EXPECT_TRUE(LogContains(u8"「文字色・行内画を表示する。」のチェックを入れます。"));
+  for (forms::CheckBox* box : {talk2e->CheckBox_sub_37, talk2e->CheckBox_sub_45, talk2e->CheckBox_sub_1,
+                               talk2e->CheckBox46})
+    EXPECT_TRUE(box->Checked()) << box->Name();
+  // Pitch: the 48-pixel font and the ruby offset.
+  EXPECT_EQ(talk2e->LinePitch, 68);
+  talk2e->CheckBox_9s_32->SetChecked(false);
+  EXPECT_FALSE(talk2e->CheckBox_9s_34->Checked());
+  EXPECT_EQ(talk2e->RubyBase, 0);
+}
+
+TEST_F(DisplayFontsTest, MarkupCannotGoWithVerticalWritingOrWraparound) {
+  talk2e->CheckBox_9s_13->SetChecked(true);
+  ASSERT_TRUE(talk2e->CheckBox40->Checked());
+  talk2e->CheckBox_9s_32->SetChecked(true);
+  EXPECT_FALSE(talk2e->CheckBox_9s_13->Checked());
+  EXPECT_FALSE(talk2e->CheckBox40->Checked());
+  EXPECT_TRUE(LogContains(u8"「縦書き」または「ラップアランド」の時は指定できません。"));
+  EXPECT_TRUE(LogContains(u8"「訂正」ページのUndoの「再描画する」のチェックを外しました。"));
+}
+
+TEST_F(DisplayFontsTest, ExplanationColourSparesTheWarningAndUserColourLabels) {
+  EXPECT_EQ(talk2e->ApplyLabelColour(talk2e->Label34->Font().FontColor), 1);
+  EXPECT_EQ(talk2e->ApplyLabelColour(gfx::kBlue), 0);
+  EXPECT_EQ(talk2e->Label34->Font().FontColor, gfx::kBlue);
+  EXPECT_EQ(talk2e->Label67->Font().FontColor, gfx::kMaroon);
+  EXPECT_EQ(talk2e->Label_9s_c[0]->Font().FontColor, 255);
+  EXPECT_EQ(talk2e->Label_9s_c[4]->Font().FontColor, 32768);
+  EXPECT_EQ(Fsub_disp->Font().FontColor, gfx::kBlack);  // not one of the coloured windows
+  EXPECT_EQ(talk2e->ApplyPageColour(talk2e->GetColor()), 1);
+  EXPECT_EQ(talk2e->ApplyPageColour(gfx::RGB(1, 2, 3)), 0);
+  EXPECT_EQ(Fkaraoke->GetColor(), gfx::RGB(1, 2, 3));
+  EXPECT_NE(Fsub_disp->GetColor(), gfx::RGB(1, 2, 3));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include "fixed_slides/tabletennis1.h"
+#include "main_window/talk2e.h"
+#include "platform/system/dde.h"
+#include "platform/system/system.h"
+#include "preroll/temp_mae_9i.h"
+#include "tests/main_window/display_test_support.h"
+
+namespace {
+
+using hanaso_test::DisplayFixture;
+using hanaso_test::Sj;
+
+class DisplayRouterTest : public DisplayFixture {};
+
+TEST_F(DisplayRouterTest, PlainLinesAreAddedAndRecordedForUndo) {
+  Receive("192.168.1.99", u8"abc");  // no member: the own slot
+  Receive(kMember1, u8"de\r\nf");
+  EXPECT_EQ(NewLines(), SjLines({u8"abc", u8"de", u8"f"}));
+  EXPECT_EQ(talk2e->OwnRows[0], Sj(u8"de\r\nf"));
+  EXPECT_EQ(talk2e->OwnRows[1], "abc");
+  EXPECT_FALSE(talk2e->OwnLineLast);
+}
+
+TEST_F(DisplayRouterTest, BlankLineOnlyBreaksPast4000Bytes) {
+  talk2e->CheckBox8->SetChecked(true);
+  const std::string line(1500, 'x');
+  for (int i = 0; i < 3; ++i) Receive(kMember1, line);
+  const auto& all = Lines();
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all[all.size() - 2], line + line);
+  EXPECT_EQ(all.back(), line);
+  EXPECT_TRUE(LogContains(u8"4000Byte以上になったので改行しました。4500"));
+  EXPECT_EQ(talk2e->BlankLineByteCount, 0);
+}
+
+// The CP932 word of an empty entry.
+class EmptyEntryTest : public DisplayFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EmptyEntryTest, EmptyEntryStartsANewLineAndSkipsRollThree) {
+  Set(talk2e->CheckBox8);
+  Ftemp_mae_9i->CheckBox25->SetChecked(true);
+  Receive(kMember1, u8"ab");
+  Receive(kMember1, GetParam());
+  Receive(kMember1, u8"cd");
+  EXPECT_EQ(Lines()[static_cast<size_t>(mark_ - 1)], "ab");
+  EXPECT_EQ(NewLines(), SjLines({u8"cd"}));
+  EXPECT_EQ(Ftemp_mae_9i->Memo5->Lines().Lines(), SjLines({u8"ab", u8"cd"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, EmptyEntryTest, ::testing::Values(Sj(u8"$改行$"), std::string()),
+                         [](const auto& info) { return info.param.empty() ? "Empty" : "LineBreakWord"; });
+
+TEST_F(DisplayRouterTest, ReceivedLinesGoToClipboardAndFrames) {
+  talk2e->CheckBox24->SetChecked(true);
+  Ftabletennis1->CheckBox4->SetChecked(true);
+  Receive(kMember1, u8"3得点");
+  EXPECT_EQ(sys::TheClipboard().GetText(), Sj(u8"3得点"));
+  EXPECT_EQ(Ftabletennis1->FrameTexts[3], Sj(u8"得点"));
+  Receive(kMember1, u8"試合開始");
+  EXPECT_EQ(Ftabletennis1->FrameTexts[0], Sj(u8"試合開始"));
+  EXPECT_EQ(Ftabletennis1->FrameTexts[30], Sj(u8"試合開始"));
+}
+
+TEST_F(DisplayRouterTest, OversizedDatagramIsDroppedWithANotice) {
+  const int before = talk2e->RichEdit2->Lines().Count();
+  Receive(kMember1, std::string(9000, 'x'));
+  EXPECT_EQ(talk2e->RichEdit2->Lines().Count(), before);
+  EXPECT_TRUE(LogContains(u8"表示ポートに長すぎるデータを受信したので捨てました。"));
+}
+
+TEST_F(DisplayRouterTest, ModeOptionsKeepTheirChain) {
+  talk2e->CheckBox9->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox8->Checked());
+  EXPECT_TRUE(talk2e->CheckBox50->Checked());
+  EXPECT_TRUE(LogContains(u8"「入力位置を■◆で表示。」のチェックを入れました。"));
+  talk2e->CheckBox84->SetChecked(true);  // the static display excludes them all
+  EXPECT_FALSE(talk2e->CheckBox8->Checked());
+  EXPECT_FALSE(talk2e->CheckBox50->Checked());
+  EXPECT_FALSE(talk2e->CheckBox9->Checked());
+  talk2e->CheckBox50->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox8->Checked());
+  EXPECT_FALSE(talk2e->CheckBox84->Checked());
+}
+
+TEST_F(DisplayRouterTest, CorrectedPageFollowsEmptyRows) {
+  const int visible = talk2e->VisibleLines;
+  talk2e->Memo3->Lines().Assign(SjLines({u8"a", u8"$null$", u8"b", u8"`@"}));
+  talk2e->ShowCorrectedPage();
+  std::vector<std::string> expected(static_cast<size_t>(visible), "");
+  for (const char* line : {"a", "", "b"}) expected.push_back(line);
+  EXPECT_EQ(NewLines(), expected);
+  EXPECT_EQ(talk2e->Memo3->Lines().Count(), 0);
+  EXPECT_EQ(talk2e->VisibleLines, visible);
+  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
+}
+
+TEST_F(DisplayRouterTest, HeldDisplayOnlyNotesTheChange) {
+  talk2e->DisplayHold = true;
+  Receive(kMember1, u8"abc");
+  EXPECT_TRUE(talk2e->DisplayHoldPending);
+}
+
+class CapacityTest : public DisplayFixture {};
+
+TEST_F(CapacityTest, OldestLinesGiveWayWithANotice) {
+  const std::string line(998, 'x');  // 1000 bytes with its line break
+  for (int i = 0; i < 700; ++i) Receive(kMember1, line + std::to_string(i % 10));
+  EXPECT_LE(talk2e->Display->Length(), DisplayBuffer::kCapacity);
+  EXPECT_EQ(Lines().back(), line + "9");
+  EXPECT_TRUE(LogContains(u8"表示の記録が上限に達したので、古い行から"));
+  EXPECT_LE(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_LE(talk2e->LineTotal, talk2e->RichEdit2->Lines().Count());
+  Receive(kMember1, u8"last");
+  ReceiveCommand(kMember1, "undo");  // the undo history still matches the text
+  EXPECT_EQ(Lines().back(), line + "9");
+}
+
+TEST_F(CapacityTest, ParallelBlocksMoveWithTheTrim) {
+  talk2e->CheckBox9->SetChecked(true);
+  Receive(kMember2, u8"m2");
+  Receive(kMember1, u8"m1");
+  const std::string piece(996, 'y');
+  for (int i = 0; i < 700; ++i) Receive(kMember1, piece + "\r\n");
+  const auto& member1 = talk2e->Parallel.Typists[1];
+  const auto& member2 = talk2e->Parallel.Typists[2];
+  EXPECT_LE(talk2e->Display->Length(), DisplayBuffer::kCapacity);
+  ASSERT_GT(member1.InsertPos, 0);
+  // The blocks that were trimmed away are closed; the kept one's mark is where it says.
+  EXPECT_EQ(member2.InsertPos, 0);
+  EXPECT_EQ(talk2e->Display->Slice(member1.InsertPos - 1, 2), Sj(u8"◇"));
+  Receive(kMember1, u8"z");
+  ReceiveCommand(kMember1, "undo");
+  EXPECT_EQ(talk2e->Display->Slice(member1.InsertPos - 1, 2), Sj(u8"◇"));
+  EXPECT_EQ(talk2e->Display->Slice(member1.InsertPos - 3, 2), "\r\n");
+}
+
+class PasdorTest : public DisplayFixture {
+protected:
+  void SetUp() override {
+    setenv("HANASO_DDE_DIR", FolderPath().string().c_str(), 1);
+    DisplayFixture::SetUp();
+  }
+  void TearDown() override { unsetenv("HANASO_DDE_DIR"); }
+};
+
+TEST_F(PasdorTest, LinesAreSentAsOneMacroEach) {
+  sys::dde::Server pasdor("Pasdor", "Command");
+  std::vector<std::string> macros;
+  pasdor.OnExecute = [&](const std::string& macro) { macros.push_back(macro); };
+  ASSERT_TRUE(pasdor.Open());
+  talk2e->CheckBox_9g_21->SetChecked(true);
+  ASSERT_TRUE(talk2e->CheckBox_9g_21->Checked());
+
+  Receive(kMember1, u8"abc");
+  talk2e->CheckBox8->SetChecked(true);
+  Receive(kMember1, u8"abc");
+  Receive(kMember1, u8"$改行$");
+  Receive(kMember1, u8"x)][Quit()]");
+  EXPECT_EQ(macros, SjLines({u8"[Send(abc\r\n)]", u8"[Send(abc)]", u8"[Send(\r\n)]", u8"[Send(x)］[Quit()］)]"}));
+}
+
+TEST_F(PasdorTest, MissingProgramIsReportedAndTheOptionOff) {
+  talk2e->CheckBox_sub_45->SetChecked(true);
+  talk2e->CheckBox_9g_21->SetChecked(true);
+  EXPECT_FALSE(talk2e->CheckBox_9g_21->Checked());
+  EXPECT_FALSE(talk2e->CheckBox_sub_45->Checked());
+  EXPECT_TRUE(LogContains(u8"Hanasoが入っているフォルダーにPasdor.exeが見つかりません。"));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "main_window/talk2e.h"
+#include "main_window/wa_stop_moni.h"
+#include "tests/main_window/display_test_support.h"
+
+namespace {
+
+using hanaso_test::DisplayFixture;
+using hanaso_test::Sj;
+
+class HeldTextTest : public DisplayFixture {
+protected:
+  void SetUp() override {
+    DisplayFixture::SetUp();
+    Set(talk2e->CheckBox9);  // parallel: each sender has its own block
+  }
+};
+
+TEST_F(HeldTextTest, CorrectionModeHoldsInArrivalOrderAndReplaysOnTheSendersSlots) {
+  Receive(kMember1, u8"a1");
+  const std::string before = DisplayText();
+  talk2e->CheckBox85->SetChecked(true);
+  Receive(kMember2, u8"b1");
+  Receive(kMember1, u8"a2");
+  ReceiveCommand(kMember1, "undo");
+  Receive(kMember2, u8"$undo$");  // a caption that reads like a command stays a caption
+  EXPECT_EQ(DisplayText(), before);
+  EXPECT_EQ(Fwa_stop_moni->Memo2->Lines().Lines(), SjLines({u8"b1", u8"a2", u8"$undo$", u8"$undo$"}));
+
+  talk2e->CheckBox85->SetChecked(false);
+  // Member 1's undo took back its own "a2", not member 2's newer text.
+  EXPECT_EQ(NewLines(), SjLines({u8"a1◇", u8"b1$undo$◇"}));
+  EXPECT_EQ(Fwa_stop_moni->Memo2->Lines().Count(), 0);
+  EXPECT_TRUE(Fwa_stop_moni->HeldTextQueue.empty());
+  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->LineTotal, talk2e->RichEdit2->Lines().Count());
+}
+
+class HeldQueueTest : public DisplayFixture {};
+
+TEST_F(HeldQueueTest, LongQueueIsReplayedWhole) {
+  talk2e->CheckBox85->SetChecked(true);
+  for (int i = 0; i < 80; ++i) Receive(kMember1, std::string(995, 'q') + std::to_string(1000 + i));
+  // 80,000 bytes: past the memo's 65,536 characters.
+  talk2e->CheckBox85->SetChecked(false);
+  const std::vector<std::string> shown = NewLines();
+  ASSERT_EQ(shown.size(), 80u);
+  EXPECT_EQ(shown.front().substr(995), "1000");
+  EXPECT_EQ(shown.back().substr(995), "1079");
+}
+
+TEST_F(HeldTextTest, HeldWindowButtonsUseTheDialogs) {
+  dialogs.answers = {"ok:255"};
+  Fwa_stop_moni->Button2->Click();
+  EXPECT_EQ(Fwa_stop_moni->Memo2->GetColor(), 255);
+  Fwa_stop_moni->Panel1->SetHeight(0);
+  Fwa_stop_moni->Splitter1Moved(Fwa_stop_moni->Splitter1);
+  EXPECT_EQ(Fwa_stop_moni->Panel1->Height(), 2);
+}
+
+}  // namespace
