@@ -126,9 +126,10 @@ void Ttalk2e::ShiftTypistPositions(int position, int delta) {
 }
 
 void Ttalk2e::InsertPositionMarks(int slot) {
-  NoteRewriteFor(slot);
+  const std::vector<int> slots = SlotsByPosition(Parallel, true);
+  if (!slots.empty()) NoteRewriteFor(slot);
   const int own = Typist(0).InsertPos;
-  for (const int k : SlotsByPosition(Parallel, true)) {
+  for (const int k : slots) {
     TypistEntry& typist = Typist(k);
     const int offset = typist.InsertPos - 1;
     // A position past the last line break has no place for a mark.
@@ -156,11 +157,11 @@ void Ttalk2e::RemovePositionMarks(int slot) {
 }
 
 void Ttalk2e::RemoveEndMarks() {
-  for (const char8_t* mark : {u8"◆", u8"■"}) {
-    const std::string_view last = Display->LastLine();
-    if (last.empty() || last.substr(text::LastCharStart(last)) != sj(mark)) continue;
-    Display->Erase(Display->Length() - 4, 2);
-  }
+  // The display carries one end mark at most; a "■" in front of "◆" is caption text.
+  const std::string_view last = Display->LastLine();
+  if (last.empty()) return;
+  const std::string_view end = last.substr(text::LastCharStart(last));
+  if (end == sj(u8"◆") || end == sj(u8"■")) Display->Erase(Display->Length() - 4, 2);
 }
 
 void Ttalk2e::ShowTypistFixedColumn(const std::string& text, int slot) {
@@ -224,7 +225,10 @@ void Ttalk2e::ReplaceDisplayText(int position, const std::string& text, int coun
   if (count > 0 && removed == 0) return;  // not on character boundaries: leave the text whole
   const int inserted = Display->Insert(position, text);
   if (!ParallelMode()) return;
-  ShiftTypistPositions(position, inserted - removed);
+  // Positions inside the removed bytes go to where they were; the new text
+  // then moves everything from there on.
+  if (removed > 0) ShiftTypistPositions(position + 1, -removed);
+  if (inserted > 0) ShiftTypistPositions(position, inserted);
   const int slot = FindTypistAt(position + inserted);
   if (slot == 999) return;
   ResetTypistRows(slot);
@@ -283,12 +287,15 @@ void Ttalk2e::CheckBox9Click(forms::Component*) {
   UntickWithNotice(CheckBox73,
                    {u8"「パートナー」ページの「（同じチャンネルの）他の入力班の全員に送信する。」のチェックを外しました。"});
   UntickWithNotice(CheckBox79, {u8"「保存」ページの「定期的に消去する。」のチェックを外しました。"});
+  UntickWithNotice(CheckBox21, {u8"「確認修正パレット」の「入力をパレットに送信する」のチェックを外しました。"});
 }
 
 void Ttalk2e::CheckBox83Click(forms::Component*) {
   if (!CheckBox83->Checked()) return;
+  UntickWithNotice(CheckBox47, {u8"「Ｄｅｌキー/Clsキーにする。」のチェックを外しました。 "});
   TickWithNotice(CheckBox9, {u8"「平行表示」のチェックを入れました。 "});
   TickWithNotice(CheckBox_9s_34, {u8"「ルビ表示」のチェックを入れました。 "});
+  CheckBox64->SetChecked(false);
   if (!StartupComplete) return;
   PostMessageLog(NoticeText({u8"【入力過程表示】",
                              u8"班のメンバー（最大９人）が入力中の文を、表示の中に入力の途中から表示します。",

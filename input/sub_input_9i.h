@@ -11,6 +11,7 @@ public:
   forms::RichEdit* RichEdit1;  // input field A
   forms::RichEdit* RichEdit2;  // input field B
   forms::Memo* Memo1;  // voice input field
+  forms::Panel *Panel1, *Panel2, *Panel3;  // around the three fields: the input warning frame
   forms::CheckBox* CheckBox2;  // "読みを( )で囲って表示"
   forms::Edit* Edit10;  // display line count, copied from the main window
   forms::Edit* Edit12;  // display line pitch, copied from the main window

@@ -11,6 +11,9 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), this);
   Memo1 = forms::Place(Make<forms::Memo>("Memo1"), this);
+  Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
+  Panel2 = forms::Place(Make<forms::Panel>("Panel2"), this);
+  Panel3 = forms::Place(Make<forms::Panel>("Panel3"), this);
   CheckBox2 = forms::Place(Make<forms::CheckBox>("CheckBox2"), this, u8"読みを( )で囲って表示");
   Edit10 = forms::Place(Make<forms::Edit>("Edit10"), this);
   Edit12 = forms::Place(Make<forms::Edit>("Edit12"), this);

@@ -124,7 +124,8 @@ void Ttalk2e::UndoTypistLineBreak(int slot) {
   PopFront(typist.Rows, 1);
   if (typist.InsertPos != 0) {
     const int cut = CutTypistText(typist.InsertPos, 2, std::string(kCrLf));
-    if (cut > 0) ShiftTypistPositions(typist.InsertPos, -cut);
+    // From where the line break began: a typist at the same place moves too.
+    if (cut > 0) ShiftTypistPositions(typist.InsertPos - cut, -cut);
   }
   typist.InsertPos = typist.ClosedPos;
   typist.ClosedPos = 0;

@@ -11,6 +11,10 @@ public:
   forms::CheckBox* CheckBox46;  // "2重表示ﾁｪｯｸ"
   forms::RichEdit* RichEdit1;  // double-display check record
   forms::ListBox* ListBox3;  // own addresses
+  forms::CheckBox* CheckBox87;  // "⑤消去・通信": LAN send after the input box is emptied
+  forms::CheckBox* CheckBox85;  // "⑫追加・ﾓﾆﾀ空白"
+  forms::CheckBox* CheckBox73;  // "⑪追加・8人空白"
+  forms::CheckBox* CheckBox76;  // "間隔をおく"
   net::UdpServer* IdUDPServer1;  // port 6750
   net::UdpServer* IdUDPServer2;  // port 6715
   net::UdpServer* IdUDPServer3;  // port 6714

@@ -11,6 +11,10 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   CheckBox46 = forms::Place(Make<forms::CheckBox>("CheckBox46"), this, u8"2重表示ﾁｪｯｸ");
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
   ListBox3 = forms::Place(Make<forms::ListBox>("ListBox3"), this);
+  CheckBox87 = forms::Place(Make<forms::CheckBox>("CheckBox87"), this, u8"⑤消去・通信");
+  CheckBox85 = forms::Place(Make<forms::CheckBox>("CheckBox85"), this, u8"⑫追加・ﾓﾆﾀ空白");
+  CheckBox73 = forms::Place(Make<forms::CheckBox>("CheckBox73"), this, u8"⑪追加・8人空白");
+  CheckBox76 = forms::Place(Make<forms::CheckBox>("CheckBox76"), this, u8"間隔をおく");
   IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
   StartUdpServer(*IdUDPServer1, 6750, true);
   IdUDPServer2 = Make<net::UdpServer>("IdUDPServer2");

@@ -24,8 +24,10 @@ void SetSize(forms::Control& control, int width, int height) {
 }
 
 // The rows of the monitor line or the input box: a field that is not a
-// whole number of at least 0 counts as one row.
-int RowsOf(const forms::Edit& edit) { return std::max(text::ParseInt(edit.Text()).value_or(1), 0); }
+// whole number counts as one row, and the count stays within the display.
+int RowsOf(const forms::Edit& edit) {
+  return std::clamp(text::ParseInt(edit.Text()).value_or(1), 0, Ttalk2e::kDisplayLimit);
+}
 
 }  // namespace
 

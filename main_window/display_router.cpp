@@ -7,7 +7,6 @@
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
-#include "platform/text/numbers.h"
 #include "preroll/temp_mae_9i.h"
 
 namespace {
@@ -49,20 +48,22 @@ void Ttalk2e::ShowOnDisplay(const std::string& line, int slot) {
     }
     return ShowTypistFixedColumn(entry, slot);
   }
+  // The forced break resets the histories, so it comes before this entry is recorded.
+  if (BlankLineMode()) BreakLongBlankLine(entry);
   RememberTypistLine(line, slot);
-  if (BlankLineMode()) {
-    BlankLineByteCount = entry.empty() ? 0 : BlankLineByteCount + static_cast<int>(entry.size());
-    if (BlankLineByteCount > kBlankLineBreakBytes) {
-      AddDisplayLine("");
-      PostMessageLog(sj(u8"4000Byte以上になったので改行しました。") + std::to_string(BlankLineByteCount));
-      BlankLineByteCount = 0;
-      ResetLineState();
-    }
-  }
   if (PositionMarks())
     AppendTypistTextMarked(entry, slot);
   else
     AppendTypistText(entry, slot);
+}
+
+void Ttalk2e::BreakLongBlankLine(const std::string& text) {
+  BlankLineByteCount = text.empty() ? 0 : BlankLineByteCount + static_cast<int>(text.size());
+  if (BlankLineByteCount <= kBlankLineBreakBytes) return;
+  AddDisplayLine("");
+  PostMessageLog(sj(u8"4000Byte以上になったので改行しました。") + std::to_string(BlankLineByteCount));
+  BlankLineByteCount = 0;
+  ResetLineState();
 }
 
 void Ttalk2e::ForwardLineByDde(const std::string& line) {
@@ -121,6 +122,7 @@ void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
       *position = *position > trim.bytes ? *position - trim.bytes : 0;
   }
   LastTextLength = std::max(0, LastTextLength - trim.bytes);
+  Parallel.LineCountBeforeRewrite = std::max(0, Parallel.LineCountBeforeRewrite - trim.lines);
   LineTotal = std::max(0, LineTotal - trim.lines);
   BottomLine = std::max(0, BottomLine - trim.lines);
   if (parallel) InsertPositionMarks(Parallel.RecentTypist);
@@ -144,6 +146,8 @@ void Ttalk2e::CheckBox8Click(forms::Component*) {
     return;
   }
   UntickWithNotice(CheckBox9, {u8"「平行表示」のチェックを外しました。"});
+  UntickWithNotice(CheckBox64, {u8"「。」で自動改行は、「空行のみ改行」の時に有効です。",
+                                u8"「入力２」ページの『「。」で自動改行する』のチェックを外しました。"});
   UntickWithNotice(CheckBox50, {u8"「空行のみ改行」のチェックを外したのに「行末マークの表示」が入っていたのでチェックを外しました。"});
 }
 
@@ -155,14 +159,13 @@ void Ttalk2e::CheckBox84Click(forms::Component*) {
   }
   // The static display changed these with every entry; a field that holds
   // no count of at least 1 leaves its value as it is.
-  auto reread = [](const forms::Edit* field, int& value) {
-    const std::optional<int> number = text::ParseInt(field->Text());
-    if (number && *number >= 1) value = *number;
+  auto reread = [this](const forms::Edit& field, const char8_t* label, int& value) {
+    if (const std::optional<int> number = SettingValue(field, label, value, 1)) value = *number;
   };
-  reread(Edit8, VisibleLines);
-  reread(Edit12, LinePitch);
-  reread(Edit9, ScrollStep);
-  reread(Edit10, TicksPerLine);
+  reread(*Edit8, u8"表示行数", VisibleLines);
+  reread(*Edit12, u8"行間", LinePitch);
+  reread(*Edit9, u8"ｽｸﾛｰﾙ・移動量", ScrollStep);
+  reread(*Edit10, u8"loop停止までの回数", TicksPerLine);
 }
 
 void Ttalk2e::CheckBox50Click(forms::Component*) {

@@ -226,9 +226,9 @@ void Ttalk2e::CheckBox_sub_45Click(forms::Component*) {
     if (CheckBox_sub_45->Checked() && CheckBox19->Checked()) AutoColumnCount();
     return;
   }
+  CheckBox46->SetChecked(false);
   CheckBox_sub_37->SetChecked(false);
   CheckBox_sub_1->SetChecked(false);
-  CheckBox46->SetChecked(false);
   UntickWithNotice(CheckBox_9s_34, {u8"「ルビを表示する。」のチェックを外しました。"});
   if (!Fsub_input_9i->CheckBox2->Checked()) Ftemp_mae_9i->CheckBox29->SetChecked(false);
 }

@@ -1,5 +1,8 @@
 // Drawing the rows of the caption display: raw text, outlines, the markup
 // codes (colours, inline pictures, ruby) and the karaoke colouring.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -64,15 +67,10 @@ void DrawKaraokeCopy(gfx::Canvas& canvas, int x, int y, std::string_view charact
 // Rows above the karaoke line are coloured whole, the karaoke line up to
 // the remote's character count.
 void ColourCharacterKaraoke(Ttalk2e& form, MarkupRow& r, int y, std::string_view character) {
-  const int top = form.BottomLine - form.VisibleLines;
-  const int d = form.KaraokeLine - top;
-  if (d < 0) {
-    form.KaraokeLine = top;
-  } else if (r.row + 1 < d) {
+  const int d = form.KaraokeRows();
+  if (d < 0) return;
+  if (r.row + 1 < d || (r.row + 1 == d && ++r.karaokeCount <= form.KaraokeCharLimit()))
     DrawKaraokeCopy(r.canvas, r.x, y, character);
-  } else if (r.row + 1 == d && ++r.karaokeCount <= form.KaraokeCharLimit()) {
-    DrawKaraokeCopy(r.canvas, r.x, y, character);
-  }
 }
 
 void DrawMarkupCharacter(Ttalk2e& form, MarkupRow& r, std::string_view character) {
@@ -154,6 +152,16 @@ int Ttalk2e::KaraokeCharLimit() {
   return KaraokeCount;
 }
 
+// Rows from the top row down to the karaoke line. A karaoke line above the
+// display is pulled up to the top row (this call still answers below 0);
+// one far below counts as just past the last row, which draws the same.
+int Ttalk2e::KaraokeRows() {
+  const int top = BottomLine - VisibleLines;
+  const int64_t rows = int64_t{KaraokeLine} - top;
+  if (rows < 0) KaraokeLine = top;
+  return static_cast<int>(std::clamp<int64_t>(rows, -1, VisibleLines + 2));
+}
+
 forms::Image& Ttalk2e::SecondSurface() { return CheckBox_9s_38->Checked() ? *Fsub_disp->Image2 : *Image2; }
 
 void Ttalk2e::DrawMarkupRow(gfx::Canvas& canvas, int row) {
@@ -215,15 +223,10 @@ void Ttalk2e::DrawKaraokeOverlay(gfx::Canvas& canvas) {
   canvas.brush = {colour, gfx::BrushStyle::Solid};
   canvas.pen.PenColor = colour;
   canvas.pen.Mode = gfx::PenMode::Merge;
-  const int top = BottomLine - VisibleLines;
-  const int d = KaraokeLine - top;
+  const int d = KaraokeRows();
   const int shift = ScrollPhase * ScrollStepNow;
   const int width = ClientWidth();
-  if (d < 0) {
-    KaraokeLine = top;
-  } else {
-    canvas.Rectangle({0, 0, width, d * LinePitchNow - shift});
-  }
+  if (d >= 0) canvas.Rectangle({0, 0, width, d * LinePitchNow - shift});
   canvas.Rectangle({0, d * LinePitchNow - shift, width * Fkaraoke->TrackBar1->Position() / 100,
                     (d + 1) * LinePitchNow - shift});
   canvas.brush.BrushColor = RichEdit2->GetColor();
@@ -281,8 +284,18 @@ void Ttalk2e::MeasurePictureSizes(gfx::Canvas& canvas) {
   PictureSizeNormal = {PictureWidthFactor * canvas.TextWidth(space), canvas.TextHeight(space)};
   canvas.font = kept;
   PictureSize = PictureSizeNormal;
+  ScaleRubyPictureSize();
+}
+
+// A picture inside a reading is scaled by the ruby size over the display font's size.
+void Ttalk2e::ScaleRubyPictureSize() {
   const int points = RichEdit2->Font().Size;
-  PictureSizeRuby = points > 0 ? PictureBox{PictureSizeNormal.width * RubySize / points,
-                                            PictureSizeNormal.height * RubySize / points}
-                               : PictureSizeNormal;
+  if (points <= 0) {
+    PictureSizeRuby = PictureSizeNormal;
+    return;
+  }
+  auto scale = [&](int length) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{length} * RubySize / points, INT_MIN, INT_MAX));
+  };
+  PictureSizeRuby = {scale(PictureSizeNormal.width), scale(PictureSizeNormal.height)};
 }

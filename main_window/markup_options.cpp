@@ -1,6 +1,5 @@
 // The markup switch, the ruby options and the inline-picture width, with
 // the up-downs that follow their fields.
-#include <climits>
 #include <optional>
 #include <string>
 
@@ -76,13 +75,11 @@ void Ttalk2e::CheckBox_9s_34Click(forms::Component*) {
 }
 
 void Ttalk2e::Edit_9s_18Change(forms::Component*) {
-  const auto size = SettingValue(*Edit_9s_18, u8"ルビ大きさ", RubySize, 1);
+  const auto size = SettingValue(*Edit_9s_18, u8"ルビ大きさ", RubySize, 1, kDisplayLimit);
   if (!size) return;
   RubySize = *size;
   if (MarkupShown()) {
-    const int points = RichEdit2->Font().Size;
-    if (points > 0)
-      PictureSizeRuby = {RubySize * PictureSizeNormal.width / points, RubySize * PictureSizeNormal.height / points};
+    ScaleRubyPictureSize();
     RenderDisplay();
     RenderSecondDisplay();
   }
@@ -90,7 +87,7 @@ void Ttalk2e::Edit_9s_18Change(forms::Component*) {
 }
 
 void Ttalk2e::Edit_9s_22Change(forms::Component*) {
-  const auto offset = SettingValue(*Edit_9s_22, u8"ルビ位置(ｵﾌｾｯﾄ)の縦", RubyOffsetY, INT_MIN);
+  const auto offset = SettingValue(*Edit_9s_22, u8"ルビ位置(ｵﾌｾｯﾄ)の縦", RubyOffsetY, -kDisplayLimit, kDisplayLimit);
   if (!offset) return;
   RubyOffsetY = *offset;
   if (CheckBox67->Checked() && StartupComplete) AutoFitLines();
@@ -99,14 +96,14 @@ void Ttalk2e::Edit_9s_22Change(forms::Component*) {
 }
 
 void Ttalk2e::Edit_9s_31Change(forms::Component*) {
-  const auto offset = SettingValue(*Edit_9s_31, u8"ルビ位置(ｵﾌｾｯﾄ)の横", RubyOffsetX, INT_MIN);
+  const auto offset = SettingValue(*Edit_9s_31, u8"ルビ位置(ｵﾌｾｯﾄ)の横", RubyOffsetX, -kDisplayLimit, kDisplayLimit);
   if (!offset) return;
   RubyOffsetX = *offset;
   FollowField(*Edit_9s_31, *UpDown11, RubyOffsetX);
 }
 
 void Ttalk2e::Edit_9s_19Change(forms::Component*) {
-  const auto factor = SettingValue(*Edit_9s_19, u8"画の幅", PictureWidthFactor, 0);
+  const auto factor = SettingValue(*Edit_9s_19, u8"画の幅", PictureWidthFactor, 0, kDisplayLimit);
   if (!factor) return;
   PictureWidthFactor = *factor;
   if (MarkupShown()) {

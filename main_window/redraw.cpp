@@ -21,11 +21,12 @@ void Ttalk2e::FillWithDisplayColour(forms::Image& surface) {
   canvas.FillRect({0, 0, surface.Picture().Width(), surface.Picture().Height()});
 }
 
-// A scaled copy of Image1: the main window's Image2 takes only the buffer
-// control's area when the fixed-size zoom is on.
-void Ttalk2e::StretchImage1Onto(forms::Image& target) {
+// A scaled copy of Image1. With the fixed-size zoom the scroll and the
+// redraw copy only the buffer control's area onto the main window's Image2,
+// the wraparound page onto either target.
+void Ttalk2e::StretchImage1Onto(forms::Image& target, bool zoomArea) {
   gfx::Rect source{0, 0, Image1->Width(), Image1->Height()};
-  if (&target == Image2 && CheckBox124->Checked()) source = {0, 0, RichEdit2->Width(), RichEdit2->Height()};
+  if (zoomArea && CheckBox124->Checked()) source = {0, 0, RichEdit2->Width(), RichEdit2->Height()};
   target.GetCanvas().CopyRect({0, 0, target.Width(), target.Height()}, Image1->Picture(), source);
   target.Invalidate();
 }
@@ -80,7 +81,7 @@ void Ttalk2e::RenderSecondDisplay() {
   // Background pictures and vertical text come as a scaled copy of Image1.
   const bool background = CheckBox_9s_15->Checked() && (CheckBox_9s_38->Checked() || !PageControl1->Visible());
   if (background || VerticalWriting()) {
-    StretchImage1Onto(target);
+    StretchImage1Onto(target, &target == Image2);
     return;
   }
   FillWithDisplayColour(target);
@@ -105,7 +106,7 @@ void Ttalk2e::DrawWraparound() {
   }
   DrawWraparoundRows(surface->GetCanvas(), surface->Width());
   surface->Invalidate();
-  if (copyToSecond) StretchImage1Onto(SecondSurface());
+  if (copyToSecond) StretchImage1Onto(SecondSurface(), true);
 }
 
 // Lines keep their row: the page fills from the top and starts again there,

@@ -2,6 +2,7 @@
 // every change of DisplayBuffer and the fields that set the scroll.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,14 +26,25 @@ void ScrollPadPicture(int step) {
 
 }  // namespace
 
-std::optional<int> Ttalk2e::SettingValue(const forms::Edit& edit, const char8_t* label, int current, int minimum) {
+std::optional<int> Ttalk2e::SettingValue(const forms::Edit& edit, const char8_t* label, int current, int minimum,
+                                          int maximum) {
   if (edit.Text().empty()) return std::nullopt;
   const std::optional<int> value = text::ParseInt(edit.Text());
-  if (value && *value >= minimum) return value;
-  const std::string wanted = minimum == INT_MIN ? sj(u8"整数") : std::to_string(minimum) + sj(u8"以上の整数");
+  if (value && *value >= minimum && *value <= maximum) return value;
+  std::string wanted;
+  if (minimum != INT_MIN) wanted += std::to_string(minimum) + sj(u8"以上");
+  if (maximum != INT_MAX) wanted += std::to_string(maximum) + sj(u8"以下");
+  wanted += wanted.empty() ? sj(u8"整数") : sj(u8"の整数");
   PostMessageLog(sj(u8"「") + sj(label) + sj(u8"」の「") + edit.Text() + sj(u8"」は使えません。") + wanted +
                  sj(u8"を入れてください。前の値（") + std::to_string(current) + sj(u8"）のままです。"));
   return std::nullopt;
+}
+
+// The pitch field as its handler would take it; a text it refused leaves
+// the pitch in effect.
+int Ttalk2e::PitchFieldValue() const {
+  const std::optional<int> pitch = text::ParseInt(Edit12->Text());
+  return pitch && *pitch >= 1 && *pitch <= kDisplayLimit ? *pitch : LinePitch;
 }
 
 void Ttalk2e::Timer1Timer(forms::Component*) {
@@ -77,7 +89,7 @@ void Ttalk2e::DrawScrollFrame() {
     CopyBackgroundPicture();
     Image1->GetCanvas().brush.Style = gfx::BrushStyle::Clear;
     DrawRows(Image1->GetCanvas(), false);
-    StretchImage1Onto(target);
+    StretchImage1Onto(target, &target == Image2);
   } else {
     FillWithDisplayColour(target);
     DrawRows(target.GetCanvas(), true);
@@ -90,7 +102,7 @@ void Ttalk2e::AfterDisplayAppend() {
   const int count = RichEdit2->Lines().Count();
   if (CheckBox84->Checked()) {
     if (count - BottomLine >= 1) {
-      VisibleLines = count - BottomLine;
+      VisibleLines = std::min(count - BottomLine, kDisplayLimit);
     } else {
       PostMessageLog(sj(u8"静止型表示：新しい行が無いので、表示行数は前の値（") + std::to_string(VisibleLines) +
                      sj(u8"）のままです。"));
@@ -139,7 +151,8 @@ void Ttalk2e::AccelerateOnBacklog() {
   if (!CheckBox5->Checked()) return;
   if (!ScrollAccelerated && LineTotal - BottomLine > AccelBacklog) {
     ScrollAccelerated = true;
-    Edit9->SetText(std::to_string(BaseScrollStep * AccelFactor));
+    const int64_t accelerated = std::clamp<int64_t>(int64_t{BaseScrollStep} * AccelFactor, INT_MIN, INT_MAX);
+    Edit9->SetText(std::to_string(accelerated));
   } else if (ScrollAccelerated && LineTotal <= BottomLine) {
     ScrollAccelerated = false;
     Edit9->SetText(std::to_string(BaseScrollStep));
@@ -153,7 +166,7 @@ void Ttalk2e::EndAcceleration() {
 }
 
 void Ttalk2e::Edit8Change(forms::Component*) {
-  if (const auto lines = SettingValue(*Edit8, u8"表示行数", VisibleLines, 1)) {
+  if (const auto lines = SettingValue(*Edit8, u8"表示行数", VisibleLines, 1, kDisplayLimit)) {
     VisibleLines = *lines;
     VisibleLinesCopy = *lines;
   }
@@ -166,7 +179,7 @@ void Ttalk2e::Edit9Change(forms::Component*) {
     Edit9->SetText("1");
     return;
   }
-  const int pitch = text::ParseInt(Edit12->Text()).value_or(LinePitch);
+  const int pitch = PitchFieldValue();
   StepPending = false;
   if (*step >= pitch) {
     // One-line mode: every line moves in one tick.
@@ -187,7 +200,7 @@ void Ttalk2e::Edit9Change(forms::Component*) {
 
 void Ttalk2e::TakeScrollStep(int step) {
   ScrollStep = step;
-  LinePitch = text::ParseInt(Edit12->Text()).value_or(LinePitch);
+  LinePitch = PitchFieldValue();
   TicksPerLine = LinePitch / ScrollStep;
   if (TicksPerLine < 1) {
     TicksPerLine = 1;
@@ -209,7 +222,7 @@ void Ttalk2e::Edit11Change(forms::Component*) {
 }
 
 void Ttalk2e::Edit12Change(forms::Component*) {
-  const auto pitch = SettingValue(*Edit12, u8"行間", LinePitch, 1);
+  const auto pitch = SettingValue(*Edit12, u8"行間", LinePitch, 1, kDisplayLimit);
   if (!pitch) return;
   LinePitch = *pitch;
   TicksPerLine = std::max(LinePitch / ScrollStep, 1);
@@ -225,9 +238,9 @@ void Ttalk2e::Edit44Change(forms::Component*) {
 }
 
 void Ttalk2e::Button83Click(forms::Component*) {
-  const int pitch = text::ParseInt(Edit12->Text()).value_or(LinePitch);
-  Edit9->SetText(Edit12->Text());
-  ScrollStep = LinePitch = std::max(pitch, 1);
+  const int pitch = PitchFieldValue();
+  Edit9->SetText(std::to_string(pitch));
+  ScrollStep = LinePitch = pitch;
   TicksPerLine = 1;
 }
 

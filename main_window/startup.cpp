@@ -13,6 +13,8 @@ namespace {
 
 const char* const kProductWord = "Hanaso";
 
+constexpr int kDesignTickInterval = 30;
+
 int FieldValue(const forms::Edit* edit) { return text::ParseInt(edit->Text()).value_or(0); }
 
 
@@ -175,7 +177,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
   RenderSecondDisplay();
   ShowVersionNotice();
   SendFirstPartnerRequest();
-  TickInterval = FieldValue(Edit11);
+  TakeTickIntervalAtStart();
   if (!TeamFullNoticed) Show();
   StartupDone = true;
   UpdateKeyByteSum();
@@ -200,6 +202,16 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
                               u8" 複数のＩＰアドレスがあると通信異常が発生する場合があります。",
                               u8" 使っていない無線ＬＡＮなどは停止することを推奨します。"}));
   }
+}
+
+// A refused interval keeps the one in force, or the design's 30 ms, so that
+// the scroll always runs.
+void Ttalk2e::TakeTickIntervalAtStart() {
+  const std::optional<int> interval = text::ParseInt(Edit11->Text());
+  if (interval && *interval >= 1)
+    TickInterval = *interval;
+  else if (TickInterval < 1)
+    TickInterval = kDesignTickInterval;
 }
 
 void Ttalk2e::ShowVersionNotice() {

@@ -4,6 +4,7 @@
 // subsystem implements its own methods in its own folder.
 #include <array>
 #include <atomic>
+#include <climits>
 #include <initializer_list>
 #include <mutex>
 #include <optional>
@@ -254,6 +255,9 @@ public:
 
   // Drawing helpers shared by the tick, the static redraw and the second surfaces.
   static constexpr int kRowLeft = 10;  // left edge of every row
+  // More rows, pixels of pitch or of ruby offset than any screen shows; the
+  // bound keeps every row position within int and every drawing finite.
+  static constexpr int kDisplayLimit = 10000;
   bool VerticalWriting() const { return CheckBox_9s_13->Checked(); }
   bool MarkupShown() const { return CheckBox_9s_32->Checked(); }
   int RowLine(int row) const { return BottomLine - VisibleLines + row; }
@@ -263,16 +267,20 @@ public:
   void DrawRows(gfx::Canvas& canvas, bool secondSurface);
   void DrawScrollFrame();
   void FillWithDisplayColour(forms::Image& surface);
-  void StretchImage1Onto(forms::Image& target);
+  // With zoomArea and CheckBox124 the source is the buffer control's area only.
+  void StretchImage1Onto(forms::Image& target, bool zoomArea);
   void MeasurePictureSizes(gfx::Canvas& canvas);
+  void ScaleRubyPictureSize();
   bool LineEndsWithLoneBackquote(int index) const;
   int KaraokeCharLimit();
+  int KaraokeRows();
   void TakeParallelRewrite(int count);
   void StartScroll(int count);
   void AccelerateOnBacklog();
   void EndAcceleration();
   void TakeScrollStep(int step);
   void TakePendingStep();
+  int PitchFieldValue() const;
   void FitRowsField(forms::Edit& edit, forms::UpDown& upDown);
   // Default cursor, then the hand, then none, then the default again.
   static void CycleCursor(std::initializer_list<forms::Control*> controls);
@@ -284,10 +292,11 @@ public:
   void SameColourCheck(const forms::Control& control);
   static gfx::Color DefaultUserColour(int index);
   void PickInlinePicture(int index);
-  // The whole number in a setting field, at least minimum. An empty field is
-  // passed over; anything else is explained and refused, so the caller keeps
-  // the value in effect.
-  std::optional<int> SettingValue(const forms::Edit& edit, const char8_t* label, int current, int minimum);
+  // The whole number in a setting field, from minimum to maximum. An empty
+  // field is passed over; anything else is explained and refused, so the
+  // caller keeps the value in effect.
+  std::optional<int> SettingValue(const forms::Edit& edit, const char8_t* label, int current, int minimum,
+                                  int maximum = INT_MAX);
   static void PlaceOffScreen(forms::Control& control);
   static void SetFontColour(forms::Control& control, gfx::Color colour);
 
@@ -388,6 +397,7 @@ public:
   forms::GroupBox* GroupBoxLineBreaks;     // "改行の表示方法"
   forms::CheckBox* CheckBox8;              // "空行のみ改行"
   forms::CheckBox* CheckBox50;             // "入力位置を■◆で表示。"
+  forms::CheckBox* CheckBox17;             // "←突然、空行が入る不具合の時"
   forms::GroupBox* GroupBoxColumns;        // "ルビ・色表示時の桁数指定"
   forms::CheckBox* CheckBox_sub_45;        // "固定桁数で表示する"
   forms::CheckBox* CheckBox_sub_37;        // "表示の右端で折り返さない。"
@@ -404,6 +414,7 @@ public:
   forms::CheckBox* CheckBox_9g_21;   // "Ｐａｓｄｏｒ．ｅｘｅ"
   forms::CheckBox* CheckBox89;       // "画像にして送信(スライド前ロールなど)" (表示3)
   forms::CheckBox* CheckBox85;       // "修正モードの入り切り" (補W1, hidden)
+  forms::CheckBox* CheckBox99;       // "表示落ち防止(全員)" (補W2): anti-drop digit on the echo-back
   forms::CheckBox* CheckBox79;       // "定期的に消去(上チェックで分割保存も)する。" (保存)
   forms::CheckBox* CheckBox73;       // "（同じチャンネルの）他の入力班の全員に送信する。" (ﾊﾟｰﾄﾅ)
   forms::CheckBox* CheckBox33;       // "←「全員に送信｣時に自分に表示されない時" (ﾊﾟｰﾄﾅ)
@@ -584,6 +595,167 @@ public:
   void UntickWithNotice(forms::CheckBox* box, std::initializer_list<const char8_t*> notice);
 
   // === Typist input =========================================================
+  // Options of the input box (page "入力1" unless noted).
+  forms::GroupBox* GroupBoxPrefill;  // "Ｅｎｔｅｒで色指定と発言者名を入れる"
+  forms::Edit* Edit25;               // colour code (read-only)
+  forms::Edit* Edit31;               // speaker name
+  forms::CheckBox* CheckBox80;       // "行が継続する時は入れない"
+  forms::CheckBox* CheckBox70;       // "ESCで消した時も入れる"
+  forms::CheckBox* CheckBox53;       // "カーソルより前の文を送る。"
+  forms::CheckBox* CheckBox107;      // "行頭が下の文の時は表示に流さない。"
+  forms::Edit* Edit42;               // its line-start mark "★"
+  forms::CheckBox* CheckBox112;      // "モニター部の上に表示"
+  forms::Edit* Edit45;               // its line-start mark "▼"
+  forms::CheckBox* CheckBox108;      // "↑で行頭、↓で行末に移動"
+  forms::CheckBox* CheckBox43;       // "くくる。" (F8)
+  forms::Edit *Edit78, *Edit79;      // F8 brackets "「" "」"
+  forms::Edit *Edit5, *Edit7;        // Shift+F8 brackets "♪" "♪"
+  forms::CheckBox* CheckBox114;      // "確定時のみ8人送信"
+  forms::Edit* Edit66;               // clear notice on the monitor line "・"
+  forms::Edit* Edit68;               // its display time in milliseconds "500"
+  forms::CheckBox* CheckBox74;       // "入力技能判定パレット"
+  forms::CheckBox* CheckBox58;       // "下の文字で入力読みを囲う"
+  forms::CheckBox* CheckBox59;       // "ルビにする（`r`sで囲う）"
+  // Page "入力2".
+  forms::CheckBox* CheckBox64;       // "「。」で自動改行"
+  forms::CheckBox* CheckBox110;      // "全角「？」も"
+  forms::CheckBox* CheckBox63;       // "確定で自動的に表示する。"
+  forms::CheckBox* CheckBox15;       // "赤表示する" (時間で流す)
+  forms::CheckBox* CheckBox23;       // "自動的にEnterし、表示" (時間で流す)
+  forms::Edit* Edit16;               // seconds of the time warning "15"
+  forms::CheckBox* CheckBox20;       // "入力開始時刻を説明ページに記録"
+  // Page "訂正".
+  forms::CheckBox* CheckBox52;       // "Ｆ７キーを訂正キーにする。"
+  forms::Edit *Edit94, *Edit95;      // "訂正：↑の「" and "」は「」です。"
+  forms::CheckBox* CheckBox47;       // "Ｄｅｌキー/Clsキーにする。"
+  forms::CheckBox* CheckBox21;       // "入力をパレットに送信する"
+  // Page "補W1".
+  forms::CheckBox* CheckBox13;       // "F12で後ろにも空行を入れる"
+  forms::CheckBox* CheckBox12;       // "通信ｏｎ（送信する）" (８人モニター)
+  // Page "表示3".
+  forms::CheckBox* CheckBox41;       // "入力文をコピー"
+  forms::RichEdit* RichEdit5;        // hidden plain text of the clipboard copy
+  // Hidden: texts of other windows are split here, never in the typist's box.
+  forms::Memo* WindowCommitBox;
+  forms::Timer* Timer3;              // input warning, idle at interval 0
+  forms::Timer* Timer4;              // empties the monitor line after a clear notice
+
+  // Input state.
+  text::DateTime InputStartTime;
+  bool InputStartRecorded = false;
+  bool SentenceSplitActive = false;
+  bool InputReedited = false, InputReeditedKept = false;
+  bool CommitDisplayHeld = false;
+  bool BlankLineKeyBusy = false;
+  std::string LastSentDisplayText;
+  // The last live input echoed to the partner program; emptied with the box.
+  std::string LastPartnerEchoText;
+  // Reading capture: filled by the input method's hook.
+  std::string ImeReading;
+  int ReadingCaret = 0, PrevReadingCaret = 0;
+  bool ImeComposing = false;
+  // SkillCounters fed by the input box while CheckBox74 is ticked.
+  int KeystrokeCount = 0, BackSpaceCount = 0, EscCount = 0, EscBytes = 0;
+  int EnterCount = 0, EnterBytes = 0, AutoEnterCount = 0, AutoEnterBytes = 0;
+
+  // Commit pipeline. The main input box's Enter and its sentence splitter.
+  void RichEdit1KeyPress(forms::Component* Sender, char& Key);
+  void CommitWithAutoBreak();
+  void CommitSentences();
+  void CommitInput();
+  // The same for any input box; 1 when a text was refused and stays in the box.
+  int CommitWithAutoBreakIn(forms::CustomMemo& box);
+  int CommitSentencesIn(forms::CustomMemo& box);
+  int CommitInputIn(forms::CustomMemo& box);
+  // Commits one text: 0, or 1 when it is refused for its length. from is the
+  // input box the text was taken from, emptied and prefilled after the commit;
+  // other windows commit with none and leave the typist's box alone.
+  int CommitText(const std::string& text, forms::CustomMemo* from = nullptr);
+  // Commits a text of another window as Enter would, sentence mode included.
+  void CommitWindowText(const std::string& text);
+  static std::string NormalizeTimeText(const std::string& text);
+  // h:m:s:ms without leading zeros, as the input records write times.
+  static std::string PlainClockText(const text::DateTime& t);
+  bool TooLongToCommit(const std::string& text) const;
+  void BreakLongBlankLine(const std::string& text);
+  void ShowOwnLine(const std::string& text, bool palette);
+  void SendCommittedLine(const std::string& text, bool palette);
+  void CleanUpInputBox(forms::CustomMemo& box, bool lineEnded);
+  void AddRollOneHistory(const std::string& text);
+  // InputRecordLine: plain, to the palettes, and with the input start time.
+  void AddInputRecord(const std::string& text);
+  void AddPaletteInputRecord(const std::string& text);
+  void AddTimedInputRecord(const std::string& text);
+  // The speaker prefill (Edit25 and Edit31) and whether an emptied box gets it.
+  std::string SpeakerPrefill() const;
+  bool PrefillWanted(bool lineEnded) const;
+  void PrefillEmptyFirstLine(forms::CustomMemo& box);
+  // The six panels around the input boxes of the main and sub-input windows.
+  std::array<forms::Panel*, 6> InputWarningFrame() const;
+  void ResetInputWarning();
+
+  // Keys of the input box and the caption display box.
+  void RichEdit1KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit1KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit2KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void CountKeyDown(uint16_t key);
+  void MoveCaretToEnds(uint16_t key);
+  // Row 0-7 is F1-F8, row 8 is F11 of the function-key memo.
+  void InsertMemoRow(int row);
+  void ClearInput();
+  void RestoreInput();
+  void PutCorrectionTemplate();
+  void EncloseInput(bool shifted);
+  void UndoKey(bool after);
+  void EraseKey();
+  void ClearScreenKey();
+  void BlankLineEnter();
+  void ShowInputProcessRows(uint16_t key);
+  void KeepReadingCaret(uint16_t key);
+  bool ReadingCaptureOn() const { return CheckBox58->Checked() || CheckBox59->Checked(); }
+  void ResetReadingCapture();
+  void ResetInputFontSize();
+  void CheckBox43Click(forms::Component* Sender);
+  void CheckBox52Click(forms::Component* Sender);
+
+  // Live input to the partner, the eight-person monitors and the partner program.
+  void UpdateLiveInput(int key);
+  void EchoInputToPartnerProgram();
+  void PokePartnerProgram(const std::string& message);
+  void Timer4Timer(forms::Component* Sender);
+  void Edit68Change(forms::Component* Sender);
+
+  // Display commands "undo", "del" and "cls".
+  int SendDisplayCommand(const std::string& word);
+  void SendDisplayCommandToTeam(const std::string& word, bool toBridged, bool toLan);
+  int SendUndoCommand();
+
+  // Own undo (F9): the own newest entry goes back to the input box.
+  void UndoOwnInput(bool after);
+  void UndoOwnInputParallel(bool after);
+  void RestoreUndoneInput(bool after);
+  void RestoreUndoneInputParallel(bool after);
+  void ReturnEntryToInput(const std::string& entry, bool after);
+  bool OwnUndoStopsEarly(bool after, bool parallel);
+
+  // Caption senders of the LAN (direct UDP to the enabled members).
+  static std::string SanitizeReceivedText(const std::string& text);
+  std::string EncipherIfEnabled(const std::string& text) const;
+  void SendDisplayLine(const std::string& text);
+  void SendToPalettes(const std::string& text);
+  void SendToPartner(const std::string& text, bool overUdp);
+  void SendLiveInput(const std::string& text);
+  void SendLiveInputExceptDisplays(const std::string& text);
+  void BroadcastDisplayCommand(const std::string& word);
+  void BroadcastUndo();
+  void SendCommandToMembers(const std::string& word, bool toBridged, bool toLan);
+  static std::string ClassfulBroadcastAddress(const std::string& own);
+  // Sends data from server to every enabled member (display PCs left out on
+  // request); the first failure ends the round with the notice of tag.
+  void SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag,
+                     bool skipDisplayPcs = false);
+  // Sends data to the whole channel (every team); false when the own address is not valid.
+  void BroadcastOnChannel(net::UdpServer& server, int port, const std::string& data, const char* tag);
 
   // --- Operations ------------------------------------------------------------
   // Start-up and shutdown.
@@ -623,6 +795,7 @@ private:
   void InitMainFormState();
   void ApplySettingsKey(int key, const std::string& value);
   void ShowVersionNotice();
+  void TakeTickIntervalAtStart();
   void SendFirstPartnerRequest();
   void StopAllUdpServers();
   void SaveDisplayLogAtExit();

@@ -1,6 +1,9 @@
 // Form description of Ttalk2e, continued: display geometry, surfaces, fonts, colours and inline pictures.
 #include "main_window/talk2e.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "platform/forms/designer.h"
 #include "platform/text/numbers.h"
 
@@ -26,6 +29,17 @@ forms::UpDown* Spin(Ttalk2e& form, const char* name, forms::Control* parent, for
   upDown->Associate = associate;
   upDown->SetPosition(text::ParseInt(associate->Text()).value_or(min));
   return upDown;
+}
+
+void PutLabel(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
+  Place(form.Make<forms::Label>(name), parent, text);
+}
+
+// A field created with the window's other settings, put into its group with its captions.
+void PlaceField(Ttalk2e& form, forms::Edit* field, forms::Control* parent,
+                std::initializer_list<std::pair<const char*, const char8_t*>> captions) {
+  Place(field, parent);
+  for (const auto& [name, text] : captions) PutLabel(form, name, parent, text);
 }
 
 forms::Image* HiddenPicture(Ttalk2e& form, const char* name, forms::Control* parent) {
@@ -60,6 +74,8 @@ void Ttalk2e::CreateDisplayControls() {
   Button4 = Place(Make<forms::Button>("Button4"), inputGroup, u8"背景色");
   Button42 = Place(Make<forms::Button>("Button42"), inputGroup, u8"ﾌｫﾝﾄ色");
   forms::GroupBox* linesGroup = Group(*this, "GroupBoxManualLines", TabSheet2, u8"行数マニュアル調整");
+  PlaceField(*this, Edit8, linesGroup, {{"LabelVisibleLines", u8"表示行数"}});
+  PlaceField(*this, Edit12, linesGroup, {{"LabelLinePitch", u8"行間"}, {"LabelLinePitchUnit", u8"ドット"}});
   Button9 = Place(Make<forms::Button>("Button9"), linesGroup, u8"行数から行間を計算");
   Button9->Hint = sj(u8"上の行数から下の行間を計算します。");
   CheckBox67 = Place(Make<forms::CheckBox>("CheckBox67"), TabSheet2, u8"行数・行間を自動調整");
@@ -74,23 +90,36 @@ void Ttalk2e::CreateDisplayControls() {
   CheckBox_9s_32 = Place(Make<forms::CheckBox>("CheckBox_9s_32"), markupGroup, u8"文字色・行内画を表示する。");
   CheckBox_9s_34 = Place(Make<forms::CheckBox>("CheckBox_9s_34"), markupGroup, u8"ルビを表示する。");
   forms::GroupBox* rubySizeGroup = Group(*this, "GroupBoxRubySize", markupGroup, u8"ルビ大きさ");
+  PlaceField(*this, Edit_9s_18, rubySizeGroup, {});
   UpDown13 = Spin(*this, "UpDown13", rubySizeGroup, Edit_9s_18, 1, 100);
   forms::GroupBox* rubyOffsetGroup = Group(*this, "GroupBoxRubyOffset", markupGroup, u8"ルビ位置(ｵﾌｾｯﾄ)");
+  PutLabel(*this, "LabelRubyOffsetX", rubyOffsetGroup, u8"横");
   Edit_9s_31 = Field(*this, "Edit_9s_31", rubyOffsetGroup, u8"5");
   UpDown11 = Spin(*this, "UpDown11", rubyOffsetGroup, Edit_9s_31, -999, 999);
+  PutLabel(*this, "LabelRubyOffsetY", rubyOffsetGroup, u8"縦");
   Edit_9s_22 = Field(*this, "Edit_9s_22", rubyOffsetGroup, u8"20");
   UpDown12 = Spin(*this, "UpDown12", rubyOffsetGroup, Edit_9s_22, -999, 999);
   CheckBox_9s_13 = Place(Make<forms::CheckBox>("CheckBox_9s_13"), TabSheet2, u8"縦書き表示・横スクロール");
   CheckBox_9s_29 = Place(Make<forms::CheckBox>("CheckBox_9s_29"), TabSheet2, u8"ラップアラウンド");
   forms::GroupBox* outlineGroup = Group(*this, "GroupBoxOutline", TabSheet2, u8"縁取り表示");
   CheckBox_9s_9 = Place(Make<forms::CheckBox>("CheckBox_9s_9"), outlineGroup, u8"縁取りする");
+  PlaceField(*this, Edit_9s_21, outlineGroup, {});
   UpDown7 = Spin(*this, "UpDown7", outlineGroup, Edit_9s_21, 0, 100);
 
-  // Page "表示2": scroll modes.
+  // Page "表示2": scroll speed, acceleration and scroll modes.
+  forms::GroupBox* speedGroup = Group(*this, "GroupBoxScrollSpeed", TabSheet3, u8"表示部スクロール速度");
+  PlaceField(*this, Edit9, speedGroup, {{"LabelScrollStep", u8"ｽｸﾛｰﾙ・移動量"}, {"LabelScrollStepUnit", u8"ドット"}});
+  PlaceField(*this, Edit11, TabSheet3,
+             {{"LabelTickInterval", u8"ｽｸﾛｰﾙ・間隔"}, {"LabelTickIntervalUnit", u8"ミリ秒"}});
+  PlaceField(*this, Edit43, TabSheet3, {{"LabelBacklogBefore", u8"未表示行数が"}, {"LabelBacklogAfter", u8"行になったら"}});
+  PlaceField(*this, Edit44, TabSheet3, {{"LabelAccelFactor", u8"倍に加速する。"}});
   CheckBox87 = Place(Make<forms::CheckBox>("CheckBox87"), TabSheet3, u8"グリッチ");
   Button83 = Place(Make<forms::Button>("Button83"), TabSheet3, u8"１行づつ送る");
   CheckBox_9s_44 = Place(Make<forms::CheckBox>("CheckBox_9s_44"), TabSheet3, u8"ウィンドリサイズ時に行数を自動調整する。");
   CheckBox_9s_44->SetChecked(true);
+
+  // Page "説明": the highest phase of a line.
+  PlaceField(*this, Edit10, TabSheet9, {{"LabelTicksPerLine", u8"loop停止までの回数"}});
 
   // Page "表示3": the note view's manual scroll.
   CheckBox82 = Place(Make<forms::CheckBox>("CheckBox82"), TabSheet10, u8"停止(手動ｽｸﾛｰﾙ)");
@@ -151,8 +180,8 @@ void Ttalk2e::CreateDisplayControls() {
   Image14 = InlinePicture[6];
   Image15 = InlinePicture[7];
   Button_9s_50 = Place(Make<forms::Button>("Button_9s_50"), picturesGroup, u8"消去");
-  Place(Make<forms::Label>("LabelPictureWidth"), picturesGroup, u8"画の幅");
-  Place(Make<forms::Label>("LabelPictureWidthUnit"), picturesGroup, u8"(全角空白文字の幅の倍数)");
+  PlaceField(*this, Edit_9s_19, picturesGroup,
+             {{"LabelPictureWidth", u8"画の幅"}, {"LabelPictureWidthUnit", u8"(全角空白文字の幅の倍数)"}});
   UpDown10 = Spin(*this, "UpDown10", picturesGroup, Edit_9s_19, 1, 100);
   Place(Make<forms::Label>("LabelPictureNote"), picturesGroup,
         u8"後続文字は、画の幅を無視して表示します。文字が重ならないように半角英字の後に「画の幅」の数の全角空白を入れます。");
@@ -174,15 +203,23 @@ void Ttalk2e::CreateDisplayControls() {
   CheckBox46 = Place(Make<forms::CheckBox>("CheckBox46"), TabSheet5, u8"ルビを送受信する。");
   CheckBox69 = Place(Make<forms::CheckBox>("CheckBox69"), partner, u8"受信を知らせる");
   forms::GroupBox* sizeGroup = Group(*this, "GroupBoxWindowSize", TabSheet5, u8"ウィンドの大きさ");
+  PutLabel(*this, "LabelWindowWidth", sizeGroup, u8"幅");
   Edit18 = Field(*this, "Edit18", sizeGroup, u8"640");
+  PutLabel(*this, "LabelWindowHeight", sizeGroup, u8"高さ");
   Edit19 = Field(*this, "Edit19", sizeGroup, u8"480");
 
   // Page "補W2": the second-monitor window.
   forms::GroupBox* secondGroup = Group(*this, "GroupBoxSecondMonitor", TabSheet12, u8"2ndモニター用表示ウィンド");
   CheckBox_9s_38 = Place(Make<forms::CheckBox>("CheckBox_9s_38"), secondGroup, u8"2ndモニターＷに表示する");
+  PutLabel(*this, "LabelSecondWidth", secondGroup, u8"幅");
   Edit_9s_45 = Field(*this, "Edit_9s_45", secondGroup, u8"640");
+  PutLabel(*this, "LabelSecondHeight", secondGroup, u8"高さ");
   Edit_9s_46 = Field(*this, "Edit_9s_46", secondGroup, u8"480");
+  PutLabel(*this, "LabelSecondLeft", secondGroup, u8"横");
+  PutLabel(*this, "LabelSecondLeftPlace", secondGroup, u8"位置");
   Edit_9s_47 = Field(*this, "Edit_9s_47", secondGroup, u8"100");
+  PutLabel(*this, "LabelSecondTop", secondGroup, u8"縦");
+  PutLabel(*this, "LabelSecondTopPlace", secondGroup, u8"位置");
   Edit_9s_48 = Field(*this, "Edit_9s_48", secondGroup, u8"100");
   forms::GroupBox* bitmapGroup = Group(*this, "GroupBoxBackgroundBitmap", TabSheet12, u8"背景のビットマップ");
   CheckBox_9s_17 = Place(Make<forms::CheckBox>("CheckBox_9s_17"), bitmapGroup, u8"左クリック移動");

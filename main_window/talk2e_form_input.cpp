@@ -3,4 +3,122 @@
 
 #include "platform/forms/designer.h"
 
-void Ttalk2e::CreateInputControls() {}
+using forms::Handler;
+using forms::Place;
+
+namespace {
+
+// 254 double-byte characters: typed input stays within the 512 bytes a commit takes.
+constexpr int kInputBoxBytes = 508;
+
+forms::CheckBox* Box(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption,
+                     bool checked = false) {
+  forms::CheckBox* box = Place(form.Make<forms::CheckBox>(name), parent, caption);
+  box->SetChecked(checked);
+  return box;
+}
+
+forms::GroupBox* Group(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption) {
+  return Place(form.Make<forms::GroupBox>(name), parent, caption);
+}
+
+forms::Edit* Field(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
+  forms::Edit* edit = Place(form.Make<forms::Edit>(name), parent);
+  edit->SetText(sj(text));
+  return edit;
+}
+
+}  // namespace
+
+void Ttalk2e::CreateInputControls() {
+  RichEdit1->MaxLength = kInputBoxBytes;
+  CheckBox22->SetChecked(true);  // committed lines go to the LAN unless unticked
+
+  // Page "入力1".
+  GroupBoxPrefill = Group(*this, "GroupBoxPrefill", TabSheet6, u8"Ｅｎｔｅｒで色指定と発言者名を入れる");
+  Edit25 = Field(*this, "Edit25", GroupBoxPrefill, u8"");
+  Edit25->ReadOnly = true;
+  Edit31 = Field(*this, "Edit31", GroupBoxPrefill, u8"");
+  CheckBox80 = Box(*this, "CheckBox80", GroupBoxPrefill, u8"行が継続する時は入れない", true);
+  CheckBox70 = Box(*this, "CheckBox70", GroupBoxPrefill, u8"ESCで消した時も入れる");
+  forms::GroupBox* sendGroup = Group(*this, "GroupBoxSendMode", TabSheet6, u8"入力文の送り方");
+  CheckBox53 = Box(*this, "CheckBox53", sendGroup, u8"カーソルより前の文を送る。");
+  forms::GroupBox* contactGroup = Group(*this, "GroupBoxMonitorContact", TabSheet6, u8"8人モニターで連絡する");
+  CheckBox107 = Box(*this, "CheckBox107", contactGroup, u8"行頭が下の文の時は表示に流さない。");
+  Edit42 = Field(*this, "Edit42", contactGroup, u8"★");
+  forms::GroupBox* teamGroup = Group(*this, "GroupBoxTeamSupport", TabSheet6, u8"チーム支援");
+  CheckBox112 = Box(*this, "CheckBox112", teamGroup, u8"モニター部の上に表示");
+  Edit45 = Field(*this, "Edit45", teamGroup, u8"▼");
+  forms::GroupBox* arrowGroup = Group(*this, "GroupBoxArrowKeys", TabSheet6, u8"入力部の↑↓キーの動作");
+  CheckBox108 = Box(*this, "CheckBox108", arrowGroup, u8"↑で行頭、↓で行末に移動");
+  forms::GroupBox* f8Group = Group(*this, "GroupBoxF8", TabSheet6, u8"F8キー");
+  CheckBox43 = Box(*this, "CheckBox43", f8Group, u8"くくる。");
+  Edit78 = Field(*this, "Edit78", f8Group, u8"「");
+  Edit79 = Field(*this, "Edit79", f8Group, u8"」");
+  Edit5 = Field(*this, "Edit5", f8Group, u8"♪");
+  Edit7 = Field(*this, "Edit7", f8Group, u8"♪");
+  forms::GroupBox* eightGroup = Group(*this, "GroupBoxEightSend", TabSheet6, u8"8人ﾓﾆﾀｰ送信方法");
+  CheckBox114 = Box(*this, "CheckBox114", eightGroup, u8"確定時のみ8人送信");
+  forms::GroupBox* clearGroup = Group(*this, "GroupBoxClearNotice", TabSheet6, u8"入力途中クリア時メッセージ");
+  Edit66 = Field(*this, "Edit66", clearGroup, u8"・");
+  Edit68 = Field(*this, "Edit68", clearGroup, u8"500");
+  CheckBox74 = Box(*this, "CheckBox74", TabSheet6, u8"入力技能判定パレット");
+  CheckBox58 = Box(*this, "CheckBox58", TabSheet6, u8"下の文字で入力読みを囲う");
+  CheckBox59 = Box(*this, "CheckBox59", TabSheet6, u8"ルビにする（`r`sで囲う）");
+
+  // Page "入力2".
+  forms::GroupBox* sentenceGroup = Group(*this, "GroupBoxSentence", TabSheet11, u8"「。」「？(全角のみ)」で空行を流す");
+  CheckBox64 = Box(*this, "CheckBox64", sentenceGroup, u8"「。」で自動改行");
+  CheckBox110 = Box(*this, "CheckBox110", sentenceGroup, u8"全角「？」も");
+  forms::GroupBox* autoGroup = Group(*this, "GroupBoxAutoDisplay", TabSheet11, u8"句読点や確定で流す");
+  CheckBox63 = Box(*this, "CheckBox63", autoGroup, u8"確定で自動的に表示する。");
+  forms::GroupBox* timeGroup = Group(*this, "GroupBoxByTime", TabSheet11, u8"時間で流す");
+  CheckBox15 = Box(*this, "CheckBox15", timeGroup, u8"赤表示する");
+  CheckBox23 = Box(*this, "CheckBox23", timeGroup, u8"自動的にEnterし、表示");
+  Edit16 = Field(*this, "Edit16", timeGroup, u8"15");
+  CheckBox20 = Box(*this, "CheckBox20", TabSheet11, u8"入力開始時刻を説明ページに記録");
+
+  // Page "訂正".
+  forms::GroupBox* f7Group = Group(*this, "GroupBoxF7", TabSheet13, u8"Ｆ７キー");
+  CheckBox52 = Box(*this, "CheckBox52", f7Group, u8"Ｆ７キーを訂正キーにする。");
+  Edit94 = Field(*this, "Edit94", f7Group, u8"訂正：↑の「");
+  Edit95 = Field(*this, "Edit95", f7Group, u8"」は「」です。");
+  forms::GroupBox* f11Group = Group(*this, "GroupBoxF11", TabSheet13, u8"Ｆ１１キー（Delキー/Clsキー）");
+  CheckBox47 = Box(*this, "CheckBox47", f11Group, u8"Ｄｅｌキー/Clsキーにする。");
+  forms::GroupBox* paletteGroup = Group(*this, "GroupBoxPalette", TabSheet13, u8"確認修正パレット");
+  CheckBox21 = Box(*this, "CheckBox21", paletteGroup, u8"入力をパレットに送信する");
+
+  // Page "補W1".
+  forms::GroupBox* nameKeyGroup = Group(*this, "GroupBoxNameKeys", TabSheet5, u8"Ｆキーで発言者名を入力する");
+  CheckBox13 = Box(*this, "CheckBox13", nameKeyGroup, u8"F12で後ろにも空行を入れる");
+  forms::GroupBox* monitorGroup = Group(*this, "GroupBoxEightMonitor", TabSheet5, u8"８人モニター");
+  CheckBox12 = Box(*this, "CheckBox12", monitorGroup, u8"通信ｏｎ（送信する）", true);
+
+  // Page "表示3".
+  CheckBox41 = Box(*this, "CheckBox41", GroupBoxClipboard, u8"入力文をコピー");
+  RichEdit5 = Place(Make<forms::RichEdit>("RichEdit5"), TabSheet10);
+  RichEdit5->SetVisible(false);
+  RichEdit5->PlainText = true;
+  WindowCommitBox = Place(Make<forms::Memo>("WindowCommitBox"), this);
+  WindowCommitBox->SetVisible(false);
+
+  Timer3 = Make<forms::Timer>("Timer3");
+  Timer3->SetInterval(0);
+  Timer4 = Make<forms::Timer>("Timer4");
+  Timer4->SetInterval(0);
+
+  RichEdit1->OnKeyPress = [this](forms::Component* sender, char& key) { RichEdit1KeyPress(sender, key); };
+  RichEdit1->OnKeyDown = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
+    RichEdit1KeyDown(sender, key, shift);
+  };
+  RichEdit1->OnKeyUp = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
+    RichEdit1KeyUp(sender, key, shift);
+  };
+  RichEdit2->OnKeyDown = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
+    RichEdit2KeyDown(sender, key, shift);
+  };
+  CheckBox43->OnClick = Handler(this, &Ttalk2e::CheckBox43Click);
+  CheckBox52->OnClick = Handler(this, &Ttalk2e::CheckBox52Click);
+  Edit68->OnChange = Handler(this, &Ttalk2e::Edit68Change);
+  Timer4->OnTimer = Handler(this, &Ttalk2e::Timer4Timer);
+}

@@ -28,6 +28,9 @@ void Ttalk2e::CreateRouterControls() {
   GroupBoxLineBreaks = Group(*this, "GroupBoxLineBreaks", TabSheet2, u8"改行の表示方法");
   CheckBox8 = Box(*this, "CheckBox8", GroupBoxLineBreaks, u8"空行のみ改行");
   CheckBox50 = Box(*this, "CheckBox50", GroupBoxLineBreaks, u8"入力位置を■◆で表示。");
+  // DisplayBuffer keeps a line break after every line, so the repair this
+  // option asks for before a marked append never finds anything to mend.
+  CheckBox17 = Box(*this, "CheckBox17", TabSheet2, u8"←突然、空行が入る不具合の時");
 
   GroupBoxColumns = Group(*this, "GroupBoxColumns", TabSheet2, u8"ルビ・色表示時の桁数指定");
   CheckBox_sub_45 = Box(*this, "CheckBox_sub_45", GroupBoxColumns, u8"固定桁数で表示する");
@@ -52,6 +55,7 @@ void Ttalk2e::CreateRouterControls() {
   CheckBox89 = Box(*this, "CheckBox89", TabSheet10, u8"画像にして送信(スライド前ロールなど)");
   CheckBox85 = Box(*this, "CheckBox85", TabSheet5, u8"修正モードの入り切り");
   CheckBox85->SetVisible(false);
+  CheckBox99 = Box(*this, "CheckBox99", TabSheet12, u8"表示落ち防止(全員)");
   CheckBox79 = Box(*this, "CheckBox79", TabSheet7, u8"定期的に消去(上チェックで分割保存も)する。");
   CheckBox73 = Box(*this, "CheckBox73", partner, u8"（同じチャンネルの）他の入力班の全員に送信する。");
   CheckBox33 = Box(*this, "CheckBox33", partner, u8"←「全員に送信｣時に自分に表示されない時");
@@ -75,6 +79,8 @@ void Ttalk2e::CreateRouterControls() {
   RichEdit4->Lines().Add(sj(u8"指定桁数折り返しと"));
   RichEdit4->Lines().Add(sj(u8"禁則処理のバッファ"));
 
+  RichEdit2->PlainText = true;
+  RichEdit2->HideSelection = false;
   Display.emplace(*RichEdit2);
   LastTextLength = Display->Length();
 

@@ -25,6 +25,8 @@ public:
   forms::CheckBox* CheckBox25;  // "ロール3に表示を残す(F6訂正送信)"
   forms::CheckBox* CheckBox29;  // "F5:選択部をﾙﾋﾞ送信へ"
   bool Roll2Changed = false;  // roll 2 edited since it was last loaded or saved
+  // The correction rules that changed the last texts; emptied into the roll-1 history.
+  std::string FiredRuleTrail;
   net::UdpServer* IdUDPServer1;  // port 6734
   net::UdpServer* IdUDPServer2;  // port 6735
   net::UdpServer* IdUDPServer3;  // port 6720, inactive until needed

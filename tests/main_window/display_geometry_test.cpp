@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
@@ -59,5 +61,56 @@ TEST_F(DisplayGeometryTest, ClicksOnTheDisplayCycleTheCursorOrServeTheNoteView) 
   Append({u8"二行"});
   EXPECT_EQ(talk2e->Edit26->Text(), shown);
 }
+
+// Where each setting field of the display sits and the captions beside it.
+struct FieldPlace {
+  const char* field;
+  std::u8string page, group;
+  std::vector<std::u8string> labels;
+};
+
+class DisplayFieldPlaceTest : public CaptionDisplayFixture, public ::testing::WithParamInterface<FieldPlace> {};
+
+TEST_P(DisplayFieldPlaceTest, FieldSitsInItsGroupWithItsCaptions) {
+  const FieldPlace& place = GetParam();
+  const auto* field = dynamic_cast<forms::Edit*>(talk2e->FindComponent(place.field));
+  ASSERT_NE(field, nullptr);
+  const forms::Control* parent = field->Parent();
+  const forms::Control* page = parent;
+  while (page && !dynamic_cast<const forms::TabSheet*>(page)) page = page->Parent();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Caption(), hanaso_test::Sj(place.page));
+  if (!place.group.empty()) {
+    ASSERT_NE(dynamic_cast<const forms::GroupBox*>(parent), nullptr);
+    EXPECT_EQ(parent->Caption(), hanaso_test::Sj(place.group));
+  }
+  for (const std::u8string& label : place.labels) {
+    const auto& siblings = parent->Controls();
+    EXPECT_TRUE(std::any_of(siblings.begin(), siblings.end(), [&](const forms::Control* c) {
+      return dynamic_cast<const forms::Label*>(c) && c->Caption() == hanaso_test::Sj(label);
+    })) << text::ToUtf8(hanaso_test::Sj(label));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, DisplayFieldPlaceTest,
+    ::testing::Values(FieldPlace{"Edit8", u8"表示1", u8"行数マニュアル調整", {u8"表示行数"}},
+                      FieldPlace{"Edit12", u8"表示1", u8"行数マニュアル調整", {u8"行間", u8"ドット"}},
+                      FieldPlace{"Edit9", u8"表示2", u8"表示部スクロール速度", {u8"ｽｸﾛｰﾙ・移動量", u8"ドット"}},
+                      FieldPlace{"Edit10", u8"説明", u8"", {u8"loop停止までの回数"}},
+                      FieldPlace{"Edit11", u8"表示2", u8"", {u8"ｽｸﾛｰﾙ・間隔", u8"ミリ秒"}},
+                      FieldPlace{"Edit43", u8"表示2", u8"", {u8"未表示行数が", u8"行になったら"}},
+                      FieldPlace{"Edit44", u8"表示2", u8"", {u8"倍に加速する。"}},
+                      FieldPlace{"Edit_9s_18", u8"表示1", u8"ルビ大きさ", {}},
+                      FieldPlace{"Edit_9s_22", u8"表示1", u8"ルビ位置(ｵﾌｾｯﾄ)", {u8"縦"}},
+                      FieldPlace{"Edit_9s_31", u8"表示1", u8"ルビ位置(ｵﾌｾｯﾄ)", {u8"横"}},
+                      FieldPlace{"Edit_9s_21", u8"表示1", u8"縁取り表示", {}},
+                      FieldPlace{"Edit_9s_19", u8"表示4", u8"「`」＋半角英字で画を指定",
+                                 {u8"画の幅", u8"(全角空白文字の幅の倍数)"}},
+                      FieldPlace{"Edit18", u8"補W1", u8"ウィンドの大きさ", {u8"幅"}},
+                      FieldPlace{"Edit19", u8"補W1", u8"ウィンドの大きさ", {u8"高さ"}},
+                      FieldPlace{"Edit_9s_47", u8"補W2", u8"2ndモニター用表示ウィンド", {u8"横", u8"位置"}},
+                      FieldPlace{"Edit_9s_48", u8"補W2", u8"2ndモニター用表示ウィンド", {u8"縦", u8"位置"}}),
+    [](const auto& info) { return std::string(info.param.field); });
 
 }  // namespace

@@ -86,6 +86,52 @@ TEST_F(DisplayRouterTest, ModeOptionsKeepTheirChain) {
   EXPECT_FALSE(talk2e->CheckBox84->Checked());
 }
 
+// Options of the input side that a display mode switches off.
+struct Interlock {
+  const char* name;
+  forms::CheckBox* Ttalk2e::*dependent;  // ticked first
+  forms::CheckBox* Ttalk2e::*acted;      // then switched to `on`
+  bool on;
+  const char8_t* notice;  // nullptr: unticked silently
+};
+
+class InterlockTest : public DisplayFixture, public ::testing::WithParamInterface<Interlock> {};
+
+TEST_P(InterlockTest, DisplayModeUnticksTheInputOption) {
+  const Interlock& c = GetParam();
+  (talk2e->*c.acted)->SetChecked(!c.on);
+  (talk2e->*c.dependent)->SetChecked(true);
+  (talk2e->*c.acted)->SetChecked(c.on);
+  EXPECT_FALSE((talk2e->*c.dependent)->Checked());
+  if (c.notice) EXPECT_TRUE(LogContains(c.notice));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, InterlockTest,
+    ::testing::Values(
+        Interlock{"BlankLineOffEndsSentenceMode", &Ttalk2e::CheckBox64, &Ttalk2e::CheckBox8, false,
+                  u8"「入力２」ページの『「。」で自動改行する』のチェックを外しました。"},
+        Interlock{"ParallelEndsPaletteSending", &Ttalk2e::CheckBox21, &Ttalk2e::CheckBox9, true,
+                  u8"「確認修正パレット」の「入力をパレットに送信する」のチェックを外しました。"},
+        Interlock{"InputProcessEndsTheEraseKey", &Ttalk2e::CheckBox47, &Ttalk2e::CheckBox83, true,
+                  u8"「Ｄｅｌキー/Clsキーにする。」のチェックを外しました。 "},
+        Interlock{"InputProcessEndsSentenceMode", &Ttalk2e::CheckBox64, &Ttalk2e::CheckBox83, true, nullptr}),
+    [](const ::testing::TestParamInfo<Interlock>& info) { return std::string(info.param.name); });
+
+TEST_F(DisplayRouterTest, EndMarkGoesButATypedSquareStays) {
+  talk2e->CheckBox19->SetChecked(false);
+  talk2e->Edit_sub_20->SetText("26");
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "fixed columns" : "single column");
+    talk2e->CheckBox_sub_45->SetChecked(fixed);
+    Set(talk2e->CheckBox50);
+    Receive(kMember1, u8"");
+    Receive(kMember1, u8"abc■");
+    Receive(kMember1, u8"def");
+    EXPECT_EQ(NewLines(), SjLines({u8"abc■def◆"}));
+  }
+}
+
 TEST_F(DisplayRouterTest, CorrectedPageFollowsEmptyRows) {
   const int visible = talk2e->VisibleLines;
   talk2e->Memo3->Lines().Assign(SjLines({u8"a", u8"$null$", u8"b", u8"`@"}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,46 @@ TEST_F(LineDrawingTest, CharacterKaraokeColoursWholeRowsThenTheCountOfTheKaraoke
   EXPECT_EQ(colouredIn(2), 4);  // the code is not counted
   EXPECT_EQ(colouredIn(3), 0);
 }
+
+// The karaoke remote may put the line anywhere: far below the display every
+// row is coloured whole, above it the line is pulled up to the top row.
+class KaraokeFarTest : public LineDrawingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KaraokeFarTest, CharacterKaraokeColoursEveryRowOrNone) {
+  talk2e->CheckBox_9s_32->SetChecked(true);
+  Fkaraoke->CheckBox2->SetChecked(true);
+  Fkaraoke->ColorDialog2->SelColor = gfx::RGB(0, 255, 0);
+  ShowAtTop({u8"ab", u8"cd"});
+  const int top = talk2e->BottomLine - talk2e->VisibleLines;
+  talk2e->KaraokeLine = GetParam();
+  const bool below = GetParam() > top;
+  int coloured = 0;
+  for (const Drawn& d : Draw()) coloured += d.colour == gfx::RGB(0, 255, 0);
+  EXPECT_EQ(coloured, below ? 4 : 0);
+  EXPECT_EQ(talk2e->KaraokeLine, below ? GetParam() : top);
+}
+
+TEST_P(KaraokeFarTest, PictureKaraokeCoversTheRowsAboveTheKaraokeLine) {
+  const int top = talk2e->BottomLine - talk2e->VisibleLines;
+  talk2e->KaraokeLine = GetParam();
+  const bool below = GetParam() > top;
+  talk2e->DrawKaraokeOverlay(canvas);
+  std::vector<gfx::Rect> rects;
+  for (const auto& call : canvas.calls)
+    if (call.op == "Rectangle") rects.push_back(call.rect);
+  const int rowsEnd = (talk2e->VisibleLines + 1) * talk2e->LinePitch;
+  if (below) {
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_GE(rects[0].bottom, rowsEnd);  // every row
+    EXPECT_GE(rects[1].top, rowsEnd);     // the karaoke row lies past the last one
+  } else {
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_LE(rects[0].bottom, 0);  // nothing of the display is covered
+  }
+  EXPECT_EQ(talk2e->KaraokeLine, below ? GetParam() : top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, KaraokeFarTest, ::testing::Values(INT_MAX, 1000000000, INT_MIN, -1000000000));
 
 TEST_F(LineDrawingTest, OutlineIsEightCopiesAroundTheTextInTheOutlineColour) {
   talk2e->CheckBox_9s_9->SetChecked(true);

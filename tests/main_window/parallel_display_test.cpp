@@ -122,6 +122,19 @@ TEST_F(ParallelDisplayTest, ReplacingTextMovesPositionsAndForgetsTheTypistsRows)
   EXPECT_EQ(NewLines(), SjLines({u8"ABCD◇", u8"def◇"}));
 }
 
+TEST_F(ParallelDisplayTest, ReplacingAcrossAPositionLeavesItBehindTheNewText) {
+  Receive(kMember1, u8"abc");
+  Receive(kMember2, u8"def");
+  talk2e->RemovePositionMarks(0);
+  const int member1 = Typist(1).InsertPos;  // in front of the line break after "abc"
+  const int member2 = Typist(2).InsertPos;
+  talk2e->ReplaceDisplayText(member1 - 3, "Z", 4);  // "bc" and the line break become "Z"
+  talk2e->InsertPositionMarks(0);
+  EXPECT_EQ(Typist(1).InsertPos, member1 - 1);
+  EXPECT_EQ(Typist(2).InsertPos, member2 - 3);
+  EXPECT_EQ(NewLines(), SjLines({u8"aZ◇def◇"}));
+}
+
 class InputLayoutTest : public DisplayFixture {};
 
 TEST_F(InputLayoutTest, DisplayOnlyHidesThePointerUntilATypistLayoutReturns) {

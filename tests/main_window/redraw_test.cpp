@@ -116,6 +116,26 @@ TEST_F(RedrawTest, FramelessScreenScrollsOnImage2OverTheBackgroundPicture) {
   EXPECT_GT(text, 100);
 }
 
+TEST_F(RedrawTest, WraparoundOverTheBackgroundCopiesOnlyTheZoomAreaOntoTheSecondMonitor) {
+  talk2e->CheckBox_9s_38->SetChecked(true);
+  talk2e->SecondSurfaceActive = true;
+  talk2e->CheckBox_9s_15->SetChecked(true);
+  talk2e->CheckBox124->SetChecked(true);
+  talk2e->RichEdit2->SetBounds(0, 0, 100, 50);
+  // The background is yellow over the buffer control's area and blue elsewhere.
+  const gfx::Color yellow = gfx::RGB(255, 255, 0);
+  gfx::Bitmap& background = talk2e->Image3->Picture();
+  background.SetSize(talk2e->Image1->Picture().Width(), talk2e->Image1->Picture().Height());
+  background.GetCanvas().brush.BrushColor = gfx::kBlue;
+  background.GetCanvas().FillRect({0, 0, background.Width(), background.Height()});
+  background.GetCanvas().brush.BrushColor = yellow;
+  background.GetCanvas().FillRect({0, 0, 100, 50});
+  talk2e->CheckBox_9s_29->SetChecked(true);
+  talk2e->DrawWraparound();
+  const forms::Image& target = *Fsub_disp->Image2;
+  EXPECT_EQ(target.Picture().Pixel(target.Width() / 2, target.Height() / 2), yellow);
+}
+
 TEST_F(RedrawTest, RightClicksOnTheSecondMonitorAlternateTheBackgrounds) {
   talk2e->Image5->Picture().SetSize(5, 5);
   talk2e->Image6->Picture().SetSize(6, 6);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "main_window/talk2e.h"
@@ -121,6 +122,42 @@ TEST_F(ScrollTest, StepTypedWhileALineMovesIsTakenWhenTheNextLineStarts) {
   EXPECT_EQ(talk2e->BaseScrollStep, 3);
 }
 
+TEST_F(ScrollTest, StaticDisplayOfAHugeChangeKeepsTheRowsWithinTheLimit) {
+  talk2e->CheckBox84->SetChecked(true);
+  std::vector<std::string> lines = talk2e->RichEdit2->Lines().Lines();
+  lines.resize(lines.size() + Ttalk2e::kDisplayLimit + 5, "x");
+  talk2e->RichEdit2->Lines().Assign(lines);
+  EXPECT_EQ(talk2e->VisibleLines, Ttalk2e::kDisplayLimit);
+  EXPECT_EQ(RunScroll(), 1);
+}
+
+// A pitch text its handler refused is not the pitch: a step, the one-line
+// mode and "１行づつ送る" go on with the pitch in effect.
+class RefusedPitchTest : public CaptionDisplayFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedPitchTest, StepsUseThePitchInEffect) {
+  talk2e->CheckBox67->SetChecked(false);
+  talk2e->Edit12->SetText(GetParam());
+  talk2e->Edit9->SetText("3");
+  EXPECT_EQ(talk2e->ScrollStep, 3);
+  EXPECT_EQ(talk2e->LinePitch, 60);
+  EXPECT_EQ(talk2e->TicksPerLine, 20);
+  talk2e->Edit9->SetText("90");
+  EXPECT_EQ(talk2e->ScrollStep, 60);
+  EXPECT_EQ(talk2e->LinePitch, 60);
+  EXPECT_EQ(talk2e->Edit9->Text(), "60");
+  talk2e->Edit9->SetText("3");
+  talk2e->Button83->Click();
+  EXPECT_EQ(talk2e->ScrollStep, 60);
+  EXPECT_EQ(talk2e->LinePitch, 60);
+  EXPECT_EQ(talk2e->Edit9->Text(), "60");
+  Append({kBlock});
+  EXPECT_EQ(RunScroll(), 3);
+  EXPECT_EQ(app->ExceptionCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedPitchTest, ::testing::Values("0", "-5", "abc", "20000"));
+
 // A field that would give 0 lines, a 0 pitch, a 0 tick or no number keeps
 // the value in effect, with a notice; the scroll goes on.
 struct BadField {
@@ -148,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadField{"Edit8Zero", [] { return talk2e->Edit8; }, "0", [] { return talk2e->VisibleLines; }, 6},
         BadField{"Edit8Letters", [] { return talk2e->Edit8; }, "abc", [] { return talk2e->VisibleLines; }, 6},
+        BadField{"Edit8BeyondAnyScreen", [] { return talk2e->Edit8; }, "100000000", [] { return talk2e->VisibleLines; },
+                 6},
         BadField{"Edit12Zero", [] { return talk2e->Edit12; }, "0", [] { return talk2e->LinePitch; }, 60},
+        BadField{"Edit12BeyondAnyScreen", [] { return talk2e->Edit12; }, "2000000000",
+                 [] { return talk2e->LinePitch; }, 60},
         BadField{"Edit9Letters", [] { return talk2e->Edit9; }, "abc", [] { return talk2e->ScrollStep; }, 2},
         BadField{"Edit11Zero", [] { return talk2e->Edit11; }, "0", [] { return talk2e->TickInterval; }, 30}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -224,6 +224,13 @@ INSTANTIATE_TEST_SUITE_P(Minutes, AutoSaveWarningTest,
                                            std::pair{"10", false}),
                          [](const auto& info) { return "Field" + std::to_string(info.index); });
 
+TEST_F(StartupTest, ARefusedTickIntervalKeepsTheScrollRunning) {
+  Create();
+  talk2e->Edit11->SetText("abc");
+  AdvanceToDeferredStart();
+  EXPECT_EQ(talk2e->TickInterval, 30);
+}
+
 TEST_F(StartupTest, SplashClosedEarlyStaysClosed) {
   Create();
   Fsplash_9i->Button1->Click();

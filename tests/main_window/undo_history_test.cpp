@@ -65,6 +65,24 @@ TEST_F(UndoHistoryTest, ThreeRemoteUndosInTheParallelDisplayGoNewestFirst) {
   }
 }
 
+TEST_F(UndoHistoryTest, UndoingALineBreakMovesATypistWaitingAtTheSamePlace) {
+  Set(talk2e->CheckBox9);
+  Receive(kMember1, u8"x");
+  Receive(kMember1, u8"");
+  Receive(kMember1, u8"y");
+  Receive(kMember2, u8"m");
+  // A correction takes member 2's line away; its position falls onto member 1's.
+  talk2e->RemovePositionMarks(0);
+  const auto& member1 = talk2e->Parallel.Typists[1];
+  const auto& member2 = talk2e->Parallel.Typists[2];
+  talk2e->ReplaceDisplayText(member1.InsertPos - 1, "", 3);
+  talk2e->InsertPositionMarks(0);
+  ASSERT_EQ(member2.InsertPos, member1.InsertPos);
+  ReceiveCommand(kMember1, "undo");  // "y", then the line break that opened its block
+  EXPECT_EQ(NewLines(), SjLines({u8"x◇◇"}));
+  EXPECT_EQ(member2.InsertPos, member1.InsertPos);
+}
+
 TEST_F(UndoHistoryTest, ParallelEraseRemovesTheRecordedCharactersOnly) {
   talk2e->CheckBox9->SetChecked(true);
   Receive(kMember1, u8"ab");

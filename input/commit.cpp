@@ -1,0 +1,226 @@
+// The commit hub: one text from an input box or another window becomes a
+// caption line on the own display, the LAN and the optional sinks.
+#include <string>
+
+#include "external/dll_main.h"
+#include "fixed_slides/tabletennis1.h"
+#include "input/sub_input_9i.h"
+#include "internet/ip_list.h"
+#include "main_window/talk2e.h"
+#include "platform/system/system.h"
+#include "platform/text/cp932.h"
+#include "preroll/temp_mae_9i.h"
+
+namespace {
+
+constexpr size_t kMaxCommitBytes = 512;
+// The button-face system colour, the resting colour of the warning frame.
+constexpr gfx::Color kButtonFace = static_cast<gfx::Color>(0x8000000F);
+
+const std::string& LineBreakWord() { return sj(u8"$改行$"); }
+
+text::DateTime Now() { return forms::App()->Loop().LocalTime(); }
+
+std::string PadLeft(const std::string& digits, size_t width) {
+  return digits.size() >= width ? digits : std::string(width - digits.size(), '0') + digits;
+}
+
+}  // namespace
+
+void Ttalk2e::RichEdit1KeyPress(forms::Component*, char& Key) {
+  if (Key != '\r') return;
+  Key = 0;
+  ResetInputFontSize();
+  const std::string input = RichEdit1->Text();
+  // A line that starts with a contact mark is for the monitors only. An empty
+  // mark field marks nothing.
+  for (const auto& [option, mark] : {std::pair{CheckBox107, Edit42}, std::pair{CheckBox112, Edit45}}) {
+    if (option->Checked() && !mark->Text().empty() && input.starts_with(mark->Text())) {
+      RichEdit1->SetText("");
+      return;
+    }
+  }
+  if (!CheckBox_9s_29->Checked() && !ParallelMode() && Timer1->Interval() == 0) Timer1->SetInterval(TickInterval);
+  if (CheckBox85->Checked()) {
+    CheckBox85->SetChecked(false);
+    Button12->SetCaption(sj(u8"止"));
+    RichEdit1->SetColor(ColorDialog2->SelColor);
+    RichEdit1->TabStop = true;
+  }
+  if (ReadingCaptureOn()) ResetReadingCapture();
+  if (CheckBox74->Checked()) {
+    ++EnterCount;
+    const int bytes = static_cast<int>(input.size());
+    EnterBytes += BlankLineMode() ? (input.empty() ? 2 : bytes) : bytes + 2;
+  }
+  if (F_DLL_main->CheckBox13->Checked()) PokePartnerProgram("00" + (input.empty() ? LineBreakWord() : input));
+  CommitWithAutoBreak();
+}
+
+bool Ttalk2e::TooLongToCommit(const std::string& text) const {
+  // Routed into the fixed-form frames, the frame key goes out in front of the text.
+  const size_t prefix = Ftabletennis1->CheckBox4->Checked() ? LiveSlotPrefix.size() : 0;
+  return prefix + text.size() > kMaxCommitBytes;
+}
+
+int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
+  if (TooLongToCommit(given)) {
+    PostMessageLog(sj(u8"全角256字以上の文字を送ろうとした。"));
+    return 1;
+  }
+  // "$改行$" and the empty text are the same entry.
+  const std::string committed = given == LineBreakWord() ? std::string() : given;
+  if (CheckBox83->Checked() && !CorrectionInProgress && !committed.empty()) {
+    RemoveTypistProcessRows(committed, true, 0);
+    Typist(0).ProcessShown = false;
+    Typist(0).ProcessColumn = 0;
+  }
+  if (BlankLineMode() && !FixedColumnMode()) BreakLongBlankLine(committed);
+  if (!InputReeditedKept) InputReedited = false;
+  CommitDisplayHeld = false;
+  std::string text = SanitizeReceivedText(committed);
+  UndoInProgress = false;
+  OwnLineLast = true;
+  Typist(0).EraseActive = false;
+  const bool palette = CheckBox21->Checked();
+  // In all-teams mode the own line comes back through the channel broadcast.
+  if (!CheckBox73->Checked() || CheckBox33->Checked()) ShowOwnLine(text, palette);
+  if (PartnerLinkFlag) SendToPartner(" ", F_DLL_main->CheckBox11->Checked());
+  const bool lineEnded = text.empty();
+  if (lineEnded) text = LineBreakWord();
+  if (CheckBox41->Checked() && !lineEnded) {
+    RichEdit5->SetText(text);
+    RichEdit5->SelectAll();
+    sys::TheClipboard().SetText(RichEdit5->SelText());
+  }
+  if (CheckBox_9g_21->Checked()) ForwardLineByDde(text);
+  if (Ftabletennis1->CheckBox4->Checked()) {
+    text = LiveSlotPrefix + (lineEnded ? sj(u8"　") : text);
+    Ftabletennis1->RouteInputToFrame(text);
+  }
+  const bool sendAfterCleanUp = Fip_list->CheckBox87->Checked();
+  if (!sendAfterCleanUp) SendCommittedLine(text, palette);
+  if (from) CleanUpInputBox(*from, lineEnded);
+  if (sendAfterCleanUp) SendCommittedLine(text, palette);
+  if (CheckBox15->Checked() || CheckBox23->Checked()) ResetInputWarning();
+  InputStartRecorded = false;
+  return 0;
+}
+
+void Ttalk2e::ShowOwnLine(const std::string& text, bool palette) {
+  if (FixedColumnMode()) {
+    if (palette)
+      RememberTypistLine(text, 0);
+    else if (ParallelMode())
+      ShowTypistFixedColumn(text, 0);
+    else
+      ShowFixedColumn(text, 0);
+    return;
+  }
+  RememberTypistLine(text, 0);
+  if (palette) return;
+  if (PositionMarks())
+    AppendTypistTextMarked(text, 0);
+  else
+    AppendTypistText(text, 0);
+}
+
+void Ttalk2e::SendCommittedLine(const std::string& text, bool palette) {
+  if (!CheckBox22->Checked()) return;
+  if (palette) {
+    SendToPalettes(text);
+    if (CheckBox32->Checked()) AddPaletteInputRecord(text);
+    return;
+  }
+  SendDisplayLine(text);
+  if (Ftemp_mae_9i->CheckBox25->Checked() && !text.empty() && text != LineBreakWord())
+    Ftemp_mae_9i->Memo5->Lines().Add(text);
+  LastSentDisplayText = text;
+  if (Ftemp_mae_9i->CheckBox41->Checked()) AddRollOneHistory(text);
+  if (CheckBox32->Checked()) AddInputRecord(text);
+  if (CheckBox20->Checked()) AddTimedInputRecord(text);
+}
+
+void Ttalk2e::AddRollOneHistory(const std::string& text) {
+  forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit1;
+  const int caretLine = roll.LineFromChar(roll.SelStart());
+  const std::string rollLine = caretLine < roll.Lines().Count() ? roll.Lines()[caretLine] : std::string();
+  Ftemp_mae_9i->Memo1->Lines().Add(rollLine + "," + text + "," + F_DLL_main->LastRecognisedText + "," +
+                                   Ftemp_mae_9i->FiredRuleTrail);
+  Ftemp_mae_9i->FiredRuleTrail.clear();
+}
+
+void Ttalk2e::CleanUpInputBox(forms::CustomMemo& box, bool lineEnded) {
+  if (CheckBox53->Checked() || SentenceSplitActive)
+    box.SetSelText("");
+  else
+    box.SetText("");
+  if (PrefillAllowed && PrefillWanted(lineEnded)) PrefillEmptyFirstLine(box);
+}
+
+std::string Ttalk2e::SpeakerPrefill() const { return Edit25->Text() + Edit31->Text(); }
+
+bool Ttalk2e::PrefillWanted(bool lineEnded) const {
+  if (!BlankLineMode() || !CheckBox80->Checked()) return true;
+  // Only where a new line starts: a closed own block, or an empty entry.
+  return ParallelMode() ? Button12->Caption() == sj(u8"■") : lineEnded;
+}
+
+void Ttalk2e::PrefillEmptyFirstLine(forms::CustomMemo& box) {
+  const std::string prefill = SpeakerPrefill();
+  text::Strings& lines = box.Lines();
+  if (prefill.empty() || (lines.Count() > 0 && !lines[0].empty())) return;
+  if (lines.Count() == 0)
+    lines.Add(prefill);
+  else
+    lines.Put(0, prefill);
+  box.SetSelStart(static_cast<int>(prefill.size()));
+}
+
+void Ttalk2e::AddInputRecord(const std::string& text) {
+  RichEdit3->Lines().Add(PlainClockText(Now()) + sj(u8",[自分],") + text);
+}
+
+void Ttalk2e::AddPaletteInputRecord(const std::string& text) {
+  RichEdit3->Lines().Add(PlainClockText(Now()) + sj(u8",[自分],（修正パレットに送信）") + text);
+}
+
+void Ttalk2e::AddTimedInputRecord(const std::string& text) {
+  RichEdit3->Lines().Add(NormalizeTimeText(PlainClockText(Now())) + "," +
+                         NormalizeTimeText(PlainClockText(InputStartTime)) + "," + text);
+}
+
+std::string Ttalk2e::PlainClockText(const text::DateTime& t) {
+  return std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" + std::to_string(t.second) + ":" +
+         std::to_string(t.millisecond);
+}
+
+std::string Ttalk2e::NormalizeTimeText(const std::string& text) {
+  static const std::string kInvalid = "00:00:00:000";
+  constexpr size_t kMaxDigits = 99;
+  std::string fields[4];
+  size_t field = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (fields[field].size() == kMaxDigits) return kInvalid;
+      fields[field] += c;
+    } else if (c == ':') {
+      if (fields[field].empty() || field == 3) return kInvalid;
+      ++field;
+    } else {
+      return kInvalid;
+    }
+  }
+  if (field != 3 || fields[3].empty()) return kInvalid;
+  return PadLeft(fields[0], 2) + ":" + PadLeft(fields[1], 2) + ":" + PadLeft(fields[2], 2) + ":" +
+         PadLeft(fields[3], 3);
+}
+
+std::array<forms::Panel*, 6> Ttalk2e::InputWarningFrame() const {
+  return {Panel1, Panel22, Panel23, Fsub_input_9i->Panel1, Fsub_input_9i->Panel2, Fsub_input_9i->Panel3};
+}
+
+void Ttalk2e::ResetInputWarning() {
+  Timer3->SetInterval(0);
+  for (forms::Panel* panel : InputWarningFrame()) panel->SetColor(kButtonFace);
+}

@@ -1,0 +1,289 @@
+// The keys of the input box: caret jumps, clearing and restoring the input,
+// function-key memo texts, the correction template, brackets, undo, the
+// display commands and the blank-line Enter; and the caption display's F7.
+#include <string>
+#include <utility>
+
+#include "external/dll_main.h"
+#include "input/fkey_memo_9i.h"
+#include "main_window/talk2e.h"
+#include "platform/system/system.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr uint16_t kConvertKey = 0x1C;
+// The correction template keeps at most this much of the display's selection.
+constexpr size_t kCorrectionQuoteBytes = 253;
+
+bool IsEraseKey(uint16_t key) { return key == forms::vk::Back || key == forms::vk::Escape || key == forms::vk::Delete; }
+
+std::pair<forms::CheckBox*, forms::Edit*> MemoRow(int row) {
+  TFfkey_memo_9i& memo = *Ffkey_memo_9i;
+  const std::pair<forms::CheckBox*, forms::Edit*> rows[9] = {
+      {memo.CheckBox1, memo.Edit45}, {memo.CheckBox2, memo.Edit56}, {memo.CheckBox3, memo.Edit57},
+      {memo.CheckBox4, memo.Edit58}, {memo.CheckBox5, memo.Edit59}, {memo.CheckBox6, memo.Edit60},
+      {memo.CheckBox7, memo.Edit61}, {memo.CheckBox8, memo.Edit62}, {memo.CheckBox9, memo.Edit65}};
+  return rows[row];
+}
+
+// The box emptied, with text as its only line.
+void ReplaceInput(forms::CustomMemo& box, const std::string& text) {
+  box.SetText(text);
+  box.SetSelStart(static_cast<int>(text.size()));
+}
+
+std::string FirstLine(const forms::CustomMemo& box) {
+  const std::string all = box.Text();
+  return all.substr(0, all.find(kCrLf));
+}
+
+}  // namespace
+
+void Ttalk2e::RichEdit1KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState Shift) {
+  using namespace forms::vk;
+  if ((CheckBox15->Checked() || CheckBox23->Checked()) && Timer3->Interval() == 0) {
+    // A field without a number arms nothing.
+    if (const std::optional<int> seconds = text::ParseInt(Edit16->Text()); seconds && *seconds > 0)
+      Timer3->SetInterval(*seconds * 1000);
+  }
+  if (CheckBox20->Checked() && !InputStartRecorded) {
+    InputStartRecorded = true;
+    InputStartTime = forms::App()->Loop().LocalTime();
+  }
+  if (CheckBox74->Checked()) CountKeyDown(Key);
+  const bool shifted = (Shift & forms::ssShift) != 0;
+  switch (Key) {
+    case Up:
+    case Down: return MoveCaretToEnds(Key);
+    case Escape: return shifted ? RestoreInput() : ClearInput();
+    case F1:
+      // The reading goes in through the input method's capture; without a
+      // captured reading F1 inserts nothing.
+      if (ReadingCaptureOn()) return;
+      return InsertMemoRow(0);
+    case F2:
+    case F3:
+    case F4:
+    case F5:
+    case F6: return InsertMemoRow(Key - F1);
+    case F7: return CheckBox52->Checked() ? PutCorrectionTemplate() : InsertMemoRow(6);
+    case F8: return CheckBox43->Checked() ? EncloseInput(shifted) : InsertMemoRow(7);
+    case F9:
+      // Input-process rows cannot be taken back.
+      if (!CheckBox83->Checked()) UndoKey(shifted);
+      return;
+    case F11:
+      if (!CheckBox47->Checked()) return InsertMemoRow(8);
+      return shifted ? ClearScreenKey() : EraseKey();
+    case F12: return BlankLineEnter();
+    case Return:
+      // Ctrl+Enter breaks the line inside the box.
+      if (ReadingCaptureOn() && (Shift & forms::ssCtrl)) ReadingCaret += 2;
+      return;
+    default: return;
+  }
+}
+
+void Ttalk2e::CountKeyDown(uint16_t key) {
+  ++KeystrokeCount;
+  if (key == forms::vk::Back) ++BackSpaceCount;
+}
+
+void Ttalk2e::MoveCaretToEnds(uint16_t key) {
+  if (!CheckBox108->Checked()) return;
+  const std::string all = RichEdit1->Text();
+  const int caret = RichEdit1->SelStart();
+  const int length = static_cast<int>(all.size());
+  if (key == forms::vk::Up && caret <= static_cast<int>(FirstLine(*RichEdit1).size())) RichEdit1->SetSelStart(0);
+  const size_t lastBreak = all.rfind(kCrLf);
+  const int lastLineStart = lastBreak == std::string::npos ? 0 : static_cast<int>(lastBreak + kCrLf.size());
+  if (key == forms::vk::Down && caret >= lastLineStart) RichEdit1->SetSelStart(length);
+}
+
+void Ttalk2e::InsertMemoRow(int row) {
+  const auto [emptiesBox, text] = MemoRow(row);
+  if (emptiesBox->Checked())
+    ReplaceInput(*RichEdit1, text->Text());
+  else if (!text->Text().empty())
+    RichEdit1->SetSelText(text->Text());
+}
+
+void Ttalk2e::ClearInput() {
+  InputReedited = true;
+  const std::string input = RichEdit1->Text();
+  if (CheckBox74->Checked()) {
+    ++EscCount;
+    EscBytes += static_cast<int>(input.size());
+  }
+  ResetInputFontSize();
+  // Cut to the clipboard, so that Shift+ESC can bring it back.
+  if (!input.empty()) sys::TheClipboard().SetText(input);
+  RichEdit1->SetText("");
+  if (CheckBox15->Checked() || CheckBox23->Checked()) ResetInputWarning();
+  InputStartRecorded = false;
+  if (ReadingCaptureOn()) ResetReadingCapture();
+  if (CheckBox70->Checked()) PrefillEmptyFirstLine(*RichEdit1);
+}
+
+void Ttalk2e::RestoreInput() {
+  RichEdit1->SetText("");
+  RichEdit1->SetSelText(sys::TheClipboard().GetText());
+  const std::string input = RichEdit1->Text();
+  if (input.ends_with(kCrLf)) ReplaceInput(*RichEdit1, input.substr(0, input.size() - kCrLf.size()));
+}
+
+void Ttalk2e::PutCorrectionTemplate() {
+  std::string quoted(text::CutBytes(RichEdit2->SelText(), kCorrectionQuoteBytes));
+  std::erase_if(quoted, [](char c) { return c == '\r' || c == '\n'; });
+  ReplaceInput(*RichEdit1, Edit94->Text() + quoted + Edit95->Text());
+}
+
+void Ttalk2e::EncloseInput(bool shifted) {
+  const std::string open = (shifted ? Edit5 : Edit78)->Text();
+  const std::string close = (shifted ? Edit7 : Edit79)->Text();
+  text::Strings& lines = RichEdit1->Lines();
+  if (lines.Count() == 0) lines.Add("");
+  const int last = lines.Count() - 1;
+  // The opening bracket goes behind a speaker prefill at the start.
+  const std::string prefill = SpeakerPrefill();
+  const std::string& first = lines[0];
+  if (!prefill.empty() && first.starts_with(prefill))
+    lines.Put(0, prefill + open + first.substr(prefill.size()));
+  else
+    lines.Put(0, open + first);
+  lines.Put(last, lines[last] + close);
+}
+
+void Ttalk2e::UndoKey(bool after) {
+  if (ParallelMode())
+    UndoOwnInputParallel(after);
+  else
+    UndoOwnInput(after);
+  if (!F_DLL_main->CheckBox13->Checked()) return;
+  PokePartnerProgram(after ? "00$undo$true$" : "00$undo$false$");
+  const std::string input = RichEdit1->Text();
+  PokePartnerProgram(input.empty() ? "10$null$" : "10" + input);
+}
+
+void Ttalk2e::EraseKey() {
+  if (!CheckBox73->Checked() || CheckBox33->Checked()) {
+    const int before = Display->Length();
+    EraseTypistChar(0);
+    if (CheckBox74->Checked()) EnterBytes += Display->Length() - before;
+  }
+  SendDisplayCommand("del");
+  if (CheckBox32->Checked()) AddInputRecord(sj(u8"（ＤＥＬ）"));
+}
+
+void Ttalk2e::ClearScreenKey() {
+  if (!CheckBox73->Checked() || CheckBox33->Checked()) {
+    const int before = Display->Length();
+    ClearDisplayLocal();
+    if (CheckBox74->Checked()) EnterBytes += Display->Length() - before;
+  }
+  SendDisplayCommand("cls");
+  if (CheckBox32->Checked()) AddInputRecord(sj(u8"（ｃｌｓ）"));
+}
+
+void Ttalk2e::BlankLineEnter() {
+  BlankLineKeyBusy = true;
+  const std::string whole = RichEdit1->Text();
+  const int bytes = static_cast<int>(whole.size());
+  if (CheckBox74->Checked()) {
+    ++EnterCount;
+    EnterBytes += BlankLineMode() ? (whole.empty() ? 4 : bytes + 2) : bytes + 4;
+  }
+  if (ReadingCaptureOn()) {
+    ResetReadingCapture();
+    ImeComposing = false;
+  }
+  const size_t caret = static_cast<size_t>(RichEdit1->SelStart());
+  // The blank line first, committed from the emptied box.
+  RichEdit2->SetFocus();
+  RichEdit1->SetText("");
+  RichEdit1->SetFocus();
+  CommitInput();
+  auto commitBox = [&](const std::string& text, int caretAt) {
+    RichEdit1->SetText(text);
+    RichEdit1->SetSelStart(caretAt);
+    if (CheckBox64->Checked())
+      CommitWithAutoBreak();
+    else
+      CommitInput();
+    if (!CheckBox13->Checked()) return;
+    RichEdit1->SetText("");
+    CommitInput();
+  };
+  if (CheckBox53->Checked()) {
+    commitBox(whole.substr(0, caret), static_cast<int>(caret));
+    RichEdit1->SetText(whole.substr(caret));
+    RichEdit1->SetSelStart(0);
+  } else {
+    commitBox(whole, bytes);
+  }
+  if (FirstLine(*RichEdit1).empty() && PrefillWanted(whole.empty())) PrefillEmptyFirstLine(*RichEdit1);
+  BlankLineKeyBusy = false;
+}
+
+void Ttalk2e::RichEdit1KeyUp(forms::Component*, uint16_t& Key, forms::ShiftState) {
+  if (CheckBox83->Checked() && !CorrectionInProgress) ShowInputProcessRows(Key);
+  if (CheckBox63->Checked() && IsEraseKey(Key)) CommitDisplayHeld = !RichEdit1->Text().empty();
+  if (ReadingCaptureOn()) KeepReadingCaret(Key);
+  UpdateLiveInput(Key);
+  if (F_DLL_main->CheckBox13->Checked()) EchoInputToPartnerProgram();
+}
+
+void Ttalk2e::ShowInputProcessRows(uint16_t key) {
+  TypistEntry& own = Typist(0);
+  const std::string input = RichEdit1->Text();
+  if (input.empty()) {
+    if (IsEraseKey(key)) RemoveTypistProcessRows("", false, 0);
+    own.ProcessShown = false;
+    own.ProcessColumn = 0;
+    ResetTypistRows(0);
+    return;
+  }
+  if (!own.ProcessShown) {
+    MeasureTypistColumn(0);
+    own.ProcessShown = true;
+  }
+  RemoveTypistProcessRows(input, false, 0);
+  ShowTypistProcessRows(input, 0);
+}
+
+void Ttalk2e::KeepReadingCaret(uint16_t key) {
+  if (key == kConvertKey) ImeComposing = true;
+  if (ImeComposing) return;
+  if (key == forms::vk::End || key == forms::vk::Home || (key >= forms::vk::Left && key <= forms::vk::Down))
+    ReadingCaret = RichEdit1->SelStart();
+}
+
+void Ttalk2e::ResetReadingCapture() {
+  ImeReading.clear();
+  ReadingCaret = PrevReadingCaret = 0;
+}
+
+void Ttalk2e::ResetInputFontSize() { RichEdit1->SelAttributes.Size = FontDialog2->Font.Size; }
+
+void Ttalk2e::RichEdit2KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) {
+  if (Key != forms::vk::F7 || !CheckBox52->Checked()) return;
+  PutCorrectionTemplate();
+  RichEdit1->SetFocus();
+}
+
+void Ttalk2e::CheckBox43Click(forms::Component*) {
+  const bool enclosing = CheckBox43->Checked();
+  Ffkey_memo_9i->Label1->SetVisible(enclosing);
+  Ffkey_memo_9i->CheckBox8->SetVisible(!enclosing);
+  Ffkey_memo_9i->Edit62->SetVisible(!enclosing);
+}
+
+void Ttalk2e::CheckBox52Click(forms::Component*) {
+  const bool correcting = CheckBox52->Checked();
+  Ffkey_memo_9i->Label3->SetVisible(correcting);
+  Ffkey_memo_9i->CheckBox7->SetVisible(!correcting);
+  Ffkey_memo_9i->Edit61->SetVisible(!correcting);
+}

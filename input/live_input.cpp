@@ -1,0 +1,83 @@
+// Live input: what the typist is typing, shown while it is typed on the
+// partner's monitor line, the eight-person monitors and the partner program;
+// and the clear notice on the own monitor line.
+#include <string>
+
+#include "external/dll_main.h"
+#include "internet/ip_list.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+
+namespace {
+
+// The code of a full-width space: text was committed into the box.
+constexpr int kCommittedIntoBox = 0x8140;
+constexpr int kRepeatPauseMs = 10;
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
+
+void PauseBetweenRepeats() {
+  if (Fip_list->CheckBox76->Checked()) forms::App()->Loop().Pause(kRepeatPauseMs);
+}
+
+}  // namespace
+
+void Ttalk2e::UpdateLiveInput(int key) {
+  const std::string input = RichEdit1->Text();
+  const bool empty = FirstLine(input).empty();
+  if (PartnerLinkFlag) {
+    const bool overUdp = F_DLL_main->CheckBox11->Checked();
+    const bool erased = key == forms::vk::Back || key == forms::vk::Escape;
+    const std::string live = !empty ? input : erased ? "$clear$" : "$null$";
+    SendToPartner(live, overUdp);
+    if (empty && Fip_list->CheckBox85->Checked()) {
+      PauseBetweenRepeats();
+      SendToPartner(live, overUdp);
+    }
+  }
+  if (!CheckBox12->Checked()) return;
+  const std::string live = !empty                         ? input
+                           : key == forms::vk::Back        ? sj(u8"●消去●")
+                           : key == forms::vk::Escape      ? sj(u8"○消去○")
+                                                           : sj(u8"$改行$");
+  if (empty && Fip_list->CheckBox73->Checked()) {
+    SendLiveInput(live);
+    PauseBetweenRepeats();
+  }
+  // Display PCs get the live input only when text is committed into the box.
+  if (CheckBox114->Checked() && key != kCommittedIntoBox)
+    SendLiveInputExceptDisplays(live);
+  else
+    SendLiveInput(live);
+}
+
+void Ttalk2e::EchoInputToPartnerProgram() {
+  const std::string input = RichEdit1->Text();
+  if (input.empty()) {
+    PokePartnerProgram("10$null$");
+    // Forgotten with the box, so that the same text typed again is echoed again.
+    LastPartnerEchoText.clear();
+    return;
+  }
+  if (input == LastPartnerEchoText) return;
+  LastPartnerEchoText = input;
+  PokePartnerProgram("10" + input);
+}
+
+void Ttalk2e::PokePartnerProgram(const std::string& message) { F_DLL_main->Edit11->SetText(message); }
+
+void Ttalk2e::Timer4Timer(forms::Component*) {
+  Timer4->SetInterval(0);
+  RichEdit27->SetText("");
+}
+
+void Ttalk2e::Edit68Change(forms::Component*) {
+  if (Edit68->Text().empty()) {
+    // Writing the default runs this handler again, which arms the timer.
+    Edit68->SetText("500");
+    return;
+  }
+  // A field without a number leaves the timer as it is.
+  if (const std::optional<int> ms = text::ParseInt(Edit68->Text()); ms && *ms >= 0) Timer4->SetInterval(*ms);
+}

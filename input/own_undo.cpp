@@ -1,0 +1,111 @@
+// F9: the own newest display entry is taken back and its text returned to the
+// input box, in front of what the box holds or (Shift+F9) behind it.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+struct Placed {
+  std::string text;
+  size_t caret;  // right behind the returned entry
+};
+
+Placed JoinedToFirstLine(const std::string& input, const std::string& entry, bool after) {
+  if (!after) return {entry + input, entry.size()};
+  const size_t end = std::min(input.find(kCrLf), input.size());
+  return {input.substr(0, end) + entry + input.substr(end), end + entry.size()};
+}
+
+Placed JoinedToLastLine(const std::string& input, const std::string& entry, bool after) {
+  if (!after) return {entry + input, entry.size()};
+  return {input + entry, input.size() + entry.size()};
+}
+
+Placed OnALineOfItsOwn(const std::string& input, const std::string& entry, bool after) {
+  if (!after) return {entry + std::string(kCrLf) + input, entry.size()};
+  return {input + std::string(kCrLf) + entry, input.size() + kCrLf.size() + entry.size()};
+}
+
+void PutIntoBox(forms::CustomMemo& box, const Placed& placed) {
+  box.SetText(placed.text);
+  box.SetSelStart(static_cast<int>(placed.caret));
+}
+
+}  // namespace
+
+bool Ttalk2e::OwnUndoStopsEarly(bool after, bool parallel) {
+  if (CheckBox32->Checked()) AddInputRecord(sj(u8"（Ｕｎｄｏ）"));
+  InputReedited = true;
+  // Another typist's entry is the newest one.
+  if (!OwnLineLast && !CheckBox11->Checked()) return true;
+  if (CheckBox73->Checked() && !CheckBox33->Checked()) {
+    // The own line came back through the channel broadcast; so does the undo.
+    BroadcastUndo();
+    if (parallel)
+      RestoreUndoneInputParallel(after);
+    else
+      RestoreUndoneInput(after);
+    return true;
+  }
+  return false;
+}
+
+void Ttalk2e::UndoOwnInput(bool after) {
+  if (OwnUndoStopsEarly(after, false)) return;
+  UndoInProgress = true;
+  if (AppendLengths[0] <= 0) return;
+  const std::string entry = OwnRows[0];
+  const int before = Display->Length();
+  RemoveLastDisplayLine();
+  // Only what really left the display goes back to the box.
+  if (Display->Length() == before) return;
+  ReturnEntryToInput(entry, after);
+  SendUndoCommand();
+}
+
+void Ttalk2e::UndoOwnInputParallel(bool after) {
+  if (OwnUndoStopsEarly(after, true)) return;
+  UndoInProgress = true;
+  TypistEntry& own = Typist(0);
+  if (!own.Rows[0].empty()) {
+    const std::string entry = own.Rows[0];
+    const int position = own.InsertPos;
+    UndoTypistRow(0);
+    // The entry was cut only when the own position moved back over it.
+    if (own.InsertPos < position) {
+      PutIntoBox(*RichEdit1, JoinedToFirstLine(RichEdit1->Text(), entry, after));
+      SendUndoCommand();
+    }
+  } else if (own.ClosedPos != 0) {
+    UndoTypistLineBreak(0);
+    SendUndoCommand();
+  }
+  ResetTypistPending(0);
+}
+
+void Ttalk2e::RestoreUndoneInput(bool after) { ReturnEntryToInput(OwnRows[0], after); }
+
+void Ttalk2e::RestoreUndoneInputParallel(bool after) {
+  const std::string& entry = Typist(0).Rows[0];
+  if (!entry.empty()) PutIntoBox(*RichEdit1, JoinedToFirstLine(RichEdit1->Text(), entry, after));
+}
+
+void Ttalk2e::ReturnEntryToInput(const std::string& entry, bool after) {
+  // An empty text is an empty entry ("$改行$").
+  const std::string input = RichEdit1->Text();
+  if (!CheckBox35->Checked()) {
+    if (!entry.empty()) PutIntoBox(*RichEdit1, JoinedToFirstLine(input, entry, after));
+    return;
+  }
+  if (input.empty()) return PutIntoBox(*RichEdit1, {entry, entry.size()});
+  if (CheckBox36->Checked() && !entry.empty())
+    PutIntoBox(*RichEdit1, JoinedToLastLine(input, entry, after));
+  else
+    PutIntoBox(*RichEdit1, OnALineOfItsOwn(input, entry, after));
+}

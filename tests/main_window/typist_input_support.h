@@ -1,0 +1,56 @@
+#pragma once
+// The running program with a typist at the main input box: typing, keys,
+// and the datagrams that left for the members.
+#include <string>
+#include <vector>
+
+#include "main_window/talk2e.h"
+#include "platform/forms/forms.h"
+#include "tests/main_window/display_test_support.h"
+
+namespace hanaso_test {
+
+class TypistFixture : public DisplayFixture {
+protected:
+  void SetUp() override {
+    DisplayFixture::SetUp();
+    talk2e->RichEdit1->SetText("");
+    talk2e->RichEdit1->SetFocus();
+  }
+
+  // Member slot k (1-8) enabled at its address, a PC of its own on the LAN.
+  void EnableMember(int k, const std::string& address) {
+    talk2e->MemberAddress[static_cast<size_t>(k - 1)]->SetText(address);
+    talk2e->MemberEnable[static_cast<size_t>(k - 1)]->SetChecked(true);
+    lan.AddHost(address);
+  }
+
+  // Replaces the input, caret at its end, as typed.
+  void Type(const std::u8string& text) { Type(Sj(text)); }
+  void Type(const std::string& text) {
+    talk2e->RichEdit1->SetText("");
+    talk2e->RichEdit1->SetSelText(text);
+  }
+  void Enter() {
+    char key = '\r';
+    talk2e->RichEdit1->KeyPress(key);
+  }
+  // A key pressed and released in the input box.
+  void Press(uint16_t key, forms::ShiftState shift = 0) {
+    uint16_t down = key, up = key;
+    talk2e->RichEdit1->KeyDown(down, shift);
+    talk2e->RichEdit1->KeyUp(up, shift);
+  }
+  std::string Input() const { return talk2e->RichEdit1->Text(); }
+
+  // The texts sent to port, in order.
+  std::vector<std::string> SentTo(uint16_t port) const {
+    std::vector<std::string> texts;
+    for (const auto& d : lan.Sent())
+      if (d.toPort == port) texts.push_back(d.data);
+    return texts;
+  }
+  std::vector<std::string> DisplayLinesSent() const { return SentTo(6711); }
+};
+
+}  // namespace hanaso_test
