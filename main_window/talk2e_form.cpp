@@ -8,17 +8,12 @@ Ttalk2e* talk2e = nullptr;
 
 using forms::Handler;
 using forms::Place;
+using forms::Field;
 
 namespace {
 
 forms::TabSheet* Page(Ttalk2e& form, const char* name, const char8_t* caption) {
   return Place(form.Make<forms::TabSheet>(name, form.PageControl1), form.PageControl1, caption);
-}
-
-forms::Edit* Field(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
-  forms::Edit* edit = Place(form.Make<forms::Edit>(name), parent);
-  edit->SetText(sj(text));
-  return edit;
 }
 
 }  // namespace

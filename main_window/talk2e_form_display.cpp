@@ -9,18 +9,10 @@
 
 using forms::Handler;
 using forms::Place;
+using forms::Group;
+using forms::Field;
 
 namespace {
-
-forms::GroupBox* Group(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption) {
-  return Place(form.Make<forms::GroupBox>(name), parent, caption);
-}
-
-forms::Edit* Field(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
-  forms::Edit* edit = Place(form.Make<forms::Edit>(name), parent);
-  edit->SetText(sj(text));
-  return edit;
-}
 
 forms::UpDown* Spin(Ttalk2e& form, const char* name, forms::Control* parent, forms::Edit* associate, int min, int max) {
   forms::UpDown* upDown = Place(form.Make<forms::UpDown>(name), parent);

@@ -5,28 +5,14 @@
 
 using forms::Handler;
 using forms::Place;
+using forms::Box;
+using forms::Group;
+using forms::Field;
 
 namespace {
 
 // 254 double-byte characters: typed input stays within the 512 bytes a commit takes.
 constexpr int kInputBoxBytes = 508;
-
-forms::CheckBox* Box(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption,
-                     bool checked = false) {
-  forms::CheckBox* box = Place(form.Make<forms::CheckBox>(name), parent, caption);
-  box->SetChecked(checked);
-  return box;
-}
-
-forms::GroupBox* Group(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption) {
-  return Place(form.Make<forms::GroupBox>(name), parent, caption);
-}
-
-forms::Edit* Field(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
-  forms::Edit* edit = Place(form.Make<forms::Edit>(name), parent);
-  edit->SetText(sj(text));
-  return edit;
-}
 
 }  // namespace
 

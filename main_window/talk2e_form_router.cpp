@@ -5,21 +5,8 @@
 
 using forms::Handler;
 using forms::Place;
-
-namespace {
-
-forms::CheckBox* Box(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption,
-                     bool checked = false) {
-  forms::CheckBox* box = Place(form.Make<forms::CheckBox>(name), parent, caption);
-  box->SetChecked(checked);
-  return box;
-}
-
-forms::GroupBox* Group(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* caption) {
-  return Place(form.Make<forms::GroupBox>(name), parent, caption);
-}
-
-}  // namespace
+using forms::Box;
+using forms::Group;
 
 void Ttalk2e::CreateRouterControls() {
   GroupBoxDisplayMethod = Group(*this, "GroupBoxDisplayMethod", TabSheet2, u8"表示方式");

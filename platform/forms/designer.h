@@ -13,6 +13,25 @@ T* Place(T* control, Control* parent, const char8_t* caption = nullptr) {
   return control;
 }
 
+// A check box with its caption and design state.
+inline CheckBox* Box(Component& owner, const char* name, Control* parent, const char8_t* caption,
+                     bool checked = false) {
+  CheckBox* box = Place(owner.Make<CheckBox>(name), parent, caption);
+  box->SetChecked(checked);
+  return box;
+}
+
+inline GroupBox* Group(Component& owner, const char* name, Control* parent, const char8_t* caption) {
+  return Place(owner.Make<GroupBox>(name), parent, caption);
+}
+
+// An edit with its design text.
+inline Edit* Field(Component& owner, const char* name, Control* parent, const char8_t* text) {
+  Edit* edit = Place(owner.Make<Edit>(name), parent);
+  edit->SetText(sj(text));
+  return edit;
+}
+
 template <class F>
 NotifyEvent Handler(F* form, void (F::*method)(Component*)) {
   return [form, method](Component* sender) { (form->*method)(sender); };
