@@ -17,8 +17,6 @@ constexpr size_t kMaxCommitBytes = 512;
 // The button-face system colour, the resting colour of the warning frame.
 constexpr gfx::Color kButtonFace = static_cast<gfx::Color>(0x8000000F);
 
-const std::string& LineBreakWord() { return sj(u8"$改行$"); }
-
 text::DateTime Now() { return forms::App()->Loop().LocalTime(); }
 
 std::string PadLeft(const std::string& digits, size_t width) {
@@ -53,7 +51,7 @@ void Ttalk2e::RichEdit1KeyPress(forms::Component*, char& Key) {
     const int bytes = static_cast<int>(input.size());
     EnterBytes += BlankLineMode() ? (input.empty() ? 2 : bytes) : bytes + 2;
   }
-  if (F_DLL_main->CheckBox13->Checked()) PokePartnerProgram("00" + (input.empty() ? LineBreakWord() : input));
+  if (F_DLL_main->CheckBox13->Checked()) PokePartnerProgram("00" + (input.empty() ? EmptyEntryWord() : input));
   CommitWithAutoBreak();
 }
 
@@ -69,25 +67,19 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
     return 1;
   }
   // "$改行$" and the empty text are the same entry.
-  const std::string committed = given == LineBreakWord() ? std::string() : given;
-  if (CheckBox83->Checked() && !CorrectionInProgress && !committed.empty()) {
-    RemoveTypistProcessRows(committed, true, 0);
-    Typist(0).ProcessShown = false;
-    Typist(0).ProcessColumn = 0;
-  }
+  const std::string committed = given == EmptyEntryWord() ? std::string() : given;
+  EndTypistProcessRows(committed, 0);
   if (BlankLineMode() && !FixedColumnMode()) BreakLongBlankLine(committed);
   if (!InputReeditedKept) InputReedited = false;
-  CommitDisplayHeld = false;
   std::string text = SanitizeReceivedText(committed);
   UndoInProgress = false;
   OwnLineLast = true;
   Typist(0).EraseActive = false;
   const bool palette = CheckBox21->Checked();
-  // In all-teams mode the own line comes back through the channel broadcast.
-  if (!CheckBox73->Checked() || CheckBox33->Checked()) ShowOwnLine(text, palette);
+  if (OwnLinesShownLocally()) ShowOwnLine(text, palette);
   if (PartnerLinkFlag) SendToPartner(" ", F_DLL_main->CheckBox11->Checked());
   const bool lineEnded = text.empty();
-  if (lineEnded) text = LineBreakWord();
+  if (lineEnded) text = EmptyEntryWord();
   if (CheckBox41->Checked() && !lineEnded) {
     RichEdit5->SetText(text);
     RichEdit5->SelectAll();
@@ -108,21 +100,13 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
 }
 
 void Ttalk2e::ShowOwnLine(const std::string& text, bool palette) {
-  if (FixedColumnMode()) {
-    if (palette)
-      RememberTypistLine(text, 0);
-    else if (ParallelMode())
-      ShowTypistFixedColumn(text, 0);
-    else
-      ShowFixedColumn(text, 0);
-    return;
-  }
-  RememberTypistLine(text, 0);
-  if (palette) return;
-  if (PositionMarks())
-    AppendTypistTextMarked(text, 0);
+  // A line for the palettes is only remembered for the undo.
+  if (palette) return RememberTypistLine(text, 0);
+  if (!FixedColumnMode()) return AppendTypistLine(text, 0);
+  if (ParallelMode())
+    ShowTypistFixedColumn(text, 0);
   else
-    AppendTypistText(text, 0);
+    ShowFixedColumn(text, 0);
 }
 
 void Ttalk2e::SendCommittedLine(const std::string& text, bool palette) {
@@ -133,7 +117,7 @@ void Ttalk2e::SendCommittedLine(const std::string& text, bool palette) {
     return;
   }
   SendDisplayLine(text);
-  if (Ftemp_mae_9i->CheckBox25->Checked() && !text.empty() && text != LineBreakWord())
+  if (Ftemp_mae_9i->CheckBox25->Checked() && !IsEmptyEntry(text))
     Ftemp_mae_9i->Memo5->Lines().Add(text);
   LastSentDisplayText = text;
   if (Ftemp_mae_9i->CheckBox41->Checked()) AddRollOneHistory(text);

@@ -7,20 +7,12 @@ int Ttalk2e::SendDisplayCommand(const std::string& word) {
   if (CheckBox73->Checked())
     BroadcastDisplayCommand(word);
   else
-    SendDisplayCommandToTeam(word, true, true);
+    SendCommandToMembers(word, true, true);
   return 0;
 }
 
-void Ttalk2e::SendDisplayCommandToTeam(const std::string& word, bool toBridged, bool toLan) {
-  SendCommandToMembers(word, toBridged, toLan);
-}
-
 int Ttalk2e::SendUndoCommand() {
-  if (CheckBox22->Checked()) SendDisplayCommandToTeam("undo", true, true);
-  RichEdit2->SetSelStart(Display->Length());
-  if (WordProcessorStage != 1 && CheckBox40->Checked()) {
-    ScrollPhase = 0;
-    JumpDisplayToNewest();
-  }
+  if (CheckBox22->Checked()) SendCommandToMembers("undo", true, true);
+  ShowDisplayAfterUndo();
   return 0;
 }

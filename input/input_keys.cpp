@@ -40,6 +40,19 @@ std::string FirstLine(const forms::CustomMemo& box) {
   return all.substr(0, all.find(kCrLf));
 }
 
+// F11 and Shift+F11: the command acts on the own display (its bytes counted
+// for the skill palette) and goes to the team.
+template <class Local>
+void DisplayCommandKey(Ttalk2e& form, const std::string& word, const char8_t* record, Local&& local) {
+  if (form.OwnLinesShownLocally()) {
+    const int before = form.Display->Length();
+    local();
+    if (form.CheckBox74->Checked()) form.EnterBytes += form.Display->Length() - before;
+  }
+  form.SendDisplayCommand(word);
+  if (form.CheckBox32->Checked()) form.AddInputRecord(sj(record));
+}
+
 }  // namespace
 
 void Ttalk2e::RichEdit1KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState Shift) {
@@ -169,23 +182,11 @@ void Ttalk2e::UndoKey(bool after) {
 }
 
 void Ttalk2e::EraseKey() {
-  if (!CheckBox73->Checked() || CheckBox33->Checked()) {
-    const int before = Display->Length();
-    EraseTypistChar(0);
-    if (CheckBox74->Checked()) EnterBytes += Display->Length() - before;
-  }
-  SendDisplayCommand("del");
-  if (CheckBox32->Checked()) AddInputRecord(sj(u8"（ＤＥＬ）"));
+  DisplayCommandKey(*this, "del", u8"（ＤＥＬ）", [this] { EraseTypistChar(0); });
 }
 
 void Ttalk2e::ClearScreenKey() {
-  if (!CheckBox73->Checked() || CheckBox33->Checked()) {
-    const int before = Display->Length();
-    ClearDisplayLocal();
-    if (CheckBox74->Checked()) EnterBytes += Display->Length() - before;
-  }
-  SendDisplayCommand("cls");
-  if (CheckBox32->Checked()) AddInputRecord(sj(u8"（ｃｌｓ）"));
+  DisplayCommandKey(*this, "cls", u8"（ｃｌｓ）", [this] { ClearDisplayLocal(); });
 }
 
 void Ttalk2e::BlankLineEnter() {
@@ -230,7 +231,6 @@ void Ttalk2e::BlankLineEnter() {
 
 void Ttalk2e::RichEdit1KeyUp(forms::Component*, uint16_t& Key, forms::ShiftState) {
   if (CheckBox83->Checked() && !CorrectionInProgress) ShowInputProcessRows(Key);
-  if (CheckBox63->Checked() && IsEraseKey(Key)) CommitDisplayHeld = !RichEdit1->Text().empty();
   if (ReadingCaptureOn()) KeepReadingCaret(Key);
   UpdateLiveInput(Key);
   if (F_DLL_main->CheckBox13->Checked()) EchoInputToPartnerProgram();

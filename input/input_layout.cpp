@@ -32,10 +32,6 @@ void Ttalk2e::SetTwoTypistLayout() {
 
 void Ttalk2e::FitInputLayout() {
   LayoutPanels();
-  if (!CheckBox124->Checked()) {
-    for (forms::Control* control : std::initializer_list<forms::Control*>{RichEdit2, Memo3})
-      control->SetBounds(control->Left(), control->Top(), Panel6->Width(), Panel6->Height());
-  }
   AutoFitLines();
   LayoutPanels();
   ResetCursors({Panel6, this});

@@ -40,7 +40,7 @@ void Ttalk2e::UpdateLiveInput(int key) {
   const std::string live = !empty                         ? input
                            : key == forms::vk::Back        ? sj(u8"●消去●")
                            : key == forms::vk::Escape      ? sj(u8"○消去○")
-                                                           : sj(u8"$改行$");
+                                                           : EmptyEntryWord();
   if (empty && Fip_list->CheckBox73->Checked()) {
     SendLiveInput(live);
     PauseBetweenRepeats();

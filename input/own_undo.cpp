@@ -44,7 +44,7 @@ bool Ttalk2e::OwnUndoStopsEarly(bool after, bool parallel) {
   InputReedited = true;
   // Another typist's entry is the newest one.
   if (!OwnLineLast && !CheckBox11->Checked()) return true;
-  if (CheckBox73->Checked() && !CheckBox33->Checked()) {
+  if (!OwnLinesShownLocally()) {
     // The own line came back through the channel broadcast; so does the undo.
     BroadcastUndo();
     if (parallel)

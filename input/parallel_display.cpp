@@ -23,6 +23,13 @@ std::vector<int> SlotsByPosition(const Ttalk2e::ParallelTypistTable& table, bool
   return slots;
 }
 
+// A typist's position as it lies with the marks of the blocks in front of it shown.
+int MarkedPosition(const Ttalk2e::ParallelTypistTable& table, int position) {
+  int below = 0;
+  for (const Ttalk2e::TypistEntry& other : table.Typists) below += other.InsertPos > 1 && other.InsertPos < position;
+  return position + 2 * below;
+}
+
 }  // namespace
 
 void Ttalk2e::AddDisplayLine(const std::string& text) {
@@ -58,13 +65,10 @@ void Ttalk2e::AppendTypistTextMarked(const std::string& text, int slot) {
   lines.BeginUpdate();
   RemovePositionMarks(slot);
   TypistEntry& typist = Typist(slot);
-  if (typist.InsertPos != 0) {
+  if (typist.InsertPos != 0)
     InsertParallelText(text, slot);
-  } else {
-    Display->AddLine(text);
-    typist.InsertPos = Display->Length() - 1;
-    Parallel.RecentTypist = slot;
-  }
+  else
+    OpenTypistBlock(text, slot);
   InsertPositionMarks(slot);
   lines.EndUpdate();
 }
@@ -94,16 +98,17 @@ void Ttalk2e::InsertParallelText(const std::string& text, int slot) {
   NoteRewriteFor(slot);
   const int position = typist.InsertPos;
   const int added = Display->Insert(position - 1, text);
-  if (added == 0) {
-    // A position that no longer lies on a character: the text opens a new
-    // block at the end rather than being lost.
-    Display->AddLine(text);
-    typist.InsertPos = Display->Length() - 1;
-    Parallel.RecentTypist = slot;
-    return;
-  }
+  // A position that no longer lies on a character: the text opens a new
+  // block at the end rather than being lost.
+  if (added == 0) return OpenTypistBlock(text, slot);
   ShiftTypistPositions(position, added);
   typist.InsertPos = position + added;
+}
+
+void Ttalk2e::OpenTypistBlock(const std::string& text, int slot) {
+  Display->AddLine(text);
+  Typist(slot).InsertPos = Display->Length() - 1;
+  Parallel.RecentTypist = slot;
 }
 
 void Ttalk2e::ShiftTypistPositions(int position, int delta) {
@@ -129,12 +134,14 @@ void Ttalk2e::InsertPositionMarks(int slot) {
   const std::vector<int> slots = SlotsByPosition(Parallel, true);
   if (!slots.empty()) NoteRewriteFor(slot);
   const int own = Typist(0).InsertPos;
+  const std::string& ownMark = sj(u8"◆");
+  const std::string& memberMark = sj(u8"◇");
   for (const int k : slots) {
     TypistEntry& typist = Typist(k);
     const int offset = typist.InsertPos - 1;
     // A position past the last line break has no place for a mark.
     if (offset >= Display->Length()) continue;
-    typist.MarkShown = Display->Insert(offset, sj(k == 0 ? u8"◆" : u8"◇")) > 0;
+    typist.MarkShown = Display->Insert(offset, k == 0 ? ownMark : memberMark) > 0;
   }
   if (Parallel.HoldScrollStart) {
     Parallel.HoldScrollStart = false;
@@ -145,13 +152,15 @@ void Ttalk2e::InsertPositionMarks(int slot) {
 
 void Ttalk2e::RemovePositionMarks(int slot) {
   NoteRewriteFor(slot);
+  const std::string& ownMark = sj(u8"◆");
+  const std::string& memberMark = sj(u8"◇");
   // Lowest first: each removal brings the higher marks back to their positions.
   for (const int k : SlotsByPosition(Parallel, false)) {
     TypistEntry& typist = Typist(k);
     if (!typist.MarkShown) continue;
     typist.MarkShown = false;
     const int offset = typist.InsertPos - 1;
-    if (Display->HasAt(offset, sj(u8"◆")) || Display->HasAt(offset, sj(u8"◇"))) Display->Erase(offset, 2);
+    if (Display->HasAt(offset, ownMark) || Display->HasAt(offset, memberMark)) Display->Erase(offset, 2);
   }
   Parallel.HoldScrollStart = false;
 }
@@ -167,13 +176,7 @@ void Ttalk2e::RemoveEndMarks() {
 void Ttalk2e::ShowTypistFixedColumn(const std::string& text, int slot) {
   text::Strings& lines = RichEdit2->Lines();
   lines.BeginUpdate();
-  size_t start = 0;
-  for (size_t at = text.find(kCrLf); at != std::string::npos; at = text.find(kCrLf, start)) {
-    WrapTypistColumn(text.substr(start, at - start), slot);
-    if (BlankLineMode()) AppendTypistLine(std::string(kCrLf), slot);
-    start = at + 2;
-  }
-  WrapTypistColumn(text.substr(start), slot);
+  WrapEntryLines(text, slot, true);
   lines.EndUpdate();
 }
 
@@ -190,21 +193,17 @@ void Ttalk2e::WrapTypistColumn(const std::string& text, int slot) {
 }
 
 int Ttalk2e::FindTypistAt(int position) const {
-  constexpr int kNone = 999;
   std::array<int, 9> marked{};
   for (size_t k = 0; k < 9; ++k) {
     const int own = Parallel.Typists[k].InsertPos;
-    if (own <= 1) continue;
-    int below = 0;
-    for (const TypistEntry& other : Parallel.Typists) below += other.InsertPos > 1 && other.InsertPos < own;
-    marked[k] = own + 2 * below;
+    if (own > 1) marked[k] = MarkedPosition(Parallel, own);
   }
   int found = -1;
   for (int k = 0; k < 9; ++k) {
     const int m = marked[static_cast<size_t>(k)];
     if (m > position && m <= Display->Length() && (found < 0 || m <= marked[static_cast<size_t>(found)])) found = k;
   }
-  if (found < 0) return kNone;
+  if (found < 0) return kNoTypist;
   const TypistEntry& typist = Parallel.Typists[static_cast<size_t>(found)];
   int span = 0;
   bool emptySeen = false;
@@ -217,7 +216,7 @@ int Ttalk2e::FindTypistAt(int position) const {
     }
     span += static_cast<int>(row.size());
   }
-  return position < typist.InsertPos - span ? kNone : found;
+  return position < typist.InsertPos - span ? kNoTypist : found;
 }
 
 void Ttalk2e::ReplaceDisplayText(int position, const std::string& text, int count) {
@@ -230,7 +229,7 @@ void Ttalk2e::ReplaceDisplayText(int position, const std::string& text, int coun
   if (removed > 0) ShiftTypistPositions(position + 1, -removed);
   if (inserted > 0) ShiftTypistPositions(position, inserted);
   const int slot = FindTypistAt(position + inserted);
-  if (slot == 999) return;
+  if (slot == kNoTypist) return;
   ResetTypistRows(slot);
   ResetTypistPending(slot);
 }
@@ -240,17 +239,14 @@ std::string Ttalk2e::NewlinesToMarksForRows(const std::string& text) {
 }
 
 int Ttalk2e::CountTypistRows(const std::string& text, int slot) const {
-  const TypistEntry& typist = Parallel.Typists[static_cast<size_t>(slot >= 0 && slot < 9 ? slot : 0)];
-  return (typist.ProcessColumn + static_cast<int>(text.size())) / ColumnCount + 1;
+  return (Typist(slot).ProcessColumn + static_cast<int>(text.size())) / ColumnCount + 1;
 }
 
 void Ttalk2e::MeasureTypistColumn(int slot) {
   TypistEntry& typist = Typist(slot);
   typist.ProcessColumn = 0;
   if (typist.InsertPos == 0) return;
-  int below = 0;
-  for (const TypistEntry& other : Parallel.Typists) below += other.InsertPos > 1 && other.InsertPos < typist.InsertPos;
-  const auto at = Display->PointAt(typist.InsertPos - 1 + 2 * below);
+  const auto at = Display->PointAt(MarkedPosition(Parallel, typist.InsertPos) - 1);
   if (!at || at->line >= Display->LineCount()) return;
   // The caret's line holds the typist's own mark.
   typist.ProcessColumn = std::max(0, static_cast<int>(Display->Lines()[at->line].size()) - 2);
@@ -267,8 +263,9 @@ void Ttalk2e::RemoveTypistProcessRows(const std::string& text, bool more, int sl
   for (int k = 0; k < pieces; ++k) UndoTypistRow(slot);
 }
 
-void Ttalk2e::ClearTypistProcessRows(int slot) {
-  for (int k = 0; k < 5; ++k) UndoTypistRow(slot);
+void Ttalk2e::EndTypistProcessRows(const std::string& entry, int slot) {
+  if (!CheckBox83->Checked() || CorrectionInProgress || entry.empty()) return;
+  RemoveTypistProcessRows(entry, true, slot);
   Typist(slot).ProcessShown = false;
   Typist(slot).ProcessColumn = 0;
 }

@@ -31,8 +31,6 @@ int CountSentenceEnds(std::string_view text, bool questionEnds) {
 
 void Ttalk2e::CommitWithAutoBreak() { CommitWithAutoBreakIn(*RichEdit1); }
 
-void Ttalk2e::CommitSentences() { CommitSentencesIn(*RichEdit1); }
-
 void Ttalk2e::CommitInput() { CommitInputIn(*RichEdit1); }
 
 void Ttalk2e::CommitWindowText(const std::string& text) {

@@ -1,5 +1,6 @@
 // Undo histories of the display and the erase of a typist's last character.
 #include <algorithm>
+#include <utility>
 
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -25,13 +26,17 @@ void PopFront(std::array<T, N>& entries, size_t by, size_t window = N) {
 
 }  // namespace
 
-Ttalk2e::TypistEntry& Ttalk2e::Typist(int slot) {
+const Ttalk2e::TypistEntry& Ttalk2e::Typist(int slot) const {
   // Senders that are no member use the own slot.
   return Parallel.Typists[static_cast<size_t>(slot >= 0 && slot < 9 ? slot : 0)];
 }
 
+Ttalk2e::TypistEntry& Ttalk2e::Typist(int slot) {
+  return const_cast<TypistEntry&>(std::as_const(*this).Typist(slot));
+}
+
 void Ttalk2e::RememberTypistLine(const std::string& text, int slot) {
-  const std::string piece = text == sj(u8"$改行$") ? std::string() : text;
+  const std::string piece = text == EmptyEntryWord() ? std::string() : text;
   if (ParallelMode()) return PushFront(Typist(slot).Rows, piece);
   PushFront(OwnRows, piece);
   if (BlankLineMode() && PositionMarks() && FixedColumnMode())
@@ -87,15 +92,16 @@ void Ttalk2e::UndoMemberEntry(int slot) {
       UndoTypistRow(slot);
     else
       RemoveLastDisplayLine();
-    RichEdit2->SetSelStart(Display->Length());
-    if (WordProcessorStage != 1 && CheckBox40->Checked()) {
-      ScrollPhase = 0;
-      JumpDisplayToNewest();
-    }
+    ShowDisplayAfterUndo();
   }
   if (!ParallelMode()) return;
   if (typist.Rows[0].empty() && typist.ClosedPos != 0) UndoTypistLineBreak(slot);
   ResetTypistPending(slot);
+}
+
+void Ttalk2e::ShowDisplayAfterUndo() {
+  RichEdit2->SetSelStart(Display->Length());
+  if (WordProcessorStage != 1 && CheckBox40->Checked()) JumpDisplayToNewest();
 }
 
 int Ttalk2e::CutTypistText(int position, int count, const std::string& text) {

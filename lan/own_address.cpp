@@ -18,8 +18,10 @@ void ShowAddressChoiceList(Ttalk2e& w) {
 
 int Ttalk2e::ReadOwnAddresses() {
   const sys::HostAddresses host = sys::ReadHostAddresses();
-  if (host.hostName.empty() || host.lookupFailed) return 0;
+  if (host.hostName.empty()) return 0;
   Edit30->SetText(text::FromUtf8(host.hostName));
+  // A failed look-up leaves the addresses and the re-read button as they are.
+  if (host.lookupFailed) return 0;
   if (host.ipv4.empty()) {
     ShowAddressChoiceList(*this);
     ListBox2->Items().Add(sj(u8"0 またはDHCPサーバ"));

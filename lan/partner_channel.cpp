@@ -6,7 +6,7 @@ void Ttalk2e::SendMonitorChannel(const std::string& host, int port, const std::s
   try {
     IdUDPServer2->SendBuffer(host, static_cast<uint16_t>(port), data);
   } catch (const net::SocketError&) {
-    PostMessageLog(sj(u8"【通信エラー】【22】LANケーブルが外れたりルータが切れた可能性あり。"));
+    PostMessageLog(sj(u8"【通信エラー】【35b】LANケーブルが外れたりルータが切れた可能性あり。"));
   }
 }
 

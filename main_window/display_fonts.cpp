@@ -11,21 +11,18 @@
 
 namespace {
 
-std::string FontNotice() {
-  return NoticeText({u8"指定が表示に反映されない時は、「再」ボタン(枠なしは、F2キー)を押してください。", u8"",
-                     u8"「フォント色」ボタンで中間色を指定していると",
-                     u8"フォントパレットの色指定部は正しい色を表示できません。",
-                     u8"この状態でフォントの大きさなど「だけ」を指定しｏｋボタンを押しても、",
-                     u8"色指定部で表示されている色は反映されません。",
-                     u8"色指定がうまく行かない時は、一度、色指定を変えてからｏｋボタンを押してください。"});
-}
-
 std::string InputFontNotice() {
   return NoticeText({u8"「フォント色」ボタンで中間色を指定していると",
                      u8"フォントパレットの色指定部は正しい色を表示できません。",
                      u8"この状態でフォントの大きさなど「だけ」を指定しｏｋボタンを押しても、",
                      u8"色指定部で表示されている色は反映されません。",
                      u8"色指定がうまく行かない時は、一度、色指定を変えてからｏｋボタンを押してください。"});
+}
+
+// The input font's notice behind a line of its own and an empty line.
+std::string FontNotice() {
+  return NoticeText({u8"指定が表示に反映されない時は、「再」ボタン(枠なしは、F2キー)を押してください。", u8""}) + '\n' +
+         InputFontNotice();
 }
 
 std::string MixedColourNotice() {

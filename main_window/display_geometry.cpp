@@ -16,8 +16,6 @@ constexpr int kDefaultCursor = 0;
 constexpr int kNoCursor = -1;
 constexpr int kHandCursor = -21;
 
-int PixelsOfPoints(int points) { return points * 96 / 72; }
-
 void SetSize(forms::Control& control, int width, int height) {
   control.SetWidth(width);
   control.SetHeight(height);
@@ -86,7 +84,6 @@ void Ttalk2e::RecomputeLineGeometry() {
   RichEdit2->TabStop = false;
   Button14->Hide();
   RichEdit27->SetLeft(50);
-  RichEdit27->SetWidth(750);
   if (InputLayout == 1) {
     RichEdit1->SetLeft(50);
     RichEdit1->SetWidth(Panel6->Width() - 50);
@@ -101,7 +98,7 @@ void Ttalk2e::AutoFitLines() {
   if (!CheckBox67->Checked() || !StartupComplete) return;
   const bool vertical = VerticalWriting();
   const bool fixedZoom = CheckBox124->Checked();
-  const int fontPixels = PixelsOfPoints(RichEdit2->Font().Size);
+  const int fontPixels = RichEdit2->Font().Height();
   int pitch = 0, extent = 0;
   if (vertical) {
     if (!fixedZoom) SetSize(*RichEdit2, Panel6->Height(), Panel6->Height());
@@ -184,14 +181,9 @@ void Ttalk2e::LayoutPanels() {
 
 void Ttalk2e::FitRowsField(forms::Edit& edit, forms::UpDown& upDown) {
   if (edit.Text().empty()) return;
-  if (!CheckBox124->Checked()) {
-    SetSize(*RichEdit2, Panel6->Width(), Panel6->Height());
-    SetSize(*Memo3, Panel6->Width(), Panel6->Height());
-  }
   LayoutPanels();
   AutoFitLines();
-  const auto rows = text::ParseInt(edit.Text());
-  if (rows && *rows != upDown.Position()) upDown.SetPosition(*rows);
+  if (const auto rows = text::ParseInt(edit.Text())) upDown.SetPosition(*rows);
 }
 
 void Ttalk2e::Edit6Change(forms::Component*) { FitRowsField(*Edit6, *UpDown1); }

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kBlankLineBreakBytes = 4000;
 
-bool IsEmptyEntry(const std::string& line) { return line.empty() || line == sj(u8"$改行$"); }
-
 // A caption must not end the macro or start a second one.
 std::string MacroArgument(const std::string& line) {
   const std::string closed = text::ReplaceAll(line, ")]", sj(u8")］"));
@@ -23,6 +21,11 @@ std::string MacroArgument(const std::string& line) {
 
 }  // namespace
 
+const std::string& Ttalk2e::EmptyEntryWord() {
+  static const std::string& word = sj(u8"$改行$");
+  return word;
+}
+
 void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& received, bool, bool) {
   UndoInProgress = false;
   const int slot = FindMemberSlot(sender);
@@ -30,31 +33,22 @@ void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& rec
   const std::string line = WithCrLf(received);
   const std::string entry = IsEmptyEntry(line) ? std::string() : line;
   if (Ftemp_mae_9i->CheckBox25->Checked() && !entry.empty()) Ftemp_mae_9i->Memo5->Lines().Add(entry);
-  ShowOnDisplay(line, slot);
+  ShowOnDisplay(entry, slot);
   if (CheckBox24->Checked() && !entry.empty()) sys::TheClipboard().SetText(entry);
   if (CheckBox_9g_21->Checked()) ForwardLineByDde(entry);
   if (Ftabletennis1->CheckBox4->Checked()) Ftabletennis1->RouteInputToFrame(entry);
 }
 
-void Ttalk2e::ShowOnDisplay(const std::string& line, int slot) {
-  const std::string entry = IsEmptyEntry(line) ? std::string() : line;
+void Ttalk2e::ShowOnDisplay(const std::string& entry, int slot) {
   OwnLineLast = false;
   if (FixedColumnMode()) {
     if (!ParallelMode()) return ShowFixedColumn(entry, slot);
-    if (CheckBox83->Checked() && !CorrectionInProgress && !entry.empty()) {
-      RemoveTypistProcessRows(entry, true, slot);
-      Typist(slot).ProcessShown = false;
-      Typist(slot).ProcessColumn = 0;
-    }
+    EndTypistProcessRows(entry, slot);
     return ShowTypistFixedColumn(entry, slot);
   }
   // The forced break resets the histories, so it comes before this entry is recorded.
   if (BlankLineMode()) BreakLongBlankLine(entry);
-  RememberTypistLine(line, slot);
-  if (PositionMarks())
-    AppendTypistTextMarked(entry, slot);
-  else
-    AppendTypistText(entry, slot);
+  AppendTypistLine(entry, slot);
 }
 
 void Ttalk2e::BreakLongBlankLine(const std::string& text) {
@@ -98,10 +92,7 @@ void Ttalk2e::ShowCorrectedPage() {
   };
   for (int i = 0; i < VisibleLines; ++i) addLine("");
   for (int i = 0; i + 1 < held.Count(); ++i) addLine(held[i] == "$null$" ? std::string() : held[i]);
-  if (added > 0) {
-    KeepDisplayWithinCapacity(static_cast<int>(page.size()) + 2);
-    Display->AddLine(page);
-  }
+  if (added > 0) AddDisplayLine(page);
   Memo3->Lines().Clear();
   const int visible = VisibleLines;
   VisibleLines = added;

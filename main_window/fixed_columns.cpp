@@ -84,14 +84,24 @@ int Ttalk2e::CutAtWidth(std::string_view text, int n) {
 void Ttalk2e::ShowFixedColumn(const std::string& text, int slot) {
   const bool marks = PositionMarks();
   if (marks) RemoveEndMarks();
+  WrapEntryLines(text, slot, false);
+  if (marks) Display->JoinToLastLine(sj(text.empty() ? u8"■" : u8"◆"));
+}
+
+void Ttalk2e::WrapEntryLines(const std::string& text, int slot, bool typist) {
+  auto wrap = [&](const std::string& line) {
+    if (typist)
+      WrapTypistColumn(line, slot);
+    else
+      WrapFixedColumns(line, slot);
+  };
   size_t start = 0;
   for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
-    WrapFixedColumns(text.substr(start, at - start), slot);
-    if (BlankLineMode()) AppendDisplayLine("", slot);
+    wrap(text.substr(start, at - start));
+    if (BlankLineMode()) AppendWrapped(typist ? "\r\n" : "", slot, typist);
     start = at + 2;
   }
-  WrapFixedColumns(text.substr(start), slot);
-  if (marks) Display->JoinToLastLine(sj(text.empty() ? u8"■" : u8"◆"));
+  wrap(text.substr(start));
 }
 
 void Ttalk2e::WrapFixedColumns(const std::string& text, int slot) {
@@ -102,13 +112,8 @@ void Ttalk2e::WrapPieces(const std::string& text, int slot, const std::string& o
   const int n = ColumnCount;
   const bool blank = BlankLineMode();
   const bool kinsoku = CheckBox_sub_1->Checked();
-  auto append = [&](const std::string& piece) {
-    if (typist)
-      AppendTypistLine(piece, slot);
-    else
-      AppendDisplayLine(piece, slot);
-  };
-  auto lineBreak = [&] { append(typist ? std::string("\r\n") : std::string()); };
+  auto append = [&](const std::string& piece) { AppendWrapped(piece, slot, typist); };
+  auto lineBreak = [&] { append(typist ? "\r\n" : ""); };
 
   text::Strings& wrap = RichEdit4->Lines();
   wrap.Clear();
@@ -192,6 +197,13 @@ void Ttalk2e::AppendDisplayLine(const std::string& text, int slot) {
   AppendTypistText(text, slot);
 }
 
+void Ttalk2e::AppendWrapped(const std::string& piece, int slot, bool typist) {
+  if (typist)
+    AppendTypistLine(piece, slot);
+  else
+    AppendDisplayLine(piece, slot);
+}
+
 void Ttalk2e::AutoColumnCount() {
   if (CheckBox124->Checked()) return;
   const int windowWidth = Width();
@@ -268,7 +280,7 @@ void Ttalk2e::Edit_sub_20Change(forms::Component*) {
     return;
   }
   ColumnCount = *columns;
-  if (UpDown_sub_14->Position() != ColumnCount) UpDown_sub_14->SetPosition(ColumnCount);
+  UpDown_sub_14->SetPosition(ColumnCount);
 }
 
 void Ttalk2e::UpDown_sub_14Click(forms::Component*) { Edit_sub_20->SetText(std::to_string(UpDown_sub_14->Position())); }

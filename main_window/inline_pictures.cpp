@@ -77,15 +77,6 @@ void Ttalk2e::LoadInlinePicture(int index) {
   InlinePictureNames[index] = name;
 }
 
-void Ttalk2e::LoadInlinePictureA() { LoadInlinePicture(0); }
-void Ttalk2e::LoadInlinePictureB() { LoadInlinePicture(1); }
-void Ttalk2e::LoadInlinePictureC() { LoadInlinePicture(2); }
-void Ttalk2e::LoadInlinePictureD() { LoadInlinePicture(3); }
-void Ttalk2e::LoadInlinePictureE() { LoadInlinePicture(4); }
-void Ttalk2e::LoadInlinePictureF() { LoadInlinePicture(5); }
-void Ttalk2e::LoadInlinePictureG() { LoadInlinePicture(6); }
-void Ttalk2e::LoadInlinePictureH() { LoadInlinePicture(7); }
-
 void Ttalk2e::Button_9s_50Click(forms::Component*) {
   ClearInlinePictures();
   RenderDisplay();

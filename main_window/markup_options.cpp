@@ -7,17 +7,7 @@
 #include "main_window/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "platform/text/numbers.h"
 #include "side_channels/karaoke.h"
-
-namespace {
-
-// The up-down takes the field's value when the two differ.
-void FollowField(const forms::Edit& edit, forms::UpDown& upDown, int value) {
-  if (edit.Text() != std::to_string(upDown.Position())) upDown.SetPosition(value);
-}
-
-}  // namespace
 
 void Ttalk2e::CheckBox_9s_32Click(forms::Component*) {
   if (CheckBox_9s_32->Checked()) {
@@ -83,7 +73,7 @@ void Ttalk2e::Edit_9s_18Change(forms::Component*) {
     RenderDisplay();
     RenderSecondDisplay();
   }
-  FollowField(*Edit_9s_18, *UpDown13, RubySize);
+  UpDown13->SetPosition(RubySize);
 }
 
 void Ttalk2e::Edit_9s_22Change(forms::Component*) {
@@ -92,14 +82,14 @@ void Ttalk2e::Edit_9s_22Change(forms::Component*) {
   RubyOffsetY = *offset;
   if (CheckBox67->Checked() && StartupComplete) AutoFitLines();
   if (MarkupShown()) RubyBase = RubyOffsetY;
-  FollowField(*Edit_9s_22, *UpDown12, RubyOffsetY);
+  UpDown12->SetPosition(RubyOffsetY);
 }
 
 void Ttalk2e::Edit_9s_31Change(forms::Component*) {
   const auto offset = SettingValue(*Edit_9s_31, u8"ルビ位置(ｵﾌｾｯﾄ)の横", RubyOffsetX, -kDisplayLimit, kDisplayLimit);
   if (!offset) return;
   RubyOffsetX = *offset;
-  FollowField(*Edit_9s_31, *UpDown11, RubyOffsetX);
+  UpDown11->SetPosition(RubyOffsetX);
 }
 
 void Ttalk2e::Edit_9s_19Change(forms::Component*) {
@@ -110,7 +100,7 @@ void Ttalk2e::Edit_9s_19Change(forms::Component*) {
     RenderDisplay();
     RenderSecondDisplay();
   }
-  FollowField(*Edit_9s_19, *UpDown10, PictureWidthFactor);
+  UpDown10->SetPosition(PictureWidthFactor);
 }
 
 void Ttalk2e::UpDown10Click(forms::Component*) { Edit_9s_19->SetText(std::to_string(UpDown10->Position())); }

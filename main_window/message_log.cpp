@@ -1,6 +1,7 @@
 // The message log: PostMessageLog and the message window's handlers.
 #include "main_window/message_log.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -48,6 +49,13 @@ forms::Form* WindowOfFocusedInput() {
   return talk2e;
 }
 
+// Showing a window again brings it to the front and gives the keyboard back
+// to the control that last had it there.
+void ShowWithKeyboard(forms::Form& window) {
+  window.Show();
+  if (forms::Control* control = window.ActiveControl()) control->SetFocus();
+}
+
 }  // namespace
 
 std::function<void(const std::string&)>& MessageLogEcho() {
@@ -75,12 +83,8 @@ void Ttalk2e::PostMessageLog(const std::string& text) {
   F_msg_box->AppendEntry(text::FormatLongTime(evloop::Current().LocalTime()), text);
   if (!CheckBox_9s_23->Checked() || F_msg_box->Visible()) return;
   forms::Form* typingWindow = WindowOfFocusedInput();
-  forms::Control* focused = forms::App()->FocusedControl();
   F_msg_box->Show();
-  F_msg_box->RichEdit1->SetFocus();
-  typingWindow->Show();
-  typingWindow->BringToFront();
-  if (focused && focused->OwningForm() == typingWindow) focused->SetFocus();
+  ShowWithKeyboard(*typingWindow);
 }
 
 void TF_msg_box::AppendEntry(const std::string& timeText, const std::string& text) {
@@ -99,9 +103,12 @@ void TF_msg_box::AppendEntry(const std::string& timeText, const std::string& tex
 void TF_msg_box::TrimOldEntries() {
   text::Strings& log = RichEdit1->Lines();
   if (log.Count() <= kMaxMessageLogLines) return;
-  // Drop a tenth at once so that trimming stays rare.
-  std::vector<std::string> kept(log.Lines().begin() + log.Count() - kMaxMessageLogLines * 9 / 10, log.Lines().end());
-  log.Assign(std::move(kept));
+  // Drop a tenth at once so that trimming stays rare; the kept part starts
+  // with a whole entry.
+  const std::vector<std::string>& lines = log.Lines();
+  auto from = lines.end() - kMaxMessageLogLines * 9 / 10;
+  if (const auto entry = std::find(from, lines.end(), SeparatorLine()); entry != lines.end()) from = entry;
+  log.Assign(std::vector<std::string>(from, lines.end()));
 }
 
 void TF_msg_box::FormCreate(forms::Component*) {

@@ -7,9 +7,11 @@
 
 inline std::string NoticeText(std::initializer_list<const char8_t*> lines) {
   std::string out;
+  bool first = true;
   for (const char8_t* line : lines) {
-    if (!out.empty()) out += '\n';
+    if (!first) out += '\n';
     out += sj(line);
+    first = false;
   }
   return out;
 }

@@ -2,7 +2,6 @@
 // page, the return from the full-screen modes and the relayout after a resize.
 #include <algorithm>
 
-#include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/pad_input.h"
@@ -38,21 +37,33 @@ void Ttalk2e::DrawRule(gfx::Canvas& canvas, int y, int surfaceWidth) {
   canvas.LineTo(surfaceWidth - kRowLeft, y);
 }
 
-void Ttalk2e::RenderDisplay() {
+// Both redraws at rest stop the scroll; the wraparound page is drawn whole instead of rows.
+bool Ttalk2e::RedrawnAsWraparound() {
   Timer1->SetInterval(0);
   ScrollPhase = 0;
-  if (CheckBox_9s_29->Checked()) {
-    DrawWraparound();
-    return;
-  }
-  gfx::Canvas& canvas = Image1->GetCanvas();
+  if (!CheckBox_9s_29->Checked()) return false;
+  DrawWraparound();
+  return true;
+}
+
+void Ttalk2e::LatchRowsAtRest(gfx::Canvas& canvas) {
   if (MarkupShown()) {
     MeasurePictureSizes(canvas);
     TopBackquoteCarry = LineEndsWithLoneBackquote(RowLine(-1));
   }
   LatchLineGeometry();
-  const bool background = CheckBox_9s_15->Checked() && (!PageControl1->Visible() || CheckBox_9s_38->Checked());
-  if (background) {
+}
+
+// The background picture shows at rest on the frameless screen or the second monitor.
+bool Ttalk2e::BackgroundAtRest() const {
+  return CheckBox_9s_15->Checked() && (!PageControl1->Visible() || CheckBox_9s_38->Checked());
+}
+
+void Ttalk2e::RenderDisplay() {
+  if (RedrawnAsWraparound()) return;
+  gfx::Canvas& canvas = Image1->GetCanvas();
+  LatchRowsAtRest(canvas);
+  if (BackgroundAtRest()) {
     CopyBackgroundPicture();
     canvas.brush.Style = gfx::BrushStyle::Clear;
   } else {
@@ -64,23 +75,13 @@ void Ttalk2e::RenderDisplay() {
 }
 
 void Ttalk2e::RenderSecondDisplay() {
-  Timer1->SetInterval(0);
-  ScrollPhase = 0;
-  if (CheckBox_9s_29->Checked()) {
-    DrawWraparound();
-    return;
-  }
+  if (RedrawnAsWraparound()) return;
   forms::Image& target = SecondSurface();
   if (CheckBox_9s_38->Checked()) target.SetBounds(target.Left(), target.Top(), Image2->Width(), Image2->Height());
   gfx::Canvas& canvas = target.GetCanvas();
-  if (MarkupShown()) {
-    MeasurePictureSizes(canvas);
-    TopBackquoteCarry = LineEndsWithLoneBackquote(RowLine(-1));
-  }
-  LatchLineGeometry();
+  LatchRowsAtRest(canvas);
   // Background pictures and vertical text come as a scaled copy of Image1.
-  const bool background = CheckBox_9s_15->Checked() && (CheckBox_9s_38->Checked() || !PageControl1->Visible());
-  if (background || VerticalWriting()) {
+  if (BackgroundAtRest() || VerticalWriting()) {
     StretchImage1Onto(target, &target == Image2);
     return;
   }
@@ -143,14 +144,12 @@ void Ttalk2e::ClearInlinePictures() {
 void Ttalk2e::ReturnToFramedScreen() {
   PageControl1->Show();
   Image1->Show();
-  (CheckBox_9s_38->Checked() ? Fsub_disp->Image2 : Image2)->Hide();
+  SecondSurface().Hide();
   SecondSurfaceActive = false;
   Timer1->SetInterval(0);
   ScrollPhase = 0;
   ResizeSkipCount = 1;
   SetBorderStyle(forms::BorderStyle::Sizeable);
-  RichEdit2->SetLeft(Panel6->Left());
-  RichEdit2->SetTop(Panel6->Top());
   LineTotal = BottomLine = RichEdit2->Lines().Count();
   PlaceOffScreen(*RichEdit2);
   AutoFitLines();
@@ -163,8 +162,6 @@ void Ttalk2e::ReturnToFramedScreen() {
 int Ttalk2e::ResetDisplayLayout() {
   const bool vertical = VerticalWriting();
   const bool fixedZoom = CheckBox124->Checked();
-  RichEdit2->SetLeft(Panel6->Left());
-  RichEdit2->SetTop(Panel6->Top());
   if (!fixedZoom) {
     RichEdit2->SetWidth(vertical ? Panel6->Height() : Panel6->Width());
     RichEdit2->SetHeight(Panel6->Height());

@@ -75,8 +75,11 @@ void Ttalk2e::InitMainFormState() {
   RichEdit2->SetFont(displayFont);
   Image1->SetLeft(0);
   Image1->SetTop(0);
+  const int surfaceWidth = forms::Screen().Width + 20, surfaceHeight = forms::Screen().Height + 20;
   for (forms::Image* image : {Image1, Image2}) {
-    image->Picture().SetSize(forms::Screen().Width + 20, forms::Screen().Height + 20);
+    image->SetWidth(surfaceWidth);
+    image->SetHeight(surfaceHeight);
+    image->Picture().SetSize(surfaceWidth, surfaceHeight);
     gfx::Canvas& canvas = image->GetCanvas();
     canvas.pen.PenColor = RichEdit2->GetColor();
     canvas.brush.BrushColor = RichEdit2->GetColor();
@@ -106,6 +109,7 @@ void Ttalk2e::InitMainFormState() {
   SecondSurfaceActive = false;
   Edit77->SetVisible(false);
   ResizeSkipCount = 0;
+  ResetLineState();
 
   Button14->SetVisible(false);
   RichEdit27->SetLeft(50);
@@ -151,7 +155,9 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
   if (DisplayOnlyEdition()) SetCaption(Caption() + sj(u8" 【表示専用】"));
   if (CheckBox131->Checked()) SetCaption(Caption() + sj(u8"　★テスト用★"));
   ProgramFolder = text::FromUtf8(ProgramFileFolder());
-  const std::string dialogFolder = ProgramFolder.substr(0, ProgramFolder.size() - 1);
+  // A root folder keeps its only separator.
+  const std::string dialogFolder =
+      ProgramFolder.size() > 1 ? ProgramFolder.substr(0, ProgramFolder.size() - 1) : ProgramFolder;
   OpenDialog1->InitialDir = dialogFolder;
   SaveDialog1->InitialDir = dialogFolder;
   CheckBox5->SetChecked(true);

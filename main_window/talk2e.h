@@ -203,18 +203,13 @@ public:
   forms::Panel *Panel22, *Panel23;   // left panels of the input panel
   forms::RichEdit* RichEdit11;       // one-line monitor strip under the display (hidden)
   // The eight user colours (captions "255", ...) and their buttons "`１" ... "`８".
-  std::array<forms::Label*, 8> Label_9s_c{};
-  forms::Label *Label_9s_c1, *Label_9s_c2, *Label_9s_c3, *Label_9s_c4, *Label_9s_c5, *Label_9s_c6, *Label_9s_c7,
-      *Label_9s_c8;
+  std::array<forms::Label*, 8> Label_9s_c{};  // Label_9s_c1 ... Label_9s_c8
   std::array<forms::Button*, 8> UserColourButton{};
   forms::Button* Button_9s_65;       // "全"
   // The eight inline pictures a to h: picker buttons, name labels, pictures.
   std::array<forms::Button*, 8> InlinePictureButton{};
-  std::array<forms::Label*, 8> Label_9s_i{};
-  forms::Label *Label_9s_ia, *Label_9s_ib, *Label_9s_ic, *Label_9s_id, *Label_9s_ie, *Label_9s_if, *Label_9s_ig,
-      *Label_9s_ih;
-  std::array<forms::Image*, 8> InlinePicture{};
-  forms::Image *Image8, *Image9, *Image10, *Image11, *Image12, *Image13, *Image14, *Image15;
+  std::array<forms::Label*, 8> Label_9s_i{};  // Label_9s_ia ... Label_9s_ih
+  std::array<forms::Image*, 8> InlinePicture{};  // Image8 ... Image15
   forms::Button* Button_9s_50;       // "消去"
   forms::Button *Button_9s_69, *Button_9s_70;  // page colour, explanation-text colour
   forms::Image* Image3;              // background picture in use
@@ -303,6 +298,9 @@ public:
   // Redraw the display and its second surface at rest.
   void RenderDisplay();
   void RenderSecondDisplay();
+  bool RedrawnAsWraparound();
+  void LatchRowsAtRest(gfx::Canvas& canvas);
+  bool BackgroundAtRest() const;
   // The decision taken after every change of DisplayBuffer.
   void AfterDisplayAppend();
   // Scroll and geometry.
@@ -333,14 +331,6 @@ public:
   void SetUserColour(int index, gfx::Color colour);
   void ApplyUserColourText(int index, const std::string& text);
   void LoadInlinePicture(int index);
-  void LoadInlinePictureA();
-  void LoadInlinePictureB();
-  void LoadInlinePictureC();
-  void LoadInlinePictureD();
-  void LoadInlinePictureE();
-  void LoadInlinePictureF();
-  void LoadInlinePictureG();
-  void LoadInlinePictureH();
   int ApplyPageColour(gfx::Color colour);
   int ApplyLabelColour(gfx::Color colour);
   // Event handlers.
@@ -476,6 +466,9 @@ public:
   bool ParallelMode() const { return CheckBox9->Checked(); }
   bool FixedColumnMode() const { return CheckBox_sub_45->Checked(); }
 
+  // "$改行$": an empty entry as it travels and is recorded.
+  static const std::string& EmptyEntryWord();
+  static bool IsEmptyEntry(const std::string& line) { return line.empty() || line == EmptyEntryWord(); }
   // Router (the one entry of lines shown as coming from elsewhere).
   void ShowReceivedLine(const std::string& sender, const std::string& line, bool fromQuosk, bool fromBridge);
   void RichEdit2Change(forms::Component* Sender);
@@ -493,8 +486,8 @@ public:
   // Correction mode: replays what was held while it was on.
   void ReplayHeldText();
 
-  // The display step of a received line.
-  void ShowOnDisplay(const std::string& line, int slot);
+  // The display step of a received entry ("" for an empty one).
+  void ShowOnDisplay(const std::string& entry, int slot);
   // Writes that keep DisplayBuffer within its capacity.
   void AddDisplayLine(const std::string& text);
   void JoinDisplayLine(const std::string& text);
@@ -507,6 +500,9 @@ public:
   static int CutAtWidth(std::string_view text, int n);
   // One entry in fixed columns (single column).
   void ShowFixedColumn(const std::string& text, int slot);
+  // Wraps each line of an entry on its own, in the single column or in the
+  // typist's block; a line break of the entry stays one in blank-line-only mode.
+  void WrapEntryLines(const std::string& text, int slot, bool typist);
   // Cuts one piece of text without line breaks into fixed columns and appends it.
   void WrapFixedColumns(const std::string& text, int slot);
   // The wrapper shared by the single column and the typist blocks; open is
@@ -515,18 +511,23 @@ public:
   void ApplyKinsoku(int openWidth);
   // Records one piece for undo and appends it.
   void AppendDisplayLine(const std::string& text, int slot);
+  // AppendTypistLine for a piece of the typist's block, AppendDisplayLine otherwise.
+  void AppendWrapped(const std::string& piece, int slot, bool typist);
   // Sets the column count from the display font.
   void AutoColumnCount();
 
   // Appends (single column and parallel); slot 0 is the own input, 1-8 the
   // members. AppendTypistLine records the piece for undo, the others do not.
   TypistEntry& Typist(int slot);
+  const TypistEntry& Typist(int slot) const;
   // Records a change made for a typist other than the newest block's.
   void NoteRewriteFor(int slot);
   void AppendTypistText(const std::string& text, int slot);
   void AppendTypistTextMarked(const std::string& text, int slot);
   void AppendTypistLine(const std::string& text, int slot);
   void InsertParallelText(const std::string& text, int slot);
+  // Opens the typist's block with text on a new line at the end.
+  void OpenTypistBlock(const std::string& text, int slot);
   void ShiftTypistPositions(int position, int delta);
   void InsertPositionMarks(int slot);
   void RemovePositionMarks(int slot);
@@ -534,7 +535,8 @@ public:
   // One entry in fixed columns inside the typist's block.
   void ShowTypistFixedColumn(const std::string& text, int slot);
   void WrapTypistColumn(const std::string& text, int slot);
-  // The slot whose block holds the position; 999 for none.
+  // The slot whose block holds the position; kNoTypist for none.
+  static constexpr int kNoTypist = 999;
   int FindTypistAt(int position) const;
   void ReplaceDisplayText(int position, const std::string& text, int count);
   // Input-process rows.
@@ -543,7 +545,8 @@ public:
   void MeasureTypistColumn(int slot);
   void ShowTypistProcessRows(const std::string& text, int slot);
   void RemoveTypistProcessRows(const std::string& text, bool more, int slot);
-  void ClearTypistProcessRows(int slot);
+  // The rows give way to the entry that ends them.
+  void EndTypistProcessRows(const std::string& entry, int slot);
 
   // Undo histories and erase.
   void RememberTypistLine(const std::string& text, int slot);
@@ -554,6 +557,8 @@ public:
   void RemoveLastDisplayLine();
   // A member's undo (remote "undo", held-text replay).
   void UndoMemberEntry(int slot);
+  // After an undo: the caret at the end, and the newest line shown when CheckBox40 asks for it.
+  void ShowDisplayAfterUndo();
   void UndoTypistRow(int slot);
   void UndoTypistLineBreak(int slot);
   // Removes count bytes in front of position when they hold text; the bytes removed.
@@ -645,7 +650,6 @@ public:
   bool InputStartRecorded = false;
   bool SentenceSplitActive = false;
   bool InputReedited = false, InputReeditedKept = false;
-  bool CommitDisplayHeld = false;
   bool BlankLineKeyBusy = false;
   std::string LastSentDisplayText;
   // The last live input echoed to the partner program; emptied with the box.
@@ -661,7 +665,6 @@ public:
   // Commit pipeline. The main input box's Enter and its sentence splitter.
   void RichEdit1KeyPress(forms::Component* Sender, char& Key);
   void CommitWithAutoBreak();
-  void CommitSentences();
   void CommitInput();
   // The same for any input box; 1 when a text was refused and stays in the box.
   int CommitWithAutoBreakIn(forms::CustomMemo& box);
@@ -713,6 +716,9 @@ public:
   void ShowInputProcessRows(uint16_t key);
   void KeepReadingCaret(uint16_t key);
   bool ReadingCaptureOn() const { return CheckBox58->Checked() || CheckBox59->Checked(); }
+  // In all-teams mode the own lines and commands come back through the channel
+  // broadcast, unless CheckBox33 says they do not.
+  bool OwnLinesShownLocally() const { return !CheckBox73->Checked() || CheckBox33->Checked(); }
   void ResetReadingCapture();
   void ResetInputFontSize();
   void CheckBox43Click(forms::Component* Sender);
@@ -727,7 +733,6 @@ public:
 
   // Display commands "undo", "del" and "cls".
   int SendDisplayCommand(const std::string& word);
-  void SendDisplayCommandToTeam(const std::string& word, bool toBridged, bool toLan);
   int SendUndoCommand();
 
   // Own undo (F9): the own newest entry goes back to the input box.
@@ -754,7 +759,7 @@ public:
   // request); the first failure ends the round with the notice of tag.
   void SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag,
                      bool skipDisplayPcs = false);
-  // Sends data to the whole channel (every team); false when the own address is not valid.
+  // Sends data to the whole channel (every team); an own address that is not valid is reported instead.
   void BroadcastOnChannel(net::UdpServer& server, int port, const std::string& data, const char* tag);
 
   // --- Operations ------------------------------------------------------------

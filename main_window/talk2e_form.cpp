@@ -72,7 +72,7 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   Edit35 = Field(*this, "Edit35", GroupBox1, u8"読込み失敗");
   ListBox2 = Place(Make<forms::ListBox>("ListBox2"), GroupBox1);
   ListBox2->SetVisible(false);
-  Button39 = Place(Make<forms::Button>("Button39"), GroupBox1);
+  Button39 = Place(Make<forms::Button>("Button39"), GroupBox1, u8"ＩＰ再読込み");
   const char* enableNames[8] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
                                 "CheckBox25", "CheckBox26", "CheckBox27", "CheckBox28"};
   const char* nameNames[8] = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit81", "Edit82", "Edit83", "Edit84"};

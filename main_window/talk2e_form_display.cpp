@@ -7,6 +7,7 @@
 #include "platform/forms/designer.h"
 #include "platform/text/numbers.h"
 
+using forms::Box;
 using forms::Handler;
 using forms::Place;
 using forms::Group;
@@ -23,8 +24,8 @@ forms::UpDown* Spin(Ttalk2e& form, const char* name, forms::Control* parent, for
   return upDown;
 }
 
-void PutLabel(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
-  Place(form.Make<forms::Label>(name), parent, text);
+forms::Label* PutLabel(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
+  return Place(form.Make<forms::Label>(name), parent, text);
 }
 
 // A field created with the window's other settings, put into its group with its captions.
@@ -53,7 +54,7 @@ void Ttalk2e::CreateDisplayControls() {
   Edit9->Hint = sj(u8"スムーズ画面のスクロール速度です。");
 
   // Page "表示1": fonts and colours, line geometry, markup and ruby.
-  Label34 = Place(Make<forms::Label>("Label34"), TabSheet2, u8"●表示部のフォントや色などを指定します。");
+  Label34 = PutLabel(*this, "Label34", TabSheet2, u8"●表示部のフォントや色などを指定します。");
   Label34->FontRef().FontColor = gfx::RGB(0, 128, 0);
   Label34->FontChanged();
   forms::GroupBox* displayGroup = Group(*this, "GroupBoxDisplayFont", TabSheet2, u8"表示部");
@@ -70,17 +71,16 @@ void Ttalk2e::CreateDisplayControls() {
   PlaceField(*this, Edit12, linesGroup, {{"LabelLinePitch", u8"行間"}, {"LabelLinePitchUnit", u8"ドット"}});
   Button9 = Place(Make<forms::Button>("Button9"), linesGroup, u8"行数から行間を計算");
   Button9->Hint = sj(u8"上の行数から下の行間を計算します。");
-  CheckBox67 = Place(Make<forms::CheckBox>("CheckBox67"), TabSheet2, u8"行数・行間を自動調整");
-  CheckBox67->SetChecked(true);
-  Place(Make<forms::Label>("Label276"), TabSheet2, u8"モニター部の行数");
+  CheckBox67 = Box(*this, "CheckBox67", TabSheet2, u8"行数・行間を自動調整", true);
+  PutLabel(*this, "Label276", TabSheet2, u8"モニター部の行数");
   Edit6 = Field(*this, "Edit6", TabSheet2, u8"1");
   UpDown1 = Spin(*this, "UpDown1", TabSheet2, Edit6, 0, 100);
-  Place(Make<forms::Label>("Label277"), TabSheet2, u8"入力部の行数");
+  PutLabel(*this, "Label277", TabSheet2, u8"入力部の行数");
   Edit96 = Field(*this, "Edit96", TabSheet2, u8"1");
   UpDown2 = Spin(*this, "UpDown2", TabSheet2, Edit96, 0, 100);
   forms::GroupBox* markupGroup = Group(*this, "GroupBoxMarkup", TabSheet2, u8"ルビ・文字色・行内画を表示する。");
-  CheckBox_9s_32 = Place(Make<forms::CheckBox>("CheckBox_9s_32"), markupGroup, u8"文字色・行内画を表示する。");
-  CheckBox_9s_34 = Place(Make<forms::CheckBox>("CheckBox_9s_34"), markupGroup, u8"ルビを表示する。");
+  CheckBox_9s_32 = Box(*this, "CheckBox_9s_32", markupGroup, u8"文字色・行内画を表示する。");
+  CheckBox_9s_34 = Box(*this, "CheckBox_9s_34", markupGroup, u8"ルビを表示する。");
   forms::GroupBox* rubySizeGroup = Group(*this, "GroupBoxRubySize", markupGroup, u8"ルビ大きさ");
   PlaceField(*this, Edit_9s_18, rubySizeGroup, {});
   UpDown13 = Spin(*this, "UpDown13", rubySizeGroup, Edit_9s_18, 1, 100);
@@ -91,10 +91,10 @@ void Ttalk2e::CreateDisplayControls() {
   PutLabel(*this, "LabelRubyOffsetY", rubyOffsetGroup, u8"縦");
   Edit_9s_22 = Field(*this, "Edit_9s_22", rubyOffsetGroup, u8"20");
   UpDown12 = Spin(*this, "UpDown12", rubyOffsetGroup, Edit_9s_22, -999, 999);
-  CheckBox_9s_13 = Place(Make<forms::CheckBox>("CheckBox_9s_13"), TabSheet2, u8"縦書き表示・横スクロール");
-  CheckBox_9s_29 = Place(Make<forms::CheckBox>("CheckBox_9s_29"), TabSheet2, u8"ラップアラウンド");
+  CheckBox_9s_13 = Box(*this, "CheckBox_9s_13", TabSheet2, u8"縦書き表示・横スクロール");
+  CheckBox_9s_29 = Box(*this, "CheckBox_9s_29", TabSheet2, u8"ラップアラウンド");
   forms::GroupBox* outlineGroup = Group(*this, "GroupBoxOutline", TabSheet2, u8"縁取り表示");
-  CheckBox_9s_9 = Place(Make<forms::CheckBox>("CheckBox_9s_9"), outlineGroup, u8"縁取りする");
+  CheckBox_9s_9 = Box(*this, "CheckBox_9s_9", outlineGroup, u8"縁取りする");
   PlaceField(*this, Edit_9s_21, outlineGroup, {});
   UpDown7 = Spin(*this, "UpDown7", outlineGroup, Edit_9s_21, 0, 100);
 
@@ -105,16 +105,15 @@ void Ttalk2e::CreateDisplayControls() {
              {{"LabelTickInterval", u8"ｽｸﾛｰﾙ・間隔"}, {"LabelTickIntervalUnit", u8"ミリ秒"}});
   PlaceField(*this, Edit43, TabSheet3, {{"LabelBacklogBefore", u8"未表示行数が"}, {"LabelBacklogAfter", u8"行になったら"}});
   PlaceField(*this, Edit44, TabSheet3, {{"LabelAccelFactor", u8"倍に加速する。"}});
-  CheckBox87 = Place(Make<forms::CheckBox>("CheckBox87"), TabSheet3, u8"グリッチ");
+  CheckBox87 = Box(*this, "CheckBox87", TabSheet3, u8"グリッチ");
   Button83 = Place(Make<forms::Button>("Button83"), TabSheet3, u8"１行づつ送る");
-  CheckBox_9s_44 = Place(Make<forms::CheckBox>("CheckBox_9s_44"), TabSheet3, u8"ウィンドリサイズ時に行数を自動調整する。");
-  CheckBox_9s_44->SetChecked(true);
+  CheckBox_9s_44 = Box(*this, "CheckBox_9s_44", TabSheet3, u8"ウィンドリサイズ時に行数を自動調整する。", true);
 
   // Page "説明": the highest phase of a line.
   PlaceField(*this, Edit10, TabSheet9, {{"LabelTicksPerLine", u8"loop停止までの回数"}});
 
   // Page "表示3": the note view's manual scroll.
-  CheckBox82 = Place(Make<forms::CheckBox>("CheckBox82"), TabSheet10, u8"停止(手動ｽｸﾛｰﾙ)");
+  CheckBox82 = Box(*this, "CheckBox82", TabSheet10, u8"停止(手動ｽｸﾛｰﾙ)");
   Edit26 = Field(*this, "Edit26", TabSheet10, u8"20");
   Edit26->ReadOnly = true;
 
@@ -128,17 +127,9 @@ void Ttalk2e::CreateDisplayControls() {
   for (int k = 0; k < 8; ++k) {
     UserColourButton[k] = Place(Make<forms::Button>(colourButtons[k]), coloursGroup, colourCaptions[k]);
     UserColourButton[k]->OnClick = Handler(this, &Ttalk2e::UserColourButtonClick);
-    Label_9s_c[k] = Place(Make<forms::Label>(colourLabels[k]), coloursGroup, u8"0");
+    Label_9s_c[k] = PutLabel(*this, colourLabels[k], coloursGroup, u8"0");
   }
-  Label_9s_c1 = Label_9s_c[0];
-  Label_9s_c2 = Label_9s_c[1];
-  Label_9s_c3 = Label_9s_c[2];
-  Label_9s_c4 = Label_9s_c[3];
-  Label_9s_c5 = Label_9s_c[4];
-  Label_9s_c6 = Label_9s_c[5];
-  Label_9s_c7 = Label_9s_c[6];
-  Label_9s_c8 = Label_9s_c[7];
-  Place(Make<forms::Label>("LabelAllColours"), coloursGroup, u8"全てを「`0」色に設定→");
+  PutLabel(*this, "LabelAllColours", coloursGroup, u8"全てを「`0」色に設定→");
   Button_9s_65 = Place(Make<forms::Button>("Button_9s_65"), coloursGroup, u8"全");
   forms::GroupBox* picturesGroup = Group(*this, "GroupBoxInlinePictures", TabSheet8, u8"「`」＋半角英字で画を指定");
   const char* pictureButtons[8] = {"Button_9s_37", "Button_9s_38", "Button_9s_40", "Button_9s_42",
@@ -150,34 +141,18 @@ void Ttalk2e::CreateDisplayControls() {
   for (int k = 0; k < 8; ++k) {
     InlinePictureButton[k] = Place(Make<forms::Button>(pictureButtons[k]), picturesGroup, pictureCaptions[k]);
     InlinePictureButton[k]->OnClick = Handler(this, &Ttalk2e::InlinePictureButtonClick);
-    Label_9s_i[k] = Place(Make<forms::Label>(pictureLabels[k]), picturesGroup, u8"読込無し");
+    Label_9s_i[k] = PutLabel(*this, pictureLabels[k], picturesGroup, u8"読込無し");
     InlinePictureNames[k] = Label_9s_i[k]->Caption();
     InlinePicture[k] = Place(Make<forms::Image>(pictureImages[k]), picturesGroup);
     InlinePicture[k]->Stretch = true;
   }
-  Label_9s_ia = Label_9s_i[0];
-  Label_9s_ib = Label_9s_i[1];
-  Label_9s_ic = Label_9s_i[2];
-  Label_9s_id = Label_9s_i[3];
-  Label_9s_ie = Label_9s_i[4];
-  Label_9s_if = Label_9s_i[5];
-  Label_9s_ig = Label_9s_i[6];
-  Label_9s_ih = Label_9s_i[7];
-  Image8 = InlinePicture[0];
-  Image9 = InlinePicture[1];
-  Image10 = InlinePicture[2];
-  Image11 = InlinePicture[3];
-  Image12 = InlinePicture[4];
-  Image13 = InlinePicture[5];
-  Image14 = InlinePicture[6];
-  Image15 = InlinePicture[7];
   Button_9s_50 = Place(Make<forms::Button>("Button_9s_50"), picturesGroup, u8"消去");
   PlaceField(*this, Edit_9s_19, picturesGroup,
              {{"LabelPictureWidth", u8"画の幅"}, {"LabelPictureWidthUnit", u8"(全角空白文字の幅の倍数)"}});
   UpDown10 = Spin(*this, "UpDown10", picturesGroup, Edit_9s_19, 1, 100);
-  Place(Make<forms::Label>("LabelPictureNote"), picturesGroup,
-        u8"後続文字は、画の幅を無視して表示します。文字が重ならないように半角英字の後に「画の幅」の数の全角空白を入れます。");
-  CheckBox_9s_15 = Place(Make<forms::CheckBox>("CheckBox_9s_15"), TabSheet8, u8"背景表示(JPG可）");
+  PutLabel(*this, "LabelPictureNote", picturesGroup,
+           u8"後続文字は、画の幅を無視して表示します。文字が重ならないように半角英字の後に「画の幅」の数の全角空白を入れます。");
+  CheckBox_9s_15 = Box(*this, "CheckBox_9s_15", TabSheet8, u8"背景表示(JPG可）");
   Image3 = HiddenPicture(*this, "Image3", TabSheet8);
   Image4 = HiddenPicture(*this, "Image4", TabSheet8);
   Image4->Picture().SetSize(73, 53);
@@ -189,11 +164,11 @@ void Ttalk2e::CreateDisplayControls() {
 
   // Pages "補W1" and "ﾊﾟｰﾄﾅ": mouse cursor, window size, ruby sending, reception notice.
   forms::GroupBox* cursorGroup = Group(*this, "GroupBoxCursor", TabSheet5, u8"マウスカーソルの非表示");
-  CheckBox68 = Place(Make<forms::CheckBox>("CheckBox68"), cursorGroup, u8"クリックすると消える");
-  Place(Make<forms::Label>("LabelCursorOrder"), cursorGroup, u8"●「指」「非表示」「通常」の順に変化します");
-  Place(Make<forms::Label>("LabelCursorShow"), cursorGroup, u8"Shift＋右クリックでカーソル表示する。");
-  CheckBox46 = Place(Make<forms::CheckBox>("CheckBox46"), TabSheet5, u8"ルビを送受信する。");
-  CheckBox69 = Place(Make<forms::CheckBox>("CheckBox69"), partner, u8"受信を知らせる");
+  CheckBox68 = Box(*this, "CheckBox68", cursorGroup, u8"クリックすると消える");
+  PutLabel(*this, "LabelCursorOrder", cursorGroup, u8"●「指」「非表示」「通常」の順に変化します");
+  PutLabel(*this, "LabelCursorShow", cursorGroup, u8"Shift＋右クリックでカーソル表示する。");
+  CheckBox46 = Box(*this, "CheckBox46", TabSheet5, u8"ルビを送受信する。");
+  CheckBox69 = Box(*this, "CheckBox69", partner, u8"受信を知らせる");
   forms::GroupBox* sizeGroup = Group(*this, "GroupBoxWindowSize", TabSheet5, u8"ウィンドの大きさ");
   PutLabel(*this, "LabelWindowWidth", sizeGroup, u8"幅");
   Edit18 = Field(*this, "Edit18", sizeGroup, u8"640");
@@ -202,7 +177,7 @@ void Ttalk2e::CreateDisplayControls() {
 
   // Page "補W2": the second-monitor window.
   forms::GroupBox* secondGroup = Group(*this, "GroupBoxSecondMonitor", TabSheet12, u8"2ndモニター用表示ウィンド");
-  CheckBox_9s_38 = Place(Make<forms::CheckBox>("CheckBox_9s_38"), secondGroup, u8"2ndモニターＷに表示する");
+  CheckBox_9s_38 = Box(*this, "CheckBox_9s_38", secondGroup, u8"2ndモニターＷに表示する");
   PutLabel(*this, "LabelSecondWidth", secondGroup, u8"幅");
   Edit_9s_45 = Field(*this, "Edit_9s_45", secondGroup, u8"640");
   PutLabel(*this, "LabelSecondHeight", secondGroup, u8"高さ");
@@ -214,7 +189,7 @@ void Ttalk2e::CreateDisplayControls() {
   PutLabel(*this, "LabelSecondTopPlace", secondGroup, u8"位置");
   Edit_9s_48 = Field(*this, "Edit_9s_48", secondGroup, u8"100");
   forms::GroupBox* bitmapGroup = Group(*this, "GroupBoxBackgroundBitmap", TabSheet12, u8"背景のビットマップ");
-  CheckBox_9s_17 = Place(Make<forms::CheckBox>("CheckBox_9s_17"), bitmapGroup, u8"左クリック移動");
+  CheckBox_9s_17 = Box(*this, "CheckBox_9s_17", bitmapGroup, u8"左クリック移動");
 
   // The input panel's left panels and the monitor strip under the display.
   Panel22 = Place(Make<forms::Panel>("Panel22"), Panel1);

@@ -6,6 +6,7 @@
 using forms::Handler;
 using forms::Place;
 using forms::Box;
+using forms::Field;
 using forms::Group;
 
 void Ttalk2e::CreateRouterControls() {
@@ -26,8 +27,7 @@ void Ttalk2e::CreateRouterControls() {
   CheckBox19 = Box(*this, "CheckBox19", GroupBoxColumns, u8"桁数自動計算（枠なし画面で計算）", true);
   GroupBoxColumnCount = Group(*this, "GroupBoxColumnCount", GroupBoxColumns, u8"桁数マニュアル調整");
   LabelColumnCount = Place(Make<forms::Label>("LabelColumnCount"), GroupBoxColumnCount, u8"１行の桁数(半角)");
-  Edit_sub_20 = Place(Make<forms::Edit>("Edit_sub_20"), GroupBoxColumnCount);
-  Edit_sub_20->SetText("26");
+  Edit_sub_20 = Field(*this, "Edit_sub_20", GroupBoxColumnCount, u8"26");
   UpDown_sub_14 = Place(Make<forms::UpDown>("UpDown_sub_14"), GroupBoxColumnCount);
   UpDown_sub_14->Min = 0;
   UpDown_sub_14->Max = 100;

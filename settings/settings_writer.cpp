@@ -25,10 +25,10 @@ std::string WithoutColons(std::string value) {
 void Ttalk2e::WriteSettingsLines() {
   text::Strings& lines = Memo5->Lines();
   lines.Add(SettingsHeader());
-  lines.Add(KeyLine(831, std::to_string(F_msg_box->Width()), sj(u8"メッセージウィンド幅")));
-  lines.Add(KeyLine(832, std::to_string(F_msg_box->Top()), sj(u8"メッセージウィンド縦位置")));
-  lines.Add(KeyLine(833, std::to_string(F_msg_box->Left()), sj(u8"メッセージウィンド横位置")));
-  lines.Add(KeyLine(834, WithoutColons(Caption()), sj(u8"保存したHanasoのバージョン")));
+  lines.Add(KeyLine(831, std::to_string(F_msg_box->Width()), sj(u8"メッセージＷのウィンドの幅")));
+  lines.Add(KeyLine(832, std::to_string(F_msg_box->Top()), sj(u8"メッセージＷのウィンドの縦位置")));
+  lines.Add(KeyLine(833, std::to_string(F_msg_box->Left()), sj(u8"訂メッセージＷのウィンドの横位置")));
+  lines.Add(KeyLine(834, WithoutColons(Caption()), sj(u8"メインウィンドのきゃプション")));
 }
 
 void Ttalk2e::SaveDisplayOnlyStartupFile() {

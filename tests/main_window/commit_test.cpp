@@ -10,14 +10,10 @@
 namespace {
 
 using hanaso_test::Sj;
-using hanaso_test::TypistFixture;
+using hanaso_test::TeamTypistFixture;
 
-class CommitTest : public TypistFixture {
+class CommitTest : public TeamTypistFixture {
 protected:
-  void SetUp() override {
-    TypistFixture::SetUp();
-    EnableMember(1, kMember1);
-  }
   void SentenceMode() {
     Set(talk2e->CheckBox8);
     talk2e->CheckBox64->SetChecked(true);

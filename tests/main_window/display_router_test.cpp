@@ -103,7 +103,9 @@ TEST_P(InterlockTest, DisplayModeUnticksTheInputOption) {
   (talk2e->*c.dependent)->SetChecked(true);
   (talk2e->*c.acted)->SetChecked(c.on);
   EXPECT_FALSE((talk2e->*c.dependent)->Checked());
-  if (c.notice) EXPECT_TRUE(LogContains(c.notice));
+  if (c.notice) {
+    EXPECT_TRUE(LogContains(c.notice));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

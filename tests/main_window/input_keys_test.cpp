@@ -10,15 +10,11 @@
 namespace {
 
 using hanaso_test::Sj;
-using hanaso_test::TypistFixture;
+using hanaso_test::TeamTypistFixture;
 namespace vk = forms::vk;
 
-class InputKeysTest : public TypistFixture {
+class InputKeysTest : public TeamTypistFixture {
 protected:
-  void SetUp() override {
-    TypistFixture::SetUp();
-    EnableMember(1, kMember1);
-  }
   // Member 1 as the established partner.
   void PairWithMember1() {
     talk2e->PartnerSlot = 1;

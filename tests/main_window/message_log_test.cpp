@@ -3,8 +3,10 @@
 #include "input/sub_input_9i.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
+#include "main_window/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -47,6 +49,18 @@ TEST_F(MessageLogTest, PopUpKeepsTheTypistsFocusInTheSubInputWindow) {
 
 TEST_F(MessageLogTest, PopUpWithoutAListedFocusBringsTheMainWindowBack) {
   talk2e->RichEdit1->SetFocus();
+  talk2e->PostMessageLog("notice");
+  EXPECT_TRUE(F_msg_box->Visible());
+  EXPECT_GT(talk2e->ZOrder(), F_msg_box->ZOrder());
+  EXPECT_TRUE(talk2e->RichEdit1->Focused());
+}
+
+// The contact chat is not a typing window of the table: the main window is
+// shown again and its input box gets the keyboard.
+TEST_F(MessageLogTest, PopUpFromAnUnlistedWindowGivesTheKeyboardToTheMainWindow) {
+  talk2e->RichEdit1->SetFocus();
+  Frenraku_9i->Show();
+  Frenraku_9i->RichEdit1->SetFocus();
   talk2e->PostMessageLog("notice");
   EXPECT_TRUE(F_msg_box->Visible());
   EXPECT_GT(talk2e->ZOrder(), F_msg_box->ZOrder());
@@ -97,6 +111,15 @@ TEST_F(MessageLogTest, LogIsBoundedAndKeepsTheNewestEntries) {
   EXPECT_EQ(Log()[Log().Count() - 1], "entry " + std::to_string(kMaxMessageLogLines / 3 + 9));
 }
 
+TEST_F(MessageLogTest, TrimmedLogStartsWithAWholeEntry) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  // Seven lines an entry, so that the trimmed count falls inside an entry.
+  for (int i = 0; i < kMaxMessageLogLines / 7 + 1; ++i) talk2e->PostMessageLog("1\n2\n3\n4\n" + std::to_string(i));
+  ASSERT_LT(Log().Count(), kMaxMessageLogLines);
+  EXPECT_EQ(Log()[0], "-------------------");
+  EXPECT_EQ(Log().Count() % 7, 0);
+}
+
 TEST_F(MessageLogTest, TimerPaintsTheChosenBackgroundOnce) {
   EXPECT_EQ(F_msg_box->RichEdit1->GetColor(), gfx::kWhite);
   EXPECT_FALSE(F_msg_box->Timer1->Enabled());
@@ -114,6 +137,15 @@ TEST(MessageLogEarlyTest, NoticesBeforeTheWindowsExistWaitForTheLog) {
   PostNotice("early");
   const std::vector<std::string> pending = TakePendingLogEntries();
   EXPECT_EQ(pending, std::vector<std::string>{"early"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NoticeTextTest, KeepsEveryLineEmptyOnesIncluded) {
+  EXPECT_EQ(NoticeText({u8"", u8"a", u8""}), "\na\n");
+  EXPECT_EQ(NoticeText({u8"一", u8"二"}), sj(u8"一") + "\n" + sj(u8"二"));
 }
 
 }  // namespace

@@ -6,15 +6,11 @@
 namespace {
 
 using hanaso_test::Sj;
-using hanaso_test::TypistFixture;
+using hanaso_test::TeamTypistFixture;
 namespace vk = forms::vk;
 
-class OwnUndoTest : public TypistFixture {
+class OwnUndoTest : public TeamTypistFixture {
 protected:
-  void SetUp() override {
-    TypistFixture::SetUp();
-    EnableMember(1, kMember1);
-  }
   void Commit(const std::u8string& text) {
     Type(text);
     Enter();

@@ -2,16 +2,21 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 
+#include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "preroll/temp_mae_9i.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
+#include "web_and_logs/log_viewer1.h"
 
 namespace {
+
+// Closing happens 5 s after the start time of 9:05:07, plus the 500 ms pause.
+constexpr const char* kStem = "2026_12_12-9_05_12";
 
 class ShutdownTest : public hanaso_test::AppFixture {
 protected:
@@ -24,8 +29,6 @@ protected:
     return s.str();
   }
   bool Exists(const std::string& utf8Name) const { return std::filesystem::exists(FolderPath() / utf8Name); }
-  // Closing happens 5 s after the start time of 9:05:07, plus the 500 ms pause.
-  static constexpr const char* kStem = "2026_12_12-9_05_12";
 };
 
 TEST_F(ShutdownTest, ClosingTheMainWindowEndsTheApplication) {
@@ -145,38 +148,111 @@ INSTANTIATE_TEST_SUITE_P(Channels, DisplayOnlyExitTest,
                                   std::to_string(info.param.team);
                          });
 
-}  // namespace
-
-namespace {
-
-// A LAN on which closing the socket of one port fails.
-class FailingCloseLan final : public net::UdpBackend {
-public:
-  FailingCloseLan(net::SimLan& lan, uint16_t failingPort) : lan_(lan), failingPort_(failingPort) {}
-  int Open(net::UdpServer& server, const net::Binding& binding, bool broadcast) override {
-    const int handle = lan_.Open(server, binding, broadcast);
-    ports_[handle] = binding.Port;
-    return handle;
-  }
-  void Close(int handle) override {
-    if (ports_[handle] == failingPort_) throw net::SocketError("close failed", 9);
-    lan_.Close(handle);
-  }
-  void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
-                const std::string& data, bool broadcast) override {
-    lan_.SendFrom(handle, sourceIP, host, port, data, broadcast);
-  }
-
-private:
-  net::SimLan& lan_;
-  uint16_t failingPort_;
-  std::map<int, uint16_t> ports_;
+// One exit file: what the test arranges before the close, and whether the
+// file is then saved.
+struct ExitFileCase {
+  const char* name;
+  const char* suffix;
+  void (*arrange)();
+  bool saved;
 };
+
+class ExitFileTest : public hanaso_test::AppFixture, public ::testing::WithParamInterface<ExitFileCase> {};
+
+TEST_P(ExitFileTest, IsSavedExactlyWhenItsConditionHolds) {
+  Start();
+  GetParam().arrange();
+  talk2e->Close();
+  EXPECT_EQ(std::filesystem::exists(FolderPath() / (std::string(kStem) + GetParam().suffix)), GetParam().saved);
+}
+
+void TickRoll2Target(bool changed) {
+  Ftemp_mae_9i->CheckBox43->SetChecked(true);
+  Ftemp_mae_9i->RichEdit2->Lines().Add(sj(u8"誤→正"));
+  Ftemp_mae_9i->Roll2Changed = changed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, ExitFileTest,
+    ::testing::Values(
+        ExitFileCase{"InputRecord", "入力記録.txt",
+                     [] {
+                       talk2e->CheckBox39->SetChecked(true);
+                       talk2e->CheckBox32->SetChecked(true);
+                     },
+                     true},
+        ExitFileCase{"InputRecordWithoutAutoSave", "入力記録.txt", [] { talk2e->CheckBox32->SetChecked(true); },
+                     false},
+        ExitFileCase{"ChangedNote", "pcﾃｲｸﾉｰﾄ.doc",
+                     [] {
+                       talk2e->CheckBox39->SetChecked(true);
+                       talk2e->CheckBox81->SetChecked(true);
+                       Flog_viewer1->RichEdit8->Lines().Add("note");
+                     },
+                     true},
+        ExitFileCase{"UnchangedNote", "pcﾃｲｸﾉｰﾄ.doc",
+                     [] {
+                       talk2e->CheckBox39->SetChecked(true);
+                       talk2e->CheckBox81->SetChecked(true);
+                       Flog_viewer1->RichEdit8->Lines().Add("note");
+                       talk2e->NoteLengthAtStart = static_cast<int>(Flog_viewer1->RichEdit8->Text().size());
+                     },
+                     false},
+        ExitFileCase{"DoubleDisplayRecord", "二重表示チェック用受信記録.txt",
+                     [] { Fip_list->CheckBox46->SetChecked(true); }, true},
+        ExitFileCase{"ChangedRoll2", "訂正前ロール.txt", [] { TickRoll2Target(true); }, true},
+        ExitFileCase{"UnchangedRoll2", "訂正前ロール.txt", [] { TickRoll2Target(false); }, false},
+        ExitFileCase{"Roll2WithoutTarget", "訂正前ロール.txt",
+                     [] {
+                       Ftemp_mae_9i->RichEdit2->Lines().Add(sj(u8"誤→正"));
+                       Ftemp_mae_9i->Roll2Changed = true;
+                     },
+                     false},
+        ExitFileCase{"Roll1", "ロール1読み原稿.txt",
+                     [] {
+                       Ftemp_mae_9i->CheckBox40->SetChecked(true);
+                       Ftemp_mae_9i->RichEdit1->Lines().Add(sj(u8"原稿"));
+                     },
+                     true},
+        ExitFileCase{"EmptyRoll1", "ロール1読み原稿.txt", [] { Ftemp_mae_9i->CheckBox40->SetChecked(true); },
+                     false},
+        ExitFileCase{"TwoHistoryLines", "ロール1読み原稿訂正履歴.txt",
+                     [] {
+                       Ftemp_mae_9i->CheckBox41->SetChecked(true);
+                       Ftemp_mae_9i->Memo1->Lines().Assign({"a", "b"});
+                     },
+                     true},
+        ExitFileCase{"OneHistoryLine", "ロール1読み原稿訂正履歴.txt",
+                     [] {
+                       Ftemp_mae_9i->CheckBox41->SetChecked(true);
+                       Ftemp_mae_9i->Memo1->Lines().Assign({"a"});
+                     },
+                     false},
+        ExitFileCase{"Roll3", "Julius「単語・読み」リスト.txt",
+                     [] {
+                       Ftemp_mae_9i->CheckBox48->SetChecked(true);
+                       Ftemp_mae_9i->RichEdit3->Lines().Add(sj(u8"単語,たんご"));
+                     },
+                     true},
+        ExitFileCase{"EmptyContactHistory", "連絡文.txt",
+                     [] {
+                       Frenraku_9i->CheckBox7->SetChecked(true);
+                       Frenraku_9i->RichEdit2->Lines().Clear();
+                     },
+                     false},
+        ExitFileCase{"EmptyMessageLog", "メッセージ.txt",
+                     [] {
+                       F_msg_box->CheckBox2->SetChecked(true);
+                       F_msg_box->Button3->Click();
+                     },
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ShutdownFailureTest : public hanaso_test::AppFixture {};
 
 TEST_F(ShutdownFailureTest, AServerThatFailsToStopIsReportedAndTheRestStillStop) {
-  FailingCloseLan failing(lan, 6713);
+  hanaso_test::FaultyLan failing(lan);
+  failing.failingClosePort = 6713;
   net::SetBackend(&failing);
   Start();
   talk2e->Close();

@@ -33,6 +33,19 @@ TEST_F(StartupTest, WindowsExistInOrderWithTheMainWindowFirst) {
   EXPECT_EQ(talk2e->PartnerAddress, "192.168.10.10");
 }
 
+// Until the first resize the display surfaces reach past every edge of the
+// screen, filled with the display background.
+TEST_F(StartupTest, DisplaySurfacesCoverTheScreenAtCreation) {
+  Create();
+  const int width = forms::Screen().Width + 20, height = forms::Screen().Height + 20;
+  for (forms::Image* image : {talk2e->Image1, talk2e->Image2}) {
+    EXPECT_EQ(image->Width(), width) << image->Name();
+    EXPECT_EQ(image->Height(), height) << image->Name();
+    EXPECT_EQ(image->Picture().Width(), width) << image->Name();
+    EXPECT_EQ(image->Picture().Pixel(width - 1, height - 1), talk2e->RichEdit2->GetColor()) << image->Name();
+  }
+}
+
 TEST_F(StartupTest, OptionHandlersStayQuietUntilTheDeferredStart) {
   Create();
   loop.Advance(4999);
@@ -48,6 +61,27 @@ TEST_F(StartupTest, OptionHandlersStayQuietUntilTheDeferredStart) {
   EXPECT_EQ(talk2e->ProgramFolder, FolderSj());
   EXPECT_EQ(talk2e->TickInterval, 30);
 }
+
+struct FolderCase {
+  const char* name;
+  bool root;  // the program lies in the root folder "/"
+};
+
+class ProgramFolderTest : public AppFixture, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(ProgramFolderTest, EndsWithOneSeparatorAndTheDialogsStartThere) {
+  if (GetParam().root) SetProgramFileFolder("/");
+  Start();
+  const std::string folder = GetParam().root ? "/" : FolderSj();
+  EXPECT_EQ(talk2e->ProgramFolder, folder);
+  const std::string dialogFolder = GetParam().root ? "/" : folder.substr(0, folder.size() - 1);
+  EXPECT_EQ(talk2e->OpenDialog1->InitialDir, dialogFolder);
+  EXPECT_EQ(talk2e->SaveDialog1->InitialDir, dialogFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ProgramFolderTest,
+                         ::testing::Values(FolderCase{"Own", false}, FolderCase{"Root", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, MissingStartupFileSelectsBeginnerPresetAndExplains) {
   Start();
@@ -176,6 +210,58 @@ TEST_F(StartupTest, FirstMemberSearchIsABroadcastOnTheSearchPort) {
   EXPECT_EQ(sent[1].data, "192.168.1.10," + talk2e->Edit30->Text() + ",Req,1");
 }
 
+TEST_F(StartupTest, SearchWithoutAValidOwnAddressSendsNothingAndSaysWhy) {
+  Start("");
+  lan.ClearSent();
+  talk2e->SearchMembers();
+  EXPECT_TRUE(lan.Sent().empty());
+  EXPECT_TRUE(LogContains(u8"自分のＩＰアドレスが間違っています。"));
+}
+
+struct SearchFaultCase {
+  const char* name;
+  uint16_t failingPort;
+  bool started;           // the search runs after the deferred start
+  const char8_t* notice;  // nullptr: nothing is reported
+  size_t requestsSent;
+};
+
+const char8_t* const kProbeFailed = u8"【通信エラー】通常Broadcast。";
+const char8_t* const kRequestFailed = u8"【通信エラー】【2】LANケーブルが外れたりルータが切れた可能性あり。";
+
+class MemberSearchFaultTest : public AppFixture, public ::testing::WithParamInterface<SearchFaultCase> {};
+
+TEST_P(MemberSearchFaultTest, BroadcastFailuresAreReportedOnlyAfterStartup) {
+  const SearchFaultCase& c = GetParam();
+  hanaso_test::FaultyLan faulty(lan);
+  faulty.failingSendPort = c.failingPort;
+  net::SetBackend(&faulty);
+  Create();
+  if (c.started) {
+    AdvanceToDeferredStart();
+    lan.ClearSent();
+    talk2e->SearchMembers();
+  }
+  size_t requests = 0;
+  for (const auto& d : lan.Sent()) requests += d.toPort == 6722 ? 1 : 0;
+  EXPECT_EQ(requests, c.requestsSent);
+  if (c.notice)
+    EXPECT_TRUE(LogContains(c.notice)) << LogUtf8();
+  else
+    EXPECT_FALSE(LogContains(u8"【通信エラー】")) << LogUtf8();
+  app.reset();
+  net::SetBackend(&lan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, MemberSearchFaultTest,
+    ::testing::Values(SearchFaultCase{"ProbeAtCreation", 6718, false, nullptr, 0},
+                      SearchFaultCase{"RequestAtCreation", 6722, false, nullptr, 0},
+                      SearchFaultCase{"ProbeLater", 6718, true, kProbeFailed, 0},
+                      SearchFaultCase{"RequestLater", 6722, true, kRequestFailed, 0},
+                      SearchFaultCase{"NoFault", 0, true, nullptr, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct PartnerRequestCase {
   bool member1, member2, expectRequest;
 };
@@ -209,6 +295,19 @@ INSTANTIATE_TEST_SUITE_P(Members, FirstPartnerRequestTest,
                            return std::string(info.param.member1 ? "One" : "NoOne") +
                                   (info.param.member2 ? "Two" : "NoTwo");
                          });
+
+TEST_F(StartupTest, AFailedFirstPartnerRequestIsReported) {
+  hanaso_test::FaultyLan faulty(lan);
+  faulty.failingSendPort = 6719;
+  net::SetBackend(&faulty);
+  Create();
+  talk2e->Edit3->SetText("192.168.1.20");
+  talk2e->CheckBox1->SetChecked(true);
+  AdvanceToDeferredStart();
+  EXPECT_TRUE(LogContains(u8"【通信エラー】【35b】LANケーブルが外れたりルータが切れた可能性あり。"));
+  app.reset();
+  net::SetBackend(&lan);
+}
 
 class AutoSaveWarningTest : public AppFixture, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 

@@ -53,4 +53,13 @@ protected:
   std::vector<std::string> DisplayLinesSent() const { return SentTo(6711); }
 };
 
+// The typist with member 1 enabled, so that committed lines leave for the LAN.
+class TeamTypistFixture : public TypistFixture {
+protected:
+  void SetUp() override {
+    TypistFixture::SetUp();
+    EnableMember(1, kMember1);
+  }
+};
+
 }  // namespace hanaso_test

@@ -15,6 +15,23 @@ std::string Sj(const std::u8string& utf8) {
   return text::FromUtf8(std::string(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
 
+int FaultyLan::Open(net::UdpServer& server, const net::Binding& binding, bool broadcast) {
+  const int handle = lan_.Open(server, binding, broadcast);
+  ports_[handle] = binding.Port;
+  return handle;
+}
+
+void FaultyLan::Close(int handle) {
+  if (failingClosePort != 0 && ports_[handle] == failingClosePort) throw net::SocketError("close failed", 9);
+  lan_.Close(handle);
+}
+
+void FaultyLan::SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
+                         const std::string& data, bool broadcast) {
+  if (failingSendPort != 0 && port == failingSendPort) throw net::SocketError("send failed", 101);
+  lan_.SendFrom(handle, sourceIP, host, port, data, broadcast);
+}
+
 AppFixture::AppFixture() {
   static int instance = 0;
   folder_ = std::filesystem::temp_directory_path() /

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,24 @@ namespace hanaso_test {
 
 // CP932 text from a UTF-8 literal (u8"..." or a std::u8string).
 std::string Sj(const std::u8string& utf8);
+
+// The simulated LAN with socket faults: closing the socket bound at
+// failingClosePort, or sending to failingSendPort, throws a socket error
+// (0: no fault).
+class FaultyLan final : public net::UdpBackend {
+public:
+  explicit FaultyLan(net::SimLan& lan) : lan_(lan) {}
+  uint16_t failingClosePort = 0, failingSendPort = 0;
+
+  int Open(net::UdpServer& server, const net::Binding& binding, bool broadcast) override;
+  void Close(int handle) override;
+  void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
+                const std::string& data, bool broadcast) override;
+
+private:
+  net::SimLan& lan_;
+  std::map<int, uint16_t> ports_;
+};
 
 class AppFixture : public ::testing::Test {
 protected:
