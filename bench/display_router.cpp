@@ -40,6 +40,8 @@ void BM_ShowReceivedLineParallel(benchmark::State& state) {
   RunningProgram program;
   RunningProgram::Prefill(static_cast<int>(state.range(0)));
   talk2e->CheckBox9->SetChecked(true);
+  // An undo leaves the display's caret at its end: changes must stay cheap then too.
+  if (state.range(1) != 0) talk2e->RichEdit2->SetSelStart(talk2e->Display->Length());
   CallTimer timer;
   int n = 0;
   for (auto _ : state) {
@@ -53,10 +55,8 @@ void BM_ShowReceivedLineParallel(benchmark::State& state) {
   state.counters["buffer_kB"] = talk2e->Display->Length() / 1024.0;
 }
 BENCHMARK(BM_ShowReceivedLineParallel)
-    ->Arg(0)
-    ->Arg(64 << 10)
-    ->Arg(256 << 10)
-    ->Arg(600 << 10)
+    ->ArgsProduct({{0, 64 << 10, 256 << 10, 600 << 10}, {0, 1}})
+    ->ArgNames({"prefill", "caret_at_end"})
     ->Iterations(4000)
     ->Unit(benchmark::kMicrosecond);
 

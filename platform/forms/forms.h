@@ -277,6 +277,9 @@ public:
 
 private:
   void LinesChanged();
+  void ClampSelectionToLines();
+  int64_t TextLength() const;
+  int CharBoundary(int64_t pos) const;
   text::Strings lines_;
   mutable std::string text_;
   mutable uint64_t textVersion_ = 0;

@@ -111,10 +111,45 @@ int CustomMemo::LineIndex(int line) const {
 }
 
 void CustomMemo::LinesChanged() {
-  // A caret at the start needs no clamping; skipping it keeps appends to a
-  // long document from rebuilding its whole text.
-  if (selStart_ != 0 || selLength_ != 0) ClampSelection();
+  ClampSelectionToLines();
   TextChanged();
+}
+
+// Clamps the selection as ClampSelection does, but through the lines alone,
+// so that a change of a long document never rebuilds its whole text.
+void CustomMemo::ClampSelectionToLines() {
+  const int64_t length = TextLength();
+  const int first = CharBoundary(std::min<int64_t>(selStart_, length));
+  const int last = std::max(first, CharBoundary(std::min<int64_t>(int64_t{selStart_} + selLength_, length)));
+  if (first == selStart_ && last - first == selLength_) return;
+  selStart_ = first;
+  selLength_ = last - first;
+  Changed();
+}
+
+int64_t CustomMemo::TextLength() const {
+  const int count = lines_.Count();
+  return count == 0 ? 0 : static_cast<int64_t>(lines_.Bytes()) + 2 * int64_t{count - 1};
+}
+
+// pos moved back to the start of the character it falls in. Only the line
+// that holds it is walked, found from the nearer end of the document.
+int CustomMemo::CharBoundary(int64_t pos) const {
+  const int64_t length = TextLength();
+  if (pos <= 0 || pos >= length) return static_cast<int>(std::clamp<int64_t>(pos, 0, length));
+  const bool fromStart = pos < length / 2;
+  const int count = lines_.Count();
+  int64_t lineStart = fromStart ? 0 : length;
+  for (int n = 0; n < count; ++n) {
+    const std::string& line = lines_[fromStart ? n : count - 1 - n];
+    const int64_t size = static_cast<int64_t>(line.size());
+    if (!fromStart) lineStart -= size;
+    if (pos >= lineStart && pos < lineStart + size)
+      return static_cast<int>(lineStart + static_cast<int64_t>(text::CharStart(line, static_cast<size_t>(pos - lineStart))));
+    if (pos >= lineStart + size && pos < lineStart + size + 2) return static_cast<int>(pos);  // in a line break
+    lineStart = fromStart ? lineStart + size + 2 : lineStart - 2;
+  }
+  return static_cast<int>(pos);
 }
 
 int RichEdit::FindText(std::string_view what, int start, int length) const {

@@ -46,35 +46,43 @@ bool ReadBounded(const std::string& path, size_t maxBytes, std::string& content)
 }  // namespace
 
 void Strings::Add(std::string line) {
+  bytes_ += line.size();
   lines_.push_back(std::move(line));
   Changed();
 }
 
 void Strings::Insert(int index, std::string line) {
   CheckIndex(index, lines_.size() + 1);
+  bytes_ += line.size();
   lines_.insert(lines_.begin() + index, std::move(line));
   Changed();
 }
 
 void Strings::Delete(int index) {
   CheckIndex(index, lines_.size());
+  bytes_ -= lines_[static_cast<size_t>(index)].size();
   lines_.erase(lines_.begin() + index);
   Changed();
 }
 
 void Strings::Put(int index, std::string line) {
   CheckIndex(index, lines_.size());
+  bytes_ += line.size();
+  bytes_ -= lines_[static_cast<size_t>(index)].size();
   lines_[static_cast<size_t>(index)] = std::move(line);
   Changed();
 }
 
 void Strings::Clear() {
   lines_.clear();
+  bytes_ = 0;
   Changed();
 }
 
 void Strings::Assign(std::vector<std::string> lines) {
   lines_ = std::move(lines);
+  bytes_ = 0;
+  for (const auto& line : lines_) bytes_ += line.size();
   Changed();
 }
 

@@ -15,6 +15,8 @@ public:
   std::function<void()> OnChange;
 
   int Count() const { return static_cast<int>(lines_.size()); }
+  // Bytes of all lines, line breaks not counted.
+  size_t Bytes() const { return bytes_; }
   const std::string& operator[](int i) const { return lines_.at(static_cast<size_t>(i)); }
   const std::vector<std::string>& Lines() const { return lines_; }
 
@@ -50,6 +52,7 @@ private:
   int updateDepth_ = 0;
   bool changedInUpdate_ = false;
   uint64_t version_ = 0;
+  size_t bytes_ = 0;
 };
 
 // File helpers shared by every reader of program files (CP932 names).

@@ -119,6 +119,23 @@ TEST_F(TextControlsTest, MemoTextFollowsChangesInsideAnUpdateGroup) {
   EXPECT_EQ(memo->Text(), "");
 }
 
+TEST_F(TextControlsTest, ChangingLinesKeepsTheCaretOnACharacterStartInsideTheText) {
+  auto* memo = form->Make<Memo>("Memo1");
+  memo->Lines().Add("x");
+  memo->Lines().Add(sj(u8"aあい"));
+  memo->SetSelStart(6);  // before い
+  memo->Lines().Put(1, sj(u8"あいう"));
+  EXPECT_EQ(memo->SelStart(), 5) << "inside い, moved back to its start";
+  memo->SetSelStart(3);  // the line's start
+  memo->SetSelLength(4);
+  memo->Lines().Put(1, "b");
+  EXPECT_EQ(memo->SelStart(), 3);
+  EXPECT_EQ(memo->SelLength(), 1) << "cut back to the end of the text";
+  memo->Lines().Delete(1);
+  EXPECT_EQ(memo->SelStart(), 1);
+  EXPECT_EQ(memo->SelLength(), 0);
+}
+
 TEST_F(TextControlsTest, EveryChangeOfAMemosLinesRunsOnChangeOnce) {
   const std::string file = ::testing::TempDir() + "memo_lines.txt";
   std::ofstream(file, std::ios::binary) << "p\r\nq\r\n";
