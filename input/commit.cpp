@@ -14,8 +14,6 @@
 namespace {
 
 constexpr size_t kMaxCommitBytes = 512;
-// The button-face system colour, the resting colour of the warning frame.
-constexpr gfx::Color kButtonFace = static_cast<gfx::Color>(0x8000000F);
 
 text::DateTime Now() { return forms::App()->Loop().LocalTime(); }
 
@@ -206,5 +204,5 @@ std::array<forms::Panel*, 6> Ttalk2e::InputWarningFrame() const {
 
 void Ttalk2e::ResetInputWarning() {
   Timer3->SetInterval(0);
-  for (forms::Panel* panel : InputWarningFrame()) panel->SetColor(kButtonFace);
+  for (forms::Panel* panel : InputWarningFrame()) panel->SetColor(gfx::kButtonFace);
 }

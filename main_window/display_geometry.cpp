@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr int kDefaultCursor = 0;
-constexpr int kNoCursor = -1;
-constexpr int kHandCursor = -21;
-
 void SetSize(forms::Control& control, int width, int height) {
   control.SetWidth(width);
   control.SetHeight(height);
@@ -31,7 +27,7 @@ int RowsOf(const forms::Edit& edit) {
 
 void Ttalk2e::CycleCursor(std::initializer_list<forms::Control*> controls) {
   const int current = (*controls.begin())->Cursor;
-  const int next = current == kDefaultCursor ? kHandCursor : current == kHandCursor ? kNoCursor : kDefaultCursor;
+  const int next = current == forms::cursor::Default ? forms::cursor::HandPoint : current == forms::cursor::HandPoint ? forms::cursor::None : forms::cursor::Default;
   for (forms::Control* control : controls) control->Cursor = next;
 }
 
@@ -41,7 +37,7 @@ void Ttalk2e::PlaceOffScreen(forms::Control& control) {
 }
 
 void Ttalk2e::ResetCursors(std::initializer_list<forms::Control*> controls) {
-  for (forms::Control* control : controls) control->Cursor = kDefaultCursor;
+  for (forms::Control* control : controls) control->Cursor = forms::cursor::Default;
 }
 
 void Ttalk2e::RecomputeLineGeometry() {

@@ -49,6 +49,11 @@ constexpr uint16_t Delete = 46, F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116
 }  // namespace vk
 
 enum class Align { None, Top, Bottom, Left, Right, Client };
+
+// Mouse cursor shapes a control can ask for.
+namespace cursor {
+constexpr int Default = 0, None = -1, HandPoint = -21;
+}  // namespace cursor
 enum class WindowState { Normal, Minimized, Maximized };
 enum class FormStyle { Normal, StayOnTop };
 enum class BorderStyle { Sizeable, None, Single, Dialog, ToolWindow };

@@ -13,6 +13,8 @@ constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kRed = 0x0000FF;
 constexpr Color kBlue = 0xFF0000;
 constexpr Color kMaroon = 0x000080;
+// The system's button-face colour (a system colour: top bit set).
+constexpr Color kButtonFace = static_cast<Color>(0x8000000F);
 
 constexpr Color RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
 constexpr int RedOf(Color c) { return c & 0xFF; }
