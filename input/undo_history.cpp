@@ -211,6 +211,5 @@ void Ttalk2e::ClearDisplayLocal() {
   } else {
     BottomLine = Display->LineCount() + VisibleLines;
   }
-  RenderDisplay();
-  RenderSecondDisplay();
+  RenderBothSurfaces();
 }

@@ -92,8 +92,7 @@ void Ttalk2e::Button1Click(forms::Component*) {
     AutoColumnCount();
     PostMessageLog(sj(u8"固定桁数で表示の桁数を自動調整しました。"));
   }
-  RenderDisplay();
-  RenderSecondDisplay();
+  RenderBothSurfaces();
   if (Fpad_input->RadioButton1->Checked()) SetPadPens(RichEdit2->Font().FontColor);
   SameColourCheck(*RichEdit2);
 }

@@ -132,8 +132,7 @@ void Ttalk2e::CheckBox8Click(forms::Component*) {
     UndoInProgress = false;
     ScrollPhase = 0;
     LineTotal = BottomLine = Display->LineCount();
-    RenderDisplay();
-    RenderSecondDisplay();
+    RenderBothSurfaces();
     return;
   }
   UntickWithNotice(CheckBox9, {u8"「平行表示」のチェックを外しました。"});

@@ -79,6 +79,5 @@ void Ttalk2e::LoadInlinePicture(int index) {
 
 void Ttalk2e::Button_9s_50Click(forms::Component*) {
   ClearInlinePictures();
-  RenderDisplay();
-  RenderSecondDisplay();
+  RenderBothSurfaces();
 }

@@ -25,8 +25,7 @@ void Ttalk2e::CheckBox_9s_32Click(forms::Component*) {
   } else {
     for (forms::CheckBox* box : {CheckBox_9s_34, CheckBox_sub_37, CheckBox_sub_45, CheckBox46}) box->SetChecked(false);
   }
-  RenderDisplay();
-  RenderSecondDisplay();
+  RenderBothSurfaces();
 }
 
 void Ttalk2e::CheckBox40Click(forms::Component*) {
@@ -70,8 +69,7 @@ void Ttalk2e::Edit_9s_18Change(forms::Component*) {
   RubySize = *size;
   if (MarkupShown()) {
     ScaleRubyPictureSize();
-    RenderDisplay();
-    RenderSecondDisplay();
+    RenderBothSurfaces();
   }
   UpDown13->SetPosition(RubySize);
 }
@@ -96,10 +94,7 @@ void Ttalk2e::Edit_9s_19Change(forms::Component*) {
   const auto factor = SettingValue(*Edit_9s_19, u8"画の幅", PictureWidthFactor, 0, kDisplayLimit);
   if (!factor) return;
   PictureWidthFactor = *factor;
-  if (MarkupShown()) {
-    RenderDisplay();
-    RenderSecondDisplay();
-  }
+  if (MarkupShown()) RenderBothSurfaces();
   UpDown10->SetPosition(PictureWidthFactor);
 }
 

@@ -153,8 +153,7 @@ void Ttalk2e::ReturnToFramedScreen() {
   LineTotal = BottomLine = RichEdit2->Lines().Count();
   PlaceOffScreen(*RichEdit2);
   AutoFitLines();
-  RenderDisplay();
-  RenderSecondDisplay();
+  RenderBothSurfaces();
   CheckBox67->SetChecked(SavedAutoFitLines);
   SavedAutoFitLines = false;
 }
@@ -202,8 +201,7 @@ int Ttalk2e::ResetDisplayLayout() {
   if (!StartupComplete) return 0;
   if (CheckBox_9s_44->Checked()) AutoFitLines();
   if (CheckBox19->Checked() && CheckBox_sub_45->Checked()) AutoColumnCount();
-  RenderDisplay();
-  RenderSecondDisplay();
+  RenderBothSurfaces();
   if (PageControl1->ActivePage() != TabSheet1) return 0;
   if (InputLayout != 0) {
     RichEdit1->SetFocus();
@@ -215,4 +213,9 @@ int Ttalk2e::ResetDisplayLayout() {
     }
   }
   return 0;
+}
+
+void Ttalk2e::RenderBothSurfaces() {
+  RenderDisplay();
+  RenderSecondDisplay();
 }

@@ -179,8 +179,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
       RadioButton14->SetChecked(true);
     }
   }
-  RenderDisplay();
-  RenderSecondDisplay();
+  RenderBothSurfaces();
   ShowVersionNotice();
   SendFirstPartnerRequest();
   TakeTickIntervalAtStart();

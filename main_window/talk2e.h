@@ -298,6 +298,8 @@ public:
   // Redraw the display and its second surface at rest.
   void RenderDisplay();
   void RenderSecondDisplay();
+  // Both, as almost every display option handler ends.
+  void RenderBothSurfaces();
   bool RedrawnAsWraparound();
   void LatchRowsAtRest(gfx::Canvas& canvas);
   bool BackgroundAtRest() const;
