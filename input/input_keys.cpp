@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/line_breaks.h"
 #include "external/dll_main.h"
 #include "input/fkey_memo_9i.h"
 #include "main_window/talk2e.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr uint16_t kConvertKey = 0x1C;
 // The correction template keeps at most this much of the display's selection.
 constexpr size_t kCorrectionQuoteBytes = 253;

@@ -1,6 +1,6 @@
 // The input layout: display only, one typist, or two typists with the
 // partner's monitor line above the input box.
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 
 void Ttalk2e::SetDisplayOnlyLayout() {

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "main_window/notice_text.h"
+#include "base/line_breaks.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 // Slots with an open block, in the order of their positions.
 std::vector<int> SlotsByPosition(const Ttalk2e::ParallelTypistTable& table, bool highestFirst) {

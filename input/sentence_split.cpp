@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/line_breaks.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 // Bytes up to and including the first sentence end; 0 when there is none.
 size_t SentenceEnd(std::string_view text, bool questionEnds) {

@@ -3,6 +3,8 @@
 // over UDP from the window's own servers to the enabled members.
 #include <string>
 
+#include "base/notice_text.h"
+#include "base/time_text.h"
 #include "correction/kakunin.h"
 #include "main_window/talk2e.h"
 #include "platform/net/ipv4.h"
@@ -12,10 +14,6 @@ namespace {
 
 // The palette text port of the channel's port plan (base + 30; the display port is base + 11).
 constexpr int kPaletteOffsetFromDisplay = 30 - 11;
-
-std::string SendErrorNotice(const char* tag) {
-  return sj(u8"【通信エラー】【") + tag + sj(u8"】LANケーブルが外れたりルータが切れた可能性あり。");
-}
 
 // A single byte kept as it is (0xA0 only ever as a trail byte).
 bool IsCharByte(unsigned char c) {
@@ -56,13 +54,13 @@ std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) {
 void Ttalk2e::SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag,
                             bool skipDisplayPcs) {
   try {
-    for (size_t k = 0; k < MemberEnable.size(); ++k) {
-      if (!MemberEnable[k]->Checked()) continue;
-      if (skipDisplayPcs && text::FindText(MemberName[k]->Text(), sj(u8"表示")) != std::string::npos) continue;
-      server.SendBuffer(MemberAddress[k]->Text(), static_cast<uint16_t>(port), data);
+    for (const MemberSlot& member : Members) {
+      if (!member.Enable->Checked()) continue;
+      if (skipDisplayPcs && text::FindText(member.Name->Text(), sj(u8"表示")) != std::string::npos) continue;
+      server.SendBuffer(member.Address->Text(), static_cast<uint16_t>(port), data);
     }
   } catch (const net::SocketError&) {
-    PostMessageLog(SendErrorNotice(tag));
+    PostMessageLog(SocketErrorNotice(tag));
   }
 }
 
@@ -75,14 +73,14 @@ void Ttalk2e::BroadcastOnChannel(net::UdpServer& server, int port, const std::st
   try {
     server.SendBuffer(ClassfulBroadcastAddress(own), static_cast<uint16_t>(port), data);
   } catch (const net::SocketError&) {
-    PostMessageLog(SendErrorNotice(tag));
+    PostMessageLog(SocketErrorNotice(tag));
   }
 }
 
 void Ttalk2e::SendDisplayLine(const std::string& text) {
   std::string line = text;
   if (CheckBox20->Checked()) {
-    line = NormalizeTimeText(PlainClockText(InputStartTime)) + "," + line;
+    line = NormalizeTimeText(InputStartTime) + "," + line;
     InputStartRecorded = false;
   }
   const std::string datagram = EncipherIfEnabled(line);

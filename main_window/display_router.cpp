@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fixed_slides/tabletennis1.h"
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"

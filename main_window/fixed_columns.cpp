@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "input/sub_input_9i.h"
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"

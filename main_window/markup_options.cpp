@@ -4,7 +4,7 @@
 #include <string>
 
 #include "input/sub_input_9i.h"
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/karaoke.h"

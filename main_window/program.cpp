@@ -23,7 +23,7 @@
 #include "main_window/cover_2nd.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/splash_9i.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"

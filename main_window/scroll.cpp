@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"

@@ -1,4 +1,5 @@
 // Closing the main window: the exit files, the leave notice, the servers.
+#include "base/notice_text.h"
 #include "correction/kakunin.h"
 #include "correction/teisei.h"
 #include "input/sub_input_9i.h"
@@ -109,7 +110,7 @@ void Ttalk2e::StopAllUdpServers() {
       server->Bindings.clear();
     } catch (const std::exception&) {
       // One failure is reported; the remaining servers are still stopped.
-      if (!reported) PostMessageLog(sj(u8"【通信エラー】【Binding1】LANケーブルが外れたりルータが切れた可能性あり。"));
+      if (!reported) PostMessageLog(SocketErrorNotice("Binding1"));
       reported = true;
     }
   }

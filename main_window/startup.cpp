@@ -1,13 +1,13 @@
 // Start-up of the main window: FormCreate and the deferred start.
 #include "main_window/msg_box.h"
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/program.h"
 #include "main_window/splash_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "settings/settings_text.h"
+#include "base/settings_text.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "main_window/display_buffer.h"
+#include "base/display_buffer.h"
+#include "base/member_slots.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
@@ -66,9 +67,7 @@ public:
   forms::CheckBox* CheckBox1;   // member 1 enabled
   forms::CheckBox* CheckBox2;   // member 2 enabled
   forms::CheckBox* CheckBox25;  // member 5 enabled
-  std::array<forms::CheckBox*, 8> MemberEnable{};
-  std::array<forms::Edit*, 8> MemberName{};
-  std::array<forms::Edit*, 8> MemberAddress{};
+  MemberSlots Members;
   forms::Edit* Edit3;           // member 1 address
   forms::ComboBox* ComboBox2;   // channel "1ch".."12ch"
   forms::CheckBox* CheckBox22;  // "入力をＬＡＮに流す。"
@@ -484,7 +483,7 @@ public:
   void ApplyRemoteUndo(const std::string& sender, const std::string& word);
   void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
   void IdUDPServer9UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
-  int FindMemberSlot(const std::string& address) const;
+  int FindMemberSlot(const std::string& address) const { return Members.Find(address); }
   // Correction mode: replays what was held while it was on.
   void ReplayHeldText();
 
@@ -678,9 +677,6 @@ public:
   int CommitText(const std::string& text, forms::CustomMemo* from = nullptr);
   // Commits a text of another window as Enter would, sentence mode included.
   void CommitWindowText(const std::string& text);
-  static std::string NormalizeTimeText(const std::string& text);
-  // h:m:s:ms without leading zeros, as the input records write times.
-  static std::string PlainClockText(const text::DateTime& t);
   bool TooLongToCommit(const std::string& text) const;
   void BreakLongBlankLine(const std::string& text);
   void ShowOwnLine(const std::string& text, bool palette);

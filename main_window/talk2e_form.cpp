@@ -78,14 +78,14 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   const char* nameNames[8] = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit81", "Edit82", "Edit83", "Edit84"};
   const char* addressNames[8] = {"Edit3", "Edit13", "Edit14", "Edit15", "Edit85", "Edit86", "Edit87", "Edit88"};
   for (int k = 0; k < 8; ++k) {
-    MemberEnable[k] = Place(Make<forms::CheckBox>(enableNames[k]), GroupBox3);
-    MemberName[k] = Field(*this, nameNames[k], GroupBox3, u8"");
-    MemberAddress[k] = Field(*this, addressNames[k], GroupBox3, u8"");
+    Members[k].Enable = Place(Make<forms::CheckBox>(enableNames[k]), GroupBox3);
+    Members[k].Name = Field(*this, nameNames[k], GroupBox3, u8"");
+    Members[k].Address = Field(*this, addressNames[k], GroupBox3, u8"");
   }
-  CheckBox1 = MemberEnable[0];
-  CheckBox2 = MemberEnable[1];
-  CheckBox25 = MemberEnable[4];
-  Edit3 = MemberAddress[0];
+  CheckBox1 = Members[0].Enable;
+  CheckBox2 = Members[1].Enable;
+  CheckBox25 = Members[4].Enable;
+  Edit3 = Members[0].Address;
   ComboBox2 = Place(Make<forms::ComboBox>("ComboBox2"), partner);
   for (int c = 1; c <= 12; ++c) ComboBox2->Items().Add(std::to_string(c) + "ch");
   ComboBox2->SetItemIndex(0);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/notice_text.h"
 #include "main_window/message_log.h"
-#include "platform/text/cp932.h"
 
 void StartUdpServer(net::UdpServer& server, int port, bool active) {
   server.DefaultPort = static_cast<uint16_t>(port);
@@ -11,7 +11,6 @@ void StartUdpServer(net::UdpServer& server, int port, bool active) {
   try {
     server.SetActive(true);
   } catch (const net::SocketError&) {
-    PostNotice(sj(u8"【通信エラー】【") + std::to_string(port) +
-               sj(u8"】LANケーブルが外れたりルータが切れた可能性あり。"));
+    PostNotice(SocketErrorNotice(std::to_string(port)));
   }
 }

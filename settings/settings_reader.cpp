@@ -5,7 +5,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "settings/settings_text.h"
+#include "base/settings_text.h"
 
 int Ttalk2e::ReadAutoLoadHostName() {
   Memo5->Lines().Clear();

@@ -4,7 +4,7 @@
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "settings/settings_text.h"
+#include "base/settings_text.h"
 
 namespace {
 

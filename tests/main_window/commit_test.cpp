@@ -236,7 +236,7 @@ TEST_F(CommitTest, AllTeamsModeShowsTheOwnLineWhenItComesBack) {
 }
 
 TEST_F(CommitTest, ASendErrorEndsTheRoundWithItsNotice) {
-  talk2e->MemberAddress[0]->SetText("no address");
+  talk2e->Members[0].Address->SetText("no address");
   EnableMember(2, kMember2);
   talk2e->CommitText("abc");
   EXPECT_TRUE(DisplayLinesSent().empty());
@@ -255,17 +255,6 @@ TEST_F(CommitTest, AllTeamsSendingNeedsAValidOwnAddress) {
 TEST_F(CommitTest, ControlBytesAreCleanedBeforeTheLineIsShown) {
   talk2e->CommitText("a\tb\x01" + Sj(u8"表"));
   EXPECT_EQ(NewLines(), std::vector<std::string>{"a b@" + Sj(u8"表")});
-}
-
-TEST(NormalizeTimeTextTest, GivesTwoDigitsAndThreeForMilliseconds) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "00:00:00:000"},           {"1:2:3", "00:00:00:000"},        {"1:2:3:", "00:00:00:000"},
-      {"1::3:4", "00:00:00:000"},     {"1:2:3:4a", "00:00:00:000"},     {"1:2:3:4:5", "00:00:00:000"},
-      {"1:2:3:4", "01:02:03:004"},    {"1:2:3:45", "01:02:03:045"},     {"123:4:5:6", "123:04:05:006"},
-      {"12:34:56:789", "12:34:56:789"},
-  };
-  for (const auto& [in, out] : cases) EXPECT_EQ(Ttalk2e::NormalizeTimeText(in), out) << in;
-  EXPECT_EQ(Ttalk2e::NormalizeTimeText(std::string(100, '1') + ":2:3:4"), "00:00:00:000");
 }
 
 TEST(SanitizeReceivedTextTest, KeepsWholeCharactersAndMarksTheRest) {

@@ -86,7 +86,7 @@ TEST_F(InputKeysTest, EmptyBoxWordsGoTwiceWithTheCollisionOptions) {
 
 TEST_F(InputKeysTest, CommitOnlyEightSendingSparesTheDisplayPcs) {
   EnableMember(2, kMember2);
-  talk2e->MemberName[1]->SetText(Sj(u8"表示1"));
+  talk2e->Members[1].Name->SetText(Sj(u8"表示1"));
   talk2e->CheckBox114->SetChecked(true);
   Type(u8"途中");
   Press('A');

@@ -3,7 +3,7 @@
 #include "input/sub_input_9i.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/renraku_9i.h"

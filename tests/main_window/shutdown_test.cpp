@@ -71,11 +71,11 @@ TEST_F(ShutdownTest, SideLogsAreSavedWhenAsked) {
 }
 
 TEST_F(ShutdownTest, LeaveNoticeGoesToEveryEnabledMemberThenServersStop) {
-  talk2e->MemberAddress[0]->SetText("192.168.1.20");
-  talk2e->MemberEnable[0]->SetChecked(true);
-  talk2e->MemberAddress[2]->SetText("192.168.1.30");
-  talk2e->MemberEnable[2]->SetChecked(true);
-  talk2e->MemberAddress[1]->SetText("192.168.1.40");  // not enabled
+  talk2e->Members[0].Address->SetText("192.168.1.20");
+  talk2e->Members[0].Enable->SetChecked(true);
+  talk2e->Members[2].Address->SetText("192.168.1.30");
+  talk2e->Members[2].Enable->SetChecked(true);
+  talk2e->Members[1].Address->SetText("192.168.1.40");  // not enabled
   lan.ClearSent();
   talk2e->Close();
   std::vector<std::string> leaveTargets;
@@ -91,7 +91,7 @@ TEST_F(ShutdownTest, LeaveNoticeGoesToEveryEnabledMemberThenServersStop) {
 }
 
 TEST_F(ShutdownTest, PartnerIsReleasedBeforeLeaving) {
-  talk2e->MemberAddress[1]->SetText("192.168.1.21");
+  talk2e->Members[1].Address->SetText("192.168.1.21");
   talk2e->PartnerSlot = 2;
   talk2e->PartnerLinkFlag = true;
   lan.ClearSent();

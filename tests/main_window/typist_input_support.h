@@ -20,8 +20,8 @@ protected:
 
   // Member slot k (1-8) enabled at its address, a PC of its own on the LAN.
   void EnableMember(int k, const std::string& address) {
-    talk2e->MemberAddress[static_cast<size_t>(k - 1)]->SetText(address);
-    talk2e->MemberEnable[static_cast<size_t>(k - 1)]->SetChecked(true);
+    talk2e->Members[static_cast<size_t>(k - 1)].Address->SetText(address);
+    talk2e->Members[static_cast<size_t>(k - 1)].Enable->SetChecked(true);
     lan.AddHost(address);
   }
 

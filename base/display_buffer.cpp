@@ -1,14 +1,13 @@
 // DisplayBuffer: byte-addressed edits of the caption display's lines.
-#include "main_window/display_buffer.h"
+#include "base/display_buffer.h"
 
 #include <iterator>
 #include <vector>
 
+#include "base/line_breaks.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 int Size(const std::string& s) { return static_cast<int>(s.size()); }
 
