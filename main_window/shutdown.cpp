@@ -44,10 +44,6 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   StopAllUdpServers();
 }
 
-void Ttalk2e::SaveTextFile(const text::Strings& lines, const std::string& fileName) {
-  if (!lines.SaveToFile(fileName)) PostMessageLog(sj(u8"保存できませんでした：") + fileName);
-}
-
 void Ttalk2e::SaveExitText(const text::Strings& lines, const std::string& suffix) {
   SaveTextFile(lines, ExitFileName(suffix));
 }
