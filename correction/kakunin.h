@@ -19,4 +19,4 @@ public:
   net::UdpServer* IdUDPServer3;  // port 6717
 };
 
-extern TFkakunin* Fkakunin;
+inline TFkakunin* Fkakunin = nullptr;

@@ -11,4 +11,4 @@ public:
   net::UdpServer* IdUDPServer1;  // port 6739
 };
 
-extern TF_teisei* F_teisei;
+inline TF_teisei* F_teisei = nullptr;

@@ -14,4 +14,4 @@ public:
   std::string LastRecognisedText;
 };
 
-extern TF_DLL_main* F_DLL_main;
+inline TF_DLL_main* F_DLL_main = nullptr;

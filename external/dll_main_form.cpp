@@ -4,8 +4,6 @@
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
-TF_DLL_main* F_DLL_main = nullptr;
-
 TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"外部ツール"));
   CheckBox11 = forms::Place(Make<forms::CheckBox>("CheckBox11"), this, u8"モニター部はUDPで通信する");

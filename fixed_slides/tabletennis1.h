@@ -14,6 +14,9 @@ public:
   std::array<std::string, 31> FrameTexts;
   // Puts one input line into the frame its first character names.
   void RouteInputToFrame(const std::string& line);
+
+  // Follows the lines the main window shows while CheckBox4 is ticked.
+  void FormCreate(forms::Component* Sender);
 };
 
-extern TFtabletennis1* Ftabletennis1;
+inline TFtabletennis1* Ftabletennis1 = nullptr;

@@ -33,7 +33,8 @@ void Ttalk2e::RichEdit1KeyPress(forms::Component*, char& Key) {
       return;
     }
   }
-  if (!CheckBox_9s_29->Checked() && !ParallelMode() && Timer1->Interval() == 0) Timer1->SetInterval(TickInterval);
+  if (!CheckBox_9s_29->Checked() && !ParallelMode() && Timer1->Interval() == 0)
+    Timer1->SetInterval(Scroll.TickInterval);
   if (CheckBox85->Checked()) {
     CheckBox85->SetChecked(false);
     Button12->SetCaption(sj(u8"止"));
@@ -42,9 +43,9 @@ void Ttalk2e::RichEdit1KeyPress(forms::Component*, char& Key) {
   }
   if (ReadingCaptureOn()) ResetReadingCapture();
   if (CheckBox74->Checked()) {
-    ++EnterCount;
+    ++Skill.EnterCount;
     const int bytes = static_cast<int>(input.size());
-    EnterBytes += BlankLineMode() ? (input.empty() ? 2 : bytes) : bytes + 2;
+    Skill.EnterBytes += BlankLineMode() ? (input.empty() ? 2 : bytes) : bytes + 2;
   }
   if (F_DLL_main->CheckBox13->Checked()) PokePartnerProgram("00" + (input.empty() ? EmptyEntryWord() : input));
   CommitWithAutoBreak();

@@ -15,4 +15,4 @@ public:
   forms::Label* Label3;  // "指定範囲を文字列で囲む" in place of row F7
 };
 
-extern TFfkey_memo_9i* Ffkey_memo_9i;
+inline TFfkey_memo_9i* Ffkey_memo_9i = nullptr;

@@ -4,8 +4,6 @@
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
-TFfkey_memo_9i* Ffkey_memo_9i = nullptr;
-
 TFfkey_memo_9i::TFfkey_memo_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"Fキーメモ"));
   forms::Edit** texts[9] = {&Edit45, &Edit56, &Edit57, &Edit58, &Edit59, &Edit60, &Edit61, &Edit62, &Edit65};

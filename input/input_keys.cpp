@@ -47,7 +47,7 @@ void DisplayCommandKey(Ttalk2e& form, const std::string& word, const char8_t* re
   if (form.OwnLinesShownLocally()) {
     const int before = form.Display->Length();
     local();
-    if (form.CheckBox74->Checked()) form.EnterBytes += form.Display->Length() - before;
+    if (form.CheckBox74->Checked()) form.Skill.EnterBytes += form.Display->Length() - before;
   }
   form.SendDisplayCommand(word);
   if (form.CheckBox32->Checked()) form.AddInputRecord(sj(record));
@@ -101,8 +101,8 @@ void Ttalk2e::RichEdit1KeyDown(forms::Component*, uint16_t& Key, forms::ShiftSta
 }
 
 void Ttalk2e::CountKeyDown(uint16_t key) {
-  ++KeystrokeCount;
-  if (key == forms::vk::Back) ++BackSpaceCount;
+  ++Skill.KeystrokeCount;
+  if (key == forms::vk::Back) ++Skill.BackSpaceCount;
 }
 
 void Ttalk2e::MoveCaretToEnds(uint16_t key) {
@@ -128,8 +128,8 @@ void Ttalk2e::ClearInput() {
   InputReedited = true;
   const std::string input = RichEdit1->Text();
   if (CheckBox74->Checked()) {
-    ++EscCount;
-    EscBytes += static_cast<int>(input.size());
+    ++Skill.EscCount;
+    Skill.EscBytes += static_cast<int>(input.size());
   }
   ResetInputFontSize();
   // Cut to the clipboard, so that Shift+ESC can bring it back.
@@ -194,8 +194,8 @@ void Ttalk2e::BlankLineEnter() {
   const std::string whole = RichEdit1->Text();
   const int bytes = static_cast<int>(whole.size());
   if (CheckBox74->Checked()) {
-    ++EnterCount;
-    EnterBytes += BlankLineMode() ? (whole.empty() ? 4 : bytes + 2) : bytes + 4;
+    ++Skill.EnterCount;
+    Skill.EnterBytes += BlankLineMode() ? (whole.empty() ? 4 : bytes + 2) : bytes + 4;
   }
   if (ReadingCaptureOn()) {
     ResetReadingCapture();

@@ -87,8 +87,8 @@ int Ttalk2e::CommitSentencesIn(forms::CustomMemo& box) {
     }
     SentenceSplitActive = false;
     if (CheckBox74->Checked()) {
-      ++AutoEnterCount;
-      AutoEnterBytes += 2;
+      ++Skill.AutoEnterCount;
+      Skill.AutoEnterBytes += 2;
     }
   }
   const std::string rest = box.Text();

@@ -18,4 +18,4 @@ public:
   net::UdpServer* IdUDPServer1;  // port 6736
 };
 
-extern TFsub_input_9i* Fsub_input_9i;
+inline TFsub_input_9i* Fsub_input_9i = nullptr;

@@ -1,10 +1,8 @@
 // Form description of TFsub_input_9i: its controls and their design-time properties.
 #include "input/sub_input_9i.h"
 
+#include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
-#include "main_window/udp_start.h"
-
-TFsub_input_9i* Fsub_input_9i = nullptr;
 
 TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"サブ入力ウィンド(ctrl+i)"));
@@ -17,6 +15,5 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   CheckBox2 = forms::Place(Make<forms::CheckBox>("CheckBox2"), this, u8"読みを( )で囲って表示");
   Edit10 = forms::Place(Make<forms::Edit>("Edit10"), this);
   Edit12 = forms::Place(Make<forms::Edit>("Edit12"), this);
-  IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
-  StartUdpServer(*IdUDPServer1, 6736, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6736, true);
 }

@@ -31,4 +31,4 @@ public:
   net::UdpServer* IdUDPServer14;  // port 6752, inactive until needed
 };
 
-extern TFip_list* Fip_list;
+inline TFip_list* Fip_list = nullptr;

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The palette text port of the channel's port plan (base + 30; the display port is base + 11).
-constexpr int kPaletteOffsetFromDisplay = 30 - 11;
-
 // A single byte kept as it is (0xA0 only ever as a trail byte).
 bool IsCharByte(unsigned char c) {
   return c == '\r' || c == '\n' || (c >= 0x20 && c <= 0x7F) || (c >= 0x81 && c <= 0xFC && c != 0xA0);
@@ -92,7 +89,9 @@ void Ttalk2e::SendDisplayLine(const std::string& text) {
 }
 
 void Ttalk2e::SendToPalettes(const std::string& text) {
-  SendToMembers(*Fkakunin->IdUDPServer1, DisplayPort + kPaletteOffsetFromDisplay, EncipherIfEnabled(text), "34");
+  // The palettes listen on the port their own server is bound to.
+  net::UdpServer& palette = *Fkakunin->IdUDPServer1;
+  SendToMembers(palette, palette.DefaultPort, EncipherIfEnabled(text), "34");
 }
 
 // The UDP choice only tells the TCP relay route apart; without it both go

@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "input/sub_input_9i.h"
 #include "base/notice_text.h"
+#include "input/sub_input_9i.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -86,8 +86,8 @@ void Ttalk2e::Button1Click(forms::Component*) {
   }
   AutoFitLines();
   EndAcceleration();
-  LineTotal = BottomLine = RichEdit2->Lines().Count();
-  ScrollPhase = 0;
+  Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
+  Scroll.ScrollPhase = 0;
   if (CheckBox_sub_45->Checked() && CheckBox19->Checked()) {
     AutoColumnCount();
     PostMessageLog(sj(u8"固定桁数で表示の桁数を自動調整しました。"));

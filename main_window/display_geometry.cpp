@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "input/sub_input_9i.h"
 #include "base/notice_text.h"
+#include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -45,24 +45,24 @@ void Ttalk2e::RecomputeLineGeometry() {
   const bool fixedZoom = CheckBox124->Checked();
   const int extent = vertical ? (fixedZoom ? RichEdit2->Width() : Panel1->Width())
                               : (fixedZoom ? RichEdit2->Height() : Panel6->Height());
-  const int pitch = extent / std::max(VisibleLines, 1);
+  const int pitch = extent / std::max(Scroll.VisibleLines, 1);
   if (pitch >= 1) {
-    LinePitch = pitch;
+    Scroll.LinePitch = pitch;
   } else {
-    PostMessageLog(sj(u8"表示部が小さすぎて行間を計算できません。行間は前の値（") + std::to_string(LinePitch) +
+    PostMessageLog(sj(u8"表示部が小さすぎて行間を計算できません。行間は前の値（") + std::to_string(Scroll.LinePitch) +
                    sj(u8"）のままです。"));
   }
-  Edit12->SetText(std::to_string(LinePitch));
-  if (LinePitch <= ScrollStep) {
-    Edit9->SetText(std::to_string(LinePitch));
-    ScrollStep = LinePitch;
+  Edit12->SetText(std::to_string(Scroll.LinePitch));
+  if (Scroll.LinePitch <= Scroll.ScrollStep) {
+    Edit9->SetText(std::to_string(Scroll.LinePitch));
+    Scroll.ScrollStep = Scroll.LinePitch;
   }
-  TicksPerLine = LinePitch / ScrollStep;
-  if (!vertical) Edit10->SetText(std::to_string(TicksPerLine));
+  Scroll.TicksPerLine = Scroll.LinePitch / Scroll.ScrollStep;
+  if (!vertical) Edit10->SetText(std::to_string(Scroll.TicksPerLine));
   if (CheckBox67->Checked()) {
-    LinePitch = ScrollStep * TicksPerLine;
-    Edit12->SetText(std::to_string(LinePitch));
-    if (vertical) Edit10->SetText(std::to_string(TicksPerLine));
+    Scroll.LinePitch = Scroll.ScrollStep * Scroll.TicksPerLine;
+    Edit12->SetText(std::to_string(Scroll.LinePitch));
+    if (vertical) Edit10->SetText(std::to_string(Scroll.TicksPerLine));
   }
   // Leaves the word-processor screen.
   Button12->SetCaption(sj(u8"ワ"));
@@ -70,12 +70,12 @@ void Ttalk2e::RecomputeLineGeometry() {
   RichEdit1->SetColor(ColorDialog2->SelColor);
   RichEdit1->TabStop = true;
   WordProcessorStage = 0;
-  ScrollAccelerated = false;
-  Edit9->SetText(std::to_string(BaseScrollStep));
+  Scroll.ScrollAccelerated = false;
+  Edit9->SetText(std::to_string(Scroll.BaseScrollStep));
   PlaceOffScreen(*RichEdit2);
   if (vertical && !fixedZoom) SetSize(*RichEdit2, Panel6->Height(), Panel6->Height());
-  LineTotal = BottomLine = RichEdit2->Lines().Count();
-  ScrollPhase = 0;
+  Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
+  Scroll.ScrollPhase = 0;
   RenderDisplay();
   RichEdit2->TabStop = false;
   Button14->Hide();
@@ -110,12 +110,12 @@ void Ttalk2e::AutoFitLines() {
                    sj(u8" ドット、表示部 ") + std::to_string(extent) + sj(u8" ドット）。行数と行間は前の値のままです。"));
     return;
   }
-  VisibleLines = extent / pitch;
-  LinePitch = pitch;
-  Edit8->SetText(std::to_string(VisibleLines));
-  Edit12->SetText(std::to_string(LinePitch));
-  TicksPerLine = std::max(LinePitch / ScrollStep, 1);
-  Edit10->SetText(std::to_string(TicksPerLine));
+  Scroll.VisibleLines = extent / pitch;
+  Scroll.LinePitch = pitch;
+  Edit8->SetText(std::to_string(Scroll.VisibleLines));
+  Edit12->SetText(std::to_string(Scroll.LinePitch));
+  Scroll.TicksPerLine = std::max(Scroll.LinePitch / Scroll.ScrollStep, 1);
+  Edit10->SetText(std::to_string(Scroll.TicksPerLine));
   RenderDisplay();
 }
 

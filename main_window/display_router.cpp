@@ -2,7 +2,6 @@
 // handling of DisplayBuffer, its capacity, and the display-mode options.
 #include <algorithm>
 
-#include "fixed_slides/tabletennis1.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
@@ -36,7 +35,7 @@ void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& rec
   ShowOnDisplay(entry, slot);
   if (CheckBox24->Checked() && !entry.empty()) sys::TheClipboard().SetText(entry);
   if (CheckBox_9g_21->Checked()) ForwardLineByDde(entry);
-  if (Ftabletennis1->CheckBox4->Checked()) Ftabletennis1->RouteInputToFrame(entry);
+  if (OnLineShown) OnLineShown(entry);
 }
 
 void Ttalk2e::ShowOnDisplay(const std::string& entry, int slot) {
@@ -78,7 +77,7 @@ void Ttalk2e::RichEdit2Change(forms::Component*) {
 }
 
 void Ttalk2e::JumpDisplayToNewest() {
-  LineTotal = BottomLine = Display->LineCount();
+  Scroll.LineTotal = Scroll.BottomLine = Display->LineCount();
   RenderDisplay();
   if (SecondSurfaceActive) RenderSecondDisplay();
 }
@@ -90,14 +89,14 @@ void Ttalk2e::ShowCorrectedPage() {
   auto addLine = [&](const std::string& line) {
     page += (added++ > 0 ? "\r\n" : "") + line;
   };
-  for (int i = 0; i < VisibleLines; ++i) addLine("");
+  for (int i = 0; i < Scroll.VisibleLines; ++i) addLine("");
   for (int i = 0; i + 1 < held.Count(); ++i) addLine(held[i] == "$null$" ? std::string() : held[i]);
   if (added > 0) AddDisplayLine(page);
   Memo3->Lines().Clear();
-  const int visible = VisibleLines;
-  VisibleLines = added;
+  const int visible = Scroll.VisibleLines;
+  Scroll.VisibleLines = added;
   JumpDisplayToNewest();
-  VisibleLines = visible;
+  Scroll.VisibleLines = visible;
 }
 
 void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
@@ -114,8 +113,8 @@ void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
   }
   LastTextLength = std::max(0, LastTextLength - trim.bytes);
   Parallel.LineCountBeforeRewrite = std::max(0, Parallel.LineCountBeforeRewrite - trim.lines);
-  LineTotal = std::max(0, LineTotal - trim.lines);
-  BottomLine = std::max(0, BottomLine - trim.lines);
+  Scroll.LineTotal = std::max(0, Scroll.LineTotal - trim.lines);
+  Scroll.BottomLine = std::max(0, Scroll.BottomLine - trim.lines);
   if (parallel) InsertPositionMarks(Parallel.RecentTypist);
   DisplayChangeMuted = muted;
   PostMessageLog(sj(u8"表示の記録が上限に達したので、古い行から") + std::to_string(trim.lines) +
@@ -125,13 +124,13 @@ void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
 void Ttalk2e::CheckBox8Click(forms::Component*) {
   if (CheckBox8->Checked()) {
     CheckBox84->SetChecked(false);
-    if (LineTotal > 19) return;
+    if (Scroll.LineTotal > 19) return;
     std::string lines = sj(u8"＜空行のみ改行のための行追加しました＞");
     for (int i = 0; i < 20; ++i) lines += "\r\n";
     AddDisplayLine(lines);
     UndoInProgress = false;
-    ScrollPhase = 0;
-    LineTotal = BottomLine = Display->LineCount();
+    Scroll.ScrollPhase = 0;
+    Scroll.LineTotal = Scroll.BottomLine = Display->LineCount();
     RenderBothSurfaces();
     return;
   }
@@ -152,10 +151,10 @@ void Ttalk2e::CheckBox84Click(forms::Component*) {
   auto reread = [this](const forms::Edit& field, const char8_t* label, int& value) {
     if (const std::optional<int> number = SettingValue(field, label, value, 1)) value = *number;
   };
-  reread(*Edit8, u8"表示行数", VisibleLines);
-  reread(*Edit12, u8"行間", LinePitch);
-  reread(*Edit9, u8"ｽｸﾛｰﾙ・移動量", ScrollStep);
-  reread(*Edit10, u8"loop停止までの回数", TicksPerLine);
+  reread(*Edit8, u8"表示行数", Scroll.VisibleLines);
+  reread(*Edit12, u8"行間", Scroll.LinePitch);
+  reread(*Edit9, u8"ｽｸﾛｰﾙ・移動量", Scroll.ScrollStep);
+  reread(*Edit10, u8"loop停止までの回数", Scroll.TicksPerLine);
 }
 
 void Ttalk2e::CheckBox50Click(forms::Component*) {

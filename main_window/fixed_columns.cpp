@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "input/sub_input_9i.h"
 #include "base/notice_text.h"
+#include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"

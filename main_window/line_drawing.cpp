@@ -33,7 +33,8 @@ struct MarkupRow {
 };
 
 int CharacterY(const Ttalk2e& form, const MarkupRow& r) {
-  return r.row * form.LinePitchNow + form.RubyBase - form.ScrollPhase * form.ScrollStepNow - form.RubyShift;
+  return r.row * form.Scroll.LinePitchNow + form.RubyBase - form.Scroll.ScrollPhase * form.Scroll.ScrollStepNow -
+         form.RubyShift;
 }
 
 void RecordEndState(Ttalk2e& form, const MarkupRow& r) {
@@ -45,8 +46,8 @@ void RecordEndState(Ttalk2e& form, const MarkupRow& r) {
 // The colour and ruby state reached at the end of the previous top row
 // becomes the state at the top of the display once the display has moved on.
 void TakeTopState(Ttalk2e& form, MarkupRow& r) {
-  if (r.row != 0 || form.BottomLine == form.TopLineSeen) return;
-  form.TopLineSeen = form.BottomLine;
+  if (r.row != 0 || form.Scroll.BottomLine == form.TopLineSeen) return;
+  form.TopLineSeen = form.Scroll.BottomLine;
   form.TopColour = form.EndColour;
   r.canvas.font.FontColor = form.EndColour;
   if (!r.ruby) return;
@@ -156,10 +157,10 @@ int Ttalk2e::KaraokeCharLimit() {
 // display is pulled up to the top row (this call still answers below 0);
 // one far below counts as just past the last row, which draws the same.
 int Ttalk2e::KaraokeRows() {
-  const int top = BottomLine - VisibleLines;
+  const int top = Scroll.BottomLine - Scroll.VisibleLines;
   const int64_t rows = int64_t{KaraokeLine} - top;
   if (rows < 0) KaraokeLine = top;
-  return static_cast<int>(std::clamp<int64_t>(rows, -1, VisibleLines + 2));
+  return static_cast<int>(std::clamp<int64_t>(rows, -1, Scroll.VisibleLines + 2));
 }
 
 forms::Image& Ttalk2e::SecondSurface() { return CheckBox_9s_38->Checked() ? *Fsub_disp->Image2 : *Image2; }
@@ -211,7 +212,7 @@ void Ttalk2e::DrawOutlinedRow(gfx::Canvas& canvas, int row) {
 }
 
 void Ttalk2e::DrawOutlinedRowStatic(gfx::Canvas& canvas, int row, int line) {
-  DrawOutline(*this, canvas, kRowLeft, row * LinePitch, DisplayLine(line));
+  DrawOutline(*this, canvas, kRowLeft, row * Scroll.LinePitch, DisplayLine(line));
 }
 
 void Ttalk2e::DrawOutlinedPiece(gfx::Canvas& canvas, int x, int y, std::string_view character) {
@@ -224,11 +225,11 @@ void Ttalk2e::DrawKaraokeOverlay(gfx::Canvas& canvas) {
   canvas.pen.PenColor = colour;
   canvas.pen.Mode = gfx::PenMode::Merge;
   const int d = KaraokeRows();
-  const int shift = ScrollPhase * ScrollStepNow;
+  const int shift = Scroll.ScrollPhase * Scroll.ScrollStepNow;
   const int width = ClientWidth();
-  if (d >= 0) canvas.Rectangle({0, 0, width, d * LinePitchNow - shift});
-  canvas.Rectangle({0, d * LinePitchNow - shift, width * Fkaraoke->TrackBar1->Position() / 100,
-                    (d + 1) * LinePitchNow - shift});
+  if (d >= 0) canvas.Rectangle({0, 0, width, d * Scroll.LinePitchNow - shift});
+  canvas.Rectangle({0, d * Scroll.LinePitchNow - shift, width * Fkaraoke->TrackBar1->Position() / 100,
+                    (d + 1) * Scroll.LinePitchNow - shift});
   canvas.brush.BrushColor = RichEdit2->GetColor();
   canvas.pen.PenColor = RichEdit2->GetColor();
   canvas.pen.Mode = gfx::PenMode::Copy;
@@ -251,7 +252,7 @@ void Ttalk2e::DrawRows(gfx::Canvas& canvas, bool secondSurface) {
   canvas.font = RichEdit2->Font();
   if (VerticalWriting()) {
     canvas.font.Escapement = kQuarterTurnClockwise;
-    for (int i = 0; i <= VisibleLines; ++i) {
+    for (int i = 0; i <= Scroll.VisibleLines; ++i) {
       if (outline && !(secondSurface && markup)) DrawOutlinedRow(canvas, i);
       canvas.TextOut(ColumnLeft(i), kColumnTop, DisplayLine(RowLine(i)));
     }
@@ -267,7 +268,7 @@ void Ttalk2e::DrawRows(gfx::Canvas& canvas, bool secondSurface) {
     }
   }
   BackquoteCarry = TopBackquoteCarry;
-  for (int i = 0; i <= VisibleLines; ++i) {
+  for (int i = 0; i <= Scroll.VisibleLines; ++i) {
     if (outline && !markup) DrawOutlinedRow(canvas, i);
     if (markup) {
       DrawMarkupRow(canvas, i);

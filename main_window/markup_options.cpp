@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "input/sub_input_9i.h"
 #include "base/notice_text.h"
+#include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/karaoke.h"

@@ -42,4 +42,4 @@ private:
   void TrimOldEntries();
 };
 
-extern TF_msg_box* F_msg_box;
+inline TF_msg_box* F_msg_box = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/forms/designer.h"
 
-TF_msg_box* F_msg_box = nullptr;
-
 namespace {
 
 const char8_t* const kInitialText[] = {

@@ -126,7 +126,8 @@ void Ttalk2e::ShiftTypistPositions(int position, int delta) {
     }
     if (typist.EraseStart > position) typist.EraseStart = moved(typist.EraseStart);
   }
-  if (CheckBox83->Checked() && insertionMoved && BottomLine >= Display->LineCount()) BottomLine = Display->LineCount();
+  if (CheckBox83->Checked() && insertionMoved && Scroll.BottomLine >= Display->LineCount())
+    Scroll.BottomLine = Display->LineCount();
 }
 
 void Ttalk2e::InsertPositionMarks(int slot) {
@@ -144,7 +145,7 @@ void Ttalk2e::InsertPositionMarks(int slot) {
   }
   if (Parallel.HoldScrollStart) {
     Parallel.HoldScrollStart = false;
-    Timer1->SetInterval(TickInterval);
+    Timer1->SetInterval(Scroll.TickInterval);
   }
   Button12->SetCaption(sj(own != 0 ? u8"ワ" : u8"■"));
 }

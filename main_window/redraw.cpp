@@ -7,9 +7,9 @@
 #include "side_channels/pad_input.h"
 
 void Ttalk2e::LatchLineGeometry() {
-  LineTicksNow = TicksPerLine;
-  LinePitchNow = LinePitch;
-  ScrollStepNow = ScrollStep;
+  Scroll.LineTicksNow = Scroll.TicksPerLine;
+  Scroll.LinePitchNow = Scroll.LinePitch;
+  Scroll.ScrollStepNow = Scroll.ScrollStep;
 }
 
 void Ttalk2e::FillWithDisplayColour(forms::Image& surface) {
@@ -40,7 +40,7 @@ void Ttalk2e::DrawRule(gfx::Canvas& canvas, int y, int surfaceWidth) {
 // Both redraws at rest stop the scroll; the wraparound page is drawn whole instead of rows.
 bool Ttalk2e::RedrawnAsWraparound() {
   Timer1->SetInterval(0);
-  ScrollPhase = 0;
+  Scroll.ScrollPhase = 0;
   if (!CheckBox_9s_29->Checked()) return false;
   DrawWraparound();
   return true;
@@ -70,7 +70,7 @@ void Ttalk2e::RenderDisplay() {
     FillWithDisplayColour(*Image1);
   }
   DrawRows(canvas, false);
-  if (CheckBox82->Checked()) DrawRule(canvas, (VisibleLines - 3) * LinePitch, Image1->Width());
+  if (CheckBox82->Checked()) DrawRule(canvas, (Scroll.VisibleLines - 3) * Scroll.LinePitch, Image1->Width());
   Image1->Invalidate();
 }
 
@@ -92,7 +92,7 @@ void Ttalk2e::RenderSecondDisplay() {
 
 void Ttalk2e::DrawWraparound() {
   const int count = RichEdit2->Lines().Count();
-  BottomLine = count;
+  Scroll.BottomLine = count;
   forms::Image* surface = Image1;
   bool copyToSecond = false;
   if (!SecondSurfaceActive) {
@@ -114,16 +114,16 @@ void Ttalk2e::DrawWraparound() {
 // with a rule under the newest line.
 void Ttalk2e::DrawWraparoundRows(gfx::Canvas& canvas, int surfaceWidth) {
   const int count = RichEdit2->Lines().Count();
-  const int rows = std::max(VisibleLines, 1);
+  const int rows = std::max(Scroll.VisibleLines, 1);
   const int newest = count % rows + 1;
   const bool outline = CheckBox_9s_9->Checked();
   canvas.font = RichEdit2->Font();
   auto drawRow = [&](int row, int line) {
     if (outline) DrawOutlinedRowStatic(canvas, row, line);
-    canvas.TextOut(kRowLeft, row * LinePitch, DisplayLine(line));
+    canvas.TextOut(kRowLeft, row * Scroll.LinePitch, DisplayLine(line));
   };
   for (int i = 0; i <= newest; ++i) drawRow(i, count - newest + i);
-  DrawRule(canvas, newest * LinePitch, surfaceWidth);
+  DrawRule(canvas, newest * Scroll.LinePitch, surfaceWidth);
   for (int i = newest + 1; i < rows; ++i) drawRow(i, count + i - newest - rows);
 }
 
@@ -147,10 +147,10 @@ void Ttalk2e::ReturnToFramedScreen() {
   SecondSurface().Hide();
   SecondSurfaceActive = false;
   Timer1->SetInterval(0);
-  ScrollPhase = 0;
+  Scroll.ScrollPhase = 0;
   ResizeSkipCount = 1;
   SetBorderStyle(forms::BorderStyle::Sizeable);
-  LineTotal = BottomLine = RichEdit2->Lines().Count();
+  Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
   PlaceOffScreen(*RichEdit2);
   AutoFitLines();
   RenderBothSurfaces();
@@ -197,7 +197,7 @@ int Ttalk2e::ResetDisplayLayout() {
     RichEdit27->SetWidth(Panel6->Width() - margin);
   }
   // The newest line is at rest before the redraw shows it.
-  LineTotal = BottomLine = RichEdit2->Lines().Count();
+  Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
   if (!StartupComplete) return 0;
   if (CheckBox_9s_44->Checked()) AutoFitLines();
   if (CheckBox19->Checked() && CheckBox_sub_45->Checked()) AutoColumnCount();

@@ -14,4 +14,4 @@ public:
   void Button1Click(forms::Component* Sender);
 };
 
-extern TFsplash_9i* Fsplash_9i;
+inline TFsplash_9i* Fsplash_9i = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/forms/designer.h"
 
-TFsplash_9i* Fsplash_9i = nullptr;
-
 TFsplash_9i::TFsplash_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetBorderStyle(forms::BorderStyle::None);
   SetFormStyle(forms::FormStyle::StayOnTop);

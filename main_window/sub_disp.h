@@ -20,4 +20,4 @@ public:
   void Image2MouseMove(forms::Component* Sender, forms::ShiftState Shift, int X, int Y);
 };
 
-extern TFsub_disp* Fsub_disp;
+inline TFsub_disp* Fsub_disp = nullptr;

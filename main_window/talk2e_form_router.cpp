@@ -53,12 +53,6 @@ void Ttalk2e::CreateRouterControls() {
   CheckBox35 = Box(*this, "CheckBox35", GroupBoxUndoKey, u8"入力部内で改行する。");
   CheckBox36 = Box(*this, "CheckBox36", GroupBoxUndoKey, u8"「空行のみ改行」を指定した時");
 
-  GroupBoxInputLayout = Group(*this, "GroupBoxInputLayout", TabSheet2, u8"入力人数");
-  RadioButton13 = Place(Make<forms::RadioButton>("RadioButton13"), GroupBoxInputLayout, u8"表示用");
-  RadioButton5 = Place(Make<forms::RadioButton>("RadioButton5"), GroupBoxInputLayout, u8"１人入力");
-  RadioButton4 = Place(Make<forms::RadioButton>("RadioButton4"), GroupBoxInputLayout, u8"２人入力");
-  RadioButton4->SetChecked(true);
-
   RichEdit4 = Place(Make<forms::RichEdit>("RichEdit4"), TabSheet1);
   RichEdit4->SetVisible(false);
   RichEdit4->PlainText = true;
@@ -72,10 +66,6 @@ void Ttalk2e::CreateRouterControls() {
   LastTextLength = Display->Length();
 
   RichEdit2->OnChange = Handler(this, &Ttalk2e::RichEdit2Change);
-  IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
-                                   uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
-  IdUDPServer9->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
-                                   uint16_t port) { IdUDPServer9UDPRead(server, data, peer, port); };
   CheckBox8->OnClick = Handler(this, &Ttalk2e::CheckBox8Click);
   CheckBox9->OnClick = Handler(this, &Ttalk2e::CheckBox9Click);
   CheckBox50->OnClick = Handler(this, &Ttalk2e::CheckBox50Click);
@@ -88,9 +78,6 @@ void Ttalk2e::CreateRouterControls() {
   CheckBox_sub_37->OnClick = Handler(this, &Ttalk2e::CheckBox_sub_37Click);
   CheckBox_sub_1->OnClick = Handler(this, &Ttalk2e::CheckBox_sub_1Click);
   CheckBox19->OnClick = Handler(this, &Ttalk2e::CheckBox19Click);
-  RadioButton13->OnClick = Handler(this, &Ttalk2e::RadioButton13Click);
-  RadioButton5->OnClick = Handler(this, &Ttalk2e::RadioButton5Click);
-  RadioButton4->OnClick = Handler(this, &Ttalk2e::RadioButton4Click);
   CheckBox40->OnClick = Handler(this, &Ttalk2e::CheckBox40Click);
   Edit_sub_20->OnChange = Handler(this, &Ttalk2e::Edit_sub_20Change);
   UpDown_sub_14->OnClick = Handler(this, &Ttalk2e::UpDown_sub_14Click);

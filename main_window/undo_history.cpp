@@ -206,9 +206,9 @@ void Ttalk2e::ClearDisplayLocal() {
   ResetLineState();
   if (BlankLineMode()) {
     AddDisplayLine("");
-    BottomLine = Display->LineCount() + VisibleLines - 1;
+    Scroll.BottomLine = Display->LineCount() + Scroll.VisibleLines - 1;
   } else {
-    BottomLine = Display->LineCount() + VisibleLines;
+    Scroll.BottomLine = Display->LineCount() + Scroll.VisibleLines;
   }
   RenderBothSurfaces();
 }

@@ -46,4 +46,4 @@ private:
   void ShowHeld(const std::string& line);
 };
 
-extern TFwa_stop_moni* Fwa_stop_moni;
+inline TFwa_stop_moni* Fwa_stop_moni = nullptr;

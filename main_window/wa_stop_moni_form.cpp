@@ -3,8 +3,6 @@
 
 #include "platform/forms/designer.h"
 
-TFwa_stop_moni* Fwa_stop_moni = nullptr;
-
 using forms::Handler;
 using forms::Place;
 

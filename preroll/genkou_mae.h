@@ -12,4 +12,4 @@ public:
   forms::RichEdit* RichEdit15;  // roll 3
 };
 
-extern TFgenkou_mae* Fgenkou_mae;
+inline TFgenkou_mae* Fgenkou_mae = nullptr;

@@ -32,4 +32,4 @@ public:
   net::UdpServer* IdUDPServer3;  // port 6720, inactive until needed
 };
 
-extern TFtemp_mae_9i* Ftemp_mae_9i;
+inline TFtemp_mae_9i* Ftemp_mae_9i = nullptr;

@@ -1,10 +1,8 @@
 // Form description of TFtemp_mae_9i: its controls and their design-time properties.
 #include "preroll/temp_mae_9i.h"
 
+#include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
-#include "main_window/udp_start.h"
-
-TFtemp_mae_9i* Ftemp_mae_9i = nullptr;
 
 TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"テンプレート前ロール"));
@@ -24,10 +22,7 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox48 = forms::Place(Make<forms::CheckBox>("CheckBox48"), this, u8"ロール1F6でロール3「単語・読み」リスト");
   CheckBox25 = forms::Place(Make<forms::CheckBox>("CheckBox25"), this, u8"ロール3に表示を残す(F6訂正送信)");
   CheckBox29 = forms::Place(Make<forms::CheckBox>("CheckBox29"), this, u8"F5:選択部をﾙﾋﾞ送信へ");
-  IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
-  StartUdpServer(*IdUDPServer1, 6734, true);
-  IdUDPServer2 = Make<net::UdpServer>("IdUDPServer2");
-  StartUdpServer(*IdUDPServer2, 6735, true);
-  IdUDPServer3 = Make<net::UdpServer>("IdUDPServer3");
-  StartUdpServer(*IdUDPServer3, 6720, false);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6734, true);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6735, true);
+  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", 6720, false);
 }

@@ -20,4 +20,4 @@ public:
   net::UdpServer* IdUDPServer2;  // port 6716
 };
 
-extern TFkaraoke* Fkaraoke;
+inline TFkaraoke* Fkaraoke = nullptr;

@@ -1,10 +1,8 @@
 // Form description of TFkaraoke: its controls and their design-time properties.
 #include "side_channels/karaoke.h"
 
+#include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
-#include "main_window/udp_start.h"
-
-TFkaraoke* Fkaraoke = nullptr;
 
 TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"カラオケ"));
@@ -19,8 +17,6 @@ TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(ow
   TrackBar1 = forms::Place(Make<forms::TrackBar>("TrackBar1"), this);
   TrackBar1->Max = 100;
   TrackBar2 = forms::Place(Make<forms::TrackBar>("TrackBar2"), this);
-  IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
-  StartUdpServer(*IdUDPServer1, 6728, true);
-  IdUDPServer2 = Make<net::UdpServer>("IdUDPServer2");
-  StartUdpServer(*IdUDPServer2, 6716, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6728, true);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6716, true);
 }

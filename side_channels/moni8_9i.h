@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TFmoni8_9i* Fmoni8_9i;
+inline TFmoni8_9i* Fmoni8_9i = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TFmoni8_9i* Fmoni8_9i = nullptr;
-
 TFmoni8_9i::TFmoni8_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"8人モニター"));
 }

@@ -12,4 +12,4 @@ public:
   net::UdpServer* IdUDPServer1;  // port 6731
 };
 
-extern TFoshirase_9i* Foshirase_9i;
+inline TFoshirase_9i* Foshirase_9i = nullptr;

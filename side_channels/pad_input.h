@@ -16,4 +16,4 @@ public:
   net::UdpServer* IdUDPServer1;  // port 6737
 };
 
-extern TFpad_input* Fpad_input;
+inline TFpad_input* Fpad_input = nullptr;

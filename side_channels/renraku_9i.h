@@ -14,4 +14,4 @@ public:
   net::UdpServer* IdUDPServer1;  // port 6727
 };
 
-extern TFrenraku_9i* Frenraku_9i;
+inline TFrenraku_9i* Frenraku_9i = nullptr;

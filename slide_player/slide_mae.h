@@ -12,4 +12,4 @@ public:
   forms::RichEdit* RichEdit7;  // slot 3
 };
 
-extern TF_slide_mae* F_slide_mae;
+inline TF_slide_mae* F_slide_mae = nullptr;

@@ -12,4 +12,4 @@ public:
   net::UdpServer* IdUDPServer1;  // port 6733
 };
 
-extern TF_slide_mae_9s* F_slide_mae_9s;
+inline TF_slide_mae_9s* F_slide_mae_9s = nullptr;

@@ -12,4 +12,4 @@ public:
   forms::RadioButton *RadioButton4, *RadioButton5, *RadioButton6;
 };
 
-extern TFlog_viewer1* Flog_viewer1;
+inline TFlog_viewer1* Flog_viewer1 = nullptr;

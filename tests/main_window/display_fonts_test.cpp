@@ -163,7 +163,7 @@ TEST_F(DisplayFontsTest, RubySwitchAlsoSwitchesMarkupAndTheFixedColumns) {
                                talk2e->CheckBox46})
     EXPECT_TRUE(box->Checked()) << box->Name();
   // Pitch: the 48-pixel font and the ruby offset.
-  EXPECT_EQ(talk2e->LinePitch, 68);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, 68);
   talk2e->CheckBox_9s_32->SetChecked(false);
   EXPECT_FALSE(talk2e->CheckBox_9s_34->Checked());
   EXPECT_EQ(talk2e->RubyBase, 0);

@@ -135,15 +135,15 @@ TEST_F(DisplayRouterTest, EndMarkGoesButATypedSquareStays) {
 }
 
 TEST_F(DisplayRouterTest, CorrectedPageFollowsEmptyRows) {
-  const int visible = talk2e->VisibleLines;
+  const int visible = talk2e->Scroll.VisibleLines;
   talk2e->Memo3->Lines().Assign(SjLines({u8"a", u8"$null$", u8"b", u8"`@"}));
   talk2e->ShowCorrectedPage();
   std::vector<std::string> expected(static_cast<size_t>(visible), "");
   for (const char* line : {"a", "", "b"}) expected.push_back(line);
   EXPECT_EQ(NewLines(), expected);
   EXPECT_EQ(talk2e->Memo3->Lines().Count(), 0);
-  EXPECT_EQ(talk2e->VisibleLines, visible);
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->Scroll.VisibleLines, visible);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
 }
 
 TEST_F(DisplayRouterTest, HeldDisplayOnlyNotesTheChange) {
@@ -160,8 +160,8 @@ TEST_F(CapacityTest, OldestLinesGiveWayWithANotice) {
   EXPECT_LE(talk2e->Display->Length(), DisplayBuffer::kCapacity);
   EXPECT_EQ(Lines().back(), line + "9");
   EXPECT_TRUE(LogContains(u8"表示の記録が上限に達したので、古い行から"));
-  EXPECT_LE(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
-  EXPECT_LE(talk2e->LineTotal, talk2e->RichEdit2->Lines().Count());
+  EXPECT_LE(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_LE(talk2e->Scroll.LineTotal, talk2e->RichEdit2->Lines().Count());
   Receive(kMember1, u8"last");
   ReceiveCommand(kMember1, "undo");  // the undo history still matches the text
   EXPECT_EQ(Lines().back(), line + "9");

@@ -220,7 +220,7 @@ TEST_F(InputKeysTest, ShiftF11BlanksTheScreenAndKeepsTheLines) {
   Enter();
   Press(vk::F11, forms::ssShift);
   EXPECT_EQ(NewLines(), std::vector<std::string>{"abc"});
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count() + talk2e->VisibleLines);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count() + talk2e->Scroll.VisibleLines);
   EXPECT_EQ(SentTo(6723), std::vector<std::string>{"cls"});
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/notice_text.h"
 #include "input/sub_input_9i.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
-#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/renraku_9i.h"

@@ -18,17 +18,17 @@ class RedrawTest : public CaptionDisplayFixture {};
 TEST_F(RedrawTest, RenderDisplayStopsTheScrollAtRestUntilTheNextChange) {
   Append({u8"■"});
   loop.Advance(30 * 10);
-  ASSERT_GT(talk2e->ScrollPhase, 0);
-  const int bottom = talk2e->BottomLine;
+  ASSERT_GT(talk2e->Scroll.ScrollPhase, 0);
+  const int bottom = talk2e->Scroll.BottomLine;
   talk2e->RenderDisplay();
   EXPECT_EQ(talk2e->Timer1->Interval(), 0);
-  EXPECT_EQ(talk2e->ScrollPhase, 0);
-  EXPECT_EQ(talk2e->BottomLine, bottom);
+  EXPECT_EQ(talk2e->Scroll.ScrollPhase, 0);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, bottom);
   // The new line waits below the last full row.
   const gfx::Bitmap& picture = talk2e->Image1->Picture();
   EXPECT_FALSE(HasInk(picture, 0, 6 * 60));
   loop.Advance(30 * 10);
-  EXPECT_EQ(talk2e->ScrollPhase, 0);
+  EXPECT_EQ(talk2e->Scroll.ScrollPhase, 0);
   Append({u8"■"});
   EXPECT_EQ(talk2e->Timer1->Interval(), 30);
 }
@@ -58,7 +58,7 @@ TEST_P(WraparoundTest, LinesKeepTheirRowWithARuleUnderTheNewest) {
   std::vector<std::string> lines;
   for (int i = 0; i < GetParam().lines; ++i) lines.push_back("L" + std::to_string(i));
   talk2e->RichEdit2->Lines().Assign(lines);
-  EXPECT_EQ(talk2e->BottomLine, GetParam().lines);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, GetParam().lines);
   gfx::RecordingCanvas canvas;
   talk2e->DrawWraparoundRows(canvas, 640);
   std::vector<std::pair<int, std::string>> rows;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RedrawTest, SecondMonitorRepeatsTheRowsAndClosingItUnticksTheBox) {
   talk2e->CheckBox_9s_38->SetChecked(true);
   Append({u8"■■"});
-  talk2e->LineTotal = talk2e->BottomLine = talk2e->RichEdit2->Lines().Count();
+  talk2e->Scroll.LineTotal = talk2e->Scroll.BottomLine = talk2e->RichEdit2->Lines().Count();
   talk2e->RenderDisplay();
   talk2e->RenderSecondDisplay();
   EXPECT_EQ(Fsub_disp->Image2->Width(), talk2e->Image2->Width());
@@ -175,7 +175,7 @@ TEST_F(RedrawTest, ReturnToTheFramedScreenRestoresTheDisplayAndAutoFit) {
   EXPECT_FALSE(talk2e->Image2->Visible());
   EXPECT_EQ(talk2e->Timer1->Interval(), 0);
   EXPECT_EQ(talk2e->ResizeSkipCount, 1);
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
   EXPECT_TRUE(talk2e->CheckBox67->Checked());
   EXPECT_FALSE(talk2e->SavedAutoFitLines);
   EXPECT_TRUE(HasInk(talk2e->Image1->Picture(), 0, talk2e->Panel6->Height()));

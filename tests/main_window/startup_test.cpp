@@ -59,7 +59,7 @@ TEST_F(StartupTest, OptionHandlersStayQuietUntilTheDeferredStart) {
   EXPECT_FALSE(Fsplash_9i->Visible());
   EXPECT_EQ(talk2e->Timer2->Interval(), 0);
   EXPECT_EQ(talk2e->ProgramFolder, FolderSj());
-  EXPECT_EQ(talk2e->TickInterval, 30);
+  EXPECT_EQ(talk2e->Scroll.TickInterval, 30);
 }
 
 struct FolderCase {
@@ -327,7 +327,7 @@ TEST_F(StartupTest, ARefusedTickIntervalKeepsTheScrollRunning) {
   Create();
   talk2e->Edit11->SetText("abc");
   AdvanceToDeferredStart();
-  EXPECT_EQ(talk2e->TickInterval, 30);
+  EXPECT_EQ(talk2e->Scroll.TickInterval, 30);
 }
 
 TEST_F(StartupTest, SplashClosedEarlyStaysClosed) {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "main_window/program.h"
 #include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
 #include "platform/net/sim_lan.h"
+#include "program/program.h"
 
 namespace hanaso_test {
 

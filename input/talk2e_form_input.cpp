@@ -18,7 +18,6 @@ constexpr int kInputBoxBytes = 508;
 
 void Ttalk2e::CreateInputControls() {
   RichEdit1->MaxLength = kInputBoxBytes;
-  CheckBox22->SetChecked(true);  // committed lines go to the LAN unless unticked
 
   // Page "入力1".
   GroupBoxPrefill = Group(*this, "GroupBoxPrefill", TabSheet6, u8"Ｅｎｔｅｒで色指定と発言者名を入れる");
@@ -88,6 +87,13 @@ void Ttalk2e::CreateInputControls() {
   WindowCommitBox = Place(Make<forms::Memo>("WindowCommitBox"), this);
   WindowCommitBox->SetVisible(false);
 
+  // Page "表示1": the input layout.
+  GroupBoxInputLayout = Group(*this, "GroupBoxInputLayout", TabSheet2, u8"入力人数");
+  RadioButton13 = Place(Make<forms::RadioButton>("RadioButton13"), GroupBoxInputLayout, u8"表示用");
+  RadioButton5 = Place(Make<forms::RadioButton>("RadioButton5"), GroupBoxInputLayout, u8"１人入力");
+  RadioButton4 = Place(Make<forms::RadioButton>("RadioButton4"), GroupBoxInputLayout, u8"２人入力");
+  RadioButton4->SetChecked(true);
+
   Timer3 = Make<forms::Timer>("Timer3");
   Timer3->SetInterval(0);
   Timer4 = Make<forms::Timer>("Timer4");
@@ -107,4 +113,7 @@ void Ttalk2e::CreateInputControls() {
   CheckBox52->OnClick = Handler(this, &Ttalk2e::CheckBox52Click);
   Edit68->OnChange = Handler(this, &Ttalk2e::Edit68Change);
   Timer4->OnTimer = Handler(this, &Ttalk2e::Timer4Timer);
+  RadioButton13->OnClick = Handler(this, &Ttalk2e::RadioButton13Click);
+  RadioButton5->OnClick = Handler(this, &Ttalk2e::RadioButton5Click);
+  RadioButton4->OnClick = Handler(this, &Ttalk2e::RadioButton4Click);
 }

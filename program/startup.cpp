@@ -1,13 +1,13 @@
 // Start-up of the main window: FormCreate and the deferred start.
-#include "main_window/msg_box.h"
 #include "base/notice_text.h"
-#include "main_window/program.h"
+#include "base/settings_text.h"
+#include "main_window/msg_box.h"
 #include "main_window/splash_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "base/settings_text.h"
+#include "program/program.h"
 
 namespace {
 
@@ -52,16 +52,16 @@ void Ttalk2e::FormCreate(forms::Component*) {
 }
 
 void Ttalk2e::InitMainFormState() {
-  DisplayPort = 6711;
-  MonitorPort = 6712;
-  CorrectionPort = 6713;
-  PartnerPort = 6719;
-  ManuscriptPort = 6740;
-  SearchAnswerPort = 6718;
-  EightMonitorPort = 6721;
-  BroadcastSearchPort = 6722;
-  UndoPort = 6723;
-  LeavePort = 6724;
+  DisplayPort = IdUDPServer1->DefaultPort;
+  MonitorPort = IdUDPServer2->DefaultPort;
+  CorrectionPort = IdUDPServer3->DefaultPort;
+  PartnerPort = IdUDPServer4->DefaultPort;
+  ManuscriptPort = IdUDPServer5->DefaultPort;
+  SearchAnswerPort = IdUDPServer6->DefaultPort;
+  EightMonitorPort = IdUDPServer7->DefaultPort;
+  BroadcastSearchPort = IdUDPServer8->DefaultPort;
+  UndoPort = IdUDPServer9->DefaultPort;
+  LeavePort = IdUDPServer10->DefaultPort;
   PartnerAddress = "192.168.10.10";
   PartnerSlot = 0;
   PartnerLinkFlag = false;
@@ -88,22 +88,22 @@ void Ttalk2e::InitMainFormState() {
   }
   Memo3->SetFont(displayFont);
 
-  BottomLine = RichEdit2->Lines().Count();
-  ScrollPhase = 0;
-  VisibleLines = FieldValue(Edit8);
-  LinePitch = FieldValue(Edit12);
-  ScrollStep = FieldValue(Edit9);
-  TicksPerLine = FieldValue(Edit10);
+  Scroll.BottomLine = RichEdit2->Lines().Count();
+  Scroll.ScrollPhase = 0;
+  Scroll.VisibleLines = FieldValue(Edit8);
+  Scroll.LinePitch = FieldValue(Edit12);
+  Scroll.ScrollStep = FieldValue(Edit9);
+  Scroll.TicksPerLine = FieldValue(Edit10);
   AutoFitLines();
   Memo3->SetWidth(Panel6->Width());
   Memo3->Lines().Clear();
   WordProcessorStage = 0;
   InputLayout = 2;
-  VisibleLinesCopy = FieldValue(Edit8);
-  AccelBacklog = FieldValue(Edit43);
-  AccelFactor = FieldValue(Edit44);
-  BaseScrollStep = ScrollStep;
-  ScrollAccelerated = false;
+  Scroll.VisibleLinesCopy = FieldValue(Edit8);
+  Scroll.AccelBacklog = FieldValue(Edit43);
+  Scroll.AccelFactor = FieldValue(Edit44);
+  Scroll.BaseScrollStep = Scroll.ScrollStep;
+  Scroll.ScrollAccelerated = false;
 
   StartupComplete = false;
   SecondSurfaceActive = false;
@@ -131,7 +131,7 @@ void Ttalk2e::InitMainFormState() {
   UpDown7->SetPosition(OutlineWidth);
   KaraokeLine = 20;
   BackgroundToggle = 1;
-  TopLineSeen = BottomLine;
+  TopLineSeen = Scroll.BottomLine;
   for (int k = 0; k < 8; ++k) SetUserColour(k, DefaultUserColour(k));
   ClearInlinePictures();
   TopFontSize = EndFontSize = Image1->GetCanvas().font.Size;
@@ -214,9 +214,9 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
 void Ttalk2e::TakeTickIntervalAtStart() {
   const std::optional<int> interval = text::ParseInt(Edit11->Text());
   if (interval && *interval >= 1)
-    TickInterval = *interval;
-  else if (TickInterval < 1)
-    TickInterval = kDesignTickInterval;
+    Scroll.TickInterval = *interval;
+  else if (Scroll.TickInterval < 1)
+    Scroll.TickInterval = kDesignTickInterval;
 }
 
 void Ttalk2e::ShowVersionNotice() {
