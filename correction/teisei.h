@@ -8,7 +8,7 @@ class TF_teisei : public forms::Form {
 public:
   TF_teisei(forms::Component* owner, std::string name);
 
-  net::UdpServer* IdUDPServer1;  // port 6739
+  net::UdpServer* IdUDPServer1 = nullptr;  // port 6739
 };
 
 inline TF_teisei* F_teisei = nullptr;

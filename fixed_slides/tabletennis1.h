@@ -8,7 +8,7 @@ class TFtabletennis1 : public forms::Form {
 public:
   TFtabletennis1(forms::Component* owner, std::string name);
 
-  forms::CheckBox* CheckBox4;  // "入力を枠に振り分け表示"
+  forms::CheckBox* CheckBox4 = nullptr;  // "入力を枠に振り分け表示"
 
   // Texts of the frames 0 to 30.
   std::array<std::string, 31> FrameTexts;

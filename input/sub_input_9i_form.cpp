@@ -12,8 +12,8 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
   Panel2 = forms::Place(Make<forms::Panel>("Panel2"), this);
   Panel3 = forms::Place(Make<forms::Panel>("Panel3"), this);
-  CheckBox2 = forms::Place(Make<forms::CheckBox>("CheckBox2"), this, u8"読みを( )で囲って表示");
-  Edit10 = forms::Place(Make<forms::Edit>("Edit10"), this);
-  Edit12 = forms::Place(Make<forms::Edit>("Edit12"), this);
+  CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"読みを( )で囲って表示");
+  Edit10 = forms::Field(*this, "Edit10", this, u8"");
+  Edit12 = forms::Field(*this, "Edit12", this, u8"");
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6736, true);
 }

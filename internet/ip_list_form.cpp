@@ -6,13 +6,13 @@
 
 TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"インターネット"));
-  CheckBox46 = forms::Place(Make<forms::CheckBox>("CheckBox46"), this, u8"2重表示ﾁｪｯｸ");
+  CheckBox46 = forms::Box(*this, "CheckBox46", this, u8"2重表示ﾁｪｯｸ");
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
   ListBox3 = forms::Place(Make<forms::ListBox>("ListBox3"), this);
-  CheckBox87 = forms::Place(Make<forms::CheckBox>("CheckBox87"), this, u8"⑤消去・通信");
-  CheckBox85 = forms::Place(Make<forms::CheckBox>("CheckBox85"), this, u8"⑫追加・ﾓﾆﾀ空白");
-  CheckBox73 = forms::Place(Make<forms::CheckBox>("CheckBox73"), this, u8"⑪追加・8人空白");
-  CheckBox76 = forms::Place(Make<forms::CheckBox>("CheckBox76"), this, u8"間隔をおく");
+  CheckBox87 = forms::Box(*this, "CheckBox87", this, u8"⑤消去・通信");
+  CheckBox85 = forms::Box(*this, "CheckBox85", this, u8"⑫追加・ﾓﾆﾀ空白");
+  CheckBox73 = forms::Box(*this, "CheckBox73", this, u8"⑪追加・8人空白");
+  CheckBox76 = forms::Box(*this, "CheckBox76", this, u8"間隔をおく");
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6750, true);
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6715, true);
   IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", 6714, true);

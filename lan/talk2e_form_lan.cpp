@@ -4,20 +4,14 @@
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
-using forms::Box;
-using forms::Field;
-using forms::Group;
-using forms::Handler;
-using forms::Place;
-
 void Ttalk2e::CreateLanControls() {
-  GroupBox1 = Group(*this, "GroupBox1", partner, u8"自分のパソコン");
-  GroupBox3 = Group(*this, "GroupBox3", partner, u8"班のメンバー一覧");
-  Edit30 = Field(*this, "Edit30", GroupBox1, u8"");
-  Edit35 = Field(*this, "Edit35", GroupBox1, u8"読込み失敗");
-  ListBox2 = Place(Make<forms::ListBox>("ListBox2"), GroupBox1);
+  GroupBox1 = forms::Group(*this, "GroupBox1", partner, u8"自分のパソコン");
+  GroupBox3 = forms::Group(*this, "GroupBox3", partner, u8"班のメンバー一覧");
+  Edit30 = forms::Field(*this, "Edit30", GroupBox1, u8"");
+  Edit35 = forms::Field(*this, "Edit35", GroupBox1, u8"読込み失敗");
+  ListBox2 = forms::Place(Make<forms::ListBox>("ListBox2"), GroupBox1);
   ListBox2->SetVisible(false);
-  Button39 = Place(Make<forms::Button>("Button39"), GroupBox1, u8"ＩＰ再読込み");
+  Button39 = forms::Place(Make<forms::Button>("Button39"), GroupBox1, u8"ＩＰ再読込み");
   // The member rows, slot 1 first: enable box, name edit, address edit.
   forms::CheckBox** const enables[8] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
                                         &CheckBox25, &CheckBox26, &CheckBox27, &CheckBox28};
@@ -28,16 +22,16 @@ void Ttalk2e::CreateLanControls() {
   forms::Edit** const addresses[8] = {&Edit3, &Edit13, &Edit14, &Edit15, &Edit85, &Edit86, &Edit87, &Edit88};
   const char* const addressNames[8] = {"Edit3", "Edit13", "Edit14", "Edit15", "Edit85", "Edit86", "Edit87", "Edit88"};
   for (size_t k = 0; k < Members.size(); ++k) {
-    Members[k].Enable = *enables[k] = Box(*this, enableNames[k], GroupBox3, nullptr);
-    Members[k].Name = *names[k] = Field(*this, nameNames[k], GroupBox3, u8"");
-    Members[k].Address = *addresses[k] = Field(*this, addressNames[k], GroupBox3, u8"");
+    Members[k].Enable = *enables[k] = forms::Box(*this, enableNames[k], GroupBox3, nullptr);
+    Members[k].Name = *names[k] = forms::Field(*this, nameNames[k], GroupBox3, u8"");
+    Members[k].Address = *addresses[k] = forms::Field(*this, addressNames[k], GroupBox3, u8"");
   }
-  ComboBox2 = Place(Make<forms::ComboBox>("ComboBox2"), partner);
+  ComboBox2 = forms::Place(Make<forms::ComboBox>("ComboBox2"), partner);
   for (int c = 1; c <= 12; ++c) ComboBox2->Items().Add(std::to_string(c) + "ch");
   ComboBox2->SetItemIndex(0);
   // Committed lines go to the LAN unless unticked.
-  CheckBox22 = Box(*this, "CheckBox22", partner, u8"入力をＬＡＮに流す。", true);
-  Edit1 = Field(*this, "Edit1", partner, u8"仮の合言葉をここに入れる");
+  CheckBox22 = forms::Box(*this, "CheckBox22", partner, u8"入力をＬＡＮに流す。", true);
+  Edit1 = forms::Field(*this, "Edit1", partner, u8"仮の合言葉をここに入れる");
   Edit1->MaxLength = 254;
 
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6711, true);
@@ -51,7 +45,7 @@ void Ttalk2e::CreateLanControls() {
   IdUDPServer9 = MakeUdpEndpoint(*this, "IdUDPServer9", 6723, true);
   IdUDPServer10 = MakeUdpEndpoint(*this, "IdUDPServer10", 6724, true);
 
-  Edit1->OnChange = Handler(this, &Ttalk2e::Edit1Change);
+  Edit1->OnChange = forms::Handler(this, &Ttalk2e::Edit1Change);
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
                                    uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
   IdUDPServer9->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,

@@ -8,8 +8,8 @@ class TFsplash_9i : public forms::Form {
 public:
   TFsplash_9i(forms::Component* owner, std::string name);
 
-  forms::Image* Image1;
-  forms::Button* Button1;  // "×"
+  forms::Image* Image1 = nullptr;
+  forms::Button* Button1 = nullptr;  // "×"
 
   void Button1Click(forms::Component* Sender);
 };

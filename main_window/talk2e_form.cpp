@@ -4,6 +4,7 @@
 
 #include "platform/forms/designer.h"
 
+using forms::Box;
 using forms::Handler;
 using forms::Place;
 using forms::Field;
@@ -64,29 +65,26 @@ void Ttalk2e::CreateCoreControls() {
   RichEdit8->SetVisible(false);
 
   // Options of the form shell.
-  CheckBox_9s_23 = Place(Make<forms::CheckBox>("CheckBox_9s_23"), TabSheet2, u8"警告、操作説明ﾒｯｾｰｼﾞを表示する。");
-  CheckBox_9s_23->SetChecked(true);
+  CheckBox_9s_23 = Box(*this, "CheckBox_9s_23", TabSheet2, u8"警告、操作説明ﾒｯｾｰｼﾞを表示する。", true);
   RadioButton14 = Place(Make<forms::RadioButton>("RadioButton14"), TabSheet4, u8"初心者用");
   RadioButton18 = Place(Make<forms::RadioButton>("RadioButton18"), TabSheet4, u8"上級者用（全機能）");
 
   // Windows.
   Button15 = Place(Make<forms::Button>("Button15"), TabSheet5, u8"メッセージウィンド");
-  CheckBox106 = Place(Make<forms::CheckBox>("CheckBox106"), TabSheet5, u8"常に前面にする");
-  CheckBox106->SetChecked(true);
-  CheckBox115 = Place(Make<forms::CheckBox>("CheckBox115"), TabSheet5, u8"ウィンドを最小化しても自動的に戻る");
+  CheckBox106 = Box(*this, "CheckBox106", TabSheet5, u8"常に前面にする", true);
+  CheckBox115 = Box(*this, "CheckBox115", TabSheet5, u8"ウィンドを最小化しても自動的に戻る");
 
   // Saving and others.
-  CheckBox39 = Place(Make<forms::CheckBox>("CheckBox39"), TabSheet7, u8"Hanaso終了時に自動保存する。");
-  CheckBox127 = Place(Make<forms::CheckBox>("CheckBox127"), TabSheet7);
+  CheckBox39 = Box(*this, "CheckBox39", TabSheet7, u8"Hanaso終了時に自動保存する。");
+  CheckBox127 = Box(*this, "CheckBox127", TabSheet7, nullptr);
   CheckBox127->SetVisible(false);
-  CheckBox131 = Place(Make<forms::CheckBox>("CheckBox131"), TabSheet7,
-                      u8"【テスト用】Ｚｅｄｒａページのチェックライト枠を出す");
+  CheckBox131 = Box(*this, "CheckBox131", TabSheet7, u8"【テスト用】Ｚｅｄｒａページのチェックライト枠を出す");
   CheckBox131->SetVisible(false);
   Edit92 = Field(*this, "Edit92", TabSheet7, u8"10");
-  CheckBox44 = Place(Make<forms::CheckBox>("CheckBox44"), TabSheet11, u8"一分間の文字数表示");
-  CheckBox32 = Place(Make<forms::CheckBox>("CheckBox32"), TabSheet11, u8"記録を説明ページに保存");
-  CheckBox81 = Place(Make<forms::CheckBox>("CheckBox81"), TabSheet10, u8"ＰＣテイクでノートを取る");
-  CheckBox88 = Place(Make<forms::CheckBox>("CheckBox88"), TabSheet10, u8"送信開始");
+  CheckBox44 = Box(*this, "CheckBox44", TabSheet11, u8"一分間の文字数表示");
+  CheckBox32 = Box(*this, "CheckBox32", TabSheet11, u8"記録を説明ページに保存");
+  CheckBox81 = Box(*this, "CheckBox81", TabSheet10, u8"ＰＣテイクでノートを取る");
+  CheckBox88 = Box(*this, "CheckBox88", TabSheet10, u8"送信開始");
   Memo5 = Place(Make<forms::Memo>("Memo5"), TabSheet7);
   Memo5->SetVisible(false);
   Label67 = Place(Make<forms::Label>("Label67"), TabSheet7, u8"読み込み無し");

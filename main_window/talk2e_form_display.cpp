@@ -4,8 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/forms/designer.h"
-#include "platform/text/numbers.h"
+#include "main_window/talk2e_designer.h"
 
 using forms::Box;
 using forms::Handler;
@@ -14,15 +13,6 @@ using forms::Group;
 using forms::Field;
 
 namespace {
-
-forms::UpDown* Spin(Ttalk2e& form, const char* name, forms::Control* parent, forms::Edit* associate, int min, int max) {
-  forms::UpDown* upDown = Place(form.Make<forms::UpDown>(name), parent);
-  upDown->Min = min;
-  upDown->Max = max;
-  upDown->Associate = associate;
-  upDown->SetPosition(text::ParseInt(associate->Text()).value_or(min));
-  return upDown;
-}
 
 forms::Label* PutLabel(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
   return Place(form.Make<forms::Label>(name), parent, text);

@@ -1,7 +1,7 @@
 // Form description of Ttalk2e, continued: display router, fixed columns, parallel display.
 #include "main_window/talk2e.h"
 
-#include "platform/forms/designer.h"
+#include "main_window/talk2e_designer.h"
 
 using forms::Handler;
 using forms::Place;
@@ -28,11 +28,7 @@ void Ttalk2e::CreateRouterControls() {
   GroupBoxColumnCount = Group(*this, "GroupBoxColumnCount", GroupBoxColumns, u8"桁数マニュアル調整");
   LabelColumnCount = Place(Make<forms::Label>("LabelColumnCount"), GroupBoxColumnCount, u8"１行の桁数(半角)");
   Edit_sub_20 = Field(*this, "Edit_sub_20", GroupBoxColumnCount, u8"26");
-  UpDown_sub_14 = Place(Make<forms::UpDown>("UpDown_sub_14"), GroupBoxColumnCount);
-  UpDown_sub_14->Min = 0;
-  UpDown_sub_14->Max = 100;
-  UpDown_sub_14->SetPosition(26);
-  UpDown_sub_14->Associate = Edit_sub_20;
+  UpDown_sub_14 = Spin(*this, "UpDown_sub_14", GroupBoxColumnCount, Edit_sub_20, 0, 100);
 
   CheckBox84 = Box(*this, "CheckBox84", TabSheet3, u8"静止型表示（１入力を画面上に一気に表示します。）");
   GroupBoxClipboard = Group(*this, "GroupBoxClipboard", TabSheet10, u8"表示をクリップボードへ");

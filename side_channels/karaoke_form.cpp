@@ -6,12 +6,11 @@
 
 TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"カラオケ"));
-  CheckBox2 = forms::Place(Make<forms::CheckBox>("CheckBox2"), this, u8"自分に表示");
-  Edit6 = forms::Place(Make<forms::Edit>("Edit6"), this);
-  Edit6->SetText("0");
+  CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"自分に表示");
+  Edit6 = forms::Field(*this, "Edit6", this, u8"0");
   ColorDialog2 = Make<forms::ColorDialog>("ColorDialog2");
   ColorDialog2->SelColor = gfx::kRed;
-  CheckBox58 = forms::Place(Make<forms::CheckBox>("CheckBox58"), this, u8"自分に表示");
+  CheckBox58 = forms::Box(*this, "CheckBox58", this, u8"自分に表示");
   ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
   ColorDialog1->SelColor = gfx::kRed;
   TrackBar1 = forms::Place(Make<forms::TrackBar>("TrackBar1"), this);

@@ -7,7 +7,7 @@
 
 TFpad_input::TFpad_input(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"手書き"));
-  CheckBox4 = forms::Place(Make<forms::CheckBox>("CheckBox4"), this, u8"メインウィンドの「枠なし」画面に表示する。");
+  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"メインウィンドの「枠なし」画面に表示する。");
   RadioButton1 = forms::Place(Make<forms::RadioButton>("RadioButton1"), this, u8"文字");
   RadioButton2 = forms::Place(Make<forms::RadioButton>("RadioButton2"), this, u8"背景");
   RadioButton1->SetChecked(true);

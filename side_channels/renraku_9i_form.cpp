@@ -8,6 +8,6 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   SetCaption(sj(u8"連絡"));
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), this);
-  CheckBox7 = forms::Place(Make<forms::CheckBox>("CheckBox7"), this, u8"Hanaso終了時自動保存");
+  CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"Hanaso終了時自動保存");
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6727, true);
 }

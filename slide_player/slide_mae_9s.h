@@ -8,8 +8,8 @@ class TF_slide_mae_9s : public forms::Form {
 public:
   TF_slide_mae_9s(forms::Component* owner, std::string name);
 
-  forms::RichEdit* RichEdit3;  // slide roll
-  net::UdpServer* IdUDPServer1;  // port 6733
+  forms::RichEdit* RichEdit3 = nullptr;  // slide roll
+  net::UdpServer* IdUDPServer1 = nullptr;  // port 6733
 };
 
 inline TF_slide_mae_9s* F_slide_mae_9s = nullptr;
