@@ -2,6 +2,8 @@
 
 namespace {
 
+// A field of a time text is padded as text: it may hold up to 99 digits, and
+// the leading zeros of a long field stay as they are.
 std::string PadLeft(const std::string& digits, size_t width) {
   return digits.size() >= width ? digits : std::string(width - digits.size(), '0') + digits;
 }
