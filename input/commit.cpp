@@ -41,7 +41,7 @@ void Ttalk2e::RichEdit1KeyPress(forms::Component*, char& Key) {
     CheckBox85->SetChecked(false);
     Button12->SetCaption(sj(u8"止"));
     RichEdit1->SetColor(ColorDialog2->SelColor);
-    RichEdit1->TabStop = true;
+    RichEdit1->SetTabStop(true);
   }
   if (ReadingCaptureOn()) ResetReadingCapture();
   if (CheckBox74->Checked()) {
@@ -173,8 +173,8 @@ void Ttalk2e::AddTimedInputRecord(const std::string& text) {
 }
 
 std::string Ttalk2e::PlainClockText(const text::DateTime& t) {
-  return std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" + std::to_string(t.second) + ":" +
-         std::to_string(t.millisecond);
+  return std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" + std::to_string(t.Second) + ":" +
+         std::to_string(t.Millisecond);
 }
 
 std::string Ttalk2e::NormalizeTimeText(const std::string& text) {

@@ -91,7 +91,7 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   ComboBox2->SetItemIndex(0);
   CheckBox22 = Place(Make<forms::CheckBox>("CheckBox22"), partner, u8"入力をＬＡＮに流す。");
   Edit1 = Field(*this, "Edit1", partner, u8"仮の合言葉をここに入れる");
-  Edit1->MaxLength = 254;
+  Edit1->SetMaxLength(254);
 
   // Display options.
   CheckBox_9s_23 = Place(Make<forms::CheckBox>("CheckBox_9s_23"), TabSheet2, u8"警告、操作説明ﾒｯｾｰｼﾞを表示する。");

@@ -17,13 +17,13 @@ constexpr int kInputBoxBytes = 508;
 }  // namespace
 
 void Ttalk2e::CreateInputControls() {
-  RichEdit1->MaxLength = kInputBoxBytes;
+  RichEdit1->SetMaxLength(kInputBoxBytes);
   CheckBox22->SetChecked(true);  // committed lines go to the LAN unless unticked
 
   // Page "入力1".
   GroupBoxPrefill = Group(*this, "GroupBoxPrefill", TabSheet6, u8"Ｅｎｔｅｒで色指定と発言者名を入れる");
   Edit25 = Field(*this, "Edit25", GroupBoxPrefill, u8"");
-  Edit25->ReadOnly = true;
+  Edit25->SetReadOnly(true);
   Edit31 = Field(*this, "Edit31", GroupBoxPrefill, u8"");
   CheckBox80 = Box(*this, "CheckBox80", GroupBoxPrefill, u8"行が継続する時は入れない", true);
   CheckBox70 = Box(*this, "CheckBox70", GroupBoxPrefill, u8"ESCで消した時も入れる");
@@ -84,7 +84,7 @@ void Ttalk2e::CreateInputControls() {
   CheckBox41 = Box(*this, "CheckBox41", GroupBoxClipboard, u8"入力文をコピー");
   RichEdit5 = Place(Make<forms::RichEdit>("RichEdit5"), TabSheet10);
   RichEdit5->SetVisible(false);
-  RichEdit5->PlainText = true;
+  RichEdit5->SetPlainText(true);
   WindowCommitBox = Place(Make<forms::Memo>("WindowCommitBox"), this);
   WindowCommitBox->SetVisible(false);
 

@@ -29,10 +29,10 @@ void Ttalk2e::CreateRouterControls() {
   LabelColumnCount = Place(Make<forms::Label>("LabelColumnCount"), GroupBoxColumnCount, u8"１行の桁数(半角)");
   Edit_sub_20 = Field(*this, "Edit_sub_20", GroupBoxColumnCount, u8"26");
   UpDown_sub_14 = Place(Make<forms::UpDown>("UpDown_sub_14"), GroupBoxColumnCount);
-  UpDown_sub_14->Min = 0;
-  UpDown_sub_14->Max = 100;
+  UpDown_sub_14->SetMin(0);
+  UpDown_sub_14->SetMax(100);
   UpDown_sub_14->SetPosition(26);
-  UpDown_sub_14->Associate = Edit_sub_20;
+  UpDown_sub_14->SetAssociate(Edit_sub_20);
 
   CheckBox84 = Box(*this, "CheckBox84", TabSheet3, u8"静止型表示（１入力を画面上に一気に表示します。）");
   GroupBoxClipboard = Group(*this, "GroupBoxClipboard", TabSheet10, u8"表示をクリップボードへ");
@@ -61,13 +61,13 @@ void Ttalk2e::CreateRouterControls() {
 
   RichEdit4 = Place(Make<forms::RichEdit>("RichEdit4"), TabSheet1);
   RichEdit4->SetVisible(false);
-  RichEdit4->PlainText = true;
-  RichEdit4->WordWrap = false;
+  RichEdit4->SetPlainText(true);
+  RichEdit4->SetWordWrap(false);
   RichEdit4->Lines().Add(sj(u8"指定桁数折り返しと"));
   RichEdit4->Lines().Add(sj(u8"禁則処理のバッファ"));
 
-  RichEdit2->PlainText = true;
-  RichEdit2->HideSelection = false;
+  RichEdit2->SetPlainText(true);
+  RichEdit2->SetHideSelection(false);
   Display.emplace(*RichEdit2);
   LastTextLength = Display->Length();
 

@@ -38,8 +38,8 @@ protected:
   // A key pressed and released in the input box.
   void Press(uint16_t key, forms::ShiftState shift = 0) {
     uint16_t down = key, up = key;
-    talk2e->RichEdit1->KeyDown(down, shift);
-    talk2e->RichEdit1->KeyUp(up, shift);
+    forms::AsUser(*talk2e->RichEdit1).KeyDown(down, shift);
+    forms::AsUser(*talk2e->RichEdit1).KeyUp(up, shift);
   }
   std::string Input() const { return talk2e->RichEdit1->Text(); }
 
@@ -47,7 +47,7 @@ protected:
   std::vector<std::string> SentTo(uint16_t port) const {
     std::vector<std::string> texts;
     for (const auto& d : lan.Sent())
-      if (d.toPort == port) texts.push_back(d.data);
+      if (d.ToPort == port) texts.push_back(d.Data);
     return texts;
   }
   std::vector<std::string> DisplayLinesSent() const { return SentTo(6711); }
