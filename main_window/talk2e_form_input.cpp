@@ -1,6 +1,7 @@
 // Form description of Ttalk2e, continued: the input box and the typist's keys.
 #include "main_window/talk2e.h"
 
+#include "input/ime_reading_hook.h"
 #include "platform/forms/designer.h"
 
 using forms::Handler;
@@ -103,6 +104,7 @@ void Ttalk2e::CreateInputControls() {
   RichEdit2->OnKeyDown = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
     RichEdit2KeyDown(sender, key, shift);
   };
+  BindImeReadingHook(*this);
   CheckBox43->OnClick = Handler(this, &Ttalk2e::CheckBox43Click);
   CheckBox52->OnClick = Handler(this, &Ttalk2e::CheckBox52Click);
   Edit68->OnChange = Handler(this, &Ttalk2e::Edit68Change);
