@@ -80,7 +80,7 @@ public:
   void SetColor(gfx::Color c) { SetProperty(color_, c, Property::Color); }
   const gfx::Font& Font() const { return font_; }
   void SetFont(const gfx::Font& f) { SetProperty(font_, f, Property::Font); }
-  void SetFontColor(gfx::Color c) { SetProperty(font_.Color, c, Property::Font); }
+  void SetFontColor(gfx::Color c) { SetProperty(font_.Color, c, Property::Font); }  // the colour alone
   forms::Align Align() const { return align_; }
   void SetAlign(forms::Align a) { SetProperty(align_, a, Property::Align); }
   bool TabStop() const { return tabStop_; }
