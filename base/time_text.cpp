@@ -11,8 +11,8 @@ std::string PadLeft(const std::string& digits, size_t width) {
 }  // namespace
 
 std::string PlainClockText(const text::DateTime& t) {
-  return std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" + std::to_string(t.second) + ":" +
-         std::to_string(t.millisecond);
+  return std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" + std::to_string(t.Second) + ":" +
+         std::to_string(t.Millisecond);
 }
 
 std::string NormalizeTimeText(const std::string& text) {

@@ -39,7 +39,7 @@ void Ttalk2e::RichEdit1KeyPress(forms::Component*, char& Key) {
     CheckBox85->SetChecked(false);
     Button12->SetCaption(sj(u8"止"));
     RichEdit1->SetColor(ColorDialog2->SelColor);
-    RichEdit1->TabStop = true;
+    RichEdit1->SetTabStop(true);
   }
   if (ReadingCaptureOn()) ResetReadingCapture();
   if (CheckBox74->Checked()) {

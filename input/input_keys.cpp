@@ -143,7 +143,7 @@ void Ttalk2e::ClearInput() {
 
 void Ttalk2e::RestoreInput() {
   RichEdit1->SetText("");
-  RichEdit1->SetSelText(sys::TheClipboard().GetText());
+  RichEdit1->SetSelText(sys::TheClipboard().Text());
   const std::string input = RichEdit1->Text();
   if (input.ends_with(kCrLf)) ReplaceInput(*RichEdit1, input.substr(0, input.size() - kCrLf.size()));
 }

@@ -6,7 +6,7 @@
 void Ttalk2e::SetDisplayOnlyLayout() {
   InputLayout = 0;
   // A note taker still needs the pointer on the display.
-  if (!CheckBox81->Checked()) Panel6->Cursor = Cursor = forms::cursor::None;
+  if (!CheckBox81->Checked()) { Panel6->SetCursor(forms::cursor::None); SetCursor(forms::cursor::None); }
   LayoutPanels();
   PostMessageLog(NoticeText({u8"表示専用（「０人」）にしたのでスムーズ画面上ではマウスカーソルが消えるようになります。"
                              u8"「１人」「２人」に戻せば、元通り現れます。",

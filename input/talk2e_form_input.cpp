@@ -17,12 +17,12 @@ constexpr int kInputBoxBytes = 508;
 }  // namespace
 
 void Ttalk2e::CreateInputControls() {
-  RichEdit1->MaxLength = kInputBoxBytes;
+  RichEdit1->SetMaxLength(kInputBoxBytes);
 
   // Page "入力1".
   GroupBoxPrefill = Group(*this, "GroupBoxPrefill", TabSheet6, u8"Ｅｎｔｅｒで色指定と発言者名を入れる");
   Edit25 = Field(*this, "Edit25", GroupBoxPrefill, u8"");
-  Edit25->ReadOnly = true;
+  Edit25->SetReadOnly(true);
   Edit31 = Field(*this, "Edit31", GroupBoxPrefill, u8"");
   CheckBox80 = Box(*this, "CheckBox80", GroupBoxPrefill, u8"行が継続する時は入れない", true);
   CheckBox70 = Box(*this, "CheckBox70", GroupBoxPrefill, u8"ESCで消した時も入れる");
@@ -83,7 +83,7 @@ void Ttalk2e::CreateInputControls() {
   CheckBox41 = Box(*this, "CheckBox41", GroupBoxClipboard, u8"入力文をコピー");
   RichEdit5 = Place(Make<forms::RichEdit>("RichEdit5"), TabSheet10);
   RichEdit5->SetVisible(false);
-  RichEdit5->PlainText = true;
+  RichEdit5->SetPlainText(true);
   WindowCommitBox = Place(Make<forms::Memo>("WindowCommitBox"), this);
   WindowCommitBox->SetVisible(false);
 
@@ -106,6 +106,15 @@ void Ttalk2e::CreateInputControls() {
   RichEdit1->OnKeyUp = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
     RichEdit1KeyUp(sender, key, shift);
   };
+  RichEdit1->OnCompositionStart = Handler(this, &Ttalk2e::RichEdit1CompositionStart);
+  RichEdit1->OnCompositionUpdate = [this](forms::Component* sender, const std::string& preedit, int caret) {
+    RichEdit1CompositionUpdate(sender, preedit, caret);
+  };
+  RichEdit1->OnCompositionCommit = [this](forms::Component* sender, const std::string& result,
+                                          const std::string& reading) {
+    RichEdit1CompositionCommit(sender, result, reading);
+  };
+  RichEdit1->OnCompositionEnd = Handler(this, &Ttalk2e::RichEdit1CompositionEnd);
   RichEdit2->OnKeyDown = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
     RichEdit2KeyDown(sender, key, shift);
   };

@@ -18,19 +18,19 @@ void ShowAddressChoiceList(Ttalk2e& w) {
 
 int Ttalk2e::ReadOwnAddresses() {
   const sys::HostAddresses host = sys::ReadHostAddresses();
-  if (host.hostName.empty()) return 0;
-  Edit30->SetText(text::FromUtf8(host.hostName));
+  if (host.HostName.empty()) return 0;
+  Edit30->SetText(text::FromUtf8(host.HostName));
   // A failed look-up leaves the addresses and the re-read button as they are.
-  if (host.lookupFailed) return 0;
-  if (host.ipv4.empty()) {
+  if (host.LookupFailed) return 0;
+  if (host.IPv4.empty()) {
     ShowAddressChoiceList(*this);
     ListBox2->Items().Add(sj(u8"0 またはDHCPサーバ"));
     return 0;
   }
-  Edit35->SetText(host.ipv4.front());
+  Edit35->SetText(host.IPv4.front());
   ListBox2->Items().Clear();
   if (StartupComplete) Fip_list->ListBox3->Items().Clear();
-  for (const std::string& address : host.ipv4) {
+  for (const std::string& address : host.IPv4) {
     ListBox2->Items().Add(address);
     if (StartupComplete) Fip_list->ListBox3->Items().Add(address);
   }

@@ -32,7 +32,7 @@ void Ttalk2e::CreateLanControls() {
   // Committed lines go to the LAN unless unticked.
   CheckBox22 = forms::Box(*this, "CheckBox22", partner, u8"入力をＬＡＮに流す。", true);
   Edit1 = forms::Field(*this, "Edit1", partner, u8"仮の合言葉をここに入れる");
-  Edit1->MaxLength = 254;
+  Edit1->SetMaxLength(254);
 
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6711, true);
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6712, true);

@@ -82,8 +82,7 @@ bool IsPlainLabel(const forms::Component& component) { return typeid(component) 
 gfx::Color Ttalk2e::DefaultUserColour(int index) { return kUserColourDefaults[index]; }
 
 void Ttalk2e::SetFontColour(forms::Control& control, gfx::Color colour) {
-  control.FontRef().FontColor = colour;
-  control.FontChanged();
+  control.SetFontColor(colour);
 }
 
 // The label shows its colour as a number in that colour; the renderer uses
@@ -118,18 +117,18 @@ void Ttalk2e::UserColourButtonClick(forms::Component* Sender) {
 }
 
 void Ttalk2e::Button_9s_65Click(forms::Component*) {
-  for (int k = 0; k < 8; ++k) SetUserColour(k, FontDialog1->Font.FontColor);
+  for (int k = 0; k < 8; ++k) SetUserColour(k, FontDialog1->Font.Color);
 }
 
 int Ttalk2e::ApplyPageColour(gfx::Color colour) {
-  if (colour == GetColor()) return 1;
+  if (colour == Color()) return 1;
   for (forms::Form* window : ColouredWindows())
     if (window) window->SetColor(colour);
   return 0;
 }
 
 int Ttalk2e::ApplyLabelColour(gfx::Color colour) {
-  if (colour == Label34->Font().FontColor) return 1;
+  if (colour == Label34->Font().Color) return 1;
   for (forms::Form* window : ColouredWindows()) {
     if (!window) continue;
     SetFontColour(*window, colour);

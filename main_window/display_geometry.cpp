@@ -26,9 +26,9 @@ int RowsOf(const forms::Edit& edit) {
 }  // namespace
 
 void Ttalk2e::CycleCursor(std::initializer_list<forms::Control*> controls) {
-  const int current = (*controls.begin())->Cursor;
+  const int current = (*controls.begin())->Cursor();
   const int next = current == forms::cursor::Default ? forms::cursor::HandPoint : current == forms::cursor::HandPoint ? forms::cursor::None : forms::cursor::Default;
-  for (forms::Control* control : controls) control->Cursor = next;
+  for (forms::Control* control : controls) control->SetCursor(next);
 }
 
 void Ttalk2e::PlaceOffScreen(forms::Control& control) {
@@ -37,7 +37,7 @@ void Ttalk2e::PlaceOffScreen(forms::Control& control) {
 }
 
 void Ttalk2e::ResetCursors(std::initializer_list<forms::Control*> controls) {
-  for (forms::Control* control : controls) control->Cursor = forms::cursor::Default;
+  for (forms::Control* control : controls) control->SetCursor(forms::cursor::Default);
 }
 
 void Ttalk2e::RecomputeLineGeometry() {
@@ -68,7 +68,7 @@ void Ttalk2e::RecomputeLineGeometry() {
   Button12->SetCaption(sj(u8"ワ"));
   CheckBox85->SetChecked(false);
   RichEdit1->SetColor(ColorDialog2->SelColor);
-  RichEdit1->TabStop = true;
+  RichEdit1->SetTabStop(true);
   WordProcessorStage = 0;
   Scroll.ScrollAccelerated = false;
   Edit9->SetText(std::to_string(Scroll.BaseScrollStep));
@@ -77,7 +77,7 @@ void Ttalk2e::RecomputeLineGeometry() {
   Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
   Scroll.ScrollPhase = 0;
   RenderDisplay();
-  RichEdit2->TabStop = false;
+  RichEdit2->SetTabStop(false);
   Button14->Hide();
   RichEdit27->SetLeft(50);
   if (InputLayout == 1) {
@@ -151,7 +151,7 @@ void Ttalk2e::LayoutPanels() {
     const int left = WordProcessorStage != 0 ? 75 : 50;
     RichEdit1->SetLeft(left);
     RichEdit1->SetWidth(panelWidth - left);
-    if (WordProcessorStage != 0) RichEdit2->TabStop = true;
+    if (WordProcessorStage != 0) RichEdit2->SetTabStop(true);
   } else {
     Edit77->Show();
     if (Edit77->CanFocus()) {
@@ -159,11 +159,11 @@ void Ttalk2e::LayoutPanels() {
     } else {
       PostMessageLog(sj(u8"【wind_size】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
     }
-    RichEdit2->TabStop = false;
+    RichEdit2->SetTabStop(false);
     Panel1->Hide();
   }
   if (WordProcessorStage != 0) {
-    RichEdit2->TabStop = true;
+    RichEdit2->SetTabStop(true);
     RichEdit2->SetLeft(Panel6->Left());
     RichEdit2->SetTop(Panel6->Top());
   } else {

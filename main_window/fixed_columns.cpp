@@ -208,18 +208,18 @@ void Ttalk2e::AutoColumnCount() {
   if (CheckBox124->Checked()) return;
   const int windowWidth = Width();
   int columns = 0;
-  if (text::FindText(Image2->GetCanvas().font.Name, sj(u8"Ｐ")) != std::string::npos) {
+  if (text::FindText(Image2->Canvas().Font.Name, sj(u8"Ｐ")) != std::string::npos) {
     std::string squares;
     for (int i = 0; i < 20; ++i) squares += sj(u8"■");
-    const int sample = Image2->GetCanvas().TextWidth(squares);
+    const int sample = Image2->Canvas().TextWidth(squares);
     const int perChar = (sample + 10) / 20;
     if (perChar > 0) columns = windowWidth / perChar * 2;
     PostMessageLog(sj(u8"プロポーショナルフォントとして桁数を調整します。"));
   } else {
-    const int size = Image1->GetCanvas().font.Size;
+    const int size = Image1->Canvas().Font.Size;
     if (size > 0) columns = (72 * windowWidth - 720) / (52 * size);
     PostMessageLog(sj(u8"固定ピッチフォントとして桁数を調整します。"));
-    PostMessageLog(sj(u8"フォント名：") + Image1->GetCanvas().font.Name);
+    PostMessageLog(sj(u8"フォント名：") + Image1->Canvas().Font.Name);
   }
   if (columns < 1) {
     PostMessageLog(sj(u8"自動調整の結果が１桁未満になるので、桁数を変えません。"));
@@ -246,7 +246,7 @@ void Ttalk2e::CheckBox_sub_45Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox_sub_37Click(forms::Component*) {
-  RichEdit2->WordWrap = !CheckBox_sub_37->Checked();
+  RichEdit2->SetWordWrap(!CheckBox_sub_37->Checked());
   if (!CheckBox_sub_37->Checked()) {
     CheckBox_sub_45->SetChecked(false);
     CheckBox46->SetChecked(false);

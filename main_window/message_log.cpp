@@ -114,9 +114,9 @@ void TF_msg_box::TrimOldEntries() {
 void TF_msg_box::FormCreate(forms::Component*) {
   const int side = (talk2e->Height() + 1) / 2;
   SetBounds(forms::Screen().Width - side, 0, side, side);
-  RichEdit1->SetColor(talk2e->RichEdit2->GetColor());
+  RichEdit1->SetColor(talk2e->RichEdit2->Color());
   gfx::Font font = RichEdit1->Font();
-  font.FontColor = talk2e->RichEdit2->Font().FontColor;
+  font.Color = talk2e->RichEdit2->Font().Color;
   font.Size = 11;
   font.Name = talk2e->RichEdit2->Font().Name;
   RichEdit1->SetFont(font);
@@ -130,7 +130,7 @@ void TF_msg_box::Timer1Timer(forms::Component*) {
 }
 
 void TF_msg_box::FormResize(forms::Component*) {
-  if (talk2e && talk2e->CheckBox115->Checked() && GetWindowState() == forms::WindowState::Minimized)
+  if (talk2e && talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
     SetWindowState(forms::WindowState::Normal);
 }
 
@@ -154,7 +154,7 @@ void TF_msg_box::Button5Click(forms::Component*) {
 void TF_msg_box::CheckBox1Click(forms::Component*) { talk2e->CheckBox_9s_23->SetChecked(CheckBox1->Checked()); }
 
 void TF_msg_box::CheckBox4Click(forms::Component*) {
-  RichEdit1->HideSelection = CheckBox4->Checked();
+  RichEdit1->SetHideSelection(CheckBox4->Checked());
   if (!CheckBox4->Checked()) RichEdit1->SetSelStart(static_cast<int>(RichEdit1->Text().size()));
 }
 

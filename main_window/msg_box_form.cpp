@@ -40,8 +40,8 @@ TF_msg_box::TF_msg_box(forms::Component* owner, std::string name) : forms::Form(
   Panel1->SetHeight(35);
   RichEdit1 = Place(Make<forms::RichEdit>("RichEdit1"), this);
   RichEdit1->SetAlign(forms::Align::Client);
-  RichEdit1->PlainText = true;
-  RichEdit1->HideSelection = false;
+  RichEdit1->SetPlainText(true);
+  RichEdit1->SetHideSelection(false);
   gfx::Font logFont;
   logFont.SetHeight(16);
   RichEdit1->SetFont(logFont);

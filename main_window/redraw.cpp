@@ -13,10 +13,10 @@ void Ttalk2e::LatchLineGeometry() {
 }
 
 void Ttalk2e::FillWithDisplayColour(forms::Image& surface) {
-  const gfx::Color colour = RichEdit2->GetColor();
-  gfx::Canvas& canvas = surface.GetCanvas();
-  canvas.pen.PenColor = colour;
-  canvas.brush = {colour, gfx::BrushStyle::Solid};
+  const gfx::Color colour = RichEdit2->Color();
+  gfx::Canvas& canvas = surface.Canvas();
+  canvas.Pen.Color = colour;
+  canvas.Brush = {colour, gfx::BrushStyle::Solid};
   canvas.FillRect({0, 0, surface.Picture().Width(), surface.Picture().Height()});
 }
 
@@ -26,13 +26,13 @@ void Ttalk2e::FillWithDisplayColour(forms::Image& surface) {
 void Ttalk2e::StretchImage1Onto(forms::Image& target, bool zoomArea) {
   gfx::Rect source{0, 0, Image1->Width(), Image1->Height()};
   if (zoomArea && CheckBox124->Checked()) source = {0, 0, RichEdit2->Width(), RichEdit2->Height()};
-  target.GetCanvas().CopyRect({0, 0, target.Width(), target.Height()}, Image1->Picture(), source);
+  target.Canvas().CopyRect({0, 0, target.Width(), target.Height()}, Image1->Picture(), source);
   target.Invalidate();
 }
 
 // A line across the surface in the display font's colour, as thick as an eighth of its size.
 void Ttalk2e::DrawRule(gfx::Canvas& canvas, int y, int surfaceWidth) {
-  canvas.pen = {RichEdit2->Font().FontColor, RichEdit2->Font().Size / 8, gfx::PenMode::Copy};
+  canvas.Pen = {RichEdit2->Font().Color, RichEdit2->Font().Size / 8, gfx::PenMode::Copy};
   canvas.MoveTo(kRowLeft, y);
   canvas.LineTo(surfaceWidth - kRowLeft, y);
 }
@@ -61,11 +61,11 @@ bool Ttalk2e::BackgroundAtRest() const {
 
 void Ttalk2e::RenderDisplay() {
   if (RedrawnAsWraparound()) return;
-  gfx::Canvas& canvas = Image1->GetCanvas();
+  gfx::Canvas& canvas = Image1->Canvas();
   LatchRowsAtRest(canvas);
   if (BackgroundAtRest()) {
     CopyBackgroundPicture();
-    canvas.brush.Style = gfx::BrushStyle::Clear;
+    canvas.Brush.Style = gfx::BrushStyle::Clear;
   } else {
     FillWithDisplayColour(*Image1);
   }
@@ -78,7 +78,7 @@ void Ttalk2e::RenderSecondDisplay() {
   if (RedrawnAsWraparound()) return;
   forms::Image& target = SecondSurface();
   if (CheckBox_9s_38->Checked()) target.SetBounds(target.Left(), target.Top(), Image2->Width(), Image2->Height());
-  gfx::Canvas& canvas = target.GetCanvas();
+  gfx::Canvas& canvas = target.Canvas();
   LatchRowsAtRest(canvas);
   // Background pictures and vertical text come as a scaled copy of Image1.
   if (BackgroundAtRest() || VerticalWriting()) {
@@ -99,13 +99,13 @@ void Ttalk2e::DrawWraparound() {
     FillWithDisplayColour(*Image1);
   } else if (CheckBox_9s_15->Checked()) {
     CopyBackgroundPicture();
-    Image1->GetCanvas().brush.Style = gfx::BrushStyle::Clear;
+    Image1->Canvas().Brush.Style = gfx::BrushStyle::Clear;
     copyToSecond = true;
   } else {
     surface = &SecondSurface();
     FillWithDisplayColour(*surface);
   }
-  DrawWraparoundRows(surface->GetCanvas(), surface->Width());
+  DrawWraparoundRows(surface->Canvas(), surface->Width());
   surface->Invalidate();
   if (copyToSecond) StretchImage1Onto(SecondSurface(), true);
 }
@@ -117,7 +117,7 @@ void Ttalk2e::DrawWraparoundRows(gfx::Canvas& canvas, int surfaceWidth) {
   const int rows = std::max(Scroll.VisibleLines, 1);
   const int newest = count % rows + 1;
   const bool outline = CheckBox_9s_9->Checked();
-  canvas.font = RichEdit2->Font();
+  canvas.Font = RichEdit2->Font();
   auto drawRow = [&](int row, int line) {
     if (outline) DrawOutlinedRowStatic(canvas, row, line);
     canvas.TextOut(kRowLeft, row * Scroll.LinePitch, DisplayLine(line));
@@ -131,9 +131,9 @@ void Ttalk2e::ClearInlinePictures() {
   for (size_t k = 0; k < InlinePicture.size(); ++k) {
     gfx::Bitmap& picture = InlinePicture[k]->Picture();
     picture = Image4->Picture();
-    gfx::Canvas& canvas = picture.GetCanvas();
-    canvas.pen.PenColor = RichEdit2->GetColor();
-    canvas.brush = {RichEdit2->GetColor(), gfx::BrushStyle::Solid};
+    gfx::Canvas& canvas = picture.Canvas();
+    canvas.Pen.Color = RichEdit2->Color();
+    canvas.Brush = {RichEdit2->Color(), gfx::BrushStyle::Solid};
     canvas.Rectangle({0, 0, picture.Width(), picture.Height()});
     InlinePicture[k]->Invalidate();
     Label_9s_i[k]->SetCaption(sj(u8"消去"));

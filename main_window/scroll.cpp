@@ -19,7 +19,7 @@ namespace {
 // The handwriting picture moves up with the text on the frameless screen.
 void ScrollPadPicture(int step) {
   gfx::Bitmap& pad = Fpad_input->Image1->Picture();
-  gfx::Canvas& canvas = pad.GetCanvas();
+  gfx::Canvas& canvas = pad.Canvas();
   canvas.CopyRect({0, 0, pad.Width(), pad.Height() - step}, pad, {0, step, pad.Width(), pad.Height()});
   canvas.FillRect({0, pad.Height() - step, pad.Width(), pad.Height()});
 }
@@ -78,8 +78,8 @@ void Ttalk2e::DrawScrollFrame() {
   const bool pictureKaraoke = Fkaraoke->CheckBox58->Checked();
   if (!SecondSurfaceActive) {
     FillWithDisplayColour(*Image1);
-    DrawRows(Image1->GetCanvas(), false);
-    if (pictureKaraoke && !VerticalWriting()) DrawKaraokeOverlay(Image1->GetCanvas());
+    DrawRows(Image1->Canvas(), false);
+    if (pictureKaraoke && !VerticalWriting()) DrawKaraokeOverlay(Image1->Canvas());
     Image1->Invalidate();
     return;
   }
@@ -87,14 +87,14 @@ void Ttalk2e::DrawScrollFrame() {
   forms::Image& target = SecondSurface();
   if (CheckBox_9s_15->Checked()) {
     CopyBackgroundPicture();
-    Image1->GetCanvas().brush.Style = gfx::BrushStyle::Clear;
-    DrawRows(Image1->GetCanvas(), false);
+    Image1->Canvas().Brush.Style = gfx::BrushStyle::Clear;
+    DrawRows(Image1->Canvas(), false);
     StretchImage1Onto(target, &target == Image2);
   } else {
     FillWithDisplayColour(target);
-    DrawRows(target.GetCanvas(), true);
+    DrawRows(target.Canvas(), true);
   }
-  if (pictureKaraoke) DrawKaraokeOverlay(target.GetCanvas());
+  if (pictureKaraoke) DrawKaraokeOverlay(target.Canvas());
   target.Invalidate();
 }
 

@@ -9,9 +9,9 @@
 inline forms::UpDown* Spin(forms::Component& owner, const char* name, forms::Control* parent, forms::Edit* associate,
                            int min, int max) {
   forms::UpDown* upDown = forms::Place(owner.Make<forms::UpDown>(name), parent);
-  upDown->Min = min;
-  upDown->Max = max;
-  upDown->Associate = associate;
+  upDown->SetMin(min);
+  upDown->SetMax(max);
+  upDown->SetAssociate(associate);
   upDown->SetPosition(text::ParseInt(associate->Text()).value_or(min));
   return upDown;
 }

@@ -43,8 +43,7 @@ void Ttalk2e::CreateDisplayControls() {
 
   // Page "表示1": fonts and colours, line geometry, markup and ruby.
   Label34 = PutLabel(*this, "Label34", TabSheet2, u8"●表示部のフォントや色などを指定します。");
-  Label34->FontRef().FontColor = gfx::RGB(0, 128, 0);
-  Label34->FontChanged();
+  Label34->SetFontColor(gfx::RGB(0, 128, 0));
   forms::GroupBox* displayGroup = Group(*this, "GroupBoxDisplayFont", TabSheet2, u8"表示部");
   Button1 = Place(Make<forms::Button>("Button1"), displayGroup, u8"フォント");
   Button2 = Place(Make<forms::Button>("Button2"), displayGroup, u8"背景色");
@@ -56,12 +55,12 @@ void Ttalk2e::CreateDisplayControls() {
   Button42 = Place(Make<forms::Button>("Button42"), inputGroup, u8"ﾌｫﾝﾄ色");
   forms::GroupBox* linesGroup = Group(*this, "GroupBoxManualLines", TabSheet2, u8"行数マニュアル調整");
   Edit8 = LabelledField(*this, "Edit8", linesGroup, u8"6", {{"LabelVisibleLines", u8"表示行数"}});
-  Edit8->Hint = sj(u8"スムーズ画面の表示行数です。");
+  Edit8->SetHint(sj(u8"スムーズ画面の表示行数です。"));
   Edit12 = LabelledField(*this, "Edit12", linesGroup, u8"60",
                          {{"LabelLinePitch", u8"行間"}, {"LabelLinePitchUnit", u8"ドット"}});
-  Edit12->Hint = sj(u8"スムーズ画面の行間です。");
+  Edit12->SetHint(sj(u8"スムーズ画面の行間です。"));
   Button9 = Place(Make<forms::Button>("Button9"), linesGroup, u8"行数から行間を計算");
-  Button9->Hint = sj(u8"上の行数から下の行間を計算します。");
+  Button9->SetHint(sj(u8"上の行数から下の行間を計算します。"));
   CheckBox67 = Box(*this, "CheckBox67", TabSheet2, u8"行数・行間を自動調整", true);
   PutLabel(*this, "Label276", TabSheet2, u8"モニター部の行数");
   Edit6 = Field(*this, "Edit6", TabSheet2, u8"1");
@@ -95,7 +94,7 @@ void Ttalk2e::CreateDisplayControls() {
   forms::GroupBox* speedGroup = Group(*this, "GroupBoxScrollSpeed", TabSheet3, u8"表示部スクロール速度");
   Edit9 = LabelledField(*this, "Edit9", speedGroup, u8"2",
                         {{"LabelScrollStep", u8"ｽｸﾛｰﾙ・移動量"}, {"LabelScrollStepUnit", u8"ドット"}});
-  Edit9->Hint = sj(u8"スムーズ画面のスクロール速度です。");
+  Edit9->SetHint(sj(u8"スムーズ画面のスクロール速度です。"));
   Edit11 = LabelledField(*this, "Edit11", TabSheet3, u8"30",
                          {{"LabelTickInterval", u8"ｽｸﾛｰﾙ・間隔"}, {"LabelTickIntervalUnit", u8"ミリ秒"}});
   Edit43 = LabelledField(*this, "Edit43", TabSheet3, u8"5",
@@ -111,7 +110,7 @@ void Ttalk2e::CreateDisplayControls() {
   // Page "表示3": the note view's manual scroll.
   CheckBox82 = Box(*this, "CheckBox82", TabSheet10, u8"停止(手動ｽｸﾛｰﾙ)");
   Edit26 = Field(*this, "Edit26", TabSheet10, u8"20");
-  Edit26->ReadOnly = true;
+  Edit26->SetReadOnly(true);
 
   // Page "表示4": user colours, inline pictures, background, page colours.
   forms::GroupBox* coloursGroup = Group(*this, "GroupBoxUserColours", TabSheet8, u8"色指定");
@@ -140,7 +139,7 @@ void Ttalk2e::CreateDisplayControls() {
     Label_9s_i[k] = PutLabel(*this, pictureLabels[k], picturesGroup, u8"読込無し");
     InlinePictureNames[k] = Label_9s_i[k]->Caption();
     InlinePicture[k] = Place(Make<forms::Image>(pictureImages[k]), picturesGroup);
-    InlinePicture[k]->Stretch = true;
+    InlinePicture[k]->SetStretch(true);
   }
   Button_9s_50 = Place(Make<forms::Button>("Button_9s_50"), picturesGroup, u8"消去");
   Edit_9s_19 = LabelledField(*this, "Edit_9s_19", picturesGroup, u8"2",

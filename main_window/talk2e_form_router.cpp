@@ -51,13 +51,13 @@ void Ttalk2e::CreateRouterControls() {
 
   RichEdit4 = Place(Make<forms::RichEdit>("RichEdit4"), TabSheet1);
   RichEdit4->SetVisible(false);
-  RichEdit4->PlainText = true;
-  RichEdit4->WordWrap = false;
+  RichEdit4->SetPlainText(true);
+  RichEdit4->SetWordWrap(false);
   RichEdit4->Lines().Add(sj(u8"指定桁数折り返しと"));
   RichEdit4->Lines().Add(sj(u8"禁則処理のバッファ"));
 
-  RichEdit2->PlainText = true;
-  RichEdit2->HideSelection = false;
+  RichEdit2->SetPlainText(true);
+  RichEdit2->SetHideSelection(false);
   Display.emplace(*RichEdit2);
   LastTextLength = Display->Length();
 

@@ -176,9 +176,9 @@ void ForgetAllWindows() {
 int RunHanasoMain(int argc, char** argv) {
   forms::ScriptedDialogs dialogs;
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc) dialogs.answers = forms::ScriptedDialogs::ParseList(argv[++i]);
-  dialogs.onRecord = [](const forms::ScriptedDialogs::Record& r) {
-    PrintUtf8("[" + r.kind + " -> " + r.answer + "] ", r.text);
+    if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc) dialogs.Answers = forms::ScriptedDialogs::ParseList(argv[++i]);
+  dialogs.OnRecord = [](const forms::ScriptedDialogs::Record& r) {
+    PrintUtf8("[" + r.Kind + " -> " + r.Answer + "] ", r.Text);
   };
   MessageLogEcho() = [](const std::string& entry) { PrintUtf8("[log] ", entry); };
 

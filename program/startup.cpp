@@ -71,7 +71,7 @@ void Ttalk2e::InitMainFormState() {
 
   RichEdit2->SetBounds(0, 0, Panel6->Width(), Panel6->Height());
   gfx::Font displayFont = RichEdit2->Font();
-  displayFont.FontColor = gfx::kBlack;
+  displayFont.Color = gfx::kBlack;
   RichEdit2->SetFont(displayFont);
   Image1->SetLeft(0);
   Image1->SetTop(0);
@@ -80,11 +80,11 @@ void Ttalk2e::InitMainFormState() {
     image->SetWidth(surfaceWidth);
     image->SetHeight(surfaceHeight);
     image->Picture().SetSize(surfaceWidth, surfaceHeight);
-    gfx::Canvas& canvas = image->GetCanvas();
-    canvas.pen.PenColor = RichEdit2->GetColor();
-    canvas.brush.BrushColor = RichEdit2->GetColor();
+    gfx::Canvas& canvas = image->Canvas();
+    canvas.Pen.Color = RichEdit2->Color();
+    canvas.Brush.Color = RichEdit2->Color();
     canvas.FillRect({0, 0, image->Picture().Width(), image->Picture().Height()});
-    canvas.font = displayFont;
+    canvas.Font = displayFont;
   }
   Memo3->SetFont(displayFont);
 
@@ -134,10 +134,10 @@ void Ttalk2e::InitMainFormState() {
   TopLineSeen = Scroll.BottomLine;
   for (int k = 0; k < 8; ++k) SetUserColour(k, DefaultUserColour(k));
   ClearInlinePictures();
-  TopFontSize = EndFontSize = Image1->GetCanvas().font.Size;
-  TopColour = EndColour = displayFont.FontColor;
+  TopFontSize = EndFontSize = Image1->Canvas().Font.Size;
+  TopColour = EndColour = displayFont.Color;
   RubyShift = RubyBase = 0;
-  MeasurePictureSizes(Image1->GetCanvas());
+  MeasurePictureSizes(Image1->Canvas());
   TopPictureSize = EndPictureSize = PictureSizeNormal;
 
   SavedVersionText.clear();
@@ -200,7 +200,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
          u8"XPやVistaパソコンではたぶん問題は出ないと思います。", u8"ただ失敗の許されない現場では、念のため、休憩時間に",
          u8"Ｈａｎａｓｏを終了し保存するなどの予防処置を取ることを勧めます。"}));
   PcNameChanged = false;
-  if (!DisplayOnlyEdition() && ListBox2->GetColor() == gfx::kRed) {
+  if (!DisplayOnlyEdition() && ListBox2->Color() == gfx::kRed) {
     PageControl1->SetActivePage(partner);
     PostMessageLog(NoticeText({u8"複数のＩＰアドレスが見つかりました。", u8"「自分のパソコン」の「赤いＩＰアドレスの一覧」から",
                               u8"Ｈａｎａｓｏで使うＩＰアドレスをクリックしてください。", u8"", u8"【推奨】",

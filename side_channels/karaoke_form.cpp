@@ -14,7 +14,7 @@ TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(ow
   ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
   ColorDialog1->SelColor = gfx::kRed;
   TrackBar1 = forms::Place(Make<forms::TrackBar>("TrackBar1"), this);
-  TrackBar1->Max = 100;
+  TrackBar1->SetMax(100);
   TrackBar2 = forms::Place(Make<forms::TrackBar>("TrackBar2"), this);
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6728, true);
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6716, true);

@@ -29,9 +29,9 @@ std::string LockDirectory();
 // variable HANASO_FAKE_IPV4: a comma-separated list of dotted addresses that
 // replaces the interface list (an empty value means no address at all).
 struct HostAddresses {
-  std::string hostName;
-  std::vector<std::string> ipv4;  // non-loopback, interface order
-  bool lookupFailed = false;
+  std::string HostName;
+  std::vector<std::string> IPv4;  // non-loopback, interface order
+  bool LookupFailed = false;
 };
 HostAddresses ReadHostAddresses();
 
@@ -44,7 +44,7 @@ class Clipboard {
 public:
   virtual ~Clipboard() = default;
   virtual void SetText(const std::string& cp932) = 0;
-  virtual std::string GetText() = 0;
+  virtual std::string Text() = 0;
 };
 Clipboard& TheClipboard();
 void SetClipboard(Clipboard* clipboard);

@@ -219,7 +219,7 @@ TEST_F(CommitTest, OptionalSinksGetTheCommittedLine) {
   Type(u8"本文");
   Enter();
   Enter();
-  EXPECT_EQ(sys::TheClipboard().GetText(), Sj(u8"本文"));  // the empty entry copies nothing
+  EXPECT_EQ(sys::TheClipboard().Text(), Sj(u8"本文"));  // the empty entry copies nothing
   EXPECT_EQ(Ftemp_mae_9i->Memo5->Lines().Lines(), SjLines({u8"本文"}));
   EXPECT_EQ(Ftemp_mae_9i->Memo1->Lines()[0], Sj(u8"原稿2,本文,,【ﾛｰﾙ2の1行】"));
   EXPECT_EQ(Ftemp_mae_9i->Memo1->Lines()[1], Sj(u8"原稿2,$改行$,,"));
@@ -230,7 +230,7 @@ TEST_F(CommitTest, AllTeamsModeShowsTheOwnLineWhenItComesBack) {
   Type(u8"全員へ");
   Enter();
   EXPECT_TRUE(NewLines().empty());
-  EXPECT_EQ(lan.Sent().back().toIP, "192.168.1.255");
+  EXPECT_EQ(lan.Sent().back().ToIP, "192.168.1.255");
   loop.RunPending();
   EXPECT_EQ(NewLines(), SjLines({u8"全員へ"}));
 }

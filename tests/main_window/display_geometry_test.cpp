@@ -47,11 +47,11 @@ TEST_F(DisplayGeometryTest, ClicksOnTheDisplayCycleTheCursorOrServeTheNoteView) 
   const int expected[] = {-21, -1, 0, -21};
   for (int cursor : expected) {
     talk2e->Image1->Click();
-    EXPECT_EQ(talk2e->Panel6->Cursor, cursor);
-    EXPECT_EQ(talk2e->Cursor, cursor);
+    EXPECT_EQ(talk2e->Panel6->Cursor(), cursor);
+    EXPECT_EQ(talk2e->Cursor(), cursor);
   }
   talk2e->CheckBox68->SetChecked(false);
-  EXPECT_EQ(talk2e->Panel6->Cursor, 0);
+  EXPECT_EQ(talk2e->Panel6->Cursor(), 0);
 
   talk2e->CheckBox81->SetChecked(true);
   Append({u8"一行"});

@@ -58,7 +58,7 @@ TEST_F(DisplayRouterTest, ReceivedLinesGoToClipboardAndFrames) {
   talk2e->CheckBox24->SetChecked(true);
   Ftabletennis1->CheckBox4->SetChecked(true);
   Receive(kMember1, u8"3得点");
-  EXPECT_EQ(sys::TheClipboard().GetText(), Sj(u8"3得点"));
+  EXPECT_EQ(sys::TheClipboard().Text(), Sj(u8"3得点"));
   EXPECT_EQ(Ftabletennis1->FrameTexts[3], Sj(u8"得点"));
   Receive(kMember1, u8"試合開始");
   EXPECT_EQ(Ftabletennis1->FrameTexts[0], Sj(u8"試合開始"));

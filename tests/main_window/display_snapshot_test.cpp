@@ -40,11 +40,11 @@ protected:
 
 TEST_F(DisplaySnapshotTest, JpegShowsColouredLinesARubyLineAndAnInlinePicture) {
   gfx::Bitmap yellow(16, 12);
-  yellow.GetCanvas().brush.BrushColor = kYellow;
-  yellow.GetCanvas().FillRect({0, 0, 16, 12});
+  yellow.Canvas().Brush.Color = kYellow;
+  yellow.Canvas().FillRect({0, 0, 16, 12});
   ASSERT_TRUE(yellow.SaveBmp(FolderSj() + "yellow.bmp"));
   talk2e->FontDialog1->Font.Size = 24;  // 32 pixels
-  dialogs.answers = {"ok", "ok:" + FolderSj() + "yellow.bmp"};
+  dialogs.Answers = {"ok", "ok:" + FolderSj() + "yellow.bmp"};
   talk2e->Button1->Click();
   talk2e->InlinePictureButton[0]->Click();
   talk2e->CheckBox_9s_34->SetChecked(true);  // ruby, and with it the markup

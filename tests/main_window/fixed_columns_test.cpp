@@ -142,7 +142,7 @@ TEST_F(FixedColumnTest, AutoColumnCountFromAProportionalFont) {
   talk2e->CheckBox_sub_45->SetChecked(true);  // with "桁数自動計算" ticked, in the default "ＭＳ Ｐゴシック"
   std::string squares;
   for (int i = 0; i < 20; ++i) squares += Sj(u8"■");
-  const int perSquare = (talk2e->Image2->GetCanvas().TextWidth(squares) + 10) / 20;
+  const int perSquare = (talk2e->Image2->Canvas().TextWidth(squares) + 10) / 20;
   ASSERT_GT(perSquare, 0);
   EXPECT_EQ(talk2e->Edit_sub_20->Text(), std::to_string(1000 / perSquare * 2));
   EXPECT_EQ(talk2e->ColumnCount, 1000 / perSquare * 2);

@@ -51,9 +51,9 @@ TEST_F(HeldQueueTest, LongQueueIsReplayedWhole) {
 }
 
 TEST_F(HeldTextTest, HeldWindowButtonsUseTheDialogs) {
-  dialogs.answers = {"ok:255"};
+  dialogs.Answers = {"ok:255"};
   Fwa_stop_moni->Button2->Click();
-  EXPECT_EQ(Fwa_stop_moni->Memo2->GetColor(), 255);
+  EXPECT_EQ(Fwa_stop_moni->Memo2->Color(), 255);
   Fwa_stop_moni->Panel1->SetHeight(0);
   Fwa_stop_moni->Splitter1Moved(Fwa_stop_moni->Splitter1);
   EXPECT_EQ(Fwa_stop_moni->Panel1->Height(), 2);

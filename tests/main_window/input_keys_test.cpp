@@ -43,7 +43,7 @@ TEST_F(InputKeysTest, EscCutsTheInputAndShiftEscBringsItBack) {
   Type(u8"あいう");
   Press(vk::Escape);
   EXPECT_EQ(Input(), "");
-  EXPECT_EQ(sys::TheClipboard().GetText(), Sj(u8"あいう"));
+  EXPECT_EQ(sys::TheClipboard().Text(), Sj(u8"あいう"));
   EXPECT_TRUE(talk2e->InputReedited);
   EXPECT_EQ(MonitorSent().back(), "$clear$");
   EXPECT_EQ(EightSent().back(), Eight(u8"○消去○"));
@@ -92,7 +92,7 @@ TEST_F(InputKeysTest, CommitOnlyEightSendingSparesTheDisplayPcs) {
   Press('A');
   auto sentTo = [&](const std::string& address) {
     int count = 0;
-    for (const auto& d : lan.Sent()) count += d.toPort == 6721 && d.toIP == address;
+    for (const auto& d : lan.Sent()) count += d.ToPort == 6721 && d.ToIP == address;
     return count;
   };
   EXPECT_EQ(sentTo(kMember1), 1);
@@ -152,7 +152,7 @@ TEST_F(InputKeysTest, F7BuildsTheCorrectionTemplateFromTheDisplaySelection) {
   talk2e->RichEdit2->SetSelStart(static_cast<int>(text.size()) - 404);
   talk2e->RichEdit2->SetSelLength(404);
   uint16_t key = vk::F7;
-  talk2e->RichEdit2->KeyDown(key, 0);
+  forms::AsUser(*talk2e->RichEdit2).KeyDown(key, 0);
   // "xy", the line break and 124 characters make 252 bytes; the 125th would split at 253.
   std::u8string kept;
   for (int i = 0; i < 124; ++i) kept += u8"亜";
@@ -235,8 +235,8 @@ TEST_F(InputKeysTest, AllTeamsDelComesBackThroughTheBroadcast) {
   EXPECT_EQ(NewLines(), std::vector<std::string>{"abc"});  // not yet: it comes back
   EXPECT_EQ(SentTo(6723), std::vector<std::string>{"del"});
   for (const auto& d : lan.Sent()) {
-    if (d.toPort == 6723) {
-      EXPECT_EQ(d.toIP, "192.168.1.255");
+    if (d.ToPort == 6723) {
+      EXPECT_EQ(d.ToIP, "192.168.1.255");
     }
   }
   loop.RunPending();
@@ -269,7 +269,7 @@ TEST_F(InputKeysTest, F9TellsThePartnerProgramWhichUndoAndTheNewInput) {
   Enter();
   for (forms::ShiftState shift : {forms::ShiftState{0}, forms::ShiftState{forms::ssShift}}) {
     uint16_t key = vk::F9;
-    talk2e->RichEdit1->KeyDown(key, shift);
+    forms::AsUser(*talk2e->RichEdit1).KeyDown(key, shift);
   }
   EXPECT_EQ(poked_, (std::vector<std::string>{"00abc", "00$undo$false$", "10abc", "00$undo$true$", "10abc"}));
 }
@@ -295,7 +295,7 @@ TEST_F(InputKeysTest, TheFirstKeyArmsTheWarningAndACommitResetsIt) {
   Type(u8"a");
   Enter();
   EXPECT_EQ(talk2e->Timer3->Interval(), 0);
-  EXPECT_NE(talk2e->Panel1->GetColor(), gfx::kRed);
+  EXPECT_NE(talk2e->Panel1->Color(), gfx::kRed);
 }
 
 }  // namespace

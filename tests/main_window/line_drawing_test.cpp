@@ -42,12 +42,12 @@ protected:
 
   // The text outputs of one drawing of all rows.
   std::vector<Drawn> Draw() {
-    canvas.calls.clear();
+    canvas.Calls.clear();
     talk2e->DrawRows(canvas, false);
     std::vector<Drawn> out;
-    for (const auto& call : canvas.calls)
-      if (call.op == "TextOut" && !call.text.empty())
-        out.push_back({call.text, call.x, call.y, call.font.FontColor, call.font.Size});
+    for (const auto& call : canvas.Calls)
+      if (call.Op == "TextOut" && !call.Text.empty())
+        out.push_back({call.Text, call.X, call.Y, call.Font.Color, call.Font.Size});
     return out;
   }
 
@@ -134,15 +134,15 @@ TEST_F(LineDrawingTest, InlinePictureIsDrawnWithoutMovingTheText) {
   talk2e->CheckBox_9s_32->SetChecked(true);
   ShowAtTop({u8"`a　x"});
   Draw();
-  const auto picture = std::find_if(canvas.calls.begin(), canvas.calls.end(),
-                                    [](const auto& call) { return call.op == "StretchDraw"; });
-  ASSERT_NE(picture, canvas.calls.end());
+  const auto picture = std::find_if(canvas.Calls.begin(), canvas.Calls.end(),
+                                    [](const auto& call) { return call.Op == "StretchDraw"; });
+  ASSERT_NE(picture, canvas.Calls.end());
   const Ttalk2e::PictureBox size = talk2e->PictureSizeNormal;
   EXPECT_GT(size.width, 0);
-  EXPECT_EQ(picture->rect.left, 10);
-  EXPECT_EQ(picture->rect.top, 0);
-  EXPECT_EQ(picture->rect.Width(), size.width);
-  EXPECT_EQ(picture->rect.Height(), size.height);
+  EXPECT_EQ(picture->Rect.Left, 10);
+  EXPECT_EQ(picture->Rect.Top, 0);
+  EXPECT_EQ(picture->Rect.Width(), size.width);
+  EXPECT_EQ(picture->Rect.Height(), size.height);
   const std::vector<Drawn> drawn = Draw();
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn[0].x, 10);
@@ -204,16 +204,16 @@ TEST_P(KaraokeFarTest, PictureKaraokeCoversTheRowsAboveTheKaraokeLine) {
   const bool below = GetParam() > top;
   talk2e->DrawKaraokeOverlay(canvas);
   std::vector<gfx::Rect> rects;
-  for (const auto& call : canvas.calls)
-    if (call.op == "Rectangle") rects.push_back(call.rect);
+  for (const auto& call : canvas.Calls)
+    if (call.Op == "Rectangle") rects.push_back(call.Rect);
   const int rowsEnd = (talk2e->Scroll.VisibleLines + 1) * talk2e->Scroll.LinePitch;
   if (below) {
     ASSERT_EQ(rects.size(), 2u);
-    EXPECT_GE(rects[0].bottom, rowsEnd);  // every row
-    EXPECT_GE(rects[1].top, rowsEnd);     // the karaoke row lies past the last one
+    EXPECT_GE(rects[0].Bottom, rowsEnd);  // every row
+    EXPECT_GE(rects[1].Top, rowsEnd);     // the karaoke row lies past the last one
   } else {
     ASSERT_EQ(rects.size(), 1u);
-    EXPECT_LE(rects[0].bottom, 0);  // nothing of the display is covered
+    EXPECT_LE(rects[0].Bottom, 0);  // nothing of the display is covered
   }
   EXPECT_EQ(talk2e->KaraokeLine, below ? GetParam() : top);
 }
@@ -235,14 +235,14 @@ TEST_F(LineDrawingTest, OutlineIsEightCopiesAroundTheTextInTheOutlineColour) {
 TEST_F(LineDrawingTest, VerticalWritingDrawsTheNewestColumnLeftmostWithARotatedFont) {
   talk2e->CheckBox_9s_13->SetChecked(true);
   ShowAtTop({u8"一", u8"二"});
-  canvas.calls.clear();
+  canvas.Calls.clear();
   talk2e->DrawRows(canvas, false);
   std::vector<std::pair<int, std::string>> columns;
-  for (const auto& call : canvas.calls)
-    if (call.op == "TextOut" && !call.text.empty()) {
-      EXPECT_EQ(call.font.Escapement, -900);
-      EXPECT_EQ(call.y, 10);
-      columns.emplace_back(call.x, call.text);
+  for (const auto& call : canvas.Calls)
+    if (call.Op == "TextOut" && !call.Text.empty()) {
+      EXPECT_EQ(call.Font.Escapement, -900);
+      EXPECT_EQ(call.Y, 10);
+      columns.emplace_back(call.X, call.Text);
     }
   const std::vector<std::pair<int, std::string>> expected = {{6 * 60, Sj(u8"一")}, {5 * 60, Sj(u8"二")}};
   EXPECT_EQ(columns, expected);

@@ -97,10 +97,10 @@ TEST_F(MessageLogTest, ButtonsKeepOrEmptyTheLog) {
 
 TEST_F(MessageLogTest, UntickingScrollStopJumpsToTheNewestEntry) {
   F_msg_box->CheckBox4->SetChecked(true);
-  EXPECT_TRUE(F_msg_box->RichEdit1->HideSelection);
+  EXPECT_TRUE(F_msg_box->RichEdit1->HideSelection());
   talk2e->PostMessageLog("newest");
   F_msg_box->CheckBox4->SetChecked(false);
-  EXPECT_FALSE(F_msg_box->RichEdit1->HideSelection);
+  EXPECT_FALSE(F_msg_box->RichEdit1->HideSelection());
   EXPECT_EQ(F_msg_box->RichEdit1->SelStart(), static_cast<int>(F_msg_box->RichEdit1->Text().size()));
 }
 
@@ -121,7 +121,7 @@ TEST_F(MessageLogTest, TrimmedLogStartsWithAWholeEntry) {
 }
 
 TEST_F(MessageLogTest, TimerPaintsTheChosenBackgroundOnce) {
-  EXPECT_EQ(F_msg_box->RichEdit1->GetColor(), gfx::kWhite);
+  EXPECT_EQ(F_msg_box->RichEdit1->Color(), gfx::kWhite);
   EXPECT_FALSE(F_msg_box->Timer1->Enabled());
 }
 
@@ -129,7 +129,7 @@ TEST_F(MessageLogTest, MinimisedWindowComesBackWhenAsked) {
   talk2e->CheckBox115->SetChecked(true);
   F_msg_box->SetWindowState(forms::WindowState::Minimized);
   F_msg_box->OnResize(F_msg_box);
-  EXPECT_EQ(F_msg_box->GetWindowState(), forms::WindowState::Normal);
+  EXPECT_EQ(F_msg_box->WindowState(), forms::WindowState::Normal);
 }
 
 TEST(MessageLogEarlyTest, NoticesBeforeTheWindowsExistWaitForTheLog) {

@@ -140,11 +140,11 @@ class InputLayoutTest : public DisplayFixture {};
 TEST_F(InputLayoutTest, DisplayOnlyHidesThePointerUntilATypistLayoutReturns) {
   talk2e->RadioButton13->Click();
   EXPECT_EQ(talk2e->InputLayout, 0);
-  EXPECT_EQ(talk2e->Panel6->Cursor, -1);
+  EXPECT_EQ(talk2e->Panel6->Cursor(), -1);
   EXPECT_TRUE(LogContains(u8"表示専用（「０人」）にしたのでスムーズ画面上ではマウスカーソルが消えるようになります。"));
   talk2e->RadioButton5->Click();
   EXPECT_EQ(talk2e->InputLayout, 1);
-  EXPECT_EQ(talk2e->Panel6->Cursor, 0);
+  EXPECT_EQ(talk2e->Panel6->Cursor(), 0);
   EXPECT_EQ(talk2e->RichEdit2->Width(), talk2e->Panel6->Width());
 }
 

@@ -80,9 +80,9 @@ TEST_F(ShutdownTest, LeaveNoticeGoesToEveryEnabledMemberThenServersStop) {
   talk2e->Close();
   std::vector<std::string> leaveTargets;
   for (const auto& d : lan.Sent())
-    if (d.toPort == 6724) {
-      leaveTargets.push_back(d.toIP);
-      EXPECT_EQ(d.data, "192.168.1.10," + talk2e->Edit30->Text() + "," + sj(u8"離脱"));
+    if (d.ToPort == 6724) {
+      leaveTargets.push_back(d.ToIP);
+      EXPECT_EQ(d.Data, "192.168.1.10," + talk2e->Edit30->Text() + "," + sj(u8"離脱"));
     }
   EXPECT_EQ(leaveTargets, (std::vector<std::string>{"192.168.1.20", "192.168.1.30"}));
   for (int port : {6711, 6712, 6713, 6715, 6716, 6717, 6718, 6719, 6721, 6722, 6723, 6724, 6727, 6728, 6730, 6731,
@@ -97,8 +97,8 @@ TEST_F(ShutdownTest, PartnerIsReleasedBeforeLeaving) {
   lan.ClearSent();
   talk2e->Close();
   ASSERT_FALSE(lan.Sent().empty());
-  EXPECT_EQ(lan.Sent().front().data, "192.168.1.10,192.168.1.21," + talk2e->Edit30->Text() + ",Can-Partner,Ans");
-  EXPECT_EQ(lan.Sent().front().toPort, 6719);
+  EXPECT_EQ(lan.Sent().front().Data, "192.168.1.10,192.168.1.21," + talk2e->Edit30->Text() + ",Can-Partner,Ans");
+  EXPECT_EQ(lan.Sent().front().ToPort, 6719);
   EXPECT_EQ(talk2e->PartnerSlot, 0);
   EXPECT_FALSE(talk2e->PartnerLinkFlag);
 }

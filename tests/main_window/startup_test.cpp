@@ -42,7 +42,7 @@ TEST_F(StartupTest, DisplaySurfacesCoverTheScreenAtCreation) {
     EXPECT_EQ(image->Width(), width) << image->Name();
     EXPECT_EQ(image->Height(), height) << image->Name();
     EXPECT_EQ(image->Picture().Width(), width) << image->Name();
-    EXPECT_EQ(image->Picture().Pixel(width - 1, height - 1), talk2e->RichEdit2->GetColor()) << image->Name();
+    EXPECT_EQ(image->Picture().Pixel(width - 1, height - 1), talk2e->RichEdit2->Color()) << image->Name();
   }
 }
 
@@ -175,8 +175,8 @@ TEST_F(StartupTest, UnreadableOwnAddressIsReportedAndStartupGoesOn) {
   WriteFile("自動読込表示設定.dp9", SettingsFile({u8"166:name-from-file:c"}));
   Create("");
   EXPECT_EQ(talk2e->Edit35->Text(), sj(u8"読込み失敗"));
-  ASSERT_FALSE(dialogs.records.empty());
-  EXPECT_NE(text::ToUtf8(dialogs.records.front().text).find("ＩＰアドレスの読込に失敗しました。"), std::string::npos);
+  ASSERT_FALSE(dialogs.Records.empty());
+  EXPECT_NE(text::ToUtf8(dialogs.Records.front().Text).find("ＩＰアドレスの読込に失敗しました。"), std::string::npos);
   EXPECT_NE(talk2e->Edit30->Text(), "name-from-file");
   EXPECT_TRUE(lan.Sent().empty()) << "no member search without an own address";
   EXPECT_EQ(talk2e->ListBox2->Items().Count(), 1);
@@ -192,7 +192,7 @@ TEST_F(StartupTest, SeveralOwnAddressesAskForAChoice) {
   Start("192.168.1.10,10.0.0.5");
   EXPECT_EQ(talk2e->Edit35->Text(), "192.168.1.10");
   EXPECT_EQ(talk2e->ListBox2->Items().Count(), 2);
-  EXPECT_EQ(talk2e->ListBox2->GetColor(), gfx::kRed);
+  EXPECT_EQ(talk2e->ListBox2->Color(), gfx::kRed);
   EXPECT_FALSE(talk2e->Button39->Visible());
   EXPECT_EQ(talk2e->PageControl1->ActivePage(), talk2e->partner);
 }
@@ -202,12 +202,12 @@ TEST_F(StartupTest, FirstMemberSearchIsABroadcastOnTheSearchPort) {
   loop.RunPending();
   const auto& sent = lan.Sent();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].toIP, "192.168.1.255");
-  EXPECT_EQ(sent[0].toPort, 6718);
-  EXPECT_EQ(sent[0].data, "$UPP1$");
-  EXPECT_EQ(sent[1].toPort, 6722);
-  EXPECT_EQ(sent[1].fromPort, 6722);
-  EXPECT_EQ(sent[1].data, "192.168.1.10," + talk2e->Edit30->Text() + ",Req,1");
+  EXPECT_EQ(sent[0].ToIP, "192.168.1.255");
+  EXPECT_EQ(sent[0].ToPort, 6718);
+  EXPECT_EQ(sent[0].Data, "$UPP1$");
+  EXPECT_EQ(sent[1].ToPort, 6722);
+  EXPECT_EQ(sent[1].FromPort, 6722);
+  EXPECT_EQ(sent[1].Data, "192.168.1.10," + talk2e->Edit30->Text() + ",Req,1");
 }
 
 TEST_F(StartupTest, SearchWithoutAValidOwnAddressSendsNothingAndSaysWhy) {
@@ -243,7 +243,7 @@ TEST_P(MemberSearchFaultTest, BroadcastFailuresAreReportedOnlyAfterStartup) {
     talk2e->SearchMembers();
   }
   size_t requests = 0;
-  for (const auto& d : lan.Sent()) requests += d.toPort == 6722 ? 1 : 0;
+  for (const auto& d : lan.Sent()) requests += d.ToPort == 6722 ? 1 : 0;
   EXPECT_EQ(requests, c.requestsSent);
   if (c.notice)
     EXPECT_TRUE(LogContains(c.notice)) << LogUtf8();
@@ -277,12 +277,12 @@ TEST_P(FirstPartnerRequestTest, GoesToMemberOneOnlyWhenMemberTwoIsOff) {
   AdvanceToDeferredStart();
   int requests = 0;
   for (const auto& d : lan.Sent()) {
-    if (d.data.find("Req-Partner") == std::string::npos) continue;
+    if (d.Data.find("Req-Partner") == std::string::npos) continue;
     ++requests;
-    EXPECT_EQ(d.toIP, "192.168.1.20");
-    EXPECT_EQ(d.toPort, 6719);
-    EXPECT_EQ(d.fromPort, 6712);
-    EXPECT_EQ(d.data, "192.168.1.10,192.168.1.20," + talk2e->Edit30->Text() + ",Req-Partner,Req");
+    EXPECT_EQ(d.ToIP, "192.168.1.20");
+    EXPECT_EQ(d.ToPort, 6719);
+    EXPECT_EQ(d.FromPort, 6712);
+    EXPECT_EQ(d.Data, "192.168.1.10,192.168.1.20," + talk2e->Edit30->Text() + ",Req-Partner,Req");
   }
   EXPECT_EQ(requests, GetParam().expectRequest ? 1 : 0);
 }
