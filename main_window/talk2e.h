@@ -271,7 +271,7 @@ public:
   int KaraokeRows();
   void TakeParallelRewrite(int count);
   void StartScroll(int count);
-  void AccelerateOnBacklog();
+  void AccelerateOnBacklog(int count);
   void EndAcceleration();
   void TakeScrollStep(int step);
   void TakePendingStep();
@@ -524,6 +524,9 @@ public:
   const TypistEntry& Typist(int slot) const;
   // Records a change made for a typist other than the newest block's.
   void NoteRewriteFor(int slot);
+  // Lines the newest block gained since linesBefore scroll in; they do not
+  // move the bottom as lines inserted above it do.
+  void NoteNewestBlockLines(int linesBefore);
   void AppendTypistText(const std::string& text, int slot);
   void AppendTypistTextMarked(const std::string& text, int slot);
   void AppendTypistLine(const std::string& text, int slot);
