@@ -191,7 +191,16 @@ DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {
     trim.bytes += Size(lines[static_cast<size_t>(trim.lines)]) + 2;
     ++trim.lines;
   }
+  trimmed_.insert(trimmed_.end(), lines.begin(), lines.begin() + trim.lines);
   std::vector<std::string> kept(lines.begin() + trim.lines, lines.end());
   Change(-trim.bytes, [&](text::Strings& edited) { edited.Assign(std::move(kept)); });
   return trim;
+}
+
+text::Strings DisplayBuffer::Record() const {
+  std::vector<std::string> record = trimmed_;
+  record.insert(record.end(), Lines().Lines().begin(), Lines().Lines().end());
+  text::Strings strings;
+  strings.Assign(std::move(record));
+  return strings;
 }

@@ -108,7 +108,22 @@ void TF_msg_box::TrimOldEntries() {
   const std::vector<std::string>& lines = log.Lines();
   auto from = lines.end() - kMaxMessageLogLines * 9 / 10;
   if (const auto entry = std::find(from, lines.end(), SeparatorLine()); entry != lines.end()) from = entry;
+  trimmed_.insert(trimmed_.end(), lines.begin(), from);
   log.Assign(std::vector<std::string>(from, lines.end()));
+}
+
+text::Strings TF_msg_box::LogRecord() const {
+  std::vector<std::string> record = trimmed_;
+  const std::vector<std::string>& lines = RichEdit1->Lines().Lines();
+  record.insert(record.end(), lines.begin(), lines.end());
+  text::Strings strings;
+  strings.Assign(std::move(record));
+  return strings;
+}
+
+void TF_msg_box::ClearLog() {
+  trimmed_.clear();
+  RichEdit1->Lines().Clear();
 }
 
 void TF_msg_box::FormCreate(forms::Component*) {
@@ -137,11 +152,11 @@ void TF_msg_box::FormResize(forms::Component*) {
 void TF_msg_box::Button1Click(forms::Component*) { Hide(); }
 
 void TF_msg_box::Button2Click(forms::Component*) {
-  RichEdit1->Lines().Clear();
+  ClearLog();
   Hide();
 }
 
-void TF_msg_box::Button3Click(forms::Component*) { RichEdit1->Lines().Clear(); }
+void TF_msg_box::Button3Click(forms::Component*) { ClearLog(); }
 
 void TF_msg_box::Button4Click(forms::Component*) {
   if (FontDialog1->Execute()) RichEdit1->SetFont(FontDialog1->Font);

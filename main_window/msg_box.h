@@ -1,6 +1,7 @@
 #pragma once
 // The message window: the log every window reports into.
 #include <string>
+#include <vector>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
@@ -37,9 +38,14 @@ public:
 
   // Appends one entry: separator, time, text (one line per part of the text).
   void AppendEntry(const std::string& timeText, const std::string& text);
+  // The whole log since the user last emptied it: the entries trimmed from
+  // the window, then the lines it shows.
+  text::Strings LogRecord() const;
 
 private:
   void TrimOldEntries();
+  void ClearLog();
+  std::vector<std::string> trimmed_;
 };
 
 inline TF_msg_box* F_msg_box = nullptr;

@@ -82,9 +82,14 @@ void Ttalk2e::AppendTypistLine(const std::string& text, int slot) {
 
 void Ttalk2e::NoteRewriteFor(int slot) {
   if (slot == Parallel.RecentTypist) return;
-  Parallel.LineCountBeforeRewrite = Display->LineCount();
+  // The edits of one entry make one change: the count before the first of them holds.
+  if (!Parallel.ParallelRewritePending) Parallel.LineCountBeforeRewrite = Display->LineCount();
   Parallel.ParallelRewritePending = true;
   if (Timer1->Interval() == 0) Parallel.HoldScrollStart = true;
+}
+
+void Ttalk2e::NoteNewestBlockLines(int linesBefore) {
+  if (Parallel.ParallelRewritePending) Parallel.LineCountBeforeRewrite += Display->LineCount() - linesBefore;
 }
 
 void Ttalk2e::InsertParallelText(const std::string& text, int slot) {
@@ -96,16 +101,20 @@ void Ttalk2e::InsertParallelText(const std::string& text, int slot) {
   }
   NoteRewriteFor(slot);
   const int position = typist.InsertPos;
+  const int lines = Display->LineCount();
   const int added = Display->Insert(position - 1, text);
   // A position that no longer lies on a character: the text opens a new
   // block at the end rather than being lost.
   if (added == 0) return OpenTypistBlock(text, slot);
+  if (slot == Parallel.RecentTypist) NoteNewestBlockLines(lines);
   ShiftTypistPositions(position, added);
   typist.InsertPos = position + added;
 }
 
 void Ttalk2e::OpenTypistBlock(const std::string& text, int slot) {
+  const int lines = Display->LineCount();
   Display->AddLine(text);
+  NoteNewestBlockLines(lines);
   Typist(slot).InsertPos = Display->Length() - 1;
   Parallel.RecentTypist = slot;
 }

@@ -101,12 +101,8 @@ void Ttalk2e::DrawScrollFrame() {
 void Ttalk2e::AfterDisplayAppend() {
   const int count = RichEdit2->Lines().Count();
   if (CheckBox84->Checked()) {
-    if (count - Scroll.BottomLine >= 1) {
-      Scroll.VisibleLines = std::min(count - Scroll.BottomLine, kDisplayLimit);
-    } else {
-      PostMessageLog(sj(u8"静止型表示：新しい行が無いので、表示行数は前の値（") + std::to_string(Scroll.VisibleLines) +
-                     sj(u8"）のままです。"));
-    }
+    // A change that adds no line (an erase, a correction) keeps the rows as they are.
+    if (count > Scroll.BottomLine) Scroll.VisibleLines = std::min(count - Scroll.BottomLine, kDisplayLimit);
     Scroll.BottomLine = count;
   }
   if (CheckBox87->Checked() && count - 1 >= Scroll.BottomLine) Scroll.BottomLine = count + Scroll.VisibleLines / 2;
@@ -118,7 +114,7 @@ void Ttalk2e::AfterDisplayAppend() {
     StartScroll(count);
     // A new step refits the display, and that redraw at rest must not halt the scroll.
     const bool scrolling = Timer1->Interval() != 0;
-    AccelerateOnBacklog();
+    AccelerateOnBacklog(count);
     if (scrolling && Timer1->Interval() == 0) Timer1->SetInterval(Scroll.TickInterval);
   }
   Scroll.LineTotal = count;
@@ -146,15 +142,19 @@ void Ttalk2e::StartScroll(int count) {
   if (!Parallel.HoldScrollStart) Timer1->SetInterval(Scroll.TickInterval);
 }
 
-// LineTotal still holds the count of the previous change here.
-void Ttalk2e::AccelerateOnBacklog() {
+// The backlog counts the lines of this change too: one change that brings
+// many lines accelerates as many small ones do. The step returns once the
+// scroll had caught up (LineTotal still holds the count of the previous
+// change) and this change left no backlog over the limit.
+void Ttalk2e::AccelerateOnBacklog(int count) {
   if (!CheckBox5->Checked()) return;
-  if (!Scroll.ScrollAccelerated && Scroll.LineTotal - Scroll.BottomLine > Scroll.AccelBacklog) {
+  const int backlog = count - Scroll.BottomLine;
+  if (!Scroll.ScrollAccelerated && backlog > Scroll.AccelBacklog) {
     Scroll.ScrollAccelerated = true;
     const int64_t accelerated =
         std::clamp<int64_t>(int64_t{Scroll.BaseScrollStep} * Scroll.AccelFactor, INT_MIN, INT_MAX);
     Edit9->SetText(std::to_string(accelerated));
-  } else if (Scroll.ScrollAccelerated && Scroll.LineTotal <= Scroll.BottomLine) {
+  } else if (Scroll.ScrollAccelerated && Scroll.LineTotal <= Scroll.BottomLine && backlog <= Scroll.AccelBacklog) {
     Scroll.ScrollAccelerated = false;
     Edit9->SetText(std::to_string(Scroll.BaseScrollStep));
   }

@@ -60,14 +60,14 @@ void Ttalk2e::SaveDisplayLogAtExit() {
   }
   if (buffer.Count() <= kStartLines) return;
   buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
-  SaveExitText(buffer, ".txt");
+  SaveExitText(Display->Record(), ".txt");
 }
 
 void Ttalk2e::SaveSideLogsAtExit() {
   if (Frenraku_9i->CheckBox7->Checked() && Frenraku_9i->RichEdit2->Lines().Count() >= 1)
     SaveExitText(Frenraku_9i->RichEdit2->Lines(), sj(u8"連絡文.txt"));
   if (F_msg_box->CheckBox2->Checked() && F_msg_box->RichEdit1->Lines().Count() >= 1)
-    SaveExitText(F_msg_box->RichEdit1->Lines(), sj(u8"メッセージ.txt"));
+    SaveExitText(F_msg_box->LogRecord(), sj(u8"メッセージ.txt"));
   if (CheckBox39->Checked() && CheckBox81->Checked() &&
       static_cast<int>(Flog_viewer1->RichEdit8->Text().size()) != NoteLengthAtStart)
     SaveExitText(Flog_viewer1->RichEdit8->Lines(), sj(u8"pcﾃｲｸﾉｰﾄ.doc"));

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "fixed_slides/tabletennis1.h"
 #include "main_window/talk2e.h"
 #include "platform/system/dde.h"
@@ -159,12 +161,37 @@ TEST_F(CapacityTest, OldestLinesGiveWayWithANotice) {
   for (int i = 0; i < 700; ++i) Receive(kMember1, line + std::to_string(i % 10));
   EXPECT_LE(talk2e->Display->Length(), DisplayBuffer::kCapacity);
   EXPECT_EQ(Lines().back(), line + "9");
-  EXPECT_TRUE(LogContains(u8"表示の記録が上限に達したので、古い行から"));
+  EXPECT_TRUE(LogContains(u8"表示部の行が上限に達したので、古い行から"));
   EXPECT_LE(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
   EXPECT_LE(talk2e->Scroll.LineTotal, talk2e->RichEdit2->Lines().Count());
   Receive(kMember1, u8"last");
   ReceiveCommand(kMember1, "undo");  // the undo history still matches the text
   EXPECT_EQ(Lines().back(), line + "9");
+}
+
+// Lines that left the screen at the capacity stay in the record: after two
+// trims the exit display log holds every line shown, in order, none twice.
+TEST_F(CapacityTest, ExitLogHoldsEveryLineShownAcrossTwoTrims) {
+  talk2e->CheckBox39->SetChecked(true);
+  std::vector<std::string> expected = Lines();
+  const std::string filler(990, 'x');
+  for (int i = 0; i < 900; ++i) {
+    expected.push_back(std::to_string(i) + filler);
+    Receive(kMember1, expected.back());
+  }
+  const std::string log = LogUtf8();
+  const size_t first = log.find("古い行から");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(log.find("古い行から", first + 1), std::string::npos);  // trimmed twice
+  ASSERT_LT(talk2e->Display->LineCount(), 900);
+  talk2e->Close();
+  expected.push_back(Sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(".txt")));
+  const std::vector<std::string>& lines = saved.Lines();
+  EXPECT_EQ(lines.size(), expected.size());
+  const long same = std::mismatch(lines.begin(), lines.end(), expected.begin(), expected.end()).first - lines.begin();
+  EXPECT_EQ(same, static_cast<long>(lines.size())) << "the first difference is at this line";
 }
 
 TEST_F(CapacityTest, ParallelBlocksMoveWithTheTrim) {

@@ -3,6 +3,7 @@
 #include "external/dll_main.h"
 #include "input/fkey_memo_9i.h"
 #include "internet/ip_list.h"
+#include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "tests/main_window/typist_input_support.h"
@@ -212,6 +213,22 @@ TEST_F(InputKeysTest, F11ErasesTheLastCharacterAndTellsTheTeam) {
   EXPECT_EQ(NewLines(), std::vector<std::string>{"ab"});
   EXPECT_EQ(SentTo(6723), std::vector<std::string>{"del"});
   EXPECT_TRUE(text::ToUtf8(talk2e->RichEdit3->Lines().Lines().back()).ends_with("（ＤＥＬ）"));
+}
+
+// An erase adds no line: the static display keeps its rows and says nothing,
+// so the message window does not come up over the typist's work.
+TEST_F(InputKeysTest, F11InTheStaticDisplayKeepsItsRowsWithoutANotice) {
+  talk2e->CheckBox47->SetChecked(true);
+  talk2e->CheckBox84->SetChecked(true);
+  Type(u8"ab表");
+  Enter();
+  ASSERT_EQ(talk2e->Scroll.VisibleLines, 1);
+  F_msg_box->Button2->Click();  // the log emptied and the window hidden
+  Press(vk::F11);
+  EXPECT_EQ(NewLines(), std::vector<std::string>{"ab"});
+  EXPECT_EQ(talk2e->Scroll.VisibleLines, 1);
+  EXPECT_FALSE(F_msg_box->Visible());
+  EXPECT_EQ(F_msg_box->RichEdit1->Lines().Count(), 0);
 }
 
 TEST_F(InputKeysTest, ShiftF11BlanksTheScreenAndKeepsTheLines) {

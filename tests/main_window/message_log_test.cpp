@@ -120,6 +120,38 @@ TEST_F(MessageLogTest, TrimmedLogStartsWithAWholeEntry) {
   EXPECT_EQ(Log().Count() % 7, 0);
 }
 
+// The texts of the "entry <n>" lines of a saved log, in order.
+std::vector<std::string> EntryTexts(const text::Strings& log) {
+  std::vector<std::string> texts;
+  for (const std::string& line : log.Lines())
+    if (line.starts_with("entry ")) texts.push_back(line);
+  return texts;
+}
+
+// The window keeps the newest entries only; the exit save still writes every
+// entry since the user last emptied the log.
+TEST_F(MessageLogTest, ExitSaveHoldsTheEntriesTrimmedFromTheWindow) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  F_msg_box->CheckBox2->SetChecked(true);
+  auto postMany = [](const std::string& prefix) {
+    std::vector<std::string> posted;
+    for (int i = 0; i < kMaxMessageLogLines / 3 + 10; ++i) {
+      posted.push_back(prefix + std::to_string(i));
+      talk2e->PostMessageLog(posted.back());
+    }
+    return posted;
+  };
+  postMany("entry cleared ");
+  F_msg_box->Button3->Click();
+  const std::vector<std::string> posted = postMany("entry ");
+  ASSERT_NE(Log()[2], posted.front());  // trimmed from the window
+  talk2e->Close();
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(sj(u8"メッセージ.txt"))));
+  EXPECT_EQ(EntryTexts(saved), posted);
+  EXPECT_EQ(saved[0], "-------------------");
+}
+
 TEST_F(MessageLogTest, TimerPaintsTheChosenBackgroundOnce) {
   EXPECT_EQ(F_msg_box->RichEdit1->Color(), gfx::kWhite);
   EXPECT_FALSE(F_msg_box->Timer1->Enabled());

@@ -40,16 +40,15 @@ TEST_F(ScrollTest, BacklogAboveEdit43DoublesTheStepFromTheNextLineUntilTheScroll
   Append({kBlock});
   loop.Advance(5 * 30);  // the first line is on its way, phase 5
   Append({kBlock});
-  Append({kBlock});
-  EXPECT_FALSE(talk2e->Scroll.ScrollAccelerated);
+  EXPECT_FALSE(talk2e->Scroll.ScrollAccelerated);  // two lines not scrolled in: not more than 2
   EXPECT_EQ(talk2e->Edit9->Text(), "2");
-  Append({kBlock});  // three lines wait: more than 2
+  Append({kBlock});  // three: more than 2
   EXPECT_TRUE(talk2e->Scroll.ScrollAccelerated);
   EXPECT_EQ(talk2e->Edit9->Text(), "4");
   EXPECT_EQ(talk2e->Scroll.ScrollStep, 2);  // the moving line keeps its step
-  // The rest of the first line (phases 5 to 30), three lines of 16 ticks at
+  // The rest of the first line (phases 5 to 30), two lines of 16 ticks at
   // 4 pixels, and the final picture.
-  EXPECT_EQ(RunScroll(), 26 + 3 * 16 + 1);
+  EXPECT_EQ(RunScroll(), 26 + 2 * 16 + 1);
   EXPECT_EQ(talk2e->Scroll.ScrollStep, 4);
 
   Append({kBlock});  // no backlog any more
@@ -61,6 +60,36 @@ TEST_F(ScrollTest, BacklogAboveEdit43DoublesTheStepFromTheNextLineUntilTheScroll
   EXPECT_EQ(talk2e->Scroll.LinePitch, 48);
   EXPECT_EQ(RunScroll(), 24 + 1 + 1);
   EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
+}
+
+// A backlog made by one change accelerates as one made line by line does:
+// a peer's datagram of 8,192 line breaks runs at the doubled step until the
+// scroll has caught up, and the next caption brings the chosen step back.
+TEST_F(ScrollTest, BacklogOfOneDatagramAcceleratesUntilTheScrollCatchesUp) {
+  // The scroll's state is what is looked at here; a small picture keeps the
+  // hundred thousand ticks quick.
+  talk2e->Image1->Picture().SetSize(16, 16);
+  lan.Inject("192.168.1.21", 6711, kOwnIP, 6711, std::string(8192, '\n'));
+  loop.RunPending();
+  const int total = talk2e->RichEdit2->Lines().Count();
+  ASSERT_EQ(total - talk2e->Scroll.BottomLine, 8193);
+  EXPECT_TRUE(talk2e->Scroll.ScrollAccelerated);
+  EXPECT_EQ(talk2e->Edit9->Text(), "4");
+  EXPECT_EQ(talk2e->Scroll.BaseScrollStep, 2);
+  // Every line starts with the doubled step while the backlog stays above Edit43.
+  while (talk2e->Timer1->Interval() > 0 && total - talk2e->Scroll.BottomLine > talk2e->Scroll.AccelBacklog) {
+    loop.Advance(talk2e->Timer1->Interval());
+    if (talk2e->Scroll.ScrollPhase == 1) ASSERT_EQ(talk2e->Scroll.ScrollStepNow, 4) << "line " << talk2e->Scroll.BottomLine;
+  }
+  EXPECT_EQ(total - talk2e->Scroll.BottomLine, talk2e->Scroll.AccelBacklog);
+  Append({kBlock});  // more backlog: the pace stays
+  EXPECT_TRUE(talk2e->Scroll.ScrollAccelerated);
+  RunScroll(100000);
+  ASSERT_EQ(talk2e->Scroll.BottomLine, total + 1);
+  Append({kBlock});
+  EXPECT_FALSE(talk2e->Scroll.ScrollAccelerated);
+  EXPECT_EQ(talk2e->Edit9->Text(), "2");
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 2);
 }
 
 TEST_F(ScrollTest, StaticDisplayShowsTheLinesOfOneChangeAtOnce) {
@@ -77,7 +106,6 @@ TEST_F(ScrollTest, StaticDisplayShowsTheLinesOfOneChangeAtOnce) {
   // A change that adds no line leaves the count as it is.
   talk2e->RichEdit2->Lines().Put(talk2e->RichEdit2->Lines().Count() - 1, "x");
   EXPECT_EQ(talk2e->Scroll.VisibleLines, 1);
-  EXPECT_TRUE(LogContains(u8"静止型表示：新しい行が無いので"));
 }
 
 TEST_F(ScrollTest, GlitchJumpsHalfTheDisplayThenFillsTheLowerHalfWithoutMotion) {
