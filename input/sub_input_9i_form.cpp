@@ -17,6 +17,9 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   CheckBox2 = forms::Place(Make<forms::CheckBox>("CheckBox2"), this, u8"読みを( )で囲って表示");
   Edit10 = forms::Place(Make<forms::Edit>("Edit10"), this);
   Edit12 = forms::Place(Make<forms::Edit>("Edit12"), this);
+  RichEdit1->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit1Enter);
+  RichEdit2->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit2Enter);
+  Memo1->OnEnter = forms::Handler(this, &TFsub_input_9i::Memo1Enter);
   IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
   StartUdpServer(*IdUDPServer1, 6736, true);
 }

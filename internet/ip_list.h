@@ -15,6 +15,8 @@ public:
   forms::CheckBox* CheckBox85;  // "⑫追加・ﾓﾆﾀ空白"
   forms::CheckBox* CheckBox73;  // "⑪追加・8人空白"
   forms::CheckBox* CheckBox76;  // "間隔をおく"
+  forms::CheckBox* CheckBox16;  // "ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックする"
+  forms::Timer* Timer1;         // repeats an anti-drop echo once, 100 ms later
   net::UdpServer* IdUDPServer1;  // port 6750
   net::UdpServer* IdUDPServer2;  // port 6715
   net::UdpServer* IdUDPServer3;  // port 6714
@@ -29,6 +31,11 @@ public:
   net::UdpServer* IdUDPServer12;  // port 6749, inactive until needed
   net::UdpServer* IdUDPServer13;  // port 6751
   net::UdpServer* IdUDPServer14;  // port 6752, inactive until needed
+
+  // Display echo-back: what this PC shows, to every enabled member.
+  int EchoPort = 6752;
+  void SendEchoBack(const std::string& text);
+  void Timer1Timer(forms::Component* Sender);
 };
 
 extern TFip_list* Fip_list;

@@ -15,6 +15,10 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   CheckBox85 = forms::Place(Make<forms::CheckBox>("CheckBox85"), this, u8"⑫追加・ﾓﾆﾀ空白");
   CheckBox73 = forms::Place(Make<forms::CheckBox>("CheckBox73"), this, u8"⑪追加・8人空白");
   CheckBox76 = forms::Place(Make<forms::CheckBox>("CheckBox76"), this, u8"間隔をおく");
+  CheckBox16 = forms::Place(Make<forms::CheckBox>("CheckBox16"), this, u8"ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックする");
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetInterval(0);
+  Timer1->OnTimer = forms::Handler(this, &TFip_list::Timer1Timer);
   IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
   StartUdpServer(*IdUDPServer1, 6750, true);
   IdUDPServer2 = Make<net::UdpServer>("IdUDPServer2");

@@ -2,6 +2,7 @@
 // A multi-line notice in CP932 from UTF-8 literal lines, joined by LF.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/text/cp932.h"
 
@@ -14,4 +15,13 @@ inline std::string NoticeText(std::initializer_list<const char8_t*> lines) {
     first = false;
   }
   return out;
+}
+
+// A user's text quoted in a notice: a lead byte left without its trail byte
+// is dropped, so that it cannot take the first byte of the text after it.
+inline std::string QuotedText(std::string_view text) {
+  if (!text.empty() && text::LastCharStart(text) == text.size() - 1 &&
+      text::IsLeadByte(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return std::string(text);
 }

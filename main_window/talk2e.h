@@ -313,7 +313,11 @@ public:
   void DrawWraparound();
   void DrawWraparoundRows(gfx::Canvas& canvas, int surfaceWidth);
   void DrawRule(gfx::Canvas& canvas, int y, int surfaceWidth);
+  // The built-in picture's size, plain in the display background colour.
+  void MakePlainPicture(gfx::Bitmap& picture);
   void ClearInlinePictures();
+  // Background picture 1 becomes a plain picture, and the one in use.
+  void ClearBackgroundPicture1();
   void ReturnToFramedScreen();
   int ResetDisplayLayout();
   // Row drawing, on the canvas of the surface drawn: Image1 or the second surface.
@@ -415,6 +419,7 @@ public:
   forms::CheckBox* CheckBox40;       // "再描画する" (its click handler is the display's)
   forms::CheckBox* CheckBox35;       // "入力部内で改行する。"
   forms::CheckBox* CheckBox36;       // "「空行のみ改行」を指定した時"
+  forms::CheckBox* CheckBox60;       // "「送」ボタン修正を使う" (訂正)
   forms::RichEdit* RichEdit4;        // wrap buffer of the fixed columns (hidden)
   forms::GroupBox* GroupBoxInputLayout;  // "入力人数" (表示1)
   forms::RadioButton* RadioButton13;     // "表示用"
@@ -431,6 +436,9 @@ public:
   bool UndoInProgress = false;
   bool DisplayHold = false, DisplayHoldPending = false;
   bool CorrectionInProgress = false;
+  // The anti-drop digit of the last echo-back (0-9), and that echo for its repeat.
+  int EchoSequenceDigit = 0;
+  std::string LastEchoText;
   // A line-start character that has to follow a full open line.
   std::string KinsokuCarry;
   // The column count last accepted from Edit_sub_20.
@@ -474,6 +482,8 @@ public:
   // Router (the one entry of lines shown as coming from elsewhere).
   void ShowReceivedLine(const std::string& sender, const std::string& line, bool fromQuosk, bool fromBridge);
   void RichEdit2Change(forms::Component* Sender);
+  // Sends the rows on screen to the members who type from elsewhere.
+  void EchoDisplayBack();
   // Sends one line to the outside text-forwarding program when linked.
   void ForwardLineByDde(const std::string& line);
   void ShowCorrectedPage();
@@ -510,7 +520,7 @@ public:
   // The wrapper shared by the single column and the typist blocks; open is
   // the line the text continues.
   void WrapPieces(const std::string& text, int slot, const std::string& open, bool typist);
-  void ApplyKinsoku(int openWidth);
+  void ApplyKinsoku();
   // Records one piece for undo and appends it.
   void AppendDisplayLine(const std::string& text, int slot);
   // AppendTypistLine for a piece of the typist's block, AppendDisplayLine otherwise.
@@ -549,6 +559,11 @@ public:
   void RemoveTypistProcessRows(const std::string& text, bool more, int slot);
   // The rows give way to the entry that ends them.
   void EndTypistProcessRows(const std::string& entry, int slot);
+  // Takes the typist's rows off, as when the typist moves to another input box.
+  void ClearTypistProcessRows(int slot);
+  // An input box got the focus: the own rows of the box left go.
+  void InputBoxEntered();
+  void RichEdit1Enter(forms::Component* Sender);
 
   // Undo histories and erase.
   void RememberTypistLine(const std::string& text, int slot);
@@ -579,6 +594,9 @@ public:
   void CheckBox9Click(forms::Component* Sender);
   void CheckBox50Click(forms::Component* Sender);
   void CheckBox79Click(forms::Component* Sender);
+  // Either automatic Enter ends the skill measurement.
+  void CheckBox23Click(forms::Component* Sender);
+  void CheckBox54Click(forms::Component* Sender);
   void CheckBox83Click(forms::Component* Sender);
   void CheckBox84Click(forms::Component* Sender);
   void CheckBox85Click(forms::Component* Sender);
@@ -630,6 +648,7 @@ public:
   forms::CheckBox* CheckBox15;       // "赤表示する" (時間で流す)
   forms::CheckBox* CheckBox23;       // "自動的にEnterし、表示" (時間で流す)
   forms::Edit* Edit16;               // seconds of the time warning "15"
+  forms::CheckBox* CheckBox54;       // "自動的にEnterし、表示" (入力部の文字数で流す)
   forms::CheckBox* CheckBox20;       // "入力開始時刻を説明ページに記録"
   // Page "訂正".
   forms::CheckBox* CheckBox52;       // "Ｆ７キーを訂正キーにする。"
@@ -670,11 +689,13 @@ public:
   void CommitInput();
   // The same for any input box; 1 when a text was refused and stays in the box.
   int CommitWithAutoBreakIn(forms::CustomMemo& box);
-  int CommitSentencesIn(forms::CustomMemo& box);
+  int CommitSentences(forms::CustomMemo& box);
   int CommitInputIn(forms::CustomMemo& box);
-  // Commits one text: 0, or 1 when it is refused for its length. from is the
-  // input box the text was taken from, emptied and prefilled after the commit;
-  // other windows commit with none and leave the typist's box alone.
+  // Commits one text: 0, or 1 when it is refused for its length. Every caller
+  // that commits from an input box (the main box, the sub-input window's three
+  // fields, a field of any other window) passes that box as from; it is
+  // emptied and prefilled after the commit. A text that comes from no box (a
+  // pre-roll, the palette, a timer) passes none, and no typist's box changes.
   int CommitText(const std::string& text, forms::CustomMemo* from = nullptr);
   // Commits a text of another window as Enter would, sentence mode included.
   void CommitWindowText(const std::string& text);

@@ -14,6 +14,9 @@ public:
   forms::Image* Image1;              // handwriting picture
   forms::Image* Image2;              // cut sheet
   net::UdpServer* IdUDPServer1;  // port 6737
+
+  // Fills both pictures with the display background; the pen keeps its colour.
+  void ClearPadImages();
 };
 
 extern TFpad_input* Fpad_input;

@@ -59,6 +59,7 @@ void AppFixture::Create(const std::string& ownAddresses) {
   if (!ownAddresses.empty()) lan.SetDefaultIP(ownAddresses.substr(0, ownAddresses.find(',')));
   app = std::make_unique<forms::Application>(loop);
   app->SetDialogs(&dialogs);
+  app->SetFrontEnd(frontEnd);
   CreateAllWindows(*app);
 }
 

@@ -62,6 +62,8 @@ protected:
   evloop::ManualLoop loop;
   net::SimLan lan;
   forms::ScriptedDialogs dialogs;
+  // When set, attached before the windows are created.
+  forms::FrontEnd* frontEnd = nullptr;
   std::unique_ptr<forms::Application> app;
 
 private:
