@@ -23,3 +23,12 @@ inline std::string NoticeText(std::initializer_list<const char8_t*> lines) {
 inline std::string SocketErrorNotice(std::string_view tag) {
   return sj(u8"【通信エラー】【") + std::string(tag) + sj(u8"】LANケーブルが外れたりルータが切れた可能性あり。");
 }
+
+// A user's text quoted in a notice: a lead byte left without its trail byte
+// is dropped, so that it cannot take the first byte of the text after it.
+inline std::string QuotedText(std::string_view text) {
+  if (!text.empty() && text::LastCharStart(text) == text.size() - 1 &&
+      text::IsLeadByte(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return std::string(text);
+}

@@ -225,7 +225,9 @@ void Ttalk2e::BlankLineEnter() {
   } else {
     commitBox(whole, bytes);
   }
-  if (FirstLine(*RichEdit1).empty() && PrefillWanted(whole.empty())) PrefillEmptyFirstLine(*RichEdit1);
+  // Outside the parallel display a continuing line gets the prefill only
+  // when the kept input was the empty-entry word itself.
+  if (FirstLine(*RichEdit1).empty() && PrefillWanted(whole == EmptyEntryWord())) PrefillEmptyFirstLine(*RichEdit1);
   BlankLineKeyBusy = false;
 }
 

@@ -16,6 +16,10 @@ public:
   forms::Edit* Edit10 = nullptr;  // display line count, copied from the main window
   forms::Edit* Edit12 = nullptr;  // display line pitch, copied from the main window
   net::UdpServer* IdUDPServer1 = nullptr;  // port 6736
+
+  void RichEdit1Enter(forms::Component* Sender);
+  void RichEdit2Enter(forms::Component* Sender);
+  void Memo1Enter(forms::Component* Sender);
 };
 
 inline TFsub_input_9i* Fsub_input_9i = nullptr;

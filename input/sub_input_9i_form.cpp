@@ -15,5 +15,8 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"読みを( )で囲って表示");
   Edit10 = forms::Field(*this, "Edit10", this, u8"");
   Edit12 = forms::Field(*this, "Edit12", this, u8"");
+  RichEdit1->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit1Enter);
+  RichEdit2->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit2Enter);
+  Memo1->OnEnter = forms::Handler(this, &TFsub_input_9i::Memo1Enter);
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6736, true);
 }

@@ -61,6 +61,8 @@ void Ttalk2e::CreateInputControls() {
   CheckBox15 = Box(*this, "CheckBox15", timeGroup, u8"赤表示する");
   CheckBox23 = Box(*this, "CheckBox23", timeGroup, u8"自動的にEnterし、表示");
   Edit16 = Field(*this, "Edit16", timeGroup, u8"15");
+  forms::GroupBox* lengthGroup = Group(*this, "GroupBoxByLength", TabSheet11, u8"入力部の文字数で流す");
+  CheckBox54 = Box(*this, "CheckBox54", lengthGroup, u8"自動的にEnterし、表示");
   CheckBox20 = Box(*this, "CheckBox20", TabSheet11, u8"入力開始時刻を説明ページに記録");
 
   // Page "訂正".
@@ -120,6 +122,9 @@ void Ttalk2e::CreateInputControls() {
   };
   CheckBox43->OnClick = Handler(this, &Ttalk2e::CheckBox43Click);
   CheckBox52->OnClick = Handler(this, &Ttalk2e::CheckBox52Click);
+  CheckBox23->OnClick = Handler(this, &Ttalk2e::CheckBox23Click);
+  CheckBox54->OnClick = Handler(this, &Ttalk2e::CheckBox54Click);
+  RichEdit1->OnEnter = Handler(this, &Ttalk2e::RichEdit1Enter);
   Edit68->OnChange = Handler(this, &Ttalk2e::Edit68Change);
   Timer4->OnTimer = Handler(this, &Ttalk2e::Timer4Timer);
   RadioButton13->OnClick = Handler(this, &Ttalk2e::RadioButton13Click);

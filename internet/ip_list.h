@@ -15,6 +15,8 @@ public:
   forms::CheckBox* CheckBox85 = nullptr;  // "⑫追加・ﾓﾆﾀ空白"
   forms::CheckBox* CheckBox73 = nullptr;  // "⑪追加・8人空白"
   forms::CheckBox* CheckBox76 = nullptr;  // "間隔をおく"
+  forms::CheckBox* CheckBox16 = nullptr;  // "ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックする"
+  forms::Timer* Timer1 = nullptr;  // repeats an anti-drop echo once, 100 ms later
   net::UdpServer* IdUDPServer1 = nullptr;  // port 6750
   net::UdpServer* IdUDPServer2 = nullptr;  // port 6715
   net::UdpServer* IdUDPServer3 = nullptr;  // port 6714
@@ -29,6 +31,12 @@ public:
   net::UdpServer* IdUDPServer12 = nullptr;  // port 6749, inactive until needed
   net::UdpServer* IdUDPServer13 = nullptr;  // port 6751
   net::UdpServer* IdUDPServer14 = nullptr;  // port 6752, inactive until needed
+
+  void FormCreate(forms::Component* Sender);
+  // Display echo-back: what this PC shows, to every enabled member.
+  int EchoPort = 6752;
+  void SendEchoBack(const std::string& text);
+  void Timer1Timer(forms::Component* Sender);
 };
 
 inline TFip_list* Fip_list = nullptr;

@@ -13,6 +13,11 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   CheckBox85 = forms::Box(*this, "CheckBox85", this, u8"⑫追加・ﾓﾆﾀ空白");
   CheckBox73 = forms::Box(*this, "CheckBox73", this, u8"⑪追加・8人空白");
   CheckBox76 = forms::Box(*this, "CheckBox76", this, u8"間隔をおく");
+  CheckBox16 = forms::Box(*this, "CheckBox16", this, u8"ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックする");
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetInterval(0);
+  Timer1->OnTimer = forms::Handler(this, &TFip_list::Timer1Timer);
+  OnCreate = forms::Handler(this, &TFip_list::FormCreate);
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6750, true);
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6715, true);
   IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", 6714, true);

@@ -14,6 +14,7 @@
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/text/cp932.h"
@@ -103,7 +104,7 @@ void Ttalk2e::ApplyUserColourText(int index, const std::string& text) {
     SetUserColour(index, *colour);
     return;
   }
-  PostMessageLog(sj(u8"文字色") + std::to_string(index + 1) + sj(u8"の「") + text +
+  PostMessageLog(sj(u8"文字色") + std::to_string(index + 1) + sj(u8"の「") + QuotedText(text) +
                  sj(u8"」は色の数値ではないので、前の色（") + std::to_string(UserColours[index]) +
                  sj(u8"）のままです。"));
 }

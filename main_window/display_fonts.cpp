@@ -108,9 +108,13 @@ void Ttalk2e::Button2Click(forms::Component*) {
       canvas.FillRect({0, 0, ClientWidth(), ClientHeight()});
     }
     RenderDisplay();
-    if (CheckBox_9s_38->Checked()) RenderSecondDisplay();
+    if (CheckBox_9s_38->Checked()) {
+      ClearBackgroundPicture1();
+      RenderBothSurfaces();
+    }
     if (Fpad_input->RadioButton2->Checked()) SetPadPens(colour);
     for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) pad->Canvas().Brush.Color = colour;
+    if (OnClearPadImages) OnClearPadImages();
   }
   SameColourCheck(*RichEdit2);
 }

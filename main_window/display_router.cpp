@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/notice_text.h"
+#include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kBlankLineBreakBytes = 4000;
+constexpr int kEchoRepeatMs = 100;
 
 // A caption must not end the macro or start a second one.
 std::string MacroArgument(const std::string& line) {
@@ -69,11 +71,25 @@ void Ttalk2e::ForwardLineByDde(const std::string& line) {
 
 void Ttalk2e::RichEdit2Change(forms::Component*) {
   if (DisplayChangeMuted) return;
-  if (DisplayHold) {
+  if (DisplayHold)
     DisplayHoldPending = true;
-    return;
-  }
-  AfterDisplayAppend();
+  else
+    AfterDisplayAppend();
+  if (StartupComplete && Fip_list->CheckBox16->Checked()) EchoDisplayBack();
+}
+
+void Ttalk2e::EchoDisplayBack() {
+  // The rows on screen and the empty line after the newest.
+  std::string echo;
+  for (int line = Scroll.LineTotal - Scroll.VisibleLines; line <= Scroll.LineTotal; ++line)
+    echo += DisplayLine(line) + '\n';
+  if (!OnEchoBack) return;
+  if (!CheckBox99->Checked()) return OnEchoBack(echo);
+  // Anti-drop: a sequence digit in front, and the same echo once more shortly after.
+  EchoSequenceDigit = (EchoSequenceDigit + 1) % 10;
+  LastEchoText = std::to_string(EchoSequenceDigit) + echo;
+  OnEchoBack(LastEchoText);
+  Fip_list->Timer1->SetInterval(kEchoRepeatMs);
 }
 
 void Ttalk2e::JumpDisplayToNewest() {

@@ -137,7 +137,7 @@ void Ttalk2e::WrapPieces(const std::string& text, int slot, const std::string& o
   if (!rest.empty()) wrap.Add(rest);
 
   if (kinsoku) {
-    ApplyKinsoku(openWidth);
+    ApplyKinsoku();
     if (blank) {
       if (!KinsokuCarry.empty()) {
         append(KinsokuCarry);
@@ -158,15 +158,18 @@ void Ttalk2e::WrapPieces(const std::string& text, int slot, const std::string& o
   }
 }
 
-void Ttalk2e::ApplyKinsoku(int openWidth) {
+void Ttalk2e::ApplyKinsoku() {
   const int n = ColumnCount;
   const bool blank = BlankLineMode();
+  // A line-start character of the first piece follows the display's last
+  // line when that is full, whichever block the piece goes to.
+  const bool lastLineFull = DisplayWidth(Display->LastLine()) >= n;
   text::Strings& wrap = RichEdit4->Lines();
   const int count = wrap.Count();
   for (int i = 0; i < count && i < wrap.Count(); ++i) {
     auto moveStart = [&](std::string_view c) {
       if (i >= wrap.Count() || !StartsWith(wrap[i], c)) return;
-      if (i == 0 && !(blank && openWidth >= n)) return;  // an entry's first character keeps its place
+      if (i == 0 && !(blank && lastLineFull)) return;  // an entry's first character keeps its place
       if (i == 0)
         KinsokuCarry += c;
       else
@@ -270,6 +273,8 @@ void Ttalk2e::CheckBox19Click(forms::Component*) {
 }
 
 void Ttalk2e::Edit_sub_20Change(forms::Component*) {
+  // A cleared field waits for the count being typed.
+  if (Edit_sub_20->Text().empty()) return;
   const std::optional<int> columns = text::ParseInt(Edit_sub_20->Text());
   if (!columns || *columns < 1) {
     // A count below 1 would never fill a line; the last good one stays.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/notice_text.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -147,7 +148,7 @@ int Ttalk2e::KaraokeCharLimit() {
   if (const auto value = text::ParseInt(seen)) {
     KaraokeCount = *value;
   } else {
-    PostMessageLog(sj(u8"カラオケの「桁数」「") + seen + sj(u8"」は整数ではないので、前の値（") +
+    PostMessageLog(sj(u8"カラオケの「桁数」「") + QuotedText(seen) + sj(u8"」は整数ではないので、前の値（") +
                    std::to_string(KaraokeCount) + sj(u8"）のまま色を付けます。"));
   }
   return KaraokeCount;

@@ -279,6 +279,20 @@ void Ttalk2e::EndTypistProcessRows(const std::string& entry, int slot) {
   Typist(slot).ProcessColumn = 0;
 }
 
+void Ttalk2e::ClearTypistProcessRows(int slot) {
+  TypistEntry& typist = Typist(slot);
+  // As many pieces as the history keeps: the most rows ever shown.
+  for (size_t k = 0; k < typist.Rows.size(); ++k) UndoTypistRow(slot);
+  typist.ProcessShown = false;
+  typist.ProcessColumn = 0;
+}
+
+void Ttalk2e::InputBoxEntered() {
+  if (CheckBox83->Checked()) ClearTypistProcessRows(0);
+}
+
+void Ttalk2e::RichEdit1Enter(forms::Component*) { InputBoxEntered(); }
+
 void Ttalk2e::CheckBox9Click(forms::Component*) {
   if (!CheckBox9->Checked()) {
     Button12->SetCaption(sj(u8"ワ"));
@@ -293,6 +307,7 @@ void Ttalk2e::CheckBox9Click(forms::Component*) {
   UntickWithNotice(CheckBox73,
                    {u8"「パートナー」ページの「（同じチャンネルの）他の入力班の全員に送信する。」のチェックを外しました。"});
   UntickWithNotice(CheckBox79, {u8"「保存」ページの「定期的に消去する。」のチェックを外しました。"});
+  UntickWithNotice(CheckBox60, {u8"「訂正」ページの「送ボタン修正を使う」のチェックを外しました。"});
   UntickWithNotice(CheckBox21, {u8"「確認修正パレット」の「入力をパレットに送信する」のチェックを外しました。"});
 }
 
@@ -316,6 +331,10 @@ void Ttalk2e::CheckBox83Click(forms::Component*) {
 void Ttalk2e::CheckBox79Click(forms::Component*) {
   if (CheckBox79->Checked()) UntickWithNotice(CheckBox9, {u8"「表示1」ページの「平行表示」のチェックを外しました。"});
 }
+
+void Ttalk2e::CheckBox23Click(forms::Component*) { CheckBox74->SetChecked(false); }
+
+void Ttalk2e::CheckBox54Click(forms::Component*) { CheckBox74->SetChecked(false); }
 
 void Ttalk2e::TickWithNotice(forms::CheckBox* box, std::initializer_list<const char8_t*> notice) {
   if (box->Checked()) return;

@@ -127,14 +127,17 @@ void Ttalk2e::DrawWraparoundRows(gfx::Canvas& canvas, int surfaceWidth) {
   for (int i = newest + 1; i < rows; ++i) drawRow(i, count + i - newest - rows);
 }
 
+void Ttalk2e::MakePlainPicture(gfx::Bitmap& picture) {
+  picture = Image4->Picture();
+  gfx::Canvas& canvas = picture.Canvas();
+  canvas.Pen.Color = RichEdit2->Color();
+  canvas.Brush = {RichEdit2->Color(), gfx::BrushStyle::Solid};
+  canvas.Rectangle({0, 0, picture.Width(), picture.Height()});
+}
+
 void Ttalk2e::ClearInlinePictures() {
   for (size_t k = 0; k < InlinePicture.size(); ++k) {
-    gfx::Bitmap& picture = InlinePicture[k]->Picture();
-    picture = Image4->Picture();
-    gfx::Canvas& canvas = picture.Canvas();
-    canvas.Pen.Color = RichEdit2->Color();
-    canvas.Brush = {RichEdit2->Color(), gfx::BrushStyle::Solid};
-    canvas.Rectangle({0, 0, picture.Width(), picture.Height()});
+    MakePlainPicture(InlinePicture[k]->Picture());
     InlinePicture[k]->Invalidate();
     Label_9s_i[k]->SetCaption(sj(u8"消去"));
     InlinePictureNames[k] = sj(u8"消去");

@@ -35,7 +35,7 @@ std::optional<int> Ttalk2e::SettingValue(const forms::Edit& edit, const char8_t*
   if (minimum != INT_MIN) wanted += std::to_string(minimum) + sj(u8"以上");
   if (maximum != INT_MAX) wanted += std::to_string(maximum) + sj(u8"以下");
   wanted += wanted.empty() ? sj(u8"整数") : sj(u8"の整数");
-  PostMessageLog(sj(u8"「") + sj(label) + sj(u8"」の「") + edit.Text() + sj(u8"」は使えません。") + wanted +
+  PostMessageLog(sj(u8"「") + sj(label) + sj(u8"」の「") + QuotedText(edit.Text()) + sj(u8"」は使えません。") + wanted +
                  sj(u8"を入れてください。前の値（") + std::to_string(current) + sj(u8"）のままです。"));
   return std::nullopt;
 }

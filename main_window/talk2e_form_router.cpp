@@ -48,6 +48,8 @@ void Ttalk2e::CreateRouterControls() {
   CheckBox40 = Box(*this, "CheckBox40", GroupBoxUndoKey, u8"再描画する", true);
   CheckBox35 = Box(*this, "CheckBox35", GroupBoxUndoKey, u8"入力部内で改行する。");
   CheckBox36 = Box(*this, "CheckBox36", GroupBoxUndoKey, u8"「空行のみ改行」を指定した時");
+  forms::GroupBox* sendButtonGroup = Group(*this, "GroupBoxSendButton", TabSheet13, u8"「送」ボタン修正");
+  CheckBox60 = Box(*this, "CheckBox60", sendButtonGroup, u8"「送」ボタン修正を使う");
 
   RichEdit4 = Place(Make<forms::RichEdit>("RichEdit4"), TabSheet1);
   RichEdit4->SetVisible(false);

@@ -226,7 +226,10 @@ void Ttalk2e::ShowVersionNotice() {
     F_msg_box->SetTop(70);
     F_msg_box->SetWidth(500);
     PostMessageLog("");
-    PostMessageLog(NoticeText({u8"「自動読込表示設定.dp9」ファイルが見つからないので、このメッセージウィンドを表示しました。",
+    // A file that is there but gives no version is not called missing.
+    const bool fileExists = text::FileExists(ProgramFolder + sj(u8"自動読込表示設定.dp9"));
+    PostMessageLog(NoticeText({fileExists ? u8"「自動読込表示設定.dp9」ファイルからバージョンを読み取れないので、このメッセージウィンドを表示しました。"
+                                          : u8"「自動読込表示設定.dp9」ファイルが見つからないので、このメッセージウィンドを表示しました。",
                               u8" ----------------------------------",
                               u8"設定を保存すると、次からはこのメッセージは出ません。",
                               u8"使い方は、配布元の説明ページをご覧ください。"}));

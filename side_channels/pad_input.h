@@ -14,6 +14,10 @@ public:
   forms::Image* Image1 = nullptr;              // handwriting picture
   forms::Image* Image2 = nullptr;              // cut sheet
   net::UdpServer* IdUDPServer1 = nullptr;  // port 6737
+
+  void FormCreate(forms::Component* Sender);
+  // Fills both pictures with the display background; the pen keeps its colour.
+  void ClearPadImages();
 };
 
 inline TFpad_input* Fpad_input = nullptr;

@@ -2,6 +2,7 @@
 
 #include "correction/kakunin.h"
 #include "fixed_slides/tabletennis1.h"
+#include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
@@ -141,6 +142,23 @@ TEST_F(CommitTest, CommitsOfOtherWindowsLeaveTheTypistsBoxAlone) {
   talk2e->CommitWindowText(Sj(u8"あ。い。"));
   EXPECT_EQ(DisplayLinesSent(), SjLines({u8"前ロール", u8"あ。", u8"$改行$", u8"い。", u8"$改行$"}));
   EXPECT_EQ(Input(), Sj(u8"打ちかけ"));
+}
+
+// The box committed from is the one emptied, whichever control has the focus.
+TEST_F(CommitTest, ACommitFromASubInputFieldEmptiesThatFieldOnly) {
+  talk2e->Edit31->SetText(Sj(u8"司会："));
+  Type(u8"打ちかけ");
+  forms::RichEdit& field = *Fsub_input_9i->RichEdit2;
+  field.SetText(Sj(u8"サブから"));
+  EXPECT_EQ(talk2e->CommitWithAutoBreakIn(field), 0);
+  EXPECT_EQ(field.Text(), Sj(u8"司会："));
+  SentenceMode();
+  field.SetText(Sj(u8"あ。い。"));
+  EXPECT_EQ(talk2e->CommitSentences(field), 0);
+  EXPECT_EQ(field.Text(), Sj(u8"司会："));
+  EXPECT_EQ(DisplayLinesSent(), SjLines({u8"サブから", u8"あ。", u8"$改行$", u8"い。", u8"$改行$"}));
+  EXPECT_EQ(Input(), Sj(u8"打ちかけ"));
+  EXPECT_TRUE(talk2e->RichEdit1->Focused());
 }
 
 TEST_F(CommitTest, OnlyTheTextBeforeTheCaretIsCommitted) {

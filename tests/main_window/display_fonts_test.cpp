@@ -8,6 +8,7 @@
 #include "main_window/talk2e.h"
 #include "platform/graphics/bitmap.h"
 #include "side_channels/karaoke.h"
+#include "side_channels/pad_input.h"
 #include "tests/main_window/caption_display_support.h"
 #include "web_and_logs/log_viewer1.h"
 
@@ -74,6 +75,28 @@ TEST_F(DisplayFontsTest, FontColourLikeTheBackgroundIsPointedOut) {
   EXPECT_EQ(Flog_viewer1->RadioButton6->Font().Color, gfx::kWhite);
 }
 
+// On the second monitor the background picture 1 becomes plain in the new
+// colour, and the handwriting pad is cleared with it.
+TEST_F(DisplayFontsTest, BackgroundColourClearsBackgroundOneAndThePad) {
+  talk2e->CheckBox_9s_38->SetChecked(true);
+  talk2e->Image5->Picture().SetSize(5, 5);  // a background loaded before
+  talk2e->Image3->Picture() = talk2e->Image5->Picture();
+  for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) pad->Picture().SetSize(8, 8);
+  const gfx::Color pen = gfx::RGB(1, 2, 3);
+  Fpad_input->Image1->Canvas().Pen.Color = pen;
+  dialogs.Answers = {"ok:16711680"};
+  talk2e->Button2->Click();
+  for (forms::Image* background : {talk2e->Image5, talk2e->Image3}) {
+    EXPECT_EQ(background->Picture().Width(), 73) << background->Name();
+    EXPECT_EQ(background->Picture().Pixel(72, 52), gfx::kBlue) << background->Name();
+  }
+  for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) {
+    EXPECT_EQ(pad->Picture().Pixel(7, 7), gfx::kBlue) << pad->Name();
+    EXPECT_EQ(pad->Canvas().Brush.Color, gfx::kBlue) << pad->Name();
+  }
+  EXPECT_EQ(Fpad_input->Image1->Canvas().Pen.Color, pen);  // "文字" keeps its pen
+}
+
 TEST_F(DisplayFontsTest, UserColourButtonSetsTheLabelAndTheDrawingColour) {
   dialogs.Answers = {"ok:65280"};
   talk2e->UserColourButton[1]->Click();
@@ -94,6 +117,12 @@ TEST_F(DisplayFontsTest, ColourSettingThatIsNoNumberKeepsTheColour) {
   Append({u8"`1赤"});
   EXPECT_EQ(RunScroll(), 32);
   EXPECT_EQ(app->ExceptionCount(), 0);
+}
+
+// A lead byte without its trail byte must not take the first byte of "」".
+TEST_F(DisplayFontsTest, ColourNoticeQuotesWholeCharactersOnly) {
+  ApplySettings({"00409:ab\x82:x"});
+  EXPECT_TRUE(LogContains(u8"文字色1の「ab」は色の数値ではないので、前の色（255）のままです。"));
 }
 
 TEST_F(DisplayFontsTest, RubyAndPictureFieldsThatAreNoNumberKeepTheirValues) {
@@ -148,10 +177,11 @@ TEST_F(DisplayFontsTest, PictureThatDoesNotDecodeKeepsTheOldPictureAndName) {
   EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "good.bmp");
   EXPECT_EQ(talk2e->InlinePicture[3]->Picture().Width(), 4);
   EXPECT_TRUE(LogContains(u8"画ファイル「bad.jpg」を読み込めませんでした。"));
-  // Another extension loads nothing; the label names the file.
+  // Another extension loads nothing, and the label keeps naming the picture shown.
   talk2e->InlinePictureButton[3]->Click();
-  EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "photo.png");
+  EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "good.bmp");
   EXPECT_EQ(talk2e->InlinePicture[3]->Picture().Width(), 4);
+  EXPECT_TRUE(LogContains(u8"画ファイル「photo.png」を読み込めませんでした。"));
   EXPECT_EQ(app->ExceptionCount(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fixed_slides/tabletennis1.h"
+#include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/system/dde.h"
 #include "platform/system/system.h"
@@ -117,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"「入力２」ページの『「。」で自動改行する』のチェックを外しました。"},
         Interlock{"ParallelEndsPaletteSending", &Ttalk2e::CheckBox21, &Ttalk2e::CheckBox9, true,
                   u8"「確認修正パレット」の「入力をパレットに送信する」のチェックを外しました。"},
+        Interlock{"ParallelEndsTheSendButtonCorrection", &Ttalk2e::CheckBox60, &Ttalk2e::CheckBox9, true,
+                  u8"「訂正」ページの「送ボタン修正を使う」のチェックを外しました。"},
         Interlock{"InputProcessEndsTheEraseKey", &Ttalk2e::CheckBox47, &Ttalk2e::CheckBox83, true,
                   u8"「Ｄｅｌキー/Clsキーにする。」のチェックを外しました。 "},
         Interlock{"InputProcessEndsSentenceMode", &Ttalk2e::CheckBox64, &Ttalk2e::CheckBox83, true, nullptr}),
@@ -152,6 +155,59 @@ TEST_F(DisplayRouterTest, HeldDisplayOnlyNotesTheChange) {
   talk2e->DisplayHold = true;
   Receive(kMember1, u8"abc");
   EXPECT_TRUE(talk2e->DisplayHoldPending);
+}
+
+// Display echo-back to the members who type from elsewhere (port 6752).
+class EchoBackTest : public DisplayFixture {
+protected:
+  void SetUp() override {
+    DisplayFixture::SetUp();
+    talk2e->Members[0].Enable->SetChecked(true);
+    lan.AddHost(kMember1);
+    talk2e->Edit8->SetText("2");  // two rows on screen
+    Fip_list->CheckBox16->SetChecked(true);
+    lan.ClearSent();
+  }
+  std::vector<std::string> Echoes() const {
+    std::vector<std::string> echoes;
+    for (const auto& d : lan.Sent()) {
+      if (d.ToPort != 6752) continue;
+      EXPECT_EQ(d.ToIP, kMember1);
+      echoes.push_back(d.Data);
+    }
+    return echoes;
+  }
+  static constexpr const char* kGuest = "192.168.1.99";
+};
+
+TEST_F(EchoBackTest, EveryChangeSendsTheRowsOnScreenAndAnEmptyLine) {
+  Receive(kGuest, u8"abc");
+  Receive(kGuest, u8"de");
+  loop.Advance(1000);
+  EXPECT_EQ(Echoes(), (std::vector<std::string>{Lines()[Lines().size() - 3] + "\nabc\n\n", "abc\nde\n\n"}));
+  Fip_list->CheckBox16->SetChecked(false);
+  Receive(kGuest, u8"f");
+  EXPECT_EQ(Echoes().size(), 2u);
+}
+
+TEST_F(EchoBackTest, AntiDropEchoesCountOneToZeroAndGoOutTwice) {
+  talk2e->CheckBox99->SetChecked(true);
+  std::string digits;
+  for (int i = 0; i < 11; ++i) {
+    lan.ClearSent();
+    Receive(kGuest, "line" + std::to_string(i));
+    loop.Advance(100);
+    const std::vector<std::string> echoes = Echoes();
+    ASSERT_EQ(echoes.size(), 2u);
+    EXPECT_EQ(echoes[1], echoes[0]);  // the repeat keeps the digit
+    EXPECT_TRUE(echoes[0].ends_with("\nline" + std::to_string(i) + "\n\n")) << echoes[0];
+    digits += echoes[0].front();
+  }
+  EXPECT_EQ(digits, "12345678901");
+  EXPECT_EQ(talk2e->LastEchoText, Echoes()[0]);
+  lan.ClearSent();
+  loop.Advance(1000);
+  EXPECT_TRUE(Echoes().empty());
 }
 
 class CapacityTest : public DisplayFixture {};

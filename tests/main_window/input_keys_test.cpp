@@ -2,6 +2,7 @@
 
 #include "external/dll_main.h"
 #include "input/fkey_memo_9i.h"
+#include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -204,6 +205,39 @@ TEST_F(InputKeysTest, F12CommitsABlankLineInFrontAndOptionallyBehind) {
   EXPECT_FALSE(talk2e->BlankLineKeyBusy);
 }
 
+// With a line that continues (blank-line-only mode and CheckBox80, ticked in
+// the form) the box left empty by F12 gets the prefill only when the input
+// was the empty-entry word.
+TEST_F(InputKeysTest, F12PrefillsAContinuingLineOnlyAfterTheEmptyEntryWord) {
+  Set(talk2e->CheckBox8);
+  talk2e->CheckBox53->SetChecked(true);
+  talk2e->Edit31->SetText(Sj(u8"司会："));
+  Type(u8"");
+  Press(vk::F12);
+  EXPECT_EQ(Input(), "");
+  Type(u8"$改行$");
+  Press(vk::F12);
+  EXPECT_EQ(Input(), Sj(u8"司会："));
+}
+
+// The rows of the text being typed leave the display when the typist moves
+// to another input box, and again when the typist comes back.
+TEST_F(InputKeysTest, MovingToAnotherInputBoxTakesTheOwnProcessRowsOff) {
+  Set(talk2e->CheckBox83);  // with the parallel display in fixed columns
+  talk2e->Edit_sub_20->SetText("4");
+  Type(u8"あいう");
+  Press('A');
+  ASSERT_EQ(NewLines(), SjLines({u8"あい", u8"う◆"}));
+  Fsub_input_9i->RichEdit1->SetFocus();
+  EXPECT_EQ(NewLines(), SjLines({u8"◆"}));
+  EXPECT_FALSE(talk2e->Parallel.Typists[0].ProcessShown);
+  EXPECT_EQ(Input(), Sj(u8"あいう"));
+  Press('A');
+  ASSERT_EQ(NewLines(), SjLines({u8"あい", u8"う◆"}));
+  talk2e->RichEdit1->SetFocus();
+  EXPECT_EQ(NewLines(), SjLines({u8"◆"}));
+}
+
 TEST_F(InputKeysTest, F11ErasesTheLastCharacterAndTellsTheTeam) {
   talk2e->CheckBox47->SetChecked(true);
   talk2e->CheckBox32->SetChecked(true);
@@ -302,6 +336,18 @@ TEST_F(InputKeysTest, ClearNoticeLeavesTheMonitorLineAfterItsTime) {
   talk2e->Edit68->SetText("");
   EXPECT_EQ(talk2e->Edit68->Text(), "500");
   EXPECT_EQ(talk2e->Timer4->Interval(), 500);
+}
+
+// No skill measurement runs with an automatic Enter, switched on or off.
+TEST_F(InputKeysTest, AutomaticEnterEndsTheSkillMeasurement) {
+  for (forms::CheckBox* autoEnter : {talk2e->CheckBox23, talk2e->CheckBox54}) {
+    for (const bool on : {true, false}) {
+      autoEnter->SetChecked(!on);
+      talk2e->CheckBox74->SetChecked(true);
+      autoEnter->SetChecked(on);
+      EXPECT_FALSE(talk2e->CheckBox74->Checked()) << autoEnter->Name() << (on ? " ticked" : " unticked");
+    }
+  }
 }
 
 TEST_F(InputKeysTest, TheFirstKeyArmsTheWarningAndACommitResetsIt) {

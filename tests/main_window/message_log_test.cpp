@@ -152,9 +152,21 @@ TEST_F(MessageLogTest, ExitSaveHoldsTheEntriesTrimmedFromTheWindow) {
   EXPECT_EQ(saved[0], "-------------------");
 }
 
-TEST_F(MessageLogTest, TimerPaintsTheChosenBackgroundOnce) {
-  EXPECT_EQ(F_msg_box->RichEdit1->Color(), gfx::kWhite);
+class MessageLogCreationTest : public hanaso_test::AppFixture {};
+
+TEST_F(MessageLogCreationTest, TimerPaintsTheChosenBackgroundOnce) {
+  Create();
+  const gfx::Color chosen = gfx::RGB(255, 255, 192);
+  ASSERT_NE(F_msg_box->RichEdit1->Color(), chosen);
+  F_msg_box->ColorDialog1->SelColor = chosen;
+  loop.Advance(999);
+  EXPECT_NE(F_msg_box->RichEdit1->Color(), chosen);
+  loop.Advance(1);
+  EXPECT_EQ(F_msg_box->RichEdit1->Color(), chosen);
   EXPECT_FALSE(F_msg_box->Timer1->Enabled());
+  F_msg_box->RichEdit1->SetColor(gfx::kWhite);
+  loop.Advance(10000);
+  EXPECT_EQ(F_msg_box->RichEdit1->Color(), gfx::kWhite);
 }
 
 TEST_F(MessageLogTest, MinimisedWindowComesBackWhenAsked) {
@@ -178,6 +190,18 @@ namespace {
 TEST(NoticeTextTest, KeepsEveryLineEmptyOnesIncluded) {
   EXPECT_EQ(NoticeText({u8"", u8"a", u8""}), "\na\n");
   EXPECT_EQ(NoticeText({u8"一", u8"二"}), sj(u8"一") + "\n" + sj(u8"二"));
+}
+
+TEST(NoticeTextTest, QuotedTextDropsOnlyALeadByteWithoutItsTrailByte) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ab\x82", "ab"},
+      {"\x82", ""},
+      {"", ""},
+      {sj(u8"表"), sj(u8"表")},          // its trail byte looks like ASCII
+      {"a\x82\x82", "a\x82\x82"},      // one whole character
+      {"x\xA0", "x\xA0"},              // no lead byte
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(QuotedText(in), out);
 }
 
 }  // namespace

@@ -93,6 +93,19 @@ TEST_F(ParallelDisplayTest, FixedColumnsWrapInsideTheBlock) {
   EXPECT_EQ(Typist(1).Rows[1], "\r\n");
 }
 
+// A line-start character goes up to a full line only when the display's last
+// line is full, whichever block it is written to.
+TEST_F(ParallelDisplayTest, LineStartRuleLooksAtTheDisplaysLastLine) {
+  talk2e->CheckBox_sub_45->SetChecked(true);
+  talk2e->Edit_sub_20->SetText("4");
+  talk2e->CheckBox_sub_1->SetChecked(true);
+  Receive(kMember1, u8"あい");  // a full line in member 1's block
+  Receive(kMember2, u8"z");     // the last line is not full
+  Receive(kMember1, u8"。");
+  EXPECT_EQ(NewLines(), SjLines({u8"あい", u8"。◇", u8"z◇"}));
+  EXPECT_TRUE(talk2e->KinsokuCarry.empty());
+}
+
 TEST_F(ParallelDisplayTest, InputProcessRowsAreShownAndTakenBack) {
   talk2e->CheckBox_sub_45->SetChecked(true);
   talk2e->Edit_sub_20->SetText("4");
