@@ -14,9 +14,15 @@ public:
   forms::RichEdit* RichEdit4 = nullptr;  // pane 4
   forms::RichEdit* RichEdit5 = nullptr;  // pane 5
   forms::RichEdit* RichEdit6 = nullptr;  // pane 6
-  net::UdpServer* IdUDPServer1 = nullptr;  // port 6730
-  net::UdpServer* IdUDPServer2 = nullptr;  // port 6732
-  net::UdpServer* IdUDPServer3 = nullptr;  // port 6717
+  net::UdpServer* IdUDPServer1 = nullptr;  // palette text, on every local address
+  net::UdpServer* IdUDPServer2 = nullptr;  // palette monitor
+  net::UdpServer* IdUDPServer3 = nullptr;  // palette sync
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int PaletteTextPort = 0;
+  int PaletteMonitorPort = 0;
+  int PaletteSyncPort = 0;
 };
 
 inline TFkakunin* Fkakunin = nullptr;

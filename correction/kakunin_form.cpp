@@ -12,7 +12,7 @@ TFkakunin::TFkakunin(forms::Component* owner, std::string name) : forms::Form(ow
   RichEdit4 = forms::Place(Make<forms::RichEdit>("RichEdit4"), this);
   RichEdit5 = forms::Place(Make<forms::RichEdit>("RichEdit5"), this);
   RichEdit6 = forms::Place(Make<forms::RichEdit>("RichEdit6"), this);
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6730, true);
-  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6732, true);
-  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", 6717, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &PaletteTextPort);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &PaletteMonitorPort);
+  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", &PaletteSyncPort);
 }

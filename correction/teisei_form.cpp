@@ -6,5 +6,5 @@
 
 TF_teisei::TF_teisei(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"訂正送信"));
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6739, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &CorrectionSendPort);
 }

@@ -15,11 +15,15 @@ public:
   forms::CheckBox* CheckBox2 = nullptr;  // "読みを( )で囲って表示"
   forms::Edit* Edit10 = nullptr;  // display line count, copied from the main window
   forms::Edit* Edit12 = nullptr;  // display line pitch, copied from the main window
-  net::UdpServer* IdUDPServer1 = nullptr;  // port 6736
+  net::UdpServer* IdUDPServer1 = nullptr;  // ruby sending
 
   void RichEdit1Enter(forms::Component* Sender);
   void RichEdit2Enter(forms::Component* Sender);
   void Memo1Enter(forms::Component* Sender);
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int RubyPort = 0;
 };
 
 inline TFsub_input_9i* Fsub_input_9i = nullptr;

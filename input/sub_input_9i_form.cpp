@@ -18,5 +18,5 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   RichEdit1->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit1Enter);
   RichEdit2->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit2Enter);
   Memo1->OnEnter = forms::Handler(this, &TFsub_input_9i::Memo1Enter);
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6736, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &RubyPort);
 }

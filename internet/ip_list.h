@@ -17,24 +17,26 @@ public:
   forms::CheckBox* CheckBox76 = nullptr;  // "間隔をおく"
   forms::CheckBox* CheckBox16 = nullptr;  // "ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックする"
   forms::Timer* Timer1 = nullptr;  // repeats an anti-drop echo once, 100 ms later
-  net::UdpServer* IdUDPServer1 = nullptr;  // port 6750
-  net::UdpServer* IdUDPServer2 = nullptr;  // port 6715
-  net::UdpServer* IdUDPServer3 = nullptr;  // port 6714
-  net::UdpServer* IdUDPServer4 = nullptr;  // port 6741
-  net::UdpServer* IdUDPServer5 = nullptr;  // port 6742
-  net::UdpServer* IdUDPServer6 = nullptr;  // port 6743
-  net::UdpServer* IdUDPServer7 = nullptr;  // port 6744
-  net::UdpServer* IdUDPServer8 = nullptr;  // port 6745
-  net::UdpServer* IdUDPServer9 = nullptr;  // port 6746
-  net::UdpServer* IdUDPServer10 = nullptr;  // port 6747
-  net::UdpServer* IdUDPServer11 = nullptr;  // port 6748
-  net::UdpServer* IdUDPServer12 = nullptr;  // port 6749, inactive until needed
-  net::UdpServer* IdUDPServer13 = nullptr;  // port 6751
-  net::UdpServer* IdUDPServer14 = nullptr;  // port 6752, inactive until needed
+  net::UdpServer* IdUDPServer1 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer2 = nullptr;  // inquiry
+  net::UdpServer* IdUDPServer3 = nullptr;  // bridge eight-person monitor, "1ch" only
+  net::UdpServer* IdUDPServer4 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer5 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer6 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer7 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer8 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer9 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer10 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer11 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer12 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer13 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer14 = nullptr;  // echo-back, inactive until the first channel change
 
   void FormCreate(forms::Component* Sender);
+  // Role ports of the inquiry and echo-back servers, set by the port plan.
+  int InquiryPort = 0;
+  int EchoPort = 0;
   // Display echo-back: what this PC shows, to every enabled member.
-  int EchoPort = 6752;
   void SendEchoBack(const std::string& text);
   void Timer1Timer(forms::Component* Sender);
 };

@@ -34,16 +34,16 @@ void Ttalk2e::CreateLanControls() {
   Edit1 = forms::Field(*this, "Edit1", partner, u8"仮の合言葉をここに入れる");
   Edit1->SetMaxLength(254);
 
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6711, true);
-  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6712, true);
-  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", 6713, true);
-  IdUDPServer4 = MakeUdpEndpoint(*this, "IdUDPServer4", 6719, true);
-  IdUDPServer5 = MakeUdpEndpoint(*this, "IdUDPServer5", 6740, true);
-  IdUDPServer6 = MakeUdpEndpoint(*this, "IdUDPServer6", 6718, true);
-  IdUDPServer7 = MakeUdpEndpoint(*this, "IdUDPServer7", 6721, true);
-  IdUDPServer8 = MakeUdpEndpoint(*this, "IdUDPServer8", 6722, true);
-  IdUDPServer9 = MakeUdpEndpoint(*this, "IdUDPServer9", 6723, true);
-  IdUDPServer10 = MakeUdpEndpoint(*this, "IdUDPServer10", 6724, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &DisplayPort);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &MonitorPort);
+  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", &CorrectionPort);
+  IdUDPServer4 = MakeUdpEndpoint(*this, "IdUDPServer4", &PartnerPort);
+  IdUDPServer5 = MakeUdpEndpoint(*this, "IdUDPServer5", &ManuscriptPort);
+  IdUDPServer6 = MakeUdpEndpoint(*this, "IdUDPServer6", &SearchAnswerPort);
+  IdUDPServer7 = MakeUdpEndpoint(*this, "IdUDPServer7", &EightMonitorPort);
+  IdUDPServer8 = MakeUdpEndpoint(*this, "IdUDPServer8", &BroadcastSearchPort);
+  IdUDPServer9 = MakeUdpEndpoint(*this, "IdUDPServer9", &UndoPort);
+  IdUDPServer10 = MakeUdpEndpoint(*this, "IdUDPServer10", &LeavePort);
 
   Edit1->OnChange = forms::Handler(this, &Ttalk2e::Edit1Change);
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,

@@ -27,9 +27,15 @@ public:
   bool Roll2Changed = false;  // roll 2 edited since it was last loaded or saved
   // The correction rules that changed the last texts; emptied into the roll-1 history.
   std::string FiredRuleTrail;
-  net::UdpServer* IdUDPServer1 = nullptr;  // port 6734
-  net::UdpServer* IdUDPServer2 = nullptr;  // port 6735
-  net::UdpServer* IdUDPServer3 = nullptr;  // port 6720, inactive until needed
+  net::UdpServer* IdUDPServer1 = nullptr;  // pre-roll monitor
+  net::UdpServer* IdUDPServer2 = nullptr;  // second pre-roll monitor
+  net::UdpServer* IdUDPServer3 = nullptr;  // roll link, inactive until the first channel change
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int RollMonitorPort = 0;
+  int RollMonitor2Port = 0;
+  int RollLinkPort = 0;
 };
 
 inline TFtemp_mae_9i* Ftemp_mae_9i = nullptr;

@@ -22,7 +22,7 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox48 = forms::Box(*this, "CheckBox48", this, u8"ロール1F6でロール3「単語・読み」リスト");
   CheckBox25 = forms::Box(*this, "CheckBox25", this, u8"ロール3に表示を残す(F6訂正送信)");
   CheckBox29 = forms::Box(*this, "CheckBox29", this, u8"F5:選択部をﾙﾋﾞ送信へ");
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6734, true);
-  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6735, true);
-  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", 6720, false);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &RollMonitorPort);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &RollMonitor2Port);
+  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", &RollLinkPort);
 }

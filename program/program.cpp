@@ -29,6 +29,7 @@
 #include "main_window/splash_9i.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
+#include "main_window/udp_endpoint.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/net/udp_server.h"
 #include "platform/system/system.h"
@@ -171,6 +172,7 @@ void CreateAllWindows(forms::Application& app) {
 void ForgetAllWindows() {
   for (const std::function<void()>& forget : WindowReferences()) forget();
   WindowReferences().clear();
+  ForgetPlacedEndpoints();
 }
 
 int RunHanasoMain(int argc, char** argv) {

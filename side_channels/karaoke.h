@@ -16,8 +16,13 @@ public:
   forms::ColorDialog* ColorDialog1 = nullptr;  // picture-karaoke colour
   forms::TrackBar* TrackBar1 = nullptr;  // picture karaoke progress
   forms::TrackBar* TrackBar2 = nullptr;  // character karaoke progress
-  net::UdpServer* IdUDPServer1 = nullptr;  // port 6728
-  net::UdpServer* IdUDPServer2 = nullptr;  // port 6716
+  net::UdpServer* IdUDPServer1 = nullptr;  // picture karaoke
+  net::UdpServer* IdUDPServer2 = nullptr;  // character karaoke
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int PictureKaraokePort = 0;
+  int CharacterKaraokePort = 0;
 };
 
 inline TFkaraoke* Fkaraoke = nullptr;

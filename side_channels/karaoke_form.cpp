@@ -16,6 +16,6 @@ TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(ow
   TrackBar1 = forms::Place(Make<forms::TrackBar>("TrackBar1"), this);
   TrackBar1->SetMax(100);
   TrackBar2 = forms::Place(Make<forms::TrackBar>("TrackBar2"), this);
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6728, true);
-  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", 6716, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &PictureKaraokePort);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &CharacterKaraokePort);
 }

@@ -7,5 +7,5 @@
 TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"お知らせ"));
   CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"テロップを受信しない");
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6731, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &TelopPort);
 }

@@ -13,11 +13,15 @@ public:
   forms::RadioButton* RadioButton2 = nullptr;  // "背景": the pen follows the display background
   forms::Image* Image1 = nullptr;              // handwriting picture
   forms::Image* Image2 = nullptr;              // cut sheet
-  net::UdpServer* IdUDPServer1 = nullptr;  // port 6737
+  net::UdpServer* IdUDPServer1 = nullptr;  // handwriting pad strokes
 
   void FormCreate(forms::Component* Sender);
   // Fills both pictures with the display background; the pen keeps its colour.
   void ClearPadImages();
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int StrokePort = 0;
 };
 
 inline TFpad_input* Fpad_input = nullptr;

@@ -13,6 +13,6 @@ TFpad_input::TFpad_input(forms::Component* owner, std::string name) : forms::For
   RadioButton1->SetChecked(true);
   Image1 = forms::Place(Make<forms::Image>("Image1"), this);
   Image2 = forms::Place(Make<forms::Image>("Image2"), this);
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6737, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &StrokePort);
   OnCreate = forms::Handler(this, &TFpad_input::FormCreate);
 }

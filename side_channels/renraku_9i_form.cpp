@@ -9,5 +9,5 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), this);
   CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"Hanaso終了時自動保存");
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6727, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &ContactPort);
 }

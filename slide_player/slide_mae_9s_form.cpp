@@ -7,5 +7,5 @@
 TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"スライド前ロール"));
   RichEdit3 = forms::Place(Make<forms::RichEdit>("RichEdit3"), this);
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", 6733, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &SlidePagePort);
 }
