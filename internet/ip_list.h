@@ -9,6 +9,28 @@ public:
   TFip_list(forms::Component* owner, std::string name);
 
   forms::CheckBox* CheckBox46 = nullptr;  // "2重表示ﾁｪｯｸ"
+  forms::CheckBox* CheckBox40 = nullptr;  // "ブリッジする(イーモバイル使用)"
+  forms::CheckBox* CheckBox89 = nullptr;  // "逆Ｃ方式ブリッジ係り"
+  forms::CheckBox* CheckBox48 = nullptr;  // "リモート接続で通信する。"
+  forms::CheckBox* CheckBox57 = nullptr;  // "ﾒﾝﾊﾞﾍﾞｰｼﾞのIPを自動ｾｯﾄする"
+  forms::CheckBox* CheckBox94 = nullptr;  // "接続先VPN 192.168.123.＊"
+  // The bridge list, one row per member slot: addresses, then names.
+  forms::Edit* Edit30 = nullptr;
+  forms::Edit* Edit31 = nullptr;
+  forms::Edit* Edit32 = nullptr;
+  forms::Edit* Edit33 = nullptr;
+  forms::Edit* Edit34 = nullptr;
+  forms::Edit* Edit35 = nullptr;
+  forms::Edit* Edit36 = nullptr;
+  forms::Edit* Edit37 = nullptr;
+  forms::Edit* Edit38 = nullptr;
+  forms::Edit* Edit39 = nullptr;
+  forms::Edit* Edit40 = nullptr;
+  forms::Edit* Edit41 = nullptr;
+  forms::Edit* Edit42 = nullptr;
+  forms::Edit* Edit43 = nullptr;
+  forms::Edit* Edit44 = nullptr;
+  forms::Edit* Edit45 = nullptr;
   forms::RichEdit* RichEdit1 = nullptr;  // double-display check record
   forms::ListBox* ListBox3 = nullptr;  // own addresses
   forms::CheckBox* CheckBox87 = nullptr;  // "⑤消去・通信": LAN send after the input box is emptied

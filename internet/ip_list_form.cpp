@@ -7,6 +7,15 @@
 TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"インターネット"));
   CheckBox46 = forms::Box(*this, "CheckBox46", this, u8"2重表示ﾁｪｯｸ");
+  CheckBox40 = forms::Box(*this, "CheckBox40", this, u8"ブリッジする(イーモバイル使用)");
+  CheckBox89 = forms::Box(*this, "CheckBox89", this, u8"逆Ｃ方式ブリッジ係り");
+  CheckBox48 = forms::Box(*this, "CheckBox48", this, u8"リモート接続で通信する。");
+  CheckBox57 = forms::Box(*this, "CheckBox57", this, u8"ﾒﾝﾊﾞﾍﾞｰｼﾞのIPを自動ｾｯﾄする");
+  CheckBox94 = forms::Box(*this, "CheckBox94", this, u8"接続先VPN 192.168.123.＊");
+  forms::Edit** const bridgeRows[16] = {&Edit30, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36, &Edit37,
+                                        &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45};
+  for (int i = 0; i < 16; ++i)
+    *bridgeRows[i] = forms::Field(*this, ("Edit" + std::to_string(30 + i)).c_str(), this, u8"");
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
   ListBox3 = forms::Place(Make<forms::ListBox>("ListBox3"), this);
   CheckBox87 = forms::Box(*this, "CheckBox87", this, u8"⑤消去・通信");

@@ -7,8 +7,8 @@
 #include "base/time_text.h"
 #include "correction/kakunin.h"
 #include "main_window/talk2e.h"
-#include "platform/net/ipv4.h"
 #include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
 
 namespace {
 
@@ -41,11 +41,15 @@ std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {
 // The LAN cipher comes with the cipher's own work; until then texts go as they are.
 std::string Ttalk2e::EncipherIfEnabled(const std::string& text) const { return text; }
 
-std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) {
-  const uint32_t address = net::ParseIPv4(own).value_or(0);
-  const uint32_t first = address >> 24;
-  const uint32_t host = first < 128 ? 0x00FFFFFFu : first < 192 ? 0x0000FFFFu : 0x000000FFu;
-  return net::FormatIPv4(address | host);
+// The fields are kept as the own address writes them; callers send only
+// from a valid own address, which has four.
+std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) const {
+  if (CheckBox86->Checked()) return "255.255.255.255";
+  const size_t dot1 = own.find('.'), dot2 = own.find('.', dot1 + 1), dot3 = own.find('.', dot2 + 1);
+  const int first = text::ParseInt(own.substr(0, dot1)).value_or(0);
+  if (first < 128) return own.substr(0, dot1) + ".255.255.255";
+  if (first < 192) return own.substr(0, dot2) + ".255.255";
+  return own.substr(0, dot3) + ".255";
 }
 
 void Ttalk2e::SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag,

@@ -4,21 +4,11 @@
 
 #include "base/notice_text.h"
 #include "base/udp_port_plan.h"
+#include "lan/endpoint_binding.h"
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 
 namespace {
-
-void Stop(net::UdpServer& server) {
-  server.SetActive(false);
-  server.Bindings.clear();
-}
-
-void BindAndStart(net::UdpServer& server, const std::string& address, int port) {
-  server.DefaultPort = static_cast<uint16_t>(port);
-  server.Bindings.push_back({address, static_cast<uint16_t>(port)});
-  server.SetActive(true);
-}
 
 // Stops every server of the internet window; the bridge arms its own again.
 // A failure is reported once and the others are still stopped.
@@ -27,7 +17,7 @@ bool StopInternetWindow() {
   for (const PlacedEndpoint& endpoint : PlacedEndpoints()) {
     if (endpoint.Plan->Window != "Fip_list") continue;
     try {
-      Stop(*endpoint.Server);
+      StopEndpoint(*endpoint.Server);
     } catch (const net::SocketError&) {
       stopped = false;
     }
@@ -36,16 +26,17 @@ bool StopInternetWindow() {
 }
 
 void Rebind(const PlacedEndpoint& endpoint, bool firstChannelOnly, int channel, const std::string& own) {
-  Stop(*endpoint.Server);
   const int offset = endpoint.Plan->Offset;
   if (firstChannelOnly) {
     if (UdpPortPlan::BasePort(channel) == UdpPortPlan::kFirstBasePort)
-      BindAndStart(*endpoint.Server, own, UdpPortPlan::FirstChannelPort(offset));
+      BindEndpoint(*endpoint.Server, own, UdpPortPlan::FirstChannelPort(offset));
+    else
+      StopEndpoint(*endpoint.Server);
     return;
   }
   const int port = UdpPortPlan::Port(channel, offset);
   if (endpoint.RolePort != nullptr) *endpoint.RolePort = port;
-  BindAndStart(*endpoint.Server, endpoint.Plan->Move == ChannelMove::EveryAddress ? "" : own, port);
+  BindEndpoint(*endpoint.Server, endpoint.Plan->Move == ChannelMove::EveryAddress ? "" : own, port);
 }
 
 }  // namespace

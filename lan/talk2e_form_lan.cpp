@@ -12,6 +12,23 @@ void Ttalk2e::CreateLanControls() {
   ListBox2 = forms::Place(Make<forms::ListBox>("ListBox2"), GroupBox1);
   ListBox2->SetVisible(false);
   Button39 = forms::Place(Make<forms::Button>("Button39"), GroupBox1, u8"ＩＰ再読込み");
+  Button36 = forms::Place(Make<forms::Button>("Button36"), GroupBox1, u8"winipcfg");
+  Button38 = forms::Place(Make<forms::Button>("Button38"), GroupBox1, u8"ipconfig");
+  CheckBox71 = forms::Box(*this, "CheckBox71", partner, u8"下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す");
+  CheckBox72 = forms::Box(*this, "CheckBox72", partner, u8"指定IPのみ探す");
+  Edit98 = forms::Field(*this, "Edit98", partner, u8"");
+  Edit99 = forms::Field(*this, "Edit99", partner, u8"");
+  Edit100 = forms::Field(*this, "Edit100", partner, u8"");
+  CheckBox86 = forms::Box(*this, "CheckBox86", partner, u8"クラス標準のサブネットマスクではない時");
+  Edit35->OnChange = forms::Handler(this, &Ttalk2e::Edit35Change);
+  Edit30->OnChange = forms::Handler(this, &Ttalk2e::Edit30Change);
+  Edit30->OnExit = forms::Handler(this, &Ttalk2e::Edit30Exit);
+  for (forms::Edit* network : {Edit98, Edit99, Edit100}) network->OnChange = forms::Handler(this, &Ttalk2e::Edit98Change);
+  CheckBox71->OnClick = forms::Handler(this, &Ttalk2e::CheckBox71Click);
+  CheckBox72->OnClick = forms::Handler(this, &Ttalk2e::CheckBox72Click);
+  CheckBox86->OnClick = forms::Handler(this, &Ttalk2e::CheckBox86Click);
+  Button36->OnClick = forms::Handler(this, &Ttalk2e::Button36Click);
+  Button38->OnClick = forms::Handler(this, &Ttalk2e::Button38Click);
   // The member rows, slot 1 first: enable box, name edit, address edit.
   forms::CheckBox** const enables[8] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
                                         &CheckBox25, &CheckBox26, &CheckBox27, &CheckBox28};

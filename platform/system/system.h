@@ -1,5 +1,7 @@
 #pragma once
 // The operating-system services the windows call.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,5 +55,10 @@ void SetClipboard(Clipboard* clipboard);
 // A path without "/" is searched in PATH; args follow argv[0] (the path) and
 // every string is passed as it is.
 bool StartProgram(const std::string& path, const std::vector<std::string>& args);
+
+// Runs a program as StartProgram does and waits for it; its standard output,
+// cut at kMaxProgramOutput bytes, or nullopt (errno kept) when it cannot start.
+constexpr size_t kMaxProgramOutput = 64 * 1024;
+std::optional<std::string> ProgramOutput(const std::string& path, const std::vector<std::string>& args);
 
 }  // namespace sys

@@ -264,7 +264,10 @@ TEST_F(CommitTest, ASendErrorEndsTheRoundWithItsNotice) {
 
 TEST_F(CommitTest, AllTeamsSendingNeedsAValidOwnAddress) {
   talk2e->CheckBox73->SetChecked(true);
+  // After start-up an invalid own address is rewritten; a failed read keeps it.
+  talk2e->StartupComplete = false;
   talk2e->Edit35->SetText(Sj(u8"読込み失敗"));
+  talk2e->StartupComplete = true;
   talk2e->CommitText("abc");
   EXPECT_TRUE(DisplayLinesSent().empty());
   EXPECT_TRUE(LogContains(u8"自分のＩＰアドレスが間違っています。"));
