@@ -8,11 +8,13 @@
 #include "platform/forms/forms.h"
 
 // One member row: the slot is in use while its enable box is ticked; the name
-// edit holds the member's PC name, the address edit its dotted IPv4 address.
+// edit holds the member's PC name, the address edit its dotted IPv4 address;
+// the bridge flag marks a member reached through the internet window's bridge.
 struct MemberSlot {
   forms::CheckBox* Enable = nullptr;
   forms::Edit* Name = nullptr;
   forms::Edit* Address = nullptr;
+  forms::CheckBox* Bridge = nullptr;
 };
 
 // The eight rows, slot 1 first.

@@ -55,6 +55,10 @@ public:
   net::UdpServer* IdUDPServer14 = nullptr;  // echo-back, inactive until the first channel change
 
   void FormCreate(forms::Component* Sender);
+  // The main window's member slot, 0 to 7, whose address edit equals the
+  // address; kNoMemberSlot for none.
+  static constexpr int kNoMemberSlot = 8;
+  int MemberSlotByIp(const std::string& address) const;
   // Role ports of the inquiry and echo-back servers, set by the port plan.
   int InquiryPort = 0;
   int EchoPort = 0;

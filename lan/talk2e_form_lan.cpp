@@ -38,10 +38,18 @@ void Ttalk2e::CreateLanControls() {
   const char* const nameNames[8] = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit81", "Edit82", "Edit83", "Edit84"};
   forms::Edit** const addresses[8] = {&Edit3, &Edit13, &Edit14, &Edit15, &Edit85, &Edit86, &Edit87, &Edit88};
   const char* const addressNames[8] = {"Edit3", "Edit13", "Edit14", "Edit15", "Edit85", "Edit86", "Edit87", "Edit88"};
+  forms::CheckBox** const bridges[8] = {&CheckBox90, &CheckBox91, &CheckBox92, &CheckBox93,
+                                        &CheckBox94, &CheckBox95, &CheckBox96, &CheckBox97};
   for (size_t k = 0; k < Members.size(); ++k) {
-    Members[k].Enable = *enables[k] = forms::Box(*this, enableNames[k], GroupBox3, nullptr);
-    Members[k].Name = *names[k] = forms::Field(*this, nameNames[k], GroupBox3, u8"");
-    Members[k].Address = *addresses[k] = forms::Field(*this, addressNames[k], GroupBox3, u8"");
+    MemberSlot& slot = Members[k];
+    slot.Enable = *enables[k] = forms::Box(*this, enableNames[k], GroupBox3, nullptr);
+    slot.Name = *names[k] = forms::Field(*this, nameNames[k], GroupBox3, u8"");
+    slot.Address = *addresses[k] = forms::Field(*this, addressNames[k], GroupBox3, u8"");
+    slot.Bridge = *bridges[k] = forms::Box(*this, ("CheckBox" + std::to_string(90 + k)).c_str(), GroupBox3, nullptr);
+    const int number = static_cast<int>(k) + 1;
+    slot.Enable->OnClick = [this, number](forms::Component*) { MemberEnableClick(number); };
+    slot.Address->OnChange = [this, number](forms::Component*) { MemberAddressChange(number); };
+    slot.Name->OnChange = [this, number](forms::Component*) { MemberNameChange(number); };
   }
   ComboBox2 = forms::Place(Make<forms::ComboBox>("ComboBox2"), partner);
   for (int c = 1; c <= 12; ++c) ComboBox2->Items().Add(std::to_string(c) + "ch");

@@ -254,7 +254,9 @@ TEST_F(CommitTest, AllTeamsModeShowsTheOwnLineWhenItComesBack) {
 }
 
 TEST_F(CommitTest, ASendErrorEndsTheRoundWithItsNotice) {
+  // An invalid address unticks its slot; ticking it again keeps the address.
   talk2e->Members[0].Address->SetText("no address");
+  talk2e->Members[0].Enable->SetChecked(true);
   EnableMember(2, kMember2);
   talk2e->CommitText("abc");
   EXPECT_TRUE(DisplayLinesSent().empty());
