@@ -17,12 +17,6 @@ class OwnAddressTest : public hanaso_test::AppFixture {
 protected:
   void SetUp() override { Start(); }
 
-  int Count(const std::u8string& utf8) const {
-    const std::string log = LogUtf8(), needle(reinterpret_cast<const char*>(utf8.c_str()));
-    int count = 0;
-    for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) ++count;
-    return count;
-  }
 };
 
 TEST_F(OwnAddressTest, CheckIpAddress) {
@@ -86,11 +80,11 @@ TEST_F(OwnAddressTest, SearchGoesToTheLimitedBroadcastWithTheSubnetOption) {
 TEST_F(OwnAddressTest, AnInvalidOwnAddressIsRewrittenOnlyAfterStartUp) {
   talk2e->Edit35->SetText("192.168.1");
   EXPECT_EQ(talk2e->Edit35->Text(), "10.14.1.1");
-  EXPECT_EQ(Count(u8"入力したＩＰアドレスが間違っていたので"), 1);
+  EXPECT_EQ(LogCount(u8"入力したＩＰアドレスが間違っていたので"), 1);
   EXPECT_TRUE(LogContains(u8"１０．１４．１．１に書き換えました。"));
   talk2e->Edit35->SetText("192.168.1.30");
   EXPECT_EQ(talk2e->Edit35->Text(), "192.168.1.30");
-  EXPECT_EQ(Count(u8"入力したＩＰアドレスが間違っていたので"), 1);
+  EXPECT_EQ(LogCount(u8"入力したＩＰアドレスが間違っていたので"), 1);
   talk2e->StartupComplete = false;
   talk2e->Edit35->SetText("");
   EXPECT_EQ(talk2e->Edit35->Text(), "");
@@ -113,7 +107,7 @@ TEST_F(OwnAddressTest, LeavingTheNameEditAfterAChangeShowsTheNoticeOnce) {
   talk2e->Edit30->SetText("pc-new");
   talk2e->Edit30->OnExit(talk2e->Edit30);
   talk2e->Edit30->OnExit(talk2e->Edit30);
-  EXPECT_EQ(Count(u8"「自分のパソコン」の「名前」を変えた時は、"), 1);
+  EXPECT_EQ(LogCount(u8"「自分のパソコン」の「名前」を変えた時は、"), 1);
   EXPECT_FALSE(talk2e->OwnNameChanged);
 }
 
@@ -121,7 +115,7 @@ TEST_F(OwnAddressTest, NameChangesBeforeStartUpCompletesAreSilent) {
   talk2e->StartupComplete = false;
   talk2e->Edit30->SetText("pc-loaded");
   talk2e->Edit30->OnExit(talk2e->Edit30);
-  EXPECT_EQ(Count(u8"「自分のパソコン」の「名前」を変えた時は、"), 0);
+  EXPECT_EQ(LogCount(u8"「自分のパソコン」の「名前」を変えた時は、"), 0);
 }
 
 TEST_F(OwnAddressTest, AWrongRemoteNetworkIsNamedEmptiedAndUnticksBothBoxes) {
@@ -131,8 +125,8 @@ TEST_F(OwnAddressTest, AWrongRemoteNetworkIsNamedEmptiedAndUnticksBothBoxes) {
   for (int wrong = 0; wrong < 3; ++wrong) {
     for (int i = 0; i < 3; ++i) edits[i]->SetText(i == wrong ? "192.168.1" : "192.168.5.0");
     talk2e->CheckBox72->SetChecked(true);
-    EXPECT_EQ(Count(notices[wrong]), 1) << wrong;
-    EXPECT_EQ(Count(u8"アドレスは、半角で「192.168.100.123」の様に入力します。"), wrong + 1);
+    EXPECT_EQ(LogCount(notices[wrong]), 1) << wrong;
+    EXPECT_EQ(LogCount(u8"アドレスは、半角で「192.168.100.123」の様に入力します。"), wrong + 1);
     EXPECT_EQ(edits[wrong]->Text(), "") << wrong;
     EXPECT_FALSE(talk2e->CheckBox71->Checked()) << wrong;
     EXPECT_FALSE(talk2e->CheckBox72->Checked()) << wrong;
@@ -187,7 +181,7 @@ TEST_F(OwnAddressTest, TheAddressToolsPostTheirNoticeAndTheAddressesOfThisPc) {
   EXPECT_TRUE(LogContains(u8"winipcfg.exeは、Windows95,98,MeでＩＰアドレスを表示します。"));
   forms::AsUser(*talk2e->Button38).Click();
   EXPECT_TRUE(LogContains(u8"ipconfig.exeは、Windows2000,XPでＩＰアドレスを表示します。"));
-  EXPECT_EQ(Count(u8"inet 127.0.0.1"), 2);
+  EXPECT_EQ(LogCount(u8"inet 127.0.0.1"), 2);
 }
 
 }  // namespace

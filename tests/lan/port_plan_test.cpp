@@ -29,12 +29,6 @@ protected:
     talk2e->RebindAllEndpoints();
   }
 
-  int Count(const std::u8string& utf8) const {
-    const std::string log = LogUtf8(), needle(reinterpret_cast<const char*>(utf8.c_str()));
-    int count = 0;
-    for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) ++count;
-    return count;
-  }
 
   static bool BoundAt(const net::UdpServer& server, const std::string& address, int port) {
     return server.Active() && server.Bindings.size() == 1 && server.Bindings.front().IP == address &&
@@ -85,7 +79,7 @@ TEST_F(PortPlanTest, TwelfthChannelMovesEveryEndpointAndLeavesTheBridgeStopped) 
       EXPECT_EQ(*endpoint.RolePort, port);
     }
   }
-  EXPECT_EQ(Count(u8"【通信エラー】"), 0);
+  EXPECT_EQ(LogCount(u8"【通信エラー】"), 0);
 }
 
 TEST_F(PortPlanTest, ATakenPortIsReportedOnceAndEveryOtherEndpointStillMoves) {
@@ -93,8 +87,8 @@ TEST_F(PortPlanTest, ATakenPortIsReportedOnceAndEveryOtherEndpointStillMoves) {
   blocker.Bindings.push_back({kOwnIP, 7818});
   blocker.SetActive(true);
   ChangeTo(kTwelfthChannel);
-  EXPECT_EQ(Count(u8"【通信エラー】【Bindings3】LANケーブルが外れたりルータが切れた可能性あり。"), 1);
-  EXPECT_EQ(Count(u8"【通信エラー】"), 1);
+  EXPECT_EQ(LogCount(u8"【通信エラー】【Bindings3】LANケーブルが外れたりルータが切れた可能性あり。"), 1);
+  EXPECT_EQ(LogCount(u8"【通信エラー】"), 1);
   EXPECT_FALSE(talk2e->IdUDPServer6->Active());
   for (const PlacedEndpoint& endpoint : PlacedEndpoints()) {
     if (endpoint.Server == talk2e->IdUDPServer6 || endpoint.Plan->Step == 0 ||
@@ -114,7 +108,7 @@ TEST_F(PortPlanTest, BackOnTheFirstChannelTheInquiryAndBridgeMonitorServersRetur
   EXPECT_FALSE(Fip_list->IdUDPServer4->Active());
   EXPECT_EQ(lan.OpenCount(6714), 1);
   EXPECT_EQ(lan.OpenCount(6715), 1);
-  EXPECT_EQ(Count(u8"【通信エラー】"), 0);
+  EXPECT_EQ(LogCount(u8"【通信エラー】"), 0);
 }
 
 TEST_F(PortPlanTest, AChannelTextThatNamesNoChannelCountsAsTheFirst) {
