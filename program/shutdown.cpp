@@ -1,18 +1,12 @@
 // Closing the main window: the exit files, the leave notice, the servers.
 #include "base/notice_text.h"
-#include "correction/kakunin.h"
-#include "correction/teisei.h"
-#include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "main_window/udp_endpoint.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
-#include "side_channels/karaoke.h"
-#include "side_channels/oshirase_9i.h"
-#include "side_channels/pad_input.h"
 #include "side_channels/renraku_9i.h"
-#include "slide_player/slide_mae_9s.h"
 #include "web_and_logs/log_viewer1.h"
 
 namespace {
@@ -88,19 +82,11 @@ void Ttalk2e::SaveSideLogsAtExit() {
     SaveExitText(roll.RichEdit3->Lines(), sj(u8"Julius「単語・読み」リスト.txt"));
 }
 
+// Every endpoint of the port plan, in the order the windows made them.
 void Ttalk2e::StopAllUdpServers() {
-  net::UdpServer* const servers[] = {
-      IdUDPServer1, IdUDPServer2, IdUDPServer3, Fip_list->IdUDPServer2, Fkaraoke->IdUDPServer2,
-      Fkakunin->IdUDPServer3, IdUDPServer6, IdUDPServer4, Ftemp_mae_9i->IdUDPServer3, IdUDPServer7,
-      IdUDPServer8, IdUDPServer9, IdUDPServer10, Frenraku_9i->IdUDPServer1, Fkaraoke->IdUDPServer1,
-      Fkakunin->IdUDPServer1, Foshirase_9i->IdUDPServer1, Fkakunin->IdUDPServer2, F_slide_mae_9s->IdUDPServer1,
-      Ftemp_mae_9i->IdUDPServer1, Ftemp_mae_9i->IdUDPServer2, Fsub_input_9i->IdUDPServer1,
-      Fpad_input->IdUDPServer1, Fip_list->IdUDPServer2, Fip_list->IdUDPServer3, Fip_list->IdUDPServer4,
-      Fip_list->IdUDPServer5, Fip_list->IdUDPServer6, Fip_list->IdUDPServer7, Fip_list->IdUDPServer8,
-      Fip_list->IdUDPServer9, Fip_list->IdUDPServer10, Fip_list->IdUDPServer11, Fip_list->IdUDPServer12,
-      Fip_list->IdUDPServer13, F_teisei->IdUDPServer1, IdUDPServer5};
   bool reported = false;
-  for (net::UdpServer* server : servers) {
+  for (const PlacedEndpoint& endpoint : PlacedEndpoints()) {
+    net::UdpServer* server = endpoint.Server;
     try {
       server->SetActive(false);
       server->Bindings.clear();

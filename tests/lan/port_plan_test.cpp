@@ -133,6 +133,21 @@ TEST_F(PortPlanTest, DisplayLinesGoToAndFromTheMovedPort) {
   EXPECT_EQ(lan.Sent().front().FromIP, kOwnIP);
 }
 
+TEST_F(PortPlanTest, ClosingTheMainWindowStopsEveryEndpointWhereverItIs) {
+  ChangeTo(kTwelfthChannel);
+  talk2e->Close();
+  for (const PlacedEndpoint& endpoint : PlacedEndpoints()) {
+    EXPECT_FALSE(endpoint.Server->Active()) << endpoint.Plan->Offset;
+    EXPECT_TRUE(endpoint.Server->Bindings.empty()) << endpoint.Plan->Offset;
+  }
+  for (int port = 6700; port < 7900; ++port) EXPECT_EQ(lan.OpenCount(static_cast<uint16_t>(port)), 0) << port;
+}
+
+TEST_F(PortPlanTest, ClosingStopsTheBridgeServersOfTheFirstChannelToo) {
+  talk2e->Close();
+  for (int port = 6711; port <= 6752; ++port) EXPECT_EQ(lan.OpenCount(static_cast<uint16_t>(port)), 0) << port;
+}
+
 class PortPlanStopFailureTest : public hanaso_test::AppFixture {};
 
 TEST_F(PortPlanStopFailureTest, AServerOfTheInternetWindowThatWillNotStopIsReportedAndTheRebindingGoesOn) {
