@@ -38,9 +38,6 @@ std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {
   return out;
 }
 
-// The LAN cipher comes with the cipher's own work; until then texts go as they are.
-std::string Ttalk2e::EncipherIfEnabled(const std::string& text) const { return text; }
-
 std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) {
   const uint32_t address = net::ParseIPv4(own).value_or(0);
   const uint32_t first = address >> 24;
