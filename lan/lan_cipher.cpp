@@ -1,7 +1,8 @@
 // The LAN cipher: the key field and its byte sum, the switch with its
 // captions and notice, and the scrambling of caption payloads into Base64 text.
 // Texts and keys of any length work; nothing is copied into fixed areas.
-#include <array>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/notice_text.h"

@@ -42,34 +42,6 @@ bool HandToTcpRelay(const TcpRelayStream& stream, const std::string& ownIP, cons
   return false;
 }
 
-}  // namespace
-
-// The external tools window is created last of all windows.
-bool Ttalk2e::TcpRelayMode() const { return F_DLL_main && F_DLL_main->CheckBox8->Checked(); }
-
-void Ttalk2e::SendMonitorChannel(const std::string& host, int port, const std::string& data) {
-  if (!TcpRelayMode()) return SendFromServer(*IdUDPServer2, "35b", host, port, data);
-  if (HandToTcpRelay(kMonitorStream, Edit35->Text(), host, port, data))
-    AddMemo100Line(sj(kMonitorStream.label) + JoinedFields(kMonitorStream.code, Edit35->Text(), host, port, data));
-}
-
-void Ttalk2e::SendPartnerChannel(const std::string& host, int port, const std::string& data) {
-  if (!TcpRelayMode()) return SendFromServer(*IdUDPServer4, "35c", host, port, data);
-  if (HandToTcpRelay(kPartnerStream, Edit35->Text(), host, port, data))
-    AddMemo100Line(sj(kPartnerStream.label) + JoinedFields(kPartnerStream.code, Edit35->Text(), host, port, data));
-}
-
-void Ttalk2e::SendFromServer(net::UdpServer& server, const char* tag, const std::string& host, int port,
-                             const std::string& data) {
-  try {
-    server.SendBuffer(host, static_cast<uint16_t>(port), data);
-  } catch (const net::SocketError&) {
-    PostMessageLog(SocketErrorNotice(tag));
-  }
-}
-
-namespace {
-
 // The paths that always go through the relay program: the frame, then the
 // joined fields and the labelled data in the memo.
 void RelayOnStream(const TcpRelayStream& stream, const std::string& ownIP, const std::string& host, int port,
@@ -79,7 +51,35 @@ void RelayOnStream(const TcpRelayStream& stream, const std::string& ownIP, const
   AddMemo100Line(sj(stream.label) + data);
 }
 
+// The paths that choose: UDP from the stream's own server, or one frame and
+// one memo line in TCP relay mode.
+void SendOverUdpOrRelay(Ttalk2e& window, const TcpRelayStream& stream, net::UdpServer& server, const char* tag,
+                        const std::string& host, int port, const std::string& data) {
+  if (!window.TcpRelayMode()) {
+    try {
+      server.SendBuffer(host, static_cast<uint16_t>(port), data);
+    } catch (const net::SocketError&) {
+      window.PostMessageLog(SocketErrorNotice(tag));
+    }
+    return;
+  }
+  const std::string ownIP = window.Edit35->Text();
+  if (HandToTcpRelay(stream, ownIP, host, port, data))
+    AddMemo100Line(sj(stream.label) + JoinedFields(stream.code, ownIP, host, port, data));
+}
+
 }  // namespace
+
+// The external tools window is created last of all windows.
+bool Ttalk2e::TcpRelayMode() const { return F_DLL_main && F_DLL_main->CheckBox8->Checked(); }
+
+void Ttalk2e::SendMonitorChannel(const std::string& host, int port, const std::string& data) {
+  SendOverUdpOrRelay(*this, kMonitorStream, *IdUDPServer2, "35b", host, port, data);
+}
+
+void Ttalk2e::SendPartnerChannel(const std::string& host, int port, const std::string& data) {
+  SendOverUdpOrRelay(*this, kPartnerStream, *IdUDPServer4, "35c", host, port, data);
+}
 
 void Ttalk2e::RelayInputText(const std::string& host, int port, const std::string& data) {
   RelayOnStream(kInputStream, Edit35->Text(), host, port, data);

@@ -175,10 +175,9 @@ TEST_F(CipherCaptionTest, AChannelNumberInThePlainCaptionIsGoneWhenTheSwitchGoes
   EXPECT_EQ(talk2e->Caption(), caption);
 }
 
-class CipherBeforeStartTest : public hanaso_test::AppFixture {};
-
-TEST_F(CipherBeforeStartTest, SwitchingOnBeforeTheDeferredStartPostsNoNotice) {
-  Create();
+TEST_F(CipherCaptionTest, SwitchingOnWhileTheStartIsUnderWayPostsNoNotice) {
+  // As while the start-up settings file is applied.
+  talk2e->StartupComplete = false;
   talk2e->CheckBox42->SetChecked(true);
   EXPECT_NE(talk2e->Caption().find(Sj(u8"【暗号化通信中】")), std::string::npos);
   EXPECT_FALSE(LogContains(u8"＜使い方＞"));

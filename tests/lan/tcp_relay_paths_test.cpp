@@ -167,4 +167,27 @@ TEST_F(TcpRelayTest, EmptyFieldsAreMarkedVoidAndLongOnesKeptWhole) {
                                                Frame("21", "1.2.3.4", "192.168.100.200:1", "6711", "a")}));
 }
 
+class UdpChannelFaultTest : public hanaso_test::AppFixture {};
+
+TEST_F(UdpChannelFaultTest, ASocketErrorPostsTheTagOfItsChannel) {
+  hanaso_test::FaultyLan faulty(lan);
+  net::SetBackend(&faulty);
+  Start();
+  const struct {
+    uint16_t port;
+    void (Ttalk2e::*send)(const std::string&, int, const std::string&);
+    const char8_t* notice;
+  } cases[] = {
+      {6712, &Ttalk2e::SendMonitorChannel, u8"【通信エラー】【35b】LANケーブルが外れたりルータが切れた可能性あり。"},
+      {6719, &Ttalk2e::SendPartnerChannel, u8"【通信エラー】【35c】LANケーブルが外れたりルータが切れた可能性あり。"},
+  };
+  for (const auto& c : cases) {
+    faulty.failingSendPort = c.port;
+    (talk2e->*c.send)("192.168.1.21", c.port, "x");
+    EXPECT_TRUE(LogContains(c.notice)) << LogUtf8();
+  }
+  app.reset();
+  net::SetBackend(&lan);
+}
+
 }  // namespace
