@@ -2,16 +2,31 @@
 #include <string>
 
 #include "platform/forms/forms.h"
+#include "platform/system/dde.h"
 
 class TF_DLL_main : public forms::Form {
 public:
   TF_DLL_main(forms::Component* owner, std::string name);
 
+  forms::CheckBox* CheckBox8 = nullptr;   // "TCP/IPで通信する"
   forms::CheckBox* CheckBox11 = nullptr;  // "モニター部はUDPで通信する"
   forms::CheckBox* CheckBox13 = nullptr;  // "Hanaso_Partnerを起動する。"
   forms::Edit* Edit11 = nullptr;          // send box of the partner program link
   // The last text a speech recogniser delivered.
   std::string LastRecognisedText;
+
+  // === TCP relay program and relay companion (tcp_relay.cpp) ================
+  forms::Memo* Memo100 = nullptr;  // message memo of the relay paths
+  forms::Memo* Memo101 = nullptr;  // frames handed to the TCP relay program
+  // The conversation with the partner program or the TCP relay program,
+  // whichever it was last linked to.
+  sys::dde::Client DdeClientConv2;
+  // Lays the five fields out as a frame and pokes it to the TCP relay program;
+  // false, with nothing sent or logged, for data of 1024 bytes or more.
+  bool SendToTcpRelay(const std::string& code, const std::string& ownIP, const std::string& host,
+                      const std::string& port, const std::string& data);
+  // One datagram copy for the relay companion; nothing while it is closed.
+  void RelaySendPacket(const std::string& kind, const std::string& port, const std::string& payload);
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

@@ -38,9 +38,6 @@ std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {
   return out;
 }
 
-// The LAN cipher comes with the cipher's own work; until then texts go as they are.
-std::string Ttalk2e::EncipherIfEnabled(const std::string& text) const { return text; }
-
 // The fields are kept as the own address writes them; callers send only
 // from a valid own address, which has four.
 std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) const {

@@ -39,7 +39,8 @@ void Ttalk2e::IdUDPServer9UDPRead(net::UdpServer*, const std::string& data, cons
   ApplyRemoteUndo(peerIP, data);
 }
 
-void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& text) {
+void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& received) {
+  const std::string text = CheckBox42->Checked() ? DecipherText(received) : received;
   for (const CommandWord& command : kCommandWords)
     if (text == command.inDisplay) return ApplyRemoteUndo(sender, command.word);
   if (CheckBox85->Checked()) return Fwa_stop_moni->HoldText(sender, text);

@@ -1,8 +1,140 @@
-// The key byte sum of the LAN cipher.
+// The LAN cipher: the key field and its byte sum, the switch with its
+// captions and notice, and the scrambling of caption payloads into Base64 text.
+// Texts and keys of any length work; nothing is copied into fixed areas.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
+#include "base/notice_text.h"
+#include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+
+namespace {
+
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The value of a Base64 character ("=" counts 0), or -1 outside the alphabet.
+int Base64Value(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  if (c == '=') return 0;
+  return -1;
+}
+
+// Equal bytes stay as they are, so the result never holds a zero byte; the
+// same rule undoes itself.
+void MixWithKey(std::string& bytes, const std::string& key, int keyByteSum) {
+  const size_t m = key.size();
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char k = key[(i + static_cast<size_t>(keyByteSum)) % m];
+    if (bytes[i] != k) bytes[i] = static_cast<char>(bytes[i] ^ k);
+  }
+}
+
+}  // namespace
+
+std::string Ttalk2e::InterleaveHalves(const std::string& s) {
+  const size_t h = s.size() / 2;
+  std::string out = s;
+  for (size_t i = 0; i < h; ++i) {
+    out[2 * i] = s[i];
+    out[2 * i + 1] = s[h + i];
+  }
+  return out;
+}
+
+std::string Ttalk2e::DeinterleaveHalves(const std::string& s) {
+  const size_t h = s.size() / 2;
+  std::string out = s;
+  for (size_t i = 0; i < h; ++i) {
+    out[i] = s[2 * i];
+    out[h + i] = s[2 * i + 1];
+  }
+  return out;
+}
+
+void Ttalk2e::RotateRightOneBit(std::string& s) {
+  if (s.empty()) return;
+  unsigned char carry = static_cast<unsigned char>(s.back()) & 1u;
+  for (char& c : s) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    c = static_cast<char>((byte >> 1) | (carry << 7));
+    carry = byte & 1u;
+  }
+}
+
+void Ttalk2e::RotateLeftOneBit(std::string& s) {
+  if (s.empty()) return;
+  unsigned char carry = static_cast<unsigned char>(s.front()) >> 7;
+  for (size_t i = s.size(); i-- > 0;) {
+    const unsigned char byte = static_cast<unsigned char>(s[i]);
+    s[i] = static_cast<char>(((byte << 1) & 0xFFu) | carry);
+    carry = byte >> 7;
+  }
+}
+
+std::string Ttalk2e::Base64Encode(const std::string& bytes) {
+  const std::string input = bytes.substr(0, bytes.find('\0'));
+  std::string out;
+  out.reserve((input.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < input.size(); i += 3) {
+    const size_t count = std::min<size_t>(3, input.size() - i);
+    uint32_t group = 0;
+    for (size_t j = 0; j < 3; ++j)
+      group = (group << 8) | (j < count ? static_cast<unsigned char>(input[i + j]) : 0u);
+    for (size_t j = 0; j < 4; ++j)
+      out += j <= count ? kBase64Alphabet[(group >> (18 - 6 * j)) & 0x3Fu] : '=';
+  }
+  return out;
+}
+
+int Ttalk2e::Base64Decode(const std::string& text, std::string& out) {
+  out.clear();
+  if (text.empty()) return -1;
+  if (text.size() % 4 != 0) return -2;
+  for (size_t i = 0; i < text.size(); i += 4) {
+    uint32_t group = 0;
+    for (size_t j = 0; j < 4; ++j) {
+      const int value = Base64Value(static_cast<unsigned char>(text[i + j]));
+      if (value < 0) {
+        out.clear();
+        return -3;
+      }
+      group = (group << 6) | static_cast<uint32_t>(value);
+    }
+    // A group's bytes end at its first zero byte, so padding adds nothing.
+    for (int shift = 16; shift >= 0; shift -= 8) {
+      const char byte = static_cast<char>((group >> shift) & 0xFFu);
+      if (byte == '\0') break;
+      out += byte;
+    }
+  }
+  return 0;
+}
+
+std::string Ttalk2e::EncipherText(const std::string& text) const {
+  if (text.empty()) return {};
+  std::string bytes = InterleaveHalves(text);
+  RotateRightOneBit(bytes);
+  MixWithKey(bytes, Edit1->Text(), KeyByteSum);
+  return Base64Encode(bytes);
+}
+
+std::string Ttalk2e::DecipherText(const std::string& text) const {
+  std::string bytes;
+  if (text.empty() || Base64Decode(text, bytes) != 0) return {};
+  MixWithKey(bytes, Edit1->Text(), KeyByteSum);
+  RotateLeftOneBit(bytes);
+  return DeinterleaveHalves(bytes);
+}
+
+std::string Ttalk2e::EncipherIfEnabled(const std::string& text) const {
+  return CheckBox42->Checked() ? EncipherText(text) : text;
+}
 
 void Ttalk2e::UpdateKeyByteSum() {
   if (Edit1->Text().empty()) {
@@ -16,3 +148,48 @@ void Ttalk2e::UpdateKeyByteSum() {
 }
 
 void Ttalk2e::Edit1Change(forms::Component*) { UpdateKeyByteSum(); }
+
+void Ttalk2e::CheckBox42Click(forms::Component*) {
+  const std::string mark = sj(u8"【暗号化通信中】");
+  if (CheckBox42->Checked()) {
+    for (size_t k : {kPlainMainCaption, kChannelBaseMainCaption, kPlainSubInputCaption, kChannelBaseSubInputCaption})
+      CaptionBases[k] += mark;
+  } else {
+    CaptionBases[kPlainMainCaption] = CaptionBases[kChannelBaseMainCaption] = CaptionBases[kUnmarkedMainCaption];
+    CaptionBases[kPlainSubInputCaption] = CaptionBases[kChannelBaseSubInputCaption] =
+        CaptionBases[kUnmarkedSubInputCaption];
+  }
+  ShowPlainCaptions();
+  if (StartupComplete && CheckBox42->Checked()) PostMessageLog(CipherNotice());
+}
+
+void Ttalk2e::ShowPlainCaptions() {
+  std::string partnerMark;
+  if (PartnerSlot >= 1 && PartnerSlot <= 8)
+    partnerMark = sj(u8"＜") + Members[static_cast<size_t>(PartnerSlot - 1)].Name->Text() + sj(u8"＞");
+  SetCaption(CaptionBases[kPlainMainCaption] + partnerMark);
+  if (Fsub_input_9i) Fsub_input_9i->SetCaption(CaptionBases[kPlainSubInputCaption] + partnerMark);
+}
+
+std::string Ttalk2e::CipherNotice() {
+  return NoticeText({
+             u8"「通信を暗号化する」のチェックを入れると入力や前ロールなどをパスワードで暗号化して送信します。",
+             u8"暗号化中は、メインウィンドとサブ入力ウィンドのキャプション部に「【暗号化通信中】」と表示します。",
+             u8"",
+             u8"＜使い方＞",
+             u8"インターネットや学校・会社などの不特定多数が共用するネットワークでＨａｎａｓｏを使う場合、",
+             u8"万が一、通信をモニター（覗き見）されると入力した内容がそのまま見えてしまいます。",
+             u8"このような場合、チェックを入れると暗号化されて内容が分からなくなります。",
+             u8"",
+             u8"ＨＵＢなどで情報保障専用のＬＡＮを組んで入力する場合は必要ありません。",
+             u8"",
+             u8"＜注意＞",
+             u8"全てのＨａｎａｓｏで同じパスワードを入力し、チェックを入れてください。",
+             u8"暗号化した文を「チェックを入れない」Ｈａｎａｓｏが受信すると英数字の羅列になります。",
+             u8"暗号化しない文を「チェックを入れた」Ｈａｎａｓｏが受信すると「空行を表示」します。",
+             u8"パスワードが合っていない暗号文を「チェックを入れた」Ｈａｎａｓｏが受信すると",
+             u8"意味の無い文字の羅列が表示されます。",
+             u8"",
+         }) +
+         "\n";
+}

@@ -1,4 +1,4 @@
-// The leave notice to every enabled member.
+// The leave notice to every enabled member, and through the TCP relay program in its mode.
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -12,4 +12,6 @@ void Ttalk2e::SendLeaveNotice() {
   } catch (const net::SocketError&) {
     PostMessageLog(SocketErrorNotice("33"));
   }
+  // The relay program carries it as well, for members reached over TCP only.
+  if (TcpRelayMode()) RelayLeaveNotice("$all_member$", LeavePort, notice);
 }

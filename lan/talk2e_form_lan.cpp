@@ -58,6 +58,7 @@ void Ttalk2e::CreateLanControls() {
   CheckBox22 = forms::Box(*this, "CheckBox22", partner, u8"入力をＬＡＮに流す。", true);
   Edit1 = forms::Field(*this, "Edit1", partner, u8"仮の合言葉をここに入れる");
   Edit1->SetMaxLength(254);
+  CheckBox42 = forms::Box(*this, "CheckBox42", partner, u8"通信を暗号化する。→パスワード");
 
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &DisplayPort);
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &MonitorPort);
@@ -71,6 +72,7 @@ void Ttalk2e::CreateLanControls() {
   IdUDPServer10 = MakeUdpEndpoint(*this, "IdUDPServer10", &LeavePort);
 
   Edit1->OnChange = forms::Handler(this, &Ttalk2e::Edit1Change);
+  CheckBox42->OnClick = forms::Handler(this, &Ttalk2e::CheckBox42Click);
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
                                    uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
   IdUDPServer9->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,

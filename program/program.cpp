@@ -175,7 +175,7 @@ void ForgetAllWindows() {
   ForgetPlacedEndpoints();
 }
 
-int RunHanasoMain(int argc, char** argv) {
+int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Application&)>& windowsCreated) {
   forms::ScriptedDialogs dialogs;
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc) dialogs.Answers = forms::ScriptedDialogs::ParseList(argv[++i]);
@@ -196,6 +196,7 @@ int RunHanasoMain(int argc, char** argv) {
     CloseOnSignal closeOnSignal(loop);
     app.Guarded([&] {
       CreateAllWindows(app);
+      if (windowsCreated) windowsCreated(app);
       app.Run();
     });
   }

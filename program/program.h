@@ -1,6 +1,7 @@
 #pragma once
 // The program entry: single-copy check, the windows in their fixed order,
 // the message loop.
+#include <functional>
 #include <string>
 
 #include "platform/forms/dialogs.h"
@@ -22,4 +23,5 @@ void ForgetAllWindows();
 
 // Runs HanasoMain: "--headless" (the only front end there is for now) and
 // "--answers yes,no,..." to answer dialogs in order. Returns the exit code.
-int RunHanasoMain(int argc, char** argv);
+// A test copy of the program attaches what drives it once the windows exist.
+int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Application&)>& windowsCreated = {});

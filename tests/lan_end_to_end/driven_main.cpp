@@ -1,0 +1,139 @@
+// A test copy of HanasoMain that a test drives over standard input and
+// output, one UTF-8 command a line. Each command is answered by zero or more
+// lines starting "= " and then "ok" or "error <reason>":
+//   commit <text>      commits a line as the typist's Enter does
+//   check <box> 0|1    unticks or ticks a check box of the main window
+//   set <edit> <text>  sets the text of an edit of the main window
+//   display            the lines of DisplayBuffer
+//   started            answers once the deferred start has run
+//   await <text>       answers once a DisplayBuffer line contains text
+//   quit               closes the main window
+// Commands wait their turn while one of them waits.
+#include <unistd.h>
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "main_window/talk2e.h"
+#include "platform/forms/application.h"
+#include "platform/text/cp932.h"
+#include "program/program.h"
+
+namespace {
+
+constexpr evloop::Millis kWaitStep = 10;
+constexpr int kWaitSteps = 1000;  // ten seconds
+
+void Answer(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+bool DisplayHolds(const std::string& utf8) {
+  const std::string wanted = text::FromUtf8(utf8);
+  for (const std::string& line : talk2e->Display->Lines().Lines())
+    if (line.find(wanted) != std::string::npos) return true;
+  return false;
+}
+
+class StdinDriver {
+public:
+  explicit StdinDriver(forms::Application& app) : app_(app) {
+    app_.Loop().WatchReadable(STDIN_FILENO, [this] { ReadInput(); });
+  }
+
+private:
+  void ReadInput() {
+    char chunk[4096];
+    const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
+    if (got <= 0) {
+      // The test is gone: end as a closed window does.
+      if (talk2e) talk2e->Close();
+      return;
+    }
+    input_.append(chunk, static_cast<size_t>(got));
+    for (size_t end; (end = input_.find('\n')) != std::string::npos; input_.erase(0, end + 1))
+      queue_.push_back(input_.substr(0, end));
+    RunQueued();
+  }
+
+  void RunQueued() {
+    while (!waiting_ && !queue_.empty()) {
+      const std::string command = queue_.front();
+      queue_.pop_front();
+      Execute(command);
+    }
+  }
+
+  void Execute(const std::string& command) {
+    const size_t space = command.find(' ');
+    const std::string verb = command.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : command.substr(space + 1);
+    if (verb == "commit") {
+      talk2e->CommitText(text::FromUtf8(rest));
+      Answer("ok");
+    } else if (verb == "check" || verb == "set") {
+      SetControl(verb, rest);
+    } else if (verb == "display") {
+      for (const std::string& line : talk2e->Display->Lines().Lines()) Answer("= " + text::ToUtf8(line));
+      Answer("ok");
+    } else if (verb == "started") {
+      WaitUntil([] { return talk2e->StartupComplete; });
+    } else if (verb == "await") {
+      WaitUntil([rest] { return DisplayHolds(rest); });
+    } else if (verb == "quit") {
+      Answer("ok");
+      talk2e->Close();
+    } else {
+      Answer("error unknown command " + verb);
+    }
+  }
+
+  void SetControl(const std::string& verb, const std::string& rest) {
+    const size_t space = rest.find(' ');
+    const std::string name = rest.substr(0, space);
+    const std::string value = space == std::string::npos ? "" : rest.substr(space + 1);
+    forms::Component* control = talk2e->FindComponent(name);
+    if (auto* box = dynamic_cast<forms::CheckBox*>(control); box && verb == "check") {
+      box->SetChecked(value == "1");
+      return Answer("ok");
+    }
+    if (auto* edit = dynamic_cast<forms::Edit*>(control); edit && verb == "set") {
+      edit->SetText(text::FromUtf8(value));
+      return Answer("ok");
+    }
+    Answer("error no such control " + name);
+  }
+
+  // Answers "ok" once done holds, checking every few milliseconds, or an
+  // error when it does not come true in time.
+  void WaitUntil(std::function<bool()> done) {
+    if (done()) return Answer("ok");
+    waiting_ = true;
+    int steps = 0;
+    timer_ = app_.Loop().StartTimer(kWaitStep, [this, done = std::move(done), steps]() mutable {
+      const bool holds = done();
+      if (!holds && ++steps < kWaitSteps) return;
+      app_.Loop().StopTimer(timer_);
+      Answer(holds ? "ok" : "error timed out");
+      waiting_ = false;
+      RunQueued();
+    });
+  }
+
+  forms::Application& app_;
+  std::string input_;
+  std::deque<std::string> queue_;
+  bool waiting_ = false;
+  evloop::TimerId timer_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::unique_ptr<StdinDriver> driver;
+  return RunHanasoMain(argc, argv, [&](forms::Application& app) { driver = std::make_unique<StdinDriver>(app); });
+}
