@@ -37,6 +37,16 @@ std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {
   return out;
 }
 
+std::string Ttalk2e::NewlinesToMarks(const std::string& text) {
+  std::string out = text;
+  for (size_t i = 0; i + 1 < out.size(); ++i) {
+    if (out[i] != '\r' || out[i + 1] != '\n') continue;
+    out.replace(i, 2, sj(u8"■"));
+    ++i;
+  }
+  return out;
+}
+
 // The LAN cipher comes with the cipher's own work; until then texts go as they are.
 std::string Ttalk2e::EncipherIfEnabled(const std::string& text) const { return text; }
 std::string Ttalk2e::DecipherText(const std::string& text) const { return text; }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <regex>
 
+#include "base/settings_text.h"
 #include "base/time_text.h"
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
@@ -56,9 +57,27 @@ void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& d
     RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + "," + text);
     if (StartsWithTimePrefix(text)) text.erase(0, kTimePrefixLength);
   }
+  if (!LiveCaptionFlag) RestoreLiveCaptions();
   if (CheckBox85->Checked()) return Fwa_stop_moni->HoldText(sender, text);
   ShowReceivedLine(sender, text, false, false);
   if (CheckBox69->Checked()) BringToFront();
+}
+
+void Ttalk2e::RestoreLiveCaptions() {
+  LiveCaptionFlag = true;
+  const std::string saved = ProgramFolder + sj(u8"リアル・スライド切替.dp9");
+  Memo5->Lines().Clear();
+  // With "表示ﾌﾗｯｼｭを防止" only the basic display keys come back; that reader
+  // comes with the settings' own work, so until then every key does.
+  if (text::FileExists(saved) && Memo5->Lines().LoadFromFile(saved, kMaxSettingsFileBytes)) {
+    ApplySettingsLines();
+    if (CheckBox67->Checked()) AutoFitLines();
+    RenderDisplay();
+    if (SecondSurfaceActive) RenderSecondDisplay();
+  }
+  for (int row = 0; row < Scroll.VisibleLines; ++row) RichEdit2->Lines().Add("");
+  Scroll.LineTotal = RichEdit2->Lines().Count();
+  FillWithDisplayColour(*Image1);
 }
 
 bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text) {

@@ -73,6 +73,16 @@ void Ttalk2e::CheckBox22Click(forms::Component*) {
   CheckBox22->SetFontColor(CheckBox22->Checked() ? kWindowText : gfx::kRed);
 }
 
+// All-teams mode excludes the parallel display and the bridge's passing of
+// web lines to the LAN.
+void Ttalk2e::CheckBox73Click(forms::Component*) {
+  if (!CheckBox73->Checked()) return;
+  UntickWithNotice(CheckBox9, {u8"「表示１」ページの「平行表示方式（通訳入力）」のチェックを外しました。"});
+  if (!F_DLL_main->CheckBox23->Checked()) return;
+  CheckBox73->SetChecked(false);
+  PostMessageLog(sj(u8"「（同じチャンネルの）他の入力班の全員に送信する。」は、ブリッジ送信チェックを外してください。"));
+}
+
 void Ttalk2e::CheckBox33Click(forms::Component*) {
   if (!CheckBox33->Checked()) return;
   PostMessageLog(sj(u8"「（同じチャンネルの）他の入力班の全員に送信する。」のチェックを入れた時、"

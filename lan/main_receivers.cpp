@@ -1,5 +1,7 @@
-// The main window's receivers of the display and undo ports, each one row of
-// the common receive pattern.
+// The main window's receivers, each one row of the common receive pattern.
+// The display and undo ports hand their texts on; the monitor, correction
+// and eight-person monitor ports answer probes and mark punches, and their
+// parsers come with the streams they carry.
 #include <memory>
 #include <string>
 
@@ -11,10 +13,35 @@
 
 namespace {
 
-constexpr size_t kDisplayPortLimit = 1023;
-constexpr size_t kUndoPortLimit = 255;
+constexpr size_t kLongPortLimit = 1023;
+constexpr size_t kShortPortLimit = 255;
 // The display port answers a probe this long after it came.
 constexpr evloop::Millis kDisplayProbeDelay = 50;
+
+// Punch status columns.
+enum PunchColumn { kDisplayColumn = 0, kMonitorColumn = 1, kEightMonitorColumn = 2, kUndoColumn = 3 };
+
+// A route with its server, role port, gates, punch log labels, error tag and
+// punch column; labels name the first channel's port on every channel.
+std::shared_ptr<ReceiveRoute> NewRoute(net::UdpServer* server, const int& rolePort, std::vector<ReceiveRoute::Gate> gates,
+                                       const char8_t* label, const char* tag, int column) {
+  auto route = std::make_shared<ReceiveRoute>();
+  route->Server = server;
+  route->RolePort = &rolePort;
+  route->Gates = std::move(gates);
+  route->ProbeLabel = sj(label) + sj(u8"■パンチ■");
+  route->AnswerLabel = sj(label) + sj(u8"■応答■");
+  route->Tag = tag;
+  route->PunchColumn = column;
+  return route;
+}
+
+// The server takes every datagram through the route.
+void Listen(std::shared_ptr<const ReceiveRoute> route) {
+  route->Server->OnUDPRead = [route](net::UdpServer*, const std::string& data, const std::string& peer, uint16_t) {
+    ReceiveByPattern(*route, data, peer);
+  };
+}
 
 }  // namespace
 
@@ -26,17 +53,12 @@ void Ttalk2e::CreateMainReceivers() {
     return CheckBox73->Checked() && sender == ClassfulBroadcastAddress(sender);
   };
 
+  auto display = NewRoute(IdUDPServer1, DisplayPort,
+                          {SizeLimit(kLongPortLimit, sj(u8"【不整通信-⑤LAN】表示部に1024バイトを越えるデータを受信した")),
+                           sendingToLan},
+                          u8"ａ）①表示部（６７１１）", "37", kDisplayColumn);
   DisplayProbeAnswers = std::make_shared<DelayedProbeAnswers>(
       kDisplayProbeDelay, [this](const std::string& sender) { AnswerProbe(*DisplayRoute, sender); });
-  auto display = std::make_shared<ReceiveRoute>();
-  display->Server = IdUDPServer1;
-  display->RolePort = &DisplayPort;
-  display->Gates = {SizeLimit(kDisplayPortLimit, sj(u8"【不整通信-⑤LAN】表示部に1024バイトを越えるデータを受信した")),
-                    sendingToLan};
-  display->ProbeLabel = sj(u8"ａ）①表示部（６７１１）■パンチ■");
-  display->AnswerLabel = sj(u8"ａ）①表示部（６７１１）■応答■");
-  display->Tag = "37";
-  display->PunchColumn = 0;
   display->DelayedAnswers = DisplayProbeAnswers.get();
   display->OnProbeAnswer = [this](const std::string& sender) {
     if (const int slot = Members.Find(sender)) Fip_list->PunchReplyFlags[static_cast<size_t>(slot)] = true;
@@ -51,17 +73,12 @@ void Ttalk2e::CreateMainReceivers() {
   };
   DisplayRoute = display;
 
-  auto undo = std::make_shared<ReceiveRoute>();
-  undo->Server = IdUDPServer9;
-  undo->RolePort = &UndoPort;
-  undo->Gates = {sendingToLan, SenderInSearchList, SizeLimit(kUndoPortLimit),
-                 [fromBroadcastAddress](const std::string&, const std::string& sender) {
-                   return !fromBroadcastAddress(sender);
-                 }};
-  undo->ProbeLabel = sj(u8"ｉ）④Ｕｎｄｏ（６７２３）■パンチ■");
-  undo->AnswerLabel = sj(u8"ｉ）④Ｕｎｄｏ（６７２３）■応答■");
-  undo->Tag = "87";
-  undo->PunchColumn = 3;
+  auto undo = NewRoute(IdUDPServer9, UndoPort,
+                       {sendingToLan, SenderInSearchList, SizeLimit(kShortPortLimit),
+                        [fromBroadcastAddress](const std::string&, const std::string& sender) {
+                          return !fromBroadcastAddress(sender);
+                        }},
+                       u8"ｉ）④Ｕｎｄｏ（６７２３）", "87", kUndoColumn);
   undo->Parse = [this](const std::string& text, const std::string& sender) {
     if (TcpRelayMode()) return;
     ApplyRemoteUndo(text, sender, false);
@@ -74,6 +91,15 @@ void Ttalk2e::CreateMainReceivers() {
                                    uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
   IdUDPServer9->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
                                    uint16_t port) { IdUDPServer9UDPRead(server, data, peer, port); };
+
+  Listen(NewRoute(IdUDPServer2, MonitorPort, {SizeLimit(kLongPortLimit)}, u8"ｂ）②モニター部（６７１２）", "38",
+                  kMonitorColumn));
+  Listen(NewRoute(IdUDPServer3, CorrectionPort, {SenderInSearchList, SizeLimit(kLongPortLimit)},
+                  u8"ｃ）修正通信（６７１３）", "39", -1));
+  Listen(NewRoute(IdUDPServer7, EightMonitorPort,
+                  {[this](const std::string&, const std::string&) { return CheckBox12->Checked(); },
+                   SizeLimit(kLongPortLimit, sj(u8"【不整通信-⑥LAN】8人モニタに1024バイトを越えるデータを受信した"))},
+                  u8"ｇ）③８人モニター（６７２１）", "67", kEightMonitorColumn));
 }
 
 void Ttalk2e::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {

@@ -139,5 +139,25 @@ TEST_F(DisplayReceivingTest, ThePartnerProgramRecordsMembersLinesUnderTheirSlotC
   EXPECT_EQ(PartnerPokes, std::vector<std::string>{"31A"});
 }
 
+TEST_F(DisplayReceivingTest, TheFirstLineAfterASlideShowBringsTheLiveSettingsBackUnderAScreenOfEmptyLines) {
+  Set(talk2e->CheckBox99, false);
+  const int rows = talk2e->Scroll.VisibleLines;
+  ASSERT_GT(rows, 0);
+  std::vector<std::string> expected(static_cast<size_t>(rows), "");
+  expected.push_back("first");
+  for (const bool saved : {false, true}) {
+    if (saved) WriteFile(reinterpret_cast<const char*>(u8"リアル・スライド切替.dp9"), "not a settings text\r\n");
+    talk2e->LiveCaptionFlag = false;
+    Set(talk2e->CheckBox99, false);
+    Receive(kMember1, std::string("first"));
+    Receive(kMember1, std::string("second"));
+    std::vector<std::string> lines = NewLines();
+    ASSERT_EQ(lines.size(), expected.size() + 1) << saved;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end() - 1), expected) << saved;
+    EXPECT_TRUE(talk2e->LiveCaptionFlag);
+    EXPECT_EQ(LogContains(u8"表示設定ファイルのバージョンが違います"), saved);
+  }
+}
+
 }  // namespace
 }  // namespace hanaso_test

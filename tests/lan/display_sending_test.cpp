@@ -139,3 +139,23 @@ TEST_F(DisplaySendingTest, TheLanSwitchShowsItsStateInTheCaptionColour) {
 
 }  // namespace
 }  // namespace hanaso_test
+
+namespace hanaso_test {
+namespace {
+
+class AllTeamsSwitchTest : public LanFixture {};
+
+TEST_F(AllTeamsSwitchTest, TickingEndsTheParallelDisplayAndIsRefusedWhileTheBridgePassesWebLines) {
+  talk2e->CheckBox9->SetChecked(true);
+  talk2e->CheckBox73->SetChecked(true);
+  EXPECT_FALSE(talk2e->CheckBox9->Checked());
+  EXPECT_TRUE(LogContains(u8"「表示１」ページの「平行表示方式（通訳入力）」のチェックを外しました。"));
+  talk2e->CheckBox73->SetChecked(false);
+  F_DLL_main->CheckBox23->SetChecked(true);
+  talk2e->CheckBox73->SetChecked(true);
+  EXPECT_FALSE(talk2e->CheckBox73->Checked());
+  EXPECT_TRUE(LogContains(u8"「（同じチャンネルの）他の入力班の全員に送信する。」は、ブリッジ送信チェックを外してください。"));
+}
+
+}  // namespace
+}  // namespace hanaso_test

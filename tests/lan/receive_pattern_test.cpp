@@ -76,6 +76,35 @@ TEST_F(ReceivePatternTest, EachPortAnswersFiltersAndParsesByItsRow) {
   }
 }
 
+TEST_F(ReceivePatternTest, TheStreamPortsAnswerProbesByTheirRows) {
+  struct Case {
+    uint16_t port;
+    const char* from;
+    bool fixedList, eightMonitorOn, answered;
+  };
+  const Case cases[] = {
+      {6712, kOutsider, true, false, true},   // the monitor port has no sender filter
+      {6713, kOutsider, true, false, false},  // the correction port has
+      {6713, kMember1, true, false, true},
+      {6713, kOutsider, false, false, true},
+      {6721, kOutsider, true, true, true},    // nor has the eight-person monitor port,
+      {6721, kMember1, false, false, false},  // which listens only while it is on
+  };
+  for (const Case& c : cases) {
+    Fip_list->CheckBox44->SetChecked(c.fixedList);
+    talk2e->CheckBox12->SetChecked(c.eightMonitorOn);
+    EXPECT_EQ(Send(c.from, c.port, "$UPP1$").answered, c.answered) << c.port << " from " << c.from;
+  }
+  Fip_list->CheckBox31->SetChecked(true);
+  Send(kMember1, 6712, "$UPP2$");
+  Send(kMember1, 6721, "$UPP1$");
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(0, 1), Sj(u8"②モニタ"));
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(0, 2), Sj(u8"●８人"));
+  talk2e->CheckBox12->SetChecked(true);
+  Send(kMember1, 6721, "$UPP1$");
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(0, 2), Sj(u8"▲８人"));
+}
+
 TEST_F(ReceivePatternTest, TheDisplayPortAnswersFiftyMsLaterOnceHoweverManyProbesCame) {
   lan.ClearSent();
   for (int n = 0; n < 100; ++n) lan.Inject(kMember1, 6711, kOwnIP, 6711, "$UPP1$");
@@ -136,6 +165,34 @@ TEST_F(ReceivePatternTest, AFailedProbeAnswerIsReportedWithThePortsTag) {
   clocked.failingSendPort = 6723;
   Send(kMember1, 6723, "$UPP1$");
   EXPECT_TRUE(LogContains(u8"【通信エラー】【87】LANケーブルが外れたりルータが切れた可能性あり。"));
+}
+
+}  // namespace
+}  // namespace hanaso_test
+
+namespace hanaso_test {
+namespace {
+
+TEST(ReceivedTextTest, LineBreaksBecomeMarksOnlyAsWholePairs) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"A\r\nB", "A" + Sj(u8"■") + "B"},
+      {"A\nB\rC", "A\nB\rC"},
+      {"\r\r\n\n", "\r" + Sj(u8"■") + "\n"},
+      {"\r\n\r\n", Sj(u8"■■")},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(Ttalk2e::NewlinesToMarks(in), out);
+}
+
+TEST(ReceivedTextTest, CleaningKeepsTheLengthAndWholeCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"A\tB", "A B"},
+      {std::string("A\0B", 3), "A@B"},
+      {Sj(u8"■"), Sj(u8"■")},
+      {"A\xA0", "A@"},
+      {"\x82\xA0", "\x82\xA0"},
+      {"\xFD", "@"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(Ttalk2e::SanitizeReceivedText(in), out);
 }
 
 }  // namespace
