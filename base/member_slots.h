@@ -14,7 +14,7 @@ struct MemberSlot {
   forms::CheckBox* Enable = nullptr;
   forms::Edit* Name = nullptr;
   forms::Edit* Address = nullptr;
-  forms::CheckBox* Bridge = nullptr;
+  forms::CheckBox* Bridge = nullptr;  // ticked: reached through the internet window's bridge
 };
 
 // The eight rows, slot 1 first.

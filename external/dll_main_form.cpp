@@ -9,6 +9,8 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox8 = forms::Box(*this, "CheckBox8", this, u8"TCP/IPで通信する");
   CheckBox11 = forms::Box(*this, "CheckBox11", this, u8"モニター部はUDPで通信する");
   CheckBox13 = forms::Box(*this, "CheckBox13", this, u8"Hanaso_Partnerを起動する。");
+  CheckBox23 = forms::Box(*this, "CheckBox23", this, u8"Brg受信(Web→このPC→LAN)");
+  CheckBox15 = forms::Box(*this, "CheckBox15", this, u8"「LANも記録する」の制御用チェック");
   Edit11 = forms::Field(*this, "Edit11", this, u8"");
   Memo100 = forms::Place(Make<forms::Memo>("Memo100"), this);
   Memo100->Lines().Add(sj(u8"Memo100 メッセージ"));

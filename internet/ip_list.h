@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <string>
 
+#include "base/punch_status_table.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
 
@@ -65,6 +67,39 @@ public:
   // Display echo-back: what this PC shows, to every enabled member.
   void SendEchoBack(const std::string& text);
   void Timer1Timer(forms::Component* Sender);
+
+  // === What the main window's caption senders and receivers read ==============
+  forms::CheckBox* CheckBox31 = nullptr;  // "ﾊﾟﾝﾁ記録": receivers mark PunchStatus
+  forms::CheckBox* CheckBox42 = nullptr;  // "詳細": a log line for every probe and answer
+  forms::CheckBox* CheckBox44 = nullptr;  // "ｲﾝﾀｰﾈｯﾄ固定(下のIPのみ通信)"
+  forms::CheckBox* CheckBox47 = nullptr;  // "不整通信ﾁｪｯｸ"
+  forms::CheckBox* CheckBox72 = nullptr;  // "⑩追加・表示": a third (and fourth) anti-drop send
+  forms::CheckBox* CheckBox74 = nullptr;  // "速く": 10 ms between anti-drop sends
+  forms::CheckBox* CheckBox75 = nullptr;  // "このﾊﾟｿｺﾝは表示機"
+  forms::CheckBox* CheckBox77 = nullptr;  // "①班内表示": a pause before each member after the first
+  forms::CheckBox* CheckBox78 = nullptr;  // "速く": that pause 5 ms
+  forms::CheckBox* CheckBox81 = nullptr;  // "ハーフ": no fourth anti-drop send
+  // The search-address list (group "探索するＩＰアドレス"), row 1 first.
+  std::array<forms::CheckBox*, 8> SearchRowEnables{};
+  std::array<forms::Edit*, 8> SearchRowNames{};
+  std::array<forms::Edit*, 8> SearchRowAddresses{};
+  PunchStatusTable PunchStatus;
+  // Raised per member slot when its display server answers a probe.
+  std::array<bool, 9> PunchReplyFlags{};
+
+  // 1 when address is in none of the ticked search rows, 0 when it is in one.
+  int NotInSearchList(const std::string& address) const {
+    for (size_t row = 0; row < SearchRowEnables.size(); ++row)
+      if (SearchRowEnables[row]->Checked() && SearchRowAddresses[row]->Text() == address) return 0;
+    return 1;
+  }
+  // The receivers' sender filter: outside the list while the list is fixed.
+  bool SenderFilteredOut(const std::string& address) const {
+    return CheckBox44->Checked() && NotInSearchList(address) == 1;
+  }
+
+private:
+  void CreateCaptionNetworkControls();
 };
 
 inline TFip_list* Fip_list = nullptr;

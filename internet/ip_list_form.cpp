@@ -41,4 +41,28 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   IdUDPServer12 = MakeUdpEndpoint(*this, "IdUDPServer12");
   IdUDPServer13 = MakeUdpEndpoint(*this, "IdUDPServer13");
   IdUDPServer14 = MakeUdpEndpoint(*this, "IdUDPServer14", &EchoPort);
+  CreateCaptionNetworkControls();
+}
+
+void TFip_list::CreateCaptionNetworkControls() {
+  CheckBox31 = forms::Box(*this, "CheckBox31", this, u8"ﾊﾟﾝﾁ記録");
+  CheckBox42 = forms::Box(*this, "CheckBox42", this, u8"詳細");
+  CheckBox44 = forms::Box(*this, "CheckBox44", this, u8"ｲﾝﾀｰﾈｯﾄ固定(下のIPのみ通信)");
+  CheckBox47 = forms::Box(*this, "CheckBox47", this, u8"不整通信ﾁｪｯｸ");
+  CheckBox72 = forms::Box(*this, "CheckBox72", this, u8"⑩追加・表示");
+  CheckBox74 = forms::Box(*this, "CheckBox74", this, u8"速く");
+  CheckBox75 = forms::Box(*this, "CheckBox75", this, u8"このﾊﾟｿｺﾝは表示機");
+  CheckBox77 = forms::Box(*this, "CheckBox77", this, u8"①班内表示");
+  CheckBox78 = forms::Box(*this, "CheckBox78", this, u8"速く");
+  CheckBox81 = forms::Box(*this, "CheckBox81", this, u8"ハーフ");
+  forms::GroupBox* searchList = forms::Group(*this, "GroupBox_search", this, u8"探索するＩＰアドレス");
+  const char* const enableNames[8] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                                      "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11"};
+  const char* const nameNames[8] = {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20"};
+  const char* const addressNames[8] = {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit12"};
+  for (size_t row = 0; row < SearchRowEnables.size(); ++row) {
+    SearchRowEnables[row] = forms::Box(*this, enableNames[row], searchList, nullptr);
+    SearchRowNames[row] = forms::Field(*this, nameNames[row], searchList, u8"");
+    SearchRowAddresses[row] = forms::Field(*this, addressNames[row], searchList, u8"");
+  }
 }

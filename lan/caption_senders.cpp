@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/notice_text.h"
-#include "base/time_text.h"
 #include "correction/kakunin.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -38,6 +37,16 @@ std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {
   return out;
 }
 
+std::string Ttalk2e::NewlinesToMarks(const std::string& text) {
+  std::string out = text;
+  for (size_t i = 0; i + 1 < out.size(); ++i) {
+    if (out[i] != '\r' || out[i + 1] != '\n') continue;
+    out.replace(i, 2, sj(u8"■"));
+    ++i;
+  }
+  return out;
+}
+
 // The fields are kept as the own address writes them; callers send only
 // from a valid own address, which has four.
 std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) const {
@@ -49,17 +58,23 @@ std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) const {
   return own.substr(0, dot3) + ".255";
 }
 
+void Ttalk2e::ForEachEnabledMember(const char* tag, const std::function<void(int, const MemberSlot&)>& send) {
+  for (size_t slot = 0; slot < Members.size(); ++slot) {
+    if (!Members[slot].Enable->Checked()) continue;
+    try {
+      send(static_cast<int>(slot), Members[slot]);
+    } catch (const net::SocketError&) {
+      PostMessageLog(SocketErrorNotice(tag));
+    }
+  }
+}
+
 void Ttalk2e::SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag,
                             bool skipDisplayPcs) {
-  try {
-    for (const MemberSlot& member : Members) {
-      if (!member.Enable->Checked()) continue;
-      if (skipDisplayPcs && text::FindText(member.Name->Text(), sj(u8"表示")) != std::string::npos) continue;
-      server.SendBuffer(member.Address->Text(), static_cast<uint16_t>(port), data);
-    }
-  } catch (const net::SocketError&) {
-    PostMessageLog(SocketErrorNotice(tag));
-  }
+  ForEachEnabledMember(tag, [&](int, const MemberSlot& member) {
+    if (skipDisplayPcs && text::FindText(member.Name->Text(), sj(u8"表示")) != std::string::npos) return;
+    server.SendBuffer(member.Address->Text(), static_cast<uint16_t>(port), data);
+  });
 }
 
 void Ttalk2e::BroadcastOnChannel(net::UdpServer& server, int port, const std::string& data, const char* tag) {
@@ -73,20 +88,6 @@ void Ttalk2e::BroadcastOnChannel(net::UdpServer& server, int port, const std::st
   } catch (const net::SocketError&) {
     PostMessageLog(SocketErrorNotice(tag));
   }
-}
-
-void Ttalk2e::SendDisplayLine(const std::string& text) {
-  std::string line = text;
-  if (CheckBox20->Checked()) {
-    line = NormalizeTimeText(InputStartTime) + "," + line;
-    InputStartRecorded = false;
-  }
-  const std::string datagram = EncipherIfEnabled(line);
-  // In all-teams mode every team of the channel gets it, the own PC included.
-  if (CheckBox73->Checked())
-    BroadcastOnChannel(*IdUDPServer1, DisplayPort, datagram, "31");
-  else
-    SendToMembers(*IdUDPServer1, DisplayPort, datagram, "30");
 }
 
 void Ttalk2e::SendToPalettes(const std::string& text) {
@@ -111,15 +112,4 @@ void Ttalk2e::SendLiveInput(const std::string& text) {
 
 void Ttalk2e::SendLiveInputExceptDisplays(const std::string& text) {
   SendToMembers(*IdUDPServer7, EightMonitorPort, EncipherIfEnabled(Edit35->Text() + "," + text), "6_disp", true);
-}
-
-void Ttalk2e::BroadcastDisplayCommand(const std::string& word) {
-  BroadcastOnChannel(*IdUDPServer9, UndoPort, word, "17");
-}
-
-void Ttalk2e::BroadcastUndo() { BroadcastOnChannel(*IdUDPServer9, UndoPort, "undo", "20"); }
-
-// Bridged members (the first flag) are reached through the internet window's bridge.
-void Ttalk2e::SendCommandToMembers(const std::string& word, bool, bool toLan) {
-  if (toLan) SendToMembers(*IdUDPServer9, UndoPort, word, "18");
 }

@@ -1,61 +1,125 @@
-// Receivers of the display port and the undo port: the least of the LAN
-// caption network that the display router needs.
+// What a received display line goes through before it is shown: deciphering
+// and cleaning, the records, the anti-drop check with the display commands
+// it carries, the input-start-time prefix, and the hand-over to the display
+// or to the held-text queue.
 #include <array>
+#include <cctype>
+#include <regex>
 
+#include "base/settings_text.h"
+#include "base/time_text.h"
+#include "external/dll_main.h"
+#include "internet/ip_list.h"
+#include "lan/display_command_words.h"
+#include "lan/receive_pattern.h"
+#include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
+#include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 
 namespace {
 
-// Far above any committed line (512 bytes and its prefixes); larger datagrams
-// are no caption.
-constexpr size_t kMaxDisplayDatagram = 8192;
-
-using Kind = TFwa_stop_moni::HeldItem::Kind;
-
-struct CommandWord {
-  const char* word;       // on the undo port
-  const char* inDisplay;  // inside a display line
-  Kind kind;
-};
-constexpr std::array<CommandWord, 3> kCommandWords = {{
-    {"undo", "$undx$", Kind::Undo},
-    {"del", "$delx$", Kind::Erase},
-    {"cls", "$clsx$", Kind::Clear},
-}};
+// "hh:mm:ss:mmm," as the sender puts it in front with CheckBox20.
+bool StartsWithTimePrefix(const std::string& text) {
+  static const std::regex prefix("^[0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3},");
+  return std::regex_search(text, prefix);
+}
+constexpr size_t kTimePrefixLength = 13;
 
 }  // namespace
 
-void Ttalk2e::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
-  if (data.size() > kMaxDisplayDatagram) {
-    PostMessageLog(sj(u8"表示ポートに長すぎるデータを受信したので捨てました。送信元：") + peerIP);
-    return;
+std::string Ttalk2e::ReceivedRecordLine(const std::string& sender, const std::string& text) const {
+  return PlainClockText(forms::App()->Loop().LocalTime()) + ",[" + sender + "]," + text;
+}
+
+int Ttalk2e::EnabledMemberSlot(const std::string& sender) const {
+  for (size_t k = 0; k < Members.size(); ++k)
+    if (Members[k].Enable->Checked() && Members[k].Address->Text() == sender) return static_cast<int>(k) + 1;
+  return 0;
+}
+
+void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& datagram) {
+  std::string text = SanitizeReceivedText(CheckBox42->Checked() ? DecipherText(datagram) : datagram);
+  if (Fip_list->CheckBox46->Checked()) Fip_list->RichEdit1->Lines().Add(ReceivedRecordLine(sender, text));
+  if (CheckBox99->Checked() && !PassAntiDrop(sender, text)) return;
+  if (F_DLL_main->CheckBox15->Checked()) {
+    // The partner program records each member's lines under the slot's code.
+    if (const int slot = EnabledMemberSlot(sender))
+      F_DLL_main->Edit11->SetText("3" + std::to_string(slot - 1) + text);
+    else if (Fip_list->CheckBox47->Checked())
+      F_msg_box->RichEdit1->Lines().Add(sj(u8"【不整通信-①x】表示にメンバーでは無いIPから受信"));
   }
-  ProcessDisplayText(peerIP, data);
-}
-
-void Ttalk2e::IdUDPServer9UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
-  ApplyRemoteUndo(peerIP, data);
-}
-
-void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& received) {
-  const std::string text = CheckBox42->Checked() ? DecipherText(received) : received;
-  for (const CommandWord& command : kCommandWords)
-    if (text == command.inDisplay) return ApplyRemoteUndo(sender, command.word);
+  if (CheckBox32->Checked()) RichEdit3->Lines().Add(ReceivedRecordLine(sender, text));
+  if (CheckBox20->Checked()) {
+    RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + "," + text);
+    if (StartsWithTimePrefix(text)) text.erase(0, kTimePrefixLength);
+  }
+  if (!LiveCaptionFlag) RestoreLiveCaptions();
   if (CheckBox85->Checked()) return Fwa_stop_moni->HoldText(sender, text);
   ShowReceivedLine(sender, text, false, false);
   if (CheckBox69->Checked()) BringToFront();
 }
 
-void Ttalk2e::ApplyRemoteUndo(const std::string& sender, const std::string& word) {
-  for (const CommandWord& command : kCommandWords) {
-    if (word != command.word) continue;
-    if (CheckBox85->Checked()) return Fwa_stop_moni->HoldCommand(sender, command.kind);
-    switch (command.kind) {
-      case Kind::Undo: return UndoMemberEntry(FindMemberSlot(sender));
-      case Kind::Erase: return EraseTypistChar(FindMemberSlot(sender));
-      default: return ClearDisplayLocal();
+void Ttalk2e::RestoreLiveCaptions() {
+  LiveCaptionFlag = true;
+  const std::string saved = ProgramFolder + sj(u8"リアル・スライド切替.dp9");
+  Memo5->Lines().Clear();
+  // With "表示ﾌﾗｯｼｭを防止" only the basic display keys come back; that reader
+  // comes with the settings' own work, so until then every key does.
+  if (text::FileExists(saved) && Memo5->Lines().LoadFromFile(saved, kMaxSettingsFileBytes)) {
+    ApplySettingsLines();
+    if (CheckBox67->Checked()) AutoFitLines();
+    RenderDisplay();
+    if (SecondSurfaceActive) RenderSecondDisplay();
+  }
+  for (int row = 0; row < Scroll.VisibleLines; ++row) RichEdit2->Lines().Add("");
+  Scroll.LineTotal = RichEdit2->Lines().Count();
+  FillWithDisplayColour(*Image1);
+}
+
+bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text) {
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) {
+    PostMessageLog(sj(u8"【-警告-⑪】") + sender + sj(u8"からの入力は「表示落ち防止」ではない。\n【受信文】") + text);
+    return false;
+  }
+  const int digit = text[0] - '0';
+  if (const int slot = EnabledMemberSlot(sender)) {
+    const size_t k = static_cast<size_t>(slot - 1);
+    if (text == AntiDrop.LastText[k]) return false;
+    if (text == AntiDrop.PrevText[k]) {
+      WarnDoubleDisplay(slot - 1, text, sender);
+      return false;
+    }
+    UpdateAntiDropState(slot - 1, digit, text);
+  } else {
+    AddIrregularEntry(sj(u8"【不整通信-④LAN】表示部にメンバーページに無いIPから受信"), sender);
+    if (text == AntiDrop.NonMemberLastText) return false;
+    AntiDrop.NonMemberLastText = text;
+  }
+  text.erase(0, 1);
+  // Remote and display PCs take the display commands inside display lines.
+  if (Fip_list->CheckBox48->Checked() || Fip_list->CheckBox75->Checked()) {
+    if (const DisplayCommandWord* command = CommandOfDisplayForm(text)) {
+      ApplyRemoteUndo(command->word, sender, false);
+      return false;
     }
   }
+  return true;
+}
+
+void Ttalk2e::WarnDoubleDisplay(int slot, const std::string& text, const std::string& sender) {
+  if (!Fip_list->CheckBox47->Checked()) return;
+  const size_t k = static_cast<size_t>(slot);
+  F_msg_box->RichEdit1->Lines().Add(sj(u8"【不整通信-⑧】表示部で二重表示のABABを受信した。"));
+  F_msg_box->RichEdit1->Lines().Add(sj(u8"発信者アドレス:") + sender + sj(u8"／") + AntiDrop.PrevText[k] + sj(u8"／") +
+                                    AntiDrop.LastText[k] + sj(u8"／") + text);
+}
+
+// The digit is not compared with what came before: a lost line leaves a gap
+// that is accepted silently.
+void Ttalk2e::UpdateAntiDropState(int slot, int, const std::string& text) {
+  const size_t k = static_cast<size_t>(slot);
+  AntiDrop.PrevText[k] = AntiDrop.LastText[k];
+  AntiDrop.LastText[k] = text;
 }

@@ -8,17 +8,22 @@
 #include <climits>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/anti_drop_state.h"
 #include "base/display_buffer.h"
 #include "base/member_slots.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
 #include "platform/system/dde.h"
+
+struct ReceiveRoute;
+class DelayedProbeAnswers;
 
 class Ttalk2e : public forms::Form {
 #include "main_window/talk2e_core.inc"

@@ -146,7 +146,6 @@ void Ttalk2e::InitMainFormState() {
   StartupDone = false;
   PrefillAllowed = true;
   BookmarkLines = {20, 20, 20};
-  AntiDropState.fill(1);
 }
 
 void Ttalk2e::Timer2Timer(forms::Component*) {

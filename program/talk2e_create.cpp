@@ -9,6 +9,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateDisplayControls();
   CreateRouterControls();
   CreateInputControls();
+  // Its handlers go on controls of the pages created above.
+  CreateDisplayLineControls();
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };

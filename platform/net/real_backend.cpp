@@ -35,6 +35,7 @@ namespace {
 
 constexpr uint32_t kAnyAddress = 0;
 constexpr uint32_t kLimitedBroadcast = 0xFFFFFFFF;
+constexpr int kReceiveBufferBytes = 1 << 20;
 
 [[noreturn]] void ThrowSocketError(int code) {
   throw SocketError("Socket error " + std::to_string(code) + ": " + std::strerror(code), code);
@@ -209,6 +210,10 @@ private:
     UniqueFd fd = NewUdpSocket();
     SetOption(fd.Get(), SOL_SOCKET, SO_BROADCAST, broadcast);
     SetOption(fd.Get(), IPPROTO_IP, IP_PKTINFO, true);
+    // Room for a burst of lines while the UI thread is busy (the system
+    // caps it at its own maximum).
+    const int receiveBuffer = kReceiveBufferBytes;
+    setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     Bind(fd.Get(), ip, port);
     const int raw = fd.Release();
     const evloop::WatchId watch = loop.WatchReadable(raw, [this, raw] { Receive(raw); });

@@ -253,13 +253,13 @@ TEST_F(CommitTest, AllTeamsModeShowsTheOwnLineWhenItComesBack) {
   EXPECT_EQ(NewLines(), SjLines({u8"全員へ"}));
 }
 
-TEST_F(CommitTest, ASendErrorEndsTheRoundWithItsNotice) {
+TEST_F(CommitTest, ASendErrorOnOneSlotIsReportedAndTheOtherSlotsStillGetTheLine) {
   // An invalid address unticks its slot; ticking it again keeps the address.
   talk2e->Members[0].Address->SetText("no address");
   talk2e->Members[0].Enable->SetChecked(true);
   EnableMember(2, kMember2);
   talk2e->CommitText("abc");
-  EXPECT_TRUE(DisplayLinesSent().empty());
+  EXPECT_EQ(DisplayLinesSent(), std::vector<std::string>{"abc"});
   EXPECT_TRUE(LogContains(u8"【通信エラー】【30】LANケーブルが外れたりルータが切れた可能性あり。"));
   EXPECT_EQ(NewLines(), std::vector<std::string>{"abc"});
 }

@@ -63,14 +63,13 @@ TEST_F(ScrollTest, BacklogAboveEdit43DoublesTheStepFromTheNextLineUntilTheScroll
 }
 
 // A backlog made by one change accelerates as one made line by line does:
-// a peer's datagram of 8,192 line breaks runs at the doubled step until the
+// a received text of 8,192 line breaks runs at the doubled step until the
 // scroll has caught up, and the next caption brings the chosen step back.
 TEST_F(ScrollTest, BacklogOfOneDatagramAcceleratesUntilTheScrollCatchesUp) {
   // The scroll's state is what is looked at here; a small picture keeps the
   // hundred thousand ticks quick.
   talk2e->Image1->Picture().SetSize(16, 16);
-  lan.Inject("192.168.1.21", 6711, kOwnIP, 6711, std::string(8192, '\n'));
-  loop.RunPending();
+  talk2e->ProcessDisplayText("10.12.1.100", std::string(8192, '\n'));
   const int total = talk2e->RichEdit2->Lines().Count();
   ASSERT_EQ(total - talk2e->Scroll.BottomLine, 8193);
   EXPECT_TRUE(talk2e->Scroll.ScrollAccelerated);

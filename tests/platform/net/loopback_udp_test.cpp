@@ -45,6 +45,18 @@ TEST_F(LoopbackUdp, TwoPcsOnOnePortTalkFromTheirOwnAddresses) {
   EXPECT_EQ(b.got.size(), 1u);
 }
 
+// Hundreds of caption lines may arrive while the UI thread is busy; the
+// socket keeps them until it is served.
+TEST_F(LoopbackUdp, ABurstWaitingForTheLoopIsKeptWholeAndInOrder) {
+  Receiver a("A", "127.0.0.2", port), b("B", "127.0.0.3", port);
+  a.server.SetActive(true);
+  b.server.SetActive(true);
+  constexpr size_t kBurst = 600;
+  for (size_t i = 0; i < kBurst; ++i) a.server.Send("127.0.0.3", port, "line " + std::to_string(i));
+  ASSERT_TRUE(WaitFor(b, kBurst)) << b.got.size();
+  for (size_t i = 0; i < kBurst; ++i) EXPECT_EQ(b.got[i].data, "line " + std::to_string(i));
+}
+
 TEST_F(LoopbackUdp, DeliversLargeDatagramsWhole) {
   Receiver a("A", "127.0.0.2", port), b("B", "127.0.0.3", port);
   a.server.SetActive(true);

@@ -1,0 +1,143 @@
+// A display line from another process over loopback to the line shown from
+// DisplayBuffer, anti-drop off: the whole program on the real loop and real
+// sockets, its display port bound as at creation. A child process stamps each
+// datagram's text with CLOCK_MONOTONIC just before sending it.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/sender_process.h"
+#include "main_window/message_log.h"
+#include "main_window/talk2e.h"
+#include "platform/forms/dialogs.h"
+#include "platform/loop/event_loop.h"
+#include "platform/net/udp_server.h"
+#include "program/program.h"
+
+namespace {
+
+constexpr uint16_t kDisplayPort = 6711;
+
+// The datagram of one request: 1 the send time, 2 the next number of a
+// running count (kept in the sender process).
+std::string LineDatagram(char request) {
+  static int64_t count = 0;
+  return std::to_string(request == 1 ? MonotonicNanos() : count++);
+}
+
+// HanasoMain's windows on the real loop and sockets, without an own address
+// so that nothing is broadcast.
+class RealProgram {
+public:
+  RealProgram() {
+    setenv("HANASO_FAKE_IPV4", "", 1);
+    folder_ = std::filesystem::temp_directory_path() / ("hanaso-bench-lan-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    SetProgramFileFolder(folder_.string());
+    net::SetBackend(network_.get());
+    app_ = std::make_unique<forms::Application>(loop_);
+    app_->SetDialogs(&dialogs_);
+    CreateAllWindows(*app_);
+    MessageLogEcho() = nullptr;
+  }
+  ~RealProgram() {
+    app_.reset();
+    ForgetAllWindows();
+    TakePendingLogEntries();
+    net::SetBackend(nullptr);
+    SetProgramFileFolder("");
+    std::filesystem::remove_all(folder_);
+  }
+  evloop::RealLoop& Loop() { return loop_; }
+
+private:
+  std::filesystem::path folder_;
+  evloop::RealLoop loop_;
+  std::unique_ptr<net::UdpBackend> network_ = net::MakeRealBackend();
+  forms::ScriptedDialogs dialogs_;
+  std::unique_ptr<forms::Application> app_;
+};
+
+// Runs the loop until shown holds count entries or a second passes without one.
+bool WaitForLines(RealProgram& program, const std::vector<std::string>& shown, size_t count) {
+  size_t seen = shown.size();
+  auto lastProgress = std::chrono::steady_clock::now();
+  while (shown.size() < count) {
+    program.Loop().RunOnce(10);
+    if (shown.size() != seen) {
+      seen = shown.size();
+      lastProgress = std::chrono::steady_clock::now();
+    } else if (std::chrono::steady_clock::now() - lastProgress > std::chrono::seconds(1)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void BM_DisplayDatagramFromAnotherProcessToDisplayBuffer(benchmark::State& state) {
+  RealProgram program;
+  if (!talk2e->IdUDPServer1->Active()) return state.SkipWithError("the display port is taken");
+  std::vector<std::string> shown;
+  talk2e->OnLineShown = [&](const std::string& entry) { shown.push_back(entry); };
+  SenderProcess sender("127.0.0.1", kDisplayPort, LineDatagram);
+  if (!sender.Started()) return state.SkipWithError("cannot start the sender process");
+  std::vector<double> micros;
+  for (auto _ : state) {
+    shown.clear();
+    if (!sender.Request(1) || !WaitForLines(program, shown, 1)) return state.SkipWithError("line lost");
+    const int64_t latency = MonotonicNanos() - std::strtoll(shown.front().c_str(), nullptr, 10);
+    state.SetIterationTime(static_cast<double>(latency) * 1e-9);
+    micros.push_back(static_cast<double>(latency) / 1000.0);
+  }
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+}
+BENCHMARK(BM_DisplayDatagramFromAnotherProcessToDisplayBuffer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A thousand lines in a row, the argument's microseconds apart (0: back to
+// back): how many are shown, in order, and at what rate.
+void BM_ThousandLinesInARow(benchmark::State& state) {
+  constexpr size_t kLines = 1000;
+  RealProgram program;
+  if (!talk2e->IdUDPServer1->Active()) return state.SkipWithError("the display port is taken");
+  std::vector<std::string> shown;
+  talk2e->OnLineShown = [&](const std::string& entry) { shown.push_back(entry); };
+  SenderProcess sender("127.0.0.1", kDisplayPort, LineDatagram, static_cast<int>(state.range(0)));
+  if (!sender.Started()) return state.SkipWithError("cannot start the sender process");
+  int64_t last = -1;
+  size_t lost = 0, reordered = 0;
+  for (auto _ : state) {
+    shown.clear();
+    const auto start = std::chrono::steady_clock::now();
+    sender.Request(2, kLines);
+    WaitForLines(program, shown, kLines);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    lost += kLines - shown.size();
+    for (const std::string& entry : shown) {
+      const int64_t number = std::strtoll(entry.c_str(), nullptr, 10);
+      if (number <= last) ++reordered;
+      last = std::max(last, number);
+    }
+  }
+  state.counters["lost"] = static_cast<double>(lost);
+  state.counters["out_of_order"] = static_cast<double>(reordered);
+  state.counters["lines_per_s"] =
+      benchmark::Counter(static_cast<double>(kLines * state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ThousandLinesInARow)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The display commands "undo", "del" and "cls" to the own input team, to
+// bridged members or to every team of the channel, and what a received one
+// does here.
+#include <string>
+
+#include "internet/ip_list.h"
+#include "lan/display_command_words.h"
+#include "main_window/talk2e.h"
+#include "main_window/wa_stop_moni.h"
+#include "platform/text/cp932.h"
+
+namespace {
+
+// Bridged members listen for display commands at the first channel's undo port.
+constexpr uint16_t kBridgedUndoPort = 6723;
+
+}  // namespace
+
+void Ttalk2e::BroadcastDisplayCommand(const std::string& word) {
+  // In TCP relay mode the relay program carries it (RelayUndoCommand of the
+  // TCP relay paths).
+  if (TcpRelayMode()) return;
+  BroadcastOnChannel(*IdUDPServer9, UndoPort, word, "17");
+}
+
+void Ttalk2e::BroadcastUndo() {
+  // The own address is checked first, in TCP relay mode too.
+  if (TcpRelayMode()) {
+    if (CheckIpAddress(Edit35->Text()) != 0) PostMessageLog(sj(u8"自分のＩＰアドレスが間違っています。"));
+    return;
+  }
+  BroadcastOnChannel(*IdUDPServer9, UndoPort, "undo", "20");
+}
+
+void Ttalk2e::SendCommandToMembers(const std::string& word, bool toBridged, bool toLan) {
+  if (Fip_list->CheckBox48->Checked() || Fip_list->CheckBox75->Checked()) {
+    // Remote and display PCs take commands inside display lines.
+    const DisplayCommandWord* command = CommandOfWord(word);
+    if (!command) return;
+    // The reverse-C bridge keeper passes the second flag's copy on through
+    // the internet window's display relay (RelayDisplayText), which comes
+    // with the bridge's work.
+    if (!Fip_list->CheckBox89->Checked() || toBridged) SendDisplayLine(command->displayForm);
+    return;
+  }
+  // In TCP relay mode the relay program carries the LAN members' copy
+  // (RelayUndoCommand of the TCP relay paths); bridged members still get theirs.
+  const bool udpToLan = toLan && !TcpRelayMode();
+  const bool bridgeMode = Fip_list->CheckBox40->Checked();
+  ForEachEnabledMember("18", [&](int, const MemberSlot& member) {
+    if (bridgeMode && member.Bridge && member.Bridge->Checked()) {
+      if (toBridged) Fip_list->IdUDPServer7->SendBuffer(member.Address->Text(), kBridgedUndoPort, word);
+    } else if (udpToLan) {
+      IdUDPServer9->SendBuffer(member.Address->Text(), static_cast<uint16_t>(UndoPort), word);
+    }
+  });
+}
+
+void Ttalk2e::ApplyRemoteUndo(const std::string& word, const std::string& sender, bool cameThroughBridge) {
+  const DisplayCommandWord* command = CommandOfWord(word);
+  if (!command) return;
+  if (CheckBox32->Checked())
+    RichEdit3->Lines().Add(ReceivedRecordLine(sender, sj(command->record)));
+  if (CheckBox85->Checked()) return Fwa_stop_moni->HoldCommand(sender, command->kind);
+  switch (command->kind) {
+    case TFwa_stop_moni::HeldItem::Kind::Undo: UndoMemberEntry(FindMemberSlot(sender)); break;
+    case TFwa_stop_moni::HeldItem::Kind::Erase: EraseTypistChar(FindMemberSlot(sender)); break;
+    default: ClearDisplayLocal(); break;
+  }
+  // The voice-call plug-in's copy (QuoskSendUndo) comes with the plug-ins.
+  if (!Fip_list->CheckBox40->Checked()) return;
+  // A bridge PC passes the command on to the other side; the reverse-C keeper
+  // sees the two sides the other way round.
+  const bool toBridged = cameThroughBridge == Fip_list->CheckBox89->Checked();
+  SendCommandToMembers(word, toBridged, !toBridged);
+}

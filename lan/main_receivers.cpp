@@ -1,0 +1,111 @@
+// The main window's receivers, each one row of the common receive pattern.
+// The display and undo ports hand their texts on; the monitor, correction
+// and eight-person monitor ports answer probes and mark punches, and their
+// parsers come with the streams they carry.
+#include <memory>
+#include <string>
+
+#include "external/dll_main.h"
+#include "internet/ip_list.h"
+#include "lan/receive_pattern.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+
+namespace {
+
+constexpr size_t kLongPortLimit = 1023;
+constexpr size_t kShortPortLimit = 255;
+// The display port answers a probe this long after it came.
+constexpr evloop::Millis kDisplayProbeDelay = 50;
+
+// Punch status columns.
+enum PunchColumn { kDisplayColumn = 0, kMonitorColumn = 1, kEightMonitorColumn = 2, kUndoColumn = 3 };
+
+// A route with its server, role port, gates, punch log labels, error tag and
+// punch column; labels name the first channel's port on every channel.
+std::shared_ptr<ReceiveRoute> NewRoute(net::UdpServer* server, const int& rolePort, std::vector<ReceiveRoute::Gate> gates,
+                                       const char8_t* label, const char* tag, int column) {
+  auto route = std::make_shared<ReceiveRoute>();
+  route->Server = server;
+  route->RolePort = &rolePort;
+  route->Gates = std::move(gates);
+  route->ProbeLabel = sj(label) + sj(u8"■パンチ■");
+  route->AnswerLabel = sj(label) + sj(u8"■応答■");
+  route->Tag = tag;
+  route->PunchColumn = column;
+  return route;
+}
+
+// The server takes every datagram through the route.
+void Listen(std::shared_ptr<const ReceiveRoute> route) {
+  route->Server->OnUDPRead = [route](net::UdpServer*, const std::string& data, const std::string& peer, uint16_t) {
+    ReceiveByPattern(*route, data, peer);
+  };
+}
+
+}  // namespace
+
+void Ttalk2e::CreateMainReceivers() {
+  const auto sendingToLan = [this](const std::string&, const std::string&) { return CheckBox22->Checked(); };
+  // In all-teams mode a datagram from a class broadcast address is another
+  // team's broadcast come round, or forged.
+  const auto fromBroadcastAddress = [this](const std::string& sender) {
+    return CheckBox73->Checked() && sender == ClassfulBroadcastAddress(sender);
+  };
+
+  auto display = NewRoute(IdUDPServer1, DisplayPort,
+                          {SizeLimit(kLongPortLimit, sj(u8"【不整通信-⑤LAN】表示部に1024バイトを越えるデータを受信した")),
+                           sendingToLan},
+                          u8"ａ）①表示部（６７１１）", "37", kDisplayColumn);
+  DisplayProbeAnswers = std::make_shared<DelayedProbeAnswers>(
+      kDisplayProbeDelay, [this](const std::string& sender) { AnswerProbe(*DisplayRoute, sender); });
+  display->DelayedAnswers = DisplayProbeAnswers.get();
+  display->OnProbeAnswer = [this](const std::string& sender) {
+    if (const int slot = Members.Find(sender)) Fip_list->PunchReplyFlags[static_cast<size_t>(slot)] = true;
+  };
+  display->Parse = [this, fromBroadcastAddress](const std::string& text, const std::string& sender) {
+    if (fromBroadcastAddress(sender)) {
+      AddIrregularEntry(sj(u8"【不整通信-⑦LAN】「他の入力班の全員に送信する」の時に表示部にBCのFromIPから受信した。"),
+                        sender);
+      return;
+    }
+    if (!TcpRelayMode()) ProcessDisplayText(sender, text);
+  };
+  DisplayRoute = display;
+
+  auto undo = NewRoute(IdUDPServer9, UndoPort,
+                       {sendingToLan, SenderInSearchList, SizeLimit(kShortPortLimit),
+                        [fromBroadcastAddress](const std::string&, const std::string& sender) {
+                          return !fromBroadcastAddress(sender);
+                        }},
+                       u8"ｉ）④Ｕｎｄｏ（６７２３）", "87", kUndoColumn);
+  undo->Parse = [this](const std::string& text, const std::string& sender) {
+    if (TcpRelayMode()) return;
+    ApplyRemoteUndo(text, sender, false);
+    // The partner program hears of every datagram, whatever its word.
+    if (F_DLL_main->CheckBox13->Checked()) F_DLL_main->Edit11->SetText("00$undo$false$");
+  };
+  UndoRoute = undo;
+
+  IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
+  IdUDPServer9->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer9UDPRead(server, data, peer, port); };
+
+  Listen(NewRoute(IdUDPServer2, MonitorPort, {SizeLimit(kLongPortLimit)}, u8"ｂ）②モニター部（６７１２）", "38",
+                  kMonitorColumn));
+  Listen(NewRoute(IdUDPServer3, CorrectionPort, {SenderInSearchList, SizeLimit(kLongPortLimit)},
+                  u8"ｃ）修正通信（６７１３）", "39", -1));
+  Listen(NewRoute(IdUDPServer7, EightMonitorPort,
+                  {[this](const std::string&, const std::string&) { return CheckBox12->Checked(); },
+                   SizeLimit(kLongPortLimit, sj(u8"【不整通信-⑥LAN】8人モニタに1024バイトを越えるデータを受信した"))},
+                  u8"ｇ）③８人モニター（６７２１）", "67", kEightMonitorColumn));
+}
+
+void Ttalk2e::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
+  ReceiveByPattern(*DisplayRoute, data, peerIP);
+}
+
+void Ttalk2e::IdUDPServer9UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
+  ReceiveByPattern(*UndoRoute, data, peerIP);
+}

@@ -1,0 +1,161 @@
+// A committed line on its way to the members' displays: anti-drop digits and
+// repeats, their spacing, the member fan-out and the all-teams broadcast.
+#include <gtest/gtest.h>
+
+#include "tests/lan/lan_test_support.h"
+
+namespace hanaso_test {
+namespace {
+
+class DisplaySendingTest : public LanFixture {
+protected:
+  static constexpr const char* kMember3 = "192.168.1.23";
+};
+
+TEST_F(DisplaySendingTest, AntiDropSendsTwoIdenticalDatagramsFiftyMsApartWithDigitsRunningThroughZero) {
+  EnableMember(1, kMember1);
+  talk2e->CheckBox99->SetChecked(true);
+  std::string digits;
+  for (int line = 1; line <= 11; ++line) {
+    clocked.SendTimes.clear();
+    lan.ClearSent();
+    talk2e->CommitText("line" + std::to_string(line));
+    const std::vector<std::string> sent = SentTo(kMember1, 6711);
+    ASSERT_EQ(sent.size(), 2u) << "line " << line;
+    EXPECT_EQ(sent[0], sent[1]);
+    EXPECT_EQ(sent[0].substr(1), "line" + std::to_string(line));
+    ASSERT_EQ(clocked.SendTimes.size(), 2u);
+    EXPECT_EQ(clocked.SendTimes[1] - clocked.SendTimes[0], 50);
+    digits += sent[0].front();
+  }
+  EXPECT_EQ(digits, "12345678901");
+}
+
+TEST_F(DisplaySendingTest, CollisionOptionsSetTheNumberOfSendsAndTheirSpacing) {
+  struct Case {
+    bool third, half, fast;
+    size_t sends;
+    evloop::Millis spacing;
+  };
+  const Case cases[] = {
+      {false, false, false, 2, 50}, {false, true, false, 2, 50}, {true, true, false, 3, 50},
+      {true, false, false, 4, 50},  {true, false, true, 4, 10},
+  };
+  EnableMember(1, kMember1);
+  talk2e->CheckBox99->SetChecked(true);
+  for (const Case& c : cases) {
+    Fip_list->CheckBox72->SetChecked(c.third);
+    Fip_list->CheckBox81->SetChecked(c.half);
+    Fip_list->CheckBox74->SetChecked(c.fast);
+    clocked.SendTimes.clear();
+    lan.ClearSent();
+    talk2e->SendDisplayLine("x");
+    const std::vector<std::string> sent = SentTo(kMember1, 6711);
+    ASSERT_EQ(sent.size(), c.sends) << c.third << c.half << c.fast;
+    for (size_t n = 1; n < sent.size(); ++n) {
+      EXPECT_EQ(sent[n], sent[0]);
+      EXPECT_EQ(clocked.SendTimes[n] - clocked.SendTimes[n - 1], c.spacing);
+    }
+  }
+}
+
+TEST_F(DisplaySendingTest, MembersGetTheLineInSlotOrderWithTheTeamPauseOnlyWhenAsked) {
+  EnableMember(1, kMember1);
+  EnableMember(3, kMember3);
+  struct Case {
+    bool pause, fast;
+    evloop::Millis gap;
+  };
+  for (const Case c : {Case{false, false, 0}, Case{true, false, 10}, Case{true, true, 5}}) {
+    Fip_list->CheckBox77->SetChecked(c.pause);
+    Fip_list->CheckBox78->SetChecked(c.fast);
+    clocked.SendTimes.clear();
+    lan.ClearSent();
+    talk2e->SendDisplayLine("x");
+    ASSERT_EQ(lan.Sent().size(), 2u);
+    EXPECT_EQ(lan.Sent()[0].ToIP, kMember1);
+    EXPECT_EQ(lan.Sent()[1].ToIP, kMember3);
+    EXPECT_EQ(clocked.SendTimes[1] - clocked.SendTimes[0], c.gap);
+  }
+}
+
+TEST_F(DisplaySendingTest, StartTimeGoesAfterTheDigitAndEmptyLinesTravelAsTheNewlineWord) {
+  EnableMember(1, kMember1);
+  talk2e->CheckBox99->SetChecked(true);
+  talk2e->CheckBox20->SetChecked(true);
+  talk2e->InputStartTime = text::DateTime{2026, 1, 1, 9, 5, 3, 7};
+  talk2e->SendDisplayLine("abc");
+  talk2e->InputStartTime = text::DateTime{2026, 1, 1, 9, 5, 4, 0};
+  talk2e->CommitText("");
+  const std::vector<std::string> sent = SentTo(kMember1, 6711);
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[0], "109:05:03:007,abc");
+  EXPECT_EQ(sent[2], "209:05:04:000," + Sj(u8"$改行$"));
+}
+
+TEST_F(DisplaySendingTest, AllTeamsModeBroadcastsOnTheOwnNetworkInsteadOfTheMembers) {
+  EnableMember(1, kMember1);
+  talk2e->CheckBox73->SetChecked(true);
+  talk2e->CheckBox99->SetChecked(true);
+  talk2e->SendDisplayLine("x");
+  EXPECT_TRUE(SentTo(kMember1, 6711).empty());
+  EXPECT_EQ(SentTo("192.168.1.255", 6711), (std::vector<std::string>{"1x", "1x"}));
+}
+
+TEST_F(DisplaySendingTest, RemoteModeLeavesOutMembersThatMustGetNoDisplayText) {
+  EnableMember(1, kMember1);
+  EnableMember(3, kMember3);
+  talk2e->SendSuppression.NoDisplay[0] = true;
+  talk2e->SendDisplayLine("a");
+  Fip_list->CheckBox48->SetChecked(true);
+  talk2e->SendDisplayLine("b");
+  EXPECT_EQ(SentTo(kMember1, 6711), std::vector<std::string>{"a"});
+  EXPECT_EQ(SentTo(kMember3, 6711), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(DisplaySendingTest, EverySlotWhoseSendFailsIsReportedAndTheRestStillGetTheLine) {
+  talk2e->Members[0].Address->SetText("no address");
+  talk2e->Members[0].Enable->SetChecked(true);
+  EnableMember(2, kMember2);
+  talk2e->Members[3].Address->SetText("999.1.1.1");
+  talk2e->Members[3].Enable->SetChecked(true);
+  EnableMember(5, kMember3);
+  const int before = LogLineCount();
+  talk2e->SendDisplayLine("x");
+  EXPECT_EQ(SentTo(kMember2, 6711), std::vector<std::string>{"x"});
+  EXPECT_EQ(SentTo(kMember3, 6711), std::vector<std::string>{"x"});
+  int notices = 0;
+  for (const std::string& line : LogLinesFrom(before))
+    if (line == SocketErrorNotice("30")) ++notices;
+  EXPECT_EQ(notices, 2);
+}
+
+TEST_F(DisplaySendingTest, TheLanSwitchShowsItsStateInTheCaptionColour) {
+  talk2e->CheckBox22->SetChecked(false);
+  EXPECT_EQ(talk2e->CheckBox22->Font().Color, gfx::kRed);
+  talk2e->CheckBox22->SetChecked(true);
+  EXPECT_NE(talk2e->CheckBox22->Font().Color, gfx::kRed);
+}
+
+}  // namespace
+}  // namespace hanaso_test
+
+namespace hanaso_test {
+namespace {
+
+class AllTeamsSwitchTest : public LanFixture {};
+
+TEST_F(AllTeamsSwitchTest, TickingEndsTheParallelDisplayAndIsRefusedWhileTheBridgePassesWebLines) {
+  talk2e->CheckBox9->SetChecked(true);
+  talk2e->CheckBox73->SetChecked(true);
+  EXPECT_FALSE(talk2e->CheckBox9->Checked());
+  EXPECT_TRUE(LogContains(u8"「表示１」ページの「平行表示方式（通訳入力）」のチェックを外しました。"));
+  talk2e->CheckBox73->SetChecked(false);
+  F_DLL_main->CheckBox23->SetChecked(true);
+  talk2e->CheckBox73->SetChecked(true);
+  EXPECT_FALSE(talk2e->CheckBox73->Checked());
+  EXPECT_TRUE(LogContains(u8"「（同じチャンネルの）他の入力班の全員に送信する。」は、ブリッジ送信チェックを外してください。"));
+}
+
+}  // namespace
+}  // namespace hanaso_test
