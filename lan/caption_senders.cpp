@@ -107,9 +107,13 @@ void Ttalk2e::SendToPartner(const std::string& text, bool) {
 }
 
 void Ttalk2e::SendLiveInput(const std::string& text) {
-  SendToMembers(*IdUDPServer7, EightMonitorPort, EncipherIfEnabled(Edit35->Text() + "," + text), "6");
+  const std::string data = EncipherIfEnabled(Edit35->Text() + "," + text);
+  if (TcpRelayMode()) return RelayEightMonitorText(kAllMembers, EightMonitorPort, data);
+  SendToMembers(*IdUDPServer7, EightMonitorPort, data, "6");
 }
 
 void Ttalk2e::SendLiveInputExceptDisplays(const std::string& text) {
-  SendToMembers(*IdUDPServer7, EightMonitorPort, EncipherIfEnabled(Edit35->Text() + "," + text), "6_disp", true);
+  const std::string data = EncipherIfEnabled(Edit35->Text() + "," + text);
+  if (TcpRelayMode()) return RelayEightMonitorText(kAllMembers, EightMonitorPort, data);
+  SendToMembers(*IdUDPServer7, EightMonitorPort, data, "6_disp", true);
 }

@@ -17,17 +17,15 @@ constexpr uint16_t kBridgedUndoPort = 6723;
 }  // namespace
 
 void Ttalk2e::BroadcastDisplayCommand(const std::string& word) {
-  // In TCP relay mode the relay program carries it (RelayUndoCommand of the
-  // TCP relay paths).
-  if (TcpRelayMode()) return;
+  if (TcpRelayMode()) return RelayUndoCommand(kAllMembers, UndoPort, word);
   BroadcastOnChannel(*IdUDPServer9, UndoPort, word, "17");
 }
 
 void Ttalk2e::BroadcastUndo() {
   // The own address is checked first, in TCP relay mode too.
   if (TcpRelayMode()) {
-    if (CheckIpAddress(Edit35->Text()) != 0) PostMessageLog(sj(u8"自分のＩＰアドレスが間違っています。"));
-    return;
+    if (CheckIpAddress(Edit35->Text()) != 0) return PostMessageLog(sj(u8"自分のＩＰアドレスが間違っています。"));
+    return RelayUndoCommand(kAllMembers, UndoPort, "undo");
   }
   BroadcastOnChannel(*IdUDPServer9, UndoPort, "undo", "20");
 }
@@ -43,9 +41,10 @@ void Ttalk2e::SendCommandToMembers(const std::string& word, bool toBridged, bool
     if (!Fip_list->CheckBox89->Checked() || toBridged) SendDisplayLine(command->displayForm);
     return;
   }
-  // In TCP relay mode the relay program carries the LAN members' copy
-  // (RelayUndoCommand of the TCP relay paths); bridged members still get theirs.
+  // In TCP relay mode the relay program carries the LAN members' copy, in one
+  // frame for all, whatever the flags; bridged members still get theirs.
   const bool udpToLan = toLan && !TcpRelayMode();
+  if (TcpRelayMode()) RelayUndoCommand(kAllMembers, UndoPort, word);
   const bool bridgeMode = Fip_list->CheckBox40->Checked();
   ForEachEnabledMember("18", [&](int, const MemberSlot& member) {
     if (bridgeMode && member.Bridge && member.Bridge->Checked()) {

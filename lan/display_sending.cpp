@@ -48,9 +48,8 @@ void Ttalk2e::SendDisplayToMembers(const std::string& datagram) {
   // CheckBox18's copy to every contact window of the channel goes through
   // the contact window's broadcast, which comes with that window's work.
   if (CheckBox73->Checked()) return BroadcastDisplayToTeams(datagram);
-  // In TCP relay mode the relay program carries the line (RelayInputText of
-  // the TCP relay paths); nothing goes over UDP.
-  if (TcpRelayMode()) return;
+  // In TCP relay mode the relay program carries the line; nothing goes over UDP.
+  if (TcpRelayMode()) return RelayInputText(kAllMembers, DisplayPort, datagram);
   const bool remote = Fip_list->CheckBox48->Checked();
   bool first = true;
   ForEachEnabledMember("30", [&](int slot, const MemberSlot& member) {

@@ -13,5 +13,5 @@ void Ttalk2e::SendLeaveNotice() {
     PostMessageLog(SocketErrorNotice("33"));
   }
   // The relay program carries it as well, for members reached over TCP only.
-  if (TcpRelayMode()) RelayLeaveNotice("$all_member$", LeavePort, notice);
+  if (TcpRelayMode()) RelayLeaveNotice(kAllMembers, LeavePort, notice);
 }

@@ -62,6 +62,8 @@ void Ttalk2e::MemberEnableClick(int k) {
 // An enabled slot always holds an address that was valid when last edited.
 void Ttalk2e::MemberAddressChange(int k) {
   const MemberSlot& slot = Members[static_cast<size_t>(k - 1)];
+  // Another address is another member: the slot's anti-drop texts start anew.
+  AntiDrop.Forget(k - 1);
   if (CheckIpAddress(slot.Address->Text()) != 0) slot.Enable->SetChecked(false);
   CopyToBridgeRowInRemoteMode(slot, k);
 }

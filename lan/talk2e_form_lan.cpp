@@ -76,18 +76,10 @@ void Ttalk2e::CreateLanControls() {
   CreateMainReceivers();
 }
 
-// The switches of display-line sending, and the member rows' address edits,
-// whose change makes the slot's anti-drop texts those of a new member.
+// The switches of display-line sending.
 void Ttalk2e::CreateDisplayLineControls() {
   CheckBox18 = forms::Box(*this, "CheckBox18", partner, u8"（同じチャンネルの)他の入力班の全員の連絡窓にも送信する。");
   CheckBox22->OnClick = forms::Handler(this, &Ttalk2e::CheckBox22Click);
   CheckBox33->OnClick = forms::Handler(this, &Ttalk2e::CheckBox33Click);
   CheckBox73->OnClick = forms::Handler(this, &Ttalk2e::CheckBox73Click);
-  for (size_t k = 0; k < Members.size(); ++k) {
-    forms::Edit* address = Members[k].Address;
-    address->OnChange = [this, k, previous = std::move(address->OnChange)](forms::Component* sender) {
-      AntiDrop.Forget(static_cast<int>(k));
-      if (previous) previous(sender);
-    };
-  }
 }

@@ -136,6 +136,34 @@ TEST_F(TcpRelayTest, ALeaveNoticeGoesOverUdpAndAsAFrame) {
   EXPECT_EQ(memo.back(), Sj(u8"【離脱】") + notice);
 }
 
+// In TCP relay mode the LAN streams leave as one frame for all members,
+// however many are enabled, and nothing goes over UDP.
+TEST_F(TcpRelayTest, TheCaptionStreamsHandOneFrameForAllMembersInTcpMode) {
+  TcpMode();
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+    std::string frame;
+  };
+  const Case cases[] = {
+      {"display line", [] { talk2e->SendDisplayToMembers("1abc"); },
+       Frame("21", kOwnIP, "$all_member$", "6711", "1abc")},
+      {"display command", [] { talk2e->BroadcastDisplayCommand("cls"); },
+       Frame("29", kOwnIP, "$all_member$", "6723", "cls")},
+      {"undo to the team", [] { talk2e->SendCommandToMembers("undo", false, true); },
+       Frame("29", kOwnIP, "$all_member$", "6723", "undo")},
+      {"live input", [] { talk2e->SendLiveInput("ab"); },
+       Frame("27", kOwnIP, "$all_member$", "6721", std::string(kOwnIP) + ",ab")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frames.clear();
+    c.send();
+    EXPECT_EQ(frames, std::vector<std::string>{c.frame});
+    EXPECT_TRUE(lan.Sent().empty());
+  }
+}
+
 TEST_F(TcpRelayTest, DataOf1024BytesIsRefusedWithAMemoLineSayingSo) {
   TcpMode();
   const struct {
