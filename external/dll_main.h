@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -12,6 +13,7 @@ public:
   forms::CheckBox* CheckBox13 = nullptr;  // "Hanaso_Partnerを起動する。"
   forms::CheckBox* CheckBox8 = nullptr;   // "TCP/IPで通信する": the caption streams take the TCP relay
   forms::CheckBox* CheckBox23 = nullptr;  // "Brg受信(Web→このPC→LAN)"
+  forms::CheckBox* CheckBox24 = nullptr;  // "Brg.送信(LAN→このPC→Web)": received datagrams go to the relay companion
   forms::CheckBox* CheckBox15 = nullptr;  // "「LANも記録する」の制御用チェック"
   forms::Edit* Edit11 = nullptr;          // send box of the partner program link
   // The last text a speech recogniser delivered.
@@ -29,6 +31,9 @@ public:
                       const std::string& port, const std::string& data);
   // One datagram copy for the relay companion; nothing while it is closed.
   void RelaySendPacket(const std::string& kind, const std::string& port, const std::string& payload);
+  // The relay companion's send entry, set while it is open and empty while
+  // it is closed.
+  std::function<void(const std::string& kind, const std::string& port, const std::string& payload)> RelayCompanionSend;
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

@@ -30,5 +30,8 @@ bool TF_DLL_main::SendToTcpRelay(const std::string& code, const std::string& own
 }
 
 // The relay companion opens only through the plug-ins' library link, which
-// this window does not load yet: while it is closed a copy goes nowhere.
-void TF_DLL_main::RelaySendPacket(const std::string&, const std::string&, const std::string&) {}
+// this window does not load yet; while it is closed its send entry is empty
+// and a copy goes nowhere.
+void TF_DLL_main::RelaySendPacket(const std::string& kind, const std::string& port, const std::string& payload) {
+  if (RelayCompanionSend) RelayCompanionSend(kind, port, payload);
+}

@@ -1,14 +1,17 @@
 // The main window's receivers, each one row of the common receive pattern.
-// The display and undo ports hand their texts on; the monitor, correction
-// and eight-person monitor ports answer probes and mark punches, and their
-// parsers come with the streams they carry.
+// The display and undo ports hand their texts on; the other ports answer
+// probes and mark punches, and their parsers come with the streams they
+// carry. The display, correction, manuscript and undo ports copy what they
+// receive to the relay companion.
 #include <memory>
 #include <string>
 
 #include "external/dll_main.h"
+#include "base/udp_port_plan.h"
 #include "internet/ip_list.h"
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
+#include "preroll/genkou_mae.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -19,7 +22,27 @@ constexpr size_t kShortPortLimit = 255;
 constexpr evloop::Millis kDisplayProbeDelay = 50;
 
 // Punch status columns.
-enum PunchColumn { kDisplayColumn = 0, kMonitorColumn = 1, kEightMonitorColumn = 2, kUndoColumn = 3 };
+enum PunchColumn {
+  kNoColumn = -1,
+  kDisplayColumn = 0,
+  kMonitorColumn = 1,
+  kEightMonitorColumn = 2,
+  kUndoColumn = 3,
+  kSearchAnswerColumn = 5,
+  kSearchRequestColumn = 6,
+  kPartnerColumn = 7,
+  kLeaveColumn = 8,
+};
+
+// The server's port on "1ch" as four digits, the relay companion's name for it.
+std::string FirstChannelPortText(std::string_view server) {
+  return std::to_string(UdpPortPlan::FirstChannelPort(UdpPortPlan::Find("talk2e", server)->Offset));
+}
+
+// A gate that passes while the box is unticked.
+ReceiveRoute::Gate Unticked(const forms::CheckBox* box) {
+  return [box](const std::string&, const std::string&) { return !box->Checked(); };
+}
 
 // A route with its server, role port, gates, punch log labels, error tag and
 // punch column; labels name the first channel's port on every channel.
@@ -50,7 +73,11 @@ void Ttalk2e::CreateMainReceivers() {
   // In all-teams mode a datagram from a class broadcast address is another
   // team's broadcast come round, or forged.
   const auto fromBroadcastAddress = [this](const std::string& sender) {
-    return CheckBox73->Checked() && sender == ClassfulBroadcastAddress(sender);
+    return CheckBox73->Checked() && IsUnicastAddress(sender) == 0;
+  };
+
+  const auto ownAddressValid = [this](const std::string&, const std::string&) {
+    return CheckIpAddress(Edit35->Text()) == 0;
   };
 
   auto display = NewRoute(IdUDPServer1, DisplayPort,
@@ -71,6 +98,7 @@ void Ttalk2e::CreateMainReceivers() {
     }
     if (!TcpRelayMode()) ProcessDisplayText(sender, text);
   };
+  display->RelayPort = FirstChannelPortText("IdUDPServer1");
   DisplayRoute = display;
 
   auto undo = NewRoute(IdUDPServer9, UndoPort,
@@ -85,6 +113,7 @@ void Ttalk2e::CreateMainReceivers() {
     // The partner program hears of every datagram, whatever its word.
     if (F_DLL_main->CheckBox13->Checked()) F_DLL_main->Edit11->SetText("00$undo$false$");
   };
+  undo->RelayPort = FirstChannelPortText("IdUDPServer9");
   UndoRoute = undo;
 
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
@@ -94,12 +123,36 @@ void Ttalk2e::CreateMainReceivers() {
 
   Listen(NewRoute(IdUDPServer2, MonitorPort, {SizeLimit(kLongPortLimit)}, u8"ｂ）②モニター部（６７１２）", "38",
                   kMonitorColumn));
-  Listen(NewRoute(IdUDPServer3, CorrectionPort, {SenderInSearchList, SizeLimit(kLongPortLimit)},
-                  u8"ｃ）修正通信（６７１３）", "39", -1));
+  auto correction = NewRoute(IdUDPServer3, CorrectionPort, {SenderInSearchList, SizeLimit(kLongPortLimit)},
+                             u8"ｃ）修正通信（６７１３）", "39", kNoColumn);
+  correction->RelayPort = FirstChannelPortText("IdUDPServer3");
+  Listen(correction);
   Listen(NewRoute(IdUDPServer7, EightMonitorPort,
                   {[this](const std::string&, const std::string&) { return CheckBox12->Checked(); },
                    SizeLimit(kLongPortLimit, sj(u8"【不整通信-⑥LAN】8人モニタに1024バイトを越えるデータを受信した"))},
                   u8"ｇ）③８人モニター（６７２１）", "67", kEightMonitorColumn));
+
+  // The partner messages' parser comes with the partner pairing; until then a text ends here.
+  Listen(NewRoute(IdUDPServer4, PartnerPort, {SenderInSearchList, SizeLimit(kShortPortLimit), Unticked(CheckBox7)},
+                  u8"ｄ）⑧Ｐ通信（６７１９）", "40", kPartnerColumn));
+  // The manuscript lines' parser comes with the remote-driven pre-roll; until then a line ends here.
+  auto manuscript =
+      NewRoute(IdUDPServer5, ManuscriptPort,
+               {[](const std::string&, const std::string&) { return Fgenkou_mae->CheckBox10->Checked(); },
+                SenderInSearchList},
+               u8"ｅ）原稿前ロール（６７４０）", "49", kNoColumn);
+  manuscript->RelayPort = FirstChannelPortText("IdUDPServer5");
+  Listen(manuscript);
+  // The search answers' and requests' parsers come with the member search's replies; until then a text ends here.
+  Listen(NewRoute(IdUDPServer6, SearchAnswerPort, {SenderInSearchList, SizeLimit(kShortPortLimit), Unticked(CheckBox6)},
+                  u8"★ｆ）⑥Ｍ探索（６７１８）", "50", kSearchAnswerColumn));
+  Listen(NewRoute(IdUDPServer8, BroadcastSearchPort,
+                  {SenderInSearchList, SizeLimit(kShortPortLimit), ownAddressValid, Unticked(CheckBox6)},
+                  u8"●ｈ）⑦ＢＣ探索（６７２２）", "68", kSearchRequestColumn));
+  // The leave notices' parser comes with the member list's upkeep; until then a notice ends here.
+  Listen(NewRoute(IdUDPServer10, LeavePort,
+                  {SenderInSearchList, SizeLimit(kShortPortLimit), ownAddressValid, Unticked(CheckBox6)},
+                  u8"ｊ）⑨離脱（６７２４）", "88", kLeaveColumn));
 }
 
 void Ttalk2e::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {

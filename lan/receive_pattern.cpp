@@ -1,6 +1,7 @@
 #include "lan/receive_pattern.h"
 
 #include "base/notice_text.h"
+#include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -27,6 +28,13 @@ void MarkPunch(const ReceiveRoute& route, const std::string& sender, bool answer
     Fip_list->PunchStatus.MarkAnswer(row, route.PunchColumn);
   else
     Fip_list->PunchStatus.MarkProbe(row, route.PunchColumn);
+}
+
+// Whatever the parser decided, the text goes on as it came, still
+// enciphered when the cipher is on.
+void CopyToRelayCompanion(const ReceiveRoute& route, const std::string& data) {
+  if (!route.RelayPort.empty() && F_DLL_main->CheckBox24->Checked())
+    F_DLL_main->RelaySendPacket("2", route.RelayPort, data);
 }
 
 }  // namespace
@@ -78,9 +86,7 @@ void ReceiveByPattern(const ReceiveRoute& route, const std::string& data, const 
     return;
   }
   if (route.Parse) route.Parse(data, sender);
-  // The relay companion's copy of what was received comes with the relay
-  // companion's send function (RelaySendPacket), which this program does
-  // not have yet.
+  CopyToRelayCompanion(route, data);
 }
 
 bool SenderInSearchList(const std::string&, const std::string& sender) { return !Fip_list->SenderFilteredOut(sender); }

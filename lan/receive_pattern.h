@@ -44,6 +44,9 @@ struct ReceiveRoute {
   DelayedProbeAnswers* DelayedAnswers = nullptr;  // null: answer at once
   std::function<void(const std::string& sender)> OnProbeAnswer;  // more to do on "$UPP2$"
   std::function<void(const std::string& text, const std::string& sender)> Parse;  // its own gate included
+  // The first channel's role port as four digits, whatever the channel, for
+  // the relay companion's copy of each text; empty for no copy.
+  std::string RelayPort;
 };
 
 // "$UPP2$" from the route's server to the sender at the route's role port.

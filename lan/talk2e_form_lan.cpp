@@ -59,6 +59,8 @@ void Ttalk2e::CreateLanControls() {
   Edit1 = forms::Field(*this, "Edit1", partner, u8"仮の合言葉をここに入れる");
   Edit1->SetMaxLength(254);
   CheckBox42 = forms::Box(*this, "CheckBox42", partner, u8"通信を暗号化する。→パスワード");
+  CheckBox7 = forms::Box(*this, "CheckBox7", partner, u8"ﾊﾟｰﾄﾅｰ固定");
+  CheckBox6 = forms::Box(*this, "CheckBox6", partner, u8"ﾒﾝﾊﾞｰ固定");
 
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &DisplayPort);
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &MonitorPort);

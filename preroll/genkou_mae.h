@@ -10,6 +10,7 @@ public:
   forms::RichEdit* RichEdit9 = nullptr;  // roll 1
   forms::RichEdit* RichEdit12 = nullptr;  // roll 2
   forms::RichEdit* RichEdit15 = nullptr;  // roll 3
+  forms::CheckBox* CheckBox10 = nullptr;  // "他のパソコンから動かしてもらう。": the manuscript port listens
 };
 
 inline TFgenkou_mae* Fgenkou_mae = nullptr;

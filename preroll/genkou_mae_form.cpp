@@ -8,4 +8,5 @@ TFgenkou_mae::TFgenkou_mae(forms::Component* owner, std::string name) : forms::F
   RichEdit9 = forms::Place(Make<forms::RichEdit>("RichEdit9"), this);
   RichEdit12 = forms::Place(Make<forms::RichEdit>("RichEdit12"), this);
   RichEdit15 = forms::Place(Make<forms::RichEdit>("RichEdit15"), this);
+  CheckBox10 = forms::Box(*this, "CheckBox10", this, u8"他のパソコンから動かしてもらう。");
 }

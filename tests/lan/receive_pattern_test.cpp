@@ -1,7 +1,9 @@
-// The steps before a parser on the main window's display and undo ports:
-// gates, size limits, probes and their answers, the punch log and marks.
+// The steps before a parser on the main window's ports: gates, size limits,
+// probes and their answers, the punch log and marks, and the relay
+// companion's copy.
 #include <gtest/gtest.h>
 
+#include "preroll/genkou_mae.h"
 #include "tests/lan/lan_test_support.h"
 
 namespace hanaso_test {
@@ -103,6 +105,117 @@ TEST_F(ReceivePatternTest, TheStreamPortsAnswerProbesByTheirRows) {
   talk2e->CheckBox12->SetChecked(true);
   Send(kMember1, 6721, "$UPP1$");
   EXPECT_EQ(Fip_list->PunchStatus.Cell(0, 2), Sj(u8"▲８人"));
+}
+
+class RelayedReceivePatternTest : public ReceivePatternTest {
+protected:
+  void SetUp() override {
+    ReceivePatternTest::SetUp();
+    // The relay companion, open, noting each copy as "kind,port" and payload.
+    F_DLL_main->RelayCompanionSend = [this](const std::string& kind, const std::string& port,
+                                            const std::string& payload) {
+      Relayed.push_back({kind + "," + port, payload});
+    };
+    F_DLL_main->CheckBox24->SetChecked(true);
+  }
+  std::vector<std::pair<std::string, std::string>> Relayed;
+};
+
+TEST_F(RelayedReceivePatternTest, EachPortGatesAnswersLogsAndCopiesByItsRow) {
+  enum Switch { kNone, kFixedList, kPartnerFixed, kMembersFixed, kManuscriptIdle, kNoOwnAddress };
+  struct Case {
+    const char* kind;
+    uint16_t port;
+    const char* from;
+    std::string data;
+    Switch on;
+    bool answered;
+    const char8_t* logged;  // the punch log's label, nullptr for none
+    const char* relayPort;  // nullptr for no copy
+  };
+  const Case cases[] = {
+      {"probe", 6719, kMember1, "$UPP1$", kNone, true, u8"ｄ）⑧Ｐ通信（６７１９）■パンチ■", nullptr},
+      {"answer", 6719, kMember1, "$UPP2$", kNone, false, u8"ｄ）⑧Ｐ通信（６７１９）■応答■", nullptr},
+      {"partner fixed", 6719, kMember1, "$UPP1$", kPartnerFixed, false, nullptr, nullptr},
+      {"members fixed", 6719, kMember1, "$UPP1$", kMembersFixed, true, u8"ｄ）⑧Ｐ通信（６７１９）■パンチ■", nullptr},
+      {"outside the fixed list", 6719, kOutsider, "$UPP1$", kFixedList, false, nullptr, nullptr},
+      {"probe", 6740, kMember1, "$UPP1$", kNone, true, u8"ｅ）原稿前ロール（６７４０）■パンチ■", nullptr},
+      {"not driven from outside", 6740, kMember1, "$UPP1$", kManuscriptIdle, false, nullptr, nullptr},
+      {"outside the fixed list", 6740, kOutsider, "$UPP1$", kFixedList, false, nullptr, nullptr},
+      {"line of any length", 6740, kMember1, std::string(2000, 'm'), kNone, false, nullptr, "6740"},
+      {"not driven from outside", 6740, kMember1, "line", kManuscriptIdle, false, nullptr, nullptr},
+      {"probe", 6718, kMember1, "$UPP1$", kNone, true, u8"★ｆ）⑥Ｍ探索（６７１８）■パンチ■", nullptr},
+      {"members fixed", 6718, kMember1, "$UPP1$", kMembersFixed, false, nullptr, nullptr},
+      {"partner fixed", 6718, kMember1, "$UPP1$", kPartnerFixed, true, u8"★ｆ）⑥Ｍ探索（６７１８）■パンチ■", nullptr},
+      {"outside the fixed list", 6718, kOutsider, "$UPP1$", kFixedList, false, nullptr, nullptr},
+      {"probe", 6722, kMember1, "$UPP1$", kNone, true, u8"●ｈ）⑦ＢＣ探索（６７２２）■パンチ■", nullptr},
+      {"members fixed", 6722, kMember1, "$UPP1$", kMembersFixed, false, nullptr, nullptr},
+      {"no own address", 6722, kMember1, "$UPP1$", kNoOwnAddress, false, nullptr, nullptr},
+      {"outside the fixed list", 6722, kOutsider, "$UPP1$", kFixedList, false, nullptr, nullptr},
+      {"probe", 6724, kMember1, "$UPP1$", kNone, true, u8"ｊ）⑨離脱（６７２４）■パンチ■", nullptr},
+      {"members fixed", 6724, kMember1, "$UPP1$", kMembersFixed, false, nullptr, nullptr},
+      {"no own address", 6724, kMember1, "$UPP1$", kNoOwnAddress, false, nullptr, nullptr},
+      {"outside the fixed list", 6724, kOutsider, "$UPP1$", kFixedList, false, nullptr, nullptr},
+      {"no own address", 6712, kMember1, "$UPP1$", kNoOwnAddress, true,
+       u8"ｂ）②モニター部（６７１２）■パンチ■", nullptr},
+      {"line", 6711, kMember1, "line", kNone, false, nullptr, "6711"},
+      {"probe", 6711, kMember1, "$UPP1$", kNone, true, u8"ａ）①表示部（６７１１）■パンチ■", nullptr},
+      {"block", 6713, kMember1, "block", kNone, false, nullptr, "6713"},
+      {"outside the fixed list", 6713, kOutsider, "block", kFixedList, false, nullptr, nullptr},
+      {"command", 6723, kMember1, "cls", kNone, false, nullptr, "6723"},
+      {"monitor text", 6712, kMember1, "text", kNone, false, nullptr, nullptr},
+      {"search answer", 6718, kMember1, "answer", kNone, false, nullptr, nullptr},
+  };
+  Fip_list->CheckBox42->SetChecked(true);
+  // The own address edit keeps whatever it is given, as while the start is under way.
+  talk2e->Edit35->OnChange = nullptr;
+  for (const Case& c : cases) {
+    Fip_list->CheckBox44->SetChecked(c.on == kFixedList);
+    talk2e->CheckBox7->SetChecked(c.on == kPartnerFixed);
+    talk2e->CheckBox6->SetChecked(c.on == kMembersFixed);
+    Fgenkou_mae->CheckBox10->SetChecked(c.on != kManuscriptIdle);
+    talk2e->Edit35->SetText(c.on == kNoOwnAddress ? "127.0.0.1" : kOwnIP);
+    Relayed.clear();
+    const std::u8string label =
+        c.logged ? std::u8string(c.logged) + reinterpret_cast<const char8_t*>(c.from) : std::u8string();
+    const int logged = c.logged ? LogCount(label) : 0;
+    EXPECT_EQ(Send(c.from, c.port, c.data).answered, c.answered) << c.kind << " on " << c.port;
+    if (c.logged) EXPECT_EQ(LogCount(label), logged + 1) << c.kind << " on " << c.port;
+    const decltype(Relayed) relayed =
+        c.relayPort ? decltype(Relayed){{std::string("2,") + c.relayPort, c.data}} : decltype(Relayed){};
+    EXPECT_EQ(Relayed, relayed) << c.kind << " on " << c.port;
+  }
+}
+
+TEST_F(RelayedReceivePatternTest, TheSearchPartnerAndLeavePortsMarkTheirColumns) {
+  Fip_list->CheckBox31->SetChecked(true);
+  Send(kMember1, 6718, "$UPP2$");
+  Send(kMember1, 6722, "$UPP2$");
+  Send(kMember1, 6719, "$UPP1$");
+  talk2e->CheckBox6->SetChecked(true);
+  Send(kMember1, 6724, "$UPP2$");
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(0, 5), Sj(u8"⑥Ｍ探索"));
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(0, 6), Sj(u8"⑦BC探索"));
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(0, 7), Sj(u8"▲Ｐ通信"));
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(0, 8), Sj(u8"●離脱"));
+  talk2e->CheckBox6->SetChecked(false);
+  Send(kMember1, 6724, "$UPP2$");
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(0, 8), Sj(u8"⑨離脱"));
+}
+
+TEST_F(RelayedReceivePatternTest, AnEncipheredLineIsCopiedAsItCameWithTheFirstChannelsPort) {
+  talk2e->ComboBox2->SetItemIndex(11);
+  talk2e->RebindAllEndpoints();
+  talk2e->Edit1->SetText("key");
+  talk2e->CheckBox42->SetChecked(true);
+  const std::string cipher = talk2e->EncipherIfEnabled("0line");
+  ASSERT_NE(cipher, "0line");
+  Send(kMember1, 7811, cipher);
+  EXPECT_EQ(Relayed, (decltype(Relayed){{"2,6711", cipher}}));
+  Relayed.clear();
+  F_DLL_main->CheckBox24->SetChecked(false);
+  Send(kMember1, 7811, cipher);
+  EXPECT_TRUE(Relayed.empty());
 }
 
 TEST_F(ReceivePatternTest, TheDisplayPortAnswersFiftyMsLaterOnceHoweverManyProbesCame) {

@@ -269,13 +269,18 @@ TEST_F(StartupTest, FirstMemberSearchIsABroadcastOnTheSearchPort) {
   Create();
   loop.RunPending();
   const auto& sent = lan.Sent();
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[0].ToIP, "192.168.1.255");
   EXPECT_EQ(sent[0].ToPort, 6718);
   EXPECT_EQ(sent[0].Data, "$UPP1$");
   EXPECT_EQ(sent[1].ToPort, 6722);
   EXPECT_EQ(sent[1].FromPort, 6722);
   EXPECT_EQ(sent[1].Data, "192.168.1.10," + talk2e->Edit30->Text() + ",Req,1");
+  // The broadcast probe comes round to this PC's own search port, which
+  // answers it as it answers any other.
+  EXPECT_EQ(sent[2].ToIP, "192.168.1.10");
+  EXPECT_EQ(sent[2].ToPort, 6718);
+  EXPECT_EQ(sent[2].Data, "$UPP2$");
 }
 
 TEST_F(StartupTest, SearchWithoutAValidOwnAddressSendsNothingAndSaysWhy) {
