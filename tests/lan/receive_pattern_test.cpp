@@ -253,6 +253,9 @@ TEST_F(ReceivePatternTest, AllTeamsModeRefusesLinesFromABroadcastAddress) {
   EXPECT_TRUE(LogContains(u8"【不整通信-⑦LAN】「他の入力班の全員に送信する」の時に表示部にBCのFromIPから受信した。"));
   EXPECT_EQ(Send("192.168.1.255", 6723, "cls"), (Outcome{false, false}));
   EXPECT_EQ(Send(kMember1, 6711, "line"), (Outcome{false, true}));
+  // The sender's own address class decides, whatever subnet this PC sends to.
+  talk2e->CheckBox86->SetChecked(true);
+  EXPECT_EQ(Send("192.168.1.255", 6711, "line"), (Outcome{false, false}));
 }
 
 TEST_F(ReceivePatternTest, ProbesAndAnswersAreLoggedAndMarkedForMembers) {
