@@ -1,3 +1,3 @@
-#include "main_window/program.h"
+#include "program/program.h"
 
 int main(int argc, char** argv) { return RunHanasoMain(argc, argv); }

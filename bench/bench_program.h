@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "main_window/message_log.h"
-#include "main_window/program.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
 #include "platform/net/sim_lan.h"
+#include "program/program.h"
 
 class BenchProgram {
 public:

@@ -17,7 +17,7 @@ std::string Member(int k) { return "192.168.1." + std::to_string(21 + k); }
 class RunningProgram : public BenchProgram {
 public:
   RunningProgram() {
-    for (int k = 0; k < 8; ++k) talk2e->MemberAddress[static_cast<size_t>(k)]->SetText(Member(k));
+    for (int k = 0; k < 8; ++k) talk2e->Members[static_cast<size_t>(k)].Address->SetText(Member(k));
   }
   // Old captions, added without the change handling, up to about `bytes`.
   static void Prefill(int bytes) {

@@ -25,9 +25,9 @@ public:
       lines.Add(sj(u8"`1字幕の表示を`0試す行です。`2色の変わる`0文字と") + std::to_string(i) +
                 sj(u8"番の行、`5緑の文字`0で終わります。"));
     lines.EndUpdate();
-    talk2e->LineTotal = lines.Count();
-    talk2e->BottomLine = 100;
-    talk2e->ScrollPhase = 0;
+    talk2e->Scroll.LineTotal = lines.Count();
+    talk2e->Scroll.BottomLine = 100;
+    talk2e->Scroll.ScrollPhase = 0;
     TakePendingLogEntries();
   }
 };

@@ -8,15 +8,21 @@ class TFkakunin : public forms::Form {
 public:
   TFkakunin(forms::Component* owner, std::string name);
 
-  forms::RichEdit* RichEdit1;  // pane 1
-  forms::RichEdit* RichEdit2;  // pane 2
-  forms::RichEdit* RichEdit3;  // pane 3
-  forms::RichEdit* RichEdit4;  // pane 4
-  forms::RichEdit* RichEdit5;  // pane 5
-  forms::RichEdit* RichEdit6;  // pane 6
-  net::UdpServer* IdUDPServer1;  // port 6730
-  net::UdpServer* IdUDPServer2;  // port 6732
-  net::UdpServer* IdUDPServer3;  // port 6717
+  forms::RichEdit* RichEdit1 = nullptr;  // pane 1
+  forms::RichEdit* RichEdit2 = nullptr;  // pane 2
+  forms::RichEdit* RichEdit3 = nullptr;  // pane 3
+  forms::RichEdit* RichEdit4 = nullptr;  // pane 4
+  forms::RichEdit* RichEdit5 = nullptr;  // pane 5
+  forms::RichEdit* RichEdit6 = nullptr;  // pane 6
+  net::UdpServer* IdUDPServer1 = nullptr;  // palette text, on every local address
+  net::UdpServer* IdUDPServer2 = nullptr;  // palette monitor
+  net::UdpServer* IdUDPServer3 = nullptr;  // palette sync
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int PaletteTextPort = 0;
+  int PaletteMonitorPort = 0;
+  int PaletteSyncPort = 0;
 };
 
-extern TFkakunin* Fkakunin;
+inline TFkakunin* Fkakunin = nullptr;

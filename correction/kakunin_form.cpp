@@ -1,10 +1,8 @@
 // Form description of TFkakunin: its controls and their design-time properties.
 #include "correction/kakunin.h"
 
+#include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
-#include "main_window/udp_start.h"
-
-TFkakunin* Fkakunin = nullptr;
 
 TFkakunin::TFkakunin(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"確認修正パレット"));
@@ -14,10 +12,7 @@ TFkakunin::TFkakunin(forms::Component* owner, std::string name) : forms::Form(ow
   RichEdit4 = forms::Place(Make<forms::RichEdit>("RichEdit4"), this);
   RichEdit5 = forms::Place(Make<forms::RichEdit>("RichEdit5"), this);
   RichEdit6 = forms::Place(Make<forms::RichEdit>("RichEdit6"), this);
-  IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
-  StartUdpServer(*IdUDPServer1, 6730, true);
-  IdUDPServer2 = Make<net::UdpServer>("IdUDPServer2");
-  StartUdpServer(*IdUDPServer2, 6732, true);
-  IdUDPServer3 = Make<net::UdpServer>("IdUDPServer3");
-  StartUdpServer(*IdUDPServer3, 6717, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &PaletteTextPort);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &PaletteMonitorPort);
+  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", &PaletteSyncPort);
 }

@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TFshusei_moni* Fshusei_moni;
+inline TFshusei_moni* Fshusei_moni = nullptr;

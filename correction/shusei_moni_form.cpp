@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TFshusei_moni* Fshusei_moni = nullptr;
-
 TFshusei_moni::TFshusei_moni(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"修正モニター"));
 }

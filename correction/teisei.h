@@ -8,7 +8,11 @@ class TF_teisei : public forms::Form {
 public:
   TF_teisei(forms::Component* owner, std::string name);
 
-  net::UdpServer* IdUDPServer1;  // port 6739
+  net::UdpServer* IdUDPServer1 = nullptr;  // correction sending
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int CorrectionSendPort = 0;
 };
 
-extern TF_teisei* F_teisei;
+inline TF_teisei* F_teisei = nullptr;

@@ -4,11 +4,9 @@
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
-TF_DLL_main* F_DLL_main = nullptr;
-
 TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"外部ツール"));
-  CheckBox11 = forms::Place(Make<forms::CheckBox>("CheckBox11"), this, u8"モニター部はUDPで通信する");
-  CheckBox13 = forms::Place(Make<forms::CheckBox>("CheckBox13"), this, u8"Hanaso_Partnerを起動する。");
-  Edit11 = forms::Place(Make<forms::Edit>("Edit11"), this);
+  CheckBox11 = forms::Box(*this, "CheckBox11", this, u8"モニター部はUDPで通信する");
+  CheckBox13 = forms::Box(*this, "CheckBox13", this, u8"Hanaso_Partnerを起動する。");
+  Edit11 = forms::Field(*this, "Edit11", this, u8"");
 }

@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TF_renshu* F_renshu;
+inline TF_renshu* F_renshu = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TF_renshu* F_renshu = nullptr;
-
 TF_renshu::TF_renshu(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"練習リモコン"));
 }

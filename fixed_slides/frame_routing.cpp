@@ -1,6 +1,8 @@
 // Routing of caption lines into the frames of the fixed-form slides.
 #include "fixed_slides/tabletennis1.h"
 
+#include "main_window/talk2e.h"
+
 void TFtabletennis1::RouteInputToFrame(const std::string& line) {
   const char first = line.empty() ? '\0' : line[0];
   int frame = -1;
@@ -12,4 +14,10 @@ void TFtabletennis1::RouteInputToFrame(const std::string& line) {
     return;
   }
   FrameTexts[static_cast<size_t>(frame)] = line.substr(1);
+}
+
+void TFtabletennis1::FormCreate(forms::Component*) {
+  talk2e->OnLineShown = [this](const std::string& line) {
+    if (CheckBox4->Checked()) RouteInputToFrame(line);
+  };
 }

@@ -8,12 +8,15 @@ class TFtabletennis1 : public forms::Form {
 public:
   TFtabletennis1(forms::Component* owner, std::string name);
 
-  forms::CheckBox* CheckBox4;  // "入力を枠に振り分け表示"
+  forms::CheckBox* CheckBox4 = nullptr;  // "入力を枠に振り分け表示"
 
   // Texts of the frames 0 to 30.
   std::array<std::string, 31> FrameTexts;
   // Puts one input line into the frame its first character names.
   void RouteInputToFrame(const std::string& line);
+
+  // Follows the lines the main window shows while CheckBox4 is ticked.
+  void FormCreate(forms::Component* Sender);
 };
 
-extern TFtabletennis1* Ftabletennis1;
+inline TFtabletennis1* Ftabletennis1 = nullptr;

@@ -3,9 +3,8 @@
 
 #include "platform/forms/designer.h"
 
-TFtabletennis1* Ftabletennis1 = nullptr;
-
 TFtabletennis1::TFtabletennis1(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"定型スライド"));
-  CheckBox4 = forms::Place(Make<forms::CheckBox>("CheckBox4"), this, u8"入力を枠に振り分け表示");
+  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"入力を枠に振り分け表示");
+  OnCreate = forms::Handler(this, &TFtabletennis1::FormCreate);
 }

@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TFtabletennis2* Ftabletennis2;
+inline TFtabletennis2* Ftabletennis2 = nullptr;

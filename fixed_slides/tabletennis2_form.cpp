@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TFtabletennis2* Ftabletennis2 = nullptr;
-
 TFtabletennis2::TFtabletennis2(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"定型スライドレイアウト"));
 }

@@ -2,6 +2,7 @@
 // caption line on the own display, the LAN and the optional sinks.
 #include <string>
 
+#include "base/time_text.h"
 #include "external/dll_main.h"
 #include "fixed_slides/tabletennis1.h"
 #include "input/sub_input_9i.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr size_t kMaxCommitBytes = 512;
 
 text::DateTime Now() { return forms::App()->Loop().LocalTime(); }
-
-std::string PadLeft(const std::string& digits, size_t width) {
-  return digits.size() >= width ? digits : std::string(width - digits.size(), '0') + digits;
-}
 
 }  // namespace
 
@@ -36,18 +33,19 @@ void Ttalk2e::RichEdit1KeyPress(forms::Component*, char& Key) {
       return;
     }
   }
-  if (!CheckBox_9s_29->Checked() && !ParallelMode() && Timer1->Interval() == 0) Timer1->SetInterval(TickInterval);
+  if (!CheckBox_9s_29->Checked() && !ParallelMode() && Timer1->Interval() == 0)
+    Timer1->SetInterval(Scroll.TickInterval);
   if (CheckBox85->Checked()) {
     CheckBox85->SetChecked(false);
     Button12->SetCaption(sj(u8"止"));
     RichEdit1->SetColor(ColorDialog2->SelColor);
-    RichEdit1->TabStop = true;
+    RichEdit1->SetTabStop(true);
   }
   if (ReadingCaptureOn()) ResetReadingCapture();
   if (CheckBox74->Checked()) {
-    ++EnterCount;
+    ++Skill.EnterCount;
     const int bytes = static_cast<int>(input.size());
-    EnterBytes += BlankLineMode() ? (input.empty() ? 2 : bytes) : bytes + 2;
+    Skill.EnterBytes += BlankLineMode() ? (input.empty() ? 2 : bytes) : bytes + 2;
   }
   if (F_DLL_main->CheckBox13->Checked()) PokePartnerProgram("00" + (input.empty() ? EmptyEntryWord() : input));
   CommitWithAutoBreak();
@@ -168,34 +166,7 @@ void Ttalk2e::AddPaletteInputRecord(const std::string& text) {
 }
 
 void Ttalk2e::AddTimedInputRecord(const std::string& text) {
-  RichEdit3->Lines().Add(NormalizeTimeText(PlainClockText(Now())) + "," +
-                         NormalizeTimeText(PlainClockText(InputStartTime)) + "," + text);
-}
-
-std::string Ttalk2e::PlainClockText(const text::DateTime& t) {
-  return std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" + std::to_string(t.second) + ":" +
-         std::to_string(t.millisecond);
-}
-
-std::string Ttalk2e::NormalizeTimeText(const std::string& text) {
-  static const std::string kInvalid = "00:00:00:000";
-  constexpr size_t kMaxDigits = 99;
-  std::string fields[4];
-  size_t field = 0;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      if (fields[field].size() == kMaxDigits) return kInvalid;
-      fields[field] += c;
-    } else if (c == ':') {
-      if (fields[field].empty() || field == 3) return kInvalid;
-      ++field;
-    } else {
-      return kInvalid;
-    }
-  }
-  if (field != 3 || fields[3].empty()) return kInvalid;
-  return PadLeft(fields[0], 2) + ":" + PadLeft(fields[1], 2) + ":" + PadLeft(fields[2], 2) + ":" +
-         PadLeft(fields[3], 3);
+  RichEdit3->Lines().Add(NormalizeTimeText(Now()) + "," + NormalizeTimeText(InputStartTime) + "," + text);
 }
 
 std::array<forms::Panel*, 6> Ttalk2e::InputWarningFrame() const {

@@ -4,8 +4,6 @@
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
-TFfkey_memo_9i* Ffkey_memo_9i = nullptr;
-
 TFfkey_memo_9i::TFfkey_memo_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"Fキーメモ"));
   forms::Edit** texts[9] = {&Edit45, &Edit56, &Edit57, &Edit58, &Edit59, &Edit60, &Edit61, &Edit62, &Edit65};
@@ -13,8 +11,8 @@ TFfkey_memo_9i::TFfkey_memo_9i(forms::Component* owner, std::string name) : form
   forms::CheckBox** boxes[9] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5,
                                 &CheckBox6, &CheckBox7, &CheckBox8, &CheckBox9};
   for (int row = 0; row < 9; ++row) {
-    *texts[row] = forms::Place(Make<forms::Edit>(textNames[row]), this);
-    *boxes[row] = forms::Place(Make<forms::CheckBox>("CheckBox" + std::to_string(row + 1)), this);
+    *texts[row] = forms::Field(*this, textNames[row], this, u8"");
+    *boxes[row] = forms::Box(*this, ("CheckBox" + std::to_string(row + 1)).c_str(), this, nullptr);
   }
   Label1 = forms::Place(Make<forms::Label>("Label1"), this, u8"指定のカッコでくくる。");
   Label1->SetVisible(false);

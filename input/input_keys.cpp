@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/line_breaks.h"
 #include "external/dll_main.h"
 #include "input/fkey_memo_9i.h"
 #include "main_window/talk2e.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr uint16_t kConvertKey = 0x1C;
 // The correction template keeps at most this much of the display's selection.
 constexpr size_t kCorrectionQuoteBytes = 253;
@@ -47,7 +47,7 @@ void DisplayCommandKey(Ttalk2e& form, const std::string& word, const char8_t* re
   if (form.OwnLinesShownLocally()) {
     const int before = form.Display->Length();
     local();
-    if (form.CheckBox74->Checked()) form.EnterBytes += form.Display->Length() - before;
+    if (form.CheckBox74->Checked()) form.Skill.EnterBytes += form.Display->Length() - before;
   }
   form.SendDisplayCommand(word);
   if (form.CheckBox32->Checked()) form.AddInputRecord(sj(record));
@@ -101,8 +101,8 @@ void Ttalk2e::RichEdit1KeyDown(forms::Component*, uint16_t& Key, forms::ShiftSta
 }
 
 void Ttalk2e::CountKeyDown(uint16_t key) {
-  ++KeystrokeCount;
-  if (key == forms::vk::Back) ++BackSpaceCount;
+  ++Skill.KeystrokeCount;
+  if (key == forms::vk::Back) ++Skill.BackSpaceCount;
 }
 
 void Ttalk2e::MoveCaretToEnds(uint16_t key) {
@@ -128,8 +128,8 @@ void Ttalk2e::ClearInput() {
   InputReedited = true;
   const std::string input = RichEdit1->Text();
   if (CheckBox74->Checked()) {
-    ++EscCount;
-    EscBytes += static_cast<int>(input.size());
+    ++Skill.EscCount;
+    Skill.EscBytes += static_cast<int>(input.size());
   }
   ResetInputFontSize();
   // Cut to the clipboard, so that Shift+ESC can bring it back.
@@ -143,7 +143,7 @@ void Ttalk2e::ClearInput() {
 
 void Ttalk2e::RestoreInput() {
   RichEdit1->SetText("");
-  RichEdit1->SetSelText(sys::TheClipboard().GetText());
+  RichEdit1->SetSelText(sys::TheClipboard().Text());
   const std::string input = RichEdit1->Text();
   if (input.ends_with(kCrLf)) ReplaceInput(*RichEdit1, input.substr(0, input.size() - kCrLf.size()));
 }
@@ -194,8 +194,8 @@ void Ttalk2e::BlankLineEnter() {
   const std::string whole = RichEdit1->Text();
   const int bytes = static_cast<int>(whole.size());
   if (CheckBox74->Checked()) {
-    ++EnterCount;
-    EnterBytes += BlankLineMode() ? (whole.empty() ? 4 : bytes + 2) : bytes + 4;
+    ++Skill.EnterCount;
+    Skill.EnterBytes += BlankLineMode() ? (whole.empty() ? 4 : bytes + 2) : bytes + 4;
   }
   if (ReadingCaptureOn()) {
     ResetReadingCapture();
@@ -225,7 +225,9 @@ void Ttalk2e::BlankLineEnter() {
   } else {
     commitBox(whole, bytes);
   }
-  if (FirstLine(*RichEdit1).empty() && PrefillWanted(whole.empty())) PrefillEmptyFirstLine(*RichEdit1);
+  // Outside the parallel display a continuing line gets the prefill only
+  // when the kept input was the empty-entry word itself.
+  if (FirstLine(*RichEdit1).empty() && PrefillWanted(whole == EmptyEntryWord())) PrefillEmptyFirstLine(*RichEdit1);
   BlankLineKeyBusy = false;
 }
 

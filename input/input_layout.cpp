@@ -1,12 +1,12 @@
 // The input layout: display only, one typist, or two typists with the
 // partner's monitor line above the input box.
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 
 void Ttalk2e::SetDisplayOnlyLayout() {
   InputLayout = 0;
   // A note taker still needs the pointer on the display.
-  if (!CheckBox81->Checked()) Panel6->Cursor = Cursor = forms::cursor::None;
+  if (!CheckBox81->Checked()) { Panel6->SetCursor(forms::cursor::None); SetCursor(forms::cursor::None); }
   LayoutPanels();
   PostMessageLog(NoticeText({u8"表示専用（「０人」）にしたのでスムーズ画面上ではマウスカーソルが消えるようになります。"
                              u8"「１人」「２人」に戻せば、元通り現れます。",

@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/line_breaks.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 struct Placed {
   std::string text;

@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/line_breaks.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 // Bytes up to and including the first sentence end; 0 when there is none.
 size_t SentenceEnd(std::string_view text, bool questionEnds) {
@@ -42,13 +41,13 @@ void Ttalk2e::CommitWindowText(const std::string& text) {
 
 int Ttalk2e::CommitWithAutoBreakIn(forms::CustomMemo& box) {
   if (!CheckBox64->Checked() || !BlankLineMode()) return CommitInputIn(box);
-  if (!CheckBox53->Checked()) return CommitSentencesIn(box);
+  if (!CheckBox53->Checked()) return CommitSentences(box);
   // Only the text before the caret is split; the text after it waits in the box.
   const int caret = box.SelStart();
   std::string kept = box.Text().substr(static_cast<size_t>(caret));
   box.SetSelLength(static_cast<int>(kept.size()));
   box.SetSelText("");
-  if (CommitSentencesIn(box) != 0) {
+  if (CommitSentences(box) != 0) {
     // A refused sentence stays in front of the waiting text.
     const std::string refused = box.Text();
     box.SetText(refused + kept);
@@ -61,7 +60,7 @@ int Ttalk2e::CommitWithAutoBreakIn(forms::CustomMemo& box) {
   return 0;
 }
 
-int Ttalk2e::CommitSentencesIn(forms::CustomMemo& box) {
+int Ttalk2e::CommitSentences(forms::CustomMemo& box) {
   const bool questionEnds = CheckBox110->Checked();
   // Counted first: a prefill holding a sentence end must not split forever.
   int sentences = CountSentenceEnds(box.Text(), questionEnds);
@@ -88,8 +87,8 @@ int Ttalk2e::CommitSentencesIn(forms::CustomMemo& box) {
     }
     SentenceSplitActive = false;
     if (CheckBox74->Checked()) {
-      ++AutoEnterCount;
-      AutoEnterBytes += 2;
+      ++Skill.AutoEnterCount;
+      Skill.AutoEnterBytes += 2;
     }
   }
   const std::string rest = box.Text();

@@ -8,14 +8,22 @@ class TFsub_input_9i : public forms::Form {
 public:
   TFsub_input_9i(forms::Component* owner, std::string name);
 
-  forms::RichEdit* RichEdit1;  // input field A
-  forms::RichEdit* RichEdit2;  // input field B
-  forms::Memo* Memo1;  // voice input field
-  forms::Panel *Panel1, *Panel2, *Panel3;  // around the three fields: the input warning frame
-  forms::CheckBox* CheckBox2;  // "読みを( )で囲って表示"
-  forms::Edit* Edit10;  // display line count, copied from the main window
-  forms::Edit* Edit12;  // display line pitch, copied from the main window
-  net::UdpServer* IdUDPServer1;  // port 6736
+  forms::RichEdit* RichEdit1 = nullptr;  // input field A
+  forms::RichEdit* RichEdit2 = nullptr;  // input field B
+  forms::Memo* Memo1 = nullptr;  // voice input field
+  forms::Panel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;  // around the three fields: the input warning frame
+  forms::CheckBox* CheckBox2 = nullptr;  // "読みを( )で囲って表示"
+  forms::Edit* Edit10 = nullptr;  // display line count, copied from the main window
+  forms::Edit* Edit12 = nullptr;  // display line pitch, copied from the main window
+  net::UdpServer* IdUDPServer1 = nullptr;  // ruby sending
+
+  void RichEdit1Enter(forms::Component* Sender);
+  void RichEdit2Enter(forms::Component* Sender);
+  void Memo1Enter(forms::Component* Sender);
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int RubyPort = 0;
 };
 
-extern TFsub_input_9i* Fsub_input_9i;
+inline TFsub_input_9i* Fsub_input_9i = nullptr;

@@ -1,10 +1,8 @@
 // Form description of TFsub_input_9i: its controls and their design-time properties.
 #include "input/sub_input_9i.h"
 
+#include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
-#include "main_window/udp_start.h"
-
-TFsub_input_9i* Fsub_input_9i = nullptr;
 
 TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"サブ入力ウィンド(ctrl+i)"));
@@ -14,9 +12,11 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
   Panel2 = forms::Place(Make<forms::Panel>("Panel2"), this);
   Panel3 = forms::Place(Make<forms::Panel>("Panel3"), this);
-  CheckBox2 = forms::Place(Make<forms::CheckBox>("CheckBox2"), this, u8"読みを( )で囲って表示");
-  Edit10 = forms::Place(Make<forms::Edit>("Edit10"), this);
-  Edit12 = forms::Place(Make<forms::Edit>("Edit12"), this);
-  IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
-  StartUdpServer(*IdUDPServer1, 6736, true);
+  CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"読みを( )で囲って表示");
+  Edit10 = forms::Field(*this, "Edit10", this, u8"");
+  Edit12 = forms::Field(*this, "Edit12", this, u8"");
+  RichEdit1->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit1Enter);
+  RichEdit2->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit2Enter);
+  Memo1->OnEnter = forms::Handler(this, &TFsub_input_9i::Memo1Enter);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &RubyPort);
 }

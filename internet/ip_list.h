@@ -8,27 +8,63 @@ class TFip_list : public forms::Form {
 public:
   TFip_list(forms::Component* owner, std::string name);
 
-  forms::CheckBox* CheckBox46;  // "2重表示ﾁｪｯｸ"
-  forms::RichEdit* RichEdit1;  // double-display check record
-  forms::ListBox* ListBox3;  // own addresses
-  forms::CheckBox* CheckBox87;  // "⑤消去・通信": LAN send after the input box is emptied
-  forms::CheckBox* CheckBox85;  // "⑫追加・ﾓﾆﾀ空白"
-  forms::CheckBox* CheckBox73;  // "⑪追加・8人空白"
-  forms::CheckBox* CheckBox76;  // "間隔をおく"
-  net::UdpServer* IdUDPServer1;  // port 6750
-  net::UdpServer* IdUDPServer2;  // port 6715
-  net::UdpServer* IdUDPServer3;  // port 6714
-  net::UdpServer* IdUDPServer4;  // port 6741
-  net::UdpServer* IdUDPServer5;  // port 6742
-  net::UdpServer* IdUDPServer6;  // port 6743
-  net::UdpServer* IdUDPServer7;  // port 6744
-  net::UdpServer* IdUDPServer8;  // port 6745
-  net::UdpServer* IdUDPServer9;  // port 6746
-  net::UdpServer* IdUDPServer10;  // port 6747
-  net::UdpServer* IdUDPServer11;  // port 6748
-  net::UdpServer* IdUDPServer12;  // port 6749, inactive until needed
-  net::UdpServer* IdUDPServer13;  // port 6751
-  net::UdpServer* IdUDPServer14;  // port 6752, inactive until needed
+  forms::CheckBox* CheckBox46 = nullptr;  // "2重表示ﾁｪｯｸ"
+  forms::CheckBox* CheckBox40 = nullptr;  // "ブリッジする(イーモバイル使用)"
+  forms::CheckBox* CheckBox89 = nullptr;  // "逆Ｃ方式ブリッジ係り"
+  forms::CheckBox* CheckBox48 = nullptr;  // "リモート接続で通信する。"
+  forms::CheckBox* CheckBox57 = nullptr;  // "ﾒﾝﾊﾞﾍﾞｰｼﾞのIPを自動ｾｯﾄする"
+  forms::CheckBox* CheckBox94 = nullptr;  // "接続先VPN 192.168.123.＊"
+  // The bridge list, one row per member slot: addresses, then names.
+  forms::Edit* Edit30 = nullptr;
+  forms::Edit* Edit31 = nullptr;
+  forms::Edit* Edit32 = nullptr;
+  forms::Edit* Edit33 = nullptr;
+  forms::Edit* Edit34 = nullptr;
+  forms::Edit* Edit35 = nullptr;
+  forms::Edit* Edit36 = nullptr;
+  forms::Edit* Edit37 = nullptr;
+  forms::Edit* Edit38 = nullptr;
+  forms::Edit* Edit39 = nullptr;
+  forms::Edit* Edit40 = nullptr;
+  forms::Edit* Edit41 = nullptr;
+  forms::Edit* Edit42 = nullptr;
+  forms::Edit* Edit43 = nullptr;
+  forms::Edit* Edit44 = nullptr;
+  forms::Edit* Edit45 = nullptr;
+  forms::RichEdit* RichEdit1 = nullptr;  // double-display check record
+  forms::ListBox* ListBox3 = nullptr;  // own addresses
+  forms::CheckBox* CheckBox87 = nullptr;  // "⑤消去・通信": LAN send after the input box is emptied
+  forms::CheckBox* CheckBox85 = nullptr;  // "⑫追加・ﾓﾆﾀ空白"
+  forms::CheckBox* CheckBox73 = nullptr;  // "⑪追加・8人空白"
+  forms::CheckBox* CheckBox76 = nullptr;  // "間隔をおく"
+  forms::CheckBox* CheckBox16 = nullptr;  // "ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックする"
+  forms::Timer* Timer1 = nullptr;  // repeats an anti-drop echo once, 100 ms later
+  net::UdpServer* IdUDPServer1 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer2 = nullptr;  // inquiry
+  net::UdpServer* IdUDPServer3 = nullptr;  // bridge eight-person monitor, "1ch" only
+  net::UdpServer* IdUDPServer4 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer5 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer6 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer7 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer8 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer9 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer10 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer11 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer12 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer13 = nullptr;  // bridge
+  net::UdpServer* IdUDPServer14 = nullptr;  // echo-back, inactive until the first channel change
+
+  void FormCreate(forms::Component* Sender);
+  // The main window's member slot, 0 to 7, whose address edit equals the
+  // address; kNoMemberSlot for none.
+  static constexpr int kNoMemberSlot = 8;
+  int MemberSlotByIp(const std::string& address) const;
+  // Role ports of the inquiry and echo-back servers, set by the port plan.
+  int InquiryPort = 0;
+  int EchoPort = 0;
+  // Display echo-back: what this PC shows, to every enabled member.
+  void SendEchoBack(const std::string& text);
+  void Timer1Timer(forms::Component* Sender);
 };
 
-extern TFip_list* Fip_list;
+inline TFip_list* Fip_list = nullptr;

@@ -1,46 +1,44 @@
 // Form description of TFip_list: its controls and their design-time properties.
 #include "internet/ip_list.h"
 
+#include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
-#include "main_window/udp_start.h"
-
-TFip_list* Fip_list = nullptr;
 
 TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"インターネット"));
-  CheckBox46 = forms::Place(Make<forms::CheckBox>("CheckBox46"), this, u8"2重表示ﾁｪｯｸ");
+  CheckBox46 = forms::Box(*this, "CheckBox46", this, u8"2重表示ﾁｪｯｸ");
+  CheckBox40 = forms::Box(*this, "CheckBox40", this, u8"ブリッジする(イーモバイル使用)");
+  CheckBox89 = forms::Box(*this, "CheckBox89", this, u8"逆Ｃ方式ブリッジ係り");
+  CheckBox48 = forms::Box(*this, "CheckBox48", this, u8"リモート接続で通信する。");
+  CheckBox57 = forms::Box(*this, "CheckBox57", this, u8"ﾒﾝﾊﾞﾍﾞｰｼﾞのIPを自動ｾｯﾄする");
+  CheckBox94 = forms::Box(*this, "CheckBox94", this, u8"接続先VPN 192.168.123.＊");
+  forms::Edit** const bridgeRows[16] = {&Edit30, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36, &Edit37,
+                                        &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45};
+  for (int i = 0; i < 16; ++i)
+    *bridgeRows[i] = forms::Field(*this, ("Edit" + std::to_string(30 + i)).c_str(), this, u8"");
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
   ListBox3 = forms::Place(Make<forms::ListBox>("ListBox3"), this);
-  CheckBox87 = forms::Place(Make<forms::CheckBox>("CheckBox87"), this, u8"⑤消去・通信");
-  CheckBox85 = forms::Place(Make<forms::CheckBox>("CheckBox85"), this, u8"⑫追加・ﾓﾆﾀ空白");
-  CheckBox73 = forms::Place(Make<forms::CheckBox>("CheckBox73"), this, u8"⑪追加・8人空白");
-  CheckBox76 = forms::Place(Make<forms::CheckBox>("CheckBox76"), this, u8"間隔をおく");
-  IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
-  StartUdpServer(*IdUDPServer1, 6750, true);
-  IdUDPServer2 = Make<net::UdpServer>("IdUDPServer2");
-  StartUdpServer(*IdUDPServer2, 6715, true);
-  IdUDPServer3 = Make<net::UdpServer>("IdUDPServer3");
-  StartUdpServer(*IdUDPServer3, 6714, true);
-  IdUDPServer4 = Make<net::UdpServer>("IdUDPServer4");
-  StartUdpServer(*IdUDPServer4, 6741, true);
-  IdUDPServer5 = Make<net::UdpServer>("IdUDPServer5");
-  StartUdpServer(*IdUDPServer5, 6742, true);
-  IdUDPServer6 = Make<net::UdpServer>("IdUDPServer6");
-  StartUdpServer(*IdUDPServer6, 6743, true);
-  IdUDPServer7 = Make<net::UdpServer>("IdUDPServer7");
-  StartUdpServer(*IdUDPServer7, 6744, true);
-  IdUDPServer8 = Make<net::UdpServer>("IdUDPServer8");
-  StartUdpServer(*IdUDPServer8, 6745, true);
-  IdUDPServer9 = Make<net::UdpServer>("IdUDPServer9");
-  StartUdpServer(*IdUDPServer9, 6746, true);
-  IdUDPServer10 = Make<net::UdpServer>("IdUDPServer10");
-  StartUdpServer(*IdUDPServer10, 6747, true);
-  IdUDPServer11 = Make<net::UdpServer>("IdUDPServer11");
-  StartUdpServer(*IdUDPServer11, 6748, true);
-  IdUDPServer12 = Make<net::UdpServer>("IdUDPServer12");
-  StartUdpServer(*IdUDPServer12, 6749, false);
-  IdUDPServer13 = Make<net::UdpServer>("IdUDPServer13");
-  StartUdpServer(*IdUDPServer13, 6751, true);
-  IdUDPServer14 = Make<net::UdpServer>("IdUDPServer14");
-  StartUdpServer(*IdUDPServer14, 6752, false);
+  CheckBox87 = forms::Box(*this, "CheckBox87", this, u8"⑤消去・通信");
+  CheckBox85 = forms::Box(*this, "CheckBox85", this, u8"⑫追加・ﾓﾆﾀ空白");
+  CheckBox73 = forms::Box(*this, "CheckBox73", this, u8"⑪追加・8人空白");
+  CheckBox76 = forms::Box(*this, "CheckBox76", this, u8"間隔をおく");
+  CheckBox16 = forms::Box(*this, "CheckBox16", this, u8"ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックする");
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetInterval(0);
+  Timer1->OnTimer = forms::Handler(this, &TFip_list::Timer1Timer);
+  OnCreate = forms::Handler(this, &TFip_list::FormCreate);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1");
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &InquiryPort);
+  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3");
+  IdUDPServer4 = MakeUdpEndpoint(*this, "IdUDPServer4");
+  IdUDPServer5 = MakeUdpEndpoint(*this, "IdUDPServer5");
+  IdUDPServer6 = MakeUdpEndpoint(*this, "IdUDPServer6");
+  IdUDPServer7 = MakeUdpEndpoint(*this, "IdUDPServer7");
+  IdUDPServer8 = MakeUdpEndpoint(*this, "IdUDPServer8");
+  IdUDPServer9 = MakeUdpEndpoint(*this, "IdUDPServer9");
+  IdUDPServer10 = MakeUdpEndpoint(*this, "IdUDPServer10");
+  IdUDPServer11 = MakeUdpEndpoint(*this, "IdUDPServer11");
+  IdUDPServer12 = MakeUdpEndpoint(*this, "IdUDPServer12");
+  IdUDPServer13 = MakeUdpEndpoint(*this, "IdUDPServer13");
+  IdUDPServer14 = MakeUdpEndpoint(*this, "IdUDPServer14", &EchoPort);
 }

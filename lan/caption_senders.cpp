@@ -3,19 +3,14 @@
 // over UDP from the window's own servers to the enabled members.
 #include <string>
 
+#include "base/notice_text.h"
+#include "base/time_text.h"
 #include "correction/kakunin.h"
 #include "main_window/talk2e.h"
-#include "platform/net/ipv4.h"
 #include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
 
 namespace {
-
-// The palette text port of the channel's port plan (base + 30; the display port is base + 11).
-constexpr int kPaletteOffsetFromDisplay = 30 - 11;
-
-std::string SendErrorNotice(const char* tag) {
-  return sj(u8"【通信エラー】【") + tag + sj(u8"】LANケーブルが外れたりルータが切れた可能性あり。");
-}
 
 // A single byte kept as it is (0xA0 only ever as a trail byte).
 bool IsCharByte(unsigned char c) {
@@ -46,23 +41,27 @@ std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {
 // The LAN cipher comes with the cipher's own work; until then texts go as they are.
 std::string Ttalk2e::EncipherIfEnabled(const std::string& text) const { return text; }
 
-std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) {
-  const uint32_t address = net::ParseIPv4(own).value_or(0);
-  const uint32_t first = address >> 24;
-  const uint32_t host = first < 128 ? 0x00FFFFFFu : first < 192 ? 0x0000FFFFu : 0x000000FFu;
-  return net::FormatIPv4(address | host);
+// The fields are kept as the own address writes them; callers send only
+// from a valid own address, which has four.
+std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) const {
+  if (CheckBox86->Checked()) return "255.255.255.255";
+  const size_t dot1 = own.find('.'), dot2 = own.find('.', dot1 + 1), dot3 = own.find('.', dot2 + 1);
+  const int first = text::ParseInt(own.substr(0, dot1)).value_or(0);
+  if (first < 128) return own.substr(0, dot1) + ".255.255.255";
+  if (first < 192) return own.substr(0, dot2) + ".255.255";
+  return own.substr(0, dot3) + ".255";
 }
 
 void Ttalk2e::SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag,
                             bool skipDisplayPcs) {
   try {
-    for (size_t k = 0; k < MemberEnable.size(); ++k) {
-      if (!MemberEnable[k]->Checked()) continue;
-      if (skipDisplayPcs && text::FindText(MemberName[k]->Text(), sj(u8"表示")) != std::string::npos) continue;
-      server.SendBuffer(MemberAddress[k]->Text(), static_cast<uint16_t>(port), data);
+    for (const MemberSlot& member : Members) {
+      if (!member.Enable->Checked()) continue;
+      if (skipDisplayPcs && text::FindText(member.Name->Text(), sj(u8"表示")) != std::string::npos) continue;
+      server.SendBuffer(member.Address->Text(), static_cast<uint16_t>(port), data);
     }
   } catch (const net::SocketError&) {
-    PostMessageLog(SendErrorNotice(tag));
+    PostMessageLog(SocketErrorNotice(tag));
   }
 }
 
@@ -75,14 +74,14 @@ void Ttalk2e::BroadcastOnChannel(net::UdpServer& server, int port, const std::st
   try {
     server.SendBuffer(ClassfulBroadcastAddress(own), static_cast<uint16_t>(port), data);
   } catch (const net::SocketError&) {
-    PostMessageLog(SendErrorNotice(tag));
+    PostMessageLog(SocketErrorNotice(tag));
   }
 }
 
 void Ttalk2e::SendDisplayLine(const std::string& text) {
   std::string line = text;
   if (CheckBox20->Checked()) {
-    line = NormalizeTimeText(PlainClockText(InputStartTime)) + "," + line;
+    line = NormalizeTimeText(InputStartTime) + "," + line;
     InputStartRecorded = false;
   }
   const std::string datagram = EncipherIfEnabled(line);
@@ -94,7 +93,9 @@ void Ttalk2e::SendDisplayLine(const std::string& text) {
 }
 
 void Ttalk2e::SendToPalettes(const std::string& text) {
-  SendToMembers(*Fkakunin->IdUDPServer1, DisplayPort + kPaletteOffsetFromDisplay, EncipherIfEnabled(text), "34");
+  // The palettes listen on the port their own server is bound to.
+  net::UdpServer& palette = *Fkakunin->IdUDPServer1;
+  SendToMembers(palette, palette.DefaultPort, EncipherIfEnabled(text), "34");
 }
 
 // The UDP choice only tells the TCP relay route apart; without it both go

@@ -27,12 +27,6 @@ constexpr std::array<CommandWord, 3> kCommandWords = {{
 
 }  // namespace
 
-int Ttalk2e::FindMemberSlot(const std::string& address) const {
-  for (size_t k = 0; k < MemberAddress.size(); ++k)
-    if (MemberAddress[k]->Text() == address) return static_cast<int>(k) + 1;
-  return 0;
-}
-
 void Ttalk2e::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
   if (data.size() > kMaxDisplayDatagram) {
     PostMessageLog(sj(u8"表示ポートに長すぎるデータを受信したので捨てました。送信元：") + peerIP);

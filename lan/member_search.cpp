@@ -1,4 +1,5 @@
 // The member search by broadcast on the channel's search port.
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -31,5 +32,5 @@ void Ttalk2e::SearchMembers() {
   }
   const std::string request = own + "," + Edit30->Text() + ",Req," + std::to_string(TeamNumber);
   if (!Sent(*IdUDPServer8, broadcast, BroadcastSearchPort, request) && StartupComplete)
-    PostMessageLog(sj(u8"【通信エラー】【2】LANケーブルが外れたりルータが切れた可能性あり。"));
+    PostMessageLog(SocketErrorNotice("2"));
 }

@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TFcover_1st* Fcover_1st;
+inline TFcover_1st* Fcover_1st = nullptr;

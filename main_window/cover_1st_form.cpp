@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TFcover_1st* Fcover_1st = nullptr;
-
 TFcover_1st::TFcover_1st(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"画面カバー"));
 }

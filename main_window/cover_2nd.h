@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TFcover_2nd* Fcover_2nd;
+inline TFcover_2nd* Fcover_2nd = nullptr;

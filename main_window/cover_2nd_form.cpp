@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TFcover_2nd* Fcover_2nd = nullptr;
-
 TFcover_2nd::TFcover_2nd(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"ウェブ画面カバー"));
 }

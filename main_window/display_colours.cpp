@@ -14,6 +14,7 @@
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/text/cp932.h"
@@ -82,8 +83,7 @@ bool IsPlainLabel(const forms::Component& component) { return typeid(component) 
 gfx::Color Ttalk2e::DefaultUserColour(int index) { return kUserColourDefaults[index]; }
 
 void Ttalk2e::SetFontColour(forms::Control& control, gfx::Color colour) {
-  control.FontRef().FontColor = colour;
-  control.FontChanged();
+  control.SetFontColor(colour);
 }
 
 // The label shows its colour as a number in that colour; the renderer uses
@@ -104,7 +104,7 @@ void Ttalk2e::ApplyUserColourText(int index, const std::string& text) {
     SetUserColour(index, *colour);
     return;
   }
-  PostMessageLog(sj(u8"文字色") + std::to_string(index + 1) + sj(u8"の「") + text +
+  PostMessageLog(sj(u8"文字色") + std::to_string(index + 1) + sj(u8"の「") + QuotedText(text) +
                  sj(u8"」は色の数値ではないので、前の色（") + std::to_string(UserColours[index]) +
                  sj(u8"）のままです。"));
 }
@@ -118,18 +118,18 @@ void Ttalk2e::UserColourButtonClick(forms::Component* Sender) {
 }
 
 void Ttalk2e::Button_9s_65Click(forms::Component*) {
-  for (int k = 0; k < 8; ++k) SetUserColour(k, FontDialog1->Font.FontColor);
+  for (int k = 0; k < 8; ++k) SetUserColour(k, FontDialog1->Font.Color);
 }
 
 int Ttalk2e::ApplyPageColour(gfx::Color colour) {
-  if (colour == GetColor()) return 1;
+  if (colour == Color()) return 1;
   for (forms::Form* window : ColouredWindows())
     if (window) window->SetColor(colour);
   return 0;
 }
 
 int Ttalk2e::ApplyLabelColour(gfx::Color colour) {
-  if (colour == Label34->Font().FontColor) return 1;
+  if (colour == Label34->Font().Color) return 1;
   for (forms::Form* window : ColouredWindows()) {
     if (!window) continue;
     SetFontColour(*window, colour);

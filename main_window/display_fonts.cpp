@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
+#include "base/notice_text.h"
 #include "input/sub_input_9i.h"
-#include "main_window/notice_text.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -46,7 +46,7 @@ std::array<forms::Control*, 6> InputAreaControls(const Ttalk2e& form) {
 }
 
 void SetPadPens(gfx::Color colour) {
-  for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) pad->GetCanvas().pen.PenColor = colour;
+  for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) pad->Canvas().Pen.Color = colour;
 }
 
 }  // namespace
@@ -62,15 +62,15 @@ bool Ttalk2e::AcceptFontSize(const gfx::Font& font) {
 }
 
 void Ttalk2e::SameColourCheck(const forms::Control& control) {
-  if (control.Font().FontColor != control.GetColor() || !StartupComplete) return;
+  if (control.Font().Color != control.Color() || !StartupComplete) return;
   PostMessageLog(NoticeText({u8"背景色と文字色を同じに指定しました。", u8"闇夜のカラス状態で文字が見えません。"}));
 }
 
 void Ttalk2e::ApplyDisplayFont(const gfx::Font& font) {
   RichEdit2->SetFont(font);
-  for (forms::Image* surface : DisplaySurfaces()) surface->GetCanvas().font = font;
-  ColorDialog7->SelColor = font.FontColor;
-  TopColour = EndColour = font.FontColor;
+  for (forms::Image* surface : DisplaySurfaces()) surface->Canvas().Font = font;
+  ColorDialog7->SelColor = font.Color;
+  TopColour = EndColour = font.Color;
   TopFontSize = EndFontSize = font.Size;
   if (Button_9s_49->Visible()) PostMessageLog(FontNotice());
   Memo3->SetFont(font);
@@ -86,14 +86,14 @@ void Ttalk2e::Button1Click(forms::Component*) {
   }
   AutoFitLines();
   EndAcceleration();
-  LineTotal = BottomLine = RichEdit2->Lines().Count();
-  ScrollPhase = 0;
+  Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
+  Scroll.ScrollPhase = 0;
   if (CheckBox_sub_45->Checked() && CheckBox19->Checked()) {
     AutoColumnCount();
     PostMessageLog(sj(u8"固定桁数で表示の桁数を自動調整しました。"));
   }
   RenderBothSurfaces();
-  if (Fpad_input->RadioButton1->Checked()) SetPadPens(RichEdit2->Font().FontColor);
+  if (Fpad_input->RadioButton1->Checked()) SetPadPens(RichEdit2->Font().Color);
   SameColourCheck(*RichEdit2);
 }
 
@@ -102,15 +102,19 @@ void Ttalk2e::Button2Click(forms::Component*) {
     const gfx::Color colour = ColorDialog1->SelColor;
     RichEdit2->SetColor(colour);
     for (forms::Image* surface : DisplaySurfaces()) {
-      gfx::Canvas& canvas = surface->GetCanvas();
-      canvas.pen.PenColor = colour;
-      canvas.brush = {colour, gfx::BrushStyle::Solid};
+      gfx::Canvas& canvas = surface->Canvas();
+      canvas.Pen.Color = colour;
+      canvas.Brush = {colour, gfx::BrushStyle::Solid};
       canvas.FillRect({0, 0, ClientWidth(), ClientHeight()});
     }
     RenderDisplay();
-    if (CheckBox_9s_38->Checked()) RenderSecondDisplay();
+    if (CheckBox_9s_38->Checked()) {
+      ClearBackgroundPicture1();
+      RenderBothSurfaces();
+    }
     if (Fpad_input->RadioButton2->Checked()) SetPadPens(colour);
-    for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) pad->GetCanvas().brush.BrushColor = colour;
+    for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) pad->Canvas().Brush.Color = colour;
+    if (OnClearPadImages) OnClearPadImages();
   }
   SameColourCheck(*RichEdit2);
 }
@@ -119,8 +123,8 @@ void Ttalk2e::Button_9s_49Click(forms::Component*) {
   if (ColorDialog7->Execute()) {
     const gfx::Color colour = ColorDialog7->SelColor;
     SetFontColour(*RichEdit2, colour);
-    for (forms::Image* surface : DisplaySurfaces()) surface->GetCanvas().font.FontColor = colour;
-    FontDialog1->Font.FontColor = colour;
+    for (forms::Image* surface : DisplaySurfaces()) surface->Canvas().Font.Color = colour;
+    FontDialog1->Font.Color = colour;
     TopColour = EndColour = colour;
     PostMessageLog(MixedColourNotice());
     SetFontColour(*Memo3, colour);
@@ -133,7 +137,7 @@ void Ttalk2e::Button3Click(forms::Component*) {
   if (FontDialog2->Execute()) {
     if (AcceptFontSize(FontDialog2->Font)) {
       for (forms::Control* control : InputAreaControls(*this)) control->SetFont(FontDialog2->Font);
-      ColorDialog9->SelColor = FontDialog2->Font.FontColor;
+      ColorDialog9->SelColor = FontDialog2->Font.Color;
       if (Button42->Visible()) PostMessageLog(InputFontNotice());
     } else {
       FontDialog2->Font = RichEdit1->Font();
@@ -157,7 +161,7 @@ void Ttalk2e::Button42Click(forms::Component*) {
   if (ColorDialog9->Execute()) {
     const gfx::Color colour = ColorDialog9->SelColor;
     for (forms::Control* control : MainInputControls(*this)) SetFontColour(*control, colour);
-    FontDialog2->Font.FontColor = colour;
+    FontDialog2->Font.Color = colour;
     PostMessageLog(MixedColourNotice());
   }
   SameColourCheck(*RichEdit1);

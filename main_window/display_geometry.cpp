@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/notice_text.h"
 #include "input/sub_input_9i.h"
-#include "main_window/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -26,9 +26,9 @@ int RowsOf(const forms::Edit& edit) {
 }  // namespace
 
 void Ttalk2e::CycleCursor(std::initializer_list<forms::Control*> controls) {
-  const int current = (*controls.begin())->Cursor;
+  const int current = (*controls.begin())->Cursor();
   const int next = current == forms::cursor::Default ? forms::cursor::HandPoint : current == forms::cursor::HandPoint ? forms::cursor::None : forms::cursor::Default;
-  for (forms::Control* control : controls) control->Cursor = next;
+  for (forms::Control* control : controls) control->SetCursor(next);
 }
 
 void Ttalk2e::PlaceOffScreen(forms::Control& control) {
@@ -37,7 +37,7 @@ void Ttalk2e::PlaceOffScreen(forms::Control& control) {
 }
 
 void Ttalk2e::ResetCursors(std::initializer_list<forms::Control*> controls) {
-  for (forms::Control* control : controls) control->Cursor = forms::cursor::Default;
+  for (forms::Control* control : controls) control->SetCursor(forms::cursor::Default);
 }
 
 void Ttalk2e::RecomputeLineGeometry() {
@@ -45,39 +45,39 @@ void Ttalk2e::RecomputeLineGeometry() {
   const bool fixedZoom = CheckBox124->Checked();
   const int extent = vertical ? (fixedZoom ? RichEdit2->Width() : Panel1->Width())
                               : (fixedZoom ? RichEdit2->Height() : Panel6->Height());
-  const int pitch = extent / std::max(VisibleLines, 1);
+  const int pitch = extent / std::max(Scroll.VisibleLines, 1);
   if (pitch >= 1) {
-    LinePitch = pitch;
+    Scroll.LinePitch = pitch;
   } else {
-    PostMessageLog(sj(u8"表示部が小さすぎて行間を計算できません。行間は前の値（") + std::to_string(LinePitch) +
+    PostMessageLog(sj(u8"表示部が小さすぎて行間を計算できません。行間は前の値（") + std::to_string(Scroll.LinePitch) +
                    sj(u8"）のままです。"));
   }
-  Edit12->SetText(std::to_string(LinePitch));
-  if (LinePitch <= ScrollStep) {
-    Edit9->SetText(std::to_string(LinePitch));
-    ScrollStep = LinePitch;
+  Edit12->SetText(std::to_string(Scroll.LinePitch));
+  if (Scroll.LinePitch <= Scroll.ScrollStep) {
+    Edit9->SetText(std::to_string(Scroll.LinePitch));
+    Scroll.ScrollStep = Scroll.LinePitch;
   }
-  TicksPerLine = LinePitch / ScrollStep;
-  if (!vertical) Edit10->SetText(std::to_string(TicksPerLine));
+  Scroll.TicksPerLine = Scroll.LinePitch / Scroll.ScrollStep;
+  if (!vertical) Edit10->SetText(std::to_string(Scroll.TicksPerLine));
   if (CheckBox67->Checked()) {
-    LinePitch = ScrollStep * TicksPerLine;
-    Edit12->SetText(std::to_string(LinePitch));
-    if (vertical) Edit10->SetText(std::to_string(TicksPerLine));
+    Scroll.LinePitch = Scroll.ScrollStep * Scroll.TicksPerLine;
+    Edit12->SetText(std::to_string(Scroll.LinePitch));
+    if (vertical) Edit10->SetText(std::to_string(Scroll.TicksPerLine));
   }
   // Leaves the word-processor screen.
   Button12->SetCaption(sj(u8"ワ"));
   CheckBox85->SetChecked(false);
   RichEdit1->SetColor(ColorDialog2->SelColor);
-  RichEdit1->TabStop = true;
+  RichEdit1->SetTabStop(true);
   WordProcessorStage = 0;
-  ScrollAccelerated = false;
-  Edit9->SetText(std::to_string(BaseScrollStep));
+  Scroll.ScrollAccelerated = false;
+  Edit9->SetText(std::to_string(Scroll.BaseScrollStep));
   PlaceOffScreen(*RichEdit2);
   if (vertical && !fixedZoom) SetSize(*RichEdit2, Panel6->Height(), Panel6->Height());
-  LineTotal = BottomLine = RichEdit2->Lines().Count();
-  ScrollPhase = 0;
+  Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
+  Scroll.ScrollPhase = 0;
   RenderDisplay();
-  RichEdit2->TabStop = false;
+  RichEdit2->SetTabStop(false);
   Button14->Hide();
   RichEdit27->SetLeft(50);
   if (InputLayout == 1) {
@@ -110,12 +110,12 @@ void Ttalk2e::AutoFitLines() {
                    sj(u8" ドット、表示部 ") + std::to_string(extent) + sj(u8" ドット）。行数と行間は前の値のままです。"));
     return;
   }
-  VisibleLines = extent / pitch;
-  LinePitch = pitch;
-  Edit8->SetText(std::to_string(VisibleLines));
-  Edit12->SetText(std::to_string(LinePitch));
-  TicksPerLine = std::max(LinePitch / ScrollStep, 1);
-  Edit10->SetText(std::to_string(TicksPerLine));
+  Scroll.VisibleLines = extent / pitch;
+  Scroll.LinePitch = pitch;
+  Edit8->SetText(std::to_string(Scroll.VisibleLines));
+  Edit12->SetText(std::to_string(Scroll.LinePitch));
+  Scroll.TicksPerLine = std::max(Scroll.LinePitch / Scroll.ScrollStep, 1);
+  Edit10->SetText(std::to_string(Scroll.TicksPerLine));
   RenderDisplay();
 }
 
@@ -151,7 +151,7 @@ void Ttalk2e::LayoutPanels() {
     const int left = WordProcessorStage != 0 ? 75 : 50;
     RichEdit1->SetLeft(left);
     RichEdit1->SetWidth(panelWidth - left);
-    if (WordProcessorStage != 0) RichEdit2->TabStop = true;
+    if (WordProcessorStage != 0) RichEdit2->SetTabStop(true);
   } else {
     Edit77->Show();
     if (Edit77->CanFocus()) {
@@ -159,11 +159,11 @@ void Ttalk2e::LayoutPanels() {
     } else {
       PostMessageLog(sj(u8"【wind_size】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
     }
-    RichEdit2->TabStop = false;
+    RichEdit2->SetTabStop(false);
     Panel1->Hide();
   }
   if (WordProcessorStage != 0) {
-    RichEdit2->TabStop = true;
+    RichEdit2->SetTabStop(true);
     RichEdit2->SetLeft(Panel6->Left());
     RichEdit2->SetTop(Panel6->Top());
   } else {

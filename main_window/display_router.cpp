@@ -2,8 +2,8 @@
 // handling of DisplayBuffer, its capacity, and the display-mode options.
 #include <algorithm>
 
-#include "fixed_slides/tabletennis1.h"
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
+#include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kBlankLineBreakBytes = 4000;
+constexpr int kEchoRepeatMs = 100;
 
 // A caption must not end the macro or start a second one.
 std::string MacroArgument(const std::string& line) {
@@ -36,7 +37,7 @@ void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& rec
   ShowOnDisplay(entry, slot);
   if (CheckBox24->Checked() && !entry.empty()) sys::TheClipboard().SetText(entry);
   if (CheckBox_9g_21->Checked()) ForwardLineByDde(entry);
-  if (Ftabletennis1->CheckBox4->Checked()) Ftabletennis1->RouteInputToFrame(entry);
+  if (OnLineShown) OnLineShown(entry);
 }
 
 void Ttalk2e::ShowOnDisplay(const std::string& entry, int slot) {
@@ -70,15 +71,29 @@ void Ttalk2e::ForwardLineByDde(const std::string& line) {
 
 void Ttalk2e::RichEdit2Change(forms::Component*) {
   if (DisplayChangeMuted) return;
-  if (DisplayHold) {
+  if (DisplayHold)
     DisplayHoldPending = true;
-    return;
-  }
-  AfterDisplayAppend();
+  else
+    AfterDisplayAppend();
+  if (StartupComplete && Fip_list->CheckBox16->Checked()) EchoDisplayBack();
+}
+
+void Ttalk2e::EchoDisplayBack() {
+  // The rows on screen and the empty line after the newest.
+  std::string echo;
+  for (int line = Scroll.LineTotal - Scroll.VisibleLines; line <= Scroll.LineTotal; ++line)
+    echo += DisplayLine(line) + '\n';
+  if (!OnEchoBack) return;
+  if (!CheckBox99->Checked()) return OnEchoBack(echo);
+  // Anti-drop: a sequence digit in front, and the same echo once more shortly after.
+  EchoSequenceDigit = (EchoSequenceDigit + 1) % 10;
+  LastEchoText = std::to_string(EchoSequenceDigit) + echo;
+  OnEchoBack(LastEchoText);
+  Fip_list->Timer1->SetInterval(kEchoRepeatMs);
 }
 
 void Ttalk2e::JumpDisplayToNewest() {
-  LineTotal = BottomLine = Display->LineCount();
+  Scroll.LineTotal = Scroll.BottomLine = Display->LineCount();
   RenderDisplay();
   if (SecondSurfaceActive) RenderSecondDisplay();
 }
@@ -90,14 +105,14 @@ void Ttalk2e::ShowCorrectedPage() {
   auto addLine = [&](const std::string& line) {
     page += (added++ > 0 ? "\r\n" : "") + line;
   };
-  for (int i = 0; i < VisibleLines; ++i) addLine("");
+  for (int i = 0; i < Scroll.VisibleLines; ++i) addLine("");
   for (int i = 0; i + 1 < held.Count(); ++i) addLine(held[i] == "$null$" ? std::string() : held[i]);
   if (added > 0) AddDisplayLine(page);
   Memo3->Lines().Clear();
-  const int visible = VisibleLines;
-  VisibleLines = added;
+  const int visible = Scroll.VisibleLines;
+  Scroll.VisibleLines = added;
   JumpDisplayToNewest();
-  VisibleLines = visible;
+  Scroll.VisibleLines = visible;
 }
 
 void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
@@ -114,24 +129,24 @@ void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
   }
   LastTextLength = std::max(0, LastTextLength - trim.bytes);
   Parallel.LineCountBeforeRewrite = std::max(0, Parallel.LineCountBeforeRewrite - trim.lines);
-  LineTotal = std::max(0, LineTotal - trim.lines);
-  BottomLine = std::max(0, BottomLine - trim.lines);
+  Scroll.LineTotal = std::max(0, Scroll.LineTotal - trim.lines);
+  Scroll.BottomLine = std::max(0, Scroll.BottomLine - trim.lines);
   if (parallel) InsertPositionMarks(Parallel.RecentTypist);
   DisplayChangeMuted = muted;
-  PostMessageLog(sj(u8"表示の記録が上限に達したので、古い行から") + std::to_string(trim.lines) +
-                 sj(u8"行を表示から消しました。"));
+  PostMessageLog(sj(u8"表示部の行が上限に達したので、古い行から") + std::to_string(trim.lines) +
+                 sj(u8"行を表示部から外しました。外した行も表示の記録には残っています。"));
 }
 
 void Ttalk2e::CheckBox8Click(forms::Component*) {
   if (CheckBox8->Checked()) {
     CheckBox84->SetChecked(false);
-    if (LineTotal > 19) return;
+    if (Scroll.LineTotal > 19) return;
     std::string lines = sj(u8"＜空行のみ改行のための行追加しました＞");
     for (int i = 0; i < 20; ++i) lines += "\r\n";
     AddDisplayLine(lines);
     UndoInProgress = false;
-    ScrollPhase = 0;
-    LineTotal = BottomLine = Display->LineCount();
+    Scroll.ScrollPhase = 0;
+    Scroll.LineTotal = Scroll.BottomLine = Display->LineCount();
     RenderBothSurfaces();
     return;
   }
@@ -152,10 +167,10 @@ void Ttalk2e::CheckBox84Click(forms::Component*) {
   auto reread = [this](const forms::Edit& field, const char8_t* label, int& value) {
     if (const std::optional<int> number = SettingValue(field, label, value, 1)) value = *number;
   };
-  reread(*Edit8, u8"表示行数", VisibleLines);
-  reread(*Edit12, u8"行間", LinePitch);
-  reread(*Edit9, u8"ｽｸﾛｰﾙ・移動量", ScrollStep);
-  reread(*Edit10, u8"loop停止までの回数", TicksPerLine);
+  reread(*Edit8, u8"表示行数", Scroll.VisibleLines);
+  reread(*Edit12, u8"行間", Scroll.LinePitch);
+  reread(*Edit9, u8"ｽｸﾛｰﾙ・移動量", Scroll.ScrollStep);
+  reread(*Edit10, u8"loop停止までの回数", Scroll.TicksPerLine);
 }
 
 void Ttalk2e::CheckBox50Click(forms::Component*) {

@@ -8,7 +8,7 @@ void Ttalk2e::SaveDisplaySnapshot() {
   forms::Image& surface = SecondSurfaceActive ? *Image2 : *Image1;
   gfx::Bitmap snapshot(ClientWidth(), ClientHeight());
   const gfx::Rect area{0, 0, ClientWidth(), ClientHeight()};
-  snapshot.GetCanvas().CopyRect(area, surface.Picture(), area);
+  snapshot.Canvas().CopyRect(area, surface.Picture(), area);
   bool saved = false;
   if (SnapshotLock) {
     std::lock_guard<std::mutex> hold(*SnapshotLock);

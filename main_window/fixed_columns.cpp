@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/notice_text.h"
 #include "input/sub_input_9i.h"
-#include "main_window/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -137,7 +137,7 @@ void Ttalk2e::WrapPieces(const std::string& text, int slot, const std::string& o
   if (!rest.empty()) wrap.Add(rest);
 
   if (kinsoku) {
-    ApplyKinsoku(openWidth);
+    ApplyKinsoku();
     if (blank) {
       if (!KinsokuCarry.empty()) {
         append(KinsokuCarry);
@@ -158,15 +158,18 @@ void Ttalk2e::WrapPieces(const std::string& text, int slot, const std::string& o
   }
 }
 
-void Ttalk2e::ApplyKinsoku(int openWidth) {
+void Ttalk2e::ApplyKinsoku() {
   const int n = ColumnCount;
   const bool blank = BlankLineMode();
+  // A line-start character of the first piece follows the display's last
+  // line when that is full, whichever block the piece goes to.
+  const bool lastLineFull = DisplayWidth(Display->LastLine()) >= n;
   text::Strings& wrap = RichEdit4->Lines();
   const int count = wrap.Count();
   for (int i = 0; i < count && i < wrap.Count(); ++i) {
     auto moveStart = [&](std::string_view c) {
       if (i >= wrap.Count() || !StartsWith(wrap[i], c)) return;
-      if (i == 0 && !(blank && openWidth >= n)) return;  // an entry's first character keeps its place
+      if (i == 0 && !(blank && lastLineFull)) return;  // an entry's first character keeps its place
       if (i == 0)
         KinsokuCarry += c;
       else
@@ -208,18 +211,18 @@ void Ttalk2e::AutoColumnCount() {
   if (CheckBox124->Checked()) return;
   const int windowWidth = Width();
   int columns = 0;
-  if (text::FindText(Image2->GetCanvas().font.Name, sj(u8"Ｐ")) != std::string::npos) {
+  if (text::FindText(Image2->Canvas().Font.Name, sj(u8"Ｐ")) != std::string::npos) {
     std::string squares;
     for (int i = 0; i < 20; ++i) squares += sj(u8"■");
-    const int sample = Image2->GetCanvas().TextWidth(squares);
+    const int sample = Image2->Canvas().TextWidth(squares);
     const int perChar = (sample + 10) / 20;
     if (perChar > 0) columns = windowWidth / perChar * 2;
     PostMessageLog(sj(u8"プロポーショナルフォントとして桁数を調整します。"));
   } else {
-    const int size = Image1->GetCanvas().font.Size;
+    const int size = Image1->Canvas().Font.Size;
     if (size > 0) columns = (72 * windowWidth - 720) / (52 * size);
     PostMessageLog(sj(u8"固定ピッチフォントとして桁数を調整します。"));
-    PostMessageLog(sj(u8"フォント名：") + Image1->GetCanvas().font.Name);
+    PostMessageLog(sj(u8"フォント名：") + Image1->Canvas().Font.Name);
   }
   if (columns < 1) {
     PostMessageLog(sj(u8"自動調整の結果が１桁未満になるので、桁数を変えません。"));
@@ -246,7 +249,7 @@ void Ttalk2e::CheckBox_sub_45Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox_sub_37Click(forms::Component*) {
-  RichEdit2->WordWrap = !CheckBox_sub_37->Checked();
+  RichEdit2->SetWordWrap(!CheckBox_sub_37->Checked());
   if (!CheckBox_sub_37->Checked()) {
     CheckBox_sub_45->SetChecked(false);
     CheckBox46->SetChecked(false);
@@ -270,6 +273,8 @@ void Ttalk2e::CheckBox19Click(forms::Component*) {
 }
 
 void Ttalk2e::Edit_sub_20Change(forms::Component*) {
+  // A cleared field waits for the count being typed.
+  if (Edit_sub_20->Text().empty()) return;
   const std::optional<int> columns = text::ParseInt(Edit_sub_20->Text());
   if (!columns || *columns < 1) {
     // A count below 1 would never fill a line; the last good one stays.

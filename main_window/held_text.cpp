@@ -38,7 +38,7 @@ void TFwa_stop_moni::Button1Click(forms::Component*) {
 }
 
 void TFwa_stop_moni::Button2Click(forms::Component*) {
-  ColorDialog1->SelColor = Memo2->GetColor();
+  ColorDialog1->SelColor = Memo2->Color();
   if (ColorDialog1->Execute()) Memo2->SetColor(ColorDialog1->SelColor);
 }
 
@@ -47,7 +47,7 @@ void TFwa_stop_moni::Splitter1Moved(forms::Component*) {
 }
 
 void TFwa_stop_moni::FormResize(forms::Component*) {
-  if (GetWindowState() == forms::WindowState::Minimized && talk2e->CheckBox115->Checked())
+  if (WindowState() == forms::WindowState::Minimized && talk2e->CheckBox115->Checked())
     SetWindowState(forms::WindowState::Normal);
 }
 

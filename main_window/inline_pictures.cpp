@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "main_window/notice_text.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -65,9 +65,9 @@ void Ttalk2e::PickInlinePicture(int index) {
 
 void Ttalk2e::LoadInlinePicture(int index) {
   const std::string name = Label_9s_i[index]->Caption();
-  if (!IsPictureExtension(Extension(name))) return;
   gfx::Bitmap picture;
-  if (!gfx::LoadPictureFile(ProgramFolder + name, picture)) {
+  if (!IsPictureExtension(Extension(name)) || !gfx::LoadPictureFile(ProgramFolder + name, picture)) {
+    // The label names the picture shown, so it changes only with the picture.
     Label_9s_i[index]->SetCaption(InlinePictureNames[index]);
     PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。画は前のままです。"));
     return;

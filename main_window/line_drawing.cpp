@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/notice_text.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -33,11 +34,12 @@ struct MarkupRow {
 };
 
 int CharacterY(const Ttalk2e& form, const MarkupRow& r) {
-  return r.row * form.LinePitchNow + form.RubyBase - form.ScrollPhase * form.ScrollStepNow - form.RubyShift;
+  return r.row * form.Scroll.LinePitchNow + form.RubyBase - form.Scroll.ScrollPhase * form.Scroll.ScrollStepNow -
+         form.RubyShift;
 }
 
 void RecordEndState(Ttalk2e& form, const MarkupRow& r) {
-  form.EndFontSize = r.canvas.font.Size;
+  form.EndFontSize = r.canvas.Font.Size;
   form.EndRubyShift = form.RubyShift;
   form.EndPictureSize = form.PictureSize;
 }
@@ -45,23 +47,23 @@ void RecordEndState(Ttalk2e& form, const MarkupRow& r) {
 // The colour and ruby state reached at the end of the previous top row
 // becomes the state at the top of the display once the display has moved on.
 void TakeTopState(Ttalk2e& form, MarkupRow& r) {
-  if (r.row != 0 || form.BottomLine == form.TopLineSeen) return;
-  form.TopLineSeen = form.BottomLine;
+  if (r.row != 0 || form.Scroll.BottomLine == form.TopLineSeen) return;
+  form.TopLineSeen = form.Scroll.BottomLine;
   form.TopColour = form.EndColour;
-  r.canvas.font.FontColor = form.EndColour;
+  r.canvas.Font.Color = form.EndColour;
   if (!r.ruby) return;
   form.TopFontSize = form.EndFontSize;
-  r.canvas.font.Size = form.EndFontSize;
+  r.canvas.Font.Size = form.EndFontSize;
   form.TopRubyShift = form.RubyShift = form.EndRubyShift;
   form.TopPictureSize = form.PictureSize = form.EndPictureSize;
   r.recordEnd = true;
 }
 
 void DrawKaraokeCopy(gfx::Canvas& canvas, int x, int y, std::string_view character) {
-  const gfx::Color kept = canvas.font.FontColor;
-  canvas.font.FontColor = Fkaraoke->ColorDialog2->SelColor;
+  const gfx::Color kept = canvas.Font.Color;
+  canvas.Font.Color = Fkaraoke->ColorDialog2->SelColor;
   canvas.TextOut(x, y, character);
-  canvas.font.FontColor = kept;
+  canvas.Font.Color = kept;
 }
 
 // Rows above the karaoke line are coloured whole, the karaoke line up to
@@ -76,9 +78,9 @@ void ColourCharacterKaraoke(Ttalk2e& form, MarkupRow& r, int y, std::string_view
 void DrawMarkupCharacter(Ttalk2e& form, MarkupRow& r, std::string_view character) {
   const int y = CharacterY(form, r);
   if (form.CheckBox_9s_9->Checked()) {
-    const gfx::Color kept = r.canvas.font.FontColor;
+    const gfx::Color kept = r.canvas.Font.Color;
     form.DrawOutlinedPiece(r.canvas, r.x, y, character);
-    r.canvas.font.FontColor = kept;
+    r.canvas.Font.Color = kept;
   }
   r.canvas.TextOut(r.x, y, character);
   if (Fkaraoke->CheckBox2->Checked()) ColourCharacterKaraoke(form, r, y, character);
@@ -93,25 +95,25 @@ void DrawInlinePicture(Ttalk2e& form, MarkupRow& r, int index) {
 
 void ApplyCode(Ttalk2e& form, MarkupRow& r, char code) {
   if (code == '0') {
-    r.canvas.font.FontColor = form.FontDialog1->Font.FontColor;
+    r.canvas.Font.Color = form.FontDialog1->Font.Color;
   } else if (code >= '1' && code <= '8') {
-    r.canvas.font.FontColor = form.UserColours[code - '1'];
+    r.canvas.Font.Color = form.UserColours[code - '1'];
   } else if (code >= 'a' && code <= 'h') {
     DrawInlinePicture(form, r, code - 'a');
   } else if (code == 'r' && r.ruby) {
-    r.canvas.font.Size = r.readingSize;
+    r.canvas.Font.Size = r.readingSize;
     r.readingStart = r.x;
     r.x += r.dx;
     form.RubyShift = r.dy;
     form.PictureSize = form.PictureSizeRuby;
   } else if (code == 's' && r.ruby) {
-    r.canvas.font.Size = r.baseSize;
+    r.canvas.Font.Size = r.baseSize;
     r.x = r.readingStart;
     form.RubyShift = 0;
     form.PictureSize = form.PictureSizeNormal;
   }
   if (r.row != 0) return;
-  form.EndColour = r.canvas.font.FontColor;
+  form.EndColour = r.canvas.Font.Color;
   if (r.ruby) RecordEndState(form, r);
 }
 
@@ -120,10 +122,10 @@ void ApplyCode(Ttalk2e& form, MarkupRow& r, char code) {
 void DrawOutline(const Ttalk2e& form, gfx::Canvas& canvas, int x, int y, std::string_view text) {
   const int w = form.OutlineWidth;
   const gfx::Point offsets[8] = {{w, 0}, {w, -w}, {0, -w}, {-w, -w}, {-w, 0}, {-w, w}, {0, w}, {w, w}};
-  canvas.brush.Style = gfx::BrushStyle::Clear;
-  canvas.font.FontColor = form.ColorDialog8->SelColor;
-  for (const gfx::Point& offset : offsets) canvas.TextOut(x + offset.x, y + offset.y, text);
-  canvas.font.FontColor = form.RichEdit2->Font().FontColor;
+  canvas.Brush.Style = gfx::BrushStyle::Clear;
+  canvas.Font.Color = form.ColorDialog8->SelColor;
+  for (const gfx::Point& offset : offsets) canvas.TextOut(x + offset.X, y + offset.Y, text);
+  canvas.Font.Color = form.RichEdit2->Font().Color;
 }
 
 }  // namespace
@@ -146,7 +148,7 @@ int Ttalk2e::KaraokeCharLimit() {
   if (const auto value = text::ParseInt(seen)) {
     KaraokeCount = *value;
   } else {
-    PostMessageLog(sj(u8"カラオケの「桁数」「") + seen + sj(u8"」は整数ではないので、前の値（") +
+    PostMessageLog(sj(u8"カラオケの「桁数」「") + QuotedText(seen) + sj(u8"」は整数ではないので、前の値（") +
                    std::to_string(KaraokeCount) + sj(u8"）のまま色を付けます。"));
   }
   return KaraokeCount;
@@ -156,10 +158,10 @@ int Ttalk2e::KaraokeCharLimit() {
 // display is pulled up to the top row (this call still answers below 0);
 // one far below counts as just past the last row, which draws the same.
 int Ttalk2e::KaraokeRows() {
-  const int top = BottomLine - VisibleLines;
+  const int top = Scroll.BottomLine - Scroll.VisibleLines;
   const int64_t rows = int64_t{KaraokeLine} - top;
   if (rows < 0) KaraokeLine = top;
-  return static_cast<int>(std::clamp<int64_t>(rows, -1, VisibleLines + 2));
+  return static_cast<int>(std::clamp<int64_t>(rows, -1, Scroll.VisibleLines + 2));
 }
 
 forms::Image& Ttalk2e::SecondSurface() { return CheckBox_9s_38->Checked() ? *Fsub_disp->Image2 : *Image2; }
@@ -173,7 +175,7 @@ void Ttalk2e::DrawMarkupRow(gfx::Canvas& canvas, int row) {
   r.dx = r.ruby ? RubyOffsetX : 0;
   r.dy = r.ruby ? RubyOffsetY : 0;
   RubyBase = r.dy;
-  canvas.brush.Style = gfx::BrushStyle::Clear;
+  canvas.Brush.Style = gfx::BrushStyle::Clear;
   TakeTopState(*this, r);
   for (size_t pos = 0; pos < line.size();) {
     const size_t length = text::CharLength(line, pos);
@@ -203,15 +205,15 @@ void Ttalk2e::DrawOutlinedRow(gfx::Canvas& canvas, int row) {
     DrawOutline(*this, canvas, kRowLeft, RowTop(row), line);
     return;
   }
-  const gfx::Font upright = canvas.font;
-  canvas.font.Escapement = kQuarterTurnClockwise;
+  const gfx::Font upright = canvas.Font;
+  canvas.Font.Escapement = kQuarterTurnClockwise;
   DrawOutline(*this, canvas, ColumnLeft(row), kColumnTop, line);
-  canvas.font = upright;
-  canvas.font.FontColor = RichEdit2->Font().FontColor;
+  canvas.Font = upright;
+  canvas.Font.Color = RichEdit2->Font().Color;
 }
 
 void Ttalk2e::DrawOutlinedRowStatic(gfx::Canvas& canvas, int row, int line) {
-  DrawOutline(*this, canvas, kRowLeft, row * LinePitch, DisplayLine(line));
+  DrawOutline(*this, canvas, kRowLeft, row * Scroll.LinePitch, DisplayLine(line));
 }
 
 void Ttalk2e::DrawOutlinedPiece(gfx::Canvas& canvas, int x, int y, std::string_view character) {
@@ -220,22 +222,22 @@ void Ttalk2e::DrawOutlinedPiece(gfx::Canvas& canvas, int x, int y, std::string_v
 
 void Ttalk2e::DrawKaraokeOverlay(gfx::Canvas& canvas) {
   const gfx::Color colour = Fkaraoke->ColorDialog1->SelColor;
-  canvas.brush = {colour, gfx::BrushStyle::Solid};
-  canvas.pen.PenColor = colour;
-  canvas.pen.Mode = gfx::PenMode::Merge;
+  canvas.Brush = {colour, gfx::BrushStyle::Solid};
+  canvas.Pen.Color = colour;
+  canvas.Pen.Mode = gfx::PenMode::Merge;
   const int d = KaraokeRows();
-  const int shift = ScrollPhase * ScrollStepNow;
+  const int shift = Scroll.ScrollPhase * Scroll.ScrollStepNow;
   const int width = ClientWidth();
-  if (d >= 0) canvas.Rectangle({0, 0, width, d * LinePitchNow - shift});
-  canvas.Rectangle({0, d * LinePitchNow - shift, width * Fkaraoke->TrackBar1->Position() / 100,
-                    (d + 1) * LinePitchNow - shift});
-  canvas.brush.BrushColor = RichEdit2->GetColor();
-  canvas.pen.PenColor = RichEdit2->GetColor();
-  canvas.pen.Mode = gfx::PenMode::Copy;
+  if (d >= 0) canvas.Rectangle({0, 0, width, d * Scroll.LinePitchNow - shift});
+  canvas.Rectangle({0, d * Scroll.LinePitchNow - shift, width * Fkaraoke->TrackBar1->Position() / 100,
+                    (d + 1) * Scroll.LinePitchNow - shift});
+  canvas.Brush.Color = RichEdit2->Color();
+  canvas.Pen.Color = RichEdit2->Color();
+  canvas.Pen.Mode = gfx::PenMode::Copy;
 }
 
 void Ttalk2e::CopyBackgroundPicture() {
-  gfx::Canvas& canvas = Image1->GetCanvas();
+  gfx::Canvas& canvas = Image1->Canvas();
   const gfx::Rect whole{0, 0, Image1->Picture().Width(), Image1->Picture().Height()};
   if (Fpad_input->CheckBox4->Checked()) {
     canvas.CopyRect(whole, Fpad_input->Image1->Picture(), whole);
@@ -248,26 +250,26 @@ void Ttalk2e::CopyBackgroundPicture() {
 void Ttalk2e::DrawRows(gfx::Canvas& canvas, bool secondSurface) {
   const bool markup = MarkupShown();
   const bool outline = CheckBox_9s_9->Checked();
-  canvas.font = RichEdit2->Font();
+  canvas.Font = RichEdit2->Font();
   if (VerticalWriting()) {
-    canvas.font.Escapement = kQuarterTurnClockwise;
-    for (int i = 0; i <= VisibleLines; ++i) {
+    canvas.Font.Escapement = kQuarterTurnClockwise;
+    for (int i = 0; i <= Scroll.VisibleLines; ++i) {
       if (outline && !(secondSurface && markup)) DrawOutlinedRow(canvas, i);
       canvas.TextOut(ColumnLeft(i), kColumnTop, DisplayLine(RowLine(i)));
     }
-    canvas.font = RichEdit2->Font();
+    canvas.Font = RichEdit2->Font();
     return;
   }
   if (markup) {
-    canvas.font.FontColor = TopColour;
+    canvas.Font.Color = TopColour;
     if (CheckBox_9s_34->Checked()) {
-      canvas.font.Size = TopFontSize;
+      canvas.Font.Size = TopFontSize;
       RubyShift = TopRubyShift;
       PictureSize = TopPictureSize;
     }
   }
   BackquoteCarry = TopBackquoteCarry;
-  for (int i = 0; i <= VisibleLines; ++i) {
+  for (int i = 0; i <= Scroll.VisibleLines; ++i) {
     if (outline && !markup) DrawOutlinedRow(canvas, i);
     if (markup) {
       DrawMarkupRow(canvas, i);
@@ -278,11 +280,11 @@ void Ttalk2e::DrawRows(gfx::Canvas& canvas, bool secondSurface) {
 }
 
 void Ttalk2e::MeasurePictureSizes(gfx::Canvas& canvas) {
-  const gfx::Font kept = canvas.font;
-  canvas.font = RichEdit2->Font();
+  const gfx::Font kept = canvas.Font;
+  canvas.Font = RichEdit2->Font();
   const std::string& space = sj(u8"　");
   PictureSizeNormal = {PictureWidthFactor * canvas.TextWidth(space), canvas.TextHeight(space)};
-  canvas.font = kept;
+  canvas.Font = kept;
   PictureSize = PictureSizeNormal;
   ScaleRubyPictureSize();
 }

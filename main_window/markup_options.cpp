@@ -3,15 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "base/notice_text.h"
 #include "input/sub_input_9i.h"
-#include "main_window/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/karaoke.h"
 
 void Ttalk2e::CheckBox_9s_32Click(forms::Component*) {
   if (CheckBox_9s_32->Checked()) {
-    TopColour = EndColour = RichEdit2->Font().FontColor;
+    TopColour = EndColour = RichEdit2->Font().Color;
     if (CheckBox_9s_13->Checked() || CheckBox_9s_29->Checked()) {
       PostMessageLog(sj(u8"「縦書き」または「ラップアランド」の時は指定できません。"));
       CheckBox_9s_13->SetChecked(false);

@@ -108,15 +108,30 @@ void TF_msg_box::TrimOldEntries() {
   const std::vector<std::string>& lines = log.Lines();
   auto from = lines.end() - kMaxMessageLogLines * 9 / 10;
   if (const auto entry = std::find(from, lines.end(), SeparatorLine()); entry != lines.end()) from = entry;
+  trimmed_.insert(trimmed_.end(), lines.begin(), from);
   log.Assign(std::vector<std::string>(from, lines.end()));
+}
+
+text::Strings TF_msg_box::LogRecord() const {
+  std::vector<std::string> record = trimmed_;
+  const std::vector<std::string>& lines = RichEdit1->Lines().Lines();
+  record.insert(record.end(), lines.begin(), lines.end());
+  text::Strings strings;
+  strings.Assign(std::move(record));
+  return strings;
+}
+
+void TF_msg_box::ClearLog() {
+  trimmed_.clear();
+  RichEdit1->Lines().Clear();
 }
 
 void TF_msg_box::FormCreate(forms::Component*) {
   const int side = (talk2e->Height() + 1) / 2;
   SetBounds(forms::Screen().Width - side, 0, side, side);
-  RichEdit1->SetColor(talk2e->RichEdit2->GetColor());
+  RichEdit1->SetColor(talk2e->RichEdit2->Color());
   gfx::Font font = RichEdit1->Font();
-  font.FontColor = talk2e->RichEdit2->Font().FontColor;
+  font.Color = talk2e->RichEdit2->Font().Color;
   font.Size = 11;
   font.Name = talk2e->RichEdit2->Font().Name;
   RichEdit1->SetFont(font);
@@ -130,18 +145,18 @@ void TF_msg_box::Timer1Timer(forms::Component*) {
 }
 
 void TF_msg_box::FormResize(forms::Component*) {
-  if (talk2e && talk2e->CheckBox115->Checked() && GetWindowState() == forms::WindowState::Minimized)
+  if (talk2e && talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
     SetWindowState(forms::WindowState::Normal);
 }
 
 void TF_msg_box::Button1Click(forms::Component*) { Hide(); }
 
 void TF_msg_box::Button2Click(forms::Component*) {
-  RichEdit1->Lines().Clear();
+  ClearLog();
   Hide();
 }
 
-void TF_msg_box::Button3Click(forms::Component*) { RichEdit1->Lines().Clear(); }
+void TF_msg_box::Button3Click(forms::Component*) { ClearLog(); }
 
 void TF_msg_box::Button4Click(forms::Component*) {
   if (FontDialog1->Execute()) RichEdit1->SetFont(FontDialog1->Font);
@@ -154,7 +169,7 @@ void TF_msg_box::Button5Click(forms::Component*) {
 void TF_msg_box::CheckBox1Click(forms::Component*) { talk2e->CheckBox_9s_23->SetChecked(CheckBox1->Checked()); }
 
 void TF_msg_box::CheckBox4Click(forms::Component*) {
-  RichEdit1->HideSelection = CheckBox4->Checked();
+  RichEdit1->SetHideSelection(CheckBox4->Checked());
   if (!CheckBox4->Checked()) RichEdit1->SetSelStart(static_cast<int>(RichEdit1->Text().size()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The message window: the log every window reports into.
 #include <string>
+#include <vector>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
@@ -9,20 +10,20 @@ class TF_msg_box : public forms::Form {
 public:
   TF_msg_box(forms::Component* owner, std::string name);
 
-  forms::Panel* Panel1;
-  forms::RichEdit* RichEdit1;  // the log
-  forms::Button* Button1;      // "了解（残す）"
-  forms::Button* Button2;      // "了解（消去）"
-  forms::CheckBox* CheckBox1;  // "表示する"
-  forms::CheckBox* CheckBox2;  // "Hanaso終了時自動保存"
-  forms::Button* Button3;      // "消去"
-  forms::CheckBox* CheckBox3;  // "色で知らせる(色指定は、「表示4」ページ)"
-  forms::Button* Button4;      // "フォント"
-  forms::Button* Button5;      // "背景色"
-  forms::CheckBox* CheckBox4;  // "遡及時ｽｸﾛｰﾙ停止"
-  forms::FontDialog* FontDialog1;
-  forms::ColorDialog* ColorDialog1;
-  forms::Timer* Timer1;        // one-shot background colour
+  forms::Panel* Panel1 = nullptr;
+  forms::RichEdit* RichEdit1 = nullptr;  // the log
+  forms::Button* Button1 = nullptr;      // "了解（残す）"
+  forms::Button* Button2 = nullptr;      // "了解（消去）"
+  forms::CheckBox* CheckBox1 = nullptr;  // "表示する"
+  forms::CheckBox* CheckBox2 = nullptr;  // "Hanaso終了時自動保存"
+  forms::Button* Button3 = nullptr;      // "消去"
+  forms::CheckBox* CheckBox3 = nullptr;  // "色で知らせる(色指定は、「表示4」ページ)"
+  forms::Button* Button4 = nullptr;      // "フォント"
+  forms::Button* Button5 = nullptr;      // "背景色"
+  forms::CheckBox* CheckBox4 = nullptr;  // "遡及時ｽｸﾛｰﾙ停止"
+  forms::FontDialog* FontDialog1 = nullptr;
+  forms::ColorDialog* ColorDialog1 = nullptr;
+  forms::Timer* Timer1 = nullptr;        // one-shot background colour
 
   void FormCreate(forms::Component* Sender);
   void FormResize(forms::Component* Sender);
@@ -37,9 +38,14 @@ public:
 
   // Appends one entry: separator, time, text (one line per part of the text).
   void AppendEntry(const std::string& timeText, const std::string& text);
+  // The whole log since the user last emptied it: the entries trimmed from
+  // the window, then the lines it shows.
+  text::Strings LogRecord() const;
 
 private:
   void TrimOldEntries();
+  void ClearLog();
+  std::vector<std::string> trimmed_;
 };
 
-extern TF_msg_box* F_msg_box;
+inline TF_msg_box* F_msg_box = nullptr;

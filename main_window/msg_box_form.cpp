@@ -3,8 +3,6 @@
 
 #include "platform/forms/designer.h"
 
-TF_msg_box* F_msg_box = nullptr;
-
 namespace {
 
 const char8_t* const kInitialText[] = {
@@ -28,6 +26,7 @@ const char8_t* const kInitialText[] = {
 
 }  // namespace
 
+using forms::Box;
 using forms::Handler;
 using forms::Place;
 
@@ -41,8 +40,8 @@ TF_msg_box::TF_msg_box(forms::Component* owner, std::string name) : forms::Form(
   Panel1->SetHeight(35);
   RichEdit1 = Place(Make<forms::RichEdit>("RichEdit1"), this);
   RichEdit1->SetAlign(forms::Align::Client);
-  RichEdit1->PlainText = true;
-  RichEdit1->HideSelection = false;
+  RichEdit1->SetPlainText(true);
+  RichEdit1->SetHideSelection(false);
   gfx::Font logFont;
   logFont.SetHeight(16);
   RichEdit1->SetFont(logFont);
@@ -50,14 +49,13 @@ TF_msg_box::TF_msg_box(forms::Component* owner, std::string name) : forms::Form(
 
   Button1 = Place(Make<forms::Button>("Button1"), Panel1, u8"了解（残す）");
   Button2 = Place(Make<forms::Button>("Button2"), Panel1, u8"了解（消去）");
-  CheckBox1 = Place(Make<forms::CheckBox>("CheckBox1"), Panel1, u8"表示する");
-  CheckBox1->SetChecked(true);
-  CheckBox2 = Place(Make<forms::CheckBox>("CheckBox2"), Panel1, u8"Hanaso終了時自動保存");
+  CheckBox1 = Box(*this, "CheckBox1", Panel1, u8"表示する", true);
+  CheckBox2 = Box(*this, "CheckBox2", Panel1, u8"Hanaso終了時自動保存");
   Button3 = Place(Make<forms::Button>("Button3"), Panel1, u8"消去");
-  CheckBox3 = Place(Make<forms::CheckBox>("CheckBox3"), Panel1, u8"色で知らせる(色指定は、「表示4」ページ)");
+  CheckBox3 = Box(*this, "CheckBox3", Panel1, u8"色で知らせる(色指定は、「表示4」ページ)");
   Button4 = Place(Make<forms::Button>("Button4"), Panel1, u8"フォント");
   Button5 = Place(Make<forms::Button>("Button5"), Panel1, u8"背景色");
-  CheckBox4 = Place(Make<forms::CheckBox>("CheckBox4"), Panel1, u8"遡及時ｽｸﾛｰﾙ停止");
+  CheckBox4 = Box(*this, "CheckBox4", Panel1, u8"遡及時ｽｸﾛｰﾙ停止");
 
   FontDialog1 = Make<forms::FontDialog>("FontDialog1");
   FontDialog1->Font.SetHeight(16);

@@ -7,16 +7,16 @@
 #include "side_channels/pad_input.h"
 
 void Ttalk2e::LatchLineGeometry() {
-  LineTicksNow = TicksPerLine;
-  LinePitchNow = LinePitch;
-  ScrollStepNow = ScrollStep;
+  Scroll.LineTicksNow = Scroll.TicksPerLine;
+  Scroll.LinePitchNow = Scroll.LinePitch;
+  Scroll.ScrollStepNow = Scroll.ScrollStep;
 }
 
 void Ttalk2e::FillWithDisplayColour(forms::Image& surface) {
-  const gfx::Color colour = RichEdit2->GetColor();
-  gfx::Canvas& canvas = surface.GetCanvas();
-  canvas.pen.PenColor = colour;
-  canvas.brush = {colour, gfx::BrushStyle::Solid};
+  const gfx::Color colour = RichEdit2->Color();
+  gfx::Canvas& canvas = surface.Canvas();
+  canvas.Pen.Color = colour;
+  canvas.Brush = {colour, gfx::BrushStyle::Solid};
   canvas.FillRect({0, 0, surface.Picture().Width(), surface.Picture().Height()});
 }
 
@@ -26,13 +26,13 @@ void Ttalk2e::FillWithDisplayColour(forms::Image& surface) {
 void Ttalk2e::StretchImage1Onto(forms::Image& target, bool zoomArea) {
   gfx::Rect source{0, 0, Image1->Width(), Image1->Height()};
   if (zoomArea && CheckBox124->Checked()) source = {0, 0, RichEdit2->Width(), RichEdit2->Height()};
-  target.GetCanvas().CopyRect({0, 0, target.Width(), target.Height()}, Image1->Picture(), source);
+  target.Canvas().CopyRect({0, 0, target.Width(), target.Height()}, Image1->Picture(), source);
   target.Invalidate();
 }
 
 // A line across the surface in the display font's colour, as thick as an eighth of its size.
 void Ttalk2e::DrawRule(gfx::Canvas& canvas, int y, int surfaceWidth) {
-  canvas.pen = {RichEdit2->Font().FontColor, RichEdit2->Font().Size / 8, gfx::PenMode::Copy};
+  canvas.Pen = {RichEdit2->Font().Color, RichEdit2->Font().Size / 8, gfx::PenMode::Copy};
   canvas.MoveTo(kRowLeft, y);
   canvas.LineTo(surfaceWidth - kRowLeft, y);
 }
@@ -40,7 +40,7 @@ void Ttalk2e::DrawRule(gfx::Canvas& canvas, int y, int surfaceWidth) {
 // Both redraws at rest stop the scroll; the wraparound page is drawn whole instead of rows.
 bool Ttalk2e::RedrawnAsWraparound() {
   Timer1->SetInterval(0);
-  ScrollPhase = 0;
+  Scroll.ScrollPhase = 0;
   if (!CheckBox_9s_29->Checked()) return false;
   DrawWraparound();
   return true;
@@ -61,16 +61,16 @@ bool Ttalk2e::BackgroundAtRest() const {
 
 void Ttalk2e::RenderDisplay() {
   if (RedrawnAsWraparound()) return;
-  gfx::Canvas& canvas = Image1->GetCanvas();
+  gfx::Canvas& canvas = Image1->Canvas();
   LatchRowsAtRest(canvas);
   if (BackgroundAtRest()) {
     CopyBackgroundPicture();
-    canvas.brush.Style = gfx::BrushStyle::Clear;
+    canvas.Brush.Style = gfx::BrushStyle::Clear;
   } else {
     FillWithDisplayColour(*Image1);
   }
   DrawRows(canvas, false);
-  if (CheckBox82->Checked()) DrawRule(canvas, (VisibleLines - 3) * LinePitch, Image1->Width());
+  if (CheckBox82->Checked()) DrawRule(canvas, (Scroll.VisibleLines - 3) * Scroll.LinePitch, Image1->Width());
   Image1->Invalidate();
 }
 
@@ -78,7 +78,7 @@ void Ttalk2e::RenderSecondDisplay() {
   if (RedrawnAsWraparound()) return;
   forms::Image& target = SecondSurface();
   if (CheckBox_9s_38->Checked()) target.SetBounds(target.Left(), target.Top(), Image2->Width(), Image2->Height());
-  gfx::Canvas& canvas = target.GetCanvas();
+  gfx::Canvas& canvas = target.Canvas();
   LatchRowsAtRest(canvas);
   // Background pictures and vertical text come as a scaled copy of Image1.
   if (BackgroundAtRest() || VerticalWriting()) {
@@ -92,20 +92,20 @@ void Ttalk2e::RenderSecondDisplay() {
 
 void Ttalk2e::DrawWraparound() {
   const int count = RichEdit2->Lines().Count();
-  BottomLine = count;
+  Scroll.BottomLine = count;
   forms::Image* surface = Image1;
   bool copyToSecond = false;
   if (!SecondSurfaceActive) {
     FillWithDisplayColour(*Image1);
   } else if (CheckBox_9s_15->Checked()) {
     CopyBackgroundPicture();
-    Image1->GetCanvas().brush.Style = gfx::BrushStyle::Clear;
+    Image1->Canvas().Brush.Style = gfx::BrushStyle::Clear;
     copyToSecond = true;
   } else {
     surface = &SecondSurface();
     FillWithDisplayColour(*surface);
   }
-  DrawWraparoundRows(surface->GetCanvas(), surface->Width());
+  DrawWraparoundRows(surface->Canvas(), surface->Width());
   surface->Invalidate();
   if (copyToSecond) StretchImage1Onto(SecondSurface(), true);
 }
@@ -114,27 +114,30 @@ void Ttalk2e::DrawWraparound() {
 // with a rule under the newest line.
 void Ttalk2e::DrawWraparoundRows(gfx::Canvas& canvas, int surfaceWidth) {
   const int count = RichEdit2->Lines().Count();
-  const int rows = std::max(VisibleLines, 1);
+  const int rows = std::max(Scroll.VisibleLines, 1);
   const int newest = count % rows + 1;
   const bool outline = CheckBox_9s_9->Checked();
-  canvas.font = RichEdit2->Font();
+  canvas.Font = RichEdit2->Font();
   auto drawRow = [&](int row, int line) {
     if (outline) DrawOutlinedRowStatic(canvas, row, line);
-    canvas.TextOut(kRowLeft, row * LinePitch, DisplayLine(line));
+    canvas.TextOut(kRowLeft, row * Scroll.LinePitch, DisplayLine(line));
   };
   for (int i = 0; i <= newest; ++i) drawRow(i, count - newest + i);
-  DrawRule(canvas, newest * LinePitch, surfaceWidth);
+  DrawRule(canvas, newest * Scroll.LinePitch, surfaceWidth);
   for (int i = newest + 1; i < rows; ++i) drawRow(i, count + i - newest - rows);
+}
+
+void Ttalk2e::MakePlainPicture(gfx::Bitmap& picture) {
+  picture = Image4->Picture();
+  gfx::Canvas& canvas = picture.Canvas();
+  canvas.Pen.Color = RichEdit2->Color();
+  canvas.Brush = {RichEdit2->Color(), gfx::BrushStyle::Solid};
+  canvas.Rectangle({0, 0, picture.Width(), picture.Height()});
 }
 
 void Ttalk2e::ClearInlinePictures() {
   for (size_t k = 0; k < InlinePicture.size(); ++k) {
-    gfx::Bitmap& picture = InlinePicture[k]->Picture();
-    picture = Image4->Picture();
-    gfx::Canvas& canvas = picture.GetCanvas();
-    canvas.pen.PenColor = RichEdit2->GetColor();
-    canvas.brush = {RichEdit2->GetColor(), gfx::BrushStyle::Solid};
-    canvas.Rectangle({0, 0, picture.Width(), picture.Height()});
+    MakePlainPicture(InlinePicture[k]->Picture());
     InlinePicture[k]->Invalidate();
     Label_9s_i[k]->SetCaption(sj(u8"消去"));
     InlinePictureNames[k] = sj(u8"消去");
@@ -147,10 +150,10 @@ void Ttalk2e::ReturnToFramedScreen() {
   SecondSurface().Hide();
   SecondSurfaceActive = false;
   Timer1->SetInterval(0);
-  ScrollPhase = 0;
+  Scroll.ScrollPhase = 0;
   ResizeSkipCount = 1;
   SetBorderStyle(forms::BorderStyle::Sizeable);
-  LineTotal = BottomLine = RichEdit2->Lines().Count();
+  Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
   PlaceOffScreen(*RichEdit2);
   AutoFitLines();
   RenderBothSurfaces();
@@ -197,7 +200,7 @@ int Ttalk2e::ResetDisplayLayout() {
     RichEdit27->SetWidth(Panel6->Width() - margin);
   }
   // The newest line is at rest before the redraw shows it.
-  LineTotal = BottomLine = RichEdit2->Lines().Count();
+  Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
   if (!StartupComplete) return 0;
   if (CheckBox_9s_44->Checked()) AutoFitLines();
   if (CheckBox19->Checked() && CheckBox_sub_45->Checked()) AutoColumnCount();

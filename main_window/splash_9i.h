@@ -8,10 +8,10 @@ class TFsplash_9i : public forms::Form {
 public:
   TFsplash_9i(forms::Component* owner, std::string name);
 
-  forms::Image* Image1;
-  forms::Button* Button1;  // "×"
+  forms::Image* Image1 = nullptr;
+  forms::Button* Button1 = nullptr;  // "×"
 
   void Button1Click(forms::Component* Sender);
 };
 
-extern TFsplash_9i* Fsplash_9i;
+inline TFsplash_9i* Fsplash_9i = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/forms/designer.h"
 
-TFsplash_9i* Fsplash_9i = nullptr;
-
 TFsplash_9i::TFsplash_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetBorderStyle(forms::BorderStyle::None);
   SetFormStyle(forms::FormStyle::StayOnTop);
@@ -14,15 +12,15 @@ TFsplash_9i::TFsplash_9i(forms::Component* owner, std::string name) : forms::For
   Image1 = forms::Place(Make<forms::Image>("Image1"), this);
   Image1->SetAlign(forms::Align::Client);
   Image1->Picture().SetSize(285, 178);
-  gfx::Canvas& canvas = Image1->GetCanvas();
-  canvas.brush.BrushColor = gfx::kWhite;
+  gfx::Canvas& canvas = Image1->Canvas();
+  canvas.Brush.Color = gfx::kWhite;
   canvas.FillRect({0, 0, 285, 178});
-  canvas.font.SetHeight(40);
-  canvas.font.FontColor = gfx::kBlue;
+  canvas.Font.SetHeight(40);
+  canvas.Font.Color = gfx::kBlue;
   canvas.TextOut(60, 60, "Hanaso");
   Button1 = forms::Place(Make<forms::Button>("Button1"), this, u8"×");
   Button1->SetBounds(285 - 12, 0, 12, 12);
-  Button1->TabStop = false;
+  Button1->SetTabStop(false);
   gfx::Font buttonFont = Button1->Font();
   buttonFont.SetHeight(9);
   buttonFont.Style = gfx::fsBold;

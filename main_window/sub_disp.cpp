@@ -16,7 +16,7 @@ void TFsub_disp::FormCreate(forms::Component*) {
   Image2->SetBounds(0, 0, screen.Width + 20, screen.Height + 20);
   Image2->Picture().SetSize(screen.Width + 20, screen.Height + 20);
   talk2e->FillWithDisplayColour(*Image2);
-  Image2->GetCanvas().font = talk2e->RichEdit2->Font();
+  Image2->Canvas().Font = talk2e->RichEdit2->Font();
   const auto width = talk2e->SettingValue(*talk2e->Edit_9s_45, u8"2ndモニター用表示ウィンドの幅", Width(), 1);
   const auto height = talk2e->SettingValue(*talk2e->Edit_9s_46, u8"2ndモニター用表示ウィンドの高さ", Height(), 1);
   const auto left = talk2e->SettingValue(*talk2e->Edit_9s_47, u8"2ndモニター用表示ウィンドの横位置", Left(), INT_MIN);
@@ -29,7 +29,7 @@ void TFsub_disp::FormResize(forms::Component*) {
   talk2e->RenderSecondDisplay();
   talk2e->Edit_9s_45->SetText(std::to_string(Width()));
   talk2e->Edit_9s_46->SetText(std::to_string(Height()));
-  if (talk2e->CheckBox115->Checked() && GetWindowState() == forms::WindowState::Minimized)
+  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
     SetWindowState(forms::WindowState::Normal);
 }
 

@@ -9,8 +9,8 @@ class TFsub_disp : public forms::Form {
 public:
   TFsub_disp(forms::Component* owner, std::string name);
 
-  forms::Panel* Panel2;
-  forms::Image* Image2;
+  forms::Panel* Panel2 = nullptr;
+  forms::Image* Image2 = nullptr;
 
   void FormCreate(forms::Component* Sender);
   void FormClose(forms::Component* Sender, forms::CloseAction& Action);
@@ -20,4 +20,4 @@ public:
   void Image2MouseMove(forms::Component* Sender, forms::ShiftState Shift, int X, int Y);
 };
 
-extern TFsub_disp* Fsub_disp;
+inline TFsub_disp* Fsub_disp = nullptr;

@@ -4,8 +4,6 @@
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
-TFsub_disp* Fsub_disp = nullptr;
-
 using forms::Handler;
 
 TFsub_disp::TFsub_disp(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {

@@ -4,8 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/forms/designer.h"
-#include "platform/text/numbers.h"
+#include "main_window/talk2e_designer.h"
 
 using forms::Box;
 using forms::Handler;
@@ -15,24 +14,16 @@ using forms::Field;
 
 namespace {
 
-forms::UpDown* Spin(Ttalk2e& form, const char* name, forms::Control* parent, forms::Edit* associate, int min, int max) {
-  forms::UpDown* upDown = Place(form.Make<forms::UpDown>(name), parent);
-  upDown->Min = min;
-  upDown->Max = max;
-  upDown->Associate = associate;
-  upDown->SetPosition(text::ParseInt(associate->Text()).value_or(min));
-  return upDown;
-}
-
 forms::Label* PutLabel(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text) {
   return Place(form.Make<forms::Label>(name), parent, text);
 }
 
-// A field created with the window's other settings, put into its group with its captions.
-void PlaceField(Ttalk2e& form, forms::Edit* field, forms::Control* parent,
-                std::initializer_list<std::pair<const char*, const char8_t*>> captions) {
-  Place(field, parent);
-  for (const auto& [name, text] : captions) PutLabel(form, name, parent, text);
+// A setting field with its design text, followed by its captions.
+forms::Edit* LabelledField(Ttalk2e& form, const char* name, forms::Control* parent, const char8_t* text,
+                           std::initializer_list<std::pair<const char*, const char8_t*>> captions) {
+  forms::Edit* field = Field(form, name, parent, text);
+  for (const auto& [label, caption] : captions) PutLabel(form, label, parent, caption);
+  return field;
 }
 
 forms::Image* HiddenPicture(Ttalk2e& form, const char* name, forms::Control* parent) {
@@ -49,14 +40,10 @@ void Ttalk2e::CreateDisplayControls() {
   displayFont.Size = 36;
   RichEdit2->SetFont(displayFont);
   RichEdit2->SetColor(gfx::kWhite);
-  Edit8->Hint = sj(u8"スムーズ画面の表示行数です。");
-  Edit12->Hint = sj(u8"スムーズ画面の行間です。");
-  Edit9->Hint = sj(u8"スムーズ画面のスクロール速度です。");
 
   // Page "表示1": fonts and colours, line geometry, markup and ruby.
   Label34 = PutLabel(*this, "Label34", TabSheet2, u8"●表示部のフォントや色などを指定します。");
-  Label34->FontRef().FontColor = gfx::RGB(0, 128, 0);
-  Label34->FontChanged();
+  Label34->SetFontColor(gfx::RGB(0, 128, 0));
   forms::GroupBox* displayGroup = Group(*this, "GroupBoxDisplayFont", TabSheet2, u8"表示部");
   Button1 = Place(Make<forms::Button>("Button1"), displayGroup, u8"フォント");
   Button2 = Place(Make<forms::Button>("Button2"), displayGroup, u8"背景色");
@@ -67,10 +54,13 @@ void Ttalk2e::CreateDisplayControls() {
   Button4 = Place(Make<forms::Button>("Button4"), inputGroup, u8"背景色");
   Button42 = Place(Make<forms::Button>("Button42"), inputGroup, u8"ﾌｫﾝﾄ色");
   forms::GroupBox* linesGroup = Group(*this, "GroupBoxManualLines", TabSheet2, u8"行数マニュアル調整");
-  PlaceField(*this, Edit8, linesGroup, {{"LabelVisibleLines", u8"表示行数"}});
-  PlaceField(*this, Edit12, linesGroup, {{"LabelLinePitch", u8"行間"}, {"LabelLinePitchUnit", u8"ドット"}});
+  Edit8 = LabelledField(*this, "Edit8", linesGroup, u8"6", {{"LabelVisibleLines", u8"表示行数"}});
+  Edit8->SetHint(sj(u8"スムーズ画面の表示行数です。"));
+  Edit12 = LabelledField(*this, "Edit12", linesGroup, u8"60",
+                         {{"LabelLinePitch", u8"行間"}, {"LabelLinePitchUnit", u8"ドット"}});
+  Edit12->SetHint(sj(u8"スムーズ画面の行間です。"));
   Button9 = Place(Make<forms::Button>("Button9"), linesGroup, u8"行数から行間を計算");
-  Button9->Hint = sj(u8"上の行数から下の行間を計算します。");
+  Button9->SetHint(sj(u8"上の行数から下の行間を計算します。"));
   CheckBox67 = Box(*this, "CheckBox67", TabSheet2, u8"行数・行間を自動調整", true);
   PutLabel(*this, "Label276", TabSheet2, u8"モニター部の行数");
   Edit6 = Field(*this, "Edit6", TabSheet2, u8"1");
@@ -82,7 +72,7 @@ void Ttalk2e::CreateDisplayControls() {
   CheckBox_9s_32 = Box(*this, "CheckBox_9s_32", markupGroup, u8"文字色・行内画を表示する。");
   CheckBox_9s_34 = Box(*this, "CheckBox_9s_34", markupGroup, u8"ルビを表示する。");
   forms::GroupBox* rubySizeGroup = Group(*this, "GroupBoxRubySize", markupGroup, u8"ルビ大きさ");
-  PlaceField(*this, Edit_9s_18, rubySizeGroup, {});
+  Edit_9s_18 = Field(*this, "Edit_9s_18", rubySizeGroup, u8"18");
   UpDown13 = Spin(*this, "UpDown13", rubySizeGroup, Edit_9s_18, 1, 100);
   forms::GroupBox* rubyOffsetGroup = Group(*this, "GroupBoxRubyOffset", markupGroup, u8"ルビ位置(ｵﾌｾｯﾄ)");
   PutLabel(*this, "LabelRubyOffsetX", rubyOffsetGroup, u8"横");
@@ -95,27 +85,32 @@ void Ttalk2e::CreateDisplayControls() {
   CheckBox_9s_29 = Box(*this, "CheckBox_9s_29", TabSheet2, u8"ラップアラウンド");
   forms::GroupBox* outlineGroup = Group(*this, "GroupBoxOutline", TabSheet2, u8"縁取り表示");
   CheckBox_9s_9 = Box(*this, "CheckBox_9s_9", outlineGroup, u8"縁取りする");
-  PlaceField(*this, Edit_9s_21, outlineGroup, {});
+  Edit_9s_21 = Field(*this, "Edit_9s_21", outlineGroup, u8"2");
   UpDown7 = Spin(*this, "UpDown7", outlineGroup, Edit_9s_21, 0, 100);
 
   // Page "表示2": scroll speed, acceleration and scroll modes.
+  CheckBox5 = Box(*this, "CheckBox5", TabSheet3, u8"スクロール速度自動加速");
+  CheckBox124 = Box(*this, "CheckBox124", TabSheet3, u8"行桁固定で拡大表示(枠なし画面)");
   forms::GroupBox* speedGroup = Group(*this, "GroupBoxScrollSpeed", TabSheet3, u8"表示部スクロール速度");
-  PlaceField(*this, Edit9, speedGroup, {{"LabelScrollStep", u8"ｽｸﾛｰﾙ・移動量"}, {"LabelScrollStepUnit", u8"ドット"}});
-  PlaceField(*this, Edit11, TabSheet3,
-             {{"LabelTickInterval", u8"ｽｸﾛｰﾙ・間隔"}, {"LabelTickIntervalUnit", u8"ミリ秒"}});
-  PlaceField(*this, Edit43, TabSheet3, {{"LabelBacklogBefore", u8"未表示行数が"}, {"LabelBacklogAfter", u8"行になったら"}});
-  PlaceField(*this, Edit44, TabSheet3, {{"LabelAccelFactor", u8"倍に加速する。"}});
+  Edit9 = LabelledField(*this, "Edit9", speedGroup, u8"2",
+                        {{"LabelScrollStep", u8"ｽｸﾛｰﾙ・移動量"}, {"LabelScrollStepUnit", u8"ドット"}});
+  Edit9->SetHint(sj(u8"スムーズ画面のスクロール速度です。"));
+  Edit11 = LabelledField(*this, "Edit11", TabSheet3, u8"30",
+                         {{"LabelTickInterval", u8"ｽｸﾛｰﾙ・間隔"}, {"LabelTickIntervalUnit", u8"ミリ秒"}});
+  Edit43 = LabelledField(*this, "Edit43", TabSheet3, u8"5",
+                         {{"LabelBacklogBefore", u8"未表示行数が"}, {"LabelBacklogAfter", u8"行になったら"}});
+  Edit44 = LabelledField(*this, "Edit44", TabSheet3, u8"2", {{"LabelAccelFactor", u8"倍に加速する。"}});
   CheckBox87 = Box(*this, "CheckBox87", TabSheet3, u8"グリッチ");
   Button83 = Place(Make<forms::Button>("Button83"), TabSheet3, u8"１行づつ送る");
   CheckBox_9s_44 = Box(*this, "CheckBox_9s_44", TabSheet3, u8"ウィンドリサイズ時に行数を自動調整する。", true);
 
   // Page "説明": the highest phase of a line.
-  PlaceField(*this, Edit10, TabSheet9, {{"LabelTicksPerLine", u8"loop停止までの回数"}});
+  Edit10 = LabelledField(*this, "Edit10", TabSheet9, u8"30", {{"LabelTicksPerLine", u8"loop停止までの回数"}});
 
   // Page "表示3": the note view's manual scroll.
   CheckBox82 = Box(*this, "CheckBox82", TabSheet10, u8"停止(手動ｽｸﾛｰﾙ)");
   Edit26 = Field(*this, "Edit26", TabSheet10, u8"20");
-  Edit26->ReadOnly = true;
+  Edit26->SetReadOnly(true);
 
   // Page "表示4": user colours, inline pictures, background, page colours.
   forms::GroupBox* coloursGroup = Group(*this, "GroupBoxUserColours", TabSheet8, u8"色指定");
@@ -144,11 +139,11 @@ void Ttalk2e::CreateDisplayControls() {
     Label_9s_i[k] = PutLabel(*this, pictureLabels[k], picturesGroup, u8"読込無し");
     InlinePictureNames[k] = Label_9s_i[k]->Caption();
     InlinePicture[k] = Place(Make<forms::Image>(pictureImages[k]), picturesGroup);
-    InlinePicture[k]->Stretch = true;
+    InlinePicture[k]->SetStretch(true);
   }
   Button_9s_50 = Place(Make<forms::Button>("Button_9s_50"), picturesGroup, u8"消去");
-  PlaceField(*this, Edit_9s_19, picturesGroup,
-             {{"LabelPictureWidth", u8"画の幅"}, {"LabelPictureWidthUnit", u8"(全角空白文字の幅の倍数)"}});
+  Edit_9s_19 = LabelledField(*this, "Edit_9s_19", picturesGroup, u8"2",
+                             {{"LabelPictureWidth", u8"画の幅"}, {"LabelPictureWidthUnit", u8"(全角空白文字の幅の倍数)"}});
   UpDown10 = Spin(*this, "UpDown10", picturesGroup, Edit_9s_19, 1, 100);
   PutLabel(*this, "LabelPictureNote", picturesGroup,
            u8"後続文字は、画の幅を無視して表示します。文字が重ならないように半角英字の後に「画の幅」の数の全角空白を入れます。");

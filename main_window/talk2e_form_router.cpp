@@ -1,7 +1,7 @@
 // Form description of Ttalk2e, continued: display router, fixed columns, parallel display.
 #include "main_window/talk2e.h"
 
-#include "platform/forms/designer.h"
+#include "main_window/talk2e_designer.h"
 
 using forms::Handler;
 using forms::Place;
@@ -28,11 +28,7 @@ void Ttalk2e::CreateRouterControls() {
   GroupBoxColumnCount = Group(*this, "GroupBoxColumnCount", GroupBoxColumns, u8"桁数マニュアル調整");
   LabelColumnCount = Place(Make<forms::Label>("LabelColumnCount"), GroupBoxColumnCount, u8"１行の桁数(半角)");
   Edit_sub_20 = Field(*this, "Edit_sub_20", GroupBoxColumnCount, u8"26");
-  UpDown_sub_14 = Place(Make<forms::UpDown>("UpDown_sub_14"), GroupBoxColumnCount);
-  UpDown_sub_14->Min = 0;
-  UpDown_sub_14->Max = 100;
-  UpDown_sub_14->SetPosition(26);
-  UpDown_sub_14->Associate = Edit_sub_20;
+  UpDown_sub_14 = Spin(*this, "UpDown_sub_14", GroupBoxColumnCount, Edit_sub_20, 0, 100);
 
   CheckBox84 = Box(*this, "CheckBox84", TabSheet3, u8"静止型表示（１入力を画面上に一気に表示します。）");
   GroupBoxClipboard = Group(*this, "GroupBoxClipboard", TabSheet10, u8"表示をクリップボードへ");
@@ -52,30 +48,22 @@ void Ttalk2e::CreateRouterControls() {
   CheckBox40 = Box(*this, "CheckBox40", GroupBoxUndoKey, u8"再描画する", true);
   CheckBox35 = Box(*this, "CheckBox35", GroupBoxUndoKey, u8"入力部内で改行する。");
   CheckBox36 = Box(*this, "CheckBox36", GroupBoxUndoKey, u8"「空行のみ改行」を指定した時");
-
-  GroupBoxInputLayout = Group(*this, "GroupBoxInputLayout", TabSheet2, u8"入力人数");
-  RadioButton13 = Place(Make<forms::RadioButton>("RadioButton13"), GroupBoxInputLayout, u8"表示用");
-  RadioButton5 = Place(Make<forms::RadioButton>("RadioButton5"), GroupBoxInputLayout, u8"１人入力");
-  RadioButton4 = Place(Make<forms::RadioButton>("RadioButton4"), GroupBoxInputLayout, u8"２人入力");
-  RadioButton4->SetChecked(true);
+  forms::GroupBox* sendButtonGroup = Group(*this, "GroupBoxSendButton", TabSheet13, u8"「送」ボタン修正");
+  CheckBox60 = Box(*this, "CheckBox60", sendButtonGroup, u8"「送」ボタン修正を使う");
 
   RichEdit4 = Place(Make<forms::RichEdit>("RichEdit4"), TabSheet1);
   RichEdit4->SetVisible(false);
-  RichEdit4->PlainText = true;
-  RichEdit4->WordWrap = false;
+  RichEdit4->SetPlainText(true);
+  RichEdit4->SetWordWrap(false);
   RichEdit4->Lines().Add(sj(u8"指定桁数折り返しと"));
   RichEdit4->Lines().Add(sj(u8"禁則処理のバッファ"));
 
-  RichEdit2->PlainText = true;
-  RichEdit2->HideSelection = false;
+  RichEdit2->SetPlainText(true);
+  RichEdit2->SetHideSelection(false);
   Display.emplace(*RichEdit2);
   LastTextLength = Display->Length();
 
   RichEdit2->OnChange = Handler(this, &Ttalk2e::RichEdit2Change);
-  IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
-                                   uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
-  IdUDPServer9->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
-                                   uint16_t port) { IdUDPServer9UDPRead(server, data, peer, port); };
   CheckBox8->OnClick = Handler(this, &Ttalk2e::CheckBox8Click);
   CheckBox9->OnClick = Handler(this, &Ttalk2e::CheckBox9Click);
   CheckBox50->OnClick = Handler(this, &Ttalk2e::CheckBox50Click);
@@ -88,9 +76,6 @@ void Ttalk2e::CreateRouterControls() {
   CheckBox_sub_37->OnClick = Handler(this, &Ttalk2e::CheckBox_sub_37Click);
   CheckBox_sub_1->OnClick = Handler(this, &Ttalk2e::CheckBox_sub_1Click);
   CheckBox19->OnClick = Handler(this, &Ttalk2e::CheckBox19Click);
-  RadioButton13->OnClick = Handler(this, &Ttalk2e::RadioButton13Click);
-  RadioButton5->OnClick = Handler(this, &Ttalk2e::RadioButton5Click);
-  RadioButton4->OnClick = Handler(this, &Ttalk2e::RadioButton4Click);
   CheckBox40->OnClick = Handler(this, &Ttalk2e::CheckBox40Click);
   Edit_sub_20->OnChange = Handler(this, &Ttalk2e::Edit_sub_20Change);
   UpDown_sub_14->OnClick = Handler(this, &Ttalk2e::UpDown_sub_14Click);

@@ -9,14 +9,14 @@ class TFwa_stop_moni : public forms::Form {
 public:
   TFwa_stop_moni(forms::Component* owner, std::string name);
 
-  forms::Panel* Panel1;
-  forms::Button* Button1;  // "フォント"
-  forms::Button* Button2;  // "背景色"
-  forms::Splitter* Splitter1;
-  forms::Panel* Panel2;
-  forms::Memo* Memo2;  // held-text queue, as the user sees it
-  forms::FontDialog* FontDialog1;
-  forms::ColorDialog* ColorDialog1;
+  forms::Panel* Panel1 = nullptr;
+  forms::Button* Button1 = nullptr;  // "フォント"
+  forms::Button* Button2 = nullptr;  // "背景色"
+  forms::Splitter* Splitter1 = nullptr;
+  forms::Panel* Panel2 = nullptr;
+  forms::Memo* Memo2 = nullptr;  // held-text queue, as the user sees it
+  forms::FontDialog* FontDialog1 = nullptr;
+  forms::ColorDialog* ColorDialog1 = nullptr;
 
   // What correction mode held back, in arrival order, with its sender so
   // that the replay acts on the sender's slot.
@@ -46,4 +46,4 @@ private:
   void ShowHeld(const std::string& line);
 };
 
-extern TFwa_stop_moni* Fwa_stop_moni;
+inline TFwa_stop_moni* Fwa_stop_moni = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/forms/designer.h"
 
-TFwa_stop_moni* Fwa_stop_moni = nullptr;
-
 using forms::Handler;
 using forms::Place;
 
@@ -21,8 +19,8 @@ TFwa_stop_moni::TFwa_stop_moni(forms::Component* owner, std::string name) : form
   Panel2->SetAlign(forms::Align::Client);
   Memo2 = Place(Make<forms::Memo>("Memo2"), Panel2);
   Memo2->SetAlign(forms::Align::Client);
-  Memo2->WordWrap = false;
-  Memo2->MaxLength = 65536;
+  Memo2->SetWordWrap(false);
+  Memo2->SetMaxLength(65536);
   FontDialog1 = Make<forms::FontDialog>("FontDialog1");
   ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
 

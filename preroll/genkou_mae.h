@@ -7,9 +7,9 @@ class TFgenkou_mae : public forms::Form {
 public:
   TFgenkou_mae(forms::Component* owner, std::string name);
 
-  forms::RichEdit* RichEdit9;  // roll 1
-  forms::RichEdit* RichEdit12;  // roll 2
-  forms::RichEdit* RichEdit15;  // roll 3
+  forms::RichEdit* RichEdit9 = nullptr;  // roll 1
+  forms::RichEdit* RichEdit12 = nullptr;  // roll 2
+  forms::RichEdit* RichEdit15 = nullptr;  // roll 3
 };
 
-extern TFgenkou_mae* Fgenkou_mae;
+inline TFgenkou_mae* Fgenkou_mae = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/forms/designer.h"
 
-TFgenkou_mae* Fgenkou_mae = nullptr;
-
 TFgenkou_mae::TFgenkou_mae(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"原稿前ロール"));
   RichEdit9 = forms::Place(Make<forms::RichEdit>("RichEdit9"), this);

@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TFtemp_moni_9i* Ftemp_moni_9i;
+inline TFtemp_moni_9i* Ftemp_moni_9i = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TFtemp_moni_9i* Ftemp_moni_9i = nullptr;
-
 TFtemp_moni_9i::TFtemp_moni_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"テンプレート前ロールモニター"));
 }

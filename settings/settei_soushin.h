@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TFsettei_soushin* Fsettei_soushin;
+inline TFsettei_soushin* Fsettei_soushin = nullptr;

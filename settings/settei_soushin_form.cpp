@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TFsettei_soushin* Fsettei_soushin = nullptr;
-
 TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"設定送信"));
 }

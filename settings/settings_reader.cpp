@@ -1,11 +1,11 @@
 // Reading the settings text into the windows.
 #include <string>
 
+#include "base/settings_text.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "settings/settings_text.h"
 
 int Ttalk2e::ReadAutoLoadHostName() {
   Memo5->Lines().Clear();

@@ -1,10 +1,10 @@
 // Writing the settings text from the windows.
 #include <string>
 
+#include "base/settings_text.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "settings/settings_text.h"
 
 namespace {
 

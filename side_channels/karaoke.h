@@ -9,15 +9,20 @@ class TFkaraoke : public forms::Form {
 public:
   TFkaraoke(forms::Component* owner, std::string name);
 
-  forms::CheckBox* CheckBox2;      // "自分に表示" (character karaoke on the own display)
-  forms::Edit* Edit6;              // coloured characters of the karaoke line
-  forms::ColorDialog* ColorDialog2;  // character-karaoke colour
-  forms::CheckBox* CheckBox58;     // "自分に表示" (picture karaoke on the own display)
-  forms::ColorDialog* ColorDialog1;  // picture-karaoke colour
-  forms::TrackBar* TrackBar1;  // picture karaoke progress
-  forms::TrackBar* TrackBar2;  // character karaoke progress
-  net::UdpServer* IdUDPServer1;  // port 6728
-  net::UdpServer* IdUDPServer2;  // port 6716
+  forms::CheckBox* CheckBox2 = nullptr;      // "自分に表示" (character karaoke on the own display)
+  forms::Edit* Edit6 = nullptr;              // coloured characters of the karaoke line
+  forms::ColorDialog* ColorDialog2 = nullptr;  // character-karaoke colour
+  forms::CheckBox* CheckBox58 = nullptr;     // "自分に表示" (picture karaoke on the own display)
+  forms::ColorDialog* ColorDialog1 = nullptr;  // picture-karaoke colour
+  forms::TrackBar* TrackBar1 = nullptr;  // picture karaoke progress
+  forms::TrackBar* TrackBar2 = nullptr;  // character karaoke progress
+  net::UdpServer* IdUDPServer1 = nullptr;  // picture karaoke
+  net::UdpServer* IdUDPServer2 = nullptr;  // character karaoke
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int PictureKaraokePort = 0;
+  int CharacterKaraokePort = 0;
 };
 
-extern TFkaraoke* Fkaraoke;
+inline TFkaraoke* Fkaraoke = nullptr;

@@ -1,26 +1,21 @@
 // Form description of TFkaraoke: its controls and their design-time properties.
 #include "side_channels/karaoke.h"
 
+#include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
-#include "main_window/udp_start.h"
-
-TFkaraoke* Fkaraoke = nullptr;
 
 TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"カラオケ"));
-  CheckBox2 = forms::Place(Make<forms::CheckBox>("CheckBox2"), this, u8"自分に表示");
-  Edit6 = forms::Place(Make<forms::Edit>("Edit6"), this);
-  Edit6->SetText("0");
+  CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"自分に表示");
+  Edit6 = forms::Field(*this, "Edit6", this, u8"0");
   ColorDialog2 = Make<forms::ColorDialog>("ColorDialog2");
   ColorDialog2->SelColor = gfx::kRed;
-  CheckBox58 = forms::Place(Make<forms::CheckBox>("CheckBox58"), this, u8"自分に表示");
+  CheckBox58 = forms::Box(*this, "CheckBox58", this, u8"自分に表示");
   ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
   ColorDialog1->SelColor = gfx::kRed;
   TrackBar1 = forms::Place(Make<forms::TrackBar>("TrackBar1"), this);
-  TrackBar1->Max = 100;
+  TrackBar1->SetMax(100);
   TrackBar2 = forms::Place(Make<forms::TrackBar>("TrackBar2"), this);
-  IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
-  StartUdpServer(*IdUDPServer1, 6728, true);
-  IdUDPServer2 = Make<net::UdpServer>("IdUDPServer2");
-  StartUdpServer(*IdUDPServer2, 6716, true);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &PictureKaraokePort);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &CharacterKaraokePort);
 }

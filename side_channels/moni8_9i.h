@@ -7,6 +7,23 @@ class TFmoni8_9i : public forms::Form {
 public:
   TFmoni8_9i(forms::Component* owner, std::string name);
 
+  // Per member slot 1 to 8: the member's name and its pane.
+  forms::Edit* Edit36 = nullptr;
+  forms::Edit* Edit37 = nullptr;
+  forms::Edit* Edit38 = nullptr;
+  forms::Edit* Edit39 = nullptr;
+  forms::Edit* Edit81 = nullptr;
+  forms::Edit* Edit82 = nullptr;
+  forms::Edit* Edit83 = nullptr;
+  forms::Edit* Edit84 = nullptr;
+  forms::RichEdit* RichEdit1 = nullptr;
+  forms::RichEdit* RichEdit2 = nullptr;
+  forms::RichEdit* RichEdit3 = nullptr;
+  forms::RichEdit* RichEdit4 = nullptr;
+  forms::RichEdit* RichEdit5 = nullptr;
+  forms::RichEdit* RichEdit6 = nullptr;
+  forms::RichEdit* RichEdit7 = nullptr;
+  forms::RichEdit* RichEdit8 = nullptr;
 };
 
-extern TFmoni8_9i* Fmoni8_9i;
+inline TFmoni8_9i* Fmoni8_9i = nullptr;

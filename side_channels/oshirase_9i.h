@@ -8,8 +8,12 @@ class TFoshirase_9i : public forms::Form {
 public:
   TFoshirase_9i(forms::Component* owner, std::string name);
 
-  forms::CheckBox* CheckBox12;  // "テロップを受信しない"
-  net::UdpServer* IdUDPServer1;  // port 6731
+  forms::CheckBox* CheckBox12 = nullptr;  // "テロップを受信しない"
+  net::UdpServer* IdUDPServer1 = nullptr;  // telop
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int TelopPort = 0;
 };
 
-extern TFoshirase_9i* Foshirase_9i;
+inline TFoshirase_9i* Foshirase_9i = nullptr;

@@ -1,14 +1,11 @@
 // Form description of TFoshirase_9i: its controls and their design-time properties.
 #include "side_channels/oshirase_9i.h"
 
+#include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
-#include "main_window/udp_start.h"
-
-TFoshirase_9i* Foshirase_9i = nullptr;
 
 TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"お知らせ"));
-  CheckBox12 = forms::Place(Make<forms::CheckBox>("CheckBox12"), this, u8"テロップを受信しない");
-  IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
-  StartUdpServer(*IdUDPServer1, 6731, true);
+  CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"テロップを受信しない");
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &TelopPort);
 }

@@ -8,12 +8,20 @@ class TFpad_input : public forms::Form {
 public:
   TFpad_input(forms::Component* owner, std::string name);
 
-  forms::CheckBox* CheckBox4;        // "メインウィンドの「枠なし」画面に表示する。"
-  forms::RadioButton* RadioButton1;  // "文字": the pen follows the display font colour
-  forms::RadioButton* RadioButton2;  // "背景": the pen follows the display background
-  forms::Image* Image1;              // handwriting picture
-  forms::Image* Image2;              // cut sheet
-  net::UdpServer* IdUDPServer1;  // port 6737
+  forms::CheckBox* CheckBox4 = nullptr;        // "メインウィンドの「枠なし」画面に表示する。"
+  forms::RadioButton* RadioButton1 = nullptr;  // "文字": the pen follows the display font colour
+  forms::RadioButton* RadioButton2 = nullptr;  // "背景": the pen follows the display background
+  forms::Image* Image1 = nullptr;              // handwriting picture
+  forms::Image* Image2 = nullptr;              // cut sheet
+  net::UdpServer* IdUDPServer1 = nullptr;  // handwriting pad strokes
+
+  void FormCreate(forms::Component* Sender);
+  // Fills both pictures with the display background; the pen keeps its colour.
+  void ClearPadImages();
+
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int StrokePort = 0;
 };
 
-extern TFpad_input* Fpad_input;
+inline TFpad_input* Fpad_input = nullptr;

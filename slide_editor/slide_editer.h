@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TF_slide_editer* F_slide_editer;
+inline TF_slide_editer* F_slide_editer = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TF_slide_editer* F_slide_editer = nullptr;
-
 TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"スライド編集"));
 }

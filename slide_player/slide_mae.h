@@ -7,9 +7,9 @@ class TF_slide_mae : public forms::Form {
 public:
   TF_slide_mae(forms::Component* owner, std::string name);
 
-  forms::RichEdit* RichEdit3;  // slot 1
-  forms::RichEdit* RichEdit4;  // slot 2
-  forms::RichEdit* RichEdit7;  // slot 3
+  forms::RichEdit* RichEdit3 = nullptr;  // slot 1
+  forms::RichEdit* RichEdit4 = nullptr;  // slot 2
+  forms::RichEdit* RichEdit7 = nullptr;  // slot 3
 };
 
-extern TF_slide_mae* F_slide_mae;
+inline TF_slide_mae* F_slide_mae = nullptr;

@@ -3,8 +3,6 @@
 
 #include "platform/forms/designer.h"
 
-TF_slide_mae* F_slide_mae = nullptr;
-
 TF_slide_mae::TF_slide_mae(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"スライド前ロール(3枠)"));
   RichEdit3 = forms::Place(Make<forms::RichEdit>("RichEdit3"), this);

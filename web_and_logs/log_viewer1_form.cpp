@@ -3,8 +3,6 @@
 
 #include "platform/forms/designer.h"
 
-TFlog_viewer1* Flog_viewer1 = nullptr;
-
 TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"ログビューア"));
   RichEdit8 = forms::Place(Make<forms::RichEdit>("RichEdit8"), this);
@@ -15,7 +13,6 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   const gfx::Color markerColours[3] = {255, 16711680, 65535};
   forms::RadioButton* markers[3] = {RadioButton4, RadioButton5, RadioButton6};
   for (int k = 0; k < 3; ++k) {
-    markers[k]->FontRef().FontColor = markerColours[k];
-    markers[k]->FontChanged();
+    markers[k]->SetFontColor(markerColours[k]);
   }
 }

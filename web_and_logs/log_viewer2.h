@@ -9,4 +9,4 @@ public:
 
 };
 
-extern TFlog_viewer2* Flog_viewer2;
+inline TFlog_viewer2* Flog_viewer2 = nullptr;

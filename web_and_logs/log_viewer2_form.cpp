@@ -3,8 +3,6 @@
 
 #include "platform/text/cp932.h"
 
-TFlog_viewer2* Flog_viewer2 = nullptr;
-
 TFlog_viewer2::TFlog_viewer2(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"ログビューア(復号)"));
 }

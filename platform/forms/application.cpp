@@ -1,10 +1,11 @@
+#include "platform/forms/application.h"
+
 #include <exception>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/forms/detail.h"
 #include "platform/forms/dialogs.h"
-#include "platform/forms/forms.h"
 
 namespace forms {
 namespace {
@@ -51,7 +52,10 @@ void Application::SetFocusedControl(Control* c) {
   }
   if (old && old->OnExit) old->OnExit(old);
   if (c && c->OnEnter) c->OnEnter(c);
-  if (frontEnd_) frontEnd_->FocusChanged(c);
+  if (frontEnd_) {
+    focusMoved_ = true;
+    RequestSync();
+  }
 }
 
 // A handler's exception is shown and the loop is entered again, so one

@@ -1,26 +1,21 @@
-#include "platform/forms/detail.h"
-#include "platform/forms/forms.h"
+#include "platform/forms/standard_controls.h"
 
 namespace forms {
 
 void CheckBox::SetChecked(bool v) {
-  if (!detail::Replace(checked_, v)) return;
-  Changed();
-  Control::Click();
+  if (SetProperty(checked_, v, Property::Checked)) Control::Click();
 }
 
 void CheckBox::Click() { SetChecked(!checked_); }
 
 void RadioButton::SetChecked(bool v) {
-  if (!detail::Replace(checked_, v)) return;
-  Changed();
-  if (!v) return;
+  if (!SetProperty(checked_, v, Property::Checked) || !v) return;
   if (Parent()) {
     for (Control* sibling : Parent()->Controls()) {
       auto* other = dynamic_cast<RadioButton*>(sibling);
       if (other && other != this && other->checked_) {
         other->checked_ = false;
-        other->Changed();
+        other->Changed(Property::Checked);
       }
     }
   }
@@ -28,9 +23,5 @@ void RadioButton::SetChecked(bool v) {
 }
 
 void RadioButton::Click() { SetChecked(true); }
-
-void MenuItem::Click() {
-  if (Enabled && OnClick) OnClick(this);
-}
 
 }  // namespace forms

@@ -1,7 +1,9 @@
+#include "platform/forms/control.h"
+
 #include <algorithm>
 
+#include "platform/forms/application.h"
 #include "platform/forms/detail.h"
-#include "platform/forms/forms.h"
 
 namespace forms {
 
@@ -25,7 +27,7 @@ void Control::SetParent(Control* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  Changed();
+  Changed(Property::Parent);
 }
 
 Form* Control::OwningForm() const {
@@ -44,14 +46,12 @@ void Control::SetHeight(int v) { SetBounds(left_, top_, width_, v); }
 void Control::SetBounds(int left, int top, int width, int height) {
   const bool moved = Replace(left_, left) | Replace(top_, top);
   const bool resized = Replace(width_, width) | Replace(height_, height);
-  if (moved || resized) Changed();
+  if (moved || resized) Changed(Property::Bounds);
   if (resized) Resized();
 }
 
 void Control::SetVisible(bool v) {
-  if (!Replace(visible_, v)) return;
-  Changed();
-  VisibleChanged();
+  if (SetProperty(visible_, v, Property::Visible)) VisibleChanged();
 }
 
 bool Control::Showing() const {
@@ -59,28 +59,6 @@ bool Control::Showing() const {
     if (!c->visible_) return false;
   const Form* form = OwningForm();
   return form && form->Visible();
-}
-
-void Control::SetEnabled(bool v) {
-  if (Replace(enabled_, v)) Changed();
-}
-
-void Control::SetCaption(std::string v) {
-  if (Replace(caption_, std::move(v))) Changed();
-}
-
-void Control::SetColor(Color c) {
-  if (Replace(color_, c)) Changed();
-}
-
-void Control::SetFont(const gfx::Font& f) {
-  if (Replace(font_, f)) Changed();
-}
-
-void Control::FontChanged() { Changed(); }
-
-void Control::SetAlign(Align a) {
-  if (Replace(align_, a)) Changed();
 }
 
 // A hidden form still lets its controls take the focus, so that headless runs
@@ -103,32 +81,14 @@ void Control::Click() {
   if (OnClick) OnClick(this);
 }
 
-void Control::KeyDown(uint16_t& key, ShiftState shift) {
-  if (OnKeyDown) OnKeyDown(this, key, shift);
-}
-
-void Control::KeyUp(uint16_t& key, ShiftState shift) {
-  if (OnKeyUp) OnKeyUp(this, key, shift);
-}
-
-void Control::KeyPress(char& key) {
-  if (OnKeyPress) OnKeyPress(this, key);
-}
-
-void Control::MouseDown(MouseButton b, ShiftState s, int x, int y) {
-  if (OnMouseDown) OnMouseDown(this, b, s, x, y);
-}
-
-void Control::MouseMove(ShiftState s, int x, int y) {
-  if (OnMouseMove) OnMouseMove(this, s, x, y);
-}
-
-void Control::MouseUp(MouseButton b, ShiftState s, int x, int y) {
-  if (OnMouseUp) OnMouseUp(this, b, s, x, y);
-}
-
-void Control::Changed() {
-  if (App() && App()->GetFrontEnd()) App()->GetFrontEnd()->ControlChanged(*this);
+void Control::TypeChar(std::string character) {
+  if (character.size() == 1 && OnKeyPress) {
+    char key = character[0];
+    OnKeyPress(this, key);
+    character = key ? std::string(1, key) : std::string();
+  }
+  if (!character.empty() && OnCharInput) OnCharInput(this, character);
+  if (!character.empty()) InsertTyped(character);
 }
 
 void Control::Resized() {

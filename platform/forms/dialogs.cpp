@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/text/cp932.h"
+
 namespace forms {
 namespace {
 
@@ -45,12 +47,6 @@ const ButtonWord* ChooseButton(std::string_view answer, MsgDlgButtons buttons) {
 
 constexpr std::string_view kOkWith = "ok:";
 
-std::string_view Trim(std::string_view s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Lowercases the answer word only: a file name after ':' may hold CP932
 // trail bytes in the ASCII letter range and must stay as given.
 std::string LowercaseWord(std::string_view answer) {
@@ -71,22 +67,22 @@ std::deque<std::string> ScriptedDialogs::ParseList(const std::string& commaSepar
   std::string_view rest = commaSeparated;
   for (;;) {
     const size_t comma = rest.find(',');
-    list.push_back(LowercaseWord(Trim(rest.substr(0, comma))));
+    list.push_back(LowercaseWord(text::Trim(rest.substr(0, comma))));
     if (comma == std::string_view::npos) return list;
     rest.remove_prefix(comma + 1);
   }
 }
 
 std::string ScriptedDialogs::NextAnswer() {
-  if (answers.empty()) return {};
-  std::string next = std::move(answers.front());
-  answers.pop_front();
+  if (Answers.empty()) return {};
+  std::string next = std::move(Answers.front());
+  Answers.pop_front();
   return next;
 }
 
 void ScriptedDialogs::Keep(Record r) {
-  records.push_back(std::move(r));
-  if (onRecord) onRecord(records.back());
+  Records.push_back(std::move(r));
+  if (OnRecord) OnRecord(Records.back());
 }
 
 void ScriptedDialogs::ShowMessage(const std::string& text) {
@@ -125,14 +121,14 @@ bool ScriptedDialogs::ChooseFont(gfx::Font& font) {
   return confirmed;
 }
 
-bool ScriptedDialogs::ChooseColor(Color& color) {
+bool ScriptedDialogs::ChooseColor(gfx::Color& color) {
   const std::string answer = NextAnswer();
   const std::string before = std::to_string(color);
   bool confirmed = answer == "ok";
   if (answer.starts_with(kOkWith)) {
     const char* first = answer.data() + kOkWith.size();
     const char* last = answer.data() + answer.size();
-    Color chosen = 0;
+    gfx::Color chosen = 0;
     const auto [end, error] = std::from_chars(first, last, chosen);
     confirmed = error == std::errc() && end == last;
     if (confirmed) color = chosen;

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/forms.h"
+#include "platform/forms/application.h"
+#include "platform/graphics/types.h"
 
 namespace forms {
 
@@ -26,7 +27,7 @@ public:
   virtual bool OpenFile(const std::string& title, const std::string& filter, std::string& fileName) = 0;
   virtual bool SaveFile(const std::string& title, const std::string& filter, std::string& fileName) = 0;
   virtual bool ChooseFont(gfx::Font& font) = 0;
-  virtual bool ChooseColor(Color& color) = 0;
+  virtual bool ChooseColor(gfx::Color& color) = 0;
 };
 
 // Answers from a list, in order, one per dialog (ShowMessage included):
@@ -39,14 +40,14 @@ public:
 class ScriptedDialogs final : public DialogService {
 public:
   struct Record {
-    std::string kind;    // "message", "confirm", "open", "save", "font", "color"
-    std::string text;    // CP932
-    std::string answer;  // what was answered
+    std::string Kind;    // "message", "confirm", "open", "save", "font", "color"
+    std::string Text;    // CP932
+    std::string Answer;  // what was answered
   };
-  std::deque<std::string> answers;
-  std::vector<Record> records;
+  std::deque<std::string> Answers;
+  std::vector<Record> Records;
   // Called with each record as it is made (headless runs print it).
-  std::function<void(const Record&)> onRecord;
+  std::function<void(const Record&)> OnRecord;
 
   // Parses "yes,no,ok": trims spaces and lowercases the word before any ':'
   // (a file name after it is kept as given); unknown words are kept and
@@ -58,7 +59,7 @@ public:
   bool OpenFile(const std::string& title, const std::string& filter, std::string& fileName) override;
   bool SaveFile(const std::string& title, const std::string& filter, std::string& fileName) override;
   bool ChooseFont(gfx::Font& font) override;
-  bool ChooseColor(Color& color) override;
+  bool ChooseColor(gfx::Color& color) override;
 
 private:
   std::string NextAnswer();
@@ -88,7 +89,7 @@ public:
 class ColorDialog : public Component {
 public:
   using Component::Component;
-  Color SelColor = gfx::kBlack;
+  gfx::Color SelColor = gfx::kBlack;
   bool Execute();
 };
 

@@ -1,12 +1,9 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/application.h"
 #include "platform/forms/detail.h"
-#include "platform/forms/forms.h"
 
 namespace forms {
-namespace {
-
-int lastZOrder = 0;
-
-}  // namespace
 
 Form::Form(Component* owner, std::string name) : Control(owner, std::move(name), false) {}
 
@@ -18,6 +15,10 @@ void Form::Show() {
 }
 
 void Form::VisibleChanged() {
+  if (Visible() && !shownOnce_) {
+    shownOnce_ = true;
+    if (Application* app = App(); app && app->FrontEnd()) app->MakePeers(*this);
+  }
   const NotifyEvent& handler = Visible() ? OnShow : OnHide;
   if (handler) handler(this);
 }
@@ -31,27 +32,15 @@ void Form::Close() {
     Hide();
     app->Terminate(0);
   } else if (action == CloseAction::Minimize) {
-    SetWindowState(WindowState::Minimized);
+    SetWindowState(forms::WindowState::Minimized);
   } else {
     Hide();
   }
 }
 
 void Form::BringToFront() {
-  zOrder_ = ++lastZOrder;
-  Changed();
-}
-
-void Form::SetWindowState(WindowState s) {
-  if (detail::Replace(windowState_, s)) Changed();
-}
-
-void Form::SetFormStyle(FormStyle s) {
-  if (detail::Replace(formStyle_, s)) Changed();
-}
-
-void Form::SetBorderStyle(BorderStyle s) {
-  if (detail::Replace(borderStyle_, s)) Changed();
+  if (Application* app = App()) zOrder_ = app->NextZOrder();
+  Changed(Property::ZOrder);
 }
 
 // Forms have no frame of their own here (a screen draws it outside), so the

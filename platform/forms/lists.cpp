@@ -1,31 +1,35 @@
-#include "platform/forms/detail.h"
-#include "platform/forms/forms.h"
+#include "platform/forms/standard_controls.h"
 
 namespace forms {
 
 ListBox::ListBox(Component* owner, std::string name) : Control(owner, std::move(name)) {
-  items_.OnChange = [this] { Changed(); };
+  items_.OnChange = [this] { Changed(Property::Items); };
+}
+
+void ListBox::SetItemIndex(int i) {
+  const bool inRange = i >= 0 && i < items_.Count();
+  SetProperty(itemIndex_, inRange ? i : -1, Property::ItemIndex);
 }
 
 ComboBox::ComboBox(Component* owner, std::string name) : Control(owner, std::move(name)) {
-  items_.OnChange = [this] { Changed(); };
+  items_.OnChange = [this] { Changed(Property::Items); };
 }
 
 void ComboBox::SetItemIndex(int i) {
   const bool inRange = i >= 0 && i < items_.Count();
-  if (detail::Replace(itemIndex_, inRange ? i : -1)) Changed();
+  SetProperty(itemIndex_, inRange ? i : -1, Property::ItemIndex);
   ReplaceText(inRange ? items_[i] : std::string());
 }
 
 void ComboBox::SetText(std::string_view v) {
-  if (detail::Replace(itemIndex_, items_.IndexOf(v))) Changed();
+  SetProperty(itemIndex_, items_.IndexOf(v), Property::ItemIndex);
   ReplaceText(v);
 }
 
 void ComboBox::ReplaceText(std::string_view v) {
   if (text_ == v) return;
   text_ = v;
-  Changed();
+  Changed(Property::Text);
   if (OnChange) OnChange(this);
 }
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 
-#include "platform/forms/detail.h"
-#include "platform/forms/forms.h"
+#include "platform/forms/extended_controls.h"
 
 namespace forms {
 namespace {
@@ -19,33 +18,35 @@ PageControl::~PageControl() {
 }
 
 void PageControl::SetActivePage(TabSheet* page) {
-  if (page && page->GetPageControl() != this) return;
-  if (!detail::Replace(active_, page)) return;
-  Changed();
-  if (OnChange) OnChange(this);
+  if (page && page->PageControl() != this) return;
+  if (SetProperty(active_, page, Property::ActivePage) && OnChange) OnChange(this);
 }
 
 int PageControl::ActivePageIndex() const { return IndexIn(pages_, active_); }
 
-TabSheet::TabSheet(Component* owner, std::string name, PageControl* pageControl)
+TabSheet::TabSheet(Component* owner, std::string name, forms::PageControl* pageControl)
     : Control(owner, std::move(name)), pageControl_(pageControl) {
   if (!pageControl_) return;
   pageControl_->pages_.push_back(this);
-  if (!pageControl_->active_) pageControl_->active_ = this;
+  if (!pageControl_->active_) {
+    pageControl_->active_ = this;
+    pageControl_->Changed(Property::ActivePage);
+  }
   SetParent(pageControl_);
 }
 
 TabSheet::~TabSheet() {
   if (!pageControl_) return;
   std::erase(pageControl_->pages_, this);
-  if (pageControl_->active_ == this) pageControl_->active_ = nullptr;
+  if (pageControl_->active_ != this) return;
+  pageControl_->active_ = nullptr;
+  pageControl_->Changed(Property::ActivePage);
 }
 
 int TabSheet::PageIndex() const { return pageControl_ ? IndexIn(pageControl_->pages_, this) : -1; }
 
 void TabSheet::SetTabVisible(bool v) {
-  if (!detail::Replace(tabVisible_, v)) return;
-  Changed();
+  if (!SetProperty(tabVisible_, v, Property::TabVisible)) return;
   if (!v && pageControl_ && pageControl_->active_ == this) pageControl_->SetActivePage(NextVisiblePage());
 }
 

@@ -1,24 +1,19 @@
 #include <algorithm>
 
-#include "platform/forms/detail.h"
-#include "platform/forms/forms.h"
+#include "platform/forms/extended_controls.h"
 
 namespace forms {
-namespace {
+
+RangeControl::RangeControl(Component* owner, std::string name, int max)
+    : Control(owner, std::move(name)), max_(max) {}
 
 // Max wins over Min when they cross, as a position can never pass Max.
-int ClampTo(int v, int min, int max) { return std::min(std::max(v, min), max); }
-
-}  // namespace
-
-void UpDown::SetPosition(int v) {
-  if (detail::Replace(position_, ClampTo(v, Min, Max))) Changed();
+bool RangeControl::MovePosition(int v) {
+  return SetProperty(position_, std::min(std::max(v, min_), max_), Property::Position);
 }
 
 void TrackBar::SetPosition(int v) {
-  if (!detail::Replace(position_, ClampTo(v, Min, Max))) return;
-  Changed();
-  if (OnChange) OnChange(this);
+  if (MovePosition(v) && OnChange) OnChange(this);
 }
 
 }  // namespace forms

@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/forms/forms.h"
+#include "platform/forms/detail.h"
+#include "platform/forms/extended_controls.h"
 #include "platform/text/cp932.h"
 
 namespace forms {
@@ -14,7 +15,17 @@ int Boundary(std::string_view text, int64_t pos) {
 
 bool EndsWithLineBreak(std::string_view s) { return !s.empty() && (s.back() == '\n' || s.back() == '\r'); }
 
+// Start of the character before pos; a CR LF before it counts as one.
+int PreviousCharStart(std::string_view text, int pos) {
+  if (pos >= 2 && text.substr(static_cast<size_t>(pos) - 2, 2) == "\r\n") return pos - 2;
+  return Boundary(text, pos - 1);
+}
+
+bool IsControlChar(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
 }  // namespace
+
+using detail::Replace;
 
 void TextControl::SetSelStart(int v) { PlaceSelection(Text(), v, 0); }
 
@@ -37,30 +48,83 @@ void TextControl::PlaceSelection(std::string_view text, int start, int length) {
   if (first == selStart_ && last - first == selLength_) return;
   selStart_ = first;
   selLength_ = last - first;
-  Changed();
+  Changed(Property::Selection);
 }
 
 void TextControl::SetSelText(std::string_view v) {
   std::string text = Text();
   std::string_view inserted = v;
-  if (MaxLength > 0) {
+  if (maxLength_ > 0) {
     const size_t kept = text.size() - static_cast<size_t>(selLength_);
-    const size_t room = kept < static_cast<size_t>(MaxLength) ? MaxLength - kept : 0;
+    const size_t room = kept < static_cast<size_t>(maxLength_) ? maxLength_ - kept : 0;
     inserted = text::CutBytes(v, room);
   }
   text.replace(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), inserted);
   // The caret is already after the insertion when OnChange runs: handlers read it.
-  selStart_ += static_cast<int>(inserted.size());
-  selLength_ = 0;
-  if (text == Text())
-    Changed();
-  else
-    SetText(text);
+  const int caret = selStart_ + static_cast<int>(inserted.size());
+  if (caret != selStart_ || selLength_ != 0) {
+    selStart_ = caret;
+    selLength_ = 0;
+    Changed(Property::Selection);
+  }
+  if (text != Text()) SetText(text);
 }
 
 void TextControl::TextChanged() {
-  Changed();
+  Changed(Property::Text);
+  RunOnChange();
+}
+
+void TextControl::RunOnChange() {
+  if (committing_) {
+    changeHeld_ = true;
+    return;
+  }
   if (OnChange) OnChange(this);
+}
+
+void TextControl::InsertTyped(const std::string& character) {
+  if (readOnly_) return;
+  if (character == "\b") return TypeBackspace();
+  if ((character == "\r" && TakesReturns()) || (character == "\t" && TakesTabs()))
+    return SetSelText(character == "\r" ? "\r\n" : character);
+  if (!IsControlChar(static_cast<unsigned char>(character[0]))) SetSelText(character);
+}
+
+void TextControl::TypeBackspace() {
+  if (selLength_ == 0) {
+    if (selStart_ == 0) return;
+    const int start = PreviousCharStart(Text(), selStart_);
+    selLength_ = selStart_ - start;
+    selStart_ = start;
+  }
+  SetSelText("");
+}
+
+void TextControl::StartComposition() {
+  if (Replace(composing_, true) && OnCompositionStart) OnCompositionStart(this);
+}
+
+void TextControl::UpdateComposition(std::string_view preedit, int caret) {
+  StartComposition();
+  if (OnCompositionUpdate) OnCompositionUpdate(this, std::string(preedit), Boundary(preedit, caret));
+}
+
+// The commit event sees the result in the text, caret after it, before
+// OnChange reports that change, as the input method's message reaches the
+// application before the control reports its change.
+void TextControl::CommitComposition(std::string_view result, std::string_view reading) {
+  StartComposition();
+  committing_ = true;
+  if (!readOnly_) SetSelText(result);
+  committing_ = false;
+  const bool changed = std::exchange(changeHeld_, false);
+  if (OnCompositionCommit) OnCompositionCommit(this, std::string(result), std::string(reading));
+  if (changed && OnChange) OnChange(this);
+}
+
+void TextControl::EndComposition() {
+  if (Replace(composing_, false) && OnCompositionEnd) OnCompositionEnd(this);
 }
 
 void Edit::SetText(std::string_view v) {
@@ -112,7 +176,23 @@ int CustomMemo::LineIndex(int line) const {
 
 void CustomMemo::LinesChanged() {
   ClampSelectionToLines();
-  TextChanged();
+  ReportLines();
+  RunOnChange();
+}
+
+// Lines only added at the end since the peer's last sync are news to it
+// alone; anything else changes the text from FirstChangedLine() on.
+void CustomMemo::ReportLines() {
+  const int first = lines_.FirstChangedLine();
+  if (first < linesSynced_)
+    Changed(Property::Text);
+  else if (first < lines_.Count())
+    Changed(Property::LinesAppended);
+}
+
+void CustomMemo::PeerSynced() {
+  lines_.ForgetChanges();
+  linesSynced_ = lines_.Count();
 }
 
 // Clamps the selection as ClampSelection does, but through the lines alone,
@@ -124,7 +204,7 @@ void CustomMemo::ClampSelectionToLines() {
   if (first == selStart_ && last - first == selLength_) return;
   selStart_ = first;
   selLength_ = last - first;
-  Changed();
+  Changed(Property::Selection);
 }
 
 int64_t CustomMemo::TextLength() const {

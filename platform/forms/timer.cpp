@@ -1,5 +1,5 @@
 #include "platform/forms/detail.h"
-#include "platform/forms/forms.h"
+#include "platform/forms/extended_controls.h"
 
 namespace forms {
 

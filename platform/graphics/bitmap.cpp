@@ -48,7 +48,7 @@ void Bitmap::SetPixel(int x, int y, Color c) {
   pixels_[size_t(y) * width_ + x] = ToPixel(c);
 }
 
-Canvas& Bitmap::GetCanvas() {
+Canvas& Bitmap::Canvas() {
   if (!canvas_) canvas_ = std::make_unique<BitmapCanvas>(*this);
   return *canvas_;
 }

@@ -28,7 +28,7 @@ public:
   const std::vector<uint32_t>& Pixels() const { return pixels_; }
   std::vector<uint32_t>& Pixels() { return pixels_; }
 
-  Canvas& GetCanvas();
+  gfx::Canvas& Canvas();
 
   // File names are CP932. Load functions return false and keep the bitmap
   // unchanged when the file is missing or does not decode.
@@ -42,7 +42,7 @@ public:
 private:
   int width_ = 0, height_ = 0;
   std::vector<uint32_t> pixels_;
-  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<gfx::Canvas> canvas_;
 };
 
 // Loads a picture by its extension: exactly "bmp"/"BMP" as a bitmap,

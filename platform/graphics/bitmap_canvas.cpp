@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kMaxPenWidth = 4096;
 
-bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool IsEmpty(const Rect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 
 Rect ClippedTo(const Bitmap& bitmap, const Rect& r) {
-  return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, bitmap.Width()),
-          std::min(r.bottom, bitmap.Height())};
+  return {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, bitmap.Width()),
+          std::min(r.Bottom, bitmap.Height())};
 }
 
 int Saturated(int64_t value) {
@@ -28,8 +28,8 @@ int Saturated(int64_t value) {
 // width cannot overflow; what lies further out is invisible anyway.
 Rect Bounded(const Bitmap& bitmap, const Rect& r, int margin) {
   auto bound = [margin](int v, int size) { return std::clamp(v, -margin, size + margin); };
-  return {bound(r.left, bitmap.Width()), bound(r.top, bitmap.Height()), bound(r.right, bitmap.Width()),
-          bound(r.bottom, bitmap.Height())};
+  return {bound(r.Left, bitmap.Width()), bound(r.Top, bitmap.Height()), bound(r.Right, bitmap.Width()),
+          bound(r.Bottom, bitmap.Height())};
 }
 
 // floor(n / d) for d > 0, wide enough for the product of two coordinates.
@@ -43,9 +43,9 @@ template <class Op>
 void ForEachPixel(Bitmap& bitmap, const Rect& r, Op op) {
   const Rect clipped = ClippedTo(bitmap, r);
   if (IsEmpty(clipped)) return;
-  for (int y = clipped.top; y < clipped.bottom; ++y) {
+  for (int y = clipped.Top; y < clipped.Bottom; ++y) {
     uint32_t* row = bitmap.Pixels().data() + size_t(y) * bitmap.Width();
-    for (int x = clipped.left; x < clipped.right; ++x) op(row[x]);
+    for (int x = clipped.Left; x < clipped.Right; ++x) op(row[x]);
   }
 }
 
@@ -61,14 +61,14 @@ uint32_t Combine(PenMode mode, uint32_t dst, uint32_t pen) {
 // The four sides of an outline of width w, without overlaps, so that an
 // exclusive-or pen touches each pixel once.
 std::array<Rect, 4> OutlineBands(const Rect& r, int w) {
-  const int innerTop = std::min(r.top + w, r.bottom);
-  const int innerBottom = std::max(r.bottom - w, innerTop);
-  const int innerLeft = std::min(r.left + w, r.right);
-  const int innerRight = std::max(r.right - w, innerLeft);
-  return {{{r.left, r.top, r.right, innerTop},
-           {r.left, innerBottom, r.right, r.bottom},
-           {r.left, innerTop, innerLeft, innerBottom},
-           {innerRight, innerTop, r.right, innerBottom}}};
+  const int innerTop = std::min(r.Top + w, r.Bottom);
+  const int innerBottom = std::max(r.Bottom - w, innerTop);
+  const int innerLeft = std::min(r.Left + w, r.Right);
+  const int innerRight = std::max(r.Right - w, innerLeft);
+  return {{{r.Left, r.Top, r.Right, innerTop},
+           {r.Left, innerBottom, r.Right, r.Bottom},
+           {r.Left, innerTop, innerLeft, innerBottom},
+           {innerRight, innerTop, r.Right, innerBottom}}};
 }
 
 // Steps t in [0, steps) whose position start + sign * t lies in [0, size).
@@ -89,8 +89,8 @@ uint32_t Blend(uint32_t dst, uint32_t ink, unsigned alpha) {
 // A point given in the text's frame (u along the text, v down from the cell
 // top), turned around the start point.
 Point OnScreen(Point start, fonts::Direction d, int u, int v) {
-  return {start.x + static_cast<int>(std::lround(u * d.cos + v * d.sin)),
-          start.y + static_cast<int>(std::lround(-u * d.sin + v * d.cos))};
+  return {start.X + static_cast<int>(std::lround(u * d.cos + v * d.sin)),
+          start.Y + static_cast<int>(std::lround(-u * d.sin + v * d.cos))};
 }
 
 // Index of the source pixel under destination pixel i, sampled at its centre;
@@ -104,21 +104,21 @@ int64_t Extent(int from, int to) { return int64_t(to) - from; }
 
 }  // namespace
 
-int BitmapCanvas::PenWidth() const { return std::clamp(pen.Width, 1, kMaxPenWidth); }
+int BitmapCanvas::PenWidth() const { return std::clamp(Pen.Width, 1, kMaxPenWidth); }
 
 void BitmapCanvas::Fill(const Rect& r, uint32_t pixel) {
   ForEachPixel(target_, r, [pixel](uint32_t& p) { p = pixel; });
 }
 
-void BitmapCanvas::ApplyPen(const Rect& r) { Mix(r, ToPixel(pen.PenColor)); }
+void BitmapCanvas::ApplyPen(const Rect& r) { Mix(r, ToPixel(Pen.Color)); }
 
 void BitmapCanvas::Mix(const Rect& r, uint32_t pixel) {
-  const PenMode mode = pen.Mode;
+  const PenMode mode = Pen.Mode;
   ForEachPixel(target_, r, [&](uint32_t& p) { p = Combine(mode, p, pixel); });
 }
 
 void BitmapCanvas::FillRect(const Rect& r) {
-  if (brush.Style == BrushStyle::Solid) Fill(r, ToPixel(brush.BrushColor));
+  if (Brush.Style == BrushStyle::Solid) Fill(r, ToPixel(Brush.Color));
 }
 
 void BitmapCanvas::Rectangle(const Rect& r) {
@@ -127,8 +127,8 @@ void BitmapCanvas::Rectangle(const Rect& r) {
   const Rect frame = Bounded(target_, r, w);
   // The inside mixes like the pen does (FillRect does not): overlays drawn in
   // merge mode keep the text under them.
-  if (brush.Style == BrushStyle::Solid)
-    Mix({frame.left + w, frame.top + w, frame.right - w, frame.bottom - w}, ToPixel(brush.BrushColor));
+  if (Brush.Style == BrushStyle::Solid)
+    Mix({frame.Left + w, frame.Top + w, frame.Right - w, frame.Bottom - w}, ToPixel(Brush.Color));
   for (const Rect& band : OutlineBands(frame, w)) ApplyPen(band);
 }
 
@@ -142,12 +142,12 @@ void BitmapCanvas::LineTo(int x, int y) {
 // Steps along the longer axis, end point excluded, and stamps a span of the
 // pen's width across it at every step: each pixel is touched once.
 void BitmapCanvas::StampLine(Point from, Point to) {
-  const int64_t dx = Extent(from.x, to.x), dy = Extent(from.y, to.y);
+  const int64_t dx = Extent(from.X, to.X), dy = Extent(from.Y, to.Y);
   if (dx == 0 && dy == 0) return;
   const bool alongX = std::abs(dx) >= std::abs(dy);
   const int64_t steps = alongX ? std::abs(dx) : std::abs(dy);
   const int64_t minorDelta = alongX ? dy : dx;
-  const int majorStart = alongX ? from.x : from.y, minorStart = alongX ? from.y : from.x;
+  const int majorStart = alongX ? from.X : from.Y, minorStart = alongX ? from.Y : from.X;
   const int sign = (alongX ? dx : dy) > 0 ? 1 : -1;
   const int majorSize = alongX ? target_.Width() : target_.Height();
   const int minorSize = alongX ? target_.Height() : target_.Width();
@@ -167,35 +167,35 @@ void BitmapCanvas::StampLine(Point from, Point to) {
 // Fills the pixels whose centres fall inside area, given in the text's frame.
 void BitmapCanvas::FillTextArea(Point start, fonts::Direction d, const Rect& area, uint32_t pixel) {
   if (IsEmpty(area)) return;
-  const std::array<Point, 4> corners{OnScreen(start, d, area.left, area.top), OnScreen(start, d, area.right, area.top),
-                                     OnScreen(start, d, area.left, area.bottom),
-                                     OnScreen(start, d, area.right, area.bottom)};
-  Rect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  const std::array<Point, 4> corners{OnScreen(start, d, area.Left, area.Top), OnScreen(start, d, area.Right, area.Top),
+                                     OnScreen(start, d, area.Left, area.Bottom),
+                                     OnScreen(start, d, area.Right, area.Bottom)};
+  Rect box{corners[0].X, corners[0].Y, corners[0].X, corners[0].Y};
   for (const Point& p : corners) {
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    box = {std::min(box.Left, p.X), std::min(box.Top, p.Y), std::max(box.Right, p.X), std::max(box.Bottom, p.Y)};
   }
   if (d.cos == 0 || d.sin == 0) {
     Fill(box, pixel);  // turned by right angles, the area is exactly its bounding box
     return;
   }
   const Rect clipped = ClippedTo(target_, box);
-  for (int y = clipped.top; y < clipped.bottom; ++y) {
-    for (int x = clipped.left; x < clipped.right; ++x) {
-      const double ox = x + 0.5 - start.x, oy = y + 0.5 - start.y;
+  for (int y = clipped.Top; y < clipped.Bottom; ++y) {
+    for (int x = clipped.Left; x < clipped.Right; ++x) {
+      const double ox = x + 0.5 - start.X, oy = y + 0.5 - start.Y;
       const double u = ox * d.cos - oy * d.sin, v = ox * d.sin + oy * d.cos;
-      if (u >= area.left && u < area.right && v >= area.top && v < area.bottom)
+      if (u >= area.Left && u < area.Right && v >= area.Top && v < area.Bottom)
         target_.Pixels()[size_t(y) * target_.Width() + x] = pixel;
     }
   }
 }
 
 void BitmapCanvas::BlendGlyph(const fonts::GlyphImage& glyph, Point origin, uint32_t ink) {
-  const int left = origin.x + glyph.left, top = origin.y - glyph.top;
+  const int left = origin.X + glyph.left, top = origin.Y - glyph.top;
   const Rect clipped = ClippedTo(target_, {left, top, left + glyph.width, top + glyph.height});
-  for (int y = clipped.top; y < clipped.bottom; ++y) {
+  for (int y = clipped.Top; y < clipped.Bottom; ++y) {
     const uint8_t* coverage = glyph.alpha.data() + size_t(y - top) * glyph.width;
     uint32_t* row = target_.Pixels().data() + size_t(y) * target_.Width();
-    for (int x = clipped.left; x < clipped.right; ++x) {
+    for (int x = clipped.Left; x < clipped.Right; ++x) {
       const unsigned alpha = coverage[x - left];
       if (alpha == 255)
         row[x] = ink;
@@ -206,24 +206,24 @@ void BitmapCanvas::BlendGlyph(const fonts::GlyphImage& glyph, Point origin, uint
 }
 
 void BitmapCanvas::TextOut(int x, int y, std::string_view cp932) {
-  const fonts::TextRun run = fonts::LayOut(font, cp932);
-  const fonts::Direction d = fonts::DirectionOf(font.Escapement);
+  const fonts::TextRun run = fonts::LayOut(Font, cp932);
+  const fonts::Direction d = fonts::DirectionOf(Font.Escapement);
   const Point start{x, y};
-  if (brush.Style == BrushStyle::Solid)
-    FillTextArea(start, d, {0, 0, run.width, font.Height()}, ToPixel(brush.BrushColor));
-  const uint32_t ink = ToPixel(font.FontColor);
+  if (Brush.Style == BrushStyle::Solid)
+    FillTextArea(start, d, {0, 0, run.width, Font.Height()}, ToPixel(Brush.Color));
+  const uint32_t ink = ToPixel(Font.Color);
   for (const fonts::PlacedGlyph& glyph : run.glyphs)
     BlendGlyph(*glyph.image, OnScreen(start, d, glyph.penX, run.ascent), ink);
   auto drawBand = [&](const fonts::Band& band) {
     FillTextArea(start, d, {0, band.offset, run.width, band.offset + band.thickness}, ink);
   };
-  if (font.Style & fsUnderline) drawBand(run.underline);
-  if (font.Style & fsStrikeOut) drawBand(run.strikeOut);
+  if (Font.Style & fsUnderline) drawBand(run.underline);
+  if (Font.Style & fsStrikeOut) drawBand(run.strikeOut);
 }
 
-int BitmapCanvas::TextWidth(std::string_view cp932) { return fonts::LayOut(font, cp932).width; }
+int BitmapCanvas::TextWidth(std::string_view cp932) { return fonts::LayOut(Font, cp932).width; }
 
-int BitmapCanvas::TextHeight(std::string_view) { return font.Height(); }
+int BitmapCanvas::TextHeight(std::string_view) { return Font.Height(); }
 
 void BitmapCanvas::Draw(int x, int y, const Bitmap& src) {
   CopyRect({x, y, Saturated(int64_t(x) + src.Width()), Saturated(int64_t(y) + src.Height())}, src,
@@ -249,18 +249,18 @@ void BitmapCanvas::CopyScaled(const Rect& dest, const Bitmap& src, const Rect& s
   if (IsEmpty(dest) || IsEmpty(srcRect)) return;
   const Rect visible = ClippedTo(target_, dest);
   if (IsEmpty(visible)) return;
-  const int64_t destWidth = Extent(dest.left, dest.right), destHeight = Extent(dest.top, dest.bottom);
-  const int64_t srcWidth = Extent(srcRect.left, srcRect.right), srcHeight = Extent(srcRect.top, srcRect.bottom);
-  std::vector<int> columns(visible.right - visible.left);
-  for (int x = visible.left; x < visible.right; ++x)
-    columns[x - visible.left] = SourceIndex(Extent(dest.left, x), destWidth, srcRect.left, srcWidth, src.Width());
-  for (int y = visible.top; y < visible.bottom; ++y) {
-    const int sy = SourceIndex(Extent(dest.top, y), destHeight, srcRect.top, srcHeight, src.Height());
+  const int64_t destWidth = Extent(dest.Left, dest.Right), destHeight = Extent(dest.Top, dest.Bottom);
+  const int64_t srcWidth = Extent(srcRect.Left, srcRect.Right), srcHeight = Extent(srcRect.Top, srcRect.Bottom);
+  std::vector<int> columns(visible.Right - visible.Left);
+  for (int x = visible.Left; x < visible.Right; ++x)
+    columns[x - visible.Left] = SourceIndex(Extent(dest.Left, x), destWidth, srcRect.Left, srcWidth, src.Width());
+  for (int y = visible.Top; y < visible.Bottom; ++y) {
+    const int sy = SourceIndex(Extent(dest.Top, y), destHeight, srcRect.Top, srcHeight, src.Height());
     if (sy < 0) continue;
     const uint32_t* from = src.Pixels().data() + size_t(sy) * src.Width();
     uint32_t* to = target_.Pixels().data() + size_t(y) * target_.Width();
-    for (int x = visible.left; x < visible.right; ++x) {
-      const int sx = columns[x - visible.left];
+    for (int x = visible.Left; x < visible.Right; ++x) {
+      const int sx = columns[x - visible.Left];
       if (sx >= 0) to[x] = from[sx];
     }
   }

@@ -16,21 +16,23 @@ enum class PenMode { Copy, NotXor, Merge };
 enum class BrushStyle { Solid, Clear };
 
 struct Pen {
-  Color PenColor = kBlack;
+  gfx::Color Color = kBlack;
   int Width = 1;
   PenMode Mode = PenMode::Copy;
 };
 struct Brush {
-  Color BrushColor = kWhite;
+  gfx::Color Color = kWhite;
   BrushStyle Style = BrushStyle::Solid;
 };
 
+// Pen, Brush and Font are plain fields: what they hold only shows through
+// what is drawn with them.
 class Canvas {
 public:
   virtual ~Canvas() = default;
-  Pen pen;
-  Brush brush;
-  Font font;
+  gfx::Pen Pen;
+  gfx::Brush Brush;
+  gfx::Font Font;
 
   virtual void FillRect(const Rect& r) = 0;                   // brush
   virtual void Rectangle(const Rect& r) = 0;                  // pen outline, brush inside
@@ -49,28 +51,28 @@ public:
 class RecordingCanvas final : public Canvas {
 public:
   struct Call {
-    std::string op;    // "FillRect", "TextOut", ...
-    int x = 0, y = 0;  // position (or rectangle left/top)
-    Rect rect;
-    std::string text;  // CP932 for TextOut
-    Font font;
-    Pen pen;
-    Brush brush;
+    std::string Op;    // "FillRect", "TextOut", ...
+    int X = 0, Y = 0;  // position (or rectangle left/top)
+    gfx::Rect Rect;
+    std::string Text;  // CP932 for TextOut
+    gfx::Font Font;
+    gfx::Pen Pen;
+    gfx::Brush Brush;
   };
-  std::vector<Call> calls;
+  std::vector<Call> Calls;
   // Width of one byte of text in pixels: a double-byte character is twice that.
-  int charWidth = 8;
+  int CharWidth = 8;
 
-  void FillRect(const Rect& r) override;
-  void Rectangle(const Rect& r) override;
+  void FillRect(const gfx::Rect& r) override;
+  void Rectangle(const gfx::Rect& r) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, std::string_view cp932) override;
   int TextWidth(std::string_view cp932) override;
   int TextHeight(std::string_view cp932) override;
   void Draw(int x, int y, const Bitmap& src) override;
-  void StretchDraw(const Rect& dest, const Bitmap& src) override;
-  void CopyRect(const Rect& dest, const Bitmap& src, const Rect& srcRect) override;
+  void StretchDraw(const gfx::Rect& dest, const Bitmap& src) override;
+  void CopyRect(const gfx::Rect& dest, const Bitmap& src, const gfx::Rect& srcRect) override;
 
 private:
   Call Make(std::string op) const;

@@ -26,25 +26,32 @@ const std::string& DefaultFontName();
 
 enum FontStyle : unsigned { fsNone = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
+// Value aggregates (Font, Pen, Brush, Point, Rect, ...) name their fields as
+// properties are named, without repeating the type: Font.Color, Rect.Left.
+// A field named like a type is declared with the type's qualified name.
+
 // Size is in points, Height in pixels of a 96-dpi screen (Size * 96 / 72);
-// setting one sets the other. Escapement is tenths of a degree, counter-clockwise.
+// setting one sets the other, to the nearest point. Escapement is tenths of
+// a degree, counter-clockwise.
 struct Font {
   std::string Name = DefaultFontName();  // CP932
   int Size = 9;
-  Color FontColor = kBlack;
+  gfx::Color Color = kBlack;
   unsigned Style = fsNone;
   int Escapement = 0;
 
   int Height() const { return Size * 96 / 72; }
-  void SetHeight(int pixels) { Size = pixels * 72 / 96; }
+  void SetHeight(int pixels) { Size = (pixels * 72 + 48) / 96; }
   bool operator==(const Font&) const = default;
 };
 
-struct Point { int x = 0, y = 0; };
+struct Point {
+  int X = 0, Y = 0;
+};
 struct Rect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
 };
 
 }  // namespace gfx

@@ -143,13 +143,13 @@ text::DateTime DateTimeOfEpochMillis(int64_t ms) {
 
 int64_t EpochMillisOf(const text::DateTime& t) {
   std::tm tm{};
-  tm.tm_year = t.year - 1900;
-  tm.tm_mon = t.month - 1;
-  tm.tm_mday = t.day;
-  tm.tm_hour = t.hour;
-  tm.tm_min = t.minute;
-  tm.tm_sec = t.second;
-  return static_cast<int64_t>(timegm(&tm)) * 1000 + t.millisecond;
+  tm.tm_year = t.Year - 1900;
+  tm.tm_mon = t.Month - 1;
+  tm.tm_mday = t.Day;
+  tm.tm_hour = t.Hour;
+  tm.tm_min = t.Minute;
+  tm.tm_sec = t.Second;
+  return static_cast<int64_t>(timegm(&tm)) * 1000 + t.Millisecond;
 }
 
 }  // namespace evloop

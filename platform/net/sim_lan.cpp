@@ -45,12 +45,12 @@ void SimLan::SendFrom(int handle, const std::string& sourceIP, const std::string
   if (!ParseIPv4(host)) throw SocketError("Host not found: " + host, EHOSTUNREACH);
   Datagram d{WithoutWildcard(sourceIP), 0, host, port, data};
   if (const auto it = endpoints_.find(handle); it != endpoints_.end()) {
-    d.fromIP = it->second.ip;
-    d.fromPort = it->second.port;
+    d.FromIP = it->second.ip;
+    d.FromPort = it->second.port;
   } else {
-    d.fromPort = nextEphemeralPort_++;
+    d.FromPort = nextEphemeralPort_++;
   }
-  if (d.fromIP.empty()) d.fromIP = defaultIP_;
+  if (d.FromIP.empty()) d.FromIP = defaultIP_;
   // As on a real socket, a broadcast needs the broadcast option.
   if (IsBroadcast(d) && !broadcast) throw SocketError("Permission denied: broadcast not enabled", EACCES);
   sent_.push_back(d);
@@ -64,7 +64,7 @@ int SimLan::OpenCount(uint16_t port) const {
 }
 
 bool SimLan::IsBroadcast(const Datagram& d) const {
-  return d.toIP == kLimitedBroadcast || d.toIP == BroadcastOf(d.fromIP, netmask_);
+  return d.ToIP == kLimitedBroadcast || d.ToIP == BroadcastOf(d.FromIP, netmask_);
 }
 
 bool SimLan::SameNetwork(const std::string& a, const std::string& b) const {
@@ -74,11 +74,11 @@ bool SimLan::SameNetwork(const std::string& a, const std::string& b) const {
 
 void SimLan::Route(const Datagram& d) {
   const bool broadcast = IsBroadcast(d);
-  if (!broadcast && hosts_.count(d.toIP)) return;
+  if (!broadcast && hosts_.count(d.ToIP)) return;
   for (const auto& [handle, endpoint] : endpoints_) {
-    if (endpoint.port != d.toPort) continue;
-    const bool reached = broadcast ? SameNetwork(endpoint.ip.empty() ? defaultIP_ : endpoint.ip, d.fromIP)
-                                   : endpoint.ip.empty() || endpoint.ip == d.toIP;
+    if (endpoint.port != d.ToPort) continue;
+    const bool reached = broadcast ? SameNetwork(endpoint.ip.empty() ? defaultIP_ : endpoint.ip, d.FromIP)
+                                   : endpoint.ip.empty() || endpoint.ip == d.ToIP;
     if (reached) PostDelivery(handle, d);
   }
 }
@@ -87,7 +87,7 @@ void SimLan::PostDelivery(int handle, const Datagram& d) {
   evloop::Current().Post([this, alive = std::weak_ptr<bool>(alive_), handle, d] {
     if (alive.expired()) return;
     const auto it = endpoints_.find(handle);
-    if (it != endpoints_.end()) it->second.server->Deliver(d.data, d.fromIP, d.fromPort);
+    if (it != endpoints_.end()) it->second.server->Deliver(d.Data, d.FromIP, d.FromPort);
   });
 }
 

@@ -17,11 +17,11 @@ namespace net {
 class SimLan final : public UdpBackend {
 public:
   struct Datagram {
-    std::string fromIP;
-    uint16_t fromPort = 0;
-    std::string toIP;
-    uint16_t toPort = 0;
-    std::string data;
+    std::string FromIP;
+    uint16_t FromPort = 0;
+    std::string ToIP;
+    uint16_t ToPort = 0;
+    std::string Data;
   };
 
   explicit SimLan(std::string netmask = "255.255.255.0");

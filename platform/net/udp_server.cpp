@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/forms/application.h"
+
 namespace net {
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/forms.h"
+#include "platform/forms/component.h"
 
 namespace net {
 

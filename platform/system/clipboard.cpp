@@ -13,7 +13,7 @@ public:
     std::lock_guard lock(mutex_);
     text_ = cp932;
   }
-  std::string GetText() override {
+  std::string Text() override {
     std::lock_guard lock(mutex_);
     return text_;
   }

@@ -56,7 +56,7 @@ public:
 
   bool Open();
   void Close();
-  bool IsOpen() const { return listenFd_ >= 0; }
+  bool Listening() const { return listenFd_ >= 0; }
 
   // For waits outside the loop that serve this process's servers.
   void AddPollFds(std::vector<pollfd>& fds) const;
@@ -139,7 +139,7 @@ void FinishPendingWrites() {
 }
 
 bool Listener::Open() {
-  if (IsOpen()) return true;
+  if (Listening()) return true;
   loop_ = &evloop::Current();
   if (!EnsureSocketDirectory()) return false;
   path_ = SocketPath(service_, topic_);
@@ -153,7 +153,7 @@ bool Listener::Open() {
 }
 
 void Listener::Close() {
-  if (!IsOpen()) return;
+  if (!Listening()) return;
   std::erase(OpenListeners(), this);
   for (auto& [fd, conn] : connections_) Release(*conn);
   connections_.clear();
@@ -196,7 +196,7 @@ void Listener::DropPendingWriters() {
 // Transient accept failures leave the listening socket readable: the next
 // round tries again.
 void Listener::AcceptAll() {
-  while (IsOpen()) {
+  while (Listening()) {
     const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
     auto conn = std::make_shared<Connection>(fd);
@@ -307,7 +307,7 @@ bool Server::Open() { return impl_->Open(); }
 
 void Server::Close() { impl_->Close(); }
 
-bool Server::IsOpen() const { return impl_->IsOpen(); }
+bool Server::Listening() const { return impl_->Listening(); }
 
 struct Client::Impl {
   explicit Impl(Client& owner) : owner(owner) {}

@@ -30,7 +30,7 @@ public:
   bool Open();
   // Unlinks every client (without OnClose) and removes the socket.
   void Close();
-  bool IsOpen() const;
+  bool Listening() const;
 
   // Handlers run on the UI thread: from the loop, or inside a call of a
   // client of this same process that waits for them. A server without a

@@ -9,16 +9,11 @@
 #include <string_view>
 
 #include "platform/system/system.h"
+#include "platform/text/cp932.h"
 
 namespace sys {
 
 namespace {
-
-std::string_view Trimmed(std::string_view s) {
-  const size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 bool IsDottedIpv4(const std::string& address) {
   in_addr parsed{};
@@ -30,7 +25,7 @@ std::vector<std::string> ParseFakeAddresses(std::string_view list) {
   std::vector<std::string> addresses;
   while (!list.empty()) {
     const size_t comma = list.find(',');
-    std::string entry(Trimmed(list.substr(0, comma)));
+    std::string entry(text::Trim(list.substr(0, comma)));
     if (IsDottedIpv4(entry)) addresses.push_back(std::move(entry));
     list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
   }
@@ -65,11 +60,11 @@ std::string HostName() {
 
 HostAddresses ReadHostAddresses() {
   HostAddresses result;
-  result.hostName = HostName();
+  result.HostName = HostName();
   if (const char* fake = std::getenv("HANASO_FAKE_IPV4"))
-    result.ipv4 = ParseFakeAddresses(fake);
+    result.IPv4 = ParseFakeAddresses(fake);
   else
-    result.lookupFailed = !ReadInterfaceAddresses(result.ipv4);
+    result.LookupFailed = !ReadInterfaceAddresses(result.IPv4);
   return result;
 }
 

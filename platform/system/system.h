@@ -1,5 +1,7 @@
 #pragma once
 // The operating-system services the windows call.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,9 @@ std::string LockDirectory();
 // variable HANASO_FAKE_IPV4: a comma-separated list of dotted addresses that
 // replaces the interface list (an empty value means no address at all).
 struct HostAddresses {
-  std::string hostName;
-  std::vector<std::string> ipv4;  // non-loopback, interface order
-  bool lookupFailed = false;
+  std::string HostName;
+  std::vector<std::string> IPv4;  // non-loopback, interface order
+  bool LookupFailed = false;
 };
 HostAddresses ReadHostAddresses();
 
@@ -44,7 +46,7 @@ class Clipboard {
 public:
   virtual ~Clipboard() = default;
   virtual void SetText(const std::string& cp932) = 0;
-  virtual std::string GetText() = 0;
+  virtual std::string Text() = 0;
 };
 Clipboard& TheClipboard();
 void SetClipboard(Clipboard* clipboard);
@@ -53,5 +55,10 @@ void SetClipboard(Clipboard* clipboard);
 // A path without "/" is searched in PATH; args follow argv[0] (the path) and
 // every string is passed as it is.
 bool StartProgram(const std::string& path, const std::vector<std::string>& args);
+
+// Runs a program as StartProgram does and waits for it; its standard output,
+// cut at kMaxProgramOutput bytes, or nullopt (errno kept) when it cannot start.
+constexpr size_t kMaxProgramOutput = 64 * 1024;
+std::optional<std::string> ProgramOutput(const std::string& path, const std::vector<std::string>& args);
 
 }  // namespace sys

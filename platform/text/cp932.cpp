@@ -126,6 +126,13 @@ size_t FindText(std::string_view s, std::string_view needle, size_t from) {
   return FindFromBoundary(s, needle, FirstBoundaryAtOrAfter(s, from));
 }
 
+std::string_view Trim(std::string_view s) {
+  constexpr std::string_view kBlanks = " \t";
+  const size_t first = s.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+}
+
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
   std::string result;
   size_t pos = 0;

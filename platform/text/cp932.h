@@ -30,6 +30,9 @@ size_t FindText(std::string_view s, std::string_view needle, size_t from = 0);
 // Replaces every occurrence found by FindText.
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 
+// s without leading and trailing spaces and tabs (no trail byte is either).
+std::string_view Trim(std::string_view s);
+
 // Conversion at the edges (screen, file names, standard error). Undecodable
 // bytes become '?' so that nothing is dropped silently.
 std::string ToUtf8(std::string_view cp932);

@@ -26,12 +26,12 @@ struct Field {
 
 // Longest first, so that "mm" wins over "m".
 constexpr std::array kFields{
-    Field{"yyyy", 4, &DateTime::year, 0},     Field{"yy", 2, &DateTime::year, 100},
-    Field{"mm", 2, &DateTime::month, 0},      Field{"m", 0, &DateTime::month, 0},
-    Field{"dd", 2, &DateTime::day, 0},        Field{"d", 0, &DateTime::day, 0},
-    Field{"hh", 2, &DateTime::hour, 0},       Field{"h", 0, &DateTime::hour, 0},
-    Field{"nn", 2, &DateTime::minute, 0},     Field{"n", 0, &DateTime::minute, 0},
-    Field{"ss", 2, &DateTime::second, 0},     Field{"s", 0, &DateTime::second, 0},
+    Field{"yyyy", 4, &DateTime::Year, 0},     Field{"yy", 2, &DateTime::Year, 100},
+    Field{"mm", 2, &DateTime::Month, 0},      Field{"m", 0, &DateTime::Month, 0},
+    Field{"dd", 2, &DateTime::Day, 0},        Field{"d", 0, &DateTime::Day, 0},
+    Field{"hh", 2, &DateTime::Hour, 0},       Field{"h", 0, &DateTime::Hour, 0},
+    Field{"nn", 2, &DateTime::Minute, 0},     Field{"n", 0, &DateTime::Minute, 0},
+    Field{"ss", 2, &DateTime::Second, 0},     Field{"s", 0, &DateTime::Second, 0},
 };
 
 bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
@@ -84,11 +84,11 @@ std::string DateTimeStem(const DateTime& t) {
 }
 
 std::string FormatClockMillis(const DateTime& t) {
-  return Padded(t.hour, 2) + ":" + Padded(t.minute, 2) + ":" + Padded(t.second, 2) + ":" + Padded(t.millisecond, 3);
+  return Padded(t.Hour, 2) + ":" + Padded(t.Minute, 2) + ":" + Padded(t.Second, 2) + ":" + Padded(t.Millisecond, 3);
 }
 
 int64_t MillisSinceMidnight(const DateTime& t) {
-  return ((int64_t{t.hour} * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+  return ((int64_t{t.Hour} * 60 + t.Minute) * 60 + t.Second) * 1000 + t.Millisecond;
 }
 
 }  // namespace text

@@ -7,8 +7,8 @@
 namespace text {
 
 struct DateTime {
-  int year = 2000, month = 1, day = 1;
-  int hour = 0, minute = 0, second = 0, millisecond = 0;
+  int Year = 2000, Month = 1, Day = 1;
+  int Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
 };
 
 // The operating system's short date and long time formats. Letters:

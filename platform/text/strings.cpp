@@ -48,21 +48,21 @@ bool ReadBounded(const std::string& path, size_t maxBytes, std::string& content)
 void Strings::Add(std::string line) {
   bytes_ += line.size();
   lines_.push_back(std::move(line));
-  Changed();
+  Changed(Count() - 1);
 }
 
 void Strings::Insert(int index, std::string line) {
   CheckIndex(index, lines_.size() + 1);
   bytes_ += line.size();
   lines_.insert(lines_.begin() + index, std::move(line));
-  Changed();
+  Changed(index);
 }
 
 void Strings::Delete(int index) {
   CheckIndex(index, lines_.size());
   bytes_ -= lines_[static_cast<size_t>(index)].size();
   lines_.erase(lines_.begin() + index);
-  Changed();
+  Changed(index);
 }
 
 void Strings::Put(int index, std::string line) {
@@ -70,20 +70,22 @@ void Strings::Put(int index, std::string line) {
   bytes_ += line.size();
   bytes_ -= lines_[static_cast<size_t>(index)].size();
   lines_[static_cast<size_t>(index)] = std::move(line);
-  Changed();
+  Changed(index);
 }
 
 void Strings::Clear() {
   lines_.clear();
   bytes_ = 0;
-  Changed();
+  Changed(0);
 }
 
 void Strings::Assign(std::vector<std::string> lines) {
+  const auto [firstDifferent, unused] = std::mismatch(lines_.begin(), lines_.end(), lines.begin(), lines.end());
+  const int firstLine = static_cast<int>(firstDifferent - lines_.begin());
   lines_ = std::move(lines);
   bytes_ = 0;
   for (const auto& line : lines_) bytes_ += line.size();
-  Changed();
+  Changed(firstLine);
 }
 
 std::string Strings::Text() const {
@@ -122,7 +124,8 @@ void Strings::EndUpdate() {
   if (OnChange) OnChange();
 }
 
-void Strings::Changed() {
+void Strings::Changed(int firstLine) {
+  firstChanged_ = std::min(firstChanged_, firstLine);
   ++version_;
   if (updateDepth_ > 0) {
     changedInUpdate_ = true;

@@ -1,8 +1,10 @@
 #pragma once
 // A list of CP932 lines: the Lines of memos and rich edits and the Items of
 // list and combo boxes, loaded from and saved to Shift-JIS text files.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +48,21 @@ public:
   // lines can tell when they are stale.
   uint64_t Version() const { return version_; }
 
+  // The first line added, changed or removed since the last ForgetChanges
+  // (Count() when none), so that a view can tell lines added at the end from
+  // lines changed before them. Assign and SetText count only from the first
+  // line that differs.
+  int FirstChangedLine() const { return std::min(firstChanged_, Count()); }
+  void ForgetChanges() { firstChanged_ = std::numeric_limits<int>::max(); }
+
 private:
-  void Changed();
+  void Changed(int firstLine);
   std::vector<std::string> lines_;
   int updateDepth_ = 0;
   bool changedInUpdate_ = false;
   uint64_t version_ = 0;
   size_t bytes_ = 0;
+  int firstChanged_ = std::numeric_limits<int>::max();
 };
 
 // File helpers shared by every reader of program files (CP932 names).

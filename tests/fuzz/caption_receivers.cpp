@@ -45,8 +45,8 @@ void Play(hanaso_fuzz::FuzzApp& fuzz, uint8_t record, const std::string& piece) 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
   hanaso_fuzz::FuzzApp fuzz;
-  talk2e->MemberAddress[0]->SetText(kSenders[0]);
-  talk2e->MemberAddress[1]->SetText(kSenders[1]);
+  talk2e->Members[0].Address->SetText(kSenders[0]);
+  talk2e->Members[1].Address->SetText(kSenders[1]);
   SetModes(input.Byte());
   while (!input.Done()) {
     const uint8_t record = input.Byte();

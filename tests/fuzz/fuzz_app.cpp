@@ -27,12 +27,12 @@ FuzzApp::~FuzzApp() { ExpectNoHandlerException(); }
 void FuzzApp::ExpectNoHandlerException() const {
   if (app->ExceptionCount() == 0) return;
   std::fprintf(stderr, "A handler threw; the message boxes shown:\n");
-  for (const auto& record : dialogs.records)
-    if (record.kind == "message") std::fprintf(stderr, "  %s\n", text::ToUtf8(record.text).c_str());
+  for (const auto& record : dialogs.Records)
+    if (record.Kind == "message") std::fprintf(stderr, "  %s\n", text::ToUtf8(record.Text).c_str());
   std::abort();
 }
 
-void FuzzApp::Ticks(int count) { loop.Advance(int64_t{count} * std::max(talk2e->TickInterval, 1)); }
+void FuzzApp::Ticks(int count) { loop.Advance(int64_t{count} * std::max(talk2e->Scroll.TickInterval, 1)); }
 
 uint8_t InputReader::Byte() {
   if (rest_.empty()) return 0;

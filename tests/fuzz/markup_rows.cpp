@@ -38,7 +38,7 @@ void TypeFields(hanaso_fuzz::InputReader& input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
   hanaso_fuzz::FuzzApp fuzz;
-  talk2e->MemberAddress[0]->SetText(kMember);
+  talk2e->Members[0].Address->SetText(kMember);
   SetOptions(input.Byte());
   TypeFields(input);
   fuzz.lan.Inject(kMember, kDisplayPort, hanaso_fuzz::FuzzApp::kOwnIP, kDisplayPort, input.Rest());

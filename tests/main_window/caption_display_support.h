@@ -36,7 +36,7 @@ protected:
   // The first pixel row from top that differs from the display background, -1 when none.
   static int InkTop(const gfx::Bitmap& picture, int top = 0, int bottom = -1) {
     if (bottom < 0) bottom = picture.Height();
-    const gfx::Color background = talk2e->RichEdit2->GetColor();
+    const gfx::Color background = talk2e->RichEdit2->Color();
     for (int y = top; y < bottom; ++y)
       for (int x = 0; x < picture.Width(); ++x)
         if (picture.Pixel(x, y) != background) return y;

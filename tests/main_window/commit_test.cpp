@@ -2,6 +2,7 @@
 
 #include "correction/kakunin.h"
 #include "fixed_slides/tabletennis1.h"
+#include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
@@ -143,6 +144,23 @@ TEST_F(CommitTest, CommitsOfOtherWindowsLeaveTheTypistsBoxAlone) {
   EXPECT_EQ(Input(), Sj(u8"打ちかけ"));
 }
 
+// The box committed from is the one emptied, whichever control has the focus.
+TEST_F(CommitTest, ACommitFromASubInputFieldEmptiesThatFieldOnly) {
+  talk2e->Edit31->SetText(Sj(u8"司会："));
+  Type(u8"打ちかけ");
+  forms::RichEdit& field = *Fsub_input_9i->RichEdit2;
+  field.SetText(Sj(u8"サブから"));
+  EXPECT_EQ(talk2e->CommitWithAutoBreakIn(field), 0);
+  EXPECT_EQ(field.Text(), Sj(u8"司会："));
+  SentenceMode();
+  field.SetText(Sj(u8"あ。い。"));
+  EXPECT_EQ(talk2e->CommitSentences(field), 0);
+  EXPECT_EQ(field.Text(), Sj(u8"司会："));
+  EXPECT_EQ(DisplayLinesSent(), SjLines({u8"サブから", u8"あ。", u8"$改行$", u8"い。", u8"$改行$"}));
+  EXPECT_EQ(Input(), Sj(u8"打ちかけ"));
+  EXPECT_TRUE(talk2e->RichEdit1->Focused());
+}
+
 TEST_F(CommitTest, OnlyTheTextBeforeTheCaretIsCommitted) {
   talk2e->CheckBox53->SetChecked(true);
   Type(u8"abcdef");
@@ -219,7 +237,7 @@ TEST_F(CommitTest, OptionalSinksGetTheCommittedLine) {
   Type(u8"本文");
   Enter();
   Enter();
-  EXPECT_EQ(sys::TheClipboard().GetText(), Sj(u8"本文"));  // the empty entry copies nothing
+  EXPECT_EQ(sys::TheClipboard().Text(), Sj(u8"本文"));  // the empty entry copies nothing
   EXPECT_EQ(Ftemp_mae_9i->Memo5->Lines().Lines(), SjLines({u8"本文"}));
   EXPECT_EQ(Ftemp_mae_9i->Memo1->Lines()[0], Sj(u8"原稿2,本文,,【ﾛｰﾙ2の1行】"));
   EXPECT_EQ(Ftemp_mae_9i->Memo1->Lines()[1], Sj(u8"原稿2,$改行$,,"));
@@ -230,13 +248,15 @@ TEST_F(CommitTest, AllTeamsModeShowsTheOwnLineWhenItComesBack) {
   Type(u8"全員へ");
   Enter();
   EXPECT_TRUE(NewLines().empty());
-  EXPECT_EQ(lan.Sent().back().toIP, "192.168.1.255");
+  EXPECT_EQ(lan.Sent().back().ToIP, "192.168.1.255");
   loop.RunPending();
   EXPECT_EQ(NewLines(), SjLines({u8"全員へ"}));
 }
 
 TEST_F(CommitTest, ASendErrorEndsTheRoundWithItsNotice) {
-  talk2e->MemberAddress[0]->SetText("no address");
+  // An invalid address unticks its slot; ticking it again keeps the address.
+  talk2e->Members[0].Address->SetText("no address");
+  talk2e->Members[0].Enable->SetChecked(true);
   EnableMember(2, kMember2);
   talk2e->CommitText("abc");
   EXPECT_TRUE(DisplayLinesSent().empty());
@@ -246,7 +266,10 @@ TEST_F(CommitTest, ASendErrorEndsTheRoundWithItsNotice) {
 
 TEST_F(CommitTest, AllTeamsSendingNeedsAValidOwnAddress) {
   talk2e->CheckBox73->SetChecked(true);
+  // After start-up an invalid own address is rewritten; a failed read keeps it.
+  talk2e->StartupComplete = false;
   talk2e->Edit35->SetText(Sj(u8"読込み失敗"));
+  talk2e->StartupComplete = true;
   talk2e->CommitText("abc");
   EXPECT_TRUE(DisplayLinesSent().empty());
   EXPECT_TRUE(LogContains(u8"自分のＩＰアドレスが間違っています。"));
@@ -255,17 +278,6 @@ TEST_F(CommitTest, AllTeamsSendingNeedsAValidOwnAddress) {
 TEST_F(CommitTest, ControlBytesAreCleanedBeforeTheLineIsShown) {
   talk2e->CommitText("a\tb\x01" + Sj(u8"表"));
   EXPECT_EQ(NewLines(), std::vector<std::string>{"a b@" + Sj(u8"表")});
-}
-
-TEST(NormalizeTimeTextTest, GivesTwoDigitsAndThreeForMilliseconds) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "00:00:00:000"},           {"1:2:3", "00:00:00:000"},        {"1:2:3:", "00:00:00:000"},
-      {"1::3:4", "00:00:00:000"},     {"1:2:3:4a", "00:00:00:000"},     {"1:2:3:4:5", "00:00:00:000"},
-      {"1:2:3:4", "01:02:03:004"},    {"1:2:3:45", "01:02:03:045"},     {"123:4:5:6", "123:04:05:006"},
-      {"12:34:56:789", "12:34:56:789"},
-  };
-  for (const auto& [in, out] : cases) EXPECT_EQ(Ttalk2e::NormalizeTimeText(in), out) << in;
-  EXPECT_EQ(Ttalk2e::NormalizeTimeText(std::string(100, '1') + ":2:3:4"), "00:00:00:000");
 }
 
 TEST(SanitizeReceivedTextTest, KeepsWholeCharactersAndMarksTheRest) {

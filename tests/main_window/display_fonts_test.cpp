@@ -8,6 +8,7 @@
 #include "main_window/talk2e.h"
 #include "platform/graphics/bitmap.h"
 #include "side_channels/karaoke.h"
+#include "side_channels/pad_input.h"
 #include "tests/main_window/caption_display_support.h"
 #include "web_and_logs/log_viewer1.h"
 
@@ -38,10 +39,10 @@ protected:
 
 TEST_F(DisplayFontsTest, DisplayFontRefitsTheLinesAndIsCopiedToEverySurface) {
   talk2e->FontDialog1->Font.Size = 27;  // 36 pixels
-  dialogs.answers = {"ok"};
+  dialogs.Answers = {"ok"};
   talk2e->Button1->Click();
   EXPECT_EQ(talk2e->RichEdit2->Font().Size, 27);
-  for (forms::Image* surface : talk2e->DisplaySurfaces()) EXPECT_EQ(surface->GetCanvas().font.Size, 27);
+  for (forms::Image* surface : talk2e->DisplaySurfaces()) EXPECT_EQ(surface->Canvas().Font.Size, 27);
   EXPECT_EQ(talk2e->TopFontSize, 27);
   EXPECT_EQ(talk2e->Edit12->Text(), "36");
   EXPECT_EQ(talk2e->Edit8->Text(), std::to_string(talk2e->Panel6->Height() / 36));
@@ -51,7 +52,7 @@ TEST_F(DisplayFontsTest, DisplayFontRefitsTheLinesAndIsCopiedToEverySurface) {
 
 TEST_F(DisplayFontsTest, FontWithoutSizeIsRefusedAndTheDisplayGoesOn) {
   talk2e->FontDialog1->Font.Size = 0;
-  dialogs.answers = {"ok"};
+  dialogs.Answers = {"ok"};
   talk2e->Button1->Click();
   EXPECT_EQ(talk2e->RichEdit2->Font().Size, 36);
   EXPECT_EQ(talk2e->FontDialog1->Font.Size, 36);
@@ -60,9 +61,9 @@ TEST_F(DisplayFontsTest, FontWithoutSizeIsRefusedAndTheDisplayGoesOn) {
 }
 
 TEST_F(DisplayFontsTest, FontColourLikeTheBackgroundIsPointedOut) {
-  dialogs.answers = {"ok:16777215"};
+  dialogs.Answers = {"ok:16777215"};
   talk2e->Button_9s_49->Click();
-  EXPECT_EQ(talk2e->RichEdit2->Font().FontColor, gfx::kWhite);
+  EXPECT_EQ(talk2e->RichEdit2->Font().Color, gfx::kWhite);
   EXPECT_EQ(talk2e->TopColour, gfx::kWhite);
   EXPECT_TRUE(LogContains(u8"闇夜のカラス状態で文字が見えません。"));
   // "全" then gives all eight markup colours the new font colour.
@@ -71,16 +72,38 @@ TEST_F(DisplayFontsTest, FontColourLikeTheBackgroundIsPointedOut) {
     EXPECT_EQ(talk2e->Label_9s_c[k]->Caption(), "16777215");
     EXPECT_EQ(talk2e->UserColours[k], gfx::kWhite);
   }
-  EXPECT_EQ(Flog_viewer1->RadioButton6->Font().FontColor, gfx::kWhite);
+  EXPECT_EQ(Flog_viewer1->RadioButton6->Font().Color, gfx::kWhite);
+}
+
+// On the second monitor the background picture 1 becomes plain in the new
+// colour, and the handwriting pad is cleared with it.
+TEST_F(DisplayFontsTest, BackgroundColourClearsBackgroundOneAndThePad) {
+  talk2e->CheckBox_9s_38->SetChecked(true);
+  talk2e->Image5->Picture().SetSize(5, 5);  // a background loaded before
+  talk2e->Image3->Picture() = talk2e->Image5->Picture();
+  for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) pad->Picture().SetSize(8, 8);
+  const gfx::Color pen = gfx::RGB(1, 2, 3);
+  Fpad_input->Image1->Canvas().Pen.Color = pen;
+  dialogs.Answers = {"ok:16711680"};
+  talk2e->Button2->Click();
+  for (forms::Image* background : {talk2e->Image5, talk2e->Image3}) {
+    EXPECT_EQ(background->Picture().Width(), 73) << background->Name();
+    EXPECT_EQ(background->Picture().Pixel(72, 52), gfx::kBlue) << background->Name();
+  }
+  for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) {
+    EXPECT_EQ(pad->Picture().Pixel(7, 7), gfx::kBlue) << pad->Name();
+    EXPECT_EQ(pad->Canvas().Brush.Color, gfx::kBlue) << pad->Name();
+  }
+  EXPECT_EQ(Fpad_input->Image1->Canvas().Pen.Color, pen);  // "文字" keeps its pen
 }
 
 TEST_F(DisplayFontsTest, UserColourButtonSetsTheLabelAndTheDrawingColour) {
-  dialogs.answers = {"ok:65280"};
+  dialogs.Answers = {"ok:65280"};
   talk2e->UserColourButton[1]->Click();
   EXPECT_EQ(talk2e->Label_9s_c[1]->Caption(), "65280");
-  EXPECT_EQ(talk2e->Label_9s_c[1]->Font().FontColor, 65280);
+  EXPECT_EQ(talk2e->Label_9s_c[1]->Font().Color, 65280);
   EXPECT_EQ(talk2e->UserColours[1], 65280);
-  EXPECT_EQ(Flog_viewer1->RadioButton5->Font().FontColor, 65280);
+  EXPECT_EQ(Flog_viewer1->RadioButton5->Font().Color, 65280);
 }
 
 TEST_F(DisplayFontsTest, ColourSettingThatIsNoNumberKeepsTheColour) {
@@ -94,6 +117,12 @@ TEST_F(DisplayFontsTest, ColourSettingThatIsNoNumberKeepsTheColour) {
   Append({u8"`1赤"});
   EXPECT_EQ(RunScroll(), 32);
   EXPECT_EQ(app->ExceptionCount(), 0);
+}
+
+// A lead byte without its trail byte must not take the first byte of "」".
+TEST_F(DisplayFontsTest, ColourNoticeQuotesWholeCharactersOnly) {
+  ApplySettings({"00409:ab\x82:x"});
+  EXPECT_TRUE(LogContains(u8"文字色1の「ab」は色の数値ではないので、前の色（255）のままです。"));
 }
 
 TEST_F(DisplayFontsTest, RubyAndPictureFieldsThatAreNoNumberKeepTheirValues) {
@@ -126,13 +155,13 @@ TEST_F(DisplayFontsTest, PickerLoadsAPictureOfTheProgramFolderOnly) {
   std::filesystem::create_directories(elsewhere);
   const std::string outside = WritePicture(elsewhere, "far.bmp");
 
-  dialogs.answers = {"ok:" + outside};
+  dialogs.Answers = {"ok:" + outside};
   talk2e->InlinePictureButton[0]->Click();
   EXPECT_EQ(talk2e->Label_9s_i[0]->Caption(), Sj(u8"消去"));
   EXPECT_EQ(talk2e->InlinePicture[0]->Picture().Width(), 73);
   EXPECT_TRUE(LogContains(u8"画ファイルはＨａｎａｓｏと同じフォルダーに置く必要があります。"));
 
-  dialogs.answers = {"ok:" + inFolder};
+  dialogs.Answers = {"ok:" + inFolder};
   talk2e->InlinePictureButton[0]->Click();
   EXPECT_EQ(talk2e->Label_9s_i[0]->Caption(), "pic.bmp");
   EXPECT_EQ(talk2e->InlinePicture[0]->Picture().Width(), 4);
@@ -142,16 +171,17 @@ TEST_F(DisplayFontsTest, PictureThatDoesNotDecodeKeepsTheOldPictureAndName) {
   WritePicture(FolderPath(), "good.bmp");
   WriteFile("bad.jpg", "\xFF\xD8\xFF\xE0 not a picture");
   WriteFile("photo.png", "png");
-  dialogs.answers = {"ok:" + FolderSj() + "good.bmp", "ok:" + FolderSj() + "bad.jpg", "ok:" + FolderSj() + "photo.png"};
+  dialogs.Answers = {"ok:" + FolderSj() + "good.bmp", "ok:" + FolderSj() + "bad.jpg", "ok:" + FolderSj() + "photo.png"};
   talk2e->InlinePictureButton[3]->Click();
   talk2e->InlinePictureButton[3]->Click();
   EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "good.bmp");
   EXPECT_EQ(talk2e->InlinePicture[3]->Picture().Width(), 4);
   EXPECT_TRUE(LogContains(u8"画ファイル「bad.jpg」を読み込めませんでした。"));
-  // Another extension loads nothing; the label names the file.
+  // Another extension loads nothing, and the label keeps naming the picture shown.
   talk2e->InlinePictureButton[3]->Click();
-  EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "photo.png");
+  EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "good.bmp");
   EXPECT_EQ(talk2e->InlinePicture[3]->Picture().Width(), 4);
+  EXPECT_TRUE(LogContains(u8"画ファイル「photo.png」を読み込めませんでした。"));
   EXPECT_EQ(app->ExceptionCount(), 0);
 }
 
@@ -163,7 +193,7 @@ TEST_F(DisplayFontsTest, RubySwitchAlsoSwitchesMarkupAndTheFixedColumns) {
                                talk2e->CheckBox46})
     EXPECT_TRUE(box->Checked()) << box->Name();
   // Pitch: the 48-pixel font and the ruby offset.
-  EXPECT_EQ(talk2e->LinePitch, 68);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, 68);
   talk2e->CheckBox_9s_32->SetChecked(false);
   EXPECT_FALSE(talk2e->CheckBox_9s_34->Checked());
   EXPECT_EQ(talk2e->RubyBase, 0);
@@ -180,17 +210,17 @@ TEST_F(DisplayFontsTest, MarkupCannotGoWithVerticalWritingOrWraparound) {
 }
 
 TEST_F(DisplayFontsTest, ExplanationColourSparesTheWarningAndUserColourLabels) {
-  EXPECT_EQ(talk2e->ApplyLabelColour(talk2e->Label34->Font().FontColor), 1);
+  EXPECT_EQ(talk2e->ApplyLabelColour(talk2e->Label34->Font().Color), 1);
   EXPECT_EQ(talk2e->ApplyLabelColour(gfx::kBlue), 0);
-  EXPECT_EQ(talk2e->Label34->Font().FontColor, gfx::kBlue);
-  EXPECT_EQ(talk2e->Label67->Font().FontColor, gfx::kMaroon);
-  EXPECT_EQ(talk2e->Label_9s_c[0]->Font().FontColor, 255);
-  EXPECT_EQ(talk2e->Label_9s_c[4]->Font().FontColor, 32768);
-  EXPECT_EQ(Fsub_disp->Font().FontColor, gfx::kBlack);  // not one of the coloured windows
-  EXPECT_EQ(talk2e->ApplyPageColour(talk2e->GetColor()), 1);
+  EXPECT_EQ(talk2e->Label34->Font().Color, gfx::kBlue);
+  EXPECT_EQ(talk2e->Label67->Font().Color, gfx::kMaroon);
+  EXPECT_EQ(talk2e->Label_9s_c[0]->Font().Color, 255);
+  EXPECT_EQ(talk2e->Label_9s_c[4]->Font().Color, 32768);
+  EXPECT_EQ(Fsub_disp->Font().Color, gfx::kBlack);  // not one of the coloured windows
+  EXPECT_EQ(talk2e->ApplyPageColour(talk2e->Color()), 1);
   EXPECT_EQ(talk2e->ApplyPageColour(gfx::RGB(1, 2, 3)), 0);
-  EXPECT_EQ(Fkaraoke->GetColor(), gfx::RGB(1, 2, 3));
-  EXPECT_NE(Fsub_disp->GetColor(), gfx::RGB(1, 2, 3));
+  EXPECT_EQ(Fkaraoke->Color(), gfx::RGB(1, 2, 3));
+  EXPECT_NE(Fsub_disp->Color(), gfx::RGB(1, 2, 3));
 }
 
 }  // namespace

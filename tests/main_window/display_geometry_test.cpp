@@ -29,16 +29,16 @@ TEST_F(DisplayGeometryTest, PitchFromTheDisplayHeightAndTheLineCount) {
   talk2e->Edit8->SetText("5");
   talk2e->Button9->Click();
   EXPECT_FALSE(talk2e->CheckBox67->Checked());
-  EXPECT_EQ(talk2e->LinePitch, talk2e->Panel6->Height() / 5);
-  EXPECT_EQ(talk2e->Edit12->Text(), std::to_string(talk2e->LinePitch));
-  EXPECT_EQ(talk2e->TicksPerLine, talk2e->LinePitch / 2);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, talk2e->Panel6->Height() / 5);
+  EXPECT_EQ(talk2e->Edit12->Text(), std::to_string(talk2e->Scroll.LinePitch));
+  EXPECT_EQ(talk2e->Scroll.TicksPerLine, talk2e->Scroll.LinePitch / 2);
   EXPECT_EQ(Fsub_input_9i->Edit10->Text(), "5");
   EXPECT_EQ(Fsub_input_9i->Edit12->Text(), talk2e->Edit12->Text());
   // A display too small for the lines keeps the pitch.
-  const int pitch = talk2e->LinePitch;
+  const int pitch = talk2e->Scroll.LinePitch;
   talk2e->Edit8->SetText("1000");
   talk2e->Button9->Click();
-  EXPECT_EQ(talk2e->LinePitch, pitch);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, pitch);
   EXPECT_TRUE(LogContains(u8"表示部が小さすぎて行間を計算できません。"));
 }
 
@@ -47,15 +47,15 @@ TEST_F(DisplayGeometryTest, ClicksOnTheDisplayCycleTheCursorOrServeTheNoteView) 
   const int expected[] = {-21, -1, 0, -21};
   for (int cursor : expected) {
     talk2e->Image1->Click();
-    EXPECT_EQ(talk2e->Panel6->Cursor, cursor);
-    EXPECT_EQ(talk2e->Cursor, cursor);
+    EXPECT_EQ(talk2e->Panel6->Cursor(), cursor);
+    EXPECT_EQ(talk2e->Cursor(), cursor);
   }
   talk2e->CheckBox68->SetChecked(false);
-  EXPECT_EQ(talk2e->Panel6->Cursor, 0);
+  EXPECT_EQ(talk2e->Panel6->Cursor(), 0);
 
   talk2e->CheckBox81->SetChecked(true);
   Append({u8"一行"});
-  EXPECT_EQ(talk2e->Edit26->Text(), std::to_string(talk2e->BottomLine));
+  EXPECT_EQ(talk2e->Edit26->Text(), std::to_string(talk2e->Scroll.BottomLine));
   talk2e->CheckBox82->SetChecked(true);  // manual scroll: the field stays
   const std::string shown = talk2e->Edit26->Text();
   Append({u8"二行"});

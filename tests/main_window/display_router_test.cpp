@@ -2,7 +2,10 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "fixed_slides/tabletennis1.h"
+#include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/system/dde.h"
 #include "platform/system/system.h"
@@ -58,7 +61,7 @@ TEST_F(DisplayRouterTest, ReceivedLinesGoToClipboardAndFrames) {
   talk2e->CheckBox24->SetChecked(true);
   Ftabletennis1->CheckBox4->SetChecked(true);
   Receive(kMember1, u8"3得点");
-  EXPECT_EQ(sys::TheClipboard().GetText(), Sj(u8"3得点"));
+  EXPECT_EQ(sys::TheClipboard().Text(), Sj(u8"3得点"));
   EXPECT_EQ(Ftabletennis1->FrameTexts[3], Sj(u8"得点"));
   Receive(kMember1, u8"試合開始");
   EXPECT_EQ(Ftabletennis1->FrameTexts[0], Sj(u8"試合開始"));
@@ -115,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"「入力２」ページの『「。」で自動改行する』のチェックを外しました。"},
         Interlock{"ParallelEndsPaletteSending", &Ttalk2e::CheckBox21, &Ttalk2e::CheckBox9, true,
                   u8"「確認修正パレット」の「入力をパレットに送信する」のチェックを外しました。"},
+        Interlock{"ParallelEndsTheSendButtonCorrection", &Ttalk2e::CheckBox60, &Ttalk2e::CheckBox9, true,
+                  u8"「訂正」ページの「送ボタン修正を使う」のチェックを外しました。"},
         Interlock{"InputProcessEndsTheEraseKey", &Ttalk2e::CheckBox47, &Ttalk2e::CheckBox83, true,
                   u8"「Ｄｅｌキー/Clsキーにする。」のチェックを外しました。 "},
         Interlock{"InputProcessEndsSentenceMode", &Ttalk2e::CheckBox64, &Ttalk2e::CheckBox83, true, nullptr}),
@@ -135,21 +140,74 @@ TEST_F(DisplayRouterTest, EndMarkGoesButATypedSquareStays) {
 }
 
 TEST_F(DisplayRouterTest, CorrectedPageFollowsEmptyRows) {
-  const int visible = talk2e->VisibleLines;
+  const int visible = talk2e->Scroll.VisibleLines;
   talk2e->Memo3->Lines().Assign(SjLines({u8"a", u8"$null$", u8"b", u8"`@"}));
   talk2e->ShowCorrectedPage();
   std::vector<std::string> expected(static_cast<size_t>(visible), "");
   for (const char* line : {"a", "", "b"}) expected.push_back(line);
   EXPECT_EQ(NewLines(), expected);
   EXPECT_EQ(talk2e->Memo3->Lines().Count(), 0);
-  EXPECT_EQ(talk2e->VisibleLines, visible);
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->Scroll.VisibleLines, visible);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
 }
 
 TEST_F(DisplayRouterTest, HeldDisplayOnlyNotesTheChange) {
   talk2e->DisplayHold = true;
   Receive(kMember1, u8"abc");
   EXPECT_TRUE(talk2e->DisplayHoldPending);
+}
+
+// Display echo-back to the members who type from elsewhere (port 6752).
+class EchoBackTest : public DisplayFixture {
+protected:
+  void SetUp() override {
+    DisplayFixture::SetUp();
+    talk2e->Members[0].Enable->SetChecked(true);
+    lan.AddHost(kMember1);
+    talk2e->Edit8->SetText("2");  // two rows on screen
+    Fip_list->CheckBox16->SetChecked(true);
+    lan.ClearSent();
+  }
+  std::vector<std::string> Echoes() const {
+    std::vector<std::string> echoes;
+    for (const auto& d : lan.Sent()) {
+      if (d.ToPort != 6752) continue;
+      EXPECT_EQ(d.ToIP, kMember1);
+      echoes.push_back(d.Data);
+    }
+    return echoes;
+  }
+  static constexpr const char* kGuest = "192.168.1.99";
+};
+
+TEST_F(EchoBackTest, EveryChangeSendsTheRowsOnScreenAndAnEmptyLine) {
+  Receive(kGuest, u8"abc");
+  Receive(kGuest, u8"de");
+  loop.Advance(1000);
+  EXPECT_EQ(Echoes(), (std::vector<std::string>{Lines()[Lines().size() - 3] + "\nabc\n\n", "abc\nde\n\n"}));
+  Fip_list->CheckBox16->SetChecked(false);
+  Receive(kGuest, u8"f");
+  EXPECT_EQ(Echoes().size(), 2u);
+}
+
+TEST_F(EchoBackTest, AntiDropEchoesCountOneToZeroAndGoOutTwice) {
+  talk2e->CheckBox99->SetChecked(true);
+  std::string digits;
+  for (int i = 0; i < 11; ++i) {
+    lan.ClearSent();
+    Receive(kGuest, "line" + std::to_string(i));
+    loop.Advance(100);
+    const std::vector<std::string> echoes = Echoes();
+    ASSERT_EQ(echoes.size(), 2u);
+    EXPECT_EQ(echoes[1], echoes[0]);  // the repeat keeps the digit
+    EXPECT_TRUE(echoes[0].ends_with("\nline" + std::to_string(i) + "\n\n")) << echoes[0];
+    digits += echoes[0].front();
+  }
+  EXPECT_EQ(digits, "12345678901");
+  EXPECT_EQ(talk2e->LastEchoText, Echoes()[0]);
+  lan.ClearSent();
+  loop.Advance(1000);
+  EXPECT_TRUE(Echoes().empty());
 }
 
 class CapacityTest : public DisplayFixture {};
@@ -159,12 +217,37 @@ TEST_F(CapacityTest, OldestLinesGiveWayWithANotice) {
   for (int i = 0; i < 700; ++i) Receive(kMember1, line + std::to_string(i % 10));
   EXPECT_LE(talk2e->Display->Length(), DisplayBuffer::kCapacity);
   EXPECT_EQ(Lines().back(), line + "9");
-  EXPECT_TRUE(LogContains(u8"表示の記録が上限に達したので、古い行から"));
-  EXPECT_LE(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
-  EXPECT_LE(talk2e->LineTotal, talk2e->RichEdit2->Lines().Count());
+  EXPECT_TRUE(LogContains(u8"表示部の行が上限に達したので、古い行から"));
+  EXPECT_LE(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_LE(talk2e->Scroll.LineTotal, talk2e->RichEdit2->Lines().Count());
   Receive(kMember1, u8"last");
   ReceiveCommand(kMember1, "undo");  // the undo history still matches the text
   EXPECT_EQ(Lines().back(), line + "9");
+}
+
+// Lines that left the screen at the capacity stay in the record: after two
+// trims the exit display log holds every line shown, in order, none twice.
+TEST_F(CapacityTest, ExitLogHoldsEveryLineShownAcrossTwoTrims) {
+  talk2e->CheckBox39->SetChecked(true);
+  std::vector<std::string> expected = Lines();
+  const std::string filler(990, 'x');
+  for (int i = 0; i < 900; ++i) {
+    expected.push_back(std::to_string(i) + filler);
+    Receive(kMember1, expected.back());
+  }
+  const std::string log = LogUtf8();
+  const size_t first = log.find("古い行から");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(log.find("古い行から", first + 1), std::string::npos);  // trimmed twice
+  ASSERT_LT(talk2e->Display->LineCount(), 900);
+  talk2e->Close();
+  expected.push_back(Sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(".txt")));
+  const std::vector<std::string>& lines = saved.Lines();
+  EXPECT_EQ(lines.size(), expected.size());
+  const long same = std::mismatch(lines.begin(), lines.end(), expected.begin(), expected.end()).first - lines.begin();
+  EXPECT_EQ(same, static_cast<long>(lines.size())) << "the first difference is at this line";
 }
 
 TEST_F(CapacityTest, ParallelBlocksMoveWithTheTrim) {

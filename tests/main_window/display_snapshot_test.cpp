@@ -40,19 +40,19 @@ protected:
 
 TEST_F(DisplaySnapshotTest, JpegShowsColouredLinesARubyLineAndAnInlinePicture) {
   gfx::Bitmap yellow(16, 12);
-  yellow.GetCanvas().brush.BrushColor = kYellow;
-  yellow.GetCanvas().FillRect({0, 0, 16, 12});
+  yellow.Canvas().Brush.Color = kYellow;
+  yellow.Canvas().FillRect({0, 0, 16, 12});
   ASSERT_TRUE(yellow.SaveBmp(FolderSj() + "yellow.bmp"));
   talk2e->FontDialog1->Font.Size = 24;  // 32 pixels
-  dialogs.answers = {"ok", "ok:" + FolderSj() + "yellow.bmp"};
+  dialogs.Answers = {"ok", "ok:" + FolderSj() + "yellow.bmp"};
   talk2e->Button1->Click();
   talk2e->InlinePictureButton[0]->Click();
   talk2e->CheckBox_9s_34->SetChecked(true);  // ruby, and with it the markup
-  const int pitch = talk2e->LinePitch;
+  const int pitch = talk2e->Scroll.LinePitch;
   ASSERT_EQ(pitch, 32 + 20);
-  ASSERT_EQ(talk2e->VisibleLines, 6);
+  ASSERT_EQ(talk2e->Scroll.VisibleLines, 6);
   Append({u8"`1赤い行です", u8"`2青い行です", u8"`5緑の行です", u8"`0`rきょう`s今日は晴れ", u8"`a　　画の行"});
-  talk2e->LineTotal = talk2e->BottomLine = talk2e->RichEdit2->Lines().Count();
+  talk2e->Scroll.LineTotal = talk2e->Scroll.BottomLine = talk2e->RichEdit2->Lines().Count();
   talk2e->RenderDisplay();
   talk2e->SaveDisplaySnapshot();
 

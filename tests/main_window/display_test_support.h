@@ -17,8 +17,8 @@ protected:
 
   void SetUp() override {
     Start();
-    talk2e->MemberAddress[0]->SetText(kMember1);
-    talk2e->MemberAddress[1]->SetText(kMember2);
+    talk2e->Members[0].Address->SetText(kMember1);
+    talk2e->Members[1].Address->SetText(kMember2);
     mark_ = talk2e->RichEdit2->Lines().Count();
   }
 

@@ -107,13 +107,26 @@ TEST_F(FixedColumnTest, LongEntriesAreWrappedNotDropped) {
 TEST_F(FixedColumnTest, ColumnCountBelowOneKeepsThePreviousCount) {
   talk2e->CheckBox_sub_45->SetChecked(true);
   talk2e->Edit_sub_20->SetText("4");
-  for (const char* bad : {"0", "-3", "abc", ""}) {
+  for (const char* bad : {"0", "-3", "abc"}) {
     talk2e->Edit_sub_20->SetText(bad);
     EXPECT_EQ(talk2e->Edit_sub_20->Text(), "4") << bad;
   }
   EXPECT_TRUE(LogContains(u8"１行の桁数は１以上の数字で指定してください。"));
   Receive(kMember1, u8"あいうえ");
   EXPECT_EQ(NewLines(), SjLines({u8"あい", u8"うえ"}));
+}
+
+TEST_F(FixedColumnTest, AClearedColumnFieldWaitsForTheNextCount) {
+  talk2e->CheckBox_sub_45->SetChecked(true);
+  talk2e->Edit_sub_20->SetText("4");
+  talk2e->Edit_sub_20->SetText("");
+  EXPECT_EQ(talk2e->Edit_sub_20->Text(), "");
+  EXPECT_FALSE(LogContains(u8"１行の桁数は１以上の数字で指定してください。"));
+  Receive(kMember1, u8"あいうえ");  // the count in effect stays
+  talk2e->Edit_sub_20->SetText("6");
+  Receive(kMember1, u8"あいうえ");
+  EXPECT_EQ(NewLines(), SjLines({u8"あい", u8"うえ", u8"あいう", u8"え"}));
+  EXPECT_EQ(talk2e->UpDown_sub_14->Position(), 6);
 }
 
 TEST_F(FixedColumnTest, UpDownAndFieldFollowEachOther) {
@@ -142,7 +155,7 @@ TEST_F(FixedColumnTest, AutoColumnCountFromAProportionalFont) {
   talk2e->CheckBox_sub_45->SetChecked(true);  // with "桁数自動計算" ticked, in the default "ＭＳ Ｐゴシック"
   std::string squares;
   for (int i = 0; i < 20; ++i) squares += Sj(u8"■");
-  const int perSquare = (talk2e->Image2->GetCanvas().TextWidth(squares) + 10) / 20;
+  const int perSquare = (talk2e->Image2->Canvas().TextWidth(squares) + 10) / 20;
   ASSERT_GT(perSquare, 0);
   EXPECT_EQ(talk2e->Edit_sub_20->Text(), std::to_string(1000 / perSquare * 2));
   EXPECT_EQ(talk2e->ColumnCount, 1000 / perSquare * 2);

@@ -33,8 +33,8 @@ TEST_F(HeldTextTest, CorrectionModeHoldsInArrivalOrderAndReplaysOnTheSendersSlot
   EXPECT_EQ(NewLines(), SjLines({u8"a1◇", u8"b1$undo$◇"}));
   EXPECT_EQ(Fwa_stop_moni->Memo2->Lines().Count(), 0);
   EXPECT_TRUE(Fwa_stop_moni->HeldTextQueue.empty());
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
-  EXPECT_EQ(talk2e->LineTotal, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->Scroll.LineTotal, talk2e->RichEdit2->Lines().Count());
 }
 
 class HeldQueueTest : public DisplayFixture {};
@@ -51,9 +51,9 @@ TEST_F(HeldQueueTest, LongQueueIsReplayedWhole) {
 }
 
 TEST_F(HeldTextTest, HeldWindowButtonsUseTheDialogs) {
-  dialogs.answers = {"ok:255"};
+  dialogs.Answers = {"ok:255"};
   Fwa_stop_moni->Button2->Click();
-  EXPECT_EQ(Fwa_stop_moni->Memo2->GetColor(), 255);
+  EXPECT_EQ(Fwa_stop_moni->Memo2->Color(), 255);
   Fwa_stop_moni->Panel1->SetHeight(0);
   Fwa_stop_moni->Splitter1Moved(Fwa_stop_moni->Splitter1);
   EXPECT_EQ(Fwa_stop_moni->Panel1->Height(), 2);

@@ -2,7 +2,9 @@
 
 #include "external/dll_main.h"
 #include "input/fkey_memo_9i.h"
+#include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
+#include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "tests/main_window/typist_input_support.h"
@@ -43,7 +45,7 @@ TEST_F(InputKeysTest, EscCutsTheInputAndShiftEscBringsItBack) {
   Type(u8"あいう");
   Press(vk::Escape);
   EXPECT_EQ(Input(), "");
-  EXPECT_EQ(sys::TheClipboard().GetText(), Sj(u8"あいう"));
+  EXPECT_EQ(sys::TheClipboard().Text(), Sj(u8"あいう"));
   EXPECT_TRUE(talk2e->InputReedited);
   EXPECT_EQ(MonitorSent().back(), "$clear$");
   EXPECT_EQ(EightSent().back(), Eight(u8"○消去○"));
@@ -86,13 +88,13 @@ TEST_F(InputKeysTest, EmptyBoxWordsGoTwiceWithTheCollisionOptions) {
 
 TEST_F(InputKeysTest, CommitOnlyEightSendingSparesTheDisplayPcs) {
   EnableMember(2, kMember2);
-  talk2e->MemberName[1]->SetText(Sj(u8"表示1"));
+  talk2e->Members[1].Name->SetText(Sj(u8"表示1"));
   talk2e->CheckBox114->SetChecked(true);
   Type(u8"途中");
   Press('A');
   auto sentTo = [&](const std::string& address) {
     int count = 0;
-    for (const auto& d : lan.Sent()) count += d.toPort == 6721 && d.toIP == address;
+    for (const auto& d : lan.Sent()) count += d.ToPort == 6721 && d.ToIP == address;
     return count;
   };
   EXPECT_EQ(sentTo(kMember1), 1);
@@ -152,7 +154,7 @@ TEST_F(InputKeysTest, F7BuildsTheCorrectionTemplateFromTheDisplaySelection) {
   talk2e->RichEdit2->SetSelStart(static_cast<int>(text.size()) - 404);
   talk2e->RichEdit2->SetSelLength(404);
   uint16_t key = vk::F7;
-  talk2e->RichEdit2->KeyDown(key, 0);
+  forms::AsUser(*talk2e->RichEdit2).KeyDown(key, 0);
   // "xy", the line break and 124 characters make 252 bytes; the 125th would split at 253.
   std::u8string kept;
   for (int i = 0; i < 124; ++i) kept += u8"亜";
@@ -203,6 +205,39 @@ TEST_F(InputKeysTest, F12CommitsABlankLineInFrontAndOptionallyBehind) {
   EXPECT_FALSE(talk2e->BlankLineKeyBusy);
 }
 
+// With a line that continues (blank-line-only mode and CheckBox80, ticked in
+// the form) the box left empty by F12 gets the prefill only when the input
+// was the empty-entry word.
+TEST_F(InputKeysTest, F12PrefillsAContinuingLineOnlyAfterTheEmptyEntryWord) {
+  Set(talk2e->CheckBox8);
+  talk2e->CheckBox53->SetChecked(true);
+  talk2e->Edit31->SetText(Sj(u8"司会："));
+  Type(u8"");
+  Press(vk::F12);
+  EXPECT_EQ(Input(), "");
+  Type(u8"$改行$");
+  Press(vk::F12);
+  EXPECT_EQ(Input(), Sj(u8"司会："));
+}
+
+// The rows of the text being typed leave the display when the typist moves
+// to another input box, and again when the typist comes back.
+TEST_F(InputKeysTest, MovingToAnotherInputBoxTakesTheOwnProcessRowsOff) {
+  Set(talk2e->CheckBox83);  // with the parallel display in fixed columns
+  talk2e->Edit_sub_20->SetText("4");
+  Type(u8"あいう");
+  Press('A');
+  ASSERT_EQ(NewLines(), SjLines({u8"あい", u8"う◆"}));
+  Fsub_input_9i->RichEdit1->SetFocus();
+  EXPECT_EQ(NewLines(), SjLines({u8"◆"}));
+  EXPECT_FALSE(talk2e->Parallel.Typists[0].ProcessShown);
+  EXPECT_EQ(Input(), Sj(u8"あいう"));
+  Press('A');
+  ASSERT_EQ(NewLines(), SjLines({u8"あい", u8"う◆"}));
+  talk2e->RichEdit1->SetFocus();
+  EXPECT_EQ(NewLines(), SjLines({u8"◆"}));
+}
+
 TEST_F(InputKeysTest, F11ErasesTheLastCharacterAndTellsTheTeam) {
   talk2e->CheckBox47->SetChecked(true);
   talk2e->CheckBox32->SetChecked(true);
@@ -214,13 +249,29 @@ TEST_F(InputKeysTest, F11ErasesTheLastCharacterAndTellsTheTeam) {
   EXPECT_TRUE(text::ToUtf8(talk2e->RichEdit3->Lines().Lines().back()).ends_with("（ＤＥＬ）"));
 }
 
+// An erase adds no line: the static display keeps its rows and says nothing,
+// so the message window does not come up over the typist's work.
+TEST_F(InputKeysTest, F11InTheStaticDisplayKeepsItsRowsWithoutANotice) {
+  talk2e->CheckBox47->SetChecked(true);
+  talk2e->CheckBox84->SetChecked(true);
+  Type(u8"ab表");
+  Enter();
+  ASSERT_EQ(talk2e->Scroll.VisibleLines, 1);
+  F_msg_box->Button2->Click();  // the log emptied and the window hidden
+  Press(vk::F11);
+  EXPECT_EQ(NewLines(), std::vector<std::string>{"ab"});
+  EXPECT_EQ(talk2e->Scroll.VisibleLines, 1);
+  EXPECT_FALSE(F_msg_box->Visible());
+  EXPECT_EQ(F_msg_box->RichEdit1->Lines().Count(), 0);
+}
+
 TEST_F(InputKeysTest, ShiftF11BlanksTheScreenAndKeepsTheLines) {
   talk2e->CheckBox47->SetChecked(true);
   Type(u8"abc");
   Enter();
   Press(vk::F11, forms::ssShift);
   EXPECT_EQ(NewLines(), std::vector<std::string>{"abc"});
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count() + talk2e->VisibleLines);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count() + talk2e->Scroll.VisibleLines);
   EXPECT_EQ(SentTo(6723), std::vector<std::string>{"cls"});
 }
 
@@ -235,8 +286,8 @@ TEST_F(InputKeysTest, AllTeamsDelComesBackThroughTheBroadcast) {
   EXPECT_EQ(NewLines(), std::vector<std::string>{"abc"});  // not yet: it comes back
   EXPECT_EQ(SentTo(6723), std::vector<std::string>{"del"});
   for (const auto& d : lan.Sent()) {
-    if (d.toPort == 6723) {
-      EXPECT_EQ(d.toIP, "192.168.1.255");
+    if (d.ToPort == 6723) {
+      EXPECT_EQ(d.ToIP, "192.168.1.255");
     }
   }
   loop.RunPending();
@@ -269,7 +320,7 @@ TEST_F(InputKeysTest, F9TellsThePartnerProgramWhichUndoAndTheNewInput) {
   Enter();
   for (forms::ShiftState shift : {forms::ShiftState{0}, forms::ShiftState{forms::ssShift}}) {
     uint16_t key = vk::F9;
-    talk2e->RichEdit1->KeyDown(key, shift);
+    forms::AsUser(*talk2e->RichEdit1).KeyDown(key, shift);
   }
   EXPECT_EQ(poked_, (std::vector<std::string>{"00abc", "00$undo$false$", "10abc", "00$undo$true$", "10abc"}));
 }
@@ -287,6 +338,18 @@ TEST_F(InputKeysTest, ClearNoticeLeavesTheMonitorLineAfterItsTime) {
   EXPECT_EQ(talk2e->Timer4->Interval(), 500);
 }
 
+// No skill measurement runs with an automatic Enter, switched on or off.
+TEST_F(InputKeysTest, AutomaticEnterEndsTheSkillMeasurement) {
+  for (forms::CheckBox* autoEnter : {talk2e->CheckBox23, talk2e->CheckBox54}) {
+    for (const bool on : {true, false}) {
+      autoEnter->SetChecked(!on);
+      talk2e->CheckBox74->SetChecked(true);
+      autoEnter->SetChecked(on);
+      EXPECT_FALSE(talk2e->CheckBox74->Checked()) << autoEnter->Name() << (on ? " ticked" : " unticked");
+    }
+  }
+}
+
 TEST_F(InputKeysTest, TheFirstKeyArmsTheWarningAndACommitResetsIt) {
   talk2e->CheckBox15->SetChecked(true);
   talk2e->Panel1->SetColor(gfx::kRed);
@@ -295,7 +358,7 @@ TEST_F(InputKeysTest, TheFirstKeyArmsTheWarningAndACommitResetsIt) {
   Type(u8"a");
   Enter();
   EXPECT_EQ(talk2e->Timer3->Interval(), 0);
-  EXPECT_NE(talk2e->Panel1->GetColor(), gfx::kRed);
+  EXPECT_NE(talk2e->Panel1->Color(), gfx::kRed);
 }
 
 }  // namespace

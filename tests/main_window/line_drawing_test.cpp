@@ -36,25 +36,25 @@ protected:
   void ShowAtTop(std::initializer_list<std::u8string> lines) {
     Append(lines);
     const int first = talk2e->RichEdit2->Lines().Count() - static_cast<int>(lines.size());
-    talk2e->LineTotal = talk2e->BottomLine = first + talk2e->VisibleLines;
+    talk2e->Scroll.LineTotal = talk2e->Scroll.BottomLine = first + talk2e->Scroll.VisibleLines;
     talk2e->RenderDisplay();
   }
 
   // The text outputs of one drawing of all rows.
   std::vector<Drawn> Draw() {
-    canvas.calls.clear();
+    canvas.Calls.clear();
     talk2e->DrawRows(canvas, false);
     std::vector<Drawn> out;
-    for (const auto& call : canvas.calls)
-      if (call.op == "TextOut" && !call.text.empty())
-        out.push_back({call.text, call.x, call.y, call.font.FontColor, call.font.Size});
+    for (const auto& call : canvas.Calls)
+      if (call.Op == "TextOut" && !call.Text.empty())
+        out.push_back({call.Text, call.X, call.Y, call.Font.Color, call.Font.Size});
     return out;
   }
 
   std::vector<Drawn> RowOf(const std::vector<Drawn>& drawn, int top) {
     std::vector<Drawn> out;
     for (const Drawn& d : drawn)
-      if (d.y >= top && d.y < top + talk2e->LinePitch) out.push_back(d);
+      if (d.y >= top && d.y < top + talk2e->Scroll.LinePitch) out.push_back(d);
     return out;
   }
 
@@ -83,7 +83,8 @@ class BackquoteTest : public LineDrawingTest, public ::testing::WithParamInterfa
 TEST_P(BackquoteTest, DrawsOnlyWhatIsNotACode) {
   talk2e->CheckBox_9s_32->SetChecked(true);
   talk2e->RichEdit2->Lines().Add(GetParam().line);
-  talk2e->LineTotal = talk2e->BottomLine = talk2e->RichEdit2->Lines().Count() - 1 + talk2e->VisibleLines;
+  talk2e->Scroll.LineTotal = talk2e->Scroll.BottomLine =
+      talk2e->RichEdit2->Lines().Count() - 1 + talk2e->Scroll.VisibleLines;
   talk2e->RenderDisplay();
   std::vector<std::string> texts;
   for (const Drawn& d : Draw()) texts.push_back(d.text);
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineDrawingTest, ABackquoteAtTheEndMakesTheNextRowStartWithACode) {
   talk2e->CheckBox_9s_32->SetChecked(true);
   ShowAtTop({u8"x`", u8"1赤`", u8"2青", u8"あ〜", u8"2白"});
-  talk2e->BottomLine += 1;  // "x`" is now the line above the top row
+  talk2e->Scroll.BottomLine += 1;  // "x`" is now the line above the top row
   talk2e->RenderDisplay();
   const std::vector<Drawn> drawn = Draw();
   ASSERT_EQ(drawn.size(), 6u);
@@ -119,7 +120,7 @@ TEST_F(LineDrawingTest, RubyReadingIsDrawnSmallerAboveItsBaseText) {
   talk2e->CheckBox_9s_34->SetChecked(true);
   ASSERT_TRUE(talk2e->CheckBox_9s_32->Checked());
   ShowAtTop({u8"`rきょう`s今日", u8"あ`sい"});
-  const int pitch = talk2e->LinePitch;  // the font's height and the ruby offset
+  const int pitch = talk2e->Scroll.LinePitch;  // the font's height and the ruby offset
   const std::vector<Drawn> expected = {
       {Sj(u8"き"), 15, 0, kFontColour, 18}, {Sj(u8"ょ"), 31, 0, kFontColour, 18},
       {Sj(u8"う"), 47, 0, kFontColour, 18}, {Sj(u8"今"), 10, 20, kFontColour, 36},
@@ -133,15 +134,15 @@ TEST_F(LineDrawingTest, InlinePictureIsDrawnWithoutMovingTheText) {
   talk2e->CheckBox_9s_32->SetChecked(true);
   ShowAtTop({u8"`a　x"});
   Draw();
-  const auto picture = std::find_if(canvas.calls.begin(), canvas.calls.end(),
-                                    [](const auto& call) { return call.op == "StretchDraw"; });
-  ASSERT_NE(picture, canvas.calls.end());
+  const auto picture = std::find_if(canvas.Calls.begin(), canvas.Calls.end(),
+                                    [](const auto& call) { return call.Op == "StretchDraw"; });
+  ASSERT_NE(picture, canvas.Calls.end());
   const Ttalk2e::PictureBox size = talk2e->PictureSizeNormal;
   EXPECT_GT(size.width, 0);
-  EXPECT_EQ(picture->rect.left, 10);
-  EXPECT_EQ(picture->rect.top, 0);
-  EXPECT_EQ(picture->rect.Width(), size.width);
-  EXPECT_EQ(picture->rect.Height(), size.height);
+  EXPECT_EQ(picture->Rect.Left, 10);
+  EXPECT_EQ(picture->Rect.Top, 0);
+  EXPECT_EQ(picture->Rect.Width(), size.width);
+  EXPECT_EQ(picture->Rect.Height(), size.height);
   const std::vector<Drawn> drawn = Draw();
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn[0].x, 10);
@@ -153,7 +154,7 @@ TEST_F(LineDrawingTest, ColourCarriesIntoLaterRowsAndOverTheTopAfterScrolling) {
   std::vector<Drawn> drawn = Draw();
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[1].colour, 255);  // the next row of the same drawing
-  talk2e->BottomLine += 1;          // "`1赤" scrolled off the top
+  talk2e->Scroll.BottomLine += 1;          // "`1赤" scrolled off the top
   talk2e->RenderDisplay();
   drawn = Draw();
   ASSERT_EQ(drawn.size(), 2u);
@@ -166,7 +167,7 @@ TEST_F(LineDrawingTest, CharacterKaraokeColoursWholeRowsThenTheCountOfTheKaraoke
   Fkaraoke->Edit6->SetText("4");
   Fkaraoke->ColorDialog2->SelColor = gfx::RGB(0, 255, 0);
   ShowAtTop({u8"ab", u8"cd", u8"`1efghij", u8"kl"});
-  talk2e->KaraokeLine = talk2e->BottomLine - talk2e->VisibleLines + 3;
+  talk2e->KaraokeLine = talk2e->Scroll.BottomLine - talk2e->Scroll.VisibleLines + 3;
   const std::vector<Drawn> drawn = Draw();
   auto colouredIn = [&](int row) {
     int n = 0;
@@ -188,7 +189,7 @@ TEST_P(KaraokeFarTest, CharacterKaraokeColoursEveryRowOrNone) {
   Fkaraoke->CheckBox2->SetChecked(true);
   Fkaraoke->ColorDialog2->SelColor = gfx::RGB(0, 255, 0);
   ShowAtTop({u8"ab", u8"cd"});
-  const int top = talk2e->BottomLine - talk2e->VisibleLines;
+  const int top = talk2e->Scroll.BottomLine - talk2e->Scroll.VisibleLines;
   talk2e->KaraokeLine = GetParam();
   const bool below = GetParam() > top;
   int coloured = 0;
@@ -198,21 +199,21 @@ TEST_P(KaraokeFarTest, CharacterKaraokeColoursEveryRowOrNone) {
 }
 
 TEST_P(KaraokeFarTest, PictureKaraokeCoversTheRowsAboveTheKaraokeLine) {
-  const int top = talk2e->BottomLine - talk2e->VisibleLines;
+  const int top = talk2e->Scroll.BottomLine - talk2e->Scroll.VisibleLines;
   talk2e->KaraokeLine = GetParam();
   const bool below = GetParam() > top;
   talk2e->DrawKaraokeOverlay(canvas);
   std::vector<gfx::Rect> rects;
-  for (const auto& call : canvas.calls)
-    if (call.op == "Rectangle") rects.push_back(call.rect);
-  const int rowsEnd = (talk2e->VisibleLines + 1) * talk2e->LinePitch;
+  for (const auto& call : canvas.Calls)
+    if (call.Op == "Rectangle") rects.push_back(call.Rect);
+  const int rowsEnd = (talk2e->Scroll.VisibleLines + 1) * talk2e->Scroll.LinePitch;
   if (below) {
     ASSERT_EQ(rects.size(), 2u);
-    EXPECT_GE(rects[0].bottom, rowsEnd);  // every row
-    EXPECT_GE(rects[1].top, rowsEnd);     // the karaoke row lies past the last one
+    EXPECT_GE(rects[0].Bottom, rowsEnd);  // every row
+    EXPECT_GE(rects[1].Top, rowsEnd);     // the karaoke row lies past the last one
   } else {
     ASSERT_EQ(rects.size(), 1u);
-    EXPECT_LE(rects[0].bottom, 0);  // nothing of the display is covered
+    EXPECT_LE(rects[0].Bottom, 0);  // nothing of the display is covered
   }
   EXPECT_EQ(talk2e->KaraokeLine, below ? GetParam() : top);
 }
@@ -234,14 +235,14 @@ TEST_F(LineDrawingTest, OutlineIsEightCopiesAroundTheTextInTheOutlineColour) {
 TEST_F(LineDrawingTest, VerticalWritingDrawsTheNewestColumnLeftmostWithARotatedFont) {
   talk2e->CheckBox_9s_13->SetChecked(true);
   ShowAtTop({u8"一", u8"二"});
-  canvas.calls.clear();
+  canvas.Calls.clear();
   talk2e->DrawRows(canvas, false);
   std::vector<std::pair<int, std::string>> columns;
-  for (const auto& call : canvas.calls)
-    if (call.op == "TextOut" && !call.text.empty()) {
-      EXPECT_EQ(call.font.Escapement, -900);
-      EXPECT_EQ(call.y, 10);
-      columns.emplace_back(call.x, call.text);
+  for (const auto& call : canvas.Calls)
+    if (call.Op == "TextOut" && !call.Text.empty()) {
+      EXPECT_EQ(call.Font.Escapement, -900);
+      EXPECT_EQ(call.Y, 10);
+      columns.emplace_back(call.X, call.Text);
     }
   const std::vector<std::pair<int, std::string>> expected = {{6 * 60, Sj(u8"一")}, {5 * 60, Sj(u8"二")}};
   EXPECT_EQ(columns, expected);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/notice_text.h"
 #include "input/sub_input_9i.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
-#include "main_window/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/renraku_9i.h"
@@ -97,10 +97,10 @@ TEST_F(MessageLogTest, ButtonsKeepOrEmptyTheLog) {
 
 TEST_F(MessageLogTest, UntickingScrollStopJumpsToTheNewestEntry) {
   F_msg_box->CheckBox4->SetChecked(true);
-  EXPECT_TRUE(F_msg_box->RichEdit1->HideSelection);
+  EXPECT_TRUE(F_msg_box->RichEdit1->HideSelection());
   talk2e->PostMessageLog("newest");
   F_msg_box->CheckBox4->SetChecked(false);
-  EXPECT_FALSE(F_msg_box->RichEdit1->HideSelection);
+  EXPECT_FALSE(F_msg_box->RichEdit1->HideSelection());
   EXPECT_EQ(F_msg_box->RichEdit1->SelStart(), static_cast<int>(F_msg_box->RichEdit1->Text().size()));
 }
 
@@ -120,16 +120,60 @@ TEST_F(MessageLogTest, TrimmedLogStartsWithAWholeEntry) {
   EXPECT_EQ(Log().Count() % 7, 0);
 }
 
-TEST_F(MessageLogTest, TimerPaintsTheChosenBackgroundOnce) {
-  EXPECT_EQ(F_msg_box->RichEdit1->GetColor(), gfx::kWhite);
+// The texts of the "entry <n>" lines of a saved log, in order.
+std::vector<std::string> EntryTexts(const text::Strings& log) {
+  std::vector<std::string> texts;
+  for (const std::string& line : log.Lines())
+    if (line.starts_with("entry ")) texts.push_back(line);
+  return texts;
+}
+
+// The window keeps the newest entries only; the exit save still writes every
+// entry since the user last emptied the log.
+TEST_F(MessageLogTest, ExitSaveHoldsTheEntriesTrimmedFromTheWindow) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  F_msg_box->CheckBox2->SetChecked(true);
+  auto postMany = [](const std::string& prefix) {
+    std::vector<std::string> posted;
+    for (int i = 0; i < kMaxMessageLogLines / 3 + 10; ++i) {
+      posted.push_back(prefix + std::to_string(i));
+      talk2e->PostMessageLog(posted.back());
+    }
+    return posted;
+  };
+  postMany("entry cleared ");
+  F_msg_box->Button3->Click();
+  const std::vector<std::string> posted = postMany("entry ");
+  ASSERT_NE(Log()[2], posted.front());  // trimmed from the window
+  talk2e->Close();
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(sj(u8"メッセージ.txt"))));
+  EXPECT_EQ(EntryTexts(saved), posted);
+  EXPECT_EQ(saved[0], "-------------------");
+}
+
+class MessageLogCreationTest : public hanaso_test::AppFixture {};
+
+TEST_F(MessageLogCreationTest, TimerPaintsTheChosenBackgroundOnce) {
+  Create();
+  const gfx::Color chosen = gfx::RGB(255, 255, 192);
+  ASSERT_NE(F_msg_box->RichEdit1->Color(), chosen);
+  F_msg_box->ColorDialog1->SelColor = chosen;
+  loop.Advance(999);
+  EXPECT_NE(F_msg_box->RichEdit1->Color(), chosen);
+  loop.Advance(1);
+  EXPECT_EQ(F_msg_box->RichEdit1->Color(), chosen);
   EXPECT_FALSE(F_msg_box->Timer1->Enabled());
+  F_msg_box->RichEdit1->SetColor(gfx::kWhite);
+  loop.Advance(10000);
+  EXPECT_EQ(F_msg_box->RichEdit1->Color(), gfx::kWhite);
 }
 
 TEST_F(MessageLogTest, MinimisedWindowComesBackWhenAsked) {
   talk2e->CheckBox115->SetChecked(true);
   F_msg_box->SetWindowState(forms::WindowState::Minimized);
   F_msg_box->OnResize(F_msg_box);
-  EXPECT_EQ(F_msg_box->GetWindowState(), forms::WindowState::Normal);
+  EXPECT_EQ(F_msg_box->WindowState(), forms::WindowState::Normal);
 }
 
 TEST(MessageLogEarlyTest, NoticesBeforeTheWindowsExistWaitForTheLog) {
@@ -146,6 +190,18 @@ namespace {
 TEST(NoticeTextTest, KeepsEveryLineEmptyOnesIncluded) {
   EXPECT_EQ(NoticeText({u8"", u8"a", u8""}), "\na\n");
   EXPECT_EQ(NoticeText({u8"一", u8"二"}), sj(u8"一") + "\n" + sj(u8"二"));
+}
+
+TEST(NoticeTextTest, QuotedTextDropsOnlyALeadByteWithoutItsTrailByte) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ab\x82", "ab"},
+      {"\x82", ""},
+      {"", ""},
+      {sj(u8"表"), sj(u8"表")},          // its trail byte looks like ASCII
+      {"a\x82\x82", "a\x82\x82"},      // one whole character
+      {"x\xA0", "x\xA0"},              // no lead byte
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(QuotedText(in), out);
 }
 
 }  // namespace

@@ -93,6 +93,19 @@ TEST_F(ParallelDisplayTest, FixedColumnsWrapInsideTheBlock) {
   EXPECT_EQ(Typist(1).Rows[1], "\r\n");
 }
 
+// A line-start character goes up to a full line only when the display's last
+// line is full, whichever block it is written to.
+TEST_F(ParallelDisplayTest, LineStartRuleLooksAtTheDisplaysLastLine) {
+  talk2e->CheckBox_sub_45->SetChecked(true);
+  talk2e->Edit_sub_20->SetText("4");
+  talk2e->CheckBox_sub_1->SetChecked(true);
+  Receive(kMember1, u8"あい");  // a full line in member 1's block
+  Receive(kMember2, u8"z");     // the last line is not full
+  Receive(kMember1, u8"。");
+  EXPECT_EQ(NewLines(), SjLines({u8"あい", u8"。◇", u8"z◇"}));
+  EXPECT_TRUE(talk2e->KinsokuCarry.empty());
+}
+
 TEST_F(ParallelDisplayTest, InputProcessRowsAreShownAndTakenBack) {
   talk2e->CheckBox_sub_45->SetChecked(true);
   talk2e->Edit_sub_20->SetText("4");
@@ -135,16 +148,83 @@ TEST_F(ParallelDisplayTest, ReplacingAcrossAPositionLeavesItBehindTheNewText) {
   EXPECT_EQ(NewLines(), SjLines({u8"aZ◇def◇"}));
 }
 
+// An entry that lands while member 1's block is older and the own block the
+// newest, with the display at rest: lines inserted above the newest block
+// move the bottom with them and never scroll; lines of the newest block (or
+// of a block opened below it) scroll in.
+struct ParallelEntry {
+  const char* name;
+  bool fixedColumns;
+  int slot;  // 0 is the own column, 1 and 2 the members
+  std::u8string text;
+  int linesScrolledIn;
+};
+void PrintTo(const ParallelEntry& entry, std::ostream* os) { *os << entry.name; }
+
+class ParallelScrollTest : public DisplayFixture, public ::testing::WithParamInterface<ParallelEntry> {
+protected:
+  void SetUp() override {
+    DisplayFixture::SetUp();
+    Set(talk2e->CheckBox9);
+    if (GetParam().fixedColumns) {
+      talk2e->CheckBox_sub_45->SetChecked(true);
+      talk2e->Edit_sub_20->SetText("4");
+    }
+    Show(1, u8"a");
+    Show(0, u8"b");
+    RunScroll();
+  }
+  void Show(int slot, const std::u8string& text) {
+    const std::string sender = slot == 0 ? "local" : talk2e->Members[static_cast<size_t>(slot - 1)].Address->Text();
+    talk2e->ShowReceivedLine(sender, Sj(text), false, false);
+  }
+  // Runs the scroll tick by tick until the timer stops; the ticks it took.
+  int RunScroll() {
+    int ticks = 0;
+    while (talk2e->Timer1->Interval() > 0 && ticks < 1000) {
+      loop.Advance(talk2e->Timer1->Interval());
+      ++ticks;
+    }
+    return ticks;
+  }
+};
+
+TEST_P(ParallelScrollTest, OnlyLinesBelowTheBottomScrollIn) {
+  const ParallelEntry& entry = GetParam();
+  const int before = talk2e->Display->LineCount();
+  ASSERT_EQ(talk2e->Scroll.BottomLine, before);
+  Show(entry.slot, entry.text);
+  const int count = talk2e->Display->LineCount();
+  ASSERT_GT(count, before);
+  EXPECT_EQ(talk2e->Scroll.LineTotal, count);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, count - entry.linesScrolledIn);
+  const int ticks = RunScroll();
+  EXPECT_EQ(talk2e->Scroll.BottomLine, count);
+  if (entry.linesScrolledIn == 0)
+    EXPECT_LE(ticks, 1);  // drawn at most once, without motion
+  else
+    EXPECT_GT(ticks, entry.linesScrolledIn * talk2e->Scroll.TicksPerLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ParallelScrollTest,
+    ::testing::Values(ParallelEntry{"LineBreakInAnOlderBlock", false, 1, u8"x\r\ny", 0},
+                      ParallelEntry{"WrapInAnOlderBlock", true, 1, u8"あいう", 0},
+                      ParallelEntry{"LineBreakInTheNewestBlock", false, 0, u8"x\r\ny", 1},
+                      ParallelEntry{"BlockOpenedBelowTheNewest", false, 2, u8"c", 1},
+                      ParallelEntry{"WrappedBlockOpenedBelowTheNewest", true, 2, u8"あいうえ", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class InputLayoutTest : public DisplayFixture {};
 
 TEST_F(InputLayoutTest, DisplayOnlyHidesThePointerUntilATypistLayoutReturns) {
   talk2e->RadioButton13->Click();
   EXPECT_EQ(talk2e->InputLayout, 0);
-  EXPECT_EQ(talk2e->Panel6->Cursor, -1);
+  EXPECT_EQ(talk2e->Panel6->Cursor(), -1);
   EXPECT_TRUE(LogContains(u8"表示専用（「０人」）にしたのでスムーズ画面上ではマウスカーソルが消えるようになります。"));
   talk2e->RadioButton5->Click();
   EXPECT_EQ(talk2e->InputLayout, 1);
-  EXPECT_EQ(talk2e->Panel6->Cursor, 0);
+  EXPECT_EQ(talk2e->Panel6->Cursor(), 0);
   EXPECT_EQ(talk2e->RichEdit2->Width(), talk2e->Panel6->Width());
 }
 

@@ -18,17 +18,17 @@ class RedrawTest : public CaptionDisplayFixture {};
 TEST_F(RedrawTest, RenderDisplayStopsTheScrollAtRestUntilTheNextChange) {
   Append({u8"■"});
   loop.Advance(30 * 10);
-  ASSERT_GT(talk2e->ScrollPhase, 0);
-  const int bottom = talk2e->BottomLine;
+  ASSERT_GT(talk2e->Scroll.ScrollPhase, 0);
+  const int bottom = talk2e->Scroll.BottomLine;
   talk2e->RenderDisplay();
   EXPECT_EQ(talk2e->Timer1->Interval(), 0);
-  EXPECT_EQ(talk2e->ScrollPhase, 0);
-  EXPECT_EQ(talk2e->BottomLine, bottom);
+  EXPECT_EQ(talk2e->Scroll.ScrollPhase, 0);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, bottom);
   // The new line waits below the last full row.
   const gfx::Bitmap& picture = talk2e->Image1->Picture();
   EXPECT_FALSE(HasInk(picture, 0, 6 * 60));
   loop.Advance(30 * 10);
-  EXPECT_EQ(talk2e->ScrollPhase, 0);
+  EXPECT_EQ(talk2e->Scroll.ScrollPhase, 0);
   Append({u8"■"});
   EXPECT_EQ(talk2e->Timer1->Interval(), 30);
 }
@@ -58,17 +58,17 @@ TEST_P(WraparoundTest, LinesKeepTheirRowWithARuleUnderTheNewest) {
   std::vector<std::string> lines;
   for (int i = 0; i < GetParam().lines; ++i) lines.push_back("L" + std::to_string(i));
   talk2e->RichEdit2->Lines().Assign(lines);
-  EXPECT_EQ(talk2e->BottomLine, GetParam().lines);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, GetParam().lines);
   gfx::RecordingCanvas canvas;
   talk2e->DrawWraparoundRows(canvas, 640);
   std::vector<std::pair<int, std::string>> rows;
-  for (const auto& call : canvas.calls) {
-    if (call.op == "TextOut") rows.emplace_back(call.y, call.text);
-    if (call.op == "LineTo") {
-      EXPECT_EQ(call.rect.left, 10);
-      EXPECT_EQ(call.rect.right, 630);
-      EXPECT_EQ(call.rect.top, GetParam().ruleY);
-      EXPECT_EQ(call.rect.bottom, GetParam().ruleY);
+  for (const auto& call : canvas.Calls) {
+    if (call.Op == "TextOut") rows.emplace_back(call.Y, call.Text);
+    if (call.Op == "LineTo") {
+      EXPECT_EQ(call.Rect.Left, 10);
+      EXPECT_EQ(call.Rect.Right, 630);
+      EXPECT_EQ(call.Rect.Top, GetParam().ruleY);
+      EXPECT_EQ(call.Rect.Bottom, GetParam().ruleY);
     }
   }
   EXPECT_EQ(rows, GetParam().rows);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RedrawTest, SecondMonitorRepeatsTheRowsAndClosingItUnticksTheBox) {
   talk2e->CheckBox_9s_38->SetChecked(true);
   Append({u8"■■"});
-  talk2e->LineTotal = talk2e->BottomLine = talk2e->RichEdit2->Lines().Count();
+  talk2e->Scroll.LineTotal = talk2e->Scroll.BottomLine = talk2e->RichEdit2->Lines().Count();
   talk2e->RenderDisplay();
   talk2e->RenderSecondDisplay();
   EXPECT_EQ(Fsub_disp->Image2->Width(), talk2e->Image2->Width());
@@ -104,8 +104,8 @@ TEST_F(RedrawTest, FramelessScreenScrollsOnImage2OverTheBackgroundPicture) {
   const gfx::Color yellow = gfx::RGB(255, 255, 0);
   gfx::Bitmap& background = talk2e->Image3->Picture();
   background.SetSize(8, 8);
-  background.GetCanvas().brush.BrushColor = yellow;
-  background.GetCanvas().FillRect({0, 0, 8, 8});
+  background.Canvas().Brush.Color = yellow;
+  background.Canvas().FillRect({0, 0, 8, 8});
   talk2e->CheckBox_9s_15->SetChecked(true);
   Append({u8"■■"});
   RunScroll();
@@ -126,10 +126,10 @@ TEST_F(RedrawTest, WraparoundOverTheBackgroundCopiesOnlyTheZoomAreaOntoTheSecond
   const gfx::Color yellow = gfx::RGB(255, 255, 0);
   gfx::Bitmap& background = talk2e->Image3->Picture();
   background.SetSize(talk2e->Image1->Picture().Width(), talk2e->Image1->Picture().Height());
-  background.GetCanvas().brush.BrushColor = gfx::kBlue;
-  background.GetCanvas().FillRect({0, 0, background.Width(), background.Height()});
-  background.GetCanvas().brush.BrushColor = yellow;
-  background.GetCanvas().FillRect({0, 0, 100, 50});
+  background.Canvas().Brush.Color = gfx::kBlue;
+  background.Canvas().FillRect({0, 0, background.Width(), background.Height()});
+  background.Canvas().Brush.Color = yellow;
+  background.Canvas().FillRect({0, 0, 100, 50});
   talk2e->CheckBox_9s_29->SetChecked(true);
   talk2e->DrawWraparound();
   const forms::Image& target = *Fsub_disp->Image2;
@@ -141,14 +141,14 @@ TEST_F(RedrawTest, RightClicksOnTheSecondMonitorAlternateTheBackgrounds) {
   talk2e->Image6->Picture().SetSize(6, 6);
   const std::vector<int> expected = {6, 5, 6};
   for (int width : expected) {
-    Fsub_disp->Image2->MouseDown(forms::MouseButton::Right, 0, 1, 1);
+    forms::AsUser(*Fsub_disp->Image2).MouseDown(forms::MouseButton::Right, 0, 1, 1);
     EXPECT_EQ(talk2e->Image3->Picture().Width(), width);
   }
   talk2e->CheckBox68->SetChecked(true);
   Fsub_disp->Image2->Click();
-  EXPECT_NE(Fsub_disp->Image2->Cursor, 0);
-  Fsub_disp->Image2->MouseDown(forms::MouseButton::Right, forms::ssShift, 1, 1);
-  EXPECT_EQ(Fsub_disp->Image2->Cursor, 0);
+  EXPECT_NE(Fsub_disp->Image2->Cursor(), 0);
+  forms::AsUser(*Fsub_disp->Image2).MouseDown(forms::MouseButton::Right, forms::ssShift, 1, 1);
+  EXPECT_EQ(Fsub_disp->Image2->Cursor(), 0);
   EXPECT_FALSE(talk2e->CheckBox68->Checked());
 }
 
@@ -175,7 +175,7 @@ TEST_F(RedrawTest, ReturnToTheFramedScreenRestoresTheDisplayAndAutoFit) {
   EXPECT_FALSE(talk2e->Image2->Visible());
   EXPECT_EQ(talk2e->Timer1->Interval(), 0);
   EXPECT_EQ(talk2e->ResizeSkipCount, 1);
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
   EXPECT_TRUE(talk2e->CheckBox67->Checked());
   EXPECT_FALSE(talk2e->SavedAutoFitLines);
   EXPECT_TRUE(HasInk(talk2e->Image1->Picture(), 0, talk2e->Panel6->Height()));
@@ -188,7 +188,7 @@ TEST_F(RedrawTest, ClearingTheInlinePicturesLeavesPlainBackgroundRectangles) {
     const gfx::Bitmap& picture = talk2e->InlinePicture[k]->Picture();
     EXPECT_EQ(picture.Width(), 73);
     EXPECT_EQ(picture.Height(), 53);
-    EXPECT_EQ(picture.Pixel(36, 26), talk2e->RichEdit2->GetColor());
+    EXPECT_EQ(picture.Pixel(36, 26), talk2e->RichEdit2->Color());
     EXPECT_EQ(talk2e->Label_9s_i[k]->Caption(), hanaso_test::Sj(u8"消去"));
   }
 }

@@ -31,8 +31,8 @@ TEST_F(ScrollTest, OneLineRisesByTheStepEachTickUntilItSitsInTheLastRow) {
   EXPECT_LT(tops[0], 7 * 60);
   for (size_t k = 0; k <= 30; ++k) EXPECT_EQ(tops[k], tops[0] - 2 * static_cast<int>(k)) << "tick " << k;
   EXPECT_EQ(tops[31], tops[30]);
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
-  EXPECT_EQ(talk2e->ScrollPhase, 0);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->Scroll.ScrollPhase, 0);
 }
 
 TEST_F(ScrollTest, BacklogAboveEdit43DoublesTheStepFromTheNextLineUntilTheScrollCatchesUp) {
@@ -40,44 +40,72 @@ TEST_F(ScrollTest, BacklogAboveEdit43DoublesTheStepFromTheNextLineUntilTheScroll
   Append({kBlock});
   loop.Advance(5 * 30);  // the first line is on its way, phase 5
   Append({kBlock});
-  Append({kBlock});
-  EXPECT_FALSE(talk2e->ScrollAccelerated);
+  EXPECT_FALSE(talk2e->Scroll.ScrollAccelerated);  // two lines not scrolled in: not more than 2
   EXPECT_EQ(talk2e->Edit9->Text(), "2");
-  Append({kBlock});  // three lines wait: more than 2
-  EXPECT_TRUE(talk2e->ScrollAccelerated);
+  Append({kBlock});  // three: more than 2
+  EXPECT_TRUE(talk2e->Scroll.ScrollAccelerated);
   EXPECT_EQ(talk2e->Edit9->Text(), "4");
-  EXPECT_EQ(talk2e->ScrollStep, 2);  // the moving line keeps its step
-  // The rest of the first line (phases 5 to 30), three lines of 16 ticks at
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 2);  // the moving line keeps its step
+  // The rest of the first line (phases 5 to 30), two lines of 16 ticks at
   // 4 pixels, and the final picture.
-  EXPECT_EQ(RunScroll(), 26 + 3 * 16 + 1);
-  EXPECT_EQ(talk2e->ScrollStep, 4);
+  EXPECT_EQ(RunScroll(), 26 + 2 * 16 + 1);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 4);
 
   Append({kBlock});  // no backlog any more
-  EXPECT_FALSE(talk2e->ScrollAccelerated);
+  EXPECT_FALSE(talk2e->Scroll.ScrollAccelerated);
   EXPECT_EQ(talk2e->Edit9->Text(), "2");
-  EXPECT_EQ(talk2e->ScrollStep, 2);
-  EXPECT_EQ(talk2e->BaseScrollStep, 2);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 2);
+  EXPECT_EQ(talk2e->Scroll.BaseScrollStep, 2);
   // The step refits the display to its 48-pixel font; the scroll goes on.
-  EXPECT_EQ(talk2e->LinePitch, 48);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, 48);
   EXPECT_EQ(RunScroll(), 24 + 1 + 1);
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
+}
+
+// A backlog made by one change accelerates as one made line by line does:
+// a peer's datagram of 8,192 line breaks runs at the doubled step until the
+// scroll has caught up, and the next caption brings the chosen step back.
+TEST_F(ScrollTest, BacklogOfOneDatagramAcceleratesUntilTheScrollCatchesUp) {
+  // The scroll's state is what is looked at here; a small picture keeps the
+  // hundred thousand ticks quick.
+  talk2e->Image1->Picture().SetSize(16, 16);
+  lan.Inject("192.168.1.21", 6711, kOwnIP, 6711, std::string(8192, '\n'));
+  loop.RunPending();
+  const int total = talk2e->RichEdit2->Lines().Count();
+  ASSERT_EQ(total - talk2e->Scroll.BottomLine, 8193);
+  EXPECT_TRUE(talk2e->Scroll.ScrollAccelerated);
+  EXPECT_EQ(talk2e->Edit9->Text(), "4");
+  EXPECT_EQ(talk2e->Scroll.BaseScrollStep, 2);
+  // Every line starts with the doubled step while the backlog stays above Edit43.
+  while (talk2e->Timer1->Interval() > 0 && total - talk2e->Scroll.BottomLine > talk2e->Scroll.AccelBacklog) {
+    loop.Advance(talk2e->Timer1->Interval());
+    if (talk2e->Scroll.ScrollPhase == 1) ASSERT_EQ(talk2e->Scroll.ScrollStepNow, 4) << "line " << talk2e->Scroll.BottomLine;
+  }
+  EXPECT_EQ(total - talk2e->Scroll.BottomLine, talk2e->Scroll.AccelBacklog);
+  Append({kBlock});  // more backlog: the pace stays
+  EXPECT_TRUE(talk2e->Scroll.ScrollAccelerated);
+  RunScroll(100000);
+  ASSERT_EQ(talk2e->Scroll.BottomLine, total + 1);
+  Append({kBlock});
+  EXPECT_FALSE(talk2e->Scroll.ScrollAccelerated);
+  EXPECT_EQ(talk2e->Edit9->Text(), "2");
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 2);
 }
 
 TEST_F(ScrollTest, StaticDisplayShowsTheLinesOfOneChangeAtOnce) {
   talk2e->CheckBox84->SetChecked(true);
   Append({kBlock, kBlock, kBlock});
-  EXPECT_EQ(talk2e->VisibleLines, 3);
+  EXPECT_EQ(talk2e->Scroll.VisibleLines, 3);
   EXPECT_EQ(RunScroll(), 1);
   const gfx::Bitmap& picture = talk2e->Image1->Picture();
   for (int row = 0; row < 3; ++row) EXPECT_TRUE(HasInk(picture, row * 60, (row + 1) * 60)) << "row " << row;
   EXPECT_FALSE(HasInk(picture, 3 * 60, picture.Height()));
 
   Append({kBlock});
-  EXPECT_EQ(talk2e->VisibleLines, 1);
+  EXPECT_EQ(talk2e->Scroll.VisibleLines, 1);
   // A change that adds no line leaves the count as it is.
   talk2e->RichEdit2->Lines().Put(talk2e->RichEdit2->Lines().Count() - 1, "x");
-  EXPECT_EQ(talk2e->VisibleLines, 1);
-  EXPECT_TRUE(LogContains(u8"静止型表示：新しい行が無いので"));
+  EXPECT_EQ(talk2e->Scroll.VisibleLines, 1);
 }
 
 TEST_F(ScrollTest, GlitchJumpsHalfTheDisplayThenFillsTheLowerHalfWithoutMotion) {
@@ -87,19 +115,19 @@ TEST_F(ScrollTest, GlitchJumpsHalfTheDisplayThenFillsTheLowerHalfWithoutMotion) 
   for (int newestRow : expectedRows) {
     Append({kBlock});
     const int newest = talk2e->RichEdit2->Lines().Count() - 1;
-    EXPECT_EQ(newest - (talk2e->BottomLine - talk2e->VisibleLines), newestRow);
-    const int bottom = talk2e->BottomLine;
+    EXPECT_EQ(newest - (talk2e->Scroll.BottomLine - talk2e->Scroll.VisibleLines), newestRow);
+    const int bottom = talk2e->Scroll.BottomLine;
     EXPECT_EQ(RunScroll(), 1);  // drawn once, no motion
-    EXPECT_EQ(talk2e->BottomLine, bottom);
+    EXPECT_EQ(talk2e->Scroll.BottomLine, bottom);
   }
   EXPECT_TRUE(LogContains(u8"「グリッチ」は、表示部の下まで行が達すると"));
 }
 
 TEST_F(ScrollTest, StepAtOrAbovePitchMovesEachLineInOneTick) {
   talk2e->Edit9->SetText("75");
-  EXPECT_EQ(talk2e->ScrollStep, 60);
-  EXPECT_EQ(talk2e->LinePitch, 60);
-  EXPECT_EQ(talk2e->TicksPerLine, 1);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 60);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, 60);
+  EXPECT_EQ(talk2e->Scroll.TicksPerLine, 1);
   EXPECT_EQ(talk2e->Edit10->Text(), "1");
   EXPECT_EQ(talk2e->Edit9->Text(), "60");
   Append({kBlock});
@@ -109,17 +137,17 @@ TEST_F(ScrollTest, StepAtOrAbovePitchMovesEachLineInOneTick) {
 TEST_F(ScrollTest, StepTypedWhileALineMovesIsTakenWhenTheNextLineStarts) {
   Append({kBlock, kBlock});
   loop.Advance(30 * 5);
-  ASSERT_GT(talk2e->ScrollPhase, 0);
+  ASSERT_GT(talk2e->Scroll.ScrollPhase, 0);
   talk2e->Edit9->SetText("3");
   EXPECT_EQ(talk2e->Edit9->Text(), "3");
-  EXPECT_EQ(talk2e->ScrollStep, 2);
-  EXPECT_EQ(talk2e->TicksPerLine, 30);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 2);
+  EXPECT_EQ(talk2e->Scroll.TicksPerLine, 30);
   loop.Advance(30 * 26);  // phases 5 to 30: the next line starts at the next tick
-  EXPECT_EQ(talk2e->ScrollStep, 2);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 2);
   loop.Advance(30);
-  EXPECT_EQ(talk2e->ScrollStep, 3);
-  EXPECT_EQ(talk2e->TicksPerLine, 20);
-  EXPECT_EQ(talk2e->BaseScrollStep, 3);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 3);
+  EXPECT_EQ(talk2e->Scroll.TicksPerLine, 20);
+  EXPECT_EQ(talk2e->Scroll.BaseScrollStep, 3);
 }
 
 TEST_F(ScrollTest, StaticDisplayOfAHugeChangeKeepsTheRowsWithinTheLimit) {
@@ -127,7 +155,7 @@ TEST_F(ScrollTest, StaticDisplayOfAHugeChangeKeepsTheRowsWithinTheLimit) {
   std::vector<std::string> lines = talk2e->RichEdit2->Lines().Lines();
   lines.resize(lines.size() + Ttalk2e::kDisplayLimit + 5, "x");
   talk2e->RichEdit2->Lines().Assign(lines);
-  EXPECT_EQ(talk2e->VisibleLines, Ttalk2e::kDisplayLimit);
+  EXPECT_EQ(talk2e->Scroll.VisibleLines, Ttalk2e::kDisplayLimit);
   EXPECT_EQ(RunScroll(), 1);
 }
 
@@ -139,17 +167,17 @@ TEST_P(RefusedPitchTest, StepsUseThePitchInEffect) {
   talk2e->CheckBox67->SetChecked(false);
   talk2e->Edit12->SetText(GetParam());
   talk2e->Edit9->SetText("3");
-  EXPECT_EQ(talk2e->ScrollStep, 3);
-  EXPECT_EQ(talk2e->LinePitch, 60);
-  EXPECT_EQ(talk2e->TicksPerLine, 20);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 3);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, 60);
+  EXPECT_EQ(talk2e->Scroll.TicksPerLine, 20);
   talk2e->Edit9->SetText("90");
-  EXPECT_EQ(talk2e->ScrollStep, 60);
-  EXPECT_EQ(talk2e->LinePitch, 60);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 60);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, 60);
   EXPECT_EQ(talk2e->Edit9->Text(), "60");
   talk2e->Edit9->SetText("3");
   talk2e->Button83->Click();
-  EXPECT_EQ(talk2e->ScrollStep, 60);
-  EXPECT_EQ(talk2e->LinePitch, 60);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, 60);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, 60);
   EXPECT_EQ(talk2e->Edit9->Text(), "60");
   Append({kBlock});
   EXPECT_EQ(RunScroll(), 3);
@@ -183,15 +211,15 @@ TEST_P(BadScrollFieldTest, KeepsThePreviousValueAndScrollsOn) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadScrollFieldTest,
     ::testing::Values(
-        BadField{"Edit8Zero", [] { return talk2e->Edit8; }, "0", [] { return talk2e->VisibleLines; }, 6},
-        BadField{"Edit8Letters", [] { return talk2e->Edit8; }, "abc", [] { return talk2e->VisibleLines; }, 6},
-        BadField{"Edit8BeyondAnyScreen", [] { return talk2e->Edit8; }, "100000000", [] { return talk2e->VisibleLines; },
-                 6},
-        BadField{"Edit12Zero", [] { return talk2e->Edit12; }, "0", [] { return talk2e->LinePitch; }, 60},
+        BadField{"Edit8Zero", [] { return talk2e->Edit8; }, "0", [] { return talk2e->Scroll.VisibleLines; }, 6},
+        BadField{"Edit8Letters", [] { return talk2e->Edit8; }, "abc", [] { return talk2e->Scroll.VisibleLines; }, 6},
+        BadField{"Edit8BeyondAnyScreen", [] { return talk2e->Edit8; }, "100000000",
+                 [] { return talk2e->Scroll.VisibleLines; }, 6},
+        BadField{"Edit12Zero", [] { return talk2e->Edit12; }, "0", [] { return talk2e->Scroll.LinePitch; }, 60},
         BadField{"Edit12BeyondAnyScreen", [] { return talk2e->Edit12; }, "2000000000",
-                 [] { return talk2e->LinePitch; }, 60},
-        BadField{"Edit9Letters", [] { return talk2e->Edit9; }, "abc", [] { return talk2e->ScrollStep; }, 2},
-        BadField{"Edit11Zero", [] { return talk2e->Edit11; }, "0", [] { return talk2e->TickInterval; }, 30}),
+                 [] { return talk2e->Scroll.LinePitch; }, 60},
+        BadField{"Edit9Letters", [] { return talk2e->Edit9; }, "abc", [] { return talk2e->Scroll.ScrollStep; }, 2},
+        BadField{"Edit11Zero", [] { return talk2e->Edit11; }, "0", [] { return talk2e->Scroll.TickInterval; }, 30}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -71,18 +71,18 @@ TEST_F(ShutdownTest, SideLogsAreSavedWhenAsked) {
 }
 
 TEST_F(ShutdownTest, LeaveNoticeGoesToEveryEnabledMemberThenServersStop) {
-  talk2e->MemberAddress[0]->SetText("192.168.1.20");
-  talk2e->MemberEnable[0]->SetChecked(true);
-  talk2e->MemberAddress[2]->SetText("192.168.1.30");
-  talk2e->MemberEnable[2]->SetChecked(true);
-  talk2e->MemberAddress[1]->SetText("192.168.1.40");  // not enabled
+  talk2e->Members[0].Address->SetText("192.168.1.20");
+  talk2e->Members[0].Enable->SetChecked(true);
+  talk2e->Members[2].Address->SetText("192.168.1.30");
+  talk2e->Members[2].Enable->SetChecked(true);
+  talk2e->Members[1].Address->SetText("192.168.1.40");  // not enabled
   lan.ClearSent();
   talk2e->Close();
   std::vector<std::string> leaveTargets;
   for (const auto& d : lan.Sent())
-    if (d.toPort == 6724) {
-      leaveTargets.push_back(d.toIP);
-      EXPECT_EQ(d.data, "192.168.1.10," + talk2e->Edit30->Text() + "," + sj(u8"離脱"));
+    if (d.ToPort == 6724) {
+      leaveTargets.push_back(d.ToIP);
+      EXPECT_EQ(d.Data, "192.168.1.10," + talk2e->Edit30->Text() + "," + sj(u8"離脱"));
     }
   EXPECT_EQ(leaveTargets, (std::vector<std::string>{"192.168.1.20", "192.168.1.30"}));
   for (int port : {6711, 6712, 6713, 6715, 6716, 6717, 6718, 6719, 6721, 6722, 6723, 6724, 6727, 6728, 6730, 6731,
@@ -91,14 +91,14 @@ TEST_F(ShutdownTest, LeaveNoticeGoesToEveryEnabledMemberThenServersStop) {
 }
 
 TEST_F(ShutdownTest, PartnerIsReleasedBeforeLeaving) {
-  talk2e->MemberAddress[1]->SetText("192.168.1.21");
+  talk2e->Members[1].Address->SetText("192.168.1.21");
   talk2e->PartnerSlot = 2;
   talk2e->PartnerLinkFlag = true;
   lan.ClearSent();
   talk2e->Close();
   ASSERT_FALSE(lan.Sent().empty());
-  EXPECT_EQ(lan.Sent().front().data, "192.168.1.10,192.168.1.21," + talk2e->Edit30->Text() + ",Can-Partner,Ans");
-  EXPECT_EQ(lan.Sent().front().toPort, 6719);
+  EXPECT_EQ(lan.Sent().front().Data, "192.168.1.10,192.168.1.21," + talk2e->Edit30->Text() + ",Can-Partner,Ans");
+  EXPECT_EQ(lan.Sent().front().ToPort, 6719);
   EXPECT_EQ(talk2e->PartnerSlot, 0);
   EXPECT_FALSE(talk2e->PartnerLinkFlag);
 }

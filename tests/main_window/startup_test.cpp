@@ -1,10 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "correction/kakunin.h"
+#include "correction/shusei_moni.h"
+#include "correction/teisei.h"
+#include "external/dll_main.h"
+#include "external/renshu.h"
+#include "fixed_slides/tabletennis1.h"
+#include "fixed_slides/tabletennis2.h"
+#include "input/fkey_memo_9i.h"
+#include "input/sub_input_9i.h"
+#include "internet/ip_list.h"
+#include "main_window/cover_1st.h"
+#include "main_window/cover_2nd.h"
 #include "main_window/msg_box.h"
 #include "main_window/splash_9i.h"
+#include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
+#include "main_window/wa_stop_moni.h"
 #include "platform/text/cp932.h"
+#include "preroll/genkou_mae.h"
+#include "preroll/temp_mae_9i.h"
+#include "preroll/temp_moni_9i.h"
+#include "settings/settei_soushin.h"
+#include "side_channels/karaoke.h"
+#include "side_channels/moni8_9i.h"
+#include "side_channels/oshirase_9i.h"
+#include "side_channels/pad_input.h"
+#include "side_channels/renraku_9i.h"
+#include "slide_editor/slide_editer.h"
+#include "slide_player/slide_mae.h"
+#include "slide_player/slide_mae_9s.h"
 #include "tests/support/app_fixture.h"
+#include "web_and_logs/log_viewer1.h"
+#include "web_and_logs/log_viewer2.h"
 
 namespace {
 
@@ -19,17 +52,51 @@ std::string SettingsFile(std::initializer_list<std::u8string> lines) {
 
 const char8_t* const kNotFound = u8"「自動読込表示設定.dp9」ファイルが見つからないので";
 const char8_t* const kMismatch = u8"自動読込設定ファイルを保存したバージョンとこのHanasoのバージョンが同じでない";
+const char8_t* const kNoVersion = u8"「自動読込表示設定.dp9」ファイルからバージョンを読み取れないので";
 
 class StartupTest : public AppFixture {};
 
+// The global reference of each window, by the name it is created under.
+struct WindowReference {
+  const char* name;
+  forms::Form* (*form)();
+};
+
+#define WINDOW(ref) WindowReference{#ref, []() -> forms::Form* { return ref; }}
+const WindowReference kWindowsInOrder[] = {
+    WINDOW(Fsplash_9i),     WINDOW(talk2e),        WINDOW(Frenraku_9i),   WINDOW(Ftemp_mae_9i),
+    WINDOW(Foshirase_9i),   WINDOW(Fmoni8_9i),     WINDOW(Ffkey_memo_9i), WINDOW(Fwa_stop_moni),
+    WINDOW(Ftemp_moni_9i),  WINDOW(Fsub_input_9i), WINDOW(Fip_list),      WINDOW(Fkakunin),
+    WINDOW(F_slide_mae),    WINDOW(Fshusei_moni),  WINDOW(F_teisei),      WINDOW(Fkaraoke),
+    WINDOW(Fpad_input),     WINDOW(Fsub_disp),     WINDOW(Fsettei_soushin), WINDOW(F_slide_mae_9s),
+    WINDOW(Fcover_2nd),     WINDOW(Fcover_1st),    WINDOW(Fgenkou_mae),   WINDOW(Ftabletennis2),
+    WINDOW(Ftabletennis1),  WINDOW(F_slide_editer), WINDOW(Flog_viewer1), WINDOW(Flog_viewer2),
+    WINDOW(F_msg_box),      WINDOW(F_renshu),      WINDOW(F_DLL_main),
+};
+#undef WINDOW
+
 TEST_F(StartupTest, WindowsExistInOrderWithTheMainWindowFirst) {
+  // Each window is made through Application::CreateForm, which sets its
+  // reference before the creation handler runs (ApplicationTest); here the
+  // order, and each reference naming its own window.
   Create();
+
+  std::vector<const forms::Form*> windows;
+  for (const auto& component : app->Components())
+    if (const auto* form = dynamic_cast<const forms::Form*>(component.get())) windows.push_back(form);
+  ASSERT_EQ(windows.size(), std::size(kWindowsInOrder));
+  for (size_t k = 0; k < windows.size(); ++k) {
+    EXPECT_EQ(windows[k]->Name(), kWindowsInOrder[k].name);
+    EXPECT_EQ(windows[k], kWindowsInOrder[k].form()) << kWindowsInOrder[k].name;
+  }
   EXPECT_EQ(app->MainForm(), talk2e);
-  ASSERT_NE(F_msg_box, nullptr);
+
   EXPECT_TRUE(Fsplash_9i->Visible());
   EXPECT_FALSE(talk2e->PageControl1->Visible());
   EXPECT_EQ(talk2e->Edit35->Text(), kOwnIP);
   EXPECT_EQ(talk2e->LiveSlotPrefix, "u");
+  // The LAN's starting partner address, not an empty one; nothing goes there
+  // before a partner is paired (PartnerSlot 0).
   EXPECT_EQ(talk2e->PartnerAddress, "192.168.10.10");
 }
 
@@ -42,7 +109,7 @@ TEST_F(StartupTest, DisplaySurfacesCoverTheScreenAtCreation) {
     EXPECT_EQ(image->Width(), width) << image->Name();
     EXPECT_EQ(image->Height(), height) << image->Name();
     EXPECT_EQ(image->Picture().Width(), width) << image->Name();
-    EXPECT_EQ(image->Picture().Pixel(width - 1, height - 1), talk2e->RichEdit2->GetColor()) << image->Name();
+    EXPECT_EQ(image->Picture().Pixel(width - 1, height - 1), talk2e->RichEdit2->Color()) << image->Name();
   }
 }
 
@@ -59,7 +126,7 @@ TEST_F(StartupTest, OptionHandlersStayQuietUntilTheDeferredStart) {
   EXPECT_FALSE(Fsplash_9i->Visible());
   EXPECT_EQ(talk2e->Timer2->Interval(), 0);
   EXPECT_EQ(talk2e->ProgramFolder, FolderSj());
-  EXPECT_EQ(talk2e->TickInterval, 30);
+  EXPECT_EQ(talk2e->Scroll.TickInterval, 30);
 }
 
 struct FolderCase {
@@ -101,7 +168,7 @@ TEST_F(StartupTest, MissingStartupFileSelectsBeginnerPresetAndExplains) {
 struct VersionCase {
   const char* name;
   std::u8string key834;  // empty: the file has no key 834
-  bool notFound, mismatch;
+  bool noVersion, mismatch;
 };
 
 class VersionNoticeTest : public AppFixture, public ::testing::WithParamInterface<VersionCase> {};
@@ -111,9 +178,10 @@ TEST_P(VersionNoticeTest, ComparesTheSavedVersionMark) {
   WriteFile("自動読込表示設定.dp9", c.key834.empty() ? SettingsFile({u8"00001:x:y"}) : SettingsFile({c.key834}));
   Start();
   EXPECT_FALSE(talk2e->RadioButton14->Checked());
-  EXPECT_EQ(LogContains(kNotFound), c.notFound);
+  EXPECT_FALSE(LogContains(kNotFound));  // the file is there
+  EXPECT_EQ(LogContains(kNoVersion), c.noVersion);
   EXPECT_EQ(LogContains(kMismatch), c.mismatch);
-  EXPECT_EQ(F_msg_box->Visible(), c.notFound || c.mismatch);
+  EXPECT_EQ(F_msg_box->Visible(), c.noVersion || c.mismatch);
   EXPECT_EQ(talk2e->Label67->Caption(), sj(u8"自動読込表示設定.dp9"));
 }
 
@@ -175,8 +243,8 @@ TEST_F(StartupTest, UnreadableOwnAddressIsReportedAndStartupGoesOn) {
   WriteFile("自動読込表示設定.dp9", SettingsFile({u8"166:name-from-file:c"}));
   Create("");
   EXPECT_EQ(talk2e->Edit35->Text(), sj(u8"読込み失敗"));
-  ASSERT_FALSE(dialogs.records.empty());
-  EXPECT_NE(text::ToUtf8(dialogs.records.front().text).find("ＩＰアドレスの読込に失敗しました。"), std::string::npos);
+  ASSERT_FALSE(dialogs.Records.empty());
+  EXPECT_NE(text::ToUtf8(dialogs.Records.front().Text).find("ＩＰアドレスの読込に失敗しました。"), std::string::npos);
   EXPECT_NE(talk2e->Edit30->Text(), "name-from-file");
   EXPECT_TRUE(lan.Sent().empty()) << "no member search without an own address";
   EXPECT_EQ(talk2e->ListBox2->Items().Count(), 1);
@@ -192,7 +260,7 @@ TEST_F(StartupTest, SeveralOwnAddressesAskForAChoice) {
   Start("192.168.1.10,10.0.0.5");
   EXPECT_EQ(talk2e->Edit35->Text(), "192.168.1.10");
   EXPECT_EQ(talk2e->ListBox2->Items().Count(), 2);
-  EXPECT_EQ(talk2e->ListBox2->GetColor(), gfx::kRed);
+  EXPECT_EQ(talk2e->ListBox2->Color(), gfx::kRed);
   EXPECT_FALSE(talk2e->Button39->Visible());
   EXPECT_EQ(talk2e->PageControl1->ActivePage(), talk2e->partner);
 }
@@ -202,12 +270,12 @@ TEST_F(StartupTest, FirstMemberSearchIsABroadcastOnTheSearchPort) {
   loop.RunPending();
   const auto& sent = lan.Sent();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].toIP, "192.168.1.255");
-  EXPECT_EQ(sent[0].toPort, 6718);
-  EXPECT_EQ(sent[0].data, "$UPP1$");
-  EXPECT_EQ(sent[1].toPort, 6722);
-  EXPECT_EQ(sent[1].fromPort, 6722);
-  EXPECT_EQ(sent[1].data, "192.168.1.10," + talk2e->Edit30->Text() + ",Req,1");
+  EXPECT_EQ(sent[0].ToIP, "192.168.1.255");
+  EXPECT_EQ(sent[0].ToPort, 6718);
+  EXPECT_EQ(sent[0].Data, "$UPP1$");
+  EXPECT_EQ(sent[1].ToPort, 6722);
+  EXPECT_EQ(sent[1].FromPort, 6722);
+  EXPECT_EQ(sent[1].Data, "192.168.1.10," + talk2e->Edit30->Text() + ",Req,1");
 }
 
 TEST_F(StartupTest, SearchWithoutAValidOwnAddressSendsNothingAndSaysWhy) {
@@ -243,7 +311,7 @@ TEST_P(MemberSearchFaultTest, BroadcastFailuresAreReportedOnlyAfterStartup) {
     talk2e->SearchMembers();
   }
   size_t requests = 0;
-  for (const auto& d : lan.Sent()) requests += d.toPort == 6722 ? 1 : 0;
+  for (const auto& d : lan.Sent()) requests += d.ToPort == 6722 ? 1 : 0;
   EXPECT_EQ(requests, c.requestsSent);
   if (c.notice)
     EXPECT_TRUE(LogContains(c.notice)) << LogUtf8();
@@ -277,12 +345,12 @@ TEST_P(FirstPartnerRequestTest, GoesToMemberOneOnlyWhenMemberTwoIsOff) {
   AdvanceToDeferredStart();
   int requests = 0;
   for (const auto& d : lan.Sent()) {
-    if (d.data.find("Req-Partner") == std::string::npos) continue;
+    if (d.Data.find("Req-Partner") == std::string::npos) continue;
     ++requests;
-    EXPECT_EQ(d.toIP, "192.168.1.20");
-    EXPECT_EQ(d.toPort, 6719);
-    EXPECT_EQ(d.fromPort, 6712);
-    EXPECT_EQ(d.data, "192.168.1.10,192.168.1.20," + talk2e->Edit30->Text() + ",Req-Partner,Req");
+    EXPECT_EQ(d.ToIP, "192.168.1.20");
+    EXPECT_EQ(d.ToPort, 6719);
+    EXPECT_EQ(d.FromPort, 6712);
+    EXPECT_EQ(d.Data, "192.168.1.10,192.168.1.20," + talk2e->Edit30->Text() + ",Req-Partner,Req");
   }
   EXPECT_EQ(requests, GetParam().expectRequest ? 1 : 0);
 }
@@ -327,7 +395,7 @@ TEST_F(StartupTest, ARefusedTickIntervalKeepsTheScrollRunning) {
   Create();
   talk2e->Edit11->SetText("abc");
   AdvanceToDeferredStart();
-  EXPECT_EQ(talk2e->TickInterval, 30);
+  EXPECT_EQ(talk2e->Scroll.TickInterval, 30);
 }
 
 TEST_F(StartupTest, SplashClosedEarlyStaysClosed) {

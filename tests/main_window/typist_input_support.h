@@ -20,8 +20,8 @@ protected:
 
   // Member slot k (1-8) enabled at its address, a PC of its own on the LAN.
   void EnableMember(int k, const std::string& address) {
-    talk2e->MemberAddress[static_cast<size_t>(k - 1)]->SetText(address);
-    talk2e->MemberEnable[static_cast<size_t>(k - 1)]->SetChecked(true);
+    talk2e->Members[static_cast<size_t>(k - 1)].Address->SetText(address);
+    talk2e->Members[static_cast<size_t>(k - 1)].Enable->SetChecked(true);
     lan.AddHost(address);
   }
 
@@ -29,25 +29,18 @@ protected:
   void Type(const std::u8string& text) { Type(Sj(text)); }
   void Type(const std::string& text) {
     talk2e->RichEdit1->SetText("");
-    talk2e->RichEdit1->SetSelText(text);
+    forms::AsUser(*talk2e->RichEdit1).Paste(text);
   }
-  void Enter() {
-    char key = '\r';
-    talk2e->RichEdit1->KeyPress(key);
-  }
+  void Enter() { forms::AsUser(*talk2e->RichEdit1).Type("\r"); }
   // A key pressed and released in the input box.
-  void Press(uint16_t key, forms::ShiftState shift = 0) {
-    uint16_t down = key, up = key;
-    talk2e->RichEdit1->KeyDown(down, shift);
-    talk2e->RichEdit1->KeyUp(up, shift);
-  }
+  void Press(uint16_t key, forms::ShiftState shift = 0) { forms::AsUser(*talk2e->RichEdit1).Press(key, shift); }
   std::string Input() const { return talk2e->RichEdit1->Text(); }
 
   // The texts sent to port, in order.
   std::vector<std::string> SentTo(uint16_t port) const {
     std::vector<std::string> texts;
     for (const auto& d : lan.Sent())
-      if (d.toPort == port) texts.push_back(d.data);
+      if (d.ToPort == port) texts.push_back(d.Data);
     return texts;
   }
   std::vector<std::string> DisplayLinesSent() const { return SentTo(6711); }

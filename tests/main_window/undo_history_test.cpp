@@ -124,7 +124,7 @@ TEST_F(UndoHistoryTest, EraseOnAnEmptyLastLineTakesTheLineBreak) {
 TEST_F(UndoHistoryTest, RemoteClearMovesTheDisplayPastTheText) {
   Receive(kMember1, u8"abc");
   ReceiveCommand(kMember1, "cls");
-  EXPECT_EQ(talk2e->BottomLine, talk2e->RichEdit2->Lines().Count() + talk2e->VisibleLines);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count() + talk2e->Scroll.VisibleLines);
   EXPECT_EQ(talk2e->AppendLengths[0], 0);
   EXPECT_EQ(NewLines(), SjLines({u8"abc"}));
 }

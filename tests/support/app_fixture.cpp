@@ -79,4 +79,11 @@ bool AppFixture::LogContains(const std::u8string& utf8) const {
   return LogUtf8().find(reinterpret_cast<const char*>(utf8.c_str())) != std::string::npos;
 }
 
+int AppFixture::LogCount(std::string_view utf8) const {
+  const std::string log = LogUtf8();
+  int count = 0;
+  for (size_t at = log.find(utf8); at != std::string::npos; at = log.find(utf8, at + 1)) ++count;
+  return count;
+}
+
 }  // namespace hanaso_test

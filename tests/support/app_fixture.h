@@ -7,11 +7,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "main_window/program.h"
 #include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
 #include "platform/net/sim_lan.h"
+#include "program/program.h"
 
 namespace hanaso_test {
 
@@ -58,6 +59,11 @@ protected:
   // The message log's text as UTF-8, for searching.
   std::string LogUtf8() const;
   bool LogContains(const std::u8string& utf8) const;
+  // How often a text (UTF-8) stands in the message log.
+  int LogCount(std::string_view utf8) const;
+  int LogCount(const std::u8string& utf8) const {
+    return LogCount(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+  }
 
   evloop::ManualLoop loop;
   net::SimLan lan;

@@ -77,7 +77,7 @@ TEST(ApplicationTest, CloseHidesAndEndsTheApplicationOnlyForTheMainForm) {
     EXPECT_EQ(closeHandlerRuns, 1) << label;
     EXPECT_EQ(closing->Visible(), c.visibleAfter) << label;
     EXPECT_EQ(app.Terminated(), c.terminated) << label;
-    EXPECT_EQ(closing->GetWindowState(), c.state) << label;
+    EXPECT_EQ(closing->WindowState(), c.state) << label;
   }
 }
 
@@ -101,6 +101,17 @@ TEST_F(FormTest, ShowAndHideRunTheirHandlersOnChangeAndShowBringsToFront) {
   EXPECT_FALSE(form->Visible()) << "bringing to front shows nothing";
 }
 
+TEST(ApplicationTest, EachApplicationStampsItsOwnZOrder) {
+  for (int run = 0; run < 2; ++run) {
+    evloop::ManualLoop loop;
+    Application app(loop);
+    Form* main = nullptr;
+    app.CreateForm(main, "Main");
+    main->Show();
+    EXPECT_EQ(main->ZOrder(), 1) << "run " << run;
+  }
+}
+
 TEST_F(FormTest, ClientSizeIsTheFormSize) {
   form->SetClientSize(640, 480);
   EXPECT_EQ(form->ClientWidth(), 640);
@@ -113,10 +124,7 @@ TEST_F(FormTest, GuardedShowsAndCountsWhateverIsThrown) {
   app.Guarded([] { throw 42; });
   app.Guarded([] {});
   EXPECT_EQ(app.ExceptionCount(), 2);
-  ASSERT_EQ(dialogs.records.size(), 2u);
-  EXPECT_EQ(dialogs.records[0].kind, "message");
-  EXPECT_EQ(dialogs.records[0].text, "boom");
-  EXPECT_EQ(dialogs.records[1].text, "");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"message boom", "message "}));
 }
 
 TEST_F(FormTest, ExceptionInACreationHandlerIsShown) {
@@ -124,7 +132,7 @@ TEST_F(FormTest, ExceptionInACreationHandlerIsShown) {
   failing->OnCreate = [](Component*) { throw std::runtime_error("create failed"); };
   EXPECT_NO_THROW(failing->DoCreate());
   EXPECT_EQ(app.ExceptionCount(), 1);
-  EXPECT_EQ(dialogs.records.back().text, "create failed");
+  EXPECT_EQ(dialogs.Records.back().Text, "create failed");
 }
 
 TEST_F(FormTest, RunGoesOnAfterAFailingTaskUntilTerminate) {

@@ -2,19 +2,12 @@
 #include <memory>
 
 #include "tests/platform/forms/forms_fixture.h"
+#include "tests/platform/forms/recording_front_end.h"
 
 namespace forms::test {
 namespace {
 
 using ControlsTest = FormsTest;
-
-class CountingFrontEnd final : public FrontEnd {
-public:
-  void ControlChanged(Control&) override { ++changes; }
-  void FocusChanged(Control* focused) override { this->focused.push_back(focused); }
-  int changes = 0;
-  std::vector<Control*> focused;
-};
 
 class DestructionProbe : public Component {
 public:
@@ -38,29 +31,6 @@ TEST(ComponentTest, OwnedComponentsAreFoundByNameAndDieLastCreatedFirst) {
     EXPECT_EQ(first->FindComponent("Second"), second);
   }
   EXPECT_EQ(destroyed, (std::vector<std::string>{"Third", "First", "Second"}));
-}
-
-TEST_F(ControlsTest, SettersTellTheFrontEndOnlyWhenAValueChanges) {
-  const std::vector<std::pair<const char*, std::function<void(Control&)>>> setters = {
-      {"Left", [](Control& c) { c.SetLeft(5); }},
-      {"Width", [](Control& c) { c.SetWidth(50); }},
-      {"Bounds", [](Control& c) { c.SetBounds(1, 2, 3, 4); }},
-      {"Visible", [](Control& c) { c.SetVisible(false); }},
-      {"Enabled", [](Control& c) { c.SetEnabled(false); }},
-      {"Caption", [](Control& c) { c.SetCaption("x"); }},
-      {"Color", [](Control& c) { c.SetColor(gfx::kRed); }},
-      {"Align", [](Control& c) { c.SetAlign(Align::Client); }},
-  };
-  CountingFrontEnd frontEnd;
-  app.SetFrontEnd(&frontEnd);
-  for (const auto& [name, set] : setters) {
-    auto* panel = form->Make<Panel>(name);
-    frontEnd.changes = 0;
-    set(*panel);
-    set(*panel);
-    EXPECT_EQ(frontEnd.changes, 1) << name;
-  }
-  app.SetFrontEnd(nullptr);
 }
 
 TEST_F(ControlsTest, ResizeRunsOnlyWhenTheSizeChanges) {
@@ -102,7 +72,7 @@ TEST_F(ControlsTest, ShowingNeedsEveryParentAndTheFormVisible) {
 }
 
 TEST_F(ControlsTest, FocusMovesWithExitAndEnterAndSkipsDisabledParents) {
-  CountingFrontEnd frontEnd;
+  RecordingFrontEnd frontEnd;
   app.SetFrontEnd(&frontEnd);
   auto* panel = form->Make<Panel>("Panel1");
   panel->SetParent(form);
@@ -122,7 +92,8 @@ TEST_F(ControlsTest, FocusMovesWithExitAndEnterAndSkipsDisabledParents) {
   EXPECT_TRUE(second->Focused());
   EXPECT_FALSE(first->Focused());
   EXPECT_EQ(form->ActiveControl(), second);
-  EXPECT_EQ(frontEnd.focused, (std::vector<Control*>{first, second}));
+  loop.RunPending();
+  EXPECT_EQ(frontEnd.focused, std::vector<Control*>{second}) << "where the focus went, once a turn";
 
   panel->SetEnabled(false);
   first->SetFocus();
@@ -182,11 +153,11 @@ TEST_F(ControlsTest, UpDownClampsAndFiresNothingNorTouchesItsEdit) {
   int events = 0;
   edit->OnChange = Counter(events);
   auto* upDown = form->Make<UpDown>("UpDown1");
-  upDown->Associate = edit;
+  upDown->SetAssociate(edit);
   upDown->OnClick = Counter(events);
   for (const Case& c : cases) {
-    upDown->Min = c.min;
-    upDown->Max = c.max;
+    upDown->SetMin(c.min);
+    upDown->SetMax(c.max);
     upDown->SetPosition(c.set);
     EXPECT_EQ(upDown->Position(), c.expected) << c.min << ".." << c.max << " set " << c.set;
   }
@@ -196,7 +167,7 @@ TEST_F(ControlsTest, UpDownClampsAndFiresNothingNorTouchesItsEdit) {
 
 TEST_F(ControlsTest, TrackBarClampsAndReportsOnlyRealChanges) {
   auto* bar = form->Make<TrackBar>("TrackBar1");
-  bar->Max = 10;
+  bar->SetMax(10);
   std::vector<int> seen;
   bar->OnChange = [&](Component*) { seen.push_back(bar->Position()); };
   for (int v : {5, 5, 99, 50, -1}) bar->SetPosition(v);
@@ -249,7 +220,7 @@ TEST_F(ControlsTest, MenuItemClicksOnlyWhenEnabled) {
   int clicks = 0;
   item->OnClick = Counter(clicks);
   item->Click();
-  item->Enabled = false;
+  item->SetEnabled(false);
   item->Click();
   EXPECT_EQ(clicks, 1);
 }

@@ -26,21 +26,21 @@ TEST(ScriptedDialogsTest, MessageDlgTakesTheAnswerWhenItIsAButtonElseTheDefault)
   };
   for (const Case& c : cases) {
     ScriptedDialogs dialogs;
-    dialogs.answers = c.answers;
+    dialogs.Answers = c.answers;
     const std::string label = (c.answers.empty() ? "(none)" : c.answers.front()) + " / " + std::to_string(c.buttons);
     EXPECT_EQ(dialogs.MessageDlg("sure?", MsgDlgType::Confirmation, c.buttons), c.expected) << label;
-    ASSERT_EQ(dialogs.records.size(), 1u);
-    EXPECT_EQ(dialogs.records[0].kind, "confirm");
-    EXPECT_EQ(dialogs.records[0].text, "sure?");
-    EXPECT_EQ(dialogs.records[0].answer, c.recorded) << label;
+    ASSERT_EQ(dialogs.Records.size(), 1u);
+    EXPECT_EQ(dialogs.Records[0].Kind, "confirm");
+    EXPECT_EQ(dialogs.Records[0].Text, "sure?");
+    EXPECT_EQ(dialogs.Records[0].Answer, c.recorded) << label;
   }
 }
 
 TEST(ScriptedDialogsTest, EveryDialogTakesTheNextAnswerAndIsRecorded) {
   ScriptedDialogs dialogs;
-  dialogs.answers = {"ok", "no", "ok:7"};
+  dialogs.Answers = {"ok", "no", "ok:7"};
   std::vector<std::string> announced;
-  dialogs.onRecord = [&](const ScriptedDialogs::Record& r) { announced.push_back(r.kind + " " + r.answer); };
+  dialogs.OnRecord = [&](const ScriptedDialogs::Record& r) { announced.push_back(r.Kind + " " + r.Answer); };
   Color color = gfx::kBlack;
 
   dialogs.ShowMessage(sj(u8"保存しました"));
@@ -49,8 +49,8 @@ TEST(ScriptedDialogsTest, EveryDialogTakesTheNextAnswerAndIsRecorded) {
   EXPECT_EQ(dialogs.MessageDlg("again?", MsgDlgType::Confirmation, mbYes | mbNo), mrYes) << "no answer left";
 
   EXPECT_EQ(announced, (std::vector<std::string>{"message ok", "confirm no", "color ok:7", "confirm yes"}));
-  EXPECT_EQ(dialogs.records[0].text, sj(u8"保存しました"));
-  EXPECT_TRUE(dialogs.answers.empty());
+  EXPECT_EQ(dialogs.Records[0].Text, sj(u8"保存しました"));
+  EXPECT_TRUE(dialogs.Answers.empty());
 }
 
 TEST_F(DialogsTest, FileDialogsTakeANameOrConfirmTheOneTheyHold) {
@@ -68,7 +68,7 @@ TEST_F(DialogsTest, FileDialogsTakeANameOrConfirmTheOneTheyHold) {
       {"", "preset.txt", false, "preset.txt"},
   };
   for (const Case& c : cases) {
-    dialogs.answers = {c.answer, c.answer};
+    dialogs.Answers = {c.answer, c.answer};
     auto* open = form->Make<OpenDialog>("OpenDialog1");
     auto* save = form->Make<SaveDialog>("SaveDialog1");
     open->Title = "Open";
@@ -78,11 +78,11 @@ TEST_F(DialogsTest, FileDialogsTakeANameOrConfirmTheOneTheyHold) {
     EXPECT_EQ(open->FileName, c.fileName) << text::ToUtf8(c.answer);
     EXPECT_EQ(save->FileName, c.fileName) << text::ToUtf8(c.answer);
   }
-  ASSERT_GE(dialogs.records.size(), 2u);
-  EXPECT_EQ(dialogs.records[0].kind, "open");
-  EXPECT_EQ(dialogs.records[0].text, "Open");
-  EXPECT_EQ(dialogs.records[1].kind, "save");
-  EXPECT_EQ(dialogs.records[0].answer, "ok:" + sj(u8"字幕/ア.txt"));
+  ASSERT_GE(dialogs.Records.size(), 2u);
+  EXPECT_EQ(dialogs.Records[0].Kind, "open");
+  EXPECT_EQ(dialogs.Records[0].Text, "Open");
+  EXPECT_EQ(dialogs.Records[1].Kind, "save");
+  EXPECT_EQ(dialogs.Records[0].Answer, "ok:" + sj(u8"字幕/ア.txt"));
 }
 
 TEST_F(DialogsTest, ColourAndFontDialogsChangeOnlyWhenConfirmed) {
@@ -95,7 +95,7 @@ TEST_F(DialogsTest, ColourAndFontDialogsChangeOnlyWhenConfirmed) {
       {"ok:255", true, 255}, {"ok", true, 100}, {"ok:12ab", false, 100}, {"cancel", false, 100}, {"", false, 100},
   };
   for (const Case& c : cases) {
-    dialogs.answers = {c.answer};
+    dialogs.Answers = {c.answer};
     auto* colorDialog = form->Make<ColorDialog>("ColorDialog1");
     colorDialog->SelColor = 100;
     EXPECT_EQ(colorDialog->Execute(), c.confirmed) << c.answer;
@@ -103,7 +103,7 @@ TEST_F(DialogsTest, ColourAndFontDialogsChangeOnlyWhenConfirmed) {
   }
   auto* fontDialog = form->Make<FontDialog>("FontDialog1");
   fontDialog->Font.Size = 20;
-  dialogs.answers = {"ok", "cancel"};
+  dialogs.Answers = {"ok", "cancel"};
   EXPECT_TRUE(fontDialog->Execute());
   EXPECT_FALSE(fontDialog->Execute());
   EXPECT_FALSE(fontDialog->Execute()) << "no answer left";
@@ -118,15 +118,15 @@ TEST(ScriptedDialogsTest, ParseListTrimsAndLowercasesTheWordButNotTheFileName) {
 }
 
 TEST_F(DialogsTest, ShortcutsGoThroughTheInstalledServiceOrTheDefault) {
-  dialogs.answers = {"no"};
+  dialogs.Answers = {"no"};
   ShowMessage("hello");
   EXPECT_EQ(MessageDlg("quit?", MsgDlgType::Warning, mbYes | mbNo), mrYes) << "the message took the answer";
-  EXPECT_EQ(dialogs.records.size(), 2u);
+  EXPECT_EQ(dialogs.Records.size(), 2u);
 
   app.SetDialogs(nullptr);
   EXPECT_EQ(&app.Dialogs(), &DefaultDialogs());
   EXPECT_EQ(MessageDlg("quit?", MsgDlgType::Warning, mbOK | mbCancel), mrOk);
-  EXPECT_EQ(dialogs.records.size(), 2u);
+  EXPECT_EQ(dialogs.Records.size(), 2u);
 }
 
 }  // namespace

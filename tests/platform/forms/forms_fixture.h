@@ -20,6 +20,13 @@ protected:
     return [&count](Component*) { ++count; };
   }
 
+  // Every dialog shown so far, as its kind and text.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> shown;
+    for (const ScriptedDialogs::Record& r : dialogs.Records) shown.push_back(r.Kind + " " + r.Text);
+    return shown;
+  }
+
   evloop::ManualLoop loop;
   ScriptedDialogs dialogs;
   Application app{loop};

@@ -81,14 +81,14 @@ TEST_F(TextControlsTest, MaxLengthLimitsTypingInWholeCharactersButNotCode) {
   for (const Case& c : cases) {
     auto* edit = form->Make<Edit>("Edit");
     edit->SetText("abc");
-    edit->MaxLength = c.maxLength;
+    edit->SetMaxLength(c.maxLength);
     edit->SetSelStart(c.selStart);
     edit->SetSelLength(c.selLength);
     edit->SetSelText(c.typed);
     EXPECT_EQ(edit->Text(), c.expected) << "max " << c.maxLength << " at " << c.selStart;
   }
   auto* edit = form->Make<Edit>("Edit");
-  edit->MaxLength = 2;
+  edit->SetMaxLength(2);
   edit->SetText("longer than two");
   EXPECT_EQ(edit->Text(), "longer than two");
 }

@@ -53,9 +53,9 @@ TEST(Bitmap, CopiesAreIndependentWithCanvasesOfTheirOwn) {
   assigned = original;
   for (Bitmap* copy : {&constructed, &assigned}) {
     EXPECT_TRUE(SamePicture(*copy, original));
-    EXPECT_NE(&copy->GetCanvas(), &original.GetCanvas());
-    copy->GetCanvas().brush.BrushColor = kRed;
-    copy->GetCanvas().FillRect({0, 0, 4, 4});
+    EXPECT_NE(&copy->Canvas(), &original.Canvas());
+    copy->Canvas().Brush.Color = kRed;
+    copy->Canvas().FillRect({0, 0, 4, 4});
     EXPECT_EQ(CountPixels(*copy, kRed), 16);
   }
   EXPECT_TRUE(SamePicture(original, before));
@@ -63,11 +63,11 @@ TEST(Bitmap, CopiesAreIndependentWithCanvasesOfTheirOwn) {
 
 TEST(Bitmap, CanvasSurvivesSetSize) {
   Bitmap bitmap(2, 2);
-  Canvas& canvas = bitmap.GetCanvas();
+  Canvas& canvas = bitmap.Canvas();
   bitmap.SetSize(10, 10);
-  canvas.brush.BrushColor = kRed;
+  canvas.Brush.Color = kRed;
   canvas.FillRect({0, 0, 10, 10});
-  EXPECT_EQ(&bitmap.GetCanvas(), &canvas);
+  EXPECT_EQ(&bitmap.Canvas(), &canvas);
   EXPECT_EQ(CountPixels(bitmap, kRed), 100);
 }
 

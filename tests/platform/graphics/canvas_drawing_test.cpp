@@ -26,8 +26,8 @@ Points PixelsOf(const Bitmap& bitmap, Color color) {
 
 Points PointsIn(const Rect& r) {
   Points points;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) points.insert({x, y});
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) points.insert({x, y});
   return points;
 }
 
@@ -49,26 +49,26 @@ TEST(BitmapCanvas, FillRectPaintsOnlyTheVisiblePartOfTheRectangle) {
   };
   for (const FillCase& c : cases) {
     Bitmap bitmap(10, 8);
-    bitmap.GetCanvas().brush.BrushColor = kRed;
-    bitmap.GetCanvas().FillRect(c.rect);
+    bitmap.Canvas().Brush.Color = kRed;
+    bitmap.Canvas().FillRect(c.rect);
     EXPECT_EQ(PixelsOf(bitmap, kRed), PointsIn(c.painted))
-        << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
+        << c.rect.Left << "," << c.rect.Top << "," << c.rect.Right << "," << c.rect.Bottom;
   }
 }
 
 TEST(BitmapCanvas, ClearBrushFillsNothing) {
   Bitmap bitmap(4, 4);
-  bitmap.GetCanvas().brush = {kRed, BrushStyle::Clear};
-  bitmap.GetCanvas().FillRect({0, 0, 4, 4});
+  bitmap.Canvas().Brush = {kRed, BrushStyle::Clear};
+  bitmap.Canvas().FillRect({0, 0, 4, 4});
   EXPECT_EQ(CountPixels(bitmap, kWhite), 16);
 }
 
 TEST(BitmapCanvas, RectangleDrawsAPenWideOutlineAroundTheBrush) {
   for (BrushStyle style : {BrushStyle::Solid, BrushStyle::Clear}) {
     Bitmap bitmap(10, 10);
-    Canvas& canvas = bitmap.GetCanvas();
-    canvas.pen = {kBlue, 2, PenMode::Copy};
-    canvas.brush = {kRed, style};
+    Canvas& canvas = bitmap.Canvas();
+    canvas.Pen = {kBlue, 2, PenMode::Copy};
+    canvas.Brush = {kRed, style};
     canvas.Rectangle({1, 1, 9, 9});
     Points outline = PointsIn({1, 1, 9, 9});
     const Points inside = PointsIn({3, 3, 7, 7});
@@ -100,17 +100,17 @@ TEST(BitmapCanvas, LineToDrawsUpToButNotIncludingTheEndPoint) {
   };
   for (const LineCase& c : cases) {
     Bitmap bitmap(8, 8);
-    Canvas& canvas = bitmap.GetCanvas();
-    canvas.pen = {kBlue, c.width, PenMode::Copy};
-    canvas.MoveTo(c.from.x, c.from.y);
-    canvas.LineTo(c.to.x, c.to.y);
+    Canvas& canvas = bitmap.Canvas();
+    canvas.Pen = {kBlue, c.width, PenMode::Copy};
+    canvas.MoveTo(c.from.X, c.from.Y);
+    canvas.LineTo(c.to.X, c.to.Y);
     EXPECT_EQ(PixelsOf(bitmap, kBlue), c.expected) << c.name;
   }
 }
 
 TEST(BitmapCanvas, LinesContinueFromThePenPosition) {
   Bitmap bitmap(6, 6);
-  Canvas& canvas = bitmap.GetCanvas();
+  Canvas& canvas = bitmap.Canvas();
   canvas.MoveTo(0, 0);
   canvas.LineTo(3, 0);
   canvas.LineTo(3, 3);
@@ -131,9 +131,9 @@ TEST(BitmapCanvas, NotXorPenRestoresThePictureWhenDrawnTwice) {
   const Color penColor = RGB(0x12, 0x80, 0xF0);
   Bitmap bitmap = Pattern(20, 20);
   const Bitmap original = bitmap;
-  Canvas& canvas = bitmap.GetCanvas();
-  canvas.pen = {penColor, 3, PenMode::NotXor};
-  canvas.brush.Style = BrushStyle::Clear;
+  Canvas& canvas = bitmap.Canvas();
+  canvas.Pen = {penColor, 3, PenMode::NotXor};
+  canvas.Brush.Style = BrushStyle::Clear;
 
   DrawFigure(canvas);
   int changed = 0;
@@ -149,11 +149,11 @@ TEST(BitmapCanvas, NotXorPenRestoresThePictureWhenDrawnTwice) {
 TEST(BitmapCanvas, RectangleMixesItsInsideWithThePenModeButFillRectCopies) {
   const Color text = RGB(0x00, 0x00, 0x80), overlay = RGB(0x80, 0x00, 0x00);
   Bitmap bitmap(10, 10);
-  Canvas& canvas = bitmap.GetCanvas();
-  canvas.brush.BrushColor = text;
+  Canvas& canvas = bitmap.Canvas();
+  canvas.Brush.Color = text;
   canvas.FillRect({0, 0, 10, 10});
-  canvas.pen = {overlay, 1, PenMode::Merge};
-  canvas.brush.BrushColor = overlay;
+  canvas.Pen = {overlay, 1, PenMode::Merge};
+  canvas.Brush.Color = overlay;
   canvas.Rectangle({0, 0, 10, 10});
   EXPECT_EQ(bitmap.Pixel(5, 5), text | overlay);
   canvas.FillRect({0, 0, 10, 10});
@@ -183,9 +183,9 @@ TEST(BitmapCanvas, NotXorPenTouchesEveryPixelOfAFigureOnce) {
   for (const auto& [name, draw] : figures) {
     Bitmap copied(20, 20), xored(20, 20);
     for (auto [bitmap, mode] : {std::pair{&copied, PenMode::Copy}, {&xored, PenMode::NotXor}}) {
-      bitmap->GetCanvas().pen = {penColor, 4, mode};
-      bitmap->GetCanvas().brush.Style = BrushStyle::Clear;
-      draw(bitmap->GetCanvas());
+      bitmap->Canvas().Pen = {penColor, 4, mode};
+      bitmap->Canvas().Brush.Style = BrushStyle::Clear;
+      draw(bitmap->Canvas());
     }
     EXPECT_GT(CountPixels(copied, penColor), 40) << name;
     EXPECT_TRUE(SamePicture(xored, copied)) << name;
@@ -195,8 +195,8 @@ TEST(BitmapCanvas, NotXorPenTouchesEveryPixelOfAFigureOnce) {
 TEST(BitmapCanvas, MergePenOrsItsColourIntoThePicture) {
   Bitmap bitmap(3, 1);
   bitmap.SetPixel(0, 0, RGB(0x0F, 0xF0, 0x00));
-  Canvas& canvas = bitmap.GetCanvas();
-  canvas.pen = {RGB(0xF0, 0x01, 0x80), 1, PenMode::Merge};
+  Canvas& canvas = bitmap.Canvas();
+  canvas.Pen = {RGB(0xF0, 0x01, 0x80), 1, PenMode::Merge};
   canvas.MoveTo(0, 0);
   canvas.LineTo(2, 0);
   EXPECT_EQ(bitmap.Pixel(0, 0), RGB(0xFF, 0xF1, 0x80));
@@ -207,7 +207,7 @@ TEST(BitmapCanvas, MergePenOrsItsColourIntoThePicture) {
 TEST(BitmapCanvas, DrawCopiesTheBitmapClippedToTheCanvas) {
   const Bitmap src = Pattern(4, 4);
   Bitmap bitmap(6, 6);
-  bitmap.GetCanvas().Draw(4, -1, src);
+  bitmap.Canvas().Draw(4, -1, src);
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 6; ++x)
       EXPECT_EQ(bitmap.Pixel(x, y), x >= 4 && y <= 2 ? src.Pixel(x - 4, y + 1) : kWhite) << x << "," << y;
@@ -216,12 +216,12 @@ TEST(BitmapCanvas, DrawCopiesTheBitmapClippedToTheCanvas) {
 TEST(BitmapCanvas, StretchDrawScalesTheWholeBitmapIntoTheRectangle) {
   const Bitmap src = Pattern(4, 4);
   Bitmap enlarged(8, 8);
-  enlarged.GetCanvas().StretchDraw({0, 0, 8, 8}, src);
+  enlarged.Canvas().StretchDraw({0, 0, 8, 8}, src);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) EXPECT_EQ(enlarged.Pixel(x, y), src.Pixel(x / 2, y / 2)) << x << "," << y;
 
   Bitmap reduced(4, 4);
-  reduced.GetCanvas().StretchDraw({1, 1, 3, 3}, src);
+  reduced.Canvas().StretchDraw({1, 1, 3, 3}, src);
   EXPECT_EQ(reduced.Pixel(1, 1), src.Pixel(1, 1));
   EXPECT_EQ(reduced.Pixel(2, 2), src.Pixel(3, 3));
   EXPECT_EQ(CountPixels(reduced, kWhite), 12);
@@ -230,12 +230,12 @@ TEST(BitmapCanvas, StretchDrawScalesTheWholeBitmapIntoTheRectangle) {
 TEST(BitmapCanvas, CopyRectScalesTheSourceRectangleAndSkipsWhatLiesOutsideTheSource) {
   const Bitmap src = Pattern(8, 8);
   Bitmap bitmap(4, 4);
-  bitmap.GetCanvas().CopyRect({0, 0, 4, 4}, src, {2, 2, 4, 4});
+  bitmap.Canvas().CopyRect({0, 0, 4, 4}, src, {2, 2, 4, 4});
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(bitmap.Pixel(x, y), src.Pixel(2 + x / 2, 2 + y / 2));
 
   Bitmap partial(4, 2);
-  partial.GetCanvas().CopyRect({0, 0, 4, 2}, src, {-2, 0, 2, 2});
+  partial.Canvas().CopyRect({0, 0, 4, 2}, src, {-2, 0, 2, 2});
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(partial.Pixel(x, y), x < 2 ? kWhite : src.Pixel(x - 2, y));
 }
@@ -243,7 +243,7 @@ TEST(BitmapCanvas, CopyRectScalesTheSourceRectangleAndSkipsWhatLiesOutsideTheSou
 TEST(BitmapCanvas, CopyRectWithinOneBitmapReadsThePictureAsItWas) {
   Bitmap bitmap = Pattern(4, 1);
   const Bitmap original = bitmap;
-  bitmap.GetCanvas().CopyRect({1, 0, 4, 1}, bitmap, {0, 0, 3, 1});
+  bitmap.Canvas().CopyRect({1, 0, 4, 1}, bitmap, {0, 0, 3, 1});
   for (int x = 1; x < 4; ++x) EXPECT_EQ(bitmap.Pixel(x, 0), original.Pixel(x - 1, 0));
 }
 

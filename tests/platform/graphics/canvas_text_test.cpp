@@ -14,16 +14,16 @@ using testing_support::InkBox;
 constexpr Color kInk = RGB(200, 0, 40);
 
 bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
+  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+         inner.Bottom <= outer.Bottom;
 }
 
 class TextOnBitmap : public ::testing::Test {
 protected:
-  TextOnBitmap() : bitmap_(400, 300), canvas_(bitmap_.GetCanvas()) {
-    canvas_.font.SetHeight(48);
-    canvas_.font.FontColor = kInk;
-    canvas_.brush.Style = BrushStyle::Clear;
+  TextOnBitmap() : bitmap_(400, 300), canvas_(bitmap_.Canvas()) {
+    canvas_.Font.SetHeight(48);
+    canvas_.Font.Color = kInk;
+    canvas_.Brush.Style = BrushStyle::Clear;
   }
 
   Bitmap bitmap_;
@@ -34,7 +34,7 @@ TEST_F(TextOnBitmap, TextHeightIsTheFontsPixelHeight) {
   EXPECT_EQ(Font().Name, sj(u8"ＭＳ Ｐゴシック"));
   EXPECT_EQ(canvas_.TextHeight(sj(u8"あ")), 48);
   EXPECT_EQ(canvas_.TextHeight(""), 48);
-  canvas_.font.Size = 9;
+  canvas_.Font.Size = 9;
   EXPECT_EQ(canvas_.TextHeight(sj(u8"あ")), 12);
 }
 
@@ -45,7 +45,7 @@ TEST_F(TextOnBitmap, InkOfTheFontColourStaysInsideTheTextExtent) {
   canvas_.TextOut(50, 60, sj(u8"あ"));
   const Rect ink = InkBox(bitmap_);
   EXPECT_TRUE(Inside(ink, {50, 60, 50 + width, 60 + 48}))
-      << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom;
+      << ink.Left << "," << ink.Top << "," << ink.Right << "," << ink.Bottom;
   EXPECT_GT(ink.Width(), 30);
   EXPECT_GT(ink.Height(), 30);
   EXPECT_GT(CountPixels(bitmap_, kInk), 100);
@@ -55,17 +55,17 @@ TEST_F(TextOnBitmap, InkOfTheFontColourStaysInsideTheTextExtent) {
 
 TEST_F(TextOnBitmap, SolidBrushFillsTheTextExtentFirst) {
   const Color background = RGB(10, 20, 250);
-  canvas_.brush = {background, BrushStyle::Solid};
+  canvas_.Brush = {background, BrushStyle::Solid};
   const int width = canvas_.TextWidth(sj(u8"あい"));
   canvas_.TextOut(30, 40, sj(u8"あい"));
   const Rect extent{30, 40, 30 + width, 40 + 48};
   const Rect painted = InkBox(bitmap_);
-  EXPECT_EQ(painted.left, extent.left);
-  EXPECT_EQ(painted.top, extent.top);
-  EXPECT_EQ(painted.right, extent.right);
-  EXPECT_EQ(painted.bottom, extent.bottom);
-  EXPECT_EQ(bitmap_.Pixel(extent.left, extent.top), background);
-  EXPECT_EQ(bitmap_.Pixel(extent.right - 1, extent.bottom - 1), background);
+  EXPECT_EQ(painted.Left, extent.Left);
+  EXPECT_EQ(painted.Top, extent.Top);
+  EXPECT_EQ(painted.Right, extent.Right);
+  EXPECT_EQ(painted.Bottom, extent.Bottom);
+  EXPECT_EQ(bitmap_.Pixel(extent.Left, extent.Top), background);
+  EXPECT_EQ(bitmap_.Pixel(extent.Right - 1, extent.Bottom - 1), background);
   EXPECT_GT(CountPixels(bitmap_, kInk), 100);
 }
 
@@ -76,24 +76,24 @@ TEST_F(TextOnBitmap, WidthIsTheSumOfTheCharacterAdvances) {
 }
 
 TEST_F(TextOnBitmap, FixedPitchNamesGetAFixedPitchFont) {
-  canvas_.font.Name = sj(u8"ＭＳ ゴシック");
+  canvas_.Font.Name = sj(u8"ＭＳ ゴシック");
   EXPECT_EQ(canvas_.TextWidth("i"), canvas_.TextWidth("W"));
   EXPECT_EQ(canvas_.TextWidth(sj(u8"ｱ")) * 2, canvas_.TextWidth(sj(u8"ア")));
-  canvas_.font.Name = sj(u8"ＭＳ Ｐゴシック");
+  canvas_.Font.Name = sj(u8"ＭＳ Ｐゴシック");
   EXPECT_LT(canvas_.TextWidth("i"), canvas_.TextWidth("W"));
 }
 
 TEST_F(TextOnBitmap, BoldIsWiderAndDarker) {
   auto inkOf = [&](unsigned style) {
     Bitmap bitmap(200, 60);
-    bitmap.GetCanvas().font = canvas_.font;
-    bitmap.GetCanvas().font.Style = style;
-    bitmap.GetCanvas().TextOut(0, 0, sj(u8"漢字"));
+    bitmap.Canvas().Font = canvas_.Font;
+    bitmap.Canvas().Font.Style = style;
+    bitmap.Canvas().TextOut(0, 0, sj(u8"漢字"));
     return CountPixels(bitmap, kInk);
   };
   EXPECT_GT(inkOf(fsBold), inkOf(fsNone) * 5 / 4);
   const int normalWidth = canvas_.TextWidth(sj(u8"漢字"));
-  canvas_.font.Style = fsBold;
+  canvas_.Font.Style = fsBold;
   EXPECT_GT(canvas_.TextWidth(sj(u8"漢字")), normalWidth);
 }
 
@@ -110,7 +110,7 @@ TEST_F(TextOnBitmap, UnderlineRunsTheWholeWidthBelowTheBaseline) {
   };
   canvas_.TextOut(10, 20, sj(u8"いい"));
   EXPECT_TRUE(fullInkRows().empty());
-  canvas_.font.Style = fsUnderline;
+  canvas_.Font.Style = fsUnderline;
   canvas_.TextOut(10, 20, sj(u8"いい"));
   const std::vector<int> rows = fullInkRows();
   ASSERT_FALSE(rows.empty());
@@ -135,35 +135,35 @@ TEST_F(TextOnBitmap, EscapementTurnsTheTextAroundItsStartPoint) {
   };
   for (const EscapementCase& c : cases) {
     Bitmap bitmap(400, 300);
-    Canvas& canvas = bitmap.GetCanvas();
-    canvas.font = canvas_.font;
-    canvas.font.Escapement = c.escapement;
-    canvas.brush.Style = BrushStyle::Clear;
+    Canvas& canvas = bitmap.Canvas();
+    canvas.Font = canvas_.Font;
+    canvas.Font.Escapement = c.escapement;
+    canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(200, 150, line);
     const Rect ink = InkBox(bitmap);
-    EXPECT_TRUE(Inside(ink, c.box)) << c.escapement << ": " << ink.left << "," << ink.top << "," << ink.right << ","
-                                    << ink.bottom;
+    EXPECT_TRUE(Inside(ink, c.box)) << c.escapement << ": " << ink.Left << "," << ink.Top << "," << ink.Right << ","
+                                    << ink.Bottom;
     EXPECT_EQ(ink.Height() > ink.Width(), c.vertical) << c.escapement;
     EXPECT_GT(ink.Height() * ink.Width(), w * 30) << c.escapement;
   }
 }
 
 TEST_F(TextOnBitmap, SolidBrushUnderVerticalTextCoversTheTurnedExtent) {
-  canvas_.font.Escapement = 900;
-  canvas_.brush = {kBlue, BrushStyle::Solid};
+  canvas_.Font.Escapement = 900;
+  canvas_.Brush = {kBlue, BrushStyle::Solid};
   const int w = canvas_.TextWidth(sj(u8"あい"));
   canvas_.TextOut(100, 200, sj(u8"あい"));
   const Rect painted = InkBox(bitmap_);
-  EXPECT_EQ(painted.left, 100);
-  EXPECT_EQ(painted.right, 148);
-  EXPECT_EQ(painted.top, 200 - w);
-  EXPECT_EQ(painted.bottom, 200);
+  EXPECT_EQ(painted.Left, 100);
+  EXPECT_EQ(painted.Right, 148);
+  EXPECT_EQ(painted.Top, 200 - w);
+  EXPECT_EQ(painted.Bottom, 200);
 }
 
 TEST_F(TextOnBitmap, HeightsOutOfRangeDrawNothing) {
   for (int pixels : {0, -48, fonts::kMaxPixelHeight + 100}) {
-    canvas_.font.SetHeight(pixels);
-    canvas_.brush.Style = BrushStyle::Solid;
+    canvas_.Font.SetHeight(pixels);
+    canvas_.Brush.Style = BrushStyle::Solid;
     canvas_.TextOut(10, 10, sj(u8"あ"));
     EXPECT_EQ(canvas_.TextWidth(sj(u8"あ")), 0) << pixels;
   }
@@ -203,9 +203,9 @@ TEST(FontResolution, EveryJapaneseNameDrawsKanji) {
     std::vector<Bitmap> drawn;
     for (const char8_t* kanji : {u8"漢", u8"字"}) {
       Bitmap bitmap(60, 60);
-      bitmap.GetCanvas().font.Name = sj(name);
-      bitmap.GetCanvas().font.SetHeight(48);
-      bitmap.GetCanvas().TextOut(0, 0, sj(kanji));
+      bitmap.Canvas().Font.Name = sj(name);
+      bitmap.Canvas().Font.SetHeight(48);
+      bitmap.Canvas().TextOut(0, 0, sj(kanji));
       EXPECT_GT(60 * 60 - CountPixels(bitmap, kWhite), 150) << text::ToUtf8(sj(name));
       drawn.push_back(bitmap);
     }

@@ -22,10 +22,10 @@ constexpr Color kRight = RGB(30, 160, 90);
 // Two flat 16-pixel blocks: JPEG keeps flat blocks close to their colour.
 Bitmap TwoBlocks() {
   Bitmap bitmap(32, 16);
-  bitmap.GetCanvas().brush.BrushColor = kLeft;
-  bitmap.GetCanvas().FillRect({0, 0, 16, 16});
-  bitmap.GetCanvas().brush.BrushColor = kRight;
-  bitmap.GetCanvas().FillRect({16, 0, 32, 16});
+  bitmap.Canvas().Brush.Color = kLeft;
+  bitmap.Canvas().FillRect({0, 0, 16, 16});
+  bitmap.Canvas().Brush.Color = kRight;
+  bitmap.Canvas().FillRect({16, 0, 32, 16});
   return bitmap;
 }
 
@@ -112,8 +112,8 @@ TEST(JpegFile, CorruptDataLoadsNothingAndLeavesTheBitmapAlone) {
 
 Bitmap Flat(int width, int height) {
   Bitmap bitmap(width, height);
-  bitmap.GetCanvas().brush.BrushColor = kLeft;
-  bitmap.GetCanvas().FillRect({0, 0, width, height});
+  bitmap.Canvas().Brush.Color = kLeft;
+  bitmap.Canvas().FillRect({0, 0, width, height});
   return bitmap;
 }
 

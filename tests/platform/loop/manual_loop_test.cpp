@@ -235,8 +235,8 @@ class ManualLocalTimeTest : public ::testing::TestWithParam<LocalTimeCase> {};
 
 std::string Show(const text::DateTime& t) {
   char s[40];
-  snprintf(s, sizeof s, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.year, t.month, t.day, t.hour, t.minute, t.second,
-           t.millisecond);
+  snprintf(s, sizeof s, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second,
+           t.Millisecond);
   return s;
 }
 

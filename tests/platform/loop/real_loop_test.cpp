@@ -94,10 +94,10 @@ TEST(RealLoop, LocalTimeIsTheSystemsLocalTime) {
   const text::DateTime t = loop.LocalTime();
   const time_t after = time(nullptr);
   char minute[32];
-  snprintf(minute, sizeof minute, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+  snprintf(minute, sizeof minute, "%04d-%02d-%02d %02d:%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute);
   EXPECT_TRUE(minute == MinuteOf(before) || minute == MinuteOf(after)) << minute;
-  EXPECT_GE(t.millisecond, 0);
-  EXPECT_LT(t.millisecond, 1000);
+  EXPECT_GE(t.Millisecond, 0);
+  EXPECT_LT(t.Millisecond, 1000);
   unsetenv("TZ");
   tzset();
 }

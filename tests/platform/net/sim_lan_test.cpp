@@ -13,12 +13,12 @@
 namespace net {
 
 bool operator==(const SimLan::Datagram& x, const SimLan::Datagram& y) {
-  return x.fromIP == y.fromIP && x.fromPort == y.fromPort && x.toIP == y.toIP && x.toPort == y.toPort &&
-         x.data == y.data;
+  return x.FromIP == y.FromIP && x.FromPort == y.FromPort && x.ToIP == y.ToIP && x.ToPort == y.ToPort &&
+         x.Data == y.Data;
 }
 
 void PrintTo(const SimLan::Datagram& d, std::ostream* os) {
-  *os << d.fromIP << ":" << d.fromPort << " -> " << d.toIP << ":" << d.toPort << " \"" << d.data << "\"";
+  *os << d.FromIP << ":" << d.FromPort << " -> " << d.ToIP << ":" << d.ToPort << " \"" << d.Data << "\"";
 }
 
 }  // namespace net
@@ -172,8 +172,8 @@ TEST_F(SimLanTest, HandlerExceptionsAreReportedByTheApplicationAndDeliveryGoesOn
   a.server.Send("192.168.1.11", kPort, "good");
   EXPECT_NO_THROW(loop.RunPending());
   EXPECT_EQ(b.got.size(), 1u);
-  ASSERT_EQ(dialogs.records.size(), 1u);
-  EXPECT_EQ(dialogs.records[0].text, "bad datagram");
+  ASSERT_EQ(dialogs.Records.size(), 1u);
+  EXPECT_EQ(dialogs.Records[0].Text, "bad datagram");
 }
 
 }  // namespace

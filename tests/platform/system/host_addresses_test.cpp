@@ -22,17 +22,17 @@ TEST(HostAddressesTest, FakeListReplacesTheInterfaces) {
   for (const auto& c : cases) {
     ScopedEnv fake("HANASO_FAKE_IPV4", c.fake);
     const HostAddresses host = ReadHostAddresses();
-    EXPECT_EQ(host.ipv4, c.expected) << c.fake;
-    EXPECT_FALSE(host.lookupFailed);
-    EXPECT_FALSE(host.hostName.empty());
+    EXPECT_EQ(host.IPv4, c.expected) << c.fake;
+    EXPECT_FALSE(host.LookupFailed);
+    EXPECT_FALSE(host.HostName.empty());
   }
 }
 
 TEST(HostAddressesTest, InterfacesLeaveLoopbackOut) {
   ScopedEnv fake("HANASO_FAKE_IPV4", std::nullopt);
   const HostAddresses host = ReadHostAddresses();
-  EXPECT_FALSE(host.lookupFailed);
-  for (const auto& address : host.ipv4) EXPECT_NE(address.rfind("127.", 0), 0u) << address;
+  EXPECT_FALSE(host.LookupFailed);
+  for (const auto& address : host.IPv4) EXPECT_NE(address.rfind("127.", 0), 0u) << address;
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ TEST(ExecutableFolderTest, IsTheFolderOfThisTestProgram) {
 class RecordingClipboard : public Clipboard {
 public:
   void SetText(const std::string& cp932) override { text = "recorded:" + cp932; }
-  std::string GetText() override { return text; }
+  std::string Text() override { return text; }
   std::string text;
 };
 
 TEST(ClipboardTest, LocalByDefaultAndReplaceable) {
   TheClipboard().SetText("\x95\x5C");
-  EXPECT_EQ(TheClipboard().GetText(), "\x95\x5C");
+  EXPECT_EQ(TheClipboard().Text(), "\x95\x5C");
 
   RecordingClipboard recording;
   SetClipboard(&recording);
@@ -32,7 +32,7 @@ TEST(ClipboardTest, LocalByDefaultAndReplaceable) {
   EXPECT_EQ(recording.text, "recorded:x");
 
   SetClipboard(nullptr);
-  EXPECT_EQ(TheClipboard().GetText(), "\x95\x5C");
+  EXPECT_EQ(TheClipboard().Text(), "\x95\x5C");
 }
 
 }  // namespace

@@ -43,5 +43,22 @@ TEST(StartProgramTest, PassesArgumentsAsTheyAre) {
   close(out[0]);
 }
 
+TEST(ProgramOutputTest, GivesWhatTheProgramWritesAndWaitsForItsEnd) {
+  EXPECT_EQ(ProgramOutput("/bin/sh", {"-c", "printf 'a b\\n'; printf c"}), "a b\nc");
+  EXPECT_EQ(ProgramOutput("true", {}), "");
+}
+
+TEST(ProgramOutputTest, LongOutputIsCutAndTheProgramStillFinishes) {
+  const auto output = ProgramOutput("/bin/sh", {"-c", "head -c 200000 /dev/zero"});
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(output->size(), kMaxProgramOutput);
+}
+
+TEST(ProgramOutputTest, MissingProgramGivesNothing) {
+  errno = 0;
+  EXPECT_EQ(ProgramOutput("hanaso_no_such_program", {}), std::nullopt);
+  EXPECT_EQ(errno, ENOENT);
+}
+
 }  // namespace
 }  // namespace sys

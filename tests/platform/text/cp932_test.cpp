@@ -123,6 +123,14 @@ TEST(Cp932Find, ReplaceAllTable) {
   for (const auto& c : cases) EXPECT_EQ(ReplaceAll(c.s, c.from, c.to), c.result) << ToUtf8(c.s);
 }
 
+TEST(Cp932Trim, DropsOuterSpacesAndTabsOnly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {" \tyes \t", "yes"}, {"ok: a b ", "ok: a b"}, {" \t ", ""}, {"", ""},
+      {"\x81\x40\x95\x5C ", "\x81\x40\x95\x5C"},  // a full-width space is no blank
+  };
+  for (const auto& [s, trimmed] : cases) EXPECT_EQ(Trim(s), trimmed) << ToUtf8(s);
+}
+
 TEST(Cp932Convert, RoundTripsTheWindowsTable) {
   struct Case {
     std::string cp932, utf8;

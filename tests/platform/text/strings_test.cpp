@@ -68,6 +68,33 @@ TEST_F(StringsTest, NestedUpdateRunsOnChangeOnceAtTheOutermostEnd) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(StringsTest, FirstChangedLineIsTheFirstLineAnyChangeTouched) {
+  struct Case {
+    const char* name;
+    std::function<void(Strings&)> change;
+    int first;
+  };
+  const Case cases[] = {
+      {"nothing", [](Strings&) {}, 3},
+      {"Add", [](Strings& s) { s.Add("four"); }, 3},
+      {"Put", [](Strings& s) { s.Put(1, "TWO"); }, 1},
+      {"Insert", [](Strings& s) { s.Insert(2, "x"); }, 2},
+      {"Delete last", [](Strings& s) { s.Delete(2); }, 2},
+      {"Put, then Add", [](Strings& s) { s.Put(0, "ONE"), s.Add("four"); }, 0},
+      {"SetText, same lines", [](Strings& s) { s.SetText("one\r\ntwo\r\nthree"); }, 3},
+      {"SetText, one more", [](Strings& s) { s.SetText("one\r\ntwo\r\nthree\r\nfour"); }, 3},
+      {"SetText, last changed", [](Strings& s) { s.SetText("one\r\ntwo\r\nTHREE"); }, 2},
+      {"SetText, one less", [](Strings& s) { s.SetText("one\r\ntwo"); }, 2},
+      {"Clear", [](Strings& s) { s.Clear(); }, 0},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    list.ForgetChanges();
+    c.change(list);
+    EXPECT_EQ(list.FirstChangedLine(), c.first) << c.name;
+  }
+}
+
 TEST_F(StringsTest, BadIndexThrowsAndChangesNothing) {
   EXPECT_THROW(list.Insert(4, "x"), std::out_of_range);
   EXPECT_THROW(list.Insert(-1, "x"), std::out_of_range);

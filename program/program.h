@@ -11,6 +11,10 @@
 std::string ProgramFileFolder();
 void SetProgramFileFolder(std::string utf8Folder);
 
+// The version mark of a caption: the up to five characters that follow the
+// first "Hanaso"; empty when the word is absent.
+std::string VersionMark(const std::string& caption);
+
 // Creates the splash window and the thirty windows, in order, on app.
 void CreateAllWindows(forms::Application& app);
 // Clears every window's global reference once the application is gone.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "main_window/notice_text.h"
+#include "base/line_breaks.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 // Slots with an open block, in the order of their positions.
 std::vector<int> SlotsByPosition(const Ttalk2e::ParallelTypistTable& table, bool highestFirst) {
@@ -83,9 +82,14 @@ void Ttalk2e::AppendTypistLine(const std::string& text, int slot) {
 
 void Ttalk2e::NoteRewriteFor(int slot) {
   if (slot == Parallel.RecentTypist) return;
-  Parallel.LineCountBeforeRewrite = Display->LineCount();
+  // The edits of one entry make one change: the count before the first of them holds.
+  if (!Parallel.ParallelRewritePending) Parallel.LineCountBeforeRewrite = Display->LineCount();
   Parallel.ParallelRewritePending = true;
   if (Timer1->Interval() == 0) Parallel.HoldScrollStart = true;
+}
+
+void Ttalk2e::NoteNewestBlockLines(int linesBefore) {
+  if (Parallel.ParallelRewritePending) Parallel.LineCountBeforeRewrite += Display->LineCount() - linesBefore;
 }
 
 void Ttalk2e::InsertParallelText(const std::string& text, int slot) {
@@ -97,16 +101,20 @@ void Ttalk2e::InsertParallelText(const std::string& text, int slot) {
   }
   NoteRewriteFor(slot);
   const int position = typist.InsertPos;
+  const int lines = Display->LineCount();
   const int added = Display->Insert(position - 1, text);
   // A position that no longer lies on a character: the text opens a new
   // block at the end rather than being lost.
   if (added == 0) return OpenTypistBlock(text, slot);
+  if (slot == Parallel.RecentTypist) NoteNewestBlockLines(lines);
   ShiftTypistPositions(position, added);
   typist.InsertPos = position + added;
 }
 
 void Ttalk2e::OpenTypistBlock(const std::string& text, int slot) {
+  const int lines = Display->LineCount();
   Display->AddLine(text);
+  NoteNewestBlockLines(lines);
   Typist(slot).InsertPos = Display->Length() - 1;
   Parallel.RecentTypist = slot;
 }
@@ -127,7 +135,8 @@ void Ttalk2e::ShiftTypistPositions(int position, int delta) {
     }
     if (typist.EraseStart > position) typist.EraseStart = moved(typist.EraseStart);
   }
-  if (CheckBox83->Checked() && insertionMoved && BottomLine >= Display->LineCount()) BottomLine = Display->LineCount();
+  if (CheckBox83->Checked() && insertionMoved && Scroll.BottomLine >= Display->LineCount())
+    Scroll.BottomLine = Display->LineCount();
 }
 
 void Ttalk2e::InsertPositionMarks(int slot) {
@@ -145,7 +154,7 @@ void Ttalk2e::InsertPositionMarks(int slot) {
   }
   if (Parallel.HoldScrollStart) {
     Parallel.HoldScrollStart = false;
-    Timer1->SetInterval(TickInterval);
+    Timer1->SetInterval(Scroll.TickInterval);
   }
   Button12->SetCaption(sj(own != 0 ? u8"ワ" : u8"■"));
 }
@@ -270,6 +279,20 @@ void Ttalk2e::EndTypistProcessRows(const std::string& entry, int slot) {
   Typist(slot).ProcessColumn = 0;
 }
 
+void Ttalk2e::ClearTypistProcessRows(int slot) {
+  TypistEntry& typist = Typist(slot);
+  // As many pieces as the history keeps: the most rows ever shown.
+  for (size_t k = 0; k < typist.Rows.size(); ++k) UndoTypistRow(slot);
+  typist.ProcessShown = false;
+  typist.ProcessColumn = 0;
+}
+
+void Ttalk2e::InputBoxEntered() {
+  if (CheckBox83->Checked()) ClearTypistProcessRows(0);
+}
+
+void Ttalk2e::RichEdit1Enter(forms::Component*) { InputBoxEntered(); }
+
 void Ttalk2e::CheckBox9Click(forms::Component*) {
   if (!CheckBox9->Checked()) {
     Button12->SetCaption(sj(u8"ワ"));
@@ -284,6 +307,7 @@ void Ttalk2e::CheckBox9Click(forms::Component*) {
   UntickWithNotice(CheckBox73,
                    {u8"「パートナー」ページの「（同じチャンネルの）他の入力班の全員に送信する。」のチェックを外しました。"});
   UntickWithNotice(CheckBox79, {u8"「保存」ページの「定期的に消去する。」のチェックを外しました。"});
+  UntickWithNotice(CheckBox60, {u8"「訂正」ページの「送ボタン修正を使う」のチェックを外しました。"});
   UntickWithNotice(CheckBox21, {u8"「確認修正パレット」の「入力をパレットに送信する」のチェックを外しました。"});
 }
 
@@ -307,6 +331,10 @@ void Ttalk2e::CheckBox83Click(forms::Component*) {
 void Ttalk2e::CheckBox79Click(forms::Component*) {
   if (CheckBox79->Checked()) UntickWithNotice(CheckBox9, {u8"「表示1」ページの「平行表示」のチェックを外しました。"});
 }
+
+void Ttalk2e::CheckBox23Click(forms::Component*) { CheckBox74->SetChecked(false); }
+
+void Ttalk2e::CheckBox54Click(forms::Component*) { CheckBox74->SetChecked(false); }
 
 void Ttalk2e::TickWithNotice(forms::CheckBox* box, std::initializer_list<const char8_t*> notice) {
   if (box->Checked()) return;

@@ -69,7 +69,10 @@ public:
 
   // Removes the oldest lines when incoming more bytes would pass the
   // capacity, down to kTrimTarget; one change, or none when nothing goes.
+  // The lines removed leave the screen but stay in the record.
   Trim MakeRoom(int incoming);
+  // Every line shown: the lines trimmed so far, then the lines held now.
+  text::Strings Record() const;
 
 private:
   text::Strings& Edited() { return edit_.Lines(); }
@@ -78,6 +81,7 @@ private:
   void Change(int delta, F&& edit);
 
   forms::RichEdit& edit_;
+  std::vector<std::string> trimmed_;
   mutable int length_ = 0;
   mutable uint64_t lengthVersion_ = UINT64_MAX;
 };

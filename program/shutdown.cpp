@@ -1,17 +1,12 @@
 // Closing the main window: the exit files, the leave notice, the servers.
-#include "correction/kakunin.h"
-#include "correction/teisei.h"
-#include "input/sub_input_9i.h"
+#include "base/notice_text.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "main_window/udp_endpoint.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
-#include "side_channels/karaoke.h"
-#include "side_channels/oshirase_9i.h"
-#include "side_channels/pad_input.h"
 #include "side_channels/renraku_9i.h"
-#include "slide_player/slide_mae_9s.h"
 #include "web_and_logs/log_viewer1.h"
 
 namespace {
@@ -43,10 +38,6 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   StopAllUdpServers();
 }
 
-void Ttalk2e::SaveTextFile(const text::Strings& lines, const std::string& fileName) {
-  if (!lines.SaveToFile(fileName)) PostMessageLog(sj(u8"保存できませんでした：") + fileName);
-}
-
 void Ttalk2e::SaveExitText(const text::Strings& lines, const std::string& suffix) {
   SaveTextFile(lines, ExitFileName(suffix));
 }
@@ -63,14 +54,14 @@ void Ttalk2e::SaveDisplayLogAtExit() {
   }
   if (buffer.Count() <= kStartLines) return;
   buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
-  SaveExitText(buffer, ".txt");
+  SaveExitText(Display->Record(), ".txt");
 }
 
 void Ttalk2e::SaveSideLogsAtExit() {
   if (Frenraku_9i->CheckBox7->Checked() && Frenraku_9i->RichEdit2->Lines().Count() >= 1)
     SaveExitText(Frenraku_9i->RichEdit2->Lines(), sj(u8"連絡文.txt"));
   if (F_msg_box->CheckBox2->Checked() && F_msg_box->RichEdit1->Lines().Count() >= 1)
-    SaveExitText(F_msg_box->RichEdit1->Lines(), sj(u8"メッセージ.txt"));
+    SaveExitText(F_msg_box->LogRecord(), sj(u8"メッセージ.txt"));
   if (CheckBox39->Checked() && CheckBox81->Checked() &&
       static_cast<int>(Flog_viewer1->RichEdit8->Text().size()) != NoteLengthAtStart)
     SaveExitText(Flog_viewer1->RichEdit8->Lines(), sj(u8"pcﾃｲｸﾉｰﾄ.doc"));
@@ -91,25 +82,17 @@ void Ttalk2e::SaveSideLogsAtExit() {
     SaveExitText(roll.RichEdit3->Lines(), sj(u8"Julius「単語・読み」リスト.txt"));
 }
 
+// Every endpoint of the port plan, in the order the windows made them.
 void Ttalk2e::StopAllUdpServers() {
-  net::UdpServer* const servers[] = {
-      IdUDPServer1, IdUDPServer2, IdUDPServer3, Fip_list->IdUDPServer2, Fkaraoke->IdUDPServer2,
-      Fkakunin->IdUDPServer3, IdUDPServer6, IdUDPServer4, Ftemp_mae_9i->IdUDPServer3, IdUDPServer7,
-      IdUDPServer8, IdUDPServer9, IdUDPServer10, Frenraku_9i->IdUDPServer1, Fkaraoke->IdUDPServer1,
-      Fkakunin->IdUDPServer1, Foshirase_9i->IdUDPServer1, Fkakunin->IdUDPServer2, F_slide_mae_9s->IdUDPServer1,
-      Ftemp_mae_9i->IdUDPServer1, Ftemp_mae_9i->IdUDPServer2, Fsub_input_9i->IdUDPServer1,
-      Fpad_input->IdUDPServer1, Fip_list->IdUDPServer2, Fip_list->IdUDPServer3, Fip_list->IdUDPServer4,
-      Fip_list->IdUDPServer5, Fip_list->IdUDPServer6, Fip_list->IdUDPServer7, Fip_list->IdUDPServer8,
-      Fip_list->IdUDPServer9, Fip_list->IdUDPServer10, Fip_list->IdUDPServer11, Fip_list->IdUDPServer12,
-      Fip_list->IdUDPServer13, F_teisei->IdUDPServer1, IdUDPServer5};
   bool reported = false;
-  for (net::UdpServer* server : servers) {
+  for (const PlacedEndpoint& endpoint : PlacedEndpoints()) {
+    net::UdpServer* server = endpoint.Server;
     try {
       server->SetActive(false);
       server->Bindings.clear();
     } catch (const std::exception&) {
       // One failure is reported; the remaining servers are still stopped.
-      if (!reported) PostMessageLog(sj(u8"【通信エラー】【Binding1】LANケーブルが外れたりルータが切れた可能性あり。"));
+      if (!reported) PostMessageLog(SocketErrorNotice("Binding1"));
       reported = true;
     }
   }

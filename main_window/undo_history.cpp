@@ -2,12 +2,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/line_breaks.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 // Puts value in front of the first `window` entries; the oldest of them drops out.
 template <class T, size_t N>
@@ -207,9 +206,9 @@ void Ttalk2e::ClearDisplayLocal() {
   ResetLineState();
   if (BlankLineMode()) {
     AddDisplayLine("");
-    BottomLine = Display->LineCount() + VisibleLines - 1;
+    Scroll.BottomLine = Display->LineCount() + Scroll.VisibleLines - 1;
   } else {
-    BottomLine = Display->LineCount() + VisibleLines;
+    Scroll.BottomLine = Display->LineCount() + Scroll.VisibleLines;
   }
   RenderBothSurfaces();
 }

@@ -1,5 +1,5 @@
 // The program entry of HanasoMain.
-#include "main_window/program.h"
+#include "program/program.h"
 
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -7,8 +7,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include "base/notice_text.h"
 #include "correction/kakunin.h"
 #include "correction/shusei_moni.h"
 #include "correction/teisei.h"
@@ -23,10 +26,10 @@
 #include "main_window/cover_2nd.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
-#include "main_window/notice_text.h"
 #include "main_window/splash_9i.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
+#include "main_window/udp_endpoint.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/net/udp_server.h"
 #include "platform/system/system.h"
@@ -100,6 +103,25 @@ private:
   evloop::WatchId watch_ = 0;
 };
 
+// The global references of the windows created, in the order of creation:
+// the one list that ForgetAllWindows walks.
+std::vector<std::function<void()>>& WindowReferences() {
+  static std::vector<std::function<void()>> forgetters;
+  return forgetters;
+}
+
+template <class T>
+void Remember(T*& reference) {
+  WindowReferences().push_back([&reference] { reference = nullptr; });
+}
+
+// Creates a window; its global reference is set before its creation handler runs.
+template <class T>
+void CreateWindow(forms::Application& app, T*& reference, const char* name) {
+  Remember(reference);
+  app.CreateForm(reference, name);
+}
+
 }  // namespace
 
 std::string ProgramFileFolder() {
@@ -113,79 +135,52 @@ void SetProgramFileFolder(std::string utf8Folder) {
 
 void CreateAllWindows(forms::Application& app) {
   Fsplash_9i = app.Make<TFsplash_9i>("Fsplash_9i");
+  Remember(Fsplash_9i);
   Fsplash_9i->Show();
-  app.CreateForm(talk2e, "talk2e");
-  app.CreateForm(Frenraku_9i, "Frenraku_9i");
-  app.CreateForm(Ftemp_mae_9i, "Ftemp_mae_9i");
-  app.CreateForm(Foshirase_9i, "Foshirase_9i");
-  app.CreateForm(Fmoni8_9i, "Fmoni8_9i");
-  app.CreateForm(Ffkey_memo_9i, "Ffkey_memo_9i");
-  app.CreateForm(Fwa_stop_moni, "Fwa_stop_moni");
-  app.CreateForm(Ftemp_moni_9i, "Ftemp_moni_9i");
-  app.CreateForm(Fsub_input_9i, "Fsub_input_9i");
-  app.CreateForm(Fip_list, "Fip_list");
-  app.CreateForm(Fkakunin, "Fkakunin");
-  app.CreateForm(F_slide_mae, "F_slide_mae");
-  app.CreateForm(Fshusei_moni, "Fshusei_moni");
-  app.CreateForm(F_teisei, "F_teisei");
-  app.CreateForm(Fkaraoke, "Fkaraoke");
-  app.CreateForm(Fpad_input, "Fpad_input");
-  app.CreateForm(Fsub_disp, "Fsub_disp");
-  app.CreateForm(Fsettei_soushin, "Fsettei_soushin");
-  app.CreateForm(F_slide_mae_9s, "F_slide_mae_9s");
-  app.CreateForm(Fcover_2nd, "Fcover_2nd");
-  app.CreateForm(Fcover_1st, "Fcover_1st");
-  app.CreateForm(Fgenkou_mae, "Fgenkou_mae");
-  app.CreateForm(Ftabletennis2, "Ftabletennis2");
-  app.CreateForm(Ftabletennis1, "Ftabletennis1");
-  app.CreateForm(F_slide_editer, "F_slide_editer");
-  app.CreateForm(Flog_viewer1, "Flog_viewer1");
-  app.CreateForm(Flog_viewer2, "Flog_viewer2");
-  app.CreateForm(F_msg_box, "F_msg_box");
-  app.CreateForm(F_renshu, "F_renshu");
-  app.CreateForm(F_DLL_main, "F_DLL_main");
+  CreateWindow(app, talk2e, "talk2e");
+  CreateWindow(app, Frenraku_9i, "Frenraku_9i");
+  CreateWindow(app, Ftemp_mae_9i, "Ftemp_mae_9i");
+  CreateWindow(app, Foshirase_9i, "Foshirase_9i");
+  CreateWindow(app, Fmoni8_9i, "Fmoni8_9i");
+  CreateWindow(app, Ffkey_memo_9i, "Ffkey_memo_9i");
+  CreateWindow(app, Fwa_stop_moni, "Fwa_stop_moni");
+  CreateWindow(app, Ftemp_moni_9i, "Ftemp_moni_9i");
+  CreateWindow(app, Fsub_input_9i, "Fsub_input_9i");
+  CreateWindow(app, Fip_list, "Fip_list");
+  CreateWindow(app, Fkakunin, "Fkakunin");
+  CreateWindow(app, F_slide_mae, "F_slide_mae");
+  CreateWindow(app, Fshusei_moni, "Fshusei_moni");
+  CreateWindow(app, F_teisei, "F_teisei");
+  CreateWindow(app, Fkaraoke, "Fkaraoke");
+  CreateWindow(app, Fpad_input, "Fpad_input");
+  CreateWindow(app, Fsub_disp, "Fsub_disp");
+  CreateWindow(app, Fsettei_soushin, "Fsettei_soushin");
+  CreateWindow(app, F_slide_mae_9s, "F_slide_mae_9s");
+  CreateWindow(app, Fcover_2nd, "Fcover_2nd");
+  CreateWindow(app, Fcover_1st, "Fcover_1st");
+  CreateWindow(app, Fgenkou_mae, "Fgenkou_mae");
+  CreateWindow(app, Ftabletennis2, "Ftabletennis2");
+  CreateWindow(app, Ftabletennis1, "Ftabletennis1");
+  CreateWindow(app, F_slide_editer, "F_slide_editer");
+  CreateWindow(app, Flog_viewer1, "Flog_viewer1");
+  CreateWindow(app, Flog_viewer2, "Flog_viewer2");
+  CreateWindow(app, F_msg_box, "F_msg_box");
+  CreateWindow(app, F_renshu, "F_renshu");
+  CreateWindow(app, F_DLL_main, "F_DLL_main");
 }
 
 void ForgetAllWindows() {
-  Fsplash_9i = nullptr;
-  talk2e = nullptr;
-  Frenraku_9i = nullptr;
-  Ftemp_mae_9i = nullptr;
-  Foshirase_9i = nullptr;
-  Fmoni8_9i = nullptr;
-  Ffkey_memo_9i = nullptr;
-  Fwa_stop_moni = nullptr;
-  Ftemp_moni_9i = nullptr;
-  Fsub_input_9i = nullptr;
-  Fip_list = nullptr;
-  Fkakunin = nullptr;
-  F_slide_mae = nullptr;
-  Fshusei_moni = nullptr;
-  F_teisei = nullptr;
-  Fkaraoke = nullptr;
-  Fpad_input = nullptr;
-  Fsub_disp = nullptr;
-  Fsettei_soushin = nullptr;
-  F_slide_mae_9s = nullptr;
-  Fcover_2nd = nullptr;
-  Fcover_1st = nullptr;
-  Fgenkou_mae = nullptr;
-  Ftabletennis2 = nullptr;
-  Ftabletennis1 = nullptr;
-  F_slide_editer = nullptr;
-  Flog_viewer1 = nullptr;
-  Flog_viewer2 = nullptr;
-  F_msg_box = nullptr;
-  F_renshu = nullptr;
-  F_DLL_main = nullptr;
+  for (const std::function<void()>& forget : WindowReferences()) forget();
+  WindowReferences().clear();
+  ForgetPlacedEndpoints();
 }
 
 int RunHanasoMain(int argc, char** argv) {
   forms::ScriptedDialogs dialogs;
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc) dialogs.answers = forms::ScriptedDialogs::ParseList(argv[++i]);
-  dialogs.onRecord = [](const forms::ScriptedDialogs::Record& r) {
-    PrintUtf8("[" + r.kind + " -> " + r.answer + "] ", r.text);
+    if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc) dialogs.Answers = forms::ScriptedDialogs::ParseList(argv[++i]);
+  dialogs.OnRecord = [](const forms::ScriptedDialogs::Record& r) {
+    PrintUtf8("[" + r.Kind + " -> " + r.Answer + "] ", r.Text);
   };
   MessageLogEcho() = [](const std::string& entry) { PrintUtf8("[log] ", entry); };
 

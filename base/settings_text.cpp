@@ -1,4 +1,4 @@
-#include "settings/settings_text.h"
+#include "base/settings_text.h"
 
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"

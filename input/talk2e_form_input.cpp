@@ -17,13 +17,12 @@ constexpr int kInputBoxBytes = 508;
 }  // namespace
 
 void Ttalk2e::CreateInputControls() {
-  RichEdit1->MaxLength = kInputBoxBytes;
-  CheckBox22->SetChecked(true);  // committed lines go to the LAN unless unticked
+  RichEdit1->SetMaxLength(kInputBoxBytes);
 
   // Page "入力1".
   GroupBoxPrefill = Group(*this, "GroupBoxPrefill", TabSheet6, u8"Ｅｎｔｅｒで色指定と発言者名を入れる");
   Edit25 = Field(*this, "Edit25", GroupBoxPrefill, u8"");
-  Edit25->ReadOnly = true;
+  Edit25->SetReadOnly(true);
   Edit31 = Field(*this, "Edit31", GroupBoxPrefill, u8"");
   CheckBox80 = Box(*this, "CheckBox80", GroupBoxPrefill, u8"行が継続する時は入れない", true);
   CheckBox70 = Box(*this, "CheckBox70", GroupBoxPrefill, u8"ESCで消した時も入れる");
@@ -62,6 +61,8 @@ void Ttalk2e::CreateInputControls() {
   CheckBox15 = Box(*this, "CheckBox15", timeGroup, u8"赤表示する");
   CheckBox23 = Box(*this, "CheckBox23", timeGroup, u8"自動的にEnterし、表示");
   Edit16 = Field(*this, "Edit16", timeGroup, u8"15");
+  forms::GroupBox* lengthGroup = Group(*this, "GroupBoxByLength", TabSheet11, u8"入力部の文字数で流す");
+  CheckBox54 = Box(*this, "CheckBox54", lengthGroup, u8"自動的にEnterし、表示");
   CheckBox20 = Box(*this, "CheckBox20", TabSheet11, u8"入力開始時刻を説明ページに記録");
 
   // Page "訂正".
@@ -84,9 +85,16 @@ void Ttalk2e::CreateInputControls() {
   CheckBox41 = Box(*this, "CheckBox41", GroupBoxClipboard, u8"入力文をコピー");
   RichEdit5 = Place(Make<forms::RichEdit>("RichEdit5"), TabSheet10);
   RichEdit5->SetVisible(false);
-  RichEdit5->PlainText = true;
+  RichEdit5->SetPlainText(true);
   WindowCommitBox = Place(Make<forms::Memo>("WindowCommitBox"), this);
   WindowCommitBox->SetVisible(false);
+
+  // Page "表示1": the input layout.
+  GroupBoxInputLayout = Group(*this, "GroupBoxInputLayout", TabSheet2, u8"入力人数");
+  RadioButton13 = Place(Make<forms::RadioButton>("RadioButton13"), GroupBoxInputLayout, u8"表示用");
+  RadioButton5 = Place(Make<forms::RadioButton>("RadioButton5"), GroupBoxInputLayout, u8"１人入力");
+  RadioButton4 = Place(Make<forms::RadioButton>("RadioButton4"), GroupBoxInputLayout, u8"２人入力");
+  RadioButton4->SetChecked(true);
 
   Timer3 = Make<forms::Timer>("Timer3");
   Timer3->SetInterval(0);
@@ -100,11 +108,26 @@ void Ttalk2e::CreateInputControls() {
   RichEdit1->OnKeyUp = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
     RichEdit1KeyUp(sender, key, shift);
   };
+  RichEdit1->OnCompositionStart = Handler(this, &Ttalk2e::RichEdit1CompositionStart);
+  RichEdit1->OnCompositionUpdate = [this](forms::Component* sender, const std::string& preedit, int caret) {
+    RichEdit1CompositionUpdate(sender, preedit, caret);
+  };
+  RichEdit1->OnCompositionCommit = [this](forms::Component* sender, const std::string& result,
+                                          const std::string& reading) {
+    RichEdit1CompositionCommit(sender, result, reading);
+  };
+  RichEdit1->OnCompositionEnd = Handler(this, &Ttalk2e::RichEdit1CompositionEnd);
   RichEdit2->OnKeyDown = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
     RichEdit2KeyDown(sender, key, shift);
   };
   CheckBox43->OnClick = Handler(this, &Ttalk2e::CheckBox43Click);
   CheckBox52->OnClick = Handler(this, &Ttalk2e::CheckBox52Click);
+  CheckBox23->OnClick = Handler(this, &Ttalk2e::CheckBox23Click);
+  CheckBox54->OnClick = Handler(this, &Ttalk2e::CheckBox54Click);
+  RichEdit1->OnEnter = Handler(this, &Ttalk2e::RichEdit1Enter);
   Edit68->OnChange = Handler(this, &Ttalk2e::Edit68Change);
   Timer4->OnTimer = Handler(this, &Ttalk2e::Timer4Timer);
+  RadioButton13->OnClick = Handler(this, &Ttalk2e::RadioButton13Click);
+  RadioButton5->OnClick = Handler(this, &Ttalk2e::RadioButton5Click);
+  RadioButton4->OnClick = Handler(this, &Ttalk2e::RadioButton4Click);
 }

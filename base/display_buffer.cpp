@@ -1,14 +1,13 @@
 // DisplayBuffer: byte-addressed edits of the caption display's lines.
-#include "main_window/display_buffer.h"
+#include "base/display_buffer.h"
 
 #include <iterator>
 #include <vector>
 
+#include "base/line_breaks.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
 
 int Size(const std::string& s) { return static_cast<int>(s.size()); }
 
@@ -192,7 +191,16 @@ DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {
     trim.bytes += Size(lines[static_cast<size_t>(trim.lines)]) + 2;
     ++trim.lines;
   }
+  trimmed_.insert(trimmed_.end(), lines.begin(), lines.begin() + trim.lines);
   std::vector<std::string> kept(lines.begin() + trim.lines, lines.end());
   Change(-trim.bytes, [&](text::Strings& edited) { edited.Assign(std::move(kept)); });
   return trim;
+}
+
+text::Strings DisplayBuffer::Record() const {
+  std::vector<std::string> record = trimmed_;
+  record.insert(record.end(), Lines().Lines().begin(), Lines().Lines().end());
+  text::Strings strings;
+  strings.Assign(std::move(record));
+  return strings;
 }

@@ -1,13 +1,13 @@
 // Start-up of the main window: FormCreate and the deferred start.
+#include "base/notice_text.h"
+#include "base/settings_text.h"
 #include "main_window/msg_box.h"
-#include "main_window/notice_text.h"
-#include "main_window/program.h"
 #include "main_window/splash_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "settings/settings_text.h"
+#include "program/program.h"
 
 namespace {
 
@@ -52,16 +52,16 @@ void Ttalk2e::FormCreate(forms::Component*) {
 }
 
 void Ttalk2e::InitMainFormState() {
-  DisplayPort = 6711;
-  MonitorPort = 6712;
-  CorrectionPort = 6713;
-  PartnerPort = 6719;
-  ManuscriptPort = 6740;
-  SearchAnswerPort = 6718;
-  EightMonitorPort = 6721;
-  BroadcastSearchPort = 6722;
-  UndoPort = 6723;
-  LeavePort = 6724;
+  DisplayPort = IdUDPServer1->DefaultPort;
+  MonitorPort = IdUDPServer2->DefaultPort;
+  CorrectionPort = IdUDPServer3->DefaultPort;
+  PartnerPort = IdUDPServer4->DefaultPort;
+  ManuscriptPort = IdUDPServer5->DefaultPort;
+  SearchAnswerPort = IdUDPServer6->DefaultPort;
+  EightMonitorPort = IdUDPServer7->DefaultPort;
+  BroadcastSearchPort = IdUDPServer8->DefaultPort;
+  UndoPort = IdUDPServer9->DefaultPort;
+  LeavePort = IdUDPServer10->DefaultPort;
   PartnerAddress = "192.168.10.10";
   PartnerSlot = 0;
   PartnerLinkFlag = false;
@@ -71,7 +71,7 @@ void Ttalk2e::InitMainFormState() {
 
   RichEdit2->SetBounds(0, 0, Panel6->Width(), Panel6->Height());
   gfx::Font displayFont = RichEdit2->Font();
-  displayFont.FontColor = gfx::kBlack;
+  displayFont.Color = gfx::kBlack;
   RichEdit2->SetFont(displayFont);
   Image1->SetLeft(0);
   Image1->SetTop(0);
@@ -80,30 +80,30 @@ void Ttalk2e::InitMainFormState() {
     image->SetWidth(surfaceWidth);
     image->SetHeight(surfaceHeight);
     image->Picture().SetSize(surfaceWidth, surfaceHeight);
-    gfx::Canvas& canvas = image->GetCanvas();
-    canvas.pen.PenColor = RichEdit2->GetColor();
-    canvas.brush.BrushColor = RichEdit2->GetColor();
+    gfx::Canvas& canvas = image->Canvas();
+    canvas.Pen.Color = RichEdit2->Color();
+    canvas.Brush.Color = RichEdit2->Color();
     canvas.FillRect({0, 0, image->Picture().Width(), image->Picture().Height()});
-    canvas.font = displayFont;
+    canvas.Font = displayFont;
   }
   Memo3->SetFont(displayFont);
 
-  BottomLine = RichEdit2->Lines().Count();
-  ScrollPhase = 0;
-  VisibleLines = FieldValue(Edit8);
-  LinePitch = FieldValue(Edit12);
-  ScrollStep = FieldValue(Edit9);
-  TicksPerLine = FieldValue(Edit10);
+  Scroll.BottomLine = RichEdit2->Lines().Count();
+  Scroll.ScrollPhase = 0;
+  Scroll.VisibleLines = FieldValue(Edit8);
+  Scroll.LinePitch = FieldValue(Edit12);
+  Scroll.ScrollStep = FieldValue(Edit9);
+  Scroll.TicksPerLine = FieldValue(Edit10);
   AutoFitLines();
   Memo3->SetWidth(Panel6->Width());
   Memo3->Lines().Clear();
   WordProcessorStage = 0;
   InputLayout = 2;
-  VisibleLinesCopy = FieldValue(Edit8);
-  AccelBacklog = FieldValue(Edit43);
-  AccelFactor = FieldValue(Edit44);
-  BaseScrollStep = ScrollStep;
-  ScrollAccelerated = false;
+  Scroll.VisibleLinesCopy = FieldValue(Edit8);
+  Scroll.AccelBacklog = FieldValue(Edit43);
+  Scroll.AccelFactor = FieldValue(Edit44);
+  Scroll.BaseScrollStep = Scroll.ScrollStep;
+  Scroll.ScrollAccelerated = false;
 
   StartupComplete = false;
   SecondSurfaceActive = false;
@@ -131,13 +131,13 @@ void Ttalk2e::InitMainFormState() {
   UpDown7->SetPosition(OutlineWidth);
   KaraokeLine = 20;
   BackgroundToggle = 1;
-  TopLineSeen = BottomLine;
+  TopLineSeen = Scroll.BottomLine;
   for (int k = 0; k < 8; ++k) SetUserColour(k, DefaultUserColour(k));
   ClearInlinePictures();
-  TopFontSize = EndFontSize = Image1->GetCanvas().font.Size;
-  TopColour = EndColour = displayFont.FontColor;
+  TopFontSize = EndFontSize = Image1->Canvas().Font.Size;
+  TopColour = EndColour = displayFont.Color;
   RubyShift = RubyBase = 0;
-  MeasurePictureSizes(Image1->GetCanvas());
+  MeasurePictureSizes(Image1->Canvas());
   TopPictureSize = EndPictureSize = PictureSizeNormal;
 
   SavedVersionText.clear();
@@ -200,7 +200,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
          u8"XPやVistaパソコンではたぶん問題は出ないと思います。", u8"ただ失敗の許されない現場では、念のため、休憩時間に",
          u8"Ｈａｎａｓｏを終了し保存するなどの予防処置を取ることを勧めます。"}));
   PcNameChanged = false;
-  if (!DisplayOnlyEdition() && ListBox2->GetColor() == gfx::kRed) {
+  if (!DisplayOnlyEdition() && ListBox2->Color() == gfx::kRed) {
     PageControl1->SetActivePage(partner);
     PostMessageLog(NoticeText({u8"複数のＩＰアドレスが見つかりました。", u8"「自分のパソコン」の「赤いＩＰアドレスの一覧」から",
                               u8"Ｈａｎａｓｏで使うＩＰアドレスをクリックしてください。", u8"", u8"【推奨】",
@@ -214,9 +214,9 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
 void Ttalk2e::TakeTickIntervalAtStart() {
   const std::optional<int> interval = text::ParseInt(Edit11->Text());
   if (interval && *interval >= 1)
-    TickInterval = *interval;
-  else if (TickInterval < 1)
-    TickInterval = kDesignTickInterval;
+    Scroll.TickInterval = *interval;
+  else if (Scroll.TickInterval < 1)
+    Scroll.TickInterval = kDesignTickInterval;
 }
 
 void Ttalk2e::ShowVersionNotice() {
@@ -226,7 +226,10 @@ void Ttalk2e::ShowVersionNotice() {
     F_msg_box->SetTop(70);
     F_msg_box->SetWidth(500);
     PostMessageLog("");
-    PostMessageLog(NoticeText({u8"「自動読込表示設定.dp9」ファイルが見つからないので、このメッセージウィンドを表示しました。",
+    // A file that is there but gives no version is not called missing.
+    const bool fileExists = text::FileExists(ProgramFolder + sj(u8"自動読込表示設定.dp9"));
+    PostMessageLog(NoticeText({fileExists ? u8"「自動読込表示設定.dp9」ファイルからバージョンを読み取れないので、このメッセージウィンドを表示しました。"
+                                          : u8"「自動読込表示設定.dp9」ファイルが見つからないので、このメッセージウィンドを表示しました。",
                               u8" ----------------------------------",
                               u8"設定を保存すると、次からはこのメッセージは出ません。",
                               u8"使い方は、配布元の説明ページをご覧ください。"}));

@@ -1,0 +1,34 @@
+#pragma once
+// Texts of the message log: multi-line notices and the socket-error notice.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/text/cp932.h"
+
+// A multi-line notice in CP932 from UTF-8 literal lines, joined by LF.
+inline std::string NoticeText(std::initializer_list<const char8_t*> lines) {
+  std::string out;
+  bool first = true;
+  for (const char8_t* line : lines) {
+    if (!first) out += '\n';
+    out += sj(line);
+    first = false;
+  }
+  return out;
+}
+
+// "【通信エラー】【tag】LANケーブルが外れたりルータが切れた可能性あり。": a socket
+// refused a datagram or a binding; tag names the place that failed.
+inline std::string SocketErrorNotice(std::string_view tag) {
+  return sj(u8"【通信エラー】【") + std::string(tag) + sj(u8"】LANケーブルが外れたりルータが切れた可能性あり。");
+}
+
+// A user's text quoted in a notice: a lead byte left without its trail byte
+// is dropped, so that it cannot take the first byte of the text after it.
+inline std::string QuotedText(std::string_view text) {
+  if (!text.empty() && text::LastCharStart(text) == text.size() - 1 &&
+      text::IsLeadByte(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return std::string(text);
+}

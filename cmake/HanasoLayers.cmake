@@ -1,0 +1,31 @@
+# The layers of DESIGN.md, "Layers": 1 platform/, 2 base/ (leaf types with no
+# form), 3 main_window/ (the display core), 4 the feature folders, 5 program/
+# (the composition root). A lower layer never calls a higher one; feature
+# folders reach each other only through their designed entry points.
+#
+# hanaso_layer(<folder> <layer> [USES <folder>...])
+# One static library of the folder's sources, linked with the platform and
+# with the folders it names, which must be of a lower layer (feature folders
+# may also name each other). Below the composition root, a layering check
+# links all of the folder's objects into a program with nothing but what it
+# names, so a call into any other folder fails the build.
+set(HANASO_PLATFORM platform_forms platform_net platform_system platform_graphics)
+
+function(hanaso_layer folder layer)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  add_library(hanaso_${folder} STATIC ${sources})
+  set_property(TARGET hanaso_${folder} PROPERTY HANASO_LAYER ${layer})
+  foreach(used IN LISTS arg_USES)
+    get_target_property(usedLayer hanaso_${used} HANASO_LAYER)
+    if(usedLayer GREATER layer OR (usedLayer EQUAL layer AND NOT layer EQUAL 4))
+      message(FATAL_ERROR "${folder} (layer ${layer}) may not use ${used} (layer ${usedLayer})")
+    endif()
+    target_link_libraries(hanaso_${folder} PUBLIC hanaso_${used})
+  endforeach()
+  target_link_libraries(hanaso_${folder} PUBLIC ${HANASO_PLATFORM})
+  if(layer LESS 5)
+    add_executable(layer_check_${folder} ${CMAKE_SOURCE_DIR}/cmake/layer_check.cpp)
+    target_link_libraries(layer_check_${folder} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,hanaso_${folder}>")
+  endif()
+endfunction()

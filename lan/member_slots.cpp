@@ -1,0 +1,86 @@
+// The member slots' own handlers: the log of who joins and leaves, the
+// address check of each row, the copies into the eight-person monitor and
+// the internet window's bridge list, and the clearing of the slots.
+#include <string>
+
+#include "internet/ip_list.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "side_channels/moni8_9i.h"
+
+namespace {
+
+// The eight-person monitor's name edit and pane of slot k (1 to 8).
+forms::Edit* MonitorName(int k) {
+  forms::Edit* const names[8] = {Fmoni8_9i->Edit36, Fmoni8_9i->Edit37, Fmoni8_9i->Edit38, Fmoni8_9i->Edit39,
+                                 Fmoni8_9i->Edit81, Fmoni8_9i->Edit82, Fmoni8_9i->Edit83, Fmoni8_9i->Edit84};
+  return names[k - 1];
+}
+
+forms::RichEdit* MonitorPane(int k) {
+  forms::RichEdit* const panes[8] = {Fmoni8_9i->RichEdit1, Fmoni8_9i->RichEdit2, Fmoni8_9i->RichEdit3,
+                                     Fmoni8_9i->RichEdit4, Fmoni8_9i->RichEdit5, Fmoni8_9i->RichEdit6,
+                                     Fmoni8_9i->RichEdit7, Fmoni8_9i->RichEdit8};
+  return panes[k - 1];
+}
+
+// The internet window's bridge list row of slot k: its address and name edits.
+forms::Edit* BridgeRowAddress(int k) {
+  forms::Edit* const addresses[8] = {Fip_list->Edit30, Fip_list->Edit31, Fip_list->Edit32, Fip_list->Edit33,
+                                     Fip_list->Edit34, Fip_list->Edit35, Fip_list->Edit36, Fip_list->Edit37};
+  return addresses[k - 1];
+}
+
+forms::Edit* BridgeRowName(int k) {
+  forms::Edit* const names[8] = {Fip_list->Edit38, Fip_list->Edit39, Fip_list->Edit40, Fip_list->Edit41,
+                                 Fip_list->Edit42, Fip_list->Edit43, Fip_list->Edit44, Fip_list->Edit45};
+  return names[k - 1];
+}
+
+// In remote mode the bridge list can follow the member slots.
+void CopyToBridgeRowInRemoteMode(const MemberSlot& slot, int k) {
+  if (!Fip_list->CheckBox48->Checked() || !Fip_list->CheckBox57->Checked()) return;
+  BridgeRowName(k)->SetText(slot.Name->Text());
+  BridgeRowAddress(k)->SetText(slot.Address->Text());
+}
+
+void EmptySlot(const MemberSlot& slot) {
+  slot.Enable->SetChecked(false);
+  slot.Name->SetText("");
+  slot.Address->SetText("");
+}
+
+}  // namespace
+
+void Ttalk2e::MemberEnableClick(int k) {
+  const MemberSlot& slot = Members[static_cast<size_t>(k - 1)];
+  const std::string tag = sj(u8"【ﾒﾝﾊﾞ#") + std::to_string(k) + sj(u8"】");
+  PostMessageLog(slot.Enable->Checked() ? tag + slot.Name->Text() + ":" + slot.Address->Text()
+                                        : tag + sj(u8"離脱"));
+}
+
+// An enabled slot always holds an address that was valid when last edited.
+void Ttalk2e::MemberAddressChange(int k) {
+  const MemberSlot& slot = Members[static_cast<size_t>(k - 1)];
+  if (CheckIpAddress(slot.Address->Text()) != 0) slot.Enable->SetChecked(false);
+  CopyToBridgeRowInRemoteMode(slot, k);
+}
+
+void Ttalk2e::MemberNameChange(int k) {
+  const MemberSlot& slot = Members[static_cast<size_t>(k - 1)];
+  MonitorName(k)->SetText(slot.Name->Text());
+  MonitorPane(k)->Lines().Clear();
+  CopyToBridgeRowInRemoteMode(slot, k);
+}
+
+// With bridging on, members reached through the bridge stay unless this PC
+// keeps the reverse-C bridge, which starts its list anew.
+void Ttalk2e::ClearMemberSlots() {
+  const bool bridging = Fip_list->CheckBox40->Checked();
+  const bool keeper = bridging && Fip_list->CheckBox89->Checked();
+  for (const MemberSlot& slot : Members) {
+    if (keeper) slot.Bridge->SetChecked(false);
+    if (bridging && !keeper && slot.Bridge->Checked()) continue;
+    EmptySlot(slot);
+  }
+}

@@ -1,0 +1,78 @@
+// Form description of Ttalk2e, continued: the own PC, the member slots and the
+// channel on page "ﾊﾟｰﾄﾅ", and the main window's UDP servers.
+#include "main_window/talk2e.h"
+#include "main_window/udp_endpoint.h"
+#include "platform/forms/designer.h"
+
+void Ttalk2e::CreateLanControls() {
+  GroupBox1 = forms::Group(*this, "GroupBox1", partner, u8"自分のパソコン");
+  GroupBox3 = forms::Group(*this, "GroupBox3", partner, u8"班のメンバー一覧");
+  Edit30 = forms::Field(*this, "Edit30", GroupBox1, u8"");
+  Edit35 = forms::Field(*this, "Edit35", GroupBox1, u8"読込み失敗");
+  ListBox2 = forms::Place(Make<forms::ListBox>("ListBox2"), GroupBox1);
+  ListBox2->SetVisible(false);
+  Button39 = forms::Place(Make<forms::Button>("Button39"), GroupBox1, u8"ＩＰ再読込み");
+  Button36 = forms::Place(Make<forms::Button>("Button36"), GroupBox1, u8"winipcfg");
+  Button38 = forms::Place(Make<forms::Button>("Button38"), GroupBox1, u8"ipconfig");
+  CheckBox71 = forms::Box(*this, "CheckBox71", partner, u8"下のﾈｯﾄﾜｰｸｱﾄﾞﾚｽを探す");
+  CheckBox72 = forms::Box(*this, "CheckBox72", partner, u8"指定IPのみ探す");
+  Edit98 = forms::Field(*this, "Edit98", partner, u8"");
+  Edit99 = forms::Field(*this, "Edit99", partner, u8"");
+  Edit100 = forms::Field(*this, "Edit100", partner, u8"");
+  CheckBox86 = forms::Box(*this, "CheckBox86", partner, u8"クラス標準のサブネットマスクではない時");
+  Edit35->OnChange = forms::Handler(this, &Ttalk2e::Edit35Change);
+  Edit30->OnChange = forms::Handler(this, &Ttalk2e::Edit30Change);
+  Edit30->OnExit = forms::Handler(this, &Ttalk2e::Edit30Exit);
+  for (forms::Edit* network : {Edit98, Edit99, Edit100}) network->OnChange = forms::Handler(this, &Ttalk2e::Edit98Change);
+  CheckBox71->OnClick = forms::Handler(this, &Ttalk2e::CheckBox71Click);
+  CheckBox72->OnClick = forms::Handler(this, &Ttalk2e::CheckBox72Click);
+  CheckBox86->OnClick = forms::Handler(this, &Ttalk2e::CheckBox86Click);
+  Button36->OnClick = forms::Handler(this, &Ttalk2e::Button36Click);
+  Button38->OnClick = forms::Handler(this, &Ttalk2e::Button38Click);
+  // The member rows, slot 1 first: enable box, name edit, address edit.
+  forms::CheckBox** const enables[8] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
+                                        &CheckBox25, &CheckBox26, &CheckBox27, &CheckBox28};
+  const char* const enableNames[8] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                                      "CheckBox25", "CheckBox26", "CheckBox27", "CheckBox28"};
+  forms::Edit** const names[8] = {&Edit36, &Edit37, &Edit38, &Edit39, &Edit81, &Edit82, &Edit83, &Edit84};
+  const char* const nameNames[8] = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit81", "Edit82", "Edit83", "Edit84"};
+  forms::Edit** const addresses[8] = {&Edit3, &Edit13, &Edit14, &Edit15, &Edit85, &Edit86, &Edit87, &Edit88};
+  const char* const addressNames[8] = {"Edit3", "Edit13", "Edit14", "Edit15", "Edit85", "Edit86", "Edit87", "Edit88"};
+  forms::CheckBox** const bridges[8] = {&CheckBox90, &CheckBox91, &CheckBox92, &CheckBox93,
+                                        &CheckBox94, &CheckBox95, &CheckBox96, &CheckBox97};
+  for (size_t k = 0; k < Members.size(); ++k) {
+    MemberSlot& slot = Members[k];
+    slot.Enable = *enables[k] = forms::Box(*this, enableNames[k], GroupBox3, nullptr);
+    slot.Name = *names[k] = forms::Field(*this, nameNames[k], GroupBox3, u8"");
+    slot.Address = *addresses[k] = forms::Field(*this, addressNames[k], GroupBox3, u8"");
+    slot.Bridge = *bridges[k] = forms::Box(*this, ("CheckBox" + std::to_string(90 + k)).c_str(), GroupBox3, nullptr);
+    const int number = static_cast<int>(k) + 1;
+    slot.Enable->OnClick = [this, number](forms::Component*) { MemberEnableClick(number); };
+    slot.Address->OnChange = [this, number](forms::Component*) { MemberAddressChange(number); };
+    slot.Name->OnChange = [this, number](forms::Component*) { MemberNameChange(number); };
+  }
+  ComboBox2 = forms::Place(Make<forms::ComboBox>("ComboBox2"), partner);
+  for (int c = 1; c <= 12; ++c) ComboBox2->Items().Add(std::to_string(c) + "ch");
+  ComboBox2->SetItemIndex(0);
+  // Committed lines go to the LAN unless unticked.
+  CheckBox22 = forms::Box(*this, "CheckBox22", partner, u8"入力をＬＡＮに流す。", true);
+  Edit1 = forms::Field(*this, "Edit1", partner, u8"仮の合言葉をここに入れる");
+  Edit1->SetMaxLength(254);
+
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &DisplayPort);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &MonitorPort);
+  IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", &CorrectionPort);
+  IdUDPServer4 = MakeUdpEndpoint(*this, "IdUDPServer4", &PartnerPort);
+  IdUDPServer5 = MakeUdpEndpoint(*this, "IdUDPServer5", &ManuscriptPort);
+  IdUDPServer6 = MakeUdpEndpoint(*this, "IdUDPServer6", &SearchAnswerPort);
+  IdUDPServer7 = MakeUdpEndpoint(*this, "IdUDPServer7", &EightMonitorPort);
+  IdUDPServer8 = MakeUdpEndpoint(*this, "IdUDPServer8", &BroadcastSearchPort);
+  IdUDPServer9 = MakeUdpEndpoint(*this, "IdUDPServer9", &UndoPort);
+  IdUDPServer10 = MakeUdpEndpoint(*this, "IdUDPServer10", &LeavePort);
+
+  Edit1->OnChange = forms::Handler(this, &Ttalk2e::Edit1Change);
+  IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
+  IdUDPServer9->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer9UDPRead(server, data, peer, port); };
+}

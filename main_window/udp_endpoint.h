@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "base/udp_port_plan.h"
+#include "platform/forms/forms.h"
+#include "platform/net/udp_server.h"
+
+// Creates a window's UDP server at the "1ch" port that the port plan gives
+// it, on every local address; every UDP endpoint of the program is made
+// here, so that one port plan can place them all. rolePort is the window's
+// field that its senders and probe answers use; it holds the "1ch" port now
+// and follows every channel change. A server that the plan keeps listening
+// from creation is activated at once; a port that cannot be bound is
+// reported and the window is created all the same.
+net::UdpServer* MakeUdpEndpoint(forms::Component& owner, const char* name, int* rolePort = nullptr);
+
+// An endpoint as made: its row of the plan, its server and its role port
+// field (nullptr for the bridge servers, which have none).
+struct PlacedEndpoint {
+  const UdpPortPlanEntry* Plan;
+  net::UdpServer* Server;
+  int* RolePort;
+};
+
+// Every endpoint made since the windows were last forgotten, in creation order.
+const std::vector<PlacedEndpoint>& PlacedEndpoints();
+// The placed endpoint of a plan row; nullptr when it was not made.
+const PlacedEndpoint* FindPlacedEndpoint(const UdpPortPlanEntry& plan);
+// Forgets them with the windows that owned them.
+void ForgetPlacedEndpoints();

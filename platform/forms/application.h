@@ -1,0 +1,90 @@
+#pragma once
+// The application object: owns every form, runs the loop of the UI thread,
+// shows what a handler throws, and keeps the front end's peers in step.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/forms/front_end.h"
+#include "platform/loop/event_loop.h"
+
+namespace forms {
+
+class DialogService;
+
+class Application : public Component {
+public:
+  // Becomes App() and makes loop the current one; only one may exist.
+  explicit Application(evloop::EventLoop& loop);
+  // Runs every form's OnDestroy (last created first) while all forms stand, then destroys them.
+  ~Application() override;
+
+  evloop::EventLoop& Loop() { return loop_; }
+  DialogService& Dialogs();
+  void SetDialogs(DialogService* dialogs);
+  forms::FrontEnd* FrontEnd() const { return frontEnd_; }
+  // Drops the peers of the front end left; the new one gets peers for the
+  // forms already shown. A front end stays until it is left or the
+  // application ends.
+  void SetFrontEnd(forms::FrontEnd* frontEnd);
+
+  // Creates a form owned by the application, sets ref before the form's
+  // creation handler runs; the first form created becomes the main form.
+  template <class T>
+  void CreateForm(T*& ref, std::string name) {
+    T* form = Make<T>(std::move(name));
+    ref = form;
+    if (!mainForm_) mainForm_ = form;
+    form->DoCreate();
+  }
+  Form* MainForm() const { return mainForm_; }
+
+  Control* FocusedControl() const { return focused_; }
+  void SetFocusedControl(Control* c);
+
+  // Runs the loop until Terminate; exceptions escaping a handler are shown
+  // through ShowException and the loop goes on.
+  int Run();
+  void Terminate(int code = 0);
+  bool Terminated() const { return loop_.QuitRequested(); }
+  // Shows an exception's message the way the application's standard handler does.
+  void ShowException(const std::string& message);
+  // Runs fn and reports whatever it throws, as the loop does for handlers.
+  void Guarded(const std::function<void()>& fn);
+  // How many exceptions ShowException has shown.
+  int ExceptionCount() const { return exceptionCount_; }
+
+private:
+  friend class Component;
+  friend class Control;
+  friend class Form;
+  friend class AsUser;
+  void RunDestroyHandlers();
+  int NextZOrder() { return ++lastZOrder_; }
+
+  // Peers: made when a form is first shown, synced once per turn of the loop.
+  void Queue(Component& component);
+  void Unqueue(Component& component);
+  void RequestSync();
+  void SyncPeers();
+  void SyncPeer(Component& component);
+  void MakePeers(Component& root);
+  void DropPeers(Component& root);
+  bool Syncing() const { return syncing_; }
+
+  evloop::EventLoop& loop_;
+  DialogService* dialogs_ = nullptr;
+  forms::FrontEnd* frontEnd_ = nullptr;
+  Form* mainForm_ = nullptr;
+  Control* focused_ = nullptr;
+  int exceptionCount_ = 0;
+  int lastZOrder_ = 0;
+  std::vector<Component*> dirty_;
+  bool syncRequested_ = false, syncing_ = false, focusMoved_ = false;
+};
+
+// The one application of the process; set by its constructor.
+Application* App();
+
+}  // namespace forms

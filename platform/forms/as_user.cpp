@@ -1,0 +1,110 @@
+#include "platform/forms/as_user.h"
+
+#include <string>
+
+#include "platform/forms/application.h"
+#include "platform/forms/detail.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/standard_controls.h"
+#include "platform/text/cp932.h"
+
+namespace forms {
+
+bool AsUser::TakesAction() const {
+  if (Application* app = App(); app && app->Syncing()) return false;
+  if (control_) return control_->CanFocus();
+  return item_->Enabled() && item_->Visible();
+}
+
+// Checked before every step: a handler may disable the control in between.
+void AsUser::Step(const std::function<void()>& step) const {
+  if (TakesAction()) detail::RunHandler(step);
+}
+
+// Runs one event of the control as a step; the arguments are the step's own
+// copies, so that a handler's changes to them (a key set to 0) stay there.
+template <class Event, class... Args>
+void AsUser::Fire(Event Control::*event, Args... args) const {
+  if (!control_) return;
+  Step([&] {
+    if (const Event& handler = control_->*event) handler(control_, args...);
+  });
+}
+
+void AsUser::TextStep(const std::function<void(TextControl&)>& step) const {
+  if (auto* text = dynamic_cast<TextControl*>(control_)) Step([&] { step(*text); });
+}
+
+void AsUser::Click() {
+  Step([this] { control_ ? control_->Click() : item_->Click(); });
+}
+
+void AsUser::DblClick() { Fire(&Control::OnDblClick); }
+
+void AsUser::KeyDown(uint16_t key, ShiftState shift) { Fire(&Control::OnKeyDown, key, shift); }
+
+void AsUser::KeyUp(uint16_t key, ShiftState shift) { Fire(&Control::OnKeyUp, key, shift); }
+
+void AsUser::Press(uint16_t key, ShiftState shift, std::string_view typed) {
+  KeyDown(key, shift);
+  Type(typed);
+  KeyUp(key, shift);
+}
+
+void AsUser::Type(std::string_view cp932) {
+  if (!control_) return;
+  for (size_t pos = 0; pos < cp932.size();) {
+    const size_t length = text::CharLength(cp932, pos);
+    const std::string character(cp932.substr(pos, length));
+    pos += length;
+    if (length == 1 && text::IsLeadByte(static_cast<unsigned char>(character[0]))) continue;
+    Step([&] { control_->TypeChar(character); });
+  }
+}
+
+void AsUser::Paste(std::string_view cp932) {
+  TextStep([cp932](TextControl& text) {
+    if (!text.ReadOnly()) text.SetSelText(cp932);
+  });
+}
+
+void AsUser::ChooseItem(int index) {
+  if (!control_) return;
+  Step([&] {
+    if (auto* list = dynamic_cast<ListBox*>(control_))
+      list->SetItemIndex(index);
+    else if (auto* combo = dynamic_cast<ComboBox*>(control_))
+      combo->SetItemIndex(index);
+    else
+      return;
+    if (control_->OnClick) control_->OnClick(control_);
+  });
+}
+
+void AsUser::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
+  Fire(&Control::OnMouseDown, button, shift, x, y);
+}
+
+void AsUser::MouseMove(ShiftState shift, int x, int y) { Fire(&Control::OnMouseMove, shift, x, y); }
+
+void AsUser::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
+  Fire(&Control::OnMouseUp, button, shift, x, y);
+}
+
+void AsUser::StartComposition() {
+  TextStep([](TextControl& text) { text.StartComposition(); });
+}
+
+void AsUser::UpdateComposition(std::string_view preedit, int caret) {
+  TextStep([&](TextControl& text) { text.UpdateComposition(preedit, caret); });
+}
+
+void AsUser::CommitComposition(std::string_view result, std::string_view reading) {
+  TextStep([&](TextControl& text) { text.CommitComposition(result, reading); });
+}
+
+void AsUser::EndComposition() {
+  TextStep([](TextControl& text) { text.EndComposition(); });
+}
+
+}  // namespace forms

@@ -1,0 +1,75 @@
+#pragma once
+// The one entry for what a user does: the front end (and tests acting as a
+// user) reach the controls only through it.
+//  - Each step runs as the windows run one message: guarded, so that what a
+//    handler throws goes to the application's exception display and the next
+//    step still runs. Press runs key-down, the characters the key types, then
+//    key-up; a click changes the value first (a check box toggles, a radio
+//    button checks) and then runs OnClick.
+//  - A control that cannot take the focus (disabled, or hidden inside its
+//    form) takes no action, nor does a disabled or hidden menu item.
+//  - Nothing happens while the application syncs its peers, so that a view
+//    following the model never echoes that back as a user's action.
+//  - Text goes in as whole CP932 characters: see standard_controls.h.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/forms/control.h"
+
+namespace forms {
+
+class MenuItem;
+class TextControl;
+
+class AsUser {
+public:
+  explicit AsUser(Control& control) : control_(&control) {}
+  explicit AsUser(MenuItem& item) : item_(&item) {}
+
+  void Click();
+  void DblClick();
+  void KeyDown(uint16_t key, ShiftState shift = 0);
+  void KeyUp(uint16_t key, ShiftState shift = 0);
+  // A key stroke: key-down, each character it types (as Type), key-up.
+  void Press(uint16_t key, ShiftState shift = 0, std::string_view typed = {});
+  // Typed characters, one step each: OnKeyPress for a single-byte character,
+  // OnCharInput with the whole character, then it goes in at the caret of a
+  // text control that is not read-only (backspace deletes the character
+  // before the caret, a line break or a tab goes in only where the control
+  // takes them, other control characters go nowhere). An unfinished
+  // double-byte character at the end is dropped.
+  void Type(std::string_view cp932);
+  // Replaces the selection of a text control that is not read-only as one
+  // change (pasting, dropping), without key events.
+  void Paste(std::string_view cp932);
+  // Picks an item of a list or combo box: ItemIndex (and the combo box's
+  // text, with its OnChange), then OnClick.
+  void ChooseItem(int index);
+  void MouseDown(MouseButton button, ShiftState shift, int x, int y);
+  void MouseMove(ShiftState shift, int x, int y);
+  void MouseUp(MouseButton button, ShiftState shift, int x, int y);
+
+  // Input-method composition in a text control. An update or a commit opens
+  // the composition when it is not open. The preedit (caret in bytes of it)
+  // stays out of the text; a commit puts the result in at the caret, runs
+  // OnCompositionCommit with the result and its reading, then OnChange (the
+  // text of a read-only control stays as it is); the composition stays open
+  // for more until EndComposition.
+  void StartComposition();
+  void UpdateComposition(std::string_view preedit, int caret);
+  void CommitComposition(std::string_view result, std::string_view reading = {});
+  void EndComposition();
+
+private:
+  void Step(const std::function<void()>& step) const;
+  template <class Event, class... Args>
+  void Fire(Event Control::*event, Args... args) const;
+  void TextStep(const std::function<void(TextControl&)>& step) const;
+  bool TakesAction() const;
+
+  Control* control_ = nullptr;
+  MenuItem* item_ = nullptr;
+};
+
+}  // namespace forms

@@ -1,0 +1,156 @@
+#pragma once
+// The extended controls: rich edit, page control and tab sheets, splitter,
+// image, up-down, track bar; and the timer.
+//  - An up-down's Position is clamped and fires nothing.
+//  - A timer fires on the UI thread; Interval 0 stops it; setting Interval or
+//    Enabled restarts it, except setting the same Interval, which keeps its rhythm.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/standard_controls.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/loop/event_loop.h"
+
+namespace forms {
+
+class RichEdit : public CustomMemo {
+public:
+  using CustomMemo::CustomMemo;
+  bool PlainText() const { return plainText_; }
+  void SetPlainText(bool v) { SetProperty(plainText_, v, Property::PlainText); }
+  // Finds text in [start, start + length) of Text(); -1 when absent.
+  int FindText(std::string_view what, int start, int length) const;
+  // Colour and font applied to text inserted through SelText: the control
+  // keeps no runs of attributes, so no screen shows this field.
+  gfx::Font SelAttributes;
+
+private:
+  bool plainText_ = false;
+};
+
+class TabSheet;
+
+class PageControl : public Control {
+public:
+  using Control::Control;
+  ~PageControl() override;
+  const std::vector<TabSheet*>& Pages() const { return pages_; }
+  TabSheet* ActivePage() const { return active_; }
+  void SetActivePage(TabSheet* page);  // runs OnChange when it differs
+  int ActivePageIndex() const;
+  NotifyEvent OnChange;
+
+private:
+  friend class TabSheet;
+  std::vector<TabSheet*> pages_;
+  TabSheet* active_ = nullptr;
+};
+
+class TabSheet : public Control {
+public:
+  TabSheet(Component* owner, std::string name, forms::PageControl* pageControl);
+  ~TabSheet() override;
+  forms::PageControl* PageControl() const { return pageControl_; }
+  int PageIndex() const;
+  bool TabVisible() const { return tabVisible_; }
+  void SetTabVisible(bool v);
+
+private:
+  friend class forms::PageControl;
+  // The next page after this one whose tab shows, wrapping around; null when none.
+  TabSheet* NextVisiblePage() const;
+  forms::PageControl* pageControl_;
+  bool tabVisible_ = true;
+};
+
+class Splitter : public Control {
+public:
+  using Control::Control;
+};
+
+// Drawing on Canvas() or replacing Picture() changes what the screen shows;
+// Invalidate() reports it (Property::Picture).
+class Image : public Control {
+public:
+  using Control::Control;
+  gfx::Bitmap& Picture() { return picture_; }
+  const gfx::Bitmap& Picture() const { return picture_; }
+  gfx::Canvas& Canvas() { return picture_.Canvas(); }
+  void Invalidate() { Changed(Property::Picture); }
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool v) { SetProperty(stretch_, v, Property::Stretch); }
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool v) { SetProperty(autoSize_, v, Property::AutoSize); }
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool v) { SetProperty(transparent_, v, Property::Transparent); }
+
+private:
+  gfx::Bitmap picture_;
+  bool stretch_ = false;
+  bool autoSize_ = false;
+  bool transparent_ = false;
+};
+
+// A position within Min..Max, as up-downs and track bars keep it; changing
+// Min or Max leaves Position as it is.
+class RangeControl : public Control {
+public:
+  int Min() const { return min_; }
+  void SetMin(int v) { SetProperty(min_, v, Property::Min); }
+  int Max() const { return max_; }
+  void SetMax(int v) { SetProperty(max_, v, Property::Max); }
+  int Position() const { return position_; }
+
+protected:
+  RangeControl(Component* owner, std::string name, int max);
+  // Stores v clamped to Min..Max; true when that moved the position.
+  bool MovePosition(int v);
+
+private:
+  int min_ = 0, max_;
+  int position_ = 0;
+};
+
+class UpDown : public RangeControl {
+public:
+  UpDown(Component* owner, std::string name) : RangeControl(owner, std::move(name), 100) {}
+  void SetPosition(int v) { MovePosition(v); }  // fires nothing
+  int Increment() const { return increment_; }
+  void SetIncrement(int v) { SetProperty(increment_, v, Property::Increment); }
+  Control* Associate() const { return associate_; }
+  void SetAssociate(Control* v) { SetProperty(associate_, v, Property::Associate); }
+
+private:
+  int increment_ = 1;
+  Control* associate_ = nullptr;
+};
+
+class TrackBar : public RangeControl {
+public:
+  TrackBar(Component* owner, std::string name) : RangeControl(owner, std::move(name), 10) {}
+  void SetPosition(int v);  // OnChange when it moves
+  NotifyEvent OnChange;
+};
+
+class Timer : public Component {
+public:
+  Timer(Component* owner, std::string name);
+  ~Timer() override;
+  int Interval() const { return interval_; }
+  bool Enabled() const { return enabled_; }
+  void SetInterval(int ms);
+  void SetEnabled(bool v);
+  NotifyEvent OnTimer;
+
+private:
+  void Restart();
+  void Stop();
+  void Fire();
+  int interval_ = 1000;
+  bool enabled_ = true;
+  evloop::EventLoop* loop_ = nullptr;  // the loop id_ runs on
+  evloop::TimerId id_ = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,64 @@
+#pragma once
+// Forms: the windows. Every form exists from start-up to the end of the
+// process; Show and Hide only change its visibility.
+#include <functional>
+#include <string>
+
+#include "platform/forms/control.h"
+
+namespace forms {
+
+enum class WindowState { Normal, Minimized, Maximized };
+enum class FormStyle { Normal, StayOnTop };
+enum class BorderStyle { Sizeable, None, Single, Dialog, ToolWindow };
+enum class CloseAction { None, Hide, Free, Minimize };
+
+class Form : public Control {
+public:
+  Form(Component* owner, std::string name);
+  ~Form() override;
+
+  NotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDestroy;
+  std::function<void(Component* Sender, CloseAction& Action)> OnClose;
+
+  // Shows the form and brings it to the front.
+  void Show() override;
+  // Runs OnClose; the application ends when its main form closes. Otherwise
+  // the form hides, or minimizes when the handler asks for it.
+  void Close();
+  void BringToFront();
+  // Stamp of the last BringToFront or Show: the highest is the front-most form.
+  int ZOrder() const { return zOrder_; }
+  forms::WindowState WindowState() const { return windowState_; }
+  void SetWindowState(forms::WindowState s) { SetProperty(windowState_, s, Property::WindowState); }
+  forms::FormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(forms::FormStyle s) { SetProperty(formStyle_, s, Property::FormStyle); }
+  forms::BorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(forms::BorderStyle s) { SetProperty(borderStyle_, s, Property::BorderStyle); }
+  void SetClientSize(int width, int height);
+  Control* ActiveControl() const { return activeControl_; }
+
+  // Called by the application right after the global reference is set.
+  void DoCreate();
+
+protected:
+  void VisibleChanged() override;
+
+private:
+  friend class Control;
+  friend class Application;
+  forms::WindowState windowState_ = forms::WindowState::Normal;
+  forms::FormStyle formStyle_ = forms::FormStyle::Normal;
+  forms::BorderStyle borderStyle_ = forms::BorderStyle::Sizeable;
+  Control* activeControl_ = nullptr;
+  int zOrder_ = 0;
+  bool shownOnce_ = false;  // its components have peers from then on
+};
+
+struct ScreenInfo {
+  int Width = 1920;
+  int Height = 1080;
+};
+ScreenInfo& Screen();
+
+}  // namespace forms

@@ -1,0 +1,45 @@
+#pragma once
+// The properties a screen shows, as flags: a setter reports the one it
+// changed, and a peer learns from a set of them what to bring up to date.
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+namespace forms {
+
+enum class Property : uint8_t {
+  // Every control.
+  Parent, Bounds, Visible, Enabled, Caption, Color, Font, Align, TabStop, Hint, Cursor,
+  // Text controls. Text: the text changed (in a memo, its lines from
+  // FirstChangedLine() on); LinesAppended: a memo only gained lines at its end.
+  Text, LinesAppended, Selection, ReadOnly, MaxLength, PasswordChar, AutoSelect,
+  WordWrap, HideSelection, WantReturns, WantTabs, PlainText,
+  // Buttons, lists and pages.
+  Checked, Items, ItemIndex, ActivePage, TabVisible,
+  // Labels and images.
+  Transparent, AutoSize, Stretch, Picture,
+  // Up-downs and track bars.
+  Min, Max, Increment, Position, Associate,
+  // Forms.
+  WindowState, FormStyle, BorderStyle, ZOrder,
+};
+
+class PropertySet {
+public:
+  PropertySet() = default;
+  PropertySet(std::initializer_list<Property> properties) {
+    for (Property p : properties) Add(p);
+  }
+  bool Has(Property p) const { return bits_.test(Index(p)); }
+  bool Empty() const { return bits_.none(); }
+  void Add(Property p) { bits_.set(Index(p)); }
+  bool operator==(const PropertySet&) const = default;
+
+private:
+  static constexpr size_t kCount = static_cast<size_t>(Property::ZOrder) + 1;
+  static size_t Index(Property p) { return static_cast<size_t>(p); }
+  std::bitset<kCount> bits_;
+};
+
+}  // namespace forms

@@ -1,0 +1,242 @@
+#pragma once
+// The standard controls: labels, buttons, check boxes and radio buttons,
+// edits and memos, list and combo boxes, panels and group boxes.
+//  - Setting Checked from code runs OnClick only when the value changes;
+//    checking a radio button unchecks the others of its parent.
+//  - Setting Text of an edit or combo box runs OnChange only when it differs;
+//    every change of a memo's Lines runs OnChange once.
+//  - Typed text arrives as whole CP932 characters (AsUser::Type): each runs
+//    OnKeyPress when it is one byte, then OnCharInput with the whole
+//    character, then goes in at the caret. A double-byte character never
+//    reaches OnKeyPress, so no handler sees half of one.
+//  - Input-method composition (AsUser::StartComposition ... EndComposition)
+//    keeps the text being composed out of Text: no change is reported while
+//    it is composed. A commit puts the result in at the caret and runs
+//    OnCompositionCommit with it, before OnChange reports that change.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/control.h"
+#include "platform/text/strings.h"
+
+namespace forms {
+
+class Label : public Control {
+public:
+  using Control::Control;
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool v) { SetProperty(transparent_, v, Property::Transparent); }
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool v) { SetProperty(autoSize_, v, Property::AutoSize); }
+
+private:
+  bool transparent_ = false;
+  bool autoSize_ = true;
+};
+
+class Button : public Control {
+public:
+  using Control::Control;
+};
+
+class CheckBox : public Control {
+public:
+  using Control::Control;
+  bool Checked() const { return checked_; }
+  // Runs OnClick when the value changes.
+  void SetChecked(bool v);
+  void Click() override;  // toggles, as a user's click does
+private:
+  bool checked_ = false;
+};
+
+class RadioButton : public Control {
+public:
+  using Control::Control;
+  bool Checked() const { return checked_; }
+  // Checking unchecks the other radio buttons of the same parent and runs
+  // OnClick of this one when it was not checked; unchecking fires nothing.
+  void SetChecked(bool v);
+  void Click() override;  // checks it
+private:
+  bool checked_ = false;
+};
+
+using CompositionUpdateEvent = std::function<void(Component* Sender, const std::string& Preedit, int Caret)>;
+// Reading: the reading of the result as the input method gives it (may be empty).
+using CompositionCommitEvent =
+    std::function<void(Component* Sender, const std::string& Result, const std::string& Reading)>;
+
+// Text with a selection; positions are bytes of the CP932 text.
+class TextControl : public Control {
+public:
+  using Control::Control;
+  NotifyEvent OnChange;
+  NotifyEvent OnCompositionStart, OnCompositionEnd;
+  CompositionUpdateEvent OnCompositionUpdate;
+  CompositionCommitEvent OnCompositionCommit;
+
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view v) = 0;
+  int SelStart() const { return selStart_; }
+  int SelLength() const { return selLength_; }
+  void SetSelStart(int v);   // clamped to the text, moved off a trail byte; length 0
+  void SetSelLength(int v);  // clamped to the text
+  std::string SelText() const;
+  // Replaces the selection as one change, caret after it (already when
+  // OnChange runs); MaxLength holds, in whole characters.
+  void SetSelText(std::string_view v);
+  void SelectAll();
+  // Read-only text takes nothing typed or pasted; code may still change it.
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v) { SetProperty(readOnly_, v, Property::ReadOnly); }
+  int MaxLength() const { return maxLength_; }  // 0 = no limit (bytes)
+  void SetMaxLength(int v) { SetProperty(maxLength_, v, Property::MaxLength); }
+  // An input-method composition is open.
+  bool Composing() const { return composing_; }
+
+protected:
+  void ClampSelection();
+  // Puts the selection on character boundaries of text, clamped to it.
+  void PlaceSelection(std::string_view text, int start, int length);
+  // Tells the front end, then runs OnChange.
+  void TextChanged();
+  // Runs OnChange, or holds it back until a commit's event has run.
+  void RunOnChange();
+  void InsertTyped(const std::string& character) override;
+  // Whether a typed line break or tab goes in as text.
+  virtual bool TakesReturns() const { return false; }
+  virtual bool TakesTabs() const { return false; }
+  int selStart_ = 0, selLength_ = 0;
+
+private:
+  friend class AsUser;
+  void StartComposition();
+  void UpdateComposition(std::string_view preedit, int caret);
+  void CommitComposition(std::string_view result, std::string_view reading);
+  void EndComposition();
+  // Deletes the selection, or else the character before the caret.
+  void TypeBackspace();
+
+  bool readOnly_ = false;
+  int maxLength_ = 0;
+  bool composing_ = false;
+  bool committing_ = false, changeHeld_ = false;
+};
+
+class Edit : public TextControl {
+public:
+  using TextControl::TextControl;
+  std::string Text() const override { return text_; }
+  // Runs OnChange only when the text differs; MaxLength does not apply.
+  void SetText(std::string_view v) override;
+  char PasswordChar() const { return passwordChar_; }  // 0: the text shows
+  void SetPasswordChar(char v) { SetProperty(passwordChar_, v, Property::PasswordChar); }
+  bool AutoSelect() const { return autoSelect_; }
+  void SetAutoSelect(bool v) { SetProperty(autoSelect_, v, Property::AutoSelect); }
+
+private:
+  std::string text_;
+  char passwordChar_ = 0;
+  bool autoSelect_ = true;
+};
+
+// Memo and rich edit: Lines is the document; Text() is the lines joined by CR
+// LF, none after the last line (a text set ending in a line break ends on an
+// empty line). Every change of Lines runs OnChange once, and tells the front
+// end LinesAppended when lines were only added at the end since its last
+// sync, Text otherwise (from FirstChangedLine() on).
+class CustomMemo : public TextControl {
+public:
+  CustomMemo(Component* owner, std::string name);
+  text::Strings& Lines() { return lines_; }
+  const text::Strings& Lines() const { return lines_; }
+  std::string Text() const override;
+  void SetText(std::string_view v) override;  // one change
+  // Line of a byte position (the last line past the end) and byte position
+  // of a line's start (-1 for a line that does not exist).
+  int LineFromChar(int pos) const;
+  int LineIndex(int line) const;
+  // For a peer: the first line added or changed since its last sync.
+  int FirstChangedLine() const { return lines_.FirstChangedLine(); }
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool v) { SetProperty(wordWrap_, v, Property::WordWrap); }
+  bool HideSelection() const { return hideSelection_; }
+  void SetHideSelection(bool v) { SetProperty(hideSelection_, v, Property::HideSelection); }
+  bool WantReturns() const { return wantReturns_; }
+  void SetWantReturns(bool v) { SetProperty(wantReturns_, v, Property::WantReturns); }
+  bool WantTabs() const { return wantTabs_; }
+  void SetWantTabs(bool v) { SetProperty(wantTabs_, v, Property::WantTabs); }
+
+protected:
+  void PeerSynced() override;
+  bool TakesReturns() const override { return wantReturns_; }
+  bool TakesTabs() const override { return wantTabs_; }
+
+private:
+  void LinesChanged();
+  void ReportLines();
+  void ClampSelectionToLines();
+  int64_t TextLength() const;
+  int CharBoundary(int64_t pos) const;
+  text::Strings lines_;
+  mutable std::string text_;
+  mutable uint64_t textVersion_ = 0;
+  mutable bool textValid_ = false;
+  int linesSynced_ = 0;  // lines the peer had at its last sync
+  bool wordWrap_ = true;
+  bool hideSelection_ = true;
+  bool wantReturns_ = true;
+  bool wantTabs_ = false;
+};
+
+class Memo : public CustomMemo {
+public:
+  using CustomMemo::CustomMemo;
+};
+
+class ListBox : public Control {
+public:
+  ListBox(Component* owner, std::string name);
+  text::Strings& Items() { return items_; }
+  const text::Strings& Items() const { return items_; }
+  int ItemIndex() const { return itemIndex_; }
+  // Selects an item (-1 for none); fires nothing. A user's pick also runs OnClick.
+  void SetItemIndex(int i);
+
+private:
+  text::Strings items_;
+  int itemIndex_ = -1;
+};
+
+class ComboBox : public Control {
+public:
+  ComboBox(Component* owner, std::string name);
+  text::Strings& Items() { return items_; }
+  const text::Strings& Items() const { return items_; }
+  int ItemIndex() const { return itemIndex_; }
+  // Selects an item and shows its text; runs OnChange when the text differs.
+  void SetItemIndex(int i);
+  std::string Text() const { return text_; }
+  void SetText(std::string_view v);  // OnChange only when it differs
+  NotifyEvent OnChange;
+
+private:
+  void ReplaceText(std::string_view v);
+  text::Strings items_;
+  int itemIndex_ = -1;
+  std::string text_;
+};
+
+class Panel : public Control {
+public:
+  using Control::Control;
+};
+
+class GroupBox : public Control {
+public:
+  using Control::Control;
+};
+
+}  // namespace forms
