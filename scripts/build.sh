@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (Ninja, ccache).
+# Configures and builds everything (Ninja, ccache): into build/, or into the
+# folder given first, configured with the CMake options that follow it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+folder=${1:-build}
+shift $(($# > 0 ? 1 : 0))
 bash "$top/scripts/setup.sh"
-cmake -S "$top" -B "$top/build" -G Ninja >/dev/null
-cmake --build "$top/build" -j "$(nproc)"
+cmake -S "$top" -B "$top/$folder" -G Ninja "$@" >/dev/null
+cmake --build "$top/$folder" -j "$(nproc)"

@@ -1,7 +1,23 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test suite.
+# Installs, builds and runs every test suite: into build/, or with
+# --sanitize into build-asan/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer, where every test and every program a test
+# starts reads the leak suppressions of tests/sanitizers/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/scripts/build.sh"
-cd "$top/build"
+case "${1:-}" in
+  "")
+    folder=build
+    bash "$top/scripts/build.sh"
+    ;;
+  --sanitize)
+    folder=build-asan
+    bash "$top/scripts/build.sh" "$folder" -DHANASO_SANITIZE=ON -DHANASO_BENCH=OFF
+    ;;
+  *)
+    echo "usage: $0 [--sanitize]" >&2
+    exit 2
+    ;;
+esac
+cd "$top/$folder"
 ctest --output-on-failure -j "$(nproc)" --timeout 300

@@ -76,6 +76,7 @@ std::optional<Layout> ReadLayout(const LittleEndian& in) {
   if (!ReadCompression(in, layout.bitsPerPixel)) return std::nullopt;
   layout.width = width;
   layout.height = height < 0 ? -height : height;
+  if (!UsableSize(layout.width, layout.height)) return std::nullopt;
   layout.topDown = height < 0;
   layout.dataOffset = in.U32(10);
   layout.stride = (uint64_t(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;

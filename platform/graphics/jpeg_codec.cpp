@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,40 +54,54 @@ struct Decoder {
   std::vector<JSAMPLE> row;
 };
 
-void ConvertRow(Decoder& d, int y, bool cmyk) {
-  uint32_t* out = d.image.pixels.data() + size_t(y) * d.image.width;
+// Huffman coding spends at least one bit on the DC coefficient of every
+// 8x8 block of every component, so data shorter than that cannot hold the
+// picture its header claims. Arithmetic coding has no such floor.
+bool DataCanHold(const jpeg_decompress_struct& info, size_t bytes) {
+  if (info.arith_code) return true;
+  uint64_t blocks = 0;
+  for (int i = 0; i < info.num_components; ++i)
+    blocks += uint64_t{info.comp_info[i].width_in_blocks} * info.comp_info[i].height_in_blocks;
+  return blocks <= uint64_t{bytes} * 8;
+}
+
+// The pixels grow row by row with what is decoded: data that ends early
+// stops the decoder before memory is taken for rows it never had.
+void AppendRow(Decoder& d, bool cmyk) {
+  const size_t start = d.image.pixels.size();
+  d.image.pixels.resize(start + size_t(d.image.width));
+  uint32_t* out = d.image.pixels.data() + start;
   const JSAMPLE* in = d.row.data();
   for (int x = 0; x < d.image.width; ++x, in += d.info.output_components)
     out[x] = cmyk ? FromCmyk(in, d.info.saw_Adobe_marker) : PackRgb(in[0], in[1], in[2]);
 }
 
+bool Refuse(Decoder& d) {
+  jpeg_destroy_decompress(&d.info);
+  return false;
+}
+
 bool RunDecoder(Decoder& d, std::string_view bytes) {
   d.info.err = InstallErrorManager(d.error);
-  if (setjmp(d.error.jump)) {
-    jpeg_destroy_decompress(&d.info);
-    return false;
-  }
+  if (setjmp(d.error.jump)) return Refuse(d);
   jpeg_create_decompress(&d.info);
   jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   jpeg_read_header(&d.info, TRUE);
-  if (d.info.image_width > unsigned(kMaxSide) || d.info.image_height > unsigned(kMaxSide)) {
-    jpeg_destroy_decompress(&d.info);
-    return false;
-  }
+  if (!UsableSize(d.info.image_width, d.info.image_height) || !DataCanHold(d.info, bytes.size())) return Refuse(d);
   const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
   d.info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_start_decompress(&d.info);
   d.image.width = static_cast<int>(d.info.output_width);
   d.image.height = static_cast<int>(d.info.output_height);
-  d.image.pixels.assign(size_t(d.image.width) * d.image.height, 0);
   d.row.resize(size_t(d.image.width) * d.info.output_components);
+  JSAMPROW rows[1] = {d.row.data()};
   while (d.info.output_scanline < d.info.output_height) {
-    JSAMPROW rows[1] = {d.row.data()};
-    jpeg_read_scanlines(&d.info, rows, 1);
-    ConvertRow(d, static_cast<int>(d.info.output_scanline) - 1, cmyk);
+    if (jpeg_read_scanlines(&d.info, rows, 1) != 1) return Refuse(d);
+    AppendRow(d, cmyk);
   }
   jpeg_finish_decompress(&d.info);
   jpeg_destroy_decompress(&d.info);
+  d.image.pixels.shrink_to_fit();
   return true;
 }
 

@@ -10,8 +10,15 @@
 
 namespace gfx::codecs {
 
-// Pictures wider or taller than this are refused before any allocation.
+// Pictures wider or taller than kMaxSide, or with more pixels than an 8K
+// screen (more than a caption display can use), are refused from their
+// header, before any allocation.
 constexpr int kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = uint64_t{7680} * 4320;
+
+inline bool UsableSize(uint64_t width, uint64_t height) {
+  return width <= uint64_t{kMaxSide} && height <= uint64_t{kMaxSide} && width * height <= kMaxPixels;
+}
 
 struct Image {
   int width = 0, height = 0;

@@ -180,7 +180,9 @@ TEST_F(RelayedReceivePatternTest, EachPortGatesAnswersLogsAndCopiesByItsRow) {
         c.logged ? std::u8string(c.logged) + reinterpret_cast<const char8_t*>(c.from) : std::u8string();
     const int logged = c.logged ? LogCount(label) : 0;
     EXPECT_EQ(Send(c.from, c.port, c.data).answered, c.answered) << c.kind << " on " << c.port;
-    if (c.logged) EXPECT_EQ(LogCount(label), logged + 1) << c.kind << " on " << c.port;
+    if (c.logged) {
+      EXPECT_EQ(LogCount(label), logged + 1) << c.kind << " on " << c.port;
+    }
     const decltype(Relayed) relayed =
         c.relayPort ? decltype(Relayed){{std::string("2,") + c.relayPort, c.data}} : decltype(Relayed){};
     EXPECT_EQ(Relayed, relayed) << c.kind << " on " << c.port;

@@ -78,7 +78,9 @@ TEST_F(ScrollTest, BacklogOfOneDatagramAcceleratesUntilTheScrollCatchesUp) {
   // Every line starts with the doubled step while the backlog stays above Edit43.
   while (talk2e->Timer1->Interval() > 0 && total - talk2e->Scroll.BottomLine > talk2e->Scroll.AccelBacklog) {
     loop.Advance(talk2e->Timer1->Interval());
-    if (talk2e->Scroll.ScrollPhase == 1) ASSERT_EQ(talk2e->Scroll.ScrollStepNow, 4) << "line " << talk2e->Scroll.BottomLine;
+    if (talk2e->Scroll.ScrollPhase == 1) {
+      ASSERT_EQ(talk2e->Scroll.ScrollStepNow, 4) << "line " << talk2e->Scroll.BottomLine;
+    }
   }
   EXPECT_EQ(total - talk2e->Scroll.BottomLine, talk2e->Scroll.AccelBacklog);
   Append({kBlock});  // more backlog: the pace stays

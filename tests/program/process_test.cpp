@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     const std::string binary = folder + "/HanasoMain";
     std::filesystem::copy_file(HANASO_MAIN_BINARY, binary, std::filesystem::copy_options::overwrite_existing);
     std::vector<std::string> env = {"HANASO_LOCK_DIR=" + lockDir, "HANASO_FAKE_IPV4=", "PATH=/usr/bin:/bin"};
+    // In the sanitizer build the program needs the same options as its test (the leak suppressions).
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+      if (const char* value = getenv(name)) env.push_back(std::string(name) + "=" + value);
     args.insert(args.begin(), binary);
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "allocation_meter.h"
 #include "graphics_test_support.h"
 #include "platform/graphics/bitmap.h"
 
 namespace gfx {
 namespace {
 
+using testing_support::LargestAllocation;
 using testing_support::Pattern;
 using testing_support::ReadBytes;
 using testing_support::SamePicture;
@@ -153,6 +155,25 @@ TEST(BmpFile, CorruptFilesLoadNothingAndLeaveTheBitmapAlone) {
     EXPECT_FALSE(bitmap.LoadBmp(path)) << c.name;
     EXPECT_TRUE(SamePicture(bitmap, before)) << c.name;
   }
+}
+
+// 8192 by 4096 grey pixels, one byte each, all there: more than an 8K
+// screen shows, so refused before memory is taken for the picture.
+TEST(BmpFile, PicturesLargerThanADisplayUsesAreRefusedUnallocated) {
+  std::string bytes = MakeBmp(Greys(4, 4), 8, false);
+  const size_t dataOffset = 54 + 256 * 4;
+  PutU32(bytes, 18, 8192);
+  PutU32(bytes, 22, 4096);
+  bytes.resize(dataOffset + size_t{8192} * 4096);
+  const auto path = (TestFolder() / "large.bmp").string();
+  WriteBytes(path, bytes);
+  bytes = {};
+
+  Bitmap bitmap = Pattern(4, 4);
+  const LargestAllocation meter;
+  EXPECT_FALSE(bitmap.LoadBmp(path));
+  EXPECT_LT(meter.Bytes(), size_t{64} << 20) << "more than the file itself";
+  EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4)));
 }
 
 TEST(BmpFile, MissingFilesAndEmptyBitmapsFail) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "allocation_meter.h"
 #include "graphics_test_support.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
@@ -10,6 +11,7 @@
 namespace gfx {
 namespace {
 
+using testing_support::LargestAllocation;
 using testing_support::Pattern;
 using testing_support::SamePicture;
 using testing_support::TestFolder;
@@ -106,6 +108,65 @@ TEST(JpegFile, CorruptDataLoadsNothingAndLeavesTheBitmapAlone) {
     EXPECT_FALSE(bitmap.LoadJpegFromMemory(bytes)) << name;
     EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4))) << name;
   }
+}
+
+Bitmap Flat(int width, int height) {
+  Bitmap bitmap(width, height);
+  bitmap.Canvas().Brush.Color = kLeft;
+  bitmap.Canvas().FillRect({0, 0, width, height});
+  return bitmap;
+}
+
+// A picture of a few hundred bytes whose header claims a huge size is
+// refused from its header, before memory is taken for the pixels.
+TEST(JpegFile, HeadersClaimingMorePixelsThanADisplayUsesOrTheDataHoldsAreRefusedUnallocated) {
+  const std::string small = Flat(8, 8).EncodeJpeg(90);
+  ASSERT_LT(small.size(), 1000u);
+  const std::pair<const char*, std::string> cases[] = {
+      {"16384 square", WithSize(small, 16384, 16384)},
+      {"one row more than an 8K screen", WithSize(small, 7680, 4321)},
+      {"4096 square in a few hundred bytes", WithSize(small, 4096, 4096)},
+      {"one row of 16384 in a few hundred bytes", WithSize(small, 16384, 1000)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    Bitmap bitmap = Pattern(4, 4);
+    const LargestAllocation meter;
+    EXPECT_FALSE(bitmap.LoadJpegFromMemory(bytes)) << name;
+    EXPECT_LT(meter.Bytes(), 1u << 20) << name;
+    EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4))) << name;
+  }
+}
+
+Bitmap Noise(int width, int height) {
+  Bitmap bitmap(width, height);
+  uint32_t state = 12345;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      bitmap.SetPixel(x, y, state >> 8 & 0xFFFFFF);
+    }
+  return bitmap;
+}
+
+// Data that ends early stops the decoder: memory follows the rows decoded.
+TEST(JpegFile, APictureCutShortTakesMemoryOnlyForTheRowsItHad) {
+  const std::string whole = Noise(1024, 1024).EncodeJpeg(90);
+  const size_t pictureBytes = size_t{1024} * 1024 * 4;
+  Bitmap bitmap = Pattern(4, 4);
+  const LargestAllocation meter;
+  EXPECT_FALSE(bitmap.LoadJpegFromMemory(whole.substr(0, whole.size() / 10)));
+  EXPECT_LT(meter.Bytes(), pictureBytes / 2);
+  EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4)));
+}
+
+// Flat colour is the most compressible picture there is: at the side limit
+// it still fits the data bound.
+TEST(JpegFile, FlatPicturesAtTheSideLimitStillLoad) {
+  Bitmap loaded;
+  ASSERT_TRUE(loaded.LoadJpegFromMemory(Flat(16384, 64).EncodeJpeg(75)));
+  EXPECT_EQ(loaded.Width(), 16384);
+  EXPECT_EQ(loaded.Height(), 64);
+  EXPECT_TRUE(Near(loaded.Pixel(16383, 63), kLeft, 8));
 }
 
 TEST(JpegFile, MissingFilesAndEmptyBitmapsFail) {

@@ -1,0 +1,57 @@
+// Datagrams on the display port and the undo port, from the two members and
+// from a stranger, in any combination of the display modes, with the scroll
+// running between them and after them.
+//
+// Input: one byte of modes (bit 0 blank-line-only, 1 position marks, 2 fixed
+// columns, 3 parallel typist display, 4 its input-process rows), then records
+// of one byte and a piece (two bytes of length, then the bytes). The record
+// byte's low three bits choose the sender and the port (0-2 display port from
+// member 1, member 2, a stranger; 3-5 undo port from the same; 6 the own
+// typist commits the piece; 7 nothing), its high five bits the scroll ticks
+// that follow.
+#include <array>
+
+#include "main_window/talk2e.h"
+#include "tests/fuzz/fuzz_app.h"
+
+namespace {
+
+constexpr uint16_t kDisplayPort = 6711;
+constexpr uint16_t kUndoPort = 6723;
+constexpr std::array<const char*, 3> kSenders = {"192.168.1.21", "192.168.1.22", "192.168.1.99"};
+constexpr int kTicksAfterward = 64;
+
+void SetModes(uint8_t modes) {
+  const std::array<forms::CheckBox*, 5> boxes = {talk2e->CheckBox8, talk2e->CheckBox50, talk2e->CheckBox_sub_45,
+                                                 talk2e->CheckBox9, talk2e->CheckBox83};
+  for (size_t bit = 0; bit < boxes.size(); ++bit)
+    if (modes & (1u << bit)) boxes[bit]->SetChecked(true);
+}
+
+void Play(hanaso_fuzz::FuzzApp& fuzz, uint8_t record, const std::string& piece) {
+  const int choice = record & 7;
+  if (choice < 6) {
+    const uint16_t port = choice < 3 ? kDisplayPort : kUndoPort;
+    fuzz.lan.Inject(kSenders[choice % 3], port, hanaso_fuzz::FuzzApp::kOwnIP, port, piece);
+    fuzz.loop.RunPending();
+  } else if (choice == 6) {
+    talk2e->CommitText(piece);
+  }
+  fuzz.Ticks(record >> 3);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  hanaso_fuzz::InputReader input(data, size);
+  hanaso_fuzz::FuzzApp fuzz;
+  talk2e->Members[0].Address->SetText(kSenders[0]);
+  talk2e->Members[1].Address->SetText(kSenders[1]);
+  SetModes(input.Byte());
+  while (!input.Done()) {
+    const uint8_t record = input.Byte();
+    Play(fuzz, record, input.Piece());
+  }
+  fuzz.Ticks(kTicksAfterward);
+  return 0;
+}
