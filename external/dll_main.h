@@ -34,6 +34,7 @@ public:
   // The relay companion's send entry, set while it is open and empty while
   // it is closed.
   std::function<void(const std::string& kind, const std::string& port, const std::string& payload)> RelayCompanionSend;
+  bool RelayCompanionOpen() const { return static_cast<bool>(RelayCompanionSend); }
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

@@ -84,4 +84,7 @@ void Ttalk2e::CreateDisplayLineControls() {
   CheckBox22->OnClick = forms::Handler(this, &Ttalk2e::CheckBox22Click);
   CheckBox33->OnClick = forms::Handler(this, &Ttalk2e::CheckBox33Click);
   CheckBox73->OnClick = forms::Handler(this, &Ttalk2e::CheckBox73Click);
+  CheckBox119 = forms::Box(*this, "CheckBox119", partner, u8"表示落ち防止(全員)");
+  CheckBox99->OnClick = forms::Handler(this, &Ttalk2e::CheckBox99Click);
+  CheckBox119->OnClick = forms::Handler(this, &Ttalk2e::CheckBox119Click);
 }
