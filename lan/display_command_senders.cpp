@@ -3,6 +3,7 @@
 // does here.
 #include <string>
 
+#include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "lan/display_command_words.h"
 #include "main_window/talk2e.h"
@@ -66,7 +67,7 @@ void Ttalk2e::ApplyRemoteUndo(const std::string& word, const std::string& sender
     case TFwa_stop_moni::HeldItem::Kind::Erase: EraseTypistChar(FindMemberSlot(sender)); break;
     default: ClearDisplayLocal(); break;
   }
-  // The voice-call plug-in's copy (QuoskSendUndo) comes with the plug-ins.
+  F_DLL_main->QuoskSendUndo(command->pluginCopy);
   if (!Fip_list->CheckBox40->Checked()) return;
   // A bridge PC passes the command on to the other side; the reverse-C keeper
   // sees the two sides the other way round.

@@ -50,6 +50,7 @@ void Ttalk2e::CreateLanControls() {
     slot.Enable->OnClick = [this, number](forms::Component*) { MemberEnableClick(number); };
     slot.Address->OnChange = [this, number](forms::Component*) { MemberAddressChange(number); };
     slot.Name->OnChange = [this, number](forms::Component*) { MemberNameChange(number); };
+    slot.Bridge->OnClick = [this](forms::Component*) { SendMemberListToWebcam(); };
   }
   ComboBox2 = forms::Place(Make<forms::ComboBox>("ComboBox2"), partner);
   for (int c = 1; c <= 12; ++c) ComboBox2->Items().Add(std::to_string(c) + "ch");

@@ -60,6 +60,20 @@ TEST_F(DisplayCommandsTest, ReceivedWordsAreRecordedAndActOnTheDisplay) {
                                                 }));
 }
 
+TEST_F(DisplayCommandsTest, TheVoiceCallPluginHearsOfAppliedWordsOnlyWhileActive) {
+  std::vector<std::string> heard;
+  ReceiveCommand(kMember1, "cls");
+  F_DLL_main->QuoskReceiveUndo = [&](const std::string& text) { heard.push_back(text); };
+  ReceiveCommand(kMember1, "undo");
+  ReceiveCommand(kMember1, "del");
+  ReceiveCommand(kMember1, "UNDO");
+  talk2e->CheckBox85->SetChecked(true);
+  ReceiveCommand(kMember1, "cls");
+  talk2e->CheckBox85->SetChecked(false);
+  ReceiveCommand(kMember2, "cls");
+  EXPECT_EQ(heard, (std::vector<std::string>{"$undo$", "$del$", "$cls$"}));
+}
+
 TEST_F(DisplayCommandsTest, CorrectionModeQueuesTheWordAndForwardsNothing) {
   Fip_list->CheckBox40->SetChecked(true);
   talk2e->CheckBox85->SetChecked(true);
