@@ -36,10 +36,11 @@ void Ttalk2e::SendCommandToMembers(const std::string& word, bool toBridged, bool
     // Remote and display PCs take commands inside display lines.
     const DisplayCommandWord* command = CommandOfWord(word);
     if (!command) return;
-    // The reverse-C bridge keeper passes the second flag's copy on through
-    // the internet window's display relay (RelayDisplayText), which comes
-    // with the bridge's work.
-    if (!Fip_list->CheckBox89->Checked() || toBridged) SendDisplayLine(command->displayForm);
+    // The reverse-C bridge keeper reaches its LAN members through the
+    // internet window's display relay.
+    const bool keeper = Fip_list->CheckBox89->Checked();
+    if (!keeper || toBridged) SendDisplayLine(command->displayForm);
+    if (keeper && toLan && OnRelayDisplayText) OnRelayDisplayText(command->displayForm);
     return;
   }
   // In TCP relay mode the relay program carries the LAN members' copy, in one

@@ -28,6 +28,28 @@ TEST_F(DisplayCommandsTest, MembersGetTheWordOnTheUndoPortOrInsideADisplayLineIn
   EXPECT_EQ(SentTo(kMember1, 6711), std::vector<std::string>{"$undx$"});
 }
 
+TEST_F(DisplayCommandsTest, TheReverseCKeeperReachesBridgedMembersThroughTheDisplayRelay) {
+  Fip_list->CheckBox48->SetChecked(true);
+  Fip_list->CheckBox40->SetChecked(true);
+  Fip_list->CheckBox89->SetChecked(true);
+  talk2e->Members[0].Bridge->SetChecked(true);
+  talk2e->SendCommandToMembers("cls", true, false);
+  EXPECT_EQ(SentTo(kMember1, 6711), std::vector<std::string>{"$clsx$"});
+  EXPECT_EQ(SentTo(kMember2, 6711), std::vector<std::string>{"$clsx$"});
+  lan.ClearSent();
+  talk2e->SendCommandToMembers("del", false, true);
+  EXPECT_EQ(SentTo(kMember1, 6711), std::vector<std::string>{"$delx$"});
+  EXPECT_TRUE(SentTo(kMember2, 6711).empty());
+  // In anti-drop mode the relay numbers its lines itself and sends each twice.
+  talk2e->CheckBox99->SetChecked(true);
+  lan.ClearSent();
+  clocked.SendTimes.clear();
+  talk2e->SendCommandToMembers("undo", false, true);
+  EXPECT_EQ(SentTo(kMember1, 6711), (std::vector<std::string>{"1$undx$", "1$undx$"}));
+  ASSERT_EQ(clocked.SendTimes.size(), 2u);
+  EXPECT_EQ(clocked.SendTimes[1] - clocked.SendTimes[0], 50);
+}
+
 TEST_F(DisplayCommandsTest, BroadcastsGoToTheOwnNetworkOrNowhereWithoutAValidOwnAddress) {
   talk2e->BroadcastDisplayCommand("cls");
   talk2e->BroadcastUndo();
