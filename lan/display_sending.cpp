@@ -46,8 +46,7 @@ void Ttalk2e::SendDisplayLine(const std::string& text) {
 }
 
 void Ttalk2e::SendDisplayToMembers(const std::string& datagram) {
-  // CheckBox18's copy to every contact window of the channel goes through
-  // the contact window's broadcast, which comes with that window's work.
+  if (CheckBox18->Checked() && OnBroadcastContact) OnBroadcastContact(datagram);
   if (CheckBox73->Checked()) return BroadcastDisplayToTeams(datagram);
   // In TCP relay mode the relay program carries the line; nothing goes over UDP.
   if (TcpRelayMode()) return RelayInputText(kAllMembers, DisplayPort, datagram);

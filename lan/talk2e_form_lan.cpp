@@ -88,4 +88,7 @@ void Ttalk2e::CreateDisplayLineControls() {
   CheckBox119 = forms::Box(*this, "CheckBox119", partner, u8"表示落ち防止(全員)");
   CheckBox99->OnClick = forms::Handler(this, &Ttalk2e::CheckBox99Click);
   CheckBox119->OnClick = forms::Handler(this, &Ttalk2e::CheckBox119Click);
+  CheckBox100 = forms::Box(*this, "CheckBox100", TabSheet12, u8"表示落ち連絡");
+  CheckBox126 = forms::Box(*this, "CheckBox126", TabSheet12, u8"表示エコーバック");
+  CheckBox100->OnClick = forms::Handler(this, &Ttalk2e::CheckBox100Click);
 }

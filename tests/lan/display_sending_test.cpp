@@ -157,6 +157,18 @@ TEST_F(AllTeamsSwitchTest, TickingEndsTheParallelDisplayAndIsRefusedWhileTheBrid
   EXPECT_TRUE(LogContains(u8"「（同じチャンネルの）他の入力班の全員に送信する。」は、ブリッジ送信チェックを外してください。"));
 }
 
+TEST_F(DisplaySendingTest, EveryRepeatAlsoGoesToTheChannelsContactWindowsWhileAsked) {
+  EnableMember(1, kMember1);
+  std::vector<std::string> contacts;
+  talk2e->OnBroadcastContact = [&](const std::string& datagram) { contacts.push_back(datagram); };
+  talk2e->CommitText("a");
+  EXPECT_TRUE(contacts.empty());
+  talk2e->CheckBox18->SetChecked(true);
+  talk2e->CheckBox99->SetChecked(true);
+  talk2e->CommitText("b");
+  EXPECT_EQ(contacts, (std::vector<std::string>{"1b", "1b"}));
+}
+
 class AntiDropSwitchTest : public LanFixture {};
 
 TEST_F(AntiDropSwitchTest, TheTwinBoxesFollowEachOtherBothWays) {
