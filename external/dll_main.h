@@ -34,6 +34,19 @@ public:
   // The relay companion's send entry, set while it is open and empty while
   // it is closed.
   std::function<void(const std::string& kind, const std::string& port, const std::string& payload)> RelayCompanionSend;
+  bool RelayCompanionOpen() const { return static_cast<bool>(RelayCompanionSend); }
+
+  // === Webcam and voice-call plug-ins (plugin_links.cpp) =====================
+  // Each plug-in's entry is set while it is open (the webcam plug-in) or
+  // active (the voice-call plug-in) and empty otherwise.
+  std::function<void(const std::string& list)> WebcamReceiveIpList;
+  std::function<void(const std::string& text)> QuoskReceiveUndo;
+  bool WebcamOpen() const { return static_cast<bool>(WebcamReceiveIpList); }
+  // The eight member addresses, then the eight names, comma-separated; an
+  // unticked slot gives empty entries. Nothing while the plug-in is closed.
+  void SendWebcamIpList();
+  // "$undo$", "$del$" or "$cls$" to the voice-call plug-in while it is active.
+  void QuoskSendUndo(const std::string& text);
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

@@ -113,6 +113,7 @@ void Ttalk2e::SendCommittedLine(const std::string& text, bool palette) {
     return;
   }
   SendDisplayLine(text);
+  if (Fip_list->CheckBox40->Checked() && OnRelayDisplayText) OnRelayDisplayText(text);
   if (Ftemp_mae_9i->CheckBox25->Checked() && !IsEmptyEntry(text))
     Ftemp_mae_9i->Memo5->Lines().Add(text);
   LastSentDisplayText = text;

@@ -15,6 +15,7 @@ constexpr size_t kMaxEchoBytes = 1450;
 
 void TFip_list::FormCreate(forms::Component*) {
   talk2e->OnEchoBack = [this](const std::string& echo) { SendEchoBack(echo); };
+  talk2e->OnRelayDisplayText = [this](const std::string& text) { RelayDisplayText(text); };
 }
 
 void TFip_list::SendEchoBack(const std::string& text) {

@@ -67,6 +67,11 @@ public:
   // Display echo-back: what this PC shows, to every enabled member.
   void SendEchoBack(const std::string& text);
   void Timer1Timer(forms::Component* Sender);
+  // Display lines to the members reached through the bridge, with their own
+  // anti-drop digit (0 to 9) and double send in anti-drop mode.
+  int RelaySequenceDigit = 0;
+  void RelayDisplayText(const std::string& text);
+  void SendDisplayToBridged(const std::string& text);
 
   // === What the main window's caption senders and receivers read ==============
   forms::CheckBox* CheckBox31 = nullptr;  // "ﾊﾟﾝﾁ記録": receivers mark PunchStatus

@@ -3,6 +3,7 @@
 // does here.
 #include <string>
 
+#include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "lan/display_command_words.h"
 #include "main_window/talk2e.h"
@@ -35,10 +36,11 @@ void Ttalk2e::SendCommandToMembers(const std::string& word, bool toBridged, bool
     // Remote and display PCs take commands inside display lines.
     const DisplayCommandWord* command = CommandOfWord(word);
     if (!command) return;
-    // The reverse-C bridge keeper passes the second flag's copy on through
-    // the internet window's display relay (RelayDisplayText), which comes
-    // with the bridge's work.
-    if (!Fip_list->CheckBox89->Checked() || toBridged) SendDisplayLine(command->displayForm);
+    // The reverse-C bridge keeper reaches its LAN members through the
+    // internet window's display relay.
+    const bool keeper = Fip_list->CheckBox89->Checked();
+    if (!keeper || toBridged) SendDisplayLine(command->displayForm);
+    if (keeper && toLan && OnRelayDisplayText) OnRelayDisplayText(command->displayForm);
     return;
   }
   // In TCP relay mode the relay program carries the LAN members' copy, in one
@@ -66,7 +68,7 @@ void Ttalk2e::ApplyRemoteUndo(const std::string& word, const std::string& sender
     case TFwa_stop_moni::HeldItem::Kind::Erase: EraseTypistChar(FindMemberSlot(sender)); break;
     default: ClearDisplayLocal(); break;
   }
-  // The voice-call plug-in's copy (QuoskSendUndo) comes with the plug-ins.
+  F_DLL_main->QuoskSendUndo(command->pluginCopy);
   if (!Fip_list->CheckBox40->Checked()) return;
   // A bridge PC passes the command on to the other side; the reverse-C keeper
   // sees the two sides the other way round.

@@ -12,12 +12,13 @@ struct DisplayCommandWord {
   const char* displayForm;  // inside a display line
   TFwa_stop_moni::HeldItem::Kind kind;
   const char8_t* record;    // the record line's text
+  const char* pluginCopy;   // to the voice-call plug-in
 };
 
 inline constexpr std::array<DisplayCommandWord, 3> kDisplayCommandWords = {{
-    {"undo", "$undx$", TFwa_stop_moni::HeldItem::Kind::Undo, u8"（Ｕｎｄｏ）"},
-    {"del", "$delx$", TFwa_stop_moni::HeldItem::Kind::Erase, u8"（ＤＥＬ）"},
-    {"cls", "$clsx$", TFwa_stop_moni::HeldItem::Kind::Clear, u8"（ｃｌｓ）"},
+    {"undo", "$undx$", TFwa_stop_moni::HeldItem::Kind::Undo, u8"（Ｕｎｄｏ）", "$undo$"},
+    {"del", "$delx$", TFwa_stop_moni::HeldItem::Kind::Erase, u8"（ＤＥＬ）", "$del$"},
+    {"cls", "$clsx$", TFwa_stop_moni::HeldItem::Kind::Clear, u8"（ｃｌｓ）", "$cls$"},
 }};
 
 inline const DisplayCommandWord* CommandOfWord(const std::string& word) {

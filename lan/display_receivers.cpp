@@ -109,11 +109,27 @@ bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text) {
 }
 
 void Ttalk2e::WarnDoubleDisplay(int slot, const std::string& text, const std::string& sender) {
-  if (!Fip_list->CheckBox47->Checked()) return;
   const size_t k = static_cast<size_t>(slot);
-  F_msg_box->RichEdit1->Lines().Add(sj(u8"【不整通信-⑧】表示部で二重表示のABABを受信した。"));
-  F_msg_box->RichEdit1->Lines().Add(sj(u8"発信者アドレス:") + sender + sj(u8"／") + AntiDrop.PrevText[k] + sj(u8"／") +
-                                    AntiDrop.LastText[k] + sj(u8"／") + text);
+  if (Fip_list->CheckBox47->Checked()) {
+    F_msg_box->RichEdit1->Lines().Add(sj(u8"【不整通信-⑧】表示部で二重表示のABABを受信した。"));
+    F_msg_box->RichEdit1->Lines().Add(sj(u8"発信者アドレス:") + sender + sj(u8"／") + AntiDrop.PrevText[k] +
+                                      sj(u8"／") + AntiDrop.LastText[k] + sj(u8"／") + text);
+  }
+  // The leading "'" keeps the report within the own team's contact windows.
+  if (CheckBox100->Checked() && OnSendContactNumbered)
+    OnSendContactNumbered(sj(u8"'【-注意-■二重表示回避■】") + Edit30->Text() + sj(u8"で") + sender +
+                          sj(u8"からABAB通信を受けた。"));
+}
+
+// Whoever reports a lost display line also echoes the display back to the
+// members, so that they can see what the audience saw.
+void Ttalk2e::CheckBox100Click(forms::Component*) {
+  if (!StartupComplete) return;
+  const bool on = CheckBox100->Checked();
+  Fip_list->CheckBox16->SetChecked(on);
+  CheckBox126->SetChecked(on);
+  PostMessageLog(on ? sj(u8"「表示落ち連絡」チェックが入ったので「表示エコーバックする」チェックを入れた。")
+                    : sj(u8"「表示落ち連絡」チェックが外れたので「表示エコーバックする」チェックを外した。"));
 }
 
 // The digit is not compared with what came before: a lost line leaves a gap

@@ -8,6 +8,7 @@
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -45,8 +46,7 @@ void Ttalk2e::SendDisplayLine(const std::string& text) {
 }
 
 void Ttalk2e::SendDisplayToMembers(const std::string& datagram) {
-  // CheckBox18's copy to every contact window of the channel goes through
-  // the contact window's broadcast, which comes with that window's work.
+  if (CheckBox18->Checked() && OnBroadcastContact) OnBroadcastContact(datagram);
   if (CheckBox73->Checked()) return BroadcastDisplayToTeams(datagram);
   // In TCP relay mode the relay program carries the line; nothing goes over UDP.
   if (TcpRelayMode()) return RelayInputText(kAllMembers, DisplayPort, datagram);
@@ -84,4 +84,20 @@ void Ttalk2e::CheckBox33Click(forms::Component*) {
   if (!CheckBox33->Checked()) return;
   PostMessageLog(sj(u8"「（同じチャンネルの）他の入力班の全員に送信する。」のチェックを入れた時、"
                     u8"自分の入力が自分の画面に表示されない場合はこのチェックを入れてください。"));
+}
+
+// The relay companion repeats nothing, so anti-drop mode is refused while it
+// is open. The two boxes of the same caption follow each other; each sets the
+// other only when it differs, so one click settles in one pass.
+void Ttalk2e::CheckBox99Click(forms::Component*) {
+  if (CheckBox99->Checked() && F_DLL_main->RelayCompanionOpen()) {
+    if (StartupComplete) forms::ShowMessage(sj(u8"Tarvik使用時は「表示落ち防止」チェックは使用できません"));
+    CheckBox99->SetChecked(false);
+    return;
+  }
+  if (CheckBox119->Checked() != CheckBox99->Checked()) CheckBox119->SetChecked(CheckBox99->Checked());
+}
+
+void Ttalk2e::CheckBox119Click(forms::Component*) {
+  if (CheckBox99->Checked() != CheckBox119->Checked()) CheckBox99->SetChecked(CheckBox119->Checked());
 }

@@ -3,6 +3,7 @@
 // the internet window's bridge list, and the clearing of the slots.
 #include <string>
 
+#include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -57,6 +58,7 @@ void Ttalk2e::MemberEnableClick(int k) {
   const std::string tag = sj(u8"【ﾒﾝﾊﾞ#") + std::to_string(k) + sj(u8"】");
   PostMessageLog(slot.Enable->Checked() ? tag + slot.Name->Text() + ":" + slot.Address->Text()
                                         : tag + sj(u8"離脱"));
+  SendMemberListToWebcam();
 }
 
 // An enabled slot always holds an address that was valid when last edited.
@@ -64,7 +66,10 @@ void Ttalk2e::MemberAddressChange(int k) {
   const MemberSlot& slot = Members[static_cast<size_t>(k - 1)];
   // Another address is another member: the slot's anti-drop texts start anew.
   AntiDrop.Forget(k - 1);
-  if (CheckIpAddress(slot.Address->Text()) != 0) slot.Enable->SetChecked(false);
+  if (CheckIpAddress(slot.Address->Text()) != 0)
+    slot.Enable->SetChecked(false);
+  else
+    SendMemberListToWebcam();
   CopyToBridgeRowInRemoteMode(slot, k);
 }
 
@@ -73,6 +78,10 @@ void Ttalk2e::MemberNameChange(int k) {
   MonitorName(k)->SetText(slot.Name->Text());
   MonitorPane(k)->Lines().Clear();
   CopyToBridgeRowInRemoteMode(slot, k);
+}
+
+void Ttalk2e::SendMemberListToWebcam() {
+  if (F_DLL_main->WebcamOpen()) F_DLL_main->SendWebcamIpList();
 }
 
 // With bridging on, members reached through the bridge stay unless this PC

@@ -50,6 +50,7 @@ void Ttalk2e::CreateLanControls() {
     slot.Enable->OnClick = [this, number](forms::Component*) { MemberEnableClick(number); };
     slot.Address->OnChange = [this, number](forms::Component*) { MemberAddressChange(number); };
     slot.Name->OnChange = [this, number](forms::Component*) { MemberNameChange(number); };
+    slot.Bridge->OnClick = [this](forms::Component*) { SendMemberListToWebcam(); };
   }
   ComboBox2 = forms::Place(Make<forms::ComboBox>("ComboBox2"), partner);
   for (int c = 1; c <= 12; ++c) ComboBox2->Items().Add(std::to_string(c) + "ch");
@@ -84,4 +85,10 @@ void Ttalk2e::CreateDisplayLineControls() {
   CheckBox22->OnClick = forms::Handler(this, &Ttalk2e::CheckBox22Click);
   CheckBox33->OnClick = forms::Handler(this, &Ttalk2e::CheckBox33Click);
   CheckBox73->OnClick = forms::Handler(this, &Ttalk2e::CheckBox73Click);
+  CheckBox119 = forms::Box(*this, "CheckBox119", partner, u8"表示落ち防止(全員)");
+  CheckBox99->OnClick = forms::Handler(this, &Ttalk2e::CheckBox99Click);
+  CheckBox119->OnClick = forms::Handler(this, &Ttalk2e::CheckBox119Click);
+  CheckBox100 = forms::Box(*this, "CheckBox100", TabSheet12, u8"表示落ち連絡");
+  CheckBox126 = forms::Box(*this, "CheckBox126", TabSheet12, u8"表示エコーバック");
+  CheckBox100->OnClick = forms::Handler(this, &Ttalk2e::CheckBox100Click);
 }

@@ -28,6 +28,28 @@ TEST_F(DisplayCommandsTest, MembersGetTheWordOnTheUndoPortOrInsideADisplayLineIn
   EXPECT_EQ(SentTo(kMember1, 6711), std::vector<std::string>{"$undx$"});
 }
 
+TEST_F(DisplayCommandsTest, TheReverseCKeeperReachesBridgedMembersThroughTheDisplayRelay) {
+  Fip_list->CheckBox48->SetChecked(true);
+  Fip_list->CheckBox40->SetChecked(true);
+  Fip_list->CheckBox89->SetChecked(true);
+  talk2e->Members[0].Bridge->SetChecked(true);
+  talk2e->SendCommandToMembers("cls", true, false);
+  EXPECT_EQ(SentTo(kMember1, 6711), std::vector<std::string>{"$clsx$"});
+  EXPECT_EQ(SentTo(kMember2, 6711), std::vector<std::string>{"$clsx$"});
+  lan.ClearSent();
+  talk2e->SendCommandToMembers("del", false, true);
+  EXPECT_EQ(SentTo(kMember1, 6711), std::vector<std::string>{"$delx$"});
+  EXPECT_TRUE(SentTo(kMember2, 6711).empty());
+  // In anti-drop mode the relay numbers its lines itself and sends each twice.
+  talk2e->CheckBox99->SetChecked(true);
+  lan.ClearSent();
+  clocked.SendTimes.clear();
+  talk2e->SendCommandToMembers("undo", false, true);
+  EXPECT_EQ(SentTo(kMember1, 6711), (std::vector<std::string>{"1$undx$", "1$undx$"}));
+  ASSERT_EQ(clocked.SendTimes.size(), 2u);
+  EXPECT_EQ(clocked.SendTimes[1] - clocked.SendTimes[0], 50);
+}
+
 TEST_F(DisplayCommandsTest, BroadcastsGoToTheOwnNetworkOrNowhereWithoutAValidOwnAddress) {
   talk2e->BroadcastDisplayCommand("cls");
   talk2e->BroadcastUndo();
@@ -58,6 +80,20 @@ TEST_F(DisplayCommandsTest, ReceivedWordsAreRecordedAndActOnTheDisplay) {
                                                     "10:0:0:5,[192.168.1.21]," + Sj(u8"（Ｕｎｄｏ）"),
                                                     "10:0:0:5,[192.168.1.99]," + Sj(u8"（ｃｌｓ）"),
                                                 }));
+}
+
+TEST_F(DisplayCommandsTest, TheVoiceCallPluginHearsOfAppliedWordsOnlyWhileActive) {
+  std::vector<std::string> heard;
+  ReceiveCommand(kMember1, "cls");
+  F_DLL_main->QuoskReceiveUndo = [&](const std::string& text) { heard.push_back(text); };
+  ReceiveCommand(kMember1, "undo");
+  ReceiveCommand(kMember1, "del");
+  ReceiveCommand(kMember1, "UNDO");
+  talk2e->CheckBox85->SetChecked(true);
+  ReceiveCommand(kMember1, "cls");
+  talk2e->CheckBox85->SetChecked(false);
+  ReceiveCommand(kMember2, "cls");
+  EXPECT_EQ(heard, (std::vector<std::string>{"$undo$", "$del$", "$cls$"}));
 }
 
 TEST_F(DisplayCommandsTest, CorrectionModeQueuesTheWordAndForwardsNothing) {

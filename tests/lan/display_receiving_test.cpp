@@ -33,6 +33,36 @@ TEST_F(DisplayReceivingTest, RepeatsAreDroppedAndALateCopyOfTheLineBeforeIsRepor
                                }));
 }
 
+TEST_F(DisplayReceivingTest, TheLateCopyIsReportedToTheTeamOnlyWhileTheContactBoxIsTicked) {
+  std::vector<std::string> contacts;
+  talk2e->OnSendContactNumbered = [&](const std::string& text) { contacts.push_back(text); };
+  talk2e->Edit30->SetText("pc-a");
+  ReceiveAll(kMember2, {"3A", "4B", "3A"});
+  EXPECT_TRUE(contacts.empty());
+  talk2e->StartupComplete = false;
+  talk2e->CheckBox100->SetChecked(true);
+  const size_t shown = Lines().size();
+  ReceiveAll(kMember2, {"3A"});
+  EXPECT_EQ(contacts, std::vector<std::string>{Sj(u8"'【-注意-■二重表示回避■】pc-aで192.168.1.22からABAB通信を受けた。")});
+  EXPECT_EQ(Lines().size(), shown);
+}
+
+TEST_F(DisplayReceivingTest, TheContactBoxTurnsTheDisplayEchoBackOnAndOffAfterStartUp) {
+  talk2e->StartupComplete = false;
+  talk2e->CheckBox100->SetChecked(true);
+  EXPECT_FALSE(Fip_list->CheckBox16->Checked());
+  talk2e->CheckBox100->SetChecked(false);
+  talk2e->StartupComplete = true;
+  talk2e->CheckBox100->SetChecked(true);
+  EXPECT_TRUE(Fip_list->CheckBox16->Checked());
+  EXPECT_TRUE(talk2e->CheckBox126->Checked());
+  EXPECT_TRUE(LogContains(u8"「表示落ち連絡」チェックが入ったので「表示エコーバックする」チェックを入れた。"));
+  talk2e->CheckBox100->SetChecked(false);
+  EXPECT_FALSE(Fip_list->CheckBox16->Checked());
+  EXPECT_FALSE(talk2e->CheckBox126->Checked());
+  EXPECT_TRUE(LogContains(u8"「表示落ち連絡」チェックが外れたので「表示エコーバックする」チェックを外した。"));
+}
+
 TEST_F(DisplayReceivingTest, AnswerCasesOfTheCheck) {
   struct Case {
     const char* name;

@@ -157,5 +157,49 @@ TEST_F(AllTeamsSwitchTest, TickingEndsTheParallelDisplayAndIsRefusedWhileTheBrid
   EXPECT_TRUE(LogContains(u8"「（同じチャンネルの）他の入力班の全員に送信する。」は、ブリッジ送信チェックを外してください。"));
 }
 
+TEST_F(DisplaySendingTest, EveryRepeatAlsoGoesToTheChannelsContactWindowsWhileAsked) {
+  EnableMember(1, kMember1);
+  std::vector<std::string> contacts;
+  talk2e->OnBroadcastContact = [&](const std::string& datagram) { contacts.push_back(datagram); };
+  talk2e->CommitText("a");
+  EXPECT_TRUE(contacts.empty());
+  talk2e->CheckBox18->SetChecked(true);
+  talk2e->CheckBox99->SetChecked(true);
+  talk2e->CommitText("b");
+  EXPECT_EQ(contacts, (std::vector<std::string>{"1b", "1b"}));
+}
+
+class AntiDropSwitchTest : public LanFixture {};
+
+TEST_F(AntiDropSwitchTest, TheTwinBoxesFollowEachOtherBothWays) {
+  talk2e->CheckBox119->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox99->Checked());
+  talk2e->CheckBox99->SetChecked(false);
+  EXPECT_FALSE(talk2e->CheckBox119->Checked());
+  talk2e->CheckBox99->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox119->Checked());
+  talk2e->CheckBox119->SetChecked(false);
+  EXPECT_FALSE(talk2e->CheckBox99->Checked());
+  EXPECT_TRUE(dialogs.Records.empty());
+}
+
+TEST_F(AntiDropSwitchTest, RefusedWhileTheRelayCompanionIsOpenWithTheBoxShownOnlyAfterStartUp) {
+  F_DLL_main->RelayCompanionSend = [](const std::string&, const std::string&, const std::string&) {};
+  for (const bool started : {false, true}) {
+    talk2e->StartupComplete = started;
+    dialogs.Records.clear();
+    talk2e->CheckBox119->SetChecked(true);
+    EXPECT_FALSE(talk2e->CheckBox99->Checked()) << started;
+    EXPECT_FALSE(talk2e->CheckBox119->Checked()) << started;
+    ASSERT_EQ(dialogs.Records.size(), started ? 1u : 0u);
+    if (started) {
+      EXPECT_EQ(dialogs.Records[0].Text, sj(u8"Tarvik使用時は「表示落ち防止」チェックは使用できません"));
+    }
+  }
+  F_DLL_main->RelayCompanionSend = nullptr;
+  talk2e->CheckBox99->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox119->Checked());
+}
+
 }  // namespace
 }  // namespace hanaso_test

@@ -3,6 +3,7 @@
 #include "correction/kakunin.h"
 #include "fixed_slides/tabletennis1.h"
 #include "input/sub_input_9i.h"
+#include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
@@ -273,6 +274,17 @@ TEST_F(CommitTest, AllTeamsSendingNeedsAValidOwnAddress) {
   talk2e->CommitText("abc");
   EXPECT_TRUE(DisplayLinesSent().empty());
   EXPECT_TRUE(LogContains(u8"自分のＩＰアドレスが間違っています。"));
+}
+
+// In bridge mode the internet window relays every committed line to the
+// members it bridges, besides the LAN send.
+TEST_F(CommitTest, BridgeModeRelaysTheCommittedLine) {
+  std::vector<std::string> relayed;
+  talk2e->OnRelayDisplayText = [&relayed](const std::string& text) { relayed.push_back(text); };
+  talk2e->CommitText("abc");
+  Fip_list->CheckBox40->SetChecked(true);
+  talk2e->CommitText("def");
+  EXPECT_EQ(relayed, std::vector<std::string>{"def"});
 }
 
 TEST_F(CommitTest, ControlBytesAreCleanedBeforeTheLineIsShown) {
