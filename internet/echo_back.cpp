@@ -24,7 +24,7 @@ void TFip_list::SendEchoBack(const std::string& text) {
                            std::to_string(text.size()));
     return;
   }
-  const std::string echo = text.empty() ? Ttalk2e::EmptyEntryWord() : text;
+  const std::string echo = text.empty() ? talk2e->EmptyEntryWord() : text;
   talk2e->SendToMembers(*IdUDPServer14, EchoPort, talk2e->EncipherIfEnabled(echo), "ip41");
 }
 

@@ -287,12 +287,6 @@ void Ttalk2e::ClearTypistProcessRows(int slot) {
   typist.ProcessColumn = 0;
 }
 
-void Ttalk2e::InputBoxEntered() {
-  if (CheckBox83->Checked()) ClearTypistProcessRows(0);
-}
-
-void Ttalk2e::RichEdit1Enter(forms::Component*) { InputBoxEntered(); }
-
 void Ttalk2e::CheckBox9Click(forms::Component*) {
   if (!CheckBox9->Checked()) {
     Button12->SetCaption(sj(u8"ワ"));
@@ -331,10 +325,6 @@ void Ttalk2e::CheckBox83Click(forms::Component*) {
 void Ttalk2e::CheckBox79Click(forms::Component*) {
   if (CheckBox79->Checked()) UntickWithNotice(CheckBox9, {u8"「表示1」ページの「平行表示」のチェックを外しました。"});
 }
-
-void Ttalk2e::CheckBox23Click(forms::Component*) { CheckBox74->SetChecked(false); }
-
-void Ttalk2e::CheckBox54Click(forms::Component*) { CheckBox74->SetChecked(false); }
 
 void Ttalk2e::TickWithNotice(forms::CheckBox* box, std::initializer_list<const char8_t*> notice) {
   if (box->Checked()) return;
