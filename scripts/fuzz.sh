@@ -14,7 +14,7 @@ seconds=${1:-25}
 shift $(($# > 0 ? 1 : 0))
 build=$top/build-fuzz
 bash "$top/scripts/setup.sh"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DHANASO_FUZZ=ON -DHANASO_BENCH=OFF >/dev/null
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DHANASO_FUZZ=ON -DHANASO_BENCH=OFF -DHANASO_QT=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target hanaso_fuzzers
 
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp"

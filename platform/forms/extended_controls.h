@@ -4,6 +4,7 @@
 //  - An up-down's Position is clamped and fires nothing.
 //  - A timer fires on the UI thread; Interval 0 stops it; setting Interval or
 //    Enabled restarts it, except setting the same Interval, which keeps its rhythm.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,16 @@
 #include "platform/loop/event_loop.h"
 
 namespace forms {
+
+// How the input method shows a composition: one text and background colour
+// for each kind of clause.
+struct CompositionColor {
+  gfx::Color Text = gfx::kBlack;
+  gfx::Color Background = gfx::kWhite;
+  bool operator==(const CompositionColor&) const = default;
+};
+enum CompositionClause { kClauseInput, kClauseTargetConverted, kClauseConverted, kClauseTargetNotConverted };
+using CompositionColorSet = std::array<CompositionColor, 4>;  // indexed by CompositionClause
 
 class RichEdit : public CustomMemo {
 public:
@@ -24,9 +35,17 @@ public:
   // Colour and font applied to text inserted through SelText: the control
   // keeps no runs of attributes, so no screen shows this field.
   gfx::Font SelAttributes;
+  // The colours the screen paints a composition in; the clause being
+  // converted is kClauseTargetConverted.
+  const CompositionColorSet& CompositionColors() const { return compositionColors_; }
+  void SetCompositionColors(const CompositionColorSet& v) { SetProperty(compositionColors_, v, Property::CompositionColors); }
 
 private:
   bool plainText_ = false;
+  CompositionColorSet compositionColors_{{{gfx::kBlack, gfx::kWhite},
+                                          {gfx::kWhite, gfx::RGB(0, 0, 128)},
+                                          {gfx::kBlack, gfx::kWhite},
+                                          {gfx::kBlack, gfx::RGB(192, 192, 192)}}};
 };
 
 class TabSheet;

@@ -14,7 +14,7 @@ enum class Property : uint8_t {
   // Text controls. Text: the text changed (in a memo, its lines from
   // FirstChangedLine() on); LinesAppended: a memo only gained lines at its end.
   Text, LinesAppended, Selection, ReadOnly, MaxLength, PasswordChar, AutoSelect,
-  WordWrap, HideSelection, WantReturns, WantTabs, PlainText,
+  WordWrap, HideSelection, WantReturns, WantTabs, PlainText, CompositionColors,
   // Buttons, lists and pages.
   Checked, Items, ItemIndex, ActivePage, TabVisible,
   // Labels and images.
