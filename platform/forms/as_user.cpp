@@ -9,6 +9,25 @@
 #include "platform/text/cp932.h"
 
 namespace forms {
+namespace {
+
+// The characters a key stroke types, as the keyboard translates keys: the
+// control keys type their own characters (Ctrl+Enter a line feed, Ctrl and
+// a letter its control character) whatever the screen reported; other keys
+// type what it reported.
+std::string TypedBy(uint16_t key, ShiftState shift, std::string_view typed) {
+  const bool ctrl = (shift & (ssCtrl | ssAlt)) == ssCtrl;
+  if (ctrl && key >= 'A' && key <= 'Z') return std::string(1, static_cast<char>(key - 'A' + 1));
+  switch (key) {
+    case vk::Return: return ctrl ? "\n" : "\r";
+    case vk::Back: return "\b";
+    case vk::Tab: return "\t";
+    case vk::Escape: return "\x1b";
+    default: return std::string(typed);
+  }
+}
+
+}  // namespace
 
 bool AsUser::TakesAction() const {
   if (Application* app = App(); app && app->Syncing()) return false;
@@ -41,13 +60,19 @@ void AsUser::Click() {
 
 void AsUser::DblClick() { Fire(&Control::OnDblClick); }
 
-void AsUser::KeyDown(uint16_t key, ShiftState shift) { Fire(&Control::OnKeyDown, key, shift); }
+void AsUser::KeyDown(uint16_t key, ShiftState shift) {
+  if (!control_) return;
+  Step([&] {
+    if (control_->OnKeyDown) control_->OnKeyDown(control_, key, shift);
+    if (key != 0) control_->OwnKeyDown(key, shift);
+  });
+}
 
 void AsUser::KeyUp(uint16_t key, ShiftState shift) { Fire(&Control::OnKeyUp, key, shift); }
 
 void AsUser::Press(uint16_t key, ShiftState shift, std::string_view typed) {
   KeyDown(key, shift);
-  Type(typed);
+  Type(TypedBy(key, shift, typed));
   KeyUp(key, shift);
 }
 
@@ -63,9 +88,7 @@ void AsUser::Type(std::string_view cp932) {
 }
 
 void AsUser::Paste(std::string_view cp932) {
-  TextStep([cp932](TextControl& text) {
-    if (!text.ReadOnly()) text.SetSelText(cp932);
-  });
+  TextStep([cp932](TextControl& text) { text.ReplaceSelectionAsUser(cp932); });
 }
 
 void AsUser::ChooseItem(int index) {

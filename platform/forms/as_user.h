@@ -4,8 +4,11 @@
 //  - Each step runs as the windows run one message: guarded, so that what a
 //    handler throws goes to the application's exception display and the next
 //    step still runs. Press runs key-down, the characters the key types, then
-//    key-up; a click changes the value first (a check box toggles, a radio
-//    button checks) and then runs OnClick.
+//    key-up; the control's own work with a key (a text control's editing
+//    keys, standard_controls.h) follows the key-down or key-press handler
+//    that let the key through, unless it set the key to 0. A click changes
+//    the value first (a check box toggles, a radio button checks) and then
+//    runs OnClick.
 //  - A control that cannot take the focus (disabled, or hidden inside its
 //    form) takes no action, nor does a disabled or hidden menu item.
 //  - Nothing happens while the application syncs its peers, so that a view
@@ -29,19 +32,25 @@ public:
 
   void Click();
   void DblClick();
+  // OnKeyDown, then what the control itself does with the key (caret keys,
+  // Delete) unless the handler set it to 0.
   void KeyDown(uint16_t key, ShiftState shift = 0);
   void KeyUp(uint16_t key, ShiftState shift = 0);
   // A key stroke: key-down, each character it types (as Type), key-up.
+  // Enter, BackSpace, Tab, ESC, Ctrl+Enter ("\n") and Ctrl with a letter
+  // (Ctrl+C is "\x03") type their own characters whatever typed says; other
+  // keys type typed, which may be empty.
   void Press(uint16_t key, ShiftState shift = 0, std::string_view typed = {});
   // Typed characters, one step each: OnKeyPress for a single-byte character,
   // OnCharInput with the whole character, then it goes in at the caret of a
   // text control that is not read-only (backspace deletes the character
-  // before the caret, a line break or a tab goes in only where the control
-  // takes them, other control characters go nowhere). An unfinished
-  // double-byte character at the end is dropped.
+  // before the caret, Ctrl+C/X/V/Z copy, cut, paste and undo, a line break
+  // or a tab goes in only where the control takes them, other control
+  // characters go nowhere). An unfinished double-byte character at the end
+  // is dropped.
   void Type(std::string_view cp932);
   // Replaces the selection of a text control that is not read-only as one
-  // change (pasting, dropping), without key events.
+  // change that Ctrl+Z takes back (pasting, dropping), without key events.
   void Paste(std::string_view cp932);
   // Picks an item of a list or combo box: ItemIndex (and the combo box's
   // text, with its OnChange), then OnClick.

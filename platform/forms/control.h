@@ -113,6 +113,8 @@ protected:
   virtual void VisibleChanged() {}
   // Where a typed character goes once the events let it through.
   virtual void InsertTyped(const std::string& character) {}
+  // What the control itself does with a key-down its handler let through.
+  virtual void OwnKeyDown(uint16_t key, ShiftState shift) {}
 
 private:
   friend class AsUser;

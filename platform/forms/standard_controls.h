@@ -9,11 +9,19 @@
 //    OnKeyPress when it is one byte, then OnCharInput with the whole
 //    character, then goes in at the caret. A double-byte character never
 //    reaches OnKeyPress, so no handler sees half of one.
+//  - A text control edits itself at the keys a handler let through, by
+//    whole characters (a line break counts as one): BackSpace, Delete, the
+//    caret keys (Shift extends the selection), Up and Down between the
+//    lines of a memo; Ctrl+C, Ctrl+X and Ctrl+V through the clipboard,
+//    Ctrl+Z taking back (and a second time redoing) the last change a user
+//    made, Ctrl+Enter a line break in a memo. Read-only text only moves its
+//    caret and copies.
 //  - Input-method composition (AsUser::StartComposition ... EndComposition)
 //    keeps the text being composed out of Text: no change is reported while
-//    it is composed. A commit puts the result in at the caret and runs
-//    OnCompositionCommit with it, before OnChange reports that change.
+//    it is composed. A commit puts the result in at the caret as one change
+//    and runs OnCompositionCommit with it, before OnChange reports that change.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -100,29 +108,61 @@ protected:
   void ClampSelection();
   // Puts the selection on character boundaries of text, clamped to it.
   void PlaceSelection(std::string_view text, int start, int length);
-  // Tells the front end, then runs OnChange.
+  // Tells the front end, then runs TextEdited.
   void TextChanged();
-  // Runs OnChange, or holds it back until a commit's event has run.
-  void RunOnChange();
+  // After every change of the text: keeps or drops the undo level, then runs
+  // OnChange, or holds it back until a commit's event has run.
+  void TextEdited();
   void InsertTyped(const std::string& character) override;
-  // Whether a typed line break or tab goes in as text.
+  void OwnKeyDown(uint16_t key, ShiftState shift) override;
+  // Whether the text holds lines (Up, Down and Ctrl+Enter work in it), and
+  // whether a typed Enter or tab goes in as text.
+  virtual bool TakesLines() const { return false; }
   virtual bool TakesReturns() const { return false; }
   virtual bool TakesTabs() const { return false; }
   int selStart_ = 0, selLength_ = 0;
 
 private:
   friend class AsUser;
+  // Text and selection, as one level of undo keeps them.
+  struct TextState {
+    std::string Text;
+    int SelStart = 0, SelLength = 0;
+  };
+
   void StartComposition();
   void UpdateComposition(std::string_view preedit, int caret);
   void CommitComposition(std::string_view result, std::string_view reading);
   void EndComposition();
-  // Deletes the selection, or else the character before the caret.
-  void TypeBackspace();
+
+  // A user's change: replaces bytes [start, start + length) with v as
+  // SetSelText does and keeps what was there for Ctrl+Z. Nothing when read-only.
+  void ReplaceAsUser(int start, int length, std::string_view v);
+  void ReplaceSelectionAsUser(std::string_view v) { ReplaceAsUser(selStart_, selLength_, v); }
+  // Deletes the selection, or else the character before (forward: after) the caret.
+  void EraseAsUser(bool forward);
+  void CopySelection() const;
+  void CutSelection();
+  void PasteClipboard();
+  // Ctrl+Z: swaps the text and selection with those before the last change a user made.
+  void UndoAsUser();
+  void BreakLineAsUser() { ReplaceSelectionAsUser("\r\n"); }
+  // The caret keys: the end of the selection a user moves, and the other one.
+  int Caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
+  int Anchor() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
+  // Moves the caret to pos; extending keeps the anchor and selects up to pos.
+  void MoveCaret(std::string_view text, int pos, bool extend);
+  // Where a caret key takes the caret; nullopt when it stays.
+  std::optional<int> CaretTarget(std::string_view text, uint16_t key, bool extend) const;
 
   bool readOnly_ = false;
   int maxLength_ = 0;
   bool composing_ = false;
   bool committing_ = false, changeHeld_ = false;
+  bool caretAtStart_ = false;  // a user's selection grew towards the start
+  std::optional<TextState> undo_;
+  // While a user's change is under way: the state it started from.
+  std::optional<TextState> userEditBefore_;
 };
 
 class Edit : public TextControl {
@@ -171,6 +211,7 @@ public:
 
 protected:
   void PeerSynced() override;
+  bool TakesLines() const override { return true; }
   bool TakesReturns() const override { return wantReturns_; }
   bool TakesTabs() const override { return wantTabs_; }
 

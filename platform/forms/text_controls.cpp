@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/forms/detail.h"
 #include "platform/forms/extended_controls.h"
+#include "platform/system/system.h"
 #include "platform/text/cp932.h"
 
 namespace forms {
@@ -15,13 +17,75 @@ int Boundary(std::string_view text, int64_t pos) {
 
 bool EndsWithLineBreak(std::string_view s) { return !s.empty() && (s.back() == '\n' || s.back() == '\r'); }
 
+constexpr std::string_view kLineBreak = "\r\n";
+
 // Start of the character before pos; a CR LF before it counts as one.
 int PreviousCharStart(std::string_view text, int pos) {
-  if (pos >= 2 && text.substr(static_cast<size_t>(pos) - 2, 2) == "\r\n") return pos - 2;
+  if (pos >= 2 && text.substr(static_cast<size_t>(pos) - 2, 2) == kLineBreak) return pos - 2;
   return Boundary(text, pos - 1);
 }
 
+// End of the character at pos (pos itself at the end); a CR LF counts as one.
+int NextCharEnd(std::string_view text, int pos) {
+  const auto at = static_cast<size_t>(pos);
+  if (at >= text.size()) return pos;
+  if (text.substr(at, 2) == kLineBreak) return pos + 2;
+  return pos + static_cast<int>(text::CharLength(text, at));
+}
+
+// No trail byte is a CR or LF, so line breaks are found by plain search.
+int LineStart(std::string_view text, int pos) {
+  if (pos < 2) return 0;
+  const size_t at = text.rfind(kLineBreak, static_cast<size_t>(pos) - 2);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at + kLineBreak.size());
+}
+
+int LineEnd(std::string_view text, int pos) {
+  const size_t at = text.find(kLineBreak, static_cast<size_t>(pos));
+  return static_cast<int>(at == std::string_view::npos ? text.size() : at);
+}
+
+int CharsBetween(std::string_view text, int from, int to) {
+  int count = 0;
+  for (int pos = from; pos < to; pos = NextCharEnd(text, pos)) ++count;
+  return count;
+}
+
+// The position count characters after from, at most limit.
+int AdvanceChars(std::string_view text, int from, int count, int limit) {
+  int pos = from;
+  for (; count > 0 && pos < limit; --count) pos = NextCharEnd(text, pos);
+  return pos;
+}
+
+// The same character column on the line that starts at lineStart, or its end.
+int ColumnOnLine(std::string_view text, int lineStart, int column) {
+  return AdvanceChars(text, lineStart, column, LineEnd(text, lineStart));
+}
+
+// The same character column on the line above or below the caret's; nullopt
+// on the first line going up or the last going down.
+std::optional<int> LineAboveOrBelow(std::string_view text, int caret, bool above) {
+  const int lineStart = LineStart(text, caret);
+  const int lineEnd = LineEnd(text, caret);
+  const int breakSize = static_cast<int>(kLineBreak.size());
+  if (above ? lineStart == 0 : lineEnd == static_cast<int>(text.size())) return std::nullopt;
+  const int targetStart = above ? LineStart(text, lineStart - breakSize) : lineEnd + breakSize;
+  return ColumnOnLine(text, targetStart, CharsBetween(text, lineStart, caret));
+}
+
+// The longest prefix of v within room bytes that splits neither a character
+// nor a line break.
+std::string_view FitInto(std::string_view v, size_t room) {
+  std::string_view fit = text::CutBytes(v, room);
+  if (fit.size() < v.size() && fit.ends_with('\r') && v[fit.size()] == '\n') fit.remove_suffix(1);
+  return fit;
+}
+
 bool IsControlChar(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// The characters Ctrl and a letter type.
+constexpr char kCtrlC = 0x03, kCtrlV = 0x16, kCtrlX = 0x18, kCtrlZ = 0x1A;
 
 }  // namespace
 
@@ -45,6 +109,7 @@ void TextControl::ClampSelection() { PlaceSelection(Text(), selStart_, selLength
 void TextControl::PlaceSelection(std::string_view text, int start, int length) {
   const int first = Boundary(text, start);
   const int last = std::max(first, Boundary(text, int64_t{start} + std::max(length, 0)));
+  caretAtStart_ = false;
   if (first == selStart_ && last - first == selLength_) return;
   selStart_ = first;
   selLength_ = last - first;
@@ -57,7 +122,7 @@ void TextControl::SetSelText(std::string_view v) {
   if (maxLength_ > 0) {
     const size_t kept = text.size() - static_cast<size_t>(selLength_);
     const size_t room = kept < static_cast<size_t>(maxLength_) ? maxLength_ - kept : 0;
-    inserted = text::CutBytes(v, room);
+    inserted = FitInto(v, room);
   }
   text.replace(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), inserted);
   // The caret is already after the insertion when OnChange runs: handlers read it.
@@ -72,10 +137,13 @@ void TextControl::SetSelText(std::string_view v) {
 
 void TextControl::TextChanged() {
   Changed(Property::Text);
-  RunOnChange();
+  TextEdited();
 }
 
-void TextControl::RunOnChange() {
+// A change made from code (a handler's included) leaves nothing to take back,
+// as setting a text control's text empties its undo.
+void TextControl::TextEdited() {
+  undo_ = std::exchange(userEditBefore_, std::nullopt);
   if (committing_) {
     changeHeld_ = true;
     return;
@@ -84,21 +152,98 @@ void TextControl::RunOnChange() {
 }
 
 void TextControl::InsertTyped(const std::string& character) {
+  const char c = character[0];
+  if (c == kCtrlC) return CopySelection();
   if (readOnly_) return;
-  if (character == "\b") return TypeBackspace();
-  if ((character == "\r" && TakesReturns()) || (character == "\t" && TakesTabs()))
-    return SetSelText(character == "\r" ? "\r\n" : character);
-  if (!IsControlChar(static_cast<unsigned char>(character[0]))) SetSelText(character);
+  switch (c) {
+    case '\b': return EraseAsUser(false);
+    case kCtrlX: return CutSelection();
+    case kCtrlV: return PasteClipboard();
+    case kCtrlZ: return UndoAsUser();
+    case '\n':  // Ctrl+Enter
+      if (TakesLines()) BreakLineAsUser();
+      return;
+    case '\r':
+      if (TakesReturns()) BreakLineAsUser();
+      return;
+    case '\t':
+      if (TakesTabs()) ReplaceSelectionAsUser(character);
+      return;
+    default:
+      if (!IsControlChar(static_cast<unsigned char>(c))) ReplaceSelectionAsUser(character);
+  }
 }
 
-void TextControl::TypeBackspace() {
-  if (selLength_ == 0) {
-    if (selStart_ == 0) return;
-    const int start = PreviousCharStart(Text(), selStart_);
-    selLength_ = selStart_ - start;
-    selStart_ = start;
+void TextControl::ReplaceAsUser(int start, int length, std::string_view v) {
+  if (readOnly_) return;
+  userEditBefore_ = TextState{Text(), selStart_, selLength_};
+  selStart_ = start;
+  selLength_ = length;
+  SetSelText(v);
+  userEditBefore_.reset();
+}
+
+void TextControl::EraseAsUser(bool forward) {
+  if (selLength_ > 0) return ReplaceSelectionAsUser("");
+  const std::string text = Text();
+  const int end = forward ? NextCharEnd(text, selStart_) : selStart_;
+  const int start = forward ? selStart_ : PreviousCharStart(text, selStart_);
+  if (start < end) ReplaceAsUser(start, end - start, "");
+}
+
+void TextControl::CopySelection() const {
+  if (selLength_ > 0) sys::TheClipboard().SetText(SelText());
+}
+
+void TextControl::CutSelection() {
+  if (selLength_ == 0) return;
+  CopySelection();
+  ReplaceSelectionAsUser("");
+}
+
+void TextControl::PasteClipboard() { ReplaceSelectionAsUser(sys::TheClipboard().Text()); }
+
+void TextControl::UndoAsUser() {
+  if (!undo_) return;
+  const TextState before = *undo_;
+  userEditBefore_ = TextState{Text(), selStart_, selLength_};
+  // The selection first, so that OnChange already sees it.
+  PlaceSelection(before.Text, before.SelStart, before.SelLength);
+  SetText(before.Text);
+  userEditBefore_.reset();
+}
+
+void TextControl::OwnKeyDown(uint16_t key, ShiftState shift) {
+  if (key == vk::Delete) {
+    if (!readOnly_) EraseAsUser(true);
+    return;
   }
-  SetSelText("");
+  const bool extend = (shift & ssShift) != 0;
+  const std::string text = Text();
+  if (const std::optional<int> target = CaretTarget(text, key, extend)) MoveCaret(text, *target, extend);
+}
+
+std::optional<int> TextControl::CaretTarget(std::string_view text, uint16_t key, bool extend) const {
+  const int caret = Caret();
+  const bool selected = selLength_ > 0;
+  switch (key) {
+    case vk::Left: return selected && !extend ? selStart_ : PreviousCharStart(text, caret);
+    case vk::Right: return selected && !extend ? selStart_ + selLength_ : NextCharEnd(text, caret);
+    case vk::Home: return LineStart(text, caret);
+    case vk::End: return LineEnd(text, caret);
+    case vk::Up:
+    case vk::Down:
+      if (TakesLines()) return LineAboveOrBelow(text, caret, key == vk::Up);
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+void TextControl::MoveCaret(std::string_view text, int pos, bool extend) {
+  if (!extend) return PlaceSelection(text, pos, 0);
+  const int anchor = Anchor();
+  PlaceSelection(text, std::min(anchor, pos), std::abs(pos - anchor));
+  caretAtStart_ = pos < anchor;
 }
 
 void TextControl::StartComposition() {
@@ -116,7 +261,7 @@ void TextControl::UpdateComposition(std::string_view preedit, int caret) {
 void TextControl::CommitComposition(std::string_view result, std::string_view reading) {
   StartComposition();
   committing_ = true;
-  if (!readOnly_) SetSelText(result);
+  ReplaceSelectionAsUser(result);
   committing_ = false;
   const bool changed = std::exchange(changeHeld_, false);
   if (OnCompositionCommit) OnCompositionCommit(this, std::string(result), std::string(reading));
@@ -177,7 +322,7 @@ int CustomMemo::LineIndex(int line) const {
 void CustomMemo::LinesChanged() {
   ClampSelectionToLines();
   ReportLines();
-  RunOnChange();
+  TextEdited();
 }
 
 // Lines only added at the end since the peer's last sync are news to it

@@ -181,6 +181,11 @@ TEST_F(FrontEndTest, ChangedPeersSyncOnceATurnWithAllTheirChanges) {
   AsUser(*edit).Type("c");
   loop.RunPending();
   EXPECT_EQ(frontEnd.SyncsOf("Edit1"), (Syncs{{P::Enabled, P::Text, P::Selection}})) << "typing moves the caret too";
+
+  frontEnd.syncs.clear();
+  AsUser(*edit).Press(vk::Left, ssShift);
+  loop.RunPending();
+  EXPECT_EQ(frontEnd.SyncsOf("Edit1"), (Syncs{{P::Selection}})) << "a caret key moves the selection alone";
 }
 
 TEST_F(FrontEndTest, AMemoTellsItsPeerWhetherLinesWereOnlyAppended) {
