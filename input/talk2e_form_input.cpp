@@ -50,6 +50,11 @@ void Ttalk2e::CreateInputControls() {
   CheckBox74 = Box(*this, "CheckBox74", TabSheet6, u8"入力技能判定パレット");
   CheckBox58 = Box(*this, "CheckBox58", TabSheet6, u8"下の文字で入力読みを囲う");
   CheckBox59 = Box(*this, "CheckBox59", TabSheet6, u8"ルビにする（`r`sで囲う）");
+  GroupBox14 = Group(*this, "GroupBox14", TabSheet6, u8"漢字変換色");
+  Button27 = Place(Make<forms::Button>("Button27"), GroupBox14, u8"文字色");
+  Button34 = Place(Make<forms::Button>("Button34"), GroupBox14, u8"背景色");
+  // Not ColorDialog1: that one holds the display background and the chroma-key colour.
+  ColorDialogConversion = Make<forms::ColorDialog>("ColorDialogConversion");
 
   // Page "入力2".
   forms::GroupBox* sentenceGroup = Group(*this, "GroupBoxSentence", TabSheet11, u8"「。」「？(全角のみ)」で空行を流す");
@@ -121,6 +126,8 @@ void Ttalk2e::CreateInputControls() {
     RichEdit2KeyDown(sender, key, shift);
   };
   CheckBox43->OnClick = Handler(this, &Ttalk2e::CheckBox43Click);
+  Button27->OnClick = Handler(this, &Ttalk2e::Button27Click);
+  Button34->OnClick = Handler(this, &Ttalk2e::Button34Click);
   CheckBox52->OnClick = Handler(this, &Ttalk2e::CheckBox52Click);
   CheckBox23->OnClick = Handler(this, &Ttalk2e::CheckBox23Click);
   CheckBox54->OnClick = Handler(this, &Ttalk2e::CheckBox54Click);

@@ -184,9 +184,9 @@ TEST_F(InputKeysTest, ArrowsJumpToTheEndsOnTheFirstAndLastLine) {
   talk2e->RichEdit1->SetSelStart(2);
   Press(vk::Up);
   EXPECT_EQ(talk2e->RichEdit1->SelStart(), 0);
-  talk2e->RichEdit1->SetSelStart(6);  // the middle line: nothing
+  talk2e->RichEdit1->SetSelStart(6);  // the middle line: no jump, the box's own ↓ to the line below
   Press(vk::Down);
-  EXPECT_EQ(talk2e->RichEdit1->SelStart(), 6);
+  EXPECT_EQ(talk2e->RichEdit1->SelStart(), 11);
   talk2e->RichEdit1->SetSelStart(11);
   Press(vk::Down);
   EXPECT_EQ(talk2e->RichEdit1->SelStart(), 13);

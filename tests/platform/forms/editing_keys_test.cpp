@@ -74,6 +74,8 @@ TEST_F(ImeEventEditingKeyTest, KeysEditAndMoveByWholeCharacters) {
        {{vk::Right, ssShift}, {vk::Right, ssShift}, {vk::Right, ssShift}, {vk::Left, ssShift}}, u8"a表b", 0, 3},
       {"selecting back past the anchor", Box::Edit, u8"a表b", 1, 0,
        {{vk::Right, ssShift}, {vk::Left, ssShift}, {vk::Left, ssShift}}, u8"a表b", 0, 1},
+      {"Shift+Left grows towards the start", Box::Edit, u8"a表b", 4, 0, {{vk::Left, ssShift}, {vk::Left, ssShift}},
+       u8"a表b", 1, 3},
       {"Left leaves a selection at its start", Box::Edit, u8"a表b", 1, 3, {{vk::Left}}, u8"a表b", 1, 0},
       {"Right leaves a selection at its end", Box::Edit, u8"a表b", 1, 2, {{vk::Right}}, u8"a表b", 3, 0},
       // ab 0-1 | 4: 表 4-5, c 6 | 9: d
