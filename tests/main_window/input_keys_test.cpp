@@ -192,6 +192,16 @@ TEST_F(InputKeysTest, ArrowsJumpToTheEndsOnTheFirstAndLastLine) {
   EXPECT_EQ(talk2e->RichEdit1->SelStart(), 13);
 }
 
+TEST_F(InputKeysTest, CtrlEnterBreaksTheLineInsideTheBoxAndEnterCommitsBoth) {
+  Type(u8"あい");
+  talk2e->RichEdit1->SetSelStart(2);
+  Press(vk::Return, forms::ssCtrl);
+  EXPECT_EQ(Input(), Sj(u8"あ\r\nい"));
+  EXPECT_TRUE(DisplayLinesSent().empty());
+  Press(vk::Return);
+  EXPECT_EQ(DisplayLinesSent(), std::vector<std::string>{Sj(u8"あ\r\nい")});
+}
+
 TEST_F(InputKeysTest, F12CommitsABlankLineInFrontAndOptionallyBehind) {
   Type(u8"あいう");
   Press(vk::F12);

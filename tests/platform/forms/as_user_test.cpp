@@ -121,11 +121,7 @@ TEST_F(AsUserTest, TypingEditsAtTheCaretAsATextControlDoes) {
       {"escape goes nowhere", false, u8"ab", 1, 0, "\x1b", u8"ab", 1},
   };
   for (const Case& c : cases) {
-    TextControl* box = c.memo ? static_cast<TextControl*>(form->Make<Memo>("Memo")) : form->Make<Edit>("Edit");
-    box->SetParent(form);
-    box->SetText(sj(c.before));
-    box->SetSelStart(c.selStart);
-    box->SetSelLength(c.selLength);
+    TextControl* box = PlacedText(c.memo ? Box::Memo : Box::Edit, sj(c.before), c.selStart, c.selLength);
     AsUser(*box).Type(c.typed);
     EXPECT_EQ(box->Text(), sj(c.after)) << c.name;
     EXPECT_EQ(box->SelStart(), c.caret) << c.name;

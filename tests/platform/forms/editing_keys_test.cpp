@@ -8,8 +8,6 @@
 namespace forms::test {
 namespace {
 
-enum class Box { Edit, Memo };
-
 struct Stroke {
   uint16_t key;
   ShiftState shift = 0;
@@ -27,16 +25,6 @@ class ImeEventEditingKeyTest : public FormsTest {
 protected:
   ImeEventEditingKeyTest() { sys::SetClipboard(&clipboard); }
   ~ImeEventEditingKeyTest() override { sys::SetClipboard(nullptr); }
-
-  TextControl* Make(Box kind, const std::string& text, int selStart, int selLength) {
-    TextControl* box = kind == Box::Memo ? static_cast<TextControl*>(form->Make<RichEdit>("RichEdit"))
-                                         : static_cast<TextControl*>(form->Make<Edit>("Edit"));
-    box->SetParent(form);
-    box->SetText(text);
-    box->SetSelStart(selStart);
-    box->SetSelLength(selLength);
-    return box;
-  }
 
   static void PressAll(TextControl& box, const std::vector<Stroke>& strokes) {
     for (const Stroke& s : strokes) AsUser(box).Press(s.key, s.shift);
@@ -97,7 +85,7 @@ TEST_F(ImeEventEditingKeyTest, KeysEditAndMoveByWholeCharacters) {
       {"an edit has no lines", Box::Edit, u8"abc", 1, 0, {{vk::Down}, {vk::Up}}, u8"abc", 1, 0},
   };
   for (const Case& c : cases) {
-    TextControl* box = Make(c.kind, sj(c.before), c.selStart, c.selLength);
+    TextControl* box = PlacedText(c.kind, sj(c.before), c.selStart, c.selLength);
     PressAll(*box, c.strokes);
     EXPECT_EQ(box->Text(), sj(c.after)) << c.name;
     EXPECT_EQ(box->SelStart(), c.expectedStart) << c.name;
@@ -128,7 +116,7 @@ TEST_F(ImeEventEditingKeyTest, CtrlKeysCopyCutPasteAndBreakLines) {
       {"a line break that does not fit stays out", Box::Memo, false, 3, {{vk::Return, ssCtrl}}, u8"ab", u8"X"},
   };
   for (const Case& c : cases) {
-    TextControl* box = Make(c.kind, sj(u8"a表b"), 1, 2);
+    TextControl* box = PlacedText(c.kind, sj(u8"a表b"), 1, 2);
     box->SetReadOnly(c.readOnly);
     box->SetMaxLength(c.maxLength);
     clipboard.text = "X";
@@ -139,7 +127,7 @@ TEST_F(ImeEventEditingKeyTest, CtrlKeysCopyCutPasteAndBreakLines) {
 }
 
 TEST_F(ImeEventEditingKeyTest, PasteKeepsWholeCharactersWithinMaxLengthAsOneChange) {
-  auto* edit = static_cast<Edit*>(Make(Box::Edit, "ab", 2, 0));
+  TextControl* edit = PlacedText(Box::Edit, "ab", 2, 0);
   edit->SetMaxLength(5);
   int changes = 0;
   edit->OnChange = Counter(changes);
@@ -150,29 +138,29 @@ TEST_F(ImeEventEditingKeyTest, PasteKeepsWholeCharactersWithinMaxLengthAsOneChan
 }
 
 TEST_F(ImeEventEditingKeyTest, CtrlZTakesBackTheLastUserChangeAndASecondRedoesIt) {
-  auto* rich = static_cast<RichEdit*>(Make(Box::Memo, "ab", 1, 0));
-  AsUser(*rich).Type(sj(u8"表"));
-  AsUser(*rich).Press(vk::Right, ssShift);
-  AsUser(*rich).Press('X', ssCtrl);
-  ASSERT_EQ(rich->Text(), "a" + sj(u8"表"));
+  auto* memo = PlacedText(Box::Memo, "ab", 1, 0);
+  AsUser(*memo).Type(sj(u8"表"));
+  AsUser(*memo).Press(vk::Right, ssShift);
+  AsUser(*memo).Press('X', ssCtrl);
+  ASSERT_EQ(memo->Text(), "a" + sj(u8"表"));
 
-  AsUser(*rich).Press('Z', ssCtrl);
-  EXPECT_EQ(rich->Text(), "a" + sj(u8"表") + "b") << "one level: only the cut comes back";
-  EXPECT_EQ(rich->SelStart(), 3);
-  EXPECT_EQ(rich->SelLength(), 1) << "with the selection it had";
-  AsUser(*rich).Press('Z', ssCtrl);
-  EXPECT_EQ(rich->Text(), "a" + sj(u8"表"));
-  EXPECT_EQ(rich->SelStart(), 3);
-  AsUser(*rich).Press('Z', ssCtrl);
-  EXPECT_EQ(rich->Text(), "a" + sj(u8"表") + "b");
+  AsUser(*memo).Press('Z', ssCtrl);
+  EXPECT_EQ(memo->Text(), "a" + sj(u8"表") + "b") << "one level: only the cut comes back";
+  EXPECT_EQ(memo->SelStart(), 3);
+  EXPECT_EQ(memo->SelLength(), 1) << "with the selection it had";
+  AsUser(*memo).Press('Z', ssCtrl);
+  EXPECT_EQ(memo->Text(), "a" + sj(u8"表"));
+  EXPECT_EQ(memo->SelStart(), 3);
+  AsUser(*memo).Press('Z', ssCtrl);
+  EXPECT_EQ(memo->Text(), "a" + sj(u8"表") + "b");
 
-  rich->SetText("set by code");
-  AsUser(*rich).Press('Z', ssCtrl);
-  EXPECT_EQ(rich->Text(), "set by code") << "a change from code leaves nothing to take back";
+  memo->SetText("set by code");
+  AsUser(*memo).Press('Z', ssCtrl);
+  EXPECT_EQ(memo->Text(), "set by code") << "a change from code leaves nothing to take back";
 }
 
 TEST_F(ImeEventEditingKeyTest, AChangeAHandlerMakesAfterTheUsersLeavesNothingToTakeBack) {
-  auto* edit = static_cast<Edit*>(Make(Box::Edit, "", 0, 0));
+  TextControl* edit = PlacedText(Box::Edit, "", 0, 0);
   edit->OnChange = [edit](Component*) {
     if (edit->Text() == "ab") edit->SetText("AB");
   };
@@ -182,7 +170,7 @@ TEST_F(ImeEventEditingKeyTest, AChangeAHandlerMakesAfterTheUsersLeavesNothingToT
 }
 
 TEST_F(ImeEventEditingKeyTest, AKeyAHandlerZeroedDoesNoEditing) {
-  auto* edit = static_cast<Edit*>(Make(Box::Edit, sj(u8"a表b"), 1, 2));
+  TextControl* edit = PlacedText(Box::Edit, sj(u8"a表b"), 1, 2);
   edit->OnKeyDown = [](Component*, uint16_t& key, ShiftState) {
     if (key == vk::Delete || key == vk::Left) key = 0;
   };

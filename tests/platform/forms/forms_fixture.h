@@ -20,6 +20,18 @@ protected:
     return [&count](Component*) { ++count; };
   }
 
+  enum class Box { Edit, Memo };
+  // A text control placed on the form, holding text with a selection.
+  TextControl* PlacedText(Box kind, const std::string& text, int selStart, int selLength) {
+    TextControl* box = kind == Box::Memo ? static_cast<TextControl*>(form->Make<Memo>("Memo"))
+                                         : static_cast<TextControl*>(form->Make<Edit>("Edit"));
+    box->SetParent(form);
+    box->SetText(text);
+    box->SetSelStart(selStart);
+    box->SetSelLength(selLength);
+    return box;
+  }
+
   // Every dialog shown so far, as its kind and text.
   std::vector<std::string> Shown() const {
     std::vector<std::string> shown;
