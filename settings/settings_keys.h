@@ -47,7 +47,9 @@ enum class Field : uint8_t {
 };
 
 // The two literals of a switch: the first when ticked, shown or set.
-enum class Literals : uint8_t { None, OnOff, TrueFalse, Bold, Italic, Underline, Moni8Shown, FkeyMemoShown, IpListShown };
+enum class Literals : uint8_t {
+  None, OnOff, TrueFalse, Bold, Italic, Underline, Moni8Shown, FkeyMemoShown, IpListShown,
+};
 
 // What the reset to defaults gives a key: nothing, a value in the written
 // form (for a switch, its literal), or a value it works out from other windows.
