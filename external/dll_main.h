@@ -9,6 +9,19 @@ class TF_DLL_main : public forms::Form {
 public:
   TF_DLL_main(forms::Component* owner, std::string name);
 
+  // Controls whose values the settings text keeps; their features build on them.
+  forms::CheckBox* CheckBox4 = nullptr;  // "認識文を入力部カーソル位置に挿入"
+  forms::CheckBox* CheckBox6 = nullptr;  // "他のHanasoの確認修正パレットへも送信"
+  forms::CheckBox* CheckBox7 = nullptr;  // "キットの存在チェクあり"
+  forms::CheckBox* CheckBox16 = nullptr;  // "認識文を前ロール1へ転送"
+  forms::CheckBox* CheckBox19 = nullptr;  // "ロール1転送時に「。」で改行する"
+  forms::CheckBox* CheckBox20 = nullptr;  // "「、」も改行する。"
+  forms::CheckBox* CheckBox21 = nullptr;  // "指定桁数(全角)で行を分割"
+  forms::CheckBox* CheckBox17 = nullptr;  // "認識文を入力部カーソル位置に挿入"
+  forms::CheckBox* CheckBox18 = nullptr;  // "他のHanasoの確認修正パレットへも送信"
+  forms::Edit* Edit17 = nullptr;
+  forms::CheckBox* CheckBox31 = nullptr;  // "このPCの入力部を「Tarvik」の「8人モニタ」に送信"
+
   forms::CheckBox* CheckBox11 = nullptr;  // "モニター部はUDPで通信する"
   forms::CheckBox* CheckBox13 = nullptr;  // "Hanaso_Partnerを起動する。"
   forms::CheckBox* CheckBox8 = nullptr;   // "TCP/IPで通信する": the caption streams take the TCP relay

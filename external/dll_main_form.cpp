@@ -17,4 +17,16 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   Memo100->Lines().Add(sj(u8"Memo100 メッセージ"));
   Memo101 = forms::Place(Make<forms::Memo>("Memo101"), this);
   Memo101->Lines().Add(sj(u8"Memo101　DDE送信文"));
+  // Controls whose values the settings text keeps.
+  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"認識文を入力部カーソル位置に挿入");
+  CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"他のHanasoの確認修正パレットへも送信");
+  CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"キットの存在チェクあり");
+  CheckBox16 = forms::Box(*this, "CheckBox16", this, u8"認識文を前ロール1へ転送");
+  CheckBox19 = forms::Box(*this, "CheckBox19", this, u8"ロール1転送時に「。」で改行する");
+  CheckBox20 = forms::Box(*this, "CheckBox20", this, u8"「、」も改行する。");
+  CheckBox21 = forms::Box(*this, "CheckBox21", this, u8"指定桁数(全角)で行を分割");
+  CheckBox17 = forms::Box(*this, "CheckBox17", this, u8"認識文を入力部カーソル位置に挿入");
+  CheckBox18 = forms::Box(*this, "CheckBox18", this, u8"他のHanasoの確認修正パレットへも送信");
+  Edit17 = forms::Field(*this, "Edit17", this, u8"40");
+  CheckBox31 = forms::Box(*this, "CheckBox31", this, u8"このPCの入力部を「Tarvik」の「8人モニタ」に送信");
 }

@@ -7,6 +7,12 @@ class TF_renshu : public forms::Form {
 public:
   TF_renshu(forms::Component* owner, std::string name);
 
+  // Controls whose values the settings text keeps; their features build on them.
+  forms::Edit* Edit2 = nullptr;
+  forms::CheckBox* CheckBox1 = nullptr;  // "自動調整"
+  forms::Edit* Edit1 = nullptr;
+  forms::CheckBox* CheckBox7 = nullptr;  // "SofTalk古いVer(2022年7月以前)"
+
 };
 
 inline TF_renshu* F_renshu = nullptr;

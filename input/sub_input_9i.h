@@ -8,6 +8,12 @@ class TFsub_input_9i : public forms::Form {
 public:
   TFsub_input_9i(forms::Component* owner, std::string name);
 
+  // Controls whose values the settings text keeps; their features build on them.
+  forms::Edit* Edit11 = nullptr;
+  forms::Edit* Edit14 = nullptr;
+  forms::Edit* Edit15 = nullptr;
+  forms::CheckBox* CheckBox4 = nullptr;  // "「W幅」縮小調整あり"
+
   forms::RichEdit* RichEdit1 = nullptr;  // input field A
   forms::RichEdit* RichEdit2 = nullptr;  // input field B
   forms::Memo* Memo1 = nullptr;  // voice input field

@@ -19,4 +19,9 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   RichEdit2->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit2Enter);
   Memo1->OnEnter = forms::Handler(this, &TFsub_input_9i::Memo1Enter);
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &RubyPort);
+  // Controls whose values the settings text keeps.
+  Edit11 = forms::Field(*this, "Edit11", this, u8"あいうえおかきくけこさしすせそたちつけてと");
+  Edit14 = forms::Field(*this, "Edit14", this, u8"あいうえおかきくけこさしすせそ");
+  Edit15 = forms::Field(*this, "Edit15", this, u8"41");
+  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"「W幅」縮小調整あり");
 }

@@ -3,12 +3,34 @@
 #include <string>
 
 #include "base/punch_status_table.h"
+#include "main_window/msg_box.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
+#include "platform/text/cp932.h"
 
 class TFip_list : public forms::Form {
 public:
   TFip_list(forms::Component* owner, std::string name);
+
+  // Controls whose values the settings text keeps; their features build on them.
+  forms::Panel* Panel1 = nullptr;
+  forms::Panel* Panel2 = nullptr;
+  forms::Panel* Panel4 = nullptr;
+  forms::CheckBox* CheckBox7 = nullptr;  // "LANで通信しない(ﾛｰｶﾙIP不許可)"
+  forms::CheckBox* CheckBox5 = nullptr;  // "聞かれたら教える"
+  forms::CheckBox* CheckBox15 = nullptr;  // "遅延記録"
+  forms::CheckBox* CheckBox45 = nullptr;  // "全パンチ"
+  forms::CheckBox* CheckBox26 = nullptr;  // "ﾘｽﾄ追加を名前でﾁｪｯｸ(従来通り)"
+  forms::CheckBox* CheckBox67 = nullptr;  // "ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索"
+  forms::CheckBox* CheckBox82 = nullptr;  // "②班内8人"
+  forms::CheckBox* CheckBox83 = nullptr;  // "ゆっくり1"
+  forms::CheckBox* CheckBox84 = nullptr;  // "ゆっくり2"
+  forms::CheckBox* CheckBox79 = nullptr;  // "③現場機に表示・8人送信しない"
+  forms::Edit* Edit75 = nullptr;
+  forms::CheckBox* CheckBox80 = nullptr;  // "④表示機に8人送信しない"
+  forms::Edit* Edit76 = nullptr;
+  forms::CheckBox* CheckBox86 = nullptr;  // "間隔をおく"
+  forms::CheckBox* CheckBox95 = nullptr;  // "IP50探索"
 
   forms::CheckBox* CheckBox46 = nullptr;  // "2重表示ﾁｪｯｸ"
   forms::CheckBox* CheckBox40 = nullptr;  // "ブリッジする(イーモバイル使用)"
@@ -57,6 +79,11 @@ public:
   net::UdpServer* IdUDPServer14 = nullptr;  // echo-back, inactive until the first channel change
 
   void FormCreate(forms::Component* Sender);
+  // A copy of text with every byte a screen cannot show replaced by "@":
+  // below 0x20, above 0xFC, and 0x80 or 0xA0 that is not the second byte of
+  // a double-byte character. Each replacement adds a line with the text as
+  // replaced so far to the message log window, without separator or time.
+  static std::string SanitizeText(std::string text);
   // The main window's member slot, 0 to 7, whose address edit equals the
   // address; kNoMemberSlot for none.
   static constexpr int kNoMemberSlot = 8;
@@ -108,3 +135,16 @@ private:
 };
 
 inline TFip_list* Fip_list = nullptr;
+
+// Inline, so that the settings writer, which the internet window's folder
+// builds on, can pass the main caption through it.
+inline std::string TFip_list::SanitizeText(std::string text) {
+  for (size_t at = 0; at < text.size(); at += text::CharLength(text, at)) {
+    const unsigned char byte = static_cast<unsigned char>(text[at]);
+    if (text::CharLength(text, at) == 2) continue;
+    if (byte >= 0x20 && byte <= 0xFC && byte != 0x80 && byte != 0xA0) continue;
+    text[at] = '@';
+    F_msg_box->RichEdit1->Lines().Add(sj(u8"■表示できない文字があった⇒") + text);
+  }
+  return text;
+}

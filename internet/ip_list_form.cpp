@@ -42,6 +42,28 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   IdUDPServer13 = MakeUdpEndpoint(*this, "IdUDPServer13");
   IdUDPServer14 = MakeUdpEndpoint(*this, "IdUDPServer14", &EchoPort);
   CreateCaptionNetworkControls();
+  // Controls whose values the settings text keeps.
+  Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
+  Panel1->SetWidth(218);
+  Panel2 = forms::Place(Make<forms::Panel>("Panel2"), this);
+  Panel2->SetWidth(203);
+  Panel4 = forms::Place(Make<forms::Panel>("Panel4"), this);
+  Panel4->SetHeight(124);
+  CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"LANで通信しない(ﾛｰｶﾙIP不許可)", true);
+  CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"聞かれたら教える", true);
+  CheckBox15 = forms::Box(*this, "CheckBox15", this, u8"遅延記録");
+  CheckBox45 = forms::Box(*this, "CheckBox45", this, u8"全パンチ");
+  CheckBox26 = forms::Box(*this, "CheckBox26", this, u8"ﾘｽﾄ追加を名前でﾁｪｯｸ(従来通り)");
+  CheckBox67 = forms::Box(*this, "CheckBox67", this, u8"ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索");
+  CheckBox82 = forms::Box(*this, "CheckBox82", this, u8"②班内8人");
+  CheckBox83 = forms::Box(*this, "CheckBox83", this, u8"ゆっくり1");
+  CheckBox84 = forms::Box(*this, "CheckBox84", this, u8"ゆっくり2");
+  CheckBox79 = forms::Box(*this, "CheckBox79", this, u8"③現場機に表示・8人送信しない");
+  Edit75 = forms::Field(*this, "Edit75", this, u8"ruv");
+  CheckBox80 = forms::Box(*this, "CheckBox80", this, u8"④表示機に8人送信しない");
+  Edit76 = forms::Field(*this, "Edit76", this, u8"表示");
+  CheckBox86 = forms::Box(*this, "CheckBox86", this, u8"間隔をおく");
+  CheckBox95 = forms::Box(*this, "CheckBox95", this, u8"IP50探索");
 }
 
 void TFip_list::CreateCaptionNetworkControls() {

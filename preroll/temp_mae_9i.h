@@ -8,6 +8,43 @@ class TFtemp_mae_9i : public forms::Form {
 public:
   TFtemp_mae_9i(forms::Component* owner, std::string name);
 
+  // Controls whose values the settings text keeps; their features build on them.
+  forms::Panel* Panel1 = nullptr;
+  forms::CheckBox* CheckBox1 = nullptr;  // "追加"
+  forms::CheckBox* CheckBox2 = nullptr;  // "送った部分は消す。"
+  forms::CheckBox* CheckBox3 = nullptr;  // "ｶｰｿﾙより前を送る。"
+  forms::Edit* Edit1 = nullptr;
+  forms::Panel* Panel3 = nullptr;
+  forms::CheckBox* CheckBox9 = nullptr;  // "斑全員に送信"
+  forms::CheckBox* CheckBox11 = nullptr;  // "ﾊﾟｰﾄﾅｰのみ"
+  forms::CheckBox* CheckBox10 = nullptr;  // "自分に表示"
+  forms::CheckBox* CheckBox24 = nullptr;  // "文＋空行"
+  forms::CheckBox* CheckBox22 = nullptr;  // "消文を前行に追加"
+  forms::CheckBox* CheckBox23 = nullptr;  // "カンマで区切った設定も送信する。"
+  forms::CheckBox* CheckBox28 = nullptr;  // "F1した行頭に■追加"
+  forms::CheckBox* CheckBox30 = nullptr;  // "ﾛｰﾙ1確認修正"
+  forms::CheckBox* CheckBox31 = nullptr;  // "Ctrl+abefkｼｮｰﾄｶｯﾄｷｰ"
+  forms::CheckBox* CheckBox32 = nullptr;  // "右端で折り返す"
+  forms::CheckBox* CheckBox33 = nullptr;  // "「、」で改行する"
+  forms::CheckBox* CheckBox34 = nullptr;  // "Enter時ｶｰｿﾙ戻る"
+  forms::CheckBox* CheckBox36 = nullptr;  // "訂正送信をﾛｰﾙ2へ追記"
+  forms::CheckBox* CheckBox37 = nullptr;  // "訂正回数追記"
+  forms::CheckBox* CheckBox38 = nullptr;  // "裏面自動訂正"
+  forms::CheckBox* CheckBox39 = nullptr;  // "訂正時ﾒｯｾｰｼﾞWへ表示"
+  forms::CheckBox* CheckBox46 = nullptr;  // "色記号追記"
+  forms::CheckBox* CheckBox47 = nullptr;  // "右端で折り返す"
+  forms::CheckBox* CheckBox49 = nullptr;  // "F6訂正送信"
+  forms::CheckBox* CheckBox50 = nullptr;  // "Enterで流す(Shiftで改行)"
+  forms::CheckBox* CheckBox55 = nullptr;  // "Enterで空行入れる"
+  forms::CheckBox* CheckBox51 = nullptr;  // "Tabで行内を移動"
+  forms::CheckBox* CheckBox52 = nullptr;  // "逆方向(左)に移動"
+  forms::CheckBox* CheckBox53 = nullptr;  // "順方向・キーワド飛び"
+  forms::CheckBox* CheckBox54 = nullptr;  // "逆方向・文字種類ごと"
+  forms::Edit* Edit5 = nullptr;
+  forms::CheckBox* CheckBox57 = nullptr;  // "元文のみ指定、訂正送信Wで訂正"
+  forms::CheckBox* CheckBox56 = nullptr;  // "訂正をロール2へ自動登録"
+  forms::CheckBox* CheckBox58 = nullptr;  // "「ロール1」の自動訂正前文を緑行で追記する"
+
   forms::RichEdit* RichEdit1 = nullptr;  // roll 1
   forms::RichEdit* RichEdit2 = nullptr;  // roll 2: correction rules
   forms::RichEdit* RichEdit3 = nullptr;  // roll 3

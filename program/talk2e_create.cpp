@@ -9,6 +9,7 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateDisplayControls();
   CreateRouterControls();
   CreateInputControls();
+  CreateSettingsControls();
   // Its handlers go on controls of the pages created above.
   CreateDisplayLineControls();
 

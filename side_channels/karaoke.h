@@ -9,6 +9,19 @@ class TFkaraoke : public forms::Form {
 public:
   TFkaraoke(forms::Component* owner, std::string name);
 
+  // Controls whose values the settings text keeps; their features build on them.
+  forms::CheckBox* CheckBox59 = nullptr;  // "ﾊﾟｰﾄﾅｰに送信"
+  forms::CheckBox* CheckBox60 = nullptr;  // "受信する"
+  forms::Panel* Panel2 = nullptr;
+  forms::Edit* Edit2 = nullptr;
+  forms::Edit* Edit3 = nullptr;
+  forms::CheckBox* CheckBox3 = nullptr;  // "ﾊﾟｰﾄﾅｰに送信"
+  forms::CheckBox* CheckBox4 = nullptr;  // "受信する"
+  forms::Edit* Edit4 = nullptr;
+  forms::Edit* Edit5 = nullptr;
+  forms::Edit* Edit7 = nullptr;
+  forms::Panel* Panel4 = nullptr;
+
   forms::CheckBox* CheckBox2 = nullptr;      // "自分に表示" (character karaoke on the own display)
   forms::Edit* Edit6 = nullptr;              // coloured characters of the karaoke line
   forms::ColorDialog* ColorDialog2 = nullptr;  // character-karaoke colour

@@ -18,4 +18,18 @@ TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(ow
   TrackBar2 = forms::Place(Make<forms::TrackBar>("TrackBar2"), this);
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &PictureKaraokePort);
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &CharacterKaraokePort);
+  // Controls whose values the settings text keeps.
+  CheckBox59 = forms::Box(*this, "CheckBox59", this, u8"ﾊﾟｰﾄﾅｰに送信");
+  CheckBox60 = forms::Box(*this, "CheckBox60", this, u8"受信する");
+  Panel2 = forms::Place(Make<forms::Panel>("Panel2"), this);
+  Panel2->SetHeight(89);
+  Edit2 = forms::Field(*this, "Edit2", this, u8"4");
+  Edit3 = forms::Field(*this, "Edit3", this, u8"10");
+  CheckBox3 = forms::Box(*this, "CheckBox3", this, u8"ﾊﾟｰﾄﾅｰに送信");
+  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"受信する");
+  Edit4 = forms::Field(*this, "Edit4", this, u8"1");
+  Edit5 = forms::Field(*this, "Edit5", this, u8"2");
+  Edit7 = forms::Field(*this, "Edit7", this, u8"20");
+  Panel4 = forms::Place(Make<forms::Panel>("Panel4"), this);
+  Panel4->SetHeight(90);
 }

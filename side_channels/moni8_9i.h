@@ -7,6 +7,13 @@ class TFmoni8_9i : public forms::Form {
 public:
   TFmoni8_9i(forms::Component* owner, std::string name);
 
+  // Controls whose values the settings text keeps; their features build on them.
+  forms::Panel* Panel1 = nullptr;
+  forms::CheckBox* CheckBox1 = nullptr;  // "「●消去●」「$改行$」を表示しない。"
+  forms::CheckBox* CheckBox3 = nullptr;  // "枠無し"
+  forms::Panel* Panel3 = nullptr;
+  forms::CheckBox* CheckBox2 = nullptr;  // "自動的に上から入力順に表示する。"
+
   // Per member slot 1 to 8: the member's name and its pane.
   forms::Edit* Edit36 = nullptr;
   forms::Edit* Edit37 = nullptr;

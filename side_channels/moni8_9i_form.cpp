@@ -14,4 +14,12 @@ TFmoni8_9i::TFmoni8_9i(forms::Component* owner, std::string name) : forms::Form(
     *names[k] = forms::Field(*this, nameNames[k], this, u8"");
     *panes[k] = forms::Place(Make<forms::RichEdit>("RichEdit" + std::to_string(k + 1)), this);
   }
+  // Controls whose values the settings text keeps.
+  Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
+  Panel1->SetWidth(65);
+  CheckBox1 = forms::Box(*this, "CheckBox1", this, u8"「●消去●」「$改行$」を表示しない。");
+  CheckBox3 = forms::Box(*this, "CheckBox3", this, u8"枠無し");
+  Panel3 = forms::Place(Make<forms::Panel>("Panel3"), this);
+  Panel3->SetWidth(40);
+  CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"自動的に上から入力順に表示する。");
 }

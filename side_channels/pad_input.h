@@ -8,6 +8,11 @@ class TFpad_input : public forms::Form {
 public:
   TFpad_input(forms::Component* owner, std::string name);
 
+  // Controls whose values the settings text keeps; their features build on them.
+  forms::Panel* Panel1 = nullptr;
+  forms::CheckBox* CheckBox1 = nullptr;  // "パートナーから受信する。"
+  forms::CheckBox* CheckBox2 = nullptr;  // "カットシートを固定の大きさにする。"
+
   forms::CheckBox* CheckBox4 = nullptr;        // "メインウィンドの「枠なし」画面に表示する。"
   forms::RadioButton* RadioButton1 = nullptr;  // "文字": the pen follows the display font colour
   forms::RadioButton* RadioButton2 = nullptr;  // "背景": the pen follows the display background

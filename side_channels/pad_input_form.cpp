@@ -15,4 +15,9 @@ TFpad_input::TFpad_input(forms::Component* owner, std::string name) : forms::For
   Image2 = forms::Place(Make<forms::Image>("Image2"), this);
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &StrokePort);
   OnCreate = forms::Handler(this, &TFpad_input::FormCreate);
+  // Controls whose values the settings text keeps.
+  Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
+  Panel1->SetHeight(100);
+  CheckBox1 = forms::Box(*this, "CheckBox1", this, u8"パートナーから受信する。");
+  CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"カットシートを固定の大きさにする。");
 }

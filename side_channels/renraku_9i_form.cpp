@@ -10,4 +10,35 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), this);
   CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"Hanaso終了時自動保存");
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &ContactPort);
+  // Controls whose values the settings text keeps.
+  ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
+  ColorDialog1->SelColor = 255;
+  Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
+  Panel1->SetHeight(38);
+  Edit1 = forms::Field(*this, "Edit1", this, u8"");
+  Panel5 = forms::Place(Make<forms::Panel>("Panel5"), this);
+  Panel5->SetHeight(2);
+  Edit5 = forms::Field(*this, "Edit5", this, u8"5");
+  Edit11 = forms::Field(*this, "Edit11", this, u8"連絡時間です！");
+  Edit6 = forms::Field(*this, "Edit6", this, u8"");
+  Edit7 = forms::Field(*this, "Edit7", this, u8"");
+  Edit8 = forms::Field(*this, "Edit8", this, u8"");
+  Edit9 = forms::Field(*this, "Edit9", this, u8"");
+  Edit10 = forms::Field(*this, "Edit10", this, u8"");
+  CheckBox9 = forms::Box(*this, "CheckBox9", this, u8"入力班内のみ連絡");
+  CheckBox11 = forms::Box(*this, "CheckBox11", this, u8"常に前面にする");
+  CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"エコーバックで表示落ちを監視");
+  Panel3 = forms::Place(Make<forms::Panel>("Panel3"), this);
+  Panel3->SetHeight(33);
+  CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"定時連絡に時刻表示", true);
+  CheckBox3 = forms::Box(*this, "CheckBox3", this, u8"30秒前に予告する。", true);
+  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"ＬＡＮに流す");
+  Edit2 = forms::Field(*this, "Edit2", this, u8"5");
+  Edit3 = forms::Field(*this, "Edit3", this, u8"交代です！");
+  Edit4 = forms::Field(*this, "Edit4", this, u8"３０秒前です。");
+  CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"定時連絡");
+  CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"連絡文に時刻表示");
+  Edit12 = forms::Field(*this, "Edit12", this, u8"");
+  Edit13 = forms::Field(*this, "Edit13", this, u8"");
+  CheckBox13 = forms::Box(*this, "CheckBox13", this, u8"入力部ﾓﾆﾀｰ部境界の色も変える");
 }

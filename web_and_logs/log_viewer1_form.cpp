@@ -15,4 +15,17 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   for (int k = 0; k < 3; ++k) {
     markers[k]->SetFontColor(markerColours[k]);
   }
+  // Controls whose values the settings text keeps.
+  GroupBoxAlignment = forms::Group(*this, "GroupBoxAlignment", this, nullptr);
+  RadioButton9 = forms::Place(Make<forms::RadioButton>("RadioButton9"), GroupBoxAlignment, u8"左寄せ");
+  RadioButton10 = forms::Place(Make<forms::RadioButton>("RadioButton10"), GroupBoxAlignment, u8"中央");
+  RadioButton11 = forms::Place(Make<forms::RadioButton>("RadioButton11"), GroupBoxAlignment, u8"右寄せ");
+  CheckBox3 = forms::Box(*this, "CheckBox3", this, u8"ノート最後に追加");
+  CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"ノートの引用に色");
+  CheckBox8 = forms::Box(*this, "CheckBox8", this, u8"表示の元文に色");
+  Panel7 = forms::Place(Make<forms::Panel>("Panel7"), this);
+  Panel7->SetHeight(65);
+  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"太字");
+  CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"斜字");
+  CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"下線");
 }

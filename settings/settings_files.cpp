@@ -1,0 +1,52 @@
+// The settings files of page "保存": saving the settings text under a chosen
+// name ("保存") and as the start-up file ("起動時設定にする").
+#include <string>
+#include <string_view>
+
+#include "main_window/talk2e.h"
+#include "platform/forms/dialogs.h"
+#include "platform/text/cp932.h"
+
+namespace {
+
+// The file name without its folder, found on whole characters: the trail byte
+// of "表" is a backslash.
+std::string SettingsFileTitle(std::string_view path) {
+  size_t nameStart = 0;
+  for (size_t at = 0; at < path.size(); at += text::CharLength(path, at))
+    if (path[at] == '\\' || path[at] == '/') nameStart = at + 1;
+  return std::string(path.substr(nameStart));
+}
+
+}  // namespace
+
+bool Ttalk2e::RefuseSaveWhileZoomed() {
+  if (!CheckBox124->Checked()) return false;
+  forms::ShowMessage(sj(u8"「行桁固定で拡大表示(枠なし画面)」チェックが入っている時は保存できません。"));
+  return true;
+}
+
+void Ttalk2e::Button21Click(forms::Component*) {
+  if (RefuseSaveWhileZoomed()) return;
+  const bool displayOnly = DisplayOnlyEdition();
+  SaveDialog1->DefaultExt = displayOnly ? "dpk" : "dp9";
+  SaveDialog1->FileName = displayOnly ? sj(u8"表示全般設定.dpk") : sj(u8"表示全般設定.dp9");
+  SaveDialog1->Filter = displayOnly ? sj(u8"表示全体設定(*.dpk)|*.dpk|全てのファイル(*.*)|*.*")
+                                    : sj(u8"表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*");
+  if (!SaveDialog1->Execute()) return;
+  Label67->SetCaption(SettingsFileTitle(SaveDialog1->FileName));
+  Memo5->Lines().Clear();
+  WriteSettingsLines();
+  AppendSavedFileLines();
+  SaveTextFile(Memo5->Lines(), SaveDialog1->FileName);
+}
+
+void Ttalk2e::Button66Click(forms::Component*) {
+  if (RefuseSaveWhileZoomed()) return;
+  Memo5->Lines().Clear();
+  WriteSettingsLines();
+  AppendStartupFileLines();
+  const std::string& fileName = DisplayOnlyEdition() ? sj(u8"自動読込表示設定.dpk") : sj(u8"自動読込表示設定.dp9");
+  Label67->SetCaption(fileName);
+  SaveTextFile(Memo5->Lines(), ProgramFolder + fileName);
+}
