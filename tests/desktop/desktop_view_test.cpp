@@ -1,0 +1,268 @@
+// The whole program on the manual loop with the desktop view attached, on
+// Qt's offscreen platform: what the view shows follows the model, and what a
+// user does in the view reaches the model.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QTextCharFormat>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main_window/talk2e.h"
+#include "platform/qt/qt_front_end.h"
+#include "platform/qt/qt_peer_text_view.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using hanaso_test::Sj;
+
+QString Q(const char8_t* utf8) { return QString::fromUtf8(utf8); }
+
+class DesktopViewTest : public hanaso_test::AppFixture {
+protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "test_desktop";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
+  }
+
+  DesktopViewTest() {
+    Start();
+    app->SetFrontEnd(&view);
+    Settle();
+  }
+  ~DesktopViewTest() override { app->SetFrontEnd(nullptr); }
+
+  // Runs the model's pending work (the peers' syncs among it) and Qt's.
+  void Settle() {
+    loop.RunPending();
+    QCoreApplication::processEvents();
+    loop.RunPending();
+  }
+
+  template <class Widget = QWidget>
+  Widget* Shown(const forms::Control& control) const {
+    return dynamic_cast<Widget*>(view.WidgetOf(control));
+  }
+  QStringList ShownLines(const forms::Control& control) const { return Shown<qtview::TextView>(control)->Lines(); }
+
+  void Send(const forms::Control& control, QEvent& event) {
+    QCoreApplication::sendEvent(Shown(control), &event);
+    Settle();
+  }
+  // The input method shows a preedit, its caret at the end.
+  void Preedit(const forms::Control& control, const QString& text,
+               QList<QInputMethodEvent::Attribute> attributes = {}) {
+    attributes.append({QInputMethodEvent::Cursor, static_cast<int>(text.size()), 1, QVariant()});
+    QInputMethodEvent event(text, attributes);
+    Send(control, event);
+  }
+  void Commit(const forms::Control& control, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    Send(control, event);
+  }
+  void PressKey(const forms::Control& control, int key, const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    Send(control, event);
+  }
+  // The main input box, empty and focused.
+  forms::RichEdit& Input() {
+    talk2e->RichEdit1->SetText("");
+    talk2e->RichEdit1->SetFocus();
+    Settle();
+    return *talk2e->RichEdit1;
+  }
+
+  qtview::QtFrontEnd view;
+};
+
+TEST_F(DesktopViewTest, ComposedTextGoesInOnCommitAndEnterPaintsTheLineOnTheDisplay) {
+  forms::RichEdit& input = Input();
+  int changes = 0;
+  input.OnChange = [&changes, handler = input.OnChange](forms::Component* sender) {
+    ++changes;
+    if (handler) handler(sender);
+  };
+  for (const char8_t* preedit : {u8"あ", u8"あい", u8"あいう"}) Preedit(input, Q(preedit));
+  EXPECT_EQ(input.Text(), "");
+  EXPECT_EQ(changes, 0) << "the preedit is no part of the text";
+
+  Commit(input, Q(u8"あいう"));
+  EXPECT_EQ(input.Text(), Sj(u8"あいう"));
+  EXPECT_EQ(ShownLines(input), QStringList{Q(u8"あいう")});
+  EXPECT_EQ(changes, 1);
+
+  const QImage before = Shown(*talk2e->Image1)->grab().toImage();
+  PressKey(input, Qt::Key_Return, "\r");
+  loop.Advance(3000);
+  Settle();
+  EXPECT_EQ(talk2e->Display->LastLine(), Sj(u8"あいう"));
+  EXPECT_NE(Shown(*talk2e->Image1)->grab().toImage(), before) << "the scroll ticks repainted Image1";
+}
+
+TEST_F(DesktopViewTest, TheInputMethodsStepsReachTheModelInTheWindowsOrder) {
+  forms::RichEdit& input = Input();
+  std::vector<std::string> steps;
+  input.OnKeyDown = [&steps, handler = input.OnKeyDown](forms::Component* sender, uint16_t& key,
+                                                        forms::ShiftState shift) {
+    steps.push_back("down " + std::to_string(key));
+    if (handler) handler(sender, key, shift);
+  };
+  input.OnCompositionUpdate = [&steps, handler = input.OnCompositionUpdate](forms::Component* sender,
+                                                                          const std::string& preedit, int caret) {
+    steps.push_back("update " + preedit + " " + std::to_string(caret));
+    if (handler) handler(sender, preedit, caret);
+  };
+  input.OnCompositionCommit = [&steps, handler = input.OnCompositionCommit](
+                                  forms::Component* sender, const std::string& result, const std::string& reading) {
+    steps.push_back("commit " + result + " " + reading);
+    if (handler) handler(sender, result, reading);
+  };
+  for (const char8_t* preedit : {u8"か", u8"かん", u8"漢"}) Preedit(input, Q(preedit));
+  Commit(input, Q(u8"漢"));
+
+  const std::vector<std::string> expected = {
+      "down 229", "update " + Sj(u8"か") + " 2",   "down 229", "update " + Sj(u8"かん") + " 4",
+      "down 229", "update " + Sj(u8"漢") + " 2", "commit " + Sj(u8"漢") + " " + Sj(u8"かん"),
+  };
+  EXPECT_EQ(steps, expected) << "the reading is the last preedit of kana alone";
+  EXPECT_FALSE(input.Composing());
+}
+
+TEST_F(DesktopViewTest, CharactersCp932CannotHoldArriveAsQuestionMarksWithTheRest) {
+  forms::RichEdit& input = Input();
+  Commit(input, Q(u8"顔😀です"));
+  EXPECT_EQ(input.Text(), Sj(u8"顔?です"));
+}
+
+TEST_F(DesktopViewTest, TheClauseBeingConvertedIsPaintedInTheRichEditsCompositionColours) {
+  const QColor background(0, 160, 80);
+  forms::RichEdit& input = Input();
+  forms::CompositionColorSet colours = input.CompositionColors();
+  colours[forms::kClauseTargetConverted] = {gfx::RGB(255, 255, 0), gfx::RGB(0, 160, 80)};
+  input.SetCompositionColors(colours);
+  QTextCharFormat selected;
+  selected.setBackground(Qt::blue);
+  selected.setForeground(Qt::white);
+  QTextCharFormat other;
+  other.setFontUnderline(true);
+
+  struct Case {
+    const char* name;
+    forms::CustomMemo* box;
+    bool painted;
+  };
+  for (const Case& c : {Case{"rich edit", &input, true}, Case{"memo", talk2e->Memo1, false}}) {
+    c.box->SetText("");
+    c.box->SetFocus();
+    Settle();
+    Preedit(*c.box, Q(u8"漢字変換"),
+            {{QInputMethodEvent::TextFormat, 0, 2, selected}, {QInputMethodEvent::TextFormat, 2, 2, other}});
+    EXPECT_TRUE(c.box->Composing()) << c.name;
+    QWidget* shown = Shown(*c.box);
+    const QImage shot = shown->grab().toImage();
+    const QFontMetrics metrics(shown->font());
+    const int clauseEnd = 2 + metrics.horizontalAdvance(Q(u8"漢字"));
+    // Pixels of the first row in the colour, within the selected clause and
+    // after it; the glyphs cover part of the clause.
+    auto countIn = [&](int from, int to) {
+      int count = 0;
+      for (int x = from; x < to; ++x)
+        for (int y = 2; y < 2 + metrics.height(); ++y) count += shot.pixelColor(x, y) == background;
+      return count;
+    };
+    const int clauseArea = (clauseEnd - 2) * metrics.height();
+    if (c.painted)
+      EXPECT_GT(countIn(2, clauseEnd), clauseArea / 4) << c.name;
+    else
+      EXPECT_EQ(countIn(2, clauseEnd), 0) << c.name;
+    EXPECT_EQ(countIn(clauseEnd, clauseEnd + metrics.horizontalAdvance(Q(u8"変換"))), 0) << c.name;
+    Commit(*c.box, Q(u8"漢字変換"));
+  }
+}
+
+// A model change shows in the view, and then a user's action in the view
+// reaches the model.
+struct BothWays {
+  const char* name;
+  std::function<void()> setInModel;
+  std::function<bool()> viewShows;
+  std::function<void()> actInView;
+  std::function<bool()> modelHas;
+};
+
+TEST_F(DesktopViewTest, ModelAndViewAgreeBothWays) {
+  forms::CheckBox& box = *talk2e->CheckBox39;
+  forms::Edit& edit = *talk2e->Edit92;
+  forms::PageControl& pages = *talk2e->PageControl1;
+  auto tabs = [&] { return Shown<QTabWidget>(pages); };
+  const std::vector<BothWays> cases = {
+      {"check box", [&] { box.SetChecked(true); }, [&] { return Shown<QCheckBox>(box)->isChecked(); },
+       [&] { Shown<QCheckBox>(box)->click(); },
+       [&] { return !box.Checked() && !Shown<QCheckBox>(box)->isChecked(); }},
+      {"edit",
+       [&] {
+         edit.SetText("12");
+         edit.SetFocus();
+         edit.SetSelStart(2);
+       },
+       [&] { return ShownLines(edit) == QStringList{"12"}; }, [&] { PressKey(edit, Qt::Key_3, "3"); },
+       [&] { return edit.Text() == "123" && ShownLines(edit) == QStringList{"123"}; }},
+      {"page tab", [&] { pages.SetActivePage(talk2e->TabSheet6); },
+       [&] { return tabs()->currentWidget() == Shown(*talk2e->TabSheet6); },
+       [&] { tabs()->setCurrentWidget(Shown(*talk2e->TabSheet7)); },
+       [&] { return pages.ActivePage() == talk2e->TabSheet7; }},
+  };
+  for (const BothWays& c : cases) {
+    c.setInModel();
+    Settle();
+    EXPECT_TRUE(c.viewShows()) << c.name;
+    c.actInView();
+    Settle();
+    EXPECT_TRUE(c.modelHas()) << c.name;
+  }
+}
+
+TEST_F(DesktopViewTest, TheCloseButtonClosesTheMainWindowThroughTheModel) {
+  QWidget* window = Shown(*talk2e);
+  ASSERT_TRUE(window->isVisible());
+  ASSERT_FALSE(talk2e->DisplayChangeMuted);
+  QCloseEvent close;
+  Send(*talk2e, close);
+  EXPECT_TRUE(talk2e->DisplayChangeMuted) << "FormClose ran";
+  EXPECT_FALSE(window->isVisible()) << "the model hid the window";
+  EXPECT_TRUE(loop.QuitRequested());
+  EXPECT_EQ(loop.Run(), 0);
+}
+
+// A picture of the main window after a few captions, for a person to look at.
+TEST_F(DesktopViewTest, ASnapshotOfTheMainWindowAfterAFewCaptionsIsWritten) {
+  for (const char8_t* caption : {u8"こんにちは、字幕の表示です。", u8"二行目の字幕", u8"三行目：漢字とカナ"}) {
+    lan.Inject("192.168.1.21", 6711, kOwnIP, 6711, Sj(caption));
+    loop.Advance(1000);
+  }
+  loop.Advance(3000);
+  Settle();
+  QWidget* window = Shown(*talk2e);
+  const QString folder = qEnvironmentVariableIsEmpty("HANASO_SNAPSHOT_DIR") ? QString(HANASO_DESKTOP_BUILD_DIR)
+                                                                              : qEnvironmentVariable("HANASO_SNAPSHOT_DIR");
+  const QString path = QDir(folder).filePath("desktop_main_window.png");
+  ASSERT_TRUE(window->grab().toImage().save(path)) << path.toStdString();
+  EXPECT_EQ(QImage(path).size(), window->size());
+}
+
+}  // namespace
