@@ -133,6 +133,7 @@ void ControlPeer::Place() {
   widget_->setParent(parent->Container());
   ShowBounds();
   ShowVisibility();
+  if (parent->SizedByChildren()) parent->ShowBounds();
 }
 
 void ControlPeer::ShowBounds() {
@@ -140,11 +141,14 @@ void ControlPeer::ShowBounds() {
   const bool bounded = control_.Left() || control_.Top() || control_.Width() > 0 || control_.Height() > 0;
   if (!bounded || control_.Align() != forms::Align::None) return JoinFlow();
   LeaveFlow();
-  // A size left at 0 is the widget's own.
-  const QSize hint = widget_->sizeHint();
-  widget_->setGeometry(control_.Left(), control_.Top(), control_.Width() > 0 ? control_.Width() : hint.width(),
-                       control_.Height() > 0 ? control_.Height() : hint.height());
+  // A size left at 0 is the widget's own, or what holds its children.
+  const QRect children = widget_->childrenRect();
+  const QSize own = widget_->sizeHint().expandedTo({children.right() + 1, children.bottom() + 1});
+  widget_->setGeometry(control_.Left(), control_.Top(), control_.Width() > 0 ? control_.Width() : own.width(),
+                       control_.Height() > 0 ? control_.Height() : own.height());
 }
+
+bool ControlPeer::SizedByChildren() const { return control_.Width() <= 0 || control_.Height() <= 0; }
 
 void ControlPeer::JoinFlow() {
   QVBoxLayout& flow = FlowOf(*widget_->parentWidget());

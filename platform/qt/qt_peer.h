@@ -68,6 +68,7 @@ protected:
   virtual QPalette::ColorRole TextRole() const { return QPalette::WindowText; }
   virtual void ShowVisibility();
   virtual void ShowBounds();
+  bool SizedByChildren() const;
   // Whether the widget sits in its parent's container (a form always does).
   bool Placed() const { return placed_; }
   void SetPlaced(bool placed) { placed_ = placed; }
