@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTabWidget>
+#include <type_traits>
 
 #include "platform/forms/as_user.h"
 #include "platform/forms/extended_controls.h"
@@ -20,36 +21,15 @@ QStringList ItemsOf(const text::Strings& items) {
   return shown;
 }
 
-class ListBoxPeer final : public ControlPeer {
+// A list or combo box: its items, the model's choice shown, and a user's
+// pick (the signal that carries the row) chosen through the model.
+template <class Listed, class Shown, class Signal>
+class ItemsPeer final : public ControlPeer {
 public:
-  ListBoxPeer(forms::ListBox& list, PeerRegistry& registry) : ControlPeer(list, new QListWidget, registry), list_(list) {
-    QObject::connect(Shown(), &QListWidget::currentRowChanged, this,
-                     [this](int row) { AsUserAction([&] { forms::AsUser(list_).ChooseItem(row); }); });
-  }
-
-protected:
-  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
-  forms::PropertySet UserState() const override { return {P::ItemIndex}; }
-  void SyncOwn(const forms::PropertySet& changes) override {
-    if (changes.Has(P::Items)) {
-      Shown()->clear();
-      Shown()->addItems(ItemsOf(list_.Items()));
-    }
-    if (changes.Has(P::Items) || changes.Has(P::ItemIndex)) Shown()->setCurrentRow(list_.ItemIndex());
-  }
-
-private:
-  QListWidget* Shown() const { return static_cast<QListWidget*>(Widget()); }
-  forms::ListBox& list_;
-};
-
-// The combo box shows the model's text; only a pick from the list changes it.
-class ComboBoxPeer final : public ControlPeer {
-public:
-  ComboBoxPeer(forms::ComboBox& combo, PeerRegistry& registry) : ControlPeer(combo, new QComboBox, registry), combo_(combo) {
-    QObject::connect(Shown(), &QComboBox::activated, this,
-                     [this](int index) { AsUserAction([&] { forms::AsUser(combo_).ChooseItem(index); }); });
+  ItemsPeer(Listed& model, PeerRegistry& registry, Signal picked)
+      : ControlPeer(model, new Shown, registry), model_(model) {
+    QObject::connect(View(), picked, this,
+                     [this](int row) { AsUserAction([&] { forms::AsUser(model_).ChooseItem(row); }); });
   }
 
 protected:
@@ -58,20 +38,31 @@ protected:
   forms::PropertySet UserState() const override { return {P::ItemIndex, P::Text}; }
   void SyncOwn(const forms::PropertySet& changes) override {
     if (changes.Has(P::Items)) {
-      Shown()->clear();
-      Shown()->addItems(ItemsOf(combo_.Items()));
+      View()->clear();
+      View()->addItems(ItemsOf(model_.Items()));
     }
-    if (changes.Has(P::Items) || changes.Has(P::ItemIndex) || changes.Has(P::Text)) ShowText();
+    if (changes.Has(P::Items) || changes.Has(P::ItemIndex) || changes.Has(P::Text)) ShowChoice();
   }
 
 private:
-  QComboBox* Shown() const { return static_cast<QComboBox*>(Widget()); }
-  void ShowText() {
-    Shown()->setCurrentIndex(combo_.ItemIndex());
-    Shown()->setPlaceholderText(combo_.ItemIndex() < 0 ? ToView(combo_.Text()) : QString());
+  Shown* View() const { return static_cast<Shown*>(Widget()); }
+  // A combo box shows the model's text when no item is chosen; only a pick
+  // from the list changes it.
+  void ShowChoice() {
+    if constexpr (std::is_same_v<Shown, QComboBox>) {
+      View()->setCurrentIndex(model_.ItemIndex());
+      View()->setPlaceholderText(model_.ItemIndex() < 0 ? ToView(model_.Text()) : QString());
+    } else {
+      View()->setCurrentRow(model_.ItemIndex());
+    }
   }
-  forms::ComboBox& combo_;
+  Listed& model_;
 };
+
+template <class Listed, class Shown, class Signal>
+std::unique_ptr<forms::Peer> StartItemsPeer(Listed& model, PeerRegistry& registry, Signal picked) {
+  return StartPeer<ItemsPeer<Listed, Shown, Signal>>(model, registry, picked);
+}
 
 class PageControlPeer final : public ControlPeer {
 public:
@@ -154,8 +145,10 @@ private:
 }  // namespace
 
 std::unique_ptr<forms::Peer> MakeListPeer(forms::Control& control, PeerRegistry& registry) {
-  if (auto* list = dynamic_cast<forms::ListBox*>(&control)) return StartPeer<ListBoxPeer>(*list, registry);
-  if (auto* combo = dynamic_cast<forms::ComboBox*>(&control)) return StartPeer<ComboBoxPeer>(*combo, registry);
+  if (auto* list = dynamic_cast<forms::ListBox*>(&control))
+    return StartItemsPeer<forms::ListBox, QListWidget>(*list, registry, &QListWidget::currentRowChanged);
+  if (auto* combo = dynamic_cast<forms::ComboBox*>(&control))
+    return StartItemsPeer<forms::ComboBox, QComboBox>(*combo, registry, &QComboBox::activated);
   if (auto* pages = dynamic_cast<forms::PageControl*>(&control)) return StartPeer<PageControlPeer>(*pages, registry);
   if (auto* sheet = dynamic_cast<forms::TabSheet*>(&control)) return StartPeer<TabSheetPeer>(*sheet, registry);
   return nullptr;
