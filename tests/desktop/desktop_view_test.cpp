@@ -75,10 +75,28 @@ TEST_F(DesktopViewTest, TheInputMethodsStepsReachTheModelInTheWindowsOrder) {
   EXPECT_FALSE(input.Composing());
 }
 
-TEST_F(DesktopViewTest, CharactersCp932CannotHoldArriveAsQuestionMarksWithTheRest) {
-  forms::RichEdit& input = Input();
-  Commit(input, Q(u8"顔😀です"));
-  EXPECT_EQ(input.Text(), Sj(u8"顔?です"));
+// Characters CP932 cannot hold arrive as "?"; the box keeps what its limit
+// (508 bytes) allows, in whole characters.
+TEST_F(DesktopViewTest, ACommitArrivesAsWholeCp932CharactersWithinTheBoxsLimit) {
+  struct Case {
+    std::string before;
+    QString committed;
+    std::string after;
+  };
+  QString kana300;
+  std::string kana103;
+  for (int i = 0; i < 150; ++i) kana300 += Q(u8"あ");
+  for (int i = 0; i < 103; ++i) kana103 += Sj(u8"あ");
+  const std::vector<Case> cases = {
+      {"", Q(u8"顔😀です"), Sj(u8"顔?です")},
+      {std::string(301, 'a'), kana300, std::string(301, 'a') + kana103},
+  };
+  for (const Case& c : cases) {
+    forms::RichEdit& input = Input();
+    forms::AsUser(input).Paste(c.before);
+    Commit(input, c.committed);
+    EXPECT_EQ(input.Text(), c.after) << c.committed.toStdString();
+  }
 }
 
 TEST_F(DesktopViewTest, TheClauseBeingConvertedIsPaintedInTheRichEditsCompositionColours) {
