@@ -15,16 +15,20 @@ namespace hanaso_test {
 
 inline QString Q(const char8_t* utf8) { return QString::fromUtf8(utf8); }
 
+// Qt's application on the offscreen platform, made once for the program
+// and kept to its end.
+inline void EnsureQtApplication() {
+  static int argc = 1;
+  static char name[] = "test_desktop";
+  static char* argv[] = {name, nullptr};
+  if (QApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+}
+
 class DesktopViewTest : public hanaso_test::AppFixture {
 protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_desktop";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureQtApplication(); }
 
   DesktopViewTest() {
     Start();

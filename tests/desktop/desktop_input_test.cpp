@@ -28,7 +28,13 @@ struct KeyCase {
   std::string typed;
 };
 
-TEST(DesktopViewKeys, QtKeysBecomeVirtualKeysShiftStatesAndTypedCharacters) {
+// Key events belong to Qt's keyboard device, which lives with the application.
+class DesktopViewKeys : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { hanaso_test::EnsureQtApplication(); }
+};
+
+TEST_F(DesktopViewKeys, QtKeysBecomeVirtualKeysShiftStatesAndTypedCharacters) {
   const std::vector<KeyCase> cases = {
       {Qt::Key_Return, Qt::NoModifier, "\r", 13, 0, "\r"},
       {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, 0, "\r"},
