@@ -7,9 +7,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,6 +163,9 @@ TEST_F(DesktopViewTest, ModelAndViewAgreeBothWays) {
   forms::CheckBox& box = *talk2e->CheckBox39;
   forms::Edit& edit = *talk2e->Edit92;
   forms::PageControl& pages = *talk2e->PageControl1;
+  forms::ListBox& list = *talk2e->ListBox2;
+  forms::UpDown& spin = *talk2e->UpDown1;
+  forms::Edit& spinField = *talk2e->Edit6;
   auto tabs = [&] { return Shown<QTabWidget>(pages); };
   const std::vector<BothWays> cases = {
       {"check box", [&] { box.SetChecked(true); }, [&] { return Shown<QCheckBox>(box)->isChecked(); },
@@ -172,6 +179,22 @@ TEST_F(DesktopViewTest, ModelAndViewAgreeBothWays) {
        },
        [&] { return ShownLines(edit) == QStringList{"12"}; }, [&] { PressKey(edit, Qt::Key_3, "3"); },
        [&] { return edit.Text() == "123" && ShownLines(edit) == QStringList{"123"}; }},
+      {"list box",
+       [&] {
+         list.Show();
+         list.Items().Assign({"a", "b"});
+         list.SetItemIndex(0);
+       },
+       [&] { return Shown<QListWidget>(list)->count() == 2 && Shown<QListWidget>(list)->currentRow() == 0; },
+       [&] { Shown<QListWidget>(list)->setCurrentRow(1); }, [&] { return list.ItemIndex() == 1; }},
+      {"up-down arrow",
+       [&] {
+         spin.SetPosition(5);
+         spinField.SetText("5");
+       },
+       [&] { return ShownLines(spinField) == QStringList{"5"}; },
+       [&] { Shown(spin)->findChildren<QToolButton*>().front()->click(); },
+       [&] { return spin.Position() == 6 && ShownLines(spinField) == QStringList{"6"}; }},
       {"page tab", [&] { pages.SetActivePage(talk2e->TabSheet6); },
        [&] { return tabs()->currentWidget() == Shown(*talk2e->TabSheet6); },
        [&] { tabs()->setCurrentWidget(Shown(*talk2e->TabSheet7)); },
@@ -184,6 +207,56 @@ TEST_F(DesktopViewTest, ModelAndViewAgreeBothWays) {
     c.actInView();
     Settle();
     EXPECT_TRUE(c.modelHas()) << c.name;
+  }
+}
+
+struct Shows {
+  const char* name;
+  std::function<void()> setInModel;
+  std::function<bool()> viewShows;
+};
+
+TEST_F(DesktopViewTest, TheViewShowsWhatTheModelSets) {
+  constexpr gfx::Color kHighlightColour = static_cast<gfx::Color>(0x8000000D);  // a system colour
+  Ttalk2e& form = *talk2e;
+  QWidget* window = Shown(form);
+  forms::Label& label = *talk2e->Label67;
+  forms::Button& button = *talk2e->Button12;
+  const std::vector<Shows> cases = {
+      {"caption", [&] { form.SetCaption(Sj(u8"字幕")); }, [&] { return window->windowTitle() == Q(u8"字幕"); }},
+      {"bounds", [&] { form.SetBounds(10, 20, 700, 500); },
+       [&] { return window->geometry() == QRect(10, 20, 700, 500); }},
+      {"no border", [&] { form.SetBorderStyle(forms::BorderStyle::None); },
+       [&] { return window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->isVisible(); }},
+      {"stay on top", [&] { form.SetFormStyle(forms::FormStyle::StayOnTop); },
+       [&] { return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && window->isVisible(); }},
+      {"maximized", [&] { form.SetWindowState(forms::WindowState::Maximized); },
+       [&] { return window->windowState().testFlag(Qt::WindowMaximized); }},
+      {"label caption", [&] { label.SetCaption(Sj(u8"表示")); },
+       [&] { return Shown<QLabel>(label)->text() == Q(u8"表示"); }},
+      {"group box caption", [&] { talk2e->GroupBoxDisplayMethod->SetCaption("G"); },
+       [&] { return Shown<QGroupBox>(*talk2e->GroupBoxDisplayMethod)->title() == "G"; }},
+      {"font", [&] { label.SetFont({.Size = 20, .Color = gfx::kRed}); },
+       [&] {
+         return Shown(label)->font().pointSize() == 20 &&
+                Shown(label)->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+       }},
+      {"colour", [&] { label.SetColor(gfx::RGB(10, 20, 30)); },
+       [&] { return Shown(label)->palette().color(QPalette::Window) == QColor(10, 20, 30); }},
+      {"system colour", [&] { label.SetColor(kHighlightColour); },
+       [&] {
+         return Shown(label)->palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Highlight);
+       }},
+      {"disabled", [&] { button.SetEnabled(false); }, [&] { return !Shown(button)->isEnabled(); }},
+      {"hidden", [&] { button.Hide(); }, [&] { return Shown(button)->isHidden(); }},
+      {"hint", [&] { button.SetHint(Sj(u8"送る")); }, [&] { return Shown(button)->toolTip() == Q(u8"送る"); }},
+      {"hand cursor", [&] { button.SetCursor(forms::cursor::HandPoint); },
+       [&] { return Shown(button)->cursor().shape() == Qt::PointingHandCursor; }},
+  };
+  for (const Shows& c : cases) {
+    c.setInModel();
+    Settle();
+    EXPECT_TRUE(c.viewShows()) << c.name;
   }
 }
 
