@@ -6,6 +6,8 @@
 
 #include "platform/forms/front_end.h"
 
+class QWidget;
+
 namespace qtview {
 
 class QtFrontEnd final : public forms::FrontEnd {
@@ -14,6 +16,8 @@ public:
   ~QtFrontEnd() override;
   std::unique_ptr<forms::Peer> MakePeer(forms::Component& component) override;
   void FocusChanged(forms::Control* focused) override;
+  // The widget that shows a control; null while it has no peer.
+  QWidget* WidgetOf(const forms::Control& control) const;
 
 private:
   struct Impl;

@@ -1,0 +1,126 @@
+// The desktop view on Qt's offscreen platform: from a key of the input
+// method to its preedit painted, from Enter to the committed line painted on
+// Image1 (one scroll tick), and the view's own cost of one scroll tick of a
+// 1920 x 1080 display: syncing Image1 and painting its picture. The
+// renderer's cost of a tick is bench_display_scroll's BM_ScrollTick.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "bench/bench_program.h"
+#include "platform/forms/application.h"
+#include "platform/qt/qt_front_end.h"
+
+namespace {
+
+void EnsureQtApplication() {
+  static int argc = 1;
+  static char name[] = "bench_desktop_view";
+  static char* argv[] = {name, nullptr};
+  if (QApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+}
+
+// The started program shown through the view, typing into the main input box.
+class ShownProgram : public BenchProgram {
+public:
+  ShownProgram() : loop_(dynamic_cast<evloop::ManualLoop&>(evloop::Current())) {
+    forms::App()->SetFrontEnd(&view_);
+    talk2e->RichEdit1->SetFocus();
+    Settle();
+  }
+  ~ShownProgram() { forms::App()->SetFrontEnd(nullptr); }
+
+  void Settle() {
+    loop_.RunPending();
+    QCoreApplication::processEvents();
+    loop_.RunPending();
+  }
+  QWidget& Shown(const forms::Control& control) const { return *view_.WidgetOf(control); }
+  QWidget& Input() const { return Shown(*talk2e->RichEdit1); }
+  void Send(QEvent& event) { QCoreApplication::sendEvent(&Input(), &event); }
+  evloop::ManualLoop& Loop() { return loop_; }
+
+private:
+  evloop::ManualLoop& loop_;
+  qtview::QtFrontEnd view_;
+};
+
+void ReportMedian(benchmark::State& state, CallTimer& timer) {
+  state.counters["median_ms"] = timer.Median() / 1000.0;
+}
+
+void BM_KeyToPreeditPainted(benchmark::State& state) {
+  EnsureQtApplication();
+  ShownProgram program;
+  QImage painted(program.Input().size(), QImage::Format_RGB32);
+  CallTimer timer;
+  int step = 0;
+  for (auto _ : state) {
+    const QString preedit = QString::fromUtf8(++step % 2 ? u8"かん" : u8"かんじ");
+    timer.Time([&] {
+      QInputMethodEvent event(preedit, {{QInputMethodEvent::Cursor, static_cast<int>(preedit.size()), 1, QVariant()}});
+      program.Send(event);
+      program.Settle();
+      program.Input().render(&painted);
+    });
+  }
+  ReportMedian(state, timer);
+}
+
+void BM_EnterToLinePainted(benchmark::State& state) {
+  EnsureQtApplication();
+  ShownProgram program;
+  QWidget& display = program.Shown(*talk2e->Image1);
+  QImage painted(display.size(), QImage::Format_RGB32);
+  CallTimer timer;
+  for (auto _ : state) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(u8"字幕の一行です"));
+    program.Send(commit);
+    program.Settle();
+    timer.Time([&] {
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+      program.Send(enter);
+      program.Loop().Advance(std::max(1, talk2e->Scroll.TickInterval));
+      program.Settle();
+      display.render(&painted);
+    });
+  }
+  ReportMedian(state, timer);
+}
+
+// Per tick the renderer draws into Image1 and reports it; the view syncs
+// and paints the whole 1920 x 1080 picture.
+void BM_ViewCostPerScrollTick(benchmark::State& state) {
+  EnsureQtApplication();
+  ShownProgram program;
+  forms::Image& image = *talk2e->Image1;
+  image.Picture().SetSize(1920, 1080);
+  QWidget& display = program.Shown(image);
+  display.resize(1920, 1080);
+  QImage painted(1920, 1080, QImage::Format_RGB32);
+  CallTimer timer;
+  int row = 0;
+  for (auto _ : state) {
+    image.Canvas().FillRect({0, row, 1920, row + 1});
+    row = (row + 1) % 1080;
+    timer.Time([&] {
+      image.Invalidate();
+      program.Settle();
+      display.render(&painted);
+    });
+  }
+  ReportMedian(state, timer);
+}
+
+}  // namespace
+
+BENCHMARK(BM_KeyToPreeditPainted)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_EnterToLinePainted)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ViewCostPerScrollTick)->Unit(benchmark::kMillisecond)->Iterations(200);

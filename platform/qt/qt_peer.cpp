@@ -1,0 +1,252 @@
+#include "platform/qt/qt_peer.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/forms/application.h"
+#include "platform/forms/as_user.h"
+#include "platform/qt/qt_peer_keys.h"
+#include "platform/qt/qt_peer_style.h"
+
+namespace qtview {
+namespace {
+
+using P = forms::Property;
+
+constexpr int kFlowGap = 4;
+
+// The vertical flow of a container's children placed without bounds; it
+// never sets the container's own size.
+QVBoxLayout& FlowOf(QWidget& container) {
+  if (auto* flow = qobject_cast<QVBoxLayout*>(container.layout())) return *flow;
+  auto* flow = new QVBoxLayout(&container);
+  flow->setSizeConstraint(QLayout::SetNoConstraint);
+  flow->setContentsMargins(kFlowGap, kFlowGap, kFlowGap, kFlowGap);
+  flow->setSpacing(kFlowGap);
+  flow->addStretch();
+  return *flow;
+}
+
+forms::PropertySet EveryProperty() {
+  forms::PropertySet all;
+  for (int p = 0; p <= static_cast<int>(P::ZOrder); ++p) all.Add(static_cast<P>(p));
+  return all;
+}
+
+forms::MouseButton ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::RightButton) return forms::MouseButton::Right;
+  if (button == Qt::MiddleButton) return forms::MouseButton::Middle;
+  return forms::MouseButton::Left;
+}
+
+bool MovedByUser(Qt::FocusReason reason) {
+  return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason;
+}
+
+}  // namespace
+
+ControlPeer* PeerRegistry::PeerOf(const forms::Control* control) const {
+  const auto found = peers_.find(control);
+  return found == peers_.end() ? nullptr : found->second;
+}
+
+ControlPeer* PeerRegistry::PeerHolding(const QWidget* widget) const {
+  for (; widget; widget = widget->parentWidget())
+    if (const auto found = byWidget_.find(widget); found != byWidget_.end()) return found->second;
+  return nullptr;
+}
+
+void PeerRegistry::Add(ControlPeer& peer) {
+  peers_[&peer.Model()] = &peer;
+  byWidget_[peer.Widget()] = &peer;
+  std::vector<ControlPeer*> adopted;
+  std::erase_if(waiting_, [&](ControlPeer* child) {
+    if (child->Model().Parent() != &peer.Model()) return false;
+    adopted.push_back(child);
+    return true;
+  });
+  for (ControlPeer* child : adopted) child->Place();
+}
+
+void PeerRegistry::Remove(ControlPeer& peer) {
+  peers_.erase(&peer.Model());
+  std::erase_if(byWidget_, [&](const auto& entry) { return entry.second == &peer; });
+  std::erase(waiting_, &peer);
+}
+
+void PeerRegistry::Wait(ControlPeer& child) {
+  if (std::find(waiting_.begin(), waiting_.end(), &child) == waiting_.end()) waiting_.push_back(&child);
+}
+
+ControlPeer::ControlPeer(forms::Control& control, QWidget* widget, PeerRegistry& registry)
+    : control_(control), widget_(widget), registry_(registry) {
+  widget_->setObjectName(QString::fromStdString(control.Name()));
+  widget_->setMouseTracking(true);
+}
+
+ControlPeer::~ControlPeer() {
+  registry_.Remove(*this);
+  delete widget_.data();
+}
+
+void ControlPeer::Start() {
+  widget_->installEventFilter(this);
+  registry_.Add(*this);
+  Sync(EveryProperty());
+}
+
+void ControlPeer::Sync(const forms::PropertySet& changes) {
+  if (!widget_) return;
+  syncing_ = true;
+  {
+    const QSignalBlocker blocker(widget_.data());
+    SyncCommon(changes);
+    SyncOwn(changes);
+  }
+  syncing_ = false;
+}
+
+void ControlPeer::SyncCommon(const forms::PropertySet& changes) {
+  if (changes.Has(P::Parent)) Place();
+  if (changes.Has(P::Bounds) || changes.Has(P::Align)) ShowBounds();
+  if (changes.Has(P::Visible)) ShowVisibility();
+  if (changes.Has(P::Enabled)) widget_->setEnabled(control_.Enabled());
+  if (changes.Has(P::Color) || changes.Has(P::Font)) ShowStyle();
+  if (changes.Has(P::Hint)) widget_->setToolTip(ToView(control_.Hint()));
+  if (changes.Has(P::Cursor)) widget_->setCursor(ToQCursor(control_.Cursor()));
+}
+
+void ControlPeer::Place() {
+  ControlPeer* parent = registry_.PeerOf(control_.Parent());
+  placed_ = parent != nullptr;
+  if (!parent) {
+    widget_->hide();
+    if (control_.Parent()) registry_.Wait(*this);
+    return;
+  }
+  widget_->setParent(parent->Container());
+  ShowBounds();
+  ShowVisibility();
+  if (parent->SizedByChildren()) parent->ShowBounds();
+}
+
+void ControlPeer::ShowBounds() {
+  if (!placed_) return;
+  const bool bounded = control_.Left() || control_.Top() || control_.Width() > 0 || control_.Height() > 0;
+  if (!bounded || control_.Align() != forms::Align::None) return JoinFlow();
+  LeaveFlow();
+  // A size left at 0 is the widget's own, or what holds its children.
+  const QRect children = widget_->childrenRect();
+  const QSize own = widget_->sizeHint().expandedTo({children.right() + 1, children.bottom() + 1});
+  widget_->setGeometry(control_.Left(), control_.Top(), control_.Width() > 0 ? control_.Width() : own.width(),
+                       control_.Height() > 0 ? control_.Height() : own.height());
+}
+
+bool ControlPeer::SizedByChildren() const { return control_.Width() <= 0 || control_.Height() <= 0; }
+
+void ControlPeer::JoinFlow() {
+  QVBoxLayout& flow = FlowOf(*widget_->parentWidget());
+  const int stretch = control_.Align() == forms::Align::Client ? 1 : 0;
+  if (flow.indexOf(widget_) >= 0)
+    flow.setStretchFactor(widget_, stretch);
+  else
+    flow.insertWidget(flow.count() - 1, widget_, stretch);
+}
+
+void ControlPeer::LeaveFlow() {
+  if (QLayout* flow = widget_->parentWidget()->layout()) flow->removeWidget(widget_);
+}
+
+void ControlPeer::ShowVisibility() {
+  if (placed_) widget_->setVisible(control_.Visible());
+}
+
+void ControlPeer::ShowStyle() {
+  const QPalette system = QApplication::palette();
+  QPalette palette = widget_->palette();
+  if (BackgroundRole() != QPalette::NoRole) {
+    palette.setColor(BackgroundRole(), ToQColor(control_.Color(), system));
+    widget_->setAutoFillBackground(BackgroundRole() == QPalette::Window);
+  }
+  palette.setColor(TextRole(), ToQColor(control_.Font().Color, system));
+  widget_->setPalette(palette);
+  widget_->setFont(ToQFont(control_.Font()));
+}
+
+void ControlPeer::AsUserAction(const std::function<void()>& action) {
+  if (syncing_) return;
+  forms::Application* app = forms::App();
+  if (app && control_.CanFocus()) app->Guarded(action);
+  if (const forms::PropertySet state = UserState(); !state.Empty()) Sync(state);
+}
+
+bool ControlPeer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != widget_ || syncing_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (PassedOnByAChild()) return false;
+      ForwardKey(static_cast<QKeyEvent&>(*event));
+      return KeepsKeys();
+    case QEvent::FocusIn:
+      if (MovedByUser(static_cast<QFocusEvent&>(*event).reason())) TakeModelFocus();
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return ForwardMouse(*event);
+    default:
+      return false;
+  }
+}
+
+// A key that a child control's widget left is that control's, not this one's.
+bool ControlPeer::PassedOnByAChild() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && focus != widget_ && widget_->isAncestorOf(focus) && registry_.PeerHolding(focus) != this;
+}
+
+void ControlPeer::ForwardKey(const QKeyEvent& key) {
+  const KeyStroke stroke = KeyStrokeOf(key);
+  forms::AsUser user(control_);
+  if (stroke.key)
+    user.Press(stroke.key, stroke.shift, stroke.typed);
+  else if (!stroke.typed.empty())
+    user.Type(stroke.typed);
+}
+
+bool ControlPeer::ForwardMouse(QEvent& event) {
+  const auto& mouse = static_cast<QMouseEvent&>(event);
+  const QPoint at = mouse.position().toPoint();
+  const forms::ShiftState shift = ShiftOf(mouse.modifiers(), mouse.buttons());
+  forms::AsUser user(control_);
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+      user.MouseDown(ButtonOf(mouse.button()), shift, at.x(), at.y());
+      break;
+    case QEvent::MouseButtonDblClick:
+      user.DblClick();
+      user.MouseDown(ButtonOf(mouse.button()), shift | forms::ssDouble, at.x(), at.y());
+      break;
+    case QEvent::MouseButtonRelease:
+      user.MouseUp(ButtonOf(mouse.button()), shift, at.x(), at.y());
+      break;
+    default:
+      user.MouseMove(shift, at.x(), at.y());
+      break;
+  }
+  return !TakesMouse() && event.type() != QEvent::MouseMove;
+}
+
+void ControlPeer::TakeModelFocus() {
+  if (control_.Focused() || !control_.CanFocus()) return;
+  if (forms::Application* app = forms::App()) app->Guarded([this] { control_.SetFocus(); });
+}
+
+}  // namespace qtview

@@ -1,0 +1,99 @@
+// Forms as top-level windows: caption, bounds, visibility, border,
+// stay-on-top, window state and order; the close button and the user's
+// moves and resizes go back to the model.
+#include <QCloseEvent>
+#include <QWidget>
+
+#include "platform/forms/form.h"
+#include "platform/qt/qt_peer.h"
+#include "platform/qt/qt_peer_style.h"
+
+namespace qtview {
+namespace {
+
+using P = forms::Property;
+
+Qt::WindowFlags FlagsOf(const forms::Form& form) {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (form.BorderStyle()) {
+    case forms::BorderStyle::None: flags |= Qt::FramelessWindowHint; break;
+    case forms::BorderStyle::ToolWindow: flags = Qt::Tool; break;
+    case forms::BorderStyle::Dialog: flags = Qt::Dialog; break;
+    default: break;
+  }
+  if (form.FormStyle() == forms::FormStyle::StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+Qt::WindowStates StateOf(forms::WindowState state) {
+  if (state == forms::WindowState::Minimized) return Qt::WindowMinimized;
+  if (state == forms::WindowState::Maximized) return Qt::WindowMaximized;
+  return Qt::WindowNoState;
+}
+
+class FormPeer final : public ControlPeer {
+public:
+  FormPeer(forms::Form& form, PeerRegistry& registry) : ControlPeer(form, new QWidget, registry), form_(form) {
+    SetPlaced(true);
+  }
+
+  void Place() override {}
+
+protected:
+  void SyncOwn(const forms::PropertySet& changes) override {
+    QWidget& window = *Widget();
+    if (changes.Has(P::Caption)) window.setWindowTitle(ToView(form_.Caption()));
+    if (changes.Has(P::BorderStyle) || changes.Has(P::FormStyle)) ShowFlags();
+    if (changes.Has(P::WindowState)) window.setWindowState(StateOf(form_.WindowState()));
+    if (changes.Has(P::ZOrder) && form_.Visible()) window.raise();
+  }
+
+  void ShowBounds() override {
+    if (form_.Width() > 0 && form_.Height() > 0)
+      Widget()->setGeometry(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+    else
+      Widget()->move(form_.Left(), form_.Top());
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != Widget() || Syncing()) return ControlPeer::eventFilter(watched, event);
+    switch (event->type()) {
+      case QEvent::Close:
+        // The model decides: its OnClose may keep the window, and it hides it.
+        event->ignore();
+        AsUserAction([this] { form_.Close(); });
+        return true;
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (event->spontaneous()) TakeUsersBounds();
+        return false;
+      default:
+        return ControlPeer::eventFilter(watched, event);
+    }
+  }
+
+private:
+  void ShowFlags() {
+    QWidget& window = *Widget();
+    if (window.windowFlags() == FlagsOf(form_)) return;
+    window.setWindowFlags(FlagsOf(form_));
+    window.setVisible(form_.Visible());  // setting the flags hides the window
+  }
+
+  void TakeUsersBounds() {
+    const QRect shown = Widget()->geometry();
+    if (shown == QRect(form_.Left(), form_.Top(), form_.Width(), form_.Height())) return;
+    AsUserAction([&] { form_.SetBounds(shown.x(), shown.y(), shown.width(), shown.height()); });
+  }
+
+  forms::Form& form_;
+};
+
+}  // namespace
+
+std::unique_ptr<forms::Peer> MakeFormPeer(forms::Control& control, PeerRegistry& registry) {
+  auto* form = dynamic_cast<forms::Form*>(&control);
+  return form ? StartPeer<FormPeer>(*form, registry) : nullptr;
+}
+
+}  // namespace qtview

@@ -1,0 +1,125 @@
+// Up-downs, track bars and images.
+#include <QImage>
+#include <QPainter>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/forms/as_user.h"
+#include "platform/forms/extended_controls.h"
+#include "platform/qt/qt_peer.h"
+
+namespace qtview {
+namespace {
+
+using P = forms::Property;
+
+// Two arrow buttons; the position lives in the model.
+class UpDownPeer final : public ControlPeer {
+public:
+  UpDownPeer(forms::UpDown& upDown, PeerRegistry& registry) : ControlPeer(upDown, new QWidget, registry), upDown_(upDown) {
+    auto* column = new QVBoxLayout(Widget());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    AddArrow(*column, Qt::UpArrow, +1);
+    AddArrow(*column, Qt::DownArrow, -1);
+  }
+
+protected:
+  bool TakesMouse() const override { return false; }
+
+private:
+  void AddArrow(QVBoxLayout& column, Qt::ArrowType arrow, int direction) {
+    auto* button = new QToolButton(Widget());
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column.addWidget(button);
+    QObject::connect(button, &QToolButton::clicked, this, [this, direction] { Step(direction); });
+  }
+  // The position moves by the increment, then OnClick runs.
+  void Step(int direction) {
+    AsUserAction([&] {
+      upDown_.SetPosition(upDown_.Position() + direction * upDown_.Increment());
+      forms::AsUser(upDown_).Click();
+    });
+  }
+  forms::UpDown& upDown_;
+};
+
+class TrackBarPeer final : public ControlPeer {
+public:
+  TrackBarPeer(forms::TrackBar& bar, PeerRegistry& registry)
+      : ControlPeer(bar, new QSlider(Qt::Horizontal), registry), bar_(bar) {
+    Shown()->setTickPosition(QSlider::TicksBelow);
+    QObject::connect(Shown(), &QSlider::valueChanged, this,
+                     [this](int value) { AsUserAction([&] { bar_.SetPosition(value); }); });
+  }
+
+protected:
+  forms::PropertySet UserState() const override { return {P::Position}; }
+  void SyncOwn(const forms::PropertySet& changes) override {
+    if (changes.Has(P::Min) || changes.Has(P::Max)) Shown()->setRange(bar_.Min(), bar_.Max());
+    if (changes.Has(P::Min) || changes.Has(P::Max) || changes.Has(P::Position)) Shown()->setValue(bar_.Position());
+  }
+
+private:
+  QSlider* Shown() const { return static_cast<QSlider*>(Widget()); }
+  forms::TrackBar& bar_;
+};
+
+// Paints the picture's pixels where they are: an RGB32 image over the
+// bitmap's own buffer, made at each paint since the bitmap may be resized.
+class PictureView final : public QWidget {
+public:
+  explicit PictureView(forms::Image& image) : image_(image) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  QSize sizeHint() const override { return {image_.Picture().Width(), image_.Picture().Height()}; }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const gfx::Bitmap& picture = image_.Picture();
+    if (picture.Width() <= 0 || picture.Height() <= 0) {
+      painter.fillRect(rect(), palette().window());
+      return;
+    }
+    const QImage pixels(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
+                        picture.Width() * 4, QImage::Format_RGB32);
+    if (image_.Stretch()) {
+      painter.drawImage(rect(), pixels);
+      return;
+    }
+    painter.fillRect(rect(), palette().window());
+    painter.drawImage(0, 0, pixels);
+  }
+
+private:
+  forms::Image& image_;
+};
+
+class ImagePeer final : public ControlPeer {
+public:
+  ImagePeer(forms::Image& image, PeerRegistry& registry) : ControlPeer(image, new PictureView(image), registry), image_(image) {}
+
+protected:
+  bool TakesMouse() const override { return false; }
+  void SyncOwn(const forms::PropertySet& changes) override {
+    if (changes.Has(P::Picture) || changes.Has(P::Stretch)) Widget()->update();
+    if (changes.Has(P::AutoSize) || changes.Has(P::Picture))
+      if (image_.AutoSize()) Widget()->resize(image_.Picture().Width(), image_.Picture().Height());
+  }
+
+private:
+  forms::Image& image_;
+};
+
+}  // namespace
+
+std::unique_ptr<forms::Peer> MakeRangePeer(forms::Control& control, PeerRegistry& registry) {
+  if (auto* upDown = dynamic_cast<forms::UpDown*>(&control)) return StartPeer<UpDownPeer>(*upDown, registry);
+  if (auto* bar = dynamic_cast<forms::TrackBar*>(&control)) return StartPeer<TrackBarPeer>(*bar, registry);
+  if (auto* image = dynamic_cast<forms::Image*>(&control)) return StartPeer<ImagePeer>(*image, registry);
+  return nullptr;
+}
+
+}  // namespace qtview

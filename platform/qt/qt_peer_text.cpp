@@ -1,0 +1,95 @@
+// Edits, memos and rich edits: the model's text, caret and selection shown
+// by a TextView; keys and the input method go to the model.
+#include <algorithm>
+
+#include "platform/forms/extended_controls.h"
+#include "platform/qt/qt_ime.h"
+#include "platform/qt/qt_peer.h"
+#include "platform/qt/qt_peer_style.h"
+#include "platform/qt/qt_peer_text_view.h"
+
+namespace qtview {
+namespace {
+
+using P = forms::Property;
+
+class TextPeer final : public ControlPeer {
+public:
+  TextPeer(forms::TextControl& text, PeerRegistry& registry)
+      : ControlPeer(text, new TextView([this](const QInputMethodEvent& event) { TakeInput(event); }), registry),
+        text_(text),
+        memo_(dynamic_cast<forms::CustomMemo*>(&text)),
+        composer_(text) {}
+
+protected:
+  bool KeepsKeys() const override { return true; }
+  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
+  void SyncOwn(const forms::PropertySet& changes) override {
+    const bool textChanged = changes.Has(P::Text) || changes.Has(P::LinesAppended);
+    if (textChanged) ShowText(changes.Has(P::Text));
+    if (textChanged || changes.Has(P::Selection)) View().SetSelection(PointAt(text_.SelStart()), PointAt(SelEnd()));
+    if (changes.Has(P::ReadOnly)) View().SetReadOnly(text_.ReadOnly());
+    if (changes.Has(P::PasswordChar))
+      if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetMask(QChar::fromLatin1(edit->PasswordChar()));
+    if (changes.Has(P::CompositionColors)) ShowPreedit();
+  }
+
+private:
+  TextView& View() const { return static_cast<TextView&>(*Widget()); }
+  int SelEnd() const { return text_.SelStart() + text_.SelLength(); }
+
+  void TakeInput(const QInputMethodEvent& event) {
+    if (Syncing()) return;
+    composer_.Take(event);
+    ShowPreedit();
+  }
+
+  void ShowPreedit() { View().SetPreedit(composer_.Shown(), Target()); }
+
+  // Rich edits paint the clause being converted in their own colours.
+  std::optional<TargetColors> Target() const {
+    auto* rich = dynamic_cast<const forms::RichEdit*>(&text_);
+    if (!rich) return std::nullopt;
+    const forms::CompositionColor& colors = rich->CompositionColors()[forms::kClauseTargetConverted];
+    return TargetColors{ToQColor(colors.Text), ToQColor(colors.Background)};
+  }
+
+  // A memo converts only the lines changed or added since the last sync.
+  void ShowText(bool changed) {
+    QStringList& shown = View().Lines();
+    if (!memo_) {
+      shown = QStringList{ToView(text_.Text())};
+    } else {
+      const text::Strings& lines = memo_->Lines();
+      const int kept = std::min({changed ? memo_->FirstChangedLine() : static_cast<int>(shown.size()),
+                                 static_cast<int>(shown.size()), lines.Count()});
+      shown.erase(shown.begin() + kept, shown.end());
+      for (int i = kept; i < lines.Count(); ++i) shown.push_back(ToView(lines[i]));
+    }
+    View().Shown();
+  }
+
+  // A byte position of the model's text as a line and a column of the view.
+  TextPoint PointAt(int position) const {
+    if (!memo_) return {0, static_cast<int>(ToView(text_.Text().substr(0, static_cast<size_t>(position))).size())};
+    const text::Strings& lines = memo_->Lines();
+    if (lines.Count() == 0) return {};
+    const int line = std::clamp(memo_->LineFromChar(position), 0, lines.Count() - 1);
+    const int column = std::max(0, position - memo_->LineIndex(line));
+    return {line, static_cast<int>(ToView(lines[line].substr(0, static_cast<size_t>(column))).size())};
+  }
+
+  forms::TextControl& text_;
+  forms::CustomMemo* memo_;
+  Composer composer_;
+};
+
+}  // namespace
+
+std::unique_ptr<forms::Peer> MakeTextPeer(forms::Control& control, PeerRegistry& registry) {
+  auto* text = dynamic_cast<forms::TextControl*>(&control);
+  return text ? StartPeer<TextPeer>(*text, registry) : nullptr;
+}
+
+}  // namespace qtview

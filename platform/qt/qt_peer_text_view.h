@@ -1,0 +1,77 @@
+#pragma once
+// The widget of an edit, memo or rich edit. It only shows: the model's
+// lines, caret and selection, and the input method's preedit at the caret
+// (the selected clause in the target colours when there are any, the other
+// clauses underlined). Keys and input-method events go to the model.
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "platform/qt/qt_ime.h"
+
+namespace qtview {
+
+struct TextPoint {
+  int line = 0, column = 0;  // column in UTF-16 units of the line
+  bool operator==(const TextPoint&) const = default;
+};
+
+struct TargetColors {
+  QColor text, background;
+};
+
+class TextView final : public QWidget {
+public:
+  explicit TextView(std::function<void(const QInputMethodEvent&)> onInput);
+
+  // The shown lines; call Shown() after changing them.
+  QStringList& Lines() { return lines_; }
+  void Shown() { update(); }
+  // Selection from start to end; the caret sits at end and stays in view.
+  void SetSelection(TextPoint start, TextPoint end);
+  void SetPreedit(const Preedit& preedit, std::optional<TargetColors> target);
+  // A password character shows in place of every character (null: none).
+  void SetMask(QChar mask);
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  QSize sizeHint() const override;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+private:
+  struct Run {
+    QString text;
+    QColor foreground;
+    std::optional<QColor> background;
+    bool underline = false;
+  };
+  static Run Plain(QString text, QColor color);
+  QString LineShown(int line) const;
+  std::vector<Run> RunsOf(int line) const;
+  std::vector<Run> PreeditRuns() const;
+  int RowHeight() const;
+  int VisibleRows() const;
+  // The caret's rectangle in the widget: after the preedit's caret while one shows.
+  QRect CaretRect() const;
+  void KeepCaretInView();
+
+  std::function<void(const QInputMethodEvent&)> onInput_;
+  QStringList lines_;
+  TextPoint selStart_, selEnd_;
+  Preedit preedit_;
+  std::optional<TargetColors> target_;
+  QChar mask_;
+  bool readOnly_ = false;
+  int topLine_ = 0;
+};
+
+}  // namespace qtview

@@ -1,0 +1,84 @@
+#pragma once
+// The whole program on the manual loop with the desktop view attached, on
+// Qt's offscreen platform.
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QStringList>
+
+#include "main_window/talk2e.h"
+#include "platform/qt/qt_front_end.h"
+#include "platform/qt/qt_peer_text_view.h"
+#include "tests/support/app_fixture.h"
+
+namespace hanaso_test {
+
+inline QString Q(const char8_t* utf8) { return QString::fromUtf8(utf8); }
+
+// Qt's application on the offscreen platform, made once for the program
+// and kept to its end.
+inline void EnsureQtApplication() {
+  static int argc = 1;
+  static char name[] = "test_desktop";
+  static char* argv[] = {name, nullptr};
+  if (QApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+}
+
+class DesktopViewTest : public hanaso_test::AppFixture {
+protected:
+  static void SetUpTestSuite() { EnsureQtApplication(); }
+
+  DesktopViewTest() {
+    Start();
+    app->SetFrontEnd(&view);
+    Settle();
+  }
+  ~DesktopViewTest() override { app->SetFrontEnd(nullptr); }
+
+  // Runs the model's pending work (the peers' syncs among it) and Qt's.
+  void Settle() {
+    loop.RunPending();
+    QCoreApplication::processEvents();
+    loop.RunPending();
+  }
+
+  template <class Widget = QWidget>
+  Widget* Shown(const forms::Control& control) const {
+    return dynamic_cast<Widget*>(view.WidgetOf(control));
+  }
+  QStringList ShownLines(const forms::Control& control) const { return Shown<qtview::TextView>(control)->Lines(); }
+
+  void Send(const forms::Control& control, QEvent& event) {
+    QCoreApplication::sendEvent(Shown(control), &event);
+    Settle();
+  }
+  // The input method shows a preedit, its caret at the end.
+  void Preedit(const forms::Control& control, const QString& text,
+               QList<QInputMethodEvent::Attribute> attributes = {}) {
+    attributes.append({QInputMethodEvent::Cursor, static_cast<int>(text.size()), 1, QVariant()});
+    QInputMethodEvent event(text, attributes);
+    Send(control, event);
+  }
+  void Commit(const forms::Control& control, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    Send(control, event);
+  }
+  void PressKey(const forms::Control& control, int key, const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    Send(control, event);
+  }
+  // The main input box, empty and focused.
+  forms::RichEdit& Input() {
+    talk2e->RichEdit1->SetText("");
+    talk2e->RichEdit1->SetFocus();
+    Settle();
+    return *talk2e->RichEdit1;
+  }
+
+  qtview::QtFrontEnd view;
+};
+
+}  // namespace hanaso_test
