@@ -58,6 +58,7 @@ void Ttalk2e::CreateCoreControls() {
   Edit77 = Field(*this, "Edit77", TabSheet1, u8"");
   Memo1 = Place(Make<forms::Memo>("Memo1"), TabSheet1);
   Memo3 = Place(Make<forms::Memo>("Memo3"), TabSheet1);
+  Memo3->SetVisible(false);  // holds a correction page until it is shown
   RichEdit6 = Place(Make<forms::RichEdit>("RichEdit6"), this);
   RichEdit6->SetVisible(false);
   RichEdit3 = Place(Make<forms::RichEdit>("RichEdit3"), TabSheet9);

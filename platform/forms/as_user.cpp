@@ -4,6 +4,8 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/detail.h"
+#include "platform/forms/extended_controls.h"
+#include "platform/forms/form.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/standard_controls.h"
 #include "platform/text/cp932.h"
@@ -71,9 +73,13 @@ void AsUser::KeyDown(uint16_t key, ShiftState shift) {
 void AsUser::KeyUp(uint16_t key, ShiftState shift) { Fire(&Control::OnKeyUp, key, shift); }
 
 void AsUser::Press(uint16_t key, ShiftState shift, std::string_view typed) {
+  KeyStroke(key, shift, typed);
+  KeyUp(key, shift);
+}
+
+void AsUser::KeyStroke(uint16_t key, ShiftState shift, std::string_view typed) {
   KeyDown(key, shift);
   Type(TypedBy(key, shift, typed));
-  KeyUp(key, shift);
 }
 
 void AsUser::Type(std::string_view cp932) {
@@ -101,6 +107,43 @@ void AsUser::ChooseItem(int index) {
     else
       return;
     if (control_->OnClick) control_->OnClick(control_);
+  });
+}
+
+void AsUser::ChoosePage(TabSheet& page) {
+  Step([&] {
+    if (auto* pages = dynamic_cast<PageControl*>(control_)) pages->SetActivePage(&page);
+  });
+}
+
+void AsUser::MoveThumb(int position) {
+  Step([&] {
+    if (auto* bar = dynamic_cast<TrackBar*>(control_)) bar->SetPosition(position);
+  });
+}
+
+void AsUser::ClickArrow(int direction) {
+  Step([&] {
+    auto* upDown = dynamic_cast<UpDown*>(control_);
+    if (!upDown) return;
+    upDown->SetPosition(upDown->Position() + direction * upDown->Increment());
+    if (upDown->OnClick) upDown->OnClick(upDown);
+  });
+}
+
+void AsUser::Focus() {
+  Step([this] { control_->SetFocus(); });
+}
+
+void AsUser::CloseWindow() {
+  Step([this] {
+    if (auto* form = dynamic_cast<Form*>(control_)) form->Close();
+  });
+}
+
+void AsUser::PlaceWindow(int left, int top, int width, int height) {
+  Step([&] {
+    if (auto* form = dynamic_cast<Form*>(control_)) form->SetBounds(left, top, width, height);
   });
 }
 

@@ -23,6 +23,7 @@
 namespace forms {
 
 class MenuItem;
+class TabSheet;
 class TextControl;
 
 class AsUser {
@@ -41,6 +42,9 @@ public:
   // (Ctrl+C is "\x03") type their own characters whatever typed says; other
   // keys type typed, which may be empty.
   void Press(uint16_t key, ShiftState shift = 0, std::string_view typed = {});
+  // A key going down (or repeating) on a screen that reports its release
+  // apart: key-down and the characters it types; KeyUp follows on release.
+  void KeyStroke(uint16_t key, ShiftState shift = 0, std::string_view typed = {});
   // Typed characters, one step each: OnKeyPress for a single-byte character,
   // OnCharInput with the whole character, then it goes in at the caret of a
   // text control that is not read-only (backspace deletes the character
@@ -55,6 +59,19 @@ public:
   // Picks an item of a list or combo box: ItemIndex (and the combo box's
   // text, with its OnChange), then OnClick.
   void ChooseItem(int index);
+  // Picks a page of a page control (OnChange when it differs).
+  void ChoosePage(TabSheet& page);
+  // Moves a track bar's thumb (its OnChange when it moves).
+  void MoveThumb(int position);
+  // Clicks an up-down arrow: the position moves by the increment (up: +1,
+  // down: -1), then OnClick.
+  void ClickArrow(int direction);
+  // Clicks into a control: it takes the focus.
+  void Focus();
+  // The window's close button: Form::Close, whose OnClose decides.
+  void CloseWindow();
+  // The user moved or resized the window.
+  void PlaceWindow(int left, int top, int width, int height);
   void MouseDown(MouseButton button, ShiftState shift, int x, int y);
   void MouseMove(ShiftState shift, int x, int y);
   void MouseUp(MouseButton button, ShiftState shift, int x, int y);

@@ -181,8 +181,7 @@ void ControlPeer::ShowStyle() {
 
 void ControlPeer::AsUserAction(const std::function<void()>& action) {
   if (syncing_) return;
-  forms::Application* app = forms::App();
-  if (app && control_.CanFocus()) app->Guarded(action);
+  action();
   if (const forms::PropertySet state = UserState(); !state.Empty()) Sync(state);
 }
 
@@ -190,6 +189,7 @@ bool ControlPeer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != widget_ || syncing_) return false;
   switch (event->type()) {
     case QEvent::KeyPress:
+    case QEvent::KeyRelease:
       if (PassedOnByAChild()) return false;
       ForwardKey(static_cast<QKeyEvent&>(*event));
       return KeepsKeys();
@@ -212,13 +212,18 @@ bool ControlPeer::PassedOnByAChild() const {
   return focus && focus != widget_ && widget_->isAncestorOf(focus) && registry_.PeerHolding(focus) != this;
 }
 
+// Key-down and the characters on press (and on each repeat), key-up on the
+// release of the key.
 void ControlPeer::ForwardKey(const QKeyEvent& key) {
   const KeyStroke stroke = KeyStrokeOf(key);
   forms::AsUser user(control_);
-  if (stroke.key)
-    user.Press(stroke.key, stroke.shift, stroke.typed);
-  else if (!stroke.typed.empty())
+  if (key.type() == QEvent::KeyRelease) {
+    if (stroke.key && !key.isAutoRepeat()) user.KeyUp(stroke.key, stroke.shift);
+  } else if (stroke.key) {
+    user.KeyStroke(stroke.key, stroke.shift, stroke.typed);
+  } else if (!stroke.typed.empty()) {
     user.Type(stroke.typed);
+  }
 }
 
 bool ControlPeer::ForwardMouse(QEvent& event) {
@@ -246,7 +251,7 @@ bool ControlPeer::ForwardMouse(QEvent& event) {
 
 void ControlPeer::TakeModelFocus() {
   if (control_.Focused() || !control_.CanFocus()) return;
-  if (forms::Application* app = forms::App()) app->Guarded([this] { control_.SetFocus(); });
+  forms::AsUser(control_).Focus();
 }
 
 }  // namespace qtview

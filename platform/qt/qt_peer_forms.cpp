@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QWidget>
 
+#include "platform/forms/as_user.h"
 #include "platform/forms/form.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/qt/qt_peer_style.h"
@@ -61,7 +62,7 @@ protected:
       case QEvent::Close:
         // The model decides: its OnClose may keep the window, and it hides it.
         event->ignore();
-        AsUserAction([this] { form_.Close(); });
+        AsUserAction([this] { forms::AsUser(form_).CloseWindow(); });
         return true;
       case QEvent::Move:
       case QEvent::Resize:
@@ -83,7 +84,7 @@ private:
   void TakeUsersBounds() {
     const QRect shown = Widget()->geometry();
     if (shown == QRect(form_.Left(), form_.Top(), form_.Width(), form_.Height())) return;
-    AsUserAction([&] { form_.SetBounds(shown.x(), shown.y(), shown.width(), shown.height()); });
+    AsUserAction([&] { forms::AsUser(form_).PlaceWindow(shown.x(), shown.y(), shown.width(), shown.height()); });
   }
 
   forms::Form& form_;

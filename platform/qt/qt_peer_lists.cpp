@@ -107,7 +107,7 @@ private:
   }
   void Choose(int index) {
     forms::TabSheet* sheet = SheetAt(index);
-    if (sheet) AsUserAction([&] { pages_.SetActivePage(sheet); });
+    if (sheet) AsUserAction([&] { forms::AsUser(pages_).ChoosePage(*sheet); });
   }
   forms::PageControl& pages_;
 };

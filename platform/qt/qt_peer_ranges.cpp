@@ -37,12 +37,8 @@ private:
     column.addWidget(button);
     QObject::connect(button, &QToolButton::clicked, this, [this, direction] { Step(direction); });
   }
-  // The position moves by the increment, then OnClick runs.
   void Step(int direction) {
-    AsUserAction([&] {
-      upDown_.SetPosition(upDown_.Position() + direction * upDown_.Increment());
-      forms::AsUser(upDown_).Click();
-    });
+    AsUserAction([&] { forms::AsUser(upDown_).ClickArrow(direction); });
   }
   forms::UpDown& upDown_;
 };
@@ -53,7 +49,7 @@ public:
       : ControlPeer(bar, new QSlider(Qt::Horizontal), registry), bar_(bar) {
     Shown()->setTickPosition(QSlider::TicksBelow);
     QObject::connect(Shown(), &QSlider::valueChanged, this,
-                     [this](int value) { AsUserAction([&] { bar_.SetPosition(value); }); });
+                     [this](int value) { AsUserAction([&] { forms::AsUser(bar_).MoveThumb(value); }); });
   }
 
 protected:

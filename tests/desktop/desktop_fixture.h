@@ -66,9 +66,12 @@ protected:
     event.setCommitString(text);
     Send(control, event);
   }
+  // A key pressed and released.
   void PressKey(const forms::Control& control, int key, const QString& text = {}) {
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-    Send(control, event);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    Send(control, press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    Send(control, release);
   }
   // The main input box, empty and focused.
   forms::RichEdit& Input() {

@@ -120,4 +120,21 @@ TEST_F(DesktopViewTest, AClickIntoATextBoxMovesTheModelsFocusAndTheViewFollowing
   }
 }
 
+TEST_F(DesktopViewTest, KeyUpRunsWhenTheKeyIsReleasedAndNotForItsRepeats) {
+  forms::Memo& memo = *talk2e->Memo1;
+  std::vector<std::string> seen;
+  memo.OnKeyDown = [&](forms::Component*, uint16_t& key, forms::ShiftState) { seen.push_back("down " + std::to_string(key)); };
+  memo.OnKeyUp = [&](forms::Component*, uint16_t& key, forms::ShiftState) { seen.push_back("up " + std::to_string(key)); };
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a", true);
+  QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", true);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
+  Send(memo, press);
+  EXPECT_EQ(seen, std::vector<std::string>{"down 65"});
+  Send(memo, repeatRelease);
+  Send(memo, repeat);
+  Send(memo, release);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 65", "down 65", "up 65"}));
+}
+
 }  // namespace

@@ -147,6 +147,42 @@ TEST_F(AsUserTest, ReadOnlyTextAndItsLimitKeepWhatATypistAdds) {
   EXPECT_EQ(edit->Text(), "abc") << "only whole characters that fit";
 }
 
+TEST_F(AsUserTest, PagesThumbsArrowsFocusAndTheWindowFrameChangeTheModelAsAUserWould) {
+  auto* pages = Placed<PageControl>("PageControl1");
+  auto* first = form->Make<TabSheet>("TabSheet1", pages);
+  auto* second = form->Make<TabSheet>("TabSheet2", pages);
+  auto* bar = Placed<TrackBar>("TrackBar1");
+  auto* upDown = Placed<UpDown>("UpDown1");
+  auto* edit = Placed<Edit>("Edit1");
+  bar->SetMax(10);
+  upDown->SetPosition(5);
+  upDown->SetIncrement(2);
+  pages->OnChange = [&](Component*) { log.push_back("page " + pages->ActivePage()->Name()); };
+  bar->OnChange = [&](Component*) { log.push_back("thumb " + std::to_string(bar->Position())); };
+  upDown->OnClick = [&](Component*) { log.push_back("arrow " + std::to_string(upDown->Position())); };
+  form->OnClose = [&](Component*, CloseAction&) { log.push_back("close"); };
+
+  AsUser(*pages).ChoosePage(*second);
+  AsUser(*pages).ChoosePage(*second);
+  AsUser(*bar).MoveThumb(7);
+  AsUser(*upDown).ClickArrow(+1);
+  AsUser(*upDown).ClickArrow(-1);
+  AsUser(*edit).Focus();
+  AsUser(*form).PlaceWindow(10, 20, 300, 200);
+  AsUser(*form).CloseWindow();
+  EXPECT_EQ(log, (Log{"page TabSheet2", "thumb 7", "arrow 7", "arrow 5", "close"}));
+  EXPECT_EQ(app.FocusedControl(), edit);
+  EXPECT_EQ((std::vector<int>{form->Left(), form->Top(), form->Width(), form->Height()}), (std::vector<int>{10, 20, 300, 200}));
+
+  log.clear();
+  for (Control* control : std::initializer_list<Control*>{pages, bar, upDown}) control->SetEnabled(false);
+  AsUser(*pages).ChoosePage(*first);
+  AsUser(*bar).MoveThumb(1);
+  AsUser(*upDown).ClickArrow(+1);
+  EXPECT_EQ(log, Log{}) << "disabled controls take no action";
+  EXPECT_EQ(pages->ActivePage(), second);
+}
+
 TEST_F(AsUserTest, NothingHappensToAControlAUserCannotReach) {
   auto* panel = Placed<Panel>("Panel1");
   auto* button = form->Make<Button>("Button1");
