@@ -49,6 +49,7 @@ void Ttalk2e::CreateCoreControls() {
   RichEdit2->Lines().Add(sj(u8"文先頭　"));
   for (int i = 0; i < 19; ++i) RichEdit2->Lines().Add("");
   Panel1 = Place(Make<forms::Panel>("Panel1"), TabSheet1);
+  Panel1->SetBounds(0, 330, 640, 47);  // below the display panel, as wide
   RichEdit1 = Place(Make<forms::RichEdit>("RichEdit1"), Panel1);
   RichEdit27 = Place(Make<forms::RichEdit>("RichEdit27"), Panel1);
   Button12 = Place(Make<forms::Button>("Button12"), Panel1, u8"ワ");
