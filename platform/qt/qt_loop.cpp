@@ -132,8 +132,9 @@ void QtLoop::Post(std::function<void()> task) {
 
 void QtLoop::Pause(Millis ms) { QThread::msleep(static_cast<unsigned long>(std::max<Millis>(ms, 0))); }
 
+// A callback that threw while no run was going is thrown by the next one.
 int QtLoop::Run() {
-  if (!impl_->quit) impl_->events.exec();
+  if (!impl_->quit && !impl_->thrown) impl_->events.exec();
   if (auto thrown = std::exchange(impl_->thrown, nullptr)) std::rethrow_exception(thrown);
   return impl_->exitCode;
 }

@@ -190,8 +190,9 @@ TEST_F(DesktopViewProgram, WithoutAnXServerTheRunIsHeadlessAfterOneNotice) {
   RunningProgram program = Run({}, {"DISPLAY=" + display});
   ASSERT_TRUE(program.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << program.Output();
   kill(program.Pid(), SIGTERM);
-  EXPECT_EQ(program.WaitForExit(), 0);
+  const int code = program.WaitForExit();
   program.ReadAll();
+  EXPECT_EQ(code, 0) << program.Output();
   EXPECT_EQ(CountOf(program.Output(), kNoDisplayNotice), 1u) << program.Output();
   EXPECT_NE(program.Output().find("\"" + display + "\""), std::string::npos) << "the notice names the display";
 }
@@ -213,8 +214,9 @@ TEST_F(DesktopViewProgram, UnderAnXServerTheMainWindowShowsAndSigtermEndsTheRun)
   ASSERT_TRUE(main) << program.Output();
 
   kill(program.Pid(), SIGTERM);
-  EXPECT_EQ(program.WaitForExit(), 0);
+  const int code = program.WaitForExit();
   program.ReadAll();
+  EXPECT_EQ(code, 0) << program.Output();
   EXPECT_EQ(program.Output().find(kNoDisplayNotice), std::string::npos) << program.Output();
 }
 

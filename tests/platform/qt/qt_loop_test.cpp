@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include "platform/loop/event_loop.h"
@@ -137,6 +139,15 @@ TEST_F(DesktopViewLoop, AnExceptionLeavesRunAndTheNextRunGoesOn) {
   EXPECT_THROW(loop.Run(), std::runtime_error);
   EXPECT_FALSE(loop.QuitRequested());
   EXPECT_EQ(loop.Run(), 5);
+}
+
+// Qt may serve the loop's callbacks outside Run, in a modal dialog's loop.
+TEST_F(DesktopViewLoop, AnExceptionThrownOutsideRunIsThrownByTheNextRun) {
+  loop.Post([] { throw std::runtime_error("handler failed"); });
+  QCoreApplication::processEvents();
+  GiveUpAfter(1000);
+  EXPECT_THROW(loop.Run(), std::runtime_error);
+  EXPECT_FALSE(loop.QuitRequested()) << "the run waited for its timer instead of throwing at once";
 }
 
 // A UDP server's datagrams are handled on the Qt loop like on the poll loop.
