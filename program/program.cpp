@@ -117,7 +117,7 @@ private:
 
 // A headless run answers its dialogs from "--answers" and writes them, and
 // every message-log entry, to standard error.
-void AnswerFromCommandLine(int argc, char** argv, forms::ScriptedDialogs& dialogs) {
+void PrepareHeadlessRun(int argc, char** argv, forms::ScriptedDialogs& dialogs) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc) dialogs.Answers = forms::ScriptedDialogs::ParseList(argv[++i]);
   dialogs.OnRecord = [](const forms::ScriptedDialogs::Record& r) {
@@ -223,7 +223,7 @@ void ForgetAllWindows() {
 int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Application&)>& windowsCreated,
                   forms::Desktop* desktop) {
   forms::ScriptedDialogs scripted;
-  if (!desktop) AnswerFromCommandLine(argc, argv, scripted);
+  if (!desktop) PrepareHeadlessRun(argc, argv, scripted);
   forms::DialogService& dialogs = desktop ? desktop->Dialogs() : static_cast<forms::DialogService&>(scripted);
 
   sys::NamedMutex mutex("Hanaso");
