@@ -168,15 +168,6 @@ TEST_F(ProcessTest, SigtermClosesTheWindowAndReleasesThePorts) {
 
 using DesktopViewProgram = ProcessTest;
 
-// A display number with no X server: neither its socket nor its lock file exists.
-std::string UnusedDisplay() {
-  for (int n = 99;; ++n) {
-    const std::string number = std::to_string(n);
-    if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) && !std::filesystem::exists("/tmp/.X" + number + "-lock"))
-      return ":" + number;
-  }
-}
-
 size_t CountOf(const std::string& text, const std::string& what) {
   size_t count = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
@@ -186,7 +177,7 @@ size_t CountOf(const std::string& text, const std::string& what) {
 constexpr const char* kNoDisplayNotice = "no display opened";
 
 TEST_F(DesktopViewProgram, WithoutAnXServerTheRunIsHeadlessAfterOneNotice) {
-  const std::string display = UnusedDisplay();
+  const std::string display = xtest::UnusedDisplay();
   RunningProgram program = Run({}, {"DISPLAY=" + display});
   ASSERT_TRUE(program.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << program.Output();
   kill(program.Pid(), SIGTERM);

@@ -1,15 +1,26 @@
 #pragma once
-// An X server of the test's own and a look at its screen: the top-level
-// windows a program maps, and closing one as a window manager would.
+// X displays for tests: one with no server, an X server of the test's own,
+// and a look at its screen: the top-level windows a program maps, and
+// closing one as a window manager would.
 #include <sys/types.h>
 #include <xcb/xcb.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace xtest {
+
+// A display number with no X server: neither its socket nor its lock file exists.
+inline std::string UnusedDisplay() {
+  for (int n = 99;; ++n) {
+    const std::string number = std::to_string(n);
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) && !std::filesystem::exists("/tmp/.X" + number + "-lock"))
+      return ":" + number;
+  }
+}
 
 // Xvfb on a display number it finds free itself, reachable only through its
 // local socket. Not Started() when there is no Xvfb.

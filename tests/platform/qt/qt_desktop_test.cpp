@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_desktop.h"
+#include "tests/program/x_screen.h"
 
 namespace {
 
@@ -40,15 +41,6 @@ private:
   std::map<std::string, std::optional<std::string>> before_;
 };
 
-// A display number with no X server: neither its socket nor its lock file exists.
-std::string UnusedDisplay() {
-  for (int n = 99;; ++n) {
-    const std::string number = std::to_string(n);
-    if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) && !std::filesystem::exists("/tmp/.X" + number + "-lock"))
-      return ":" + number;
-  }
-}
-
 struct NoDisplayCase {
   const char* what;
   std::optional<std::string> platform, display, wayland;
@@ -56,7 +48,7 @@ struct NoDisplayCase {
 };
 
 TEST(DesktopViewOpen, ADisplayThatDoesNotAnswerGivesTheReasonInsteadOfAnAbort) {
-  const std::string display = UnusedDisplay();
+  const std::string display = xtest::UnusedDisplay();
   const std::string noWayland = "hanaso-no-compositor-" + std::to_string(getpid());
   const std::string xFails = "cannot connect to the X display \"" + display + "\"";
   const std::string waylandFails = "cannot connect to the Wayland display \"" + noWayland + "\"";
