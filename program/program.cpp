@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/notice_text.h"
@@ -76,17 +77,30 @@ bool SecondCopyMayRun(forms::DialogService& dialogs) {
   return true;
 }
 
-// SIGINT and SIGTERM close the main window, as a user would.
+// SIGINT and SIGTERM close the main window, as a user would. They are held
+// from the start, but acted on only once every window exists: on a desktop a
+// window's creation may wait in a modal dialog, and the loop runs meanwhile.
 class CloseOnSignal {
 public:
-  explicit CloseOnSignal(evloop::EventLoop& loop) {
+  CloseOnSignal() {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
     sigprocmask(SIG_BLOCK, &set, nullptr);
     fd_ = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+  }
+  ~CloseOnSignal() {
+    if (loop_) loop_->Unwatch(watch_);
+    if (fd_ >= 0) close(fd_);
+  }
+  CloseOnSignal(const CloseOnSignal&) = delete;
+  CloseOnSignal& operator=(const CloseOnSignal&) = delete;
+
+  // A signal that came before is acted on at the loop's next turn.
+  void Watch(evloop::EventLoop& loop) {
     if (fd_ < 0) return;
+    loop_ = &loop;
     watch_ = loop.WatchReadable(fd_, [this] {
       signalfd_siginfo info;
       while (read(fd_, &info, sizeof info) == sizeof info) {
@@ -94,13 +108,44 @@ public:
       if (talk2e) talk2e->Close();
     });
   }
-  ~CloseOnSignal() {
-    if (fd_ >= 0) close(fd_);
-  }
 
 private:
   int fd_ = -1;
+  evloop::EventLoop* loop_ = nullptr;
   evloop::WatchId watch_ = 0;
+};
+
+// A headless run answers its dialogs from "--answers" and writes them, and
+// every message-log entry, to standard error.
+void PrepareHeadlessRun(int argc, char** argv, forms::ScriptedDialogs& dialogs) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc) dialogs.Answers = forms::ScriptedDialogs::ParseList(argv[++i]);
+  dialogs.OnRecord = [](const forms::ScriptedDialogs::Record& r) {
+    PrintUtf8("[" + r.Kind + " -> " + r.Answer + "] ", r.Text);
+  };
+  MessageLogEcho() = [](const std::string& entry) { PrintUtf8("[log] ", entry); };
+}
+
+// The desktop's view and clipboard serve the application while it stands;
+// what they replaced comes back before the forms go.
+class DesktopAttached {
+public:
+  DesktopAttached(forms::Application& app, forms::Desktop& desktop)
+      : app_(app), viewBefore_(app.FrontEnd()), clipboardBefore_(sys::TheClipboard()) {
+    sys::SetClipboard(&desktop.Clipboard());
+    app.SetFrontEnd(&desktop.View());
+  }
+  ~DesktopAttached() {
+    app_.SetFrontEnd(viewBefore_);
+    sys::SetClipboard(&clipboardBefore_);
+  }
+  DesktopAttached(const DesktopAttached&) = delete;
+  DesktopAttached& operator=(const DesktopAttached&) = delete;
+
+private:
+  forms::Application& app_;
+  forms::FrontEnd* viewBefore_;
+  sys::Clipboard& clipboardBefore_;
 };
 
 // The global references of the windows created, in the order of creation:
@@ -175,28 +220,29 @@ void ForgetAllWindows() {
   ForgetPlacedEndpoints();
 }
 
-int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Application&)>& windowsCreated) {
-  forms::ScriptedDialogs dialogs;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc) dialogs.Answers = forms::ScriptedDialogs::ParseList(argv[++i]);
-  dialogs.OnRecord = [](const forms::ScriptedDialogs::Record& r) {
-    PrintUtf8("[" + r.Kind + " -> " + r.Answer + "] ", r.Text);
-  };
-  MessageLogEcho() = [](const std::string& entry) { PrintUtf8("[log] ", entry); };
+int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Application&)>& windowsCreated,
+                  forms::Desktop* desktop) {
+  forms::ScriptedDialogs scripted;
+  if (!desktop) PrepareHeadlessRun(argc, argv, scripted);
+  forms::DialogService& dialogs = desktop ? desktop->Dialogs() : static_cast<forms::DialogService&>(scripted);
 
   sys::NamedMutex mutex("Hanaso");
   if (!mutex.Acquired() && !SecondCopyMayRun(dialogs)) return 1;
 
-  evloop::RealLoop loop;
+  std::unique_ptr<evloop::RealLoop> pollLoop = desktop ? nullptr : std::make_unique<evloop::RealLoop>();
+  evloop::EventLoop& loop = desktop ? desktop->Loop() : *pollLoop;
   std::unique_ptr<net::UdpBackend> network = net::MakeRealBackend();
   net::SetBackend(network.get());
   {
     forms::Application app(loop);
     app.SetDialogs(&dialogs);
-    CloseOnSignal closeOnSignal(loop);
+    std::optional<DesktopAttached> attached;
+    if (desktop) attached.emplace(app, *desktop);
+    CloseOnSignal closeOnSignal;
     app.Guarded([&] {
       CreateAllWindows(app);
       if (windowsCreated) windowsCreated(app);
+      closeOnSignal.Watch(loop);
       app.Run();
     });
   }

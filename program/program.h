@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/forms/desktop.h"
 #include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
 
@@ -21,7 +22,11 @@ void CreateAllWindows(forms::Application& app);
 // Clears every window's global reference once the application is gone.
 void ForgetAllWindows();
 
-// Runs HanasoMain: "--headless" (the only front end there is for now) and
-// "--answers yes,no,..." to answer dialogs in order. Returns the exit code.
-// A test copy of the program attaches what drives it once the windows exist.
-int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Application&)>& windowsCreated = {});
+// Runs HanasoMain on the desktop given: its loop, view, dialogs and clipboard
+// serve the windows, and what they replaced comes back at the end. With no
+// desktop the run is headless: the poll loop, every message-log entry on
+// standard error, and dialogs answered by "--answers yes,no,..." in order.
+// Returns the exit code. A test copy of the program attaches what drives it
+// once the windows exist.
+int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Application&)>& windowsCreated = {},
+                  forms::Desktop* desktop = nullptr);

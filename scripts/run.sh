@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs, builds and starts the main program; arguments go to HanasoMain.
+# Installs, builds and starts the main program on the desktop (X11 or
+# Wayland), or headless with --headless or when no display opens; every
+# argument goes to HanasoMain.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/build.sh"

@@ -1,5 +1,5 @@
-// HanasoMain as a separate process: the single-copy question and the
-// orderly end on SIGTERM. No own address is given to the program, so it
+// HanasoMain as a separate process: the single-copy question, the orderly
+// end on SIGTERM, and the desktop it opens or does without. No own address is given to the program, so it
 // sends nothing on the network.
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/system.h"
+#ifdef HANASO_DESKTOP
+#include "tests/program/x_screen.h"
+#endif
 
 extern char** environ;
 
@@ -26,7 +29,8 @@ namespace {
 
 class RunningProgram {
 public:
-  RunningProgram(const std::string& lockDir, const std::string& folder, std::vector<std::string> args) {
+  RunningProgram(const std::string& lockDir, const std::string& folder, std::vector<std::string> args,
+                 const std::vector<std::string>& moreEnv) {
     int pipeFds[2];
     EXPECT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
     posix_spawn_file_actions_t actions;
@@ -35,6 +39,7 @@ public:
     const std::string binary = folder + "/HanasoMain";
     std::filesystem::copy_file(HANASO_MAIN_BINARY, binary, std::filesystem::copy_options::overwrite_existing);
     std::vector<std::string> env = {"HANASO_LOCK_DIR=" + lockDir, "HANASO_FAKE_IPV4=", "PATH=/usr/bin:/bin"};
+    env.insert(env.end(), moreEnv.begin(), moreEnv.end());
     // In the sanitizer build the program needs the same options as its test (the leak suppressions).
     for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
       if (const char* value = getenv(name)) env.push_back(std::string(name) + "=" + value);
@@ -110,8 +115,9 @@ protected:
     unsetenv("HANASO_LOCK_DIR");
     std::filesystem::remove_all(dir_);
   }
-  RunningProgram Run(std::vector<std::string> args) {
-    return RunningProgram((dir_ / "locks").string(), (dir_ / "program").string(), std::move(args));
+  // The program sees no display unless moreEnv names one.
+  RunningProgram Run(std::vector<std::string> args, const std::vector<std::string>& moreEnv = {}) {
+    return RunningProgram((dir_ / "locks").string(), (dir_ / "program").string(), std::move(args), moreEnv);
   }
   std::filesystem::path dir_;
 };
@@ -157,5 +163,54 @@ TEST_F(ProcessTest, SigtermClosesTheWindowAndReleasesThePorts) {
   sys::NamedMutex after("Hanaso");
   EXPECT_TRUE(after.Acquired()) << "the single-copy lock is released";
 }
+
+#ifdef HANASO_DESKTOP
+
+using DesktopViewProgram = ProcessTest;
+
+size_t CountOf(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
+constexpr const char* kNoDisplayNotice = "no display opened";
+
+TEST_F(DesktopViewProgram, WithoutAnXServerTheRunIsHeadlessAfterOneNotice) {
+  const std::string display = xtest::UnusedDisplay();
+  RunningProgram program = Run({}, {"DISPLAY=" + display});
+  ASSERT_TRUE(program.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << program.Output();
+  kill(program.Pid(), SIGTERM);
+  const int code = program.WaitForExit();
+  program.ReadAll();
+  EXPECT_EQ(code, 0) << program.Output();
+  EXPECT_EQ(CountOf(program.Output(), kNoDisplayNotice), 1u) << program.Output();
+  EXPECT_NE(program.Output().find("\"" + display + "\""), std::string::npos) << "the notice names the display";
+}
+
+// With no address of its own the program says so in a modal box while the
+// main window is being made; the box is closed as a user would, and the main
+// window shows.
+TEST_F(DesktopViewProgram, UnderAnXServerTheMainWindowShowsAndSigtermEndsTheRun) {
+  const xtest::OwnXServer server;
+  if (!server.Started()) GTEST_SKIP() << "no Xvfb to show the windows on";
+  xtest::XScreen screen(server.Display());
+  ASSERT_TRUE(screen.Connected());
+  RunningProgram program = Run({}, {"DISPLAY=" + server.Display()});
+
+  const auto box = screen.WaitForWindow([](const xtest::TopWindow& w) { return w.dialog; }, 60);
+  ASSERT_TRUE(box) << program.Output();
+  screen.Close(box->id);
+  const auto main = screen.WaitForWindow([](const xtest::TopWindow& w) { return w.name == "Hanaso1.0.0 (ctrl+d)"; }, 60);
+  ASSERT_TRUE(main) << program.Output();
+
+  kill(program.Pid(), SIGTERM);
+  const int code = program.WaitForExit();
+  program.ReadAll();
+  EXPECT_EQ(code, 0) << program.Output();
+  EXPECT_EQ(program.Output().find(kNoDisplayNotice), std::string::npos) << program.Output();
+}
+
+#endif
 
 }  // namespace

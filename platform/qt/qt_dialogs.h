@@ -1,0 +1,19 @@
+#pragma once
+// The desktop's own dialogs behind the program's dialog service: message
+// boxes, file, font and colour choosers, each modal over the active window.
+// Texts and file names are CP932 in the program and UTF-8 on the screen.
+#include "platform/forms/dialogs.h"
+
+namespace qtview {
+
+class QtDialogs final : public forms::DialogService {
+public:
+  void ShowMessage(const std::string& text) override;
+  int MessageDlg(const std::string& text, forms::MsgDlgType type, forms::MsgDlgButtons buttons) override;
+  bool OpenFile(const std::string& title, const std::string& filter, std::string& fileName) override;
+  bool SaveFile(const std::string& title, const std::string& filter, std::string& fileName) override;
+  bool ChooseFont(gfx::Font& font) override;
+  bool ChooseColor(gfx::Color& color) override;
+};
+
+}  // namespace qtview

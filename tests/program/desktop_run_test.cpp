@@ -1,0 +1,99 @@
+// HanasoMain in this process on a desktop of the test's own: the run uses
+// the desktop's loop, view, dialogs and clipboard, and puts back what they
+// replaced. No own address is given, so nothing goes on the network.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/application.h"
+#include "platform/forms/desktop.h"
+#include "platform/system/system.h"
+#include "platform/text/cp932.h"
+#include "program/program.h"
+
+namespace {
+
+// A screen that shows nothing and remembers what it was asked to show.
+class RecordingView final : public forms::FrontEnd {
+public:
+  std::unique_ptr<forms::Peer> MakePeer(forms::Component& component) override {
+    asked.push_back(component.Name());
+    return nullptr;
+  }
+  void FocusChanged(forms::Control*) override {}
+  std::vector<std::string> asked;
+};
+
+class HeldClipboard final : public sys::Clipboard {
+public:
+  void SetText(const std::string& cp932) override { text_ = cp932; }
+  std::string Text() override { return text_; }
+
+private:
+  std::string text_;
+};
+
+class TestDesktop final : public forms::Desktop {
+public:
+  evloop::EventLoop& Loop() override { return loop; }
+  forms::FrontEnd& View() override { return view; }
+  forms::DialogService& Dialogs() override { return dialogs; }
+  sys::Clipboard& Clipboard() override { return clipboard; }
+  evloop::RealLoop loop;
+  RecordingView view;
+  forms::ScriptedDialogs dialogs;
+  HeldClipboard clipboard;
+};
+
+class DesktopViewRun : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("hanaso-desktop-run-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    setenv("HANASO_LOCK_DIR", folder_.c_str(), 1);
+    setenv("HANASO_FAKE_IPV4", "", 1);
+    SetProgramFileFolder(folder_.string());
+  }
+  void TearDown() override {
+    SetProgramFileFolder("");
+    unsetenv("HANASO_FAKE_IPV4");
+    unsetenv("HANASO_LOCK_DIR");
+    std::filesystem::remove_all(folder_);
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(DesktopViewRun, TheDesktopServesTheRunAndWhatItReplacedComesBack) {
+  HeldClipboard before;
+  sys::SetClipboard(&before);
+  TestDesktop desktop;
+  char name[] = "HanasoMain";
+  char* argv[] = {name, nullptr};
+  bool ran = false;
+  const int code = RunHanasoMain(1, argv, [&](forms::Application& app) {
+    ran = true;
+    EXPECT_EQ(&app.Loop(), &desktop.loop);
+    EXPECT_EQ(app.FrontEnd(), &desktop.view);
+    EXPECT_EQ(&app.Dialogs(), &desktop.dialogs);
+    EXPECT_EQ(&sys::TheClipboard(), &desktop.clipboard);
+    app.Terminate(0);
+  }, &desktop);
+  EXPECT_EQ(code, 0);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(&sys::TheClipboard(), &before);
+  sys::SetClipboard(nullptr);
+  EXPECT_NE(std::find(desktop.view.asked.begin(), desktop.view.asked.end(), "Fsplash_9i"), desktop.view.asked.end())
+      << "the splash window was shown on the desktop";
+  ASSERT_FALSE(desktop.dialogs.Records.empty());
+  EXPECT_NE(text::ToUtf8(desktop.dialogs.Records.front().Text).find("ＩＰアドレスの読込に失敗しました。"), std::string::npos)
+      << "the start-up notice went to the desktop's dialogs";
+}
+
+}  // namespace
