@@ -3,14 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform/text/cp932.h"
+#include "platform/qt/qt_peer_style.h"
 
 namespace qtview {
 
 void QtClipboard::SetText(const std::string& cp932) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(text::ToUtf8(cp932)));
+  QGuiApplication::clipboard()->setText(ToView(cp932));
 }
 
-std::string QtClipboard::Text() { return text::FromUtf8(QGuiApplication::clipboard()->text().toStdString()); }
+std::string QtClipboard::Text() { return ToModel(QGuiApplication::clipboard()->text()); }
 
 }  // namespace qtview

@@ -10,13 +10,12 @@
 #include <array>
 #include <cmath>
 
+#include "platform/qt/qt_peer_style.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 
 namespace qtview {
 namespace {
-
-QString FromModel(const std::string& cp932) { return QString::fromStdString(text::ToUtf8(cp932)); }
 
 struct ButtonOnScreen {
   forms::MsgDlgButton button;
@@ -71,7 +70,7 @@ QString TitleOf(forms::MsgDlgType type) {
 }
 
 int ShowBox(const std::string& text, forms::MsgDlgType type, QMessageBox::StandardButtons buttons) {
-  QMessageBox box(IconOf(type), TitleOf(type), FromModel(text), buttons, QApplication::activeWindow());
+  QMessageBox box(IconOf(type), TitleOf(type), ToView(text), buttons, QApplication::activeWindow());
   // Messages are plain text: a "<" in a caption line is no markup.
   box.setTextFormat(Qt::PlainText);
   return box.exec();
@@ -82,7 +81,7 @@ int ShowBox(const std::string& text, forms::MsgDlgType type, QMessageBox::Standa
 // The split is made on the UTF-8 text, where no byte of a Japanese character
 // can look like "|" or ";" as a CP932 trail byte can.
 QStringList NameFilters(const std::string& filter) {
-  const QStringList parts = FromModel(filter).split(QLatin1Char('|'));
+  const QStringList parts = ToView(filter).split(QLatin1Char('|'));
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -99,19 +98,19 @@ QStringList NameFilters(const std::string& filter) {
 // converted at its boundary.
 bool AskFileName(QFileDialog::AcceptMode mode, const std::string& title, const std::string& filter,
                  std::string& fileName) {
-  QFileDialog dialog(QApplication::activeWindow(), FromModel(title));
+  QFileDialog dialog(QApplication::activeWindow(), ToView(title));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   const QStringList filters = NameFilters(filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!fileName.empty()) dialog.selectFile(QString::fromStdString(text::ToSystemPath(fileName)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  fileName = text::FromUtf8(dialog.selectedFiles().first().toStdString());
+  fileName = ToModel(dialog.selectedFiles().first());
   return true;
 }
 
 QFont ShownFont(const gfx::Font& font) {
-  QFont shown(FromModel(font.Name));
+  QFont shown(ToView(font.Name));
   shown.setPointSize(font.Size > 0 ? font.Size : 9);
   shown.setBold(font.Style & gfx::fsBold);
   shown.setItalic(font.Style & gfx::fsItalic);
@@ -122,7 +121,7 @@ QFont ShownFont(const gfx::Font& font) {
 
 // The colour and the escapement are not the dialog's: they stay.
 void TakeFont(const QFont& chosen, gfx::Font& font) {
-  font.Name = text::FromUtf8(chosen.family().toStdString());
+  font.Name = ToModel(chosen.family());
   if (chosen.pointSizeF() > 0) font.Size = static_cast<int>(std::lround(chosen.pointSizeF()));
   font.Style = (chosen.bold() ? gfx::fsBold : gfx::fsNone) | (chosen.italic() ? gfx::fsItalic : gfx::fsNone) |
                (chosen.underline() ? gfx::fsUnderline : gfx::fsNone) |
