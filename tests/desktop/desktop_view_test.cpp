@@ -103,12 +103,11 @@ TEST_F(DesktopViewTest, ACommitArrivesAsWholeCp932CharactersWithinTheBoxsLimit) 
   }
 }
 
-TEST_F(DesktopViewTest, TheClauseBeingConvertedIsPaintedInTheRichEditsCompositionColours) {
+TEST_F(DesktopViewTest, TheClauseBeingConvertedIsPaintedInTheBackgroundChosenWithItsButton) {
   const QColor background(0, 160, 80);
   forms::RichEdit& input = Input();
-  forms::CompositionColorSet colours = input.CompositionColors();
-  colours[forms::kClauseTargetConverted] = {gfx::RGB(255, 255, 0), gfx::RGB(0, 160, 80)};
-  input.SetCompositionColors(colours);
+  dialogs.Answers = {"ok:" + std::to_string(gfx::RGB(0, 160, 80))};
+  talk2e->Button34Click(talk2e->Button34);
   QTextCharFormat selected;
   selected.setBackground(Qt::blue);
   selected.setForeground(Qt::white);
