@@ -32,6 +32,7 @@ class Ttalk2e : public forms::Form {
 #include "input/talk2e_input.inc"
 #include "lan/talk2e_lan.inc"
 #include "settings/talk2e_settings.inc"
+#include "web_and_logs/talk2e_web.inc"
 #include "program/talk2e_program.inc"
 };
 
