@@ -76,12 +76,12 @@ void SetPosition(forms::Component& component, int position) {
 }
 
 void SetInteger(forms::Component& component, Field field, int value) {
-  auto& control = dynamic_cast<forms::Control&>(component);
+  const auto control = [&component] { return &dynamic_cast<forms::Control&>(component); };
   switch (field) {
-    case Field::Height: return control.SetHeight(value);
-    case Field::Width: return control.SetWidth(value);
-    case Field::Top: return control.SetTop(value);
-    case Field::Left: return control.SetLeft(value);
+    case Field::Height: return control()->SetHeight(value);
+    case Field::Width: return control()->SetWidth(value);
+    case Field::Top: return control()->SetTop(value);
+    case Field::Left: return control()->SetLeft(value);
     case Field::Position: return SetPosition(component, value);
     case Field::FontSize: {
       gfx::Font font = settings::FontOf(component);
