@@ -2,6 +2,7 @@
 // (answer the partner, save, load, hold the display, set a picture) rather
 // than keep a setting. The partner PC sends them in settings blocks.
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "settings/lowered_flag.h"
 #include "settings/settei_soushin.h"
 #include "settings/settings_line.h"
 
@@ -89,13 +91,12 @@ void Ttalk2e::PutCoverInFront(bool coverOnTop) {
 
 void Ttalk2e::ApplyBackgroundPicture1(const std::string& name) {
   if (name == sj(u8"消去")) return ClearBackgroundPicture1();
-  if (!name.empty() && !settings::IsPlainFileName(name)) return RefuseSettingsFileName(name);
-  const std::string path = ProgramFolder + name;
-  if (name.empty() || !text::FileExists(path)) return SendMissingBackgroundNotice();
+  const std::optional<std::string> path = NamedProgramFile(name);
+  if (!path) return;
   const std::string extension = ExtensionOf(name);
   gfx::Bitmap picture;
   if (extension == "bmp" || extension == "BMP" || extension == "jpg" || extension == "JPG") {
-    if (!gfx::LoadPictureFile(path, picture)) {
+    if (!gfx::LoadPictureFile(*path, picture)) {
       PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。画は前のままです。"));
       return;
     }
@@ -165,7 +166,8 @@ void Ttalk2e::SaveSettingsFileFromAfar(const std::string& name) {
 }
 
 void Ttalk2e::SaveStartupFileFromAfar() {
-  SaveOwnSettingsAs(ProgramFolder + (DisplayOnlyEdition() ? sj(u8"自動読込表示設定.dpk") : sj(u8"自動読込表示設定.dp9")));
+  const std::string& name = DisplayOnlyEdition() ? sj(u8"自動読込表示設定.dpk") : sj(u8"自動読込表示設定.dp9");
+  SaveOwnSettingsAs(ProgramFolder + name);
 }
 
 void Ttalk2e::SaveOwnSettingsAs(const std::string& path) {
@@ -176,18 +178,17 @@ void Ttalk2e::SaveOwnSettingsAs(const std::string& path) {
 }
 
 void Ttalk2e::LoadSettingsFileFromAfar(const std::string& name) {
-  if (!settings::IsPlainFileName(name)) return RefuseSettingsFileName(name);
-  const std::string path = ProgramFolder + name;
-  if (std::ranges::find(SettingsFilesInApply, path) != SettingsFilesInApply.end()) {
+  const std::optional<std::string> path = NamedProgramFile(name);
+  if (!path) return;
+  if (std::ranges::find(SettingsFilesInApply, *path) != SettingsFilesInApply.end()) {
     PostMessageLog(sj(u8"設定ファイル「") + name + sj(u8"」は読込中なので、もう一度は読み込みません。"));
     return;
   }
-  if (!text::FileExists(path)) return SendMissingBackgroundNotice();
-  StartupComplete = false;
-  ApplySettingsFile(path, name);
+  // Raised afterwards also when it was down before the command.
+  const settings::LoweredFlag quiet(StartupComplete);
+  ApplySettingsFile(*path, name);
   RenderDisplay();
   RenderSecondDisplay();
-  StartupComplete = true;
 }
 
 void Ttalk2e::ApplySettingsFile(const std::string& path, const std::string& name) {
@@ -201,11 +202,23 @@ void Ttalk2e::ApplySettingsFile(const std::string& path, const std::string& name
   SettingsFilesInApply.pop_back();
 }
 
+std::optional<std::string> Ttalk2e::NamedProgramFile(const std::string& name) {
+  if (!name.empty() && !settings::IsPlainFileName(name)) {
+    RefuseSettingsFileName(name);
+    return std::nullopt;
+  }
+  // An empty name names the folder itself, which is no file.
+  const std::string path = ProgramFolder + name;
+  if (name.empty() || !text::FileExists(path)) {
+    SendMissingBackgroundNotice();
+    return std::nullopt;
+  }
+  return path;
+}
+
 void Ttalk2e::ApplyCoverAddress(const std::string& value) {
   if (value.starts_with("*")) return Edit_9s_16->SetText("http://" + value.substr(1));
-  if (!value.empty() && !settings::IsPlainFileName(value)) return RefuseSettingsFileName(value);
-  if (value.empty() || !text::FileExists(ProgramFolder + value)) return SendMissingBackgroundNotice();
-  Edit_9s_16->SetText(value);
+  if (NamedProgramFile(value)) Edit_9s_16->SetText(value);
 }
 
 void Ttalk2e::ApplyScrollStepFromAfar(int step) {

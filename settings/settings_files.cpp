@@ -7,6 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
+#include "settings/lowered_flag.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void Ttalk2e::Button20Click(forms::Component*) {
   Memo5->Lines().Clear();
   if (!OpenDialog1->Execute()) return;
   // Lowered, the option handlers the reader runs post no notices.
-  StartupComplete = false;
+  const settings::LoweredFlag quiet(StartupComplete);
   const std::string title = SettingsFileTitle(OpenDialog1->FileName);
   Label67->SetCaption(title);
   UntickSearchAddressRows();
@@ -60,7 +61,6 @@ void Ttalk2e::Button20Click(forms::Component*) {
   }
   RenderDisplay();
   RenderSecondDisplay();
-  StartupComplete = true;
 }
 
 // The rows of the internet window's search-address list, which a loaded

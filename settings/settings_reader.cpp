@@ -22,7 +22,8 @@ using settings::ValueForm;
 namespace {
 
 // Keys kept in an edit as text whose value is a number all the same.
-constexpr int kNumberTextKeys[] = {4, 5, 171, 172, 173, 275, 278, 421, 444, 445, 446, 452, 453, 454, 509, 510, 701, 706};
+constexpr int kNumberTextKeys[] = {4,   5,   171, 172, 173, 275, 278, 421, 444,
+                                   445, 446, 452, 453, 454, 509, 510, 701, 706};
 // Command keys whose value is a number.
 constexpr int kNumberCommandKeys[] = {620, 622, 623};
 
@@ -51,25 +52,6 @@ bool ValueFitsKey(int number, const std::string& value) {
   return text::ParseInt(value).has_value();
 }
 
-void SetStyle(forms::Component& component, unsigned style, bool on) {
-  gfx::Font font = settings::FontOf(component);
-  font.Style = on ? (font.Style | style) : (font.Style & ~style);
-  settings::SetFontOf(component, font);
-}
-
-void SetSwitch(forms::Component& component, Field field, bool on) {
-  switch (field) {
-    case Field::Checked:
-      if (auto* radio = dynamic_cast<forms::RadioButton*>(&component)) return radio->SetChecked(on);
-      return dynamic_cast<forms::CheckBox&>(component).SetChecked(on);
-    case Field::Visible: return dynamic_cast<forms::Control&>(component).SetVisible(on);
-    case Field::Bold: return SetStyle(component, gfx::fsBold, on);
-    case Field::Italic: return SetStyle(component, gfx::fsItalic, on);
-    case Field::Underline: return SetStyle(component, gfx::fsUnderline, on);
-    default: return;
-  }
-}
-
 void SetPosition(forms::Component& component, int position) {
   if (auto* upDown = dynamic_cast<forms::UpDown*>(&component)) return upDown->SetPosition(position);
   dynamic_cast<forms::TrackBar&>(component).SetPosition(position);
@@ -89,25 +71,6 @@ void SetInteger(forms::Component& component, Field field, int value) {
       return settings::SetFontOf(component, font);
     }
     default: return;
-  }
-}
-
-void SetColour(forms::Component& component, Field field, gfx::Color colour) {
-  switch (field) {
-    case Field::FontColor: {
-      gfx::Font font = settings::FontOf(component);
-      font.Color = colour;
-      return settings::SetFontOf(component, font);
-    }
-    case Field::CompositionText:
-    case Field::CompositionBack: {
-      auto& box = dynamic_cast<forms::RichEdit&>(component);
-      forms::CompositionColorSet colours = box.CompositionColors();
-      forms::CompositionColor& entry = colours[forms::kClauseTargetConverted];
-      (field == Field::CompositionText ? entry.Text : entry.Background) = colour;
-      return box.SetCompositionColors(colours);
-    }
-    default: return settings::SetColourOf(component, colour);
   }
 }
 
@@ -131,7 +94,9 @@ void ApplyRadioGroup(const forms::Component& windows, const SettingsKey& key, co
   if (button) button->SetChecked(true);
 }
 
-std::string WebAddressOf(const std::string& value) { return value.starts_with("*") ? "http://" + value.substr(1) : value; }
+std::string WebAddressOf(const std::string& value) {
+  return value.starts_with("*") ? "http://" + value.substr(1) : value;
+}
 
 // A key as its registry row says: its value form on its component's field.
 void ApplyRegisteredKey(const forms::Component& windows, const SettingsKey& key, const std::string& value) {
@@ -140,10 +105,11 @@ void ApplyRegisteredKey(const forms::Component& windows, const SettingsKey& key,
   forms::Component* component = settings::KeyComponent(windows, key);
   if (!component) return;
   switch (key.form) {
-    case ValueForm::Switch: return SetSwitch(*component, key.field, value == settings::FirstLiteral(key.literals));
+    case ValueForm::Switch:
+      return settings::SetSwitchOf(*component, key.field, value == settings::FirstLiteral(key.literals));
     case ValueForm::Integer: return SetInteger(*component, key.field, *text::ParseInt(value));
     case ValueForm::ColourSigned:
-    case ValueForm::ColourUnsigned: return SetColour(*component, key.field, *ParseColour(value));
+    case ValueForm::ColourUnsigned: return settings::SetKeyColour(*component, key.field, *ParseColour(value));
     case ValueForm::FreeText: return settings::SetTextOf(*component, settings::WithLineBreaks(value));
     case ValueForm::WebAddress: return settings::SetTextOf(*component, WebAddressOf(value));
     default: return SetText(*component, key.field, value);
@@ -172,7 +138,8 @@ void Ttalk2e::ApplySettingsLines() {
   const std::optional<std::vector<std::string>> lines = SettingsLinesToApply();
   if (!lines) return;
   for (size_t i = 1; i < lines->size(); ++i)
-    if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i])) ApplySettingsKey(read->key, read->value);
+    if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i]))
+      ApplySettingsKey(read->key, read->value);
 }
 
 std::optional<std::vector<std::string>> Ttalk2e::SettingsLinesToApply() {
@@ -254,12 +221,7 @@ void Ttalk2e::ApplyDisplayFontKey(int key, const std::string& value) {
 
 void Ttalk2e::ApplyDisplayBackground(gfx::Color colour) {
   RichEdit2->SetColor(colour);
-  for (forms::Image* surface : DisplaySurfaces()) {
-    gfx::Canvas& canvas = surface->Canvas();
-    canvas.Pen.Color = colour;
-    canvas.Brush = {colour, gfx::BrushStyle::Solid};
-    canvas.FillRect({0, 0, ClientWidth(), ClientHeight()});
-  }
+  for (forms::Image* surface : DisplaySurfaces()) FillWithDisplayColour(*surface);
   ColorDialog1->SelColor = colour;
 }
 
@@ -295,15 +257,14 @@ void Ttalk2e::ApplyScrollStepAgain(const std::string& value) {
 void Ttalk2e::ApplyCoverPictureName(const std::string& name) {
   Label265->SetCaption(name);
   if (name == sj(u8"読み込み無し")) return;
-  if (!settings::IsPlainFileName(name)) return RefuseSettingsFileName(name);
-  if (!text::FileExists(ProgramFolder + name)) SendMissingBackgroundNotice();
+  // The main window has no cover preview to load the picture into yet; a
+  // name the folder lacks is told to the partner all the same.
+  NamedProgramFile(name);
 }
 
 void Ttalk2e::ApplyInlinePictureName(int index, const std::string& name) {
-  if (!settings::IsPlainFileName(name)) {
-    if (name != sj(u8"読込無し") && name != sj(u8"消去")) RefuseSettingsFileName(name);
-    return;
-  }
+  if (name.empty()) return;
+  if (!settings::IsPlainFileName(name)) return RefuseSettingsFileName(name);
   if (!text::FileExists(ProgramFolder + name)) return;
   Label_9s_i[index]->SetCaption(name);
   LoadInlinePicture(index);

@@ -2,9 +2,7 @@
 // send to the partner, the files they save and load in the program folder,
 // and the names they refuse.
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "platform/text/cp932.h"
 #include "settings/settei_soushin.h"
 #include "side_channels/pad_input.h"
+#include "tests/settings/settings_file_lines.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -62,12 +61,7 @@ protected:
   }
 
   std::vector<std::string> FileLines(const std::string& name) const {
-    std::ifstream in(FolderPath() / name, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-      lines.push_back(bytes.substr(start, end - start));
-    return lines;
+    return hanaso_test::CrLfLines(FolderPath() / name);
   }
 
   void WriteSettingsFile(const std::string& name, const std::vector<std::u8string>& lines) const {

@@ -156,7 +156,8 @@ TEST_F(SettingsFilesTest, LoadReportsAFileItCannotApplyAndRaisesStartupCompleteA
   const std::vector<LoadCase> cases = {
       {"binary", binary, u8"表示設定ファイルのバージョンが違います"},
       {"too big", SettingsHeader() + "\r\n" + std::string(2u << 20, 'a'), u8"」を読み込めませんでした。"},
-      {"bad line", SettingsHeader() + "\r\nabc\r\n00039:after\r\n", u8"設定の2行目は番号が読めないので読み飛ばしました。"},
+      {"bad line", SettingsHeader() + "\r\nabc\r\n00039:after\r\n",
+       u8"設定の2行目は番号が読めないので読み飛ばしました。"},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -62,7 +62,8 @@ TEST_F(SettingsReaderTest, ReadsEachValueFormExactly) {
        [] { return talk2e->RichEdit27->Color() == static_cast<gfx::Color>(0x80000005u); }},
       {"unsigned colour", u8"00036:2147483656:c",
        [] { return ConvertingText() == static_cast<gfx::Color>(0x80000008u); }},
-      {"colons inside a text", u8"00039:10:30開始:発言者名", [] { return talk2e->Edit31->Text() == Sj(u8"10:30開始"); }},
+      {"colons inside a text", u8"00039:10:30開始:発言者名",
+       [] { return talk2e->Edit31->Text() == Sj(u8"10:30開始"); }},
       {"full-width colon", u8"00039:a：b:発言者名", [] { return talk2e->Edit31->Text() == Sj(u8"a：b"); }},
       {"no comment", u8"00039:name", [] { return talk2e->Edit31->Text() == "name"; }},
       {"line breaks come back", u8"00579:一行目$改行$二行目:入力部",
@@ -132,7 +133,8 @@ TEST_F(SettingsReaderTest, SkipsABadLineWithOneNoticeAndAppliesTheRest) {
       {"no number", "abc:1:x", u8"設定の2行目は番号が読めないので読み飛ばしました。"},
       {"integer key with a word", "00005:notanumber:x", u8"設定の2行目は値が数でないので読み飛ばしました。"},
       {"colour out of range", "00010:4294967296:x", u8"設定の2行目は値が数でないので読み飛ばしました。"},
-      {"ten megabytes", "00039:" + std::string(10u << 20, 'a'), u8"設定の2行目は長すぎるか文字でないので読み飛ばしました。"},
+      {"ten megabytes", "00039:" + std::string(10u << 20, 'a'),
+       u8"設定の2行目は長すぎるか文字でないので読み飛ばしました。"},
       {"binary", std::string("00039:\x01\x00\xFF", 9), u8"設定の2行目は長すぎるか文字でないので読み飛ばしました。"},
   };
   for (const BadLineCase& c : cases) {

@@ -1,8 +1,6 @@
 // Saving every window's settings on page "保存" and loading them back with
 // "読込": every control the registry names comes back as it was saved.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +11,8 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
 #include "settings/settings_keys.h"
-#include "tests/settings/control_states.h"
+#include "settings/settings_fields.h"
+#include "tests/settings/settings_file_lines.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -22,7 +21,6 @@ namespace {
 // main caption, which no user changes.
 const std::set<int> kKeysThatNeverChange = {30, 709, 834};
 
-using hanaso_test::SetStyle;
 using hanaso_test::Sj;
 using settings::Field;
 using settings::SettingsKey;
@@ -35,7 +33,8 @@ protected:
   void SetUp() override {
     Start();
     for (int phase : {0, 1})
-      for (int letter = 0; letter < 8; ++letter) ASSERT_TRUE(gfx::Bitmap(2, 2).SaveBmp(FolderSj() + PictureName(letter, phase)));
+      for (int letter = 0; letter < 8; ++letter)
+        ASSERT_TRUE(gfx::Bitmap(2, 2).SaveBmp(FolderSj() + PictureName(letter, phase)));
   }
 
   static std::string PictureName(int letter, int phase) {
@@ -64,13 +63,14 @@ protected:
     if (PutMainWindowField(key.field, phase)) return;
     forms::Component& component = *settings::KeyComponent(*app, key);
     switch (key.form) {
-      case ValueForm::Switch: return PutSwitch(component, key.field, phase == 0);
+      case ValueForm::Switch: return settings::SetSwitchOf(component, key.field, phase == 0);
       case ValueForm::Integer: return PutInteger(component, key, phase);
       case ValueForm::ColourSigned:
-      case ValueForm::ColourUnsigned: return PutColour(component, key, phase);
-      case ValueForm::FreeText: return SetText(component, "a" + std::to_string(phase) + "\r\nb");
-      case ValueForm::ShortText: return SetText(component, "short" + std::to_string(phase));
-      case ValueForm::WebAddress: return SetText(component, phase == 0 ? "http://a.jp:8080/x" : "b.html");
+      case ValueForm::ColourUnsigned:
+        return settings::SetKeyColour(component, key.field, 0x102030 + key.number * 2 + phase);
+      case ValueForm::FreeText: return settings::SetTextOf(component, "a" + std::to_string(phase) + "\r\nb");
+      case ValueForm::ShortText: return settings::SetTextOf(component, "short" + std::to_string(phase));
+      case ValueForm::WebAddress: return settings::SetTextOf(component, phase == 0 ? "http://a.jp:8080/x" : "b.html");
       default: return PutText(component, key, phase);
     }
   }
@@ -78,24 +78,13 @@ protected:
   static bool PutMainWindowField(Field field, int phase) {
     switch (field) {
       case Field::ManualScrollStep: talk2e->Edit9->SetText(phase == 0 ? "3" : "4"); return true;
-      case Field::InputLayout: (phase == 0 ? talk2e->RadioButton5 : talk2e->RadioButton4)->SetChecked(true); return true;
+      case Field::InputLayout:
+        (phase == 0 ? talk2e->RadioButton5 : talk2e->RadioButton4)->SetChecked(true);
+        return true;
       case Field::WordProcessorScreen: talk2e->WordProcessorStage = 1 - phase; return true;
       case Field::SlideMarkerHeight: talk2e->SlideMarkerHeight = 5 + phase; return true;
       case Field::ButtonBaseHeight: talk2e->InputButtonHeight = 30 + phase; return true;
       default: return false;
-    }
-  }
-
-  static void PutSwitch(forms::Component& component, Field field, bool on) {
-    switch (field) {
-      case Field::Checked:
-        if (auto* radio = dynamic_cast<forms::RadioButton*>(&component)) return radio->SetChecked(on);
-        return dynamic_cast<forms::CheckBox&>(component).SetChecked(on);
-      case Field::Visible: return dynamic_cast<forms::Control&>(component).SetVisible(on);
-      case Field::Bold: return SetStyle(component, gfx::fsBold, on);
-      case Field::Italic: return SetStyle(component, gfx::fsItalic, on);
-      case Field::Underline: return SetStyle(component, gfx::fsUnderline, on);
-      default: FAIL() << "switch field";
     }
   }
 
@@ -107,11 +96,9 @@ protected:
       return dynamic_cast<forms::TrackBar&>(range).SetPosition(range.Min() + 1 + phase);
     }
     if (key.field == Field::FontSize) {
-      gfx::Font scratch;
-      gfx::Font& font = hanaso_test::MutableFont(component, scratch);
+      gfx::Font font = settings::FontOf(component);
       font.Size = 12 + key.number % 7 + phase;
-      if (&font == &scratch) dynamic_cast<forms::Control&>(component).SetFont(font);
-      return;
+      return settings::SetFontOf(component, font);
     }
     auto& control = dynamic_cast<forms::Control&>(component);
     switch (key.field) {
@@ -123,56 +110,20 @@ protected:
     }
   }
 
-  static void PutColour(forms::Component& component, const SettingsKey& key, int phase) {
-    const gfx::Color colour = 0x102030 + key.number * 2 + phase;
-    gfx::Font scratch;
-    switch (key.field) {
-      case Field::FontColor: {
-        gfx::Font& font = hanaso_test::MutableFont(component, scratch);
-        font.Color = colour;
-        if (&font == &scratch) dynamic_cast<forms::Control&>(component).SetFont(font);
-        return;
-      }
-      case Field::CompositionText:
-      case Field::CompositionBack: {
-        auto& box = dynamic_cast<forms::RichEdit&>(component);
-        forms::CompositionColorSet colours = box.CompositionColors();
-        auto& entry = colours[forms::kClauseTargetConverted];
-        (key.field == Field::CompositionText ? entry.Text : entry.Background) = colour;
-        return box.SetCompositionColors(colours);
-      }
-      default: break;
-    }
-    if (auto* dialog = dynamic_cast<forms::ColorDialog*>(&component)) {
-      dialog->SelColor = colour;
-    } else if (auto* image = dynamic_cast<forms::Image*>(&component)) {
-      image->Canvas().Brush.Color = colour;
-    } else {
-      dynamic_cast<forms::Control&>(component).SetColor(colour);
-    }
-  }
-
   void PutText(forms::Component& component, const SettingsKey& key, int phase) {
     if (key.field == Field::FontName) {
-      gfx::Font scratch;
-      gfx::Font& font = hanaso_test::MutableFont(component, scratch);
+      gfx::Font font = settings::FontOf(component);
       font.Name = phase == 0 ? "IPAMincho" : "IPAGothic";
-      if (&font == &scratch) dynamic_cast<forms::Control&>(component).SetFont(font);
-      return;
+      return settings::SetFontOf(component, font);
     }
     if (key.field == Field::Caption) return dynamic_cast<forms::Control&>(component).SetCaption(CaptionOf(key, phase));
-    SetText(component, std::to_string(3 + phase));
+    settings::SetTextOf(component, std::to_string(3 + phase));
   }
 
   std::string CaptionOf(const SettingsKey& key, int phase) {
     if (key.number >= 409 && key.number <= 416) return std::to_string(0x203040 + key.number + phase);
     if (key.number >= 417 && key.number <= 425) return PictureName(key.number - 417 - (key.number > 421), phase);
     return "cover" + std::to_string(phase) + ".bmp";
-  }
-
-  static void SetText(forms::Component& component, const std::string& value) {
-    if (auto* box = dynamic_cast<forms::ComboBox*>(&component)) return box->SetText(value);
-    dynamic_cast<forms::TextControl&>(component).SetText(value);
   }
 
   // Boxes that exclude each other: the later tick unticks the earlier box.
@@ -185,14 +136,6 @@ protected:
     return keys;
   }
 
-  std::vector<std::string> FileLines(const std::string& name) {
-    std::ifstream in(FolderPath() / name, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-      lines.push_back(bytes.substr(start, end - start));
-    return lines;
-  }
 };
 
 TEST_F(SettingsRoundTripTest, LoadRestoresEveryControlThatSaveWrote) {
@@ -201,7 +144,7 @@ TEST_F(SettingsRoundTripTest, LoadRestoresEveryControlThatSaveWrote) {
   dialogs.Answers.push_back("ok:" + FolderSj() + "all.dp9");
   talk2e->Button21->Click();
 
-  const std::vector<std::string> file = FileLines("all.dp9");
+  const std::vector<std::string> file = hanaso_test::CrLfLines(FolderPath() / "all.dp9");
   ASSERT_EQ(file.size(), 1u + 607u + 3u);
   EXPECT_EQ(file[0], SettingsHeader());
   EXPECT_EQ(std::vector<std::string>(file.begin(), file.begin() + 608), saved);

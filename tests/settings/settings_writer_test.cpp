@@ -22,12 +22,10 @@
 #include "side_channels/oshirase_9i.h"
 #include "web_and_logs/log_viewer1.h"
 #include "side_channels/renraku_9i.h"
-#include "tests/settings/control_states.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
 
-using hanaso_test::SetStyle;
 using hanaso_test::Sj;
 using settings::Field;
 using settings::SettingsKey;
@@ -60,6 +58,20 @@ std::optional<std::string> CommentOf(const std::string& line) {
   const size_t second = line.find(':', line.find(':') + 1);
   if (second == std::string::npos) return std::nullopt;
   return line.substr(second + 1);
+}
+
+gfx::Font& MutableFont(forms::Component& c, gfx::Font& scratch) {
+  if (auto* dialog = dynamic_cast<forms::FontDialog*>(&c)) return dialog->Font;
+  if (auto* image = dynamic_cast<forms::Image*>(&c)) return image->Canvas().Font;
+  scratch = dynamic_cast<forms::Control&>(c).Font();
+  return scratch;
+}
+
+void SetStyle(forms::Component& c, unsigned style, bool on) {
+  gfx::Font scratch;
+  gfx::Font& font = MutableFont(c, scratch);
+  font.Style = on ? (font.Style | style) : (font.Style & ~style);
+  if (auto* control = dynamic_cast<forms::Control*>(&c); control && &font == &scratch) control->SetFont(font);
 }
 
 class SettingsWriterTest : public hanaso_test::AppFixture {
