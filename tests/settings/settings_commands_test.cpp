@@ -180,9 +180,12 @@ TEST_F(SettingsCommandTest, SaveAndStartupSaveWriteTheOwnSettingsEndingWithTheNa
   talk2e->WriteSettingsLines();
   std::vector<std::string> expected = talk2e->Memo5->Lines().Lines();
   expected.push_back(Sj(u8"00166:PC-A:自分のパソコンのホスト名（最後に書く）"));
-  for (const auto& [command, file] : {std::pair{"615:x.dp9", "x.dp9"}, {"616:true", "自動読込表示設定.dp9"}}) {
-    SCOPED_TRACE(command);
-    Apply({command});
+  // The trail byte of "表" is a backslash: the name is still a plain one.
+  const std::vector<std::pair<std::u8string, std::string>> cases = {
+      {u8"615:x.dp9", "x.dp9"}, {u8"615:表示全般設定.dp9", "表示全般設定.dp9"}, {u8"616:true", "自動読込表示設定.dp9"}};
+  for (const auto& [command, file] : cases) {
+    SCOPED_TRACE(file);
+    Apply({Sj(command)});
     EXPECT_EQ(FileLines(file), expected);
   }
 }
