@@ -77,6 +77,9 @@ void Ttalk2e::CreateLanControls() {
   Edit1->OnChange = forms::Handler(this, &Ttalk2e::Edit1Change);
   CheckBox42->OnClick = forms::Handler(this, &Ttalk2e::CheckBox42Click);
   CreateMainReceivers();
+  // The settings reader answers the partner and moves to a channel through these.
+  OnSendSettingsLine = [this](const std::string& line) { SendToPartner(line, true); };
+  OnChannelChosen = [this] { RebindAllEndpoints(); };
 }
 
 // The switches of display-line sending.

@@ -5,7 +5,9 @@
 
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
+#include "settings/lowered_flag.h"
 
 namespace {
 
@@ -39,6 +41,36 @@ void Ttalk2e::Button21Click(forms::Component*) {
   WriteSettingsLines();
   AppendSavedFileLines();
   SaveTextFile(Memo5->Lines(), SaveDialog1->FileName);
+}
+
+void Ttalk2e::Button20Click(forms::Component*) {
+  OpenDialog1->DefaultExt = "dp9";
+  OpenDialog1->FileName = sj(u8"表示全般設定.dp9");
+  OpenDialog1->Filter = sj(u8"表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*");
+  Memo5->Lines().Clear();
+  if (!OpenDialog1->Execute()) return;
+  // Lowered, the option handlers the reader runs post no notices.
+  const settings::LoweredFlag quiet(StartupComplete);
+  const std::string title = SettingsFileTitle(OpenDialog1->FileName);
+  Label67->SetCaption(title);
+  UntickSearchAddressRows();
+  ApplySettingsFile(OpenDialog1->FileName, title);
+  if (!CheckBox124->Checked()) {
+    RichEdit2->SetWidth(Panel6->Width());
+    RichEdit2->SetHeight(Panel6->Height());
+  }
+  RenderDisplay();
+  RenderSecondDisplay();
+}
+
+// The rows of the internet window's search-address list, which a loaded
+// file's keys tick afresh.
+void Ttalk2e::UntickSearchAddressRows() {
+  forms::Component* ipList = Owner()->FindComponent("Fip_list");
+  if (!ipList) return;
+  for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox8", "CheckBox9", "CheckBox10",
+                           "CheckBox11"})
+    if (auto* box = dynamic_cast<forms::CheckBox*>(ipList->FindComponent(name))) box->SetChecked(false);
 }
 
 void Ttalk2e::Button66Click(forms::Component*) {

@@ -1,11 +1,122 @@
-// Reading the settings text into the windows.
+// Reading the settings text into the windows: every line a key and a value,
+// applied through the controls so that their own handlers run.
+#include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/settings_text.h"
-#include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "settings/settings_fields.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_line.h"
+
+using settings::Field;
+using settings::SettingsKey;
+using settings::ValueForm;
+
+namespace {
+
+// Keys kept in an edit as text whose value is a number all the same.
+constexpr int kNumberTextKeys[] = {4,   5,   171, 172, 173, 275, 278, 421, 444,
+                                   445, 446, 452, 453, 454, 509, 510, 701, 706};
+// Command keys whose value is a number.
+constexpr int kNumberCommandKeys[] = {620, 622, 623};
+
+// A colour as the writer writes it: signed, or unsigned through 64 bits.
+std::optional<gfx::Color> ParseColour(std::string_view value) {
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size()) return std::nullopt;
+  if (number < INT32_MIN || number > static_cast<int64_t>(UINT32_MAX)) return std::nullopt;
+  return static_cast<gfx::Color>(static_cast<uint32_t>(number));
+}
+
+bool IsColourForm(ValueForm form) { return form == ValueForm::ColourSigned || form == ValueForm::ColourUnsigned; }
+
+bool NeedsNumber(int number) {
+  if (std::ranges::find(kNumberTextKeys, number) != std::end(kNumberTextKeys)) return true;
+  if (std::ranges::find(kNumberCommandKeys, number) != std::end(kNumberCommandKeys)) return true;
+  const SettingsKey* key = settings::FindSettingsKey(number);
+  return key && (key->form == ValueForm::Integer || key->form == ValueForm::RadioGroup || IsColourForm(key->form));
+}
+
+bool ValueFitsKey(int number, const std::string& value) {
+  if (!NeedsNumber(number)) return true;
+  const SettingsKey* key = settings::FindSettingsKey(number);
+  if (key && IsColourForm(key->form)) return ParseColour(value).has_value();
+  return text::ParseInt(value).has_value();
+}
+
+void SetPosition(forms::Component& component, int position) {
+  if (auto* upDown = dynamic_cast<forms::UpDown*>(&component)) return upDown->SetPosition(position);
+  dynamic_cast<forms::TrackBar&>(component).SetPosition(position);
+}
+
+void SetInteger(forms::Component& component, Field field, int value) {
+  const auto control = [&component] { return &dynamic_cast<forms::Control&>(component); };
+  switch (field) {
+    case Field::Height: return control()->SetHeight(value);
+    case Field::Width: return control()->SetWidth(value);
+    case Field::Top: return control()->SetTop(value);
+    case Field::Left: return control()->SetLeft(value);
+    case Field::Position: return SetPosition(component, value);
+    case Field::FontSize: {
+      gfx::Font font = settings::FontOf(component);
+      font.Size = value;
+      return settings::SetFontOf(component, font);
+    }
+    default: return;
+  }
+}
+
+void SetText(forms::Component& component, Field field, const std::string& value) {
+  switch (field) {
+    case Field::Caption: return dynamic_cast<forms::Control&>(component).SetCaption(value);
+    case Field::FontName: {
+      gfx::Font font = settings::FontOf(component);
+      font.Name = value;
+      return settings::SetFontOf(component, font);
+    }
+    default: return settings::SetTextOf(component, value);
+  }
+}
+
+void ApplyRadioGroup(const forms::Component& windows, const SettingsKey& key, const std::string& value) {
+  const std::vector<std::string> values = settings::KeyRadioValues(key);
+  const auto chosen = std::ranges::find(values, value);
+  if (chosen == values.end()) return;
+  forms::RadioButton* button = settings::KeyRadioButtons(windows, key).at(chosen - values.begin());
+  if (button) button->SetChecked(true);
+}
+
+std::string WebAddressOf(const std::string& value) {
+  return value.starts_with("*") ? "http://" + value.substr(1) : value;
+}
+
+// A key as its registry row says: its value form on its component's field.
+void ApplyRegisteredKey(const forms::Component& windows, const SettingsKey& key, const std::string& value) {
+  if (key.form == ValueForm::FixedLine || key.form == ValueForm::SanitizedText) return;
+  if (key.form == ValueForm::RadioGroup) return ApplyRadioGroup(windows, key, value);
+  forms::Component* component = settings::KeyComponent(windows, key);
+  if (!component) return;
+  switch (key.form) {
+    case ValueForm::Switch:
+      return settings::SetSwitchOf(*component, key.field, value == settings::FirstLiteral(key.literals));
+    case ValueForm::Integer: return SetInteger(*component, key.field, *text::ParseInt(value));
+    case ValueForm::ColourSigned:
+    case ValueForm::ColourUnsigned: return settings::SetKeyColour(*component, key.field, *ParseColour(value));
+    case ValueForm::FreeText: return settings::SetTextOf(*component, settings::WithLineBreaks(value));
+    case ValueForm::WebAddress: return settings::SetTextOf(*component, WebAddressOf(value));
+    default: return SetText(*component, key.field, value);
+  }
+}
+
+}  // namespace
 
 int Ttalk2e::ReadAutoLoadHostName() {
   Memo5->Lines().Clear();
@@ -24,31 +135,167 @@ int Ttalk2e::ReadAutoLoadHostName() {
 }
 
 void Ttalk2e::ApplySettingsLines() {
-  const text::Strings& lines = Memo5->Lines();
-  if (lines.Count() == 0 || lines[0] != SettingsHeader()) {
+  const std::optional<std::vector<std::string>> lines = SettingsLinesToApply();
+  if (!lines) return;
+  for (size_t i = 1; i < lines->size(); ++i)
+    if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i]))
+      ApplySettingsKey(read->key, read->value);
+}
+
+std::optional<std::vector<std::string>> Ttalk2e::SettingsLinesToApply() {
+  // A pass reads the text as it stood at its start: commands may empty or
+  // replace Memo5 on the way.
+  std::vector<std::string> lines = Memo5->Lines().Lines();
+  if (lines.empty() || lines[0] != SettingsHeader()) {
     PostMessageLog(sj(u8"表示設定ファイルのバージョンが違います"));
-    return;
+    return std::nullopt;
   }
-  for (int i = 1; i < lines.Count(); ++i) {
-    const auto line = ParseSettingsLine(lines[i]);
-    if (!line) {
-      PostMessageLog(sj(u8"設定の") + std::to_string(i + 1) + sj(u8"行目は番号が読めないので読み飛ばしました。"));
-      continue;
-    }
-    ApplySettingsKey(line->key, line->value);
+  return lines;
+}
+
+std::optional<Ttalk2e::SettingsKeyValue> Ttalk2e::CheckedSettingsLine(int lineNumber, const std::string& line) {
+  settings::KeyLine read = settings::ReadKeyLine(line);
+  const std::string where = sj(u8"設定の") + std::to_string(lineNumber);
+  switch (read.fault) {
+    case settings::LineFault::NoKey:
+      PostMessageLog(where + sj(u8"行目は番号が読めないので読み飛ばしました。"));
+      return std::nullopt;
+    case settings::LineFault::Unreadable:
+      PostMessageLog(where + sj(u8"行目は長すぎるか文字でないので読み飛ばしました。"));
+      return std::nullopt;
+    case settings::LineFault::None: break;
   }
+  if (!ValueFitsKey(read.key, read.value)) {
+    PostMessageLog(where + sj(u8"行目は値が数でないので読み飛ばしました。"));
+    return std::nullopt;
+  }
+  return SettingsKeyValue{read.key, std::move(read.value)};
 }
 
 void Ttalk2e::ApplySettingsKey(int key, const std::string& value) {
+  if (key >= 600 && key <= 626) return ApplySettingsCommand(key, value);
+  if (ApplyKeyOfItsOwn(key, value)) return;
+  if (const SettingsKey* registered = settings::FindSettingsKey(key)) ApplyRegisteredKey(*Owner(), *registered, value);
+}
+
+bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
+  const auto number = [&value] { return *text::ParseInt(value); };
   switch (key) {
-    case 834: SavedVersionText = value; break;
-    case 831: F_msg_box->SetWidth(text::ParseInt(value).value_or(F_msg_box->Width())); break;
-    case 832: F_msg_box->SetTop(text::ParseInt(value).value_or(F_msg_box->Top())); break;
-    case 833: F_msg_box->SetLeft(text::ParseInt(value).value_or(F_msg_box->Left())); break;
-    case 166: Edit30->SetText(value); break;
+    case 6: Edit9->SetText(value); return true;
+    case 7: case 8: case 9: ApplyDisplayFontKey(key, value); return true;
+    case 10: ApplyDisplayBackground(*ParseColour(value)); return true;
+    case 11: ApplyInputLayoutKey(number()); return true;
+    case 25: ApplyWordProcessorKey(number()); return true;
+    case 67: SlideMarkerHeight = number(); return true;
+    case 68: InputButtonHeight = number(); return true;
+    case 166: ApplyPcName(value); return true;
+    case 171: ApplyScrollStepAgain(value); return true;
+    case 172: Edit6->SetText(value); UpDown1->SetPosition(number()); return true;
+    case 173: Edit96->SetText(value); UpDown2->SetPosition(number()); return true;
+    case 271: ApplyCoverPictureName(value); return true;
+    case 275: Edit_9s_21->SetText(value); UpDown7->SetPosition(number()); return true;
     case 409: case 410: case 411: case 412: case 413: case 414: case 415: case 416:
       ApplyUserColourText(key - 409, value);
-      break;
-    default: break;
+      return true;
+    case 417: case 418: case 419: case 420: ApplyInlinePictureName(key - 417, value); return true;
+    case 422: case 423: case 424: case 425: ApplyInlinePictureName(key - 418, value); return true;
+    case 801: ApplyChannel(value); return true;
+    case 802: ApplyTeam(value); return true;
+    case 834: SavedVersionText = value; return true;
+    case 837: ApplySpeakerColour(number()); return true;
+    default: return false;
   }
+}
+
+void Ttalk2e::ApplyDisplayFontKey(int key, const std::string& value) {
+  gfx::Font font = RichEdit2->Font();
+  if (key == 7) font.Name = value;
+  if (key == 8) font.Color = *ParseColour(value);
+  if (key == 9) font.Size = *text::ParseInt(value);
+  RichEdit2->SetFont(font);
+  for (forms::Image* surface : DisplaySurfaces()) surface->Canvas().Font = font;
+  FontDialog1->Font = font;
+  if (key == 8) ColorDialog7->SelColor = font.Color;
+  if (key == 9) TopFontSize = EndFontSize = font.Size;
+}
+
+void Ttalk2e::ApplyDisplayBackground(gfx::Color colour) {
+  RichEdit2->SetColor(colour);
+  for (forms::Image* surface : DisplaySurfaces()) FillWithDisplayColour(*surface);
+  ColorDialog1->SelColor = colour;
+}
+
+void Ttalk2e::ApplyInputLayoutKey(int layout) {
+  InputLayout = layout;
+  forms::RadioButton* button = layout == 0 ? RadioButton13 : layout == 1 ? RadioButton5 : RadioButton4;
+  button->SetChecked(true);
+  LayoutPanels();
+}
+
+void Ttalk2e::ApplyWordProcessorKey(int screen) {
+  WordProcessorStage = screen == 1 ? 1 : 0;
+  Button14->SetVisible(screen == 1);
+}
+
+void Ttalk2e::ApplyPcName(const std::string& name) {
+  if (name != Edit30->Text()) {
+    PostMessageLog(sj(u8"このパソコンの「名前」が変わりました。\n新しい名前を他のパソコンに表示するために\n"
+                      u8"「パートナー」ページで次の操作をしてください。\n\n１）「お休み」ボタンを押す\n"
+                      u8"２）「メンバーを捜す」ボタンを押す。"));
+    PageControl1->SetActivePage(partner);
+  }
+  Edit30->SetText(name);
+}
+
+void Ttalk2e::ApplyScrollStepAgain(const std::string& value) {
+  Edit9->SetText(value);
+  if (Edit9->Text() != Edit12->Text()) return;
+  Scroll.ScrollStep = Scroll.LinePitch = *text::ParseInt(value);
+  Scroll.TicksPerLine = 1;
+}
+
+void Ttalk2e::ApplyCoverPictureName(const std::string& name) {
+  Label265->SetCaption(name);
+  if (name == sj(u8"読み込み無し")) return;
+  // The main window has no cover preview to load the picture into yet; a
+  // name the folder lacks is told to the partner all the same.
+  NamedProgramFile(name);
+}
+
+void Ttalk2e::ApplyInlinePictureName(int index, const std::string& name) {
+  if (name.empty()) return;
+  if (!settings::IsPlainFileName(name)) return RefuseSettingsFileName(name);
+  if (!text::FileExists(ProgramFolder + name)) return;
+  Label_9s_i[index]->SetCaption(name);
+  LoadInlinePicture(index);
+}
+
+void Ttalk2e::ApplyChannel(const std::string& value) {
+  const std::optional<int> channel = text::ParseInt(value);
+  if (!channel || ((*channel < 0 || *channel > 11) && value != "12")) {
+    PostMessageLog(sj(u8"チャンネルの指定「") + value + sj(u8"」は使えないので、チャンネルはそのままです。"));
+    return;
+  }
+  ComboBox2->SetItemIndex(value == "12" ? 0 : *channel);
+  if (OnChannelChosen) OnChannelChosen();
+}
+
+void Ttalk2e::ApplyTeam(const std::string& value) {
+  if (value.empty()) return;
+  const std::optional<int> team = text::ParseInt(value);
+  if (!team || *team < 1) {
+    PostMessageLog(sj(u8"班の指定「") + value + sj(u8"」は使えないので、班はそのままです。"));
+    return;
+  }
+  TeamNumber = *team;
+}
+
+void Ttalk2e::ApplySpeakerColour(int position) {
+  UpDown8->SetPosition(position);
+  const int shown = UpDown8->Position();
+  Edit25->SetText(shown < 1 || shown > 9 ? std::string() : "`" + std::to_string(shown - 1));
+}
+
+void Ttalk2e::RefuseSettingsFileName(const std::string& name) {
+  PostMessageLog(sj(u8"ファイル名「") + name + sj(u8"」はプログラムのフォルダの外を指すので使えません。"));
 }

@@ -9,13 +9,21 @@
 #include "main_window/talk2e.h"
 #include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
+#include "settings/settings_fields.h"
 #include "settings/settings_keys.h"
 
+using settings::ColourOf;
 using settings::Field;
+using settings::FontOf;
 using settings::SettingsKey;
+using settings::TextOf;
 using settings::ValueForm;
 
 namespace {
+
+// The window's size and place, the display font and colours and the
+// outline: what the switch between slides and live captions keeps.
+constexpr int kBasicDisplayKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 274, 275, 276};
 
 // One-line texts longer than this are not kept; the line says so instead.
 constexpr size_t kMaxOneLineText = 200;
@@ -29,23 +37,6 @@ std::string KeyLine(int number, const std::string& value, const char8_t* comment
   std::string line = KeyNumber(number) + ":" + value;
   if (comment) line += ":" + sj(comment);
   return line;
-}
-
-const gfx::Font& FontOf(forms::Component& component) {
-  if (auto* dialog = dynamic_cast<forms::FontDialog*>(&component)) return dialog->Font;
-  if (auto* image = dynamic_cast<forms::Image*>(&component)) return image->Canvas().Font;
-  return dynamic_cast<forms::Control&>(component).Font();
-}
-
-gfx::Color ColourOf(forms::Component& component) {
-  if (auto* dialog = dynamic_cast<forms::ColorDialog*>(&component)) return dialog->SelColor;
-  if (auto* image = dynamic_cast<forms::Image*>(&component)) return image->Canvas().Brush.Color;
-  return dynamic_cast<forms::Control&>(component).Color();
-}
-
-std::string TextOf(forms::Component& component) {
-  if (auto* box = dynamic_cast<forms::ComboBox*>(&component)) return box->Text();
-  return dynamic_cast<forms::TextControl&>(component).Text();
 }
 
 bool SwitchOf(forms::Component& component, Field field) {
@@ -195,4 +186,12 @@ void Ttalk2e::SaveDisplayOnlyStartupFile() {
   WriteSettingsLines();
   AppendStartupFileLines();
   SaveTextFile(Memo5->Lines(), ProgramFolder + sj(u8"自動読込表示設定.dpk"));
+}
+
+void Ttalk2e::WriteBasicDisplaySettings() {
+  text::Strings& lines = Memo5->Lines();
+  lines.Add(SettingsHeader());
+  for (const int number : kBasicDisplayKeys)
+    if (std::optional<std::string> line = SettingsKeyLine(*this, *settings::FindSettingsKey(number)))
+      lines.Add(std::move(*line));
 }

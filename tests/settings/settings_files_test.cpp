@@ -144,6 +144,47 @@ TEST_F(SettingsFilesTest, BothSavesRefuseWhileTheZoomedFramelessScreenIsTicked) 
   EXPECT_FALSE(std::filesystem::exists(FolderPath() / std::filesystem::path(u8"自動読込表示設定.dp9")));
 }
 
+struct LoadCase {
+  const char* name;
+  std::string bytes;
+  std::u8string notice;
+};
+
+TEST_F(SettingsFilesTest, LoadReportsAFileItCannotApplyAndRaisesStartupCompleteAgain) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) & 0xFF);
+  const std::vector<LoadCase> cases = {
+      {"binary", binary, u8"表示設定ファイルのバージョンが違います"},
+      {"too big", SettingsHeader() + "\r\n" + std::string(2u << 20, 'a'), u8"」を読み込めませんでした。"},
+      {"bad line", SettingsHeader() + "\r\nabc\r\n00039:after\r\n",
+       u8"設定の2行目は番号が読めないので読み飛ばしました。"},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("load.dp9", c.bytes);
+    const int before = LogCount(c.notice);
+    dialogs.Answers.push_back("ok:" + FolderSj() + "load.dp9");
+    talk2e->Button20->Click();
+    EXPECT_EQ(LogCount(c.notice), before + 1);
+    EXPECT_TRUE(talk2e->StartupComplete);
+    EXPECT_EQ(talk2e->Label67->Caption(), "load.dp9");
+  }
+  EXPECT_EQ(talk2e->Edit31->Text(), "after");
+}
+
+TEST_F(SettingsFilesTest, CancelledLoadAppliesNothing) {
+  talk2e->Label67->SetCaption("kept");
+  talk2e->CheckBox127->SetChecked(true);
+  dialogs.Answers.push_back("cancel");
+  talk2e->Button20->Click();
+  EXPECT_EQ(talk2e->OpenDialog1->DefaultExt, "dp9");
+  EXPECT_EQ(talk2e->OpenDialog1->FileName, Sj(u8"表示全般設定.dp9"));
+  EXPECT_EQ(talk2e->OpenDialog1->Filter, Sj(u8"表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*"));
+  EXPECT_EQ(talk2e->Label67->Caption(), "kept");
+  EXPECT_EQ(talk2e->Memo5->Lines().Count(), 0);
+  EXPECT_TRUE(talk2e->StartupComplete);
+}
+
 struct SanitizeCase {
   std::string text;
   std::string expected;

@@ -1,0 +1,27 @@
+// Reading the basic display settings: the window's size and place, the
+// display font and colours and the outline, for the return from slides.
+#include <algorithm>
+#include <string>
+
+#include "main_window/talk2e.h"
+
+namespace {
+
+constexpr int kBasicDisplayKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 12, 274, 275, 276};
+
+}  // namespace
+
+void Ttalk2e::ApplyBasicDisplaySettings() {
+  const std::optional<std::vector<std::string>> lines = SettingsLinesToApply();
+  if (!lines) return;
+  for (size_t i = 1; i < lines->size(); ++i) {
+    const std::string& line = (*lines)[i];
+    const std::optional<SettingsKeyValue> read = CheckedSettingsLine(static_cast<int>(i) + 1, line);
+    if (!read) continue;
+    // A key of the full text shows up in the explanation text instead.
+    if (std::ranges::find(kBasicDisplayKeys, read->key) == std::end(kBasicDisplayKeys))
+      RichEdit3->Lines().Add(line.substr(0, line.find(':')) + ":" + read->value);
+    else
+      ApplySettingsKey(read->key, read->value);
+  }
+}

@@ -1,0 +1,233 @@
+// The command keys of a settings text on the simulated LAN: the blocks they
+// send to the partner, the files they save and load in the program folder,
+// and the names they refuse.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/settings_text.h"
+#include "main_window/talk2e.h"
+#include "platform/forms/forms.h"
+#include "platform/text/cp932.h"
+#include "settings/settei_soushin.h"
+#include "side_channels/pad_input.h"
+#include "tests/settings/settings_file_lines.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using hanaso_test::Sj;
+
+constexpr const char* kPartnerIP = "192.168.1.21";
+
+std::u8string U8(const std::string& ascii) { return std::u8string(ascii.begin(), ascii.end()); }
+
+class SettingsCommandTest : public hanaso_test::AppFixture {
+protected:
+  void SetUp() override {
+    Start();
+    talk2e->Edit30->SetText("PC-A");
+    talk2e->PartnerSlot = 1;
+    talk2e->PartnerAddress = kPartnerIP;
+    talk2e->PartnerLinkFlag = true;
+    lan.ClearSent();
+  }
+
+  void Apply(const std::vector<std::string>& lines) {
+    std::vector<std::string> text{SettingsHeader()};
+    text.insert(text.end(), lines.begin(), lines.end());
+    talk2e->Memo5->Lines().Assign(text);
+    talk2e->ApplySettingsLines();
+  }
+
+  // What reached the partner's monitor port, in order.
+  std::vector<std::string> SentToPartner() const {
+    std::vector<std::string> sent;
+    for (const auto& datagram : lan.Sent())
+      if (datagram.ToIP == kPartnerIP && datagram.ToPort == talk2e->MonitorPort) sent.push_back(datagram.Data);
+    return sent;
+  }
+
+  static std::vector<std::string> Block(const std::vector<std::u8string>& lines) {
+    std::vector<std::string> block{Sj(u8"$set$999:＜番号付き表示設定ファイル２＞")};
+    for (const std::u8string& line : lines) block.push_back(Sj(line));
+    block.push_back("$end$");
+    return block;
+  }
+
+  static std::vector<std::string> MissingFileNotice() {
+    return Block({u8"$set$603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"});
+  }
+
+  std::vector<std::string> FileLines(const std::string& name) const {
+    return hanaso_test::CrLfLines(FolderPath() / name);
+  }
+
+  void WriteSettingsFile(const std::string& name, const std::vector<std::u8string>& lines) const {
+    std::string bytes = SettingsHeader() + "\r\n";
+    for (const std::u8string& line : lines) bytes += Sj(line) + "\r\n";
+    WriteFile(name, bytes);
+  }
+};
+
+struct BlockCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::function<std::vector<std::string>()> expected;
+};
+
+TEST_F(SettingsCommandTest, RepliesAndNoticesGoToThePartnerAsBlocks) {
+  talk2e->SetBounds(11, 22, 700, 500);
+  talk2e->Edit8->SetText("5");
+  talk2e->Edit_sub_20->SetText("30");
+  const auto size = [] { return U8(std::to_string(talk2e->RichEdit2->Font().Size)); };
+  const auto pitch = [] { return U8(talk2e->Edit12->Text()); };
+  const std::vector<BlockCase> cases = {
+      {"line geometry", {"607:true"},
+       [&] {
+         return Block({u8"$set$001:700:メインウィンドの幅", u8"$set$004:5:マニュアル調整の表示行数",
+                       u8"$set$009:" + size() + u8":表示部のフォントサイズ",
+                       u8"$set$822:30:１行の桁数(822)", u8"$set$608:true:行数から行間を調整するのボタン"});
+       }},
+      {"window geometry", {"609:true"},
+       [&] {
+         return Block({u8"$set$000:500:ウィンドウの高さ", u8"$set$001:700:メインウィンドの幅",
+                       u8"$set$002:22:メインウィンドの縦位置", u8"$set$003:11:メインウィンドの横位置",
+                       u8"$set$004:5:マニュアル調整の表示行数",
+                       u8"$set$005:" + pitch() + u8":マニュアル調整の行間",
+                       u8"$set$009:" + size() + u8":表示部のフォントサイズ"});
+       }},
+      {"line spacing", {"610:true"},
+       [&] { return Block({u8"$set$611:" + pitch() + u8":マニュアル調整の行間"}); }},
+      {"only true asks", {"607:TRUE", "609:on", "610:"}, [] { return std::vector<std::string>{}; }},
+      {"missing settings file", {"617:none.dp9"}, MissingFileNotice},
+      {"missing picture", {"602:none.bmp"}, MissingFileNotice},
+      {"missing cover file", {"618:none.html"}, MissingFileNotice},
+      {"cover picture key", {"00271:none.bmp:c"}, MissingFileNotice},
+      {"empty names", {"615:", "617:"}, [] { return std::vector<std::string>{}; }},
+  };
+  for (const BlockCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    lan.ClearSent();
+    Apply(c.lines);
+    EXPECT_EQ(SentToPartner(), c.expected());
+  }
+}
+
+TEST_F(SettingsCommandTest, WithoutAPartnerRepliesSendNothingAndLeaveTheText) {
+  talk2e->PartnerLinkFlag = false;
+  Apply({"607:true"});
+  EXPECT_TRUE(SentToPartner().empty());
+  EXPECT_EQ(talk2e->Memo5->Lines().Count(), 2);
+}
+
+TEST_F(SettingsCommandTest, LinesAfterACommandThatEmptiesTheTextStillApply) {
+  Apply({"607:true", Sj(u8"00039:after:発言者名"), "617:none.dp9", "00031:22:c"});
+  EXPECT_EQ(talk2e->Edit31->Text(), "after");
+  EXPECT_EQ(talk2e->Edit10->Text(), "22");
+}
+
+TEST_F(SettingsCommandTest, TheGeometryButtonAsksThePartnerAndStopsTheAutomaticFit) {
+  talk2e->CheckBox67->SetChecked(true);
+  talk2e->Button18->Click();
+  EXPECT_EQ(SentToPartner(), Block({u8"$set$607:true:ウィンドの大きさなど送れの指示"}));
+  EXPECT_FALSE(talk2e->CheckBox67->Checked());
+
+  talk2e->PartnerLinkFlag = false;
+  lan.ClearSent();
+  talk2e->Button18->Click();
+  EXPECT_TRUE(SentToPartner().empty());
+  EXPECT_TRUE(LogContains(u8"パートナーが指名されていません。"));
+}
+
+struct EffectCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::function<bool()> holds;
+};
+
+TEST_F(SettingsCommandTest, CommandsTakeEffectOnce) {
+  const std::vector<EffectCase> cases = {
+      {"notice from the partner", {Sj(u8"603:指定されたファイルが無い:c")},
+       [this] { return LogContains(u8"指定されたファイルが無い"); }},
+      {"background on", {"605:true"}, [] { return talk2e->CheckBox_9s_15->Checked(); }},
+      {"background toggled", {"604:x"}, [] { return !talk2e->CheckBox_9s_15->Checked(); }},
+      {"display in front", {"606:true"}, [] { return talk2e->CheckBox_9s_19->Checked(); }},
+      {"partner's spacing", {"611:42"}, [] { return Fsettei_soushin->Edit14->Text() == "42"; }},
+      {"scroll step at least 1", {"620:0"},
+       [] { return talk2e->Edit9->Text() == "1" && talk2e->Scroll.BaseScrollStep == 1; }},
+      {"scroll step", {"620:3"},
+       [] { return talk2e->Scroll.BaseScrollStep == 3 && !talk2e->Scroll.ScrollAccelerated; }},
+      {"hold", {"624:true"}, [] { return talk2e->DisplayHold; }},
+      {"release", {"625:true"}, [] { return !talk2e->DisplayHold && !talk2e->DisplayHoldPending; }},
+      {"pen colour from afar", {"623:2"}, [] { return Fpad_input->RadioButton2->Checked(); }},
+      {"pen width that ticks nothing", {"622:3"}, [] { return !talk2e->PadOptionFromRemote; }},
+      {"pen colour that ticks nothing", {"623:9"}, [] { return !talk2e->PadOptionFromRemote; }},
+      {"cover address", {"618:*a.jp:8080/x:c"}, [] { return talk2e->Edit_9s_16->Text() == "http://a.jp:8080/x"; }},
+      {"cover address alone", {"618:*"}, [] { return talk2e->Edit_9s_16->Text() == "http://"; }},
+  };
+  for (const EffectCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Apply(c.lines);
+    EXPECT_TRUE(c.holds());
+  }
+}
+
+TEST_F(SettingsCommandTest, SaveAndStartupSaveWriteTheOwnSettingsEndingWithTheName) {
+  talk2e->ComboBox2->SetItemIndex(2);
+  talk2e->Memo5->Lines().Clear();
+  talk2e->WriteSettingsLines();
+  std::vector<std::string> expected = talk2e->Memo5->Lines().Lines();
+  expected.push_back(Sj(u8"00166:PC-A:自分のパソコンのホスト名（最後に書く）"));
+  // The trail byte of "表" is a backslash: the name is still a plain one.
+  const std::vector<std::pair<std::u8string, std::string>> cases = {
+      {u8"615:x.dp9", "x.dp9"}, {u8"615:表示全般設定.dp9", "表示全般設定.dp9"}, {u8"616:true", "自動読込表示設定.dp9"}};
+  for (const auto& [command, file] : cases) {
+    SCOPED_TRACE(file);
+    Apply({Sj(command)});
+    EXPECT_EQ(FileLines(file), expected);
+  }
+}
+
+TEST_F(SettingsCommandTest, LoadAppliesTheFileAndTheLinesAfterIt) {
+  WriteSettingsFile("x.dp9", {u8"00039:from file:発言者名"});
+  talk2e->StartupComplete = false;
+  Apply({"617:x.dp9", "00031:22:c"});
+  EXPECT_EQ(talk2e->Edit31->Text(), "from file");
+  EXPECT_EQ(talk2e->Edit10->Text(), "22");
+  EXPECT_TRUE(talk2e->StartupComplete);
+}
+
+TEST_F(SettingsCommandTest, AFileThatLoadsItselfIsAppliedOnce) {
+  WriteSettingsFile("self.dp9", {u8"603:applied:c", u8"617:self.dp9"});
+  Apply({"617:self.dp9"});
+  EXPECT_EQ(LogCount(std::string_view("applied")), 1);
+  EXPECT_TRUE(talk2e->StartupComplete);
+}
+
+TEST_F(SettingsCommandTest, NamesOutsideTheProgramFolderAreRefusedAndTouchNothing) {
+  WriteFile("x.dp9", SettingsHeader() + "\r\n");
+  const std::vector<std::string> commands = {"615:../../x.dp9", "617:/etc/passwd", "615:a\\b.dp9",
+                                             "617:sub/x.dp9",   "602:../p.bmp",    "618:..",
+                                             "00417:/etc/p.bmp:c"};
+  const auto entries = [this] {
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(FolderPath()))
+      names.push_back(entry.path());
+    return names;
+  };
+  const std::vector<std::filesystem::path> before = entries();
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    const int refusals = LogCount(u8"はプログラムのフォルダの外を指すので使えません。");
+    lan.ClearSent();
+    Apply({command});
+    EXPECT_EQ(LogCount(u8"はプログラムのフォルダの外を指すので使えません。"), refusals + 1);
+    EXPECT_TRUE(SentToPartner().empty());
+  }
+  EXPECT_EQ(entries(), before);
+  EXPECT_FALSE(std::filesystem::exists(FolderPath() / "../../x.dp9"));
+}
+
+}  // namespace
