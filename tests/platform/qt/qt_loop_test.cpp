@@ -47,10 +47,13 @@ TEST_F(DesktopViewLoop, TimersFireInDueOrderAndStopInsideTheirCallbacks) {
       loop.StopTimer(*id);
     });
   };
-  once(30, "c");
-  once(10, "a");
-  once(20, "b");
-  loop.StartTimer(80, [&] { loop.Quit(0); });
+  // Due 200 ms apart, so that a busy machine starting them late cannot
+  // change the order they fall due in; the pause makes all three late.
+  once(450, "c");
+  once(50, "a");
+  once(250, "b");
+  loop.Pause(500);
+  loop.StartTimer(100, [&] { loop.Quit(0); });
   EXPECT_EQ(loop.Run(), 0);
   EXPECT_EQ(fired, (std::vector<std::string>{"a", "b", "c"}));
 }
