@@ -14,6 +14,7 @@
 #include "settings/settings_fields.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_line.h"
+#include "settings/shared_key_targets.h"
 
 using settings::Field;
 using settings::SettingsKey;
@@ -86,10 +87,21 @@ void SetText(forms::Component& component, Field field, const std::string& value)
   }
 }
 
+// Radio groups whose value of no button ticks a button all the same: the one of this value.
+struct RadioFallback {
+  int key;
+  const char* value;
+};
+constexpr RadioFallback kRadioFallbacks[] = {{816, "1"}, {817, "0"}, {826, "0"}, {868, "1"}};
+
 void ApplyRadioGroup(const forms::Component& windows, const SettingsKey& key, const std::string& value) {
   const std::vector<std::string> values = settings::KeyRadioValues(key);
-  const auto chosen = std::ranges::find(values, value);
-  if (chosen == values.end()) return;
+  auto chosen = std::ranges::find(values, value);
+  if (chosen == values.end()) {
+    const auto fallback = std::ranges::find(kRadioFallbacks, key.number, &RadioFallback::key);
+    if (fallback == std::end(kRadioFallbacks)) return;
+    chosen = std::ranges::find(values, fallback->value);
+  }
   forms::RadioButton* button = settings::KeyRadioButtons(windows, key).at(chosen - values.begin());
   if (button) button->SetChecked(true);
 }
@@ -98,22 +110,46 @@ std::string WebAddressOf(const std::string& value) {
   return value.starts_with("*") ? "http://" + value.substr(1) : value;
 }
 
-// A key as its registry row says: its value form on its component's field.
+// A value in the key's form on one field of a component.
+void ApplyValue(forms::Component& component, const SettingsKey& key, Field field, const std::string& value) {
+  switch (key.form) {
+    case ValueForm::Switch: return settings::SetSwitchOf(component, field, value == settings::FirstLiteral(key.literals));
+    case ValueForm::Integer: return SetInteger(component, field, *text::ParseInt(value));
+    case ValueForm::ColourSigned:
+    case ValueForm::ColourUnsigned: return settings::SetKeyColour(component, field, *ParseColour(value));
+    case ValueForm::FreeText: return settings::SetTextOf(component, settings::WithLineBreaks(value));
+    case ValueForm::WebAddress: return settings::SetTextOf(component, WebAddressOf(value));
+    default: return SetText(component, field, value);
+  }
+}
+
+void ShareValue(forms::Component& own, forms::Component& shared, const SettingsKey& key, settings::Takes takes,
+                const std::string& value) {
+  switch (takes) {
+    case settings::Takes::SameField: return ApplyValue(shared, key, key.field, value);
+    case settings::Takes::Colour: return settings::SetColourOf(shared, *ParseColour(value));
+    case settings::Takes::WholeFont: return settings::SetFontOf(shared, settings::FontOf(own));
+    case settings::Takes::WholeStyle: {
+      gfx::Font font = settings::FontOf(shared);
+      font.Style = settings::FontOf(own).Style;
+      return settings::SetFontOf(shared, font);
+    }
+    case settings::Takes::CompositionColours:
+      return dynamic_cast<forms::RichEdit&>(shared).SetCompositionColors(
+          dynamic_cast<forms::RichEdit&>(own).CompositionColors());
+  }
+}
+
+// A key as its registry row says, then on the components that share its value.
 void ApplyRegisteredKey(const forms::Component& windows, const SettingsKey& key, const std::string& value) {
   if (key.form == ValueForm::FixedLine || key.form == ValueForm::SanitizedText) return;
   if (key.form == ValueForm::RadioGroup) return ApplyRadioGroup(windows, key, value);
   forms::Component* component = settings::KeyComponent(windows, key);
   if (!component) return;
-  switch (key.form) {
-    case ValueForm::Switch:
-      return settings::SetSwitchOf(*component, key.field, value == settings::FirstLiteral(key.literals));
-    case ValueForm::Integer: return SetInteger(*component, key.field, *text::ParseInt(value));
-    case ValueForm::ColourSigned:
-    case ValueForm::ColourUnsigned: return settings::SetKeyColour(*component, key.field, *ParseColour(value));
-    case ValueForm::FreeText: return settings::SetTextOf(*component, settings::WithLineBreaks(value));
-    case ValueForm::WebAddress: return settings::SetTextOf(*component, WebAddressOf(value));
-    default: return SetText(*component, key.field, value);
-  }
+  ApplyValue(*component, key, key.field, value);
+  for (const settings::SharedTarget& target : settings::SharedTargetsOf(key.number))
+    if (forms::Component* shared = settings::NamedComponent(windows, target.window, target.control))
+      ShareValue(*component, *shared, key, target.takes, value);
 }
 
 }  // namespace
@@ -175,7 +211,10 @@ std::optional<Ttalk2e::SettingsKeyValue> Ttalk2e::CheckedSettingsLine(int lineNu
 void Ttalk2e::ApplySettingsKey(int key, const std::string& value) {
   if (key >= 600 && key <= 626) return ApplySettingsCommand(key, value);
   if (ApplyKeyOfItsOwn(key, value)) return;
-  if (const SettingsKey* registered = settings::FindSettingsKey(key)) ApplyRegisteredKey(*Owner(), *registered, value);
+  const SettingsKey* registered = settings::FindSettingsKey(key);
+  if (!registered) return;
+  ApplyRegisteredKey(*Owner(), *registered, value);
+  FollowUpRegisteredKey(key, value);
 }
 
 bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
@@ -186,6 +225,10 @@ bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
     case 10: ApplyDisplayBackground(*ParseColour(value)); return true;
     case 11: ApplyInputLayoutKey(number()); return true;
     case 25: ApplyWordProcessorKey(number()); return true;
+    // The windows' text colour is written for the record; the explanation colour (144) sets it.
+    case 136: return true;
+    case 135: ColorDialog4->SelColor = *ParseColour(value); ApplyPageColour(ColorDialog4->SelColor); return true;
+    case 144: ColorDialog4->SelColor = *ParseColour(value); ApplyLabelColour(ColorDialog4->SelColor); return true;
     case 67: SlideMarkerHeight = number(); return true;
     case 68: InputButtonHeight = number(); return true;
     case 166: ApplyPcName(value); return true;
@@ -207,6 +250,50 @@ bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
   }
 }
 
+// What some registry keys do besides setting their own component.
+void Ttalk2e::FollowUpRegisteredKey(int key, const std::string& value) {
+  const bool yes = value == "true";
+  const bool on = value == "on";
+  switch (key) {
+    case 177: if (on) BringWindowToFront("Fkaraoke"); return;
+    case 255:
+      if (!on) return;
+      BringWindowToFront("Fsub_input_9i");
+      ResetCursors({this, Panel6});
+      return;
+    case 428: if (yes) PageControl1->SetActivePage(TabSheet1); return;
+    case 457: return Edit_9s_46->SetText(value);
+    case 458: return Edit_9s_45->SetText(value);
+    case 459: return Edit_9s_48->SetText(value);
+    case 460: return Edit_9s_47->SetText(value);
+    case 467: if (yes) ShowPadOverTheDisplay(); return;
+    default: return;
+  }
+}
+
+void Ttalk2e::BringWindowToFront(const char* window) {
+  if (auto* form = dynamic_cast<forms::Form*>(Owner()->FindComponent(window))) form->BringToFront();
+}
+
+std::vector<forms::Image*> Ttalk2e::PadPictures() {
+  std::vector<forms::Image*> pictures;
+  for (const char* name : {"Image1", "Image2"})
+    if (auto* picture = dynamic_cast<forms::Image*>(settings::NamedComponent(*Owner(), "Fpad_input", name)))
+      pictures.push_back(picture);
+  return pictures;
+}
+
+// The pad's stage picture takes the size of the display and starts blank.
+void Ttalk2e::ShowPadOverTheDisplay() {
+  BringWindowToFront("Fpad_input");
+  if (auto* stage = dynamic_cast<forms::Image*>(settings::NamedComponent(*Owner(), "Fpad_input", "Image1"))) {
+    stage->SetWidth(Image1->Width());
+    stage->SetHeight(Image1->Height());
+    stage->Picture().SetSize(Image1->Width(), Image1->Height());
+  }
+  if (OnClearPadImages) OnClearPadImages();
+}
+
 void Ttalk2e::ApplyDisplayFontKey(int key, const std::string& value) {
   gfx::Font font = RichEdit2->Font();
   if (key == 7) font.Name = value;
@@ -215,26 +302,48 @@ void Ttalk2e::ApplyDisplayFontKey(int key, const std::string& value) {
   RichEdit2->SetFont(font);
   for (forms::Image* surface : DisplaySurfaces()) surface->Canvas().Font = font;
   FontDialog1->Font = font;
-  if (key == 8) ColorDialog7->SelColor = font.Color;
+  if (key == 8) {
+    ColorDialog7->SelColor = font.Color;
+    for (forms::Image* pad : PadPictures()) pad->Canvas().Pen.Color = font.Color;
+  }
   if (key == 9) TopFontSize = EndFontSize = font.Size;
 }
 
 void Ttalk2e::ApplyDisplayBackground(gfx::Color colour) {
   RichEdit2->SetColor(colour);
   for (forms::Image* surface : DisplaySurfaces()) FillWithDisplayColour(*surface);
+  for (forms::Image* pad : PadPictures()) pad->Canvas().Brush.Color = colour;
   ColorDialog1->SelColor = colour;
 }
 
 void Ttalk2e::ApplyInputLayoutKey(int layout) {
   InputLayout = layout;
-  forms::RadioButton* button = layout == 0 ? RadioButton13 : layout == 1 ? RadioButton5 : RadioButton4;
-  button->SetChecked(true);
-  LayoutPanels();
+  if (layout != 0) {
+    Edit77->Hide();
+    Panel1->Show();
+    RichEdit27->SetVisible(layout != 1);
+    (layout == 1 ? RadioButton5 : RadioButton4)->SetChecked(true);
+  } else {
+    ShowKeyField("case 11");
+    RichEdit2->SetTabStop(false);
+    Panel1->Hide();
+    RadioButton13->SetChecked(true);
+  }
+  Memo3->SetWidth(Panel6->Width());
+  Memo3->SetHeight(Panel6->Height());
 }
 
 void Ttalk2e::ApplyWordProcessorKey(int screen) {
-  WordProcessorStage = screen == 1 ? 1 : 0;
+  WordProcessorStage = screen;
   Button14->SetVisible(screen == 1);
+  if (screen != 0) {
+    RichEdit2->SetBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
+  } else {
+    PlaceOffScreen(*RichEdit2);
+    RichEdit2->SetWidth(Panel6->Width());
+    RichEdit2->SetHeight(Panel6->Height());
+  }
+  RichEdit2->SetTabStop(screen != 0);
 }
 
 void Ttalk2e::ApplyPcName(const std::string& name) {
