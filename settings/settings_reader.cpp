@@ -174,8 +174,10 @@ void Ttalk2e::ApplySettingsLines() {
   const std::optional<std::vector<std::string>> lines = SettingsLinesToApply();
   if (!lines) return;
   for (size_t i = 1; i < lines->size(); ++i)
-    if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i]))
+    if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i])) {
       ApplySettingsKey(read->key, read->value);
+      FollowUpKey(read->key, read->value);
+    }
 }
 
 std::optional<std::vector<std::string>> Ttalk2e::SettingsLinesToApply() {
@@ -211,10 +213,7 @@ std::optional<Ttalk2e::SettingsKeyValue> Ttalk2e::CheckedSettingsLine(int lineNu
 void Ttalk2e::ApplySettingsKey(int key, const std::string& value) {
   if (key >= 600 && key <= 626) return ApplySettingsCommand(key, value);
   if (ApplyKeyOfItsOwn(key, value)) return;
-  const SettingsKey* registered = settings::FindSettingsKey(key);
-  if (!registered) return;
-  ApplyRegisteredKey(*Owner(), *registered, value);
-  FollowUpRegisteredKey(key, value);
+  if (const SettingsKey* registered = settings::FindSettingsKey(key)) ApplyRegisteredKey(*Owner(), *registered, value);
 }
 
 bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
@@ -250,11 +249,18 @@ bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
   }
 }
 
-// What some registry keys do besides setting their own component.
-void Ttalk2e::FollowUpRegisteredKey(int key, const std::string& value) {
+// What the full reader does besides setting the key's own components; the
+// basic display settings leave the pad and the other windows alone.
+void Ttalk2e::FollowUpKey(int key, const std::string& value) {
   const bool yes = value == "true";
   const bool on = value == "on";
   switch (key) {
+    case 8:
+      for (forms::Image* pad : PadPictures()) pad->Canvas().Pen.Color = RichEdit2->Font().Color;
+      return;
+    case 10:
+      for (forms::Image* pad : PadPictures()) pad->Canvas().Brush.Color = RichEdit2->Color();
+      return;
     case 177: if (on) BringWindowToFront("Fkaraoke"); return;
     case 255:
       if (!on) return;
@@ -267,6 +273,7 @@ void Ttalk2e::FollowUpRegisteredKey(int key, const std::string& value) {
     case 459: return Edit_9s_48->SetText(value);
     case 460: return Edit_9s_47->SetText(value);
     case 467: if (yes) ShowPadOverTheDisplay(); return;
+    case 514: return FillTelopSurface();
     default: return;
   }
 }
@@ -294,6 +301,18 @@ void Ttalk2e::ShowPadOverTheDisplay() {
   if (OnClearPadImages) OnClearPadImages();
 }
 
+// The telop's surface takes its brush colour over the telop window's client area.
+void Ttalk2e::FillTelopSurface() {
+  auto* window = dynamic_cast<forms::Form*>(Owner()->FindComponent("Foshirase_9i"));
+  auto* surface = window ? dynamic_cast<forms::Image*>(window->FindComponent("Image2")) : nullptr;
+  if (!surface) return;
+  gfx::Canvas& canvas = surface->Canvas();
+  canvas.Pen.Color = canvas.Brush.Color;
+  canvas.Brush.Style = gfx::BrushStyle::Solid;
+  canvas.FillRect({0, 0, window->ClientWidth(), window->ClientHeight()});
+  surface->Invalidate();
+}
+
 void Ttalk2e::ApplyDisplayFontKey(int key, const std::string& value) {
   gfx::Font font = RichEdit2->Font();
   if (key == 7) font.Name = value;
@@ -302,17 +321,13 @@ void Ttalk2e::ApplyDisplayFontKey(int key, const std::string& value) {
   RichEdit2->SetFont(font);
   for (forms::Image* surface : DisplaySurfaces()) surface->Canvas().Font = font;
   FontDialog1->Font = font;
-  if (key == 8) {
-    ColorDialog7->SelColor = font.Color;
-    for (forms::Image* pad : PadPictures()) pad->Canvas().Pen.Color = font.Color;
-  }
+  if (key == 8) ColorDialog7->SelColor = font.Color;
   if (key == 9) TopFontSize = EndFontSize = font.Size;
 }
 
 void Ttalk2e::ApplyDisplayBackground(gfx::Color colour) {
   RichEdit2->SetColor(colour);
   for (forms::Image* surface : DisplaySurfaces()) FillWithDisplayColour(*surface);
-  for (forms::Image* pad : PadPictures()) pad->Canvas().Brush.Color = colour;
   ColorDialog1->SelColor = colour;
 }
 

@@ -17,6 +17,7 @@
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/moni8_9i.h"
+#include "side_channels/oshirase_9i.h"
 #include "side_channels/pad_input.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/support/app_fixture.h"
@@ -173,6 +174,8 @@ TEST_F(SettingsReaderTest, SharedFontsAndColoursReachEveryPaneDialogAndSurface) 
 
 TEST_F(SettingsReaderTest, KeysThatDoMoreThanSetTheirControl) {
   talk2e->PageControl1->SetActivePage(talk2e->partner);
+  Foshirase_9i->SetBounds(0, 0, 8, 8);
+  Foshirase_9i->Image2->Picture().SetSize(8, 8);
   const std::vector<FormCase> cases = {
       {"display colour is the pad's pen", u8"00008:6710886:c",
        [] { return Fpad_input->Image1->Canvas().Pen.Color == 6710886 && Fpad_input->Image2->Canvas().Pen.Color == 6710886; }},
@@ -189,6 +192,11 @@ TEST_F(SettingsReaderTest, KeysThatDoMoreThanSetTheirControl) {
        }},
       {"slide pre-roll shows the display page", u8"00428:true:c",
        [] { return F_slide_mae_9s->Visible() && talk2e->PageControl1->ActivePage() == talk2e->TabSheet1; }},
+      {"telop background fills its surface", u8"00514:11184810:c",
+       [] {
+         const gfx::Canvas& canvas = Foshirase_9i->Image2->Canvas();
+         return canvas.Pen.Color == 11184810 && Foshirase_9i->Image2->Picture().Pixel(1, 1) == 11184810;
+       }},
       {"second monitor's top in the main window's field", u8"00459:77:c", [] { return talk2e->Edit_9s_48->Text() == "77"; }},
       {"pad over the display", u8"00467:true:c",
        [] {
@@ -229,7 +237,7 @@ TEST_F(SettingsReaderTest, TheInputLayoutShowsItsPartsAndSizesTheHeldLines) {
     EXPECT_TRUE(c.ticked->Checked());
     EXPECT_EQ(talk2e->Memo3->Width(), talk2e->Panel6->Width());
     EXPECT_EQ(talk2e->Memo3->Height(), talk2e->Panel6->Height());
-    if (c.keyFieldShown) EXPECT_TRUE(talk2e->Edit77->Focused());
+    EXPECT_EQ(talk2e->Edit77->Focused(), c.keyFieldShown);
   }
   // A key field that cannot take the focus is told, and the layout still applies.
   Apply({"00011:1:c"});
@@ -369,6 +377,8 @@ TEST_F(SettingsReaderTest, TheBasicDisplaySettingsComeBackAndOtherKeysGoToTheExp
 
   talk2e->CheckBox_9s_9->SetChecked(false);
   talk2e->Edit_9s_21->SetText("2");
+  Fpad_input->Image1->Canvas().Pen.Color = 12345;
+  Fpad_input->Image1->Canvas().Brush.Color = 12345;
   written.push_back("00004:6:c");
   talk2e->Memo5->Lines().Assign(written);
   const std::string edit8 = talk2e->Edit8->Text();
@@ -377,6 +387,8 @@ TEST_F(SettingsReaderTest, TheBasicDisplaySettingsComeBackAndOtherKeysGoToTheExp
   EXPECT_EQ(talk2e->Edit_9s_21->Text(), "4");
   EXPECT_EQ(talk2e->Edit8->Text(), edit8);
   EXPECT_EQ(talk2e->RichEdit3->Lines().Lines().back(), "00004:6");
+  EXPECT_EQ(Fpad_input->Image1->Canvas().Pen.Color, 12345);
+  EXPECT_EQ(Fpad_input->Image1->Canvas().Brush.Color, 12345);
 }
 
 }  // namespace
