@@ -172,7 +172,7 @@ int Ttalk2e::ReadAutoLoadHostName() {
 
 void Ttalk2e::ApplySettingsLines() {
   const std::optional<std::vector<std::string>> lines = SettingsLinesToApply();
-  if (!lines) return;
+  if (!lines) return PostMessageLog(SettingsVersionNotice());
   for (size_t i = 1; i < lines->size(); ++i)
     if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i])) {
       ApplySettingsKey(read->key, read->value);
@@ -184,12 +184,11 @@ std::optional<std::vector<std::string>> Ttalk2e::SettingsLinesToApply() {
   // A pass reads the text as it stood at its start: commands may empty or
   // replace Memo5 on the way.
   std::vector<std::string> lines = Memo5->Lines().Lines();
-  if (lines.empty() || lines[0] != SettingsHeader()) {
-    PostMessageLog(sj(u8"表示設定ファイルのバージョンが違います"));
-    return std::nullopt;
-  }
+  if (lines.empty() || lines[0] != SettingsHeader()) return std::nullopt;
   return lines;
 }
+
+const std::string& Ttalk2e::SettingsVersionNotice() { return sj(u8"表示設定ファイルのバージョンが違います"); }
 
 std::optional<Ttalk2e::SettingsKeyValue> Ttalk2e::CheckedSettingsLine(int lineNumber, const std::string& line) {
   settings::KeyLine read = settings::ReadKeyLine(line);

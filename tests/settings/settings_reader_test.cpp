@@ -389,6 +389,14 @@ TEST_F(SettingsReaderTest, TheBasicDisplaySettingsComeBackAndOtherKeysGoToTheExp
   EXPECT_EQ(talk2e->RichEdit3->Lines().Lines().back(), "00004:6");
   EXPECT_EQ(Fpad_input->Image1->Canvas().Pen.Color, 12345);
   EXPECT_EQ(Fpad_input->Image1->Canvas().Brush.Color, 12345);
+
+  // Without the header nothing applies and the explanation text says why.
+  written[0] = "00004:6:c";
+  talk2e->Memo5->Lines().Assign(written);
+  talk2e->CheckBox_9s_9->SetChecked(false);
+  talk2e->ApplyBasicDisplaySettings();
+  EXPECT_FALSE(talk2e->CheckBox_9s_9->Checked());
+  EXPECT_EQ(talk2e->RichEdit3->Lines().Lines().back(), Sj(u8"表示設定ファイルのバージョンが違います"));
 }
 
 }  // namespace
