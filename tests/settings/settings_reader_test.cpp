@@ -16,6 +16,7 @@
 #include "main_window/sub_disp.h"
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
+#include "side_channels/karaoke.h"
 #include "side_channels/moni8_9i.h"
 #include "side_channels/oshirase_9i.h"
 #include "side_channels/pad_input.h"
@@ -174,6 +175,12 @@ TEST_F(SettingsReaderTest, SharedFontsAndColoursReachEveryPaneDialogAndSurface) 
 
 TEST_F(SettingsReaderTest, KeysThatDoMoreThanSetTheirControl) {
   talk2e->PageControl1->SetActivePage(talk2e->partner);
+  talk2e->Panel6->SetCursor(forms::cursor::None);
+  // Shown already but behind the main window: "in front" must raise them.
+  for (forms::Form* window : {static_cast<forms::Form*>(Fkaraoke), static_cast<forms::Form*>(Fsub_input_9i)})
+    window->Show();
+  talk2e->BringToFront();
+  Fpad_input->Image1->SetBounds(0, 0, 1, 1);
   Foshirase_9i->SetBounds(0, 0, 8, 8);
   Foshirase_9i->Image2->Picture().SetSize(8, 8);
   const std::vector<FormCase> cases = {
@@ -185,6 +192,8 @@ TEST_F(SettingsReaderTest, KeysThatDoMoreThanSetTheirControl) {
        [] { return talk2e->ColorDialog4->SelColor == 8947848 && Fmoni8_9i->Color() == 8947848; }},
       {"explanation colour on the labels", u8"00144:10066329:c",
        [] { return talk2e->ColorDialog4->SelColor == 10066329 && FontColour(talk2e->Label34) == 10066329; }},
+      {"karaoke remote in front", u8"00177:on:c",
+       [] { return Fkaraoke->Visible() && Fkaraoke->ZOrder() > talk2e->ZOrder(); }},
       {"sub-input window in front with the default cursor", u8"00255:on:c",
        [] {
          return Fsub_input_9i->Visible() && Fsub_input_9i->ZOrder() > talk2e->ZOrder() &&
