@@ -2,6 +2,7 @@
 // display font, the input panel under the display, and the display panel's
 // own handlers.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/notice_text.h"
@@ -21,6 +22,25 @@ void SetSize(forms::Control& control, int width, int height) {
 // whole number counts as one row, and the count stays within the display.
 int RowsOf(const forms::Edit& edit) {
   return std::clamp(text::ParseInt(edit.Text()).value_or(1), 0, Ttalk2e::kDisplayLimit);
+}
+
+// Line count, pitch and ticks per line that fill a screen of the given
+// height: two font sizes a line at first, then the pitch spread over one line
+// more and rounded down to whole scroll steps. The frameless screen shows one
+// line more. Nothing when no whole line fits or a divisor is not positive.
+struct HeightLines {
+  int lines, pitch, ticks;
+};
+
+std::optional<HeightLines> LinesFromHeight(int height, int fontSize, int step, bool frameless) {
+  if (height < 1 || fontSize < 1 || step < 1) return std::nullopt;
+  int lines = height / (2 * fontSize);
+  const int ticks = height / (lines + 1) / step;
+  if (frameless) ++lines;
+  const int pitch = ticks * step;
+  if (lines < 1 || ticks < 1 || lines > Ttalk2e::kDisplayLimit || pitch > Ttalk2e::kDisplayLimit)
+    return std::nullopt;
+  return HeightLines{lines, pitch, ticks};
 }
 
 }  // namespace
@@ -70,13 +90,62 @@ void Ttalk2e::RecomputeLineGeometry() {
   RichEdit1->SetColor(ColorDialog2->SelColor);
   RichEdit1->SetTabStop(true);
   WordProcessorStage = 0;
-  Scroll.ScrollAccelerated = false;
-  Edit9->SetText(std::to_string(Scroll.BaseScrollStep));
+  ReturnToBaseScrollStep();
   PlaceOffScreen(*RichEdit2);
   if (vertical && !fixedZoom) SetSize(*RichEdit2, Panel6->Height(), Panel6->Height());
+  ShowNewestLines();
+  RenderDisplay();
+  PlaceInputRowAtRest();
+}
+
+int Ttalk2e::ShowLatestLines() {
+  WordProcessorStage = 0;
+  ReturnToBaseScrollStep();
+  PlaceOffScreen(*RichEdit2);
+  if (!CheckBox124->Checked())
+    SetSize(*RichEdit2, VerticalWriting() ? Panel6->Height() : Panel6->Width(), Panel6->Height());
+  ShowNewestLines();
+  RenderDisplay();
+  RenderSecondDisplay();
+  PlaceInputRowAtRest();
+  return 0;
+}
+
+int Ttalk2e::AutoLinesFromHeight() {
+  const int height = CheckBox124->Checked() ? RichEdit2->Height() : Height();
+  const int fontSize = RichEdit2->Font().Size;
+  const std::optional<HeightLines> fit = LinesFromHeight(height, fontSize, Scroll.ScrollStep, SecondSurfaceActive);
+  if (!fit) {
+    PostMessageLog(sj(u8"画面の高さから行数・行間を決められません（高さ ") + std::to_string(height) +
+                   sj(u8" ドット、フォント ") + std::to_string(fontSize) +
+                   sj(u8" ポイント）。行数と行間は前の値のままです。"));
+    return 0;
+  }
+  Scroll.VisibleLines = fit->lines;
+  Scroll.LinePitch = fit->pitch;
+  Scroll.TicksPerLine = fit->ticks;
+  Edit8->SetText(std::to_string(fit->lines));
+  Edit12->SetText(std::to_string(fit->pitch));
+  Edit10->SetText(std::to_string(fit->ticks));
+  ShowNewestLines();
+  RenderDisplay();
+  RenderSecondDisplay();
+  return 0;
+}
+
+void Ttalk2e::ReturnToBaseScrollStep() {
+  Scroll.ScrollAccelerated = false;
+  Edit9->SetText(std::to_string(Scroll.BaseScrollStep));
+}
+
+void Ttalk2e::ShowNewestLines() {
   Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
   Scroll.ScrollPhase = 0;
-  RenderDisplay();
+}
+
+// The display buffer out of the tab order and the monitor line and input box
+// beside the narrow button column of the screen at rest.
+void Ttalk2e::PlaceInputRowAtRest() {
   RichEdit2->SetTabStop(false);
   Button14->Hide();
   RichEdit27->SetLeft(50);
@@ -153,12 +222,7 @@ void Ttalk2e::LayoutPanels() {
     RichEdit1->SetWidth(panelWidth - left);
     if (WordProcessorStage != 0) RichEdit2->SetTabStop(true);
   } else {
-    Edit77->Show();
-    if (Edit77->CanFocus()) {
-      Edit77->SetFocus();
-    } else {
-      PostMessageLog(sj(u8"【wind_size】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
-    }
+    ShowKeyField("wind_size");
     RichEdit2->SetTabStop(false);
     Panel1->Hide();
   }
@@ -173,6 +237,15 @@ void Ttalk2e::LayoutPanels() {
     SetSize(*RichEdit2, panelWidth, Panel6->Height());
     SetSize(*Memo3, panelWidth, Panel6->Height());
   }
+}
+
+void Ttalk2e::ShowKeyField(const char* caller) {
+  Edit77->Show();
+  if (Edit77->CanFocus()) {
+    Edit77->SetFocus();
+    return;
+  }
+  PostMessageLog(sj(u8"【") + caller + sj(u8"】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
 }
 
 void Ttalk2e::FitRowsField(forms::Edit& edit, forms::UpDown& upDown) {

@@ -13,7 +13,10 @@ constexpr int kBasicDisplayKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 12, 274, 275, 276}
 
 void Ttalk2e::ApplyBasicDisplaySettings() {
   const std::optional<std::vector<std::string>> lines = SettingsLinesToApply();
-  if (!lines) return;
+  if (!lines) {
+    RichEdit3->Lines().Add(SettingsVersionNotice());
+    return;
+  }
   for (size_t i = 1; i < lines->size(); ++i) {
     const std::string& line = (*lines)[i];
     const std::optional<SettingsKeyValue> read = CheckedSettingsLine(static_cast<int>(i) + 1, line);

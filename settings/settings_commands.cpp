@@ -61,6 +61,8 @@ void Ttalk2e::ApplySettingsCommand(int key, const std::string& value) {
     case 609: if (yes) SendWindowGeometryReply(); return;
     case 610: if (yes) SendLineSpacingReply(); return;
     case 611: return Fsettei_soushin->Edit14->SetText(value);
+    case 613: if (yes && DisplayPageShowing()) ShowLatestLines(); return;
+    case 614: if (yes && DisplayPageShowing()) AutoLinesFromHeight(); return;
     case 615: if (!value.empty()) SaveSettingsFileFromAfar(value); return;
     case 616: if (yes) SaveStartupFileFromAfar(); return;
     case 617: if (!value.empty()) LoadSettingsFileFromAfar(value); return;
@@ -77,9 +79,11 @@ void Ttalk2e::ApplySettingsCommand(int key, const std::string& value) {
 }
 
 void Ttalk2e::EndScrollAccelerationFromAfar() {
-  Scroll.ScrollAccelerated = false;
-  Edit9->SetText(std::to_string(Scroll.BaseScrollStep));
+  ReturnToBaseScrollStep();
+  if (DisplayPageShowing()) AutoLinesFromHeight();
 }
+
+bool Ttalk2e::DisplayPageShowing() const { return PageControl1->ActivePage() == TabSheet1; }
 
 void Ttalk2e::PutCoverInFront(bool coverOnTop) {
   Fcover_1st->SetFormStyle(coverOnTop ? forms::FormStyle::StayOnTop : forms::FormStyle::Normal);

@@ -68,10 +68,14 @@ const SettingsKey* FindSettingsKey(int number) {
 const std::string& FirstLiteral(Literals literals) { return sj(PairOf(literals).first); }
 const std::string& SecondLiteral(Literals literals) { return sj(PairOf(literals).second); }
 
+forms::Component* NamedComponent(const forms::Component& windowsOwner, const char* window, const char* control) {
+  forms::Component* found = windowsOwner.FindComponent(window);
+  if (!found || *control == '\0') return found;
+  return found->FindComponent(control);
+}
+
 forms::Component* KeyComponent(const forms::Component& windowsOwner, const SettingsKey& key) {
-  forms::Component* window = windowsOwner.FindComponent(key.window);
-  if (!window || *key.control == '\0') return window;
-  return window->FindComponent(key.control);
+  return NamedComponent(windowsOwner, key.window, key.control);
 }
 
 std::vector<std::string> KeyRadioValues(const SettingsKey& key) { return Words(key.radioValues); }

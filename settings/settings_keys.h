@@ -86,6 +86,9 @@ const SettingsKey* FindSettingsKey(int number);
 const std::string& FirstLiteral(Literals literals);
 const std::string& SecondLiteral(Literals literals);
 
+// A window by its object name, or a control of it by its name (control not
+// empty); nullptr when it does not exist.
+forms::Component* NamedComponent(const forms::Component& windowsOwner, const char* window, const char* control);
 // The component a key reads, found by the names in the table among the
 // windows that own (the application); nullptr when it does not exist.
 forms::Component* KeyComponent(const forms::Component& windowsOwner, const SettingsKey& key);

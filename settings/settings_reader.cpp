@@ -14,6 +14,7 @@
 #include "settings/settings_fields.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_line.h"
+#include "settings/shared_key_targets.h"
 
 using settings::Field;
 using settings::SettingsKey;
@@ -86,10 +87,21 @@ void SetText(forms::Component& component, Field field, const std::string& value)
   }
 }
 
+// Radio groups whose value of no button ticks a button all the same: the one of this value.
+struct RadioFallback {
+  int key;
+  const char* value;
+};
+constexpr RadioFallback kRadioFallbacks[] = {{816, "1"}, {817, "0"}, {826, "0"}, {868, "1"}};
+
 void ApplyRadioGroup(const forms::Component& windows, const SettingsKey& key, const std::string& value) {
   const std::vector<std::string> values = settings::KeyRadioValues(key);
-  const auto chosen = std::ranges::find(values, value);
-  if (chosen == values.end()) return;
+  auto chosen = std::ranges::find(values, value);
+  if (chosen == values.end()) {
+    const auto fallback = std::ranges::find(kRadioFallbacks, key.number, &RadioFallback::key);
+    if (fallback == std::end(kRadioFallbacks)) return;
+    chosen = std::ranges::find(values, fallback->value);
+  }
   forms::RadioButton* button = settings::KeyRadioButtons(windows, key).at(chosen - values.begin());
   if (button) button->SetChecked(true);
 }
@@ -98,22 +110,46 @@ std::string WebAddressOf(const std::string& value) {
   return value.starts_with("*") ? "http://" + value.substr(1) : value;
 }
 
-// A key as its registry row says: its value form on its component's field.
+// A value in the key's form on one field of a component.
+void ApplyValue(forms::Component& component, const SettingsKey& key, Field field, const std::string& value) {
+  switch (key.form) {
+    case ValueForm::Switch: return settings::SetSwitchOf(component, field, value == settings::FirstLiteral(key.literals));
+    case ValueForm::Integer: return SetInteger(component, field, *text::ParseInt(value));
+    case ValueForm::ColourSigned:
+    case ValueForm::ColourUnsigned: return settings::SetKeyColour(component, field, *ParseColour(value));
+    case ValueForm::FreeText: return settings::SetTextOf(component, settings::WithLineBreaks(value));
+    case ValueForm::WebAddress: return settings::SetTextOf(component, WebAddressOf(value));
+    default: return SetText(component, field, value);
+  }
+}
+
+void ShareValue(forms::Component& own, forms::Component& shared, const SettingsKey& key, settings::Takes takes,
+                const std::string& value) {
+  switch (takes) {
+    case settings::Takes::SameField: return ApplyValue(shared, key, key.field, value);
+    case settings::Takes::Colour: return settings::SetColourOf(shared, *ParseColour(value));
+    case settings::Takes::WholeFont: return settings::SetFontOf(shared, settings::FontOf(own));
+    case settings::Takes::WholeStyle: {
+      gfx::Font font = settings::FontOf(shared);
+      font.Style = settings::FontOf(own).Style;
+      return settings::SetFontOf(shared, font);
+    }
+    case settings::Takes::CompositionColours:
+      return dynamic_cast<forms::RichEdit&>(shared).SetCompositionColors(
+          dynamic_cast<forms::RichEdit&>(own).CompositionColors());
+  }
+}
+
+// A key as its registry row says, then on the components that share its value.
 void ApplyRegisteredKey(const forms::Component& windows, const SettingsKey& key, const std::string& value) {
   if (key.form == ValueForm::FixedLine || key.form == ValueForm::SanitizedText) return;
   if (key.form == ValueForm::RadioGroup) return ApplyRadioGroup(windows, key, value);
   forms::Component* component = settings::KeyComponent(windows, key);
   if (!component) return;
-  switch (key.form) {
-    case ValueForm::Switch:
-      return settings::SetSwitchOf(*component, key.field, value == settings::FirstLiteral(key.literals));
-    case ValueForm::Integer: return SetInteger(*component, key.field, *text::ParseInt(value));
-    case ValueForm::ColourSigned:
-    case ValueForm::ColourUnsigned: return settings::SetKeyColour(*component, key.field, *ParseColour(value));
-    case ValueForm::FreeText: return settings::SetTextOf(*component, settings::WithLineBreaks(value));
-    case ValueForm::WebAddress: return settings::SetTextOf(*component, WebAddressOf(value));
-    default: return SetText(*component, key.field, value);
-  }
+  ApplyValue(*component, key, key.field, value);
+  for (const settings::SharedTarget& target : settings::SharedTargetsOf(key.number))
+    if (forms::Component* shared = settings::NamedComponent(windows, target.window, target.control))
+      ShareValue(*component, *shared, key, target.takes, value);
 }
 
 }  // namespace
@@ -136,22 +172,23 @@ int Ttalk2e::ReadAutoLoadHostName() {
 
 void Ttalk2e::ApplySettingsLines() {
   const std::optional<std::vector<std::string>> lines = SettingsLinesToApply();
-  if (!lines) return;
+  if (!lines) return PostMessageLog(SettingsVersionNotice());
   for (size_t i = 1; i < lines->size(); ++i)
-    if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i]))
+    if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i])) {
       ApplySettingsKey(read->key, read->value);
+      FollowUpKey(read->key, read->value);
+    }
 }
 
 std::optional<std::vector<std::string>> Ttalk2e::SettingsLinesToApply() {
   // A pass reads the text as it stood at its start: commands may empty or
   // replace Memo5 on the way.
   std::vector<std::string> lines = Memo5->Lines().Lines();
-  if (lines.empty() || lines[0] != SettingsHeader()) {
-    PostMessageLog(sj(u8"表示設定ファイルのバージョンが違います"));
-    return std::nullopt;
-  }
+  if (lines.empty() || lines[0] != SettingsHeader()) return std::nullopt;
   return lines;
 }
+
+const std::string& Ttalk2e::SettingsVersionNotice() { return sj(u8"表示設定ファイルのバージョンが違います"); }
 
 std::optional<Ttalk2e::SettingsKeyValue> Ttalk2e::CheckedSettingsLine(int lineNumber, const std::string& line) {
   settings::KeyLine read = settings::ReadKeyLine(line);
@@ -186,6 +223,10 @@ bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
     case 10: ApplyDisplayBackground(*ParseColour(value)); return true;
     case 11: ApplyInputLayoutKey(number()); return true;
     case 25: ApplyWordProcessorKey(number()); return true;
+    // The windows' text colour is written for the record; the explanation colour (144) sets it.
+    case 136: return true;
+    case 135: ColorDialog4->SelColor = *ParseColour(value); ApplyPageColour(ColorDialog4->SelColor); return true;
+    case 144: ColorDialog4->SelColor = *ParseColour(value); ApplyLabelColour(ColorDialog4->SelColor); return true;
     case 67: SlideMarkerHeight = number(); return true;
     case 68: InputButtonHeight = number(); return true;
     case 166: ApplyPcName(value); return true;
@@ -205,6 +246,70 @@ bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
     case 837: ApplySpeakerColour(number()); return true;
     default: return false;
   }
+}
+
+// What the full reader does besides setting the key's own components; the
+// basic display settings leave the pad and the other windows alone.
+void Ttalk2e::FollowUpKey(int key, const std::string& value) {
+  const bool yes = value == "true";
+  const bool on = value == "on";
+  switch (key) {
+    case 8:
+      for (forms::Image* pad : PadPictures()) pad->Canvas().Pen.Color = RichEdit2->Font().Color;
+      return;
+    case 10:
+      for (forms::Image* pad : PadPictures()) pad->Canvas().Brush.Color = RichEdit2->Color();
+      return;
+    case 177: if (on) BringWindowToFront("Fkaraoke"); return;
+    case 255:
+      if (!on) return;
+      BringWindowToFront("Fsub_input_9i");
+      ResetCursors({this, Panel6});
+      return;
+    case 428: if (yes) PageControl1->SetActivePage(TabSheet1); return;
+    case 457: return Edit_9s_46->SetText(value);
+    case 458: return Edit_9s_45->SetText(value);
+    case 459: return Edit_9s_48->SetText(value);
+    case 460: return Edit_9s_47->SetText(value);
+    case 467: if (yes) ShowPadOverTheDisplay(); return;
+    case 514: return FillTelopSurface();
+    default: return;
+  }
+}
+
+void Ttalk2e::BringWindowToFront(const char* window) {
+  if (auto* form = dynamic_cast<forms::Form*>(Owner()->FindComponent(window))) form->BringToFront();
+}
+
+std::vector<forms::Image*> Ttalk2e::PadPictures() {
+  std::vector<forms::Image*> pictures;
+  for (const char* name : {"Image1", "Image2"})
+    if (auto* picture = dynamic_cast<forms::Image*>(settings::NamedComponent(*Owner(), "Fpad_input", name)))
+      pictures.push_back(picture);
+  return pictures;
+}
+
+// The pad's stage picture takes the size of the display and starts blank.
+void Ttalk2e::ShowPadOverTheDisplay() {
+  BringWindowToFront("Fpad_input");
+  if (auto* stage = dynamic_cast<forms::Image*>(settings::NamedComponent(*Owner(), "Fpad_input", "Image1"))) {
+    stage->SetWidth(Image1->Width());
+    stage->SetHeight(Image1->Height());
+    stage->Picture().SetSize(Image1->Width(), Image1->Height());
+  }
+  if (OnClearPadImages) OnClearPadImages();
+}
+
+// The telop's surface takes its brush colour over the telop window's client area.
+void Ttalk2e::FillTelopSurface() {
+  auto* window = dynamic_cast<forms::Form*>(Owner()->FindComponent("Foshirase_9i"));
+  auto* surface = window ? dynamic_cast<forms::Image*>(window->FindComponent("Image2")) : nullptr;
+  if (!surface) return;
+  gfx::Canvas& canvas = surface->Canvas();
+  canvas.Pen.Color = canvas.Brush.Color;
+  canvas.Brush.Style = gfx::BrushStyle::Solid;
+  canvas.FillRect({0, 0, window->ClientWidth(), window->ClientHeight()});
+  surface->Invalidate();
 }
 
 void Ttalk2e::ApplyDisplayFontKey(int key, const std::string& value) {
@@ -227,14 +332,32 @@ void Ttalk2e::ApplyDisplayBackground(gfx::Color colour) {
 
 void Ttalk2e::ApplyInputLayoutKey(int layout) {
   InputLayout = layout;
-  forms::RadioButton* button = layout == 0 ? RadioButton13 : layout == 1 ? RadioButton5 : RadioButton4;
-  button->SetChecked(true);
-  LayoutPanels();
+  if (layout != 0) {
+    Edit77->Hide();
+    Panel1->Show();
+    RichEdit27->SetVisible(layout != 1);
+    (layout == 1 ? RadioButton5 : RadioButton4)->SetChecked(true);
+  } else {
+    ShowKeyField("case 11");
+    RichEdit2->SetTabStop(false);
+    Panel1->Hide();
+    RadioButton13->SetChecked(true);
+  }
+  Memo3->SetWidth(Panel6->Width());
+  Memo3->SetHeight(Panel6->Height());
 }
 
 void Ttalk2e::ApplyWordProcessorKey(int screen) {
-  WordProcessorStage = screen == 1 ? 1 : 0;
+  WordProcessorStage = screen;
   Button14->SetVisible(screen == 1);
+  if (screen != 0) {
+    RichEdit2->SetBounds(Panel6->Left(), Panel6->Top(), Panel6->Width(), Panel6->Height());
+  } else {
+    PlaceOffScreen(*RichEdit2);
+    RichEdit2->SetWidth(Panel6->Width());
+    RichEdit2->SetHeight(Panel6->Height());
+  }
+  RichEdit2->SetTabStop(screen != 0);
 }
 
 void Ttalk2e::ApplyPcName(const std::string& name) {

@@ -42,6 +42,81 @@ TEST_F(DisplayGeometryTest, PitchFromTheDisplayHeightAndTheLineCount) {
   EXPECT_TRUE(LogContains(u8"表示部が小さすぎて行間を計算できません。"));
 }
 
+// The screen a line count is worked out from, and what comes out; a
+// geometry of no lines means the screen holds no whole line and nothing changes.
+struct HeightCase {
+  const char* name;
+  int height, fontSize, step;
+  bool fixedZoom, frameless;
+  int lines, pitch, ticks;
+};
+
+TEST_F(DisplayGeometryTest, LinesFromTheHeightOfTheScreen) {
+  const std::vector<HeightCase> cases = {
+      {"two font sizes a line, spread over one line more", 480, 36, 2, false, false, 6, 68, 34},
+      {"pitch rounded down to whole steps", 480, 36, 5, false, false, 6, 65, 13},
+      {"the frameless screen shows one line more", 480, 36, 2, false, true, 7, 68, 34},
+      {"the fixed zoom measures the display buffer", 300, 20, 2, true, false, 7, 36, 18},
+      {"less than a line still gives one on the frameless screen", 50, 36, 2, false, true, 1, 50, 25},
+      {"less than a line on the framed screen", 50, 36, 2, false, false, 0, 0, 0},
+      {"a step larger than the pitch", 480, 36, 70, false, false, 0, 0, 0},
+  };
+  for (const HeightCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    talk2e->CheckBox124->SetChecked(c.fixedZoom);
+    talk2e->SetHeight(c.fixedZoom ? 700 : c.height);
+    if (c.fixedZoom) talk2e->RichEdit2->SetHeight(c.height);
+    gfx::Font font = talk2e->RichEdit2->Font();
+    font.Size = c.fontSize;
+    talk2e->RichEdit2->SetFont(font);
+    talk2e->Scroll.ScrollStep = c.step;
+    talk2e->SecondSurfaceActive = c.frameless;
+    talk2e->Edit8->SetText("4");
+    talk2e->Edit12->SetText("60");
+    const int notices = LogCount(u8"画面の高さから行数・行間を決められません");
+    const bool fits = c.lines > 0;
+
+    talk2e->AutoLinesFromHeight();
+
+    EXPECT_EQ(talk2e->Edit8->Text(), fits ? std::to_string(c.lines) : "4");
+    EXPECT_EQ(talk2e->Edit12->Text(), fits ? std::to_string(c.pitch) : "60");
+    if (fits) {
+      EXPECT_EQ(talk2e->Edit10->Text(), std::to_string(c.ticks));
+      EXPECT_EQ(talk2e->Scroll.VisibleLines, c.lines);
+      EXPECT_EQ(talk2e->Scroll.LinePitch, c.pitch);
+      EXPECT_EQ(talk2e->Scroll.TicksPerLine, c.ticks);
+    }
+    EXPECT_EQ(LogCount(u8"画面の高さから行数・行間を決められません"), notices + (fits ? 0 : 1));
+  }
+}
+
+TEST_F(DisplayGeometryTest, LatestLinesLeaveTheWordProcessorScreenAndTheAcceleration) {
+  Append({u8"一", u8"二", u8"三"});
+  talk2e->RadioButton5->SetChecked(true);
+  talk2e->WordProcessorStage = 1;
+  talk2e->Button14->Show();
+  talk2e->RichEdit2->SetBounds(0, 0, 10, 10);
+  talk2e->RichEdit2->SetTabStop(true);
+  talk2e->Scroll.BaseScrollStep = 3;
+  talk2e->Scroll.ScrollAccelerated = true;
+  talk2e->Scroll.ScrollPhase = 2;
+
+  talk2e->ShowLatestLines();
+
+  EXPECT_EQ(talk2e->WordProcessorStage, 0);
+  EXPECT_FALSE(talk2e->Scroll.ScrollAccelerated);
+  EXPECT_EQ(talk2e->Edit9->Text(), "3");
+  EXPECT_FALSE(talk2e->Button14->Visible());
+  EXPECT_FALSE(talk2e->RichEdit2->TabStop());
+  EXPECT_EQ(talk2e->RichEdit2->Top(), forms::Screen().Height + 20);
+  EXPECT_EQ(talk2e->RichEdit2->Width(), talk2e->Panel6->Width());
+  EXPECT_EQ(talk2e->RichEdit2->Height(), talk2e->Panel6->Height());
+  EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
+  EXPECT_EQ(talk2e->Scroll.ScrollPhase, 0);
+  EXPECT_EQ(talk2e->RichEdit1->Left(), 50);
+  EXPECT_EQ(talk2e->RichEdit1->Width(), talk2e->Panel6->Width() - 50);
+}
+
 TEST_F(DisplayGeometryTest, ClicksOnTheDisplayCycleTheCursorOrServeTheNoteView) {
   talk2e->CheckBox68->SetChecked(true);
   const int expected[] = {-21, -1, 0, -21};

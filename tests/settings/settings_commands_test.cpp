@@ -174,6 +174,41 @@ TEST_F(SettingsCommandTest, CommandsTakeEffectOnce) {
   }
 }
 
+TEST_F(SettingsCommandTest, FunctionKeysFromAfarActOnlyWhileTheDisplayPageShows) {
+  struct Case {
+    const char* line;
+    bool displayPage;
+    const char* lines;  // Edit8 afterwards: "6" when worked out from the height
+    int stage;
+    const char* step;
+  };
+  const std::vector<Case> cases = {
+      {"600:true", true, "6", 1, "3"},  {"600:true", false, "4", 1, "3"}, {"613:true", true, "4", 0, "3"},
+      {"613:true", false, "4", 1, "6"}, {"614:true", true, "6", 1, "6"},  {"614:on", true, "4", 1, "6"},
+      {"614:true", false, "4", 1, "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + (c.displayPage ? " on the display page" : " on another page"));
+    talk2e->PageControl1->SetActivePage(c.displayPage ? talk2e->TabSheet1 : talk2e->partner);
+    talk2e->CheckBox67->SetChecked(false);  // no fit from the font in between
+    talk2e->SetHeight(480);
+    gfx::Font font = talk2e->RichEdit2->Font();
+    font.Size = 36;
+    talk2e->RichEdit2->SetFont(font);
+    talk2e->Edit8->SetText("4");
+    talk2e->Edit9->SetText("6");
+    talk2e->Scroll.BaseScrollStep = 3;
+    talk2e->Scroll.ScrollAccelerated = true;
+    talk2e->WordProcessorStage = 1;
+
+    Apply({c.line});
+
+    EXPECT_EQ(talk2e->Edit8->Text(), c.lines);
+    EXPECT_EQ(talk2e->WordProcessorStage, c.stage);
+    EXPECT_EQ(talk2e->Edit9->Text(), c.step);
+  }
+}
+
 TEST_F(SettingsCommandTest, SaveAndStartupSaveWriteTheOwnSettingsEndingWithTheName) {
   talk2e->ComboBox2->SetItemIndex(2);
   talk2e->Memo5->Lines().Clear();

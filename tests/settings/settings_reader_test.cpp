@@ -9,8 +9,18 @@
 #include "main_window/talk2e.h"
 #include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
-#include "side_channels/moni8_9i.h"
+#include "correction/kakunin.h"
+#include "correction/teisei.h"
 #include "input/sub_input_9i.h"
+#include "main_window/msg_box.h"
+#include "main_window/sub_disp.h"
+#include "preroll/genkou_mae.h"
+#include "preroll/temp_mae_9i.h"
+#include "side_channels/karaoke.h"
+#include "side_channels/moni8_9i.h"
+#include "side_channels/oshirase_9i.h"
+#include "side_channels/pad_input.h"
+#include "slide_player/slide_mae_9s.h"
 #include "tests/support/app_fixture.h"
 #include "web_and_logs/log_viewer1.h"
 
@@ -81,6 +91,189 @@ TEST_F(SettingsReaderTest, ReadsEachValueFormExactly) {
     Apply({Sj(c.line)});
     EXPECT_TRUE(c.holds());
   }
+}
+
+bool Styled(const gfx::Font& font, unsigned style) { return font.Style & style; }
+gfx::Color FontColour(const forms::Control* control) { return control->Font().Color; }
+forms::CompositionColor ConvertingClause(const forms::RichEdit* box) {
+  return box->CompositionColors()[forms::kClauseTargetConverted];
+}
+
+TEST_F(SettingsReaderTest, SharedFontsAndColoursReachEveryPaneDialogAndSurface) {
+  // Roll 2 and 3 of the template pre-roll start in another style than roll 1.
+  for (forms::RichEdit* roll : {Ftemp_mae_9i->RichEdit2, Ftemp_mae_9i->RichEdit3}) {
+    gfx::Font font = roll->Font();
+    font.Style = gfx::fsItalic | gfx::fsUnderline;
+    roll->SetFont(font);
+  }
+  const std::vector<FormCase> cases = {
+      {"monitor size and its copy", u8"00013:17:c",
+       [] { return talk2e->RichEdit27->Font().Size == 17 && talk2e->RichEdit11->Font().Size == 17; }},
+      {"monitor height and its copy", u8"00014:31:c", [] { return talk2e->RichEdit11->Height() == 31; }},
+      {"monitor background and its copy", u8"00024:255:c", [] { return talk2e->RichEdit11->Color() == 255; }},
+      {"monitor font name and its copy", u8"00028:IPAMincho:c", [] { return talk2e->RichEdit11->Font().Name == "IPAMincho"; }},
+      {"input size on the five input fonts", u8"00016:19:c",
+       [] {
+         return talk2e->FontDialog2->Font.Size == 19 && Fsub_input_9i->RichEdit1->Font().Size == 19 &&
+                Fsub_input_9i->RichEdit2->Font().Size == 19 && Fsub_input_9i->Memo1->Font().Size == 19;
+       }},
+      {"input background with its dialog", u8"00023:65280:c",
+       [] {
+         return talk2e->ColorDialog2->SelColor == 65280 && Fsub_input_9i->RichEdit2->Color() == 65280 &&
+                Fsub_input_9i->Memo1->Color() == 65280;
+       }},
+      {"input font colour and the colour dialog", u8"00027:4660:c",
+       [] {
+         return FontColour(Fsub_input_9i->Memo1) == 4660 && talk2e->FontDialog2->Font.Color == 4660 &&
+                talk2e->ColorDialog9->SelColor == 4660;
+       }},
+      {"clause text colour copied to the display buffer", u8"00036:1193046:c",
+       [] {
+         return ConvertingClause(talk2e->RichEdit2).Text == 1193046 &&
+                talk2e->RichEdit2->CompositionColors() == talk2e->RichEdit1->CompositionColors();
+       }},
+      {"clause background to the sub-input boxes", u8"00037:2236962:c",
+       [] {
+         return ConvertingClause(Fsub_input_9i->RichEdit1).Background == 2236962 &&
+                Fsub_input_9i->RichEdit2->CompositionColors() == talk2e->RichEdit1->CompositionColors();
+       }},
+      {"display bold on surfaces and dialog", u8"00108:fsbold:c",
+       [] {
+         return Styled(talk2e->Image1->Canvas().Font, gfx::fsBold) &&
+                Styled(talk2e->Image2->Canvas().Font, gfx::fsBold) &&
+                Styled(Fsub_disp->Image2->Canvas().Font, gfx::fsBold) && Styled(talk2e->FontDialog1->Font, gfx::fsBold);
+       }},
+      {"input underline on its dialog", u8"00131:fsUnderline:c",
+       [] { return Styled(talk2e->FontDialog2->Font, gfx::fsUnderline); }},
+      {"monitor italic on the dialog, not on the copy", u8"00133:fsItalic:c",
+       [] {
+         return Styled(talk2e->RichEdit27->Font(), gfx::fsItalic) && Styled(talk2e->FontDialog2->Font, gfx::fsItalic) &&
+                !Styled(talk2e->RichEdit11->Font(), gfx::fsItalic);
+       }},
+      {"rolls take roll 1's whole style", u8"00230:fsbold:c",
+       [] {
+         const unsigned style = Ftemp_mae_9i->RichEdit1->Font().Style;
+         return Styled(Ftemp_mae_9i->RichEdit1->Font(), gfx::fsBold) && Ftemp_mae_9i->RichEdit2->Font().Style == style &&
+                Ftemp_mae_9i->RichEdit3->Font().Style == style;
+       }},
+      {"manuscript rolls take the dialog's whole font", u8"00571:3355443:c",
+       [] {
+         return Fgenkou_mae->FontDialog1->Font.Color == 3355443 &&
+                Fgenkou_mae->RichEdit12->Font() == Fgenkou_mae->FontDialog1->Font &&
+                Fgenkou_mae->RichEdit15->Font() == Fgenkou_mae->FontDialog1->Font;
+       }},
+      {"palette background on its six panes", u8"00784:4473924:c", [] { return Fkakunin->RichEdit6->Color() == 4473924; }},
+      {"message window background and its dialog", u8"00886:5592405:c",
+       [] { return F_msg_box->ColorDialog1->SelColor == 5592405; }},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Apply({Sj(c.line)});
+    EXPECT_TRUE(c.holds());
+  }
+}
+
+TEST_F(SettingsReaderTest, KeysThatDoMoreThanSetTheirControl) {
+  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  talk2e->Panel6->SetCursor(forms::cursor::None);
+  // Shown already but behind the main window: "in front" must raise them.
+  for (forms::Form* window : {static_cast<forms::Form*>(Fkaraoke), static_cast<forms::Form*>(Fsub_input_9i)})
+    window->Show();
+  talk2e->BringToFront();
+  Fpad_input->Image1->SetBounds(0, 0, 1, 1);
+  Foshirase_9i->SetBounds(0, 0, 8, 8);
+  Foshirase_9i->Image2->Picture().SetSize(8, 8);
+  const std::vector<FormCase> cases = {
+      {"display colour is the pad's pen", u8"00008:6710886:c",
+       [] { return Fpad_input->Image1->Canvas().Pen.Color == 6710886 && Fpad_input->Image2->Canvas().Pen.Color == 6710886; }},
+      {"display background is the pad's brush", u8"00010:7829367:c",
+       [] { return Fpad_input->Image2->Canvas().Brush.Color == 7829367; }},
+      {"page colour on every window", u8"00135:8947848:c",
+       [] { return talk2e->ColorDialog4->SelColor == 8947848 && Fmoni8_9i->Color() == 8947848; }},
+      {"explanation colour on the labels", u8"00144:10066329:c",
+       [] { return talk2e->ColorDialog4->SelColor == 10066329 && FontColour(talk2e->Label34) == 10066329; }},
+      {"karaoke remote in front", u8"00177:on:c",
+       [] { return Fkaraoke->Visible() && Fkaraoke->ZOrder() > talk2e->ZOrder(); }},
+      {"sub-input window in front with the default cursor", u8"00255:on:c",
+       [] {
+         return Fsub_input_9i->Visible() && Fsub_input_9i->ZOrder() > talk2e->ZOrder() &&
+                talk2e->Panel6->Cursor() == forms::cursor::Default;
+       }},
+      {"slide pre-roll shows the display page", u8"00428:true:c",
+       [] { return F_slide_mae_9s->Visible() && talk2e->PageControl1->ActivePage() == talk2e->TabSheet1; }},
+      {"telop background fills its surface", u8"00514:11184810:c",
+       [] {
+         const gfx::Canvas& canvas = Foshirase_9i->Image2->Canvas();
+         return canvas.Pen.Color == 11184810 && Foshirase_9i->Image2->Picture().Pixel(1, 1) == 11184810;
+       }},
+      {"second monitor's top in the main window's field", u8"00459:77:c", [] { return talk2e->Edit_9s_48->Text() == "77"; }},
+      {"pad over the display", u8"00467:true:c",
+       [] {
+         return Fpad_input->Visible() && Fpad_input->Image1->Width() == talk2e->Image1->Width() &&
+                Fpad_input->Image1->Picture().Height() == talk2e->Image1->Height();
+       }},
+      {"correction position of no button is the last", u8"00816:9:c", [] { return F_teisei->RadioButton2->Checked(); }},
+      {"correction colour of no button is the first", u8"00817:12:c", [] { return F_teisei->RadioButton7->Checked(); }},
+      {"feature level of no button is the beginner's", u8"00826:7:c", [] { return talk2e->RadioButton14->Checked(); }},
+      {"reading kind of no button is half-width", u8"00868:5:c", [] { return talk2e->RadioButton1->Checked(); }},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Apply({Sj(c.line)});
+    EXPECT_TRUE(c.holds());
+  }
+}
+
+TEST_F(SettingsReaderTest, TheInputLayoutShowsItsPartsAndSizesTheHeldLines) {
+  struct Case {
+    int layout;
+    bool monitorShown, keyFieldShown, panelShown;
+    forms::RadioButton* ticked;
+  };
+  const std::vector<Case> cases = {
+      {1, false, false, true, talk2e->RadioButton5},
+      {2, true, false, true, talk2e->RadioButton4},
+      {5, true, false, true, talk2e->RadioButton4},
+      {0, true, true, false, talk2e->RadioButton13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    talk2e->Memo3->SetBounds(0, 0, 5, 5);
+    Apply({"00011:" + std::to_string(c.layout) + ":c"});
+    EXPECT_EQ(talk2e->RichEdit27->Visible(), c.monitorShown);
+    EXPECT_EQ(talk2e->Edit77->Visible(), c.keyFieldShown);
+    EXPECT_EQ(talk2e->Panel1->Visible(), c.panelShown);
+    EXPECT_TRUE(c.ticked->Checked());
+    EXPECT_EQ(talk2e->Memo3->Width(), talk2e->Panel6->Width());
+    EXPECT_EQ(talk2e->Memo3->Height(), talk2e->Panel6->Height());
+    EXPECT_EQ(talk2e->Edit77->Focused(), c.keyFieldShown);
+  }
+  // A key field that cannot take the focus is told, and the layout still applies.
+  Apply({"00011:1:c"});
+  talk2e->Edit77->SetEnabled(false);
+  Apply({"00011:0:c"});
+  EXPECT_TRUE(LogContains(u8"【case 11】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
+  EXPECT_TRUE(talk2e->RadioButton13->Checked());
+}
+
+TEST_F(SettingsReaderTest, TheWordProcessorScreenPutsTheBufferOverTheDisplayOrAway) {
+  Apply({"00025:1:c"});
+  const forms::Control& panel = *talk2e->Panel6;
+  EXPECT_EQ(talk2e->RichEdit2->Left(), panel.Left());
+  EXPECT_EQ(talk2e->RichEdit2->Top(), panel.Top());
+  EXPECT_EQ(talk2e->RichEdit2->Width(), panel.Width());
+  EXPECT_EQ(talk2e->RichEdit2->Height(), panel.Height());
+  EXPECT_TRUE(talk2e->RichEdit2->TabStop());
+  EXPECT_TRUE(talk2e->Button14->Visible());
+
+  talk2e->RichEdit2->SetBounds(0, 0, 5, 5);
+  Apply({"00025:0:c"});
+  EXPECT_EQ(talk2e->RichEdit2->Left(), 0);
+  EXPECT_EQ(talk2e->RichEdit2->Top(), forms::Screen().Height + 20);
+  EXPECT_EQ(talk2e->RichEdit2->Width(), panel.Width());
+  EXPECT_EQ(talk2e->RichEdit2->Height(), panel.Height());
+  EXPECT_FALSE(talk2e->RichEdit2->TabStop());
+  EXPECT_FALSE(talk2e->Button14->Visible());
 }
 
 struct OrderCase {
@@ -193,6 +386,8 @@ TEST_F(SettingsReaderTest, TheBasicDisplaySettingsComeBackAndOtherKeysGoToTheExp
 
   talk2e->CheckBox_9s_9->SetChecked(false);
   talk2e->Edit_9s_21->SetText("2");
+  Fpad_input->Image1->Canvas().Pen.Color = 12345;
+  Fpad_input->Image1->Canvas().Brush.Color = 12345;
   written.push_back("00004:6:c");
   talk2e->Memo5->Lines().Assign(written);
   const std::string edit8 = talk2e->Edit8->Text();
@@ -201,6 +396,16 @@ TEST_F(SettingsReaderTest, TheBasicDisplaySettingsComeBackAndOtherKeysGoToTheExp
   EXPECT_EQ(talk2e->Edit_9s_21->Text(), "4");
   EXPECT_EQ(talk2e->Edit8->Text(), edit8);
   EXPECT_EQ(talk2e->RichEdit3->Lines().Lines().back(), "00004:6");
+  EXPECT_EQ(Fpad_input->Image1->Canvas().Pen.Color, 12345);
+  EXPECT_EQ(Fpad_input->Image1->Canvas().Brush.Color, 12345);
+
+  // Without the header nothing applies and the explanation text says why.
+  written[0] = "00004:6:c";
+  talk2e->Memo5->Lines().Assign(written);
+  talk2e->CheckBox_9s_9->SetChecked(false);
+  talk2e->ApplyBasicDisplaySettings();
+  EXPECT_FALSE(talk2e->CheckBox_9s_9->Checked());
+  EXPECT_EQ(talk2e->RichEdit3->Lines().Lines().back(), Sj(u8"表示設定ファイルのバージョンが違います"));
 }
 
 }  // namespace

@@ -21,10 +21,27 @@ namespace {
 // main caption, which no user changes.
 const std::set<int> kKeysThatNeverChange = {30, 709, 834};
 
+// The windows' text colour is not read back: the explanation colour sets it.
+constexpr int kWindowsTextColour = 136;
+constexpr int kExplanationColour = 144;
+
 using hanaso_test::Sj;
 using settings::Field;
 using settings::SettingsKey;
 using settings::ValueForm;
+
+std::string LineOfKey(const std::vector<std::string>& lines, int number) {
+  const std::string digits = std::to_string(number);
+  const std::string prefix = std::string(5 - digits.size(), '0') + digits + ":";
+  for (const std::string& line : lines)
+    if (line.starts_with(prefix)) return line;
+  return {};
+}
+
+std::string ValueOf(const std::string& line) {
+  const size_t start = line.find(':') + 1;
+  return line.substr(start, line.find(':', start) - start);
+}
 
 // Two states of every key, both away from the defaults: phase 0 is saved,
 // phase 1 is what the load must undo.
@@ -166,7 +183,11 @@ TEST_F(SettingsRoundTripTest, LoadRestoresEveryControlThatSaveWrote) {
   talk2e->Button20->Click();
   const std::vector<std::string> loaded = Written();
   ASSERT_EQ(loaded.size(), saved.size());
-  for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(text::ToUtf8(loaded[i]), text::ToUtf8(saved[i]));
+  for (size_t i = 0; i < saved.size(); ++i) {
+    if (i > 0 && settings::SettingsKeys()[i - 1].number == kWindowsTextColour) continue;
+    EXPECT_EQ(text::ToUtf8(loaded[i]), text::ToUtf8(saved[i]));
+  }
+  EXPECT_EQ(ValueOf(LineOfKey(loaded, kWindowsTextColour)), ValueOf(LineOfKey(saved, kExplanationColour)));
   EXPECT_EQ(talk2e->ComboBox2->ItemIndex(), 2);
   EXPECT_EQ(talk2e->TeamNumber, 3);
   EXPECT_EQ(talk2e->Label67->Caption(), "all.dp9");
