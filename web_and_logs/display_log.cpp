@@ -1,6 +1,6 @@
 // The display log: saving DisplayBuffer on command and at exit, the periodic
 // check that clears it (saving what it clears), the log size on the first
-// tab, and the options and save of the explanation page.
+// tab, and the save of the explanation page.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -8,7 +8,6 @@
 
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
-#include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 
@@ -117,7 +116,8 @@ void Ttalk2e::Edit92Change(forms::Component*) {
   const std::optional<int> minutes = LogFieldNumber(*Edit92, u8"分ごとにチェックして");
   if (!minutes) return;
   // 0 (or less) stops the check.
-  Timer5->SetInterval(static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(*minutes) * kMillisPerMinute, 0, INT_MAX)));
+  const int64_t millis = static_cast<int64_t>(*minutes) * kMillisPerMinute;
+  Timer5->SetInterval(static_cast<int>(std::clamp<int64_t>(millis, 0, INT_MAX)));
 }
 
 void Ttalk2e::Edit91Change(forms::Component*) {
@@ -138,37 +138,6 @@ void Ttalk2e::Edit4Change(forms::Component*) {
 // The size when ticked, taken once: the caption does not follow the buffer.
 void Ttalk2e::CheckBox37Click(forms::Component*) {
   TabSheet1->SetCaption(CheckBox37->Checked() ? std::to_string(DisplayTextBytes()) + "Byte" : sj(u8"表示・入力"));
-}
-
-void Ttalk2e::AskToEmptyExplanationPage() {
-  if (forms::MessageDlg(sj(u8"説明ページを消去しますか？"), forms::MsgDlgType::Confirmation,
-                        forms::mbYes | forms::mbNo) == forms::mrYes)
-    RichEdit3->Lines().Clear();
-}
-
-// The two record options exclude each other. The one just ticked stays on:
-// the other's handler does nothing while it is being unticked here.
-void Ttalk2e::UntickOtherRecordOption(forms::CheckBox& other) {
-  RecordOptionSwitching = true;
-  other.SetChecked(false);
-  RecordOptionSwitching = false;
-}
-
-void Ttalk2e::CheckBox20Click(forms::Component*) {
-  if (RecordOptionSwitching) return;
-  UntickOtherRecordOption(*CheckBox32);
-  if (CheckBox20->Checked())
-    PostMessageLog(NoticeText({u8"このチェックを入れると行頭の全角６文字、半角１３文字を表示しません。",
-                               u8"表示するパソコンでは入力開始時刻を表示しないオプションに、",
-                               u8"入力する全てのパソコンではこのオプションにチェックを入れてください。",
-                               u8"このオプションは保存されません。"}));
-  AskToEmptyExplanationPage();
-}
-
-void Ttalk2e::CheckBox32Click(forms::Component*) {
-  if (RecordOptionSwitching) return;
-  UntickOtherRecordOption(*CheckBox20);
-  if (CheckBox32->Checked()) AskToEmptyExplanationPage();
 }
 
 void Ttalk2e::Button11Click(forms::Component*) {

@@ -94,7 +94,5 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   Edit91->OnChange = Handler(this, &Ttalk2e::Edit91Change);
   Edit4->OnChange = Handler(this, &Ttalk2e::Edit4Change);
   CheckBox37->OnClick = Handler(this, &Ttalk2e::CheckBox37Click);
-  CheckBox20->OnClick = Handler(this, &Ttalk2e::CheckBox20Click);
-  CheckBox32->OnClick = Handler(this, &Ttalk2e::CheckBox32Click);
   Button11->OnClick = Handler(this, &Ttalk2e::Button11Click);
 }

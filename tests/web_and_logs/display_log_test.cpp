@@ -212,23 +212,6 @@ TEST_F(DisplayLogTest, EveryCheckSetsTheMeterBase) {
   EXPECT_EQ(talk2e->MeterBaseChars, 4);  // 9 bytes
 }
 
-TEST_F(DisplayLogTest, RecordOptionsExcludeEachOther) {
-  talk2e->RichEdit3->Lines().Add("record");
-  dialogs.Answers = {"no"};
-  talk2e->CheckBox20->SetChecked(true);
-  EXPECT_TRUE(LogContains(u8"このチェックを入れると行頭の全角６文字、半角１３文字を表示しません。"));
-  EXPECT_EQ(talk2e->RichEdit3->Lines().Count(), 1);
-
-  dialogs.Records.clear();
-  dialogs.Answers = {"yes"};
-  talk2e->CheckBox32->SetChecked(true);
-  EXPECT_TRUE(talk2e->CheckBox32->Checked());
-  EXPECT_FALSE(talk2e->CheckBox20->Checked());
-  ASSERT_EQ(dialogs.Records.size(), 1u);
-  EXPECT_EQ(dialogs.Records[0].Text, Sj(u8"説明ページを消去しますか？"));
-  EXPECT_EQ(talk2e->RichEdit3->Lines().Count(), 0);
-}
-
 TEST_F(DisplayLogTest, ExplanationPageSaves) {
   talk2e->RichEdit3->Lines().Add(Sj(u8"説明"));
   dialogs.Answers = {"ok:" + FolderSj() + "notes.txt"};
