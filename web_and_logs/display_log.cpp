@@ -96,8 +96,17 @@ void Ttalk2e::ClearDisplayLog() {
   std::vector<std::string> fresh{sj(u8"継続保存")};
   fresh.resize(1 + kBlankLinesAfterClear);
   fresh.insert(fresh.end(), lines.end() - kept, lines.end());
-  Display->Assign(std::move(fresh));
-  // The display shows its end at rest.
+  RestartDisplayWith(std::move(fresh));
+}
+
+void Ttalk2e::StartPracticeMode() {
+  if (CheckBox39->Checked() && !SaveDisplayLogAutomatically()) return;
+  RestartDisplayWith({});
+}
+
+// The display shows the end of its new lines at rest.
+void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines) {
+  Display->Assign(std::move(lines));
   UndoInProgress = false;
   Timer1->SetInterval(0);
   Scroll.LineTotal = Scroll.BottomLine = Display->LineCount();

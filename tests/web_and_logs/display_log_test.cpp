@@ -180,6 +180,21 @@ TEST_F(DisplayLogTest, AutomaticSavesInOneSecondNeverOverwrite) {
   EXPECT_EQ(Read(stem + "-3.txt"), Joined(Numbered(25)) + Sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n");
 }
 
+TEST_F(DisplayLogTest, PracticeStartsOnAnEmptyDisplayAfterTheSave) {
+  talk2e->CheckBox39->SetChecked(true);
+  Fill(Numbered(30));
+  talk2e->ProgramFolder = FolderSj() + "missing/";
+  talk2e->StartPracticeMode();
+  EXPECT_EQ(Buffer(), Numbered(30));
+
+  talk2e->ProgramFolder = FolderSj();
+  talk2e->StartPracticeMode();
+  EXPECT_TRUE(Buffer().empty());
+  EXPECT_EQ(talk2e->Scroll.LineTotal, 0);
+  ASSERT_EQ(Logs().size(), 1u);
+  EXPECT_EQ(Read(Logs()[0]), Joined(Numbered(30)));
+}
+
 TEST_F(DisplayLogTest, SaveButtonWritesTheChosenFile) {
   Fill({"a", Sj(u8"字幕")});
   dialogs.Answers = {"cancel"};
