@@ -11,9 +11,6 @@
 
 namespace {
 
-// Lines the display buffer starts with: a log of no more is not worth keeping.
-constexpr int kStartLines = 20;
-
 bool HasText(const forms::CustomMemo* memo) { return !memo->Text().empty(); }
 
 }  // namespace
@@ -40,21 +37,6 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
 
 void Ttalk2e::SaveExitText(const text::Strings& lines, const std::string& suffix) {
   SaveTextFile(lines, ExitFileName(suffix));
-}
-
-void Ttalk2e::SaveDisplayLogAtExit() {
-  text::Strings& buffer = RichEdit2->Lines();
-  if (CheckBox44->Checked()) {
-    buffer.Add(sj(u8"--１分間の文字数の自動保存-------"));
-    buffer.Add(sj(u8"直前の入力文字数    :") + TabSheet12->Caption());
-    buffer.Add(sj(u8"1分最大値           :") + partner->Caption());
-    buffer.Add(sj(u8"10分の平均値の表示  :") + TabSheet2->Caption());
-    buffer.Add(sj(u8"10分の平均値の最大値:") + TabSheet3->Caption());
-    buffer.Add("---------------------------------");
-  }
-  if (buffer.Count() <= kStartLines) return;
-  buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
-  SaveExitText(Display->Record(), ".txt");
 }
 
 void Ttalk2e::SaveSideLogsAtExit() {

@@ -24,7 +24,6 @@ void Ttalk2e::CreateSettingsControls() {
   // their pages are built.
   PanelKeptOptions = Place(Make<forms::Panel>("PanelKeptOptions"), this);
   PanelKeptOptions->SetVisible(false);
-  Edit91 = forms::Field(*this, "Edit91", PanelKeptOptions, u8"1000");
   CheckBox55 = forms::Box(*this, "CheckBox55", PanelKeptOptions, u8"モニター部");
   CheckBox56 = forms::Box(*this, "CheckBox56", PanelKeptOptions, u8"８人モニター");
   CheckBox10 = forms::Box(*this, "CheckBox10", PanelKeptOptions, u8"常に前面にする。");
@@ -57,7 +56,6 @@ void Ttalk2e::CreateSettingsControls() {
   UpDown8 = forms::Place(Make<forms::UpDown>("UpDown8"), PanelKeptOptions);
   UpDown8->SetMax(9);
   UpDown8->SetPosition(0);
-  CheckBox37 = forms::Box(*this, "CheckBox37", PanelKeptOptions, u8"「表示・入力」ｔａｂに記録量を表示する。");
   CheckBox48 = forms::Box(*this, "CheckBox48", PanelKeptOptions, u8"モニターの行数を２倍");
   CheckBox49 = forms::Box(*this, "CheckBox49", PanelKeptOptions, u8"改行を「■」で表示");
   CheckBox57 = forms::Box(*this, "CheckBox57", PanelKeptOptions, u8"改行を■で表示する。");

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using hanaso_test::Sj;
+
+constexpr int kMinute = 60000;
+
+class DisplayLogTest : public hanaso_test::AppFixture {
+protected:
+  void SetUp() override {
+    Start();
+    // A check every minute from now on.
+    talk2e->Edit92->SetText("1");
+  }
+
+  static void Fill(std::vector<std::string> lines) { talk2e->Display->Assign(std::move(lines)); }
+  static std::vector<std::string> Numbered(int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back("line" + std::to_string(i));
+    return lines;
+  }
+  // count lines whose text, joined by CR LF, is bytes long.
+  static std::vector<std::string> Sized(int count, int bytes) {
+    std::vector<std::string> lines(static_cast<size_t>(count));
+    lines[0] = std::string(static_cast<size_t>(bytes - 2 * (count - 1)), 'x');
+    return lines;
+  }
+  static const std::vector<std::string>& Buffer() { return talk2e->RichEdit2->Lines().Lines(); }
+  static bool Cleared() { return Buffer().front() == Sj(u8"継続保存"); }
+
+  // The display logs in the program folder, by name.
+  std::vector<std::string> Logs() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderPath()))
+      if (entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(FolderPath() / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+  }
+};
+
+TEST_F(DisplayLogTest, LineAndSizeLimitsDecideTheClear) {
+  talk2e->CheckBox79->SetChecked(true);
+  struct Case {
+    int lines, bytes;
+    bool cleared;
+  } cases[] = {{999, 30000, true}, {999, 29999, false}, {1000, 1998, true}, {1000, 40000, true}, {20, 29999, false}};
+  for (const Case& c : cases) {
+    Fill(Sized(c.lines, c.bytes));
+    loop.Advance(kMinute);
+    EXPECT_EQ(Cleared(), c.cleared) << c.lines << " lines, " << c.bytes << " bytes";
+  }
+  EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(DisplayLogTest, ClearSavesAndKeepsTheTenNewestAtRest) {
+  talk2e->CheckBox79->SetChecked(true);
+  talk2e->CheckBox39->SetChecked(true);
+  Fill(Numbered(1000));
+  loop.Advance(kMinute);
+
+  std::vector<std::string> expected{Sj(u8"継続保存")};
+  expected.resize(21);
+  for (int i = 990; i < 1000; ++i) expected.push_back("line" + std::to_string(i));
+  EXPECT_EQ(Buffer(), expected);
+  EXPECT_EQ(talk2e->Timer1->Interval(), 0);
+  EXPECT_EQ(talk2e->Scroll.BottomLine, 31);
+  EXPECT_EQ(talk2e->Scroll.LineTotal, 31);
+  ASSERT_EQ(Logs().size(), 1u);
+  EXPECT_EQ(Read(Logs()[0]), Joined(Numbered(1000)));
+}
+
+TEST_F(DisplayLogTest, WithoutAutomaticSavingTheClearedLinesAreGone) {
+  talk2e->CheckBox79->SetChecked(true);
+  Fill(Numbered(5));
+  talk2e->Edit91->SetText("5");
+  loop.Advance(kMinute);
+  EXPECT_EQ(Buffer().size(), 26u);
+  EXPECT_EQ(Buffer().back(), "line4");
+  EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(DisplayLogTest, AFailedSaveClearsNothing) {
+  talk2e->CheckBox79->SetChecked(true);
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->ProgramFolder = FolderSj() + "missing/";
+  Fill(Numbered(1000));
+  loop.Advance(kMinute);
+  EXPECT_EQ(Buffer(), Numbered(1000));
+  EXPECT_TRUE(LogContains(u8"表示の記録を保存できませんでした"));
+}
+
+TEST_F(DisplayLogTest, PeriodicCheckOnlyWhileTicked) {
+  Fill(Numbered(1000));
+  loop.Advance(kMinute);
+  EXPECT_FALSE(Cleared());
+}
+
+TEST_F(DisplayLogTest, FieldsFallBackToTheirDefaults) {
+  struct Case {
+    forms::Edit* field;
+    const char* typed;
+    const char* shown;
+  } cases[] = {{talk2e->Edit91, "", "1000"}, {talk2e->Edit91, "0", "1000"}, {talk2e->Edit91, "-5", "1000"},
+               {talk2e->Edit91, "7", "7"},   {talk2e->Edit4, "", "30"},    {talk2e->Edit4, "0", "30"},
+               {talk2e->Edit4, "64", "64"},  {talk2e->Edit92, "", "10"},   {talk2e->Edit92, "3", "3"}};
+  for (const Case& c : cases) {
+    c.field->SetText("2");
+    c.field->SetText(c.typed);
+    EXPECT_EQ(c.field->Text(), c.shown) << c.field->Name() << " '" << c.typed << "'";
+  }
+  EXPECT_EQ(talk2e->Timer5->Interval(), 3 * kMinute);
+  EXPECT_TRUE(LogContains(u8"ログが多量になると表示が乱れたり、ハングする事があります。"));
+}
+
+TEST_F(DisplayLogTest, ZeroMinutesStopsTheCheck) {
+  talk2e->CheckBox79->SetChecked(true);
+  talk2e->Edit92->SetText("0");
+  EXPECT_EQ(talk2e->Timer5->Interval(), 0);
+  Fill(Numbered(1000));
+  loop.Advance(30 * kMinute);
+  EXPECT_FALSE(Cleared());
+  talk2e->Edit92->SetText("");
+  EXPECT_EQ(talk2e->Edit92->Text(), "10");
+  loop.Advance(10 * kMinute);
+  EXPECT_TRUE(Cleared());
+}
+
+TEST_F(DisplayLogTest, TextThatIsNoNumberClearsNothing) {
+  talk2e->CheckBox79->SetChecked(true);
+  talk2e->Edit91->SetText("abc");
+  EXPECT_TRUE(LogContains(u8"「abc」は数字ではありません"));
+  EXPECT_EQ(talk2e->Edit91->Text(), "abc");
+  Fill(Numbered(1000));
+  loop.Advance(kMinute);
+  EXPECT_FALSE(Cleared());
+
+  talk2e->Edit92->SetText("x");
+  EXPECT_EQ(talk2e->Timer5->Interval(), kMinute);
+}
+
+TEST_F(DisplayLogTest, AutomaticSavesInOneSecondNeverOverwrite) {
+  talk2e->CheckBox39->SetChecked(true);
+  Fill({"first"});
+  ASSERT_TRUE(talk2e->SaveDisplayLogAutomatically());
+  Fill({"second"});
+  ASSERT_TRUE(talk2e->SaveDisplayLogAutomatically());
+  Fill(Numbered(25));
+  talk2e->Close();
+
+  const std::vector<std::string> logs = Logs();
+  ASSERT_EQ(logs.size(), 3u);
+  const std::string& first = logs.back();  // "-" sorts before "."
+  const std::string stem = first.substr(0, first.size() - 4);
+  EXPECT_EQ(logs, (std::vector<std::string>{stem + "-2.txt", stem + "-3.txt", stem + ".txt"}));
+  EXPECT_EQ(Read(stem + ".txt"), "first\r\n");
+  EXPECT_EQ(Read(stem + "-2.txt"), "second\r\n");
+  EXPECT_EQ(Read(stem + "-3.txt"), Joined(Numbered(25)) + Sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n");
+}
+
+TEST_F(DisplayLogTest, PracticeStartsOnAnEmptyDisplayAfterTheSave) {
+  talk2e->CheckBox39->SetChecked(true);
+  Fill(Numbered(30));
+  talk2e->ProgramFolder = FolderSj() + "missing/";
+  talk2e->StartPracticeMode();
+  EXPECT_EQ(Buffer(), Numbered(30));
+
+  talk2e->ProgramFolder = FolderSj();
+  talk2e->StartPracticeMode();
+  EXPECT_TRUE(Buffer().empty());
+  EXPECT_EQ(talk2e->Scroll.LineTotal, 0);
+  ASSERT_EQ(Logs().size(), 1u);
+  EXPECT_EQ(Read(Logs()[0]), Joined(Numbered(30)));
+}
+
+TEST_F(DisplayLogTest, SaveButtonWritesTheChosenFile) {
+  Fill({"a", Sj(u8"字幕")});
+  dialogs.Answers = {"cancel"};
+  talk2e->Button7->Click();
+  EXPECT_EQ(talk2e->Label5->Caption(), Sj(u8"保存なし"));
+  EXPECT_EQ(talk2e->SaveDialog1->DefaultExt, "txt");
+  EXPECT_EQ(talk2e->SaveDialog1->FileName.rfind(FolderSj(), 0), 0u);
+  EXPECT_TRUE(Logs().empty());
+
+  dialogs.Answers = {"ok:" + FolderSj() + "mine.txt"};
+  talk2e->Button7->Click();
+  EXPECT_EQ(talk2e->Label5->Caption(), "mine.txt");
+  EXPECT_EQ(Read("mine.txt"), "a\r\n" + Sj(u8"字幕") + "\r\n");
+}
+
+TEST_F(DisplayLogTest, TabShowsTheSizeTakenWhenTicked) {
+  Fill({"ab", "cde"});
+  talk2e->CheckBox37->SetChecked(true);
+  EXPECT_EQ(talk2e->TabSheet1->Caption(), "7Byte");
+  Fill({"abcdefgh"});
+  EXPECT_EQ(talk2e->TabSheet1->Caption(), "7Byte");
+  talk2e->CheckBox37->SetChecked(false);
+  EXPECT_EQ(talk2e->TabSheet1->Caption(), Sj(u8"表示・入力"));
+}
+
+TEST_F(DisplayLogTest, EveryCheckSetsTheMeterBase) {
+  talk2e->CheckBox44->SetChecked(true);
+  Fill({Sj(u8"字幕"), "abc"});
+  loop.Advance(kMinute);
+  EXPECT_EQ(talk2e->MeterBaseChars, 4);  // 9 bytes
+}
+
+TEST_F(DisplayLogTest, ExplanationPageSaves) {
+  talk2e->RichEdit3->Lines().Add(Sj(u8"説明"));
+  dialogs.Answers = {"ok:" + FolderSj() + "notes.txt"};
+  talk2e->Button11->Click();
+  EXPECT_EQ(Read("notes.txt"), Sj(u8"説明") + "\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The display log: saving DisplayBuffer on command and at exit, the periodic
+// check that clears it (saving what it clears), the log size on the first
+// tab, and the save of the explanation page.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "base/notice_text.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+
+namespace {
+
+// Lines the display buffer starts with: a log of no more is not worth keeping at exit.
+constexpr int kStartLines = 20;
+// What a periodic clear leaves: a first line, blank lines, the newest lines.
+constexpr int kBlankLinesAfterClear = 20;
+constexpr int kLinesKeptAfterClear = 10;
+constexpr int kMillisPerMinute = 60000;
+constexpr const char8_t* kTextFilter = u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*";
+
+}  // namespace
+
+int Ttalk2e::DisplayTextBytes() const {
+  const text::Strings& lines = RichEdit2->Lines();
+  return static_cast<int>(lines.Bytes()) + 2 * std::max(0, lines.Count() - 1);
+}
+
+std::string Ttalk2e::DisplayLogStem() const {
+  return ProgramFolder + text::DateTimeStem(evloop::Current().LocalTime());
+}
+
+// Automatic saves never replace a log: a second one in the same second gets "-2", then "-3".
+std::string Ttalk2e::UnusedDisplayLogName() const {
+  const std::string stem = DisplayLogStem();
+  std::string name = stem + ".txt";
+  for (int n = 2; text::FileExists(name); ++n) name = stem + "-" + std::to_string(n) + ".txt";
+  return name;
+}
+
+bool Ttalk2e::WriteDisplayLog(const std::string& fileName) {
+  if (Display->Record().SaveToFile(fileName)) return true;
+  PostMessageLog(sj(u8"表示の記録を保存できませんでした：") + fileName);
+  return false;
+}
+
+bool Ttalk2e::SaveDisplayLogAutomatically() { return WriteDisplayLog(UnusedDisplayLogName()); }
+
+void Ttalk2e::SaveDisplayLogAtExit() {
+  text::Strings& buffer = RichEdit2->Lines();
+  if (CheckBox44->Checked()) {
+    buffer.Add(sj(u8"--１分間の文字数の自動保存-------"));
+    buffer.Add(sj(u8"直前の入力文字数    :") + TabSheet12->Caption());
+    buffer.Add(sj(u8"1分最大値           :") + partner->Caption());
+    buffer.Add(sj(u8"10分の平均値の表示  :") + TabSheet2->Caption());
+    buffer.Add(sj(u8"10分の平均値の最大値:") + TabSheet3->Caption());
+    buffer.Add("---------------------------------");
+  }
+  if (buffer.Count() <= kStartLines) return;
+  buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
+  SaveDisplayLogAutomatically();
+}
+
+void Ttalk2e::Button7Click(forms::Component*) {
+  SaveDialog1->DefaultExt = "txt";
+  SaveDialog1->Filter = sj(kTextFilter);
+  SaveDialog1->FileName = DisplayLogStem() + ".txt";
+  if (!SaveDialog1->Execute()) return;
+  const std::string& file = SaveDialog1->FileName;
+  Label5->SetCaption(file.substr(file.rfind('/') + 1));
+  WriteDisplayLog(file);
+}
+
+std::optional<int> Ttalk2e::LogFieldNumber(const forms::Edit& edit, const char8_t* label) {
+  const std::optional<int> number = text::ParseInt(edit.Text());
+  if (!number)
+    PostMessageLog(sj(u8"「") + sj(label) + sj(u8"」の「") + QuotedText(edit.Text()) +
+                   sj(u8"」は数字ではありません。表示の記録は消去しません。"));
+  return number;
+}
+
+bool Ttalk2e::DisplayLogIsFull() {
+  const std::optional<int> lineLimit = LogFieldNumber(*Edit91, u8"行以上、または");
+  if (!lineLimit) return false;
+  if (RichEdit2->Lines().Count() >= *lineLimit) return true;
+  const std::optional<int> kilobytes = LogFieldNumber(*Edit4, u8"ＫＢｙｔｅ以上に");
+  return kilobytes && DisplayTextBytes() >= static_cast<int64_t>(*kilobytes) * 1000;
+}
+
+void Ttalk2e::ClearDisplayLog() {
+  if (CheckBox39->Checked() && !SaveDisplayLogAutomatically()) return;
+  const std::vector<std::string>& lines = RichEdit2->Lines().Lines();
+  const auto kept = std::min<ptrdiff_t>(kLinesKeptAfterClear, static_cast<ptrdiff_t>(lines.size()));
+  std::vector<std::string> fresh{sj(u8"継続保存")};
+  fresh.resize(1 + kBlankLinesAfterClear);
+  fresh.insert(fresh.end(), lines.end() - kept, lines.end());
+  RestartDisplayWith(std::move(fresh));
+}
+
+void Ttalk2e::StartPracticeMode() {
+  if (CheckBox39->Checked() && !SaveDisplayLogAutomatically()) return;
+  RestartDisplayWith({});
+}
+
+// The display shows the end of its new lines at rest.
+void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines) {
+  Display->Assign(std::move(lines));
+  UndoInProgress = false;
+  Timer1->SetInterval(0);
+  Scroll.LineTotal = Scroll.BottomLine = Display->LineCount();
+  Scroll.ScrollPhase = 0;
+  RenderDisplay();
+  RenderSecondDisplay();
+}
+
+void Ttalk2e::Timer5Timer(forms::Component*) {
+  if (CheckBox79->Checked() && DisplayLogIsFull()) ClearDisplayLog();
+  if (CheckBox44->Checked()) MeterBaseChars = DisplayTextBytes() / 2;
+}
+
+void Ttalk2e::Edit92Change(forms::Component*) {
+  if (Edit92->Text().empty()) return Edit92->SetText("10");
+  const std::optional<int> minutes = LogFieldNumber(*Edit92, u8"分ごとにチェックして");
+  if (!minutes) return;
+  // 0 (or less) stops the check.
+  const int64_t millis = static_cast<int64_t>(*minutes) * kMillisPerMinute;
+  Timer5->SetInterval(static_cast<int>(std::clamp<int64_t>(millis, 0, INT_MAX)));
+}
+
+void Ttalk2e::Edit91Change(forms::Component*) {
+  if (Edit91->Text().empty()) return Edit91->SetText("1000");
+  const std::optional<int> lines = LogFieldNumber(*Edit91, u8"行以上、または");
+  if (lines && *lines <= 0) Edit91->SetText("1000");
+}
+
+void Ttalk2e::Edit4Change(forms::Component*) {
+  if (Edit4->Text().empty()) return Edit4->SetText("30");
+  const std::optional<int> kilobytes = LogFieldNumber(*Edit4, u8"ＫＢｙｔｅ以上に");
+  if (kilobytes && *kilobytes < 1) return Edit4->SetText("30");
+  PostMessageLog(NoticeText({u8"ログが多量になると表示が乱れたり、ハングする事があります。",
+                             u8"Windows95,98,Meでは最大でも６４Ｋバイト程度にしておく事をお勧めします。",
+                             u8"XPやVistaでは、たぶん問題はないと思います。"}));
+}
+
+// The size when ticked, taken once: the caption does not follow the buffer.
+void Ttalk2e::CheckBox37Click(forms::Component*) {
+  TabSheet1->SetCaption(CheckBox37->Checked() ? std::to_string(DisplayTextBytes()) + "Byte" : sj(u8"表示・入力"));
+}
+
+void Ttalk2e::Button11Click(forms::Component*) {
+  SaveDialog1->DefaultExt = "txt";
+  SaveDialog1->Filter = sj(kTextFilter);
+  SaveDialog1->FileName = sj(u8"説明ページ保存.txt");
+  if (SaveDialog1->Execute()) SaveTextFile(RichEdit3->Lines(), SaveDialog1->FileName);
+}
