@@ -10,6 +10,7 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateRouterControls();
   CreateInputControls();
   CreateSettingsControls();
+  CreateCaptionServerControls();
   // Its handlers go on controls of the pages created above.
   CreateDisplayLineControls();
 
