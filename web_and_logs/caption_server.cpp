@@ -182,19 +182,15 @@ void CaptionServer::SetOptions(CaptionServerOptions options) {
   http_->ResumeHeld();
 }
 
-void CaptionServer::SetPage(std::string page) {
-  if (shared_.PageLock) {
-    std::lock_guard<std::mutex> hold(*shared_.PageLock);
-    page_ = std::move(page);
-    ++pageVersion_;
-  }
-  http_->ResumeHeld();
-}
+void CaptionServer::SetPage(std::string page) { HandOver(shared_.PageLock, page_, std::move(page)); }
 
-void CaptionServer::SetSnapshot(std::string jpeg) {
-  if (shared_.SnapshotLock) {
-    std::lock_guard<std::mutex> hold(*shared_.SnapshotLock);
-    snapshot_ = std::move(jpeg);
+void CaptionServer::SetSnapshot(std::string jpeg) { HandOver(shared_.SnapshotLock, snapshot_, std::move(jpeg)); }
+
+// A new page or snapshot: browsers holding the previous one are answered.
+void CaptionServer::HandOver(std::optional<std::mutex>& lock, std::string& slot, std::string bytes) {
+  if (lock) {
+    std::lock_guard<std::mutex> hold(*lock);
+    slot = std::move(bytes);
     ++pageVersion_;
   }
   http_->ResumeHeld();

@@ -111,6 +111,7 @@ public:
   static constexpr std::string_view kSnapshotPath = "/sld_mae.jpg";
 
 private:
+  void HandOver(std::optional<std::mutex>& lock, std::string& slot, std::string bytes);
   CaptionServerOptions Options() const;
   bool Authorized(const CaptionServerOptions& options, const net::HttpRequest& request) const;
   bool MustWait(const CaptionServerOptions& options, const std::string& peer);
