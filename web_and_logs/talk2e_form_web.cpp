@@ -47,6 +47,7 @@ void Ttalk2e::CreateCaptionServerControls() {
   RichEdit9->OnMouseDown = [this](forms::Component* sender, forms::MouseButton button, forms::ShiftState shift,
                                   int x, int y) { RichEdit9MouseDown(sender, button, shift, x, y); };
   CheckBox116->OnClick = Handler(this, &Ttalk2e::CheckBox116Click);
+  CheckBox89->OnClick = Handler(this, &Ttalk2e::CheckBox89Click);
   for (forms::CheckBox* box : {CheckBox104, CheckBox105})
     box->OnClick = Handler(this, &Ttalk2e::PublishCaptionServerOptions);
   for (forms::Edit* field : {Edit32, Edit34, Edit40, Edit41})

@@ -311,6 +311,30 @@ TEST_F(CaptionServerTest, PlugInModeWithoutThePlugInSaysSoAndLeavesTheServerStop
   EXPECT_TRUE(talk2e->GroupBox92->Visible());
 }
 
+TEST_F(CaptionServerTest, PictureModeDrawsEachLineInOneTickAndGivesTheScrollBack) {
+  talk2e->Edit9->SetText("4");
+  talk2e->Edit8->SetText("5");
+  const std::string pitchText = talk2e->Edit12->Text();
+  const int pitch = std::stoi(pitchText);
+  const auto before = talk2e->Scroll;
+  ASSERT_NE(before.TicksPerLine, 1);
+  talk2e->CheckBox89->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox103->Checked());
+  EXPECT_EQ(Fip_list->Timer3->Interval(), 30000);
+  EXPECT_EQ(talk2e->Edit9->Text(), pitchText);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, pitch);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, pitch);
+  EXPECT_EQ(talk2e->Scroll.TicksPerLine, 1);
+  EXPECT_TRUE(LogContains(u8"「文字を画像にして送信」のチェックが入りました。"));
+
+  talk2e->CheckBox89->SetChecked(false);
+  EXPECT_EQ(talk2e->Edit9->Text(), "4");
+  EXPECT_EQ(talk2e->Edit8->Text(), "5");
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, before.ScrollStep);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, before.LinePitch);
+  EXPECT_EQ(talk2e->Scroll.TicksPerLine, before.TicksPerLine);
+}
+
 TEST(CaptionServerText, QueryMessagesAreDecodedPieceByPiece) {
   const std::pair<const char*, std::string> cases[] = {
       {"", ""},
