@@ -158,8 +158,8 @@ void Ttalk2e::CheckBox116Click(forms::Component*) {
     CheckBox88->SetVisible(false);
     CheckBox88->SetChecked(true);
   }
-  for (forms::Control* control : std::initializer_list<forms::Control*>{CheckBox103, CheckBox89, GroupBox92, GroupBox91})
-    control->SetVisible(!plugIn);
+  const std::initializer_list<forms::Control*> ownWaysOnly = {CheckBox103, CheckBox89, GroupBox92, GroupBox91};
+  for (forms::Control* control : ownWaysOnly) control->SetVisible(!plugIn);
   if (plugIn) {
     StartHttpDll();
     ShowHttpDll(CheckBox103->Checked() ? "wait_on" : "wait_off");

@@ -135,7 +135,8 @@ bool BrowserClientList::Note(const std::string& address, const std::string& mess
 
 std::vector<std::string> BrowserClientList::Lines() const {
   std::vector<std::string> lines = help_;
-  for (const Entry& entry : entries_) AppendLines(lines, entry.Message ? entry.Address + "/" + *entry.Message : entry.Address);
+  for (const Entry& entry : entries_)
+    AppendLines(lines, entry.Message ? entry.Address + "/" + *entry.Message : entry.Address);
   return lines;
 }
 
@@ -151,6 +152,7 @@ CaptionServer::CaptionServer(forms::Component* owner, std::string name, Shared s
 }
 
 CaptionServer::~CaptionServer() {
+  closing_ = true;
   {
     std::lock_guard<std::mutex> hold(watchLock_);
     watchEnds_ = true;
@@ -203,7 +205,8 @@ CaptionServerOptions CaptionServer::Options() const {
 
 net::HttpAnswer CaptionServer::Answer(const net::HttpRequest& request) {
   const CaptionServerOptions options = Options();
-  if (!options.Sending) return net::HttpResponse{200, kPageType, sj(u8"Hanasoからの字幕送信を停止しました。"), ""};
+  if (!options.Sending || closing_)
+    return net::HttpResponse{200, kPageType, sj(u8"Hanasoからの字幕送信を停止しました。"), ""};
   if (!Authorized(options, request)) return net::HttpResponse{401, kPageType, "", kRealm};
   if (MustWait(options, request.PeerIP)) return std::nullopt;
   if (options.ClientList) NoteClient(request.PeerIP, QueryMessage(request.RawQuery));

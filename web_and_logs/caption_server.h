@@ -141,6 +141,10 @@ private:
   // Under ClientListLock.
   BrowserClientList clients_;
 
+  // Raised when the server goes with its window: requests then touch
+  // nothing of the window.
+  std::atomic<bool> closing_{false};
+
   // Held requests ask again as soon as PageServed is lowered, by whoever.
   std::mutex watchLock_;
   std::condition_variable watchWake_;
