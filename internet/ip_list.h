@@ -94,6 +94,13 @@ public:
   // Display echo-back: what this PC shows, to every enabled member.
   void SendEchoBack(const std::string& text);
   void Timer1Timer(forms::Component* Sender);
+  // The browser caption server's PageServed: Timer2 raises it once when its
+  // interval runs out and disarms itself; Timer3 lowers it at every tick.
+  // Both start disarmed; the main window registers and arms them.
+  forms::Timer* Timer2 = nullptr;
+  forms::Timer* Timer3 = nullptr;
+  void Timer2Timer(forms::Component* Sender);
+  void Timer3Timer(forms::Component* Sender);
   // Display lines to the members reached through the bridge, with their own
   // anti-drop digit (0 to 9) and double send in anti-drop mode.
   int RelaySequenceDigit = 0;

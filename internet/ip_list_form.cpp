@@ -1,6 +1,7 @@
 // Form description of TFip_list: its controls and their design-time properties.
 #include "internet/ip_list.h"
 
+#include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
@@ -26,6 +27,16 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   Timer1 = Make<forms::Timer>("Timer1");
   Timer1->SetInterval(0);
   Timer1->OnTimer = forms::Handler(this, &TFip_list::Timer1Timer);
+  Timer2 = Make<forms::Timer>("Timer2");
+  Timer2->SetInterval(0);
+  Timer2->OnTimer = forms::Handler(this, &TFip_list::Timer2Timer);
+  Timer3 = Make<forms::Timer>("Timer3");
+  Timer3->SetInterval(0);
+  Timer3->OnTimer = forms::Handler(this, &TFip_list::Timer3Timer);
+  if (talk2e) {
+    talk2e->PageServedRaiser = Timer2;
+    talk2e->PageServedLowerer = Timer3;
+  }
   OnCreate = forms::Handler(this, &TFip_list::FormCreate);
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1");
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &InquiryPort);

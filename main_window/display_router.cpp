@@ -75,6 +75,7 @@ void Ttalk2e::RichEdit2Change(forms::Component*) {
     DisplayHoldPending = true;
   else
     AfterDisplayAppend();
+  if (CheckBox88->Checked() && !CheckBox89->Checked() && OnDisplayChangedForBrowsers) OnDisplayChangedForBrowsers();
   if (StartupComplete && Fip_list->CheckBox16->Checked()) EchoDisplayBack();
 }
 

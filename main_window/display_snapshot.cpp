@@ -4,8 +4,11 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
-void Ttalk2e::SaveDisplaySnapshot() {
-  forms::Image& surface = SecondSurfaceActive ? *Image2 : *Image1;
+void Ttalk2e::SaveDisplaySnapshot() { SaveSnapshotOf(SecondSurfaceActive ? *Image2 : *Image1); }
+
+void Ttalk2e::SaveSlideSnapshot() { SaveSnapshotOf(*Image2); }
+
+void Ttalk2e::SaveSnapshotOf(const forms::Image& surface) {
   gfx::Bitmap snapshot(ClientWidth(), ClientHeight());
   const gfx::Rect area{0, 0, ClientWidth(), ClientHeight()};
   snapshot.Canvas().CopyRect(area, surface.Picture(), area);
@@ -16,4 +19,5 @@ void Ttalk2e::SaveDisplaySnapshot() {
   }
   if (!saved) PostMessageLog(sj(u8"表示の画像「sld_mae.jpg」を保存できませんでした。"));
   CheckBox89->SetChecked(true);
+  if (OnBrowserSnapshot) OnBrowserSnapshot(snapshot.EncodeJpeg());
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -47,6 +48,7 @@
 #include "slide_editor/slide_editer.h"
 #include "slide_player/slide_mae.h"
 #include "slide_player/slide_mae_9s.h"
+#include "web_and_logs/caption_server.h"
 #include "web_and_logs/log_viewer1.h"
 #include "web_and_logs/log_viewer2.h"
 
@@ -148,6 +150,19 @@ private:
   sys::Clipboard& clipboardBefore_;
 };
 
+// "--http-port N": the port of the caption server for browsers, where the
+// standard port is not allowed or in tests.
+std::optional<uint16_t> HttpPortOption(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--http-port") != 0) continue;
+    char* end = nullptr;
+    const long port = std::strtol(argv[i + 1], &end, 10);
+    if (*end == '\0' && port > 0 && port <= 65535) return static_cast<uint16_t>(port);
+    std::fprintf(stderr, "--http-port wants a port from 1 to 65535, not \"%s\"\n", argv[i + 1]);
+  }
+  return std::nullopt;
+}
+
 // The global references of the windows created, in the order of creation:
 // the one list that ForgetAllWindows walks.
 std::vector<std::function<void()>>& WindowReferences() {
@@ -241,6 +256,8 @@ int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Applica
     CloseOnSignal closeOnSignal;
     app.Guarded([&] {
       CreateAllWindows(app);
+      if (const std::optional<uint16_t> port = HttpPortOption(argc, argv))
+        talk2e->CaptionServing->Http().DefaultPort = *port;
       if (windowsCreated) windowsCreated(app);
       closeOnSignal.Watch(loop);
       app.Run();

@@ -11,6 +11,7 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateInputControls();
   CreateSettingsControls();
   CreateCaptionPageAndLogControls();
+  CreateCaptionServerControls();
   // Its handlers go on controls of the pages created above.
   CreateDisplayLineControls();
 

@@ -6,6 +6,7 @@ packages=(g++ cmake ninja-build ccache pkg-config
   libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   iproute2
+  libmicrohttpd-dev                          # the caption server for browsers
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
   libxcb1-dev                                # asking whether the X display opens
   xvfb xauth x11-utils                       # its tests under a virtual X server

@@ -7,6 +7,8 @@
 
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
+#include "main_window/talk2e.h"
+#include "web_and_logs/caption_server.h"
 #include "platform/text/cp932.h"
 
 namespace hanaso_test {
@@ -60,6 +62,8 @@ void AppFixture::Create(const std::string& ownAddresses) {
   app = std::make_unique<forms::Application>(loop);
   app->SetDialogs(&dialogs);
   CreateAllWindows(*app);
+  // Browsers' server on a free port: tests never take the standard one.
+  talk2e->CaptionServing->Http().DefaultPort = 0;
 }
 
 void AppFixture::Start(const std::string& ownAddresses) {

@@ -1,0 +1,109 @@
+#pragma once
+// A small HTTP server component on libmicrohttpd. It listens on every IPv4
+// address of the machine, serves each request from one internal polling
+// thread and closes each connection after its answer. A handler may hold a
+// request: the connection is suspended (it keeps no thread) until ResumeHeld,
+// when the handler is asked again. Requests are bounded: the request line and
+// headers together, the body, the number of connections and the idle time.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/component.h"
+#include "platform/net/udp_server.h"
+
+struct MHD_Daemon;
+struct MHD_Connection;
+
+namespace net {
+
+struct BasicCredentials {
+  std::string User;
+  std::string Password;
+};
+
+struct HttpRequest {
+  std::string Method;
+  std::string Path;      // percent escapes decoded, without the query
+  std::string RawQuery;  // the text after the first "?", as it came
+  std::string PeerIP;    // dotted IPv4
+  std::optional<BasicCredentials> Credentials;
+};
+
+struct HttpResponse {
+  int Status = 200;
+  std::string ContentType = "text/html";
+  std::string Body;
+  // With status 401: the realm the browser asks the name and password for;
+  // such an answer carries no content.
+  std::string Realm;
+};
+
+// What the handler decides for a request: an answer now, or nothing yet.
+using HttpAnswer = std::optional<HttpResponse>;
+
+struct HttpLimits {
+  size_t MaxTarget = 4 * 1024;   // path and query as sent; longer gets 414
+  size_t MaxHeaders = 8 * 1024;  // names and values of all headers; more gets 431
+  size_t MaxBody = 64 * 1024;    // more gets 413
+  unsigned MaxConnections = 1000;
+  unsigned IdleTimeoutSeconds = 15;
+};
+
+class HttpServer : public forms::Component {
+public:
+  HttpServer(forms::Component* owner, std::string name);
+  ~HttpServer() override;
+
+  uint16_t DefaultPort = 80;
+  HttpLimits Limits;
+
+  // Runs in the server's thread for every GET, HEAD and POST request; it must
+  // not wait for the user-interface thread. An exception gives status 500
+  // with a fixed text.
+  std::function<HttpAnswer(const HttpRequest&)> OnCommandGet;
+
+  bool Active() const { return daemon_ != nullptr; }
+  // Starting binds DefaultPort on every address (0: a free port) and throws
+  // SocketError when that fails. Stopping returns when every connection has
+  // ended: held requests are asked once more first, and what they answer
+  // within a short grace is sent.
+  void SetActive(bool active);
+  // The port bound while active.
+  uint16_t BoundPort() const { return boundPort_; }
+
+  // Thread-safe: every held request is handed to the handler again.
+  void ResumeHeld();
+  size_t HeldCount() const;
+
+  // Called back by libmicrohttpd.
+  struct RequestState;
+  int Serve(MHD_Connection* connection, const char* url, const char* method, size_t* uploadSize,
+            RequestState& state);
+  void RequestBegan();
+  void RequestEnded();
+
+private:
+  void Start();
+  void Stop();
+  int Answer(MHD_Connection* connection, const HttpResponse& response);
+  HttpAnswer AskHandler(const HttpRequest& request);
+  bool Hold(MHD_Connection* connection, uint64_t roundAsked);
+  void WaitForRequestsToEnd();
+
+  MHD_Daemon* daemon_ = nullptr;
+  uint16_t boundPort_ = 0;
+  mutable std::mutex heldLock_;
+  std::vector<MHD_Connection*> held_;
+  uint64_t resumeRound_ = 0;  // counts ResumeHeld, so that a hold decided before one is not kept
+  bool stopping_ = false;
+  std::mutex requestsLock_;
+  std::condition_variable requestsEnded_;
+  unsigned requests_ = 0;  // from the request line to the answer sent or the connection lost
+};
+
+}  // namespace net

@@ -1,0 +1,208 @@
+#include "platform/net/http_server.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "tests/platform/net/http_test_client.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using http_test::Clock;
+
+// Polls a condition that another thread makes true, up to a deadline.
+template <class Condition>
+bool Eventually(Condition condition, std::chrono::milliseconds within = 5000ms) {
+  const Clock::time_point deadline = Clock::now() + within;
+  while (!condition()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+class HttpServerTest : public ::testing::Test {
+protected:
+  HttpServerTest() : server(nullptr, "IdHTTPServer1") { server.DefaultPort = 0; }
+
+  void Start(std::function<net::HttpAnswer(const net::HttpRequest&)> handler) {
+    server.OnCommandGet = std::move(handler);
+    server.SetActive(true);
+    port = server.BoundPort();
+  }
+  // A handler that answers "ok" and keeps what it was asked.
+  void StartRecording() {
+    Start([this](const net::HttpRequest& request) {
+      std::lock_guard<std::mutex> hold(seenLock);
+      seen.push_back(request);
+      return net::HttpResponse{200, "text/plain", "ok", ""};
+    });
+  }
+  net::HttpRequest LastSeen() {
+    std::lock_guard<std::mutex> hold(seenLock);
+    return seen.empty() ? net::HttpRequest{} : seen.back();
+  }
+
+  net::HttpServer server;
+  uint16_t port = 0;
+  std::mutex seenLock;
+  std::vector<net::HttpRequest> seen;
+};
+
+TEST_F(HttpServerTest, TheHandlerSeesMethodPathQueryPeerAndCredentials) {
+  StartRecording();
+  struct Case {
+    std::string requestLine, headers, fromIP;
+    std::string method, path, rawQuery;
+    std::optional<std::pair<std::string, std::string>> credentials;
+  } cases[] = {
+      {"GET /a%20b?x=1+2&y=%E3 HTTP/1.1", "", "127.0.0.1", "GET", "/a b", "x=1+2&y=%E3", std::nullopt},
+      {"HEAD /?hello HTTP/1.1", "", "127.0.0.2", "HEAD", "/", "hello", std::nullopt},
+      {"POST /p HTTP/1.1", "Content-Length: 3\r\n", "127.0.0.3", "POST", "/p", "", std::nullopt},
+      {"GET / HTTP/1.1", http_test::BasicAuthHeader("name", "pa:ss"), "127.0.0.1", "GET", "/", "",
+       std::pair<std::string, std::string>{"name", "pa:ss"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.requestLine);
+    http_test::Connection connection(port, c.fromIP);
+    ASSERT_TRUE(connection.Send(c.requestLine + "\r\nHost: x\r\n" + c.headers + "\r\n" +
+                                (c.method == "POST" ? "abc" : "")));
+    const http_test::Reply reply = connection.Read(5000ms);
+    ASSERT_EQ(reply.Status, 200);
+    EXPECT_EQ(reply.Body, c.method == "HEAD" ? "" : "ok");
+    const net::HttpRequest request = LastSeen();
+    EXPECT_EQ(request.Method, c.method);
+    EXPECT_EQ(request.Path, c.path);
+    EXPECT_EQ(request.RawQuery, c.rawQuery);
+    EXPECT_EQ(request.PeerIP, c.fromIP);
+    ASSERT_EQ(request.Credentials.has_value(), c.credentials.has_value());
+    if (c.credentials) {
+      EXPECT_EQ(request.Credentials->User, c.credentials->first);
+      EXPECT_EQ(request.Credentials->Password, c.credentials->second);
+    }
+  }
+}
+
+TEST_F(HttpServerTest, AnswersCarryStatusTypeAndUnchangedBytesAndCloseTheConnection) {
+  const std::string bytes("\xFF\xD8\x00\x82\xA0\r\n%s", 9);
+  Start([&](const net::HttpRequest&) { return net::HttpResponse{201, "image/jpeg", bytes, ""}; });
+  const http_test::Reply reply = http_test::Get(port, "/");
+  EXPECT_EQ(reply.Status, 201);
+  EXPECT_EQ(reply.Header("Content-Type"), "image/jpeg");
+  EXPECT_EQ(reply.Body, bytes);
+}
+
+TEST_F(HttpServerTest, UnauthorizedNamesTheRealmAndCarriesNoContent) {
+  Start([](const net::HttpRequest&) { return net::HttpResponse{401, "text/html", "secret page", "the realm"}; });
+  const http_test::Reply reply = http_test::Get(port, "/");
+  EXPECT_EQ(reply.Status, 401);
+  EXPECT_EQ(reply.Header("WWW-Authenticate"), "Basic realm=\"the realm\"");
+  EXPECT_EQ(reply.Body, "");
+}
+
+TEST_F(HttpServerTest, AFailingHandlerGivesA500WithoutItsErrorText) {
+  Start([](const net::HttpRequest&) -> net::HttpAnswer { throw std::runtime_error("/secret/path: disk full"); });
+  const http_test::Reply reply = http_test::Get(port, "/");
+  EXPECT_EQ(reply.Status, 500);
+  EXPECT_EQ(reply.Body.find("secret"), std::string::npos);
+  EXPECT_EQ(reply.Body.find("disk"), std::string::npos);
+}
+
+TEST_F(HttpServerTest, OversizedRequestsAreRefusedAndTheNextIsServed) {
+  StartRecording();
+  const std::string tenKilobytes(10 * 1024, 'a');
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  } cases[] = {
+      {"query", http_test::GetRequest("/?" + tenKilobytes), 414},
+      {"header", http_test::GetRequest("/", "X-Big: " + tenKilobytes + "\r\n"), 431},
+      {"declared body", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000\r\n\r\n", 413},
+      {"chunked body", "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string("20000\r\n") +
+                           std::string(0x20000, 'b') + "\r\n0\r\n\r\n", 413},
+      {"method", "PUT / HTTP/1.1\r\nHost: x\r\n\r\n", 405},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    http_test::Connection connection(port);
+    connection.Send(c.request);
+    EXPECT_EQ(connection.Read(2000ms).Status, c.status);
+    EXPECT_EQ(http_test::Get(port, "/next").Body, "ok");
+  }
+  for (const net::HttpRequest& request : seen) EXPECT_EQ(request.Path, "/next");
+}
+
+TEST_F(HttpServerTest, HeldRequestsWaitWithoutAThreadAndAreAnsweredWhenResumed) {
+  std::atomic<bool> open{false};
+  std::atomic<int> asked{0};
+  Start([&](const net::HttpRequest&) -> net::HttpAnswer {
+    ++asked;
+    if (!open) return std::nullopt;
+    return net::HttpResponse{200, "text/plain", "released", ""};
+  });
+  std::vector<std::unique_ptr<http_test::Connection>> browsers;
+  for (int i = 0; i < 3; ++i) {
+    browsers.push_back(std::make_unique<http_test::Connection>(port));
+    ASSERT_TRUE(browsers.back()->Send(http_test::GetRequest("/")));
+  }
+  ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 3; }));
+  // Held by the one polling thread: another request is still answered.
+  server.ResumeHeld();
+  ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 3 && asked >= 6; }));
+  for (auto& browser : browsers) EXPECT_FALSE(browser->Answered());
+  open = true;
+  server.ResumeHeld();
+  for (auto& browser : browsers) EXPECT_EQ(browser->Read(2000ms).Body, "released");
+  EXPECT_EQ(server.HeldCount(), 0u);
+}
+
+TEST_F(HttpServerTest, StoppingReturnsWithHeldAndIdleConnectionsAndFreesThePort) {
+  Start([](const net::HttpRequest&) -> net::HttpAnswer { return std::nullopt; });
+  http_test::Connection idle(port);
+  http_test::Connection held(port);
+  ASSERT_TRUE(held.Send(http_test::GetRequest("/")));
+  ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+  server.SetActive(false);
+  EXPECT_FALSE(server.Active());
+  EXPECT_EQ(held.Read(2000ms).Status, 503);
+  server.DefaultPort = port;
+  server.SetActive(true);
+  EXPECT_EQ(server.BoundPort(), port);
+}
+
+TEST_F(HttpServerTest, APortInUseRaisesASocketErrorAndLeavesItInactive) {
+  StartRecording();
+  net::HttpServer second(nullptr, "second");
+  second.DefaultPort = port;
+  try {
+    second.SetActive(true);
+    ADD_FAILURE() << "bound a port in use";
+  } catch (const net::SocketError& error) {
+    EXPECT_EQ(error.Code(), EADDRINUSE);
+  }
+  EXPECT_FALSE(second.Active());
+}
+
+TEST_F(HttpServerTest, ManyConnectionsAtOnceAreAllAnswered) {
+  StartRecording();
+  constexpr int kBrowsers = 300;
+  std::vector<std::unique_ptr<http_test::Connection>> browsers;
+  for (int i = 0; i < kBrowsers; ++i) {
+    browsers.push_back(std::make_unique<http_test::Connection>(port));
+    ASSERT_TRUE(browsers.back()->Send(http_test::GetRequest("/many")));
+  }
+  EXPECT_EQ(http_test::Get(port, "/one-more").Body, "ok");
+  int answered = 0;
+  for (auto& browser : browsers) answered += browser->Read(5000ms).Body == "ok";
+  EXPECT_EQ(answered, kBrowsers);
+}
+
+}  // namespace

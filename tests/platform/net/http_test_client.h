@@ -1,0 +1,125 @@
+#pragma once
+// A browser of the tests: raw HTTP/1.1 over a loopback socket, from a chosen
+// 127.0.0.x address, read until the server closes or a deadline passes.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace http_test {
+
+using Clock = std::chrono::steady_clock;
+
+struct Reply {
+  int Status = 0;  // 0: no answer before the deadline
+  std::string Head;
+  std::string Body;
+  std::string Header(const std::string& name) const {
+    const std::string key = "\r\n" + name + ": ";
+    const size_t at = Head.find(key);
+    if (at == std::string::npos) return "";
+    const size_t from = at + key.size();
+    return Head.substr(from, Head.find("\r\n", from) - from);
+  }
+};
+
+// A connection that is open and may have sent part of a request.
+class Connection {
+public:
+  Connection(uint16_t port, const std::string& fromIP = "127.0.0.1") {
+    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    inet_pton(AF_INET, fromIP.c_str(), &source.sin_addr);
+    bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(port);
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+  }
+  ~Connection() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  bool Connected() const { return connected_; }
+  bool Send(const std::string& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+      const ssize_t n = send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      sent += static_cast<size_t>(n);
+    }
+    return true;
+  }
+  // Whether an answer has begun to arrive (without waiting).
+  bool Answered() {
+    pollfd p{fd_, POLLIN, 0};
+    return poll(&p, 1, 0) == 1;
+  }
+  // Reads until the server closes the connection or the deadline passes.
+  Reply Read(std::chrono::milliseconds within) {
+    const Clock::time_point deadline = Clock::now() + within;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      pollfd p{fd_, POLLIN, 0};
+      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) != 1) return Reply{};
+      const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      bytes.append(buffer, static_cast<size_t>(n));
+    }
+    return Parse(bytes);
+  }
+
+private:
+  static Reply Parse(const std::string& bytes) {
+    Reply reply;
+    const size_t end = bytes.find("\r\n\r\n");
+    if (bytes.compare(0, 9, "HTTP/1.1 ") != 0 || end == std::string::npos) return reply;
+    reply.Status = std::stoi(bytes.substr(9, 3));
+    reply.Head = bytes.substr(0, end + 2);
+    reply.Body = bytes.substr(end + 4);
+    return reply;
+  }
+  int fd_ = -1;
+  bool connected_ = false;
+};
+
+inline std::string GetRequest(const std::string& target, const std::string& extraHeaders = "") {
+  return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders + "\r\n";
+}
+
+inline Reply Get(uint16_t port, const std::string& target, const std::string& extraHeaders = "",
+                 const std::string& fromIP = "127.0.0.1",
+                 std::chrono::milliseconds within = std::chrono::milliseconds(5000)) {
+  Connection connection(port, fromIP);
+  if (!connection.Connected() || !connection.Send(GetRequest(target, extraHeaders))) return Reply{};
+  return connection.Read(within);
+}
+
+// "Authorization: Basic ..." for user and password.
+inline std::string BasicAuthHeader(const std::string& user, const std::string& password) {
+  static const char* const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const std::string plain = user + ":" + password;
+  std::string encoded;
+  for (size_t i = 0; i < plain.size(); i += 3) {
+    uint32_t group = static_cast<unsigned char>(plain[i]) << 16;
+    if (i + 1 < plain.size()) group |= static_cast<unsigned char>(plain[i + 1]) << 8;
+    if (i + 2 < plain.size()) group |= static_cast<unsigned char>(plain[i + 2]);
+    for (size_t k = 0; k < 4; ++k)
+      encoded += k <= plain.size() - i ? alphabet[(group >> (18 - 6 * k)) & 63] : '=';
+  }
+  return "Authorization: Basic " + encoded + "\r\n";
+}
+
+}  // namespace http_test

@@ -1,0 +1,383 @@
+#include "web_and_logs/caption_server.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "internet/ip_list.h"
+#include "main_window/talk2e.h"
+#include "platform/graphics/bitmap.h"
+#include "tests/platform/net/http_test_client.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using hanaso_test::Sj;
+
+constexpr const char* kPageType = "text/html; charset=Shift_JIS";
+
+class CaptionServerTest : public hanaso_test::AppFixture {
+protected:
+  CaptionServerTest() {
+    Start();
+    talk2e->CaptionServing->Http().DefaultPort = 0;
+    dialogs.Answers.clear();
+  }
+  ~CaptionServerTest() override {
+    if (talk2e->CheckBox88->Checked()) talk2e->CheckBox88->SetChecked(false);
+  }
+
+  net::HttpServer& Http() { return talk2e->CaptionServing->Http(); }
+  void StartSending() {
+    talk2e->CheckBox88->SetChecked(true);
+    ASSERT_TRUE(Http().Active());
+    port = Http().BoundPort();
+  }
+  http_test::Reply Get(const std::string& target, const std::string& from = "127.0.0.1",
+                       const std::string& headers = "") {
+    return http_test::Get(port, target, headers, from);
+  }
+  // A page as the builder makes it: CP932 lines and the placeholder line.
+  static std::string Page(const std::u8string& caption) {
+    return "<html><body>\r\n%s\r\n" + Sj(caption) + "\r\n</body></html>\r\n";
+  }
+  // The page a browser gets when no message is meant for it.
+  static std::string Served(const std::u8string& caption) {
+    return "<html><body>\r\n\r\n" + Sj(caption) + "\r\n</body></html>\r\n";
+  }
+  // Waits on the loop until the server thread has held n requests.
+  bool HeldReach(size_t n) {
+    return loop.RunUntil([&] { return Http().HeldCount() == n; }, 5000);
+  }
+  // Serves one page to the browser, then lets the raiser put PageServed up.
+  void GiveCurrentPage(const std::string& from) {
+    ASSERT_EQ(Get("/", from).Status, 200);
+    ASSERT_TRUE(loop.RunUntil([] { return Fip_list->Timer2->Interval() == 900; }));
+    loop.Advance(900);
+    ASSERT_TRUE(talk2e->PageServed);
+  }
+  std::unique_ptr<http_test::Connection> Reload(const std::string& from) {
+    auto browser = std::make_unique<http_test::Connection>(port, from);
+    EXPECT_TRUE(browser->Send(http_test::GetRequest("/")));
+    return browser;
+  }
+  std::vector<std::string> LinesOf(forms::RichEdit* edit) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < edit->Lines().Count(); ++i) lines.push_back(edit->Lines()[i]);
+    return lines;
+  }
+
+  uint16_t port = 0;
+};
+
+// The display's own page and snapshot reach the browsers: a caption shown
+// while sending is on is in the next page, a snapshot gives the picture page.
+TEST_F(CaptionServerTest, BrowsersGetTheCaptionsTheDisplayShowsAndThePictureAfterASnapshot) {
+  StartSending();
+  talk2e->RichEdit2->Lines().Add(Sj(u8"ブラウザーに届く字幕"));
+  const http_test::Reply text = Get("/");
+  EXPECT_EQ(text.Status, 200);
+  EXPECT_NE(text.Body.find(Sj(u8"ブラウザーに届く字幕")), std::string::npos);
+  EXPECT_FALSE(talk2e->PageServed);
+
+  talk2e->SaveDisplaySnapshot();
+  EXPECT_TRUE(talk2e->CheckBox89->Checked());
+  EXPECT_NE(Get("/").Body.find("sld_mae.jpg"), std::string::npos);
+  const http_test::Reply picture = Get("/sld_mae.jpg");
+  ASSERT_EQ(picture.Status, 200);
+  EXPECT_EQ(picture.Body.substr(0, 2), "\xFF\xD8");
+  talk2e->RichEdit2->Lines().Add(Sj(u8"画像のあいだの字幕"));
+  EXPECT_EQ(Get("/").Body.find(Sj(u8"画像のあいだの字幕")), std::string::npos) << "picture mode keeps the picture page";
+}
+
+TEST_F(CaptionServerTest, SendingOffAnswersTheStopTextBeforeAskingForCredentials) {
+  talk2e->CheckBox104->SetChecked(true);
+  for (const char* path : {"/", "/sld_mae.jpg"}) {
+    const net::HttpAnswer answer = talk2e->CaptionServing->Answer(net::HttpRequest{"GET", path, "", "127.0.0.1", {}});
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Status, 200);
+    EXPECT_EQ(answer->ContentType, kPageType);
+    EXPECT_EQ(answer->Body, Sj(u8"Hanasoからの字幕送信を停止しました。"));
+  }
+}
+
+TEST_F(CaptionServerTest, CredentialsAreComparedWholeAndWithCase) {
+  talk2e->CheckBox104->SetChecked(true);
+  talk2e->CheckBox105->SetChecked(true);
+  talk2e->Button54->Click();
+  StartSending();
+  talk2e->SetCaptionPage(Page(u8"字幕"));
+  struct Case {
+    const char* what;
+    std::string headers;
+    int status;
+  } cases[] = {
+      {"none", "", 401},
+      {"wrong name", http_test::BasicAuthHeader("Name", "quimbyte"), 401},
+      {"wrong case", http_test::BasicAuthHeader("name", "Quimbyte"), 401},
+      {"longer", http_test::BasicAuthHeader("name", "quimbyte2"), 401},
+      {"right", http_test::BasicAuthHeader("name", "quimbyte"), 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const http_test::Reply reply = Get("/?hello", "127.0.0.2", c.headers);
+    EXPECT_EQ(reply.Status, c.status);
+    if (c.status == 401) {
+      EXPECT_EQ(reply.Header("WWW-Authenticate"), "Basic realm=\"input username and password\"");
+      EXPECT_EQ(reply.Body, "");
+      EXPECT_EQ(Http().HeldCount(), 0u);
+    } else {
+      EXPECT_EQ(reply.Body, Served(u8"字幕"));
+    }
+  }
+  // Only the request that passed reached the client list; its line names the address too.
+  const std::vector<std::string> expected = {"127.0.0.2/hello"};
+  EXPECT_TRUE(loop.RunUntil([&] { return LinesOf(talk2e->RichEdit10) == expected; }));
+}
+
+TEST_F(CaptionServerTest, PagesAndSnapshotsKeepTheirBytesAndTypes) {
+  StartSending();
+  EXPECT_EQ(Get("/sld_mae.jpg").Status, 500);
+  talk2e->RenderDisplay();
+  talk2e->SaveDisplaySnapshot();
+  talk2e->SetCaptionPage(Page(u8"１００％の「字幕」") + "\x82\xA0 100%%\r\n");
+
+  for (const char* path : {"/", "/../../etc/passwd", "/index.html?x=1"}) {
+    SCOPED_TRACE(path);
+    const http_test::Reply reply = Get(path);
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_EQ(reply.Header("Content-Type"), kPageType);
+    EXPECT_EQ(reply.Body, Served(u8"１００％の「字幕」") + "\x82\xA0 100%%\r\n");
+  }
+  const http_test::Reply picture = Get("/sld_mae.jpg");
+  EXPECT_EQ(picture.Header("Content-Type"), "image/jpeg");
+  ASSERT_GE(picture.Body.size(), 2u);
+  EXPECT_EQ(picture.Body.substr(0, 2), "\xFF\xD8");
+  WriteFile("served.jpg", picture.Body);
+  gfx::Bitmap shot;
+  ASSERT_TRUE(shot.LoadJpeg(FolderSj() + "served.jpg"));
+  EXPECT_EQ(shot.Width(), talk2e->ClientWidth());
+  EXPECT_EQ(shot.Height(), talk2e->ClientHeight());
+}
+
+TEST_F(CaptionServerTest, TheAddressLabelFollowsSending) {
+  EXPECT_EQ(talk2e->Label230->Caption(), "http://");
+  StartSending();
+  EXPECT_EQ(talk2e->Label230->Caption(), "http://192.168.1.10:" + std::to_string(port) + "/");
+  EXPECT_FALSE(talk2e->GroupBox91->Visible());
+  talk2e->CheckBox88->SetChecked(false);
+  EXPECT_EQ(talk2e->Label230->Caption(), "http://");
+  EXPECT_TRUE(talk2e->GroupBox91->Visible());
+  EXPECT_FALSE(Http().Active());
+}
+
+TEST_F(CaptionServerTest, OnlyBrowsersWithTheCurrentPageWaitAndANewCaptionReachesThemAtOnce) {
+  talk2e->CheckBox103->SetChecked(true);
+  StartSending();
+  talk2e->SetCaptionPage(Page(u8"一行目"));
+  GiveCurrentPage("127.0.0.2");
+  ASSERT_EQ(Get("/", "127.0.0.3").Status, 200);
+  // A browser that has not seen the current page is answered at once.
+  EXPECT_EQ(Get("/", "127.0.0.4", "").Body, Served(u8"一行目"));
+  auto first = Reload("127.0.0.2");
+  auto second = Reload("127.0.0.3");
+  ASSERT_TRUE(HeldReach(2));
+  EXPECT_FALSE(first->Answered());
+
+  talk2e->SetCaptionPage(Page(u8"二行目"));
+  talk2e->PageServed = false;
+  EXPECT_EQ(first->Read(100ms).Body, Served(u8"二行目"));
+  EXPECT_EQ(second->Read(100ms).Body, Served(u8"二行目"));
+}
+
+TEST_F(CaptionServerTest, HeldRequestsLeaveWhenPageServedFallsByWhoeverLowersIt) {
+  talk2e->CheckBox103->SetChecked(true);
+  EXPECT_EQ(Fip_list->Timer3->Interval(), 30000);
+  StartSending();
+  talk2e->SetCaptionPage(Page(u8"字幕"));
+  GiveCurrentPage("127.0.0.2");
+  auto browser = Reload("127.0.0.2");
+  ASSERT_TRUE(HeldReach(1));
+  loop.Advance(30000 - 900);  // the 30-second lowerer's tick
+  EXPECT_FALSE(talk2e->PageServed);
+  EXPECT_EQ(browser->Read(2000ms).Body, Served(u8"字幕"));
+}
+
+TEST_F(CaptionServerTest, UntickingWaitingOrSendingReleasesEveryWaiterAtOnce) {
+  struct Case {
+    const char* what;
+    forms::CheckBox* box;
+    std::u8string body;
+  } cases[] = {
+      {"waiting", talk2e->CheckBox103, u8"字幕"},
+      {"sending", talk2e->CheckBox88, u8"Hanasoからの字幕送信を停止しました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    talk2e->CheckBox103->SetChecked(true);
+    StartSending();
+    talk2e->SetCaptionPage(Page(u8"字幕"));
+    GiveCurrentPage("127.0.0.2");
+    GiveCurrentPage("127.0.0.3");
+    std::vector<std::unique_ptr<http_test::Connection>> waiters;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.2"}) waiters.push_back(Reload(from));
+    ASSERT_TRUE(HeldReach(3));
+    talk2e->CheckBox89->SetChecked(true);
+    c.box->SetChecked(false);
+    const bool stopped = c.box == talk2e->CheckBox88;
+    const std::string expected = stopped ? Sj(c.body) : Served(c.body);
+    for (auto& waiter : waiters) EXPECT_EQ(waiter->Read(1000ms).Body, expected);
+    // Unticking waiting also ends picture mode.
+    EXPECT_EQ(talk2e->CheckBox89->Checked(), stopped);
+    talk2e->CheckBox89->SetChecked(false);
+    talk2e->CheckBox88->SetChecked(false);
+  }
+}
+
+TEST_F(CaptionServerTest, TheClientListMatchesWholeAddressesAndMessagesAndShowsOneRequestBehind) {
+  talk2e->CheckBox105->SetChecked(true);
+  StartSending();
+  talk2e->SetCaptionPage(Page(u8"字幕"));
+  talk2e->Button54->Click();
+  const std::vector<std::pair<const char*, const char*>> requests = {
+      {"127.0.0.10", "/?hello"},
+      {"127.0.0.1", "/?hello"},      // the message is listed; a prefix of a listed address is not
+      {"127.0.0.1", "/?a+b&%82%A0"},  // pieces decoded and on lines of their own
+  };
+  for (const auto& [from, target] : requests) ASSERT_EQ(Get(target, from).Status, 200);
+  const std::vector<std::string> expected = {"127.0.0.10/hello", "127.0.0.1", "127.0.0.1/a b", "\x82\xA0"};
+  ASSERT_TRUE(loop.RunUntil([&] { return LinesOf(talk2e->RichEdit10) == expected; }));
+  // The shown copy follows at the next request.
+  ASSERT_EQ(Get("/", "127.0.0.1").Status, 200);
+  EXPECT_TRUE(loop.RunUntil([&] { return LinesOf(talk2e->RichEdit9) == expected; }));
+  // The operator clicks into the list: it stops changing.
+  talk2e->RichEdit9->OnMouseDown(talk2e->RichEdit9, forms::MouseButton::Left, 0, 1, 1);
+  EXPECT_FALSE(talk2e->CheckBox105->Checked());
+}
+
+TEST_F(CaptionServerTest, ASeventeenthLineEmptiesTheListFirst) {
+  talk2e->CheckBox105->SetChecked(true);
+  StartSending();
+  talk2e->Button54->Click();
+  for (int i = 1; i <= 16; ++i) ASSERT_EQ(Get("/", "127.0.1." + std::to_string(i)).Status, 200);
+  ASSERT_EQ(Get("/", "127.0.2.1").Status, 200);
+  EXPECT_TRUE(loop.RunUntil([&] { return LinesOf(talk2e->RichEdit10) == std::vector<std::string>{"127.0.2.1"}; }));
+}
+
+TEST_F(CaptionServerTest, TheReplyAddressAloneSeesTheMessageInRed) {
+  talk2e->CheckBox105->SetChecked(true);
+  talk2e->Edit40->SetText("127.0.0.5");
+  talk2e->Edit41->SetText(Sj(u8"★休憩です"));
+  StartSending();
+  talk2e->SetCaptionPage(Page(u8"字幕"));
+  EXPECT_EQ(Get("/", "127.0.0.5").Body,
+            "<html><body>\r\n<font color=\"#ff0000\">" + Sj(u8"★休憩です") + "</font><br>\r\n" + Sj(u8"字幕") +
+                "\r\n</body></html>\r\n");
+  EXPECT_EQ(Get("/", "127.0.0.55").Body, Served(u8"字幕"));
+}
+
+TEST_F(CaptionServerTest, OversizedRequestsAndManyConnectionsLeaveItAnswering) {
+  StartSending();
+  talk2e->SetCaptionPage(Page(u8"字幕"));
+  const std::string tenKilobytes(10 * 1024, 'a');
+  EXPECT_EQ(Get("/?" + tenKilobytes).Status, 414);
+  EXPECT_EQ(Get("/", "127.0.0.1", "X-Big: " + tenKilobytes + "\r\n").Status, 431);
+  EXPECT_EQ(Get("/").Body, Served(u8"字幕"));
+  std::vector<std::unique_ptr<http_test::Connection>> idle;
+  for (int i = 0; i < 300; ++i) idle.push_back(std::make_unique<http_test::Connection>(port));
+  EXPECT_EQ(Get("/").Body, Served(u8"字幕"));
+}
+
+TEST_F(CaptionServerTest, ARefusedPortIsReportedWithHowToAllowIt) {
+  const int taken = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(taken, 1), 0);
+  getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
+  Http().DefaultPort = ntohs(address.sin_port);
+  talk2e->CheckBox88->SetChecked(true);
+  close(taken);
+  EXPECT_TRUE(talk2e->CheckBox88->Checked());
+  EXPECT_FALSE(Http().Active());
+  EXPECT_TRUE(LogContains(u8"【通信エラー】【Bindings5】"));
+  EXPECT_TRUE(LogContains(u8"--http-port"));
+}
+
+TEST_F(CaptionServerTest, PlugInModeWithoutThePlugInSaysSoAndLeavesTheServerStopped) {
+  talk2e->CheckBox116->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox88->Checked());
+  EXPECT_FALSE(talk2e->CheckBox88->Visible());
+  EXPECT_FALSE(talk2e->GroupBox92->Visible());
+  EXPECT_FALSE(Http().Active());
+  ASSERT_FALSE(dialogs.Records.empty());
+  EXPECT_EQ(dialogs.Records.back().Text, Sj(u8"dll_http.dllがありません"));
+  talk2e->CheckBox116->SetChecked(false);
+  EXPECT_FALSE(talk2e->CheckBox88->Checked());
+  EXPECT_TRUE(talk2e->CheckBox88->Visible());
+  EXPECT_TRUE(talk2e->GroupBox92->Visible());
+}
+
+TEST_F(CaptionServerTest, PictureModeDrawsEachLineInOneTickAndGivesTheScrollBack) {
+  talk2e->Edit9->SetText("4");
+  talk2e->Edit8->SetText("5");
+  const std::string pitchText = talk2e->Edit12->Text();
+  const int pitch = std::stoi(pitchText);
+  const auto before = talk2e->Scroll;
+  ASSERT_NE(before.TicksPerLine, 1);
+  talk2e->CheckBox89->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox103->Checked());
+  EXPECT_EQ(Fip_list->Timer3->Interval(), 30000);
+  EXPECT_EQ(talk2e->Edit9->Text(), pitchText);
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, pitch);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, pitch);
+  EXPECT_EQ(talk2e->Scroll.TicksPerLine, 1);
+  EXPECT_TRUE(LogContains(u8"「文字を画像にして送信」のチェックが入りました。"));
+
+  talk2e->CheckBox89->SetChecked(false);
+  EXPECT_EQ(talk2e->Edit9->Text(), "4");
+  EXPECT_EQ(talk2e->Edit8->Text(), "5");
+  EXPECT_EQ(talk2e->Scroll.ScrollStep, before.ScrollStep);
+  EXPECT_EQ(talk2e->Scroll.LinePitch, before.LinePitch);
+  EXPECT_EQ(talk2e->Scroll.TicksPerLine, before.TicksPerLine);
+}
+
+TEST(CaptionServerText, QueryMessagesAreDecodedPieceByPiece) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"", ""},
+      {"hello", "hello"},
+      {"a+b", "a b"},
+      {"a=1&b=2", "a=1\r\nb=2"},
+      {"x&&y&", "x\r\ny"},
+      {"%82%A0%e3", "\x82\xA0\xE3"},
+      {"100%", "100%"},
+      {"%zz%4", "%zz%4"},
+      {"%2B+%26", "+ &"},
+  };
+  for (const auto& [raw, message] : cases) EXPECT_EQ(QueryMessage(raw), message) << raw;
+}
+
+TEST(CaptionServerText, ThePlaceholderIsAWholeLineFilledByHand) {
+  struct Case {
+    std::string page, fill, filled;
+  } cases[] = {
+      {"a\r\n%s\r\nb", "<m>", "a\r\n<m>\r\nb"},
+      {"%s\r\nb", "", "\r\nb"},
+      {"a\r\n%s", "%d%%", "a\r\n%d%%"},
+      {"a\r\n100%s done\r\n%s\r\n", "X", "a\r\n100%s done\r\nX\r\n"},
+      {"no placeholder %%", "X", "no placeholder %%"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FillPlaceholder(c.page, c.fill), c.filled) << c.page;
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// Sending the captions to browsers: starting and stopping the caption
+// server, its options, the client list and the plug-in mode.
+#include <dlfcn.h>
+
+#include <exception>
+#include <mutex>
+#include <optional>
+
+#include "base/notice_text.h"
+#include "main_window/talk2e.h"
+#include "platform/loop/event_loop.h"
+#include "web_and_logs/caption_server.h"
+
+namespace {
+
+constexpr int kFirstRaise = 500;
+constexpr int kRaiseAfterPage = 900;
+constexpr int kLowerEvery = 30000;
+constexpr uint16_t kStandardHttpPort = 80;
+
+using HttpDllShow = void (*)(const char* command);
+
+}  // namespace
+
+void Ttalk2e::SetCaptionPage(std::string page) { CaptionServing->SetPage(std::move(page)); }
+
+void Ttalk2e::SetCaptionSnapshot(std::string jpeg) { CaptionServing->SetSnapshot(std::move(jpeg)); }
+
+// The page as built so far goes to the browsers.
+void Ttalk2e::PublishCaptionPage() {
+  std::string page;
+  {
+    std::optional<std::lock_guard<std::mutex>> hold;
+    if (PageLock) hold.emplace(*PageLock);
+    page = CaptionPage;
+  }
+  SetCaptionPage(std::move(page));
+}
+
+// The display changed while browsers follow its text.
+void Ttalk2e::RebuildCaptionPageForBrowsers() {
+  {
+    std::optional<std::lock_guard<std::mutex>> hold;
+    if (PageLock) hold.emplace(*PageLock);
+    BuildCaptionPage();
+  }
+  PublishCaptionPage();
+  PageServed = false;
+}
+
+// A snapshot of the display or of a slide: browsers get it with the picture page.
+void Ttalk2e::ServeSnapshot(std::string jpeg) {
+  SetCaptionSnapshot(std::move(jpeg));
+  BuildPicturePage();
+  PublishCaptionPage();
+}
+
+void Ttalk2e::PublishCaptionServerOptions(forms::Component*) {
+  CaptionServing->SetOptions(CaptionServerOptions{CheckBox88->Checked(), CheckBox104->Checked(), Edit32->Text(),
+                                                  Edit34->Text(), CheckBox103->Checked(), CheckBox105->Checked(),
+                                                  Edit40->Text(), Edit41->Text()});
+}
+
+void Ttalk2e::CheckBox88Click(forms::Component*) {
+  if (CheckBox88->Checked())
+    StartSendingToBrowsers();
+  else
+    StopSendingToBrowsers();
+  GroupBox91->SetVisible(!CheckBox88->Checked());
+}
+
+void Ttalk2e::StartSendingToBrowsers() {
+  if (CheckBox116->Checked()) {
+    if (StartupComplete)
+      PostMessageLog(NoticeText(
+          {u8"「httpサーバー」ウィンドでiPhoneやPSPやパソコンのIEなどプラウザーに表示を送信します。",
+           u8"「httpサーバー」ウィンドはUTF-8で送信するので、文字化けするブラウザーでも読めます。",
+           u8"「待たせる」と名前とパスワードの接続チェックは「httpサーバー」ウィンドで設定してください。",
+           u8"画像にして送信は使えません。",
+           u8"Scriptを使う時は、このチェックを入れる前に「Script使用」にチェックを入れてください。"}));
+  } else {
+    CheckBox116->SetVisible(false);
+    net::HttpServer& http = CaptionServing->Http();
+    try {
+      http.SetActive(false);
+      http.SetActive(true);
+    } catch (const std::exception&) {
+      PostMessageLog(SocketErrorNotice("Bindings5"));
+      PostMessageLog(NoticeText(
+          {u8"ブラウザー用のポートを開けませんでした。",
+           u8"ポート80を使うには、管理者の権限で起動するか、sysctl で net.ipv4.ip_unprivileged_port_start を80以下にしてください。",
+           u8"または「HanasoMain --http-port 8080」のように別のポートを指定して起動してください。"}));
+    }
+    if (StartupComplete)
+      PostMessageLog(NoticeText(
+          {u8"iPhoneやPSPやパソコンのIEなどプラウザーで表示を見ることができます。",
+           u8"「Script使用」にチェックを入れると、ブラウザーが自動的に「更新」します。",
+           u8"「画像にして送信」では表示がそのまま画像で送られます。",
+           u8"文字の大きさと表示の色はブラウザーにも反映され、ルビと色コードは変換されます。",
+           u8"30秒間入力がなくても同じ表示を送り直します。",
+           u8"ブラウザーのアドレス欄に、上に表示されたアドレスを入れて開いてください。"}));
+  }
+  Label230->SetCaption(BrowserAddress());
+  PublishCaptionPage();
+  if (PageServedRaiser) PageServedRaiser->SetInterval(kFirstRaise);
+  PublishCaptionServerOptions();
+}
+
+// Held requests are released before the server stops: they get the stop text.
+void Ttalk2e::StopSendingToBrowsers() {
+  PageServed = false;
+  PublishCaptionServerOptions();
+  forms::ShowMessage(NoticeText({u8"「表示3」ページのiPhone、PSPへの字幕送信を停止しました。",
+                                 u8"iPhone、PSPの自動的な「更新」も停止しています。",
+                                 u8"再開するにはiPhone、PSPで「更新」の操作が必要です。"}));
+  try {
+    CaptionServing->Http().SetActive(false);
+  } catch (const std::exception&) {
+    PostMessageLog(SocketErrorNotice("Bindings6"));
+  }
+  Label230->SetCaption("http://");
+  CheckBox116->SetVisible(true);
+  CheckBox116->SetChecked(false);
+  CheckBox103->SetVisible(true);
+}
+
+// "http://" + own address + "/", with the port when it is not the standard one.
+std::string Ttalk2e::BrowserAddress() const {
+  const net::HttpServer& http = CaptionServing->Http();
+  const uint16_t port = http.Active() ? http.BoundPort() : http.DefaultPort;
+  return "http://" + Edit35->Text() + (port == kStandardHttpPort ? "" : ":" + std::to_string(port)) + "/";
+}
+
+void Ttalk2e::CheckBox103Click(forms::Component*) {
+  if (PageServedLowerer) PageServedLowerer->SetInterval(CheckBox103->Checked() ? kLowerEvery : 0);
+  if (!CheckBox103->Checked()) CheckBox89->SetChecked(false);
+  PublishCaptionServerOptions();
+}
+
+// Posted by the server's thread; many pages served arm the raiser once.
+void Ttalk2e::ArmPageServedRaiser() {
+  if (RaiserArmPosted.exchange(true)) return;
+  evloop::Current().Post([this] {
+    RaiserArmPosted = false;
+    if (PageServedRaiser) PageServedRaiser->SetInterval(kRaiseAfterPage);
+  });
+}
+
+void Ttalk2e::ShowClientList() {
+  if (ClientListShowPosted.exchange(true)) return;
+  evloop::Current().Post([this] {
+    ClientListShowPosted = false;
+    if (!ClientListLock) return;
+    std::vector<std::string> lines, shown;
+    {
+      std::lock_guard<std::mutex> hold(*ClientListLock);
+      lines = CaptionServing->ClientList().Lines();
+      shown = CaptionServing->ClientList().Shown;
+    }
+    RichEdit10->Lines().Assign(std::move(lines));
+    RichEdit9->Lines().Assign(std::move(shown));
+  });
+}
+
+void Ttalk2e::Button54Click(forms::Component*) {
+  const bool listOff = !CheckBox105->Checked();
+  if (listOff) RichEdit9->Lines().Clear();
+  if (!ClientListLock) return;
+  std::lock_guard<std::mutex> hold(*ClientListLock);
+  BrowserClientList& list = CaptionServing->ClientList();
+  if (listOff) list.Shown.clear();
+  list.Emptied = true;
+}
+
+void Ttalk2e::RichEdit10Change(forms::Component*) {
+  if (!ClientListLock) return;
+  std::lock_guard<std::mutex> hold(*ClientListLock);
+  CaptionServing->ClientList().Changed = true;
+}
+
+// The operator reads or copies the list: it stops changing.
+void Ttalk2e::RichEdit9MouseDown(forms::Component*, forms::MouseButton, forms::ShiftState, int, int) {
+  CheckBox105->SetChecked(false);
+}
+
+void Ttalk2e::CheckBox116Click(forms::Component*) {
+  const bool plugIn = CheckBox116->Checked();
+  if (plugIn) {
+    CheckBox88->SetVisible(false);
+    CheckBox88->SetChecked(true);
+  }
+  const std::initializer_list<forms::Control*> ownWaysOnly = {CheckBox103, CheckBox89, GroupBox92, GroupBox91};
+  for (forms::Control* control : ownWaysOnly) control->SetVisible(!plugIn);
+  if (plugIn) {
+    StartHttpDll();
+    ShowHttpDll(CheckBox103->Checked() ? "wait_on" : "wait_off");
+    return;
+  }
+  if (HttpDllOpened) {
+    ShowHttpDll("soushin_off");
+    ShowHttpDll("close");
+  }
+  CheckBox88->SetVisible(true);
+  CheckBox88->SetChecked(false);
+}
+
+// The plug-in "dll_http" of the program folder, opened with "new" the first
+// time and shown with "show" afterwards.
+void Ttalk2e::StartHttpDll() {
+  if (!HttpDll) HttpDll = dlopen(text::ToUtf8(ProgramFolder + "dll_http.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!HttpDll) {
+    forms::ShowMessage(sj(u8"dll_http.dllがありません"));
+    return;
+  }
+  if (ShowHttpDll(HttpDllOpened ? "show" : "new")) HttpDllOpened = true;
+}
+
+bool Ttalk2e::ShowHttpDll(const std::string& command) {
+  if (!HttpDll) return false;
+  const auto show = reinterpret_cast<HttpDllShow>(dlsym(HttpDll, "dll_http_show"));
+  if (!show) {
+    forms::ShowMessage(sj(u8"関数dll_http_showが見つからない"));
+    return false;
+  }
+  show(command.c_str());
+  return true;
+}

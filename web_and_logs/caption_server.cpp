@@ -1,0 +1,269 @@
+#include "web_and_logs/caption_server.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "platform/text/cp932.h"
+
+namespace {
+
+constexpr const char* kPageType = "text/html; charset=Shift_JIS";
+constexpr const char* kSnapshotType = "image/jpeg";
+constexpr const char* kRealm = "input username and password";
+constexpr int kMostLinesKept = 15;
+// Browsers remembered for holding; past this many the memory starts anew.
+constexpr size_t kMostBrowsersRemembered = 4096;
+constexpr auto kWatchStep = std::chrono::milliseconds(10);
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "+" as a blank and "%XX" as its byte; a "%" without two hex digits stays.
+std::string DecodeQueryPiece(std::string_view piece) {
+  std::string out;
+  out.reserve(piece.size());
+  for (size_t i = 0; i < piece.size(); ++i) {
+    const char c = piece[i];
+    if (c == '+') {
+      out += ' ';
+    } else if (c == '%' && i + 2 < piece.size() && HexDigit(piece[i + 1]) >= 0 && HexDigit(piece[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(piece[i + 1]) * 16 + HexDigit(piece[i + 2]));
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+int LinesIn(std::string_view text) {
+  int lines = 1;
+  for (size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++lines;
+  return lines;
+}
+
+void AppendLines(std::vector<std::string>& lines, std::string_view text) {
+  for (;;) {
+    const size_t end = text.find("\r\n");
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + 2);
+  }
+}
+
+}  // namespace
+
+std::string QueryMessage(std::string_view rawQuery) {
+  std::string message;
+  while (!rawQuery.empty()) {
+    const size_t end = rawQuery.find('&');
+    const std::string piece = DecodeQueryPiece(rawQuery.substr(0, end));
+    if (!piece.empty()) {
+      if (!message.empty()) message += "\r\n";
+      message += piece;
+    }
+    if (end == std::string_view::npos) break;
+    rawQuery.remove_prefix(end + 1);
+  }
+  return message;
+}
+
+std::string FillPlaceholder(std::string_view page, std::string_view fill) {
+  constexpr std::string_view kPlaceholder = "%s";
+  for (size_t start = 0; start <= page.size();) {
+    size_t end = page.find("\r\n", start);
+    if (end == std::string_view::npos) end = page.size();
+    if (page.substr(start, end - start) == kPlaceholder) {
+      std::string filled;
+      filled.reserve(page.size() + fill.size());
+      filled.append(page.substr(0, start)).append(fill).append(page.substr(end));
+      return filled;
+    }
+    start = end + 2;
+  }
+  return std::string(page);
+}
+
+BrowserClientList::BrowserClientList(std::vector<std::string> helpLines)
+    : Shown(helpLines), help_(std::move(helpLines)) {}
+
+int BrowserClientList::LineCount() const {
+  int lines = static_cast<int>(help_.size());
+  for (const Entry& entry : entries_) lines += entry.Message ? LinesIn(*entry.Message) : 1;
+  return lines;
+}
+
+bool BrowserClientList::HasAddress(const std::string& address) const {
+  for (const Entry& entry : entries_)
+    if (entry.Address == address) return true;
+  return false;
+}
+
+bool BrowserClientList::HasMessage(const std::string& message) const {
+  for (const Entry& entry : entries_)
+    if (entry.Message == message) return true;
+  return false;
+}
+
+bool BrowserClientList::Note(const std::string& address, const std::string& message) {
+  bool touched = false;
+  if (LineCount() > kMostLinesKept || Emptied) {
+    touched = !help_.empty() || !entries_.empty();
+    help_.clear();
+    entries_.clear();
+    Emptied = false;
+  }
+  if (Changed) {
+    Changed = false;
+    Shown = Lines();
+    touched = true;
+  }
+  if (!message.empty() && !HasMessage(message)) {
+    entries_.push_back({address, message});
+    touched = true;
+  }
+  if (!HasAddress(address)) {
+    entries_.push_back({address, std::nullopt});
+    touched = true;
+  }
+  return touched;
+}
+
+std::vector<std::string> BrowserClientList::Lines() const {
+  std::vector<std::string> lines = help_;
+  for (const Entry& entry : entries_)
+    AppendLines(lines, entry.Message ? entry.Address + "/" + *entry.Message : entry.Address);
+  return lines;
+}
+
+CaptionServer::CaptionServer(forms::Component* owner, std::string name, Shared shared, Requests requests,
+                             std::vector<std::string> helpLines)
+    : forms::Component(owner, std::move(name)),
+      shared_(shared),
+      http_(Make<net::HttpServer>("IdHTTPServer1")),
+      requests_(std::move(requests)),
+      clients_(std::move(helpLines)) {
+  http_->OnCommandGet = [this](const net::HttpRequest& request) { return Answer(request); };
+  watcher_ = std::thread([this] { WatchPageServed(); });
+}
+
+CaptionServer::~CaptionServer() {
+  closing_ = true;
+  {
+    std::lock_guard<std::mutex> hold(watchLock_);
+    watchEnds_ = true;
+  }
+  watchWake_.notify_all();
+  watcher_.join();
+  http_->SetActive(false);
+}
+
+// While sending is on, held requests ask again every 10 ms once PageServed
+// is down: the flag is a plain value that several places lower.
+void CaptionServer::WatchPageServed() {
+  std::unique_lock<std::mutex> hold(watchLock_);
+  while (!watchEnds_) {
+    if (Options().Sending)
+      watchWake_.wait_for(hold, kWatchStep);
+    else
+      watchWake_.wait(hold);
+    if (!shared_.PageServed && http_->HeldCount() > 0) http_->ResumeHeld();
+  }
+}
+
+void CaptionServer::SetOptions(CaptionServerOptions options) {
+  {
+    std::lock_guard<std::mutex> hold(optionsLock_);
+    options_ = std::move(options);
+  }
+  watchWake_.notify_all();
+  http_->ResumeHeld();
+}
+
+void CaptionServer::SetPage(std::string page) { HandOver(shared_.PageLock, page_, std::move(page)); }
+
+void CaptionServer::SetSnapshot(std::string jpeg) { HandOver(shared_.SnapshotLock, snapshot_, std::move(jpeg)); }
+
+// A new page or snapshot: browsers holding the previous one are answered.
+void CaptionServer::HandOver(std::optional<std::mutex>& lock, std::string& slot, std::string bytes) {
+  if (lock) {
+    std::lock_guard<std::mutex> hold(*lock);
+    slot = std::move(bytes);
+    ++pageVersion_;
+  }
+  http_->ResumeHeld();
+}
+
+CaptionServerOptions CaptionServer::Options() const {
+  std::lock_guard<std::mutex> hold(optionsLock_);
+  return options_;
+}
+
+net::HttpAnswer CaptionServer::Answer(const net::HttpRequest& request) {
+  const CaptionServerOptions options = Options();
+  if (!options.Sending || closing_)
+    return net::HttpResponse{200, kPageType, sj(u8"Hanasoからの字幕送信を停止しました。"), ""};
+  if (!Authorized(options, request)) return net::HttpResponse{401, kPageType, "", kRealm};
+  if (MustWait(options, request.PeerIP)) return std::nullopt;
+  if (options.ClientList) NoteClient(request.PeerIP, QueryMessage(request.RawQuery));
+  if (request.Path == kSnapshotPath) return Snapshot();
+  net::HttpResponse page{200, kPageType, PageFor(options, request.PeerIP), ""};
+  if (options.Waiting) requests_.ArmPageServedRaiser();
+  return page;
+}
+
+bool CaptionServer::Authorized(const CaptionServerOptions& options, const net::HttpRequest& request) const {
+  if (!options.Authenticate) return true;
+  return request.Credentials && request.Credentials->User == options.User &&
+         request.Credentials->Password == options.Password;
+}
+
+// Only a browser that already has the newest page waits for the next one.
+bool CaptionServer::MustWait(const CaptionServerOptions& options, const std::string& peer) {
+  if (!options.Waiting || !shared_.PageServed) return false;
+  std::lock_guard<std::mutex> hold(servedLock_);
+  const auto served = servedVersion_.find(peer);
+  return served != servedVersion_.end() && served->second == pageVersion_;
+}
+
+void CaptionServer::NoteClient(const std::string& peer, const std::string& message) {
+  if (!shared_.ClientListLock) return;
+  bool touched;
+  {
+    std::lock_guard<std::mutex> hold(*shared_.ClientListLock);
+    touched = clients_.Note(peer, message);
+  }
+  if (touched) requests_.ShowClientList();
+}
+
+std::string CaptionServer::PageFor(const CaptionServerOptions& options, const std::string& peer) {
+  std::string page;
+  uint64_t version = 0;
+  if (shared_.PageLock) {
+    std::lock_guard<std::mutex> hold(*shared_.PageLock);
+    page = page_;
+    version = pageVersion_;
+  }
+  {
+    std::lock_guard<std::mutex> hold(servedLock_);
+    if (servedVersion_.size() >= kMostBrowsersRemembered) servedVersion_.clear();
+    servedVersion_[peer] = version;
+  }
+  const bool personal = options.ClientList && peer == options.ReplyAddress;
+  return FillPlaceholder(page, personal ? "<font color=\"#ff0000\">" + options.Message + "</font><br>" : "");
+}
+
+// A missing snapshot is the server's error answer, which names no cause.
+net::HttpResponse CaptionServer::Snapshot() {
+  std::string jpeg;
+  if (shared_.SnapshotLock) {
+    std::lock_guard<std::mutex> hold(*shared_.SnapshotLock);
+    jpeg = snapshot_;
+  }
+  if (jpeg.empty()) throw std::runtime_error("no snapshot");
+  return net::HttpResponse{200, kSnapshotType, std::move(jpeg), ""};
+}
