@@ -109,13 +109,11 @@ bool AskFileName(QFileDialog::AcceptMode mode, const std::string& title, const s
   return true;
 }
 
+// The dialog starts on the model's own face name, not the one it resolves to,
+// so that confirming it unchanged keeps the name.
 QFont ShownFont(const gfx::Font& font) {
-  QFont shown(ToView(font.Name));
-  shown.setPointSize(font.Size > 0 ? font.Size : 9);
-  shown.setBold(font.Style & gfx::fsBold);
-  shown.setItalic(font.Style & gfx::fsItalic);
-  shown.setUnderline(font.Style & gfx::fsUnderline);
-  shown.setStrikeOut(font.Style & gfx::fsStrikeOut);
+  QFont shown = ToQFont(font);
+  shown.setFamily(ToView(font.Name));
   return shown;
 }
 
