@@ -10,6 +10,7 @@ packages=(g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
   libxcb1-dev                                # asking whether the X display opens
   xvfb xauth x11-utils                       # its tests under a virtual X server
+  chromium                                   # a real browser for the caption page's tests
   clang-14 libclang-rt-14-dev)  # the fuzz targets: clang's libFuzzer and sanitizer runtimes
 missing=()
 for p in "${packages[@]}"; do
