@@ -21,6 +21,7 @@
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
 #include "platform/system/dde.h"
+#include "platform/system/plugin_library.h"
 
 struct ReceiveRoute;
 class DelayedProbeAnswers;

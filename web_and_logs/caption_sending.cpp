@@ -1,7 +1,5 @@
 // Sending the captions to browsers: starting and stopping the caption
 // server, its options, the client list and the plug-in mode.
-#include <dlfcn.h>
-
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -207,8 +205,7 @@ void Ttalk2e::CheckBox116Click(forms::Component*) {
 // The plug-in "dll_http" of the program folder, opened with "new" the first
 // time and shown with "show" afterwards.
 void Ttalk2e::StartHttpDll() {
-  if (!HttpDll) HttpDll = dlopen(text::ToUtf8(ProgramFolder + "dll_http.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!HttpDll) {
+  if (!HttpDll.Load(ProgramFolder + "dll_http.so")) {
     forms::ShowMessage(sj(u8"dll_http.dllがありません"));
     return;
   }
@@ -216,8 +213,8 @@ void Ttalk2e::StartHttpDll() {
 }
 
 bool Ttalk2e::ShowHttpDll(const std::string& command) {
-  if (!HttpDll) return false;
-  const auto show = reinterpret_cast<HttpDllShow>(dlsym(HttpDll, "dll_http_show"));
+  if (!HttpDll.Loaded()) return false;
+  const auto show = HttpDll.Find<HttpDllShow>("dll_http_show");
   if (!show) {
     forms::ShowMessage(sj(u8"関数dll_http_showが見つからない"));
     return false;
