@@ -179,6 +179,7 @@ void DisplayBuffer::Assign(std::vector<std::string> lines) {
   int delta = -Length();
   for (const std::string& line : lines) delta += Size(line) + 2;
   Change(delta, [&](text::Strings& edited) { edited.Assign(std::move(lines)); });
+  trimmed_.clear();
 }
 
 DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {

@@ -64,7 +64,8 @@ public:
   // Removes count bytes from offset when both ends are character starts and
   // the removal leaves every line ended; returns the bytes removed.
   int Erase(int offset, int count);
-  // Replaces the whole text by lines (one change).
+  // Replaces the whole text by lines (one change); the record starts anew
+  // with them, so lines trimmed before are not kept twice.
   void Assign(std::vector<std::string> lines);
 
   // Removes the oldest lines when incoming more bytes would pass the

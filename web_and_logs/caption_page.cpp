@@ -126,10 +126,15 @@ void Ttalk2e::ShowScriptControls(bool visible) {
 }
 
 void Ttalk2e::CheckBox102Click(forms::Component*) {
-  if (!CheckBox102->Checked()) return ShowScriptControls(false);
+  if (!CheckBox102->Checked()) {
+    ShowScriptControls(false);
+    RichEdit10->SetVisible(false);
+    return;
+  }
   // Once sending runs, the page keeps the script it has.
   if (CheckBox88->Checked()) return;
   ShowScriptControls(true);
+  RichEdit10->SetVisible(true);
   FillScript("100");
 }
 

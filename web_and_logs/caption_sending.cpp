@@ -17,6 +17,13 @@ constexpr int kLowerEvery = 30000;
 constexpr uint16_t kStandardHttpPort = 80;
 
 using HttpDllShow = void (*)(const char* command);
+using HttpDllCallback = void (*)(const char* text);
+using HttpDllSetCallback = void (*)(HttpDllCallback callback);
+
+// The plug-in calls back on the UI thread.
+void HttpCommandFromPlugIn(const char* text) {
+  if (talk2e && text) talk2e->OnHttpCommand(text);
+}
 
 }  // namespace
 
@@ -64,7 +71,20 @@ void Ttalk2e::CheckBox88Click(forms::Component*) {
     StartSendingToBrowsers();
   else
     StopSendingToBrowsers();
-  GroupBox91->SetVisible(!CheckBox88->Checked());
+  ShowControlsForSending();
+}
+
+// While sending runs, the page view and the script choice are out of reach.
+void Ttalk2e::ShowControlsForSending() {
+  const bool sending = CheckBox88->Checked();
+  const bool script = CheckBox102->Checked();
+  if (sending || script)
+    for (forms::Control* control :
+         std::initializer_list<forms::Control*>{Label270, Label271, Button51, RichEdit8, Memo4})
+      control->SetVisible(!sending);
+  if (sending) RichEdit10->SetVisible(false);
+  GroupBox91->SetVisible(!sending);
+  CheckBox102->SetVisible(!sending || script);
 }
 
 void Ttalk2e::StartSendingToBrowsers() {
@@ -111,15 +131,19 @@ void Ttalk2e::StopSendingToBrowsers() {
   forms::ShowMessage(NoticeText({u8"「表示3」ページのiPhone、PSPへの字幕送信を停止しました。",
                                  u8"iPhone、PSPの自動的な「更新」も停止しています。",
                                  u8"再開するにはiPhone、PSPで「更新」の操作が必要です。"}));
-  try {
-    CaptionServing->Http().SetActive(false);
-  } catch (const std::exception&) {
-    PostMessageLog(SocketErrorNotice("Bindings6"));
-  }
+  StopCaptionHttpServer("Bindings6");
   Label230->SetCaption("http://");
   CheckBox116->SetVisible(true);
   CheckBox116->SetChecked(false);
   CheckBox103->SetVisible(true);
+}
+
+void Ttalk2e::StopCaptionHttpServer(const char* tag) {
+  try {
+    CaptionServing->Http().SetActive(false);
+  } catch (const std::exception&) {
+    PostMessageLog(SocketErrorNotice(tag));
+  }
 }
 
 // "http://" + own address + "/", with the port when it is not the standard one.
@@ -209,7 +233,24 @@ void Ttalk2e::StartHttpDll() {
     forms::ShowMessage(sj(u8"dll_http.dllがありません"));
     return;
   }
-  if (ShowHttpDll(HttpDllOpened ? "show" : "new")) HttpDllOpened = true;
+  if (!ShowHttpDll(HttpDllOpened ? "show" : "new")) return;
+  HttpDllOpened = true;
+  const auto setCallback = HttpDll.Find<HttpDllSetCallback>("dll_http_SetFuncMainApp");
+  if (!setCallback) {
+    forms::ShowMessage(sj(u8"関数dll_http_SetFuncMainAppが見つからない"));
+    return;
+  }
+  setCallback(&HttpCommandFromPlugIn);
+  // The plug-in serves the browsers in place of the built-in server.
+  if (!CheckBox88->Checked()) StopCaptionHttpServer("Bindings_dll_main");
+}
+
+// The plug-in closed its window: the browsers are no longer served.
+void Ttalk2e::OnHttpCommand(const std::string& text) {
+  if (text != sj(u8"httpクローズ")) return;
+  HttpDllOpened = false;
+  CheckBox116->SetChecked(false);
+  GroupBox87->SetVisible(true);
 }
 
 bool Ttalk2e::ShowHttpDll(const std::string& command) {

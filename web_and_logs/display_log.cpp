@@ -149,6 +149,37 @@ void Ttalk2e::CheckBox37Click(forms::Component*) {
   TabSheet1->SetCaption(CheckBox37->Checked() ? std::to_string(DisplayTextBytes()) + "Byte" : sj(u8"表示・入力"));
 }
 
+// The two records of the explanation page exclude each other; the one just
+// ticked stays on.
+void Ttalk2e::CheckBox20Click(forms::Component*) {
+  if (SwitchingExplanationRecord) return;
+  UntickOtherExplanationRecord(*CheckBox32);
+  if (CheckBox20->Checked())
+    PostMessageLog(NoticeText(
+        {u8"このチェックを入れると行頭の全角６文字、半角１３文字を表示しません。",
+         u8"表示用パソコンでも、全ての入力用パソコンでも、このチェックを入れてください。",
+         u8"このチェックは保存されません。"}));
+  OfferToEmptyExplanationPage();
+}
+
+void Ttalk2e::CheckBox32Click(forms::Component*) {
+  if (SwitchingExplanationRecord) return;
+  UntickOtherExplanationRecord(*CheckBox20);
+  if (CheckBox32->Checked()) OfferToEmptyExplanationPage();
+}
+
+void Ttalk2e::UntickOtherExplanationRecord(forms::CheckBox& other) {
+  SwitchingExplanationRecord = true;
+  other.SetChecked(false);
+  SwitchingExplanationRecord = false;
+}
+
+void Ttalk2e::OfferToEmptyExplanationPage() {
+  if (forms::MessageDlg(sj(u8"説明ページを消去しますか？"), forms::MsgDlgType::Confirmation,
+                        forms::mbYes | forms::mbNo) == forms::mrYes)
+    RichEdit3->Lines().Clear();
+}
+
 void Ttalk2e::Button11Click(forms::Component*) {
   SaveDialog1->DefaultExt = "txt";
   SaveDialog1->Filter = sj(kTextFilter);

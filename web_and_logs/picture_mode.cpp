@@ -12,6 +12,7 @@ void Ttalk2e::CheckBox89Click(forms::Component*) {
     Scroll.LinePitch = saved.LinePitch;
     Scroll.ScrollStep = saved.ScrollStep;
     Scroll.TicksPerLine = saved.TicksPerLine;
+    ShowPageFontSize(true);
     return;
   }
   CheckBox103->SetChecked(true);
@@ -21,6 +22,8 @@ void Ttalk2e::CheckBox89Click(forms::Component*) {
   Scroll.ScrollStep = pitch;
   Scroll.LinePitch = pitch;
   Scroll.TicksPerLine = 1;
+  // A picture has no font size.
+  ShowPageFontSize(false);
   if (StartupComplete)
     PostMessageLog(NoticeText(
         {u8"「文字を画像にして送信」のチェックが入りました。",
@@ -28,4 +31,9 @@ void Ttalk2e::CheckBox89Click(forms::Component*) {
          u8"遅いブラウザーでは、画像が替わる間に画面が白くなることがあります。",
          u8"文字の大きさの欄は消えます。スクロールは一行ずつ進みます。",
          u8"チェックを外すと元のスクロールの設定に戻ります（フォントやウィンドの大きさを変えた後は戻りません）。"}));
+}
+
+void Ttalk2e::ShowPageFontSize(bool visible) {
+  for (forms::Control* control : std::initializer_list<forms::Control*>{Label248, Edit33, UpDown15})
+    control->SetVisible(visible);
 }

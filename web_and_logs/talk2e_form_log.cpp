@@ -95,4 +95,6 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   Edit4->OnChange = Handler(this, &Ttalk2e::Edit4Change);
   CheckBox37->OnClick = Handler(this, &Ttalk2e::CheckBox37Click);
   Button11->OnClick = Handler(this, &Ttalk2e::Button11Click);
+  CheckBox20->OnClick = Handler(this, &Ttalk2e::CheckBox20Click);
+  CheckBox32->OnClick = Handler(this, &Ttalk2e::CheckBox32Click);
 }

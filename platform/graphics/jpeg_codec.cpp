@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -110,16 +111,15 @@ struct Encoder {
   ErrorManager error{};
   unsigned char* buffer = nullptr;  // malloc'ed by libjpeg
   unsigned long size = 0;
-  std::vector<JSAMPLE> row;
 };
 
-void FillRow(Encoder& e, const Bitmap& bitmap, int y) {
-  const uint32_t* in = bitmap.Pixels().data() + size_t(y) * bitmap.Width();
-  for (int x = 0; x < bitmap.Width(); ++x) {
-    e.row[size_t(x) * 3] = static_cast<JSAMPLE>(in[x] >> 16);
-    e.row[size_t(x) * 3 + 1] = static_cast<JSAMPLE>(in[x] >> 8);
-    e.row[size_t(x) * 3 + 2] = static_cast<JSAMPLE>(in[x]);
-  }
+// libjpeg-turbo reads the bitmap's 0x00RRGGBB words in place, as blue, green,
+// red and a pad byte.
+static_assert(std::endian::native == std::endian::little);
+
+JSAMPROW PixelRow(const Bitmap& bitmap, int y) {
+  const uint32_t* row = bitmap.Pixels().data() + size_t(y) * bitmap.Width();
+  return reinterpret_cast<JSAMPROW>(const_cast<uint32_t*>(row));
 }
 
 bool RunEncoder(Encoder& e, const Bitmap& bitmap, int quality) {
@@ -132,15 +132,13 @@ bool RunEncoder(Encoder& e, const Bitmap& bitmap, int quality) {
   jpeg_mem_dest(&e.info, &e.buffer, &e.size);
   e.info.image_width = static_cast<JDIMENSION>(bitmap.Width());
   e.info.image_height = static_cast<JDIMENSION>(bitmap.Height());
-  e.info.input_components = 3;
-  e.info.in_color_space = JCS_RGB;
+  e.info.input_components = 4;
+  e.info.in_color_space = JCS_EXT_BGRX;
   jpeg_set_defaults(&e.info);
   jpeg_set_quality(&e.info, std::clamp(quality, 1, 100), TRUE);
   jpeg_start_compress(&e.info, TRUE);
-  e.row.resize(size_t(bitmap.Width()) * 3);
   while (e.info.next_scanline < e.info.image_height) {
-    FillRow(e, bitmap, static_cast<int>(e.info.next_scanline));
-    JSAMPROW rows[1] = {e.row.data()};
+    JSAMPROW rows[1] = {PixelRow(bitmap, static_cast<int>(e.info.next_scanline))};
     jpeg_write_scanlines(&e.info, rows, 1);
   }
   jpeg_finish_compress(&e.info);

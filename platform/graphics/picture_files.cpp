@@ -5,6 +5,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/picture_codecs.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 
 namespace gfx {
 
@@ -24,11 +25,7 @@ std::optional<std::string> ReadFile(const std::string& cp932Name) {
 }
 
 bool WriteFile(const std::string& cp932Name, const std::string& bytes) {
-  if (bytes.empty()) return false;
-  std::ofstream out(text::ToUtf8(cp932Name), std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  return !bytes.empty() && text::WriteWholeFile(cp932Name, bytes);
 }
 
 }  // namespace

@@ -109,12 +109,7 @@ bool Strings::LoadFromFile(const std::string& fileName, size_t maxBytes) {
   return true;
 }
 
-bool Strings::SaveToFile(const std::string& fileName) const {
-  std::ofstream out(ToSystemPath(fileName), std::ios::binary | std::ios::trunc);
-  out << Text();
-  out.close();
-  return !out.fail();
-}
+bool Strings::SaveToFile(const std::string& fileName) const { return WriteWholeFile(fileName, Text()); }
 
 void Strings::BeginUpdate() { ++updateDepth_; }
 
@@ -140,5 +135,12 @@ bool FileExists(const std::string& fileName) {
 }
 
 std::string ToSystemPath(const std::string& fileName) { return ToUtf8(fileName); }
+
+bool WriteWholeFile(const std::string& fileName, std::string_view bytes) {
+  std::ofstream out(ToSystemPath(fileName), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
 
 }  // namespace text

@@ -68,5 +68,7 @@ private:
 // File helpers shared by every reader of program files (CP932 names).
 bool FileExists(const std::string& fileName);
 std::string ToSystemPath(const std::string& fileName);
+// Replaces the file by the bytes; false when it could not be written.
+bool WriteWholeFile(const std::string& fileName, std::string_view bytes);
 
 }  // namespace text

@@ -213,19 +213,30 @@ TEST_F(CommitTest, PaletteModeSendsToThePalettesOnly) {
 }
 
 TEST_F(CommitTest, RecordsOnTheExplanationPageCarryTheTimes) {
-  loop.SetLocalTime({2026, 12, 12, 9, 5, 7, 0});
-  talk2e->CheckBox32->SetChecked(true);
-  talk2e->CheckBox20->SetChecked(true);
-  Press('A');
-  loop.Advance(1500);
-  Type(u8"abc");
-  Enter();
-  const auto& record = talk2e->RichEdit3->Lines().Lines();
-  ASSERT_GE(record.size(), 2u);
-  EXPECT_EQ(record[record.size() - 2], Sj(u8"9:5:8:500,[自分],abc"));
-  EXPECT_EQ(record.back(), "09:05:08:500,09:05:07:000,abc");
-  EXPECT_EQ(DisplayLinesSent(), std::vector<std::string>{"09:05:07:000,abc"});
-  EXPECT_FALSE(talk2e->InputStartRecorded);
+  struct Case {
+    forms::CheckBox* record;
+    std::string line;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+      {talk2e->CheckBox32, Sj(u8"9:5:8:500,[自分],abc"), {"abc"}},
+      {talk2e->CheckBox20, "09:05:08:500,09:05:07:000,abc", {"09:05:07:000,abc"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record->Name());
+    lan.ClearSent();
+    loop.SetLocalTime({2026, 12, 12, 9, 5, 7, 0});
+    c.record->SetChecked(true);
+    Press('A');
+    loop.Advance(1500);
+    Type(u8"abc");
+    Enter();
+    ASSERT_GT(talk2e->RichEdit3->Lines().Count(), 0);
+    EXPECT_EQ(talk2e->RichEdit3->Lines().Lines().back(), c.line);
+    EXPECT_EQ(DisplayLinesSent(), c.sent);
+    EXPECT_FALSE(talk2e->InputStartRecorded);
+    c.record->SetChecked(false);
+  }
 }
 
 TEST_F(CommitTest, OptionalSinksGetTheCommittedLine) {

@@ -251,6 +251,27 @@ TEST_F(CapacityTest, ExitLogHoldsEveryLineShownAcrossTwoTrims) {
   EXPECT_EQ(same, static_cast<long>(lines.size())) << "the first difference is at this line";
 }
 
+TEST_F(CapacityTest, AfterAPeriodicClearTheExitLogHoldsNoLineTheClearSaved) {
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->CheckBox79->SetChecked(true);
+  talk2e->Edit92->SetText("1");
+  const std::string filler(990, 'x');
+  for (int i = 0; i < 700; ++i) Receive(kMember1, "old" + std::to_string(i) + filler);
+  ASSERT_NE(LogUtf8().find("古い行から"), std::string::npos);
+  loop.Advance(60000);
+  ASSERT_EQ(talk2e->Display->Lines()[0], Sj(u8"継続保存"));
+  Receive(kMember1, u8"new");
+  talk2e->Close();
+  // The clear saved its log in this same second, so the exit log takes the next name.
+  const std::string clearLog = talk2e->ExitFileName(".txt");
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(clearLog.substr(0, clearLog.size() - 4) + "-2.txt"));
+  ASSERT_FALSE(saved.Lines().empty());
+  EXPECT_EQ(saved.Lines()[0], Sj(u8"継続保存"));
+  for (const std::string& line : saved.Lines()) EXPECT_NE(line.rfind("old1" + filler, 0), 0u) << "cleared and saved before";
+  EXPECT_NE(std::find(saved.Lines().begin(), saved.Lines().end(), "new"), saved.Lines().end());
+}
+
 TEST_F(CapacityTest, ParallelBlocksMoveWithTheTrim) {
   talk2e->CheckBox9->SetChecked(true);
   Receive(kMember2, u8"m2");

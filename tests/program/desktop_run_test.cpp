@@ -2,6 +2,7 @@
 // the desktop's loop, view, dialogs and clipboard, and puts back what they
 // replaced. No own address is given, so nothing goes on the network.
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +17,11 @@
 #include "platform/forms/desktop.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
+#include "main_window/talk2e.h"
 #include "program/program.h"
+#include "tests/platform/net/http_test_client.h"
+#include "tests/platform/net/udp_test_support.h"
+#include "web_and_logs/caption_server.h"
 
 namespace {
 
@@ -94,6 +99,28 @@ TEST_F(DesktopViewRun, TheDesktopServesTheRunAndWhatItReplacedComesBack) {
   ASSERT_FALSE(desktop.dialogs.Records.empty());
   EXPECT_NE(text::ToUtf8(desktop.dialogs.Records.front().Text).find("ＩＰアドレスの読込に失敗しました。"), std::string::npos)
       << "the start-up notice went to the desktop's dialogs";
+}
+
+TEST_F(DesktopViewRun, HttpPortOptionPutsTheCaptionServerOnThatPort) {
+  const uint16_t port = nettest::FreePort(SOCK_STREAM);
+  TestDesktop desktop;
+  const std::string portText = std::to_string(port);
+  std::vector<std::string> args = {"HanasoMain", "--http-port", portText};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  bool ran = false;
+  const int code = RunHanasoMain(static_cast<int>(args.size()), argv.data(), [&](forms::Application& app) {
+    ran = true;
+    talk2e->CheckBox88->SetChecked(true);
+    EXPECT_EQ(talk2e->CaptionServing->Http().BoundPort(), port);
+    EXPECT_TRUE(talk2e->Label230->Caption().ends_with(":" + portText + "/")) << talk2e->Label230->Caption();
+    EXPECT_EQ(http_test::Get(port, "/").Status, 200);
+    talk2e->CheckBox88->SetChecked(false);
+    app.Terminate(0);
+  }, &desktop);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

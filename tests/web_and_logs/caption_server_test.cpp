@@ -1,6 +1,7 @@
 #include "web_and_logs/caption_server.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -74,6 +75,10 @@ protected:
     std::vector<std::string> lines;
     for (int i = 0; i < edit->Lines().Count(); ++i) lines.push_back(edit->Lines()[i]);
     return lines;
+  }
+
+  static std::vector<forms::Control*> FontSizeControls() {
+    return {talk2e->Label248, talk2e->Edit33, talk2e->UpDown15};
   }
 
   uint16_t port = 0;
@@ -328,6 +333,63 @@ TEST_F(CaptionServerTest, PlugInModeWithoutThePlugInSaysSoAndLeavesTheServerStop
   EXPECT_TRUE(talk2e->GroupBox92->Visible());
 }
 
+TEST_F(CaptionServerTest, SendingHidesThePageViewTheClientListAndTheLoginGroup) {
+  const std::vector<forms::Control*> pageView = {talk2e->Label270, talk2e->Label271, talk2e->Button51,
+                                                 talk2e->RichEdit8, talk2e->Memo4};
+  talk2e->CheckBox102->SetChecked(true);
+  for (forms::Control* control : pageView) EXPECT_TRUE(control->Visible()) << control->Name();
+  EXPECT_TRUE(talk2e->RichEdit10->Visible());
+
+  StartSending();
+  for (forms::Control* control : pageView) EXPECT_FALSE(control->Visible()) << control->Name();
+  EXPECT_FALSE(talk2e->RichEdit10->Visible());
+  EXPECT_FALSE(talk2e->GroupBox91->Visible());
+  EXPECT_TRUE(talk2e->CheckBox102->Visible());
+
+  talk2e->CheckBox88->SetChecked(false);
+  for (forms::Control* control : pageView) EXPECT_TRUE(control->Visible()) << control->Name();
+  EXPECT_TRUE(talk2e->GroupBox91->Visible());
+
+  talk2e->CheckBox102->SetChecked(false);
+  StartSending();
+  EXPECT_FALSE(talk2e->CheckBox102->Visible()) << "script use cannot be ticked once sending runs";
+  talk2e->CheckBox88->SetChecked(false);
+  EXPECT_TRUE(talk2e->CheckBox102->Visible());
+  for (forms::Control* control : pageView) EXPECT_FALSE(control->Visible()) << control->Name();
+}
+
+TEST_F(CaptionServerTest, PlugInModeHandsTheBrowsersToThePlugInAndItsCloseEndsIt) {
+  talk2e->ProgramFolder = HANASO_TEST_PLUGINS;
+  void* plugIn = dlopen(HANASO_TEST_PLUGINS "dll_http.so", RTLD_NOW);
+  ASSERT_NE(plugIn, nullptr) << dlerror();
+  const auto shown = reinterpret_cast<const char* (*)()>(dlsym(plugIn, "test_shown"));
+  const auto callBack = reinterpret_cast<void (*)(const char*)>(dlsym(plugIn, "test_call_back"));
+  ASSERT_TRUE(shown && callBack);
+
+  talk2e->CheckBox103->SetChecked(true);
+  talk2e->CheckBox116->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox88->Checked());
+  EXPECT_FALSE(Http().Active());
+  EXPECT_STREQ(shown(), "new\nwait_on\n");
+  EXPECT_TRUE(dialogs.Records.empty());
+
+  talk2e->CheckBox116->SetChecked(false);
+  EXPECT_STREQ(shown(), "new\nwait_on\nsoushin_off\nclose\n");
+  EXPECT_FALSE(talk2e->CheckBox88->Checked());
+
+  talk2e->CheckBox103->SetChecked(false);
+  talk2e->CheckBox116->SetChecked(true);
+  EXPECT_STREQ(shown(), "new\nwait_on\nsoushin_off\nclose\nshow\nwait_off\n");
+  talk2e->GroupBox87->SetVisible(false);
+  callBack(Sj(u8"httpクローズ").c_str());
+  EXPECT_FALSE(talk2e->CheckBox116->Checked());
+  EXPECT_TRUE(talk2e->GroupBox87->Visible());
+  EXPECT_FALSE(talk2e->CheckBox88->Checked());
+  EXPECT_STREQ(shown(), "new\nwait_on\nsoushin_off\nclose\nshow\nwait_off\n")
+      << "a closed plug-in is not told to close again";
+  dlclose(plugIn);
+}
+
 TEST_F(CaptionServerTest, PictureModeDrawsEachLineInOneTickAndGivesTheScrollBack) {
   talk2e->Edit9->SetText("4");
   talk2e->Edit8->SetText("5");
@@ -343,8 +405,10 @@ TEST_F(CaptionServerTest, PictureModeDrawsEachLineInOneTickAndGivesTheScrollBack
   EXPECT_EQ(talk2e->Scroll.LinePitch, pitch);
   EXPECT_EQ(talk2e->Scroll.TicksPerLine, 1);
   EXPECT_TRUE(LogContains(u8"「文字を画像にして送信」のチェックが入りました。"));
+  for (forms::Control* fontSize : FontSizeControls()) EXPECT_FALSE(fontSize->Visible()) << fontSize->Name();
 
   talk2e->CheckBox89->SetChecked(false);
+  for (forms::Control* fontSize : FontSizeControls()) EXPECT_TRUE(fontSize->Visible()) << fontSize->Name();
   EXPECT_EQ(talk2e->Edit9->Text(), "4");
   EXPECT_EQ(talk2e->Edit8->Text(), "5");
   EXPECT_EQ(talk2e->Scroll.ScrollStep, before.ScrollStep);

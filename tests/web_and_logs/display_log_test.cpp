@@ -234,4 +234,41 @@ TEST_F(DisplayLogTest, ExplanationPageSaves) {
   EXPECT_EQ(Read("notes.txt"), Sj(u8"説明") + "\r\n");
 }
 
+TEST_F(DisplayLogTest, ExplanationRecordsExcludeEachOtherAndTheOneTickedStays) {
+  struct Case {
+    forms::CheckBox* ticked;
+    bool checked;
+    std::string answer;
+    int questions;
+    bool pageEmptied;
+  };
+  forms::CheckBox* timed = talk2e->CheckBox20;
+  forms::CheckBox* records = talk2e->CheckBox32;
+  const Case cases[] = {
+      {records, true, "no", 1, false},   // 32 on
+      {timed, true, "yes", 1, true},     // 20 on, 32 off without a second question
+      {records, true, "yes", 1, true},   // and back
+      {records, false, "", 0, false},    // unticking 32 asks nothing
+      {timed, true, "no", 1, false},
+      {timed, false, "yes", 1, true},    // unticking 20 still asks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ticked->Name() + (c.checked ? " on" : " off"));
+    talk2e->RichEdit3->Lines().Assign({"note"});
+    dialogs.Records.clear();
+    dialogs.Answers = {c.answer};
+    c.ticked->SetChecked(c.checked);
+    EXPECT_EQ(c.ticked->Checked(), c.checked);
+    if (c.checked) {
+      EXPECT_FALSE((c.ticked == timed ? records : timed)->Checked());
+    }
+    ASSERT_EQ(static_cast<int>(dialogs.Records.size()), c.questions);
+    if (c.questions) {
+      EXPECT_EQ(dialogs.Records[0].Text, Sj(u8"説明ページを消去しますか？"));
+    }
+    EXPECT_EQ(talk2e->RichEdit3->Lines().Count() == 0, c.pageEmptied);
+  }
+  EXPECT_TRUE(LogContains(u8"このチェックを入れると行頭の全角６文字、半角１３文字を表示しません。"));
+}
+
 }  // namespace

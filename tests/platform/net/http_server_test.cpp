@@ -191,9 +191,10 @@ TEST_F(HttpServerTest, APortInUseRaisesASocketErrorAndLeavesItInactive) {
   EXPECT_FALSE(second.Active());
 }
 
+// Beyond the connection limit, browsers wait to be taken rather than being dropped.
 TEST_F(HttpServerTest, ManyConnectionsAtOnceAreAllAnswered) {
   StartRecording();
-  constexpr int kBrowsers = 300;
+  constexpr int kBrowsers = 2000;
   std::vector<std::unique_ptr<http_test::Connection>> browsers;
   for (int i = 0; i < kBrowsers; ++i) {
     browsers.push_back(std::make_unique<http_test::Connection>(port));

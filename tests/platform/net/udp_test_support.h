@@ -36,9 +36,9 @@ struct Receiver {
   std::vector<Got> got;
 };
 
-// A port the kernel has just found free on every address.
-inline uint16_t FreePort() {
-  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+// A port the kernel has just found free on every address (UDP, or TCP with SOCK_STREAM).
+inline uint16_t FreePort(int socketType = SOCK_DGRAM) {
+  const int fd = socket(AF_INET, socketType, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   socklen_t length = sizeof address;
