@@ -70,7 +70,8 @@ void Ttalk2e::ShowPartnerInput(const std::string& text) {
   // A clear still pending would blank the new line.
   Timer4->SetInterval(0);
   RichEdit27->SetText(text);
-  if (F_DLL_main->CheckBox15->Checked()) PokePartnerProgram("11" + text);
+  // The partner program's send box pokes what is written into it.
+  if (F_DLL_main->CheckBox15->Checked()) F_DLL_main->Edit11->SetText("11" + text);
   if (CheckBox55->Checked()) RichEdit27->SetSelStart(static_cast<int>(RichEdit27->Text().size()));
 }
 
