@@ -3,6 +3,7 @@
 // switches of page "補W2" and the input page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,15 @@ TEST_F(PartnerStreamsMonitor, TheRelayCompanionsBlockIsTakenOnlyWhileItIsOpen) {
   F_DLL_main->RelayCompanionSend = [](const std::string&, const std::string&, const std::string&) {};
   block("8");
   EXPECT_EQ(talk2e->Edit8->Text(), "8");
+}
+
+TEST_F(PartnerStreamsMonitor, FileNamesOutsideTheProgramFolderInAPartnersBlockAreRefused) {
+  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kMonitorPort, "$set$615:../x.dp9:save");
+  Deliver(kMember1, kMonitorPort, "$set$617:/etc/passwd:load");
+  Deliver(kMember1, kMonitorPort, "$end$");
+  EXPECT_EQ(LogCount(u8"はプログラムのフォルダの外を指すので使えません。"), 2);
+  EXPECT_FALSE(std::filesystem::exists(FolderPath().parent_path() / "x.dp9"));
 }
 
 TEST_F(PartnerStreamsMonitor, LinesCollectedBeforeThePartnerChangedAreDropped) {
