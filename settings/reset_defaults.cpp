@@ -219,6 +219,8 @@ void Ttalk2e::ResetUnkeyedValues() {
       settings::SetTextOf(*box, sj(reset.text));
   ResetMainWindowControls();
   ResetUserColourLabels();
+  if (OnClearPadImages) OnClearPadImages();
+  FillTelopSurface();
   ResetSearchAddressList();
   ReplaceFirstInputLine();
 }

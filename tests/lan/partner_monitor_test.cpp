@@ -184,6 +184,17 @@ TEST_F(PartnerStreamsMonitor, ABlockOverTwoThousandLinesIsDroppedWithANotice) {
   EXPECT_EQ(talk2e->Edit8->Text(), "7");
 }
 
+TEST_F(PartnerStreamsMonitor, TheTypistsLiveInputGoesToThePartnersMonitorPort) {
+  Type(u8"途中の文");
+  // What the box holds goes at each key's release.
+  Press(forms::vk::Right);
+  ASSERT_FALSE(SentTo(kMember1, kMonitorPort).empty());
+  EXPECT_EQ(SentTo(kMember1, kMonitorPort).back(), Sj(u8"途中の文"));
+  EXPECT_TRUE(SentTo(kMember2, kMonitorPort).empty());
+  Press(forms::vk::Escape);
+  EXPECT_EQ(SentTo(kMember1, kMonitorPort).back(), "$clear$");
+}
+
 TEST_F(PartnerStreamsMonitor, SendToPartnerRoutes) {
   talk2e->SendToPartner("live", true);
   talk2e->SendToPartner("$set$x", false);
