@@ -285,6 +285,23 @@ TEST_F(PartnerStreamsSettingsSend, TheWholeSettingsTextGoesOneLinePerTickFromIts
   EXPECT_EQ(SentToPartner().size(), expected.size());
 }
 
+TEST_F(PartnerStreamsSettingsSend, ThePartnerAppliesTheWholeTextAndThenTheBlockThatWaited) {
+  // This PC as its own partner: what it applies is what arrived.
+  Partner(kOwnIP);
+  // Key 872, written late in the text.
+  const std::string warningLength = talk2e->Edit24->Text();
+  forms::AsUser(*Fsettei_soushin->Button6).Click();
+  loop.Advance(100);
+  // Changed after the text was taken: the whole text brings it back.
+  talk2e->Edit24->SetText("555");
+  Fsettei_soushin->Edit13->SetText("9");
+  Press(u8"表示行数", u8"設定送信");
+  loop.Advance(60000);
+  EXPECT_EQ(talk2e->Edit24->Text(), warningLength);
+  EXPECT_EQ(talk2e->Edit8->Text(), "9");
+  EXPECT_EQ(talk2e->Memo1->Lines().Count(), 0);
+}
+
 TEST_F(PartnerStreamsSettingsSend, TheWholeSendNeedsAPartnerAndAnInterval) {
   talk2e->PartnerLinkFlag = false;
   forms::AsUser(*Fsettei_soushin->Button6).Click();
