@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/settings_text.h"
+#include "correction/kakunin.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -150,6 +151,30 @@ TEST_F(PartnerStreamsReset, AuxiliaryWindowsAreHiddenAndTheChannelAndTeamStartAg
   EXPECT_TRUE(LogContains(u8"★「初期値に戻す」ボタン押した。"));
   EXPECT_EQ(talk2e->RichEdit1->Lines()[0],
             Sj(u8"入力部　（Enter：表示に流す　Ctrl+Enter：入力部内で改行　ESC：消去　Ctrl+Z：消去取消）"));
+}
+
+TEST_F(PartnerStreamsReset, ValuesWithoutAKeyGoBackToo) {
+  talk2e->CheckBox85->SetChecked(true);
+  talk2e->Button14->Show();
+  talk2e->Edit25->SetText("`3");
+  talk2e->Edit_9s_45->SetText("1");
+  talk2e->RichEdit1->SetTabStop(false);
+  Fip_list->CheckBox40->SetChecked(true);
+  gfx::Font big = Fkakunin->RichEdit4->Font();
+  big.Size = 30;
+  Fkakunin->RichEdit4->SetFont(big);
+  Fkakunin->RichEdit4->SetColor(255);
+  Reset();
+  EXPECT_FALSE(talk2e->CheckBox85->Checked());
+  EXPECT_FALSE(talk2e->Button14->Visible());
+  EXPECT_EQ(talk2e->Edit25->Text(), "");
+  EXPECT_EQ(talk2e->Edit_9s_45->Text(), "640");
+  EXPECT_TRUE(talk2e->RichEdit1->TabStop());
+  EXPECT_FALSE(Fip_list->CheckBox40->Checked());
+  EXPECT_EQ(Fkakunin->RichEdit4->Font().Size, 9);
+  EXPECT_EQ(Fkakunin->RichEdit4->Font().Name, Sj(u8"ＭＳ Ｐゴシック"));
+  EXPECT_EQ(Fkakunin->RichEdit4->Color(), static_cast<gfx::Color>(0x80000005));
+  EXPECT_EQ(talk2e->Label_9s_c[1]->Font().Color, 16711680);
 }
 
 TEST_F(PartnerStreamsReset, TheZoomedScreenKeepsTheDisplaySizesAndEndsOff) {
