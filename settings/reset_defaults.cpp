@@ -184,12 +184,14 @@ void Ttalk2e::ResetDisplayFrame() {
   RichEdit1->SetWidth(Panel6->Width());
   RichEdit27->SetWidth(Panel6->Width() - kMonitorLineMargin);
   for (forms::Image* surface : DisplaySurfaces()) FillWithDisplayColour(*surface);
-  gfx::Font dialogFont = FontDialog1->Font;
-  dialogFont.Name = sj(u8"ＭＳ Ｐゴシック");
-  dialogFont.Size = 36;
-  dialogFont.Color = kWindowTextColour;
-  dialogFont.Style = gfx::fsNone;
-  FontDialog1->Font = dialogFont;
+  // The dialog and the drawing surfaces start from the system's text colour,
+  // whatever the display's own font colour; the second surface keeps its face.
+  for (gfx::Font* font : {&FontDialog1->Font, &Image1->Canvas().Font, &Image2->Canvas().Font}) {
+    if (font != &Image2->Canvas().Font) font->Name = sj(u8"ＭＳ Ｐゴシック");
+    font->Size = 36;
+    font->Color = kWindowTextColour;
+    font->Style = gfx::fsNone;
+  }
 }
 
 void Ttalk2e::ResetUnkeyedValues() {

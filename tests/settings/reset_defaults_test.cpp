@@ -175,6 +175,10 @@ TEST_F(PartnerStreamsReset, ValuesWithoutAKeyGoBackToo) {
   EXPECT_EQ(Fkakunin->RichEdit4->Font().Name, Sj(u8"ＭＳ Ｐゴシック"));
   EXPECT_EQ(Fkakunin->RichEdit4->Color(), static_cast<gfx::Color>(0x80000005));
   EXPECT_EQ(talk2e->Label_9s_c[1]->Font().Color, 16711680);
+  // The display draws in black; its font dialog starts from the system's text colour.
+  EXPECT_EQ(talk2e->RichEdit2->Font().Color, 0);
+  EXPECT_EQ(talk2e->FontDialog1->Font.Color, static_cast<gfx::Color>(0x80000008));
+  EXPECT_EQ(talk2e->FontDialog1->Font.Size, 36);
 }
 
 TEST_F(PartnerStreamsReset, TheZoomedScreenKeepsTheDisplaySizesAndEndsOff) {
