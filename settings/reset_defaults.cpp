@@ -245,10 +245,12 @@ void Ttalk2e::ResetMainWindowControls() {
 
 void Ttalk2e::ResetUserColourLabels() {
   for (size_t k = 0; k < Label_9s_c.size(); ++k) Label_9s_c[k]->SetFontColor(kUserColours[k]);
+  // The log viewer's first three colour buttons show the first three colours.
   const char* viewerButtons[] = {"RadioButton4", "RadioButton5", "RadioButton6"};
-  for (size_t k = 0; k < 3; ++k)
-    if (auto* button = dynamic_cast<forms::Control*>(settings::NamedComponent(*Owner(), "Flog_viewer1", viewerButtons[k])))
-      button->SetFontColor(kUserColours[k]);
+  for (size_t k = 0; k < 3; ++k) {
+    forms::Component* button = settings::NamedComponent(*Owner(), "Flog_viewer1", viewerButtons[k]);
+    if (auto* control = dynamic_cast<forms::Control*>(button)) control->SetFontColor(kUserColours[k]);
+  }
   ClearInlinePictures();
 }
 

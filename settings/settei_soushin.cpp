@@ -94,13 +94,13 @@ void TFsettei_soushin::StartSendAllSettings() {
 }
 
 void TFsettei_soushin::Timer2Timer(forms::Component*) {
-  const size_t count = AllSettingsLines.size();
-  if (static_cast<size_t>(NextLineIndex) < count) {
+  const int count = static_cast<int>(AllSettingsLines.size());
+  if (NextLineIndex < count) {
     const std::string line = AllSettingsLines[static_cast<size_t>(NextLineIndex++)];
-    if (static_cast<size_t>(NextLineIndex) < count) Label6->SetCaption(AllSettingsLines[static_cast<size_t>(NextLineIndex)]);
+    if (NextLineIndex < count) Label6->SetCaption(AllSettingsLines[static_cast<size_t>(NextLineIndex)]);
     EmitBlock({"$set$" + line});
   }
-  if (static_cast<size_t>(NextLineIndex) >= count) FinishSendAllSettings();
+  if (NextLineIndex >= count) FinishSendAllSettings();
 }
 
 void TFsettei_soushin::FinishSendAllSettings() {

@@ -301,7 +301,8 @@ TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : 
                                                                   {"Edit27", u8"5"},   {"Edit28", u8"5"},
                                                                   {"Edit29", u8"36"}};
   forms::Edit** contactEdits[] = {&Edit23, &Edit24, &Edit25, &Edit26, &Edit27, &Edit28, &Edit29};
-  for (size_t i = 0; i < 7; ++i) *contactEdits[i] = Field(*this, contactFields[i].first, contact, contactFields[i].second);
+  for (size_t i = 0; i < 7; ++i)
+    *contactEdits[i] = Field(*this, contactFields[i].first, contact, contactFields[i].second);
   CheckBox4 = Box(*this, "CheckBox4", contact, u8"「常に前面にする」チェック", true);
 
   forms::GroupBox* window = Group(*this, "GroupBox18", TabSheet5, u8"ウィンドの位置と大きさ");
@@ -346,7 +347,8 @@ TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : 
   Button9->OnClick = Handler(this, &TFsettei_soushin::Button9Click);
   Button10->OnClick = Handler(this, &TFsettei_soushin::Button10Click);
   Timer2->OnTimer = Handler(this, &TFsettei_soushin::Timer2Timer);
-  for (forms::Edit* edit : {Edit5, Edit6, Edit10, Edit11}) edit->OnChange = Handler(this, &TFsettei_soushin::Edit5Change);
+  for (forms::Edit* edit : {Edit5, Edit6, Edit10, Edit11})
+    edit->OnChange = Handler(this, &TFsettei_soushin::Edit5Change);
   for (forms::Edit* edit : {Edit15, Edit16, Edit17, Edit18, Edit19})
     edit->OnChange = Handler(this, &TFsettei_soushin::Edit15Change);
   Edit12->OnChange = Handler(this, &TFsettei_soushin::Edit12Change);
