@@ -3,23 +3,18 @@
 // sockets, its display port bound as at creation. A child process stamps each
 // datagram's text with CLOCK_MONOTONIC just before sending it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/real_program.h"
 #include "bench/sender_process.h"
-#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
-#include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
 #include "platform/net/udp_server.h"
-#include "program/program.h"
 
 namespace {
 
@@ -31,39 +26,6 @@ std::string LineDatagram(char request) {
   static int64_t count = 0;
   return std::to_string(request == 1 ? MonotonicNanos() : count++);
 }
-
-// HanasoMain's windows on the real loop and sockets, without an own address
-// so that nothing is broadcast.
-class RealProgram {
-public:
-  RealProgram() {
-    setenv("HANASO_FAKE_IPV4", "", 1);
-    folder_ = std::filesystem::temp_directory_path() / ("hanaso-bench-lan-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    SetProgramFileFolder(folder_.string());
-    net::SetBackend(network_.get());
-    app_ = std::make_unique<forms::Application>(loop_);
-    app_->SetDialogs(&dialogs_);
-    CreateAllWindows(*app_);
-    MessageLogEcho() = nullptr;
-  }
-  ~RealProgram() {
-    app_.reset();
-    ForgetAllWindows();
-    TakePendingLogEntries();
-    net::SetBackend(nullptr);
-    SetProgramFileFolder("");
-    std::filesystem::remove_all(folder_);
-  }
-  evloop::RealLoop& Loop() { return loop_; }
-
-private:
-  std::filesystem::path folder_;
-  evloop::RealLoop loop_;
-  std::unique_ptr<net::UdpBackend> network_ = net::MakeRealBackend();
-  forms::ScriptedDialogs dialogs_;
-  std::unique_ptr<forms::Application> app_;
-};
 
 // Runs the loop until shown holds count entries or a second passes without one.
 bool WaitForLines(RealProgram& program, const std::vector<std::string>& shown, size_t count) {

@@ -1,6 +1,6 @@
-// Senders of the caption channels: display lines, palette texts, the
-// partner's monitor line, live input and the display commands, sent straight
-// over UDP from the window's own servers to the enabled members.
+// Senders of the caption channels: display lines, palette texts, live input
+// and the display commands, sent straight over UDP from the window's own
+// servers to the enabled members.
 #include <string>
 
 #include "base/notice_text.h"
@@ -94,16 +94,6 @@ void Ttalk2e::SendToPalettes(const std::string& text) {
   // The palettes listen on the port their own server is bound to.
   net::UdpServer& palette = *Fkakunin->IdUDPServer1;
   SendToMembers(palette, palette.DefaultPort, EncipherIfEnabled(text), "34");
-}
-
-// The UDP choice only tells the TCP relay route apart; without it both go
-// from the monitor server.
-void Ttalk2e::SendToPartner(const std::string& text, bool) {
-  if (PartnerSlot == 0) {
-    PostMessageLog(sj(u8"LANのパートナー無しで設定送信しようとした。"));
-    return;
-  }
-  SendMonitorChannel(PartnerAddress, MonitorPort, EncipherIfEnabled(text));
 }
 
 void Ttalk2e::SendLiveInput(const std::string& text) {

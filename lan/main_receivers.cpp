@@ -121,8 +121,14 @@ void Ttalk2e::CreateMainReceivers() {
   IdUDPServer9->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
                                    uint16_t port) { IdUDPServer9UDPRead(server, data, peer, port); };
 
-  Listen(NewRoute(IdUDPServer2, MonitorPort, {SizeLimit(kLongPortLimit)}, u8"ｂ）②モニター部（６７１２）", "38",
-                  kMonitorColumn));
+  auto monitor = NewRoute(IdUDPServer2, MonitorPort, {SizeLimit(kLongPortLimit)}, u8"ｂ）②モニター部（６７１２）",
+                          "38", kMonitorColumn);
+  monitor->Parse = [this](const std::string& text, const std::string& sender) {
+    if (!TcpRelayMode() || F_DLL_main->CheckBox11->Checked()) ProcessMonitorText(text, sender);
+  };
+  MonitorRoute = monitor;
+  IdUDPServer2->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer2UDPRead(server, data, peer, port); };
   auto correction = NewRoute(IdUDPServer3, CorrectionPort, {SenderInSearchList, SizeLimit(kLongPortLimit)},
                              u8"ｃ）修正通信（６７１３）", "39", kNoColumn);
   correction->RelayPort = FirstChannelPortText("IdUDPServer3");

@@ -78,7 +78,7 @@ void Ttalk2e::CreateLanControls() {
   CheckBox42->OnClick = forms::Handler(this, &Ttalk2e::CheckBox42Click);
   CreateMainReceivers();
   // The settings reader answers the partner and moves to a channel through these.
-  OnSendSettingsLine = [this](const std::string& line) { SendToPartner(line, true); };
+  OnSendSettingsLine = [this](const std::string& line) { SendToPartner(line, false); };
   OnChannelChosen = [this] { RebindAllEndpoints(); };
 }
 
@@ -94,4 +94,6 @@ void Ttalk2e::CreateDisplayLineControls() {
   CheckBox100 = forms::Box(*this, "CheckBox100", TabSheet12, u8"表示落ち連絡");
   CheckBox126 = forms::Box(*this, "CheckBox126", TabSheet12, u8"表示エコーバック");
   CheckBox100->OnClick = forms::Handler(this, &Ttalk2e::CheckBox100Click);
+  CheckBox112->OnClick = forms::Handler(this, &Ttalk2e::CheckBox112Click);
+  CheckBox126->OnClick = forms::Handler(this, &Ttalk2e::CheckBox126Click);
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-const std::string& BlockHeader() { return sj(u8"$set$999:＜番号付き表示設定ファイル２＞"); }
-
 std::string ExtensionOf(const std::string& name) {
   const size_t dot = name.rfind('.');
   return dot == std::string::npos ? std::string() : name.substr(dot + 1);
@@ -117,10 +115,7 @@ void Ttalk2e::ApplyBackgroundPicture1(const std::string& name) {
 
 bool Ttalk2e::SendSettingsBlock(const std::vector<std::string>& lines) {
   if (!PartnerLinkFlag || !OnSendSettingsLine) return false;
-  Memo5->Lines().Clear();
-  OnSendSettingsLine(BlockHeader());
-  for (const std::string& line : lines) OnSendSettingsLine(line);
-  OnSendSettingsLine("$end$");
+  Fsettei_soushin->SendSettingsBlock(lines);
   return true;
 }
 
@@ -148,11 +143,7 @@ void Ttalk2e::SendLineSpacingReply() {
 
 void Ttalk2e::SendMissingBackgroundNotice() {
   // The notice goes whenever a partner may hear it; the relay decides for itself.
-  Memo5->Lines().Clear();
-  if (!OnSendSettingsLine) return;
-  OnSendSettingsLine(BlockHeader());
-  OnSendSettingsLine(sj(u8"$set$603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"));
-  OnSendSettingsLine("$end$");
+  Fsettei_soushin->SendOneSetting(sj(u8"$set$603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"));
 }
 
 void Ttalk2e::Button18Click(forms::Component*) {

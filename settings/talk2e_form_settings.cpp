@@ -16,6 +16,8 @@ void Ttalk2e::CreateSettingsControls() {
   Button21->OnClick = Handler(this, &Ttalk2e::Button21Click);
   Button20->OnClick = Handler(this, &Ttalk2e::Button20Click);
   Button66->OnClick = Handler(this, &Ttalk2e::Button66Click);
+  Button67 = Place(Make<forms::Button>("Button67"), GroupBoxSettingsFiles, u8"初期値に戻す");
+  Button67->OnClick = Handler(this, &Ttalk2e::Button67Click);
 
   Button18 = Place(Make<forms::Button>("Button18"), TabSheet13, u8"行数・桁数を合わせる");
   Button18->OnClick = Handler(this, &Ttalk2e::Button18Click);

@@ -1,0 +1,256 @@
+// The partner monitor channel: the partner's live input on the monitor line,
+// settings blocks from the partner, the routes of SendToPartner and the two
+// switches of page "補W2" and the input page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/lan/lan_test_support.h"
+
+namespace hanaso_test {
+namespace {
+
+constexpr uint16_t kMonitorPort = 6712;
+
+class PartnerStreamsMonitor : public LanFixture {
+protected:
+  void SetUp() override {
+    LanFixture::SetUp();
+    EnableMember(1, kMember1);
+    EnableMember(2, kMember2);
+    talk2e->PartnerSlot = 1;
+    talk2e->PartnerAddress = kMember1;
+    talk2e->PartnerLinkFlag = true;
+    lan.AddHost(kOutsider);
+  }
+
+  void FromPartner(const std::string& text) { Deliver(kMember1, kMonitorPort, text); }
+  void FromPartner(const std::u8string& text) { FromPartner(Sj(text)); }
+  std::string MonitorLine() const { return talk2e->RichEdit27->Text(); }
+
+  // A block that sets the manual line count (key 004) to the given value.
+  void SendLineCountBlock(const std::string& from, const std::string& value) {
+    Deliver(from, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+    Deliver(from, kMonitorPort, "$set$004:" + value + ":x");
+    Deliver(from, kMonitorPort, "$end$");
+  }
+};
+
+TEST_F(PartnerStreamsMonitor, LiveInputShowsAndNullEmptiesTheLine) {
+  FromPartner(u8"こんにちは");
+  EXPECT_EQ(MonitorLine(), Sj(u8"こんにちは"));
+  FromPartner("$null$");
+  EXPECT_EQ(MonitorLine(), "");
+  // Only the exact word is a settings line; the same word in capitals is input.
+  FromPartner("$SET$x");
+  EXPECT_EQ(MonitorLine(), "$SET$x");
+}
+
+TEST_F(PartnerStreamsMonitor, ClearShowsTheMarkForTheDelayAndANewLineStaysShown) {
+  FromPartner("$clear$");
+  EXPECT_EQ(MonitorLine(), Sj(u8"・"));
+  loop.Advance(499);
+  EXPECT_EQ(MonitorLine(), Sj(u8"・"));
+  loop.Advance(1);
+  EXPECT_EQ(MonitorLine(), "");
+
+  FromPartner("$clear$");
+  loop.Advance(200);
+  FromPartner("abc");
+  loop.Advance(1000);
+  EXPECT_EQ(MonitorLine(), "abc");
+}
+
+TEST_F(PartnerStreamsMonitor, AClearDelayThatIsNoNumberActsAsFiveHundred) {
+  talk2e->Edit66->SetText("--");
+  talk2e->Edit68->SetText("abc");
+  talk2e->RichEdit27->SetText("x");
+  loop.Advance(1000);
+  FromPartner("$clear$");
+  EXPECT_EQ(MonitorLine(), "--");
+  loop.Advance(499);
+  EXPECT_EQ(MonitorLine(), "--");
+  loop.Advance(1);
+  EXPECT_EQ(MonitorLine(), "");
+}
+
+TEST_F(PartnerStreamsMonitor, TextsOf1024BytesOrMoreAreDropped) {
+  const std::string longest(1023, 'a');
+  FromPartner(longest);
+  EXPECT_EQ(MonitorLine(), longest);
+  FromPartner(std::string(1024, 'b'));
+  EXPECT_EQ(MonitorLine(), longest);
+}
+
+TEST_F(PartnerStreamsMonitor, LineBreaksAsMarksCaretAtTheEndAndTheCopyForThePartnerProgram) {
+  talk2e->CheckBox57->SetChecked(true);
+  talk2e->CheckBox55->SetChecked(true);
+  F_DLL_main->CheckBox15->SetChecked(true);
+  FromPartner("ab\r\ncd");
+  EXPECT_EQ(MonitorLine(), Sj(u8"ab■cd"));
+  EXPECT_EQ(talk2e->RichEdit27->SelStart(), static_cast<int>(MonitorLine().size()));
+  EXPECT_EQ(PartnerPokes, std::vector<std::string>{"11" + Sj(u8"ab■cd")});
+}
+
+TEST_F(PartnerStreamsMonitor, EncipheredTextIsDecipheredFirst) {
+  talk2e->Edit1->SetText("key");
+  talk2e->CheckBox42->SetChecked(true);
+  FromPartner(talk2e->EncipherText(Sj(u8"暗号の文")));
+  EXPECT_EQ(MonitorLine(), Sj(u8"暗号の文"));
+  // Text that deciphers to nothing empties the line.
+  FromPartner("plain");
+  EXPECT_EQ(MonitorLine(), "");
+}
+
+TEST_F(PartnerStreamsMonitor, ABlockFromThePartnerIsCollectedAndAppliedAtItsEnd) {
+  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kMonitorPort, "$set$004:9:x");
+  EXPECT_EQ(talk2e->Memo1->Lines().Count(), 2);
+  EXPECT_NE(talk2e->Edit8->Text(), "9");
+  Deliver(kMember1, kMonitorPort, "$end$");
+  EXPECT_EQ(talk2e->Edit8->Text(), "9");
+  EXPECT_EQ(talk2e->Memo1->Lines().Count(), 0);
+  EXPECT_TRUE(LogContains(u8"表示設定受信：$end$"));
+  EXPECT_NE(talk2e->RichEdit3->Lines().Text().find(Sj(u8":表示設定受信：$set$004:9:x")), std::string::npos);
+  // Settings lines never reach the monitor line.
+  EXPECT_EQ(MonitorLine().find("$set$"), std::string::npos);
+}
+
+TEST_F(PartnerStreamsMonitor, BlocksFromOthersThanThePartnerChangeNothing) {
+  Fip_list->CheckBox47->SetChecked(true);
+  const std::string before = talk2e->Edit8->Text();
+  for (const char* sender : {kMember2, kOutsider}) {
+    const int logLines = LogLineCount();
+    SendLineCountBlock(sender, "9");
+    EXPECT_EQ(talk2e->Edit8->Text(), before) << sender;
+    EXPECT_EQ(talk2e->Memo1->Lines().Count(), 0) << sender;
+    EXPECT_EQ(LogLinesFrom(logLines).back(), Sj(u8"発信者アドレス:") + sender);
+  }
+  // Without a partner nobody's block is taken.
+  talk2e->PartnerSlot = 0;
+  SendLineCountBlock(kMember1, "9");
+  EXPECT_EQ(talk2e->Edit8->Text(), before);
+}
+
+TEST_F(PartnerStreamsMonitor, TheRelayCompanionsBlockIsTakenOnlyWhileItIsOpen) {
+  const std::string before = talk2e->Edit8->Text();
+  auto block = [this](const std::string& value) {
+    talk2e->ProcessMonitorText(Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"), "10.12.1.100");
+    talk2e->ProcessMonitorText("$set$004:" + value + ":x", "10.12.1.100");
+    talk2e->ProcessMonitorText("$end$", "10.12.1.100");
+  };
+  block("9");
+  EXPECT_EQ(talk2e->Edit8->Text(), before);
+  F_DLL_main->RelayCompanionSend = [](const std::string&, const std::string&, const std::string&) {};
+  block("8");
+  EXPECT_EQ(talk2e->Edit8->Text(), "8");
+}
+
+TEST_F(PartnerStreamsMonitor, FileNamesOutsideTheProgramFolderInAPartnersBlockAreRefused) {
+  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kMonitorPort, "$set$615:../x.dp9:save");
+  Deliver(kMember1, kMonitorPort, "$set$617:/etc/passwd:load");
+  Deliver(kMember1, kMonitorPort, "$end$");
+  EXPECT_EQ(LogCount(u8"はプログラムのフォルダの外を指すので使えません。"), 2);
+  EXPECT_FALSE(std::filesystem::exists(FolderPath().parent_path() / "x.dp9"));
+}
+
+TEST_F(PartnerStreamsMonitor, LinesCollectedBeforeThePartnerChangedAreDropped) {
+  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kMonitorPort, "$set$004:9:x");
+  talk2e->PartnerSlot = 2;
+  talk2e->PartnerAddress = kMember2;
+  const std::string before = talk2e->Edit8->Text();
+  Deliver(kMember2, kMonitorPort, "$set$005:70:x");
+  Deliver(kMember2, kMonitorPort, "$end$");
+  // The new partner's lines lack the header, so nothing applies.
+  EXPECT_EQ(talk2e->Edit8->Text(), before);
+  SendLineCountBlock(kMember2, "7");
+  EXPECT_EQ(talk2e->Edit8->Text(), "7");
+}
+
+TEST_F(PartnerStreamsMonitor, ABlockOverTwoThousandLinesIsDroppedWithANotice) {
+  const std::string before = talk2e->Edit8->Text();
+  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  for (int i = 0; i < 3000; ++i) talk2e->ProcessMonitorText("$set$004:9:x", kMember1);
+  EXPECT_LE(talk2e->Memo1->Lines().Count(), 2000);
+  talk2e->ProcessMonitorText("$end$", kMember1);
+  EXPECT_EQ(talk2e->Edit8->Text(), before);
+  EXPECT_EQ(LogCount(u8"2000行を越えた"), 1);
+  // The next block is taken again.
+  SendLineCountBlock(kMember1, "7");
+  EXPECT_EQ(talk2e->Edit8->Text(), "7");
+}
+
+TEST_F(PartnerStreamsMonitor, TheTypistsLiveInputGoesToThePartnersMonitorPort) {
+  Type(u8"途中の文");
+  // What the box holds goes at each key's release.
+  Press(forms::vk::Right);
+  ASSERT_FALSE(SentTo(kMember1, kMonitorPort).empty());
+  EXPECT_EQ(SentTo(kMember1, kMonitorPort).back(), Sj(u8"途中の文"));
+  EXPECT_TRUE(SentTo(kMember2, kMonitorPort).empty());
+  Press(forms::vk::Escape);
+  EXPECT_EQ(SentTo(kMember1, kMonitorPort).back(), "$clear$");
+}
+
+TEST_F(PartnerStreamsMonitor, SendToPartnerRoutes) {
+  talk2e->SendToPartner("live", true);
+  talk2e->SendToPartner("$set$x", false);
+  EXPECT_EQ(SentTo(kMember1, kMonitorPort), (std::vector<std::string>{"live", "$set$x"}));
+
+  // A bridged partner hears from the internet window at the first channel's port.
+  lan.ClearSent();
+  Fip_list->CheckBox40->SetChecked(true);
+  talk2e->Members[0].Bridge->SetChecked(true);
+  talk2e->SendToPartner("bridged", false);
+  ASSERT_EQ(lan.Sent().size(), 1u);
+  EXPECT_EQ(lan.Sent()[0].ToPort, 6712);
+  EXPECT_EQ(lan.Sent()[0].Data, "bridged");
+}
+
+TEST_F(PartnerStreamsMonitor, WithoutAPartnerSettingsGoOnlyToAnOpenRelayCompanion) {
+  talk2e->PartnerSlot = 0;
+  talk2e->SendToPartner("$set$x", false);
+  EXPECT_TRUE(lan.Sent().empty());
+  EXPECT_EQ(LogCount(u8"LANのパートナー無しで設定送信しようとした。"), 1);
+
+  std::vector<std::string> relayed;
+  F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& data) {
+    relayed.push_back(kind + "," + port + "," + data);
+  };
+  talk2e->SendToPartner("$set$x", false);
+  talk2e->SendToPartner("$end$", false);
+  talk2e->SendToPartner("live", true);
+  EXPECT_EQ(relayed, (std::vector<std::string>{"3,6756,$set$x", "3,6756,$end$"}));
+  EXPECT_EQ(LogCount(u8"LANのパートナー無しで設定送信しようとした。"), 1);
+  EXPECT_TRUE(lan.Sent().empty());
+}
+
+TEST_F(PartnerStreamsMonitor, AboveTheMonitorOnlyWithTwoTypists) {
+  talk2e->RadioButton5->SetChecked(true);
+  forms::AsUser(*talk2e->CheckBox112).Click();
+  EXPECT_FALSE(talk2e->CheckBox112->Checked());
+  EXPECT_EQ(LogCount(u8"「モニター部の上に表示」は2人入力時のみ使用できます。"), 1);
+  talk2e->RadioButton4->SetChecked(true);
+  forms::AsUser(*talk2e->CheckBox112).Click();
+  EXPECT_TRUE(talk2e->CheckBox112->Checked());
+}
+
+TEST_F(PartnerStreamsMonitor, DisplayEchoBackMirrorsTheInternetWindowAndWarnsWhileItIsHidden) {
+  Fip_list->Hide();
+  talk2e->CheckBox126->SetChecked(true);
+  EXPECT_TRUE(Fip_list->CheckBox16->Checked());
+  ASSERT_EQ(dialogs.Records.size(), 1u);
+  EXPECT_EQ(dialogs.Records[0].Text.find(Sj(u8"「表示エコーバック」チェックを入れると表示部を\n 入力班全員")), 0u);
+  talk2e->CheckBox126->SetChecked(false);
+  EXPECT_FALSE(Fip_list->CheckBox16->Checked());
+  Fip_list->Show();
+  talk2e->CheckBox126->SetChecked(true);
+  EXPECT_TRUE(Fip_list->CheckBox16->Checked());
+  EXPECT_EQ(dialogs.Records.size(), 1u);
+}
+
+}  // namespace
+}  // namespace hanaso_test
