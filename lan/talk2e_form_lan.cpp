@@ -117,4 +117,5 @@ void Ttalk2e::CreatePartnerControls() {
   }
   Button53 = forms::Place(Make<forms::Button>("Button53"), partner, u8"お休み");
   Button53->OnClick = forms::Handler(this, &Ttalk2e::Button53Click);
+  LabelRest = forms::Place(Make<forms::Label>("LabelRest"), partner, u8"←メンバーから外れる時に押す");
 }

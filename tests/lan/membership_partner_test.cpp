@@ -10,6 +10,7 @@
 #include "external/dll_main.h"
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
+#include "lan/datagram_fields.h"
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
 #include "tests/lan/lan_test_support.h"
@@ -357,6 +358,31 @@ TEST_F(MembershipPartnerTest, OversizedAndOverlongDatagramsAreHandledSafely) {
   const std::string longName(120, 'n');
   talk2e->ProcessPartnerMessage(std::string(kAddresses[2]) + ",x," + longName + ",Req-Partner,Ans");
   EXPECT_EQ(talk2e->PartnerSlot, 3);
+}
+
+TEST(MembershipDatagramFieldsTest, TenFieldsAreKeptEachCutOnACharacterBoundary) {
+  const std::string kanji = Sj(u8"漢");
+  std::string hundredKanji;
+  for (int i = 0; i < 100; ++i) hundredKanji += kanji;
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> expected;  // the leading fields; the rest must be empty
+  };
+  const Case cases[] = {
+      {"fields the text does not reach are empty", "a,b", {"a", "b"}},
+      {"empty fields stay empty", ",,c", {"", "", "c"}},
+      {"fields after the tenth are dropped", "0,1,2,3,4,5,6,7,8,9,10,11", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"99 bytes are kept", std::string(99, 'x') + ",y", {std::string(99, 'x'), "y"}},
+      {"the 100th byte is cut", std::string(100, 'x') + ",y", {std::string(99, 'x'), "y"}},
+      {"a double-byte character is never split", "a," + hundredKanji + ",z", {"a", hundredKanji.substr(0, 98), "z"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::array<std::string, 10> fields = DatagramFields(c.text);
+    for (size_t i = 0; i < fields.size(); ++i)
+      EXPECT_EQ(fields[i], i < c.expected.size() ? c.expected[i] : "") << "field " << i;
+  }
 }
 
 // === Leave notice and rest ===================================================
