@@ -137,6 +137,9 @@ public:
     return CheckBox44->Checked() && NotInSearchList(address) == 1;
   }
 
+  // === Own global address: field 0 of the bridge route's partner and leave datagrams ===
+  forms::Edit* Edit1 = nullptr;  // group "グローバルＩＰアドレス"
+
 private:
   void CreateCaptionNetworkControls();
 };

@@ -138,9 +138,13 @@ void Ttalk2e::CreateMainReceivers() {
                    SizeLimit(kLongPortLimit, sj(u8"【不整通信-⑥LAN】8人モニタに1024バイトを越えるデータを受信した"))},
                   u8"ｇ）③８人モニター（６７２１）", "67", kEightMonitorColumn));
 
-  // The partner messages' parser comes with the partner pairing; until then a text ends here.
-  Listen(NewRoute(IdUDPServer4, PartnerPort, {SenderInSearchList, SizeLimit(kShortPortLimit), Unticked(CheckBox7)},
-                  u8"ｄ）⑧Ｐ通信（６７１９）", "40", kPartnerColumn));
+  // In TCP relay mode the relay program delivers the partner messages.
+  auto partner = NewRoute(IdUDPServer4, PartnerPort, {SenderInSearchList, SizeLimit(kShortPortLimit), Unticked(CheckBox7)},
+                          u8"ｄ）⑧Ｐ通信（６７１９）", "40", kPartnerColumn);
+  partner->Parse = [this](const std::string& text, const std::string&) {
+    if (!TcpRelayMode()) ProcessPartnerMessage(text);
+  };
+  Listen(partner);
   // The manuscript lines' parser comes with the remote-driven pre-roll; until then a line ends here.
   auto manuscript =
       NewRoute(IdUDPServer5, ManuscriptPort,
@@ -155,10 +159,11 @@ void Ttalk2e::CreateMainReceivers() {
   Listen(NewRoute(IdUDPServer8, BroadcastSearchPort,
                   {SenderInSearchList, SizeLimit(kShortPortLimit), ownAddressValid, Unticked(CheckBox6)},
                   u8"●ｈ）⑦ＢＣ探索（６７２２）", "68", kSearchRequestColumn));
-  // The leave notices' parser comes with the member list's upkeep; until then a notice ends here.
-  Listen(NewRoute(IdUDPServer10, LeavePort,
-                  {SenderInSearchList, SizeLimit(kShortPortLimit), ownAddressValid, Unticked(CheckBox6)},
-                  u8"ｊ）⑨離脱（６７２４）", "88", kLeaveColumn));
+  auto leave = NewRoute(IdUDPServer10, LeavePort,
+                        {SenderInSearchList, SizeLimit(kShortPortLimit), ownAddressValid, Unticked(CheckBox6)},
+                        u8"ｊ）⑨離脱（６７２４）", "88", kLeaveColumn);
+  leave->Parse = [this](const std::string& text, const std::string&) { ProcessLeaveNotice(text); };
+  Listen(leave);
 }
 
 void Ttalk2e::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {

@@ -84,6 +84,12 @@ void Ttalk2e::SendMemberListToWebcam() {
   if (F_DLL_main->WebcamOpen()) F_DLL_main->SendWebcamIpList();
 }
 
+void Ttalk2e::EmptyMemberSlot(int k) {
+  const MemberSlot& slot = Members[static_cast<size_t>(k - 1)];
+  EmptySlot(slot);
+  slot.Bridge->SetChecked(false);
+}
+
 // With bridging on, members reached through the bridge stay unless this PC
 // keeps the reverse-C bridge, which starts its list anew.
 void Ttalk2e::ClearMemberSlots() {

@@ -62,6 +62,7 @@ void Ttalk2e::CreateLanControls() {
   CheckBox42 = forms::Box(*this, "CheckBox42", partner, u8"通信を暗号化する。→パスワード");
   CheckBox7 = forms::Box(*this, "CheckBox7", partner, u8"ﾊﾟｰﾄﾅｰ固定");
   CheckBox6 = forms::Box(*this, "CheckBox6", partner, u8"ﾒﾝﾊﾞｰ固定");
+  CreatePartnerControls();
 
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &DisplayPort);
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &MonitorPort);
@@ -96,4 +97,27 @@ void Ttalk2e::CreateDisplayLineControls() {
   CheckBox100->OnClick = forms::Handler(this, &Ttalk2e::CheckBox100Click);
   CheckBox112->OnClick = forms::Handler(this, &Ttalk2e::CheckBox112Click);
   CheckBox126->OnClick = forms::Handler(this, &Ttalk2e::CheckBox126Click);
+}
+
+// The pairing buttons of each member row and "お休み".
+void Ttalk2e::CreatePartnerControls() {
+  forms::Button** const requests[8] = {&Button26, &Button29, &Button30, &Button31,
+                                       &Button55, &Button56, &Button57, &Button58};
+  forms::Button** const releases[8] = {&Button22, &Button24, &Button25, &Button32,
+                                       &Button59, &Button60, &Button61, &Button62};
+  const char* const requestNames[8] = {"Button26", "Button29", "Button30", "Button31",
+                                       "Button55", "Button56", "Button57", "Button58"};
+  const char* const releaseNames[8] = {"Button22", "Button24", "Button25", "Button32",
+                                       "Button59", "Button60", "Button61", "Button62"};
+  for (size_t k = 0; k < 8; ++k) {
+    const int number = static_cast<int>(k) + 1;
+    PartnerRequestButtons[k] = *requests[k] = forms::Place(Make<forms::Button>(requestNames[k]), GroupBox3, u8"なってよ！");
+    PartnerReleaseButtons[k] = *releases[k] = forms::Place(Make<forms::Button>(releaseNames[k]), GroupBox3, u8"パートナー");
+    PartnerReleaseButtons[k]->SetVisible(false);
+    PartnerRequestButtons[k]->OnClick = [this, number](forms::Component*) { PartnerRequestClick(number); };
+    PartnerReleaseButtons[k]->OnClick = [this, number](forms::Component*) { PartnerReleaseClick(number); };
+  }
+  Button53 = forms::Place(Make<forms::Button>("Button53"), partner, u8"お休み");
+  Button53->OnClick = forms::Handler(this, &Ttalk2e::Button53Click);
+  LabelRest = forms::Place(Make<forms::Label>("LabelRest"), partner, u8"←メンバーから外れる時に押す");
 }

@@ -31,6 +31,27 @@ public:
   forms::RichEdit* RichEdit6 = nullptr;
   forms::RichEdit* RichEdit7 = nullptr;
   forms::RichEdit* RichEdit8 = nullptr;
+
+  // === Pairing, per member slot 1 to 8: "な1".."な8" asks, "パ" releases ===
+  forms::Button* Button3 = nullptr;
+  forms::Button* Button5 = nullptr;
+  forms::Button* Button7 = nullptr;
+  forms::Button* Button9 = nullptr;
+  forms::Button* Button11 = nullptr;
+  forms::Button* Button13 = nullptr;
+  forms::Button* Button15 = nullptr;
+  forms::Button* Button17 = nullptr;
+  forms::Button* Button4 = nullptr;
+  forms::Button* Button6 = nullptr;
+  forms::Button* Button8 = nullptr;
+  forms::Button* Button10 = nullptr;
+  forms::Button* Button12 = nullptr;
+  forms::Button* Button14 = nullptr;
+  forms::Button* Button16 = nullptr;
+  forms::Button* Button18 = nullptr;
+
+private:
+  void CreatePartnerButtons();
 };
 
 inline TFmoni8_9i* Fmoni8_9i = nullptr;
