@@ -111,7 +111,8 @@ void Ttalk2e::ChangeTeam() {
   CheckBox7->SetChecked(false);
   ReleasePartner();
   PartnerSlot = 0;
-  SetCaption(CaptionBases[kPlainMainCaption]);
+  // The sub-input window too, which would otherwise keep the old partner's name.
+  ShowPlainCaptions();
   PartnerLinkFlag = false;
   SendLeaveNotice();
   CheckBox6->SetChecked(false);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/settings_text.h"
 #include "external/dll_main.h"
+#include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
@@ -450,11 +452,35 @@ TEST_F(MembershipSearchTeams, EachTeamControlSetsTheTeamNumber) {
   EXPECT_EQ(talk2e->ComboBox1->Items()[2], Sj(u8"Ｉ 班"));
 }
 
+TEST_F(MembershipSearchTeams, ASavedTeamIsAppliedThroughItsControlAndSearchedAt) {
+  struct Case {
+    int team;
+    forms::RadioButton* selected;
+    int listIndex;
+  };
+  const Case cases[] = {{3, talk2e->RadioButton8, 0}, {26, talk2e->RadioButton12, 19}, {9, talk2e->RadioButton12, 2},
+                        {1, talk2e->RadioButton6, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.team);
+    lan.ClearSent();
+    talk2e->Memo5->Lines().Assign({SettingsHeader(), "00802:" + std::to_string(c.team) + ":c"});
+    talk2e->ApplySettingsLines();
+    EXPECT_EQ(talk2e->TeamNumber, c.team);
+    EXPECT_TRUE(c.selected->Checked());
+    EXPECT_EQ(talk2e->ComboBox1->ItemIndex(), c.listIndex);
+    EXPECT_EQ(SentToPort(kRequestPort), std::vector<std::string>{"192.168.1.255 " + Request(c.team)});
+  }
+}
+
 TEST_F(MembershipSearchTeams, ATeamChangeSendsTheLeaveNoticeToTheOldMembersBeforeEmptyingTheTable) {
   Fill(1, "pc1", "192.168.1.21");
   Fill(3, "pc3", "192.168.1.23");
   talk2e->CheckBox7->SetChecked(true);
   talk2e->CheckBox6->SetChecked(true);
+  talk2e->PartnerSlot = 3;
+  talk2e->PartnerLinkFlag = true;
+  talk2e->ShowPlainCaptions();
+  ASSERT_NE(Fsub_input_9i->Caption().find(Sj(u8"＜pc3＞")), std::string::npos);
   lan.ClearSent();
   forms::AsUser(*talk2e->RadioButton8).Click();
   EXPECT_EQ(talk2e->TeamNumber, 3);
@@ -468,6 +494,9 @@ TEST_F(MembershipSearchTeams, ATeamChangeSendsTheLeaveNoticeToTheOldMembersBefor
   EXPECT_FALSE(talk2e->CheckBox7->Checked());
   EXPECT_FALSE(talk2e->CheckBox6->Checked());
   EXPECT_FALSE(talk2e->PartnerLinkFlag);
+  EXPECT_EQ(talk2e->PartnerSlot, 0);
+  EXPECT_EQ(talk2e->Caption(), talk2e->CaptionBases[Ttalk2e::kPlainMainCaption]);
+  EXPECT_EQ(Fsub_input_9i->Caption(), talk2e->CaptionBases[Ttalk2e::kPlainSubInputCaption]);
 }
 
 TEST_F(MembershipSearchTeams, TheSearchRestartEmptiesTheTableWithoutLeaveNotice) {
