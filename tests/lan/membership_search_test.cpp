@@ -269,6 +269,52 @@ TEST_F(MembershipSearchSending, TheReverseCKeeperAndAHiddenSearchButtonUseTheInt
   EXPECT_TRUE(LogContains(u8"「探索するＩＰアドレス」の3番目のＩＰアドレスが間違っています。"));
 }
 
+// Sends to one port fail as a broken network would fail them.
+class MembershipSearchSocketErrors : public MembershipSearchTest {
+protected:
+  // The windows' sockets were opened through the faulty LAN, which must outlive them.
+  ~MembershipSearchSocketErrors() override { app.reset(); }
+  void SetUp() override {
+    net::SetBackend(&faulty);
+    MembershipSearchTest::SetUp();
+  }
+  int Notices(const char* tag) const {
+    return LogCount(u8"【通信エラー】【" + std::u8string(reinterpret_cast<const char8_t*>(tag)) +
+                    u8"】LANケーブルが外れたりルータが切れた可能性あり。");
+  }
+  hanaso_test::FaultyLan faulty{lan};
+};
+
+TEST_F(MembershipSearchSocketErrors, EachFailedSendIsReportedWithItsTagAndTheRestGoesOn) {
+  faulty.failingSendPort = kRequestPort;
+  ClickSearch();
+  EXPECT_EQ(Notices("2"), 1);
+  EXPECT_EQ(SentToPort(kAnswerPort).size(), 1u);  // the probe went out
+  talk2e->SearchMemberAt("10.0.0.8");
+  EXPECT_EQ(Notices("3"), 1);
+
+  talk2e->CheckBox117->SetChecked(true);
+  ClickSearch();
+  loop.Advance(246 * 50);
+  EXPECT_EQ(Notices("1"), 246);
+  EXPECT_EQ(talk2e->Button47->Caption(), Sj(u8"メンバーを探す"));
+
+  // A failed probe stops the broadcast before its request.
+  talk2e->CheckBox117->SetChecked(false);
+  faulty.failingSendPort = kAnswerPort;
+  ClickSearch();
+  EXPECT_TRUE(LogContains(u8"【通信エラー】通常Broadcast。"));
+  EXPECT_EQ(Notices("2"), 1);
+
+  // A bridging restart punches the search ports of every LAN member.
+  Fill(1, "pc1", "192.168.1.21");
+  Fill(2, "pc2", "192.168.1.22");
+  Fip_list->CheckBox40->SetChecked(true);
+  talk2e->RestartMemberSearch();
+  EXPECT_EQ(Notices("89"), 1);
+  EXPECT_EQ(Notices("90"), 1);
+}
+
 // --- Receiving ---------------------------------------------------------------
 
 using MembershipSearchReceiving = MembershipSearchTest;
