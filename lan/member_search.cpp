@@ -30,9 +30,9 @@ std::string NetworkPart(const std::string& address) { return address.substr(0, a
 // A line straight into the message window's log, without separator and time.
 void AddLogLine(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(line); }
 
-const std::string& IdleSearchCaption() { return sj(u8"メンバーを探す"); }
-
 }  // namespace
+
+const std::string& Ttalk2e::IdleSearchCaption() { return sj(u8"メンバーを探す"); }
 
 // The first search runs while the window is created, before the internet
 // window exists; its remote steps wait for the deferred start.

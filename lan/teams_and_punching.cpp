@@ -23,8 +23,6 @@ constexpr int kNoticeTimerMs = 3000;
 // The system's window colour.
 constexpr gfx::Color kWindowColour = static_cast<gfx::Color>(0x80000005u);
 
-const std::string& IdleSearchCaption() { return sj(u8"メンバーを探す"); }
-
 void SetIfDifferent(forms::CheckBox* box, bool checked) {
   if (box->Checked() != checked) box->SetChecked(checked);
 }
