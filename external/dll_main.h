@@ -60,6 +60,12 @@ public:
   void SendWebcamIpList();
   // "$undo$", "$del$" or "$cls$" to the voice-call plug-in while it is active.
   void QuoskSendUndo(const std::string& text);
+
+  // === VPN connection notice (vpn_notice.cpp) ================================
+  // One-shot (interval 0: off): armed by the search button in the no-log VPN
+  // mode, it tells the contact window who this PC is.
+  forms::Timer* Timer3 = nullptr;
+  void Timer3Timer(forms::Component* Sender);
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

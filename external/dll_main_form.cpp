@@ -29,4 +29,7 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox18 = forms::Box(*this, "CheckBox18", this, u8"他のHanasoの確認修正パレットへも送信");
   Edit17 = forms::Field(*this, "Edit17", this, u8"40");
   CheckBox31 = forms::Box(*this, "CheckBox31", this, u8"このPCの入力部を「Tarvik」の「8人モニタ」に送信");
+  Timer3 = Make<forms::Timer>("Timer3");
+  Timer3->SetInterval(0);
+  Timer3->OnTimer = [this](forms::Component* sender) { Timer3Timer(sender); };
 }

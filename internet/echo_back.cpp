@@ -16,6 +16,11 @@ constexpr size_t kMaxEchoBytes = 1450;
 void TFip_list::FormCreate(forms::Component*) {
   talk2e->OnEchoBack = [this](const std::string& echo) { SendEchoBack(echo); };
   talk2e->OnRelayDisplayText = [this](const std::string& text) { RelayDisplayText(text); };
+  talk2e->OnProbeSearchList = [this] { ProbeSearchList(); };
+  talk2e->OnProbeCBridgeLan = [this] { ProbeCBridgeLan(); };
+  talk2e->OnClearBridgedMembers = [this] { ClearBridgedMembers(); };
+  talk2e->OnPunchAllPorts = [this](const std::string& address) { PunchAllPorts(address); };
+  talk2e->OnPunchBridgePorts = [this](const std::string& address) { PunchBridgePorts(address); };
 }
 
 void TFip_list::SendEchoBack(const std::string& text) {

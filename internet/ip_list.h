@@ -137,11 +137,27 @@ public:
     return CheckBox44->Checked() && NotInSearchList(address) == 1;
   }
 
-  // === Own global address: field 0 of the bridge route's partner and leave datagrams ===
-  forms::Edit* Edit1 = nullptr;  // group "グローバルＩＰアドレス"
+  // === Member search and punching (member_punch.cpp) ===========================
+  forms::Edit* Edit1 = nullptr;           // own global address (group "グローバルＩＰアドレス")
+  forms::Edit* Edit72 = nullptr;          // the reverse-C keeper's venue address
+  forms::CheckBox* CheckBox41 = nullptr;  // "定期的なパンチ"
+  forms::Timer* Timer4 = nullptr;         // the periodic punch
+  void CheckBox41Click(forms::Component* Sender);
+  void Timer4Timer(forms::Component* Sender);
+  // A search request to every ticked row of the search-address list.
+  void ProbeSearchList();
+  // The reverse-C keeper's request on its venue LAN, by limited broadcast.
+  void ProbeCBridgeLan();
+  // Empties every member slot reached through the bridge.
+  void ClearBridgedMembers();
+  // Probes of the member's display, inquiry and echo ports (and with
+  // "全パンチ" of every port), or of the LAN ports the bridge servers stand for.
+  void PunchAllPorts(const std::string& address);
+  void PunchBridgePorts(const std::string& address);
 
 private:
   void CreateCaptionNetworkControls();
+  void CreateMemberPunchControls();
 };
 
 inline TFip_list* Fip_list = nullptr;

@@ -53,7 +53,7 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   IdUDPServer13 = MakeUdpEndpoint(*this, "IdUDPServer13");
   IdUDPServer14 = MakeUdpEndpoint(*this, "IdUDPServer14", &EchoPort);
   CreateCaptionNetworkControls();
-  Edit1 = forms::Field(*this, "Edit1", this, u8"");
+  CreateMemberPunchControls();
   // Controls whose values the settings text keeps.
   Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
   Panel1->SetWidth(218);

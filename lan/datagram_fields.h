@@ -1,24 +1,22 @@
 #pragma once
-// The fields of a received datagram as the LAN receivers read them.
-#include <array>
+// The comma-separated fields of a received datagram, held as the receivers
+// hold them: at most ten, each cut to 99 bytes on a character boundary.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/text/cp932.h"
+class DatagramFields {
+public:
+  static constexpr size_t kMaxFields = 10;
+  static constexpr size_t kMaxFieldBytes = 99;
 
-// The text cut at every ",": ten fields, empty where the text does not reach;
-// fields after the tenth are dropped and a field is kept to its first 99
-// bytes, never splitting a double-byte character. A "," byte is never the
-// second byte of one, so cutting at it keeps characters whole.
-inline std::array<std::string, 10> DatagramFields(std::string_view text) {
-  constexpr size_t kFieldBytes = 99;
-  std::array<std::string, 10> fields;
-  size_t start = 0;
-  for (std::string& field : fields) {
-    const size_t comma = text.find(',', start);
-    field = text::CutBytes(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start), kFieldBytes);
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return fields;
-}
+  explicit DatagramFields(std::string_view datagram);
+  // Whether the datagram carries field i at all (an empty field counts).
+  bool Has(size_t i) const { return i < fields_.size(); }
+  // Field i, empty when the datagram does not carry it.
+  const std::string& operator[](size_t i) const;
+
+private:
+  std::vector<std::string> fields_;
+};

@@ -99,5 +99,7 @@ void Ttalk2e::CheckBox99Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox119Click(forms::Component*) {
+  if (CheckBox119->Checked() && StartupComplete && !CheckBox99->Checked() && !Fip_list->Visible())
+    forms::ShowMessage(AntiDropHelp());
   if (CheckBox99->Checked() != CheckBox119->Checked()) CheckBox99->SetChecked(CheckBox119->Checked());
 }

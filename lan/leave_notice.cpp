@@ -36,6 +36,7 @@ void Ttalk2e::SendLeaveNotice() {
 // From now on this PC answers no search and takes no leave notice until
 // "メンバーを探す" unticks "ﾒﾝﾊﾞｰ固定" again.
 void Ttalk2e::TakeRest() {
+  CancelMemberScan();
   CheckBox7->SetChecked(false);
   ReleasePartner();
   PartnerSlot = 0;
@@ -45,8 +46,7 @@ void Ttalk2e::TakeRest() {
   SendLeaveNotice();
   ClearMemberSlots();
   // Members reached through the bridge leave the list as well.
-  for (int k = 1; k <= 8; ++k)
-    if (Members[static_cast<size_t>(k - 1)].Bridge->Checked()) EmptyMemberSlot(k);
+  if (OnClearBridgedMembers) OnClearBridgedMembers();
   PostMessageLog(sj(u8"◆「お休み」ボタンを押した。"));
 }
 

@@ -153,12 +153,20 @@ void Ttalk2e::CreateMainReceivers() {
                u8"ｅ）原稿前ロール（６７４０）", "49", kNoColumn);
   manuscript->RelayPort = FirstChannelPortText("IdUDPServer5");
   Listen(manuscript);
-  // The search answers' and requests' parsers come with the member search's replies; until then a text ends here.
-  Listen(NewRoute(IdUDPServer6, SearchAnswerPort, {SenderInSearchList, SizeLimit(kShortPortLimit), Unticked(CheckBox6)},
-                  u8"★ｆ）⑥Ｍ探索（６７１８）", "50", kSearchAnswerColumn));
-  Listen(NewRoute(IdUDPServer8, BroadcastSearchPort,
-                  {SenderInSearchList, SizeLimit(kShortPortLimit), ownAddressValid, Unticked(CheckBox6)},
-                  u8"●ｈ）⑦ＢＣ探索（６７２２）", "68", kSearchRequestColumn));
+  auto searchAnswers =
+      NewRoute(IdUDPServer6, SearchAnswerPort, {SenderInSearchList, SizeLimit(kShortPortLimit), Unticked(CheckBox6)},
+               u8"★ｆ）⑥Ｍ探索（６７１８）", "50", kSearchAnswerColumn);
+  searchAnswers->Parse = [this](const std::string& text, const std::string&) { ProcessSearchAnswer(text); };
+  SearchAnswerRoute = searchAnswers;
+  auto searchRequests = NewRoute(IdUDPServer8, BroadcastSearchPort,
+                                 {SenderInSearchList, SizeLimit(kShortPortLimit), ownAddressValid, Unticked(CheckBox6)},
+                                 u8"●ｈ）⑦ＢＣ探索（６７２２）", "68", kSearchRequestColumn);
+  searchRequests->Parse = [this](const std::string& text, const std::string&) { ProcessSearchRequest(text); };
+  SearchRequestRoute = searchRequests;
+  IdUDPServer6->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer6UDPRead(server, data, peer, port); };
+  IdUDPServer8->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer8UDPRead(server, data, peer, port); };
   auto leave = NewRoute(IdUDPServer10, LeavePort,
                         {SenderInSearchList, SizeLimit(kShortPortLimit), ownAddressValid, Unticked(CheckBox6)},
                         u8"ｊ）⑨離脱（６７２４）", "88", kLeaveColumn);

@@ -22,6 +22,9 @@ void ShowAddressChoiceList(Ttalk2e& w) {
   w.ListBox2->SetColor(gfx::kRed);
 }
 
+// Every datagram that carries the PC name holds it in a field of 99 bytes.
+constexpr size_t kMaxPcNameBytes = 99;
+
 // A field above 255 reads as 256, so that long fields cannot overflow.
 constexpr int kFieldTooLarge = 256;
 
@@ -160,7 +163,18 @@ void Ttalk2e::Edit35Change(forms::Component*) {
     Fip_list->CheckBox94->SetChecked(ClassifyVpnAddress(Edit35->Text()) == kVpnSegment);
 }
 
-void Ttalk2e::Edit30Change(forms::Component*) { OwnNameChanged = true; }
+// A "," would shift the later fields of every datagram that carries the name.
+void Ttalk2e::Edit30Change(forms::Component*) {
+  const std::string& name = Edit30->Text();
+  if (name.find(',') == std::string::npos && name.size() <= kMaxPcNameBytes) {
+    AcceptedOwnName = name;
+    OwnNameChanged = true;
+    return;
+  }
+  Edit30->SetText(AcceptedOwnName);
+  PostMessageLog(NoticeText({u8"「自分のパソコン」の「名前」には「,」を使えません。",
+                             u8"また、名前は半角99文字（全角49文字）までです。"}));
+}
 
 void Ttalk2e::Edit30Exit(forms::Component*) {
   if (OwnNameChanged && StartupComplete)

@@ -15,7 +15,7 @@ const char* const kAcceptTags[8] = {"41", "42", "43", "44", "45", "46", "47", "4
 // or a garbled datagram leaves the link to the partner up. Every enabled slot
 // that holds the sender acts, slot 1 first.
 void Ttalk2e::ProcessPartnerMessage(const std::string& text) {
-  const std::array<std::string, 10> fields = DatagramFields(text);
+  const DatagramFields fields(text);
   const std::string &sender = fields[0], &command = fields[3], &kind = fields[4];
   bool acted = false;
   for (int k = 1; k <= 8; ++k) {

@@ -21,6 +21,7 @@ std::string Ttalk2e::ExitFileName(const std::string& suffix) const {
 
 void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   DisplayChangeMuted = true;
+  CancelMemberScan();
   PageServed = false;
   CheckBox88->SetChecked(false);
   evloop::Current().Pause(500);

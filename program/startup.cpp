@@ -33,7 +33,7 @@ void Ttalk2e::FormCreate(forms::Component*) {
   PageLock.emplace();
   ClientListLock.emplace();
   SnapshotLock.emplace();
-  TeamFullNoticed = false;
+  TeamFullFlag = false;
   InitMainFormState();
   ReadOwnAddresses();
   if (CheckIpAddress(Edit35->Text()) != 0) {
@@ -182,7 +182,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
   ShowVersionNotice();
   SendFirstPartnerRequest();
   TakeTickIntervalAtStart();
-  if (!TeamFullNoticed) Show();
+  if (!TeamFullFlag) Show();
   StartupDone = true;
   UpdateKeyByteSum();
   if (Fsplash_9i && Fsplash_9i->Visible()) Fsplash_9i->Close();

@@ -410,7 +410,23 @@ void Ttalk2e::ApplyTeam(const std::string& value) {
     PostMessageLog(sj(u8"班の指定「") + value + sj(u8"」は使えないので、班はそのままです。"));
     return;
   }
-  TeamNumber = *team;
+  SelectTeamControl(*team);
+}
+
+// The team's control is selected as a user would, which moves this PC into
+// the team; a number beyond the list only sets the number, and so does the
+// team whose control is already selected.
+void Ttalk2e::SelectTeamControl(int team) {
+  forms::RadioButton* const lettered[] = {RadioButton6, RadioButton7, RadioButton8,
+                                          RadioButton9, RadioButton10, RadioButton11};
+  constexpr int kFirstListed = 7, kLastListed = 26;
+  TeamNumber = team;
+  if (team < kFirstListed) {
+    lettered[team - 1]->SetChecked(true);
+  } else if (team <= kLastListed) {
+    ComboBox1->SetItemIndex(team - kFirstListed);
+    RadioButton12->SetChecked(true);
+  }
 }
 
 void Ttalk2e::ApplySpeakerColour(int position) {

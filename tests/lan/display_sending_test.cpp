@@ -180,7 +180,9 @@ TEST_F(AntiDropSwitchTest, TheTwinBoxesFollowEachOtherBothWays) {
   EXPECT_TRUE(talk2e->CheckBox119->Checked());
   talk2e->CheckBox119->SetChecked(false);
   EXPECT_FALSE(talk2e->CheckBox99->Checked());
-  EXPECT_TRUE(dialogs.Records.empty());
+  // Only the first tick of the partner page's twin, with the other unticked, explains the mode.
+  ASSERT_EQ(dialogs.Records.size(), 1u);
+  EXPECT_EQ(dialogs.Records[0].Text, talk2e->AntiDropHelp());
 }
 
 TEST_F(AntiDropSwitchTest, RefusedWhileTheRelayCompanionIsOpenWithTheBoxShownOnlyAfterStartUp) {
@@ -191,9 +193,11 @@ TEST_F(AntiDropSwitchTest, RefusedWhileTheRelayCompanionIsOpenWithTheBoxShownOnl
     talk2e->CheckBox119->SetChecked(true);
     EXPECT_FALSE(talk2e->CheckBox99->Checked()) << started;
     EXPECT_FALSE(talk2e->CheckBox119->Checked()) << started;
-    ASSERT_EQ(dialogs.Records.size(), started ? 1u : 0u);
+    // After start-up the mode is explained, then refused.
+    ASSERT_EQ(dialogs.Records.size(), started ? 2u : 0u);
     if (started) {
-      EXPECT_EQ(dialogs.Records[0].Text, sj(u8"Tarvik使用時は「表示落ち防止」チェックは使用できません"));
+      EXPECT_EQ(dialogs.Records[0].Text, talk2e->AntiDropHelp());
+      EXPECT_EQ(dialogs.Records[1].Text, sj(u8"Tarvik使用時は「表示落ち防止」チェックは使用できません"));
     }
   }
   F_DLL_main->RelayCompanionSend = nullptr;

@@ -379,9 +379,11 @@ TEST(MembershipDatagramFieldsTest, TenFieldsAreKeptEachCutOnACharacterBoundary) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::array<std::string, 10> fields = DatagramFields(c.text);
-    for (size_t i = 0; i < fields.size(); ++i)
+    const DatagramFields fields(c.text);
+    for (size_t i = 0; i < DatagramFields::kMaxFields; ++i) {
       EXPECT_EQ(fields[i], i < c.expected.size() ? c.expected[i] : "") << "field " << i;
+      EXPECT_EQ(fields.Has(i), i < c.expected.size()) << "field " << i;
+    }
   }
 }
 
