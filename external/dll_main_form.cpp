@@ -29,4 +29,10 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox18 = forms::Box(*this, "CheckBox18", this, u8"他のHanasoの確認修正パレットへも送信");
   Edit17 = forms::Field(*this, "Edit17", this, u8"40");
   CheckBox31 = forms::Box(*this, "CheckBox31", this, u8"このPCの入力部を「Tarvik」の「8人モニタ」に送信");
+  // What the main window's no-log modes lock.
+  Button49 = forms::Place(Make<forms::Button>("Button49"), this, u8"Tarvik起動");
+  CheckBox25 = forms::Box(*this, "CheckBox25", this, u8"ブラウザー表示用の送信をする(1台のみ)");
+  CheckBox28 = forms::Box(*this, "CheckBox28", this, u8"Zoomクローズドキャプションに字幕を送信する。");
+  CheckBox30 = forms::Box(*this, "CheckBox30", this, u8"連絡窓はBrg送信から除外");
+  Edit20 = forms::Field(*this, "Edit20", this, u8"");
 }

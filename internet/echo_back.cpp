@@ -16,6 +16,10 @@ constexpr size_t kMaxEchoBytes = 1450;
 void TFip_list::FormCreate(forms::Component*) {
   talk2e->OnEchoBack = [this](const std::string& echo) { SendEchoBack(echo); };
   talk2e->OnRelayDisplayText = [this](const std::string& text) { RelayDisplayText(text); };
+  talk2e->OnTryConnect = [this](int flag) { TryConnect(flag); };
+  talk2e->OnCheckInternetAddress = [this](const std::string& address, const std::string& label) {
+    return CheckInternetAddress(address, label);
+  };
 }
 
 void TFip_list::SendEchoBack(const std::string& text) {
