@@ -102,16 +102,10 @@ void Ttalk2e::CheckBox130Click(forms::Component*) {
   CheckBox118->SetChecked(true);
 }
 
-void Ttalk2e::Button68Click(forms::Component*) {
-  PostContactToMembers(sj(u8"【遠隔接続⑩】入力班の設定確認通信:") + Edit30->Text() + ":" + Edit35->Text());
-}
+void Ttalk2e::Button68Click(forms::Component*) { PostContactWithOwnPc(u8"【遠隔接続⑩】入力班の設定確認通信:"); }
 
-std::string Ttalk2e::ContactWithOwnPc(const char8_t* text) const {
-  return sj(text) + Edit30->Text() + ":" + Edit35->Text();
-}
-
-void Ttalk2e::PostContactToMembers(const std::string& text) {
-  if (OnPostContact) OnPostContact(1, text);
+void Ttalk2e::PostContactWithOwnPc(const char8_t* text) {
+  if (OnPostContact) OnPostContact(1, sj(text) + Edit30->Text() + ":" + Edit35->Text());
 }
 
 namespace {
@@ -119,16 +113,16 @@ namespace {
 // Steps of either no-log box; self is the box clicked, other the one of the
 // other mode.
 void NoLogClick(Ttalk2e& w, forms::CheckBox* self, forms::CheckBox* other, const NoLogTexts& texts,
-                const std::function<void(bool locked)>& ownControls, const std::function<void(const char8_t*)>& contact) {
+                const std::function<void(bool locked)>& ownControls) {
   if (!self->Checked()) {
-    if (w.StartupComplete) contact(texts.ContactOff);
+    if (w.StartupComplete) w.PostContactWithOwnPc(texts.ContactOff);
     w.PostMessageLog(sj(texts.PostOff));
     w.UnlockMemberListForNoLog();
     ownControls(false);
     return;
   }
   other->SetChecked(false);
-  if (w.StartupComplete) contact(texts.ContactOn);
+  if (w.StartupComplete) w.PostContactWithOwnPc(texts.ContactOn);
   w.PostMessageLog(sj(texts.PostOn));
   w.RestForNoLog();
   // CheckBox127: the display-only edition.
@@ -143,20 +137,15 @@ void NoLogClick(Ttalk2e& w, forms::CheckBox* self, forms::CheckBox* other, const
 }  // namespace
 
 void Ttalk2e::CheckBox132Click(forms::Component*) {
-  NoLogClick(
-      *this, CheckBox132, CheckBox133, kVpnNoLog,
-      [](bool locked) {
-        F_DLL_main->Button49->SetEnabled(!locked);
-        if (locked) F_DLL_main->CloseRelayDll();
-      },
-      [this](const char8_t* text) { PostContactToMembers(ContactWithOwnPc(text)); });
+  NoLogClick(*this, CheckBox132, CheckBox133, kVpnNoLog, [](bool locked) {
+    F_DLL_main->Button49->SetEnabled(!locked);
+    if (locked) F_DLL_main->CloseRelayDll();
+  });
 }
 
 void Ttalk2e::CheckBox133Click(forms::Component*) {
-  NoLogClick(
-      *this, CheckBox133, CheckBox132, kTarvikNoLog,
-      [this](bool locked) { EnableAll({Button47, CheckBox6}, !locked); },
-      [this](const char8_t* text) { PostContactToMembers(ContactWithOwnPc(text)); });
+  NoLogClick(*this, CheckBox133, CheckBox132, kTarvikNoLog,
+             [this](bool locked) { EnableAll({Button47, CheckBox6}, !locked); });
 }
 
 void Ttalk2e::RestForNoLog() {
@@ -195,12 +184,12 @@ void Ttalk2e::CheckBox134Click(forms::Component*) {
   const bool relayOpen = F_DLL_main->RelayCompanionOpen();
   if (CheckBox134->Checked()) {
     if (relayOpen && StartupComplete)
-      PostContactToMembers(ContactWithOwnPc(u8"【Tarvik】「操作を連絡窓に送信」チェックを入れた。"));
+      PostContactWithOwnPc(u8"【Tarvik】「操作を連絡窓に送信」チェックを入れた。");
     PostMessageLog(sj(u8"「Tarvik接続」の「操作を連絡窓に送信信」チェックを入れた。"));
     CheckBox134->SetEnabled(false);
     return;
   }
   if (relayOpen && StartupComplete)
-    PostContactToMembers(ContactWithOwnPc(u8"【Tarvik】「操作を連絡窓に送信」チェックを外した。"));
+    PostContactWithOwnPc(u8"【Tarvik】「操作を連絡窓に送信」チェックを外した。");
   PostMessageLog(sj(u8"「Tarvik接続」の「操作を連絡窓に送信信」チェックを外した。"));
 }
