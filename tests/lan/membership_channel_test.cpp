@@ -140,12 +140,20 @@ TEST_F(MembershipChannelTest, TheReverseBridgeKeeperKeepsBridgingWithAnUnseparat
   }
 }
 
-TEST_F(MembershipChannelTest, SettingsKey801MovesToItsChannel) {
-  talk2e->Memo5->Lines().Assign({SettingsHeader(), "00801:2"});
-  talk2e->ApplySettingsLines();
-  EXPECT_EQ(talk2e->ComboBox2->ItemIndex(), 2);
-  EXPECT_EQ(talk2e->DisplayPort, 6911);
-  EXPECT_FALSE(Slot(1).Enable->Checked());
+// Each starts the team anew once: one leave notice, one search.
+TEST_F(MembershipChannelTest, SettingsKey801MovesToItsChannelOrStartsAnewOnTheSameOne) {
+  for (const char* key : {"00801:2", "00801:2"}) {
+    EnableMember(1, kMemberA);
+    lan.ClearSent();
+    const auto leavePort = static_cast<uint16_t>(talk2e->LeavePort);
+    talk2e->Memo5->Lines().Assign({SettingsHeader(), key});
+    talk2e->ApplySettingsLines();
+    EXPECT_EQ(talk2e->ComboBox2->ItemIndex(), 2);
+    EXPECT_EQ(talk2e->DisplayPort, 6911);
+    EXPECT_FALSE(Slot(1).Enable->Checked());
+    EXPECT_EQ(SentTo(kMemberA, leavePort).size(), 1u);
+    EXPECT_EQ(SentTo("192.168.1.255", 6922).size(), 1u);
+  }
 }
 
 TEST_F(MembershipChannelTest, ReReadingTheAddressesLogsThemWithoutSeparator) {
