@@ -203,6 +203,22 @@ TEST_F(MembershipChannelAddressTest, PickingTheSecondAdapterMovesEveryEndpointTo
   EXPECT_EQ(talk2e->ListBox2->Color(), gfx::RGB(253, 65, 2));
 }
 
+// The reverse-C bridge keeper's other address is its own to keep.
+TEST_F(MembershipChannelAddressTest, TheReverseBridgeKeeperTriesToConnectInsteadOfNotingTheOtherAddress) {
+  StartWith("192.168.1.10,10.0.0.5");
+  Fip_list->CheckBox89->SetChecked(true);
+  Pick(1);
+  EXPECT_EQ(Fip_list->Edit72->Text(), "192.168.1.100");
+  // The connection try moves every endpoint once more.
+  EXPECT_EQ(SentTo("10.255.255.255", 6722).size(), 2u);
+
+  for (forms::CheckBox* box : {Fip_list->CheckBox93, Fip_list->CheckBox40, Fip_list->CheckBox91, Fip_list->CheckBox92})
+    box->SetChecked(true);
+  forms::AsUser(*talk2e->Button39).Click();
+  for (forms::CheckBox* box : {Fip_list->CheckBox93, Fip_list->CheckBox40, Fip_list->CheckBox91, Fip_list->CheckBox92})
+    EXPECT_FALSE(box->Checked()) << box->Name();
+}
+
 TEST_F(MembershipChannelAddressTest, ThePlaceholderOfAPcWithoutAddressChangesNothing) {
   StartWith("");
   ASSERT_EQ(talk2e->ListBox2->Items()[0], Sj(u8"0 またはDHCPサーバ"));
