@@ -66,6 +66,17 @@ public:
   // mode, it tells the contact window who this PC is.
   forms::Timer* Timer3 = nullptr;
   void Timer3Timer(forms::Component* Sender);
+
+  // === What the main window's channel change and no-log modes use (relay_close.cpp) ===
+  forms::Button* Button49 = nullptr;      // "Tarvik起動"
+  forms::CheckBox* CheckBox25 = nullptr;  // "ブラウザー表示用の送信をする(1台のみ)"
+  forms::CheckBox* CheckBox28 = nullptr;  // "Zoomクローズドキャプションに字幕を送信する。"
+  forms::CheckBox* CheckBox30 = nullptr;  // "連絡窓はBrg送信から除外"
+  forms::Edit* Edit20 = nullptr;          // copy of the own global address
+  // Raised once the Julius speech bridge has been started: the channel stays.
+  bool JuliusStarted = false;
+  // Closes the relay companion when it is open.
+  void CloseRelayDll();
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

@@ -137,7 +137,7 @@ public:
     return CheckBox44->Checked() && NotInSearchList(address) == 1;
   }
 
-  // === Member search and punching (member_punch.cpp) ===========================
+  // === Member search and punching (member_punch.cpp) ====================
   forms::Edit* Edit1 = nullptr;           // own global address (group "グローバルＩＰアドレス")
   forms::Edit* Edit72 = nullptr;          // the reverse-C keeper's venue address
   forms::CheckBox* CheckBox41 = nullptr;  // "定期的なパンチ"
@@ -155,9 +155,19 @@ public:
   void PunchAllPorts(const std::string& address);
   void PunchBridgePorts(const std::string& address);
 
+  // === What the main window's channel change and no-log modes use (connection_tries.cpp) ===
+  forms::CheckBox* CheckBox91 = nullptr;  // "VPN入力者側(自分のIP枠)"
+  forms::CheckBox* CheckBox92 = nullptr;  // "表示機側(ｸﾞﾛｰﾊﾞﾙIP枠)"
+  forms::CheckBox* CheckBox93 = nullptr;  // "表示機側IPをIP枠で指定する"
+  // A connection try; it moves every endpoint through the main window's channel change.
+  void TryConnect(int flag);
+  // 0 for a good internet address, else the error class, with a message naming label.
+  int CheckInternetAddress(const std::string& address, const std::string& label);
+
 private:
   void CreateCaptionNetworkControls();
   void CreateMemberPunchControls();
+  void CreateConnectionControls();
 };
 
 inline TFip_list* Fip_list = nullptr;

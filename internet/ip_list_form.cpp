@@ -54,6 +54,7 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   IdUDPServer14 = MakeUdpEndpoint(*this, "IdUDPServer14", &EchoPort);
   CreateCaptionNetworkControls();
   CreateMemberPunchControls();
+  CreateConnectionControls();
   // Controls whose values the settings text keeps.
   Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
   Panel1->SetWidth(218);
@@ -99,4 +100,12 @@ void TFip_list::CreateCaptionNetworkControls() {
     SearchRowNames[row] = forms::Field(*this, nameNames[row], searchList, u8"");
     SearchRowAddresses[row] = forms::Field(*this, addressNames[row], searchList, u8"");
   }
+}
+
+// The bridge options and addresses that the main window's channel change and
+// no-log modes set.
+void TFip_list::CreateConnectionControls() {
+  CheckBox91 = forms::Box(*this, "CheckBox91", this, u8"VPN入力者側(自分のIP枠)");
+  CheckBox92 = forms::Box(*this, "CheckBox92", this, u8"表示機側(ｸﾞﾛｰﾊﾞﾙIP枠)");
+  CheckBox93 = forms::Box(*this, "CheckBox93", this, u8"表示機側IPをIP枠で指定する");
 }

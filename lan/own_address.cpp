@@ -152,6 +152,9 @@ int Ttalk2e::IsUnicastAddress(const std::string& address) const {
 }
 
 void Ttalk2e::Edit35Change(forms::Component*) {
+  // "クラス標準のサブネットマスクではない時" sends to 255.255.255.255, also from
+  // servers still bound to every address: it leaves where the own address is.
+  net::SetLimitedBroadcastSource(CheckIpAddress(Edit35->Text()) == 0 ? Edit35->Text() : "");
   if (!StartupComplete) return;
   if (CheckIpAddress(Edit35->Text()) != 0) {
     Edit35->SetText("10.14.1.1");

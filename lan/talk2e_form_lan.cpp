@@ -78,9 +78,8 @@ void Ttalk2e::CreateLanControls() {
   Edit1->OnChange = forms::Handler(this, &Ttalk2e::Edit1Change);
   CheckBox42->OnClick = forms::Handler(this, &Ttalk2e::CheckBox42Click);
   CreateMainReceivers();
-  // The settings reader answers the partner and moves to a channel through these.
+  // The settings reader answers the partner through this.
   OnSendSettingsLine = [this](const std::string& line) { SendToPartner(line, false); };
-  OnChannelChosen = [this] { RebindAllEndpoints(); };
 }
 
 // The switches of display-line sending.
@@ -120,4 +119,23 @@ void Ttalk2e::CreatePartnerControls() {
   Button53 = forms::Place(Make<forms::Button>("Button53"), partner, u8"お休み");
   Button53->OnClick = forms::Handler(this, &Ttalk2e::Button53Click);
   LabelRest = forms::Place(Make<forms::Label>("LabelRest"), partner, u8"←メンバーから外れる時に押す");
+}
+
+// The channel selector's group, the own-address list's handlers, the buttons
+// the no-log modes lock and page "補W2"'s remote-input options. Runs after
+// the settings controls, whose kept option boxes get their handlers here.
+void Ttalk2e::CreateChannelControls() {
+  GroupBox26 = forms::Group(*this, "GroupBox26", partner, u8"チャンネル");
+  GroupBoxRemoteInput = forms::Group(*this, "GroupBoxRemoteInput", TabSheet12, u8"遠隔入力用");
+  Button68 = forms::Place(Make<forms::Button>("Button68"), GroupBoxRemoteInput, u8"入力班の設定確認");
+  ComboBox2->OnChange = forms::Handler(this, &Ttalk2e::ComboBox2Change);
+  ListBox2->OnClick = forms::Handler(this, &Ttalk2e::ListBox2Click);
+  Button39->OnClick = forms::Handler(this, &Ttalk2e::Button39Click);
+  CheckBox98->OnClick = forms::Handler(this, &Ttalk2e::CheckBox98Click);
+  CheckBox130->OnClick = forms::Handler(this, &Ttalk2e::CheckBox130Click);
+  Button68->OnClick = forms::Handler(this, &Ttalk2e::Button68Click);
+  CheckBox132->OnClick = forms::Handler(this, &Ttalk2e::CheckBox132Click);
+  CheckBox133->OnClick = forms::Handler(this, &Ttalk2e::CheckBox133Click);
+  CheckBox134->OnClick = forms::Handler(this, &Ttalk2e::CheckBox134Click);
+  OnChannelChosen = [this] { ChangeChannel(); };
 }

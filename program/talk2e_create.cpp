@@ -15,6 +15,7 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   // Its handlers go on controls of the pages created above.
   CreateDisplayLineControls();
   CreateMemberSearchControls();
+  CreateChannelControls();
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };

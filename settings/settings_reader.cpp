@@ -399,8 +399,9 @@ void Ttalk2e::ApplyChannel(const std::string& value) {
     PostMessageLog(sj(u8"チャンネルの指定「") + value + sj(u8"」は使えないので、チャンネルはそのままです。"));
     return;
   }
+  const std::string selected = ComboBox2->Text();
   ComboBox2->SetItemIndex(value == "12" ? 0 : *channel);
-  if (OnChannelChosen) OnChannelChosen();
+  if (ComboBox2->Text() == selected && OnChannelChosen) OnChannelChosen();
 }
 
 void Ttalk2e::ApplyTeam(const std::string& value) {

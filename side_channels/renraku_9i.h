@@ -42,6 +42,10 @@ public:
   forms::CheckBox* CheckBox7 = nullptr;  // "Hanaso終了時自動保存"
   net::UdpServer* IdUDPServer1 = nullptr;  // operator contact chat
 
+  // Shows a contact message in the history; with send 1 also sends it to
+  // the members' contact windows.
+  void PostContact(int send, const std::string& text);
+
 private:
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int ContactPort = 0;

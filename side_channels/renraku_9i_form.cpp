@@ -1,6 +1,7 @@
 // Form description of TFrenraku_9i: its controls and their design-time properties.
 #include "side_channels/renraku_9i.h"
 
+#include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
@@ -10,6 +11,7 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), this);
   CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"Hanaso終了時自動保存");
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &ContactPort);
+  if (talk2e) talk2e->OnPostContact = [this](int send, const std::string& text) { PostContact(send, text); };
   // Controls whose values the settings text keeps.
   ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
   ColorDialog1->SelColor = 255;

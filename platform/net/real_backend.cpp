@@ -200,7 +200,9 @@ public:
       return;
     }
     SetBroadcast(it->second.fd, broadcast);
-    Send(it->second, destination, port, data);
+    Endpoint endpoint = it->second;
+    if (!endpoint.own && !sourceIP.empty()) endpoint.own = FindOwnAddress(ParseBindingIP(sourceIP));
+    Send(endpoint, destination, port, data);
   }
 
 private:

@@ -45,7 +45,7 @@ void SimLan::SendFrom(int handle, const std::string& sourceIP, const std::string
   if (!ParseIPv4(host)) throw SocketError("Host not found: " + host, EHOSTUNREACH);
   Datagram d{WithoutWildcard(sourceIP), 0, host, port, data};
   if (const auto it = endpoints_.find(handle); it != endpoints_.end()) {
-    d.FromIP = it->second.ip;
+    if (!it->second.ip.empty()) d.FromIP = it->second.ip;
     d.FromPort = it->second.port;
   } else {
     d.FromPort = nextEphemeralPort_++;

@@ -9,6 +9,9 @@ namespace net {
 namespace {
 
 UdpBackend* installed = nullptr;
+std::string limitedBroadcastSource;
+
+bool BoundToEveryAddress(const std::string& ip) { return ip.empty() || ip == "0.0.0.0"; }
 
 UdpBackend& RealBackend() {
   static const std::unique_ptr<UdpBackend> real = MakeRealBackend();
@@ -20,6 +23,8 @@ UdpBackend& RealBackend() {
 UdpBackend& Backend() { return installed ? *installed : RealBackend(); }
 
 void SetBackend(UdpBackend* backend) { installed = backend; }
+
+void SetLimitedBroadcastSource(const std::string& ownIP) { limitedBroadcastSource = ownIP; }
 
 UdpServer::UdpServer(forms::Component* owner, std::string name) : forms::Component(owner, std::move(name)) {}
 
@@ -78,7 +83,8 @@ void UdpServer::Close() {
 }
 
 void UdpServer::SendBuffer(const std::string& host, uint16_t port, const std::string& data) {
-  const std::string sourceIP = Bindings.empty() ? "" : Bindings.front().IP;
+  std::string sourceIP = Bindings.empty() ? "" : Bindings.front().IP;
+  if (BoundToEveryAddress(sourceIP) && host == "255.255.255.255") sourceIP = limitedBroadcastSource;
   if (active_)
     openedBy_->SendFrom(handles_.front(), sourceIP, host, port, data, BroadcastEnabled);
   else

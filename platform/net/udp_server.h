@@ -81,10 +81,17 @@ public:
   // Opens a receiving endpoint for server on the binding; returns a handle.
   virtual int Open(UdpServer& server, const Binding& binding, bool broadcast) = 0;
   virtual void Close(int handle) = 0;
-  // Sends from the endpoint (or, handle -1, from any socket with sourceIP).
+  // Sends from the endpoint (or, handle -1, from any socket with sourceIP);
+  // an endpoint bound to every address takes a non-empty sourceIP as source.
   virtual void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
                         const std::string& data, bool broadcast) = 0;
 };
+
+// The own address whose interface carries a limited broadcast
+// (255.255.255.255) from a server bound to every address, as its source too;
+// "" leaves both to the system, which has no interface for it without a
+// default route. Bindings to an own address always use their own.
+void SetLimitedBroadcastSource(const std::string& ownIP);
 
 UdpBackend& Backend();
 // Tests install a simulated LAN; nullptr restores the real network.

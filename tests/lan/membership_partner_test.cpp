@@ -301,9 +301,9 @@ TEST_F(MembershipPartnerTest, BridgedMembersArePairedThroughTheBridgeFromTheGlob
 }
 
 TEST_F(MembershipPartnerTest, OnChannel3DirectRequestsGoTo6919AndBridgedOnesTo6719) {
-  talk2e->ComboBox2->SetItemIndex(2);
-  talk2e->RebindAllEndpoints();
+  talk2e->ComboBox2->SetItemIndex(2);  // the channel change empties the member list
   ASSERT_EQ(talk2e->PartnerPort, 6919);
+  for (int k : {1, 2}) Join(k);
   lan.ClearSent();
   Click(talk2e->Button26);
   EXPECT_EQ(PartnerDatagramsSent(6919), std::vector<std::string>{"1:Req-Partner,Req"});

@@ -612,8 +612,10 @@ TEST_F(MembershipSearchTeams, TheAutomaticPunchTicksItsCoupledBoxesAndPunchesEve
   EXPECT_TRUE(Fip_list->CheckBox41->Checked());
   EXPECT_TRUE(Fip_list->CheckBox45->Checked());
   EXPECT_TRUE(LogContains(u8"「定期的なパンチ」を60秒おきに設定した。"));
-  ASSERT_EQ(Messages().size(), 1u);  // the internet window is hidden: the help
-  EXPECT_EQ(Messages()[0].rfind(Sj(u8"「自動パンチ」チェックは「通信できない」不具合に有効です。\n"), 0), 0u);
+  // The internet window is hidden: the help of each box it ticked.
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0].rfind(Sj(u8"「ネットワーク遅延表示」チェックを入れると"), 0), 0u);
+  EXPECT_EQ(Messages()[1].rfind(Sj(u8"「自動パンチ」チェックは「通信できない」不具合に有効です。\n"), 0), 0u);
   // At once, then every minute with "全パンチ" ticked meanwhile.
   EXPECT_EQ(SentTo("192.168.1.21", 6711).size(), 3u);
   loop.Advance(60000);
@@ -653,6 +655,7 @@ TEST_F(MembershipSearchTeams, TheSearchButtonInNoLogVpnModeTellsTheContactWindow
   };
   Fip_list->Edit1->SetText("203.0.113.9");
   talk2e->CheckBox132->SetChecked(true);
+  contacts.clear();  // the mode's own notice
   ClickSearch();
   loop.Advance(2999);
   EXPECT_TRUE(contacts.empty());

@@ -147,6 +147,8 @@ TEST_F(OwnAddressTest, ValidRemoteNetworksKeepTheBoxesAndAnEditChangeUnticksThem
 }
 
 TEST_F(OwnAddressTest, UntickingTheSubnetOptionRebindsTheSearchPortsOnTheOwnAddress) {
+  // Only the selector's index: the endpoints stay where they were made.
+  talk2e->ComboBox2->OnChange = nullptr;
   talk2e->ComboBox2->SetItemIndex(11);
   talk2e->CheckBox86->SetChecked(true);
   EXPECT_TRUE(LogContains(u8"「クラス標準のサブネットマスクではない時(ＣＩＤＲ、可変長サブネットマスク）」のチェックを入れました。"));

@@ -24,10 +24,8 @@ protected:
     return *placed;
   }
 
-  void ChangeTo(int channel) {
-    talk2e->ComboBox2->SetItemIndex(channel);
-    talk2e->RebindAllEndpoints();
-  }
+  // Choosing another channel moves every endpoint.
+  void ChangeTo(int channel) { talk2e->ComboBox2->SetItemIndex(channel); }
 
 
   static bool BoundAt(const net::UdpServer& server, const std::string& address, int port) {

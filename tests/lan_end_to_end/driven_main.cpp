@@ -4,6 +4,13 @@
 //   commit <text>      commits a line as the typist's Enter does
 //   check <box> 0|1    unticks or ticks a check box of the main window
 //   set <edit> <text>  sets the text of an edit of the main window
+//   click <control>    clicks a control as a user does
+//   choose <list> <n>  picks item n of a list or combo box as a user does
+//   state <control>    its state: "= enabled 0|1", "= visible 0|1", then
+//                      "= checked 0|1" for a box, "= text <text>" for a text
+//                      control, list or combo box, "= caption <text>" else
+//   caption <window>   the caption of a window ("talk2e", "Fsub_input_9i", ...)
+// A control of another window is named "<window>.<control>".
 //   display            the lines of DisplayBuffer
 //   started            answers once the deferred start has run
 //   await <text>       answers once a DisplayBuffer line contains text
@@ -12,6 +19,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -77,6 +85,15 @@ private:
       Answer("ok");
     } else if (verb == "check" || verb == "set") {
       SetControl(verb, rest);
+    } else if (verb == "click" || verb == "choose") {
+      ActOnControl(verb, rest);
+    } else if (verb == "state") {
+      TellState(rest);
+    } else if (verb == "caption") {
+      auto* window = dynamic_cast<forms::Form*>(app_.FindComponent(rest));
+      if (!window) return Answer("error no such window " + rest);
+      Answer("= " + text::ToUtf8(window->Caption()));
+      Answer("ok");
     } else if (verb == "display") {
       for (const std::string& line : talk2e->Display->Lines().Lines()) Answer("= " + text::ToUtf8(line));
       Answer("ok");
@@ -106,6 +123,44 @@ private:
       return Answer("ok");
     }
     Answer("error no such control " + name);
+  }
+
+  // "<window>.<control>", or a control of the main window.
+  forms::Control* FindControl(const std::string& name) const {
+    const size_t dot = name.find('.');
+    const forms::Component* window = dot == std::string::npos ? talk2e : app_.FindComponent(name.substr(0, dot));
+    if (!window) return nullptr;
+    return dynamic_cast<forms::Control*>(window->FindComponent(dot == std::string::npos ? name : name.substr(dot + 1)));
+  }
+
+  void ActOnControl(const std::string& verb, const std::string& rest) {
+    const size_t space = rest.find(' ');
+    const std::string name = rest.substr(0, space);
+    forms::Control* control = FindControl(name);
+    if (!control) return Answer("error no such control " + name);
+    if (verb == "click")
+      forms::AsUser(*control).Click();
+    else
+      forms::AsUser(*control).ChooseItem(space == std::string::npos ? -1 : std::atoi(rest.c_str() + space + 1));
+    Answer("ok");
+  }
+
+  void TellState(const std::string& name) {
+    forms::Control* control = FindControl(name);
+    if (!control) return Answer("error no such control " + name);
+    Answer(std::string("= enabled ") + (control->Enabled() ? "1" : "0"));
+    Answer(std::string("= visible ") + (control->Visible() ? "1" : "0"));
+    if (auto* box = dynamic_cast<forms::CheckBox*>(control))
+      Answer(std::string("= checked ") + (box->Checked() ? "1" : "0"));
+    else if (auto* edit = dynamic_cast<forms::Edit*>(control))
+      Answer("= text " + text::ToUtf8(edit->Text()));
+    else if (auto* combo = dynamic_cast<forms::ComboBox*>(control))
+      Answer("= text " + text::ToUtf8(combo->Text()));
+    else if (auto* list = dynamic_cast<forms::ListBox*>(control))
+      for (const std::string& item : list->Items().Lines()) Answer("= text " + text::ToUtf8(item));
+    else
+      Answer("= caption " + text::ToUtf8(control->Caption()));
+    Answer("ok");
   }
 
   // Answers "ok" once done holds, checking every few milliseconds, or an

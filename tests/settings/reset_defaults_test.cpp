@@ -101,6 +101,9 @@ TEST_F(PartnerStreamsReset, AfterTheResetTheWrittenSettingsEqualTheDefaults) {
   int changed = 0;
   for (const auto& [key, value] : golden) changed += before[key] != value;
   EXPECT_GT(changed, 400);
+  // The no-log modes lock "初期値に戻す": the typist leaves them first.
+  for (forms::CheckBox* noLog : {talk2e->CheckBox132, talk2e->CheckBox133}) noLog->SetChecked(false);
+  ASSERT_TRUE(talk2e->Button67->Enabled());
 
   Reset();
   const std::map<std::string, std::string> written = Written();

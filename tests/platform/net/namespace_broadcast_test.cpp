@@ -100,6 +100,23 @@ TEST_F(NamespaceBroadcast, BroadcastReachesBothPcsWithTheSenderAsSource) {
   }
 }
 
+// The namespace has no default route: without a chosen address the system
+// finds no interface for 255.255.255.255.
+TEST_F(NamespaceBroadcast, LimitedBroadcastFromEveryAddressLeavesThroughTheChosenOwnAddress) {
+  Receiver wildcard("Wildcard", "", FreePort());
+  wildcard.server.SetActive(true);
+  net::SetLimitedBroadcastSource("");
+  EXPECT_THROW(wildcard.server.Send("255.255.255.255", port, "nowhere"), net::SocketError);
+
+  net::SetLimitedBroadcastSource("10.77.0.2");
+  wildcard.server.Send("255.255.255.255", port, "all");
+  ASSERT_TRUE(loop.RunUntil([&] { return a->got.size() == 1 && b->got.size() == 1; }));
+  const std::vector<Got> expected{{"all", "10.77.0.2", wildcard.server.Bindings.front().Port}};
+  EXPECT_EQ(a->got, expected);
+  EXPECT_EQ(b->got, expected);
+  net::SetLimitedBroadcastSource("");
+}
+
 TEST_F(NamespaceBroadcast, DatagramToAnotherOwnAddressIsFilteredOut) {
   Receiver outsider("Outsider", "127.0.0.9", 0);
   outsider.server.Send("127.0.0.1", port, "not for A or B");

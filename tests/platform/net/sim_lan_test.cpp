@@ -176,4 +176,18 @@ TEST_F(SimLanTest, HandlerExceptionsAreReportedByTheApplicationAndDeliveryGoesOn
   EXPECT_EQ(dialogs.Records[0].Text, "bad datagram");
 }
 
+TEST_F(SimLanTest, ALimitedBroadcastFromEveryAddressLeavesFromTheChosenOwnAddress) {
+  Receiver wildcard("Wildcard", "", 6001);
+  wildcard.server.SetActive(true);
+  net::SetLimitedBroadcastSource("10.0.0.5");
+  wildcard.server.Send("255.255.255.255", kPort, "to all");
+  wildcard.server.Send("192.168.1.10", kPort, "to A");
+  net::SetLimitedBroadcastSource("");
+  loop.RunPending();
+  EXPECT_EQ(far.got, (std::vector<Got>{{"to all", "10.0.0.5", 6001}}));
+  EXPECT_TRUE(b.got.empty());
+  // Other destinations keep the system's choice of source.
+  EXPECT_EQ(a.got, (std::vector<Got>{{"to A", "127.0.0.1", 6001}}));
+}
+
 }  // namespace

@@ -1,0 +1,142 @@
+// The channel change, which starts the input team anew on another block of
+// ports, and the own-address list that ends in it.
+#include <string>
+#include <utility>
+
+#include "base/notice_text.h"
+#include "correction/kakunin.h"
+#include "correction/shusei_moni.h"
+#include "external/dll_main.h"
+#include "input/fkey_memo_9i.h"
+#include "input/sub_input_9i.h"
+#include "internet/ip_list.h"
+#include "main_window/msg_box.h"
+#include "main_window/talk2e.h"
+#include "main_window/wa_stop_moni.h"
+#include "platform/loop/event_loop.h"
+#include "platform/text/cp932.h"
+#include "platform/text/datetime.h"
+#include "preroll/temp_mae_9i.h"
+#include "preroll/temp_moni_9i.h"
+#include "side_channels/moni8_9i.h"
+#include "side_channels/oshirase_9i.h"
+#include "side_channels/renraku_9i.h"
+#include "slide_player/slide_mae.h"
+
+namespace {
+
+// The list's entry when the PC has no IPv4 address; no address to bind.
+const char8_t* const kNoAddressEntry = u8"0 またはDHCPサーバ";
+
+// The address list's colour in place of red while the display is keyed on its background.
+constexpr gfx::Color kChromaKeyListColour = gfx::RGB(253, 65, 2);
+
+void AddLogLine(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(line); }
+
+// The windows that show the channel number in front of their caption.
+void RetitleOtherWindows(const std::string& n) {
+  const std::pair<forms::Form*, const char8_t*> windows[] = {
+      {Fmoni8_9i, u8" : ８人モニター(ctrl+8)"},
+      {Ftemp_moni_9i, u8" : テンプレート前ロールモニタ"},
+      {Ffkey_memo_9i, u8" : Ｆキー・メモ(ctrl+f)"},
+      {Frenraku_9i, u8" : 連絡(ctrl+r)"},
+      {Fwa_stop_moni, u8" : ワ停止モニター"},
+      {Ftemp_mae_9i, u8" : テンプレート・前ロール(ctrl+n)"},
+      {Foshirase_9i, u8" : お知らせ(ctrl+o)"},
+      {F_slide_mae, u8" : スライド前ロール送信(ctrl+L)"},
+      {Fip_list, u8" :インターネット"},
+      {Fkakunin, u8" :確認修正パレット(ctrl+p)"},
+      {Fshusei_moni, u8" :確認修正モニター"},
+  };
+  for (const auto& [window, caption] : windows)
+    if (window) window->SetCaption(n + sj(caption));
+}
+
+}  // namespace
+
+int Ttalk2e::ChangeChannel() {
+  if (F_DLL_main->JuliusStarted) {
+    PostMessageLog(sj(u8"Julius2Hanasoを起動した後はチャンネルを変えられません。"));
+    // The selector goes back to the channel the endpoints are on.
+    RestoringChannel = true;
+    ComboBox2->SetItemIndex(ChannelIndexInUse);
+    RestoringChannel = false;
+    return 1;
+  }
+  CancelMemberScan();
+  if (CheckIpAddress(Edit35->Text()) != 0) return 0;
+  LeaveInputTeam();
+  ShowChannelInCaptions();
+  if (StartupComplete) {
+    if (Fip_list->CheckBox89->Checked())
+      AddLogLine(sj(u8"【chanel_change】逆Cブリッジ係なので「ブリッジする」チェックを外さなかった。"));
+    else
+      Fip_list->CheckBox40->SetChecked(false);
+  }
+  RebindAllEndpoints();
+  ChannelIndexInUse = ComboBox2->ItemIndex();
+  SearchMembers();
+  return 0;
+}
+
+void Ttalk2e::LeaveInputTeam() {
+  CheckBox7->SetChecked(false);
+  ReleasePartner();
+  PartnerSlot = 0;
+  ShowPlainCaptions();
+  PartnerLinkFlag = false;
+  SendLeaveNotice();
+  CheckBox6->SetChecked(false);
+  ClearMemberSlots();
+}
+
+// A selector text that names no channel gives the number 0.
+void Ttalk2e::ShowChannelInCaptions() {
+  const std::string n = std::to_string(ComboBox2->ItemIndex() + 1);
+  CaptionBases[kPlainMainCaption] = n + sj(u8"：") + CaptionBases[kChannelBaseMainCaption];
+  CaptionBases[kPlainSubInputCaption] = n + " : " + CaptionBases[kChannelBaseSubInputCaption];
+  ShowPlainCaptions();
+  RetitleOtherWindows(n);
+}
+
+void Ttalk2e::ComboBox2Change(forms::Component*) {
+  if (!RestoringChannel) ChangeChannel();
+}
+
+void Ttalk2e::ListBox2Click(forms::Component*) {
+  const int chosen = ListBox2->ItemIndex();
+  if (chosen < 0) return;
+  const std::string address = ListBox2->Items()[chosen];
+  // Binding every endpoint to it would only move them to the edit's fallback.
+  if (address == sj(kNoAddressEntry)) return;
+  Edit35->SetText(address);
+  ListBox2->SetVisible(false);
+  Button39->SetVisible(true);
+  ChangeChannel();
+  if (Fip_list->CheckBox89->Checked()) {
+    if (OnTryConnect) OnTryConnect(0);
+  } else if (ListBox2->Items().Count() > 1) {
+    Fip_list->Edit72->SetText(ListBox2->Items()[chosen == 0 ? 1 : 0]);
+  }
+  if (DisplayOnlyEdition()) {
+    GroupBox26->SetVisible(true);
+    forms::ShowMessage(sj(u8"  今開いている「パートナー」ページで以下の3つをお願いします。"));
+  }
+}
+
+void Ttalk2e::Button39Click(forms::Component*) {
+  ReadOwnAddresses();
+  ReadAutoLoadHostName();
+  AddLogLine("-------------------");
+  AddLogLine(text::FormatLongTime(evloop::Current().LocalTime()));
+  AddLogLine(sj(u8"◆「IＰアドレスの読み込み」ボタンを押した。"));
+  const text::Strings& addresses = ListBox2->Items();
+  if (addresses.Count() >= 2)
+    AddLogLine(sj(u8"■複数ﾈｯﾄﾜｰｸ接続：") + addresses[0] + sj(u8"：") + addresses[1]);
+  else
+    AddLogLine(sj(u8"□単独ﾈｯﾄﾜｰｸ接続：") + (addresses.Count() == 1 ? addresses[0] : std::string()));
+  if (Fip_list->CheckBox89->Checked())
+    for (forms::CheckBox* box : {Fip_list->CheckBox93, Fip_list->CheckBox40, Fip_list->CheckBox91, Fip_list->CheckBox92})
+      box->SetChecked(false);
+  if (CheckBox_9s_10->Checked() && ListBox2->Color() == gfx::kRed) ListBox2->SetColor(kChromaKeyListColour);
+}

@@ -1,0 +1,186 @@
+#pragma once
+// Copies of the program in network namespaces of their own, joined by a
+// bridge in a further namespace: 192.168.77.1 and up /24, driven over their
+// standard input and output. The namespaces are made (as root) and removed by
+// the test; no traffic leaves them.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace driven {
+
+namespace fs = std::filesystem;
+
+// Runs a command quietly; true when it succeeds.
+inline bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+// The hub namespace with the bridge and one namespace per PC, removed again
+// with everything in them.
+class TestNetwork {
+public:
+  static constexpr int kPcs = 3;
+
+  // Names start with tag: two suites may hold networks at the same time.
+  explicit TestNetwork(const std::string& tag) : prefix_(tag + std::to_string(getpid() % 100000)) {}
+  ~TestNetwork() {
+    for (const std::string& ns : made_) Run("ip netns delete " + ns);
+  }
+
+  // Empty on success, else why the network could not be made.
+  std::string Make() {
+    if (geteuid() != 0) return "needs root to make network namespaces";
+    if (!Run("ip -V")) return "the ip command is missing";
+    if (!Add(Hub())) return "cannot make a network namespace here";
+    if (!Run("ip -n " + Hub() + " link add br0 type bridge") || !Run("ip -n " + Hub() + " link set br0 up"))
+      return "cannot make a bridge in the hub namespace";
+    for (int pc = 1; pc <= kPcs; ++pc) {
+      const std::string ns = Pc(pc), port = "v" + std::to_string(pc);
+      if (!Add(ns) || !Run("ip -n " + Hub() + " link add " + port + " type veth peer name eth0 netns " + ns) ||
+          !Run("ip -n " + Hub() + " link set " + port + " master br0 up") ||
+          !Run("ip -n " + ns + " address add " + Address(pc) + "/24 broadcast + dev eth0") ||
+          !Run("ip -n " + ns + " link set eth0 up") || !Run("ip -n " + ns + " link set lo up"))
+        return "cannot wire namespace " + ns + " to the bridge";
+    }
+    return {};
+  }
+
+  std::string Pc(int pc) const { return prefix_ + "-pc" + std::to_string(pc); }
+  static std::string Address(int pc) { return "192.168.77." + std::to_string(pc); }
+
+private:
+  std::string Hub() const { return prefix_ + "-hub"; }
+  bool Add(const std::string& ns) {
+    if (!Run("ip netns add " + ns)) return false;
+    made_.push_back(ns);
+    return true;
+  }
+
+  std::string prefix_;
+  std::vector<std::string> made_;
+};
+
+// One driven copy of the program in its namespace, with its own folder.
+class DrivenProgram {
+public:
+  DrivenProgram(const std::string& ns, const std::string& address, const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path binary = folder / "HanasoMainDriven";
+    fs::copy_file(HANASO_DRIVEN_BINARY, binary, fs::copy_options::overwrite_existing);
+    int toProgram[2], fromProgram[2];
+    EXPECT_EQ(pipe2(toProgram, O_CLOEXEC), 0);
+    EXPECT_EQ(pipe2(fromProgram, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toProgram[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
+    const std::string log = (folder / "stderr.txt").string();
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> args = {"ip",
+                                     "netns",
+                                     "exec",
+                                     ns,
+                                     "env",
+                                     "-i",
+                                     "PATH=/usr/sbin:/usr/bin:/sbin:/bin",
+                                     "HANASO_FAKE_IPV4=" + address,
+                                     "HANASO_LOCK_DIR=" + folder.string(),
+                                     "HANASO_DDE_DIR=" + folder.string(),
+                                     binary.string(),
+                                     "--headless"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawnp(&pid_, "ip", &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toProgram[0]);
+    close(fromProgram[1]);
+    in_ = toProgram[1];
+    out_ = fromProgram[0];
+  }
+  ~DrivenProgram() {
+    if (pid_ > 0) {
+      Command("quit");
+      close(in_);
+      AwaitEnd();
+    }
+    close(out_);
+  }
+
+  // Sends one command; the "= " lines of the answer, or an error thrown as a
+  // test failure.
+  std::vector<std::string> Command(const std::string& command) {
+    const std::string line = command + "\n";
+    if (write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+      ADD_FAILURE() << "the program does not take commands: " << command;
+      return {};
+    }
+    std::vector<std::string> lines;
+    for (std::string answer; ReadLine(answer);) {
+      if (answer == "ok") return lines;
+      if (answer.rfind("= ", 0) == 0) {
+        lines.push_back(answer.substr(2));
+        continue;
+      }
+      ADD_FAILURE() << command << ": " << answer;
+      return lines;
+    }
+    ADD_FAILURE() << command << ": no answer";
+    return lines;
+  }
+
+  // How many DisplayBuffer lines contain text.
+  int Shown(const std::string& text) {
+    int count = 0;
+    for (const std::string& line : Command("display"))
+      if (line.find(text) != std::string::npos) ++count;
+    return count;
+  }
+
+private:
+  bool ReadLine(std::string& line) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      if (const size_t end = buffer_.find('\n'); end != std::string::npos) {
+        line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return true;
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+      pollfd p{out_, POLLIN, 0};
+      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+      char chunk[4096];
+      const ssize_t got = read(out_, chunk, sizeof chunk);
+      if (got <= 0) return false;
+      buffer_.append(chunk, static_cast<size_t>(got));
+    }
+  }
+  // Waits for the end of the output, which comes with the end of the
+  // program; one that still runs then is stopped. Either way it is reaped.
+  void AwaitEnd() {
+    for (std::string rest; ReadLine(rest);) {
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string buffer_;
+};
+
+}  // namespace driven
