@@ -29,4 +29,5 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox18 = forms::Box(*this, "CheckBox18", this, u8"他のHanasoの確認修正パレットへも送信");
   Edit17 = forms::Field(*this, "Edit17", this, u8"40");
   CheckBox31 = forms::Box(*this, "CheckBox31", this, u8"このPCの入力部を「Tarvik」の「8人モニタ」に送信");
+  CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"8人モニターはUDPで通信する");
 }

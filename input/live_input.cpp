@@ -65,8 +65,6 @@ void Ttalk2e::EchoInputToPartnerProgram() {
   PokePartnerProgram("10" + input);
 }
 
-void Ttalk2e::PokePartnerProgram(const std::string& message) { F_DLL_main->Edit11->SetText(message); }
-
 void Ttalk2e::Timer4Timer(forms::Component*) {
   Timer4->SetInterval(0);
   RichEdit27->SetText("");

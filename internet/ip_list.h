@@ -137,6 +137,9 @@ public:
     return CheckBox44->Checked() && NotInSearchList(address) == 1;
   }
 
+  // === What the eight-person monitor's bridge route uses ===
+  forms::Edit* Edit1 = nullptr;  // own global address (group "グローバルＩＰアドレス")
+
 private:
   void CreateCaptionNetworkControls();
 };

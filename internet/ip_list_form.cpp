@@ -78,6 +78,7 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
 }
 
 void TFip_list::CreateCaptionNetworkControls() {
+  Edit1 = forms::Field(*this, "Edit1", this, u8"");
   CheckBox31 = forms::Box(*this, "CheckBox31", this, u8"ﾊﾟﾝﾁ記録");
   CheckBox42 = forms::Box(*this, "CheckBox42", this, u8"詳細");
   CheckBox44 = forms::Box(*this, "CheckBox44", this, u8"ｲﾝﾀｰﾈｯﾄ固定(下のIPのみ通信)");

@@ -94,4 +94,10 @@ void Ttalk2e::CreateDisplayLineControls() {
   CheckBox100 = forms::Box(*this, "CheckBox100", TabSheet12, u8"表示落ち連絡");
   CheckBox126 = forms::Box(*this, "CheckBox126", TabSheet12, u8"表示エコーバック");
   CheckBox100->OnClick = forms::Handler(this, &Ttalk2e::CheckBox100Click);
+  CreateMemberStreamHandlers();
+}
+
+// The member streams' switches on pages created by other folders.
+void Ttalk2e::CreateMemberStreamHandlers() {
+  CheckBox114->OnClick = forms::Handler(this, &Ttalk2e::CheckBox114Click);
 }

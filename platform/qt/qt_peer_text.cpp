@@ -33,6 +33,7 @@ protected:
     if (changes.Has(P::PasswordChar))
       if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetMask(QChar::fromLatin1(edit->PasswordChar()));
     if (changes.Has(P::CompositionColors)) ShowPreedit();
+    if (memo_ && changes.Has(P::TopLine)) View().SetTopLine(memo_->TopLine());
   }
 
 private:
