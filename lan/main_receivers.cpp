@@ -1,8 +1,8 @@
 // The main window's receivers, each one row of the common receive pattern.
 // The display, undo, correction, eight-person monitor and manuscript ports
 // hand their texts on; the other ports answer probes and mark punches, and
-// their parsers come with the streams they carry. The display, correction, manuscript and undo ports copy what they
-// receive to the relay companion.
+// their parsers come with the streams they carry. The display, correction,
+// manuscript and undo ports copy what they receive to the relay companion.
 #include <memory>
 #include <string>
 

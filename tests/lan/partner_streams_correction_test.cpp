@@ -3,7 +3,8 @@
 // members' confirmation palettes.
 #include <gtest/gtest.h>
 
-#include "correction/kakunin.h"
+#include <functional>
+
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/karaoke.h"
 #include "tests/lan/lan_test_support.h"
@@ -160,6 +161,34 @@ TEST_F(PartnerStreamsCorrectionBlocks, PaletteTextsGoEncipheredToEveryMembersPal
   EXPECT_EQ(SentTo(kMember1, 6730), std::vector<std::string>{cipher});
   EXPECT_EQ(SentTo(kMember2, 6730), std::vector<std::string>{cipher});
   EXPECT_EQ(Relayed, std::vector<std::string>{"2,6730," + cipher});
+}
+
+// Each stream's fan-out names its call site when a send fails, and the
+// members after a failing one still get theirs.
+using PartnerStreamsFanOuts = LanFixture;
+
+TEST_F(PartnerStreamsFanOuts, ASendErrorIsReportedPerMemberUnderTheStreamsTag) {
+  EnableMember(1, kMember1);
+  EnableMember(2, kMember2);
+  struct Case {
+    const char* tag;
+    uint16_t port;
+    std::function<void()> send;
+  };
+  const Case cases[] = {
+      {"4", 6713, [] { talk2e->SendCorrectionLine("a"); }},
+      {"34", 6730, [] { talk2e->SendToPalettes("a"); }},
+      {"6", 6721, [] { talk2e->SendLiveInput("a"); }},
+      {"6_disp", 6721, [] { talk2e->SendLiveInputExceptDisplays("a"); }},
+      {"36", 6740, [] { talk2e->SendToAllOnManuscriptChannel("a"); }},
+  };
+  for (const Case& c : cases) {
+    clocked.failingSendPort = c.port;
+    const std::string notice = SocketErrorNotice(c.tag);
+    const int before = LogCount(text::ToUtf8(notice));
+    c.send();
+    EXPECT_EQ(LogCount(text::ToUtf8(notice)), before + 2) << c.tag;
+  }
 }
 
 }  // namespace
