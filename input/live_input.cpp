@@ -52,6 +52,8 @@ void Ttalk2e::UpdateLiveInput(int key) {
     SendLiveInput(live);
 }
 
+void Ttalk2e::UpdateCommittedLiveInput() { UpdateLiveInput(kCommittedIntoBox); }
+
 void Ttalk2e::EchoInputToPartnerProgram() {
   const std::string input = RichEdit1->Text();
   if (input.empty()) {

@@ -121,6 +121,23 @@ TEST_F(PartnerStreamsEightMonitor, OnlyCommittedTextGoesToMembersNamedAsDisplays
   EXPECT_EQ(SentTo(kMember1, kEightMonitorPort), std::vector<std::string>{"192.168.1.10,c"});
 }
 
+TEST_F(PartnerStreamsEightMonitor, DisplayPcsSeeWhatTheInputMethodCommitsAndNoKeysBetween) {
+  EnableMember(1, kMember1);
+  EnableMember(2, kMember2);
+  talk2e->Members[0].Name->SetText(Sj(u8"表示1"));
+  talk2e->CheckBox114->SetChecked(true);
+  forms::AsUser user(*talk2e->RichEdit1);
+  user.StartComposition();
+  user.UpdateComposition(Sj(u8"かんじ"), 6);
+  user.CommitComposition(Sj(u8"漢字"), Sj(u8"ｶﾝｼﾞ"));
+  user.EndComposition();
+  const std::string committed = "192.168.1.10," + Sj(u8"漢字");
+  EXPECT_EQ(SentTo(kMember1, kEightMonitorPort), std::vector<std::string>{committed});
+  Press(forms::vk::Right);
+  EXPECT_EQ(SentTo(kMember1, kEightMonitorPort), std::vector<std::string>{committed});
+  EXPECT_EQ(SentTo(kMember2, kEightMonitorPort), (std::vector<std::string>{committed, committed}));
+}
+
 TEST_F(PartnerStreamsEightMonitor, OnlyCommittedTextIsRefusedInRemoteMode) {
   EnableMember(1, kMember1);
   talk2e->Members[0].Name->SetText(Sj(u8"表示1"));
