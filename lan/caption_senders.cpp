@@ -1,6 +1,7 @@
 // Senders of the caption channels: display lines, palette texts, the
-// partner's monitor line, live input and the display commands, sent straight
-// over UDP from the window's own servers to the enabled members.
+// partner's monitor line, the partner program's texts and the display
+// commands, sent straight over UDP from the window's own servers to the
+// enabled members.
 #include <string>
 
 #include "base/notice_text.h"
