@@ -23,6 +23,7 @@ public:
   forms::CheckBox* CheckBox31 = nullptr;  // "このPCの入力部を「Tarvik」の「8人モニタ」に送信"
 
   forms::CheckBox* CheckBox11 = nullptr;  // "モニター部はUDPで通信する"
+  forms::CheckBox* CheckBox12 = nullptr;  // "8人モニターはUDPで通信する": also in TCP relay mode
   forms::CheckBox* CheckBox13 = nullptr;  // "Hanaso_Partnerを起動する。"
   forms::CheckBox* CheckBox8 = nullptr;   // "TCP/IPで通信する": the caption streams take the TCP relay
   forms::CheckBox* CheckBox23 = nullptr;  // "Brg受信(Web→このPC→LAN)"

@@ -38,4 +38,5 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox28 = forms::Box(*this, "CheckBox28", this, u8"Zoomクローズドキャプションに字幕を送信する。");
   CheckBox30 = forms::Box(*this, "CheckBox30", this, u8"連絡窓はBrg送信から除外");
   Edit20 = forms::Field(*this, "Edit20", this, u8"");
+  CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"8人モニターはUDPで通信する");
 }

@@ -52,6 +52,8 @@ void Ttalk2e::UpdateLiveInput(int key) {
     SendLiveInput(live);
 }
 
+void Ttalk2e::UpdateCommittedLiveInput() { UpdateLiveInput(kCommittedIntoBox); }
+
 void Ttalk2e::EchoInputToPartnerProgram() {
   const std::string input = RichEdit1->Text();
   if (input.empty()) {
@@ -64,8 +66,6 @@ void Ttalk2e::EchoInputToPartnerProgram() {
   LastPartnerEchoText = input;
   PokePartnerProgram("10" + input);
 }
-
-void Ttalk2e::PokePartnerProgram(const std::string& message) { F_DLL_main->Edit11->SetText(message); }
 
 void Ttalk2e::Timer4Timer(forms::Component*) {
   Timer4->SetInterval(0);

@@ -1,10 +1,10 @@
-// Senders of the caption channels: display lines, palette texts, live input
-// and the display commands, sent straight over UDP from the window's own
-// servers to the enabled members.
+// Senders of the caption channels: display lines, palette texts, the
+// partner program's texts and the display commands, sent straight over UDP
+// from the window's own servers to the enabled members.
 #include <string>
 
 #include "base/notice_text.h"
-#include "correction/kakunin.h"
+#include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -69,10 +69,8 @@ void Ttalk2e::ForEachEnabledMember(const char* tag, const std::function<void(int
   }
 }
 
-void Ttalk2e::SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag,
-                            bool skipDisplayPcs) {
+void Ttalk2e::SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag) {
   ForEachEnabledMember(tag, [&](int, const MemberSlot& member) {
-    if (skipDisplayPcs && text::FindText(member.Name->Text(), sj(u8"表示")) != std::string::npos) return;
     server.SendBuffer(member.Address->Text(), static_cast<uint16_t>(port), data);
   });
 }
@@ -91,19 +89,9 @@ void Ttalk2e::BroadcastOnChannel(net::UdpServer& server, int port, const std::st
 }
 
 void Ttalk2e::SendToPalettes(const std::string& text) {
-  // The palettes listen on the port their own server is bound to.
-  net::UdpServer& palette = *Fkakunin->IdUDPServer1;
-  SendToMembers(palette, palette.DefaultPort, EncipherIfEnabled(text), "34");
+  const std::string data = EncipherIfEnabled(text);
+  SendToMemberPalettes(data);
+  F_DLL_main->RelaySendPacket("2", "6730", data);
 }
 
-void Ttalk2e::SendLiveInput(const std::string& text) {
-  const std::string data = EncipherIfEnabled(Edit35->Text() + "," + text);
-  if (TcpRelayMode()) return RelayEightMonitorText(kAllMembers, EightMonitorPort, data);
-  SendToMembers(*IdUDPServer7, EightMonitorPort, data, "6");
-}
-
-void Ttalk2e::SendLiveInputExceptDisplays(const std::string& text) {
-  const std::string data = EncipherIfEnabled(Edit35->Text() + "," + text);
-  if (TcpRelayMode()) return RelayEightMonitorText(kAllMembers, EightMonitorPort, data);
-  SendToMembers(*IdUDPServer7, EightMonitorPort, data, "6_disp", true);
-}
+void Ttalk2e::PokePartnerProgram(const std::string& message) { F_DLL_main->Edit11->SetText(message); }

@@ -46,7 +46,7 @@ void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& d
   if (F_DLL_main->CheckBox15->Checked()) {
     // The partner program records each member's lines under the slot's code.
     if (const int slot = EnabledMemberSlot(sender))
-      F_DLL_main->Edit11->SetText("3" + std::to_string(slot - 1) + text);
+      PokePartnerProgram("3" + std::to_string(slot - 1) + text);
     else if (Fip_list->CheckBox47->Checked())
       F_msg_box->RichEdit1->Lines().Add(sj(u8"【不整通信-①x】表示にメンバーでは無いIPから受信"));
   }

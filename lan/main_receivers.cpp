@@ -1,8 +1,8 @@
 // The main window's receivers, each one row of the common receive pattern.
-// The display and undo ports hand their texts on; the other ports answer
-// probes and mark punches, and their parsers come with the streams they
-// carry. The display, correction, manuscript and undo ports copy what they
-// receive to the relay companion.
+// The display, undo, correction, eight-person monitor and manuscript ports
+// hand their texts on; the other ports answer probes and mark punches, and
+// their parsers come with the streams they carry. The display, correction,
+// manuscript and undo ports copy what they receive to the relay companion.
 #include <memory>
 #include <string>
 
@@ -111,7 +111,7 @@ void Ttalk2e::CreateMainReceivers() {
     if (TcpRelayMode()) return;
     ApplyRemoteUndo(text, sender, false);
     // The partner program hears of every datagram, whatever its word.
-    if (F_DLL_main->CheckBox13->Checked()) F_DLL_main->Edit11->SetText("00$undo$false$");
+    if (F_DLL_main->CheckBox13->Checked()) PokePartnerProgram("00$undo$false$");
   };
   undo->RelayPort = FirstChannelPortText("IdUDPServer9");
   UndoRoute = undo;
@@ -132,11 +132,23 @@ void Ttalk2e::CreateMainReceivers() {
   auto correction = NewRoute(IdUDPServer3, CorrectionPort, {SenderInSearchList, SizeLimit(kLongPortLimit)},
                              u8"ｃ）修正通信（６７１３）", "39", kNoColumn);
   correction->RelayPort = FirstChannelPortText("IdUDPServer3");
-  Listen(correction);
-  Listen(NewRoute(IdUDPServer7, EightMonitorPort,
-                  {[this](const std::string&, const std::string&) { return CheckBox12->Checked(); },
-                   SizeLimit(kLongPortLimit, sj(u8"【不整通信-⑥LAN】8人モニタに1024バイトを越えるデータを受信した"))},
-                  u8"ｇ）③８人モニター（６７２１）", "67", kEightMonitorColumn));
+  correction->Parse = [this](const std::string& text, const std::string& sender) {
+    ProcessCorrectionText(sender, text);
+  };
+  CorrectionRoute = correction;
+  auto eightMonitor =
+      NewRoute(IdUDPServer7, EightMonitorPort,
+               {[this](const std::string&, const std::string&) { return CheckBox12->Checked(); },
+                SizeLimit(kLongPortLimit, sj(u8"【不整通信-⑥LAN】8人モニタに1024バイトを越えるデータを受信した"))},
+               u8"ｇ）③８人モニター（６７２１）", "67", kEightMonitorColumn);
+  eightMonitor->Parse = [this](const std::string& text, const std::string& sender) {
+    if (!TcpRelayMode() || F_DLL_main->CheckBox12->Checked()) ProcessEightMonitorText(text, sender);
+  };
+  EightMonitorRoute = eightMonitor;
+  IdUDPServer3->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer3UDPRead(server, data, peer, port); };
+  IdUDPServer7->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer7UDPRead(server, data, peer, port); };
 
   // In TCP relay mode the relay program delivers the partner messages.
   auto partner = NewRoute(IdUDPServer4, PartnerPort, {SenderInSearchList, SizeLimit(kShortPortLimit), Unticked(CheckBox7)},
@@ -145,14 +157,19 @@ void Ttalk2e::CreateMainReceivers() {
     if (!TcpRelayMode()) ProcessPartnerMessage(text);
   };
   Listen(partner);
-  // The manuscript lines' parser comes with the remote-driven pre-roll; until then a line ends here.
+  // A line number is a few digits; the port drops what the other long ports drop.
   auto manuscript =
       NewRoute(IdUDPServer5, ManuscriptPort,
                {[](const std::string&, const std::string&) { return Fgenkou_mae->CheckBox10->Checked(); },
-                SenderInSearchList},
+                SenderInSearchList, SizeLimit(kLongPortLimit)},
                u8"ｅ）原稿前ロール（６７４０）", "49", kNoColumn);
   manuscript->RelayPort = FirstChannelPortText("IdUDPServer5");
-  Listen(manuscript);
+  manuscript->Parse = [this](const std::string& text, const std::string& sender) {
+    if (!TcpRelayMode()) ApplyManuscriptLine(sender, text);
+  };
+  ManuscriptRoute = manuscript;
+  IdUDPServer5->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer5UDPRead(server, data, peer, port); };
   auto searchAnswers =
       NewRoute(IdUDPServer6, SearchAnswerPort, {SenderInSearchList, SizeLimit(kShortPortLimit), Unticked(CheckBox6)},
                u8"★ｆ）⑥Ｍ探索（６７１８）", "50", kSearchAnswerColumn);

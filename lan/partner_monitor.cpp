@@ -71,7 +71,7 @@ void Ttalk2e::ShowPartnerInput(const std::string& text) {
   Timer4->SetInterval(0);
   RichEdit27->SetText(text);
   // The partner program's send box pokes what is written into it.
-  if (F_DLL_main->CheckBox15->Checked()) F_DLL_main->Edit11->SetText("11" + text);
+  if (F_DLL_main->CheckBox15->Checked()) PokePartnerProgram("11" + text);
   if (CheckBox55->Checked()) RichEdit27->SetSelStart(static_cast<int>(RichEdit27->Text().size()));
 }
 

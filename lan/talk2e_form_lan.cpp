@@ -96,6 +96,7 @@ void Ttalk2e::CreateDisplayLineControls() {
   CheckBox100->OnClick = forms::Handler(this, &Ttalk2e::CheckBox100Click);
   CheckBox112->OnClick = forms::Handler(this, &Ttalk2e::CheckBox112Click);
   CheckBox126->OnClick = forms::Handler(this, &Ttalk2e::CheckBox126Click);
+  CreateMemberStreamHandlers();
 }
 
 // The pairing buttons of each member row and "お休み".
@@ -138,4 +139,9 @@ void Ttalk2e::CreateChannelControls() {
   CheckBox133->OnClick = forms::Handler(this, &Ttalk2e::CheckBox133Click);
   CheckBox134->OnClick = forms::Handler(this, &Ttalk2e::CheckBox134Click);
   OnChannelChosen = [this] { ChangeChannel(); };
+}
+
+// The member streams' switches on pages created by other folders.
+void Ttalk2e::CreateMemberStreamHandlers() {
+  CheckBox114->OnClick = forms::Handler(this, &Ttalk2e::CheckBox114Click);
 }

@@ -99,7 +99,7 @@ void Ttalk2e::JumpDisplayToNewest() {
   if (SecondSurfaceActive) RenderSecondDisplay();
 }
 
-void Ttalk2e::ShowCorrectedPage() {
+int Ttalk2e::AppendHeldCorrectionPage() {
   const text::Strings& held = Memo3->Lines();
   std::string page;
   int added = 0;
@@ -110,6 +110,11 @@ void Ttalk2e::ShowCorrectedPage() {
   for (int i = 0; i + 1 < held.Count(); ++i) addLine(held[i] == "$null$" ? std::string() : held[i]);
   if (added > 0) AddDisplayLine(page);
   Memo3->Lines().Clear();
+  return added;
+}
+
+void Ttalk2e::ShowCorrectedPage() {
+  const int added = AppendHeldCorrectionPage();
   const int visible = Scroll.VisibleLines;
   Scroll.VisibleLines = added;
   JumpDisplayToNewest();

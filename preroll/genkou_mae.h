@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <functional>
 #include <string>
 
 #include "platform/forms/dialogs.h"
@@ -23,6 +25,59 @@ public:
   forms::RichEdit* RichEdit12 = nullptr;  // roll 2
   forms::RichEdit* RichEdit15 = nullptr;  // roll 3
   forms::CheckBox* CheckBox10 = nullptr;  // "他のパソコンから動かしてもらう。": the manuscript port listens
+
+  // === The rolls A, B and C and their line link (genkou_rolls.cpp) ===========
+  forms::CheckBox* CheckBox9 = nullptr;   // "他のパソコンのロールを動かす。"
+  forms::CheckBox* CheckBox17 = nullptr;  // "A"
+  forms::CheckBox* CheckBox18 = nullptr;  // "B"
+  forms::CheckBox* CheckBox19 = nullptr;  // "C"
+  // Line-number edits.
+  forms::Edit* Edit46 = nullptr;
+  forms::Edit* Edit76 = nullptr;
+  forms::Edit* Edit47 = nullptr;
+  // The last line number sent or received.
+  forms::Edit* Edit55 = nullptr;
+  forms::Edit* Edit74 = nullptr;
+  forms::Edit* Edit75 = nullptr;
+  // Source texts.
+  forms::RichEdit* RichEdit7 = nullptr;
+  forms::RichEdit* RichEdit10 = nullptr;
+  forms::RichEdit* RichEdit17 = nullptr;
+  // Context views above and below the current line.
+  forms::Memo* Memo6 = nullptr;
+  forms::Memo* Memo4 = nullptr;
+  forms::Memo* Memo2 = nullptr;
+  forms::Memo* Memo5 = nullptr;
+  forms::Memo* Memo3 = nullptr;
+  forms::Memo* Memo1 = nullptr;
+
+  // One roll's controls; the current line number is the main window's.
+  struct Roll {
+    forms::CheckBox* Box = nullptr;
+    forms::Edit* LineNumber = nullptr;
+    forms::Edit* LastNumber = nullptr;
+    forms::RichEdit* Source = nullptr;
+    forms::RichEdit* Current = nullptr;
+    forms::Memo* Above = nullptr;
+    forms::Memo* Below = nullptr;
+  };
+  std::array<Roll, 3> Rolls;
+  // The context views hold this many empty lines above line 1.
+  static constexpr int kBlankLinesAbove = 8;
+
+  // Lay out roll A, B or C around its current line.
+  void ShowRollA();
+  void ShowRollB();
+  void ShowRollC();
+  void ShowRoll(int roll);
+  // A line-number edit changed: the number goes to the other PCs while this
+  // PC leads the roll, unless it is the one last sent or received.
+  void LineNumberChange(int roll);
+  // Set by the main window's manuscript line link.
+  std::function<void(const std::string& number)> OnSendManuscriptLine;
+
+private:
+  void CreateRollControls();
 };
 
 inline TFgenkou_mae* Fgenkou_mae = nullptr;

@@ -61,6 +61,7 @@ public:
   forms::CheckBox* CheckBox48 = nullptr;  // "ロール1F6でロール3「単語・読み」リスト"
   forms::CheckBox* CheckBox25 = nullptr;  // "ロール3に表示を残す(F6訂正送信)"
   forms::CheckBox* CheckBox29 = nullptr;  // "F5:選択部をﾙﾋﾞ送信へ"
+  forms::CheckBox* CheckBox17 = nullptr;  // "「`@」行まで表示": received correction groups are recorded as slides
   bool Roll2Changed = false;  // roll 2 edited since it was last loaded or saved
   // The correction rules that changed the last texts; emptied into the roll-1 history.
   std::string FiredRuleTrail;

@@ -64,4 +64,5 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox57 = forms::Box(*this, "CheckBox57", this, u8"元文のみ指定、訂正送信Wで訂正");
   CheckBox56 = forms::Box(*this, "CheckBox56", this, u8"訂正をロール2へ自動登録");
   CheckBox58 = forms::Box(*this, "CheckBox58", this, u8"「ロール1」の自動訂正前文を緑行で追記する");
+  CheckBox17 = forms::Box(*this, "CheckBox17", this, u8"「`@」行まで表示");
 }

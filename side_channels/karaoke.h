@@ -29,6 +29,8 @@ public:
   forms::ColorDialog* ColorDialog1 = nullptr;  // picture-karaoke colour
   forms::TrackBar* TrackBar1 = nullptr;  // picture karaoke progress
   forms::TrackBar* TrackBar2 = nullptr;  // character karaoke progress
+  forms::CheckBox* CheckBox1 = nullptr;  // "記録する": received display lines go into the karaoke pre-roll
+  forms::RichEdit* RichEdit1 = nullptr;  // the karaoke pre-roll
   net::UdpServer* IdUDPServer1 = nullptr;  // picture karaoke
   net::UdpServer* IdUDPServer2 = nullptr;  // character karaoke
 

@@ -32,4 +32,6 @@ TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(ow
   Edit7 = forms::Field(*this, "Edit7", this, u8"20");
   Panel4 = forms::Place(Make<forms::Panel>("Panel4"), this);
   Panel4->SetHeight(90);
+  CheckBox1 = forms::Box(*this, "CheckBox1", this, u8"記録する");
+  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
 }

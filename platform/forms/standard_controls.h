@@ -208,6 +208,13 @@ public:
   void SetWantReturns(bool v) { SetProperty(wantReturns_, v, Property::WantReturns); }
   bool WantTabs() const { return wantTabs_; }
   void SetWantTabs(bool v) { SetProperty(wantTabs_, v, Property::WantTabs); }
+  // The first line shown (0 for the first line of the text).
+  int TopLine() const { return topLine_; }
+  // Scrolls the text by whole lines (negative: back towards the first line),
+  // never above the first line nor past the last.
+  void LineScroll(int lines);
+  // Whole lines the client area shows in the control's font.
+  int VisibleLines() const;
 
 protected:
   void PeerSynced() override;
@@ -217,6 +224,7 @@ protected:
 
 private:
   void LinesChanged();
+  void ShowFromLine(int64_t line);
   void ReportLines();
   void ClampSelectionToLines();
   int64_t TextLength() const;
@@ -230,6 +238,7 @@ private:
   bool hideSelection_ = true;
   bool wantReturns_ = true;
   bool wantTabs_ = false;
+  int topLine_ = 0;
 };
 
 class Memo : public CustomMemo {

@@ -319,7 +319,18 @@ int CustomMemo::LineIndex(int line) const {
   return start;
 }
 
+void CustomMemo::LineScroll(int lines) { ShowFromLine(int64_t{topLine_} + lines); }
+
+int CustomMemo::VisibleLines() const { return (ClientHeight() + 1) / std::max(Font().Height(), 1); }
+
+void CustomMemo::ShowFromLine(int64_t line) {
+  const int last = std::max(lines_.Count() - 1, 0);
+  SetProperty(topLine_, static_cast<int>(std::clamp<int64_t>(line, 0, last)), Property::TopLine);
+}
+
 void CustomMemo::LinesChanged() {
+  // Lines gone from the end take the view with them.
+  ShowFromLine(topLine_);
   ClampSelectionToLines();
   ReportLines();
   TextEdited();

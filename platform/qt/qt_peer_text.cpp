@@ -33,6 +33,9 @@ protected:
     if (changes.Has(P::PasswordChar))
       if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetMask(QChar::fromLatin1(edit->PasswordChar()));
     if (changes.Has(P::CompositionColors)) ShowPreedit();
+    // A memo the program scrolled keeps its top line when the caret is put in view.
+    if (memo_ && (changes.Has(P::TopLine) || (textChanged && memo_->TopLine() > 0)))
+      View().SetTopLine(memo_->TopLine());
   }
 
 private:

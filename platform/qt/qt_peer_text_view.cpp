@@ -151,6 +151,11 @@ void TextView::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
 void TextView::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
+void TextView::SetTopLine(int line) {
+  topLine_ = std::clamp(line, 0, std::max(0, static_cast<int>(lines_.size()) - 1));
+  update();
+}
+
 void TextView::wheelEvent(QWheelEvent* event) {
   const int rows = -event->angleDelta().y() / 40;
   topLine_ = std::clamp(topLine_ + rows, 0, std::max(0, static_cast<int>(lines_.size()) - VisibleRows()));

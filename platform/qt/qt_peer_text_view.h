@@ -35,6 +35,8 @@ public:
   void SetPreedit(const Preedit& preedit, std::optional<TargetColors> target);
   // A password character shows in place of every character (null: none).
   void SetMask(QChar mask);
+  // The model's first line shown, at the top of the widget.
+  void SetTopLine(int line);
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;

@@ -91,6 +91,7 @@ TEST_F(FrontEndTest, EverySetterReportsItsPropertyOnlyWhenTheValueChanges) {
       On<Memo>("HideSelection", [](Memo& c) { c.SetHideSelection(false); }, {P::HideSelection}),
       On<Memo>("WantReturns", [](Memo& c) { c.SetWantReturns(false); }, {P::WantReturns}),
       On<Memo>("WantTabs", [](Memo& c) { c.SetWantTabs(true); }, {P::WantTabs}),
+      On<Memo>("TopLine", [](Memo& c) { c.Lines().SetText("a\r\nb"), c.LineScroll(1); }, {P::LinesAppended, P::TopLine}),
       On<RichEdit>("PlainText", [](RichEdit& c) { c.SetPlainText(true); }, {P::PlainText}),
       On<CheckBox>("CheckBox", [](CheckBox& c) { c.SetChecked(true); }, {P::Checked}),
       On<RadioButton>("RadioButton", [](RadioButton& c) { c.SetChecked(true); }, {P::Checked}),

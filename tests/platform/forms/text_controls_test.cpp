@@ -206,6 +206,43 @@ TEST_F(TextControlsTest, MemoLinePositionsCountTwoBytesPerLineBreak) {
   for (auto [line, start] : startOfLine) EXPECT_EQ(memo->LineIndex(line), start) << "line " << line;
 }
 
+TEST_F(TextControlsTest, MemoLineScrollStaysBetweenTheFirstAndTheLastLine) {
+  auto* memo = form->Make<Memo>("Memo1");
+  memo->Lines().Assign({"0", "1", "2", "3", "4"});
+  EXPECT_EQ(memo->TopLine(), 0);
+  struct Case {
+    int by, top;
+  };
+  const Case cases[] = {{2, 2}, {-1, 1}, {-5, 0}, {3, 3}, {9, 4}, {0, 4}, {-2147483647, 0}, {2147483647, 4}};
+  for (const Case& c : cases) {
+    memo->LineScroll(c.by);
+    EXPECT_EQ(memo->TopLine(), c.top) << "by " << c.by;
+  }
+  // Lines gone from under the first line shown take the view back to the last one left.
+  memo->Lines().Assign({"a", "b"});
+  EXPECT_EQ(memo->TopLine(), 1);
+  memo->Lines().Clear();
+  EXPECT_EQ(memo->TopLine(), 0);
+  memo->LineScroll(3);
+  EXPECT_EQ(memo->TopLine(), 0);
+}
+
+TEST_F(TextControlsTest, MemoVisibleLinesCountWholeLinesOfItsFont) {
+  auto* memo = form->Make<Memo>("Memo1");
+  gfx::Font font;
+  font.SetHeight(16);
+  memo->SetFont(font);
+  for (auto [height, lines] : std::vector<std::pair<int, int>>{{0, 0}, {14, 0}, {15, 1}, {47, 3}, {100, 6}}) {
+    memo->SetHeight(height);
+    EXPECT_EQ(memo->VisibleLines(), lines) << "height " << height;
+  }
+  // A font without height counts pixel rows rather than dividing by zero.
+  font.Size = 0;
+  memo->SetFont(font);
+  memo->SetHeight(10);
+  EXPECT_EQ(memo->VisibleLines(), 11);
+}
+
 TEST_F(TextControlsTest, RichEditFindTextMatchesWholeCharactersInsideTheRange) {
   auto* rich = form->Make<RichEdit>("RichEdit1");
   rich->SetText("a" + sj(u8"表") + "\\b");  // a | 表 1-2 (trail byte is '\') | '\' 3 | b 4

@@ -1,0 +1,139 @@
+// The manuscript line link: a leading PC's roll moves the followers' rolls
+// to the same line.
+#include <gtest/gtest.h>
+
+#include "preroll/genkou_mae.h"
+#include "tests/lan/lan_test_support.h"
+
+namespace hanaso_test {
+namespace {
+
+constexpr uint16_t kManuscriptPort = 6740;
+
+class PartnerStreamsManuscript : public LanFixture {
+protected:
+  void SetUp() override {
+    LanFixture::SetUp();
+    std::vector<std::string> lines;
+    for (int k = 1; k <= 30; ++k) lines.push_back("L" + std::to_string(k));
+    for (forms::RichEdit* source : {Fgenkou_mae->RichEdit7, Fgenkou_mae->RichEdit17}) source->Lines().Assign(lines);
+    ShowLines(5);
+    talk2e->ManuscriptLines[0] = 10;
+    Fgenkou_mae->ShowRollA();
+    Fgenkou_mae->CheckBox10->SetChecked(true);
+    Fgenkou_mae->CheckBox17->SetChecked(true);
+  }
+
+  // The view above roll A shows this many whole lines.
+  static void ShowLines(int lines) {
+    gfx::Font font;
+    font.SetHeight(16);
+    Fgenkou_mae->Memo6->SetFont(font);
+    Fgenkou_mae->Memo6->SetHeight(lines * 16);
+  }
+  void Line(const std::string& number) { Deliver(kMember1, kManuscriptPort, number); }
+  static std::string Top(const forms::Memo* view) { return view->Lines()[view->TopLine()]; }
+  // The last row of the view above roll A.
+  static std::string AboveLastRow() {
+    const forms::Memo* above = Fgenkou_mae->Memo6;
+    return above->Lines()[above->TopLine() + above->VisibleLines() - 1];
+  }
+  std::vector<std::string> Relayed;
+};
+
+TEST_F(PartnerStreamsManuscript, TheFirstTickedRollMovesToTheReceivedLine) {
+  Fgenkou_mae->CheckBox19->SetChecked(true);
+  EXPECT_EQ(AboveLastRow(), "L9");
+  EXPECT_EQ(Top(Fgenkou_mae->Memo5), "L11");
+  Line("12");
+  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "12");
+  EXPECT_EQ(Fgenkou_mae->Edit46->Text(), "12");
+  EXPECT_EQ(Fgenkou_mae->RichEdit9->Text(), "L12");
+  EXPECT_EQ(talk2e->ManuscriptLines[0], 12);
+  EXPECT_EQ(AboveLastRow(), "L11");
+  EXPECT_EQ(Top(Fgenkou_mae->Memo5), "L13");
+  // Roll C is ticked too, but only the first ticked roll follows.
+  EXPECT_EQ(Fgenkou_mae->Edit75->Text(), "");
+  EXPECT_EQ(Fgenkou_mae->RichEdit15->Text(), "");
+  // The same line again scrolls nothing and shows the line anew.
+  const int top = Fgenkou_mae->Memo6->TopLine();
+  int refreshed = 0;
+  Fgenkou_mae->RichEdit9->OnChange = [&](forms::Component*) { ++refreshed; };
+  Line("12");
+  EXPECT_EQ(Fgenkou_mae->Memo6->TopLine(), top);
+  EXPECT_GT(refreshed, 0);
+  EXPECT_EQ(Fgenkou_mae->RichEdit9->Text(), "L12");
+}
+
+TEST_F(PartnerStreamsManuscript, NumbersOutsideTheRollOnlyReachTheLastNumberEdit) {
+  const int top = Fgenkou_mae->Memo6->TopLine();
+  for (const std::string number : {"0", "31", "abc", "-3", "1234567890", " 5", ""}) {
+    SCOPED_TRACE(number);
+    Line(number);
+    EXPECT_EQ(Fgenkou_mae->Edit55->Text(), number);
+    EXPECT_EQ(Fgenkou_mae->Edit46->Text(), "10");
+    EXPECT_EQ(talk2e->ManuscriptLines[0], 10);
+    EXPECT_EQ(Fgenkou_mae->Memo6->TopLine(), top);
+  }
+  Line(std::string(1024, '1'));
+  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "");
+  Line("30");
+  EXPECT_EQ(Fgenkou_mae->RichEdit9->Text(), "L30");
+}
+
+TEST_F(PartnerStreamsManuscript, NearTheTopTheViewAboveIsLaidOutAgain) {
+  ShowLines(12);
+  for (const int n : {3, 1, 20, 2}) {
+    SCOPED_TRACE(n);
+    Line(std::to_string(n));
+    EXPECT_EQ(AboveLastRow(), n > 1 ? "L" + std::to_string(n - 1) : "");
+    EXPECT_EQ(Top(Fgenkou_mae->Memo5), "L" + std::to_string(n + 1));
+    EXPECT_EQ(Fgenkou_mae->RichEdit9->Text(), "L" + std::to_string(n));
+  }
+}
+
+TEST_F(PartnerStreamsManuscript, ALeaderSendsItsLinesAndNeverEchoesAReceivedOne) {
+  EnableMember(1, kMember1);
+  EnableMember(2, kMember2);
+  F_DLL_main->RelayCompanionSend = [this](const std::string& kind, const std::string& port,
+                                          const std::string& payload) {
+    Relayed.push_back(kind + "," + port + "," + payload);
+  };
+  Fgenkou_mae->CheckBox9->SetChecked(true);
+  Fgenkou_mae->Edit46->SetText("14");
+  EXPECT_EQ(SentTo(kMember1, kManuscriptPort), std::vector<std::string>{"14"});
+  EXPECT_EQ(SentTo(kMember2, kManuscriptPort), std::vector<std::string>{"14"});
+  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "14");
+  EXPECT_EQ(Relayed, std::vector<std::string>{"2,6740,14"});
+  lan.ClearSent();
+  Line("12");
+  EXPECT_EQ(Fgenkou_mae->Edit46->Text(), "12");
+  EXPECT_TRUE(SentTo(kMember1, kManuscriptPort).empty());
+  // A roll that is not ticked leads nothing.
+  Fgenkou_mae->CheckBox17->SetChecked(false);
+  Fgenkou_mae->Edit46->SetText("15");
+  EXPECT_TRUE(SentTo(kMember1, kManuscriptPort).empty());
+  // In TCP relay mode one frame carries the number to all members.
+  F_DLL_main->CheckBox8->SetChecked(true);
+  talk2e->SendToAllOnManuscriptChannel("16");
+  EXPECT_TRUE(SentTo(kMember1, kManuscriptPort).empty());
+  EXPECT_NE(F_DLL_main->Memo100->Lines().Text().find(Sj(u8"【原前連動】16")), std::string::npos);
+}
+
+TEST_F(PartnerStreamsManuscript, OnlyAFollowerAnswersProbesAndTakesLines) {
+  Fgenkou_mae->CheckBox10->SetChecked(false);
+  Line("$UPP1$");
+  Line("12");
+  EXPECT_TRUE(SentTo(kMember1, kManuscriptPort).empty());
+  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "");
+  Fgenkou_mae->CheckBox10->SetChecked(true);
+  Line("$UPP1$");
+  EXPECT_EQ(SentTo(kMember1, kManuscriptPort), std::vector<std::string>{"$UPP2$"});
+  // In TCP relay mode the UDP port leaves the lines to the relay program.
+  F_DLL_main->CheckBox8->SetChecked(true);
+  Line("12");
+  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "");
+}
+
+}  // namespace
+}  // namespace hanaso_test
