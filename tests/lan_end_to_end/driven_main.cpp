@@ -2,8 +2,8 @@
 // output, one UTF-8 command a line. Each command is answered by zero or more
 // lines starting "= " and then "ok" or "error <reason>":
 //   commit <text>      commits a line as the typist's Enter does
-//   check <box> 0|1    unticks or ticks a check box of the main window
-//   set <edit> <text>  sets the text of an edit of the main window
+//   check <box> 0|1    unticks or ticks a check box
+//   set <edit> <text>  sets the text of an edit
 //   click <control>    clicks a control as a user does
 //   choose <list> <n>  picks item n of a list or combo box as a user does
 //   state <control>    its state: "= enabled 0|1", "= visible 0|1", then
@@ -12,6 +12,7 @@
 //   caption <window>   the caption of a window ("talk2e", "Fsub_input_9i", ...)
 // A control of another window is named "<window>.<control>".
 //   display            the lines of DisplayBuffer
+//   settings           the numbered settings text as the writer writes it now
 //   started            answers once the deferred start has run
 //   await <text>       answers once a DisplayBuffer line contains text
 //   quit               closes the main window
@@ -95,8 +96,11 @@ private:
       Answer("= " + text::ToUtf8(window->Caption()));
       Answer("ok");
     } else if (verb == "display") {
-      for (const std::string& line : talk2e->Display->Lines().Lines()) Answer("= " + text::ToUtf8(line));
-      Answer("ok");
+      AnswerLines(talk2e->Display->Lines());
+    } else if (verb == "settings") {
+      talk2e->Memo5->Lines().Clear();
+      talk2e->WriteSettingsLines();
+      AnswerLines(talk2e->Memo5->Lines());
     } else if (verb == "started") {
       WaitUntil([] { return talk2e->StartupComplete; });
     } else if (verb == "await") {
@@ -113,7 +117,7 @@ private:
     const size_t space = rest.find(' ');
     const std::string name = rest.substr(0, space);
     const std::string value = space == std::string::npos ? "" : rest.substr(space + 1);
-    forms::Component* control = talk2e->FindComponent(name);
+    forms::Control* control = FindControl(name);
     if (auto* box = dynamic_cast<forms::CheckBox*>(control); box && verb == "check") {
       box->SetChecked(value == "1");
       return Answer("ok");
@@ -123,6 +127,11 @@ private:
       return Answer("ok");
     }
     Answer("error no such control " + name);
+  }
+
+  static void AnswerLines(const text::Strings& lines) {
+    for (const std::string& line : lines.Lines()) Answer("= " + text::ToUtf8(line));
+    Answer("ok");
   }
 
   // "<window>.<control>", or a control of the main window.

@@ -1,6 +1,7 @@
 // Team membership between three copies of the program on one bridge,
 // 192.168.77.1 to .3/24, each in a network namespace of its own: the member
-// search, pairing, a move to another team or channel, and rest.
+// search, pairing, a move to another team or channel, rest, and the whole
+// settings text sent to the partner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,6 +94,7 @@ protected:
     }
     return true;
   }
+  static std::vector<std::string> Settings(DrivenProgram& pc) { return pc.Command("settings"); }
   static bool HoldsExactly(DrivenProgram& pc, std::vector<std::string> addresses) {
     std::vector<std::string> members = Members(pc);
     std::sort(members.begin(), members.end());
@@ -181,6 +183,26 @@ TEST_F(MembershipEndToEnd, TheTeamFindsEachOtherPairsMovesAndRests) {
   A().Command("click Button53");
   EXPECT_TRUE(Eventually([&] { return Caption(B(), "talk2e").find("＜") == std::string::npos; }));
   EXPECT_TRUE(Eventually([&] { return Members(B()).empty(); }));
+}
+
+// The partner's whole settings text, sent line by line over the network.
+using PartnerStreamsEndToEnd = MembershipEndToEnd;
+
+TEST_F(PartnerStreamsEndToEnd, TheWholeSettingsTextSentToThePartnerIsAppliedThere) {
+  for (int pc = 1; pc <= TestNetwork::kPcs; ++pc)
+    ASSERT_TRUE(Eventually([&] { return Members(Pc(pc)).size() == TestNetwork::kPcs - 1; })) << pc;
+  const SlotControls* bAtA = SlotOf(A(), Address(2));
+  ASSERT_NE(bAtA, nullptr);
+  A().Command(std::string("click ") + bAtA->Request);
+  ASSERT_TRUE(Eventually([&] { return State(A(), bAtA->Release, "visible") == "1"; }));
+
+  for (const char* change : {"set Edit8 9", "set Edit43 7", "check CheckBox_9s_34 1", "set Edit31 司会："})
+    A().Command(change);
+  const std::vector<std::string> sent = Settings(A());
+  ASSERT_NE(sent, Settings(B()));
+  A().Command("set Fsettei_soushin.Edit7 1");
+  A().Command("click Fsettei_soushin.Button6");
+  EXPECT_TRUE(Eventually([&] { return Settings(B()) == sent; }));
 }
 
 }  // namespace
