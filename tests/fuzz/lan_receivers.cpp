@@ -3,7 +3,8 @@
 // network options that change what a receiver does with them: the cipher,
 // anti-drop, all-teams sending, the fixed search list, TCP relay mode, the
 // relay copy, remote and display-PC modes, the punch record and the
-// irregular-traffic check.
+// irregular-traffic check; and the eight-person monitor's and the manuscript
+// pre-roll's switches that open their ports.
 //
 // Input: two bytes of options (one bit each, in the order of OptionBoxes),
 // then records of one byte and a piece (two bytes of length, then the
@@ -15,6 +16,7 @@
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
+#include "preroll/genkou_mae.h"
 #include "tests/fuzz/fuzz_app.h"
 
 namespace {
@@ -25,7 +27,7 @@ std::vector<forms::CheckBox*> OptionBoxes() {
   return {talk2e->CheckBox42, talk2e->CheckBox99, talk2e->CheckBox73, Fip_list->CheckBox44,
           F_DLL_main->CheckBox8, F_DLL_main->CheckBox24, Fip_list->CheckBox48, Fip_list->CheckBox75,
           Fip_list->CheckBox31, Fip_list->CheckBox47, Fip_list->CheckBox42, talk2e->CheckBox85,
-          talk2e->CheckBox9, talk2e->CheckBox8};
+          talk2e->CheckBox9, talk2e->CheckBox8, talk2e->CheckBox12, Fgenkou_mae->CheckBox10};
 }
 
 std::array<int, 10> MainPorts() {

@@ -308,7 +308,9 @@ TEST_F(SettingsReaderTest, OrderSensitiveKeysGiveTheSavedStateInWriteOrderAndHol
       for (const std::u8string& line : c.lines) lines.push_back(Sj(line));
       if (reversed) std::reverse(lines.begin(), lines.end());
       Apply(lines);
-      if (!reversed) EXPECT_EQ(c.state(), c.stateInWriteOrder);
+      if (!reversed) {
+        EXPECT_EQ(c.state(), c.stateInWriteOrder);
+      }
       EXPECT_TRUE(reversed ? c.firstHolds() : c.secondHolds()) << (reversed ? "reversed" : "write order");
     }
   }
