@@ -12,19 +12,16 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/real_program.h"
 #include "bench/sender_process.h"
-#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
-#include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
 #include "platform/net/udp_server.h"
-#include "program/program.h"
 
 namespace {
 
@@ -97,38 +94,6 @@ private:
   std::vector<int> sockets_;
 };
 
-// HanasoMain's windows on the real loop and sockets, with kOwnIP.
-class RealProgram {
-public:
-  RealProgram() {
-    setenv("HANASO_FAKE_IPV4", kOwnIP, 1);
-    folder_ = std::filesystem::temp_directory_path() / ("hanaso-bench-membership-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    SetProgramFileFolder(folder_.string());
-    net::SetBackend(network_.get());
-    app_ = std::make_unique<forms::Application>(loop_);
-    app_->SetDialogs(&dialogs_);
-    CreateAllWindows(*app_);
-    MessageLogEcho() = nullptr;
-  }
-  ~RealProgram() {
-    app_.reset();
-    ForgetAllWindows();
-    TakePendingLogEntries();
-    net::SetBackend(nullptr);
-    SetProgramFileFolder("");
-    std::filesystem::remove_all(folder_);
-  }
-  evloop::RealLoop& Loop() { return loop_; }
-
-private:
-  std::filesystem::path folder_;
-  evloop::RealLoop loop_;
-  std::unique_ptr<net::UdpBackend> network_ = net::MakeRealBackend();
-  forms::ScriptedDialogs dialogs_;
-  std::unique_ptr<forms::Application> app_;
-};
-
 void SendTo(int fd, uint16_t port, const std::string& data) {
   sockaddr_in to{};
   to.sin_family = AF_INET;
@@ -172,7 +137,7 @@ void BM_SearchRequestToItsAnswer(benchmark::State& state) {
   std::string why;
   const std::unique_ptr<PeerNetwork> network = PeerNetwork::Make(why);
   if (!network) return state.SkipWithError(why.c_str());
-  RealProgram program;
+  RealProgram program(kOwnIP);
   const int peer = network->PeerSocket(kSearchAnswerPort);
   if (peer < 0) return state.SkipWithError("the peer's search-answer port is taken");
   TimeRequests(state, program, peer, kSearchRequestPort, std::string(kPeerIP) + ",peer,Req,1", ",Ans");
@@ -183,7 +148,7 @@ void BM_PartnerRequestToItsAcceptance(benchmark::State& state) {
   std::string why;
   const std::unique_ptr<PeerNetwork> network = PeerNetwork::Make(why);
   if (!network) return state.SkipWithError(why.c_str());
-  RealProgram program;
+  RealProgram program(kOwnIP);
   const int peer = network->PeerSocket(kPartnerPort);
   if (peer < 0) return state.SkipWithError("the peer's partner port is taken");
   talk2e->Members[0].Name->SetText("peer");

@@ -14,13 +14,13 @@
 #include "platform/net/udp_server.h"
 #include "program/program.h"
 
-// HanasoMain's windows on the real loop and sockets, without an own address
-// so that nothing is broadcast.
+// HanasoMain's windows on the real loop and sockets, with the own address
+// given; without one nothing is broadcast.
 class RealProgram {
 public:
-  RealProgram() {
-    setenv("HANASO_FAKE_IPV4", "", 1);
-    folder_ = std::filesystem::temp_directory_path() / ("hanaso-bench-lan-" + std::to_string(getpid()));
+  explicit RealProgram(const char* ownIP = "") {
+    setenv("HANASO_FAKE_IPV4", ownIP, 1);
+    folder_ = std::filesystem::temp_directory_path() / ("hanaso-bench-real-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
     SetProgramFileFolder(folder_.string());
     net::SetBackend(network_.get());

@@ -80,11 +80,7 @@ int Ttalk2e::ChangeChannel() {
 }
 
 void Ttalk2e::LeaveInputTeam() {
-  CheckBox7->SetChecked(false);
-  ReleasePartner();
-  PartnerSlot = 0;
-  ShowPlainCaptions();
-  PartnerLinkFlag = false;
+  StartOverWithoutPartner();
   SendLeaveNotice();
   CheckBox6->SetChecked(false);
   ClearMemberSlots();

@@ -37,11 +37,7 @@ void Ttalk2e::SendLeaveNotice() {
 // "メンバーを探す" unticks "ﾒﾝﾊﾞｰ固定" again.
 void Ttalk2e::TakeRest() {
   CancelMemberScan();
-  CheckBox7->SetChecked(false);
-  ReleasePartner();
-  PartnerSlot = 0;
-  ShowPlainCaptions();
-  PartnerLinkFlag = false;
+  StartOverWithoutPartner();
   CheckBox6->SetChecked(true);
   SendLeaveNotice();
   ClearMemberSlots();

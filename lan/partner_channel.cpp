@@ -108,6 +108,16 @@ void Ttalk2e::UnmarkPartner(int k) {
 }
 
 // The captions never keep the name of a partner that is gone.
+// Every start-over (rest, a team or channel change, a search restart) ends
+// the pairing alike: unfixed, released, and both captions without a name.
+void Ttalk2e::StartOverWithoutPartner() {
+  CheckBox7->SetChecked(false);
+  ReleasePartner();
+  PartnerSlot = 0;
+  ShowPlainCaptions();
+  PartnerLinkFlag = false;
+}
+
 void Ttalk2e::ForgetPartner() {
   const bool hadPartner = PartnerSlot >= 1 && PartnerSlot <= 8;
   PartnerSlot = 0;

@@ -106,15 +106,7 @@ void Ttalk2e::SelectTeam(int team) {
 void Ttalk2e::ChangeTeam() {
   CancelMemberScan();
   if (CheckIpAddress(Edit35->Text()) != 0) return;
-  CheckBox7->SetChecked(false);
-  ReleasePartner();
-  PartnerSlot = 0;
-  // The sub-input window too, which would otherwise keep the old partner's name.
-  ShowPlainCaptions();
-  PartnerLinkFlag = false;
-  SendLeaveNotice();
-  CheckBox6->SetChecked(false);
-  ClearMemberSlots();
+  LeaveInputTeam();
   if (OnClearBridgedMembers) OnClearBridgedMembers();
   SearchMembers();
 }
@@ -130,11 +122,7 @@ void Ttalk2e::Button47Click(forms::Component*) {
 void Ttalk2e::RestartMemberSearch() {
   CancelMemberScan();
   if (CheckIpAddress(Edit35->Text()) != 0) return;
-  CheckBox7->SetChecked(false);
-  ReleasePartner();
-  PartnerSlot = 0;
-  ShowPlainCaptions();
-  PartnerLinkFlag = false;
+  StartOverWithoutPartner();
   CheckBox22->SetChecked(true);
   // The members are punched while they are still in their slots.
   if (Fip_list->CheckBox40->Checked()) PunchSearchPorts();

@@ -183,4 +183,41 @@ private:
   std::string buffer_;
 };
 
+// A suite's three driven programs on a network of their own, made once for
+// the suite and started; every test is skipped, with the reason, where the
+// network cannot be made.
+class ThreePcSuite : public ::testing::Test {
+protected:
+  // tag names the namespaces, so that two suites' networks never meet.
+  static void StartThreePcs(const std::string& tag) {
+    network_ = std::make_unique<TestNetwork>(tag);
+    skipReason_ = network_->Make();
+    if (!skipReason_.empty()) return;
+    folder_ = fs::temp_directory_path() / ("hanaso-" + tag + "-e2e-" + std::to_string(getpid()));
+    for (int pc = 1; pc <= TestNetwork::kPcs; ++pc)
+      pcs_.push_back(std::make_unique<DrivenProgram>(network_->Pc(pc), TestNetwork::Address(pc),
+                                                     folder_ / ("pc" + std::to_string(pc))));
+    for (auto& pc : pcs_) pc->Command("started");
+  }
+  static void TearDownTestSuite() {
+    pcs_.clear();
+    network_.reset();
+    if (!folder_.empty()) fs::remove_all(folder_);
+    folder_.clear();
+  }
+  void SetUp() override {
+    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+  }
+
+  static DrivenProgram& Pc(int pc) { return *pcs_[static_cast<size_t>(pc - 1)]; }
+  static DrivenProgram& A() { return Pc(1); }
+  static DrivenProgram& B() { return Pc(2); }
+  static DrivenProgram& C() { return Pc(3); }
+
+  static inline std::unique_ptr<TestNetwork> network_;
+  static inline std::string skipReason_;
+  static inline fs::path folder_;
+  static inline std::vector<std::unique_ptr<DrivenProgram>> pcs_;
+};
+
 }  // namespace driven

@@ -3,7 +3,6 @@
 // makes the namespaces (as root) and removes them; no traffic leaves them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,61 +11,32 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using driven::DrivenProgram;
 using driven::TestNetwork;
 
-class LanEndToEnd : public ::testing::Test {
+class LanEndToEnd : public driven::ThreePcSuite {
 protected:
+  // Each PC holds the other two in member slots 1 and 2.
   static void SetUpTestSuite() {
-    network_ = std::make_unique<TestNetwork>("hnso");
-    skipReason_ = network_->Make();
+    StartThreePcs("hnso");
     if (!skipReason_.empty()) return;
-    folder_ = fs::temp_directory_path() / ("hanaso-lan-e2e-" + std::to_string(getpid()));
-    for (int pc = 1; pc <= TestNetwork::kPcs; ++pc)
-      pcs_.push_back(std::make_unique<DrivenProgram>(network_->Pc(pc), TestNetwork::Address(pc),
-                                                     folder_ / ("pc" + std::to_string(pc))));
-    // Each PC holds the other two in member slots 1 and 2.
     for (int pc = 1; pc <= TestNetwork::kPcs; ++pc) {
-      DrivenProgram& program = *pcs_[static_cast<size_t>(pc - 1)];
-      program.Command("started");
       const char* const slots[][2] = {{"Edit3", "CheckBox1"}, {"Edit13", "CheckBox2"}};
       int slot = 0;
       for (int other = 1; other <= TestNetwork::kPcs; ++other) {
         if (other == pc) continue;
-        program.Command(std::string("set ") + slots[slot][0] + " " + TestNetwork::Address(other));
-        program.Command(std::string("check ") + slots[slot][1] + " 1");
+        Pc(pc).Command(std::string("set ") + slots[slot][0] + " " + TestNetwork::Address(other));
+        Pc(pc).Command(std::string("check ") + slots[slot][1] + " 1");
         ++slot;
       }
     }
   }
-  static void TearDownTestSuite() {
-    pcs_.clear();
-    network_.reset();
-    if (!folder_.empty()) fs::remove_all(folder_);
-  }
-  void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
-  }
 
-  static DrivenProgram& A() { return *pcs_[0]; }
-  static DrivenProgram& B() { return *pcs_[1]; }
-  static DrivenProgram& C() { return *pcs_[2]; }
   // Sets a box on all three.
   static void CheckOnAll(const std::string& box, bool on) {
     for (auto& pc : pcs_) pc->Command("check " + box + (on ? " 1" : " 0"));
   }
-
-  static std::unique_ptr<TestNetwork> network_;
-  static std::string skipReason_;
-  static fs::path folder_;
-  static std::vector<std::unique_ptr<DrivenProgram>> pcs_;
 };
-
-std::unique_ptr<TestNetwork> LanEndToEnd::network_;
-std::string LanEndToEnd::skipReason_;
-fs::path LanEndToEnd::folder_;
-std::vector<std::unique_ptr<DrivenProgram>> LanEndToEnd::pcs_;
 
 TEST_F(LanEndToEnd, ALineOfAShowsOnBAndC) {
   A().Command("commit line-from-a");

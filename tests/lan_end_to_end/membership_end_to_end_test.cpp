@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,7 +15,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using driven::DrivenProgram;
 using driven::TestNetwork;
 
@@ -35,31 +33,9 @@ constexpr SlotControls kSlots[] = {
     {"CheckBox4", "Edit39", "Edit15", "Button31", "Button32"},
 };
 
-class MembershipEndToEnd : public ::testing::Test {
+class MembershipEndToEnd : public driven::ThreePcSuite {
 protected:
-  static void SetUpTestSuite() {
-    network_ = std::make_unique<TestNetwork>("hmbr");
-    skipReason_ = network_->Make();
-    if (!skipReason_.empty()) return;
-    folder_ = fs::temp_directory_path() / ("hanaso-membership-e2e-" + std::to_string(getpid()));
-    for (int pc = 1; pc <= TestNetwork::kPcs; ++pc)
-      pcs_.push_back(std::make_unique<DrivenProgram>(network_->Pc(pc), TestNetwork::Address(pc),
-                                                     folder_ / ("pc" + std::to_string(pc))));
-    for (auto& pc : pcs_) pc->Command("started");
-  }
-  static void TearDownTestSuite() {
-    pcs_.clear();
-    network_.reset();
-    if (!folder_.empty()) fs::remove_all(folder_);
-  }
-  void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
-  }
-
-  static DrivenProgram& Pc(int pc) { return *pcs_[static_cast<size_t>(pc - 1)]; }
-  static DrivenProgram& A() { return Pc(1); }
-  static DrivenProgram& B() { return Pc(2); }
-  static DrivenProgram& C() { return Pc(3); }
+  static void SetUpTestSuite() { StartThreePcs("hmbr"); }
 
   // One line of a control's state, without its key ("text", "checked", ...).
   static std::string State(DrivenProgram& pc, const std::string& control, const std::string& key) {
@@ -107,16 +83,7 @@ protected:
     pc.Command(std::string("check ") + slot.Enable + " 1");
   }
 
-  static std::unique_ptr<TestNetwork> network_;
-  static std::string skipReason_;
-  static fs::path folder_;
-  static std::vector<std::unique_ptr<DrivenProgram>> pcs_;
 };
-
-std::unique_ptr<TestNetwork> MembershipEndToEnd::network_;
-std::string MembershipEndToEnd::skipReason_;
-fs::path MembershipEndToEnd::folder_;
-std::vector<std::unique_ptr<DrivenProgram>> MembershipEndToEnd::pcs_;
 
 // The namespaces have no default route: 255.255.255.255 leaves only through
 // the interface of the own address.
