@@ -7,6 +7,7 @@
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
+#include "side_channels/moni8_9i.h"
 #include "tests/main_window/typist_input_support.h"
 
 namespace {
@@ -94,6 +95,28 @@ TEST_F(InputAutomationTest, CommitDisplaySendsEachConversionButNeverThePrefillAl
   EXPECT_EQ(DisplayLinesSent(), std::vector<std::string>{Sj(u8"`1司会今日は")});
   EXPECT_EQ(Input(), Sj(u8"`1司会"));  // the prefill of the emptied box sends nothing
   EXPECT_EQ(DisplayLinesSent().size(), 1u);
+}
+
+TEST_F(InputAutomationTest, APrefillLongerThanTheLimitIsNotCommittedAgain) {
+  PrefillSpeaker();
+  talk2e->CheckBox54->SetChecked(true);
+  talk2e->Edit21->SetText("4");
+  Type(u8"`1司会あ");
+  EXPECT_EQ(DisplayLinesSent(), std::vector<std::string>{Sj(u8"`1司会あ")});
+  EXPECT_EQ(Input(), Sj(u8"`1司会"));
+}
+
+TEST_F(InputAutomationTest, EachChangeKeepsTheReadingCaretAndHidesAnUnmarkedTeamStrip) {
+  talk2e->CheckBox59->SetChecked(true);
+  Type(u8"あいう");
+  EXPECT_EQ(talk2e->ReadingCaret, 6);
+  talk2e->RichEdit11->SetVisible(true);
+  Fmoni8_9i->RichEdit3->SetText(Sj(u8"▼連絡"));
+  Type(u8"え");
+  EXPECT_TRUE(talk2e->RichEdit11->Visible());
+  Fmoni8_9i->RichEdit3->SetText(Sj(u8"連絡"));
+  Type(u8"お");
+  EXPECT_FALSE(talk2e->RichEdit11->Visible());
 }
 
 TEST_F(InputAutomationTest, EscAndEraseKeysHoldTheCommitDisplayUntilTheNextEnter) {
