@@ -67,6 +67,7 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
   EndTypistProcessRows(committed, 0);
   if (BlankLineMode() && !FixedColumnMode()) BreakLongBlankLine(committed);
   if (!InputReeditedKept) InputReedited = false;
+  CommitDisplayHeld = false;
   std::string text = SanitizeReceivedText(committed);
   UndoInProgress = false;
   OwnLineLast = true;

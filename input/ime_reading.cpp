@@ -1,6 +1,6 @@
 // The reading capture's hook on the input method: the main input box's
 // composition events keep ImeReading, the reading carets and ImeComposing
-// while reading capture is on; a commit also updates the live input.
+// while reading capture is on.
 #include <string>
 #include <utility>
 
@@ -17,7 +17,6 @@ void Ttalk2e::RichEdit1CompositionUpdate(forms::Component* Sender, const std::st
 void Ttalk2e::RichEdit1CompositionCommit(forms::Component* Sender, const std::string& result,
                                          const std::string& reading) {
   if (ReadingCaptureOn()) TakeReading(reading);
-  UpdateCommittedLiveInput();
 }
 
 void Ttalk2e::RichEdit1CompositionEnd(forms::Component* Sender) {

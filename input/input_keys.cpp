@@ -233,6 +233,7 @@ void Ttalk2e::BlankLineEnter() {
 
 void Ttalk2e::RichEdit1KeyUp(forms::Component*, uint16_t& Key, forms::ShiftState) {
   if (CheckBox83->Checked() && !CorrectionInProgress) ShowInputProcessRows(Key);
+  HoldCommitDisplayAfterKey(Key, *RichEdit1, CheckBox63->Checked());
   if (ReadingCaptureOn()) KeepReadingCaret(Key);
   UpdateLiveInput(Key);
   if (F_DLL_main->CheckBox13->Checked()) EchoInputToPartnerProgram();

@@ -1,6 +1,7 @@
 // Form description of Ttalk2e, continued: the input box and the typist's keys.
 #include "main_window/talk2e.h"
 
+#include "main_window/talk2e_designer.h"
 #include "platform/forms/designer.h"
 
 using forms::Handler;
@@ -137,4 +138,65 @@ void Ttalk2e::CreateInputControls() {
   RadioButton13->OnClick = Handler(this, &Ttalk2e::RadioButton13Click);
   RadioButton5->OnClick = Handler(this, &Ttalk2e::RadioButton5Click);
   RadioButton4->OnClick = Handler(this, &Ttalk2e::RadioButton4Click);
+}
+
+// === Input automation and warnings (input_automation.cpp) ===
+void Ttalk2e::CreateInputAutomationControls() {
+  // Page "入力2".
+  forms::Control* timeGroup = Edit16->Parent();
+  UpDown3 = Spin(*this, "UpDown3", timeGroup, Edit16, 1, 100);
+  forms::Control* lengthGroup = CheckBox54->Parent();
+  CheckBox51 = Box(*this, "CheckBox51", lengthGroup, u8"赤表示する。");
+  Edit21 = Field(*this, "Edit21", lengthGroup, u8"40");
+  UpDown5 = Spin(*this, "UpDown5", lengthGroup, Edit21, 0, 100);
+  Place(Make<forms::Label>("LabelLengthUnit"), lengthGroup, u8"半角文字数で指定");
+
+  // Page "訂正".
+  forms::Control* paletteGroup = CheckBox21->Parent();
+  CheckBox31 = Box(*this, "CheckBox31", paletteGroup, u8"連動時の主修正者");
+  Button23 = Place(Make<forms::Button>("Button23"), paletteGroup, u8"確認修正ﾊﾟﾚｯﾄ表示");
+  forms::GroupBox* forwardGroup = Group(*this, "GroupBoxPaletteForward", TabSheet13, u8"転送先指定(無しはパレットへ入る)");
+  CheckBox120 = Box(*this, "CheckBox120", forwardGroup, u8"パレット受信文を前ﾛｰﾙ1へ転送");
+  CheckBox125 = Box(*this, "CheckBox125", forwardGroup, u8"LiveTalk受信として前ロール1へ");
+  forms::GroupBox* correctionSendGroup = Group(*this, "GroupBoxCorrectionSend", TabSheet13, u8"訂正送信");
+  Button75 = Place(Make<forms::Button>("Button75"), correctionSendGroup, u8"訂正送信Ｗ表示");
+
+  // Options the settings controls create go onto their pages.
+  UpDown8->SetParent(GroupBoxPrefill);
+  UpDown8->SetAssociate(Edit25);
+  CheckBox61->SetParent(CheckBox63->Parent());
+  CheckBox65->SetParent(CheckBox63->Parent());
+  CheckBox121->SetParent(CheckBox64->Parent());
+  CheckBox30->SetParent(paletteGroup);
+  CheckBox122->SetParent(forwardGroup);
+  CheckBox123->SetParent(forwardGroup);
+  CheckBox66->SetParent(correctionSendGroup);
+
+  RichEdit1->OnChange = Handler(this, &Ttalk2e::RichEdit1Change);
+  Timer3->OnTimer = Handler(this, &Ttalk2e::Timer3Timer);
+  CheckBox61->OnClick = Handler(this, &Ttalk2e::CheckBox61Click);
+  CheckBox65->OnClick = Handler(this, &Ttalk2e::CheckBox65Click);
+  CheckBox63->OnClick = Handler(this, &Ttalk2e::CheckBox63Click);
+  CheckBox53->OnClick = Handler(this, &Ttalk2e::CheckBox53Click);
+  CheckBox64->OnClick = Handler(this, &Ttalk2e::CheckBox64Click);
+  CheckBox110->OnClick = Handler(this, &Ttalk2e::CheckBox110Click);
+  CheckBox121->OnClick = Handler(this, &Ttalk2e::CheckBox121Click);
+  CheckBox15->OnClick = Handler(this, &Ttalk2e::CheckBox15Click);
+  CheckBox51->OnClick = Handler(this, &Ttalk2e::CheckBox51Click);
+  Edit16->OnChange = Handler(this, &Ttalk2e::Edit16Change);
+  UpDown3->OnClick = Handler(this, &Ttalk2e::UpDown3Click);
+  Edit21->OnChange = Handler(this, &Ttalk2e::Edit21Change);
+  UpDown5->OnClick = Handler(this, &Ttalk2e::UpDown5Click);
+  CheckBox35->OnClick = Handler(this, &Ttalk2e::CheckBox35Click);
+  CheckBox36->OnClick = Handler(this, &Ttalk2e::CheckBox36Click);
+  CheckBox47->OnClick = Handler(this, &Ttalk2e::CheckBox47Click);
+  Edit25->OnChange = Handler(this, &Ttalk2e::Edit25Change);
+  UpDown8->OnClick = Handler(this, &Ttalk2e::UpDown8Click);
+  CheckBox21->OnClick = Handler(this, &Ttalk2e::CheckBox21Click);
+  CheckBox120->OnClick = Handler(this, &Ttalk2e::CheckBox120Click);
+  CheckBox122->OnClick = Handler(this, &Ttalk2e::CheckBox122Click);
+  CheckBox123->OnClick = Handler(this, &Ttalk2e::CheckBox123Click);
+  CheckBox125->OnClick = Handler(this, &Ttalk2e::CheckBox125Click);
+  Button75->OnClick = Handler(this, &Ttalk2e::Button75Click);
+  CheckBox66->OnClick = Handler(this, &Ttalk2e::CheckBox66Click);
 }

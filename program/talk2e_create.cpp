@@ -10,6 +10,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateRouterControls();
   CreateInputControls();
   CreateSettingsControls();
+  // Its handlers go on options kept by the settings controls.
+  CreateInputAutomationControls();
   CreateCaptionPageAndLogControls();
   CreateCaptionServerControls();
   // Its handlers go on controls of the pages created above.

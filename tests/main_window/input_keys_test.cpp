@@ -89,8 +89,9 @@ TEST_F(InputKeysTest, EmptyBoxWordsGoTwiceWithTheCollisionOptions) {
 TEST_F(InputKeysTest, CommitOnlyEightSendingSparesTheDisplayPcs) {
   EnableMember(2, kMember2);
   talk2e->Members[1].Name->SetText(Sj(u8"表示1"));
-  talk2e->CheckBox114->SetChecked(true);
+  // Typed before: a change of the box counts as text committed into it.
   Type(u8"途中");
+  talk2e->CheckBox114->SetChecked(true);
   Press('A');
   auto sentTo = [&](const std::string& address) {
     int count = 0;

@@ -143,12 +143,15 @@ protected:
     return "cover" + std::to_string(phase) + ".bmp";
   }
 
-  // Boxes that exclude each other: the later tick unticks the earlier box.
+  // Boxes that exclude each other: the later tick unticks the earlier box,
+  // or hides a window shown earlier.
   std::set<int> TicksThatDidNotHold() {
     std::set<int> keys;
     for (const SettingsKey& key : settings::SettingsKeys()) {
-      if (key.form != ValueForm::Switch || key.field != Field::Checked) continue;
-      if (!dynamic_cast<forms::CheckBox&>(*settings::KeyComponent(*app, key)).Checked()) keys.insert(key.number);
+      if (key.form != ValueForm::Switch) continue;
+      forms::Component& component = *settings::KeyComponent(*app, key);
+      if (key.field == Field::Checked && !dynamic_cast<forms::CheckBox&>(component).Checked()) keys.insert(key.number);
+      if (key.field == Field::Visible && !dynamic_cast<forms::Control&>(component).Visible()) keys.insert(key.number);
     }
     return keys;
   }
