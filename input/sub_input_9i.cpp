@@ -191,6 +191,16 @@ void TFsub_input_9i::FieldKeyUp(SubInputField& field, uint16_t key) {
   if (main.CheckBox83->Checked() && !main.CorrectionInProgress) main.ShowInputProcessRows(field.Box->Text(), key);
   if (main.ReadingCaptureOn()) main.KeepReadingCaret(key, *field.Box, field.ReadingCaret);
   UpdateSubLiveInput(field, key);
+  RelayLiveInput(field);
+}
+
+// Whatever the external tools window's CheckBox31 says, unlike the main input box.
+void TFsub_input_9i::RelayLiveInput(const SubInputField& field) {
+  if (!field.RelaysLiveInput || !F_DLL_main->RelayCompanionOpen()) return;
+  const std::string input = field.Box->Text();
+  if (input == LastRelayedInput) return;
+  LastRelayedInput = input;
+  F_DLL_main->RelaySendPacket("2", "6712", input);
 }
 
 void TFsub_input_9i::UpdateSubLiveInput(SubInputField& field, uint16_t key) {

@@ -52,6 +52,8 @@ public:
     forms::CustomMemo* BlankLineFocusVia = nullptr;
     // This window's CheckBox1 counts like the main window's CheckBox63.
     bool VoiceOptionCommits = false;
+    // The live text goes to the relay companion's eight-person monitor.
+    bool RelaysLiveInput = false;
     const char8_t* UndoRecord = nullptr;
     int ReadingCaret = 0, PrevReadingCaret = 0;
   };
@@ -59,6 +61,8 @@ public:
   std::array<SubInputField, 3> Fields;
   // The voice field's length at the last settle tick.
   int VoiceSettleLength = 0;
+  // The live text last handed to the relay companion.
+  std::string LastRelayedInput;
 
   void FormActivate(forms::Component* Sender);
   void FormResize(forms::Component* Sender);
@@ -105,6 +109,7 @@ private:
   void SendCommandKey(bool shifted);
   void BlankLineBeforeText(SubInputField& field);
   void UpdateSubLiveInput(SubInputField& field, uint16_t key);
+  void RelayLiveInput(const SubInputField& field);
 
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int RubyPort = 0;

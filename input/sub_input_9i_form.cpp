@@ -94,9 +94,9 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
 }
 
 void TFsub_input_9i::CreateFields() {
-  Fields[kUpperField] = {RichEdit1, true, RichEdit2, false, u8"（Ｕｎｄｏ：サブ入力Ｗ１）"};
-  Fields[kLowerField] = {RichEdit2, false, RichEdit1, true, u8"（Ｕｎｄｏ：サブ入力Ｗ２）"};
-  Fields[kVoiceField] = {Memo1, false, nullptr, true, u8"（Ｕｎｄｏ：サブ入力Ｗ２）"};
+  Fields[kUpperField] = {RichEdit1, true, RichEdit2, false, true, u8"（Ｕｎｄｏ：サブ入力Ｗ１）"};
+  Fields[kLowerField] = {RichEdit2, false, RichEdit1, true, true, u8"（Ｕｎｄｏ：サブ入力Ｗ２）"};
+  Fields[kVoiceField] = {Memo1, false, nullptr, true, false, u8"（Ｕｎｄｏ：サブ入力Ｗ２）"};
 
   RichEdit1->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit1KeyDown(s, k, sh); };
   RichEdit1->OnKeyPress = [this](forms::Component* s, char& k) { RichEdit1KeyPress(s, k); };

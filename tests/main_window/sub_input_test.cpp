@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "external/dll_main.h"
 #include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
@@ -243,6 +244,23 @@ TEST_F(SubInputTest, ATooLongSettledPhraseIsRefusedOnceAndStays) {
   EXPECT_EQ(Voice().Text(), phrase);
   EXPECT_TRUE(DisplayLinesSent().empty());
   EXPECT_EQ(LogCount(u8"全角256字以上の文字を送ろうとした。"), 1);
+}
+
+TEST_F(SubInputTest, TheTextFieldsLiveTextGoesToTheRelayCompanionOnceEach) {
+  std::vector<std::string> relayed;
+  F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& text) {
+    relayed.push_back(kind + "," + port + "," + text);
+  };
+  F_DLL_main->CheckBox31->SetChecked(false);
+  TypeInto(Upper(), u8"あ");
+  PressIn(Upper(), vk::Shift);
+  PressIn(Upper(), vk::Shift);
+  TypeInto(Voice(), u8"い");
+  PressIn(Voice(), vk::Shift);
+  TypeInto(Lower(), u8"う");
+  PressIn(Lower(), vk::Shift);
+  EXPECT_EQ(relayed, (std::vector<std::string>{"2,6712," + Sj(u8"あ"), "2,6712," + Sj(u8"う")}));
+  F_DLL_main->RelayCompanionSend = nullptr;
 }
 
 TEST_F(SubInputTest, AFieldsKeyArmsTheWarningTimer) {
