@@ -70,6 +70,10 @@ void TFsub_input_9i::Memo1MouseUp(forms::Component*, forms::MouseButton, forms::
   FollowCaret(Fields[kVoiceField]);
 }
 
+bool TFsub_input_9i::IsInputField(const forms::CustomMemo& box) const {
+  return &box == RichEdit1 || &box == RichEdit2 || &box == Memo1;
+}
+
 // === Keys ====================================================================
 
 void TFsub_input_9i::FieldKeyDown(SubInputField& field, uint16_t& key, forms::ShiftState shift) {

@@ -89,6 +89,7 @@ public:
   void CheckBox1Click(forms::Component* Sender);
   void CheckBox2Click(forms::Component* Sender);
 
+  bool IsInputField(const forms::CustomMemo& box) const;
   // The change rules of the voice field, after the settle while CheckBox1 is ticked.
   void ApplyVoiceInputChange();
   // F9 in a field: the own newest entry comes back into it; after puts it behind the text.

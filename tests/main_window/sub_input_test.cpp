@@ -263,6 +263,17 @@ TEST_F(SubInputTest, TheTextFieldsLiveTextGoesToTheRelayCompanionOnceEach) {
   F_DLL_main->RelayCompanionSend = nullptr;
 }
 
+TEST_F(SubInputTest, SentenceModeSplitsTheFieldAndCountsNoSkill) {
+  Set(talk2e->CheckBox8);
+  talk2e->CheckBox64->SetChecked(true);
+  talk2e->CheckBox74->SetChecked(true);
+  TypeInto(Voice(), u8"あ。い。う");
+  EnterIn(Voice());
+  EXPECT_EQ(DisplayLinesSent(), SjLines({u8"あ。", u8"$改行$", u8"い。", u8"$改行$", u8"う"}));
+  EXPECT_EQ(Voice().Text(), "");
+  EXPECT_EQ(talk2e->Skill.AutoEnterCount, 0);
+}
+
 TEST_F(SubInputTest, AFieldsKeyArmsTheWarningTimer) {
   talk2e->CheckBox15->SetChecked(true);
   PressIn(Lower(), 'A', 0);
