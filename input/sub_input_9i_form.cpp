@@ -27,7 +27,8 @@ void SetLines(forms::CustomMemo& box, std::initializer_list<const char8_t*> line
 
 TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"サブ入力ウィンド(ctrl+i)"));
-  SetBounds(532, 465, 660, 464);
+  SetLeft(532);
+  SetTop(465);
   SetClientSize(660, 464);
   PageControl1 = Place(Make<forms::PageControl>("PageControl1"), this);
   PageControl1->SetAlign(forms::Align::Client);
