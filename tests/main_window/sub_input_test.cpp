@@ -211,8 +211,8 @@ TEST_F(SubInputTest, VoiceFieldSettlesBeforeItsChangeRulesRun) {
   EXPECT_FALSE(talk2e->CheckBox63->Checked());
   EXPECT_TRUE(LogContains(u8"「確定で自動表示」(ドラゴンスピーチ)のチェックを入れた。"));
   EXPECT_TRUE(Voice().Focused());
-  for (const char8_t* piece : {u8"今日は", u8"晴れ", u8"です"}) {
-    forms::AsUser(Voice()).Paste(Sj(piece));
+  for (const char8_t* chunk : {u8"今日は", u8"晴れ", u8"です"}) {
+    forms::AsUser(Voice()).Paste(Sj(chunk));
     loop.Advance(10);
   }
   EXPECT_TRUE(DisplayLinesSent().empty());
