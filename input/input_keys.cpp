@@ -57,39 +57,32 @@ void DisplayCommandKey(Ttalk2e& form, const std::string& word, const char8_t* re
 
 void Ttalk2e::RichEdit1KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState Shift) {
   using namespace forms::vk;
-  if ((CheckBox15->Checked() || CheckBox23->Checked()) && Timer3->Interval() == 0) {
-    // A field without a number arms nothing.
-    if (const std::optional<int> seconds = text::ParseInt(Edit16->Text()); seconds && *seconds > 0)
-      Timer3->SetInterval(*seconds * 1000);
-  }
-  if (CheckBox20->Checked() && !InputStartRecorded) {
-    InputStartRecorded = true;
-    InputStartTime = forms::App()->Loop().LocalTime();
-  }
+  ArmInputWarningTimer();
+  NoteInputStart();
   if (CheckBox74->Checked()) CountKeyDown(Key);
   const bool shifted = (Shift & forms::ssShift) != 0;
   switch (Key) {
     case Up:
-    case Down: return MoveCaretToEnds(Key);
-    case Escape: return shifted ? RestoreInput() : ClearInput();
+    case Down: return MoveCaretToEnds(*RichEdit1, Key);
+    case Escape: return shifted ? RestoreInput(*RichEdit1, true) : ClearInput();
     case F1:
       // The reading goes in through the input method's capture; without a
       // captured reading F1 inserts nothing.
       if (ReadingCaptureOn()) return;
-      return InsertMemoRow(0);
+      return InsertMemoRow(*RichEdit1, 0);
     case F2:
     case F3:
     case F4:
     case F5:
-    case F6: return InsertMemoRow(Key - F1);
-    case F7: return CheckBox52->Checked() ? PutCorrectionTemplate() : InsertMemoRow(6);
-    case F8: return CheckBox43->Checked() ? EncloseInput(shifted) : InsertMemoRow(7);
+    case F6: return InsertMemoRow(*RichEdit1, Key - F1);
+    case F7: return CheckBox52->Checked() ? PutCorrectionTemplate(*RichEdit1) : InsertMemoRow(*RichEdit1, 6);
+    case F8: return CheckBox43->Checked() ? EncloseInput(*RichEdit1, shifted) : InsertMemoRow(*RichEdit1, 7);
     case F9:
       // Input-process rows cannot be taken back.
       if (!CheckBox83->Checked()) UndoKey(shifted);
       return;
     case F11:
-      if (!CheckBox47->Checked()) return InsertMemoRow(8);
+      if (!CheckBox47->Checked()) return InsertMemoRow(*RichEdit1, 8);
       return shifted ? ClearScreenKey() : EraseKey();
     case F12: return BlankLineEnter();
     case Return:
@@ -100,28 +93,41 @@ void Ttalk2e::RichEdit1KeyDown(forms::Component*, uint16_t& Key, forms::ShiftSta
   }
 }
 
+void Ttalk2e::ArmInputWarningTimer() {
+  if ((!CheckBox15->Checked() && !CheckBox23->Checked()) || Timer3->Interval() != 0) return;
+  // A field without a number arms nothing.
+  if (const std::optional<int> seconds = text::ParseInt(Edit16->Text()); seconds && *seconds > 0)
+    Timer3->SetInterval(*seconds * 1000);
+}
+
+void Ttalk2e::NoteInputStart() {
+  if (!CheckBox20->Checked() || InputStartRecorded) return;
+  InputStartRecorded = true;
+  InputStartTime = forms::App()->Loop().LocalTime();
+}
+
 void Ttalk2e::CountKeyDown(uint16_t key) {
   ++Skill.KeystrokeCount;
   if (key == forms::vk::Back) ++Skill.BackSpaceCount;
 }
 
-void Ttalk2e::MoveCaretToEnds(uint16_t key) {
+void Ttalk2e::MoveCaretToEnds(forms::CustomMemo& box, uint16_t key) {
   if (!CheckBox108->Checked()) return;
-  const std::string all = RichEdit1->Text();
-  const int caret = RichEdit1->SelStart();
+  const std::string all = box.Text();
+  const int caret = box.SelStart();
   const int length = static_cast<int>(all.size());
-  if (key == forms::vk::Up && caret <= static_cast<int>(FirstLine(*RichEdit1).size())) RichEdit1->SetSelStart(0);
+  if (key == forms::vk::Up && caret <= static_cast<int>(FirstLine(box).size())) box.SetSelStart(0);
   const size_t lastBreak = all.rfind(kCrLf);
   const int lastLineStart = lastBreak == std::string::npos ? 0 : static_cast<int>(lastBreak + kCrLf.size());
-  if (key == forms::vk::Down && caret >= lastLineStart) RichEdit1->SetSelStart(length);
+  if (key == forms::vk::Down && caret >= lastLineStart) box.SetSelStart(length);
 }
 
-void Ttalk2e::InsertMemoRow(int row) {
+void Ttalk2e::InsertMemoRow(forms::CustomMemo& box, int row) {
   const auto [emptiesBox, text] = MemoRow(row);
   if (emptiesBox->Checked())
-    ReplaceInput(*RichEdit1, text->Text());
+    ReplaceInput(box, text->Text());
   else if (!text->Text().empty())
-    RichEdit1->SetSelText(text->Text());
+    box.SetSelText(text->Text());
 }
 
 void Ttalk2e::ClearInput() {
@@ -141,23 +147,23 @@ void Ttalk2e::ClearInput() {
   if (CheckBox70->Checked()) PrefillEmptyFirstLine(*RichEdit1);
 }
 
-void Ttalk2e::RestoreInput() {
-  RichEdit1->SetText("");
-  RichEdit1->SetSelText(sys::TheClipboard().Text());
-  const std::string input = RichEdit1->Text();
-  if (input.ends_with(kCrLf)) ReplaceInput(*RichEdit1, input.substr(0, input.size() - kCrLf.size()));
+void Ttalk2e::RestoreInput(forms::CustomMemo& box, bool dropsTrailingLineEnd) {
+  box.SetText("");
+  box.SetSelText(sys::TheClipboard().Text());
+  const std::string input = box.Text();
+  if (dropsTrailingLineEnd && input.ends_with(kCrLf)) ReplaceInput(box, input.substr(0, input.size() - kCrLf.size()));
 }
 
-void Ttalk2e::PutCorrectionTemplate() {
+void Ttalk2e::PutCorrectionTemplate(forms::CustomMemo& box) {
   std::string quoted(text::CutBytes(RichEdit2->SelText(), kCorrectionQuoteBytes));
   std::erase_if(quoted, [](char c) { return c == '\r' || c == '\n'; });
-  ReplaceInput(*RichEdit1, Edit94->Text() + quoted + Edit95->Text());
+  ReplaceInput(box, Edit94->Text() + quoted + Edit95->Text());
 }
 
-void Ttalk2e::EncloseInput(bool shifted) {
+void Ttalk2e::EncloseInput(forms::CustomMemo& box, bool shifted) {
   const std::string open = (shifted ? Edit5 : Edit78)->Text();
   const std::string close = (shifted ? Edit7 : Edit79)->Text();
-  text::Strings& lines = RichEdit1->Lines();
+  text::Strings& lines = box.Lines();
   if (lines.Count() == 0) lines.Add("");
   const int last = lines.Count() - 1;
   // The opening bracket goes behind a speaker prefill at the start.
@@ -201,47 +207,51 @@ void Ttalk2e::BlankLineEnter() {
     ResetReadingCapture();
     ImeComposing = false;
   }
-  const size_t caret = static_cast<size_t>(RichEdit1->SelStart());
-  // The blank line first, committed from the emptied box.
-  RichEdit2->SetFocus();
-  RichEdit1->SetText("");
-  RichEdit1->SetFocus();
-  CommitInput();
-  auto commitBox = [&](const std::string& text, int caretAt) {
-    RichEdit1->SetText(text);
-    RichEdit1->SetSelStart(caretAt);
-    if (CheckBox64->Checked())
-      CommitWithAutoBreak();
-    else
-      CommitInput();
-    if (!CheckBox13->Checked()) return;
-    RichEdit1->SetText("");
-    CommitInput();
-  };
-  if (CheckBox53->Checked()) {
-    commitBox(whole.substr(0, caret), static_cast<int>(caret));
-    RichEdit1->SetText(whole.substr(caret));
-    RichEdit1->SetSelStart(0);
-  } else {
-    commitBox(whole, bytes);
-  }
-  // Outside the parallel display a continuing line gets the prefill only
-  // when the kept input was the empty-entry word itself.
-  if (FirstLine(*RichEdit1).empty() && PrefillWanted(whole == EmptyEntryWord())) PrefillEmptyFirstLine(*RichEdit1);
+  PutBlankLineBefore(*RichEdit1, RichEdit2);
   BlankLineKeyBusy = false;
 }
 
+void Ttalk2e::PutBlankLineBefore(forms::CustomMemo& box, forms::Control* focusVia) {
+  const std::string whole = box.Text();
+  const size_t caret = static_cast<size_t>(box.SelStart());
+  // The blank line first, committed from the emptied box.
+  if (focusVia) focusVia->SetFocus();
+  box.SetText("");
+  box.SetFocus();
+  CommitInputIn(box);
+  auto commitBox = [&](const std::string& text, int caretAt) {
+    box.SetText(text);
+    box.SetSelStart(caretAt);
+    if (CheckBox64->Checked())
+      CommitWithAutoBreakIn(box);
+    else
+      CommitInputIn(box);
+    if (!CheckBox13->Checked()) return;
+    box.SetText("");
+    CommitInputIn(box);
+  };
+  if (CheckBox53->Checked()) {
+    commitBox(whole.substr(0, caret), static_cast<int>(caret));
+    box.SetText(whole.substr(caret));
+    box.SetSelStart(0);
+  } else {
+    commitBox(whole, static_cast<int>(whole.size()));
+  }
+  // Outside the parallel display a continuing line gets the prefill only
+  // when the kept input was the empty-entry word itself.
+  if (FirstLine(box).empty() && PrefillWanted(whole == EmptyEntryWord())) PrefillEmptyFirstLine(box);
+}
+
 void Ttalk2e::RichEdit1KeyUp(forms::Component*, uint16_t& Key, forms::ShiftState) {
-  if (CheckBox83->Checked() && !CorrectionInProgress) ShowInputProcessRows(Key);
+  if (CheckBox83->Checked() && !CorrectionInProgress) ShowInputProcessRows(RichEdit1->Text(), Key);
   HoldCommitDisplayAfterKey(Key, *RichEdit1, CheckBox63->Checked());
-  if (ReadingCaptureOn()) KeepReadingCaret(Key);
+  if (ReadingCaptureOn()) KeepReadingCaret(Key, *RichEdit1, ReadingCaret);
   UpdateLiveInput(Key);
   if (F_DLL_main->CheckBox13->Checked()) EchoInputToPartnerProgram();
 }
 
-void Ttalk2e::ShowInputProcessRows(uint16_t key) {
+void Ttalk2e::ShowInputProcessRows(const std::string& input, uint16_t key) {
   TypistEntry& own = Typist(0);
-  const std::string input = RichEdit1->Text();
   if (input.empty()) {
     if (IsEraseKey(key)) RemoveTypistProcessRows("", false, 0);
     own.ProcessShown = false;
@@ -257,11 +267,11 @@ void Ttalk2e::ShowInputProcessRows(uint16_t key) {
   ShowTypistProcessRows(input, 0);
 }
 
-void Ttalk2e::KeepReadingCaret(uint16_t key) {
+void Ttalk2e::KeepReadingCaret(uint16_t key, const forms::CustomMemo& box, int& caret) {
   if (key == kConvertKey) ImeComposing = true;
   if (ImeComposing) return;
   if (key == forms::vk::End || key == forms::vk::Home || (key >= forms::vk::Left && key <= forms::vk::Down))
-    ReadingCaret = RichEdit1->SelStart();
+    caret = box.SelStart();
 }
 
 void Ttalk2e::ResetReadingCapture() {
@@ -273,7 +283,7 @@ void Ttalk2e::ResetInputFontSize() { RichEdit1->SelAttributes.Size = FontDialog2
 
 void Ttalk2e::RichEdit2KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) {
   if (Key != forms::vk::F7 || !CheckBox52->Checked()) return;
-  PutCorrectionTemplate();
+  PutCorrectionTemplate(*RichEdit1);
   RichEdit1->SetFocus();
 }
 

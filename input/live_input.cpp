@@ -23,13 +23,24 @@ void PauseBetweenRepeats() {
 
 }  // namespace
 
+std::string Ttalk2e::PartnerLiveText(const std::string& input, int key) {
+  if (!FirstLine(input).empty()) return input;
+  return key == forms::vk::Back || key == forms::vk::Escape ? "$clear$" : "$null$";
+}
+
+std::string Ttalk2e::MonitorLiveText(const std::string& input, int key) {
+  if (!FirstLine(input).empty()) return input;
+  return key == forms::vk::Back     ? sj(u8"●消去●")
+         : key == forms::vk::Escape ? sj(u8"○消去○")
+                                    : EmptyEntryWord();
+}
+
 void Ttalk2e::UpdateLiveInput(int key) {
   const std::string input = RichEdit1->Text();
   const bool empty = FirstLine(input).empty();
   if (PartnerLinkFlag) {
     const bool overUdp = F_DLL_main->CheckBox11->Checked();
-    const bool erased = key == forms::vk::Back || key == forms::vk::Escape;
-    const std::string live = !empty ? input : erased ? "$clear$" : "$null$";
+    const std::string live = PartnerLiveText(input, key);
     SendToPartner(live, overUdp);
     if (empty && Fip_list->CheckBox85->Checked()) {
       PauseBetweenRepeats();
@@ -37,10 +48,7 @@ void Ttalk2e::UpdateLiveInput(int key) {
     }
   }
   if (!CheckBox12->Checked()) return;
-  const std::string live = !empty                         ? input
-                           : key == forms::vk::Back        ? sj(u8"●消去●")
-                           : key == forms::vk::Escape      ? sj(u8"○消去○")
-                                                           : EmptyEntryWord();
+  const std::string live = MonitorLiveText(input, key);
   if (empty && Fip_list->CheckBox73->Checked()) {
     SendLiveInput(live);
     PauseBetweenRepeats();

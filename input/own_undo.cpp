@@ -1,5 +1,6 @@
 // F9: the own newest display entry is taken back and its text returned to the
-// input box, in front of what the box holds or (Shift+F9) behind it.
+// input box it was pressed in (the main box or a sub-input field), in front of
+// what the box holds or (Shift+F9) behind it.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -38,25 +39,32 @@ void PutIntoBox(forms::CustomMemo& box, const Placed& placed) {
 
 }  // namespace
 
-bool Ttalk2e::OwnUndoStopsEarly(bool after, bool parallel) {
-  if (CheckBox32->Checked()) AddInputRecord(sj(u8"（Ｕｎｄｏ）"));
+bool Ttalk2e::OwnUndoStopsEarly(const OwnUndoTarget& target, bool after, bool parallel) {
+  if (CheckBox32->Checked()) AddInputRecord(sj(target.Record));
   InputReedited = true;
   // Another typist's entry is the newest one.
   if (!OwnLineLast && !CheckBox11->Checked()) return true;
-  if (!OwnLinesShownLocally()) {
+  const bool broadcast = target.AllTeamsAlwaysBroadcast ? CheckBox73->Checked() : !OwnLinesShownLocally();
+  if (broadcast) {
     // The own line came back through the channel broadcast; so does the undo.
     BroadcastUndo();
     if (parallel)
-      RestoreUndoneInputParallel(after);
+      RestoreUndoneInputParallel(*target.Box, after);
     else
-      RestoreUndoneInput(after);
+      RestoreUndoneInput(*target.Box, after);
     return true;
   }
   return false;
 }
 
-void Ttalk2e::UndoOwnInput(bool after) {
-  if (OwnUndoStopsEarly(after, false)) return;
+Ttalk2e::OwnUndoTarget Ttalk2e::MainUndoTarget() { return {RichEdit1, u8"（Ｕｎｄｏ）", false}; }
+
+void Ttalk2e::UndoOwnInput(bool after) { UndoOwnInputIn(MainUndoTarget(), after); }
+
+void Ttalk2e::UndoOwnInputParallel(bool after) { UndoOwnInputParallelIn(MainUndoTarget(), after); }
+
+void Ttalk2e::UndoOwnInputIn(const OwnUndoTarget& target, bool after) {
+  if (OwnUndoStopsEarly(target, after, false)) return;
   UndoInProgress = true;
   if (AppendLengths[0] <= 0) return;
   const std::string entry = OwnRows[0];
@@ -64,12 +72,12 @@ void Ttalk2e::UndoOwnInput(bool after) {
   RemoveLastDisplayLine();
   // Only what really left the display goes back to the box.
   if (Display->Length() == before) return;
-  ReturnEntryToInput(entry, after);
+  ReturnEntryToInput(*target.Box, entry, after);
   SendUndoCommand();
 }
 
-void Ttalk2e::UndoOwnInputParallel(bool after) {
-  if (OwnUndoStopsEarly(after, true)) return;
+void Ttalk2e::UndoOwnInputParallelIn(const OwnUndoTarget& target, bool after) {
+  if (OwnUndoStopsEarly(target, after, true)) return;
   UndoInProgress = true;
   TypistEntry& own = Typist(0);
   if (!own.Rows[0].empty()) {
@@ -78,7 +86,7 @@ void Ttalk2e::UndoOwnInputParallel(bool after) {
     UndoTypistRow(0);
     // The entry was cut only when the own position moved back over it.
     if (own.InsertPos < position) {
-      PutIntoBox(*RichEdit1, JoinedToFirstLine(RichEdit1->Text(), entry, after));
+      PutIntoBox(*target.Box, JoinedToFirstLine(target.Box->Text(), entry, after));
       SendUndoCommand();
     }
   } else if (own.ClosedPos != 0) {
@@ -88,23 +96,23 @@ void Ttalk2e::UndoOwnInputParallel(bool after) {
   ResetTypistPending(0);
 }
 
-void Ttalk2e::RestoreUndoneInput(bool after) { ReturnEntryToInput(OwnRows[0], after); }
+void Ttalk2e::RestoreUndoneInput(forms::CustomMemo& box, bool after) { ReturnEntryToInput(box, OwnRows[0], after); }
 
-void Ttalk2e::RestoreUndoneInputParallel(bool after) {
+void Ttalk2e::RestoreUndoneInputParallel(forms::CustomMemo& box, bool after) {
   const std::string& entry = Typist(0).Rows[0];
-  if (!entry.empty()) PutIntoBox(*RichEdit1, JoinedToFirstLine(RichEdit1->Text(), entry, after));
+  if (!entry.empty()) PutIntoBox(box, JoinedToFirstLine(box.Text(), entry, after));
 }
 
-void Ttalk2e::ReturnEntryToInput(const std::string& entry, bool after) {
+void Ttalk2e::ReturnEntryToInput(forms::CustomMemo& box, const std::string& entry, bool after) {
   // An empty text is an empty entry ("$改行$").
-  const std::string input = RichEdit1->Text();
+  const std::string input = box.Text();
   if (!CheckBox35->Checked()) {
-    if (!entry.empty()) PutIntoBox(*RichEdit1, JoinedToFirstLine(input, entry, after));
+    if (!entry.empty()) PutIntoBox(box, JoinedToFirstLine(input, entry, after));
     return;
   }
-  if (input.empty()) return PutIntoBox(*RichEdit1, {entry, entry.size()});
+  if (input.empty()) return PutIntoBox(box, {entry, entry.size()});
   if (CheckBox36->Checked() && !entry.empty())
-    PutIntoBox(*RichEdit1, JoinedToLastLine(input, entry, after));
+    PutIntoBox(box, JoinedToLastLine(input, entry, after));
   else
-    PutIntoBox(*RichEdit1, OnALineOfItsOwn(input, entry, after));
+    PutIntoBox(box, OnALineOfItsOwn(input, entry, after));
 }

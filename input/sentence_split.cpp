@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/line_breaks.h"
+#include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -64,6 +65,8 @@ int Ttalk2e::CommitSentences(forms::CustomMemo& box) {
   const bool questionEnds = CheckBox110->Checked();
   // Counted first: a prefill holding a sentence end must not split forever.
   int sentences = CountSentenceEnds(box.Text(), questionEnds);
+  // The sub-input window's fields keep no re-edit across the split and count nothing.
+  const bool subField = Fsub_input_9i->IsInputField(box);
   if (sentences == 0) return CommitInputIn(box);
   for (; sentences > 0; --sentences) {
     const size_t end = SentenceEnd(box.Text(), questionEnds);
@@ -71,7 +74,7 @@ int Ttalk2e::CommitSentences(forms::CustomMemo& box) {
     box.SetSelStart(0);
     box.SetSelLength(static_cast<int>(end));
     SentenceSplitActive = true;
-    if (ParallelMode() && InputReedited) InputReeditedKept = true;
+    if (ParallelMode() && InputReedited && !subField) InputReeditedKept = true;
     const int refused = CommitText(box.SelText(), &box);
     InputReeditedKept = false;
     if (refused != 0) {
@@ -86,7 +89,7 @@ int Ttalk2e::CommitSentences(forms::CustomMemo& box) {
       PrefillAllowed = true;
     }
     SentenceSplitActive = false;
-    if (CheckBox74->Checked()) {
+    if (CheckBox74->Checked() && !subField) {
       ++Skill.AutoEnterCount;
       Skill.AutoEnterBytes += 2;
     }

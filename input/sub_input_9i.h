@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -14,20 +16,102 @@ public:
   forms::Edit* Edit15 = nullptr;
   forms::CheckBox* CheckBox4 = nullptr;  // "「W幅」縮小調整あり"
 
-  forms::RichEdit* RichEdit1 = nullptr;  // input field A
-  forms::RichEdit* RichEdit2 = nullptr;  // input field B
-  forms::Memo* Memo1 = nullptr;  // voice input field
-  forms::Panel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;  // around the three fields: the input warning frame
+  forms::PageControl* PageControl1 = nullptr;
+  // === Page "入力": the upper and the lower field ===================================
+  forms::TabSheet* TabSheet1 = nullptr;
+  forms::RichEdit* RichEdit1 = nullptr;  // upper field, 254 bytes
+  forms::Splitter* Splitter3 = nullptr;  // drags the upper field's height
+  forms::Panel* Panel1 = nullptr;        // marker strip
+  forms::Panel *Panel2 = nullptr, *Panel3 = nullptr;  // its two markers
+  forms::RichEdit* RichEdit2 = nullptr;  // lower field
+  // === Page "音声入力": the voice field ==============================================
+  forms::TabSheet* TabSheet4 = nullptr;
+  forms::Panel* Panel4 = nullptr;
+  forms::CheckBox* CheckBox1 = nullptr;  // "確定で自動表示(ドラゴンスピーチ)"
+  forms::Memo* Memo1 = nullptr;          // voice field
+  forms::Timer* Timer1 = nullptr;        // voice input settle, idle at interval 0
+  // === Page "メモ" ===================================================================
+  forms::TabSheet* TabSheet2 = nullptr;
+  forms::RichEdit* RichEdit3 = nullptr;  // notes
+  // === Page "ルビ送信" ===============================================================
+  forms::TabSheet* TabSheet3 = nullptr;
   forms::CheckBox* CheckBox2 = nullptr;  // "読みを( )で囲って表示"
+  net::UdpServer* IdUDPServer1 = nullptr;  // ruby sending
+  // === Page "表示設定" ===============================================================
+  forms::TabSheet* TabSheet5 = nullptr;
   forms::Edit* Edit10 = nullptr;  // display line count, copied from the main window
   forms::Edit* Edit12 = nullptr;  // display line pitch, copied from the main window
-  net::UdpServer* IdUDPServer1 = nullptr;  // ruby sending
 
+  // The three fields and how each differs from the others.
+  struct SubInputField {
+    forms::CustomMemo* Box = nullptr;
+    // ESC and Enter reset the font size of what is typed next; Shift+ESC
+    // drops a line end at the end of the pasted text.
+    bool UpperField = false;
+    // F12 moves the focus here and back before the blank line.
+    forms::CustomMemo* BlankLineFocusVia = nullptr;
+    // This window's CheckBox1 counts like the main window's CheckBox63.
+    bool VoiceOptionCommits = false;
+    // The live text goes to the relay companion's eight-person monitor.
+    bool RelaysLiveInput = false;
+    const char8_t* UndoRecord = nullptr;
+    int ReadingCaret = 0, PrevReadingCaret = 0;
+  };
+  enum FieldIndex { kUpperField, kLowerField, kVoiceField };
+  std::array<SubInputField, 3> Fields;
+  // The voice field's length at the last settle tick.
+  int VoiceSettleLength = 0;
+  // The live text last handed to the relay companion.
+  std::string LastRelayedInput;
+
+  void FormActivate(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
+  void Splitter3Moved(forms::Component* Sender);
+  void RichEdit1KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit1KeyPress(forms::Component* Sender, char& Key);
+  void RichEdit1KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit1Change(forms::Component* Sender);
   void RichEdit1Enter(forms::Component* Sender);
+  void RichEdit1MouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  void RichEdit2KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit2KeyPress(forms::Component* Sender, char& Key);
+  void RichEdit2KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit2Change(forms::Component* Sender);
   void RichEdit2Enter(forms::Component* Sender);
+  void RichEdit2MouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  void Memo1KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void Memo1KeyPress(forms::Component* Sender, char& Key);
+  void Memo1KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void Memo1Change(forms::Component* Sender);
   void Memo1Enter(forms::Component* Sender);
+  void Memo1MouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  void Timer1Timer(forms::Component* Sender);
+  void CheckBox1Click(forms::Component* Sender);
+  void CheckBox2Click(forms::Component* Sender);
+
+  bool IsInputField(const forms::CustomMemo& box) const;
+  // The change rules of the voice field, after the settle while CheckBox1 is ticked.
+  void ApplyVoiceInputChange();
+  // F9 in a field: the own newest entry comes back into it; after puts it behind the text.
+  void UndoSubInput(SubInputField& field, bool after);
 
 private:
+  void CreateFields();
+  void FieldKeyDown(SubInputField& field, uint16_t& key, forms::ShiftState shift);
+  void FieldKeyPress(SubInputField& field, char& key);
+  void FieldKeyUp(SubInputField& field, uint16_t key);
+  void ApplyChangeRules(SubInputField& field);
+  bool AutoCommitOn(const SubInputField& field) const;
+  void FollowCaret(SubInputField& field);
+  void ResetReadingCarets(SubInputField& field);
+  void ClearField(SubInputField& field);
+  void RestoreField(SubInputField& field);
+  void ResetFontSize(SubInputField& field);
+  void SendCommandKey(bool shifted);
+  void BlankLineBeforeText(SubInputField& field);
+  void UpdateSubLiveInput(SubInputField& field, uint16_t key);
+  void RelayLiveInput(const SubInputField& field);
+
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int RubyPort = 0;
 };

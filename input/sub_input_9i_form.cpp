@@ -4,24 +4,126 @@
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
+using forms::Handler;
+using forms::Place;
+
+namespace {
+
+// As the main input box's 254 bytes.
+constexpr int kUpperFieldBytes = 254;
+constexpr int kUpperFieldHeight = 81;
+constexpr int kSplitterHeight = 3;
+
+forms::TabSheet* Page(TFsub_input_9i& form, const char* name, const char8_t* caption) {
+  return Place(form.Make<forms::TabSheet>(name, form.PageControl1), form.PageControl1, caption);
+}
+
+void SetLines(forms::CustomMemo& box, std::initializer_list<const char8_t*> lines) {
+  box.Lines().Clear();
+  for (const char8_t* line : lines) box.Lines().Add(sj(line));
+}
+
+}  // namespace
+
 TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"サブ入力ウィンド(ctrl+i)"));
-  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
-  RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), this);
-  Memo1 = forms::Place(Make<forms::Memo>("Memo1"), this);
-  Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
-  Panel2 = forms::Place(Make<forms::Panel>("Panel2"), this);
-  Panel3 = forms::Place(Make<forms::Panel>("Panel3"), this);
-  CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"読みを( )で囲って表示");
-  Edit10 = forms::Field(*this, "Edit10", this, u8"");
-  Edit12 = forms::Field(*this, "Edit12", this, u8"");
-  RichEdit1->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit1Enter);
-  RichEdit2->OnEnter = forms::Handler(this, &TFsub_input_9i::RichEdit2Enter);
-  Memo1->OnEnter = forms::Handler(this, &TFsub_input_9i::Memo1Enter);
+  SetLeft(532);
+  SetTop(465);
+  SetClientSize(660, 464);
+  PageControl1 = Place(Make<forms::PageControl>("PageControl1"), this);
+  PageControl1->SetAlign(forms::Align::Client);
+  TabSheet1 = Page(*this, "TabSheet1", u8"入力");
+  TabSheet4 = Page(*this, "TabSheet4", u8"音声入力");
+  TabSheet2 = Page(*this, "TabSheet2", u8"メモ");
+  TabSheet3 = Page(*this, "TabSheet3", u8"ルビ送信");
+  TabSheet5 = Page(*this, "TabSheet5", u8"表示設定");
+  PageControl1->SetActivePage(TabSheet1);
+
+  // Page "入力".
+  RichEdit1 = Place(Make<forms::RichEdit>("RichEdit1"), TabSheet1);
+  RichEdit1->SetAlign(forms::Align::Top);
+  RichEdit1->SetHeight(kUpperFieldHeight);
+  RichEdit1->SetMaxLength(kUpperFieldBytes);
+  SetLines(*RichEdit1, {u8"・フォントの指定は　「表示１」の「モニター部　入力部」で行います　",
+                        u8"・Ｅｎｔｅｒ：表示に流す　Ｃｔｒｌ＋Ｅｎｔｅｒ：入力部内で改行", u8"・ESC：消去　Ctrl+Z：消去取消"});
+  Splitter3 = Place(Make<forms::Splitter>("Splitter3"), TabSheet1);
+  Splitter3->SetAlign(forms::Align::Top);
+  Splitter3->SetHeight(kSplitterHeight);
+  Splitter3->SetColor(gfx::RGB(0, 128, 0));
+  Panel1 = Place(Make<forms::Panel>("Panel1"), TabSheet1);
+  Panel1->SetAlign(forms::Align::Top);
+  Panel2 = Place(Make<forms::Panel>("Panel2"), Panel1);
+  Panel3 = Place(Make<forms::Panel>("Panel3"), Panel1);
+  RichEdit2 = Place(Make<forms::RichEdit>("RichEdit2"), TabSheet1);
+  RichEdit2->SetAlign(forms::Align::Client);
+  RichEdit2->SetText(sj(u8"Tabで上下を移動。"));
+
+  // Page "音声入力".
+  Panel4 = Place(Make<forms::Panel>("Panel4"), TabSheet4);
+  Panel4->SetAlign(forms::Align::Top);
+  CheckBox1 = forms::Box(*this, "CheckBox1", Panel4, u8"確定で自動表示(ドラゴンスピーチ)");
+  Memo1 = Place(Make<forms::Memo>("Memo1"), TabSheet4);
+  Memo1->SetAlign(forms::Align::Client);
+  Memo1->SetTabStop(false);
+  SetLines(*Memo1, {u8"・ドラゴンスピーチの音声認識入力は、この枠で", u8"します。", u8"・通常のキーボード入力もできます。", u8""});
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetInterval(0);
+
+  // Page "メモ".
+  RichEdit3 = Place(Make<forms::RichEdit>("RichEdit3"), TabSheet2);
+  RichEdit3->SetAlign(forms::Align::Client);
+  SetLines(*RichEdit3, {u8"自由に使えるメモです。ここに書いた文は表示に流れません。"});
+
+  // Page "ルビ送信".
+  CheckBox2 = forms::Box(*this, "CheckBox2", TabSheet3, u8"読みを( )で囲って表示");
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &RubyPort);
-  // Controls whose values the settings text keeps.
-  Edit11 = forms::Field(*this, "Edit11", this, u8"あいうえおかきくけこさしすせそたちつけてと");
-  Edit14 = forms::Field(*this, "Edit14", this, u8"あいうえおかきくけこさしすせそ");
-  Edit15 = forms::Field(*this, "Edit15", this, u8"41");
-  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"「W幅」縮小調整あり");
+
+  // Page "表示設定".
+  Edit10 = forms::Field(*this, "Edit10", TabSheet5, u8"");
+  Edit12 = forms::Field(*this, "Edit12", TabSheet5, u8"");
+  Edit11 = forms::Field(*this, "Edit11", TabSheet5, u8"あいうえおかきくけこさしすせそたちつけてと");
+  Edit14 = forms::Field(*this, "Edit14", TabSheet5, u8"あいうえおかきくけこさしすせそ");
+  Edit15 = forms::Field(*this, "Edit15", TabSheet5, u8"41");
+  CheckBox4 = forms::Box(*this, "CheckBox4", TabSheet5, u8"「W幅」縮小調整あり");
+
+  CreateFields();
+  OnActivate = Handler(this, &TFsub_input_9i::FormActivate);
+  OnResize = Handler(this, &TFsub_input_9i::FormResize);
+  CheckBox1->OnClick = Handler(this, &TFsub_input_9i::CheckBox1Click);
+  CheckBox2->OnClick = Handler(this, &TFsub_input_9i::CheckBox2Click);
+  Timer1->OnTimer = Handler(this, &TFsub_input_9i::Timer1Timer);
+}
+
+void TFsub_input_9i::CreateFields() {
+  Fields[kUpperField] = {RichEdit1, true, RichEdit2, false, true, u8"（Ｕｎｄｏ：サブ入力Ｗ１）"};
+  Fields[kLowerField] = {RichEdit2, false, RichEdit1, true, true, u8"（Ｕｎｄｏ：サブ入力Ｗ２）"};
+  Fields[kVoiceField] = {Memo1, false, nullptr, true, false, u8"（Ｕｎｄｏ：サブ入力Ｗ２）"};
+
+  RichEdit1->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit1KeyDown(s, k, sh); };
+  RichEdit1->OnKeyPress = [this](forms::Component* s, char& k) { RichEdit1KeyPress(s, k); };
+  RichEdit1->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit1KeyUp(s, k, sh); };
+  RichEdit1->OnChange = Handler(this, &TFsub_input_9i::RichEdit1Change);
+  RichEdit1->OnEnter = Handler(this, &TFsub_input_9i::RichEdit1Enter);
+  RichEdit1->OnClick = Handler(this, &TFsub_input_9i::RichEdit1Enter);
+  RichEdit1->OnMouseUp = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
+    RichEdit1MouseUp(s, b, sh, x, y);
+  };
+  RichEdit2->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit2KeyDown(s, k, sh); };
+  RichEdit2->OnKeyPress = [this](forms::Component* s, char& k) { RichEdit2KeyPress(s, k); };
+  RichEdit2->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit2KeyUp(s, k, sh); };
+  RichEdit2->OnChange = Handler(this, &TFsub_input_9i::RichEdit2Change);
+  RichEdit2->OnEnter = Handler(this, &TFsub_input_9i::RichEdit2Enter);
+  RichEdit2->OnClick = Handler(this, &TFsub_input_9i::RichEdit2Enter);
+  RichEdit2->OnMouseUp = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
+    RichEdit2MouseUp(s, b, sh, x, y);
+  };
+  Memo1->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { Memo1KeyDown(s, k, sh); };
+  Memo1->OnKeyPress = [this](forms::Component* s, char& k) { Memo1KeyPress(s, k); };
+  Memo1->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { Memo1KeyUp(s, k, sh); };
+  Memo1->OnChange = Handler(this, &TFsub_input_9i::Memo1Change);
+  Memo1->OnEnter = Handler(this, &TFsub_input_9i::Memo1Enter);
+  Memo1->OnClick = Handler(this, &TFsub_input_9i::Memo1Enter);
+  Memo1->OnMouseUp = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
+    Memo1MouseUp(s, b, sh, x, y);
+  };
 }
