@@ -67,15 +67,15 @@ void Ttalk2e::RichEdit1KeyDown(forms::Component*, uint16_t& Key, forms::ShiftSta
     InputStartTime = forms::App()->Loop().LocalTime();
   }
   if (CheckBox74->Checked()) CountKeyDown(Key);
+  KeepReadingHookOnKey(Key);
   const bool shifted = (Shift & forms::ssShift) != 0;
   switch (Key) {
     case Up:
     case Down: return MoveCaretToEnds(Key);
     case Escape: return shifted ? RestoreInput() : ClearInput();
     case F1:
-      // The reading goes in through the input method's capture; without a
-      // captured reading F1 inserts nothing.
-      if (ReadingCaptureOn()) return;
+      // With reading capture on F1 inserts the reading, never the memo text.
+      if (ReadingCaptureOn()) return InsertImeReading();
       return InsertMemoRow(0);
     case F2:
     case F3:
