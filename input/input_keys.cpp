@@ -21,12 +21,8 @@ constexpr size_t kCorrectionQuoteBytes = 253;
 bool IsEraseKey(uint16_t key) { return key == forms::vk::Back || key == forms::vk::Escape || key == forms::vk::Delete; }
 
 std::pair<forms::CheckBox*, forms::Edit*> MemoRow(int row) {
-  TFfkey_memo_9i& memo = *Ffkey_memo_9i;
-  const std::pair<forms::CheckBox*, forms::Edit*> rows[9] = {
-      {memo.CheckBox1, memo.Edit45}, {memo.CheckBox2, memo.Edit56}, {memo.CheckBox3, memo.Edit57},
-      {memo.CheckBox4, memo.Edit58}, {memo.CheckBox5, memo.Edit59}, {memo.CheckBox6, memo.Edit60},
-      {memo.CheckBox7, memo.Edit61}, {memo.CheckBox8, memo.Edit62}, {memo.CheckBox9, memo.Edit65}};
-  return rows[row];
+  const size_t index = static_cast<size_t>(row);
+  return {Ffkey_memo_9i->RowBoxes()[index], Ffkey_memo_9i->RowTexts()[index]};
 }
 
 // The box emptied, with text as its only line.
