@@ -60,7 +60,9 @@ void Ttalk2e::RichEdit1Change(forms::Component*) {
     if (!seconds) return;
     Timer3->SetInterval(*seconds * 1000);
   }
-  if (ReadingCaptureOn()) ReadingCaret = RichEdit1->SelStart();
+  // An input-method commit changes the box before the reading hook sees it;
+  // the hook places the carets around that word.
+  if (ReadingCaptureOn() && !ImeComposing) ReadingCaret = RichEdit1->SelStart();
   AutomateInputChange(*RichEdit1, CheckBox63->Checked());
 }
 

@@ -21,12 +21,8 @@ constexpr size_t kCorrectionQuoteBytes = 253;
 bool IsEraseKey(uint16_t key) { return key == forms::vk::Back || key == forms::vk::Escape || key == forms::vk::Delete; }
 
 std::pair<forms::CheckBox*, forms::Edit*> MemoRow(int row) {
-  TFfkey_memo_9i& memo = *Ffkey_memo_9i;
-  const std::pair<forms::CheckBox*, forms::Edit*> rows[9] = {
-      {memo.CheckBox1, memo.Edit45}, {memo.CheckBox2, memo.Edit56}, {memo.CheckBox3, memo.Edit57},
-      {memo.CheckBox4, memo.Edit58}, {memo.CheckBox5, memo.Edit59}, {memo.CheckBox6, memo.Edit60},
-      {memo.CheckBox7, memo.Edit61}, {memo.CheckBox8, memo.Edit62}, {memo.CheckBox9, memo.Edit65}};
-  return rows[row];
+  const size_t index = static_cast<size_t>(row);
+  return {Ffkey_memo_9i->RowBoxes()[index], Ffkey_memo_9i->RowTexts()[index]};
 }
 
 // The box emptied, with text as its only line.
@@ -60,15 +56,15 @@ void Ttalk2e::RichEdit1KeyDown(forms::Component*, uint16_t& Key, forms::ShiftSta
   ArmInputWarningTimer();
   NoteInputStart();
   if (CheckBox74->Checked()) CountKeyDown(Key);
+  KeepReadingHookOnKey(Key);
   const bool shifted = (Shift & forms::ssShift) != 0;
   switch (Key) {
     case Up:
     case Down: return MoveCaretToEnds(*RichEdit1, Key);
     case Escape: return shifted ? RestoreInput(*RichEdit1, true) : ClearInput();
     case F1:
-      // The reading goes in through the input method's capture; without a
-      // captured reading F1 inserts nothing.
-      if (ReadingCaptureOn()) return;
+      // With reading capture on F1 inserts the reading, never the memo text.
+      if (ReadingCaptureOn()) return InsertImeReading();
       return InsertMemoRow(*RichEdit1, 0);
     case F2:
     case F3:

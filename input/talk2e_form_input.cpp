@@ -49,8 +49,6 @@ void Ttalk2e::CreateInputControls() {
   Edit66 = Field(*this, "Edit66", clearGroup, u8"・");
   Edit68 = Field(*this, "Edit68", clearGroup, u8"500");
   CheckBox74 = Box(*this, "CheckBox74", TabSheet6, u8"入力技能判定パレット");
-  CheckBox58 = Box(*this, "CheckBox58", TabSheet6, u8"下の文字で入力読みを囲う");
-  CheckBox59 = Box(*this, "CheckBox59", TabSheet6, u8"ルビにする（`r`sで囲う）");
   GroupBox14 = Group(*this, "GroupBox14", TabSheet6, u8"漢字変換色");
   Button27 = Place(Make<forms::Button>("Button27"), GroupBox14, u8"文字色");
   Button34 = Place(Make<forms::Button>("Button34"), GroupBox14, u8"背景色");
@@ -114,15 +112,6 @@ void Ttalk2e::CreateInputControls() {
   RichEdit1->OnKeyUp = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
     RichEdit1KeyUp(sender, key, shift);
   };
-  RichEdit1->OnCompositionStart = Handler(this, &Ttalk2e::RichEdit1CompositionStart);
-  RichEdit1->OnCompositionUpdate = [this](forms::Component* sender, const std::string& preedit, int caret) {
-    RichEdit1CompositionUpdate(sender, preedit, caret);
-  };
-  RichEdit1->OnCompositionCommit = [this](forms::Component* sender, const std::string& result,
-                                          const std::string& reading) {
-    RichEdit1CompositionCommit(sender, result, reading);
-  };
-  RichEdit1->OnCompositionEnd = Handler(this, &Ttalk2e::RichEdit1CompositionEnd);
   RichEdit2->OnKeyDown = [this](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
     RichEdit2KeyDown(sender, key, shift);
   };
@@ -138,6 +127,33 @@ void Ttalk2e::CreateInputControls() {
   RadioButton13->OnClick = Handler(this, &Ttalk2e::RadioButton13Click);
   RadioButton5->OnClick = Handler(this, &Ttalk2e::RadioButton5Click);
   RadioButton4->OnClick = Handler(this, &Ttalk2e::RadioButton4Click);
+  CreateReadingControls();
+}
+
+// === Reading capture for ruby ===
+void Ttalk2e::CreateReadingControls() {
+  GroupBoxReading = Group(*this, "GroupBoxReading", TabSheet11, u8"F1キーで漢字変換の入力読みを挿入");
+  CheckBox58 = Box(*this, "CheckBox58", GroupBoxReading, u8"下の文字で入力読みを囲う");
+  Edit22 = Field(*this, "Edit22", GroupBoxReading, u8"（");
+  Edit23 = Field(*this, "Edit23", GroupBoxReading, u8"）");
+  CheckBox59 = Box(*this, "CheckBox59", GroupBoxReading, u8"ルビにする（`r`sで囲う）");
+  GroupBox45 = Group(*this, "GroupBox45", GroupBoxReading, nullptr);
+  RadioButton1 = Place(Make<forms::RadioButton>("RadioButton1"), GroupBox45, u8"半ｶﾀｶﾅ");
+  RadioButton2 = Place(Make<forms::RadioButton>("RadioButton2"), GroupBox45, u8"カタカナ");
+  RadioButton3 = Place(Make<forms::RadioButton>("RadioButton3"), GroupBox45, u8"ひらがな");
+  RadioButton3->SetChecked(true);
+  forms::GroupBox* atokGroup = Group(*this, "GroupBoxAtok", TabSheet6, u8"WIN8+Atokのﾛｰﾏ字入力");
+  CheckBox109 = Box(*this, "CheckBox109", atokGroup, u8"widows8+Atok時");
+  Button73 = Place(Make<forms::Button>("Button73"), TabSheet5, u8"ルビ送信");
+
+  RichEdit1->OnCompositionStart = Handler(this, &Ttalk2e::RichEdit1CompositionStart);
+  RichEdit1->OnExit = Handler(this, &Ttalk2e::RichEdit1Exit);
+  RichEdit1->OnMouseUp = [this](forms::Component* sender, forms::MouseButton button, forms::ShiftState shift, int x,
+                                int y) { RichEdit1MouseUp(sender, button, shift, x, y); };
+  CheckBox58->OnClick = Handler(this, &Ttalk2e::CheckBox58Click);
+  CheckBox59->OnClick = Handler(this, &Ttalk2e::CheckBox59Click);
+  CheckBox46->OnClick = Handler(this, &Ttalk2e::CheckBox46Click);
+  Button73->OnClick = Handler(this, &Ttalk2e::Button73Click);
 }
 
 // === Input automation and warnings (input_automation.cpp) ===

@@ -61,13 +61,6 @@ void Ttalk2e::CreateSettingsControls() {
   CheckBox48 = forms::Box(*this, "CheckBox48", PanelKeptOptions, u8"モニターの行数を２倍");
   CheckBox49 = forms::Box(*this, "CheckBox49", PanelKeptOptions, u8"改行を「■」で表示");
   CheckBox57 = forms::Box(*this, "CheckBox57", PanelKeptOptions, u8"改行を■で表示する。");
-  Edit22 = forms::Field(*this, "Edit22", PanelKeptOptions, u8"（");
-  Edit23 = forms::Field(*this, "Edit23", PanelKeptOptions, u8"）");
-  GroupBoxRubyKana = forms::Group(*this, "GroupBoxRubyKana", PanelKeptOptions, nullptr);
-  RadioButton3 = forms::Place(Make<forms::RadioButton>("RadioButton3"), GroupBoxRubyKana, u8"ひらがな");
-  RadioButton3->SetChecked(true);
-  RadioButton2 = forms::Place(Make<forms::RadioButton>("RadioButton2"), GroupBoxRubyKana, u8"カタカナ");
-  RadioButton1 = forms::Place(Make<forms::RadioButton>("RadioButton1"), GroupBoxRubyKana, u8"半ｶﾀｶﾅ");
   CheckBox61 = forms::Box(*this, "CheckBox61", PanelKeptOptions, u8"全角「。」「、」「？」で表示する。");
   CheckBox62 = forms::Box(*this, "CheckBox62", PanelKeptOptions, u8"黄で警告する");
   Edit24 = forms::Field(*this, "Edit24", PanelKeptOptions, u8"100");
@@ -75,7 +68,6 @@ void Ttalk2e::CreateSettingsControls() {
   CheckBox75 = forms::Box(*this, "CheckBox75", PanelKeptOptions, u8"結果出力に解説を付ける");
   CheckBox76 = forms::Box(*this, "CheckBox76", PanelKeptOptions, u8"1人入力");
   CheckBox101 = forms::Box(*this, "CheckBox101", PanelKeptOptions, u8"遠隔フォロー用に表示文を入れる");
-  CheckBox109 = forms::Box(*this, "CheckBox109", PanelKeptOptions, u8"widows8+Atok時");
   CheckBox113 = forms::Box(*this, "CheckBox113", PanelKeptOptions, u8"常に前面にする");
   CheckBox121 = forms::Box(*this, "CheckBox121", PanelKeptOptions, u8"テンプレート前ロールでも流す");
   CheckBox122 = forms::Box(*this, "CheckBox122", PanelKeptOptions, u8"パレット受信文を直接表示する");

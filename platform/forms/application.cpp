@@ -42,6 +42,12 @@ DialogService& Application::Dialogs() { return dialogs_ ? *dialogs_ : DefaultDia
 
 void Application::SetDialogs(DialogService* dialogs) { dialogs_ = dialogs; }
 
+bool Application::HookMessage(const ImeMessage& msg) {
+  bool handled = false;
+  if (OnMessage) OnMessage(msg, handled);
+  return handled;
+}
+
 void Application::SetFocusedControl(Control* c) {
   if (c == focused_) return;
   Control* old = focused_;

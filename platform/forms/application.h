@@ -12,6 +12,20 @@
 namespace forms {
 
 class DialogService;
+class TextControl;
+
+// A message of the input method to a text control, as the application's
+// message hook sees it before the control's own events.
+struct ImeMessage {
+  enum class Kind { StartComposition, Composition, EndComposition };
+  Kind Type = Kind::Composition;
+  TextControl* Target = nullptr;
+  // Composition: the reading of the result of a commit (as the input method
+  // gives it, may be empty); empty while the text is still composed.
+  std::string ResultReading;
+};
+// Handled set by the hook keeps the message from the control's own events.
+using MessageEvent = std::function<void(const ImeMessage& Msg, bool& Handled)>;
 
 class Application : public Component {
 public:
@@ -39,6 +53,12 @@ public:
     form->DoCreate();
   }
   Form* MainForm() const { return mainForm_; }
+
+  // The application's message hook: sees every input-method message of every
+  // text control before the control's events; a commit is already in the text.
+  MessageEvent OnMessage;
+  // Runs OnMessage; true when it handled the message.
+  bool HookMessage(const ImeMessage& msg);
 
   Control* FocusedControl() const { return focused_; }
   void SetFocusedControl(Control* c);

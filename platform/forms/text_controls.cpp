@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/forms/application.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/extended_controls.h"
 #include "platform/system/system.h"
@@ -18,6 +19,12 @@ int Boundary(std::string_view text, int64_t pos) {
 bool EndsWithLineBreak(std::string_view s) { return !s.empty() && (s.back() == '\n' || s.back() == '\r'); }
 
 constexpr std::string_view kLineBreak = "\r\n";
+
+// The application's hook first; false when it handled the message.
+bool PassHook(ImeMessage::Kind kind, TextControl* target, std::string_view reading = {}) {
+  Application* app = App();
+  return !app || !app->HookMessage(ImeMessage{kind, target, std::string(reading)});
+}
 
 // Start of the character before pos; a CR LF before it counts as one.
 int PreviousCharStart(std::string_view text, int pos) {
@@ -247,29 +254,33 @@ void TextControl::MoveCaret(std::string_view text, int pos, bool extend) {
 }
 
 void TextControl::StartComposition() {
-  if (Replace(composing_, true) && OnCompositionStart) OnCompositionStart(this);
+  if (!Replace(composing_, true)) return;
+  if (PassHook(ImeMessage::Kind::StartComposition, this) && OnCompositionStart) OnCompositionStart(this);
 }
 
 void TextControl::UpdateComposition(std::string_view preedit, int caret) {
   StartComposition();
-  if (OnCompositionUpdate) OnCompositionUpdate(this, std::string(preedit), Boundary(preedit, caret));
+  if (PassHook(ImeMessage::Kind::Composition, this) && OnCompositionUpdate)
+    OnCompositionUpdate(this, std::string(preedit), Boundary(preedit, caret));
 }
 
-// The commit event sees the result in the text, caret after it, before
-// OnChange reports that change, as the input method's message reaches the
-// application before the control reports its change.
+// The hook and the commit event see the result in the text, caret after it,
+// before OnChange reports that change, as the input method's message reaches
+// the application before the control reports its change.
 void TextControl::CommitComposition(std::string_view result, std::string_view reading) {
   StartComposition();
   committing_ = true;
   ReplaceSelectionAsUser(result);
   committing_ = false;
   const bool changed = std::exchange(changeHeld_, false);
-  if (OnCompositionCommit) OnCompositionCommit(this, std::string(result), std::string(reading));
+  if (PassHook(ImeMessage::Kind::Composition, this, reading) && OnCompositionCommit)
+    OnCompositionCommit(this, std::string(result), std::string(reading));
   if (changed && OnChange) OnChange(this);
 }
 
 void TextControl::EndComposition() {
-  if (Replace(composing_, false) && OnCompositionEnd) OnCompositionEnd(this);
+  if (!Replace(composing_, false)) return;
+  if (PassHook(ImeMessage::Kind::EndComposition, this) && OnCompositionEnd) OnCompositionEnd(this);
 }
 
 void Edit::SetText(std::string_view v) {

@@ -96,5 +96,40 @@ TEST_F(ImeEventSequenceTest, OnlyACommitChangesTheTextAsOneChangeAfterTheHook) {
   }
 }
 
+// The application's message hook sees each message of any text control
+// first, a commit with the result already in the text; a handled message
+// reaches none of the control's own events.
+TEST_F(ImeEventSequenceTest, TheApplicationHookSeesEveryMessageBeforeTheControl) {
+  rich->OnCompositionStart = [this](Component*) { log.push_back("start"); };
+  rich->OnCompositionEnd = [this](Component*) { log.push_back("end"); };
+  bool handle = false;
+  app.OnMessage = [&](const ImeMessage& msg, bool& handled) {
+    static const char* kinds[] = {"hook start", "hook composition", "hook end"};
+    log.push_back(std::string(kinds[static_cast<int>(msg.Type)]) + " [" + text::ToUtf8(msg.ResultReading) + "] in " +
+                  text::ToUtf8(msg.Target->Text()) + (msg.Target == rich ? "" : " elsewhere"));
+    handled = handle;
+  };
+  {
+    AsUser user(*rich);
+    user.UpdateComposition(sj(u8"ひょう"), 6);
+    user.CommitComposition(sj(u8"表"), sj(u8"ﾋｮｳ"));
+    user.EndComposition();
+  }
+  EXPECT_EQ(log, (Log{"hook start [] in ab", "start", "hook composition [] in ab", "hook composition [ﾋｮｳ] in a表b",
+                      "commit 表 in a表b", "change a表b", "hook end [] in a表b", "end"}));
+
+  log.clear();
+  handle = true;
+  {
+    AsUser user(*rich);
+    user.CommitComposition(sj(u8"下"), sj(u8"ｼﾀ"));
+    user.EndComposition();
+  }
+  EXPECT_EQ(log, (Log{"hook start [] in a表b", "hook composition [ｼﾀ] in a表下b", "change a表下b",
+                      "hook end [] in a表下b"}))
+      << "the text still goes in and reports its change";
+  app.OnMessage = nullptr;
+}
+
 }  // namespace
 }  // namespace forms::test
