@@ -172,6 +172,7 @@ void Ttalk2e::CheckBox65Click(forms::Component*) {
 
 void Ttalk2e::CheckBox63Click(forms::Component*) {
   if (!CheckBox63->Checked()) return;
+  Fsub_input_9i->CheckBox1->SetChecked(false);
   if (CheckBox64->Checked()) CheckBox53->SetChecked(false);
   CheckBox61->SetChecked(false);
   CheckBox65->SetChecked(false);

@@ -18,12 +18,6 @@ constexpr int kVoiceSettleMs = 20;
 constexpr int kLeastUpperFieldHeight = 2;
 constexpr int kSplitterHeight = 3;
 
-bool ContainsAny(const std::string& text, std::initializer_list<std::string_view> marks) {
-  for (std::string_view mark : marks)
-    if (text::FindText(text, mark) != std::string::npos) return true;
-  return false;
-}
-
 }  // namespace
 
 // === Handlers of the fields ================================================
@@ -193,6 +187,7 @@ void TFsub_input_9i::FieldKeyPress(SubInputField& field, char& key) {
 void TFsub_input_9i::FieldKeyUp(SubInputField& field, uint16_t key) {
   Ttalk2e& main = *talk2e;
   if (main.CheckBox83->Checked() && !main.CorrectionInProgress) main.ShowInputProcessRows(field.Box->Text(), key);
+  main.HoldCommitDisplayAfterKey(key, *field.Box, AutoCommitOn(field));
   if (main.ReadingCaptureOn()) main.KeepReadingCaret(key, *field.Box, field.ReadingCaret);
   UpdateSubLiveInput(field, key);
   RelayLiveInput(field);
@@ -220,22 +215,10 @@ bool TFsub_input_9i::AutoCommitOn(const SubInputField& field) const {
   return talk2e->CheckBox63->Checked() || (field.VoiceOptionCommits && CheckBox1->Checked());
 }
 
+// The main box's automation, with this field's own choice of the commit on conversion.
 void TFsub_input_9i::ApplyChangeRules(SubInputField& field) {
-  Ttalk2e& main = *talk2e;
-  forms::CustomMemo& box = *field.Box;
   FollowCaret(field);
-  if (main.InputReedited) return;
-  // An emptied or prefilled field (each commit leaves one) commits nothing.
-  const std::string input = box.Text();
-  if (input.empty() || input == main.SpeakerPrefill()) return;
-  // One commit per change: a refused text stays in the field and is not tried again.
-  const bool fullWidthMark = main.CheckBox61->Checked() && ContainsAny(input, {sj(u8"。"), sj(u8"、"), sj(u8"？")});
-  const bool halfWidthMark = main.CheckBox65->Checked() && ContainsAny(input, {"?", ".", ","});
-  if ((fullWidthMark || halfWidthMark) && !main.BlankLineKeyBusy) {
-    main.CommitWithAutoBreakIn(box);
-    return;
-  }
-  if (AutoCommitOn(field)) main.CommitWithAutoBreakIn(box);
+  talk2e->AutomateInputChange(*field.Box, AutoCommitOn(field));
 }
 
 void TFsub_input_9i::ApplyVoiceInputChange() { ApplyChangeRules(Fields[kVoiceField]); }

@@ -232,8 +232,7 @@ TEST_F(InputAutomationTest, ARefusedLengthCommitKeepsTheTextInItsBox) {
   talk2e->CheckBox54->SetChecked(true);
   forms::Memo& voice = *Fsub_input_9i->Memo1;
   const std::string phrase(600, 'a');
-  voice.SetText(phrase);
-  talk2e->AutomateInputChange(voice, false);
+  voice.SetText(phrase);  // the field's change runs the automation
   EXPECT_EQ(voice.Text(), phrase);
   EXPECT_TRUE(DisplayLinesSent().empty());
   EXPECT_EQ(LogCount(u8"全角256字以上の文字を送ろうとした。"), 1);
