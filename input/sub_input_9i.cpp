@@ -18,6 +18,11 @@ constexpr int kVoiceSettleMs = 20;
 constexpr int kLeastUpperFieldHeight = 2;
 constexpr int kSplitterHeight = 3;
 
+// The field's reading carets, which the main window's reading hook keeps.
+Ttalk2e::ReadingCaretPair& ReadingCarets(const TFsub_input_9i& window, const TFsub_input_9i::SubInputField& field) {
+  return talk2e->SubReadingCarets[static_cast<size_t>(&field - window.Fields.data())];
+}
+
 }  // namespace
 
 // === Handlers of the fields ================================================
@@ -75,6 +80,7 @@ void TFsub_input_9i::FieldKeyDown(SubInputField& field, uint16_t& key, forms::Sh
   Ttalk2e& main = *talk2e;
   main.ArmInputWarningTimer();
   main.NoteInputStart();
+  main.KeepReadingHookOnKey(key);
   forms::CustomMemo& box = *field.Box;
   const bool shifted = (shift & forms::ssShift) != 0;
   switch (key) {
@@ -82,8 +88,11 @@ void TFsub_input_9i::FieldKeyDown(SubInputField& field, uint16_t& key, forms::Sh
     case Down: return main.MoveCaretToEnds(box, key);
     case Escape: return shifted ? RestoreField(field) : ClearField(field);
     case F1:
-      // With reading capture on, F1 is the reading's key and inserts no memo text.
-      if (main.ReadingCaptureOn()) return;
+      // With reading capture on, F1 inserts the reading, never the memo text.
+      if (main.ReadingCaptureOn()) {
+        Ttalk2e::ReadingCaretPair& carets = ReadingCarets(*this, field);
+        return main.InsertImeReadingIn(box, *Panel1, carets.ReadingCaret, carets.PrevReadingCaret);
+      }
       return main.InsertMemoRow(box, 0);
     case F2:
     case F3:
@@ -101,7 +110,7 @@ void TFsub_input_9i::FieldKeyDown(SubInputField& field, uint16_t& key, forms::Sh
     case F12: return BlankLineBeforeText(field);
     case Return:
       // Ctrl+Enter breaks the line inside the field.
-      if (main.ReadingCaptureOn() && (shift & forms::ssCtrl)) field.ReadingCaret += 2;
+      if (main.ReadingCaptureOn() && (shift & forms::ssCtrl)) ReadingCarets(*this, field).ReadingCaret += 2;
       return;
     default: return;
   }
@@ -129,12 +138,13 @@ void TFsub_input_9i::ResetFontSize(SubInputField& field) {
 
 void TFsub_input_9i::ResetReadingCarets(SubInputField& field) {
   talk2e->ImeReading.clear();
-  field.ReadingCaret = field.PrevReadingCaret = 0;
+  ReadingCarets(*this, field) = {};
 }
 
 void TFsub_input_9i::FollowCaret(SubInputField& field) {
-  if (talk2e->ReadingCaptureOn()) field.ReadingCaret = field.Box->SelStart();
+  if (talk2e->ReadingCaptureOn()) ReadingCarets(*this, field).ReadingCaret = field.Box->SelStart();
 }
+
 
 void TFsub_input_9i::UndoSubInput(SubInputField& field, bool after) {
   // The text comes back into this field in every display mode.
@@ -188,7 +198,7 @@ void TFsub_input_9i::FieldKeyUp(SubInputField& field, uint16_t key) {
   Ttalk2e& main = *talk2e;
   if (main.CheckBox83->Checked() && !main.CorrectionInProgress) main.ShowInputProcessRows(field.Box->Text(), key);
   main.HoldCommitDisplayAfterKey(key, *field.Box, AutoCommitOn(field));
-  if (main.ReadingCaptureOn()) main.KeepReadingCaret(key, *field.Box, field.ReadingCaret);
+  if (main.ReadingCaptureOn()) main.KeepReadingCaret(key, *field.Box, ReadingCarets(*this, field).ReadingCaret);
   UpdateSubLiveInput(field, key);
   RelayLiveInput(field);
 }
@@ -217,7 +227,8 @@ bool TFsub_input_9i::AutoCommitOn(const SubInputField& field) const {
 
 // The main box's automation, with this field's own choice of the commit on conversion.
 void TFsub_input_9i::ApplyChangeRules(SubInputField& field) {
-  FollowCaret(field);
+  // An input-method commit's carets are the reading hook's to place.
+  if (!talk2e->ImeComposing) FollowCaret(field);
   talk2e->AutomateInputChange(*field.Box, AutoCommitOn(field));
 }
 

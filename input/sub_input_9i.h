@@ -55,7 +55,6 @@ public:
     // The live text goes to the relay companion's eight-person monitor.
     bool RelaysLiveInput = false;
     const char8_t* UndoRecord = nullptr;
-    int ReadingCaret = 0, PrevReadingCaret = 0;
   };
   enum FieldIndex { kUpperField, kLowerField, kVoiceField };
   std::array<SubInputField, 3> Fields;

@@ -134,6 +134,21 @@ TEST_F(ReadingCaptureTest, TheHookKeepsTheSubInputFieldsCaretPairs) {
   EXPECT_EQ(talk2e->ImeReading, Sj(u8"ｱｼﾀ"));
 }
 
+TEST_F(ReadingCaptureTest, F1InASubInputFieldPutsTheRubyBeforeItsWord) {
+  talk2e->CheckBox59->SetChecked(true);
+  talk2e->RadioButton3->SetChecked(true);
+  forms::CustomMemo& field = *Fsub_input_9i->RichEdit2;
+  field.SetText("");
+  field.SetFocus();
+  forms::AsUser(field).Paste(Sj(u8"前"));
+  forms::AsUser(field).Press(vk::End);
+  Convert(field, Sj(u8"今日"), Sj(u8"きょう"));
+  forms::AsUser(field).Press(vk::F1);
+  EXPECT_EQ(field.Text(), Sj(u8"前`rきょう`s今日"));
+  EXPECT_EQ(field.SelStart(), 16) << "after the word";
+  EXPECT_EQ(Input(), "") << "the main box is untouched";
+}
+
 TEST_F(ReadingCaptureTest, TheSameReadingTwiceKeepsTheFirstCarets) {
   talk2e->CheckBox59->SetChecked(true);
   TypeAndConvert();
