@@ -27,6 +27,7 @@ public:
   // Runs the scroll timer for a number of its ticks.
   void Ticks(int count);
 
+  using AppFixture::FolderSj;
   using AppFixture::dialogs;
   using AppFixture::kOwnIP;
   using AppFixture::lan;
