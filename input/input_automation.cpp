@@ -262,6 +262,7 @@ void Ttalk2e::CheckBox47Click(forms::Component*) {
   const bool erasing = CheckBox47->Checked();
   Ffkey_memo_9i->Edit65->SetVisible(!erasing);
   Ffkey_memo_9i->CheckBox9->SetVisible(!erasing);
+  Ffkey_memo_9i->Label4->SetVisible(erasing);
   if (!erasing) return;
   UntickWithNotice(CheckBox40, {u8"「訂正」ページの「F9キー(Ｕｎｄｏキー）修正」の「描画する」のチェックを外しました。",
                                 u8"チェックを入れておくとＦ１１キーを使った後にＵｎｄｏすると",

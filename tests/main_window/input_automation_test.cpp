@@ -308,9 +308,11 @@ TEST_F(InputAutomationTest, InputOptionsWithExclusions) {
   talk2e->CheckBox40->SetChecked(true);
   talk2e->CheckBox47->SetChecked(true);
   EXPECT_FALSE(Ffkey_memo_9i->Edit65->Visible());
+  EXPECT_TRUE(Ffkey_memo_9i->Label4->Visible());
   EXPECT_FALSE(talk2e->CheckBox40->Checked());
   talk2e->CheckBox47->SetChecked(false);
   EXPECT_TRUE(Ffkey_memo_9i->Edit65->Visible());
+  EXPECT_FALSE(Ffkey_memo_9i->Label4->Visible());
   // The colour code ticks the markup display.
   talk2e->CheckBox_9s_32->SetChecked(false);
   forms::AsUser(*talk2e->UpDown8).ClickArrow(1);
