@@ -174,6 +174,7 @@ void Ttalk2e::CheckBox46Click(forms::Component*) {
 
 void Ttalk2e::Button73Click(forms::Component*) {
   Fsub_input_9i->SetBounds(0, 0, kRubyWindowWidth, kRubyWindowHeight);
+  Fsub_input_9i->PageControl1->SetActivePage(Fsub_input_9i->TabSheet3);
   Fsub_input_9i->SetWindowState(forms::WindowState::Normal);
   Fsub_input_9i->Show();
 }

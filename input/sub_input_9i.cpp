@@ -58,6 +58,10 @@ void TFsub_input_9i::RichEdit1Enter(forms::Component*) { talk2e->InputBoxEntered
 void TFsub_input_9i::RichEdit2Enter(forms::Component*) { talk2e->InputBoxEntered(); }
 void TFsub_input_9i::Memo1Enter(forms::Component*) { talk2e->InputBoxEntered(); }
 void TFsub_input_9i::FormActivate(forms::Component*) { talk2e->InputBoxEntered(); }
+// Leaving a field ends the reading capture's hook, as leaving the main box does.
+void TFsub_input_9i::RichEdit1Exit(forms::Component* Sender) { talk2e->RichEdit1Exit(Sender); }
+void TFsub_input_9i::RichEdit2Exit(forms::Component* Sender) { talk2e->RichEdit1Exit(Sender); }
+void TFsub_input_9i::Memo1Exit(forms::Component* Sender) { talk2e->RichEdit1Exit(Sender); }
 
 void TFsub_input_9i::RichEdit1MouseUp(forms::Component*, forms::MouseButton, forms::ShiftState, int, int) {
   FollowCaret(Fields[kUpperField]);

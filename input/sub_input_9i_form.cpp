@@ -104,6 +104,7 @@ void TFsub_input_9i::CreateFields() {
   RichEdit1->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit1KeyUp(s, k, sh); };
   RichEdit1->OnChange = Handler(this, &TFsub_input_9i::RichEdit1Change);
   RichEdit1->OnEnter = Handler(this, &TFsub_input_9i::RichEdit1Enter);
+  RichEdit1->OnExit = Handler(this, &TFsub_input_9i::RichEdit1Exit);
   RichEdit1->OnClick = Handler(this, &TFsub_input_9i::RichEdit1Enter);
   RichEdit1->OnMouseUp = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
     RichEdit1MouseUp(s, b, sh, x, y);
@@ -113,6 +114,7 @@ void TFsub_input_9i::CreateFields() {
   RichEdit2->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit2KeyUp(s, k, sh); };
   RichEdit2->OnChange = Handler(this, &TFsub_input_9i::RichEdit2Change);
   RichEdit2->OnEnter = Handler(this, &TFsub_input_9i::RichEdit2Enter);
+  RichEdit2->OnExit = Handler(this, &TFsub_input_9i::RichEdit2Exit);
   RichEdit2->OnClick = Handler(this, &TFsub_input_9i::RichEdit2Enter);
   RichEdit2->OnMouseUp = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
     RichEdit2MouseUp(s, b, sh, x, y);
@@ -122,6 +124,7 @@ void TFsub_input_9i::CreateFields() {
   Memo1->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { Memo1KeyUp(s, k, sh); };
   Memo1->OnChange = Handler(this, &TFsub_input_9i::Memo1Change);
   Memo1->OnEnter = Handler(this, &TFsub_input_9i::Memo1Enter);
+  Memo1->OnExit = Handler(this, &TFsub_input_9i::Memo1Exit);
   Memo1->OnClick = Handler(this, &TFsub_input_9i::Memo1Enter);
   Memo1->OnMouseUp = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
     Memo1MouseUp(s, b, sh, x, y);

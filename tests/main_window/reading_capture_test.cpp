@@ -147,6 +147,10 @@ TEST_F(ReadingCaptureTest, F1InASubInputFieldPutsTheRubyBeforeItsWord) {
   EXPECT_EQ(field.Text(), Sj(u8"前`rきょう`s今日"));
   EXPECT_EQ(field.SelStart(), 16) << "after the word";
   EXPECT_EQ(Input(), "") << "the main box is untouched";
+  forms::AsUser(field).Press(vk::End);
+  ASSERT_TRUE(talk2e->ImeReadingHookInstalled());
+  talk2e->RichEdit1->SetFocus();
+  EXPECT_FALSE(talk2e->ImeReadingHookInstalled()) << "leaving the field removes the hook";
 }
 
 TEST_F(ReadingCaptureTest, TheSameReadingTwiceKeepsTheFirstCarets) {
@@ -234,6 +238,7 @@ TEST_F(ReadingCaptureTest, RubySendingOptions) {
   EXPECT_EQ(Fsub_input_9i->Height(), 241);
   EXPECT_TRUE(Fsub_input_9i->Visible());
   EXPECT_EQ(Fsub_input_9i->WindowState(), forms::WindowState::Normal);
+  EXPECT_EQ(Fsub_input_9i->PageControl1->ActivePage(), Fsub_input_9i->TabSheet3);
 }
 
 TEST_F(ReadingCaptureTest, MouseUpAndCaretKeysFollowTheCaret) {
