@@ -17,6 +17,7 @@
 
 namespace {
 
+using hanaso_test::SettingsBlock;
 using hanaso_test::Sj;
 
 constexpr const char* kPartnerIP = "192.168.1.21";
@@ -49,15 +50,9 @@ protected:
     return sent;
   }
 
-  static std::vector<std::string> Block(const std::vector<std::u8string>& lines) {
-    std::vector<std::string> block{Sj(u8"$set$999:＜番号付き表示設定ファイル２＞")};
-    for (const std::u8string& line : lines) block.push_back(Sj(line));
-    block.push_back("$end$");
-    return block;
-  }
 
   static std::vector<std::string> MissingFileNotice() {
-    return Block({u8"$set$603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"});
+    return SettingsBlock({u8"$set$603:指定されたファイルが無い:ビットマップ背景読み込み時のエラー"});
   }
 
   std::vector<std::string> FileLines(const std::string& name) const {
@@ -86,20 +81,20 @@ TEST_F(SettingsCommandTest, RepliesAndNoticesGoToThePartnerAsBlocks) {
   const std::vector<BlockCase> cases = {
       {"line geometry", {"607:true"},
        [&] {
-         return Block({u8"$set$001:700:メインウィンドの幅", u8"$set$004:5:マニュアル調整の表示行数",
+         return SettingsBlock({u8"$set$001:700:メインウィンドの幅", u8"$set$004:5:マニュアル調整の表示行数",
                        u8"$set$009:" + size() + u8":表示部のフォントサイズ",
                        u8"$set$822:30:１行の桁数(822)", u8"$set$608:true:行数から行間を調整するのボタン"});
        }},
       {"window geometry", {"609:true"},
        [&] {
-         return Block({u8"$set$000:500:ウィンドウの高さ", u8"$set$001:700:メインウィンドの幅",
+         return SettingsBlock({u8"$set$000:500:ウィンドウの高さ", u8"$set$001:700:メインウィンドの幅",
                        u8"$set$002:22:メインウィンドの縦位置", u8"$set$003:11:メインウィンドの横位置",
                        u8"$set$004:5:マニュアル調整の表示行数",
                        u8"$set$005:" + pitch() + u8":マニュアル調整の行間",
                        u8"$set$009:" + size() + u8":表示部のフォントサイズ"});
        }},
       {"line spacing", {"610:true"},
-       [&] { return Block({u8"$set$611:" + pitch() + u8":マニュアル調整の行間"}); }},
+       [&] { return SettingsBlock({u8"$set$611:" + pitch() + u8":マニュアル調整の行間"}); }},
       {"only true asks", {"607:TRUE", "609:on", "610:"}, [] { return std::vector<std::string>{}; }},
       {"missing settings file", {"617:none.dp9"}, MissingFileNotice},
       {"missing picture", {"602:none.bmp"}, MissingFileNotice},
@@ -131,7 +126,7 @@ TEST_F(SettingsCommandTest, LinesAfterACommandThatEmptiesTheTextStillApply) {
 TEST_F(SettingsCommandTest, TheGeometryButtonAsksThePartnerAndStopsTheAutomaticFit) {
   talk2e->CheckBox67->SetChecked(true);
   talk2e->Button18->Click();
-  EXPECT_EQ(SentToPartner(), Block({u8"$set$607:true:ウィンドの大きさなど送れの指示"}));
+  EXPECT_EQ(SentToPartner(), SettingsBlock({u8"$set$607:true:ウィンドの大きさなど送れの指示"}));
   EXPECT_FALSE(talk2e->CheckBox67->Checked());
 
   talk2e->PartnerLinkFlag = false;

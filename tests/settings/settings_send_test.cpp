@@ -9,10 +9,12 @@
 #include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
 #include "settings/settei_soushin.h"
+#include "tests/settings/settings_file_lines.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
 
+using hanaso_test::SettingsBlock;
 using hanaso_test::Sj;
 
 constexpr const char* kPartnerIP = "192.168.1.21";
@@ -40,12 +42,6 @@ protected:
     return sent;
   }
 
-  static std::vector<std::string> Block(const std::vector<std::u8string>& lines) {
-    std::vector<std::string> block{Sj(u8"$set$999:＜番号付き表示設定ファイル２＞")};
-    for (const std::u8string& line : lines) block.push_back(Sj(line));
-    block.push_back("$end$");
-    return block;
-  }
 
   // The window's button of that caption in the group of that caption.
   static forms::Button* FindButton(const std::u8string& group, const std::u8string& caption) {
@@ -128,7 +124,7 @@ TEST_F(PartnerStreamsSettingsSend, EveryOneBlockButtonSendsItsLinesBetweenHeader
     lan.ClearSent();
     talk2e->Memo5->Lines().Add("kept?");
     Press(c.group, c.caption);
-    EXPECT_EQ(SentToPartner(), Block(c.lines));
+    EXPECT_EQ(SentToPartner(), SettingsBlock(c.lines));
     EXPECT_EQ(talk2e->Memo5->Lines().Count(), 0);
   }
 }
@@ -154,14 +150,14 @@ TEST_F(PartnerStreamsSettingsSend, ControlValuesGoIntoTheLines) {
   EXPECT_EQ(Fsettei_soushin->Label21->Caption(), "255");
   EXPECT_EQ(Fsettei_soushin->Label21->Font().Color, 255);
   Press(u8"縁取り", u8"設定送信");
-  EXPECT_EQ(SentToPartner(), Block({u8"$set$274:true:縁取り表示する", u8"$set$275:3:縁取り表示の縁取りの厚さ",
+  EXPECT_EQ(SentToPartner(), SettingsBlock({u8"$set$274:true:縁取り表示する", u8"$set$275:3:縁取り表示の縁取りの厚さ",
                                     u8"$set$276:255:縁取りする色"}));
 
   // A web address other than "http://" goes unchanged.
   lan.ClearSent();
   Fsettei_soushin->Edit22->SetText("https://example.org/a");
   Press(u8"htmlでカバー", u8"ファイル名送信");
-  EXPECT_EQ(SentToPartner(), Block({u8"$set$618:https://example.org/a:デスクトップをhtmlでカバーするファイル名セット",
+  EXPECT_EQ(SentToPartner(), SettingsBlock({u8"$set$618:https://example.org/a:デスクトップをhtmlでカバーするファイル名セット",
                                     u8"$set$405:true:デスクトップをhtmlでカバーする"}));
 
   lan.ClearSent();
@@ -209,17 +205,17 @@ TEST_F(PartnerStreamsSettingsSend, FileNameButtonsKeepTheNameWithoutItsFolderOnW
 TEST_F(PartnerStreamsSettingsSend, FadeSliderSendsItsValue) {
   Fsettei_soushin->TrackBar1->SetPosition(4);
   EXPECT_EQ(Fsettei_soushin->Label12->Caption(), "104");
-  EXPECT_EQ(SentToPartner(), Block({u8"$set$402:104:フェードの量"}));
+  EXPECT_EQ(SentToPartner(), SettingsBlock({u8"$set$402:104:フェードの量"}));
   lan.ClearSent();
   Fsettei_soushin->TrackBar1->SetPosition(10);
-  EXPECT_EQ(SentToPartner(), Block({u8"$set$402:255:フェードの量"}));
+  EXPECT_EQ(SentToPartner(), SettingsBlock({u8"$set$402:255:フェードの量"}));
 
   Fsettei_soushin->CheckBox1->SetChecked(true);
   EXPECT_EQ(Fsettei_soushin->TrackBar1->Max(), 255);
   EXPECT_EQ(Fsettei_soushin->TrackBar1->Position(), 255);
   lan.ClearSent();
   Fsettei_soushin->TrackBar1->SetPosition(100);
-  EXPECT_EQ(SentToPartner(), Block({u8"$set$402:100:フェードの量"}));
+  EXPECT_EQ(SentToPartner(), SettingsBlock({u8"$set$402:100:フェードの量"}));
   Fsettei_soushin->CheckBox1->SetChecked(false);
   EXPECT_EQ(Fsettei_soushin->TrackBar1->Max(), 10);
   EXPECT_EQ(Fsettei_soushin->TrackBar1->Position(), 10);
@@ -237,7 +233,7 @@ TEST_F(PartnerStreamsSettingsSend, GeometryEditsMoveTheirUpDownsAndSendOnEveryCh
   Fsettei_soushin->CheckBox2->SetChecked(true);
   Fsettei_soushin->Edit11->SetText("20");
   EXPECT_EQ(Fsettei_soushin->UpDown9->Position(), 20);
-  EXPECT_EQ(SentToPartner(), Block({u8"$set$000:480:ウィンドウの高さ", u8"$set$001:abc:メインウィンドの幅",
+  EXPECT_EQ(SentToPartner(), SettingsBlock({u8"$set$000:480:ウィンドウの高さ", u8"$set$001:abc:メインウィンドの幅",
                                     u8"$set$002:20:メインウィンドの縦位置", u8"$set$003:0:メインウィンドの横位置"}));
 
   lan.ClearSent();
@@ -276,7 +272,7 @@ TEST_F(PartnerStreamsSettingsSend, TheWholeSettingsTextGoesOneLinePerTickFromIts
   std::vector<std::string> expected;
   for (const std::string& line : written) expected.push_back("$set$" + line);
   expected.push_back("$end$");
-  const std::vector<std::string> block = Block({u8"$set$004:6:表示行数"});
+  const std::vector<std::string> block = SettingsBlock({u8"$set$004:6:表示行数"});
   expected.insert(expected.end(), block.begin(), block.end());
   EXPECT_EQ(SentToPartner(), expected);
   EXPECT_EQ(Fsettei_soushin->Label6->Caption(),
