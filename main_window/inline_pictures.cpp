@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -20,11 +21,6 @@ std::string_view Extension(std::string_view name) {
 
 bool IsPictureExtension(std::string_view extension) {
   return extension == "bmp" || extension == "BMP" || extension == "jpg" || extension == "JPG";
-}
-
-std::string BareName(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Whether the chosen file lies in the program folder itself.

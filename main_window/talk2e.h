@@ -30,6 +30,7 @@ class Ttalk2e : public forms::Form {
 #include "main_window/talk2e_core.inc"
 #include "main_window/talk2e_display.inc"
 #include "main_window/talk2e_router.inc"
+#include "main_window/talk2e_covers.inc"
 #include "input/talk2e_input.inc"
 #include "lan/talk2e_lan.inc"
 #include "settings/talk2e_settings.inc"

@@ -18,6 +18,9 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateDisplayLineControls();
   CreateMemberSearchControls();
   CreateChannelControls();
+  // === Desktop covers (talk2e_form_covers.cpp) ===
+  // It places cover options that the settings controls made.
+  CreateCoverControls();
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };

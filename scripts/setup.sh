@@ -8,6 +8,7 @@ packages=(g++ cmake ninja-build ccache pkg-config
   iproute2
   libmicrohttpd-dev                          # the caption server for browsers
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
+  qt6-webengine-dev                          # the web page of the web cover
   libxcb1-dev                                # asking whether the X display opens
   xvfb xauth x11-utils                       # its tests under a virtual X server
   chromium                                   # a real browser for the caption page's tests

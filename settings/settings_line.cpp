@@ -41,13 +41,4 @@ KeyLine ReadKeyLine(std::string_view line) {
 
 std::string WithLineBreaks(const std::string& value) { return text::ReplaceAll(value, sj(u8"$改行$"), "\r\n"); }
 
-bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (size_t at = 0; at < name.size(); at += text::CharLength(name, at)) {
-    if (text::CharLength(name, at) != 1) continue;
-    if (name[at] == '/' || name[at] == '\\' || name[at] == ':') return false;
-  }
-  return name.find("..") == std::string_view::npos;
-}
-
 }  // namespace settings

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_names.h"
+
 namespace settings {
 
 // No line the writer writes comes near this; a longer one is not read.
@@ -28,7 +30,7 @@ KeyLine ReadKeyLine(std::string_view line);
 std::string WithLineBreaks(const std::string& value);
 
 // A file name a settings line may give: a plain name inside the program
-// folder, no folder part, no way up, not absolute.
-bool IsPlainFileName(std::string_view name);
+// folder.
+using ::IsPlainFileName;
 
 }  // namespace settings

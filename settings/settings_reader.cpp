@@ -378,11 +378,8 @@ void Ttalk2e::ApplyScrollStepAgain(const std::string& value) {
 }
 
 void Ttalk2e::ApplyCoverPictureName(const std::string& name) {
-  Label265->SetCaption(name);
-  if (name == sj(u8"読み込み無し")) return;
-  // The main window has no cover preview to load the picture into yet; a
-  // name the folder lacks is told to the partner all the same.
-  NamedProgramFile(name);
+  if (name == sj(u8"読み込み無し")) return Label265->SetCaption(name);
+  if (const std::optional<std::string> path = NamedProgramFile(name)) LoadCoverPicture(*path, name);
 }
 
 void Ttalk2e::ApplyInlinePictureName(int index, const std::string& name) {

@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/standard_controls.h"
+#include "platform/forms/web_browser.h"
 #include "platform/text/cp932.h"
 
 namespace forms {
@@ -155,6 +156,12 @@ void AsUser::MouseMove(ShiftState shift, int x, int y) { Fire(&Control::OnMouseM
 
 void AsUser::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
   Fire(&Control::OnMouseUp, button, shift, x, y);
+}
+
+void AsUser::Navigate(std::string_view target) {
+  Step([&] {
+    if (auto* browser = dynamic_cast<WebBrowser*>(control_)) browser->Navigate(std::string(target));
+  });
 }
 
 void AsUser::StartComposition() {

@@ -75,6 +75,9 @@ public:
   void MouseDown(MouseButton button, ShiftState shift, int x, int y);
   void MouseMove(ShiftState shift, int x, int y);
   void MouseUp(MouseButton button, ShiftState shift, int x, int y);
+  // A web browser's page went to target by the user's hand (a link
+  // followed): the browser records it and raises its navigation events.
+  void Navigate(std::string_view target);
 
   // Input-method composition in a text control. An update or a commit opens
   // the composition when it is not open. The preedit (caret in bytes of it)

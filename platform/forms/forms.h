@@ -12,3 +12,4 @@
 #include "platform/forms/front_end.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/standard_controls.h"
+#include "platform/forms/web_browser.h"

@@ -21,6 +21,8 @@ enum class Property : uint8_t {
   Checked, Items, ItemIndex, ActivePage, TabVisible,
   // Labels and images.
   Transparent, AutoSize, Stretch, Picture,
+  // Web browsers: the target navigated to.
+  Url,
   // Up-downs and track bars.
   Min, Max, Increment, Position, Associate,
   // Forms.

@@ -112,5 +112,6 @@ std::unique_ptr<forms::Peer> MakeButtonPeer(forms::Control& control, PeerRegistr
 std::unique_ptr<forms::Peer> MakeListPeer(forms::Control& control, PeerRegistry& registry);
 std::unique_ptr<forms::Peer> MakeRangePeer(forms::Control& control, PeerRegistry& registry);
 std::unique_ptr<forms::Peer> MakeTextPeer(forms::Control& control, PeerRegistry& registry);
+std::unique_ptr<forms::Peer> MakeWebPeer(forms::Control& control, PeerRegistry& registry);
 
 }  // namespace qtview

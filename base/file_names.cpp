@@ -1,0 +1,18 @@
+#include "base/file_names.h"
+
+#include "platform/text/cp932.h"
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (size_t at = 0; at < name.size(); at += text::CharLength(name, at)) {
+    if (text::CharLength(name, at) != 1) continue;
+    if (name[at] == '/' || name[at] == '\\' || name[at] == ':') return false;
+  }
+  return name.find("..") == std::string_view::npos;
+}
+
+// "/" is never the second byte of a double-byte character.
+std::string BareName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}

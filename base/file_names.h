@@ -1,0 +1,11 @@
+#pragma once
+// File names as the windows take them from dialogs and settings (CP932).
+#include <string>
+#include <string_view>
+
+// A plain name inside the program folder: no folder part, no way up, not
+// absolute.
+bool IsPlainFileName(std::string_view name);
+
+// A path's name without its folder.
+std::string BareName(const std::string& path);
