@@ -52,6 +52,8 @@ protected:
     for (int phase : {0, 1})
       for (int letter = 0; letter < 8; ++letter)
         ASSERT_TRUE(gfx::Bitmap(2, 2).SaveBmp(FolderSj() + PictureName(letter, phase)));
+    // The cover picture's name stays only with a picture that loads.
+    for (int phase : {0, 1}) ASSERT_TRUE(gfx::Bitmap(2, 2).SaveBmp(FolderSj() + CoverPictureName(phase)));
   }
 
   static std::string PictureName(int letter, int phase) {
@@ -140,8 +142,9 @@ protected:
   std::string CaptionOf(const SettingsKey& key, int phase) {
     if (key.number >= 409 && key.number <= 416) return std::to_string(0x203040 + key.number + phase);
     if (key.number >= 417 && key.number <= 425) return PictureName(key.number - 417 - (key.number > 421), phase);
-    return "cover" + std::to_string(phase) + ".bmp";
+    return CoverPictureName(phase);
   }
+  static std::string CoverPictureName(int phase) { return "cover" + std::to_string(phase) + ".bmp"; }
 
   // Boxes that exclude each other: the later tick unticks the earlier box,
   // or hides a window shown earlier.
