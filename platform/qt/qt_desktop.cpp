@@ -118,10 +118,8 @@ private:
 QApplication* MakeApplication(int& argc, char** argv) {
   const SignalsBlocked whileQtStarts;
 #ifdef HANASO_WEBENGINE
-  // Web pages draw through contexts shared with the windows; their
-  // processes refuse to run sandboxed as root.
+  // Web pages draw through contexts shared with the windows.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
   return new QApplication(argc, argv);
 }

@@ -4,6 +4,8 @@
 #include <QUrl>
 
 #ifdef HANASO_WEBENGINE
+#include <unistd.h>
+
 #include <QWebEngineView>
 #endif
 
@@ -18,8 +20,14 @@ namespace {
 using P = forms::Property;
 
 #ifdef HANASO_WEBENGINE
+// The page processes start with the first view and refuse their sandbox as root.
+QWebEngineView* NewView() {
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  return new QWebEngineView;
+}
 using Shown = QWebEngineView;
 #else
+QLabel* NewView() { return new QLabel; }
 using Shown = QLabel;
 #endif
 
@@ -32,7 +40,7 @@ QUrl UrlOf(const std::string& target) {
 class WebBrowserPeer final : public ControlPeer {
 public:
   WebBrowserPeer(forms::WebBrowser& browser, PeerRegistry& registry)
-      : ControlPeer(browser, new Shown, registry), browser_(browser) {
+      : ControlPeer(browser, NewView(), registry), browser_(browser) {
 #ifdef HANASO_WEBENGINE
     QObject::connect(View(), &QWebEngineView::urlChanged, this, [this](const QUrl& url) { Followed(url); });
 #endif
