@@ -26,16 +26,16 @@ QWebEngineView* NewView() {
   return new QWebEngineView;
 }
 using Shown = QWebEngineView;
-#else
-QLabel* NewView() { return new QLabel; }
-using Shown = QLabel;
-#endif
 
 // A web address as it stands, a local file (the model's absolute path) as a file URL.
 QUrl UrlOf(const std::string& target) {
   const QString text = ToView(target);
   return text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text);
 }
+#else
+QLabel* NewView() { return new QLabel; }
+using Shown = QLabel;
+#endif
 
 class WebBrowserPeer final : public ControlPeer {
 public:
@@ -53,11 +53,11 @@ protected:
 
 private:
   Shown* View() const { return static_cast<Shown*>(Widget()); }
+
+#ifdef HANASO_WEBENGINE
   static bool Same(const QUrl& a, const QUrl& b) {
     return a.matches(b, QUrl::NormalizePathSegments | QUrl::StripTrailingSlash);
   }
-
-#ifdef HANASO_WEBENGINE
   void ShowTarget() {
     const QUrl target = UrlOf(browser_.LocationURL());
     if (!Same(View()->url(), target)) View()->load(target);
