@@ -131,6 +131,10 @@ void TFfkey_memo_9i::FormResize(forms::Component*) {
     SetWindowState(forms::WindowState::Normal);
 }
 
+void TFfkey_memo_9i::FormCreate(forms::Component*) {
+  talk2e->OnFkeyMemoFontApplied = [this] { LayoutFromFont(); };
+}
+
 void TFfkey_memo_9i::FormActivate(forms::Component*) {
   if (!talk2e->StartupComplete) return;
   (Edit45->Visible() ? Edit45 : Edit56)->SetFocus();

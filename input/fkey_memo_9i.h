@@ -60,6 +60,8 @@ public:
   void Button3Click(forms::Component* Sender);
   void FormResize(forms::Component* Sender);
   void FormActivate(forms::Component* Sender);
+  // Hands the settings side the row layout, which it runs after a font key.
+  void FormCreate(forms::Component* Sender);
 
 private:
   // Runs a file dialog set up for the memo file; false when cancelled.

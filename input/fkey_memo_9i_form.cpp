@@ -53,5 +53,6 @@ TFfkey_memo_9i::TFfkey_memo_9i(forms::Component* owner, std::string name) : form
   Button3->OnClick = forms::Handler(this, &TFfkey_memo_9i::Button3Click);
   OnResize = forms::Handler(this, &TFfkey_memo_9i::FormResize);
   OnActivate = forms::Handler(this, &TFfkey_memo_9i::FormActivate);
+  OnCreate = forms::Handler(this, &TFfkey_memo_9i::FormCreate);
   LayoutFromFont();
 }

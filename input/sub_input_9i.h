@@ -10,12 +10,6 @@ class TFsub_input_9i : public forms::Form {
 public:
   TFsub_input_9i(forms::Component* owner, std::string name);
 
-  // Controls whose values the settings text keeps; their features build on them.
-  forms::Edit* Edit11 = nullptr;
-  forms::Edit* Edit14 = nullptr;
-  forms::Edit* Edit15 = nullptr;
-  forms::CheckBox* CheckBox4 = nullptr;  // "「W幅」縮小調整あり"
-
   forms::PageControl* PageControl1 = nullptr;
   // === Page "入力": the upper and the lower field ===================================
   forms::TabSheet* TabSheet1 = nullptr;
@@ -37,10 +31,57 @@ public:
   forms::TabSheet* TabSheet3 = nullptr;
   forms::CheckBox* CheckBox2 = nullptr;  // "読みを( )で囲って表示"
   net::UdpServer* IdUDPServer1 = nullptr;  // ruby sending
-  // === Page "表示設定" ===============================================================
+  // === Page "表示設定": fitting the main window's caption display (display_fitting.cpp)
   forms::TabSheet* TabSheet5 = nullptr;
-  forms::Edit* Edit10 = nullptr;  // display line count, copied from the main window
-  forms::Edit* Edit12 = nullptr;  // display line pitch, copied from the main window
+  forms::CheckBox* CheckBox3 = nullptr;  // "行桁固定で拡大表示(枠なし画面)", mirror of the main window's CheckBox124
+  forms::Button* Button4 = nullptr;      // "全画面"
+  forms::Button* Button7 = nullptr;      // "元の大きさ"
+  forms::Button* Button5 = nullptr;      // "「Ｆ１」キー"
+  forms::Button* Button8 = nullptr;      // "「F2」キー、「再」ボタン"
+  forms::GroupBox* GroupBoxFitting = nullptr;
+  // Method A: the window's width from a point size and sentence A.
+  forms::GroupBox* GroupBoxMethodA = nullptr;
+  forms::Label* Label8 = nullptr;    // the display font's name
+  forms::Edit* Edit9 = nullptr;      // point size
+  forms::UpDown* UpDown1 = nullptr;
+  forms::Edit* Edit11 = nullptr;     // sample sentence A
+  forms::Button* Button12 = nullptr;  // "下の文を一行になるように幅を調整"
+  forms::Button* Button10 = nullptr;  // "下の文を表示に流す"
+  // Method B: the point size from the window's width and sentence B.
+  forms::GroupBox* GroupBoxMethodB = nullptr;
+  forms::GroupBox* GroupBoxWindowSize = nullptr;  // "ウィンドの大きさ"
+  forms::Edit* Edit18 = nullptr;     // main window width
+  forms::Edit* Edit19 = nullptr;     // main window height
+  forms::Edit* Edit14 = nullptr;     // sample sentence B
+  forms::Button* Button13 = nullptr;  // "下の文を表示に流す"
+  forms::Button* Button14 = nullptr;  // "上の文が１行になるように「ポ数」を調整"
+  forms::Edit* Edit15 = nullptr;     // "ポ数上限"
+  forms::CheckBox* CheckBox4 = nullptr;  // "「W幅」縮小調整あり"
+  forms::Label* Label12 = nullptr;   // the display font's name
+  forms::Label* Label13 = nullptr;   // the point size, or the warning at the limit
+  forms::GroupBox* GroupBoxLines = nullptr;  // "行数マニュアル調整"
+  forms::Edit* Edit10 = nullptr;     // display line count, copied from the main window
+  forms::Button* Button9 = nullptr;  // "行数変更して行間計算"
+  forms::Edit* Edit12 = nullptr;     // display line pitch, copied from the main window
+  // The main window's bounds before the last "全画面"; all zero until then.
+  struct MainBounds {
+    int32_t Top = 0, Left = 0, Width = 0, Height = 0;
+  };
+  MainBounds SavedMainBounds;
+
+  void RefreshDisplaySettingsTab();
+  void Button4Click(forms::Component* Sender);
+  void Button7Click(forms::Component* Sender);
+  void Button9Click(forms::Component* Sender);
+  void Button10Click(forms::Component* Sender);
+  void Button12Click(forms::Component* Sender);
+  void Button13Click(forms::Component* Sender);
+  void Button14Click(forms::Component* Sender);
+  void Edit9Change(forms::Component* Sender);
+  void UpDown1Click(forms::Component* Sender);
+  void Edit18KeyPress(forms::Component* Sender, char& Key);
+  void Edit19KeyPress(forms::Component* Sender, char& Key);
+  void CheckBox3Click(forms::Component* Sender);
 
   // The three fields and how each differs from the others.
   struct SubInputField {
@@ -116,6 +157,17 @@ private:
 
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int RubyPort = 0;
+
+  // Display fitting.
+  void CreateDisplayFittingPage();
+  bool FittingRefused() const;
+  void ApplyPointSize(int size);
+  // A sample sentence's width on the second surface in its font, with the margin.
+  int SampleWidth(const forms::Edit& sample) const;
+  void FitMainWidthTo(const forms::Edit& sample);
+  int PointSizeForWidth(int from, int limit, int width);
+  void MarkFittedSize(int size, const char8_t* warning);
+  void CommitSample(const forms::Edit& sample);
 };
 
 inline TFsub_input_9i* Fsub_input_9i = nullptr;

@@ -1,6 +1,7 @@
 // Form description of TFsub_input_9i: its controls and their design-time properties.
 #include "input/sub_input_9i.h"
 
+#include "main_window/talk2e_designer.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
@@ -78,17 +79,11 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   CheckBox2 = forms::Box(*this, "CheckBox2", TabSheet3, u8"読みを( )で囲って表示");
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &RubyPort);
 
-  // Page "表示設定".
-  Edit10 = forms::Field(*this, "Edit10", TabSheet5, u8"");
-  Edit12 = forms::Field(*this, "Edit12", TabSheet5, u8"");
-  Edit11 = forms::Field(*this, "Edit11", TabSheet5, u8"あいうえおかきくけこさしすせそたちつけてと");
-  Edit14 = forms::Field(*this, "Edit14", TabSheet5, u8"あいうえおかきくけこさしすせそ");
-  Edit15 = forms::Field(*this, "Edit15", TabSheet5, u8"41");
-  CheckBox4 = forms::Box(*this, "CheckBox4", TabSheet5, u8"「W幅」縮小調整あり");
-
+  CreateDisplayFittingPage();
   CreateFields();
   OnActivate = Handler(this, &TFsub_input_9i::FormActivate);
   OnResize = Handler(this, &TFsub_input_9i::FormResize);
+  Splitter3->OnMoved = Handler(this, &TFsub_input_9i::Splitter3Moved);
   CheckBox1->OnClick = Handler(this, &TFsub_input_9i::CheckBox1Click);
   CheckBox2->OnClick = Handler(this, &TFsub_input_9i::CheckBox2Click);
   Timer1->OnTimer = Handler(this, &TFsub_input_9i::Timer1Timer);
@@ -129,4 +124,62 @@ void TFsub_input_9i::CreateFields() {
   Memo1->OnMouseUp = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
     Memo1MouseUp(s, b, sh, x, y);
   };
+}
+
+// === Page "表示設定" (display_fitting.cpp) ===
+
+void TFsub_input_9i::CreateDisplayFittingPage() {
+  using forms::Field;
+  using forms::Group;
+  CheckBox3 = forms::Box(*this, "CheckBox3", TabSheet5, u8"行桁固定で拡大表示(枠なし画面)");
+  Button4 = Place(Make<forms::Button>("Button4"), TabSheet5, u8"全画面");
+  Button7 = Place(Make<forms::Button>("Button7"), TabSheet5, u8"元の大きさ");
+  Button5 = Place(Make<forms::Button>("Button5"), TabSheet5, u8"「Ｆ１」キー");
+  Button8 = Place(Make<forms::Button>("Button8"), TabSheet5, u8"「F2」キー、「再」ボタン");
+  GroupBoxFitting = Group(*this, "GroupBoxFitting", TabSheet5,
+                          u8"「2人入力」「1人入力」のスムース画面・「表示用」の「枠あり」画面の調整");
+
+  GroupBoxMethodA = Group(*this, "GroupBoxMethodA", GroupBoxFitting, u8"A) 「ポ数」「１行文」→「ウィンドウ幅」調整");
+  Label8 = Place(Make<forms::Label>("Label8"), GroupBoxMethodA, u8"フォント種類");
+  Edit9 = Field(*this, "Edit9", GroupBoxMethodA, u8"36");
+  UpDown1 = Spin(*this, "UpDown1", GroupBoxMethodA, Edit9, 1, 999);
+  Edit11 = Field(*this, "Edit11", GroupBoxMethodA, u8"あいうえおかきくけこさしすせそたちつけてと");
+  Button12 = Place(Make<forms::Button>("Button12"), GroupBoxMethodA, u8"下の文を一行になるように幅を調整");
+  Button10 = Place(Make<forms::Button>("Button10"), GroupBoxMethodA, u8"下の文を表示に流す");
+
+  GroupBoxMethodB = Group(*this, "GroupBoxMethodB", GroupBoxFitting,
+                          u8"B)　「ウィンドウ幅」「一行文」→「ポ数」調整、「ウィンド幅」縮小調整");
+  GroupBoxWindowSize = Group(*this, "GroupBoxWindowSize", GroupBoxMethodB, u8"ウィンドの大きさ");
+  Edit18 = Field(*this, "Edit18", GroupBoxWindowSize, u8"640");
+  Edit19 = Field(*this, "Edit19", GroupBoxWindowSize, u8"480");
+  Place(Make<forms::Label>("LabelEnterResizes"), GroupBoxWindowSize, u8"Enterキーを押すと大きさが変わる");
+  Edit14 = Field(*this, "Edit14", GroupBoxMethodB, u8"あいうえおかきくけこさしすせそ");
+  Button13 = Place(Make<forms::Button>("Button13"), GroupBoxMethodB, u8"下の文を表示に流す");
+  Button14 = Place(Make<forms::Button>("Button14"), GroupBoxMethodB, u8"上の文が１行になるように「ポ数」を調整");
+  Place(Make<forms::Label>("LabelPointLimit"), GroupBoxMethodB, u8"ポ数上限");
+  Edit15 = Field(*this, "Edit15", GroupBoxMethodB, u8"41");
+  CheckBox4 = forms::Box(*this, "CheckBox4", GroupBoxMethodB, u8"「W幅」縮小調整あり", true);
+  Label12 = Place(Make<forms::Label>("Label12"), GroupBoxMethodB, u8"フォント種類");
+  Label13 = Place(Make<forms::Label>("Label13"), GroupBoxMethodB, u8"ポイント数");
+
+  GroupBoxLines = Group(*this, "GroupBoxLines", GroupBoxFitting, u8"行数マニュアル調整");
+  Edit10 = Field(*this, "Edit10", GroupBoxLines, u8"6");
+  Edit10->SetHint(sj(u8"スムーズ画面の表示行数です。"));
+  Button9 = Place(Make<forms::Button>("Button9"), GroupBoxLines, u8"行数変更して行間計算");
+  Button9->SetHint(sj(u8"上の行数から下の行間を計算します。"));
+  Edit12 = Field(*this, "Edit12", GroupBoxLines, u8"60");
+  Edit12->SetHint(sj(u8"スムーズ画面の行間です。"));
+
+  CheckBox3->OnClick = Handler(this, &TFsub_input_9i::CheckBox3Click);
+  Button4->OnClick = Handler(this, &TFsub_input_9i::Button4Click);
+  Button7->OnClick = Handler(this, &TFsub_input_9i::Button7Click);
+  Button9->OnClick = Handler(this, &TFsub_input_9i::Button9Click);
+  Button10->OnClick = Handler(this, &TFsub_input_9i::Button10Click);
+  Button12->OnClick = Handler(this, &TFsub_input_9i::Button12Click);
+  Button13->OnClick = Handler(this, &TFsub_input_9i::Button13Click);
+  Button14->OnClick = Handler(this, &TFsub_input_9i::Button14Click);
+  Edit9->OnChange = Handler(this, &TFsub_input_9i::Edit9Change);
+  UpDown1->OnClick = Handler(this, &TFsub_input_9i::UpDown1Click);
+  Edit18->OnKeyPress = [this](forms::Component* s, char& k) { Edit18KeyPress(s, k); };
+  Edit19->OnKeyPress = [this](forms::Component* s, char& k) { Edit19KeyPress(s, k); };
 }

@@ -28,7 +28,5 @@ TFwa_stop_moni::TFwa_stop_moni(forms::Component* owner, std::string name) : form
   OnResize = Handler(this, &TFwa_stop_moni::FormResize);
   Button1->OnClick = Handler(this, &TFwa_stop_moni::Button1Click);
   Button2->OnClick = Handler(this, &TFwa_stop_moni::Button2Click);
-  Splitter1->OnMouseUp = [this](forms::Component* sender, forms::MouseButton, forms::ShiftState, int, int) {
-    Splitter1Moved(sender);
-  };
+  Splitter1->OnMoved = Handler(this, &TFwa_stop_moni::Splitter1Moved);
 }

@@ -153,6 +153,7 @@ void Ttalk2e::ResetToDefaults() {
     const std::pair<int, int> heldSize{Memo3->Width(), Memo3->Height()};
     for (const settings::SettingsKey& key : settings::SettingsKeys())
       if (key.resetKind == settings::ResetKind::Value) ApplySettingsKey(key.number, sj(key.reset));
+    if (OnFkeyMemoFontApplied) OnFkeyMemoFontApplied();
     ResetDisplayFrame();
     if (zoomed) {
       RichEdit2->SetWidth(displaySize.first);

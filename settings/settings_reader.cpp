@@ -273,6 +273,11 @@ void Ttalk2e::FollowUpKey(int key, const std::string& value) {
     case 460: return Edit_9s_47->SetText(value);
     case 467: if (yes) ShowPadOverTheDisplay(); return;
     case 514: return FillTelopSurface();
+    case 931:
+    case 934:
+    case 935:
+      if (OnFkeyMemoFontApplied) OnFkeyMemoFontApplied();
+      return;
     default: return;
   }
 }

@@ -64,6 +64,12 @@ void Application::SetFocusedControl(Control* c) {
   }
 }
 
+void Application::SetActiveForm(Form* form) {
+  if (form == activeForm_) return;
+  activeForm_ = form;
+  if (form && form->OnActivate) form->OnActivate(form);
+}
+
 // A handler's exception is shown and the loop is entered again, so one
 // failing handler never ends the program.
 int Application::Run() {

@@ -62,6 +62,10 @@ public:
 
   Control* FocusedControl() const { return focused_; }
   void SetFocusedControl(Control* c);
+  // The form the user works in: the last one shown or brought to the fore
+  // by the user; null once it hides. A form that becomes active runs its OnActivate.
+  Form* ActiveForm() const { return activeForm_; }
+  void SetActiveForm(Form* form);
 
   // Runs the loop until Terminate; exceptions escaping a handler are shown
   // through ShowException and the loop goes on.
@@ -98,6 +102,7 @@ private:
   forms::FrontEnd* frontEnd_ = nullptr;
   Form* mainForm_ = nullptr;
   Control* focused_ = nullptr;
+  Form* activeForm_ = nullptr;
   int exceptionCount_ = 0;
   int lastZOrder_ = 0;
   std::vector<Component*> dirty_;

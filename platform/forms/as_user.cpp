@@ -148,6 +148,19 @@ void AsUser::PlaceWindow(int left, int top, int width, int height) {
   });
 }
 
+void AsUser::ActivateWindow() {
+  Step([this] {
+    if (auto* form = dynamic_cast<Form*>(control_)) App()->SetActiveForm(form);
+  });
+}
+
+void AsUser::DragSplitter(int delta) {
+  Step([&] {
+    auto* splitter = dynamic_cast<Splitter*>(control_);
+    if (splitter && splitter->MoveBy(delta) && splitter->OnMoved) splitter->OnMoved(splitter);
+  });
+}
+
 void AsUser::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
   Fire(&Control::OnMouseDown, button, shift, x, y);
 }

@@ -72,6 +72,10 @@ public:
   void CloseWindow();
   // The user moved or resized the window.
   void PlaceWindow(int left, int top, int width, int height);
+  // The user brought the window to the fore: it becomes the active form.
+  void ActivateWindow();
+  // Drags a splitter by delta pixels (down or right when positive).
+  void DragSplitter(int delta);
   void MouseDown(MouseButton button, ShiftState shift, int x, int y);
   void MouseMove(ShiftState shift, int x, int y);
   void MouseUp(MouseButton button, ShiftState shift, int x, int y);

@@ -83,9 +83,21 @@ private:
   bool tabVisible_ = true;
 };
 
+// A bar the user drags to size the control it follows: the nearest control
+// before it in its parent with the same alignment (top, bottom, left or
+// right). A drag never makes that control smaller than 0; OnMoved runs after
+// a drag that changed its size.
 class Splitter : public Control {
 public:
   using Control::Control;
+  NotifyEvent OnMoved;
+  // The control a drag sizes; null when none qualifies.
+  Control* SizedControl() const;
+
+private:
+  friend class AsUser;
+  // Moves the splitter by delta pixels down (or right); true when the size changed.
+  bool MoveBy(int delta);
 };
 
 // Drawing on Canvas() or replacing Picture() changes what the screen shows;

@@ -12,6 +12,7 @@ Form::~Form() = default;
 void Form::Show() {
   SetVisible(true);
   BringToFront();
+  if (Application* app = App()) app->SetActiveForm(this);
 }
 
 void Form::VisibleChanged() {
@@ -19,6 +20,7 @@ void Form::VisibleChanged() {
     shownOnce_ = true;
     if (Application* app = App(); app && app->FrontEnd()) app->MakePeers(*this);
   }
+  if (Application* app = App(); app && !Visible() && app->ActiveForm() == this) app->SetActiveForm(nullptr);
   const NotifyEvent& handler = Visible() ? OnShow : OnHide;
   if (handler) handler(this);
 }

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <type_traits>
@@ -72,7 +73,7 @@ private:
   }
 };
 
-// A panel or a splitter: a plain area; a group box: a titled one.
+// A panel: a plain area; a group box: a titled one.
 template <class Shown>
 class AreaPeer final : public ControlPeer {
 public:
@@ -88,6 +89,72 @@ protected:
   }
 };
 
+// A splitter: a bar with the split cursor. A drag with the left button
+// drags it in the model, and the control it sizes keeps the size the model
+// leaves it (its handlers may change it) in the flow of its parent.
+class SplitterPeer final : public ControlPeer {
+public:
+  SplitterPeer(forms::Splitter& splitter, PeerRegistry& registry)
+      : ControlPeer(splitter, new QFrame, registry), splitter_(splitter) {
+    static_cast<QFrame*>(Widget())->setFrameShape(QFrame::NoFrame);
+  }
+
+protected:
+  bool TakesMouse() const override { return false; }
+  void SyncOwn(const forms::PropertySet& changes) override {
+    if (changes.Has(P::Align) || changes.Has(P::Cursor))
+      Widget()->setCursor(Vertical() ? Qt::SplitVCursor : Qt::SplitHCursor);
+    ShowSizedControl();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == Widget() && !Syncing()) TrackDrag(*event);
+    return ControlPeer::eventFilter(watched, event);
+  }
+
+private:
+  bool Vertical() const {
+    return splitter_.Align() == forms::Align::Top || splitter_.Align() == forms::Align::Bottom;
+  }
+  int Along(const QMouseEvent& mouse) const {
+    const QPoint at = mouse.globalPosition().toPoint();
+    return Vertical() ? at.y() : at.x();
+  }
+
+  void TrackDrag(QEvent& event) {
+    const auto& mouse = static_cast<QMouseEvent&>(event);
+    switch (event.type()) {
+      case QEvent::MouseButtonPress:
+        dragging_ = mouse.button() == Qt::LeftButton;
+        dragFrom_ = Along(mouse);
+        break;
+      case QEvent::MouseMove:
+        if (dragging_ && Along(mouse) != dragFrom_) {
+          const int delta = Along(mouse) - dragFrom_;
+          dragFrom_ = Along(mouse);
+          AsUserAction([&] { forms::AsUser(splitter_).DragSplitter(delta); });
+          ShowSizedControl();
+        }
+        break;
+      case QEvent::MouseButtonRelease: dragging_ = false; break;
+      default: break;
+    }
+  }
+
+  void ShowSizedControl() {
+    const forms::Control* sized = splitter_.SizedControl();
+    ControlPeer* peer = sized ? Registry().PeerOf(sized) : nullptr;
+    if (!peer) return;
+    if (Vertical())
+      peer->Widget()->setFixedHeight(sized->Height());
+    else
+      peer->Widget()->setFixedWidth(sized->Width());
+  }
+
+  forms::Splitter& splitter_;
+  bool dragging_ = false;
+  int dragFrom_ = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<forms::Peer> MakeButtonPeer(forms::Control& control, PeerRegistry& registry) {
@@ -96,8 +163,8 @@ std::unique_ptr<forms::Peer> MakeButtonPeer(forms::Control& control, PeerRegistr
   if (dynamic_cast<forms::CheckBox*>(&control)) return StartPeer<ButtonPeer<QCheckBox>>(control, registry);
   if (dynamic_cast<forms::RadioButton*>(&control)) return StartPeer<ButtonPeer<QRadioButton>>(control, registry);
   if (dynamic_cast<forms::GroupBox*>(&control)) return StartPeer<AreaPeer<QGroupBox>>(control, registry);
-  if (dynamic_cast<forms::Panel*>(&control) || dynamic_cast<forms::Splitter*>(&control))
-    return StartPeer<AreaPeer<QFrame>>(control, registry);
+  if (auto* splitter = dynamic_cast<forms::Splitter*>(&control)) return StartPeer<SplitterPeer>(*splitter, registry);
+  if (dynamic_cast<forms::Panel*>(&control)) return StartPeer<AreaPeer<QFrame>>(control, registry);
   return nullptr;
 }
 

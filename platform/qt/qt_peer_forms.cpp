@@ -1,6 +1,6 @@
 // Forms as top-level windows: caption, bounds, visibility, border,
-// stay-on-top, window state and order; the close button and the user's
-// moves and resizes go back to the model.
+// stay-on-top, window state and order; the close button, the user's moves
+// and resizes and the window's activation go back to the model.
 #include <QCloseEvent>
 #include <QWidget>
 
@@ -64,6 +64,9 @@ protected:
         event->ignore();
         AsUserAction([this] { forms::AsUser(form_).CloseWindow(); });
         return true;
+      case QEvent::WindowActivate:
+        AsUserAction([this] { forms::AsUser(form_).ActivateWindow(); });
+        return false;
       case QEvent::Move:
       case QEvent::Resize:
         if (event->spontaneous()) TakeUsersBounds();

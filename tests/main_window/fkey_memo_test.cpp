@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/settings_text.h"
 #include "input/fkey_memo_9i.h"
 #include "main_window/talk2e.h"
 #include "tests/main_window/typist_input_support.h"
@@ -152,11 +153,29 @@ TEST_F(FkeyMemoTest, ResizeWidensTheFieldsAndRestoresAMinimisedWindow) {
 }
 
 TEST_F(FkeyMemoTest, ActivationFocusesTheFirstShownRow) {
-  Memo().OnActivate(&Memo());
+  Memo().Show();
   EXPECT_TRUE(Memo().Edit45->Focused());
+  talk2e->RichEdit1->SetFocus();
   talk2e->CheckBox58->SetChecked(true);
-  Memo().OnActivate(&Memo());
+  forms::AsUser(*talk2e).ActivateWindow();
+  forms::AsUser(Memo()).ActivateWindow();
   EXPECT_TRUE(Memo().Edit56->Focused()) << "row 1 gives way to the reading note";
+}
+
+TEST_F(FkeyMemoTest, AFontKeyOrTheResetLaysTheRowsOutAgain) {
+  const auto rowStep = [] { return Memo().Edit56->Top() - Memo().Edit45->Top(); };
+  for (const char8_t* key : {u8"00931:20:c", u8"00934:Sans:c", u8"00935:255:c"}) {
+    SCOPED_TRACE(reinterpret_cast<const char*>(key));
+    Memo().Edit56->SetTop(0);
+    talk2e->Memo5->Lines().Assign({SettingsHeader(), Sj(key)});
+    talk2e->ApplySettingsLines();
+    EXPECT_EQ(Memo().Edit56->Font(), Memo().Edit45->Font());
+    EXPECT_EQ(rowStep(), Memo().Edit45->Font().Height() + 8 + 4);
+  }
+  EXPECT_EQ(Memo().Edit45->Font().Size, 20);
+  talk2e->ResetToDefaults();
+  EXPECT_EQ(Memo().Edit57->Font().Size, 9);
+  EXPECT_EQ(rowStep(), gfx::Font{}.Height() + 8 + 4);
 }
 
 }  // namespace

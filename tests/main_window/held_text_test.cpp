@@ -54,8 +54,7 @@ TEST_F(HeldTextTest, HeldWindowButtonsUseTheDialogs) {
   dialogs.Answers = {"ok:255"};
   Fwa_stop_moni->Button2->Click();
   EXPECT_EQ(Fwa_stop_moni->Memo2->Color(), 255);
-  Fwa_stop_moni->Panel1->SetHeight(0);
-  Fwa_stop_moni->Splitter1Moved(Fwa_stop_moni->Splitter1);
+  forms::AsUser(*Fwa_stop_moni->Splitter1).DragSplitter(-40);
   EXPECT_EQ(Fwa_stop_moni->Panel1->Height(), 2);
 }
 

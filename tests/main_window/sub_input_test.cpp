@@ -281,11 +281,12 @@ TEST_F(SubInputTest, AFieldsKeyArmsTheWarningTimer) {
 }
 
 TEST_F(SubInputTest, WindowHandlers) {
-  Fsub_input_9i->RichEdit1->SetHeight(0);
   Fsub_input_9i->Splitter3->SetHeight(10);
-  Fsub_input_9i->Splitter3Moved(Fsub_input_9i->Splitter3);
-  EXPECT_EQ(Fsub_input_9i->RichEdit1->Height(), 2);
+  forms::AsUser(*Fsub_input_9i->Splitter3).DragSplitter(40);
+  EXPECT_EQ(Fsub_input_9i->RichEdit1->Height(), 121);
   EXPECT_EQ(Fsub_input_9i->Splitter3->Height(), 3);
+  forms::AsUser(*Fsub_input_9i->Splitter3).DragSplitter(-200);
+  EXPECT_EQ(Fsub_input_9i->RichEdit1->Height(), 2);
 
   talk2e->CheckBox115->SetChecked(true);
   Fsub_input_9i->SetWindowState(forms::WindowState::Minimized);
