@@ -11,4 +11,5 @@
 #include "platform/forms/form.h"
 #include "platform/forms/front_end.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/mouse_cursor.h"
 #include "platform/forms/standard_controls.h"
