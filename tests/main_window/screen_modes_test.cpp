@@ -66,7 +66,7 @@ TEST_F(ScreenModeTest, F1TogglesTheFramelessScreenAndKeepsTheAutoFitForTheReturn
   EXPECT_EQ(LogCount(u8"タグを消します。"), 1) << "the notice comes only on leaving the framed screen";
 }
 
-TEST_F(ScreenModeTest, F1IsRefusedOnTheWordProcessorScreenAndInNoteTaking) {
+TEST_F(ScreenModeTest, F1IsRefusedOnTheWordProcessorScreenWhichF2LeavesAndInNoteTaking) {
   DisplayOnly();
   talk2e->AdvanceWordProcessorScreen();
   ASSERT_EQ(talk2e->WordProcessorStage, 1);
@@ -74,7 +74,8 @@ TEST_F(ScreenModeTest, F1IsRefusedOnTheWordProcessorScreenAndInNoteTaking) {
   EXPECT_TRUE(Framed());
   EXPECT_TRUE(LogContains(u8"ワープロ画面の時は、「枠なし」にできません。"));
 
-  talk2e->Button13->Click();
+  EXPECT_EQ(Key(forms::vk::F2), 0);
+  EXPECT_EQ(talk2e->WordProcessorStage, 0) << "F2 leaves the word-processor screen";
   talk2e->CheckBox81->SetChecked(true);
   EXPECT_EQ(Key(forms::vk::F1), 0);
   EXPECT_TRUE(Framed());
