@@ -154,6 +154,8 @@ void Ttalk2e::ResetToDefaults() {
     for (const settings::SettingsKey& key : settings::SettingsKeys())
       if (key.resetKind == settings::ResetKind::Value) ApplySettingsKey(key.number, sj(key.reset));
     ResetDisplayFrame();
+    // Unticking relays the display out; the zoomed sizes are put back after it.
+    CheckBox124->SetChecked(false);
     if (zoomed) {
       RichEdit2->SetWidth(displaySize.first);
       RichEdit2->SetHeight(displaySize.second);
@@ -166,7 +168,6 @@ void Ttalk2e::ResetToDefaults() {
       if (auto* form = dynamic_cast<forms::Form*>(settings::NamedComponent(*Owner(), window, ""))) form->Hide();
     ApplyChannel("0");
     ApplyTeam("1");
-    CheckBox124->SetChecked(false);
     for (const CheckReset& check : kConnectionModes)
       if (forms::Component* box = settings::NamedComponent(*Owner(), check.window, check.control))
         settings::SetSwitchOf(*box, settings::Field::Checked, check.checked);

@@ -167,6 +167,14 @@ TEST_F(ScreenModeTest, WithoutTheSendOptionTheStageButtonOnlyReentersTheScreen) 
   EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
 }
 
+TEST_F(ScreenModeTest, RedrawWhileTheSecondMonitorShowsKeepsTheScreenAndExplains) {
+  talk2e->CheckBox_9s_38->SetChecked(true);
+  talk2e->AdvanceWordProcessorScreen();
+  talk2e->Button13->Click();
+  EXPECT_EQ(talk2e->WordProcessorStage, 1);
+  EXPECT_TRUE(LogContains(u8"「２ｎｄモニター用表示」に表示している時は、「ワ」ボタンを押すと、"));
+}
+
 TEST_F(ScreenModeTest, TheSendOptionExcludesTheParallelDisplay) {
   talk2e->CheckBox9->SetChecked(true);
   talk2e->CheckBox60->SetChecked(true);
