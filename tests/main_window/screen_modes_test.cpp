@@ -212,7 +212,7 @@ protected:
     talk2e->CheckBox60->SetChecked(true);
     lan.ClearSent();
   }
-  // The correction block as a list of UTF-8 texts would show it.
+  // The lines that reached member 1's correction port, in order.
   std::vector<std::string> Block() const { return SentTo(kCorrectionPort); }
   void Send() { forms::AsUser(*talk2e->Button14).Click(); }
 };
