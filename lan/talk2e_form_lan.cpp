@@ -144,4 +144,7 @@ void Ttalk2e::CreateChannelControls() {
 // The member streams' switches on pages created by other folders.
 void Ttalk2e::CreateMemberStreamHandlers() {
   CheckBox114->OnClick = forms::Handler(this, &Ttalk2e::CheckBox114Click);
+
+  // === The corrected screen of "送" (screen_modes.cpp) ===
+  OnSendCorrectionLine = [this](const std::string& line) { SendCorrectionLine(line); };
 }

@@ -101,9 +101,7 @@ void Ttalk2e::RecomputeLineGeometry() {
 int Ttalk2e::ShowLatestLines() {
   WordProcessorStage = 0;
   ReturnToBaseScrollStep();
-  PlaceOffScreen(*RichEdit2);
-  if (!CheckBox124->Checked())
-    SetSize(*RichEdit2, VerticalWriting() ? Panel6->Height() : Panel6->Width(), Panel6->Height());
+  PutBufferAway();
   ShowNewestLines();
   RenderDisplay();
   RenderSecondDisplay();
@@ -131,6 +129,12 @@ int Ttalk2e::AutoLinesFromHeight() {
   RenderDisplay();
   RenderSecondDisplay();
   return 0;
+}
+
+void Ttalk2e::PutBufferAway() {
+  PlaceOffScreen(*RichEdit2);
+  if (!CheckBox124->Checked())
+    SetSize(*RichEdit2, VerticalWriting() ? Panel6->Height() : Panel6->Width(), Panel6->Height());
 }
 
 void Ttalk2e::ReturnToBaseScrollStep() {

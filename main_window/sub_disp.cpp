@@ -5,12 +5,6 @@
 
 #include "main_window/talk2e.h"
 
-namespace {
-
-constexpr int kDragStep = 2;
-
-}  // namespace
-
 void TFsub_disp::FormCreate(forms::Component*) {
   const forms::ScreenInfo& screen = forms::Screen();
   Image2->SetBounds(0, 0, screen.Width + 20, screen.Height + 20);
@@ -46,18 +40,10 @@ void TFsub_disp::Image2MouseDown(forms::Component*, forms::MouseButton Button, f
     talk2e->CheckBox68->SetChecked(false);
     return;
   }
-  const bool showFirst = talk2e->BackgroundToggle != 1;
-  talk2e->Image3->Picture() = (showFirst ? talk2e->Image5 : talk2e->Image6)->Picture();
-  talk2e->BackgroundToggle = showFirst ? 1 : 2;
-  talk2e->RenderDisplay();
-  talk2e->RenderSecondDisplay();
+  talk2e->SwapBackgroundPicture();
 }
 
-// The window follows the pointer until it lies 10 to 20 pixels from the picture's corner.
 void TFsub_disp::Image2MouseMove(forms::Component*, forms::ShiftState Shift, int X, int Y) {
   if (!talk2e->CheckBox_9s_38->Checked() || !talk2e->CheckBox_9s_17->Checked() || !(Shift & forms::ssLeft)) return;
-  if (X < 10) SetLeft(Left() - kDragStep);
-  if (X > 20) SetLeft(Left() + kDragStep);
-  if (Y < 10) SetTop(Top() - kDragStep);
-  if (Y > 20) SetTop(Top() + kDragStep);
+  Ttalk2e::NudgeWindowTowardPointer(*this, X, Y);
 }

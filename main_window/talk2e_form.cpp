@@ -101,4 +101,25 @@ void Ttalk2e::CreateCoreControls() {
   CheckBox_9s_23->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_23Click);
   Button15->OnClick = Handler(this, &Ttalk2e::Button15Click);
   CheckBox106->OnClick = Handler(this, &Ttalk2e::CheckBox106Click);
+
+  // === Screen modes and the display surfaces' mouse (screen_modes.cpp, surface_mouse.cpp) ===
+  Button12->SetHint(sj(u8"ワープロ画面へ切り替え。ｔａｂとＥｎｔｅｒで押します。"));
+  Button13->SetHint(sj(u8"スムーズ画面の再表示です。この画面を開いたら一度は押す習慣をつけてください。"));
+  Button14->SetHint(sj(u8"ワープロ画面の修正をパートナーに転送します。ＴａｂとＥｎｔｅｒで押します。"));
+  Button14->SetVisible(false);
+  Edit77->SetVisible(false);
+  Edit77->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { Edit77KeyDown(s, k, sh); };
+  Button12->OnClick = Handler(this, &Ttalk2e::Button12Click);
+  Button13->OnClick = Handler(this, &Ttalk2e::Button13Click);
+  Button14->OnClick = Handler(this, &Ttalk2e::Button14Click);
+  Image1->OnMouseDown = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
+    Image1MouseDown(s, b, sh, x, y);
+  };
+  Image2->OnMouseDown = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
+    Image2MouseDown(s, b, sh, x, y);
+  };
+  Image2->OnMouseMove = [this](forms::Component* s, forms::ShiftState sh, int x, int y) { Image2MouseMove(s, sh, x, y); };
+  Image2->OnMouseUp = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
+    Image2MouseUp(s, b, sh, x, y);
+  };
 }

@@ -252,4 +252,7 @@ void Ttalk2e::CreateDisplayControls() {
   UpDown11->OnClick = Handler(this, &Ttalk2e::UpDown11Click);
   UpDown12->OnClick = Handler(this, &Ttalk2e::UpDown12Click);
   UpDown13->OnClick = Handler(this, &Ttalk2e::UpDown13Click);
+
+  // === Screen modes (screen_modes.cpp) ===
+  CheckBox124->OnClick = Handler(this, &Ttalk2e::CheckBox124Click);
 }

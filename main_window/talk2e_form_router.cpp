@@ -79,4 +79,7 @@ void Ttalk2e::CreateRouterControls() {
   CheckBox40->OnClick = Handler(this, &Ttalk2e::CheckBox40Click);
   Edit_sub_20->OnChange = Handler(this, &Ttalk2e::Edit_sub_20Change);
   UpDown_sub_14->OnClick = Handler(this, &Ttalk2e::UpDown_sub_14Click);
+
+  // === Screen modes (screen_modes.cpp) ===
+  CheckBox60->OnClick = Handler(this, &Ttalk2e::CheckBox60Click);
 }

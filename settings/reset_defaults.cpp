@@ -155,6 +155,8 @@ void Ttalk2e::ResetToDefaults() {
       if (key.resetKind == settings::ResetKind::Value) ApplySettingsKey(key.number, sj(key.reset));
     if (OnFkeyMemoFontApplied) OnFkeyMemoFontApplied();
     ResetDisplayFrame();
+    // Unticking relays the display out; the zoomed sizes are put back after it.
+    CheckBox124->SetChecked(false);
     if (zoomed) {
       RichEdit2->SetWidth(displaySize.first);
       RichEdit2->SetHeight(displaySize.second);
@@ -167,7 +169,6 @@ void Ttalk2e::ResetToDefaults() {
       if (auto* form = dynamic_cast<forms::Form*>(settings::NamedComponent(*Owner(), window, ""))) form->Hide();
     ApplyChannel("0");
     ApplyTeam("1");
-    CheckBox124->SetChecked(false);
     for (const CheckReset& check : kConnectionModes)
       if (forms::Component* box = settings::NamedComponent(*Owner(), check.window, check.control))
         settings::SetSwitchOf(*box, settings::Field::Checked, check.checked);

@@ -59,6 +59,7 @@ void Ttalk2e::ApplySettingsCommand(int key, const std::string& value) {
     case 609: if (yes) SendWindowGeometryReply(); return;
     case 610: if (yes) SendLineSpacingReply(); return;
     case 611: return Fsettei_soushin->Edit14->SetText(value);
+    case 612: if (yes && DisplayPageShowing()) ToggleFrameless(); return;
     case 613: if (yes && DisplayPageShowing()) ShowLatestLines(); return;
     case 614: if (yes && DisplayPageShowing()) AutoLinesFromHeight(); return;
     case 615: if (!value.empty()) SaveSettingsFileFromAfar(value); return;
@@ -70,8 +71,8 @@ void Ttalk2e::ApplySettingsCommand(int key, const std::string& value) {
     case 621: if (yes && OnClearPadImages) OnClearPadImages(); return;
     case 622: return TickPadButtonFromAfar(PadButtonName(kPadWidthButtons, *text::ParseInt(value)));
     case 623: return TickPadButtonFromAfar(PadButtonName(kPadColourButtons, *text::ParseInt(value)));
-    case 624: if (yes) HoldDisplayFromAfar(); return;
-    case 625: if (yes) ReleaseDisplayFromAfar(); return;
+    case 624: if (yes) HoldDisplay(); return;
+    case 625: if (yes) ReleaseDisplay(); return;
     default: return;
   }
 }
@@ -240,15 +241,3 @@ void Ttalk2e::TickPadButtonFromAfar(const char* buttonName) {
   PadOptionFromRemote = false;
 }
 
-void Ttalk2e::HoldDisplayFromAfar() {
-  DisplayHold = true;
-  Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
-  RenderDisplay();
-  RenderSecondDisplay();
-}
-
-void Ttalk2e::ReleaseDisplayFromAfar() {
-  if (DisplayHoldPending) AfterDisplayAppend();
-  DisplayHold = false;
-  DisplayHoldPending = false;
-}

@@ -23,6 +23,11 @@ public:
   void FormCreate(forms::Component* Sender);
   // Fills both pictures with the display background; the pen keeps its colour.
   void ClearPadImages();
+  // The display held still while a cut sheet is taken from the frameless screen, and released.
+  void PadRedrawAndStop();
+  void PadResumeScroll();
+  // Fills the cut sheet with the display background; its pen keeps its colour.
+  void ClearPadCutSheet();
 
 private:
   // Role ports: the channel's ports of the servers above, set by the port plan.

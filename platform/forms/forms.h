@@ -11,5 +11,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/front_end.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/mouse_cursor.h"
 #include "platform/forms/standard_controls.h"
 #include "platform/forms/web_browser.h"

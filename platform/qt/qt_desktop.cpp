@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QScreen>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/forms/form.h"
+#include "platform/forms/mouse_cursor.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_front_end.h"
@@ -135,7 +137,11 @@ public:
       forms::Screen().Width = primary->geometry().width();
       forms::Screen().Height = primary->geometry().height();
     }
+    // Only X11 lets a program place the pointer.
+    if (QGuiApplication::platformName() == "xcb")
+      forms::Mouse().OnMove = [](gfx::Point pos) { QCursor::setPos(pos.X, pos.Y); };
   }
+  ~QtDesktop() override { forms::Mouse().OnMove = nullptr; }
   evloop::EventLoop& Loop() override { return loop_; }
   forms::FrontEnd& View() override { return view_; }
   forms::DialogService& Dialogs() override { return dialogs_; }

@@ -204,6 +204,15 @@ TEST_F(SettingsCommandTest, FunctionKeysFromAfarActOnlyWhileTheDisplayPageShows)
   }
 }
 
+TEST_F(SettingsCommandTest, F1FromAfarTogglesTheFramelessScreen) {
+  talk2e->PageControl1->SetActivePage(talk2e->TabSheet1);
+  Apply({"612:true"});
+  EXPECT_FALSE(talk2e->PageControl1->Visible());
+  EXPECT_TRUE(talk2e->SecondSurfaceActive);
+  Apply({"612:true"});
+  EXPECT_TRUE(talk2e->PageControl1->Visible());
+}
+
 TEST_F(SettingsCommandTest, SaveAndStartupSaveWriteTheOwnSettingsEndingWithTheName) {
   talk2e->ComboBox2->SetItemIndex(2);
   talk2e->Memo5->Lines().Clear();
