@@ -18,6 +18,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateDisplayLineControls();
   CreateMemberSearchControls();
   CreateChannelControls();
+  // It gathers the level buttons of the settings controls into their group.
+  CreatePresetControls();
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };
