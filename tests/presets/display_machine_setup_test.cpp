@@ -60,6 +60,14 @@ TEST_F(DisplayMachineSetupTest, TwentyOneStepsLeaveTheDisplayPagesAndStop) {
   EXPECT_TRUE(talk2e->Button65->Visible());
   EXPECT_TRUE(talk2e->CheckBox_9s_10->Checked());
   EXPECT_TRUE(Asked(kQuestion));
+  for (const char* hidden : {"GroupBox27", "GroupBox87", "GroupBox13", "GroupBox34", "Label28", "GroupBox88", "Label61"}) {
+    auto* control = dynamic_cast<forms::Control*>(talk2e->FindComponent(hidden));
+    ASSERT_NE(control, nullptr) << hidden;
+    EXPECT_FALSE(control->Visible()) << hidden;
+  }
+  // The LAN connection brings back what it needs of the team controls.
+  for (const char* shown : {"GroupBox1", "GroupBox3", "Button47"})
+    EXPECT_TRUE(dynamic_cast<forms::Control*>(talk2e->FindComponent(shown))->Visible()) << shown;
 
   loop.Advance(10 * kStepMs);
   EXPECT_EQ(talk2e->SetupStep, 21);
