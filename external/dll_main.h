@@ -4,6 +4,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/system/dde.h"
+#include "platform/system/plugin_library.h"
 
 class TF_DLL_main : public forms::Form {
 public:
@@ -78,6 +79,18 @@ public:
   bool JuliusStarted = false;
   // Closes the relay companion when it is open.
   void CloseRelayDll();
+
+  // === Relay companion start (relay_start.cpp) ===============================
+  forms::PageControl* PageControl1 = nullptr;
+  forms::TabSheet* TabSheet1 = nullptr;  // "DLL-1"
+  forms::Edit* Edit22 = nullptr;         // receive buffer of the relay companion, hidden
+  // Loads the relay companion's library from the program folder and opens its
+  // window; a missing library or export is named in a dialog and nothing opens.
+  void StartRelay();
+  bool RelayWindowOpen = false;  // its window was opened ("new" given once)
+
+private:
+  sys::PluginLibrary RelayLibrary;
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

@@ -39,4 +39,10 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox30 = forms::Box(*this, "CheckBox30", this, u8"連絡窓はBrg送信から除外");
   Edit20 = forms::Field(*this, "Edit20", this, u8"");
   CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"8人モニターはUDPで通信する");
+
+  // === Relay companion start (relay_start.cpp) ===
+  PageControl1 = forms::Place(Make<forms::PageControl>("PageControl1"), this);
+  TabSheet1 = forms::Place(Make<forms::TabSheet>("TabSheet1", PageControl1), PageControl1, u8"DLL-1");
+  Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");
+  Edit22->SetVisible(false);
 }

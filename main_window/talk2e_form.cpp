@@ -11,6 +11,12 @@ using forms::Field;
 
 namespace {
 
+#ifdef HANASO_DISPLAY_ONLY_EDITION
+constexpr bool kDisplayOnlyEditionBuild = true;
+#else
+constexpr bool kDisplayOnlyEditionBuild = false;
+#endif
+
 forms::TabSheet* Page(Ttalk2e& form, const char* name, const char8_t* caption) {
   return Place(form.Make<forms::TabSheet>(name, form.PageControl1), form.PageControl1, caption);
 }
@@ -78,7 +84,7 @@ void Ttalk2e::CreateCoreControls() {
 
   // Saving and others.
   CheckBox39 = Box(*this, "CheckBox39", TabSheet7, u8"Hanaso終了時に自動保存する。");
-  CheckBox127 = Box(*this, "CheckBox127", TabSheet7, nullptr);
+  CheckBox127 = Box(*this, "CheckBox127", TabSheet7, nullptr, kDisplayOnlyEditionBuild);
   CheckBox127->SetVisible(false);
   CheckBox131 = Box(*this, "CheckBox131", TabSheet7, u8"【テスト用】Ｚｅｄｒａページのチェックライト枠を出す");
   CheckBox131->SetVisible(false);

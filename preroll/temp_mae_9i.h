@@ -69,6 +69,16 @@ public:
   net::UdpServer* IdUDPServer2 = nullptr;  // second pre-roll monitor
   net::UdpServer* IdUDPServer3 = nullptr;  // roll link, inactive until the first channel change
 
+  // === Option pages, shown by the usage level of the main window ===============
+  forms::PageControl* PageControl1 = nullptr;
+  forms::TabSheet* TabSheet1 = nullptr;  // "ﾃﾛｯﾌﾟ"
+  forms::GroupBox* GroupBox4 = nullptr;  // "ﾛｰﾙ1を自動で流す"
+  forms::GroupBox* GroupBox10 = nullptr;  // "ﾛｰﾙ1ｽﾗｲﾄﾞ風"
+  forms::TabSheet* TabSheet3 = nullptr;  // "設送1"
+  forms::TabSheet* TabSheet4 = nullptr;  // "設送2"
+  forms::TabSheet* TabSheet5 = nullptr;  // "他2"
+  forms::TabSheet* TabSheet6 = nullptr;  // "連動"
+
 private:
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int RollMonitorPort = 0;

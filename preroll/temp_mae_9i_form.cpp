@@ -65,4 +65,17 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox56 = forms::Box(*this, "CheckBox56", this, u8"訂正をロール2へ自動登録");
   CheckBox58 = forms::Box(*this, "CheckBox58", this, u8"「ロール1」の自動訂正前文を緑行で追記する");
   CheckBox17 = forms::Box(*this, "CheckBox17", this, u8"「`@」行まで表示");
+
+  // === Option pages, shown by the usage level of the main window ===
+  PageControl1 = forms::Place(Make<forms::PageControl>("PageControl1"), this);
+  const auto page = [this](const char* name, const char8_t* caption) {
+    return forms::Place(Make<forms::TabSheet>(name, PageControl1), PageControl1, caption);
+  };
+  TabSheet1 = page("TabSheet1", u8"ﾃﾛｯﾌﾟ");
+  TabSheet3 = page("TabSheet3", u8"設送1");
+  TabSheet4 = page("TabSheet4", u8"設送2");
+  TabSheet5 = page("TabSheet5", u8"他2");
+  TabSheet6 = page("TabSheet6", u8"連動");
+  GroupBox4 = forms::Group(*this, "GroupBox4", TabSheet5, u8"ﾛｰﾙ1を自動で流す");
+  GroupBox10 = forms::Group(*this, "GroupBox10", TabSheet5, u8"ﾛｰﾙ1ｽﾗｲﾄﾞ風");
 }

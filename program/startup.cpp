@@ -199,7 +199,11 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
          u8"XPやVistaパソコンではたぶん問題は出ないと思います。", u8"ただ失敗の許されない現場では、念のため、休憩時間に",
          u8"Ｈａｎａｓｏを終了し保存するなどの予防処置を取ることを勧めます。"}));
   PcNameChanged = false;
-  if (!DisplayOnlyEdition() && ListBox2->Color() == gfx::kRed) {
+  if (DisplayOnlyEdition()) {
+    Timer200->SetInterval(500);
+    return;
+  }
+  if (ListBox2->Color() == gfx::kRed) {
     PageControl1->SetActivePage(partner);
     PostMessageLog(NoticeText({u8"複数のＩＰアドレスが見つかりました。", u8"「自分のパソコン」の「赤いＩＰアドレスの一覧」から",
                               u8"Ｈａｎａｓｏで使うＩＰアドレスをクリックしてください。", u8"", u8"【推奨】",

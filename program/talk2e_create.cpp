@@ -21,6 +21,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   // === Desktop covers (talk2e_form_covers.cpp) ===
   // It places cover options that the settings controls made.
   CreateCoverControls();
+  // It gathers the level buttons of the settings controls into their group.
+  CreatePresetControls();
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };

@@ -7,16 +7,16 @@ using forms::Handler;
 using forms::Place;
 
 void Ttalk2e::CreateSettingsControls() {
-  GroupBoxSettingsFiles = forms::Group(*this, "GroupBoxSettingsFiles", TabSheet7, u8"表示設定などの保存・読込");
-  Button21 = Place(Make<forms::Button>("Button21"), GroupBoxSettingsFiles, u8"保存");
+  GroupBox7 = forms::Group(*this, "GroupBox7", TabSheet7, u8"表示設定などの保存・読込");
+  Button21 = Place(Make<forms::Button>("Button21"), GroupBox7, u8"保存");
   Button21->SetHint(sj(u8"ウィンドの大きさ・位置、表示行数桁色などを全部保存します。"));
-  Button20 = Place(Make<forms::Button>("Button20"), GroupBoxSettingsFiles, u8"読込");
+  Button20 = Place(Make<forms::Button>("Button20"), GroupBox7, u8"読込");
   Button20->SetHint(sj(u8"保存してある設定を読込みます。"));
-  Button66 = Place(Make<forms::Button>("Button66"), GroupBoxSettingsFiles, u8"起動時設定にする");
+  Button66 = Place(Make<forms::Button>("Button66"), GroupBox7, u8"起動時設定にする");
   Button21->OnClick = Handler(this, &Ttalk2e::Button21Click);
   Button20->OnClick = Handler(this, &Ttalk2e::Button20Click);
   Button66->OnClick = Handler(this, &Ttalk2e::Button66Click);
-  Button67 = Place(Make<forms::Button>("Button67"), GroupBoxSettingsFiles, u8"初期値に戻す");
+  Button67 = Place(Make<forms::Button>("Button67"), GroupBox7, u8"初期値に戻す");
   Button67->OnClick = Handler(this, &Ttalk2e::Button67Click);
 
   Button18 = Place(Make<forms::Button>("Button18"), TabSheet13, u8"行数・桁数を合わせる");

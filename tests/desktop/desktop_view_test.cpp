@@ -159,6 +159,7 @@ struct BothWays {
 };
 
 TEST_F(DesktopViewTest, ModelAndViewAgreeBothWays) {
+  talk2e->RadioButton18->SetChecked(true);  // the line-count field shows from the first level
   forms::CheckBox& box = *talk2e->CheckBox39;
   forms::Edit& edit = *talk2e->Edit92;
   forms::PageControl& pages = *talk2e->PageControl1;

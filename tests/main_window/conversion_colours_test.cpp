@@ -12,7 +12,10 @@ namespace {
 
 class ConversionColoursTest : public hanaso_test::AppFixture {
 protected:
-  void SetUp() override { Start(); }
+  void SetUp() override {
+    Start();
+    talk2e->RadioButton18->SetChecked(true);  // the colour buttons show from the first level
+  }
 
   std::vector<forms::RichEdit*> Boxes() const {
     return {talk2e->RichEdit1,        talk2e->RichEdit2,        Fsub_input_9i->RichEdit1, Fsub_input_9i->RichEdit2,

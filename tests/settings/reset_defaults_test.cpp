@@ -90,7 +90,11 @@ protected:
     talk2e->ApplySettingsLines();
   }
 
-  void Reset() { forms::AsUser(*talk2e->Button67).Click(); }
+  // "初期値に戻す" shows from the first level, and the reset goes back to the beginner's.
+  void Reset() {
+    talk2e->RadioButton18->SetChecked(true);
+    forms::AsUser(*talk2e->Button67).Click();
+  }
 };
 
 TEST_F(PartnerStreamsReset, AfterTheResetTheWrittenSettingsEqualTheDefaults) {
