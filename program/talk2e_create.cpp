@@ -18,6 +18,9 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateDisplayLineControls();
   CreateMemberSearchControls();
   CreateChannelControls();
+  // === Display effects (talk2e_form_display.cpp) ===
+  // It places controls of the input and settings pages on its own pages.
+  CreateDisplayEffectControls();
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };
