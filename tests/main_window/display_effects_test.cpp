@@ -8,6 +8,7 @@
 #include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/text/strings.h"
 #include "side_channels/moni8_9i.h"
 #include "side_channels/oshirase_9i.h"
 #include "tests/main_window/caption_display_support.h"
@@ -345,12 +346,21 @@ TEST_F(DisplayEffectsTest, SecondMonitorScalingFillsTheWindow) {
   EXPECT_TRUE(LogContains(u8"「拡大縮小」のチェックを外すと、メインウィンドの大きさの画面になります。"));
 }
 
+// A background named by the settings keeps its name, so scaling keeps it too.
 TEST_F(DisplayEffectsTest, SecondMonitorScalingKeepsALoadedBackground) {
-  talk2e->Button_9s_93->Click();
   ShowOnSecondMonitor();
+  talk2e->Button_9s_93->Click();
   talk2e->CheckBox_9s_40->SetChecked(true);
   EXPECT_EQ(talk2e->Label232->Caption(), Sj(u8"内蔵矢印"));
   EXPECT_EQ(talk2e->Image5->Picture().Pixel(20, 26), talk2e->Image4->Picture().Pixel(20, 26));
+
+  talk2e->CheckBox_9s_40->SetChecked(false);
+  std::filesystem::copy_file(text::ToSystemPath(WritePicture("named.bmp", gfx::kRed)), FolderPath() / "named.bmp");
+  talk2e->Memo5->Lines().Assign({Sj(u8"999:＜番号付き表示設定ファイル２＞"), "602:named.bmp"});
+  talk2e->ApplySettingsLines();
+  talk2e->CheckBox_9s_40->SetChecked(true);
+  EXPECT_EQ(talk2e->Label232->Caption(), "named.bmp");
+  EXPECT_EQ(talk2e->Image3->Picture().Pixel(1, 1), gfx::kRed);
 }
 
 }  // namespace
