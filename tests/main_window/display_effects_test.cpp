@@ -267,6 +267,16 @@ TEST_F(DisplayEffectsTest, SecondMonitorOnAndOff) {
   EXPECT_TRUE(talk2e->SecondSurfaceActive);
 }
 
+TEST_F(DisplayEffectsTest, SecondMonitorRightClicksSwapTheBackgrounds) {
+  Pick(talk2e->Button_9s_41, WritePicture("one.bmp", gfx::kRed));
+  Pick(talk2e->Button_9s_94, WritePicture("two.bmp", gfx::kBlue));
+  ShowOnSecondMonitor();
+  for (gfx::Color shown : {gfx::kBlue, gfx::kRed, gfx::kBlue}) {
+    forms::AsUser(*Fsub_disp->Image2).MouseDown(forms::MouseButton::Right, 0, 5, 5);
+    EXPECT_EQ(talk2e->Image3->Picture().Pixel(1, 1), shown);
+  }
+}
+
 TEST_F(DisplayEffectsTest, SecondMonitorSizeAndPlaceOnEnter) {
   Fsub_disp->SetBounds(100, 100, 640, 480);
   talk2e->Edit_9s_45->SetText("800");
