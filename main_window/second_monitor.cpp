@@ -123,7 +123,10 @@ void Ttalk2e::CheckBox_9s_38Click(forms::Component*) {
 bool Ttalk2e::RefuseSecondMonitorWithoutInput() {
   if (InputLayout != 0) return false;
   PostMessageLog(sj(kNoInputPanelNotice));
+  // A refused tick has nothing to undo: the layout stays display-only.
+  SecondMonitorRefused = true;
   CheckBox_9s_38->SetChecked(false);
+  SecondMonitorRefused = false;
   return true;
 }
 
@@ -149,9 +152,8 @@ void Ttalk2e::EnterSecondMonitor() {
   PageControl1->SetActivePage(TabSheet1);
 }
 
-// A tick that was refused, or a window closed while the mode was off, has nothing to undo.
 void Ttalk2e::LeaveSecondMonitor() {
-  if (!SecondSurfaceActive) return;
+  if (SecondMonitorRefused) return;
   RadioButton13->Show();
   Label27->Show();
   CheckBox_9s_10->SetChecked(false);
