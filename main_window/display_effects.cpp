@@ -1,6 +1,8 @@
 // Display effects: chroma key, fade and opacity of the display window and the
 // eight-person monitor, the front-most band, vertical writing, wrap-around
 // and the outline of the caption text.
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,13 @@
 #include "side_channels/moni8_9i.h"
 #include "side_channels/oshirase_9i.h"
 
+namespace {
+
+// Every window an effect may have been put on: it is taken off all of them.
+std::array<forms::Form*, 3> AllEffectWindows() { return {Fsub_disp, talk2e, Fmoni8_9i}; }
+
+}  // namespace
+
 forms::Form& Ttalk2e::EffectWindow() {
   if (CheckBox_9s_38->Checked()) return *Fsub_disp;
   return *this;
@@ -19,9 +28,7 @@ forms::Form& Ttalk2e::EffectWindow() {
 
 void Ttalk2e::CheckBox_9s_10Click(forms::Component*) {
   if (!CheckBox_9s_10->Checked()) {
-    for (forms::Form* window : {static_cast<forms::Form*>(Fsub_disp), static_cast<forms::Form*>(this),
-                                static_cast<forms::Form*>(Fmoni8_9i)})
-      window->SetTransparentColor(false);
+    for (forms::Form* window : AllEffectWindows()) window->SetTransparentColor(false);
     return;
   }
   for (forms::Form* window : {&EffectWindow(), static_cast<forms::Form*>(Fmoni8_9i)}) {
@@ -32,9 +39,7 @@ void Ttalk2e::CheckBox_9s_10Click(forms::Component*) {
 
 void Ttalk2e::CheckBox_9s_11Click(forms::Component*) {
   if (!CheckBox_9s_11->Checked()) {
-    for (forms::Form* window : {static_cast<forms::Form*>(Fsub_disp), static_cast<forms::Form*>(this),
-                                static_cast<forms::Form*>(Fmoni8_9i)})
-      window->SetAlphaBlend(false);
+    for (forms::Form* window : AllEffectWindows()) window->SetAlphaBlend(false);
     return;
   }
   const int opacity = text::ParseInt(Label229->Caption()).value_or(TrackBar1->Position());
@@ -53,8 +58,7 @@ void Ttalk2e::TrackBar1Change(forms::Component*) {
 
 void Ttalk2e::CheckBox_9s_19Click(forms::Component*) {
   const bool front = CheckBox_9s_19->Checked();
-  for (forms::Form* window : {static_cast<forms::Form*>(this), static_cast<forms::Form*>(Foshirase_9i),
-                              static_cast<forms::Form*>(Fsub_disp)})
+  for (forms::Form* window : std::initializer_list<forms::Form*>{this, Foshirase_9i, Fsub_disp})
     window->SetFormStyle(front ? forms::FormStyle::StayOnTop : forms::FormStyle::Normal);
   CheckBox129->SetChecked(front);
 }
