@@ -77,7 +77,9 @@ void Ttalk2e::RenderDisplay() {
 void Ttalk2e::RenderSecondDisplay() {
   if (RedrawnAsWraparound()) return;
   forms::Image& target = SecondSurface();
-  if (CheckBox_9s_38->Checked()) target.SetBounds(target.Left(), target.Top(), Image2->Width(), Image2->Height());
+  // A picture that fills its window (scaling) keeps the window's size.
+  if (CheckBox_9s_38->Checked() && target.Align() != forms::Align::Client)
+    target.SetBounds(target.Left(), target.Top(), Image2->Width(), Image2->Height());
   gfx::Canvas& canvas = target.Canvas();
   LatchRowsAtRest(canvas);
   // Background pictures and vertical text come as a scaled copy of Image1.

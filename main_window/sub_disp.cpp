@@ -19,6 +19,7 @@ void TFsub_disp::FormCreate(forms::Component*) {
 }
 
 void TFsub_disp::FormResize(forms::Component*) {
+  if (Image2->Align() == forms::Align::Client) Image2->SetBounds(0, 0, Width(), Height());
   talk2e->RenderDisplay();
   talk2e->RenderSecondDisplay();
   talk2e->Edit_9s_45->SetText(std::to_string(Width()));

@@ -256,3 +256,102 @@ void Ttalk2e::CreateDisplayControls() {
   // === Screen modes (screen_modes.cpp) ===
   CheckBox124->OnClick = Handler(this, &Ttalk2e::CheckBox124Click);
 }
+
+// === Backgrounds, transparency, front-most and the second monitor (talk2e_form_display.cpp) ===
+namespace {
+
+// The built-in background: a black arrow pointing right on white, 73 by 53 pixels.
+void DrawBuiltInArrow(gfx::Bitmap& picture) {
+  picture.SetSize(73, 53);
+  gfx::Canvas& canvas = picture.Canvas();
+  canvas.Brush = {gfx::kWhite, gfx::BrushStyle::Solid};
+  canvas.FillRect({0, 0, 73, 53});
+  canvas.Brush = {gfx::kBlack, gfx::BrushStyle::Solid};
+  canvas.FillRect({8, 21, 44, 32});
+  for (int x = 44; x < 66; ++x) canvas.FillRect({x, 26 - (66 - x), x + 1, 27 + (66 - x)});
+}
+
+}  // namespace
+
+void Ttalk2e::CreateDisplayEffectControls() {
+  // Page "表示2": group "背景のビットマップ".
+  forms::GroupBox* backgrounds = Group(*this, "GroupBoxBackgrounds", TabSheet3, u8"背景のビットマップ");
+  PutLabel(*this, "LabelBackgroundsNote", backgrounds, u8"●表示専用の枠無し時のみ");
+  Place(CheckBox_9s_15, backgrounds);
+  DrawBuiltInArrow(Image4->Picture());
+  PutLabel(*this, "LabelBackground1", backgrounds, u8"背景１");
+  PutLabel(*this, "LabelBackground2", backgrounds, u8"背景２");
+  for (forms::Image* thumbnail : {Image5, Image6}) {
+    Place(thumbnail, backgrounds);
+    thumbnail->SetStretch(true);
+    thumbnail->Show();
+  }
+  Label232 = PutLabel(*this, "Label232", backgrounds, u8"読み込み無し");
+  Label235 = PutLabel(*this, "Label235", backgrounds, u8"読み込み無し");
+  Button_9s_41 = Place(Make<forms::Button>("Button_9s_41"), backgrounds, u8"背景１読込");
+  Button_9s_94 = Place(Make<forms::Button>("Button_9s_94"), backgrounds, u8"背景２読込");
+  Button_9s_93 = Place(Make<forms::Button>("Button_9s_93"), backgrounds, u8"矢印");
+  Button_9s_95 = Place(Make<forms::Button>("Button_9s_95"), backgrounds, u8"消去");
+  Button_9s_96 = Place(Make<forms::Button>("Button_9s_96"), backgrounds, u8"消去");
+
+  // Page "表示3": group "透明".
+  forms::GroupBox* transparency = Group(*this, "GroupBoxTransparency", TabSheet10, u8"透明");
+  PutLabel(*this, "LabelChromaKeyNote", transparency, u8"●表示部背景を透明化します。");
+  PutLabel(*this, "LabelFadeNote", transparency, u8"●メインウィンドを透明にします。");
+  PutLabel(*this, "LabelTransparencyNote", transparency, u8"WIN2000以降のみで有効です。");
+  Place(CheckBox_9s_10, transparency);
+  Place(CheckBox_9s_11, transparency);
+  Place(TrackBar1, transparency);
+  PutLabel(*this, "LabelFadeOut", transparency, u8"アウト（透明）");
+  PutLabel(*this, "LabelFadeIn", transparency, u8"イン");
+  Label229 = PutLabel(*this, "Label229", transparency, u8"255");
+  CheckBox129 = Box(*this, "CheckBox129", TabSheet10, u8"表示部とﾃﾛｯﾌﾟを前面にする");
+
+  // Page "表示2": group "PowerPointの前面に表示".
+  forms::GroupBox* frontMost = Group(*this, "GroupBoxFrontMost", TabSheet3, u8"PowerPointの前面に表示");
+  Place(CheckBox_9s_19, frontMost);
+  PutLabel(*this, "LabelFrontMostNote1", frontMost, u8"●ﾁｪｯｸを入れた後に他のｳｨﾝﾄﾞを");
+  PutLabel(*this, "LabelFrontMostNote2", frontMost, u8"開かないようにしてください。");
+
+  // Page "補W2": the second-monitor window's style, scaling, size and place.
+  forms::Control* secondMonitor = CheckBox_9s_38->Parent();
+  CheckBox_9s_39 = Box(*this, "CheckBox_9s_39", secondMonitor, u8"枠なし＆前面");
+  CheckBox_9s_40 = Box(*this, "CheckBox_9s_40", secondMonitor, u8"拡大縮小（ﾋﾞｯﾄﾏｯﾌﾟ背景使用）");
+  Button_9s_68 = Place(Make<forms::Button>("Button_9s_68"), secondMonitor, u8"２ｎｄモニターＷ表示");
+  Button_9s_71 = Place(Make<forms::Button>("Button_9s_71"), secondMonitor, u8"位置表示");
+  Button64 = Place(Make<forms::Button>("Button64"), secondMonitor, u8"大きさ位置を変更");
+  PutLabel(*this, "LabelSecondEnter", secondMonitor, u8"●Enterで変更する。");
+  PutLabel(*this, "LabelSecondSaved", secondMonitor, u8"●大きさ位置のみ設定保存");
+
+  // Page "表示1": the outline colour, and the display-only layout's note.
+  Button_9s_8 = Place(Make<forms::Button>("Button_9s_8"), CheckBox_9s_9->Parent(), u8"色指定");
+  Label27 = PutLabel(*this, "Label27", RadioButton13->Parent(), u8"表示専用（Ｆ１で枠が消えます。）");
+
+  Button_9s_41->OnClick = Handler(this, &Ttalk2e::Button_9s_41Click);
+  Button_9s_94->OnClick = Handler(this, &Ttalk2e::Button_9s_94Click);
+  Button_9s_93->OnClick = Handler(this, &Ttalk2e::Button_9s_93Click);
+  Button_9s_95->OnClick = Handler(this, &Ttalk2e::Button_9s_95Click);
+  Button_9s_96->OnClick = Handler(this, &Ttalk2e::Button_9s_96Click);
+  CheckBox_9s_15->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_15Click);
+  CheckBox_9s_10->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_10Click);
+  CheckBox_9s_11->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_11Click);
+  TrackBar1->OnChange = Handler(this, &Ttalk2e::TrackBar1Change);
+  CheckBox_9s_19->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_19Click);
+  CheckBox129->OnClick = Handler(this, &Ttalk2e::CheckBox129Click);
+  Button_9s_68->OnClick = Handler(this, &Ttalk2e::Button_9s_68Click);
+  CheckBox_9s_38->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_38Click);
+  CheckBox_9s_39->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_39Click);
+  CheckBox_9s_40->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_40Click);
+  Edit_9s_45->OnKeyPress = [this](forms::Component* sender, char& key) { Edit_9s_45KeyPress(sender, key); };
+  Edit_9s_46->OnKeyPress = [this](forms::Component* sender, char& key) { Edit_9s_46KeyPress(sender, key); };
+  Edit_9s_47->OnKeyPress = [this](forms::Component* sender, char& key) { Edit_9s_47KeyPress(sender, key); };
+  Edit_9s_48->OnKeyPress = [this](forms::Component* sender, char& key) { Edit_9s_48KeyPress(sender, key); };
+  Button64->OnClick = Handler(this, &Ttalk2e::Button64Click);
+  Button_9s_71->OnClick = Handler(this, &Ttalk2e::Button_9s_71Click);
+  CheckBox_9s_13->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_13Click);
+  CheckBox_9s_29->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_29Click);
+  CheckBox_9s_9->OnClick = Handler(this, &Ttalk2e::CheckBox_9s_9Click);
+  Edit_9s_21->OnChange = Handler(this, &Ttalk2e::Edit_9s_21Change);
+  UpDown7->OnClick = Handler(this, &Ttalk2e::UpDown7Click);
+  Button_9s_8->OnClick = Handler(this, &Ttalk2e::Button_9s_8Click);
+}

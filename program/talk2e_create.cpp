@@ -18,7 +18,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateDisplayLineControls();
   CreateMemberSearchControls();
   CreateChannelControls();
-  // === Desktop covers (talk2e_form_covers.cpp) ===
+  // It places controls of the input and settings pages on its own pages.
+  CreateDisplayEffectControls();
   // It places cover options that the settings controls made.
   CreateCoverControls();
   // It gathers the level buttons of the settings controls into their group.

@@ -107,6 +107,8 @@ void Ttalk2e::ApplyBackgroundPicture1(const std::string& name) {
       image->Picture() = picture;
       image->Invalidate();
     }
+    // The label names the picture, so that scaling keeps it.
+    Label232->SetCaption(name);
   }
   if (Timer1->Interval() == 0) {
     RenderDisplay();

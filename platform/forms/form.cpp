@@ -1,5 +1,7 @@
 #include "platform/forms/form.h"
 
+#include <algorithm>
+
 #include "platform/forms/application.h"
 #include "platform/forms/detail.h"
 
@@ -44,6 +46,8 @@ void Form::BringToFront() {
   if (Application* app = App()) zOrder_ = app->NextZOrder();
   Changed(Property::ZOrder);
 }
+
+void Form::SetAlphaBlendValue(int v) { SetProperty(alphaBlendValue_, std::clamp(v, 0, 255), Property::AlphaBlend); }
 
 // Forms have no frame of their own here (a screen draws it outside), so the
 // client area is the whole form.

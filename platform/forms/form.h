@@ -36,6 +36,20 @@ public:
   forms::BorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(forms::BorderStyle s) { SetProperty(borderStyle_, s, Property::BorderStyle); }
   void SetClientSize(int width, int height);
+
+  // === Layered window: opacity and colour key ===
+  // With AlphaBlend the whole window is drawn with AlphaBlendValue (0 clear,
+  // 255 opaque); with TransparentColor its pixels of TransparentColorValue
+  // are see-through. A screen applies them where its desktop allows.
+  bool AlphaBlend() const { return alphaBlend_; }
+  void SetAlphaBlend(bool v) { SetProperty(alphaBlend_, v, Property::AlphaBlend); }
+  int AlphaBlendValue() const { return alphaBlendValue_; }
+  void SetAlphaBlendValue(int v);
+  bool TransparentColor() const { return transparentColor_; }
+  void SetTransparentColor(bool v) { SetProperty(transparentColor_, v, Property::TransparentColor); }
+  gfx::Color TransparentColorValue() const { return transparentColorValue_; }
+  void SetTransparentColorValue(gfx::Color c) { SetProperty(transparentColorValue_, c, Property::TransparentColor); }
+
   Control* ActiveControl() const { return activeControl_; }
 
   // Called by the application right after the global reference is set.
@@ -50,6 +64,9 @@ private:
   forms::WindowState windowState_ = forms::WindowState::Normal;
   forms::FormStyle formStyle_ = forms::FormStyle::Normal;
   forms::BorderStyle borderStyle_ = forms::BorderStyle::Sizeable;
+  bool alphaBlend_ = false, transparentColor_ = false;
+  int alphaBlendValue_ = 255;
+  gfx::Color transparentColorValue_ = 0;
   Control* activeControl_ = nullptr;
   int zOrder_ = 0;
   bool shownOnce_ = false;  // its components have peers from then on

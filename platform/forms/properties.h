@@ -26,7 +26,7 @@ enum class Property : uint8_t {
   // Up-downs and track bars.
   Min, Max, Increment, Position, Associate,
   // Forms.
-  WindowState, FormStyle, BorderStyle, ZOrder,
+  WindowState, FormStyle, BorderStyle, AlphaBlend, TransparentColor, ZOrder,
 };
 
 class PropertySet {

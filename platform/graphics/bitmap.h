@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/canvas.h"
@@ -48,5 +49,7 @@ private:
 // Loads a picture by its extension: exactly "bmp"/"BMP" as a bitmap,
 // "jpg"/"JPG" as JPEG; any other extension loads nothing (false).
 bool LoadPictureFile(const std::string& fileName, Bitmap& out);
+// Whether the name has one of those four extensions.
+bool IsPictureFileName(std::string_view fileName);
 
 }  // namespace gfx

@@ -62,13 +62,28 @@ bool Bitmap::LoadJpegFromMemory(const std::string& bytes) {
 
 std::string Bitmap::EncodeJpeg(int quality) const { return codecs::EncodeJpeg(*this, quality); }
 
-bool LoadPictureFile(const std::string& fileName, Bitmap& out) {
+namespace {
+
+std::string_view ExtensionOf(std::string_view fileName) {
   const size_t dot = fileName.rfind('.');
-  if (dot == std::string::npos) return false;
-  const std::string_view extension = std::string_view(fileName).substr(dot + 1);
-  if (extension == "bmp" || extension == "BMP") return out.LoadBmp(fileName);
-  if (extension == "jpg" || extension == "JPG") return out.LoadJpeg(fileName);
+  return dot == std::string_view::npos ? std::string_view() : fileName.substr(dot + 1);
+}
+
+bool IsBmpExtension(std::string_view extension) { return extension == "bmp" || extension == "BMP"; }
+bool IsJpegExtension(std::string_view extension) { return extension == "jpg" || extension == "JPG"; }
+
+}  // namespace
+
+bool LoadPictureFile(const std::string& fileName, Bitmap& out) {
+  const std::string_view extension = ExtensionOf(fileName);
+  if (IsBmpExtension(extension)) return out.LoadBmp(fileName);
+  if (IsJpegExtension(extension)) return out.LoadJpeg(fileName);
   return false;
+}
+
+bool IsPictureFileName(std::string_view fileName) {
+  const std::string_view extension = ExtensionOf(fileName);
+  return IsBmpExtension(extension) || IsJpegExtension(extension);
 }
 
 }  // namespace gfx

@@ -1,7 +1,10 @@
 // Forms as top-level windows: caption, bounds, visibility, border,
-// stay-on-top, window state and order; the close button, the user's moves
-// and resizes and the window's activation go back to the model.
+// stay-on-top, opacity, colour key, window state and order; the close button,
+// the user's moves and resizes and the window's activation go back to the model.
+#include <QBitmap>
 #include <QCloseEvent>
+#include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/forms/as_user.h"
@@ -26,6 +29,11 @@ Qt::WindowFlags FlagsOf(const forms::Form& form) {
   return flags;
 }
 
+// How often the colour key's mask follows what the window shows.
+constexpr int kColourKeyRefreshMs = 100;
+
+QColor ColourOf(gfx::Color colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
 Qt::WindowStates StateOf(forms::WindowState state) {
   if (state == forms::WindowState::Minimized) return Qt::WindowMinimized;
   if (state == forms::WindowState::Maximized) return Qt::WindowMaximized;
@@ -36,6 +44,8 @@ class FormPeer final : public ControlPeer {
 public:
   FormPeer(forms::Form& form, PeerRegistry& registry) : ControlPeer(form, new QWidget, registry), form_(form) {
     SetPlaced(true);
+    colourKeyTimer_.setInterval(kColourKeyRefreshMs);
+    QObject::connect(&colourKeyTimer_, &QTimer::timeout, [this] { ShowColourKeyMask(); });
   }
 
   void Place() override {}
@@ -45,6 +55,8 @@ protected:
     QWidget& window = *Widget();
     if (changes.Has(P::Caption)) window.setWindowTitle(ToView(form_.Caption()));
     if (changes.Has(P::BorderStyle) || changes.Has(P::FormStyle)) ShowFlags();
+    if (changes.Has(P::AlphaBlend)) window.setWindowOpacity(form_.AlphaBlend() ? form_.AlphaBlendValue() / 255.0 : 1.0);
+    if (changes.Has(P::TransparentColor)) ShowColourKey();
     if (changes.Has(P::WindowState)) window.setWindowState(StateOf(form_.WindowState()));
     if (changes.Has(P::ZOrder) && form_.Visible()) window.raise();
   }
@@ -84,6 +96,28 @@ private:
     window.setVisible(form_.Visible());  // setting the flags hides the window
   }
 
+  // The key colour becomes see-through by a window mask (the shape of the
+  // window), so it works without a compositor; the mask follows the content.
+  void ShowColourKey() {
+    if (form_.TransparentColor()) {
+      ShowColourKeyMask();
+      colourKeyTimer_.start();
+    } else {
+      colourKeyTimer_.stop();
+      Widget()->clearMask();
+    }
+  }
+
+  void ShowColourKeyMask() {
+    QWidget& window = *Widget();
+    if (!window.isVisible()) return;
+    QPixmap shown = window.grab();
+    if (shown.size() != window.size()) shown = shown.scaled(window.size());  // high-DPI screens
+    const QRegion opaque(shown.createMaskFromColor(ColourOf(form_.TransparentColorValue()), Qt::MaskOutColor));
+    // An empty mask would mean no mask: a window all of the key colour keeps one pixel.
+    window.setMask(opaque.isEmpty() ? QRegion(0, 0, 1, 1) : opaque);
+  }
+
   void TakeUsersBounds() {
     const QRect shown = Widget()->geometry();
     if (shown == QRect(form_.Left(), form_.Top(), form_.Width(), form_.Height())) return;
@@ -91,6 +125,7 @@ private:
   }
 
   forms::Form& form_;
+  QTimer colourKeyTimer_;
 };
 
 }  // namespace

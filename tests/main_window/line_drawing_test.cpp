@@ -244,7 +244,10 @@ TEST_F(LineDrawingTest, VerticalWritingDrawsTheNewestColumnLeftmostWithARotatedF
       EXPECT_EQ(call.Y, 10);
       columns.emplace_back(call.X, call.Text);
     }
-  const std::vector<std::pair<int, std::string>> expected = {{6 * 60, Sj(u8"一")}, {5 * 60, Sj(u8"二")}};
+  // Ticking vertical writing refits the rows to the display: columns are one pitch apart.
+  const int rows = talk2e->Scroll.VisibleLines, pitch = talk2e->Scroll.LinePitch;
+  const std::vector<std::pair<int, std::string>> expected = {{rows * pitch, Sj(u8"一")},
+                                                             {(rows - 1) * pitch, Sj(u8"二")}};
   EXPECT_EQ(columns, expected);
 }
 

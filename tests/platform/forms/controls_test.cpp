@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "tests/platform/forms/forms_fixture.h"
 #include "tests/platform/forms/recording_front_end.h"
@@ -172,6 +173,13 @@ TEST_F(ControlsTest, TrackBarClampsAndReportsOnlyRealChanges) {
   bar->OnChange = [&](Component*) { seen.push_back(bar->Position()); };
   for (int v : {5, 5, 99, 50, -1}) bar->SetPosition(v);
   EXPECT_EQ(seen, (std::vector<int>{5, 10, 0}));
+}
+
+TEST_F(ControlsTest, FormOpacityStaysWithinItsRange) {
+  for (auto [set, expected] : {std::pair{-5, 0}, {128, 128}, {300, 255}}) {
+    form->SetAlphaBlendValue(set);
+    EXPECT_EQ(form->AlphaBlendValue(), expected) << set;
+  }
 }
 
 TEST_F(ControlsTest, ComboBoxTextAndItemIndexFollowEachOther) {

@@ -120,6 +120,9 @@ TEST_F(FrontEndTest, EverySetterReportsItsPropertyOnlyWhenTheValueChanges) {
       OnForm("WindowState", [](Form& f) { f.SetWindowState(WindowState::Maximized); }, {P::WindowState}),
       OnForm("FormStyle", [](Form& f) { f.SetFormStyle(FormStyle::StayOnTop); }, {P::FormStyle}),
       OnForm("BorderStyle", [](Form& f) { f.SetBorderStyle(BorderStyle::Dialog); }, {P::BorderStyle}),
+      OnForm("AlphaBlend", [](Form& f) { f.SetAlphaBlend(true), f.SetAlphaBlendValue(40); }, {P::AlphaBlend}),
+      OnForm("ColourKey", [](Form& f) { f.SetTransparentColor(true), f.SetTransparentColorValue(0xFF); },
+             {P::TransparentColor}),
       OnForm("ZOrder", [](Form& f) { f.BringToFront(); }, {P::ZOrder}),
   };
   for (const SetterCase& c : cases) {
