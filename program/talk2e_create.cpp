@@ -12,6 +12,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateSettingsControls();
   // Its handlers go on options kept by the settings controls.
   CreateInputAutomationControls();
+  // Takes the skill report's options from the settings controls.
+  CreateSkillMeasureControls();
   CreateCaptionPageAndLogControls();
   CreateCaptionServerControls();
   // Its handlers go on controls of the pages created above.
