@@ -246,8 +246,9 @@ int Ttalk2e::LiveRealSpeed() const {
 }
 
 void Ttalk2e::AddInputSeconds() {
+  // An automatic commit without a key-up before it closes no interval.
+  if (Skill.InputClockRunning) Skill.InputSeconds += SecondsSince(Skill.InputClockStart);
   Skill.InputClockRunning = false;
-  Skill.InputSeconds += SecondsSince(Skill.InputClockStart);
   Label251->SetCaption(Text(u8"入力秒数:", static_cast<long long>(Skill.InputSeconds)));
   if (F_renshu->CheckBox1->Checked() && Skill.InputSeconds > 0)
     F_renshu->Edit2->SetText(std::to_string(LiveRealSpeed()));

@@ -329,6 +329,11 @@ TEST_F(SkillMeasureTest, AutomaticCommitsCountAndCloseTheInputInterval) {
   EXPECT_EQ(talk2e->Skill.EnterCount, 0);
   EXPECT_DOUBLE_EQ(talk2e->Skill.InputSeconds, 4.0);
   EXPECT_FALSE(talk2e->Skill.InputClockRunning);
+  // Pasted without a key: counted, but no time passes as input.
+  loop.Advance(9000);
+  forms::AsUser(*talk2e->RichEdit1).Paste(Sj(u8"う。"));
+  EXPECT_EQ(talk2e->Skill.AutoEnterCount, 2);
+  EXPECT_DOUBLE_EQ(talk2e->Skill.InputSeconds, 4.0);
 }
 
 TEST_F(SkillMeasureTest, ThePaletteAndTheAutomaticEntersExcludeEachOther) {
