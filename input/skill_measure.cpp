@@ -1,7 +1,7 @@
 // The input skill measurement: the counters the main input box feeds while
 // "入力技能判定パレット" is ticked, the input clock, the start and the two
 // evaluations with their reports on the caption display.
-#include <cmath>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>

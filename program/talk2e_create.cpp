@@ -12,14 +12,15 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateSettingsControls();
   // Its handlers go on options kept by the settings controls.
   CreateInputAutomationControls();
-  // Takes the skill report's options from the settings controls.
-  CreateSkillMeasureControls();
   CreateCaptionPageAndLogControls();
   CreateCaptionServerControls();
   // Its handlers go on controls of the pages created above.
   CreateDisplayLineControls();
   CreateMemberSearchControls();
   CreateChannelControls();
+  // === Input skill measurement (skill_measure.cpp) ===
+  // Takes the report's options from the settings controls onto its page.
+  CreateSkillMeasureControls();
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };
