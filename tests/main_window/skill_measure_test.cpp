@@ -183,6 +183,18 @@ TEST_F(SkillMeasureTest, WithoutExplanationsOnlyTheFiguresRemain) {
   EXPECT_FALSE(Reports(u8"変換キーにはスペースキーを含みます。"));
 }
 
+// A member's line lowers the input share: one typist gets a warning, not a lost verdict.
+TEST_F(SkillMeasureTest, AReceivedLineWarnsAboutTheShareOfOneTypist) {
+  StartAt({2026, 12, 12, 10, 0, 0, 0});
+  Receive(kMember1, u8"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん");
+  TypeTheExample();
+  Evaluate();
+  EXPECT_TRUE(Reports(u8"入力分担率:96%"));  // 2400 of 2494 bytes
+  EXPECT_EQ(LineAfter(u8"入力分担率:"), Sj(u8"【警告】一人入力が指定されていますが、分担率が100%ではありません。"));
+  EXPECT_EQ(LineAfter(u8"入力技能判定結果"), Sj(u8"判定基準：60点が最低レベル。80点が基準レベル。100点が目標レベル。"));
+  EXPECT_TRUE(Reports(u8"入力技能点:82点"));
+}
+
 // Times of day pass midnight; durations come from the monotonic clock.
 TEST_F(SkillMeasureTest, AMeasurementOverMidnight) {
   StartAt({2026, 12, 12, 23, 58, 0, 0});
