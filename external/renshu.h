@@ -13,6 +13,10 @@ public:
   forms::Edit* Edit1 = nullptr;
   forms::CheckBox* CheckBox7 = nullptr;  // "SofTalk古いVer(2022年7月以前)"
 
+  // === Verbatim speed of a practice run (input/skill_measure.cpp) ===
+  forms::CheckBox* CheckBox4 = nullptr;  // "逐字入力速度計測"
+  forms::RichEdit* RichEdit1 = nullptr;  // page "お手本": the model text and the report's hints
+
 };
 
 inline TF_renshu* F_renshu = nullptr;

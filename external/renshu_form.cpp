@@ -11,4 +11,8 @@ TF_renshu::TF_renshu(forms::Component* owner, std::string name) : forms::Form(ow
   CheckBox1 = forms::Box(*this, "CheckBox1", this, u8"自動調整", true);
   Edit1 = forms::Field(*this, "Edit1", this, u8"3");
   CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"SofTalk古いVer(2022年7月以前)");
+
+  // === Verbatim speed of a practice run (input/skill_measure.cpp) ===
+  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"逐字入力速度計測");
+  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
 }

@@ -55,6 +55,7 @@ void Ttalk2e::RichEdit1Change(forms::Component*) {
   // Text committed into the box reaches every member's monitor, display PCs included.
   if (CheckBox114->Checked()) UpdateCommittedLiveInput();
   HideTeamStripWithoutMark();
+  if (CheckBox74->Checked() && Skill.InputClockRunning && RichEdit1->Text().empty()) AddInputSeconds();
   if ((CheckBox15->Checked() || CheckBox23->Checked()) && Timer3->Interval() == 0) {
     const std::optional<int> seconds = WarningSeconds();
     if (!seconds) return;
@@ -90,12 +91,17 @@ void Ttalk2e::AutomateInputChange(forms::CustomMemo& box, bool commitsOnConversi
   // Every trigger reads the box afresh: a commit before it has emptied it.
   const bool punctuationOn = !BlankLineKeyBusy;
   if (punctuationOn && CheckBox61->Checked() && HoldsOwnText(box) &&
-      HoldsAnyOf(box.Text(), {u8"。", u8"、", u8"？"}) && CommitWithAutoBreakIn(box) != 0)
+      HoldsAnyOf(box.Text(), {u8"。", u8"、", u8"？"}) && CountedAutoCommit(box) != 0)
     return;
   if (punctuationOn && CheckBox65->Checked() && HoldsOwnText(box) && HoldsAnyOf(box.Text(), {u8"?", u8".", u8","}) &&
-      CommitWithAutoBreakIn(box) != 0)
+      CountedAutoCommit(box) != 0)
     return;
-  if (commitsOnConversion && !CommitDisplayHeld && HoldsOwnText(box)) CommitWithAutoBreakIn(box);
+  if (commitsOnConversion && !CommitDisplayHeld && HoldsOwnText(box)) CountedAutoCommit(box);
+}
+
+int Ttalk2e::CountedAutoCommit(forms::CustomMemo& box) {
+  if (&box == RichEdit1 && CheckBox74->Checked()) CountAutoEnter(box.Text());
+  return CommitWithAutoBreakIn(box);
 }
 
 bool Ttalk2e::HoldsOwnText(const forms::CustomMemo& box) const {

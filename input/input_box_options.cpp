@@ -8,7 +8,12 @@ void Ttalk2e::InputBoxEntered() {
 
 void Ttalk2e::RichEdit1Enter(forms::Component*) { InputBoxEntered(); }
 
-// Either automatic Enter ends the skill measurement.
-void Ttalk2e::CheckBox23Click(forms::Component*) { CheckBox74->SetChecked(false); }
+// Either automatic Enter ends the skill measurement, except when the palette
+// itself unticks them: it stays on.
+void Ttalk2e::CheckBox23Click(forms::Component*) {
+  if (!SkillPaletteTicking) CheckBox74->SetChecked(false);
+}
 
-void Ttalk2e::CheckBox54Click(forms::Component*) { CheckBox74->SetChecked(false); }
+void Ttalk2e::CheckBox54Click(forms::Component*) {
+  if (!SkillPaletteTicking) CheckBox74->SetChecked(false);
+}

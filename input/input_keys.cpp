@@ -240,6 +240,7 @@ void Ttalk2e::PutBlankLineBefore(forms::CustomMemo& box, forms::Control* focusVi
 
 void Ttalk2e::RichEdit1KeyUp(forms::Component*, uint16_t& Key, forms::ShiftState) {
   if (CheckBox83->Checked() && !CorrectionInProgress) ShowInputProcessRows(RichEdit1->Text(), Key);
+  if (CheckBox74->Checked()) CountKeyUp(Key);
   HoldCommitDisplayAfterKey(Key, *RichEdit1, CheckBox63->Checked());
   if (ReadingCaptureOn()) KeepReadingCaret(Key, *RichEdit1, ReadingCaret);
   UpdateLiveInput(Key);

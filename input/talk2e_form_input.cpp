@@ -216,3 +216,78 @@ void Ttalk2e::CreateInputAutomationControls() {
   Button75->OnClick = Handler(this, &Ttalk2e::Button75Click);
   CheckBox66->OnClick = Handler(this, &Ttalk2e::CheckBox66Click);
 }
+
+// === Input skill measurement (skill_measure.cpp) ===
+const std::vector<Ttalk2e::SkillLabel>& Ttalk2e::SkillLabels() {
+  static const std::vector<SkillLabel> kLabels = {
+      {&Ttalk2e::Label161, "Label161", u8"月日", false},
+      {&Ttalk2e::Label158, "Label158", u8"開始", false},
+      {&Ttalk2e::Label159, "Label159", u8"終了時刻", true},
+      {&Ttalk2e::Label160, "Label160", u8"試験時間", true},
+      {&Ttalk2e::Label251, "Label251", u8"入力秒数", true},
+      {&Ttalk2e::Label162, "Label162", u8"表示文字数（全角）", true},
+      {&Ttalk2e::Label163, "Label163", u8"表示速度（字／分）", true},
+      {&Ttalk2e::Label164, "Label164", u8"キーストローク数", true},
+      {&Ttalk2e::Label165, "Label165", u8"入力（Enter）の数", true},
+      {&Ttalk2e::Label180, "Label180", u8"入力（Enter）文字数", true},
+      {&Ttalk2e::Label282, "Label282", u8"自動Enterの数", false},
+      {&Ttalk2e::Label297, "Label297", u8"自動Enterの文字数", false},
+      {&Ttalk2e::Label168, "Label168", u8"Undoの数", true},
+      {&Ttalk2e::Label176, "Label176", u8"Undo文字数", true},
+      {&Ttalk2e::Label171, "Label171", u8"ESCの数", true},
+      {&Ttalk2e::Label177, "Label177", u8"ESC文字数", true},
+      {&Ttalk2e::Label174, "Label174", u8"BackSpaceの数", true},
+      {&Ttalk2e::Label188, "Label188", u8"変換の回数", false},
+      {&Ttalk2e::Label175, "Label175", u8"変換キーの数", true},
+      {&Ttalk2e::Label178, "Label178", u8"受信Undo数", true},
+      {&Ttalk2e::Label179, "Label179", u8"受信Undo文字数", true},
+      {&Ttalk2e::Label252, "Label252", u8"実入力速度(字/分)", true},
+      {&Ttalk2e::Label181, "Label181", u8"入力速度（字／分）", true},
+      {&Ttalk2e::Label183, "Label183", u8"打鍵効率(字/打%)", true},
+      {&Ttalk2e::Label182, "Label182", u8"入力分担率(%)", true},
+      {&Ttalk2e::Label253, "Label253", u8"休止時間率(%)", true},
+      {&Ttalk2e::Label184, "Label184", u8"Undo訂正率(%)", true},
+      {&Ttalk2e::Label185, "Label185", u8"入力部内訂正率(%)", true},
+      {&Ttalk2e::Label186, "Label186", u8"表示間隔(秒)", true},
+      {&Ttalk2e::Label187, "Label187", u8"一入力文字数", true},
+      {&Ttalk2e::Label189, "Label189", u8"変換効率(%):", true},
+      {&Ttalk2e::Label192, "Label192", u8"判定", true},
+  };
+  return kLabels;
+}
+
+void Ttalk2e::CreateSkillMeasureControls() {
+  // Page "入力1": the palette option and the report options kept by the settings text.
+  forms::GroupBox* skillGroup = Group(*this, "GroupBoxSkill", TabSheet6, u8"入力技能判定");
+  CheckBox74->SetParent(skillGroup);
+  CheckBox75->SetParent(skillGroup);
+  CheckBox75->SetChecked(true);
+  CheckBox76->SetParent(skillGroup);
+  CheckBox76->SetChecked(true);
+
+  Panel4 = Place(Make<forms::Panel>("Panel4"), Panel6);
+  Panel4->SetBounds(0, 0, 600, 140);
+  Panel4->SetColor(gfx::kButtonFace);
+  Panel4->SetVisible(false);
+  Button40 = Place(Make<forms::Button>("Button40"), Panel4, u8"計測開始");
+  Button40->SetBounds(8, 8, 80, 25);
+  Button41 = Place(Make<forms::Button>("Button41"), Panel4, u8"計測終了");
+  Button41->SetBounds(8, 8, 80, 25);
+  Button41->SetVisible(false);
+  // Four columns of labels right of the buttons; the times go below them.
+  int cell = 0;
+  for (const SkillLabel& label : SkillLabels()) {
+    forms::Label* made = Place(Make<forms::Label>(label.Name), Panel4, label.Caption);
+    made->SetLeft(96 + cell / 8 * 126);
+    made->SetTop(8 + cell % 8 * 16);
+    this->*label.Member = made;
+    ++cell;
+  }
+  Label160->SetBounds(8, 88, 80, 16);
+  Label251->SetBounds(8, 104, 80, 16);
+
+  OnDisplayUndone = [this](int bytes) { CountDisplayUndo(bytes); };
+  CheckBox74->OnClick = Handler(this, &Ttalk2e::CheckBox74Click);
+  Button40->OnClick = Handler(this, &Ttalk2e::Button40Click);
+  Button41->OnClick = Handler(this, &Ttalk2e::Button41Click);
+}

@@ -269,7 +269,7 @@ void Ttalk2e::ShowTypistProcessRows(const std::string& text, int slot) {
 void Ttalk2e::RemoveTypistProcessRows(const std::string& text, bool more, int slot) {
   const int rows = CountTypistRows(NewlinesToMarksForRows(text), slot);
   const int pieces = rows <= 3 ? 2 * rows - 1 : more ? 5 : 0;
-  for (int k = 0; k < pieces; ++k) UndoTypistRow(slot);
+  for (int k = 0; k < pieces; ++k) CutTypistRow(slot);
 }
 
 void Ttalk2e::EndTypistProcessRows(const std::string& entry, int slot) {
@@ -282,7 +282,7 @@ void Ttalk2e::EndTypistProcessRows(const std::string& entry, int slot) {
 void Ttalk2e::ClearTypistProcessRows(int slot) {
   TypistEntry& typist = Typist(slot);
   // As many pieces as the history keeps: the most rows ever shown.
-  for (size_t k = 0; k < typist.Rows.size(); ++k) UndoTypistRow(slot);
+  for (size_t k = 0; k < typist.Rows.size(); ++k) CutTypistRow(slot);
   typist.ProcessShown = false;
   typist.ProcessColumn = 0;
 }

@@ -80,6 +80,11 @@ void Ttalk2e::RemoveLastDisplayLine() {
   PopFront(AppendLengths, twoChanges ? 2 : 1, twoChanges ? 10 : 5);
   LastTextLength = Display->Length();
   PopFront(OwnRows, 1);
+  ReportDisplayUndo(removed);
+}
+
+void Ttalk2e::ReportDisplayUndo(int bytes) {
+  if (bytes > 0 && OnDisplayUndone) OnDisplayUndone(bytes);
 }
 
 void Ttalk2e::UndoMemberEntry(int slot) {
@@ -109,8 +114,10 @@ int Ttalk2e::CutTypistText(int position, int count, const std::string& text) {
   return Display->Erase(from, count);
 }
 
-void Ttalk2e::UndoTypistRow(int slot) {
-  if (!BlankLineMode()) return;
+void Ttalk2e::UndoTypistRow(int slot) { ReportDisplayUndo(CutTypistRow(slot)); }
+
+int Ttalk2e::CutTypistRow(int slot) {
+  if (!BlankLineMode()) return 0;
   TypistEntry& typist = Typist(slot);
   RemovePositionMarks(slot);
   const std::string row = typist.Rows[0];
@@ -121,6 +128,7 @@ void Ttalk2e::UndoTypistRow(int slot) {
   }
   PopFront(typist.Rows, 1);
   InsertPositionMarks(slot);
+  return cut;
 }
 
 void Ttalk2e::UndoTypistLineBreak(int slot) {
@@ -151,6 +159,7 @@ void Ttalk2e::EraseTypistChar(int slot) {
     typist.EraseRemaining = removed > 0 ? typist.EraseRemaining - removed : 0;
     typist.InsertPos = typist.EraseStart;
     InsertPositionMarks(slot);
+    ReportDisplayUndo(removed);
   }
   if (typist.EraseRemaining <= 0) typist.EraseActive = false;
 }

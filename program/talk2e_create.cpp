@@ -22,6 +22,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateDisplayEffectControls();
   // It places cover options that the settings controls made.
   CreateCoverControls();
+  // Takes the report's options from the settings controls onto its page.
+  CreateSkillMeasureControls();
   // It gathers the level buttons of the settings controls into their group.
   CreatePresetControls();
 

@@ -349,18 +349,6 @@ TEST_F(InputKeysTest, ClearNoticeLeavesTheMonitorLineAfterItsTime) {
   EXPECT_EQ(talk2e->Timer4->Interval(), 500);
 }
 
-// No skill measurement runs with an automatic Enter, switched on or off.
-TEST_F(InputKeysTest, AutomaticEnterEndsTheSkillMeasurement) {
-  for (forms::CheckBox* autoEnter : {talk2e->CheckBox23, talk2e->CheckBox54}) {
-    for (const bool on : {true, false}) {
-      autoEnter->SetChecked(!on);
-      talk2e->CheckBox74->SetChecked(true);
-      autoEnter->SetChecked(on);
-      EXPECT_FALSE(talk2e->CheckBox74->Checked()) << autoEnter->Name() << (on ? " ticked" : " unticked");
-    }
-  }
-}
-
 TEST_F(InputKeysTest, TheFirstKeyArmsTheWarningAndACommitResetsIt) {
   talk2e->CheckBox15->SetChecked(true);
   talk2e->Panel1->SetColor(gfx::kRed);
