@@ -18,6 +18,9 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateDisplayLineControls();
   CreateMemberSearchControls();
   CreateChannelControls();
+  // === Window launchers (talk2e_form_launchers.cpp) ===
+  // It places option boxes of the settings controls and binds handlers on the pages above.
+  CreateLauncherControls();
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };

@@ -13,6 +13,8 @@ enum class FormStyle { Normal, StayOnTop };
 enum class BorderStyle { Sizeable, None, Single, Dialog, ToolWindow };
 enum class CloseAction { None, Hide, Free, Minimize };
 
+class MainMenu;
+
 class Form : public Control {
 public:
   Form(Component* owner, std::string name);
@@ -37,6 +39,9 @@ public:
   void SetBorderStyle(forms::BorderStyle s) { SetProperty(borderStyle_, s, Property::BorderStyle); }
   void SetClientSize(int width, int height);
   Control* ActiveControl() const { return activeControl_; }
+  // The form's menu, whose shortcuts its keys reach first (none by default).
+  MainMenu* Menu() const { return menu_; }
+  void SetMenu(MainMenu* menu) { menu_ = menu; }
 
   // Called by the application right after the global reference is set.
   void DoCreate();
@@ -51,6 +56,7 @@ private:
   forms::FormStyle formStyle_ = forms::FormStyle::Normal;
   forms::BorderStyle borderStyle_ = forms::BorderStyle::Sizeable;
   Control* activeControl_ = nullptr;
+  MainMenu* menu_ = nullptr;
   int zOrder_ = 0;
   bool shownOnce_ = false;  // its components have peers from then on
 };

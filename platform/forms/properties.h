@@ -23,6 +23,8 @@ enum class Property : uint8_t {
   Transparent, AutoSize, Stretch, Picture,
   // Up-downs and track bars.
   Min, Max, Increment, Position, Associate,
+  // Menu items.
+  ShortCut,
   // Forms.
   WindowState, FormStyle, BorderStyle, ZOrder,
 };
