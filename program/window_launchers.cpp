@@ -78,7 +78,7 @@ void Ttalk2e::hkeyinput1Click(forms::Component*) {
 void Ttalk2e::hkeyslidee1Click(forms::Component*) {
   if (CheckBox78->Checked()) return;
   if (!CheckBox77->Checked() && !F_slide_editer->Visible()) return;
-  if (forms::App()->ActiveForm() != this) return ShowWindow(*this);
+  if (forms::Form* from = forms::App()->ShortCutForm(); from && from != this) return ShowWindow(*this);
   ShortCutTo(*F_slide_editer);
 }
 
@@ -162,7 +162,12 @@ void Ttalk2e::Button46Click(forms::Component*) { ShowWindow(*Flog_viewer1); }
 // === Options that keep windows in front ===
 
 void Ttalk2e::CheckBox10Click(forms::Component*) { KeepInFront(*Ftemp_mae_9i, CheckBox10->Checked()); }
-void Ttalk2e::CheckBox14Click(forms::Component*) { KeepInFront(*Fmoni8_9i, CheckBox14->Checked()); }
+
+void Ttalk2e::CheckBox14Click(forms::Component*) {
+  KeepInFront(*Fmoni8_9i, CheckBox14->Checked());
+  Fmoni8_9i->MatchNameBoxHeights();
+}
+
 void Ttalk2e::CheckBox29Click(forms::Component*) { KeepInFront(*F_slide_mae_9s, CheckBox29->Checked()); }
 void Ttalk2e::CheckBox113Click(forms::Component*) { KeepInFront(*Ffkey_memo_9i, CheckBox113->Checked()); }
 void Ttalk2e::CheckBox129Click(forms::Component*) { CheckBox_9s_19->SetChecked(CheckBox129->Checked()); }

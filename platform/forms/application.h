@@ -66,10 +66,11 @@ public:
   // A key going down in a control of form, before the control sees it: the
   // form's own menu takes it when it holds the shortcut, else the main form's
   // menu does, so that the main menu's shortcuts work in every window. True
-  // when a menu item took the key. A key is typed only into the active
-  // window, so form becomes the active form (its OnActivate runs).
+  // when a menu item took the key.
   bool IsShortCut(Form& form, uint16_t key, ShiftState shift);
-  Form* ActiveForm() const { return activeForm_; }
+  // While a shortcut's menu item runs: the window its key was typed in, the
+  // active one; null at any other time.
+  Form* ShortCutForm() const { return shortCutForm_; }
   void SetFocusedControl(Control* c);
 
   // Runs the loop until Terminate; exceptions escaping a handler are shown
@@ -91,7 +92,6 @@ private:
   friend class AsUser;
   void RunDestroyHandlers();
   int NextZOrder() { return ++lastZOrder_; }
-  void Activate(Form& form);
 
   // Peers: made when a form is first shown, synced once per turn of the loop.
   void Queue(Component& component);
@@ -108,7 +108,7 @@ private:
   forms::FrontEnd* frontEnd_ = nullptr;
   Form* mainForm_ = nullptr;
   Control* focused_ = nullptr;
-  Form* activeForm_ = nullptr;
+  Form* shortCutForm_ = nullptr;
   int exceptionCount_ = 0;
   int lastZOrder_ = 0;
   std::vector<Component*> dirty_;

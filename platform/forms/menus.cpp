@@ -1,5 +1,7 @@
 #include "platform/forms/menus.h"
 
+#include <utility>
+
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 
@@ -25,14 +27,13 @@ bool MainMenu::IsShortCut(uint16_t key, ShiftState shift) {
   return false;
 }
 
-void Application::Activate(Form& form) {
-  if (activeForm_ == &form) return;
-  activeForm_ = &form;
-  if (form.OnActivate) form.OnActivate(&form);
-}
-
 bool Application::IsShortCut(Form& form, uint16_t key, ShiftState shift) {
-  Activate(form);
+  // Restored however the item's handler ends.
+  struct Scope {
+    Form*& current;
+    Form* outer;
+    ~Scope() { current = outer; }
+  } scope{shortCutForm_, std::exchange(shortCutForm_, &form)};
   if (form.Menu() && form.Menu()->IsShortCut(key, shift)) return true;
   return mainForm_ && mainForm_ != &form && mainForm_->Menu() && mainForm_->Menu()->IsShortCut(key, shift);
 }

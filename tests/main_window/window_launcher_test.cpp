@@ -202,6 +202,9 @@ TEST_F(WindowLauncherTest, InFrontBoxesSetTheirWindowsStyleBothWays) {
     EXPECT_EQ(c.window->FormStyle(), c.box->Checked() ? forms::FormStyle::StayOnTop : forms::FormStyle::Normal)
         << c.box->Name();
   }
+  Fmoni8_9i->RichEdit1->SetHeight(37);
+  AsUser(*talk2e->CheckBox14).Click();
+  EXPECT_EQ(Fmoni8_9i->Edit84->Height(), 37) << "the name boxes take pane 1's height";
   talk2e->CheckBox129->SetChecked(true);
   EXPECT_TRUE(talk2e->CheckBox_9s_19->Checked());
   talk2e->CheckBox16->SetChecked(false);

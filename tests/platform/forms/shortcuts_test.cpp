@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,18 @@ TEST_F(ShortCutsTest, AClearedOrDisabledShortCutLeavesTheKeyToTheControl) {
   EXPECT_EQ(log, (Log{"run hkeysub"})) << "a restored shortcut works again";
 }
 
-TEST_F(ShortCutsTest, TheWindowAKeyIsTypedInBecomesTheActiveForm) {
-  int activations = 0;
-  form->OnActivate = Counter(activations);
-  AsUser(*edit).KeyDown('A');
-  AsUser(*edit).KeyDown('B');
-  EXPECT_EQ(app.ActiveForm(), form);
-  EXPECT_EQ(activations, 1);
+TEST_F(ShortCutsTest, AnItemKnowsTheWindowItsKeyWasTypedInEvenWhenItThrows) {
+  std::vector<Form*> seen;
+  sub->OnClick = [&](Component*) { seen.push_back(app.ShortCutForm()); };
+  top->OnClick = [&](Component*) {
+    seen.push_back(app.ShortCutForm());
+    throw std::runtime_error("failed");
+  };
+  AsUser(*edit).KeyDown('1', ssCtrl);
+  AsUser(*edit).KeyDown('D', ssCtrl);
+  EXPECT_EQ(seen, (std::vector<Form*>{form, form}));
+  EXPECT_EQ(app.ShortCutForm(), nullptr);
+  EXPECT_EQ(app.ExceptionCount(), 1);
 }
 
 }  // namespace
