@@ -305,7 +305,7 @@ void Ttalk2e::CreateDisplayEffectControls() {
   PutLabel(*this, "LabelFadeOut", transparency, u8"アウト（透明）");
   PutLabel(*this, "LabelFadeIn", transparency, u8"イン");
   Label229 = PutLabel(*this, "Label229", transparency, u8"255");
-  CheckBox129 = Box(*this, "CheckBox129", TabSheet10, u8"表示部とﾃﾛｯﾌﾟを前面にする");
+  CheckBox129 = Box(*this, "CheckBox129", transparency, u8"表示部とﾃﾛｯﾌﾟを前面にする");
 
   // Page "表示2": group "PowerPointの前面に表示".
   forms::GroupBox* frontMost = Group(*this, "GroupBoxFrontMost", TabSheet3, u8"PowerPointの前面に表示");

@@ -26,6 +26,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateSkillMeasureControls();
   // It gathers the level buttons of the settings controls into their group.
   CreatePresetControls();
+  // It places option boxes of the settings controls and binds handlers on the pages above.
+  CreateLauncherControls();
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };

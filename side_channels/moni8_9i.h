@@ -50,6 +50,11 @@ public:
   forms::Button* Button16 = nullptr;
   forms::Button* Button18 = nullptr;
 
+
+  // === Pane layout (moni8_layout.cpp) ===
+  // Gives the eight name boxes pane 1's height.
+  void MatchNameBoxHeights();
+
 private:
   void CreatePartnerButtons();
 };

@@ -18,6 +18,13 @@ public:
   forms::RichEdit* RichEdit3 = nullptr;  // slide roll
   net::UdpServer* IdUDPServer1 = nullptr;  // slide pages
 
+
+  // === Slide mode (slide_mode.cpp) ===
+  forms::Timer* Timer1 = nullptr;  // page drawing, idle until the main window's slide button starts it
+  // Gives the main window over to the slide screen: page control and display
+  // hidden, the second surface shown, the scroll stopped, no border.
+  void EnterSlideMode();
+
 private:
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int SlidePagePort = 0;

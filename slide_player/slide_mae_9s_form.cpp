@@ -14,4 +14,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   CheckBox3 = forms::Box(*this, "CheckBox3", this, u8"読込み時、目次に「ページ全体」指定も表示");
   CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"動画の再生指示の時、枠のみ表示");
   CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"連動スクロール", true);
+  // === Slide mode (slide_mode.cpp) ===
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetInterval(0);
 }

@@ -61,6 +61,16 @@ public:
   bool HookMessage(const ImeMessage& msg);
 
   Control* FocusedControl() const { return focused_; }
+
+  // === Shortcuts (menus.cpp) ===
+  // A key going down in a control of form, before the control sees it: the
+  // form's own menu takes it when it holds the shortcut, else the main form's
+  // menu does, so that the main menu's shortcuts work in every window. True
+  // when a menu item took the key.
+  bool IsShortCut(Form& form, uint16_t key, ShiftState shift);
+  // While a shortcut's menu item runs: the window its key was typed in, the
+  // active one; null at any other time.
+  Form* ShortCutForm() const { return shortCutForm_; }
   void SetFocusedControl(Control* c);
   // The form the user works in: the last one shown or brought to the fore
   // by the user; null once it hides. A form that becomes active runs its OnActivate.
@@ -103,6 +113,7 @@ private:
   Form* mainForm_ = nullptr;
   Control* focused_ = nullptr;
   Form* activeForm_ = nullptr;
+  Form* shortCutForm_ = nullptr;
   int exceptionCount_ = 0;
   int lastZOrder_ = 0;
   std::vector<Component*> dirty_;

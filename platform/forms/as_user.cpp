@@ -64,11 +64,26 @@ void AsUser::Click() {
 void AsUser::DblClick() { Fire(&Control::OnDblClick); }
 
 void AsUser::KeyDown(uint16_t key, ShiftState shift) {
-  if (!control_) return;
+  if (!control_ || TakenAsShortCut(key, shift)) return;
+  DownStep(key, shift);
+}
+
+void AsUser::DownStep(uint16_t key, ShiftState shift) const {
   Step([&] {
     if (control_->OnKeyDown) control_->OnKeyDown(control_, key, shift);
     if (key != 0) control_->OwnKeyDown(key, shift);
   });
+}
+
+// A shortcut's key goes to its menu item; the control sees neither its
+// key-down nor what it would type.
+bool AsUser::TakenAsShortCut(uint16_t key, ShiftState shift) const {
+  Application* app = App();
+  Form* form = control_->OwningForm();
+  if (!app || !form) return false;
+  bool taken = false;
+  Step([&] { taken = app->IsShortCut(*form, key, shift); });
+  return taken;
 }
 
 void AsUser::KeyUp(uint16_t key, ShiftState shift) { Fire(&Control::OnKeyUp, key, shift); }
@@ -79,7 +94,8 @@ void AsUser::Press(uint16_t key, ShiftState shift, std::string_view typed) {
 }
 
 void AsUser::KeyStroke(uint16_t key, ShiftState shift, std::string_view typed) {
-  KeyDown(key, shift);
+  if (!control_ || TakenAsShortCut(key, shift)) return;
+  DownStep(key, shift);
   Type(TypedBy(key, shift, typed));
 }
 

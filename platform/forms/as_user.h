@@ -34,7 +34,9 @@ public:
   void Click();
   void DblClick();
   // OnKeyDown, then what the control itself does with the key (caret keys,
-  // Delete) unless the handler set it to 0.
+  // Delete) unless the handler set it to 0. A key that is a menu's shortcut
+  // (Application::IsShortCut) runs its menu item instead, here and in
+  // KeyStroke and Press.
   void KeyDown(uint16_t key, ShiftState shift = 0);
   void KeyUp(uint16_t key, ShiftState shift = 0);
   // A key stroke: key-down, each character it types (as Type), key-up.
@@ -100,6 +102,8 @@ private:
   void Fire(Event Control::*event, Args... args) const;
   void TextStep(const std::function<void(TextControl&)>& step) const;
   bool TakesAction() const;
+  void DownStep(uint16_t key, ShiftState shift) const;
+  bool TakenAsShortCut(uint16_t key, ShiftState shift) const;
 
   Control* control_ = nullptr;
   MenuItem* item_ = nullptr;

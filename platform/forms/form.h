@@ -13,6 +13,8 @@ enum class FormStyle { Normal, StayOnTop };
 enum class BorderStyle { Sizeable, None, Single, Dialog, ToolWindow };
 enum class CloseAction { None, Hide, Free, Minimize };
 
+class MainMenu;
+
 class Form : public Control {
 public:
   Form(Component* owner, std::string name);
@@ -51,6 +53,9 @@ public:
   void SetTransparentColorValue(gfx::Color c) { SetProperty(transparentColorValue_, c, Property::TransparentColor); }
 
   Control* ActiveControl() const { return activeControl_; }
+  // The form's menu, whose shortcuts its keys reach first (none by default).
+  MainMenu* Menu() const { return menu_; }
+  void SetMenu(MainMenu* menu) { menu_ = menu; }
 
   // Called by the application right after the global reference is set.
   void DoCreate();
@@ -68,6 +73,7 @@ private:
   int alphaBlendValue_ = 255;
   gfx::Color transparentColorValue_ = 0;
   Control* activeControl_ = nullptr;
+  MainMenu* menu_ = nullptr;
   int zOrder_ = 0;
   bool shownOnce_ = false;  // its components have peers from then on
 };

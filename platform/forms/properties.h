@@ -25,6 +25,8 @@ enum class Property : uint8_t {
   Url,
   // Up-downs and track bars.
   Min, Max, Increment, Position, Associate,
+  // Menu items.
+  ShortCut,
   // Forms.
   WindowState, FormStyle, BorderStyle, AlphaBlend, TransparentColor, ZOrder,
 };

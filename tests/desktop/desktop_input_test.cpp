@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "input/fkey_memo_9i.h"
 #include "platform/qt/qt_peer_keys.h"
+#include "side_channels/renraku_9i.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace {
@@ -135,6 +137,17 @@ TEST_F(DesktopViewTest, KeyUpRunsWhenTheKeyIsReleasedAndNotForItsRepeats) {
   Send(memo, repeat);
   Send(memo, release);
   EXPECT_EQ(seen, (std::vector<std::string>{"down 65", "down 65", "up 65"}));
+}
+
+// A shortcut of the main menu works from a key typed into any window's view.
+TEST_F(DesktopViewTest, AMainMenuShortCutTypedInTheViewOfAnotherWindowOpensItsWindow) {
+  Ffkey_memo_9i->Show();
+  Settle();
+  forms::Edit& field = *Ffkey_memo_9i->Edit45;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier, "\x12");
+  Send(field, press);
+  EXPECT_TRUE(Frenraku_9i->Visible());
+  EXPECT_EQ(field.Text(), "");
 }
 
 }  // namespace
