@@ -22,4 +22,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };
   Timer2->OnTimer = forms::Handler(this, &Ttalk2e::Timer2Timer);
+
+  // === Characters-per-minute meter (chars_per_minute.cpp) ===
+  // On the kept options of the settings controls.
+  CreateCharsPerMinuteControls();
 }
