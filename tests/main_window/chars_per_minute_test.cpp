@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/settings_text.h"
 #include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "tests/main_window/display_test_support.h"
@@ -186,6 +187,24 @@ TEST_F(CharsPerMinuteTest, TheThresholdFieldKeepsItsLastWholeNumber) {
   EXPECT_NE(talk2e->RichEdit1->Color(), kYellow);
   talk2e->Edit24->SetText("-1");
   EXPECT_EQ(LogCount(u8"「文字／分」の「-1」は0以上の整数ではないので、黄で警告する文字数は10000のままです。"), 1);
+}
+
+// The warning and its threshold are kept in the settings; applying the
+// warning switches the meter on, and the reset takes the warning off.
+TEST_F(CharsPerMinuteTest, SettingsCarryTheWarningAndTheThreshold) {
+  talk2e->Memo5->Lines().Assign({SettingsHeader(), "00871:true:x", "00872:150:x"});
+  talk2e->ApplySettingsLines();
+  EXPECT_TRUE(talk2e->CheckBox44->Checked());
+  EXPECT_EQ(talk2e->UpDown6->Position(), 150);
+  ReceiveChars(151);
+  loop.Advance(kMinute);
+  EXPECT_EQ(talk2e->RichEdit1->Color(), kYellow);
+
+  forms::AsUser(*talk2e->Button67).Click();
+  EXPECT_FALSE(talk2e->CheckBox62->Checked());
+  EXPECT_NE(talk2e->RichEdit1->Color(), kYellow);
+  EXPECT_EQ(talk2e->Edit24->Text(), "100");
+  EXPECT_EQ(talk2e->UpDown6->Position(), 100);
 }
 
 }  // namespace
