@@ -178,6 +178,7 @@ int DisplayBuffer::Erase(int offset, int count) {
 void DisplayBuffer::Assign(std::vector<std::string> lines) {
   int delta = -Length();
   for (const std::string& line : lines) delta += Size(line) + 2;
+  if (delta < 0) movedOut_ -= delta;
   Change(delta, [&](text::Strings& edited) { edited.Assign(std::move(lines)); });
   trimmed_.clear();
 }
@@ -193,6 +194,7 @@ DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {
     ++trim.lines;
   }
   trimmed_.insert(trimmed_.end(), lines.begin(), lines.begin() + trim.lines);
+  movedOut_ += trim.bytes;
   std::vector<std::string> kept(lines.begin() + trim.lines, lines.end());
   Change(-trim.bytes, [&](text::Strings& edited) { edited.Assign(std::move(kept)); });
   return trim;

@@ -74,6 +74,9 @@ public:
   Trim MakeRoom(int incoming);
   // Every line shown: the lines trimmed so far, then the lines held now.
   text::Strings Record() const;
+  // Bytes shown and not taken back: the text held now and what MakeRoom and
+  // a shorter Assign moved out of view. Erase lowers it; it is never negative.
+  int64_t ShownBytes() const { return movedOut_ + Length(); }
 
 private:
   text::Strings& Edited() { return edit_.Lines(); }
@@ -83,6 +86,7 @@ private:
 
   forms::RichEdit& edit_;
   std::vector<std::string> trimmed_;
+  int64_t movedOut_ = 0;
   mutable int length_ = 0;
   mutable uint64_t lengthVersion_ = UINT64_MAX;
 };

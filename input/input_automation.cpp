@@ -12,6 +12,7 @@
 #include "external/dll_main.h"
 #include "input/fkey_memo_9i.h"
 #include "input/sub_input_9i.h"
+#include "input/up_down_fields.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
@@ -38,13 +39,6 @@ std::optional<int> PositiveNumber(const forms::Edit& field, bool& noticePosted, 
   if (!noticePosted) notice(QuotedText(field.Text()));
   noticePosted = true;
   return std::nullopt;
-}
-
-// An edit and its up-down show the same number: the edit's text moves the
-// up-down when it differs from the position.
-void FollowEdit(const forms::Edit& edit, forms::UpDown& upDown) {
-  const std::optional<int> value = text::ParseInt(edit.Text());
-  if (value && *value != upDown.Position()) upDown.SetPosition(*value);
 }
 
 }  // namespace

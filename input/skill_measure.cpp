@@ -280,7 +280,7 @@ void Ttalk2e::StartSkillMeasure() {
   Skill.InputClockStart = clockStart;
   Skill.ConvertKeyArmed = Skill.SpaceKeyArmed = true;
   Skill.MeasureStartTime = MonotonicNow();
-  Skill.DisplayLengthAtStart = Display->Length();
+  Skill.DisplayCharsAtStart = DisplayChars();
   RichEdit1->SetFocus();
 }
 
@@ -483,7 +483,7 @@ std::optional<Ttalk2e::SkillMeasureEnd> Ttalk2e::EndSkillMeasure() {
   const int testSeconds = static_cast<int>(SecondsSince(Skill.MeasureStartTime));
   Label159->SetCaption(sj(u8"終了:") + text::FormatLongTime(forms::App()->Loop().LocalTime()));
   Label160->SetCaption(sj(u8"時間:") + ElapsedText(testSeconds));
-  const int displayChars = (Display->Length() - Skill.DisplayLengthAtStart) / 2;
+  const int displayChars = DisplayChars() - Skill.DisplayCharsAtStart;
   if (displayChars < 1) return std::nullopt;
   SetLabel(Label162, u8"表示文字数（全角）:", displayChars);
   SetLabel(Label180, u8"入力（Enter）文字数:", Skill.EnterBytes / 2);

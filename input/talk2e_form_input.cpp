@@ -290,4 +290,29 @@ void Ttalk2e::CreateSkillMeasureControls() {
   CheckBox74->OnClick = Handler(this, &Ttalk2e::CheckBox74Click);
   Button40->OnClick = Handler(this, &Ttalk2e::Button40Click);
   Button41->OnClick = Handler(this, &Ttalk2e::Button41Click);
+// === Characters-per-minute meter (chars_per_minute.cpp) ===
+void Ttalk2e::CreateCharsPerMinuteControls() {
+  GroupBoxCharsPerMinute = Group(*this, "GroupBoxCharsPerMinute", TabSheet11, u8"１分間の表示文字数の表示と警告");
+  CheckBox44->SetParent(GroupBoxCharsPerMinute);
+  CheckBox45 = Box(*this, "CheckBox45", GroupBoxCharsPerMinute, u8"説明ページに文字数追記");
+  CheckBox62->SetParent(GroupBoxCharsPerMinute);
+  Edit24->SetParent(GroupBoxCharsPerMinute);
+  UpDown6 = Spin(*this, "UpDown6", GroupBoxCharsPerMinute, Edit24, 0, 9999);
+  UpDown6->SetIncrement(5);
+  MeterThreshold = UpDown6->Position();
+  Place(Make<forms::Label>("LabelCharsPerMinuteUnit"), GroupBoxCharsPerMinute, u8"文字／分");
+  Place(Make<forms::Label>("LabelCharsPerMinuteWarning"), GroupBoxCharsPerMinute,
+        u8"●指定文字数を超えると入力部を黄色にする。");
+  Place(Make<forms::Label>("LabelCharsPerMinuteBytes"), GroupBoxCharsPerMinute, u8"●表示Ｂｙｔｅ数を全角換算して表示。");
+  Place(Make<forms::Label>("LabelCharsPerMinuteNow"), GroupBoxCharsPerMinute, u8"Now(直前１分)、Max(１分の最大)、");
+  Place(Make<forms::Label>("LabelCharsPerMinuteAverage"), GroupBoxCharsPerMinute, u8"Ave(10分平均)、AvMx(10分平均の最大)");
+  Timer7 = Make<forms::Timer>("Timer7");
+  Timer7->SetInterval(0);
+
+  CheckBox44->OnClick = Handler(this, &Ttalk2e::CheckBox44Click);
+  CheckBox45->OnClick = Handler(this, &Ttalk2e::CheckBox45Click);
+  CheckBox62->OnClick = Handler(this, &Ttalk2e::CheckBox62Click);
+  UpDown6->OnClick = Handler(this, &Ttalk2e::UpDown6Click);
+  Edit24->OnChange = Handler(this, &Ttalk2e::Edit24Change);
+  Timer7->OnTimer = Handler(this, &Ttalk2e::Timer7Timer);
 }

@@ -1,6 +1,8 @@
 // The display router: every line shown as coming from elsewhere, the change
 // handling of DisplayBuffer, its capacity, and the display-mode options.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "base/notice_text.h"
 #include "internet/ip_list.h"
@@ -208,4 +210,10 @@ void Ttalk2e::CheckBox_9g_21Click(forms::Component*) {
   }
   PostMessageLog("DDE SetLink Error!");
   CheckBox_9g_21->SetChecked(false);
+}
+
+// === Display characters (display_router.cpp) ===
+
+int Ttalk2e::DisplayChars() const {
+  return static_cast<int>(std::min<int64_t>(Display->ShownBytes() / 2, INT_MAX));
 }

@@ -24,6 +24,8 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   CreateCoverControls();
   // Takes the report's options from the settings controls onto its page.
   CreateSkillMeasureControls();
+  // On the kept options of the settings controls.
+  CreateCharsPerMinuteControls();
   // It gathers the level buttons of the settings controls into their group.
   CreatePresetControls();
   // It places option boxes of the settings controls and binds handlers on the pages above.

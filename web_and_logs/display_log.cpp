@@ -117,7 +117,6 @@ void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines) {
 
 void Ttalk2e::Timer5Timer(forms::Component*) {
   if (CheckBox79->Checked() && DisplayLogIsFull()) ClearDisplayLog();
-  if (CheckBox44->Checked()) MeterBaseChars = DisplayTextBytes() / 2;
 }
 
 void Ttalk2e::Edit92Change(forms::Component*) {

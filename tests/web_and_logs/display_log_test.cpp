@@ -220,13 +220,6 @@ TEST_F(DisplayLogTest, TabShowsTheSizeTakenWhenTicked) {
   EXPECT_EQ(talk2e->TabSheet1->Caption(), Sj(u8"表示・入力"));
 }
 
-TEST_F(DisplayLogTest, EveryCheckSetsTheMeterBase) {
-  talk2e->CheckBox44->SetChecked(true);
-  Fill({Sj(u8"字幕"), "abc"});
-  loop.Advance(kMinute);
-  EXPECT_EQ(talk2e->MeterBaseChars, 4);  // 9 bytes
-}
-
 TEST_F(DisplayLogTest, ExplanationPageSaves) {
   talk2e->RichEdit3->Lines().Add(Sj(u8"説明"));
   dialogs.Answers = {"ok:" + FolderSj() + "notes.txt"};
