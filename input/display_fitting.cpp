@@ -57,6 +57,26 @@ void TFsub_input_9i::Edit19KeyPress(forms::Component*, char& Key) {
 
 void TFsub_input_9i::CheckBox3Click(forms::Component*) { talk2e->CheckBox124->SetChecked(CheckBox3->Checked()); }
 
+void TFsub_input_9i::Button5Click(forms::Component*) {
+  talk2e->RadioButton13->SetChecked(true);
+  talk2e->ToggleFrameless();
+  BringToFront();
+}
+
+void TFsub_input_9i::Button8Click(forms::Component*) {
+  if (talk2e->RadioButton4->Checked() || talk2e->RadioButton5->Checked()) {
+    talk2e->PageControl1->SetActivePage(talk2e->TabSheet1);
+    talk2e->CloseWordProcessorScreen();
+  } else {
+    talk2e->ShowLatestLines();
+  }
+  BringToFront();
+}
+
+void TFsub_input_9i::FormCreate(forms::Component*) {
+  talk2e->OnRefreshDisplaySettingsPage = [this] { RefreshDisplaySettingsTab(); };
+}
+
 // === Fitting ==================================================================
 
 // Neither method fits vertical writing or the zoomed fixed screen.

@@ -82,6 +82,9 @@ public:
   void Edit18KeyPress(forms::Component* Sender, char& Key);
   void Edit19KeyPress(forms::Component* Sender, char& Key);
   void CheckBox3Click(forms::Component* Sender);
+  void Button5Click(forms::Component* Sender);
+  void Button8Click(forms::Component* Sender);
+  void FormCreate(forms::Component* Sender);
 
   // The three fields and how each differs from the others.
   struct SubInputField {

@@ -172,6 +172,9 @@ void TFsub_input_9i::CreateDisplayFittingPage() {
 
   CheckBox3->OnClick = Handler(this, &TFsub_input_9i::CheckBox3Click);
   Button4->OnClick = Handler(this, &TFsub_input_9i::Button4Click);
+  Button5->OnClick = Handler(this, &TFsub_input_9i::Button5Click);
+  Button8->OnClick = Handler(this, &TFsub_input_9i::Button8Click);
+  OnCreate = Handler(this, &TFsub_input_9i::FormCreate);
   Button7->OnClick = Handler(this, &TFsub_input_9i::Button7Click);
   Button9->OnClick = Handler(this, &TFsub_input_9i::Button9Click);
   Button10->OnClick = Handler(this, &TFsub_input_9i::Button10Click);

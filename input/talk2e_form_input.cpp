@@ -27,7 +27,7 @@ void Ttalk2e::CreateInputControls() {
   Edit31 = Field(*this, "Edit31", GroupBoxPrefill, u8"");
   CheckBox80 = Box(*this, "CheckBox80", GroupBoxPrefill, u8"行が継続する時は入れない", true);
   CheckBox70 = Box(*this, "CheckBox70", GroupBoxPrefill, u8"ESCで消した時も入れる");
-  forms::GroupBox* sendGroup = Group(*this, "GroupBoxSendMode", TabSheet6, u8"入力文の送り方");
+  forms::GroupBox* sendGroup = Group(*this, "GroupBox53", TabSheet6, u8"入力文の送り方");
   CheckBox53 = Box(*this, "CheckBox53", sendGroup, u8"カーソルより前の文を送る。");
   forms::GroupBox* contactGroup = Group(*this, "GroupBoxMonitorContact", TabSheet6, u8"8人モニターで連絡する");
   CheckBox107 = Box(*this, "CheckBox107", contactGroup, u8"行頭が下の文の時は表示に流さない。");
@@ -45,7 +45,7 @@ void Ttalk2e::CreateInputControls() {
   Edit7 = Field(*this, "Edit7", f8Group, u8"♪");
   forms::GroupBox* eightGroup = Group(*this, "GroupBoxEightSend", TabSheet6, u8"8人ﾓﾆﾀｰ送信方法");
   CheckBox114 = Box(*this, "CheckBox114", eightGroup, u8"確定時のみ8人送信");
-  forms::GroupBox* clearGroup = Group(*this, "GroupBoxClearNotice", TabSheet6, u8"入力途中クリア時メッセージ");
+  forms::GroupBox* clearGroup = Group(*this, "GroupBox23", TabSheet6, u8"入力途中クリア時メッセージ");
   Edit66 = Field(*this, "Edit66", clearGroup, u8"・");
   Edit68 = Field(*this, "Edit68", clearGroup, u8"500");
   CheckBox74 = Box(*this, "CheckBox74", TabSheet6, u8"入力技能判定パレット");
@@ -61,11 +61,11 @@ void Ttalk2e::CreateInputControls() {
   CheckBox110 = Box(*this, "CheckBox110", sentenceGroup, u8"全角「？」も");
   forms::GroupBox* autoGroup = Group(*this, "GroupBoxAutoDisplay", TabSheet11, u8"句読点や確定で流す");
   CheckBox63 = Box(*this, "CheckBox63", autoGroup, u8"確定で自動的に表示する。");
-  forms::GroupBox* timeGroup = Group(*this, "GroupBoxByTime", TabSheet11, u8"時間で流す");
+  forms::GroupBox* timeGroup = Group(*this, "GroupBox15", TabSheet11, u8"時間で流す");
   CheckBox15 = Box(*this, "CheckBox15", timeGroup, u8"赤表示する");
   CheckBox23 = Box(*this, "CheckBox23", timeGroup, u8"自動的にEnterし、表示");
   Edit16 = Field(*this, "Edit16", timeGroup, u8"15");
-  forms::GroupBox* lengthGroup = Group(*this, "GroupBoxByLength", TabSheet11, u8"入力部の文字数で流す");
+  forms::GroupBox* lengthGroup = Group(*this, "GroupBox43", TabSheet11, u8"入力部の文字数で流す");
   CheckBox54 = Box(*this, "CheckBox54", lengthGroup, u8"自動的にEnterし、表示");
   CheckBox20 = Box(*this, "CheckBox20", TabSheet11, u8"入力開始時刻を説明ページに記録");
 
@@ -74,19 +74,19 @@ void Ttalk2e::CreateInputControls() {
   CheckBox52 = Box(*this, "CheckBox52", f7Group, u8"Ｆ７キーを訂正キーにする。");
   Edit94 = Field(*this, "Edit94", f7Group, u8"訂正：↑の「");
   Edit95 = Field(*this, "Edit95", f7Group, u8"」は「」です。");
-  forms::GroupBox* f11Group = Group(*this, "GroupBoxF11", TabSheet13, u8"Ｆ１１キー（Delキー/Clsキー）");
+  forms::GroupBox* f11Group = Group(*this, "GroupBox42", TabSheet13, u8"Ｆ１１キー（Delキー/Clsキー）");
   CheckBox47 = Box(*this, "CheckBox47", f11Group, u8"Ｄｅｌキー/Clsキーにする。");
-  forms::GroupBox* paletteGroup = Group(*this, "GroupBoxPalette", TabSheet13, u8"確認修正パレット");
+  forms::GroupBox* paletteGroup = Group(*this, "GroupBox25", TabSheet13, u8"確認修正パレット");
   CheckBox21 = Box(*this, "CheckBox21", paletteGroup, u8"入力をパレットに送信する");
 
   // Page "補W1".
-  forms::GroupBox* nameKeyGroup = Group(*this, "GroupBoxNameKeys", TabSheet5, u8"Ｆキーで発言者名を入力する");
+  forms::GroupBox* nameKeyGroup = Group(*this, "GroupBox21", TabSheet5, u8"Ｆキーで発言者名を入力する");
   CheckBox13 = Box(*this, "CheckBox13", nameKeyGroup, u8"F12で後ろにも空行を入れる");
-  forms::GroupBox* monitorGroup = Group(*this, "GroupBoxEightMonitor", TabSheet5, u8"８人モニター");
+  forms::GroupBox* monitorGroup = Group(*this, "GroupBox24", TabSheet5, u8"８人モニター");
   CheckBox12 = Box(*this, "CheckBox12", monitorGroup, u8"通信ｏｎ（送信する）", true);
 
   // Page "表示3".
-  CheckBox41 = Box(*this, "CheckBox41", GroupBoxClipboard, u8"入力文をコピー");
+  CheckBox41 = Box(*this, "CheckBox41", GroupBox27, u8"入力文をコピー");
   RichEdit5 = Place(Make<forms::RichEdit>("RichEdit5"), TabSheet10);
   RichEdit5->SetVisible(false);
   RichEdit5->SetPlainText(true);
@@ -174,7 +174,7 @@ void Ttalk2e::CreateInputAutomationControls() {
   forms::GroupBox* forwardGroup = Group(*this, "GroupBoxPaletteForward", TabSheet13, u8"転送先指定(無しはパレットへ入る)");
   CheckBox120 = Box(*this, "CheckBox120", forwardGroup, u8"パレット受信文を前ﾛｰﾙ1へ転送");
   CheckBox125 = Box(*this, "CheckBox125", forwardGroup, u8"LiveTalk受信として前ロール1へ");
-  forms::GroupBox* correctionSendGroup = Group(*this, "GroupBoxCorrectionSend", TabSheet13, u8"訂正送信");
+  forms::GroupBox* correctionSendGroup = Group(*this, "GroupBox49", TabSheet13, u8"訂正送信");
   Button75 = Place(Make<forms::Button>("Button75"), correctionSendGroup, u8"訂正送信Ｗ表示");
 
   // Options the settings controls create go onto their pages.
@@ -258,7 +258,7 @@ const std::vector<Ttalk2e::SkillLabel>& Ttalk2e::SkillLabels() {
 
 void Ttalk2e::CreateSkillMeasureControls() {
   // Page "入力1": the palette option and the report options kept by the settings text.
-  forms::GroupBox* skillGroup = Group(*this, "GroupBoxSkill", TabSheet6, u8"入力技能判定");
+  forms::GroupBox* skillGroup = Group(*this, "GroupBox51", TabSheet6, u8"入力技能判定");
   CheckBox74->SetParent(skillGroup);
   CheckBox75->SetParent(skillGroup);
   CheckBox75->SetChecked(true);
@@ -290,22 +290,24 @@ void Ttalk2e::CreateSkillMeasureControls() {
   CheckBox74->OnClick = Handler(this, &Ttalk2e::CheckBox74Click);
   Button40->OnClick = Handler(this, &Ttalk2e::Button40Click);
   Button41->OnClick = Handler(this, &Ttalk2e::Button41Click);
+}
+
 // === Characters-per-minute meter (chars_per_minute.cpp) ===
 void Ttalk2e::CreateCharsPerMinuteControls() {
-  GroupBoxCharsPerMinute = Group(*this, "GroupBoxCharsPerMinute", TabSheet11, u8"１分間の表示文字数の表示と警告");
-  CheckBox44->SetParent(GroupBoxCharsPerMinute);
-  CheckBox45 = Box(*this, "CheckBox45", GroupBoxCharsPerMinute, u8"説明ページに文字数追記");
-  CheckBox62->SetParent(GroupBoxCharsPerMinute);
-  Edit24->SetParent(GroupBoxCharsPerMinute);
-  UpDown6 = Spin(*this, "UpDown6", GroupBoxCharsPerMinute, Edit24, 0, 9999);
+  GroupBox40 = Group(*this, "GroupBox40", TabSheet11, u8"１分間の表示文字数の表示と警告");
+  CheckBox44->SetParent(GroupBox40);
+  CheckBox45 = Box(*this, "CheckBox45", GroupBox40, u8"説明ページに文字数追記");
+  CheckBox62->SetParent(GroupBox40);
+  Edit24->SetParent(GroupBox40);
+  UpDown6 = Spin(*this, "UpDown6", GroupBox40, Edit24, 0, 9999);
   UpDown6->SetIncrement(5);
   MeterThreshold = UpDown6->Position();
-  Place(Make<forms::Label>("LabelCharsPerMinuteUnit"), GroupBoxCharsPerMinute, u8"文字／分");
-  Place(Make<forms::Label>("LabelCharsPerMinuteWarning"), GroupBoxCharsPerMinute,
+  Place(Make<forms::Label>("LabelCharsPerMinuteUnit"), GroupBox40, u8"文字／分");
+  Place(Make<forms::Label>("LabelCharsPerMinuteWarning"), GroupBox40,
         u8"●指定文字数を超えると入力部を黄色にする。");
-  Place(Make<forms::Label>("LabelCharsPerMinuteBytes"), GroupBoxCharsPerMinute, u8"●表示Ｂｙｔｅ数を全角換算して表示。");
-  Place(Make<forms::Label>("LabelCharsPerMinuteNow"), GroupBoxCharsPerMinute, u8"Now(直前１分)、Max(１分の最大)、");
-  Place(Make<forms::Label>("LabelCharsPerMinuteAverage"), GroupBoxCharsPerMinute, u8"Ave(10分平均)、AvMx(10分平均の最大)");
+  Place(Make<forms::Label>("LabelCharsPerMinuteBytes"), GroupBox40, u8"●表示Ｂｙｔｅ数を全角換算して表示。");
+  Place(Make<forms::Label>("LabelCharsPerMinuteNow"), GroupBox40, u8"Now(直前１分)、Max(１分の最大)、");
+  Place(Make<forms::Label>("LabelCharsPerMinuteAverage"), GroupBox40, u8"Ave(10分平均)、AvMx(10分平均の最大)");
   Timer7 = Make<forms::Timer>("Timer7");
   Timer7->SetInterval(0);
 

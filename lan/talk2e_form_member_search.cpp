@@ -24,15 +24,15 @@ void Ttalk2e::CreateMemberSearchControls() {
   Button63 = forms::Place(Make<forms::Button>("Button63"), partner, u8"全ﾊﾟﾝﾁ");
   CheckBox130 = forms::Box(*this, "CheckBox130", TabSheet12, u8"ネットワーク遅延表示");
 
-  GroupBox_team = forms::Group(*this, "GroupBox_team", partner, u8"入力班");
+  GroupBox34 = forms::Group(*this, "GroupBox34", partner, u8"入力班");
   const char8_t* const teams[6] = {u8"Ａ班", u8"Ｂ班", u8"Ｃ班", u8"Ｄ班", u8"Ｅ班", u8"Ｆ班"};
   forms::RadioButton** const radios[7] = {&RadioButton6, &RadioButton7,  &RadioButton8, &RadioButton9,
                                           &RadioButton10, &RadioButton11, &RadioButton12};
   for (int i = 0; i < 7; ++i)
-    *radios[i] = forms::Place(Make<forms::RadioButton>("RadioButton" + std::to_string(6 + i)), GroupBox_team,
+    *radios[i] = forms::Place(Make<forms::RadioButton>("RadioButton" + std::to_string(6 + i)), GroupBox34,
                               i < 6 ? teams[i] : nullptr);
-  forms::Place(Make<forms::Label>("Label_teams"), GroupBox_team, u8"Ｇ班～Ｚ班");
-  ComboBox1 = forms::Place(Make<forms::ComboBox>("ComboBox1"), GroupBox_team);
+  forms::Place(Make<forms::Label>("Label_teams"), GroupBox34, u8"Ｇ班～Ｚ班");
+  ComboBox1 = forms::Place(Make<forms::ComboBox>("ComboBox1"), GroupBox34);
   for (const char8_t* team : {u8"Ｇ班", u8"Ｈ班", u8"Ｉ 班", u8"Ｊ班", u8"Ｋ班", u8"Ｌ班", u8"Ｍ班", u8"Ｎ班", u8"Ｏ班", u8"Ｐ班",
                               u8"Ｑ班", u8"Ｒ班", u8"Ｓ班", u8"Ｔ班", u8"Ｕ班", u8"Ｖ班", u8"Ｗ班", u8"Ｘ班", u8"Ｙ班", u8"Ｚ班"})
     ComboBox1->Items().Add(sj(team));

@@ -280,6 +280,7 @@ void Ttalk2e::Button9Click(forms::Component*) {
   RecomputeLineGeometry();
   Fsub_input_9i->Edit10->SetText(Edit8->Text());
   Fsub_input_9i->Edit12->SetText(Edit12->Text());
+  if (CheckBox_9s_38->Checked()) AdvanceWordProcessorScreen();
 }
 
 void Ttalk2e::CheckBox67Click(forms::Component*) {

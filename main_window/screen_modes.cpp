@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/notice_text.h"
+#include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -250,6 +251,7 @@ void Ttalk2e::CheckBox60Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox124Click(forms::Component*) {
+  Fsub_input_9i->CheckBox3->SetChecked(CheckBox124->Checked());
   if (!CheckBox124->Checked()) {
     CheckBox_9s_44->SetChecked(true);
     PostMessageLog(sj(u8"「行数・桁数固定」チェックを外したので「ウィンドリサイズ時に行数を自動調整する。」チェックをいれました。"));
@@ -264,6 +266,7 @@ void Ttalk2e::CheckBox124Click(forms::Component*) {
   CheckBox_9s_44->SetChecked(false);
   PostMessageLog(sj(u8"「行数・桁数固定」チェックを入れたので「ウィンドリサイズ時に行数を自動調整する。」チェックを外しました。"));
   PostMessageLog(sj(u8"「枠無し画面」にすると拡大表示します。"));
+  if (OnRefreshDisplaySettingsPage) OnRefreshDisplaySettingsPage();
   RadioButton4->Hide();
   RadioButton5->Hide();
   PageControl1->SetActivePage(TabSheet1);
@@ -271,4 +274,13 @@ void Ttalk2e::CheckBox124Click(forms::Component*) {
     ShowKeyField("CheckBox124");
   else
     RadioButton13->SetChecked(true);
+  if (Label232->Caption() == sj(u8"読み込み無し") || Label232->Caption() == sj(u8"消去")) ClearBackgroundPicture1();
+}
+
+void Ttalk2e::Edit18Change(forms::Component*) {
+  if (StartupComplete) Fsub_input_9i->Edit18->SetText(Edit18->Text());
+}
+
+void Ttalk2e::Edit19Change(forms::Component*) {
+  if (StartupComplete) Fsub_input_9i->Edit19->SetText(Edit19->Text());
 }

@@ -150,6 +150,7 @@ void Ttalk2e::EnterSecondMonitor() {
   }
   RenderBothSurfaces();
   PageControl1->SetActivePage(TabSheet1);
+  AdvanceWordProcessorScreen();
 }
 
 void Ttalk2e::LeaveSecondMonitor() {
@@ -180,6 +181,7 @@ void Ttalk2e::LeaveSecondMonitor() {
   ResetCursors({Panel6, this});
   PageControl1->SetActivePage(TabSheet1);
   RenderBothSurfaces();
+  CloseWordProcessorScreen();
 }
 
 void Ttalk2e::CheckBox_9s_39Click(forms::Component*) {

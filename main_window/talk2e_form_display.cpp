@@ -49,7 +49,7 @@ void Ttalk2e::CreateDisplayControls() {
   Button2 = Place(Make<forms::Button>("Button2"), displayGroup, u8"背景色");
   Button_9s_49 = Place(Make<forms::Button>("Button_9s_49"), displayGroup, u8"ﾌｫﾝﾄ色");
   forms::GroupBox* inputGroup =
-      Group(*this, "GroupBoxInputFont", TabSheet2, u8"モニター部＆入力部　(サブ入力ウィンドも含む）");
+      Group(*this, "GroupBox6", TabSheet2, u8"モニター部＆入力部　(サブ入力ウィンドも含む）");
   Button3 = Place(Make<forms::Button>("Button3"), inputGroup, u8"フォント");
   Button4 = Place(Make<forms::Button>("Button4"), inputGroup, u8"背景色");
   Button42 = Place(Make<forms::Button>("Button42"), inputGroup, u8"ﾌｫﾝﾄ色");
@@ -68,7 +68,7 @@ void Ttalk2e::CreateDisplayControls() {
   PutLabel(*this, "Label277", TabSheet2, u8"入力部の行数");
   Edit96 = Field(*this, "Edit96", TabSheet2, u8"1");
   UpDown2 = Spin(*this, "UpDown2", TabSheet2, Edit96, 0, 100);
-  forms::GroupBox* markupGroup = Group(*this, "GroupBoxMarkup", TabSheet2, u8"ルビ・文字色・行内画を表示する。");
+  forms::GroupBox* markupGroup = Group(*this, "GroupBox65", TabSheet2, u8"ルビ・文字色・行内画を表示する。");
   CheckBox_9s_32 = Box(*this, "CheckBox_9s_32", markupGroup, u8"文字色・行内画を表示する。");
   CheckBox_9s_34 = Box(*this, "CheckBox_9s_34", markupGroup, u8"ルビを表示する。");
   forms::GroupBox* rubySizeGroup = Group(*this, "GroupBoxRubySize", markupGroup, u8"ルビ大きさ");
@@ -83,7 +83,7 @@ void Ttalk2e::CreateDisplayControls() {
   UpDown12 = Spin(*this, "UpDown12", rubyOffsetGroup, Edit_9s_22, -999, 999);
   CheckBox_9s_13 = Box(*this, "CheckBox_9s_13", TabSheet2, u8"縦書き表示・横スクロール");
   CheckBox_9s_29 = Box(*this, "CheckBox_9s_29", TabSheet2, u8"ラップアラウンド");
-  forms::GroupBox* outlineGroup = Group(*this, "GroupBoxOutline", TabSheet2, u8"縁取り表示");
+  forms::GroupBox* outlineGroup = Group(*this, "GroupBox71", TabSheet2, u8"縁取り表示");
   CheckBox_9s_9 = Box(*this, "CheckBox_9s_9", outlineGroup, u8"縁取りする");
   Edit_9s_21 = Field(*this, "Edit_9s_21", outlineGroup, u8"2");
   UpDown7 = Spin(*this, "UpDown7", outlineGroup, Edit_9s_21, 0, 100);
@@ -126,7 +126,7 @@ void Ttalk2e::CreateDisplayControls() {
   }
   PutLabel(*this, "LabelAllColours", coloursGroup, u8"全てを「`0」色に設定→");
   Button_9s_65 = Place(Make<forms::Button>("Button_9s_65"), coloursGroup, u8"全");
-  forms::GroupBox* picturesGroup = Group(*this, "GroupBoxInlinePictures", TabSheet8, u8"「`」＋半角英字で画を指定");
+  forms::GroupBox* picturesGroup = Group(*this, "GroupBox59", TabSheet8, u8"「`」＋半角英字で画を指定");
   const char* pictureButtons[8] = {"Button_9s_37", "Button_9s_38", "Button_9s_40", "Button_9s_42",
                                    "Button_9s_51", "Button_9s_54", "Button_9s_63", "Button_9s_64"};
   const char8_t* pictureCaptions[8] = {u8"`ａ", u8"`ｂ", u8"`ｃ", u8"`ｄ", u8"`ｅ", u8"`ｆ", u8"`ｇ", u8"`ｈ"};
@@ -153,12 +153,12 @@ void Ttalk2e::CreateDisplayControls() {
   Image4->Picture().SetSize(73, 53);
   Image5 = HiddenPicture(*this, "Image5", TabSheet8);
   Image6 = HiddenPicture(*this, "Image6", TabSheet8);
-  forms::GroupBox* pageColourGroup = Group(*this, "GroupBoxPageColours", TabSheet8, u8"ページの背景色などの変更");
+  forms::GroupBox* pageColourGroup = Group(*this, "GroupBox70", TabSheet8, u8"ページの背景色などの変更");
   Button_9s_69 = Place(Make<forms::Button>("Button_9s_69"), pageColourGroup, u8"背景色");
   Button_9s_70 = Place(Make<forms::Button>("Button_9s_70"), pageColourGroup, u8"説明文色");
 
   // Pages "補W1" and "ﾊﾟｰﾄﾅ": mouse cursor, window size, ruby sending, reception notice.
-  forms::GroupBox* cursorGroup = Group(*this, "GroupBoxCursor", TabSheet5, u8"マウスカーソルの非表示");
+  forms::GroupBox* cursorGroup = Group(*this, "GroupBox61", TabSheet5, u8"マウスカーソルの非表示");
   CheckBox68 = Box(*this, "CheckBox68", cursorGroup, u8"クリックすると消える");
   PutLabel(*this, "LabelCursorOrder", cursorGroup, u8"●「指」「非表示」「通常」の順に変化します");
   PutLabel(*this, "LabelCursorShow", cursorGroup, u8"Shift＋右クリックでカーソル表示する。");
@@ -171,7 +171,7 @@ void Ttalk2e::CreateDisplayControls() {
   Edit19 = Field(*this, "Edit19", sizeGroup, u8"480");
 
   // Page "補W2": the second-monitor window.
-  forms::GroupBox* secondGroup = Group(*this, "GroupBoxSecondMonitor", TabSheet12, u8"2ndモニター用表示ウィンド");
+  forms::GroupBox* secondGroup = Group(*this, "GroupBox72", TabSheet12, u8"2ndモニター用表示ウィンド");
   CheckBox_9s_38 = Box(*this, "CheckBox_9s_38", secondGroup, u8"2ndモニターＷに表示する");
   PutLabel(*this, "LabelSecondWidth", secondGroup, u8"幅");
   Edit_9s_45 = Field(*this, "Edit_9s_45", secondGroup, u8"640");
@@ -183,8 +183,7 @@ void Ttalk2e::CreateDisplayControls() {
   PutLabel(*this, "LabelSecondTop", secondGroup, u8"縦");
   PutLabel(*this, "LabelSecondTopPlace", secondGroup, u8"位置");
   Edit_9s_48 = Field(*this, "Edit_9s_48", secondGroup, u8"100");
-  forms::GroupBox* bitmapGroup = Group(*this, "GroupBoxBackgroundBitmap", TabSheet12, u8"背景のビットマップ");
-  CheckBox_9s_17 = Box(*this, "CheckBox_9s_17", bitmapGroup, u8"左クリック移動");
+  CheckBox_9s_17 = Box(*this, "CheckBox_9s_17", TabSheet3, u8"左クリック移動");
 
   // The input panel's left panels and the monitor strip under the display.
   Panel22 = Place(Make<forms::Panel>("Panel22"), Panel1);
@@ -255,6 +254,8 @@ void Ttalk2e::CreateDisplayControls() {
 
   // === Screen modes (screen_modes.cpp) ===
   CheckBox124->OnClick = Handler(this, &Ttalk2e::CheckBox124Click);
+  Edit18->OnChange = Handler(this, &Ttalk2e::Edit18Change);
+  Edit19->OnChange = Handler(this, &Ttalk2e::Edit19Change);
 }
 
 // === Backgrounds, transparency, front-most and the second monitor (talk2e_form_display.cpp) ===
@@ -275,9 +276,10 @@ void DrawBuiltInArrow(gfx::Bitmap& picture) {
 
 void Ttalk2e::CreateDisplayEffectControls() {
   // Page "表示2": group "背景のビットマップ".
-  forms::GroupBox* backgrounds = Group(*this, "GroupBoxBackgrounds", TabSheet3, u8"背景のビットマップ");
+  forms::GroupBox* backgrounds = Group(*this, "GroupBox64", TabSheet3, u8"背景のビットマップ");
   PutLabel(*this, "LabelBackgroundsNote", backgrounds, u8"●表示専用の枠無し時のみ");
   Place(CheckBox_9s_15, backgrounds);
+  Place(CheckBox_9s_17, backgrounds);
   DrawBuiltInArrow(Image4->Picture());
   PutLabel(*this, "LabelBackground1", backgrounds, u8"背景１");
   PutLabel(*this, "LabelBackground2", backgrounds, u8"背景２");
@@ -308,7 +310,7 @@ void Ttalk2e::CreateDisplayEffectControls() {
   CheckBox129 = Box(*this, "CheckBox129", transparency, u8"表示部とﾃﾛｯﾌﾟを前面にする");
 
   // Page "表示2": group "PowerPointの前面に表示".
-  forms::GroupBox* frontMost = Group(*this, "GroupBoxFrontMost", TabSheet3, u8"PowerPointの前面に表示");
+  forms::GroupBox* frontMost = Group(*this, "GroupBox76", TabSheet3, u8"PowerPointの前面に表示");
   Place(CheckBox_9s_19, frontMost);
   PutLabel(*this, "LabelFrontMostNote1", frontMost, u8"●ﾁｪｯｸを入れた後に他のｳｨﾝﾄﾞを");
   PutLabel(*this, "LabelFrontMostNote2", frontMost, u8"開かないようにしてください。");

@@ -48,15 +48,15 @@ void Ttalk2e::CreateLauncherControls() {
                                hkeyslidee2})
     MainMenu1->Add(top);
 
-  GroupBoxShortCuts = Group(*this, "GroupBoxShortCuts", TabSheet6, u8"ショートカットキーでウィンドを移動");
-  CheckBox78->SetParent(GroupBoxShortCuts);
-  CheckBox77->SetParent(GroupBoxShortCuts);
+  GroupBox69 = Group(*this, "GroupBox69", TabSheet6, u8"ショートカットキーでウィンドを移動");
+  CheckBox78->SetParent(GroupBox69);
+  CheckBox77->SetParent(GroupBox69);
   CheckBox77->SetChecked(true);
 
   // Page "補W1".
-  GroupBoxTelop = Group(*this, "GroupBoxTelop", TabSheet5, u8"お知らせウィンド");
-  Button97 = ShowButton(*this, "Button97", GroupBoxTelop, u8"テロップ表示");
-  forms::GroupBox* monitorGroup = ExistingGroup(*this, "GroupBoxEightMonitor");
+  GroupBox67 = Group(*this, "GroupBox67", TabSheet5, u8"お知らせウィンド");
+  Button97 = ShowButton(*this, "Button97", GroupBox67, u8"テロップ表示");
+  forms::GroupBox* monitorGroup = ExistingGroup(*this, "GroupBox24");
   Button45 = ShowButton(*this, "Button45", monitorGroup, u8"モニター表示");
   CheckBox14->SetParent(monitorGroup);
   Edit20->SetParent(monitorGroup);
@@ -68,26 +68,26 @@ void Ttalk2e::CreateLauncherControls() {
   UpDown4->SetAssociate(Edit20);
   GroupBoxContact = Group(*this, "GroupBoxContact", TabSheet5, u8"連絡用ウィンド");
   Button86 = ShowButton(*this, "Button86", GroupBoxContact, u8"連絡窓表示");
-  GroupBoxPreroll = Group(*this, "GroupBoxPreroll", TabSheet5, u8"前ロール");
-  Button37 = ShowButton(*this, "Button37", GroupBoxPreroll, u8"テンプレート前ロール");
-  Button6 = ShowButton(*this, "Button6", GroupBoxPreroll, u8"ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀｰ");
-  Button91 = ShowButton(*this, "Button91", GroupBoxPreroll, u8"原稿前ロール");
-  CheckBox10->SetParent(GroupBoxPreroll);
-  GroupBoxSubInput = Group(*this, "GroupBoxSubInput", TabSheet5, u8"サブ入力ウィンド");
-  Button10 = ShowButton(*this, "Button10", GroupBoxSubInput, u8"サブ入力Ｗ");
-  forms::GroupBox* nameKeyGroup = ExistingGroup(*this, "GroupBoxNameKeys");
+  GroupBox17 = Group(*this, "GroupBox17", TabSheet5, u8"前ロール");
+  Button37 = ShowButton(*this, "Button37", GroupBox17, u8"テンプレート前ロール");
+  Button6 = ShowButton(*this, "Button6", GroupBox17, u8"ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀｰ");
+  Button91 = ShowButton(*this, "Button91", GroupBox17, u8"原稿前ロール");
+  CheckBox10->SetParent(GroupBox17);
+  GroupBox9 = Group(*this, "GroupBox9", TabSheet5, u8"サブ入力ウィンド");
+  Button10 = ShowButton(*this, "Button10", GroupBox9, u8"サブ入力Ｗ");
+  forms::GroupBox* nameKeyGroup = ExistingGroup(*this, "GroupBox21");
   Button52 = ShowButton(*this, "Button52", nameKeyGroup, u8"Ｆキー・メモ表示");
   CheckBox113->SetParent(nameKeyGroup);
-  GroupBoxKaraoke = Group(*this, "GroupBoxKaraoke", TabSheet5, u8"カラオケ風色変わり表示");
-  Button_9s_90 = ShowButton(*this, "Button_9s_90", GroupBoxKaraoke, u8"カラオケ・リモコン");
-  GroupBoxSettingsSend = Group(*this, "GroupBoxSettingsSend", TabSheet5, u8"設定送信");
-  Button_9s_11 = ShowButton(*this, "Button_9s_11", GroupBoxSettingsSend, u8"設定送信Ｗ");
-  GroupBoxHandwriting = Group(*this, "GroupBoxHandwriting", TabSheet5, u8"手書き");
-  Button_9s_74 = ShowButton(*this, "Button_9s_74", GroupBoxHandwriting, u8"手書き");
+  GroupBox30 = Group(*this, "GroupBox30", TabSheet5, u8"カラオケ風色変わり表示");
+  Button_9s_90 = ShowButton(*this, "Button_9s_90", GroupBox30, u8"カラオケ・リモコン");
+  GroupBox78 = Group(*this, "GroupBox78", TabSheet5, u8"設定送信");
+  Button_9s_11 = ShowButton(*this, "Button_9s_11", GroupBox78, u8"設定送信Ｗ");
+  GroupBox75 = Group(*this, "GroupBox75", TabSheet5, u8"手書き");
+  Button_9s_74 = ShowButton(*this, "Button_9s_74", GroupBox75, u8"手書き");
 
   // Page "補W2".
-  GroupBoxInternet = Group(*this, "GroupBoxInternet", TabSheet12, u8"インターネットを探索");
-  Button19 = ShowButton(*this, "Button19", GroupBoxInternet, u8"インターネット");
+  GroupBox22 = Group(*this, "GroupBox22", TabSheet12, u8"インターネットを探索");
+  Button19 = ShowButton(*this, "Button19", GroupBox22, u8"インターネット");
   GroupBoxSlidePreroll = Group(*this, "GroupBoxSlidePreroll", TabSheet12, u8"スライド前ロール");
   Button28 = ShowButton(*this, "Button28", GroupBoxSlidePreroll, u8"スライド送信専用");
   Button_9s_10 = ShowButton(*this, "Button_9s_10", GroupBoxSlidePreroll, u8"スライド前ロール");
@@ -98,18 +98,18 @@ void Ttalk2e::CreateLauncherControls() {
   Button49 = ShowButton(*this, "Button49", GroupBoxExternalTools, u8"ＤＬＬ呼び出し");
 
   // Pages "表示1", "表示2", "表示3".
-  GroupBoxTypists = Group(*this, "GroupBoxTypists", TabSheet2, u8"入力人数は？");
-  CheckBox16 = Box(*this, "CheckBox16", GroupBoxTypists, u8"  お知らせ（テロップ)を受信しない。", true);
+  GroupBox13 = Group(*this, "GroupBox13", TabSheet2, u8"入力人数は？");
+  CheckBox16 = Box(*this, "CheckBox16", GroupBox13, u8"  お知らせ（テロップ)を受信しない。", true);
   Button8 = ShowButton(*this, "Button8", GroupBox77, u8"カバー色");
 
   // Page "訂正".
-  Button5 = ShowButton(*this, "Button5", ExistingGroup(*this, "GroupBoxSendButton"), u8"ワ停止モニター表示");
+  Button5 = ShowButton(*this, "Button5", ExistingGroup(*this, "GroupBox18"), u8"ワ停止モニター表示");
   forms::Control* paletteGroup = CheckBox31->Parent();
   Button35 = ShowButton(*this, "Button35", paletteGroup, u8"ﾓﾆﾀｰ");
 
   // Pages "保存" and "選択".
-  GroupBoxLogWork = Group(*this, "GroupBoxLogWork", TabSheet7, u8"ログ加工");
-  Button46 = ShowButton(*this, "Button46", GroupBoxLogWork, u8"ログビュアー");
+  GroupBox79 = Group(*this, "GroupBox79", TabSheet7, u8"ログ加工");
+  Button46 = ShowButton(*this, "Button46", GroupBox79, u8"ログビュアー");
   CheckBox111 = Box(*this, "CheckBox111", TabSheet4, u8"ウィンド固定");
   CheckBox111->SetVisible(false);
 

@@ -9,6 +9,7 @@
 #include "input/fkey_memo_9i.h"
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
+#include "main_window/cover_1st.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -141,7 +142,10 @@ void Ttalk2e::Button49Click(forms::Component*) { ShowWindow(*F_DLL_main); }
 
 void Ttalk2e::Button8Click(forms::Component*) {
   CheckBox_9s_30->SetChecked(false);
-  ColorDialog6->Execute();
+  if (!ColorDialog6->Execute()) return;
+  gfx::Canvas& canvas = Fcover_1st->Image1->Canvas();
+  canvas.Pen.Color = ColorDialog6->SelColor;
+  canvas.Brush = {ColorDialog6->SelColor, gfx::BrushStyle::Solid};
 }
 
 void Ttalk2e::Button5Click(forms::Component*) {

@@ -76,12 +76,12 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   GroupBoxDisplayLog = Group(*this, "GroupBoxDisplayLog", TabSheet7, u8"表示文の記録の保存と消去");
   Button7 = Place(Make<forms::Button>("Button7"), GroupBoxDisplayLog, u8"保存");
   Label5 = Place(Make<forms::Label>("Label5"), GroupBoxDisplayLog, u8"保存なし");
-  GroupBoxPeriodicClear = Group(*this, "GroupBoxPeriodicClear", GroupBoxDisplayLog, u8"定期的な消去と分割保存");
-  Place(Make<forms::Label>("LabelCheckMinutes"), GroupBoxPeriodicClear, u8"分ごとにチェックして");
-  Edit91 = Field(*this, "Edit91", GroupBoxPeriodicClear, u8"1000");
-  Place(Make<forms::Label>("LabelLineLimit"), GroupBoxPeriodicClear, u8"行以上、または");
-  Edit4 = Field(*this, "Edit4", GroupBoxPeriodicClear, u8"30");
-  Place(Make<forms::Label>("LabelSizeLimit"), GroupBoxPeriodicClear, u8"ＫＢｙｔｅ以上に");
+  GroupBox12 = Group(*this, "GroupBox12", GroupBoxDisplayLog, u8"定期的な消去と分割保存");
+  Place(Make<forms::Label>("LabelCheckMinutes"), GroupBox12, u8"分ごとにチェックして");
+  Edit91 = Field(*this, "Edit91", GroupBox12, u8"1000");
+  Place(Make<forms::Label>("LabelLineLimit"), GroupBox12, u8"行以上、または");
+  Edit4 = Field(*this, "Edit4", GroupBox12, u8"30");
+  Place(Make<forms::Label>("LabelSizeLimit"), GroupBox12, u8"ＫＢｙｔｅ以上に");
   CheckBox37 = Box(*this, "CheckBox37", GroupBoxDisplayLog, u8"「表示・入力」ｔａｂに記録量を表示する。");
   Timer5 = Make<forms::Timer>("Timer5");
   Timer5->SetInterval(kLogCheckMillis);

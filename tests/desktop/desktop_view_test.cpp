@@ -240,8 +240,8 @@ TEST_F(DesktopViewTest, TheViewShowsWhatTheModelSets) {
        [&] { return window->windowState().testFlag(Qt::WindowMaximized); }},
       {"label caption", [&] { label.SetCaption(Sj(u8"表示")); },
        [&] { return Shown<QLabel>(label)->text() == Q(u8"表示"); }},
-      {"group box caption", [&] { talk2e->GroupBoxDisplayMethod->SetCaption("G"); },
-       [&] { return Shown<QGroupBox>(*talk2e->GroupBoxDisplayMethod)->title() == "G"; }},
+      {"group box caption", [&] { talk2e->GroupBox74->SetCaption("G"); },
+       [&] { return Shown<QGroupBox>(*talk2e->GroupBox74)->title() == "G"; }},
       {"font", [&] { label.SetFont({.Size = 20, .Color = gfx::kRed}); },
        [&] {
          return Shown(label)->font().pointSize() == 20 &&

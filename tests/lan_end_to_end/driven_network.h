@@ -197,7 +197,10 @@ protected:
     for (int pc = 1; pc <= TestNetwork::kPcs; ++pc)
       pcs_.push_back(std::make_unique<DrivenProgram>(network_->Pc(pc), TestNetwork::Address(pc),
                                                      folder_ / ("pc" + std::to_string(pc))));
-    for (auto& pc : pcs_) pc->Command("started");
+    for (auto& pc : pcs_) {
+      pc->Command("started");
+      pc->Command("click RadioButton18");  // every option shows, the team controls too
+    }
   }
   static void TearDownTestSuite() {
     pcs_.clear();

@@ -12,10 +12,7 @@ namespace {
 
 class ConversionColoursTest : public hanaso_test::AppFixture {
 protected:
-  void SetUp() override {
-    Start();
-    talk2e->RadioButton18->SetChecked(true);  // the colour buttons show from the first level
-  }
+  void SetUp() override { Start(); }
 
   std::vector<forms::RichEdit*> Boxes() const {
     return {talk2e->RichEdit1,        talk2e->RichEdit2,        Fsub_input_9i->RichEdit1, Fsub_input_9i->RichEdit2,

@@ -72,7 +72,10 @@ TEST_F(DesktopCoverTest, ColourCoverOverThePictureCoverLeavesOnlyTheColourCoverF
   WritePicture("cover.bmp");
   PickCoverPicture("cover.bmp");
   Click(talk2e->CheckBox_9s_31);
-  talk2e->ColorDialog6->SelColor = gfx::RGB(0, 128, 0);
+  dialogs.Answers = {"ok:32768"};
+  Click(talk2e->Button8);  // "カバー色"
+  EXPECT_EQ(Fcover_1st->Image1->Canvas().Brush.Color, gfx::RGB(0, 128, 0));
+  EXPECT_EQ(Fcover_1st->Image1->Canvas().Pen.Color, gfx::RGB(0, 128, 0));
   Click(talk2e->CheckBox_9s_30);
 
   EXPECT_FALSE(talk2e->CheckBox_9s_31->Checked());

@@ -245,6 +245,7 @@ TEST_F(DisplayEffectsTest, SecondMonitorOnAndOff) {
   EXPECT_EQ(talk2e->Scroll.BottomLine, talk2e->RichEdit2->Lines().Count());
   EXPECT_TRUE(LogContains(u8"「２ｎｄモニター用表示」は、メインウィンドと同じ大きさで表示します。"));
   EXPECT_TRUE(HasInk(Fsub_disp->Image2->Picture(), 0, talk2e->Scroll.LinePitch * talk2e->Scroll.VisibleLines));
+  EXPECT_EQ(talk2e->WordProcessorStage, 1) << "the main window shows the buffer for correcting";
 
   talk2e->CheckBox_9s_10->SetChecked(true);
   talk2e->CheckBox_9s_11->SetChecked(true);
@@ -259,6 +260,7 @@ TEST_F(DisplayEffectsTest, SecondMonitorOnAndOff) {
   EXPECT_EQ(talk2e->InputLayout, 2);
   EXPECT_TRUE(talk2e->RadioButton13->Visible());
   EXPECT_TRUE(talk2e->Label27->Visible());
+  EXPECT_EQ(talk2e->WordProcessorStage, 0);
 
   Fsub_disp->Hide();
   talk2e->Button_9s_68->Click();

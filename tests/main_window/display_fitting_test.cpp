@@ -228,11 +228,44 @@ TEST_F(DisplayFittingTest, ASampleSentenceGoesOutFromTheUpperFieldAndLeavesTheMa
   }
 }
 
+// Either box ticks the other; ticking the main window's shows its state on the page.
 TEST_F(DisplayFittingTest, TheZoomBoxMirrorsTheMainWindowsBox) {
   Page().CheckBox3->SetChecked(true);
   EXPECT_TRUE(talk2e->CheckBox124->Checked());
   Page().CheckBox3->SetChecked(false);
   EXPECT_FALSE(talk2e->CheckBox124->Checked());
+
+  Page().Edit10->SetText("99");
+  talk2e->CheckBox124->SetChecked(true);
+  EXPECT_TRUE(Page().CheckBox3->Checked());
+  EXPECT_EQ(Page().Edit10->Text(), talk2e->Edit8->Text()) << "the page is refreshed";
+  talk2e->CheckBox124->SetChecked(false);
+  EXPECT_FALSE(Page().CheckBox3->Checked());
+}
+
+// The main window's size fields show on the page once the start is over.
+TEST_F(DisplayFittingTest, TheMainWindowsSizeFieldsCopyIntoThePage) {
+  talk2e->Edit18->SetText("777");
+  talk2e->Edit19->SetText("555");
+  EXPECT_EQ(Page().Edit18->Text(), "777");
+  EXPECT_EQ(Page().Edit19->Text(), "555");
+}
+
+// "「Ｆ１」キー" makes the display-only layout frameless and back; "「F2」キー"
+// leaves the word-processor screen in a typing layout.
+TEST_F(DisplayFittingTest, TheF1AndF2ButtonsActOnTheMainDisplay) {
+  forms::AsUser(*Page().Button5).Click();
+  EXPECT_TRUE(talk2e->RadioButton13->Checked());
+  EXPECT_FALSE(talk2e->PageControl1->Visible()) << "frameless";
+  forms::AsUser(*Page().Button5).Click();
+  EXPECT_TRUE(talk2e->PageControl1->Visible()) << "framed again";
+
+  talk2e->RadioButton4->SetChecked(true);
+  talk2e->AdvanceWordProcessorScreen();
+  ASSERT_EQ(talk2e->WordProcessorStage, 1);
+  forms::AsUser(*Page().Button8).Click();
+  EXPECT_EQ(talk2e->WordProcessorStage, 0);
+  EXPECT_EQ(talk2e->PageControl1->ActivePage(), talk2e->TabSheet1);
 }
 
 }  // namespace

@@ -19,10 +19,6 @@ using hanaso_test::Sj;
 
 class DisplayFontsTest : public CaptionDisplayFixture {
 protected:
-  void SetUp() override {
-    CaptionDisplayFixture::SetUp();
-    talk2e->RadioButton18->SetChecked(true);  // the font buttons show from the first level
-  }
   // Applies numbered settings lines as a settings file would.
   void ApplySettings(std::initializer_list<std::string> lines) {
     text::Strings& memo = talk2e->Memo5->Lines();

@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, ProgramFolderTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, MissingStartupFileSelectsBeginnerPresetAndExplains) {
+  ShowAllFunctions = false;
   Start();
   EXPECT_TRUE(talk2e->RadioButton14->Checked());
   EXPECT_TRUE(LogContains(kNotFound));

@@ -19,6 +19,7 @@ constexpr const char8_t* kQuestion = u8"Tarvikを起動しますか?　(「い�
 
 class DisplayMachineSetupTest : public AppFixture {
 protected:
+  DisplayMachineSetupTest() { ShowAllFunctions = false; }
   // The display-only edition, started with the given answer to the
   // connection question, run up to the given step.
   void StartDisplayOnly(const char* answer, int steps, const std::string& ownAddresses = kOwnIP) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,10 +22,6 @@ namespace {
 using hanaso_test::AppFixture;
 using hanaso_test::Sj;
 
-// Controls that other work is adding now; the check below skips them.
-const std::set<std::string_view> kControlsOfOtherWorkInProgress = {
-    "UpDown4", "Button6", "CheckBox16", "Button91", "Button_9s_78", "Label266", "Image7", "Button_9s_27", "CheckBox_9s_49"};
-
 bool Shown(const forms::Control& control) {
   if (auto* page = dynamic_cast<const forms::TabSheet*>(&control)) return page->TabVisible();
   return control.Visible();
@@ -32,6 +29,7 @@ bool Shown(const forms::Control& control) {
 
 class UsagePresetTest : public AppFixture {
 protected:
+  UsagePresetTest() { ShowAllFunctions = false; }
   // A start-up file keeps the start from choosing the beginner level.
   void StartWithoutLevel() {
     WriteFile("自動読込表示設定.dp9", Sj(u8"999:＜番号付き表示設定ファイル２＞\r\n00834:Hanaso1.0.0:c\r\n"));
@@ -53,9 +51,33 @@ protected:
 
 TEST_F(UsagePresetTest, EveryControlOfTheLevelsExists) {
   Create();
-  for (const usage_presets::VisibilityEntry& entry : usage_presets::VisibilityTable()) {
-    if (kControlsOfOtherWorkInProgress.contains(entry.name)) continue;
+  for (const usage_presets::VisibilityEntry& entry : usage_presets::VisibilityTable())
     EXPECT_NE(usage_presets::Resolve(entry), nullptr) << entry.name;
+}
+
+// The levels, the settings and the tests reach controls by name: a name
+// given twice in one window would leave one of the two unreachable.
+TEST_F(UsagePresetTest, NoWindowNamesTwoComponentsAlike) {
+  Create();
+  for (const auto& window : forms::App()->Components()) {
+    std::set<std::string> names;
+    for (const auto& component : window->Components())
+      if (!component->Name().empty()) EXPECT_TRUE(names.insert(component->Name()).second) << window->Name() << "." << component->Name();
+  }
+}
+
+// A group made twice under two names shows twice on its page, and the
+// levels hide only one of the two.
+TEST_F(UsagePresetTest, NoPageHoldsTwoGroupsOfOneCaption) {
+  Create();
+  for (const auto& window : forms::App()->Components()) {
+    std::map<std::pair<const forms::Control*, std::string>, std::string> groups;
+    for (const auto& component : window->Components())
+      if (auto* group = dynamic_cast<const forms::GroupBox*>(component.get()); group && !group->Caption().empty()) {
+        const auto [first, made] = groups.emplace(std::pair(group->Parent(), group->Caption()), group->Name());
+        EXPECT_TRUE(made) << window->Name() << ": " << first->second << " and " << group->Name() << " are both "
+                          << text::ToUtf8(group->Caption());
+      }
   }
 }
 

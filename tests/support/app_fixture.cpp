@@ -69,6 +69,7 @@ void AppFixture::Create(const std::string& ownAddresses) {
 void AppFixture::Start(const std::string& ownAddresses) {
   Create(ownAddresses);
   AdvanceToDeferredStart();
+  if (ShowAllFunctions) talk2e->RadioButton18->SetChecked(true);
 }
 
 std::string AppFixture::FolderSj() const { return text::FromUtf8(folder_.string() + "/"); }

@@ -47,8 +47,10 @@ protected:
   // Creates every window with the given own addresses (comma-separated,
   // "" for none).
   void Create(const std::string& ownAddresses = kOwnIP);
-  // Creates the windows and runs the deferred start.
+  // Creates the windows and runs the deferred start; then, unless the test
+  // clears ShowAllFunctions, the user chooses the level that shows every option.
   void Start(const std::string& ownAddresses = kOwnIP);
+  bool ShowAllFunctions = true;
   void AdvanceToDeferredStart() { loop.Advance(5000); }
 
   // The program folder, as a CP932 path ending in "/".
