@@ -16,7 +16,7 @@ void BM_EvaluateInputSkill(benchmark::State& state) {
   std::string line;
   for (int i = 0; i < 19; ++i) line += sj(u8"あ");
   for (int i = 0; i < 60; ++i) talk2e->CommitText(line);
-  Ttalk2e::SkillCounters& c = talk2e->Skill;
+  auto& c = talk2e->Skill;
   c.KeystrokeCount = 1800;
   c.EnterCount = 60;
   c.EnterBytes = 2400;

@@ -184,7 +184,7 @@ void TFsub_input_9i::Button14Click(forms::Component*) {
 // === Line count, window size and sample sentences =============================
 
 void TFsub_input_9i::Button9Click(forms::Component*) {
-  const auto lines = talk2e->SettingValue(*Edit10, u8"表示行数", talk2e->Scroll.VisibleLines, 1, Ttalk2e::kDisplayLimit);
+  const auto lines = talk2e->SettingValue(*Edit10, u8"表示行数", talk2e->Scroll.VisibleLines, 1, talk2e->kDisplayLimit);
   if (!lines) return;
   talk2e->CheckBox67->SetChecked(false);
   talk2e->Edit8->SetText(Edit10->Text());

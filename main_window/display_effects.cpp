@@ -92,12 +92,7 @@ void Ttalk2e::LayOutForVerticalWriting() {
   Scroll.ScrollPhase = 0;
   AutoFitLines();
   RenderBothSurfaces();
-  if (WordProcessorStage != 0) {
-    RichEdit2->SetLeft(0);
-    RichEdit2->SetTop(0);
-  } else {
-    PlaceOffScreen(*RichEdit2);
-  }
+  PlaceDisplayBuffer();
   if (!fixedZoom) {
     makeSquare(*RichEdit2);
     makeSquare(*Memo3);

@@ -56,6 +56,12 @@ void Ttalk2e::PlaceOffScreen(forms::Control& control) {
   control.SetLeft(0);
 }
 
+void Ttalk2e::PlaceDisplayBuffer() {
+  if (WordProcessorStage == 0) return PlaceOffScreen(*RichEdit2);
+  RichEdit2->SetLeft(0);
+  RichEdit2->SetTop(0);
+}
+
 void Ttalk2e::ResetCursors(std::initializer_list<forms::Control*> controls) {
   for (forms::Control* control : controls) control->SetCursor(forms::cursor::Default);
 }

@@ -181,12 +181,7 @@ int Ttalk2e::ResetDisplayLayout() {
   ResizeSkipCount = 0;
   Edit19->SetText(std::to_string(Height()));
   Edit18->SetText(std::to_string(Width()));
-  if (WordProcessorStage != 0) {
-    RichEdit2->SetLeft(0);
-    RichEdit2->SetTop(0);
-  } else {
-    PlaceOffScreen(*RichEdit2);
-  }
+  PlaceDisplayBuffer();
   if (!fixedZoom) {
     const int width = vertical ? Panel6->Height() : Panel6->Width();
     for (forms::Control* control : {static_cast<forms::Control*>(RichEdit2), static_cast<forms::Control*>(Memo3)}) {

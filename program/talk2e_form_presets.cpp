@@ -17,39 +17,39 @@ forms::RadioButton* Radio(Ttalk2e& form, const char* name, forms::Control* paren
 
 struct Placeholder {
   const char* name;
-  forms::TabSheet* Ttalk2e::*page;
+  const char* page;  // the name of the page that holds it
   const char8_t* caption;
 };
 
 // Groups without a member: the levels and the set-up reach them by name.
 const Placeholder kPlaceholderGroups[] = {
-    {"GroupBox41", &Ttalk2e::TabSheet5, u8"ルビ送信"},
-    {"GroupBox62", &Ttalk2e::TabSheet5, nullptr},
-    {"GroupBox86", &Ttalk2e::TabSheet5, u8"PCテイク用ノート"},
-    {"GroupBox88", &Ttalk2e::TabSheet5, u8"練習リモコン"},
-    {"GroupBox33", &Ttalk2e::partner, u8"遠隔地で入力。ＶＰＮルーター（ｲﾝﾀｰﾈｯﾄ）を使う"},
-    {"GroupBox90", &Ttalk2e::partner, nullptr},
-    {"GroupBox48", &Ttalk2e::TabSheet2, u8"表示部の行数・桁数指定"},
-    {"GroupBox50", &Ttalk2e::TabSheet10, u8"受信を知らせる（チャット時）"},
-    {"GroupBox83", &Ttalk2e::TabSheet10, nullptr},
-    {"GroupBox20", &Ttalk2e::TabSheet11, u8"入力の記録"},
-    {"GroupBox35", &Ttalk2e::TabSheet7, u8"暗号化"},
+    {"GroupBox41", "TabSheet5", u8"ルビ送信"},
+    {"GroupBox62", "TabSheet5", nullptr},
+    {"GroupBox86", "TabSheet5", u8"PCテイク用ノート"},
+    {"GroupBox88", "TabSheet5", u8"練習リモコン"},
+    {"GroupBox33", "partner", u8"遠隔地で入力。ＶＰＮルーター（ｲﾝﾀｰﾈｯﾄ）を使う"},
+    {"GroupBox90", "partner", nullptr},
+    {"GroupBox48", "TabSheet2", u8"表示部の行数・桁数指定"},
+    {"GroupBox50", "TabSheet10", u8"受信を知らせる（チャット時）"},
+    {"GroupBox83", "TabSheet10", nullptr},
+    {"GroupBox20", "TabSheet11", u8"入力の記録"},
+    {"GroupBox35", "TabSheet7", u8"暗号化"},
 };
 
 const Placeholder kPlaceholderLabels[] = {
-    {"Label118", &Ttalk2e::TabSheet5, u8"行数"},
-    {"Label281", &Ttalk2e::TabSheet5, u8"●準備した前ロールをあまり修正しないで流す場合に適します。"},
-    {"Label28", &Ttalk2e::partner, nullptr},
-    {"Label29", &Ttalk2e::partner, nullptr},
-    {"Label60", &Ttalk2e::partner, nullptr},
-    {"Label61", &Ttalk2e::partner, u8"●パートナーを指名します。"},
-    {"Label74", &Ttalk2e::partner, nullptr},
-    {"Label86", &Ttalk2e::partner, u8"「メンバーを捜す」を無視。"},
-    {"Label146", &Ttalk2e::partner, nullptr},
-    {"Label166", &Ttalk2e::partner, nullptr},
-    {"Label323", &Ttalk2e::partner, nullptr},
-    {"Label68", &Ttalk2e::TabSheet13, u8"２人以上で同時に修正"},
-    {"Label69", &Ttalk2e::TabSheet13, u8"１人だけ入れる"},
+    {"Label118", "TabSheet5", u8"行数"},
+    {"Label281", "TabSheet5", u8"●準備した前ロールをあまり修正しないで流す場合に適します。"},
+    {"Label28", "partner", nullptr},
+    {"Label29", "partner", nullptr},
+    {"Label60", "partner", nullptr},
+    {"Label61", "partner", u8"●パートナーを指名します。"},
+    {"Label74", "partner", nullptr},
+    {"Label86", "partner", u8"「メンバーを捜す」を無視。"},
+    {"Label146", "partner", nullptr},
+    {"Label166", "partner", nullptr},
+    {"Label323", "partner", nullptr},
+    {"Label68", "TabSheet13", u8"２人以上で同時に修正"},
+    {"Label69", "TabSheet13", u8"１人だけ入れる"},
 };
 
 }  // namespace
@@ -109,9 +109,9 @@ void Ttalk2e::CreatePresetControls() {
 }
 
 void Ttalk2e::CreatePresetPlaceholderControls() {
-  for (const Placeholder& group : kPlaceholderGroups) Group(*this, group.name, this->*group.page, group.caption);
-  for (const Placeholder& label : kPlaceholderLabels)
-    Place(Make<forms::Label>(label.name), this->*label.page, label.caption);
+  const auto page = [this](const char* name) { return static_cast<forms::Control*>(FindComponent(name)); };
+  for (const Placeholder& group : kPlaceholderGroups) Group(*this, group.name, page(group.page), group.caption);
+  for (const Placeholder& label : kPlaceholderLabels) Place(Make<forms::Label>(label.name), page(label.page), label.caption);
   Place(Make<forms::Button>("Button17"), TabSheet7, u8"読込");  // "表示文の記録の保存と消去"
   forms::Box(*this, "CheckBox38", TabSheet13, u8"未確定も連動");
 }
