@@ -16,7 +16,9 @@ public:
   // === Verbatim speed of a practice run (input/skill_measure.cpp) ===
   forms::CheckBox* CheckBox4 = nullptr;  // "逐字入力速度計測"
   forms::RichEdit* RichEdit1 = nullptr;  // page "お手本": the model text and the report's hints
-
+  forms::Timer* Timer1 = nullptr;        // presents the next practice line
+  std::string CurrentPracticeLine;       // the line the typist is to type now
+  void CheckBox4Click(forms::Component* Sender);
 };
 
 inline TF_renshu* F_renshu = nullptr;

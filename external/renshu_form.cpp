@@ -15,4 +15,7 @@ TF_renshu::TF_renshu(forms::Component* owner, std::string name) : forms::Form(ow
   // === Verbatim speed of a practice run (input/skill_measure.cpp) ===
   CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"逐字入力速度計測");
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetInterval(0);
+  CheckBox4->OnClick = forms::Handler(this, &TF_renshu::CheckBox4Click);
 }

@@ -10,6 +10,7 @@
 #include "correction/kakunin.h"
 #include "correction/teisei.h"
 #include "external/dll_main.h"
+#include "external/renshu.h"
 #include "input/fkey_memo_9i.h"
 #include "input/sub_input_9i.h"
 #include "input/up_down_fields.h"
@@ -48,6 +49,8 @@ std::optional<int> PositiveNumber(const forms::Edit& field, bool& noticePosted, 
 void Ttalk2e::RichEdit1Change(forms::Component*) {
   // Text committed into the box reaches every member's monitor, display PCs included.
   if (CheckBox114->Checked()) UpdateCommittedLiveInput();
+  // A practice line typed in full moves the remote on to the next one at once.
+  if (VerbatimSpeedMode && RichEdit1->Text() == F_renshu->CurrentPracticeLine) F_renshu->Timer1->SetInterval(10);
   HideTeamStripWithoutMark();
   if (CheckBox74->Checked() && Skill.InputClockRunning && RichEdit1->Text().empty()) AddInputSeconds();
   if ((CheckBox15->Checked() || CheckBox23->Checked()) && Timer3->Interval() == 0) {

@@ -4,6 +4,7 @@
 #include "external/dll_main.h"
 #include "input/fkey_memo_9i.h"
 #include "input/sub_input_9i.h"
+#include "external/renshu.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
@@ -104,6 +105,25 @@ TEST_F(InputAutomationTest, APrefillLongerThanTheLimitIsNotCommittedAgain) {
   Type(u8"`1司会あ");
   EXPECT_EQ(DisplayLinesSent(), std::vector<std::string>{Sj(u8"`1司会あ")});
   EXPECT_EQ(Input(), Sj(u8"`1司会"));
+}
+
+// While the practice remote measures verbatim speed, a practice line typed
+// in full hurries its timer on to the next line; nothing else does.
+TEST_F(InputAutomationTest, AFullPracticeLineHurriesThePracticeRemote) {
+  F_renshu->CurrentPracticeLine = Sj(u8"今日は晴れ");
+  Type(Sj(u8"今日は晴れ"));
+  EXPECT_EQ(F_renshu->Timer1->Interval(), 0) << "measurement off";
+
+  F_renshu->CheckBox4->SetChecked(true);
+  Type(Sj(u8"今日は"));
+  EXPECT_EQ(F_renshu->Timer1->Interval(), 0) << "line not complete";
+  Type(Sj(u8"今日は晴れ"));
+  EXPECT_EQ(F_renshu->Timer1->Interval(), 10);
+
+  F_renshu->Timer1->SetInterval(0);
+  F_renshu->CheckBox4->SetChecked(false);
+  Type(Sj(u8"今日は晴れ"));
+  EXPECT_EQ(F_renshu->Timer1->Interval(), 0);
 }
 
 TEST_F(InputAutomationTest, EachChangeKeepsTheReadingCaretAndHidesAnUnmarkedTeamStrip) {
