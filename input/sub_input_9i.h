@@ -17,6 +17,7 @@ public:
   forms::Splitter* Splitter3 = nullptr;  // drags the upper field's height
   forms::Panel* Panel1 = nullptr;        // marker strip
   forms::Panel *Panel2 = nullptr, *Panel3 = nullptr;  // its two markers
+  forms::Splitter *Splitter1 = nullptr, *Splitter2 = nullptr;  // the markers' handles
   forms::RichEdit* RichEdit2 = nullptr;  // lower field
   // === Page "音声入力": the voice field ==============================================
   forms::TabSheet* TabSheet4 = nullptr;

@@ -14,6 +14,8 @@ namespace {
 constexpr int kUpperFieldBytes = 254;
 constexpr int kUpperFieldHeight = 81;
 constexpr int kSplitterHeight = 3;
+constexpr int kMarkerStripHeight = 6;
+constexpr int kMarkerPanelWidth = 200;
 
 forms::TabSheet* Page(TFsub_input_9i& form, const char* name, const char8_t* caption) {
   return Place(form.Make<forms::TabSheet>(name, form.PageControl1), form.PageControl1, caption);
@@ -53,8 +55,20 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   Splitter3->SetColor(gfx::RGB(0, 128, 0));
   Panel1 = Place(Make<forms::Panel>("Panel1"), TabSheet1);
   Panel1->SetAlign(forms::Align::Top);
-  Panel2 = Place(Make<forms::Panel>("Panel2"), Panel1);
-  Panel3 = Place(Make<forms::Panel>("Panel3"), Panel1);
+  Panel1->SetHeight(kMarkerStripHeight);
+  // Each panel's width is the column its marker stands at; dragging a marker moves it.
+  const auto marker = [this](const char* panelName, forms::Panel*& panel, const char* splitterName,
+                             forms::Splitter*& splitter, gfx::Color colour) {
+    panel = Place(Make<forms::Panel>(panelName), Panel1);
+    panel->SetAlign(forms::Align::Left);
+    panel->SetWidth(kMarkerPanelWidth);
+    splitter = Place(Make<forms::Splitter>(splitterName), Panel1);
+    splitter->SetAlign(forms::Align::Left);
+    splitter->SetWidth(kSplitterHeight);
+    splitter->SetColor(colour);
+  };
+  marker("Panel2", Panel2, "Splitter1", Splitter1, gfx::RGB(0, 128, 0));
+  marker("Panel3", Panel3, "Splitter2", Splitter2, gfx::RGB(128, 128, 0));
   RichEdit2 = Place(Make<forms::RichEdit>("RichEdit2"), TabSheet1);
   RichEdit2->SetAlign(forms::Align::Client);
   RichEdit2->SetText(sj(u8"Tabで上下を移動。"));

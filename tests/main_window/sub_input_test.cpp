@@ -287,6 +287,11 @@ TEST_F(SubInputTest, WindowHandlers) {
   EXPECT_EQ(Fsub_input_9i->Splitter3->Height(), 3);
   forms::AsUser(*Fsub_input_9i->Splitter3).DragSplitter(-200);
   EXPECT_EQ(Fsub_input_9i->RichEdit1->Height(), 2);
+  // Each marker's handle moves the column its panel marks.
+  forms::AsUser(*Fsub_input_9i->Splitter1).DragSplitter(30);
+  forms::AsUser(*Fsub_input_9i->Splitter2).DragSplitter(-50);
+  EXPECT_EQ(Fsub_input_9i->Panel2->Width(), 230);
+  EXPECT_EQ(Fsub_input_9i->Panel3->Width(), 150);
 
   talk2e->CheckBox115->SetChecked(true);
   Fsub_input_9i->SetWindowState(forms::WindowState::Minimized);
