@@ -93,6 +93,7 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
   if (sendAfterCleanUp) SendCommittedLine(text, palette);
   if (CheckBox15->Checked() || CheckBox23->Checked()) ResetInputWarning();
   InputStartRecorded = false;
+  Ftemp_mae_9i->FiredRuleTrail.clear();
   return 0;
 }
 
@@ -129,7 +130,6 @@ void Ttalk2e::AddRollOneHistory(const std::string& text) {
   const std::string rollLine = caretLine < roll.Lines().Count() ? roll.Lines()[caretLine] : std::string();
   Ftemp_mae_9i->Memo1->Lines().Add(rollLine + "," + text + "," + F_DLL_main->LastRecognisedText + "," +
                                    Ftemp_mae_9i->FiredRuleTrail);
-  Ftemp_mae_9i->FiredRuleTrail.clear();
 }
 
 void Ttalk2e::CleanUpInputBox(forms::CustomMemo& box, bool lineEnded) {

@@ -8,6 +8,7 @@
 #include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ int Ttalk2e::CommitSentences(forms::CustomMemo& box) {
     box.SetSelLength(static_cast<int>(end));
     SentenceSplitActive = true;
     if (ParallelMode() && InputReedited && !subField) InputReeditedKept = true;
-    const int refused = CommitText(box.SelText(), &box);
+    const int refused = CommitText(CorrectedInput(box.SelText()), &box);
     InputReeditedKept = false;
     if (refused != 0) {
       // The sentence stays in the box for the typist to shorten; the split ends.
@@ -109,5 +110,9 @@ int Ttalk2e::CommitInputIn(forms::CustomMemo& box) {
     box.SetSelStart(0);
     box.SetSelLength(caret);
   }
-  return CommitText(box.SelText(), &box);
+  return CommitText(CorrectedInput(box.SelText()), &box);
+}
+
+std::string Ttalk2e::CorrectedInput(const std::string& text) const {
+  return Ftemp_mae_9i->CheckBox42->Checked() ? Ftemp_mae_9i->ApplyCorrectionRules(text) : text;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
@@ -79,7 +81,27 @@ public:
   forms::TabSheet* TabSheet5 = nullptr;  // "他2"
   forms::TabSheet* TabSheet6 = nullptr;  // "連動"
 
+  // === Automatic correction (correction_rules.cpp) ===========================
+  forms::CheckBox* CheckBox59 = nullptr;  // "「ロール1」の自動訂正行を青、訂正文字を赤字表示"
+  forms::Memo* Memo2 = nullptr;  // back-side rule lines being loaded
+  // The text with the back side (CheckBox38), then every roll-2 line, replaced in
+  // order; a text holding "■" or "◆" comes back unchanged.
+  std::string ApplyCorrectionRules(const std::string& text);
+  // Rebuilds the back side from the lines of Memo2.
+  void LoadBackSideRules();
+  void RichEdit2Change(forms::Component* Sender);
+  struct CorrectionRule {
+    std::string Before, After, Count, Extra;
+  };
+
 private:
+  std::vector<CorrectionRule> BackSideRuleTable;
+  std::set<std::string> BadCountRulesPosted;  // rule lines whose count was posted as not a number
+  bool ReplaceByRule(const CorrectionRule& rule, std::string& current, const std::string& previous) const;
+  void CountFiring(CorrectionRule& rule, const std::string& ruleLine);
+  void RecordFiring(const std::string& label, const std::string& ruleText, const std::string& before,
+                    const std::string& after);
+
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int RollMonitorPort = 0;
   int RollMonitor2Port = 0;

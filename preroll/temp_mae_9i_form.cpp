@@ -65,6 +65,10 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox56 = forms::Box(*this, "CheckBox56", this, u8"訂正をロール2へ自動登録");
   CheckBox58 = forms::Box(*this, "CheckBox58", this, u8"「ロール1」の自動訂正前文を緑行で追記する");
   CheckBox17 = forms::Box(*this, "CheckBox17", this, u8"「`@」行まで表示");
+  CheckBox59 = forms::Box(*this, "CheckBox59", this, u8"「ロール1」の自動訂正行を青、訂正文字を赤字表示");
+  Memo2 = forms::Place(Make<forms::Memo>("Memo2"), this);
+  Memo2->SetVisible(false);
+  RichEdit2->OnChange = forms::Handler(this, &TFtemp_mae_9i::RichEdit2Change);
 
   // === Option pages, shown by the usage level of the main window ===
   PageControl1 = forms::Place(Make<forms::PageControl>("PageControl1"), this);

@@ -1,0 +1,121 @@
+// The automatic correction: ordered replace-all rules from the back side and
+// from roll 2, with their counts, log entries and colour marks.
+#include <charconv>
+#include <climits>
+
+#include "main_window/msg_box.h"
+#include "main_window/talk2e.h"
+#include "platform/forms/application.h"
+#include "platform/text/cp932.h"
+#include "platform/text/datetime.h"
+#include "preroll/temp_mae_9i.h"
+
+namespace {
+
+const std::string& StartMark() { return sj(u8"■"); }
+const std::string& EndMark() { return sj(u8"◆"); }
+
+std::string WithoutMarks(const std::string& text) {
+  return text::ReplaceAll(text::ReplaceAll(text, EndMark(), ""), StartMark(), "");
+}
+
+// Before, after and count end at the first three commas; the extra keeps the rest.
+std::vector<std::string> SplitRuleLine(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t from = 0;
+  for (int k = 0; k < 3; ++k) {
+    const size_t comma = line.find(',', from);
+    if (comma == std::string::npos) break;
+    fields.push_back(line.substr(from, comma - from));
+    from = comma + 1;
+  }
+  fields.push_back(line.substr(from));
+  fields.resize(4);
+  return fields;
+}
+
+// An empty count is 0; false when the field is not a decimal number.
+bool ReadCount(const std::string& field, long long& count) {
+  count = 0;
+  if (field.empty()) return true;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), count);
+  return error == std::errc() && end == field.data() + field.size() && count < LLONG_MAX;
+}
+
+std::string RuleText(const TFtemp_mae_9i::CorrectionRule& rule) {
+  return rule.Before + "," + rule.After + "," + rule.Count + "," + rule.Extra;
+}
+
+}  // namespace
+
+std::string TFtemp_mae_9i::ApplyCorrectionRules(const std::string& text) {
+  if (text.find(EndMark()) != std::string::npos || text.find(StartMark()) != std::string::npos) return text;
+  std::string current = StartMark() + text + EndMark();
+  std::string previous = current;
+  if (CheckBox38->Checked()) {
+    for (size_t i = 0; i < BackSideRuleTable.size(); ++i) {
+      CorrectionRule& rule = BackSideRuleTable[i];
+      if (!ReplaceByRule(rule, current, previous)) continue;
+      if (CheckBox37->Checked()) CountFiring(rule, RuleText(rule));
+      RecordFiring(sj(u8"【裏面") + std::to_string(i + 1) + sj(u8"行】"), RuleText(rule), previous, current);
+      previous = current;
+    }
+  }
+  text::Strings& roll = RichEdit2->Lines();
+  const int lines = roll.Count();
+  for (int n = 0; n < lines; ++n) {
+    const std::vector<std::string> fields = SplitRuleLine(roll[n]);
+    CorrectionRule rule{fields[0], fields[1], fields[2], fields[3]};
+    if (!ReplaceByRule(rule, current, previous)) continue;
+    if (CheckBox37->Checked()) {
+      CountFiring(rule, roll[n]);
+      if (rule.Count != fields[2]) roll.Put(n, RuleText(rule));
+    }
+    RecordFiring(sj(u8"【ﾛｰﾙ2の") + std::to_string(n + 1) + sj(u8"行】"), roll[n], previous, current);
+    previous = current;
+  }
+  return WithoutMarks(current);
+}
+
+// Replaces the rule's matches in `current`; true when that is a change to count or log.
+bool TFtemp_mae_9i::ReplaceByRule(const CorrectionRule& rule, std::string& current,
+                                  const std::string& previous) const {
+  if (rule.Before.empty()) return false;
+  const std::string after = CheckBox59->Checked() ? "`1" + rule.After + "`0" : rule.After;
+  current = text::ReplaceAll(current, rule.Before, after);
+  return (CheckBox37->Checked() || CheckBox39->Checked()) && current != previous;
+}
+
+void TFtemp_mae_9i::CountFiring(CorrectionRule& rule, const std::string& ruleLine) {
+  long long count = 0;
+  if (ReadCount(rule.Count, count)) {
+    rule.Count = std::to_string(count + 1);
+    return;
+  }
+  // The text is still corrected; the line keeps its count field as it stands.
+  if (!BadCountRulesPosted.insert(ruleLine).second) return;
+  talk2e->PostMessageLog(sj(u8"訂正回数が数字ではないので、回数を追記できませんでした。\n") + ruleLine);
+}
+
+void TFtemp_mae_9i::RecordFiring(const std::string& label, const std::string& ruleText, const std::string& before,
+                                 const std::string& after) {
+  if (!CheckBox39->Checked()) return;
+  text::Strings& log = F_msg_box->RichEdit1->Lines();
+  log.Add("-------------------");
+  log.Add(text::FormatLongTime(forms::App()->Loop().LocalTime()));
+  log.Add(label + ruleText);
+  log.Add(sj(u8"【訂正前】") + WithoutMarks(before));
+  log.Add(sj(u8"【訂正後】") + WithoutMarks(after));
+  FiredRuleTrail += label;
+}
+
+void TFtemp_mae_9i::LoadBackSideRules() {
+  BackSideRuleTable.clear();
+  for (const std::string& line : Memo2->Lines().Lines()) {
+    std::vector<std::string> fields = SplitRuleLine(line);
+    if (fields[2].empty()) fields[2] = "0";
+    BackSideRuleTable.push_back({fields[0], fields[1], fields[2], fields[3]});
+  }
+}
+
+void TFtemp_mae_9i::RichEdit2Change(forms::Component*) { Roll2Changed = true; }

@@ -1,0 +1,25 @@
+// The automatic correction with rules and a caption from the input: roll 2,
+// the back side and the option boxes; a caption holding a mark comes back as it was.
+#include <cstdlib>
+
+#include "platform/text/cp932.h"
+#include "preroll/temp_mae_9i.h"
+#include "tests/fuzz/fuzz_app.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  hanaso_fuzz::InputReader input(data, size);
+  hanaso_fuzz::FuzzApp fuzz;
+  const uint8_t options = input.Byte();
+  Ftemp_mae_9i->CheckBox37->SetChecked(options & 1);
+  Ftemp_mae_9i->CheckBox38->SetChecked(options & 2);
+  Ftemp_mae_9i->CheckBox39->SetChecked(options & 4);
+  Ftemp_mae_9i->CheckBox59->SetChecked(options & 8);
+  Ftemp_mae_9i->RichEdit2->SetText(input.Piece());
+  Ftemp_mae_9i->Memo2->SetText(input.Piece());
+  Ftemp_mae_9i->LoadBackSideRules();
+  const std::string caption = input.Rest();
+  const std::string corrected = Ftemp_mae_9i->ApplyCorrectionRules(caption);
+  const bool marked = caption.find(sj(u8"■")) != std::string::npos || caption.find(sj(u8"◆")) != std::string::npos;
+  if (marked && corrected != caption) std::abort();
+  return 0;
+}
