@@ -49,7 +49,8 @@ std::string RuleText(const TFtemp_mae_9i::CorrectionRule& rule) {
 }  // namespace
 
 std::string TFtemp_mae_9i::ApplyCorrectionRules(const std::string& text) {
-  if (text.find(EndMark()) != std::string::npos || text.find(StartMark()) != std::string::npos) return text;
+  if (text::FindText(text, EndMark()) != std::string::npos || text::FindText(text, StartMark()) != std::string::npos)
+    return text;
   std::string current = StartMark() + text + EndMark();
   std::string previous = current;
   if (CheckBox38->Checked()) {

@@ -45,6 +45,8 @@ TEST_F(CorrectionEngineTest, RollTwoRulesReplaceInOrder) {
       // "表" ends in 0x5C and "～" in 0x60: neither may match from its second byte.
       {{u8"\\,X"}, u8"表示", u8"表示"},
       {{u8"`,Q"}, u8"～", u8"～"},
+      // "ａ｡" holds the bytes of "■" across its two characters: no mark.
+      {{u8"ａ,ｂ"}, u8"ａ｡", u8"ｂ｡"},
       {{}, u8"そのまま", u8"そのまま"},
       {{u8"a,b,c,d,e,f"}, u8"a", u8"b"},
   };
