@@ -274,7 +274,7 @@ void Ttalk2e::CheckBox124Click(forms::Component*) {
     ShowKeyField("CheckBox124");
   else
     RadioButton13->SetChecked(true);
-  if (Label232->Caption() == sj(u8"読み込み無し") || Label232->Caption() == sj(u8"消去")) ClearBackgroundPicture1();
+  if (!BackgroundOneLoaded()) ClearBackgroundPicture1();
 }
 
 void Ttalk2e::Edit18Change(forms::Component*) {

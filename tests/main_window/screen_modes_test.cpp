@@ -195,12 +195,17 @@ TEST_F(ScreenModeTest, TheFixedZoomTicksTheBackgroundAndTheDisplayOnlyLayout) {
   EXPECT_TRUE(talk2e->RadioButton13->Checked());
   EXPECT_EQ(talk2e->PageControl1->ActivePage(), talk2e->TabSheet1);
   EXPECT_TRUE(LogContains(u8"「枠無し画面」にすると拡大表示します。"));
+  EXPECT_EQ(talk2e->Label232->Caption(), Sj(u8"消去")) << "no background 1 loaded: it becomes the display colour";
 
   talk2e->CheckBox124->SetChecked(false);
   EXPECT_TRUE(talk2e->CheckBox_9s_44->Checked());
   EXPECT_TRUE(talk2e->RadioButton4->Visible());
   EXPECT_TRUE(talk2e->RadioButton5->Visible());
   EXPECT_TRUE(LogContains(u8"「行数・桁数固定」チェックを外したので「ウィンドリサイズ時に行数を自動調整する。」チェックをいれました。"));
+
+  talk2e->Label232->SetCaption("back1.bmp");
+  talk2e->CheckBox124->SetChecked(true);
+  EXPECT_EQ(talk2e->Label232->Caption(), "back1.bmp") << "a loaded background stays";
 }
 
 class ScreenModeSendTest : public ScreenModeTest {
