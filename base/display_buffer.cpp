@@ -94,6 +94,25 @@ bool DisplayBuffer::IsCharStart(int offset) const {
   return at->column == Size(line) || text::CharStart(line, static_cast<size_t>(at->column)) == static_cast<size_t>(at->column);
 }
 
+int DisplayBuffer::LastLinesStart(int lines) const {
+  int start = Length() - 2;
+  for (int i = LineCount() - 1; i >= 0 && i >= LineCount() - lines; --i) start -= Size(Lines()[i]) + 2;
+  return std::max(start, 0);
+}
+
+int DisplayBuffer::Find(std::string_view what, int from) const {
+  from = std::max(from, 0);
+  if (what.empty() || from >= Length()) return -1;
+  // Search from the start of from's line, so that characters are told apart
+  // from their second bytes.
+  std::optional<Point> at = PointAt(from);
+  if (!at) at = PointAt(++from);  // between CR and LF
+  const int lineStart = from - at->column;
+  const std::string tail = Slice(lineStart, Length() - lineStart);
+  const size_t found = text::FindText(tail, what, static_cast<size_t>(at->column));
+  return found == std::string::npos ? -1 : lineStart + static_cast<int>(found);
+}
+
 int DisplayBuffer::CharLengthBefore(int offset) const {
   const std::optional<Point> at = PointAt(offset);
   if (!at || offset == 0) return 0;

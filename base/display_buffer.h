@@ -51,6 +51,12 @@ public:
   }
   // Whether a whole character starts at offset (line ends count as one).
   bool IsCharStart(int offset) const;
+  // Where a search over the last `lines` lines starts: the line break in
+  // front of them (0 when the buffer holds no more than that).
+  int LastLinesStart(int lines) const;
+  // The first occurrence of what that starts at a character at or after
+  // from (a from below 0 reads as 0); -1 when there is none.
+  int Find(std::string_view what, int from) const;
   // Bytes of the character that ends at offset: 2 for CR LF or a
   // double-byte character, 1 otherwise, 0 at the start of the text.
   int CharLengthBefore(int offset) const;
