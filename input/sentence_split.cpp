@@ -114,5 +114,5 @@ int Ttalk2e::CommitInputIn(forms::CustomMemo& box) {
 }
 
 std::string Ttalk2e::CorrectedInput(const std::string& text) const {
-  return Ftemp_mae_9i->CheckBox42->Checked() ? Ftemp_mae_9i->ApplyCorrectionRules(text) : text;
+  return Ftemp_mae_9i->CheckBox42->Checked() ? CorrectedByRules(text) : text;
 }

@@ -56,7 +56,7 @@ void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& d
     RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + "," + text);
     if (StartsWithTimePrefix(text)) text.erase(0, kTimePrefixLength);
   }
-  if (Ftemp_mae_9i->CheckBox43->Checked()) text = Ftemp_mae_9i->ApplyCorrectionRules(text);
+  if (Ftemp_mae_9i->CheckBox43->Checked()) text = CorrectedByRules(text);
   if (!LiveCaptionFlag) RestoreLiveCaptions();
   if (CheckBox85->Checked()) return Fwa_stop_moni->HoldText(sender, text);
   ShowReceivedLine(sender, text, false, false);

@@ -55,16 +55,5 @@ void Ttalk2e::ApplyManuscriptLine(const std::string&, const std::string& number)
   r.LastNumber->SetText(number);
   const std::optional<int> n = LineNumberOf(number);
   if (!n || *n < 1 || *n > r.Source->Lines().Count()) return;
-  int& current = ManuscriptLines[static_cast<size_t>(roll)];
-  const int d = *n - current;
-  const int shown = r.Above->VisibleLines();
-  r.Above->LineScroll(d);
-  r.Current->Lines().Clear();
-  r.Current->Lines().Add(r.Source->Lines()[*n - 1]);
-  // Both edits now hold the number, so the line-number edit sends nothing back.
-  r.LineNumber->SetText(r.LastNumber->Text());
-  current = *n;
-  r.Below->LineScroll(d);
-  // Near the top of the roll the view above reaches past its empty lines.
-  if (shown >= TFgenkou_mae::kBlankLinesAbove + *n) Fgenkou_mae->ShowRoll(roll);
+  if (OnManuscriptLineReceived) OnManuscriptLineReceived(roll, *n);
 }

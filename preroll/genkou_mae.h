@@ -73,6 +73,8 @@ public:
   // A line-number edit changed: the number goes to the other PCs while this
   // PC leads the roll, unless it is the one last sent or received.
   void LineNumberChange(int roll);
+  // Another PC moved the linked roll to line n (1 to the roll's line count).
+  void FollowLinkedLine(int roll, int n);
   // Set by the main window's manuscript line link.
   std::function<void(const std::string& number)> OnSendManuscriptLine;
 

@@ -1,6 +1,7 @@
 // Form description of TFgenkou_mae: its controls and their design-time properties.
 #include "preroll/genkou_mae.h"
 
+#include "main_window/talk2e.h"
 #include "platform/forms/designer.h"
 
 TFgenkou_mae::TFgenkou_mae(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
@@ -56,4 +57,6 @@ void TFgenkou_mae::CreateRollControls() {
            Roll{CheckBox19, Edit47, Edit75, RichEdit17, RichEdit15, Memo2, Memo1}};
   for (int roll = 0; roll < 3; ++roll)
     Rolls[static_cast<size_t>(roll)].LineNumber->OnChange = [this, roll](forms::Component*) { LineNumberChange(roll); };
+  // The line link's receiver sits below this window: it reaches the rolls through the main window.
+  talk2e->OnManuscriptLineReceived = [this](int roll, int n) { FollowLinkedLine(roll, n); };
 }

@@ -43,6 +43,22 @@ void TFgenkou_mae::ShowRoll(int roll) {
   r.LineNumber->SetText(std::to_string(n));
 }
 
+void TFgenkou_mae::FollowLinkedLine(int roll, int n) {
+  const Roll& r = Rolls[static_cast<size_t>(roll)];
+  int& current = talk2e->ManuscriptLines[static_cast<size_t>(roll)];
+  const int d = n - current;
+  const int shown = r.Above->VisibleLines();
+  r.Above->LineScroll(d);
+  r.Current->Lines().Clear();
+  r.Current->Lines().Add(r.Source->Lines()[n - 1]);
+  // Both edits now hold the number, so the line-number edit sends nothing back.
+  r.LineNumber->SetText(r.LastNumber->Text());
+  current = n;
+  r.Below->LineScroll(d);
+  // Near the top of the roll the view above reaches past its empty lines.
+  if (shown >= kBlankLinesAbove + n) ShowRoll(roll);
+}
+
 void TFgenkou_mae::LineNumberChange(int roll) {
   const Roll& r = Rolls[static_cast<size_t>(roll)];
   if (!CheckBox9->Checked() || !r.Box->Checked()) return;

@@ -1,6 +1,7 @@
 // Form description of TFtemp_mae_9i: its controls and their design-time properties.
 #include "preroll/temp_mae_9i.h"
 
+#include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
@@ -82,4 +83,7 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   TabSheet6 = page("TabSheet6", u8"連動");
   GroupBox4 = forms::Group(*this, "GroupBox4", TabSheet5, u8"ﾛｰﾙ1を自動で流す");
   GroupBox10 = forms::Group(*this, "GroupBox10", TabSheet5, u8"ﾛｰﾙ1ｽﾗｲﾄﾞ風");
+
+  // The input box and the receivers sit below this window: they reach the rules through the main window.
+  talk2e->OnApplyCorrectionRules = [this](const std::string& text) { return ApplyCorrectionRules(text); };
 }
