@@ -89,7 +89,24 @@ public:
   void StartRelay();
   bool RelayWindowOpen = false;  // its window was opened ("new" given once)
 
+  // === Speech intake fields and the browser (speech_intake.cpp) ================
+  forms::Edit* Edit12 = nullptr;  // LiveTalk intake
+  forms::Edit* Edit6 = nullptr;   // Chrome intake
+  forms::Edit* Edit15 = nullptr;  // characters per minute of the LiveTalk correction practice
+  // A text written into an intake field goes out in pieces of at most 510
+  // bytes, each a recognised sentence; then the field empties itself.
+  void Edit12Change(forms::Component* Sender);
+  void Edit6Change(forms::Component* Sender);
+  void Edit15Change(forms::Component* Sender);
+  // Where a recognised sentence goes; set when the windows are created.
+  std::function<void(const std::string& sentence)> OnRecognisedSentence;
+  void OpenUrlInBrowser(const std::string& url);
+  // The program that opens a page in the desktop's browser.
+  std::string BrowserProgram = "xdg-open";
+
 private:
+  void CreateSpeechIntakeControls();
+  void TakeIntake(forms::Edit& field);
   sys::PluginLibrary RelayLibrary;
 };
 

@@ -45,4 +45,16 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   TabSheet1 = forms::Place(Make<forms::TabSheet>("TabSheet1", PageControl1), PageControl1, u8"DLL-1");
   Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");
   Edit22->SetVisible(false);
+
+  // === Speech intake fields and the browser (speech_intake.cpp) ===
+  CreateSpeechIntakeControls();
+}
+
+void TF_DLL_main::CreateSpeechIntakeControls() {
+  Edit12 = forms::Field(*this, "Edit12", this, u8"");
+  Edit12->OnChange = [this](forms::Component* sender) { Edit12Change(sender); };
+  Edit6 = forms::Field(*this, "Edit6", this, u8"");
+  Edit6->OnChange = [this](forms::Component* sender) { Edit6Change(sender); };
+  Edit15 = forms::Field(*this, "Edit15", this, u8"300");
+  Edit15->OnChange = [this](forms::Component* sender) { Edit15Change(sender); };
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/forms/dialogs.h"
@@ -19,23 +21,23 @@ public:
   forms::CheckBox* CheckBox6 = nullptr;  // "Chrom音声入力の代わりに流す"
   forms::CheckBox* CheckBox4 = nullptr;  // "確認修正パレットへ1行づつ流す"
   forms::CheckBox* CheckBox5 = nullptr;  // "表示に1行づつ流す"
-  forms::Edit* Edit1 = nullptr;
+  forms::Edit* Edit1 = nullptr;          // "１分間に流す文字数"
 
-  forms::RichEdit* RichEdit9 = nullptr;  // roll 1
-  forms::RichEdit* RichEdit12 = nullptr;  // roll 2
-  forms::RichEdit* RichEdit15 = nullptr;  // roll 3
+  forms::RichEdit* RichEdit9 = nullptr;   // current-line editor of roll A
+  forms::RichEdit* RichEdit12 = nullptr;  // of roll B
+  forms::RichEdit* RichEdit15 = nullptr;  // of roll C
   forms::CheckBox* CheckBox10 = nullptr;  // "他のパソコンから動かしてもらう。": the manuscript port listens
 
   // === The rolls A, B and C and their line link (genkou_rolls.cpp) ===========
   forms::CheckBox* CheckBox9 = nullptr;   // "他のパソコンのロールを動かす。"
-  forms::CheckBox* CheckBox17 = nullptr;  // "A"
+  forms::CheckBox* CheckBox17 = nullptr;  // "A" of the linked roll
   forms::CheckBox* CheckBox18 = nullptr;  // "B"
   forms::CheckBox* CheckBox19 = nullptr;  // "C"
-  // Line-number edits.
+  // Line-number fields.
   forms::Edit* Edit46 = nullptr;
   forms::Edit* Edit76 = nullptr;
   forms::Edit* Edit47 = nullptr;
-  // The last line number sent or received.
+  // Link buffers: the last line number sent or received.
   forms::Edit* Edit55 = nullptr;
   forms::Edit* Edit74 = nullptr;
   forms::Edit* Edit75 = nullptr;
@@ -43,34 +45,63 @@ public:
   forms::RichEdit* RichEdit7 = nullptr;
   forms::RichEdit* RichEdit10 = nullptr;
   forms::RichEdit* RichEdit17 = nullptr;
-  // Context views above and below the current line.
+  // Numbered views: up to the current line (upper) and after it (lower).
   forms::Memo* Memo6 = nullptr;
   forms::Memo* Memo4 = nullptr;
   forms::Memo* Memo2 = nullptr;
   forms::Memo* Memo5 = nullptr;
   forms::Memo* Memo3 = nullptr;
   forms::Memo* Memo1 = nullptr;
+  forms::Label* Label152 = nullptr;  // "Ａ"
+  forms::Label* Label153 = nullptr;  // "Ｂ"
+  forms::Label* Label154 = nullptr;  // "Ｃ"
+  forms::Panel* Panel10 = nullptr;   // roll panels
+  forms::Panel* Panel12 = nullptr;
+  forms::Panel* Panel18 = nullptr;
+  forms::Panel* Panel8 = nullptr;    // editor panels
+  forms::Panel* Panel15 = nullptr;
+  forms::Panel* Panel19 = nullptr;
+  forms::Panel* Panel3 = nullptr;    // hidden panels of the source and link buffer
+  forms::Panel* Panel11 = nullptr;
+  forms::Panel* Panel21 = nullptr;
+  forms::Splitter* Splitter3 = nullptr;  // under the upper views
+  forms::Splitter* Splitter5 = nullptr;
+  forms::Splitter* Splitter7 = nullptr;
+  forms::Splitter* Splitter4 = nullptr;  // under the editor panels
+  forms::Splitter* Splitter6 = nullptr;
+  forms::Splitter* Splitter8 = nullptr;
 
-  // One roll's controls; the current line number is the main window's.
+  // One roll's controls; the current line is the main window's.
   struct Roll {
-    forms::CheckBox* Box = nullptr;
+    forms::CheckBox* Box = nullptr;  // linked roll
     forms::Edit* LineNumber = nullptr;
     forms::Edit* LastNumber = nullptr;
     forms::RichEdit* Source = nullptr;
     forms::RichEdit* Current = nullptr;
     forms::Memo* Above = nullptr;
     forms::Memo* Below = nullptr;
+    forms::Label* Label = nullptr;
+    forms::Panel* Panel = nullptr;
+    forms::Panel* EditorPanel = nullptr;
+    forms::CheckBox* ToolBox = nullptr;  // tool roll of jump, find and save
   };
   std::array<Roll, 3> Rolls;
-  // The context views hold this many empty lines above line 1.
-  static constexpr int kBlankLinesAbove = 8;
+  static constexpr int kRollA = 0, kRollB = 1, kRollC = 2;
+  int& CurrentLine(int roll);
+  int LineCount(int roll) const;
 
+  // Build the roll's views from its source, at line 1.
+  void RebuildRollA();
+  void RebuildRollB();
+  void RebuildRoll(int roll);
   // Lay out roll A, B or C around its current line.
   void ShowRollA();
   void ShowRollB();
   void ShowRollC();
   void ShowRoll(int roll);
-  // A line-number edit changed: the number goes to the other PCs while this
+  // Every shown roll with rows, C first.
+  void RefreshRolls();
+  // A line-number field changed: the number goes to the other PCs while this
   // PC leads the roll, unless it is the one last sent or received.
   void LineNumberChange(int roll);
   // Another PC moved the linked roll to line n (1 to the roll's line count).
@@ -78,8 +109,152 @@ public:
   // Set by the main window's manuscript line link.
   std::function<void(const std::string& number)> OnSendManuscriptLine;
 
+  // === Window: load, layouts, jump, find, save, look (manuscript_window.cpp) ===
+  forms::Memo* Memo7 = nullptr;  // append buffer
+  forms::Button* Button81 = nullptr;  // "行番修正"
+  forms::Button* Button36 = nullptr;  // load "Ａ"
+  forms::Button* Button48 = nullptr;  // load "Ｂ"
+  forms::Button* Button49 = nullptr;  // load "Ｃ"
+  forms::CheckBox* CheckBox1 = nullptr;  // "追加"
+  forms::RadioButton* RadioButton1 = nullptr;  // "Ａ"
+  forms::RadioButton* RadioButton2 = nullptr;  // "Ｂ"
+  forms::RadioButton* RadioButton3 = nullptr;  // "Ｃ"
+  forms::RadioButton* RadioButton4 = nullptr;  // "ＡＢ"
+  forms::RadioButton* RadioButton5 = nullptr;  // "ＡＢＣ"
+  forms::Button* Button1 = nullptr;  // "フォント"
+  forms::Button* Button2 = nullptr;  // "背景色"
+  forms::Button* Button5 = nullptr;  // "ﾛｰﾙ全消去"
+  forms::GroupBox* GroupBox1 = nullptr;  // "いろいろ"
+  forms::Edit* Edit48 = nullptr;     // line to jump to
+  forms::Button* Button38 = nullptr;  // "行ジャンプ"
+  forms::Button* Button39 = nullptr;  // "文字検索"
+  forms::Button* Button37 = nullptr;  // "行番号付き保存"
+  forms::CheckBox* CheckBox14 = nullptr;  // tool roll "A"
+  forms::CheckBox* CheckBox15 = nullptr;  // "B"
+  forms::CheckBox* CheckBox16 = nullptr;  // "C"
+  forms::Panel* Panel2 = nullptr;
+  forms::Splitter* Splitter1 = nullptr;
+  forms::Splitter* Splitter2 = nullptr;
+  forms::OpenDialog* OpenDialog1 = nullptr;
+  forms::SaveDialog* SaveDialog4 = nullptr;
+  // Rows " " above line 1 and empty rows after the last line of the lower view.
+  int BlankRowsAbove = 8;
+  int BlankRowsBelow = 50;
+
+  void FormCreate(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
+  void Button36Click(forms::Component* Sender);
+  void Button48Click(forms::Component* Sender);
+  void Button49Click(forms::Component* Sender);
+  void RadioButton1Click(forms::Component* Sender);
+  void RadioButton2Click(forms::Component* Sender);
+  void RadioButton3Click(forms::Component* Sender);
+  void RadioButton4Click(forms::Component* Sender);
+  void RadioButton5Click(forms::Component* Sender);
+  void ShowRollsAB();
+  void Button38Click(forms::Component* Sender);
+  // Find in the tool roll's source: a new search starts at the top, each
+  // find continues after the previous hit and a miss does nothing.
+  void FindDialog1Show(forms::Component* Sender);
+  void FindNext(const std::string& what);
+  void Button37Click(forms::Component* Sender);
+  void Button1Click(forms::Component* Sender);
+  void Button2Click(forms::Component* Sender);
+  void Button5Click(forms::Component* Sender);
+  void Button81Click(forms::Component* Sender);
+  void CheckBox14Click(forms::Component* Sender);
+  void CheckBox15Click(forms::Component* Sender);
+  void CheckBox16Click(forms::Component* Sender);
+  void UpperSplitterMoved(int roll);
+  void EditorSplitterMoved(int roll);
+  void Panel1Resize(forms::Component* Sender);
+  void EditorEnter(int roll);
+  void EditorExit(int roll);
+  // The built-in instructions on roll A's source, line 9 current.
+  void ShowInstructions();
+
+  // === Line feed: keys, sends, feed targets, speech (manuscript_feed.cpp) ===
+  forms::CheckBox* CheckBox8 = nullptr;  // "LiveTalk音声入力の代わりに流す"
+  forms::CheckBox* CheckBox7 = nullptr;  // "SofTalkでBを同期して読み上げ"
+  forms::Edit* Edit_9g_2 = nullptr;      // "Enterで自動で進める桁数"
+  // Characters of the roll-B line last given to the speech program.
+  int SpokenChars = 0;
+  void EditorKeyDown(int roll, uint16_t& Key);
+  void FeedRollALine();
+  void CheckBox4Click(forms::Component* Sender);
+  void CheckBox5Click(forms::Component* Sender);
+  void CheckBox6Click(forms::Component* Sender);
+  void CheckBox8Click(forms::Component* Sender);
+  void CheckBox7Click(forms::Component* Sender);
+  void CheckBox17Click(forms::Component* Sender);
+  void CheckBox18Click(forms::Component* Sender);
+  void CheckBox19Click(forms::Component* Sender);
+  void Edit_9g_2Change(forms::Component* Sender);
+  // The speech program under the program folder.
+  std::string SpeechProgramPath() const;
+
+  // === Timed feed of roll A (manuscript_timed_feed.cpp) ======================
+  forms::UpDown* UpDown1 = nullptr;
+  forms::Button* Button3 = nullptr;      // "流す"
+  forms::Button* Button4 = nullptr;      // "停止"
+  forms::CheckBox* CheckBox2 = nullptr;  // "前ロールＢのスケジュールで流す"
+  forms::CheckBox* CheckBox3 = nullptr;  // "この時、指示時間を時刻とする"
+  forms::Edit* Edit2 = nullptr;          // delay in seconds
+  forms::TrackBar* TrackBar1 = nullptr;
+  forms::Edit* Edit3 = nullptr;          // stretch in seconds per hour
+  forms::UpDown* UpDown2 = nullptr;
+  forms::Label* Label9 = nullptr;        // stretch ratio
+  forms::Timer* Timer1 = nullptr;        // interval 0: stopped
+  int FeedStartMs = 0;
+  int FirstScheduleMs = 0;
+  int LastScheduleMs = -1;
+  int FeedDelayMs = 0;
+  float FeedStretch = 1.0f;
+  // Milliseconds since midnight; -1 for a text that is no schedule time.
+  static int ParseScheduleTime(const std::string& text);
+  void ScheduleNextFeed();
+  void AlignRollBToRollA();
+  void Button3Click(forms::Component* Sender);
+  void Button4Click(forms::Component* Sender);
+  void Timer1Timer(forms::Component* Sender);
+  void CheckBox2Click(forms::Component* Sender);
+  void CheckBox3Click(forms::Component* Sender);
+  void Edit1Change(forms::Component* Sender);
+  void Edit2Change(forms::Component* Sender);
+  void TrackBar1Change(forms::Component* Sender);
+  void Edit3Change(forms::Component* Sender);
+
 private:
   void CreateRollControls();
+  void CreateWindowControls();
+  void CreateFeedControls();
+  void CreateTimedFeedControls();
+  void BindRollEvents();
+  // Window.
+  void LoadRoll(int roll, forms::RadioButton* layout);
+  void ShowOnlyRoll(int roll);
+  void ShowRollsSideBySide(int rolls);
+  int ToolRoll() const;  // -1 for none
+  void TickAlone(forms::CheckBox* ticked, std::array<forms::CheckBox*, 3> group);
+  // Feed.
+  void MoveOneLine(int roll, int lines);
+  void MoveOnAfterSend(int roll);
+  std::optional<std::string> TakeSendText(int roll);
+  void AfterSend(int roll);
+  void SendRollLine(int roll);
+  void SendToFeedTarget(const std::string& text);
+  void SendToPalette(const std::string& text);
+  void StartSpeech(const std::string& argument, size_t limit);
+  int CaretAdvance() const;
+  // Timed feed.
+  int MillisOfDay() const;
+  bool AnyFeedTarget() const;
+  // Characters per minute, or nothing when the field holds no positive number.
+  std::optional<int> CharsPerMinute() const;
+  void StopScheduledFeed();
+  void RefuseSchedule();
+  // Milliseconds of the loop's monotonic clock at a relative start.
+  int64_t FeedStartMonotonic = 0;
 };
 
 inline TFgenkou_mae* Fgenkou_mae = nullptr;

@@ -1,62 +1,97 @@
-// The manuscript rolls A, B and C: each roll's current line in its own
-// view between the lines before it (above) and after it (below), and the
-// line number that a leading PC sends to the others.
+// The manuscript rolls A, B and C: each roll's current line in its editor
+// between the numbered rows up to it (upper view) and after it (lower view),
+// and the line number that a leading PC sends to the others.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
 #include "preroll/genkou_mae.h"
 
 namespace {
 
-// The context view's text: empty lines, then the source lines.
-std::vector<std::string> PaddedLines(const text::Strings& source, int blanks) {
-  std::vector<std::string> lines(static_cast<size_t>(blanks));
-  lines.insert(lines.end(), source.Lines().begin(), source.Lines().end());
-  return lines;
-}
+// A roll longer than this gets a warning; it is loaded all the same.
+constexpr size_t kLargeRollBytes = 19999;
 
-void ScrollTo(forms::Memo& view, int line) { view.LineScroll(line - view.TopLine()); }
+int RowHeight(const forms::Memo& view) { return std::max(view.Font().Height(), 1); }
+
+void ScrollToTop(forms::Memo& view) { view.LineScroll(-view.TopLine()); }
 
 }  // namespace
 
-void TFgenkou_mae::ShowRollA() { ShowRoll(0); }
-void TFgenkou_mae::ShowRollB() { ShowRoll(1); }
-void TFgenkou_mae::ShowRollC() { ShowRoll(2); }
+int& TFgenkou_mae::CurrentLine(int roll) { return talk2e->ManuscriptLines[static_cast<size_t>(roll)]; }
 
-// Line k of the source stands at index blanks - 1 + k of a context view. The
-// view above ends with line n - 1 on its last row, padded with more empty
-// lines where the roll's start would not fill it; the view below starts at
-// line n + 1.
+int TFgenkou_mae::LineCount(int roll) const { return Rolls[static_cast<size_t>(roll)].Source->Lines().Count(); }
+
+void TFgenkou_mae::RebuildRollA() { RebuildRoll(kRollA); }
+void TFgenkou_mae::RebuildRollB() { RebuildRoll(kRollB); }
+
+void TFgenkou_mae::RebuildRoll(int roll) {
+  const Roll& r = Rolls[static_cast<size_t>(roll)];
+  if (r.Source->Text().size() > kLargeRollBytes)
+    talk2e->PostMessageLog(
+        sj(u8"読み込んだ前ロールは２０Ｋバイトを越えました。\n大抵は、この３倍程度読み込んでも問題はありません。\n"
+           u8"ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。\n"
+           u8"あなたのパソコンで問題が無いか、一度チェックする事をお勧めします。\n"
+           u8"もし不具合が出た場合は、前ロールを分割するなどしてください。"));
+  const std::vector<std::string>& source = r.Source->Lines().Lines();
+  std::vector<std::string> rows(static_cast<size_t>(BlankRowsAbove), " ");
+  rows.reserve(rows.size() + source.size() + static_cast<size_t>(BlankRowsBelow));
+  for (size_t i = 0; i < source.size(); ++i) rows.push_back(std::to_string(i + 1) + ": " + source[i]);
+  r.Above->Lines().Assign(rows);
+  rows.resize(rows.size() + static_cast<size_t>(BlankRowsBelow));
+  r.Below->Lines().Assign(std::move(rows));
+  r.Current->SetText(source.empty() ? std::string() : source.front());
+  r.LineNumber->SetText("1");
+  CurrentLine(roll) = 1;
+  RefreshRolls();
+}
+
+void TFgenkou_mae::ShowRollA() { ShowRoll(kRollA); }
+void TFgenkou_mae::ShowRollB() { ShowRoll(kRollB); }
+void TFgenkou_mae::ShowRollC() { ShowRoll(kRollC); }
+
+// The upper view ends with the current line's row (index c + 7), the lower
+// view starts with the next one; near the top of the roll the upper view
+// shrinks to the rows it has.
 void TFgenkou_mae::ShowRoll(int roll) {
   const Roll& r = Rolls[static_cast<size_t>(roll)];
-  const int n = talk2e->ManuscriptLines[static_cast<size_t>(roll)];
+  const int c = CurrentLine(roll);
+  const int h = RowHeight(*r.Above);
+  const int v = r.Above->ClientHeight() / h;
+  const int rows = c + BlankRowsAbove;
+  r.Above->SetHeight(h * (v > rows ? rows : v));
+  ScrollToTop(*r.Above);
+  ScrollToTop(*r.Below);
+  if (rows - v > 0) r.Above->LineScroll(rows - v);
+  r.Below->LineScroll(rows);
   const text::Strings& source = r.Source->Lines();
-  const int shown = r.Above->VisibleLines();
-  const int blanks = std::max(kBlankLinesAbove, shown - n + 1);
-  r.Above->Lines().Assign(PaddedLines(source, blanks));
-  ScrollTo(*r.Above, blanks + n - 1 - shown);
-  r.Below->Lines().Assign(PaddedLines(source, kBlankLinesAbove));
-  ScrollTo(*r.Below, kBlankLinesAbove + n);
-  r.Current->SetText(n >= 1 && n <= source.Count() ? source[n - 1] : std::string());
-  r.LineNumber->SetText(std::to_string(n));
+  r.Current->SetText(c >= 1 && c <= source.Count() ? source[c - 1] : std::string());
+  r.LineNumber->SetText(std::to_string(c));
+}
+
+void TFgenkou_mae::RefreshRolls() {
+  for (int roll = kRollC; roll >= kRollA; --roll) {
+    const Roll& r = Rolls[static_cast<size_t>(roll)];
+    if (r.Panel->Visible() && r.Above->Lines().Count() > 0) ShowRoll(roll);
+  }
 }
 
 void TFgenkou_mae::FollowLinkedLine(int roll, int n) {
   const Roll& r = Rolls[static_cast<size_t>(roll)];
-  int& current = talk2e->ManuscriptLines[static_cast<size_t>(roll)];
+  int& current = CurrentLine(roll);
   const int d = n - current;
   const int shown = r.Above->VisibleLines();
   r.Above->LineScroll(d);
   r.Current->Lines().Clear();
   r.Current->Lines().Add(r.Source->Lines()[n - 1]);
-  // Both edits now hold the number, so the line-number edit sends nothing back.
+  // Both fields now hold the number, so the line-number field sends nothing back.
   r.LineNumber->SetText(r.LastNumber->Text());
   current = n;
   r.Below->LineScroll(d);
-  // Near the top of the roll the view above reaches past its empty lines.
-  if (shown >= kBlankLinesAbove + n) ShowRoll(roll);
+  // Near the top of the roll the upper view reaches past its blank rows.
+  if (shown >= BlankRowsAbove + n) ShowRoll(roll);
 }
 
 void TFgenkou_mae::LineNumberChange(int roll) {

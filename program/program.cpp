@@ -228,6 +228,9 @@ void CreateAllWindows(forms::Application& app) {
   CreateWindow(app, F_renshu, "F_renshu");
   CreateWindow(app, F_DLL_main, "F_DLL_main");
   talk2e->LinkManuscriptRolls();
+  // === Speech intake fields (external/speech_intake.cpp) ===
+  // Until the speech bridges route them, recognised sentences go to the captions.
+  F_DLL_main->OnRecognisedSentence = [](const std::string& sentence) { talk2e->CommitWindowText(sentence); };
 }
 
 void ForgetAllWindows() {

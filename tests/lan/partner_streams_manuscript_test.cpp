@@ -18,6 +18,7 @@ protected:
     for (int k = 1; k <= 30; ++k) lines.push_back("L" + std::to_string(k));
     for (forms::RichEdit* source : {Fgenkou_mae->RichEdit7, Fgenkou_mae->RichEdit17}) source->Lines().Assign(lines);
     ShowLines(5);
+    Fgenkou_mae->RebuildRollA();
     talk2e->ManuscriptLines[0] = 10;
     Fgenkou_mae->ShowRollA();
     Fgenkou_mae->CheckBox10->SetChecked(true);
@@ -41,20 +42,17 @@ protected:
   std::vector<std::string> Relayed;
 };
 
-TEST_F(PartnerStreamsManuscript, TheFirstTickedRollMovesToTheReceivedLine) {
-  Fgenkou_mae->CheckBox19->SetChecked(true);
-  EXPECT_EQ(AboveLastRow(), "L9");
-  EXPECT_EQ(Top(Fgenkou_mae->Memo5), "L11");
+TEST_F(PartnerStreamsManuscript, TheLinkedRollMovesToTheReceivedLine) {
+  EXPECT_EQ(AboveLastRow(), "10: L10");
+  EXPECT_EQ(Top(Fgenkou_mae->Memo5), "11: L11");
   Line("12");
   EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "12");
   EXPECT_EQ(Fgenkou_mae->Edit46->Text(), "12");
   EXPECT_EQ(Fgenkou_mae->RichEdit9->Text(), "L12");
   EXPECT_EQ(talk2e->ManuscriptLines[0], 12);
-  EXPECT_EQ(AboveLastRow(), "L11");
-  EXPECT_EQ(Top(Fgenkou_mae->Memo5), "L13");
-  // Roll C is ticked too, but only the first ticked roll follows.
-  EXPECT_EQ(Fgenkou_mae->Edit75->Text(), "");
-  EXPECT_EQ(Fgenkou_mae->RichEdit15->Text(), "");
+  EXPECT_EQ(AboveLastRow(), "12: L12");
+  EXPECT_EQ(Top(Fgenkou_mae->Memo5), "13: L13");
+  EXPECT_EQ(Fgenkou_mae->Edit75->Text(), "0");
   // The same line again scrolls nothing and shows the line anew.
   const int top = Fgenkou_mae->Memo6->TopLine();
   int refreshed = 0;
@@ -63,6 +61,13 @@ TEST_F(PartnerStreamsManuscript, TheFirstTickedRollMovesToTheReceivedLine) {
   EXPECT_EQ(Fgenkou_mae->Memo6->TopLine(), top);
   EXPECT_GT(refreshed, 0);
   EXPECT_EQ(Fgenkou_mae->RichEdit9->Text(), "L12");
+  // The linked rolls exclude one another: ticking C hands the link to roll C.
+  Fgenkou_mae->CheckBox19->SetChecked(true);
+  EXPECT_FALSE(Fgenkou_mae->CheckBox17->Checked());
+  Line("5");
+  EXPECT_EQ(Fgenkou_mae->Edit75->Text(), "5");
+  EXPECT_EQ(Fgenkou_mae->RichEdit15->Text(), "L5");
+  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "12");
 }
 
 TEST_F(PartnerStreamsManuscript, NumbersOutsideTheRollOnlyReachTheLastNumberEdit) {
@@ -86,8 +91,8 @@ TEST_F(PartnerStreamsManuscript, NearTheTopTheViewAboveIsLaidOutAgain) {
   for (const int n : {3, 1, 20, 2}) {
     SCOPED_TRACE(n);
     Line(std::to_string(n));
-    EXPECT_EQ(AboveLastRow(), n > 1 ? "L" + std::to_string(n - 1) : "");
-    EXPECT_EQ(Top(Fgenkou_mae->Memo5), "L" + std::to_string(n + 1));
+    EXPECT_EQ(AboveLastRow(), std::to_string(n) + ": L" + std::to_string(n));
+    EXPECT_EQ(Top(Fgenkou_mae->Memo5), std::to_string(n + 1) + ": L" + std::to_string(n + 1));
     EXPECT_EQ(Fgenkou_mae->RichEdit9->Text(), "L" + std::to_string(n));
   }
 }
@@ -125,14 +130,14 @@ TEST_F(PartnerStreamsManuscript, OnlyAFollowerAnswersProbesAndTakesLines) {
   Line("$UPP1$");
   Line("12");
   EXPECT_TRUE(SentTo(kMember1, kManuscriptPort).empty());
-  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "");
+  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "0");
   Fgenkou_mae->CheckBox10->SetChecked(true);
   Line("$UPP1$");
   EXPECT_EQ(SentTo(kMember1, kManuscriptPort), std::vector<std::string>{"$UPP2$"});
   // In TCP relay mode the UDP port leaves the lines to the relay program.
   F_DLL_main->CheckBox8->SetChecked(true);
   Line("12");
-  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "");
+  EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "0");
 }
 
 }  // namespace

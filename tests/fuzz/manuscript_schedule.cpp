@@ -1,0 +1,24 @@
+// A manuscript roll file loaded into roll A and a schedule file into roll
+// B, then the schedule check, a start and a few feed steps: the input's
+// first piece is roll A, the rest roll B.
+#include "preroll/genkou_mae.h"
+#include "tests/fuzz/fuzz_app.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  hanaso_fuzz::InputReader input(data, size);
+  const std::string rollA = input.Piece();
+  const std::string rollB = input.Rest();
+  hanaso_fuzz::FuzzApp fuzz({{"a.txt", rollA}, {"b.txt", rollB}});
+  TFgenkou_mae::ParseScheduleTime(rollB);
+  fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "a.txt", "ok:" + fuzz.FolderSj() + "b.txt"};
+  Fgenkou_mae->Button36->Click();
+  Fgenkou_mae->Button48->Click();
+  Fgenkou_mae->CheckBox2->SetChecked(true);
+  Fgenkou_mae->Button3->Click();
+  fuzz.loop.Advance(10000);
+  Fgenkou_mae->CheckBox2->SetChecked(false);
+  Fgenkou_mae->CheckBox5->SetChecked(true);
+  Fgenkou_mae->Button3->Click();
+  fuzz.loop.Advance(10000);
+  return 0;
+}
