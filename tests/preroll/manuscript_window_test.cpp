@@ -31,6 +31,19 @@ TEST_F(ManuscriptWindow, AFreshStartOpensRollAOnTheInstructionsLineThatAsksForEn
   EXPECT_TRUE(g->RadioButton1->Checked());
   EXPECT_TRUE(g->Panel10->Visible());
   EXPECT_FALSE(g->Panel12->Visible());
+  // Roll A's editor converts in the input box's colours, the clause being converted blue on white.
+  forms::CompositionColorSet expected = talk2e->RichEdit1->CompositionColors();
+  expected[forms::kClauseTargetConverted] = {gfx::RGB(0, 0, 255), gfx::RGB(255, 255, 255)};
+  EXPECT_EQ(g->RichEdit9->CompositionColors(), expected);
+}
+
+TEST_F(ManuscriptWindow, TheFocusedEditorsRollLabelTurnsRed) {
+  g->RadioButton4->SetChecked(true);
+  forms::AsUser(*g->RichEdit12).Focus();
+  EXPECT_EQ(g->Label153->Font().Color, gfx::RGB(255, 0, 0));
+  forms::AsUser(*g->RichEdit9).Focus();
+  EXPECT_EQ(g->Label153->Font().Color, gfx::RGB(0, 128, 0));
+  EXPECT_EQ(g->Label152->Font().Color, gfx::RGB(255, 0, 0));
 }
 
 TEST_F(ManuscriptWindow, AnEmptyFileGivesOnlyTheBlankRows) {
