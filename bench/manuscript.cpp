@@ -31,6 +31,8 @@ void BM_ManuscriptEnterNearTheEnd(benchmark::State& state) {
     timer.Time([&] { Fgenkou_mae->EditorKeyDown(TFgenkou_mae::kRollA, key); });
   }
   state.counters["median_us"] = timer.Median();
+  state.counters["line_reached"] = talk2e->ManuscriptLines[TFgenkou_mae::kRollA];
+  state.counters["display_lines"] = talk2e->RichEdit2->Lines().Count();
 }
 BENCHMARK(BM_ManuscriptEnterNearTheEnd)->Iterations(900)->Unit(benchmark::kMicrosecond);
 
