@@ -8,6 +8,7 @@
 
 #include "correction/kakunin.h"
 #include "external/dll_main.h"
+#include "platform/system/system.h"
 #include "tests/preroll/manuscript_test_support.h"
 
 namespace hanaso_test {
@@ -65,6 +66,24 @@ TEST_F(ManuscriptFeed, EnterSendsTheLineAndMovesOnAnEmptyEditorSendsABlankLine) 
   EXPECT_EQ(Captions().back(), "B1!");
   EXPECT_EQ(g->RichEdit10->Lines()[0], "B1");
   EXPECT_EQ(Line(R::kRollB), 2);
+}
+
+TEST_F(ManuscriptFeed, EscCutsTheLineF12SendsABlankLineAndF9TakesTheOwnLineBackIntoTheEditor) {
+  LoadA(Numbered(3));
+  Key(R::kRollA, vk::Escape);
+  EXPECT_EQ(Editor(R::kRollA), "");
+  EXPECT_EQ(sys::TheClipboard().Text(), "L1");
+  Key(R::kRollA, vk::F12);
+  EXPECT_EQ(Captions().size(), 1u);
+  EXPECT_EQ(Line(R::kRollA), 1);
+  g->RichEdit9->SetText("L1");
+  Key(R::kRollA, vk::Return);
+  ASSERT_EQ(Editor(R::kRollA), "L2");
+  Key(R::kRollA, vk::F9);
+  EXPECT_EQ(Editor(R::kRollA), "L1L2");
+  EXPECT_EQ(g->RichEdit9->SelStart(), 0);
+  EXPECT_EQ(talk2e->RichEdit1->Text(), "");
+  EXPECT_EQ(Line(R::kRollA), 2);
 }
 
 TEST_F(ManuscriptFeed, APartialSendLeavesTheRestWithTheCaretAdvancedByFullWidthCharacters) {
