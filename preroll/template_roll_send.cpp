@@ -76,6 +76,7 @@ void TFtemp_mae_9i::SendFromRoll(int rollNumber, int mode) {
   const auto finish = [&](const std::string& sent) {
     if (CheckBox24->Checked() && !groupMode && !sent.empty()) talk2e->CommitText("");
     roll.SetFocus();
+    if (confirmMode) roll.SelAttributes.Color = roll.Font().Color;
     talk2e->SendLiveInput(talk2e->RichEdit1->Text());
   };
   if (IsComment(text) && !groupMode) {

@@ -91,8 +91,11 @@ TEST_F(TemplateRollSend, AStepEndingInsideACharacterStopsBeforeIt) {
 TEST_F(TemplateRollSend, ShiftF1InConfirmModeClosesTheSentence) {
   Pre().CheckBox30->SetChecked(true);
   Fill(Roll(1), {u8"今日は晴れ"});
+  Roll(1).SelAttributes.Color = gfx::RGB(255, 0, 0);
   Key(Roll(1), F1, forms::ssShift);
   EXPECT_EQ(Captions(), SjLines({u8"今日は晴れ。", u8"$改行$"}));
+  // Typing goes on in the roll's own colour.
+  EXPECT_EQ(Roll(1).SelAttributes.Color, Roll(1).Font().Color);
 }
 
 TEST_F(TemplateRollSend, ALineOf1024BytesIsRefusedAndNothingMoves) {
