@@ -52,6 +52,13 @@ TEST_F(TemplateRollKeys, TabStepsThroughTheLineAndWraps) {
   EXPECT_EQ(Lines(Roll(1))[1], Sj(u8"あいうえおかきく"));
 }
 
+TEST_F(TemplateRollKeys, AStepEndingInsideACharacterStopsAtItsStart) {
+  // After the half-width "a" a step of 10 bytes ends inside "お" (bytes 9 and 10).
+  Fill(Roll(1), {u8"aあいうえおか"});
+  EXPECT_EQ(Tabs(0, 1), std::vector<int>{9});
+  EXPECT_EQ(Tabs(13, 1, forms::ssShift), std::vector<int>{3});
+}
+
 TEST_F(TemplateRollKeys, OutsideConfirmModeTheTabAlsoGoesInWhereTheCaretMoved) {
   Pre().CheckBox30->SetChecked(false);
   Fill(Roll(1), {u8"あいうえおかきく"});
