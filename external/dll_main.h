@@ -108,6 +108,11 @@ private:
   void CreateSpeechIntakeControls();
   void TakeIntake(forms::Edit& field);
   sys::PluginLibrary RelayLibrary;
+
+  // === Encoded relay copies (relay_encoded.cpp) ==============================
+public:
+  // The payload Base64-encoded to the relay companion while it is open.
+  void RelaySendPacketEncoded(const std::string& kind, const std::string& port, const std::string& payload);
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

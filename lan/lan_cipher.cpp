@@ -5,14 +5,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/base64.h"
 #include "base/notice_text.h"
 #include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // The value of a Base64 character ("=" counts 0), or -1 outside the alphabet.
 int Base64Value(unsigned char c) {
@@ -77,20 +76,7 @@ void Ttalk2e::RotateLeftOneBit(std::string& s) {
   }
 }
 
-std::string Ttalk2e::Base64Encode(const std::string& bytes) {
-  const std::string input = bytes.substr(0, bytes.find('\0'));
-  std::string out;
-  out.reserve((input.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < input.size(); i += 3) {
-    const size_t count = std::min<size_t>(3, input.size() - i);
-    uint32_t group = 0;
-    for (size_t j = 0; j < 3; ++j)
-      group = (group << 8) | (j < count ? static_cast<unsigned char>(input[i + j]) : 0u);
-    for (size_t j = 0; j < 4; ++j)
-      out += j <= count ? kBase64Alphabet[(group >> (18 - 6 * j)) & 0x3Fu] : '=';
-  }
-  return out;
-}
+std::string Ttalk2e::Base64Encode(const std::string& bytes) { return EncodeBase64(bytes); }
 
 int Ttalk2e::Base64Decode(const std::string& text, std::string& out) {
   out.clear();

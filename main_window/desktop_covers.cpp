@@ -74,6 +74,10 @@ void Ttalk2e::CheckBox_9s_31Click(forms::Component*) {
   if (!CheckBox_9s_31->Checked()) return Fcover_1st->Hide();
   CheckBox_9s_30->SetChecked(false);
   CheckBox_9s_20->SetChecked(false);
+  ShowCoverPicture();
+}
+
+void Ttalk2e::ShowCoverPicture() {
   PlaceCover(*Fcover_1st);
   forms::Image& surface = CoverSurface(*Fcover_1st);
   surface.Canvas().StretchDraw({0, 0, surface.Width(), surface.Height()}, Image7->Picture());

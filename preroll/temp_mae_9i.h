@@ -106,6 +106,109 @@ private:
   int RollMonitorPort = 0;
   int RollMonitor2Port = 0;
   int RollLinkPort = 0;
+
+  // === Sending roll lines (template_roll_send.cpp, template_roll_send_blocks.cpp) ===
+public:
+  // Tab "ﾃﾛｯﾌﾟ": the rolls whose lines go to the telop, and how.
+  forms::CheckBox* CheckBox4 = nullptr;   // "LAN流す"
+  forms::CheckBox* CheckBox5 = nullptr;   // "自分に表示"
+  forms::CheckBox* CheckBox6 = nullptr;   // "１"
+  forms::CheckBox* CheckBox7 = nullptr;   // "２"
+  forms::CheckBox* CheckBox8 = nullptr;   // "３"
+  forms::CheckBox* CheckBox13 = nullptr;  // "表示を左端で止める。"
+  // Tab "設送1": pictures and pages for the partner.
+  forms::CheckBox* CheckBox14 = nullptr;  // "画を送信": roll 2 lines are background pictures
+  forms::CheckBox* CheckBox26 = nullptr;  // "自分に表示" (background)
+  forms::CheckBox* CheckBox15 = nullptr;  // "画を送信---->": roll 3 lines are cover pictures
+  forms::CheckBox* CheckBox27 = nullptr;  // "自分に表示" (cover)
+  forms::CheckBox* CheckBox16 = nullptr;  // "html(URL)送信": roll 3 lines are cover pages
+  // One text to the captions.
+  void SendRollLine(const std::string& text);
+  // The send of roll 1: mode 1 for F1, 0 for Enter.
+  void SendCaretLine(int mode);
+  // One line of a group on the correction-block channel, kept in the main
+  // window's held block; 1 for a comment line, which is not sent.
+  int SendBlockLine(const std::string& line);
+  // A settings block of one line to the partner.
+  void SendDisplaySettingsBlock(const std::string& line);
+  // The partner's desktop covered by a web page or html file.
+  void SendHtmlCoverBlock(const std::string& name);
+  // The telop window's end options from "表示を左端で止める。".
+  void PrepareTelopEndOptions();
+
+private:
+  enum class RollRoute { Captions, Telop, BackgroundPicture, CoverPicture, CoverPage };
+  forms::RichEdit& Roll(int roll) const;
+  // F1 in roll 1, 2 or 3 (roll 1 also Enter).
+  void SendFromRoll(int roll, int mode);
+  RollRoute RouteOf(int roll) const;
+  // Shift+F1 in confirm mode ends the text with "。" and the caption line with an empty text.
+  void SendOnRoute(RollRoute route, const std::string& text, bool closeSentence);
+  void SendToTelop(const std::string& text);
+  void SendBackgroundPicture(const std::string& path);
+  void SendCoverPicture(const std::string& path);
+  void SendCoverPage(const std::string& name);
+  // The lines from `line` down to the next "`@"; false when the roll ended first.
+  bool SendGroup(forms::RichEdit& roll, int line);
+  void MoveAfterSentPart(forms::RichEdit& roll, int line, int caret);
+  void MoveAfterSentLine(forms::RichEdit& roll, int line);
+  // Bytes the caret advances into what is left of a line after a sent part.
+  int AdvanceBytes(const std::string& line) const;
+  // A picture named in a roll: as written when absolute, else in the program folder.
+  static std::string PicturePath(const std::string& name);
+
+  // === Roll key maps (template_roll_keys.cpp) ===
+public:
+  // Set while the roll-1 feed appends, and while the display echo appends to
+  // roll 3: the keys leave the roll alone.
+  bool RollKeyMask = false;
+  bool Roll3KeyMask = false;
+  bool ShiftAtKeyDown = false;  // at the last key-down of roll 1
+  // The input method is composing in roll 1 / roll 3.
+  bool ImeComposing = false;
+  bool Roll3ImeComposing = false;
+  struct RollLineMark {
+    bool Set = false;
+    int Line = -1;
+  };
+  RollLineMark ConfirmEnterLine;  // Enter went down on this roll-1 line
+  struct RollLineText {
+    int Line = -1;
+    std::string Text;
+  };
+  // The roll-1 line the caret last entered, as it was before any edit.
+  RollLineText LineBeforeEdit;
+  void RichEdit1KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit1KeyPress(forms::Component* Sender, char& Key);
+  void RichEdit1MouseDown(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X,
+                          int Y);
+  void RichEdit2KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit3KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+
+private:
+  // The keys every roll shares; true when the key was one of them.
+  bool SharedRollKey(int roll, uint16_t key, forms::ShiftState shift, bool telopBox);
+  void CopyLineToInput(forms::RichEdit& roll);
+  void UndoIntoRoll(forms::RichEdit& roll);
+  void EraseOrClearDisplay(bool shifted);
+  void SendEmptyCaption();
+  void MoveInLine(bool shifted);
+  void RollShortcut(uint16_t& key);
+  void ConfirmModeKey(uint16_t key, forms::ShiftState shift);
+  // A line added to the message log as it stands, without separator or time.
+  static void AddMessageLogLine(const std::string& line);
+
+  // === In-line caret movement by character class (template_roll_caret_class.cpp) ===
+public:
+  // The caret of roll 1 over a run of one character class, within line
+  // `line` that starts at byte `start` and is `length` bytes long.
+  void MoveCaretForwardByCharClass(int line, int length, int start);
+  void MoveCaretBackByCharClass(int line, int start);
+  void CheckBox51Click(forms::Component* Sender);
+  void CheckBox52Click(forms::Component* Sender);
+  void CheckBox53Click(forms::Component* Sender);
+  void CheckBox54Click(forms::Component* Sender);
+  void Edit5Change(forms::Component* Sender);
 };
 
 inline TFtemp_mae_9i* Ftemp_mae_9i = nullptr;

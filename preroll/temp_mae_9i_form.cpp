@@ -86,4 +86,33 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
 
   // The input box and the receivers sit below this window: they reach the rules through the main window.
   talk2e->OnApplyCorrectionRules = [this](const std::string& text) { return ApplyCorrectionRules(text); };
+
+  // === Sending roll lines (template_roll_send.cpp) ===
+  CheckBox4 = forms::Box(*this, "CheckBox4", TabSheet1, u8"LAN流す", true);
+  CheckBox5 = forms::Box(*this, "CheckBox5", TabSheet1, u8"自分に表示", true);
+  CheckBox6 = forms::Box(*this, "CheckBox6", TabSheet1, u8"１");
+  CheckBox7 = forms::Box(*this, "CheckBox7", TabSheet1, u8"２");
+  CheckBox8 = forms::Box(*this, "CheckBox8", TabSheet1, u8"３");
+  CheckBox13 = forms::Box(*this, "CheckBox13", TabSheet1, u8"表示を左端で止める。");
+  CheckBox14 = forms::Box(*this, "CheckBox14", TabSheet3, u8"画を送信");
+  CheckBox26 = forms::Box(*this, "CheckBox26", TabSheet3, u8"自分に表示");
+  CheckBox15 = forms::Box(*this, "CheckBox15", TabSheet3, u8"画を送信---->");
+  CheckBox27 = forms::Box(*this, "CheckBox27", TabSheet3, u8"自分に表示");
+  CheckBox16 = forms::Box(*this, "CheckBox16", TabSheet3, u8"html(URL)送信");
+
+  // === Roll key maps (template_roll_keys.cpp) ===
+  RichEdit1->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit1KeyDown(s, k, sh); };
+  RichEdit1->OnKeyPress = [this](forms::Component* s, char& k) { RichEdit1KeyPress(s, k); };
+  RichEdit1->OnMouseDown = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
+    RichEdit1MouseDown(s, b, sh, x, y);
+  };
+  RichEdit2->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit2KeyDown(s, k, sh); };
+  RichEdit3->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit3KeyDown(s, k, sh); };
+
+  // === In-line caret movement by character class (template_roll_caret_class.cpp) ===
+  CheckBox51->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox51Click);
+  CheckBox52->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox52Click);
+  CheckBox53->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox53Click);
+  CheckBox54->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox54Click);
+  Edit5->OnChange = forms::Handler(this, &TFtemp_mae_9i::Edit5Change);
 }

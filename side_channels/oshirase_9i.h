@@ -38,6 +38,23 @@ public:
 private:
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int TelopPort = 0;
+
+  // === Telop blocks to the members and telop lines of the pre-roll (telop_send.cpp) ===
+public:
+  forms::Memo* Memo5 = nullptr;  // block work area, hidden
+  // The text and settings as a show block to every enabled member.
+  void SendTelop();
+  // Text and settings from a comma-separated telop line, nothing sent and
+  // the ticker not started.
+  void ApplyTelopSpec(const std::string& line);
+
+private:
+  void BuildTelopBlock();
+  void SendTelopLine(const std::string& text);
+  void SendTelopToMembers(const std::string& text);
+  // One "key:value" of a telop line; a line of more than ten parts or
+  // without a numeric key changes nothing.
+  void ApplyTelopSetting(const std::string& line);
 };
 
 inline TFoshirase_9i* Foshirase_9i = nullptr;

@@ -35,4 +35,9 @@ TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms:
   Edit7 = forms::Field(*this, "Edit7", this, u8"0");
   Edit8 = forms::Field(*this, "Edit8", this, u8"0");
   Edit9 = forms::Field(*this, "Edit9", this, u8"10");
+
+  // === Telop blocks to the members and telop lines of the pre-roll (telop_send.cpp) ===
+  Memo5 = forms::Place(Make<forms::Memo>("Memo5"), this);
+  Memo5->SetVisible(false);
+  Memo5->SetWordWrap(false);
 }

@@ -16,6 +16,8 @@
 //   started            answers once the deferred start has run
 //   await <text>       answers once a DisplayBuffer line contains text
 //   quit               closes the main window
+//   lines <memo> <a>|<b>|...  the lines of a memo or rich edit, caret at the start
+//   press <control> <key>     a key (virtual key code) pressed as a user does
 // Commands wait their turn while one of them waits.
 #include <unistd.h>
 
@@ -105,6 +107,8 @@ private:
       WaitUntil([] { return talk2e->StartupComplete; });
     } else if (verb == "await") {
       WaitUntil([rest] { return DisplayHolds(rest); });
+    } else if (verb == "lines" || verb == "press") {
+      KeyOrLines(verb, rest);
     } else if (verb == "quit") {
       Answer("ok");
       talk2e->Close();
@@ -127,6 +131,24 @@ private:
       return Answer("ok");
     }
     Answer("error no such control " + name);
+  }
+
+  void KeyOrLines(const std::string& verb, const std::string& rest) {
+    const size_t space = rest.find(' ');
+    const std::string name = rest.substr(0, space);
+    const std::string value = space == std::string::npos ? "" : rest.substr(space + 1);
+    forms::Control* control = FindControl(name);
+    if (verb == "press" && control) {
+      forms::AsUser(*control).Press(static_cast<uint16_t>(std::atoi(value.c_str())));
+      return Answer("ok");
+    }
+    auto* memo = dynamic_cast<forms::CustomMemo*>(control);
+    if (!memo) return Answer("error no such control " + name);
+    std::string text;
+    for (const char c : text::FromUtf8(value)) text += c == '|' ? std::string("\r\n") : std::string(1, c);
+    memo->SetText(text);
+    memo->SetSelStart(0);
+    Answer("ok");
   }
 
   static void AnswerLines(const text::Strings& lines) {

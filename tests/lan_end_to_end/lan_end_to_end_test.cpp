@@ -80,4 +80,19 @@ TEST_F(LanEndToEnd, TheCipherOnAllThreeShowsTheText) {
   CheckOnAll("CheckBox42", false);
 }
 
+// === A group of pre-roll lines (template_roll_send.cpp) ===
+TEST_F(LanEndToEnd, AGroupFromTheRollOfAShowsAtOnceOnB) {
+  A().Command("check Ftemp_mae_9i.CheckBox17 1");
+  A().Command("lines Ftemp_mae_9i.RichEdit1 group-first|group-second|`@|after-group");
+  A().Command("press Ftemp_mae_9i.RichEdit1 112");
+  A().Command("check Ftemp_mae_9i.CheckBox17 0");
+  B().Command("await group-second");
+  const std::vector<std::string> shown = B().Command("display");
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(shown.end() - 2, shown.end()),
+            (std::vector<std::string>{"group-first", "group-second"}));
+  EXPECT_EQ(B().Shown("after-group"), 0);
+  EXPECT_EQ(A().Shown("group-first"), 1);
+}
+
 }  // namespace
