@@ -35,7 +35,21 @@ public:
   forms::CheckBox* CheckBox12 = nullptr;  // "テロップを受信しない"
   net::UdpServer* IdUDPServer1 = nullptr;  // telop
 
+  // === Telop display and its stop (oshirase_9i_display.cpp) ===
+  forms::Timer* Timer1 = nullptr;  // telop scroll, every Edit2 milliseconds
+  // Telop display on this PC: borderless, Edit1's text scrolling over Image2.
+  void StartTelopDisplay();
+  // Stops the scroll, ends the telop display with the end options and clears the picture.
+  void StopTelopDisplay();
+  // Empties the telop text and sends the stop block to the members.
+  void SendTelopStop();
+  void Timer1Timer(forms::Component* Sender);
+  bool TelopShowing() const { return Timer1->Enabled(); }
+
 private:
+  int TelopScrollX = 0;
+  void SendTelopLine(const std::string& line);
+
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int TelopPort = 0;
 };

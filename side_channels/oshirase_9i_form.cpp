@@ -35,4 +35,8 @@ TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms:
   Edit7 = forms::Field(*this, "Edit7", this, u8"0");
   Edit8 = forms::Field(*this, "Edit8", this, u8"0");
   Edit9 = forms::Field(*this, "Edit9", this, u8"10");
+  // === Telop display and its stop (oshirase_9i_display.cpp) ===
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetEnabled(false);
+  Timer1->OnTimer = forms::Handler(this, &TFoshirase_9i::Timer1Timer);
 }
