@@ -334,3 +334,40 @@ TEST_F(CorrectionTest, ProbesAreAnsweredOnlyWhileTheChannelIsOnAndAtTheChannelsP
 }
 
 }  // namespace
+
+class CorrectionParallelTest : public CorrectionTest {
+protected:
+  void SetUp() override {
+    CorrectionTest::SetUp();
+    talk2e->CheckBox9->SetChecked(true);
+    talk2e->CheckBox_sub_45->SetChecked(true);
+    Receive(kMember1, u8"入力部です");
+    Receive(kMember2, u8"abc");
+    F_teisei->RadioButton15->SetChecked(true);
+  }
+
+  // Every open block's mark stands where its typist's position says.
+  void ExpectMarksAtPositions() const {
+    for (int slot = 1; slot <= 2; ++slot) {
+      SCOPED_TRACE(slot);
+      int position = talk2e->Parallel.Typists[static_cast<size_t>(slot)].InsertPos;
+      ASSERT_GT(position, 0);
+      for (const auto& other : talk2e->Parallel.Typists)
+        position += 2 * (other.InsertPos > 1 && other.InsertPos < talk2e->Parallel.Typists[static_cast<size_t>(slot)].InsertPos);
+      EXPECT_EQ(talk2e->Display->Slice(position - 1, 2), Sj(u8"◇"));
+    }
+  }
+};
+
+TEST_F(CorrectionParallelTest, AShorterReplacementMovesTheTypistsOnceAndALongerOneReflowsWithThem) {
+  ExpectMarksAtPositions();
+  Fill(u8"入力部", u8"X");
+  Send();
+  EXPECT_NE(DisplayText().find(Sj(u8"Xです◇")), std::string::npos) << DisplayText();
+  ExpectMarksAtPositions();
+
+  Fill(u8"X", u8"にゅうりょくぶABCDEFGHIJKLMN");
+  Send();
+  EXPECT_NE(DisplayText().find(Sj(u8"にゅうりょくぶABCDEFGHIJKL\r\nMNです◇")), std::string::npos) << DisplayText();
+  ExpectMarksAtPositions();
+}
