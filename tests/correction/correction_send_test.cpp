@@ -333,8 +333,6 @@ TEST_F(CorrectionTest, ProbesAreAnsweredOnlyWhileTheChannelIsOnAndAtTheChannelsP
   EXPECT_TRUE(LogContains(u8"ｗ）訂正送信（６７３９）■パンチ■192.168.1.21"));
 }
 
-}  // namespace
-
 class CorrectionParallelTest : public CorrectionTest {
 protected:
   void SetUp() override {
@@ -371,3 +369,12 @@ TEST_F(CorrectionParallelTest, AShorterReplacementMovesTheTypistsOnceAndALongerO
   EXPECT_NE(DisplayText().find(Sj(u8"にゅうりょくぶABCDEFGHIJKL\r\nMNです◇")), std::string::npos) << DisplayText();
   ExpectMarksAtPositions();
 }
+
+TEST_F(CorrectionParallelTest, AReceivedCorrectionOfAllMatchesIsRefusedQuietly) {
+  const std::string before = DisplayText();
+  ReceiveCorrection("abc,X,false,0,0");
+  EXPECT_EQ(DisplayText(), before);
+  EXPECT_FALSE(LogContains(u8"「全部」を指定できません。"));
+}
+
+}  // namespace
