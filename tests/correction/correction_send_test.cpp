@@ -237,6 +237,18 @@ TEST_F(CorrectionTest, TheTelopAndTheRuleLineFollowWhenTicked) {
   EXPECT_FALSE(Foshirase_9i->TelopShowing());
 }
 
+TEST_F(CorrectionTest, InTheWordProcessorScreenTheCaretEndsAtTheEndOfTheDisplay) {
+  forms::AsUser(*talk2e->Button12).Click();
+  ASSERT_EQ(talk2e->WordProcessorStage, 1);
+  ShowLines({u8"入力部です", u8"次の行"});
+  talk2e->RichEdit2->SetSelStart(0);
+  Fill(u8"入力部", u8"X");
+  Send();
+  EXPECT_EQ(Shown(), SjLines({u8"`1X`0です", u8"次の行"}));
+  EXPECT_EQ(talk2e->RichEdit2->SelStart(), static_cast<int>(talk2e->RichEdit2->Text().size()));
+  EXPECT_EQ(talk2e->RichEdit2->SelLength(), 0);
+}
+
 TEST_F(CorrectionTest, TheTelopStopButtonSendsTheStopBlockToTheMembers) {
   EnableMember(2, kMember2);
   Foshirase_9i->Edit1->SetText("abc");
