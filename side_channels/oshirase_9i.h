@@ -35,6 +35,11 @@ public:
   forms::CheckBox* CheckBox12 = nullptr;  // "テロップを受信しない"
   net::UdpServer* IdUDPServer1 = nullptr;  // telop
 
+private:
+  // Role ports: the channel's ports of the servers above, set by the port plan.
+  int TelopPort = 0;
+
+public:
   // === Telop display and its stop (oshirase_9i_display.cpp) ===
   forms::Timer* Timer1 = nullptr;  // telop scroll, every Edit2 milliseconds
   // Telop display on this PC: borderless, Edit1's text scrolling over Image2.
@@ -49,9 +54,6 @@ public:
 private:
   int TelopScrollX = 0;
   void SendTelopLine(const std::string& line);
-
-  // Role ports: the channel's ports of the servers above, set by the port plan.
-  int TelopPort = 0;
 };
 
 inline TFoshirase_9i* Foshirase_9i = nullptr;
