@@ -55,6 +55,21 @@ private:
   // One "key:value" of a telop line; a line of more than ten parts or
   // without a numeric key changes nothing.
   void ApplyTelopSetting(const std::string& line);
+
+public:
+  // === Telop display and its stop (oshirase_9i_display.cpp) ===
+  forms::Timer* Timer1 = nullptr;  // telop scroll, every Edit2 milliseconds
+  // Telop display on this PC: borderless, Edit1's text scrolling over Image2.
+  void StartTelopDisplay();
+  // Stops the scroll, ends the telop display with the end options and clears the picture.
+  void StopTelopDisplay();
+  // Empties the telop text and sends the stop block to the members.
+  void SendTelopStop();
+  void Timer1Timer(forms::Component* Sender);
+  bool TelopShowing() const { return Timer1->Enabled(); }
+
+private:
+  int TelopScrollX = 0;
 };
 
 inline TFoshirase_9i* Foshirase_9i = nullptr;

@@ -40,4 +40,8 @@ TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms:
   Memo5 = forms::Place(Make<forms::Memo>("Memo5"), this);
   Memo5->SetVisible(false);
   Memo5->SetWordWrap(false);
+  // === Telop display and its stop (oshirase_9i_display.cpp) ===
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetEnabled(false);
+  Timer1->OnTimer = forms::Handler(this, &TFoshirase_9i::Timer1Timer);
 }
