@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/udp_port_plan.h"
 #include "input/sub_input_9i.h"
 #include "tests/lan/lan_test_support.h"
 
@@ -189,6 +190,22 @@ TEST_F(RubySendTest, CipheredRubyTravelsEncipheredAndAWrongKeyChangesNothing) {
   Ruby(ciphered);
   Ruby(Sj(u8"入力部,よみ"));  // plain text does not decipher
   EXPECT_EQ(Shown(), SjLines({u8"入力部"}));
+}
+
+TEST_F(RubySendTest, OnAnotherChannelRubyAndProbeAnswersUseItsPortAndTheLogKeepsTheFirstOne) {
+  talk2e->ComboBox2->SetItemIndex(2);  // "3ch"
+  const int port = UdpPortPlan::Port(2, 36);
+  ASSERT_EQ(Fsub_input_9i->RubySendPort, port);
+  Fip_list->CheckBox42->SetChecked(true);
+  lan.ClearSent();
+  Deliver(kMember1, static_cast<uint16_t>(port), "$UPP1$");
+  EXPECT_EQ(SentTo(kMember1, static_cast<uint16_t>(port)), std::vector<std::string>{"$UPP2$"});
+  EXPECT_TRUE(LogContains(u8"ｎ）ルビ送信（６７３６）■パンチ■192.168.1.21"));
+  EnableMember(2, kMember2);
+  Show({u8"入力部"});
+  Pair(u8"入力部", u8"よみ");
+  SendPair1();
+  EXPECT_EQ(SentTo(kMember2, static_cast<uint16_t>(port)), std::vector<std::string>{Sj(u8"入力部,よみ")});
 }
 
 }  // namespace
