@@ -1,6 +1,7 @@
 // The "自訂" tab: which texts the automatic correction takes, the upkeep of
 // roll 2 and the back side, and rules learned from confirmed lines.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,10 +114,13 @@ bool EdgeTakesNeighbours(const std::string& mid, size_t at) {
 
 // === Targets ===
 
+std::array<forms::CheckBox*, 6> TFtemp_mae_9i::Targets() const {
+  return {CheckBox35, CheckBox61, CheckBox42, CheckBox43, CheckBox44, CheckBox45};
+}
+
 bool TFtemp_mae_9i::AnyTargetTicked() const {
-  for (const forms::CheckBox* box : {CheckBox35, CheckBox61, CheckBox42, CheckBox43, CheckBox44, CheckBox45})
-    if (box->Checked()) return true;
-  return false;
+  const auto targets = Targets();
+  return std::any_of(targets.begin(), targets.end(), [](const forms::CheckBox* box) { return box->Checked(); });
 }
 
 void TFtemp_mae_9i::ClearRuleRoll() {
@@ -135,11 +139,9 @@ void TFtemp_mae_9i::TargetClicked(forms::CheckBox& box, std::initializer_list<fo
     } else {
       // Settings being applied: the first target ticked starts with an empty
       // roll, which the rule file of its key then fills.
-      const std::vector<forms::CheckBox*> targets = {CheckBox35, CheckBox61, CheckBox42,
-                                                     CheckBox43, CheckBox44, CheckBox45};
-      if (std::none_of(targets.begin(), targets.end(), [&](const forms::CheckBox* other) {
-            return other != &box && other->Checked();
-          }))
+      const auto targets = Targets();
+      if (std::none_of(targets.begin(), targets.end(),
+                       [&](const forms::CheckBox* other) { return other != &box && other->Checked(); }))
         ClearRuleRoll();
     }
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -152,6 +153,8 @@ public:
 private:
   void CreateRuleTab();
   void TargetClicked(forms::CheckBox& box, std::initializer_list<forms::CheckBox*> othersAsked, const char8_t* firstSentence);
+  // The six boxes whose texts pass the automatic correction.
+  std::array<forms::CheckBox*, 6> Targets() const;
   bool AnyTargetTicked() const;
   bool TargetGuard() const;
   void ClearRuleRoll();

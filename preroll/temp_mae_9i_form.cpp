@@ -97,8 +97,7 @@ void TFtemp_mae_9i::CreateRuleTab() {
   TabSheet8 = Place(Make<forms::TabSheet>("TabSheet8", PageControl1), PageControl1, u8"自訂");
   GroupBox20 = forms::Group(*this, "GroupBox20", TabSheet8, u8"ロール2自動訂正");
   GroupBox21 = forms::Group(*this, "GroupBox21", GroupBox20, u8"自動訂正する対象の指定");
-  for (forms::CheckBox* target : {CheckBox35, CheckBox61, CheckBox42, CheckBox43, CheckBox44, CheckBox45})
-    Place(target, GroupBox21);
+  for (forms::CheckBox* target : Targets()) Place(target, GroupBox21);
   for (forms::CheckBox* option : {CheckBox38, CheckBox37, CheckBox39, CheckBox59, CheckBox58}) Place(option, GroupBox20);
   Label25 = Place(Make<forms::Label>("Label25"), GroupBox20, u8"読み込み無し");
   Label26 = Place(Make<forms::Label>("Label26"), GroupBox20, u8"読み込み無し");
