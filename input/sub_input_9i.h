@@ -1,10 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
+
+struct ReceiveRoute;
 
 class TFsub_input_9i : public forms::Form {
 public:
@@ -159,9 +162,6 @@ private:
   void UpdateSubLiveInput(SubInputField& field, uint16_t key);
   void RelayLiveInput(const SubInputField& field);
 
-  // Role ports: the channel's ports of the servers above, set by the port plan.
-  int RubyPort = 0;
-
   // Display fitting.
   void CreateDisplayFittingPage();
   bool FittingRefused() const;
@@ -172,6 +172,40 @@ private:
   int PointSizeForWidth(int from, int limit, int width);
   void MarkFittedSize(int size, const char8_t* warning);
   void CommitSample(const forms::Edit& sample);
+
+  // === Page "ルビ送信": readings for words on every display (ruby_send.cpp) ===
+public:
+  forms::Edit *Edit1 = nullptr, *Edit2 = nullptr;  // pair 1: base text and reading
+  forms::Button* Button1 = nullptr;                // "送信1"
+  forms::Edit *Edit3 = nullptr, *Edit4 = nullptr;  // pair 2
+  forms::Button* Button2 = nullptr;                // "送信2"
+  forms::Edit *Edit5 = nullptr, *Edit6 = nullptr;  // pair 3
+  forms::Button* Button3 = nullptr;                // "送信3"
+  forms::Label* Label1 = nullptr;                  // every occurrence gets the reading
+  forms::Label* Label2 = nullptr;                  // "●送信は取り消しできません。..."
+  forms::Label* Label5 = nullptr;                  // "●( )で囲う場合は..."
+  // The ruby channel's port, which the port plan keeps at base + 36.
+  int RubySendPort = 0;
+
+  void Button1Click(forms::Component* Sender);
+  void Button2Click(forms::Component* Sender);
+  void Button3Click(forms::Component* Sender);
+  // Every occurrence of base in the last visible lines of this PC's display
+  // gets the reading, as ruby markup or in brackets (CheckBox2).
+  void ApplyRubyToDisplay(const std::string& base, const std::string& reading);
+  void SendRuby(const std::string& base, const std::string& reading);
+  void SendRubyToPeers(const std::string& datagram);
+  void BroadcastToChannel(const std::string& datagram);
+  void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peer, uint16_t port);
+  void ProcessRubyDatagram(const std::string& sender, const std::string& text);
+
+private:
+  void CreateRubyPage();
+  void CreateRubyRoute();
+  void SendRubyPair(const forms::Edit& base, const forms::Edit& reading);
+  bool RubyOptionOn() const;
+  std::shared_ptr<ReceiveRoute> RubyRoute;
 };
+
 
 inline TFsub_input_9i* Fsub_input_9i = nullptr;

@@ -91,7 +91,8 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
 
   // Page "ルビ送信".
   CheckBox2 = forms::Box(*this, "CheckBox2", TabSheet3, u8"読みを( )で囲って表示");
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &RubyPort);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &RubySendPort);
+  CreateRubyPage();
 
   CreateDisplayFittingPage();
   CreateFields();
@@ -199,4 +200,31 @@ void TFsub_input_9i::CreateDisplayFittingPage() {
   UpDown1->OnClick = Handler(this, &TFsub_input_9i::UpDown1Click);
   Edit18->OnKeyPress = [this](forms::Component* s, char& k) { Edit18KeyPress(s, k); };
   Edit19->OnKeyPress = [this](forms::Component* s, char& k) { Edit19KeyPress(s, k); };
+}
+
+// === Page "ルビ送信" (ruby_send.cpp) ===
+
+void TFsub_input_9i::CreateRubyPage() {
+  using forms::Field;
+  Edit1 = Field(*this, "Edit1", TabSheet3, u8"本文");
+  Edit2 = Field(*this, "Edit2", TabSheet3, u8"ルビ");
+  Button1 = Place(Make<forms::Button>("Button1"), TabSheet3, u8"送信1");
+  Edit3 = Field(*this, "Edit3", TabSheet3, u8"入力部");
+  Edit4 = Field(*this, "Edit4", TabSheet3, u8"にゅうりょくぶ");
+  Button2 = Place(Make<forms::Button>("Button2"), TabSheet3, u8"送信2");
+  Edit5 = Field(*this, "Edit5", TabSheet3, u8"");
+  Edit6 = Field(*this, "Edit6", TabSheet3, u8"");
+  Button3 = Place(Make<forms::Button>("Button3"), TabSheet3, u8"送信3");
+  Label1 = Place(Make<forms::Label>("Label1"), TabSheet3, u8"●表示部にある同じ文字のすべてにルビを付けます。");
+  Label2 = Place(Make<forms::Label>("Label2"), TabSheet3,
+                 u8"●送信は取り消しできません。●半角カンマは、使用不可。●ルビ送信でUndoが初期化される。");
+  Label5 = Place(Make<forms::Label>("Label5"), TabSheet3,
+                 u8"●( )で囲う場合は「表示1」の「固定桁数で表示」ﾁｪｯｸは不要。");
+  Button1->OnClick = Handler(this, &TFsub_input_9i::Button1Click);
+  Button2->OnClick = Handler(this, &TFsub_input_9i::Button2Click);
+  Button3->OnClick = Handler(this, &TFsub_input_9i::Button3Click);
+  IdUDPServer1->OnUDPRead = [this](net::UdpServer* s, const std::string& data, const std::string& peer, uint16_t port) {
+    IdUDPServer1UDPRead(s, data, peer, port);
+  };
+  CreateRubyRoute();
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
+#include "preroll/rule_line.h"
 #include "preroll/temp_mae_9i.h"
 
 namespace {
@@ -17,21 +18,6 @@ const std::string& EndMark() { return sj(u8"◆"); }
 
 std::string WithoutMarks(const std::string& text) {
   return text::ReplaceAll(text::ReplaceAll(text, EndMark(), ""), StartMark(), "");
-}
-
-// Before, after and count end at the first three commas; the extra keeps the rest.
-std::vector<std::string> SplitRuleLine(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t from = 0;
-  for (int k = 0; k < 3; ++k) {
-    const size_t comma = line.find(',', from);
-    if (comma == std::string::npos) break;
-    fields.push_back(line.substr(from, comma - from));
-    from = comma + 1;
-  }
-  fields.push_back(line.substr(from));
-  fields.resize(4);
-  return fields;
 }
 
 // An empty count is 0; false when the field is not a decimal number.
@@ -47,6 +33,21 @@ std::string RuleText(const TFtemp_mae_9i::CorrectionRule& rule) {
 }
 
 }  // namespace
+
+// Before, after and count end at the first three commas; the extra keeps the rest.
+std::vector<std::string> SplitRuleLine(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t from = 0;
+  for (int k = 0; k < 3; ++k) {
+    const size_t comma = line.find(',', from);
+    if (comma == std::string::npos) break;
+    fields.push_back(line.substr(from, comma - from));
+    from = comma + 1;
+  }
+  fields.push_back(line.substr(from));
+  fields.resize(4);
+  return fields;
+}
 
 std::string TFtemp_mae_9i::ApplyCorrectionRules(const std::string& text) {
   if (text::FindText(text, EndMark()) != std::string::npos || text::FindText(text, StartMark()) != std::string::npos)

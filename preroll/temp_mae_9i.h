@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,6 +211,52 @@ public:
   void CheckBox53Click(forms::Component* Sender);
   void CheckBox54Click(forms::Component* Sender);
   void Edit5Change(forms::Component* Sender);
+  // === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ========
+public:
+  forms::TabSheet* TabSheet8 = nullptr;    // "自訂"
+  forms::GroupBox* GroupBox20 = nullptr;   // "ロール2自動訂正"
+  forms::GroupBox* GroupBox21 = nullptr;   // "自動訂正する対象の指定"
+  forms::Label* Label25 = nullptr;         // rule file last loaded into roll 2
+  forms::Label* Label26 = nullptr;         // rule file last loaded into the back side
+  forms::Button* Button20 = nullptr;       // "回数消去"
+  forms::Button* Button21 = nullptr;       // "起動時ﾛｰﾙ2にする"
+  forms::Button* Button22 = nullptr;       // "ﾛｰﾙ2⇒裏面へコピー"
+  forms::Button* Button23 = nullptr;       // "裏面⇒ﾛｰﾙ2へコピー"
+  forms::Button* Button24 = nullptr;       // "ロール2を起動時「裏面」として保存"
+  forms::CheckBox* CheckBox60 = nullptr;   // "句読点のみ、追記削除のみ、全角2文字未満は、全登録"
+
+  void CheckBox35Click(forms::Component* Sender);
+  void CheckBox42Click(forms::Component* Sender);
+  void CheckBox43Click(forms::Component* Sender);
+  void CheckBox44Click(forms::Component* Sender);
+  void CheckBox45Click(forms::Component* Sender);
+  void CheckBox61Click(forms::Component* Sender);
+  void CheckBox38Click(forms::Component* Sender);
+  void CheckBox56Click(forms::Component* Sender);
+  void CheckBox58Click(forms::Component* Sender);
+  void CheckBox59Click(forms::Component* Sender);
+  void Button20Click(forms::Component* Sender);
+  void Button21Click(forms::Component* Sender);
+  void Button22Click(forms::Component* Sender);
+  void Button23Click(forms::Component* Sender);
+  void Button24Click(forms::Component* Sender);
+  // Appends to roll 2 the rule that turns the changed word of `before` into
+  // that of `edited`, or the whole-line rule (CheckBox60), or nothing.
+  void RegisterCorrectionRule(const std::string& before, const std::string& edited);
+  // What the settings keys of the targets (front side) and of CheckBox38 (back side) load.
+  void ApplyRuleFileKey(int key, bool on);
+
+private:
+  void CreateRuleTab();
+  void TargetClicked(forms::CheckBox& box, std::initializer_list<forms::CheckBox*> othersAsked, const char8_t* firstSentence);
+  // The six boxes whose texts pass the automatic correction.
+  std::array<forms::CheckBox*, 6> Targets() const;
+  bool AnyTargetTicked() const;
+  bool TargetGuard() const;
+  void ClearRuleRoll();
+  bool WriteRuleRoll(const char8_t* fileName);
+  void AppendRuleLine(const std::string& line);
 };
+
 
 inline TFtemp_mae_9i* Ftemp_mae_9i = nullptr;

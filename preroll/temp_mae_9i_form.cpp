@@ -115,4 +115,42 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox53->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox53Click);
   CheckBox54->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox54Click);
   Edit5->OnChange = forms::Handler(this, &TFtemp_mae_9i::Edit5Change);
+  CreateRuleTab();
+}
+
+// === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ===
+
+void TFtemp_mae_9i::CreateRuleTab() {
+  using forms::Handler;
+  using forms::Place;
+  TabSheet8 = Place(Make<forms::TabSheet>("TabSheet8", PageControl1), PageControl1, u8"自訂");
+  GroupBox20 = forms::Group(*this, "GroupBox20", TabSheet8, u8"ロール2自動訂正");
+  GroupBox21 = forms::Group(*this, "GroupBox21", GroupBox20, u8"自動訂正する対象の指定");
+  for (forms::CheckBox* target : Targets()) Place(target, GroupBox21);
+  for (forms::CheckBox* option : {CheckBox38, CheckBox37, CheckBox39, CheckBox59, CheckBox58}) Place(option, GroupBox20);
+  Label25 = Place(Make<forms::Label>("Label25"), GroupBox20, u8"読み込み無し");
+  Label26 = Place(Make<forms::Label>("Label26"), GroupBox20, u8"読み込み無し");
+  Button20 = Place(Make<forms::Button>("Button20"), GroupBox20, u8"回数消去");
+  Button21 = Place(Make<forms::Button>("Button21"), GroupBox20, u8"起動時ﾛｰﾙ2にする");
+  Button22 = Place(Make<forms::Button>("Button22"), GroupBox20, u8"ﾛｰﾙ2⇒裏面へコピー");
+  Button23 = Place(Make<forms::Button>("Button23"), GroupBox20, u8"裏面⇒ﾛｰﾙ2へコピー");
+  Button24 = Place(Make<forms::Button>("Button24"), GroupBox20, u8"ロール2を起動時「裏面」として保存");
+  CheckBox60 = forms::Box(*this, "CheckBox60", this, u8"句読点のみ、追記削除のみ、全角2文字未満は、全登録");
+
+  CheckBox35->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox35Click);
+  CheckBox61->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox61Click);
+  CheckBox42->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox42Click);
+  CheckBox43->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox43Click);
+  CheckBox44->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox44Click);
+  CheckBox45->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox45Click);
+  CheckBox38->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox38Click);
+  CheckBox56->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox56Click);
+  CheckBox58->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox58Click);
+  CheckBox59->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox59Click);
+  Button20->OnClick = Handler(this, &TFtemp_mae_9i::Button20Click);
+  Button21->OnClick = Handler(this, &TFtemp_mae_9i::Button21Click);
+  Button22->OnClick = Handler(this, &TFtemp_mae_9i::Button22Click);
+  Button23->OnClick = Handler(this, &TFtemp_mae_9i::Button23Click);
+  Button24->OnClick = Handler(this, &TFtemp_mae_9i::Button24Click);
+  talk2e->OnCorrectionRuleKeyApplied = [this](int key, bool on) { ApplyRuleFileKey(key, on); };
 }

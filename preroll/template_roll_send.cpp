@@ -79,6 +79,7 @@ void TFtemp_mae_9i::SendFromRoll(int rollNumber, int mode) {
     if (confirmMode) roll.SelAttributes.Color = roll.Font().Color;
     talk2e->SendLiveInput(talk2e->RichEdit1->Text());
   };
+  if (confirmMode && CheckBox56->Checked()) RegisterCorrectionRule(LineBeforeEdit.Text, text);
   if (IsComment(text) && !groupMode) {
     PutCaret(roll, LineStart(roll, line + 1));
     roll.LineScroll(1);

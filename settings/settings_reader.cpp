@@ -278,6 +278,10 @@ void Ttalk2e::FollowUpKey(int key, const std::string& value) {
     case 935:
       if (OnFkeyMemoFontApplied) OnFkeyMemoFontApplied();
       return;
+    // === Correction rule files (settings_reader.cpp) ===
+    case 944: case 947: case 956: case 957: case 958: case 961: case 995:
+      if (OnCorrectionRuleKeyApplied) OnCorrectionRuleKeyApplied(key, yes);
+      return;
     default: return;
   }
 }

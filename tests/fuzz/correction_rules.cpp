@@ -11,6 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::FuzzApp fuzz;
   const uint8_t options = input.Byte();
   Ftemp_mae_9i->CheckBox37->SetChecked(options & 1);
+  // The back side needs a target; both questions are declined, so roll 2 and the back side stay as set below.
+  fuzz.dialogs.Answers = {"no", "no"};
+  Ftemp_mae_9i->CheckBox42->SetChecked(true);
   Ftemp_mae_9i->CheckBox38->SetChecked(options & 2);
   Ftemp_mae_9i->CheckBox39->SetChecked(options & 4);
   Ftemp_mae_9i->CheckBox59->SetChecked(options & 8);

@@ -90,6 +90,9 @@ TEST_F(CorrectionEngineTest, BackSideRunsFirstAndLogsWithItsLabel) {
   Ftemp_mae_9i->LoadBackSideRules();
   Rules({u8"曇天,晴天"});
   EXPECT_EQ(Apply(u8"雨天"), Sj(u8"雨天")) << "back side off";
+  // The back side needs a target; roll 2 and the back side stay as they are.
+  dialogs.Answers = {"no", "no"};
+  Ftemp_mae_9i->CheckBox42->SetChecked(true);
   Ftemp_mae_9i->CheckBox38->SetChecked(true);
   Ftemp_mae_9i->CheckBox39->SetChecked(true);
   EXPECT_EQ(Apply(u8"今日は雨天"), Sj(u8"今日は晴天"));
@@ -108,6 +111,7 @@ TEST_F(CorrectionEngineCommitTest, TickedInputTargetCorrectsTheCommitAndEmptiesT
   Type(u8"雨天です");
   Enter();
   EXPECT_EQ(DisplayLinesSent(), SjLines({u8"雨天です"})) << "target unticked";
+  dialogs.Answers = {"no"};  // keep roll 2 when the target asks
   Ftemp_mae_9i->CheckBox42->SetChecked(true);
   lan.ClearSent();
   Type(u8"雨天です");
@@ -121,6 +125,7 @@ class CorrectionEngineDisplayTest : public hanaso_test::DisplayFixture {};
 
 TEST_F(CorrectionEngineDisplayTest, TickedDisplayTargetCorrectsReceivedLines) {
   Ftemp_mae_9i->RichEdit2->SetText(RollText({u8"雨天,晴天"}));
+  dialogs.Answers = {"no"};  // keep roll 2 when the target asks
   Ftemp_mae_9i->CheckBox43->SetChecked(true);
   Receive(kMember1, u8"雨天です");
   EXPECT_EQ(NewLines(), SjLines({u8"晴天です"}));
