@@ -77,6 +77,7 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
   if (PartnerLinkFlag) SendToPartner(" ", F_DLL_main->CheckBox11->Checked());
   const bool lineEnded = text.empty();
   if (lineEnded) text = EmptyEntryWord();
+  if (StartupComplete) FollowDisplayLine(text);
   if (CheckBox41->Checked() && !lineEnded) {
     RichEdit5->SetText(text);
     RichEdit5->SelectAll();

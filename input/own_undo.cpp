@@ -1,43 +1,10 @@
 // F9: the own newest display entry is taken back and its text returned to the
 // input box it was pressed in (the main box or a sub-input field), in front of
 // what the box holds or (Shift+F9) behind it.
-#include <algorithm>
 #include <string>
-#include <string_view>
 
-#include "base/line_breaks.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-
-namespace {
-
-struct Placed {
-  std::string text;
-  size_t caret;  // right behind the returned entry
-};
-
-Placed JoinedToFirstLine(const std::string& input, const std::string& entry, bool after) {
-  if (!after) return {entry + input, entry.size()};
-  const size_t end = std::min(input.find(kCrLf), input.size());
-  return {input.substr(0, end) + entry + input.substr(end), end + entry.size()};
-}
-
-Placed JoinedToLastLine(const std::string& input, const std::string& entry, bool after) {
-  if (!after) return {entry + input, entry.size()};
-  return {input + entry, input.size() + entry.size()};
-}
-
-Placed OnALineOfItsOwn(const std::string& input, const std::string& entry, bool after) {
-  if (!after) return {entry + std::string(kCrLf) + input, entry.size()};
-  return {input + std::string(kCrLf) + entry, input.size() + kCrLf.size() + entry.size()};
-}
-
-void PutIntoBox(forms::CustomMemo& box, const Placed& placed) {
-  box.SetText(placed.text);
-  box.SetSelStart(static_cast<int>(placed.caret));
-}
-
-}  // namespace
 
 bool Ttalk2e::OwnUndoStopsEarly(const OwnUndoTarget& target, bool after, bool parallel) {
   if (CheckBox32->Checked()) AddInputRecord(sj(target.Record));
@@ -86,7 +53,7 @@ void Ttalk2e::UndoOwnInputParallelIn(const OwnUndoTarget& target, bool after) {
     UndoTypistRow(0);
     // The entry was cut only when the own position moved back over it.
     if (own.InsertPos < position) {
-      PutIntoBox(*target.Box, JoinedToFirstLine(target.Box->Text(), entry, after));
+      JoinEntryToFirstLine(*target.Box, entry, after);
       SendUndoCommand();
     }
   } else if (own.ClosedPos != 0) {
@@ -100,19 +67,5 @@ void Ttalk2e::RestoreUndoneInput(forms::CustomMemo& box, bool after) { ReturnEnt
 
 void Ttalk2e::RestoreUndoneInputParallel(forms::CustomMemo& box, bool after) {
   const std::string& entry = Typist(0).Rows[0];
-  if (!entry.empty()) PutIntoBox(box, JoinedToFirstLine(box.Text(), entry, after));
-}
-
-void Ttalk2e::ReturnEntryToInput(forms::CustomMemo& box, const std::string& entry, bool after) {
-  // An empty text is an empty entry ("$改行$").
-  const std::string input = box.Text();
-  if (!CheckBox35->Checked()) {
-    if (!entry.empty()) PutIntoBox(box, JoinedToFirstLine(input, entry, after));
-    return;
-  }
-  if (input.empty()) return PutIntoBox(box, {entry, entry.size()});
-  if (CheckBox36->Checked() && !entry.empty())
-    PutIntoBox(box, JoinedToLastLine(input, entry, after));
-  else
-    PutIntoBox(box, OnALineOfItsOwn(input, entry, after));
+  if (!entry.empty()) JoinEntryToFirstLine(box, entry, after);
 }

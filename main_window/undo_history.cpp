@@ -60,7 +60,9 @@ void Ttalk2e::ResetLineState() {
   OwnRows.fill("");
 }
 
-void Ttalk2e::RemoveLastDisplayLine() {
+void Ttalk2e::RemoveLastDisplayLine() { ReportDisplayUndo(CutLastDisplayLine()); }
+
+int Ttalk2e::CutLastDisplayLine() {
   const bool blank = BlankLineMode(), marks = PositionMarks();
   // Where the last entry ends (in front of the end mark and the final line
   // break, or at the very end) and how many recorded changes it made.
@@ -75,12 +77,12 @@ void Ttalk2e::RemoveLastDisplayLine() {
   if (removed <= 0 || removed != static_cast<int>(expected.size()) || !Display->HasAt(from, expected) ||
       Display->Erase(from, removed) != removed) {
     ResetLineState();
-    return;
+    return 0;
   }
   PopFront(AppendLengths, twoChanges ? 2 : 1, twoChanges ? 10 : 5);
   LastTextLength = Display->Length();
   PopFront(OwnRows, 1);
-  ReportDisplayUndo(removed);
+  return removed;
 }
 
 void Ttalk2e::ReportDisplayUndo(int bytes) {
