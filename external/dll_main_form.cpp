@@ -45,4 +45,8 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   TabSheet1 = forms::Place(Make<forms::TabSheet>("TabSheet1", PageControl1), PageControl1, u8"DLL-1");
   Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");
   Edit22->SetVisible(false);
+
+  // === Palette texts from the speech recognisers (palette_intake.cpp) ===
+  CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)");
+  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
 }

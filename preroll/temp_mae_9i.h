@@ -106,6 +106,10 @@ private:
   int RollMonitorPort = 0;
   int RollMonitor2Port = 0;
   int RollLinkPort = 0;
+
+  // === Roll-1 intake (correction/palette_channels.cpp) ===
+public:
+  forms::Memo* Memo4 = nullptr;  // hidden: texts waiting to be appended to roll 1
 };
 
 inline TFtemp_mae_9i* Ftemp_mae_9i = nullptr;

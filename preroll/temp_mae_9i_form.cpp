@@ -86,4 +86,8 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
 
   // The input box and the receivers sit below this window: they reach the rules through the main window.
   talk2e->OnApplyCorrectionRules = [this](const std::string& text) { return ApplyCorrectionRules(text); };
+
+  // === Roll-1 intake (correction/palette_channels.cpp) ===
+  Memo4 = forms::Place(Make<forms::Memo>("Memo4"), this);
+  Memo4->SetVisible(false);
 }
