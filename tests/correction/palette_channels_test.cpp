@@ -215,6 +215,7 @@ TEST_F(PaletteChannels, KeyReleasesMarkEmptiedPanesAndSyncWhileUnconfirmedIsOn) 
   }
   talk2e->CheckBox30->SetChecked(true);
   auto* unconfirmed = dynamic_cast<forms::CheckBox*>(talk2e->FindComponent("CheckBox38"));
+  EXPECT_TRUE(unconfirmed->Checked());
   for (bool on : {false, true}) {
     unconfirmed->SetChecked(on);
     lan.ClearSent();
