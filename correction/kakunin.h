@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <array>
+#include <memory>
 #include <string>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
+
+struct ReceiveRoute;
 
 class TFkakunin : public forms::Form {
 public:
@@ -39,6 +43,7 @@ public:
   forms::Label* Label2 = nullptr;
   forms::Label* Label3 = nullptr;
   forms::RichEdit* RichEdit7 = nullptr;  // help text
+  // Shared with the correction monitor's font and background buttons.
   forms::FontDialog* FontDialog1 = nullptr;
   forms::ColorDialog* ColorDialog1 = nullptr;
 
@@ -81,6 +86,56 @@ private:
   void EmptyPane(int k);
   void CommitBlankLine();
   void RedrawAfterPaneUndo();
+  // === Palette channels (palette_channels.cpp) ===
+public:
+  forms::CheckBox* CheckBox2 = nullptr;  // "受信文の行頭に「J/」追加"
+  // The six lines of the watched palette that the correction monitor shows.
+  std::array<std::string, 6> MonitorLines;
+
+  // pane 1 to 6; key the released key's code, kPlainChangeKey for a change.
+  static constexpr uint16_t kPlainChangeKey = 65;
+  void SendPaneMonitor(int pane, uint16_t key);
+  void SendMonitorToPeers(const std::string& datagram);
+  void SendPaneSync(int pane);
+  void SendSyncToPeers(const std::string& datagram);
+  // Each takes a text as received (enciphered while the cipher is on).
+  void ReceivePaletteText(const std::string& received, const std::string& sender);
+  void ProcessMonitorDatagram(const std::string& received, const std::string& sender);
+  void ProcessSyncDatagram(const std::string& received, const std::string& sender);
+  // Appends to the template pre-roll's intake, marked by colour when the
+  // rules changed the text.
+  void ForwardToRoll1Intake(const std::string& uncorrected, const std::string& text);
+
+  void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
+  void IdUDPServer2UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
+  void IdUDPServer3UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
+  void RichEdit1Change(forms::Component* Sender);
+  void RichEdit2Change(forms::Component* Sender);
+  void RichEdit3Change(forms::Component* Sender);
+  void RichEdit4Change(forms::Component* Sender);
+  void RichEdit5Change(forms::Component* Sender);
+  void RichEdit6Change(forms::Component* Sender);
+  void RichEdit1KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit2KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit3KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit4KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit5KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit6KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+
+private:
+  // True only while a received sync datagram writes its pane.
+  bool SyncApplying = false;
+  std::shared_ptr<const ReceiveRoute> TextRoute, MonitorRoute, SyncRoute;
+  void CreateChannelControls();
+  void CreatePaletteReceivers();
+  forms::RichEdit* PaneOf(int pane) const;
+  void PaneChanged(int pane);
+  void PaneKeyReleased(int pane, uint16_t key);
+  // The palette takes texts while it is shown or any routing option is on;
+  // in sync mode only the main corrector does.
+  bool TakesPaletteTexts() const;
+  void RoutePaletteText(const std::string& uncorrected, const std::string& text);
+  void PutIntoFirstEmptyPane(const std::string& text);
 };
 
 inline TFkakunin* Fkakunin = nullptr;

@@ -81,4 +81,24 @@ void TFkakunin::CreatePaneControls() {
     };
   }
   talk2e->OnDisplayLineFollowed = [this](const std::string& line) { PushDisplayedLine(line); };
+  CreateChannelControls();
+}
+
+// === Palette channels (palette_channels.cpp) ===
+void TFkakunin::CreateChannelControls() {
+  CheckBox2 = forms::Box(*this, "CheckBox2", TabSheet2, u8"受信文の行頭に「J/」追加");
+  MonitorLines = {sj(u8"1訂正係りが修正している様子がモニターできます。"), "2", "3", "4", "5", "6"};
+  RichEdit1->OnChange = forms::Handler(this, &TFkakunin::RichEdit1Change);
+  RichEdit2->OnChange = forms::Handler(this, &TFkakunin::RichEdit2Change);
+  RichEdit3->OnChange = forms::Handler(this, &TFkakunin::RichEdit3Change);
+  RichEdit4->OnChange = forms::Handler(this, &TFkakunin::RichEdit4Change);
+  RichEdit5->OnChange = forms::Handler(this, &TFkakunin::RichEdit5Change);
+  RichEdit6->OnChange = forms::Handler(this, &TFkakunin::RichEdit6Change);
+  RichEdit1->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit1KeyUp(s, k, sh); };
+  RichEdit2->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit2KeyUp(s, k, sh); };
+  RichEdit3->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit3KeyUp(s, k, sh); };
+  RichEdit4->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit4KeyUp(s, k, sh); };
+  RichEdit5->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit5KeyUp(s, k, sh); };
+  RichEdit6->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit6KeyUp(s, k, sh); };
+  CreatePaletteReceivers();
 }

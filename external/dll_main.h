@@ -113,6 +113,17 @@ private:
 public:
   // The payload Base64-encoded to the relay companion while it is open.
   void RelaySendPacketEncoded(const std::string& kind, const std::string& port, const std::string& payload);
+
+  // === Palette texts from the speech recognisers (palette_intake.cpp) ===
+  forms::CheckBox* CheckBox5 = nullptr;  // "他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)"
+  forms::RichEdit* RichEdit1 = nullptr;  // sentence buffer cut into roll 1
+  // Inserts at the main input box's caret, the caret after the text; an input
+  // that would pass kInputCaretLimit bytes is emptied first.
+  static constexpr size_t kInputCaretLimit = 1024;
+  void InsertTextAtInputCaret(const std::string& text);
+  // Cuts RichEdit1 after every "。" (and "、" with CheckBox20) and appends
+  // each piece to roll 1 of the template pre-roll.
+  void SplitTextToRoll1();
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

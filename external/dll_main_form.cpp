@@ -46,6 +46,10 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");
   Edit22->SetVisible(false);
 
+  // === Palette texts from the speech recognisers (palette_intake.cpp) ===
+  CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)");
+  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
+
   // === Speech intake fields and the browser (speech_intake.cpp) ===
   CreateSpeechIntakeControls();
 }

@@ -256,6 +256,10 @@ private:
   void ClearRuleRoll();
   bool WriteRuleRoll(const char8_t* fileName);
   void AppendRuleLine(const std::string& line);
+
+  // === Roll-1 intake (correction/palette_channels.cpp) ===
+public:
+  forms::Memo* Memo4 = nullptr;  // hidden: texts waiting to be appended to roll 1
 };
 
 

@@ -116,6 +116,10 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox54->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox54Click);
   Edit5->OnChange = forms::Handler(this, &TFtemp_mae_9i::Edit5Change);
   CreateRuleTab();
+
+  // === Roll-1 intake (correction/palette_channels.cpp) ===
+  Memo4 = forms::Place(Make<forms::Memo>("Memo4"), this);
+  Memo4->SetVisible(false);
 }
 
 // === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ===

@@ -1,0 +1,60 @@
+// The palette: a text from another process over loopback into its pane,
+// with the pane's monitor and sync datagrams sent to eight members, on the
+// real loop and sockets. The members are loopback addresses of their own.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/real_program.h"
+#include "bench/sender_process.h"
+#include "correction/kakunin.h"
+#include "main_window/talk2e.h"
+
+namespace {
+
+constexpr uint16_t kPaletteTextPort = 6730;
+
+// Every palette text carries its send time.
+std::string PaletteText(char) { return std::to_string(MonotonicNanos()); }
+
+void BM_PaletteTextFromAnotherProcessIntoItsPaneWithMonitorAndSync(benchmark::State& state) {
+  RealProgram program("127.0.0.1");
+  if (!Fkakunin->IdUDPServer1->Active()) return state.SkipWithError("the palette text port is taken");
+  for (size_t k = 0; k < talk2e->Members.size(); ++k) {
+    talk2e->Members[k].Address->SetText("127.0.0." + std::to_string(k + 2));
+    talk2e->Members[k].Enable->SetChecked(true);
+  }
+  talk2e->CheckBox30->SetChecked(true);
+  talk2e->CheckBox31->SetChecked(true);
+  Fkakunin->Show();
+  std::vector<std::string> shown;
+  Fkakunin->RichEdit1->OnChange = [&, change = Fkakunin->RichEdit1->OnChange](forms::Component* sender) {
+    change(sender);
+    if (!Fkakunin->RichEdit1->Text().empty()) shown.push_back(Fkakunin->RichEdit1->Text());
+  };
+  SenderProcess sender("127.0.0.1", kPaletteTextPort, PaletteText);
+  if (!sender.Started()) return state.SkipWithError("cannot start the sender process");
+  std::vector<double> micros;
+  for (auto _ : state) {
+    shown.clear();
+    Fkakunin->RichEdit1->SetText("");
+    if (!sender.Request(1)) return state.SkipWithError("the sender stopped");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (shown.empty() && std::chrono::steady_clock::now() < deadline) program.Loop().RunOnce(10);
+    if (shown.empty()) return state.SkipWithError("palette text lost");
+    // The change handler has sent the monitor and sync datagrams by now.
+    const int64_t latency = MonotonicNanos() - std::strtoll(shown.front().c_str(), nullptr, 10);
+    state.SetIterationTime(static_cast<double>(latency) * 1e-9);
+    micros.push_back(static_cast<double>(latency) / 1000.0);
+  }
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+}
+BENCHMARK(BM_PaletteTextFromAnotherProcessIntoItsPaneWithMonitorAndSync)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
