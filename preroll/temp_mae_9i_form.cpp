@@ -102,15 +102,16 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   // === Roll link (roll_link.cpp) ===
   GroupBoxRollLink = forms::Group(*this, "GroupBoxRollLink", TabSheet6, u8"前ロール連動");
   CheckBox19 = forms::Box(*this, "CheckBox19", GroupBoxRollLink, u8"送");
-  GroupBoxLinkSendRoll = forms::Group(*this, "GroupBoxLinkSendRoll", GroupBoxRollLink, u8"ﾛｰﾙ");
-  RadioButton9 = radio("RadioButton9", GroupBoxLinkSendRoll, u8"１");
-  RadioButton10 = radio("RadioButton10", GroupBoxLinkSendRoll, u8"２");
-  RadioButton11 = radio("RadioButton11", GroupBoxLinkSendRoll, u8"３");
+  // The two roll choices are panels: one window holds no two groups of one caption.
+  PanelLinkSendRoll = forms::Place(Make<forms::Panel>("PanelLinkSendRoll"), GroupBoxRollLink);
+  RadioButton9 = radio("RadioButton9", PanelLinkSendRoll, u8"１");
+  RadioButton10 = radio("RadioButton10", PanelLinkSendRoll, u8"２");
+  RadioButton11 = radio("RadioButton11", PanelLinkSendRoll, u8"３");
   CheckBox20 = forms::Box(*this, "CheckBox20", GroupBoxRollLink, u8"受");
-  GroupBoxLinkFollowRoll = forms::Group(*this, "GroupBoxLinkFollowRoll", GroupBoxRollLink, u8"ﾛｰﾙ");
-  RadioButton12 = radio("RadioButton12", GroupBoxLinkFollowRoll, u8"１");
-  RadioButton13 = radio("RadioButton13", GroupBoxLinkFollowRoll, u8"２");
-  RadioButton14 = radio("RadioButton14", GroupBoxLinkFollowRoll, u8"３");
+  PanelLinkFollowRoll = forms::Place(Make<forms::Panel>("PanelLinkFollowRoll"), GroupBoxRollLink);
+  RadioButton12 = radio("RadioButton12", PanelLinkFollowRoll, u8"１");
+  RadioButton13 = radio("RadioButton13", PanelLinkFollowRoll, u8"２");
+  RadioButton14 = radio("RadioButton14", PanelLinkFollowRoll, u8"３");
   CheckBox21 = forms::Box(*this, "CheckBox21", GroupBoxRollLink, u8"連動行反転→");
   LabelRollLinkNote = forms::Place(Make<forms::Label>("LabelRollLinkNote"), TabSheet6, u8"↑反転時操作不可");
   CheckBox19->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox19Click);

@@ -42,7 +42,9 @@ public:
     down_ = new QRadioButton(Caption(u8"下へ"));
     directionRow->addWidget(up_);
     directionRow->addWidget(down_);
-    if (!replacing) grid->addWidget(direction, 4, 0, 1, 2);
+    grid->addWidget(direction, 4, 0, 1, 2);
+    // The replace dialog shows no direction: it keeps its own.
+    direction->setVisible(!replacing);
     auto* buttons = new QVBoxLayout;
     AddButton(*buttons, u8"次を検索", [this] { model_.FindNext(); });
     if (replacing) {
@@ -84,7 +86,10 @@ private:
     auto* button = new QPushButton(Caption(caption));
     connect(button, &QPushButton::clicked, this, [this, press] {
       TakeChoices();
-      if (forms::App()) forms::App()->Guarded(press);
+      if (forms::App())
+        forms::App()->Guarded(press);
+      else
+        press();
     });
     column.addWidget(button);
   }
