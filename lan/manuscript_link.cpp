@@ -7,19 +7,13 @@
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
+#include "platform/text/numbers.h"
 #include "preroll/genkou_mae.h"
 
 namespace {
 
 // Nine digits at most: a line number that fits an int.
 constexpr size_t kMaxLineNumberDigits = 9;
-
-std::optional<int> LineNumberOf(const std::string& text) {
-  if (text.empty() || text.size() > kMaxLineNumberDigits) return std::nullopt;
-  for (const char c : text)
-    if (c < '0' || c > '9') return std::nullopt;
-  return std::stoi(text);
-}
 
 // Only the first ticked roll follows; -1 for none.
 int FollowingRoll() {
@@ -53,7 +47,7 @@ void Ttalk2e::ApplyManuscriptLine(const std::string&, const std::string& number)
   if (roll < 0) return;
   const TFgenkou_mae::Roll& r = Fgenkou_mae->Rolls[static_cast<size_t>(roll)];
   r.LastNumber->SetText(number);
-  const std::optional<int> n = LineNumberOf(number);
+  const std::optional<int> n = text::ParseDigits(number, kMaxLineNumberDigits);
   if (!n || *n < 1 || *n > r.Source->Lines().Count()) return;
   if (OnManuscriptLineReceived) OnManuscriptLineReceived(roll, *n);
 }

@@ -1,12 +1,16 @@
 #pragma once
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
+
+struct ReceiveRoute;
 
 class TFtemp_mae_9i : public forms::Form {
 public:
@@ -140,7 +144,6 @@ public:
 
 private:
   enum class RollRoute { Captions, Telop, BackgroundPicture, CoverPicture, CoverPage };
-  forms::RichEdit& Roll(int roll) const;
   // F1 in roll 1, 2 or 3 (roll 1 also Enter).
   void SendFromRoll(int roll, int mode);
   RollRoute RouteOf(int roll) const;
@@ -260,6 +263,114 @@ private:
   // === Roll-1 intake (correction/palette_channels.cpp) ===
 public:
   forms::Memo* Memo4 = nullptr;  // hidden: texts waiting to be appended to roll 1
+public:
+  // === Display choice (roll_display_choice.cpp) ===
+  forms::GroupBox* GroupBoxShownRoll = nullptr;  // "表示する前ロールは？"
+  forms::RadioButton* RadioButton1 = nullptr;  // "１"
+  forms::RadioButton* RadioButton2 = nullptr;  // "２"
+  forms::RadioButton* RadioButton3 = nullptr;  // "３"
+  forms::RadioButton* RadioButton4 = nullptr;  // "１２"
+  forms::RadioButton* RadioButton5 = nullptr;  // "１２３"
+  // The shown roll takes the focus: roll 2 for "２", roll 3 for "３", else roll 1.
+  void FocusShownRoll();
+
+  // === Rolls by number (roll_display_choice.cpp, template_roll_send.cpp) ===
+  // Roll 1, 2 or 3.
+  forms::RichEdit& Roll(int roll) const;
+  // The roll the display choice shows alone: 1 to 3; 0 for "１２" and "１２３".
+  int SingleShownRoll() const;
+  // Whether the display choice shows the roll, alone or beside others.
+  bool RollShown(int roll) const;
+  // Scrolls the roll just enough for the caret line to be in view.
+  static void ScrollCaretIntoView(forms::RichEdit& roll);
+  // Selects a line with its line break.
+  static void SelectLine(forms::RichEdit& roll, int line);
+
+  // === Roll link (roll_link.cpp) ===
+  forms::GroupBox* GroupBoxRollLink = nullptr;  // "前ロール連動"
+  forms::CheckBox* CheckBox19 = nullptr;  // "送"
+  forms::Panel* PanelLinkSendRoll = nullptr;  // the roll choice of "送"
+  forms::RadioButton* RadioButton9 = nullptr;  // "１"
+  forms::RadioButton* RadioButton10 = nullptr;  // "２"
+  forms::RadioButton* RadioButton11 = nullptr;  // "３"
+  forms::CheckBox* CheckBox20 = nullptr;  // "受"
+  forms::Panel* PanelLinkFollowRoll = nullptr;  // the roll choice of "受"
+  forms::RadioButton* RadioButton12 = nullptr;  // "１"
+  forms::RadioButton* RadioButton13 = nullptr;  // "２"
+  forms::RadioButton* RadioButton14 = nullptr;  // "３"
+  forms::CheckBox* CheckBox21 = nullptr;  // "連動行反転→"
+  forms::Label* LabelRollLinkNote = nullptr;  // "↑反転時操作不可"
+  // The caret line index of a roll, in decimal, to the members and the relay companion.
+  void SendRollLink(const std::string& text);
+  void SendRollLinkToPeers(const std::string& text);
+  // Scrolls the following roll so that the line the payload names stands a
+  // third down its view. Only 1 to 9 decimal digits naming a line of the
+  // roll move anything; the relay companion's path comes here too.
+  void ApplyRollLink(const std::string& payload);
+  void IdUDPServer3UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void CheckBox19Click(forms::Component* Sender);
+  void CheckBox20Click(forms::Component* Sender);
+  void CheckBox21Click(forms::Component* Sender);
+  void RadioButton9Click(forms::Component* Sender);
+  void RadioButton10Click(forms::Component* Sender);
+  void RadioButton11Click(forms::Component* Sender);
+  void RadioButton12Click(forms::Component* Sender);
+  void RadioButton13Click(forms::Component* Sender);
+  void RadioButton14Click(forms::Component* Sender);
+  // Key releases in the rolls: the roll link's part.
+  void RichEdit1KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit2KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit3KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+
+private:
+  void CreateRollLink();
+  // The roll link's share of a key release in roll 1, 2 or 3.
+  void LinkRollOnKeyUp(int roll);
+  // The clicked roll choice leaves the tab order, so that Tab in a roll never lands on it.
+  void LeaveTabOrder(forms::Component* Sender);
+  std::shared_ptr<ReceiveRoute> RollLinkRoute;
+
+public:
+  // === Find, replace, jump and line numbers (roll_find.cpp) ===
+  forms::Button* Button17 = nullptr;  // "検索"
+  forms::Button* Button18 = nullptr;  // "置換"
+  forms::Edit* Edit4 = nullptr;  // the line to jump to
+  forms::Label* LabelJumpLine = nullptr;  // "行へ"
+  forms::Button* Button19 = nullptr;  // "ｼﾞｬﾝﾌﾟ"
+  forms::FindDialog* FindDialog1 = nullptr;
+  forms::ReplaceDialog* ReplaceDialog1 = nullptr;
+  forms::GroupBox* GroupBoxLineNumbers = nullptr;  // "行番号追加･削除"
+  forms::Button* Button97 = nullptr;  // "追加"
+  forms::Button* Button104 = nullptr;  // "削除"
+  forms::CheckBox* CheckBox18 = nullptr;  // "ｴﾗｰ文追加"
+  forms::GroupBox* GroupBoxNumberedRoll = nullptr;  // "追加･削除ﾛｰﾙ"
+  forms::RadioButton* RadioButton6 = nullptr;  // "１"
+  forms::RadioButton* RadioButton7 = nullptr;  // "２"
+  forms::RadioButton* RadioButton8 = nullptr;  // "３"
+  void Button17Click(forms::Component* Sender);
+  void Button18Click(forms::Component* Sender);
+  // Find next with the options of the dialog that raised it (Sender).
+  void FindDialog1Find(forms::Component* Sender);
+  void ReplaceDialog1Replace(forms::Component* Sender);
+  void Button19Click(forms::Component* Sender);
+  void Button97Click(forms::Component* Sender);
+  void Button104Click(forms::Component* Sender);
+  void CheckBox18Click(forms::Component* Sender);
+  void RadioButton6Click(forms::Component* Sender);
+  void RadioButton7Click(forms::Component* Sender);
+  void RadioButton8Click(forms::Component* Sender);
+  // 0 for a run of ASCII digits; 1 after posting why the text is none.
+  int CheckLineNumberText(const std::string& text);
+
+private:
+  // The roll chosen in "追加･削除ﾛｰﾙ": 1 to 3, 0 for none.
+  int NumberedRoll() const;
+  // The next hit in the roll from the selection on, as the dialog's options say; -1 for none.
+  int FindFromSelection(const forms::RichEdit& roll, const forms::FindDialog& dialog) const;
+  void ReplaceAllInRoll(forms::RichEdit& roll, const forms::ReplaceDialog& dialog);
+  // Sets the roll's lines at once, caret at the start of the last line.
+  static void RewriteRoll(forms::RichEdit& roll, const std::vector<std::string>& lines);
 };
 
 

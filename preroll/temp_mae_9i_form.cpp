@@ -157,4 +157,76 @@ void TFtemp_mae_9i::CreateRuleTab() {
   Button23->OnClick = Handler(this, &TFtemp_mae_9i::Button23Click);
   Button24->OnClick = Handler(this, &TFtemp_mae_9i::Button24Click);
   talk2e->OnCorrectionRuleKeyApplied = [this](int key, bool on) { ApplyRuleFileKey(key, on); };
+  // === Display choice (roll_display_choice.cpp) ===
+  const auto radio = [this](const char* name, forms::Control* parent, const char8_t* caption) {
+    return forms::Place(Make<forms::RadioButton>(name), parent, caption);
+  };
+  GroupBoxShownRoll = forms::Group(*this, "GroupBoxShownRoll", Panel1, u8"表示する前ロールは？");
+  RadioButton1 = radio("RadioButton1", GroupBoxShownRoll, u8"１");
+  RadioButton2 = radio("RadioButton2", GroupBoxShownRoll, u8"２");
+  RadioButton3 = radio("RadioButton3", GroupBoxShownRoll, u8"３");
+  RadioButton4 = radio("RadioButton4", GroupBoxShownRoll, u8"１２");
+  RadioButton5 = radio("RadioButton5", GroupBoxShownRoll, u8"１２３");
+  RadioButton1->SetChecked(true);
+
+  // === Roll link (roll_link.cpp) ===
+  GroupBoxRollLink = forms::Group(*this, "GroupBoxRollLink", TabSheet6, u8"前ロール連動");
+  CheckBox19 = forms::Box(*this, "CheckBox19", GroupBoxRollLink, u8"送");
+  // The two roll choices are panels: one window holds no two groups of one caption.
+  PanelLinkSendRoll = forms::Place(Make<forms::Panel>("PanelLinkSendRoll"), GroupBoxRollLink);
+  RadioButton9 = radio("RadioButton9", PanelLinkSendRoll, u8"１");
+  RadioButton10 = radio("RadioButton10", PanelLinkSendRoll, u8"２");
+  RadioButton11 = radio("RadioButton11", PanelLinkSendRoll, u8"３");
+  CheckBox20 = forms::Box(*this, "CheckBox20", GroupBoxRollLink, u8"受");
+  PanelLinkFollowRoll = forms::Place(Make<forms::Panel>("PanelLinkFollowRoll"), GroupBoxRollLink);
+  RadioButton12 = radio("RadioButton12", PanelLinkFollowRoll, u8"１");
+  RadioButton13 = radio("RadioButton13", PanelLinkFollowRoll, u8"２");
+  RadioButton14 = radio("RadioButton14", PanelLinkFollowRoll, u8"３");
+  CheckBox21 = forms::Box(*this, "CheckBox21", GroupBoxRollLink, u8"連動行反転→");
+  LabelRollLinkNote = forms::Place(Make<forms::Label>("LabelRollLinkNote"), TabSheet6, u8"↑反転時操作不可");
+  CheckBox19->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox19Click);
+  CheckBox20->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox20Click);
+  CheckBox21->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox21Click);
+  RadioButton9->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton9Click);
+  RadioButton10->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton10Click);
+  RadioButton11->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton11Click);
+  RadioButton12->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton12Click);
+  RadioButton13->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton13Click);
+  RadioButton14->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton14Click);
+  RichEdit1->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit1KeyUp(s, k, sh); };
+  RichEdit2->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit2KeyUp(s, k, sh); };
+  RichEdit3->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit3KeyUp(s, k, sh); };
+  CreateRollLink();
+
+  // === Find, replace, jump and line numbers (roll_find.cpp) ===
+  const auto button = [this](const char* name, forms::Control* parent, const char8_t* caption,
+                             void (TFtemp_mae_9i::*click)(forms::Component*)) {
+    forms::Button* made = forms::Place(Make<forms::Button>(name), parent, caption);
+    made->OnClick = forms::Handler(this, click);
+    return made;
+  };
+  Button17 = button("Button17", Panel1, u8"検索", &TFtemp_mae_9i::Button17Click);
+  Button18 = button("Button18", Panel1, u8"置換", &TFtemp_mae_9i::Button18Click);
+  Edit4 = forms::Field(*this, "Edit4", Panel1, u8"1");
+  LabelJumpLine = forms::Place(Make<forms::Label>("LabelJumpLine"), Panel1, u8"行へ");
+  Button19 = button("Button19", Panel1, u8"ｼﾞｬﾝﾌﾟ", &TFtemp_mae_9i::Button19Click);
+  FindDialog1 = Make<forms::FindDialog>("FindDialog1");
+  FindDialog1->Options = forms::frDown | forms::frMatchCase;
+  FindDialog1->OnFind = forms::Handler(this, &TFtemp_mae_9i::FindDialog1Find);
+  ReplaceDialog1 = Make<forms::ReplaceDialog>("ReplaceDialog1");
+  ReplaceDialog1->Options = forms::frDown | forms::frMatchCase;
+  ReplaceDialog1->OnFind = forms::Handler(this, &TFtemp_mae_9i::FindDialog1Find);
+  ReplaceDialog1->OnReplace = forms::Handler(this, &TFtemp_mae_9i::ReplaceDialog1Replace);
+  GroupBoxLineNumbers = forms::Group(*this, "GroupBoxLineNumbers", TabSheet6, u8"行番号追加･削除");
+  Button97 = button("Button97", GroupBoxLineNumbers, u8"追加", &TFtemp_mae_9i::Button97Click);
+  Button104 = button("Button104", GroupBoxLineNumbers, u8"削除", &TFtemp_mae_9i::Button104Click);
+  CheckBox18 = forms::Box(*this, "CheckBox18", GroupBoxLineNumbers, u8"ｴﾗｰ文追加");
+  CheckBox18->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox18Click);
+  GroupBoxNumberedRoll = forms::Group(*this, "GroupBoxNumberedRoll", GroupBoxLineNumbers, u8"追加･削除ﾛｰﾙ");
+  RadioButton6 = radio("RadioButton6", GroupBoxNumberedRoll, u8"１");
+  RadioButton7 = radio("RadioButton7", GroupBoxNumberedRoll, u8"２");
+  RadioButton8 = radio("RadioButton8", GroupBoxNumberedRoll, u8"３");
+  RadioButton6->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton6Click);
+  RadioButton7->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton7Click);
+  RadioButton8->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton8Click);
 }

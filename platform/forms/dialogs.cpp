@@ -137,6 +137,34 @@ bool ScriptedDialogs::ChooseColor(gfx::Color& color) {
   return confirmed;
 }
 
+// === Find and replace (dialogs.cpp) ===
+void ScriptedDialogs::ShowFindDialog(FindDialog& dialog) {
+  Keep({dialog.Replaces() ? "replace" : "find", dialog.FindText, "shown"});
+}
+
+void ScriptedDialogs::CloseFindDialog(FindDialog&) {}
+
+FindDialog::~FindDialog() {
+  if (showing_) CloseDialog();
+}
+
+void FindDialog::Execute() {
+  showing_ = true;
+  Service().ShowFindDialog(*this);
+}
+
+void FindDialog::CloseDialog() {
+  showing_ = false;
+  Service().CloseFindDialog(*this);
+}
+
+void FindDialog::FindNext() { Press(frFindNext, OnFind); }
+
+void FindDialog::Press(FindOptions button, const NotifyEvent& event) {
+  Options = (Options & ~(frFindNext | frReplace | frReplaceAll)) | button;
+  if (event) event(this);
+}
+
 DialogService& DefaultDialogs() {
   static ScriptedDialogs unanswered;
   return unanswered;

@@ -11,6 +11,8 @@
 
 namespace forms {
 
+class FindDialog;
+
 enum class MsgDlgType { Warning, Error, Information, Confirmation, Custom };
 enum MsgDlgButton : unsigned { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mbRetry = 32, mbIgnore = 64 };
 using MsgDlgButtons = unsigned;
@@ -28,6 +30,12 @@ public:
   virtual bool SaveFile(const std::string& title, const std::string& filter, std::string& fileName) = 0;
   virtual bool ChooseFont(gfx::Font& font) = 0;
   virtual bool ChooseColor(gfx::Color& color) = 0;
+
+  // === Find and replace (dialogs.cpp) ===
+  // Shown without waiting and left open beside the window; the user's
+  // buttons raise the dialog's events until it is closed.
+  virtual void ShowFindDialog(FindDialog& dialog) = 0;
+  virtual void CloseFindDialog(FindDialog& dialog) = 0;
 };
 
 // Answers from a list, in order, one per dialog (ShowMessage included):
@@ -60,6 +68,10 @@ public:
   bool SaveFile(const std::string& title, const std::string& filter, std::string& fileName) override;
   bool ChooseFont(gfx::Font& font) override;
   bool ChooseColor(gfx::Color& color) override;
+  // Recorded as "find" or "replace" with the find text; they need no
+  // answer: tests press the dialog's buttons (FindDialog::FindNext ...).
+  void ShowFindDialog(FindDialog& dialog) override;
+  void CloseFindDialog(FindDialog& dialog) override;
 
 private:
   std::string NextAnswer();
@@ -91,6 +103,50 @@ public:
   using Component::Component;
   gfx::Color SelColor = gfx::kBlack;
   bool Execute();
+};
+
+// === Find and replace (dialogs.cpp) ===
+enum FindOption : unsigned { frDown = 1, frWholeWord = 2, frMatchCase = 4, frFindNext = 8, frReplace = 16, frReplaceAll = 32 };
+using FindOptions = unsigned;
+
+// The find dialog: Execute shows it and returns at once. The user's
+// "find next" sets frFindNext in Options and raises OnFind; the front end
+// first copies the texts and the direction, case and word choices it shows
+// into the fields.
+class FindDialog : public Component {
+public:
+  using Component::Component;
+  ~FindDialog() override;
+  std::string FindText;  // CP932
+  FindOptions Options = frDown;
+  int Left = 0, Top = 0;  // on the screen
+  NotifyEvent OnFind;
+  void Execute();
+  void CloseDialog();
+  bool Showing() const { return showing_; }
+  // The user pressed "find next".
+  void FindNext();
+  // The user closed it.
+  void Closed() { showing_ = false; }
+  virtual bool Replaces() const { return false; }
+
+protected:
+  void Press(FindOptions button, const NotifyEvent& event);
+
+private:
+  bool showing_ = false;
+};
+
+// The replace dialog: "find next" as the find dialog's; "replace" and
+// "replace all" raise OnReplace with frReplace or frReplaceAll set.
+class ReplaceDialog : public FindDialog {
+public:
+  using FindDialog::FindDialog;
+  std::string ReplaceText;  // CP932
+  NotifyEvent OnReplace;
+  void Replace() { Press(frReplace, OnReplace); }
+  void ReplaceAll() { Press(frReplaceAll, OnReplace); }
+  bool Replaces() const override { return true; }
 };
 
 // The service used when none is installed: a ScriptedDialogs with no answers.

@@ -40,6 +40,11 @@ public:
   const CompositionColorSet& CompositionColors() const { return compositionColors_; }
   void SetCompositionColors(const CompositionColorSet& v) { SetProperty(compositionColors_, v, Property::CompositionColors); }
 
+  // === Find with choices (text_controls.cpp) ===
+  // FindText that may ignore the case of single-byte letters and may take
+  // only whole words (text::FindText).
+  int FindText(std::string_view what, int start, int length, bool matchCase, bool wholeWord) const;
+
 private:
   bool plainText_ = false;
   CompositionColorSet compositionColors_{{{gfx::kBlack, gfx::kWhite},

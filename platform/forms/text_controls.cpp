@@ -407,4 +407,14 @@ int RichEdit::FindText(std::string_view what, int start, int length) const {
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
+// === Find with choices (text_controls.cpp) ===
+int RichEdit::FindText(std::string_view what, int start, int length, bool matchCase, bool wholeWord) const {
+  const std::string all = Text();
+  if (start < 0 || length < 0 || static_cast<size_t>(start) > all.size()) return -1;
+  const size_t end = std::min(all.size(), static_cast<size_t>(start) + static_cast<size_t>(length));
+  const size_t at = text::FindText(std::string_view(all).substr(0, end), what, static_cast<size_t>(start), matchCase,
+                                   wholeWord);
+  return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
 }  // namespace forms

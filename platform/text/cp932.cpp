@@ -169,4 +169,49 @@ const std::string& sj(const char8_t* utf8Literal) {
   return it->second;
 }
 
+// === Find with choices (cp932.cpp) ===
+namespace {
+
+bool IsAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
+
+// A single-byte letter, digit or "_" starting at pos.
+bool IsWordChar(std::string_view s, size_t pos) {
+  if (CharLength(s, pos) != 1) return false;
+  const auto c = static_cast<unsigned char>(s[pos]);
+  return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether needle stands at pos; the letters of its single-byte characters
+// may differ in case unless matchCase.
+bool MatchesAt(std::string_view s, size_t pos, std::string_view needle, bool matchCase) {
+  for (size_t k = 0; k < needle.size(); k += CharLength(needle, k)) {
+    const size_t length = CharLength(needle, k);
+    if (length == 1 && !matchCase) {
+      if (LowerAscii(static_cast<unsigned char>(s[pos + k])) != LowerAscii(static_cast<unsigned char>(needle[k])))
+        return false;
+    } else if (s.substr(pos + k, length) != needle.substr(k, length)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+size_t FindText(std::string_view s, std::string_view needle, size_t from, bool matchCase, bool wholeWord) {
+  if (needle.empty() || needle.size() > s.size()) return std::string_view::npos;
+  bool afterWordChar = false;
+  for (size_t pos = 0; pos + needle.size() <= s.size(); pos += CharLength(s, pos)) {
+    const bool wordBefore = afterWordChar;
+    afterWordChar = IsWordChar(s, pos);
+    if (pos < from || !MatchesAt(s, pos, needle, matchCase)) continue;
+    const size_t end = pos + needle.size();
+    if (!EndsOnBoundary(s, pos, needle.size())) continue;
+    if (!wholeWord || (!wordBefore && (end == s.size() || !IsWordChar(s, end)))) return pos;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace text

@@ -27,6 +27,12 @@ std::string_view CutBytes(std::string_view s, size_t maxBytes);
 // npos when absent.
 size_t FindText(std::string_view s, std::string_view needle, size_t from = 0);
 
+// === Find with choices (cp932.cpp) ===
+// FindText that may ignore the case of single-byte letters and may take only
+// whole words: a hit neither preceded nor followed by a single-byte letter,
+// digit or "_".
+size_t FindText(std::string_view s, std::string_view needle, size_t from, bool matchCase, bool wholeWord);
+
 // Replaces every occurrence found by FindText.
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Whole decimal numbers as the fields and settings texts hold them.
 #include <charconv>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,16 @@ inline std::optional<int> ParseInt(std::string_view s) {
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return value;
+}
+
+// === Digit runs (numbers.h) ===
+// 1 to maxDigits ASCII digits and nothing else, as a number; nullopt
+// otherwise. With maxDigits up to 9 the number always fits an int.
+inline std::optional<int> ParseDigits(std::string_view s, size_t maxDigits) {
+  if (s.empty() || s.size() > maxDigits) return std::nullopt;
+  for (const char c : s)
+    if (c < '0' || c > '9') return std::nullopt;
+  return ParseInt(s);
 }
 
 }  // namespace text

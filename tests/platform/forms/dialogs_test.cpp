@@ -129,5 +129,44 @@ TEST_F(DialogsTest, ShortcutsGoThroughTheInstalledServiceOrTheDefault) {
   EXPECT_EQ(dialogs.Records.size(), 2u);
 }
 
+TEST_F(DialogsTest, FindAndReplaceDialogsStayOpenAndTheirButtonsRaiseTheirEvents) {
+  FindDialog& find = *form->Make<FindDialog>("FindDialog1");
+  ReplaceDialog& replace = *form->Make<ReplaceDialog>("ReplaceDialog1");
+  std::vector<std::string> raised;
+  const auto note = [&](const char* event) {
+    return [&raised, event](Component* sender) {
+      raised.push_back(std::string(event) + " " + sender->Name() + " " +
+                       std::to_string(static_cast<FindDialog*>(sender)->Options));
+    };
+  };
+  find.OnFind = note("find");
+  replace.OnFind = note("find");
+  replace.OnReplace = note("replace");
+  find.FindText = "abc";
+  find.Execute();
+  replace.Options = frMatchCase;
+  replace.Execute();
+  EXPECT_TRUE(find.Showing());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"find abc", "replace "}));
+
+  find.FindNext();
+  find.FindNext();
+  replace.Replace();
+  replace.ReplaceAll();
+  replace.FindNext();
+  EXPECT_EQ(raised, (std::vector<std::string>{
+                        "find FindDialog1 " + std::to_string(frDown | frFindNext),
+                        "find FindDialog1 " + std::to_string(frDown | frFindNext),
+                        "replace ReplaceDialog1 " + std::to_string(frMatchCase | frReplace),
+                        "replace ReplaceDialog1 " + std::to_string(frMatchCase | frReplaceAll),
+                        "find ReplaceDialog1 " + std::to_string(frMatchCase | frFindNext),
+                    }));
+  find.CloseDialog();
+  replace.Closed();
+  EXPECT_FALSE(find.Showing());
+  EXPECT_FALSE(replace.Showing());
+  EXPECT_EQ(dialogs.Records.size(), 2u) << "they wait for no answer";
+}
+
 }  // namespace
 }  // namespace forms::test

@@ -2,17 +2,20 @@
 // the modal dialog as a user would: the program's CP932 texts and names go
 // on the screen as UTF-8 and come back as CP932.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +190,46 @@ TEST(DesktopViewClipboard, TextGoesToTheDesktopAsUtf8AndComesBackAsCp932) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Utf8(u8"表示"));
   QGuiApplication::clipboard()->setText(Utf8(u8"字幕😀です"));
   EXPECT_EQ(clipboard.Text(), sj(u8"字幕") + "?" + sj(u8"です"));
+}
+
+// === Find and replace (qt_find_dialogs.cpp) ===
+QDialog* ShownFindBox() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QDialog*>(widget); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+QAbstractButton* ButtonCaptioned(QWidget& box, const char8_t* caption) {
+  for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
+    if (button->text() == Utf8(caption)) return button;
+  return nullptr;
+}
+
+TEST(DesktopViewDialogs, AReplaceDialogStaysOpenAndHandsItsTextsAndChoicesToTheModelWithEachButton) {
+  qtview::QtDialogs dialogs;
+  forms::ReplaceDialog model(nullptr, "ReplaceDialog1");
+  model.FindText = sj(u8"表");
+  model.Options = forms::frDown | forms::frMatchCase;
+  std::vector<forms::FindOptions> raised;
+  model.OnFind = [&](forms::Component*) { raised.push_back(model.Options); };
+  model.OnReplace = [&](forms::Component*) { raised.push_back(model.Options); };
+  dialogs.ShowFindDialog(model);
+  QDialog* box = ShownFindBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isModal());
+  const QList<QLineEdit*> fields = box->findChildren<QLineEdit*>();
+  ASSERT_EQ(fields.size(), 2);
+  EXPECT_EQ(fields[0]->text(), Utf8(u8"表"));
+  fields[1]->setText(Utf8(u8"裏"));
+  static_cast<QCheckBox*>(ButtonCaptioned(*box, u8"大文字と小文字を区別する"))->setChecked(false);
+  ButtonCaptioned(*box, u8"すべて置換")->click();
+  ButtonCaptioned(*box, u8"次を検索")->click();
+  EXPECT_EQ(model.ReplaceText, sj(u8"裏"));
+  EXPECT_EQ(raised, (std::vector<forms::FindOptions>{forms::frDown | forms::frReplaceAll,
+                                                      forms::frDown | forms::frFindNext}));
+  EXPECT_TRUE(box->isVisible());
+  dialogs.CloseFindDialog(model);
+  EXPECT_EQ(ShownFindBox(), nullptr);
 }
 
 }  // namespace

@@ -109,6 +109,31 @@ TEST(Cp932Find, MatchesOnlyWholeCharacters) {
     EXPECT_EQ(FindText(c.s, c.needle, c.from), c.found) << ToUtf8(c.s) << " / " << ToUtf8(c.needle) << " from " << c.from;
 }
 
+TEST(Cp932Find, CaseAndWholeWordChoicesTable) {
+  const size_t npos = std::string::npos;
+  struct Case {
+    std::string s, needle;
+    size_t from;
+    bool matchCase, wholeWord;
+    size_t found;
+  };
+  const Case cases[] = {
+      {"xABC", "abc", 0, true, false, npos},
+      {"xABC", "abc", 0, false, false, 1},
+      {"\x82\x60" "A", "\x82\x81", 0, false, false, npos},  // Ａ is no a: double-byte letters keep their case
+      {"\x95\x5C" "a", "\\", 0, false, false, npos},        // never inside 表
+      {"ab\x95\x5C", "ab\x95", 0, false, false, npos},       // would end inside 表
+      {"concat cat", "cat", 0, true, true, 7},
+      {"cat_1 cat", "cat", 0, true, true, 6},
+      {"\x82\xA0" "cat\x82\xA0", "cat", 0, true, true, 2},  // あcatあ: a double-byte neighbour is no letter
+      {"cat cat", "cat", 1, true, true, 4},
+      {"abc", "", 0, false, false, npos},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FindText(c.s, c.needle, c.from, c.matchCase, c.wholeWord), c.found)
+        << ToUtf8(c.s) << " / " << ToUtf8(c.needle) << " case " << c.matchCase << " word " << c.wholeWord;
+}
+
 TEST(Cp932Find, ReplaceAllTable) {
   struct Case {
     std::string s, from, to, result;
