@@ -31,7 +31,7 @@ protected:
     lan.ClearSent();
   }
 
-  static forms::RichEdit& Roll(int roll) { return *Ftemp_mae_9i->Roll(roll); }
+  static forms::RichEdit& Roll(int roll) { return Ftemp_mae_9i->Roll(roll); }
   void ReleaseKeyIn(int roll, int caretLine) {
     Roll(roll).SetSelStart(Roll(roll).LineIndex(caretLine));
     forms::AsUser(Roll(roll)).KeyUp(forms::vk::Down);
