@@ -213,11 +213,15 @@ public:
   // Scrolls the text by whole lines (negative: back towards the first line),
   // never above the first line nor past the last.
   void LineScroll(int lines);
+  // Scrolls the least number of lines that brings the line of SelStart into view.
+  void ScrollCaret();
   // Whole lines the client area shows in the control's font.
   int VisibleLines() const;
 
 protected:
   void PeerSynced() override;
+  // Runs after every change of the lines, before OnChange.
+  virtual void LinesEdited() {}
   bool TakesLines() const override { return true; }
   bool TakesReturns() const override { return wantReturns_; }
   bool TakesTabs() const override { return wantTabs_; }
