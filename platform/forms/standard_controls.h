@@ -106,8 +106,11 @@ public:
 
 protected:
   void ClampSelection();
-  // Puts the selection on character boundaries of text, clamped to it.
-  void PlaceSelection(std::string_view text, int start, int length);
+  // Puts the selection on character boundaries of text, clamped to it;
+  // current: text is Text().
+  void PlaceSelection(std::string_view text, int start, int length, bool current = true);
+  // pos clamped to Text() (passed as text) and moved back to the start of its character.
+  virtual int BoundaryIn(std::string_view text, int64_t pos) const;
   // Tells the front end, then runs TextEdited.
   void TextChanged();
   // After every change of the text: keeps or drops the undo level, then runs
@@ -225,6 +228,8 @@ protected:
   bool TakesLines() const override { return true; }
   bool TakesReturns() const override { return wantReturns_; }
   bool TakesTabs() const override { return wantTabs_; }
+  // Walks only the line that holds pos.
+  int BoundaryIn(std::string_view text, int64_t pos) const override;
 
 private:
   void LinesChanged();

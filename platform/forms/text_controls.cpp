@@ -113,9 +113,12 @@ void TextControl::SelectAll() {
 
 void TextControl::ClampSelection() { PlaceSelection(Text(), selStart_, selLength_); }
 
-void TextControl::PlaceSelection(std::string_view text, int start, int length) {
-  const int first = Boundary(text, start);
-  const int last = std::max(first, Boundary(text, int64_t{start} + std::max(length, 0)));
+int TextControl::BoundaryIn(std::string_view text, int64_t pos) const { return Boundary(text, pos); }
+
+void TextControl::PlaceSelection(std::string_view text, int start, int length, bool current) {
+  const auto boundary = [&](int64_t pos) { return current ? BoundaryIn(text, pos) : Boundary(text, pos); };
+  const int first = boundary(start);
+  const int last = std::max(first, boundary(int64_t{start} + std::max(length, 0)));
   caretAtStart_ = false;
   if (first == selStart_ && last - first == selLength_) return;
   selStart_ = first;
@@ -215,7 +218,7 @@ void TextControl::UndoAsUser() {
   const TextState before = *undo_;
   userEditBefore_ = TextState{Text(), selStart_, selLength_};
   // The selection first, so that OnChange already sees it.
-  PlaceSelection(before.Text, before.SelStart, before.SelLength);
+  PlaceSelection(before.Text, before.SelStart, before.SelLength, false);
   SetText(before.Text);
   userEditBefore_.reset();
 }
@@ -313,6 +316,8 @@ void CustomMemo::SetText(std::string_view v) {
   if (EndsWithLineBreak(v)) lines_.Add("");
   lines_.EndUpdate();
 }
+
+int CustomMemo::BoundaryIn(std::string_view, int64_t pos) const { return CharBoundary(pos); }
 
 int CustomMemo::LineFromChar(int pos) const {
   int nextLineStart = 0;
