@@ -129,3 +129,49 @@ TEST_F(TemplateRollFlowTest, FeedWaitsWhileTheOperatorHoldsASelection) {
 }
 
 }  // namespace
+
+namespace {
+
+using TemplateRollToolsTest = TemplateRollFlowTest;
+
+TEST_F(TemplateRollToolsTest, RestartDropsTheHeldGroupAndTellsTheOthersOnlyInGroupMode) {
+  for (bool groupMode : {false, true}) {
+    SCOPED_TRACE(groupMode);
+    lan.ClearSent();
+    w().CheckBox17->SetChecked(groupMode);
+    talk2e->Memo3->Lines().Add("held");
+    w().Button16Click(nullptr);
+    EXPECT_EQ(talk2e->Memo3->Lines().Count(), 0);
+    int aborts = 0;
+    for (const auto& d : lan.Sent()) aborts += d.Data == "`*";
+    EXPECT_EQ(aborts, groupMode ? 1 : 0);
+  }
+}
+
+TEST_F(TemplateRollToolsTest, ClearButtonsEmptyTheirRollAndColourAndFontReachTheRolls) {
+  w().Button7Click(nullptr);
+  EXPECT_EQ(w().RichEdit2->Text(), "");
+  EXPECT_FALSE(w().Roll2Changed);
+  w().CheckBox48->SetChecked(true);
+  w().Label29->SetCaption("list.txt");
+  w().Button8Click(nullptr);
+  EXPECT_EQ(w().RichEdit3->Text(), "");
+  EXPECT_EQ(w().Label29->Caption(), Sj(u8"読み込み無し"));
+  w().Button6Click(nullptr);
+  EXPECT_EQ(w().RichEdit1->Text(), "");
+
+  dialogs.Answers = {"ok:255"};
+  w().Button3Click(nullptr);
+  for (forms::RichEdit* roll : {w().RichEdit1, w().RichEdit2, w().RichEdit3}) EXPECT_EQ(roll->Color(), 255);
+  w().RichEdit1->SetText("abc");
+  w().RichEdit1->SetSelStart(1);
+  w().FontDialog1->Font.Color = 65280;
+  dialogs.Answers = {"ok"};
+  w().Button2Click(nullptr);
+  for (forms::RichEdit* roll : {w().RichEdit1, w().RichEdit2, w().RichEdit3}) EXPECT_EQ(roll->Font().Color, 65280);
+  EXPECT_EQ(w().RichEdit1->ColorAt(0), 65280);
+  EXPECT_EQ(w().RichEdit1->SelStart(), 1);
+  EXPECT_EQ(w().RichEdit1->SelLength(), 0);
+}
+
+}  // namespace
