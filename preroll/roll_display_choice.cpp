@@ -3,12 +3,6 @@
 
 #include "preroll/temp_mae_9i.h"
 
-void TFtemp_mae_9i::FocusShownRoll() {
-  if (!Visible()) return;
-  const int shown = SingleShownRoll();
-  Roll(shown == 0 ? 1 : shown).SetFocus();
-}
-
 int TFtemp_mae_9i::SingleShownRoll() const {
   if (RadioButton1->Checked()) return 1;
   if (RadioButton2->Checked()) return 2;

@@ -99,14 +99,14 @@ bool WholeWord(const forms::FindDialog& dialog) { return dialog.Options & forms:
 }  // namespace
 
 void TFtemp_mae_9i::Button17Click(forms::Component*) {
-  FindDialog1->Left = Left() + GroupBoxShownRoll->Left() + GroupBoxShownRoll->Width();
+  FindDialog1->Left = Left() + RadioButton5->Left() + RadioButton5->Width();
   FindDialog1->Top = Top() + 10;
   FindDialog1->Execute();
   FocusShownRoll();
 }
 
 void TFtemp_mae_9i::Button18Click(forms::Component*) {
-  ReplaceDialog1->Left = Left() + GroupBoxShownRoll->Left() + GroupBoxShownRoll->Width();
+  ReplaceDialog1->Left = Left() + RadioButton5->Left() + RadioButton5->Width();
   ReplaceDialog1->Top = Top() - 30;
   ReplaceDialog1->Execute();
   FocusShownRoll();

@@ -264,16 +264,6 @@ private:
 public:
   forms::Memo* Memo4 = nullptr;  // hidden: texts waiting to be appended to roll 1
 public:
-  // === Display choice (roll_display_choice.cpp) ===
-  forms::GroupBox* GroupBoxShownRoll = nullptr;  // "表示する前ロールは？"
-  forms::RadioButton* RadioButton1 = nullptr;  // "１"
-  forms::RadioButton* RadioButton2 = nullptr;  // "２"
-  forms::RadioButton* RadioButton3 = nullptr;  // "３"
-  forms::RadioButton* RadioButton4 = nullptr;  // "１２"
-  forms::RadioButton* RadioButton5 = nullptr;  // "１２３"
-  // The shown roll takes the focus: roll 2 for "２", roll 3 for "３", else roll 1.
-  void FocusShownRoll();
-
   // === Rolls by number (roll_display_choice.cpp, template_roll_send.cpp) ===
   // Roll 1, 2 or 3.
   forms::RichEdit& Roll(int roll) const;
@@ -324,6 +314,7 @@ public:
   void RichEdit3KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
 
 private:
+  void CreateLinkAndFindControls();
   void CreateRollLink();
   // The roll link's share of a key release in roll 1, 2 or 3.
   void LinkRollOnKeyUp(int roll);
@@ -371,6 +362,125 @@ private:
   void ReplaceAllInRoll(forms::RichEdit& roll, const forms::ReplaceDialog& dialog);
   // Sets the roll's lines at once, caret at the start of the last line.
   static void RewriteRoll(forms::RichEdit& roll, const std::vector<std::string>& lines);
+  // === Window shell and roll files (template_roll_files.cpp) ===
+public:
+  forms::Panel* Panel10 = nullptr;  // holds roll 1
+  forms::Panel* Panel12 = nullptr;  // holds roll 2
+  forms::Panel* Panel18 = nullptr;  // holds roll 3
+  forms::Splitter* Splitter1 = nullptr;  // between Panel3 and the rolls
+  forms::Splitter* Splitter2 = nullptr;  // between Panel1 and the tabs
+  forms::Splitter* Splitter3 = nullptr;  // right of roll 1
+  forms::Splitter* Splitter4 = nullptr;  // right of roll 2
+  // "表示する前ロールは？": "１", "２", "３", "１２", "１２３"
+  forms::RadioButton* RadioButton1 = nullptr;
+  forms::RadioButton* RadioButton2 = nullptr;
+  forms::RadioButton* RadioButton3 = nullptr;
+  forms::RadioButton* RadioButton4 = nullptr;
+  forms::RadioButton* RadioButton5 = nullptr;
+  forms::Button* Button36 = nullptr;  // load roll 1
+  forms::Button* Button48 = nullptr;  // load roll 2
+  forms::Button* Button49 = nullptr;  // load roll 3
+  forms::Button* Button1 = nullptr;   // save roll 1
+  forms::Button* Button4 = nullptr;   // save roll 2
+  forms::Button* Button5 = nullptr;   // save roll 3
+  forms::TabSheet* TabSheet2 = nullptr;  // "他1"
+  forms::Button* Button2 = nullptr;  // "フォント"
+  forms::Button* Button3 = nullptr;  // "背景色"
+  forms::FontDialog* FontDialog1 = nullptr;
+  forms::ColorDialog* ColorDialog1 = nullptr;
+  forms::Label* Label29 = nullptr;  // the word list loaded into roll 3
+
+  // The file names last loaded or saved, without folder.
+  std::string Roll1FileName, Roll2FileName, Roll3FileName;
+  std::string RuleRollFileName;  // roll 2 as correction-rule list
+  std::string WordListFileName;  // roll 3 as word/reading list
+
+  void FormCreate(forms::Component* Sender);
+  void FormClose(forms::Component* Sender, forms::CloseAction& Action);
+  void RadioButton1Click(forms::Component* Sender);
+  void RadioButton2Click(forms::Component* Sender);
+  void RadioButton3Click(forms::Component* Sender);
+  void RadioButton4Click(forms::Component* Sender);
+  void RadioButton5Click(forms::Component* Sender);
+  void Button36Click(forms::Component* Sender);
+  void Button48Click(forms::Component* Sender);
+  void Button49Click(forms::Component* Sender);
+  void Button1Click(forms::Component* Sender);
+  void Button4Click(forms::Component* Sender);
+  void Button5Click(forms::Component* Sender);
+  void Button2Click(forms::Component* Sender);
+  void Button3Click(forms::Component* Sender);
+  void Splitter1Moved(forms::Component* Sender);
+  void Edit1Change(forms::Component* Sender);
+  void CheckBox1Click(forms::Component* Sender);
+  void CheckBox2Click(forms::Component* Sender);
+  void CheckBox3Click(forms::Component* Sender);
+  void CheckBox9Click(forms::Component* Sender);
+  void CheckBox11Click(forms::Component* Sender);
+  // Gives the focus to the roll the layout shows first (roll 2 or 3 when shown alone).
+  void FocusShownRoll();
+
+private:
+  void ChooseRollLayout(forms::RadioButton* choice);
+  // Ticks the roll's single-pane choice, laying the panes out even when it was ticked.
+  void ShowRollAlone(int roll);
+  // The name a roll's dialogs propose, and the slot a chosen name goes to.
+  const std::string& ProposedRollFileName(int roll) const;
+  std::string& RememberedRollFileName(int roll);
+  void ShowLoadedListName(int roll);
+  void LoadRoll(int roll);
+  void SaveRoll(int roll);
+  void UntickTheOther(forms::CheckBox* other, const char8_t* firstLines);
+  std::string AcceptedAdvanceStep = "1";  // Edit1's last number
+
+  // === Automatic flow and the roll-1 feed (template_roll_flow.cpp) ===
+public:
+  forms::Edit* Edit2 = nullptr;  // "文字／分"
+  forms::UpDown* UpDown1 = nullptr;
+  forms::CheckBox* CheckBox12 = nullptr;  // "自動流し開始"
+  forms::Timer* Timer1 = nullptr;
+  forms::Memo* Memo7 = nullptr;  // "Timer1で1秒おきに読み込む。": texts waiting for roll 1
+  // What the flow replaces while it runs.
+  struct FlowSettings {
+    std::string AdvanceStep;
+    bool SendBeforeCaret = false;
+    bool BlankLineOnly = false;
+  };
+  FlowSettings FlowSavedSettings;
+
+  void Timer1Timer(forms::Component* Sender);
+  void FlowRoll1Step();
+  // Colours the text appended to roll 1 from p on by its correction marks and removes them.
+  void ColourCorrectedSpans(int p);
+  void Edit2Change(forms::Component* Sender);
+  void CheckBox12Click(forms::Component* Sender);
+  void CheckBox12MouseDown(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  void UpDown1Click(forms::Component* Sender);
+
+private:
+  void StartFlow();
+  void StopFlow();
+  void FeedRoll1();
+  void AppendFeedLines();
+  int FlowInterval() const { return 60000 / FlowRate; }
+  int FlowRate = 100;  // Edit2's last accepted rate
+
+  // === Roll tools (template_roll_tools.cpp) ===
+public:
+  forms::Button* Button6 = nullptr;   // empty roll 1
+  forms::Button* Button7 = nullptr;   // empty roll 2
+  forms::Button* Button8 = nullptr;   // empty roll 3
+  forms::Button* Button16 = nullptr;  // "最初から"
+  void Button6Click(forms::Component* Sender);
+  void Button7Click(forms::Component* Sender);
+  void Button8Click(forms::Component* Sender);
+  void Button16Click(forms::Component* Sender);
+  void CheckBox17Click(forms::Component* Sender);
+  void CheckBox22Click(forms::Component* Sender);
+  void CheckBox24Click(forms::Component* Sender);
+  void Splitter2Moved(forms::Component* Sender);
+  void Splitter3Moved(forms::Component* Sender);
+  void Splitter4Moved(forms::Component* Sender);
 };
 
 

@@ -86,6 +86,54 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
 
   // The input box and the receivers sit below this window: they reach the rules through the main window.
   talk2e->OnApplyCorrectionRules = [this](const std::string& text) { return ApplyCorrectionRules(text); };
+  // === Window shell and roll files (template_roll_files.cpp) ===
+  SetCaption(sj(u8"テンプレート・前ロール(ctrl+n)"));
+  TabSheet2 = page("TabSheet2", u8"他1");
+  GroupBox4->SetParent(TabSheet2);
+  Panel3->SetAlign(forms::Align::Top);
+  Panel1->SetParent(Panel3);
+  Panel1->SetAlign(forms::Align::Left);
+  Splitter2 = forms::Place(Make<forms::Splitter>("Splitter2"), Panel3);
+  Splitter2->SetAlign(forms::Align::Left);
+  PageControl1->SetParent(Panel3);
+  PageControl1->SetAlign(forms::Align::Client);
+  Splitter1 = forms::Place(Make<forms::Splitter>("Splitter1"), this);
+  Splitter1->SetAlign(forms::Align::Top);
+  const auto rollPanel = [this](const char* name, forms::RichEdit* roll) {
+    forms::Panel* panel = forms::Place(Make<forms::Panel>(name), this);
+    roll->SetParent(panel);
+    roll->SetAlign(forms::Align::Client);
+    roll->SetPlainText(true);
+    roll->SetWordWrap(false);
+    roll->SetMaxLength(655360);
+    return panel;
+  };
+  Panel10 = rollPanel("Panel10", RichEdit1);
+  Splitter3 = forms::Place(Make<forms::Splitter>("Splitter3"), this);
+  Panel12 = rollPanel("Panel12", RichEdit2);
+  Splitter4 = forms::Place(Make<forms::Splitter>("Splitter4"), this);
+  Panel18 = rollPanel("Panel18", RichEdit3);
+  const auto radio = [this](const char* name, const char8_t* caption) {
+    return forms::Place(Make<forms::RadioButton>(name), Panel1, caption);
+  };
+  RadioButton1 = radio("RadioButton1", u8"１");
+  RadioButton2 = radio("RadioButton2", u8"２");
+  RadioButton3 = radio("RadioButton3", u8"３");
+  RadioButton4 = radio("RadioButton4", u8"１２");
+  RadioButton5 = radio("RadioButton5", u8"１２３");
+  const auto button = [this](const char* name, forms::Control* parent, const char8_t* caption) {
+    return forms::Place(Make<forms::Button>(name), parent, caption);
+  };
+  Button36 = button("Button36", Panel1, u8"１");
+  Button48 = button("Button48", Panel1, u8"２");
+  Button49 = button("Button49", Panel1, u8"３");
+  Button1 = button("Button1", Panel1, u8"1");
+  Button4 = button("Button4", Panel1, u8"2");
+  Button5 = button("Button5", Panel1, u8"3");
+  Button2 = button("Button2", TabSheet2, u8"フォント");
+  Button3 = button("Button3", TabSheet2, u8"背景色");
+  FontDialog1 = Make<forms::FontDialog>("FontDialog1");
+  ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
 
   // === Sending roll lines (template_roll_send.cpp) ===
   CheckBox4 = forms::Box(*this, "CheckBox4", TabSheet1, u8"LAN流す", true);
@@ -99,6 +147,72 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox15 = forms::Box(*this, "CheckBox15", TabSheet3, u8"画を送信---->");
   CheckBox27 = forms::Box(*this, "CheckBox27", TabSheet3, u8"自分に表示");
   CheckBox16 = forms::Box(*this, "CheckBox16", TabSheet3, u8"html(URL)送信");
+  Label29 = forms::Place(Make<forms::Label>("Label29"), this, u8"読み込み無し");
+  forms::Place(Make<forms::Label>("LabelKeyHelp"), Panel1, u8"F1:送信 F2:入力部　F9:Undo F11;del F12:空行　");
+  forms::Place(Make<forms::Label>("LabelCommentHelp"), Panel1, u8"先頭が半角「<-」はコメント行");
+  forms::Place(Make<forms::Label>("LabelUndoHelp"), Panel1, u8"反転行を誤って消した。→Ctrl+Zで戻せる。");
+  OnCreate = forms::Handler(this, &TFtemp_mae_9i::FormCreate);
+  OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };
+  RadioButton1->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton1Click);
+  RadioButton2->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton2Click);
+  RadioButton3->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton3Click);
+  RadioButton4->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton4Click);
+  RadioButton5->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton5Click);
+  Button36->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button36Click);
+  Button48->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button48Click);
+  Button49->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button49Click);
+  Button1->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button1Click);
+  Button4->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button4Click);
+  Button5->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button5Click);
+  Button2->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button2Click);
+  Button3->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button3Click);
+  Splitter1->OnMoved = forms::Handler(this, &TFtemp_mae_9i::Splitter1Moved);
+  Edit1->OnChange = forms::Handler(this, &TFtemp_mae_9i::Edit1Change);
+  CheckBox1->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox1Click);
+  CheckBox2->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox2Click);
+  CheckBox3->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox3Click);
+  CheckBox9->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox9Click);
+  CheckBox11->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox11Click);
+
+  // === Automatic flow and the roll-1 feed (template_roll_flow.cpp) ===
+  Edit2 = forms::Field(*this, "Edit2", GroupBox4, u8"100");
+  UpDown1 = forms::Place(Make<forms::UpDown>("UpDown1"), GroupBox4);
+  UpDown1->SetMin(10);
+  UpDown1->SetMax(1000);
+  UpDown1->SetIncrement(10);
+  UpDown1->SetPosition(100);
+  UpDown1->SetAssociate(Edit2);
+  CheckBox12 = forms::Box(*this, "CheckBox12", GroupBox4, u8"自動流し開始");
+  forms::Place(Make<forms::Label>("LabelFlowRate"), GroupBox4, u8"文字／分");
+  forms::Place(Make<forms::Label>("LabelFlowNote"), GroupBox4, u8"流し中は入力不可");
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetInterval(0);
+  Memo7 = forms::Place(Make<forms::Memo>("Memo7"), this, nullptr);
+  Memo7->SetVisible(false);
+  Timer1->OnTimer = forms::Handler(this, &TFtemp_mae_9i::Timer1Timer);
+  Edit2->OnChange = forms::Handler(this, &TFtemp_mae_9i::Edit2Change);
+  CheckBox12->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox12Click);
+  CheckBox12->OnMouseDown = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
+    CheckBox12MouseDown(s, b, sh, x, y);
+  };
+  UpDown1->OnClick = forms::Handler(this, &TFtemp_mae_9i::UpDown1Click);
+
+  // === Roll tools (template_roll_tools.cpp) ===
+  Button6 = button("Button6", Panel1, u8"1");
+  Button7 = button("Button7", Panel1, u8"2");
+  Button8 = button("Button8", Panel1, u8"3");
+  Button16 = button("Button16", GroupBox10, u8"最初から");
+  forms::Place(Make<forms::Label>("LabelGroupNote"), GroupBox10, u8"複数行を一気表示");
+  Button6->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button6Click);
+  Button7->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button7Click);
+  Button8->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button8Click);
+  Button16->OnClick = forms::Handler(this, &TFtemp_mae_9i::Button16Click);
+  CheckBox17->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox17Click);
+  CheckBox22->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox22Click);
+  CheckBox24->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox24Click);
+  Splitter2->OnMoved = forms::Handler(this, &TFtemp_mae_9i::Splitter2Moved);
+  Splitter3->OnMoved = forms::Handler(this, &TFtemp_mae_9i::Splitter3Moved);
+  Splitter4->OnMoved = forms::Handler(this, &TFtemp_mae_9i::Splitter4Moved);
 
   // === Roll key maps (template_roll_keys.cpp) ===
   RichEdit1->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit1KeyDown(s, k, sh); };
@@ -115,6 +229,7 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox53->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox53Click);
   CheckBox54->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox54Click);
   Edit5->OnChange = forms::Handler(this, &TFtemp_mae_9i::Edit5Change);
+  CreateLinkAndFindControls();
   CreateRuleTab();
 
   // === Roll-1 intake (correction/palette_channels.cpp) ===
@@ -157,17 +272,13 @@ void TFtemp_mae_9i::CreateRuleTab() {
   Button23->OnClick = Handler(this, &TFtemp_mae_9i::Button23Click);
   Button24->OnClick = Handler(this, &TFtemp_mae_9i::Button24Click);
   talk2e->OnCorrectionRuleKeyApplied = [this](int key, bool on) { ApplyRuleFileKey(key, on); };
-  // === Display choice (roll_display_choice.cpp) ===
+}
+
+// === Roll link, find, replace, jump and line numbers (roll_link.cpp, roll_find.cpp) ===
+void TFtemp_mae_9i::CreateLinkAndFindControls() {
   const auto radio = [this](const char* name, forms::Control* parent, const char8_t* caption) {
     return forms::Place(Make<forms::RadioButton>(name), parent, caption);
   };
-  GroupBoxShownRoll = forms::Group(*this, "GroupBoxShownRoll", Panel1, u8"表示する前ロールは？");
-  RadioButton1 = radio("RadioButton1", GroupBoxShownRoll, u8"１");
-  RadioButton2 = radio("RadioButton2", GroupBoxShownRoll, u8"２");
-  RadioButton3 = radio("RadioButton3", GroupBoxShownRoll, u8"３");
-  RadioButton4 = radio("RadioButton4", GroupBoxShownRoll, u8"１２");
-  RadioButton5 = radio("RadioButton5", GroupBoxShownRoll, u8"１２３");
-  RadioButton1->SetChecked(true);
 
   // === Roll link (roll_link.cpp) ===
   GroupBoxRollLink = forms::Group(*this, "GroupBoxRollLink", TabSheet6, u8"前ロール連動");

@@ -33,8 +33,23 @@ public:
   // Finds text in [start, start + length) of Text(); -1 when absent.
   int FindText(std::string_view what, int start, int length) const;
   // Colour and font applied to text inserted through SelText: the control
-  // keeps no runs of attributes, so no screen shows this field.
+  // keeps no runs of attributes but colours, so no screen shows this field.
   gfx::Font SelAttributes;
+
+  // Bytes [Start, Start + Length) of Text() drawn in Color; text outside
+  // every run is drawn in the font colour. Runs are sorted and never overlap;
+  // an edit of the text moves the runs behind it, and text it inserts has
+  // no run.
+  struct ColorRun {
+    int Start = 0, Length = 0;
+    gfx::Color Color = gfx::kBlack;
+    bool operator==(const ColorRun&) const = default;
+  };
+  const std::vector<ColorRun>& ColorRuns() const { return colorRuns_; }
+  // Colours the selection (whole characters).
+  void SetSelColor(gfx::Color c);
+  // The colour the character at pos is drawn in.
+  gfx::Color ColorAt(int pos) const;
   // The colours the screen paints a composition in; the clause being
   // converted is kClauseTargetConverted.
   const CompositionColorSet& CompositionColors() const { return compositionColors_; }
@@ -45,8 +60,14 @@ public:
   // only whole words (text::FindText).
   int FindText(std::string_view what, int start, int length, bool matchCase, bool wholeWord) const;
 
+protected:
+  void LinesEdited() override;
+
 private:
+  void PutRun(ColorRun run);
   bool plainText_ = false;
+  std::vector<ColorRun> colorRuns_;
+  std::string runsText_;  // the text the runs were placed on
   CompositionColorSet compositionColors_{{{gfx::kBlack, gfx::kWhite},
                                           {gfx::kWhite, gfx::RGB(0, 0, 128)},
                                           {gfx::kBlack, gfx::kWhite},

@@ -106,8 +106,11 @@ public:
 
 protected:
   void ClampSelection();
-  // Puts the selection on character boundaries of text, clamped to it.
-  void PlaceSelection(std::string_view text, int start, int length);
+  // Puts the selection on character boundaries of text, clamped to it;
+  // current: text is Text().
+  void PlaceSelection(std::string_view text, int start, int length, bool current = true);
+  // pos clamped to Text() (passed as text) and moved back to the start of its character.
+  virtual int BoundaryIn(std::string_view text, int64_t pos) const;
   // Tells the front end, then runs TextEdited.
   void TextChanged();
   // After every change of the text: keeps or drops the undo level, then runs
@@ -213,14 +216,20 @@ public:
   // Scrolls the text by whole lines (negative: back towards the first line),
   // never above the first line nor past the last.
   void LineScroll(int lines);
+  // Scrolls the least number of lines that brings the line of SelStart into view.
+  void ScrollCaret();
   // Whole lines the client area shows in the control's font.
   int VisibleLines() const;
 
 protected:
   void PeerSynced() override;
+  // Runs after every change of the lines, before OnChange.
+  virtual void LinesEdited() {}
   bool TakesLines() const override { return true; }
   bool TakesReturns() const override { return wantReturns_; }
   bool TakesTabs() const override { return wantTabs_; }
+  // Walks only the line that holds pos.
+  int BoundaryIn(std::string_view text, int64_t pos) const override;
 
 private:
   void LinesChanged();

@@ -113,9 +113,12 @@ void TextControl::SelectAll() {
 
 void TextControl::ClampSelection() { PlaceSelection(Text(), selStart_, selLength_); }
 
-void TextControl::PlaceSelection(std::string_view text, int start, int length) {
-  const int first = Boundary(text, start);
-  const int last = std::max(first, Boundary(text, int64_t{start} + std::max(length, 0)));
+int TextControl::BoundaryIn(std::string_view text, int64_t pos) const { return Boundary(text, pos); }
+
+void TextControl::PlaceSelection(std::string_view text, int start, int length, bool current) {
+  const auto boundary = [&](int64_t pos) { return current ? BoundaryIn(text, pos) : Boundary(text, pos); };
+  const int first = boundary(start);
+  const int last = std::max(first, boundary(int64_t{start} + std::max(length, 0)));
   caretAtStart_ = false;
   if (first == selStart_ && last - first == selLength_) return;
   selStart_ = first;
@@ -215,7 +218,7 @@ void TextControl::UndoAsUser() {
   const TextState before = *undo_;
   userEditBefore_ = TextState{Text(), selStart_, selLength_};
   // The selection first, so that OnChange already sees it.
-  PlaceSelection(before.Text, before.SelStart, before.SelLength);
+  PlaceSelection(before.Text, before.SelStart, before.SelLength, false);
   SetText(before.Text);
   userEditBefore_.reset();
 }
@@ -314,6 +317,8 @@ void CustomMemo::SetText(std::string_view v) {
   lines_.EndUpdate();
 }
 
+int CustomMemo::BoundaryIn(std::string_view, int64_t pos) const { return CharBoundary(pos); }
+
 int CustomMemo::LineFromChar(int pos) const {
   int nextLineStart = 0;
   for (int i = 0; i < lines_.Count(); ++i) {
@@ -332,6 +337,15 @@ int CustomMemo::LineIndex(int line) const {
 
 void CustomMemo::LineScroll(int lines) { ShowFromLine(int64_t{topLine_} + lines); }
 
+void CustomMemo::ScrollCaret() {
+  const int line = LineFromChar(selStart_);
+  const int shown = std::max(VisibleLines(), 1);
+  if (line < topLine_)
+    ShowFromLine(line);
+  else if (line >= topLine_ + shown)
+    ShowFromLine(int64_t{line} - shown + 1);
+}
+
 int CustomMemo::VisibleLines() const { return (ClientHeight() + 1) / std::max(Font().Height(), 1); }
 
 void CustomMemo::ShowFromLine(int64_t line) {
@@ -343,6 +357,7 @@ void CustomMemo::LinesChanged() {
   // Lines gone from the end take the view with them.
   ShowFromLine(topLine_);
   ClampSelectionToLines();
+  LinesEdited();
   ReportLines();
   TextEdited();
 }
@@ -415,6 +430,59 @@ int RichEdit::FindText(std::string_view what, int start, int length, bool matchC
   const size_t at = text::FindText(std::string_view(all).substr(0, end), what, static_cast<size_t>(start), matchCase,
                                    wholeWord);
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+void RichEdit::SetSelColor(gfx::Color c) {
+  if (selLength_ <= 0) return;
+  if (colorRuns_.empty()) runsText_ = Text();
+  PutRun({selStart_, selLength_, c});
+  Changed(Property::ColorRuns);
+}
+
+gfx::Color RichEdit::ColorAt(int pos) const {
+  for (const ColorRun& run : colorRuns_)
+    if (pos >= run.Start && pos < run.Start + run.Length) return run.Color;
+  return Font().Color;
+}
+
+// The run replaces whatever the runs held in its bytes.
+void RichEdit::PutRun(ColorRun run) {
+  std::vector<ColorRun> runs;
+  const int end = run.Start + run.Length;
+  for (const ColorRun& r : colorRuns_) {
+    const int rEnd = r.Start + r.Length;
+    if (r.Start < run.Start) runs.push_back({r.Start, std::min(rEnd, run.Start) - r.Start, r.Color});
+    if (rEnd > end) runs.push_back({std::max(r.Start, end), rEnd - std::max(r.Start, end), r.Color});
+  }
+  runs.push_back(run);
+  std::sort(runs.begin(), runs.end(), [](const ColorRun& a, const ColorRun& b) { return a.Start < b.Start; });
+  colorRuns_ = std::move(runs);
+}
+
+// The edit is the span between the text's unchanged head and tail: runs
+// before it stay, runs behind it move by the change of length, and the
+// parts of runs inside it go with the text they coloured.
+void RichEdit::LinesEdited() {
+  if (colorRuns_.empty()) return;
+  std::string now = Text();
+  const std::string& was = runsText_;
+  const size_t shorter = std::min(was.size(), now.size());
+  const size_t head = std::mismatch(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(shorter), now.begin()).first -
+                      was.begin();
+  size_t tail = 0;
+  while (tail < shorter - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
+  const int editStart = static_cast<int>(head);
+  const int editEnd = static_cast<int>(was.size() - tail);
+  const int shift = static_cast<int>(now.size()) - static_cast<int>(was.size());
+  std::vector<ColorRun> runs;
+  for (const ColorRun& r : colorRuns_) {
+    const int rEnd = r.Start + r.Length;
+    if (r.Start < editStart) runs.push_back({r.Start, std::min(rEnd, editStart) - r.Start, r.Color});
+    if (rEnd > editEnd) runs.push_back({std::max(r.Start, editEnd) + shift, rEnd - std::max(r.Start, editEnd), r.Color});
+  }
+  colorRuns_ = std::move(runs);
+  runsText_ = colorRuns_.empty() ? std::string() : std::move(now);
+  Changed(Property::ColorRuns);
 }
 
 }  // namespace forms

@@ -214,7 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
                        Ftemp_mae_9i->RichEdit1->Lines().Add(sj(u8"原稿"));
                      },
                      true},
-        ExitFileCase{"EmptyRoll1", "ロール1読み原稿.txt", [] { Ftemp_mae_9i->CheckBox40->SetChecked(true); },
+        ExitFileCase{"EmptyRoll1", "ロール1読み原稿.txt",
+                     [] {
+                       Ftemp_mae_9i->CheckBox40->SetChecked(true);
+                       Ftemp_mae_9i->RichEdit1->SetText("");
+                     },
                      false},
         ExitFileCase{"TwoHistoryLines", "ロール1読み原稿訂正履歴.txt",
                      [] {

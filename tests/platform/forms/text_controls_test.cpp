@@ -262,3 +262,66 @@ TEST_F(TextControlsTest, RichEditFindTextMatchesWholeCharactersInsideTheRange) {
 
 }  // namespace
 }  // namespace forms::test
+
+namespace forms::test {
+namespace {
+
+using RichEditColoursTest = FormsTest;
+
+// The colour of every byte, as a string of run colours: '.' none, else the colour's digit.
+std::string Paint(const RichEdit& edit) {
+  std::string paint;
+  const int length = static_cast<int>(edit.Text().size());
+  for (int pos = 0; pos < length; ++pos) {
+    const gfx::Color c = edit.ColorAt(pos);
+    paint += c == edit.Font().Color ? '.' : static_cast<char>('0' + c);
+  }
+  return paint;
+}
+
+TEST_F(RichEditColoursTest, RunsFollowTheEditsAroundThem) {
+  struct Case {
+    const char* name;
+    std::function<void(RichEdit&)> edit;
+    std::string text, paint;
+  };
+  // "abcdefgh" with "cdef" in colour 1 and "de" over it in colour 2.
+  const Case cases[] = {
+      {"insert before", [](RichEdit& e) { e.SetSelStart(0), e.SetSelText("xy"); }, "xyabcdefgh", "....1221.."},
+      {"insert after", [](RichEdit& e) { e.SetSelStart(7), e.SetSelText("x"); }, "abcdefgxh", "..1221..."},
+      {"insert inside", [](RichEdit& e) { e.SetSelStart(4), e.SetSelText("x"); }, "abcdxefgh", "..12.21.."},
+      {"delete across", [](RichEdit& e) { e.SetSelStart(1), e.SetSelLength(3), e.SetSelText(""); }, "aefgh", ".21.."},
+      {"line added", [](RichEdit& e) { e.Lines().Add("z"); }, "abcdefgh\r\nz", "..1221....."},
+      {"line inserted", [](RichEdit& e) { e.Lines().Insert(0, "z"); }, "z\r\nabcdefgh", ".....1221.."},
+      {"text replaced", [](RichEdit& e) { e.SetText("q"); }, "q", "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = form->Make<RichEdit>(std::string("RichEdit_") + std::to_string(&c - cases));
+    edit->SetText("abcdefgh");
+    edit->SetSelStart(2), edit->SetSelLength(4), edit->SetSelColor(1);
+    edit->SetSelStart(3), edit->SetSelLength(2), edit->SetSelColor(2);
+    c.edit(*edit);
+    EXPECT_EQ(edit->Text(), c.text);
+    EXPECT_EQ(Paint(*edit), c.paint);
+  }
+}
+
+TEST_F(RichEditColoursTest, ScrollCaretMovesTheViewTheLeastToShowTheCaretLine) {
+  auto* edit = form->Make<RichEdit>("RichEdit1");
+  edit->SetHeight(3 * edit->Font().Height());
+  for (int n = 0; n < 20; ++n) edit->Lines().Add(std::to_string(n));
+  ASSERT_EQ(edit->VisibleLines(), 3);
+  struct Case {
+    int line, top;
+  };
+  const Case cases[] = {{1, 0}, {5, 3}, {6, 4}, {4, 4}, {2, 2}, {19, 17}};
+  for (const Case& c : cases) {
+    edit->SetSelStart(edit->LineIndex(c.line));
+    edit->ScrollCaret();
+    EXPECT_EQ(edit->TopLine(), c.top) << "line " << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace forms::test

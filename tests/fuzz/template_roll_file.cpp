@@ -1,0 +1,26 @@
+// A roll file loaded into roll 1, appended as a file and fed as queued texts
+// with correction marks, then flowed for a few ticks.
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "preroll/temp_mae_9i.h"
+#include "tests/fuzz/fuzz_app.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  hanaso_fuzz::InputReader input(data, size);
+  const std::string file = input.Piece();
+  const std::string queued = input.Rest();
+  hanaso_fuzz::FuzzApp fuzz({{"roll.txt", file}});
+  TFtemp_mae_9i& roll = *Ftemp_mae_9i;
+  roll.CheckBox1->SetChecked(true);
+  fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "roll.txt"};
+  roll.Button36Click(nullptr);
+  roll.CheckBox30->SetChecked(true);
+  roll.CheckBox59->SetChecked(true);
+  roll.Memo7->Lines().SetText("`2" + queued);
+  roll.Timer1->SetInterval(500);
+  fuzz.loop.Advance(500);
+  roll.RichEdit1->SetSelStart(0);
+  roll.CheckBox12->SetChecked(true);
+  fuzz.loop.Advance(600 * 8);
+  return 0;
+}
