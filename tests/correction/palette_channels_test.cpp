@@ -159,6 +159,7 @@ TEST_F(PaletteChannels, LiveTalkRouteCutsSentencesIntoRollOneOrQueuesTheText) {
   Deliver(kMember1, kTextPort, "one");
   EXPECT_EQ(Ftemp_mae_9i->Memo4->Lines().Lines(), std::vector<std::string>{"one"});
   F_DLL_main->CheckBox19->SetChecked(true);
+  Ftemp_mae_9i->RichEdit1->Lines().Clear();
   Deliver(kMember1, kTextPort, Sj(u8"一つ。二つ。三"));
   EXPECT_EQ(Ftemp_mae_9i->RichEdit1->Lines().Lines(), SjLines({u8"一つ。", u8"二つ。", u8"三"}));
 }

@@ -21,6 +21,7 @@ protected:
     EnableMember(2, kMember2);
     talk2e->RebindAllEndpoints();
     Ftemp_mae_9i->Show();
+    Ftemp_mae_9i->RadioButton5->SetChecked(true);  // all three rolls
     std::vector<std::string> lines;
     for (int k = 0; k < 100; ++k) lines.push_back("L" + std::to_string(k));
     for (int roll = 1; roll <= 3; ++roll) {

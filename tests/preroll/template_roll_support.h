@@ -22,6 +22,10 @@ protected:
   void SetUp() override {
     LanFixture::SetUp();
     EnableMember(1, kMember1);
+    // All three rolls shown, each empty.
+    Pre().RadioButton5->SetChecked(true);
+    for (int n = 1; n <= 3; ++n) Roll(n).Lines().Clear();
+    Pre().Roll2Changed = false;
   }
 
   TFtemp_mae_9i& Pre() const { return *Ftemp_mae_9i; }
