@@ -191,6 +191,16 @@ void Ttalk2e::ClearScreenKey() {
   DisplayCommandKey(*this, "cls", u8"（ｃｌｓ）", [this] { ClearDisplayLocal(); });
 }
 
+void Ttalk2e::EraseOrClearDisplay(bool shifted) {
+  if (OwnLinesShownLocally()) {
+    if (shifted)
+      ClearDisplayLocal();
+    else
+      EraseTypistChar(0);
+  }
+  SendDisplayCommand(shifted ? "cls" : "del");
+}
+
 void Ttalk2e::BlankLineEnter() {
   BlankLineKeyBusy = true;
   const std::string whole = RichEdit1->Text();

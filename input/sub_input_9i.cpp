@@ -110,7 +110,7 @@ void TFsub_input_9i::FieldKeyDown(SubInputField& field, uint16_t& key, forms::Sh
       return;
     case F11:
       if (!main.CheckBox47->Checked()) return main.InsertMemoRow(box, 8);
-      return SendCommandKey(shifted);
+      return talk2e->EraseOrClearDisplay(shifted);
     case F12: return BlankLineBeforeText(field);
     case Return:
       // Ctrl+Enter breaks the line inside the field.
@@ -157,17 +157,6 @@ void TFsub_input_9i::UndoSubInput(SubInputField& field, bool after) {
     talk2e->UndoOwnInputParallelIn(target, after);
   else
     talk2e->UndoOwnInputIn(target, after);
-}
-
-void TFsub_input_9i::SendCommandKey(bool shifted) {
-  Ttalk2e& main = *talk2e;
-  if (main.OwnLinesShownLocally()) {
-    if (shifted)
-      main.ClearDisplayLocal();
-    else
-      main.EraseTypistChar(0);
-  }
-  main.SendDisplayCommand(shifted ? "cls" : "del");
 }
 
 void TFsub_input_9i::BlankLineBeforeText(SubInputField& field) {

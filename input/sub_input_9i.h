@@ -157,7 +157,6 @@ private:
   void ClearField(SubInputField& field);
   void RestoreField(SubInputField& field);
   void ResetFontSize(SubInputField& field);
-  void SendCommandKey(bool shifted);
   void BlankLineBeforeText(SubInputField& field);
   void UpdateSubLiveInput(SubInputField& field, uint16_t key);
   void RelayLiveInput(const SubInputField& field);

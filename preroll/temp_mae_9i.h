@@ -195,7 +195,6 @@ private:
   bool SharedRollKey(int roll, uint16_t key, forms::ShiftState shift, bool telopBox);
   void CopyLineToInput(forms::RichEdit& roll);
   void UndoIntoRoll(forms::RichEdit& roll);
-  void EraseOrClearDisplay(bool shifted);
   void SendEmptyCaption();
   void MoveInLine(bool shifted);
   void RollShortcut(uint16_t& key);

@@ -115,7 +115,7 @@ bool TFtemp_mae_9i::SharedRollKey(int roll, uint16_t key, forms::ShiftState shif
       return true;
     case F11:
       if (!talk2e->CheckBox47->Checked()) return false;
-      EraseOrClearDisplay(Held(shift, forms::ssShift));
+      talk2e->EraseOrClearDisplay(Held(shift, forms::ssShift));
       return true;
     default: return false;
   }
@@ -142,17 +142,6 @@ void TFtemp_mae_9i::UndoIntoRoll(forms::RichEdit& roll) {
     roll.SetSelStart(caret);
   }
   input.SetText("");
-}
-
-void TFtemp_mae_9i::EraseOrClearDisplay(bool shifted) {
-  Ttalk2e& main = *talk2e;
-  if (main.OwnLinesShownLocally()) {
-    if (shifted)
-      main.ClearDisplayLocal();
-    else
-      main.EraseTypistChar(0);
-  }
-  main.SendDisplayCommand(shifted ? "cls" : "del");
 }
 
 // Tab moves forward and Shift+Tab backward; "逆方向(左)に移動" swaps them.
