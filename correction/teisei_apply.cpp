@@ -139,7 +139,7 @@ void TF_teisei::ShowAsTelop(const std::string& oldText, const std::string& corre
 bool TF_teisei::IsCorrectedLineFull(int position) {
   const int line = LineOf(position);
   if (line >= Display().LineCount()) return false;
-  return Ttalk2e::DisplayWidth(Display().Lines()[line]) >= talk2e->ColumnCount;
+  return talk2e->DisplayWidth(Display().Lines()[line]) >= talk2e->ColumnCount;
 }
 
 void TF_teisei::BeginRewrap() {
@@ -163,7 +163,7 @@ void TF_teisei::RewrapAfterCorrection() {
   const auto& lines = Display().Lines();
   // A line may be one column wider than the count without a re-flow.
   bool tooWide = false;
-  for (int i = first; i < count; ++i) tooWide = tooWide || Ttalk2e::DisplayWidth(lines[i]) > width + 1;
+  for (int i = first; i < count; ++i) tooWide = tooWide || talk2e->DisplayWidth(lines[i]) > width + 1;
   if (!tooWide) return;
 
   BeginRewrap();
@@ -175,7 +175,7 @@ void TF_teisei::RewrapAfterCorrection() {
       rows.back() += line;
     else
       rows.push_back(line);
-    continues = Ttalk2e::DisplayWidth(line) >= width && !HasFullStop(line);
+    continues = talk2e->DisplayWidth(line) >= width && !HasFullStop(line);
   }
   EraseLinesFrom(first);
   for (const std::string& row : rows) main.WrapFixedColumns(row, 0);
@@ -208,7 +208,7 @@ void TF_teisei::RewrapParallelAfterCorrection(int position, int widthChange) {
     int typist = -1;
     for (int j = 0; j < kTypists; ++j)
       if (typistLine[j] == i) typist = j;
-    const bool full = i == firstLine ? CorrectedLineWasFull : Ttalk2e::DisplayWidth(line) >= main.ColumnCount;
+    const bool full = i == firstLine ? CorrectedLineWasFull : talk2e->DisplayWidth(line) >= main.ColumnCount;
     if (!previousTypist && previousFull && !rows.empty())
       rows.back() += line;
     else

@@ -162,7 +162,7 @@ void TFsub_input_9i::ProcessRubyDatagram(const std::string& sender, const std::s
   // A text that does not decipher comes back empty; one cut inside a character is refused whole.
   const std::string deciphered = main.CheckBox42->Checked() ? main.DecipherText(text) : text;
   if (EndsInsideCharacter(deciphered)) return;
-  const std::string plain = Ttalk2e::SanitizeReceivedText(deciphered);
+  const std::string plain = talk2e->SanitizeReceivedText(deciphered);
   const size_t comma = plain.find(',');
   if (comma == std::string::npos) return;
   const std::string base = plain.substr(0, comma);
