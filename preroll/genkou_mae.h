@@ -155,7 +155,10 @@ public:
   void Button38Click(forms::Component* Sender);
   // Find in the tool roll's source: a new search starts at the top, each
   // find continues after the previous hit and a miss does nothing.
+  forms::FindDialog* FindDialog1 = nullptr;
+  void Button39Click(forms::Component* Sender);
   void FindDialog1Show(forms::Component* Sender);
+  void FindDialog1Find(forms::Component* Sender);
   void FindNext(const std::string& what);
   void Button37Click(forms::Component* Sender);
   void Button1Click(forms::Component* Sender);

@@ -154,6 +154,7 @@ void TFgenkou_mae::CreateWindowControls() {
   OpenDialog1->DefaultExt = "txt";
   OpenDialog1->Filter = sj(u8"ﾃｷｽﾄ(*.txt)|*.txt|全てのファイル(*.*)|*.*");
   SaveDialog4 = Make<forms::SaveDialog>("SaveDialog4");
+  FindDialog1 = Make<forms::FindDialog>("FindDialog1");
   SaveDialog4->FileName = sj(u8"行番号付き前ロール.txt");
   SaveDialog4->DefaultExt = "txt";
   SaveDialog4->Filter = sj(u8"テキスト(*.txt)|*.txt|すべてのファイル(*.*)|*.*");
@@ -226,6 +227,8 @@ void TFgenkou_mae::BindRollEvents() {
   Button2->OnClick = Handler(this, &TFgenkou_mae::Button2Click);
   Button5->OnClick = Handler(this, &TFgenkou_mae::Button5Click);
   Button38->OnClick = Handler(this, &TFgenkou_mae::Button38Click);
+  Button39->OnClick = Handler(this, &TFgenkou_mae::Button39Click);
+  FindDialog1->OnFind = Handler(this, &TFgenkou_mae::FindDialog1Find);
   Button37->OnClick = Handler(this, &TFgenkou_mae::Button37Click);
   CheckBox14->OnClick = Handler(this, &TFgenkou_mae::CheckBox14Click);
   CheckBox15->OnClick = Handler(this, &TFgenkou_mae::CheckBox15Click);

@@ -234,9 +234,16 @@ void TFgenkou_mae::Button38Click(forms::Component*) {
   RefreshRolls();
 }
 
+void TFgenkou_mae::Button39Click(forms::Component* Sender) {
+  FindDialog1Show(Sender);
+  FindDialog1->Execute();
+}
+
 void TFgenkou_mae::FindDialog1Show(forms::Component*) {
   for (const Roll& r : Rolls) r.Source->SetSelLength(0);
 }
+
+void TFgenkou_mae::FindDialog1Find(forms::Component*) { FindNext(FindDialog1->FindText); }
 
 void TFgenkou_mae::FindNext(const std::string& what) {
   const int roll = ToolRoll();

@@ -120,16 +120,18 @@ TEST_F(ManuscriptWindow, JumpGoesToTheLineOrTheLastAndIgnoresWhatIsNoLine) {
 
 TEST_F(ManuscriptWindow, FindContinuesAfterThePreviousHitAndStopsAfterTheLast) {
   LoadA({"a", Sj(u8"犬と猫"), "b", Sj(u8"猫"), "c"});
-  g->FindDialog1Show(nullptr);
-  g->FindNext(Sj(u8"猫"));
+  g->Button39->Click();
+  EXPECT_TRUE(g->FindDialog1->Showing());
+  g->FindDialog1->FindText = Sj(u8"猫");
+  g->FindDialog1->FindNext();
   EXPECT_EQ(Line(R::kRollA), 2);
-  g->FindNext(Sj(u8"猫"));
+  g->FindDialog1->FindNext();
   EXPECT_EQ(Line(R::kRollA), 4);
-  g->FindNext(Sj(u8"猫"));
+  g->FindDialog1->FindNext();
   EXPECT_EQ(Line(R::kRollA), 4);
   // A new find dialog starts at the top again.
-  g->FindDialog1Show(nullptr);
-  g->FindNext(Sj(u8"猫"));
+  g->Button39->Click();
+  g->FindDialog1->FindNext();
   EXPECT_EQ(Line(R::kRollA), 2);
 }
 
