@@ -131,6 +131,11 @@ void TFtemp_mae_9i::ClearRuleRoll() {
 void TFtemp_mae_9i::TargetClicked(forms::CheckBox& box, std::initializer_list<forms::CheckBox*> othersAsked,
                                   const char8_t* firstSentence) {
   if (box.Checked()) {
+    // Roll 2 comes into view beside what was shown.
+    if (RadioButton1->Checked())
+      RadioButton4->SetChecked(true);
+    else if (RadioButton3->Checked())
+      RadioButton5->SetChecked(true);
     const auto ticked = [](const forms::CheckBox* other) { return other->Checked(); };
     if (talk2e->StartupComplete) {
       if (std::none_of(othersAsked.begin(), othersAsked.end(), ticked) &&

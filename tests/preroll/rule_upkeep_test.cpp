@@ -194,6 +194,22 @@ TEST_F(CorrectionRuleTest, TargetsAskAfterStartUpOnlyWhenNoOtherListedTargetIsTi
   EXPECT_FALSE(Ftemp_mae_9i->CheckBox40->Checked()) << "the last target went";
 }
 
+TEST_F(CorrectionRuleTest, TickingATargetBringsRollTwoIntoView) {
+  TFtemp_mae_9i& w = *Ftemp_mae_9i;
+  struct Case {
+    forms::RadioButton* before;
+    forms::RadioButton* after;
+  };
+  for (const Case& c : {Case{w.RadioButton1, w.RadioButton4}, Case{w.RadioButton3, w.RadioButton5},
+                        Case{w.RadioButton2, w.RadioButton2}, Case{w.RadioButton4, w.RadioButton4}}) {
+    w.CheckBox44->SetChecked(false);
+    c.before->SetChecked(true);
+    dialogs.Answers = {"no"};
+    w.CheckBox44->SetChecked(true);
+    EXPECT_TRUE(c.after->Checked()) << c.before->Caption();
+  }
+}
+
 TEST_F(CorrectionRuleTest, SettingsKeysLoadTheStartupRuleFilesOnce) {
   WriteFile("自動読込訂正前ロール.txt", Sj(u8"雨天,晴天") + "\r\n");
   WriteFile("自動読込訂正前ロール【裏面】.txt", Sj(u8"曇天,雨天") + "\r\n");
