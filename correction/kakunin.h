@@ -105,6 +105,12 @@ public:
   // Appends to the template pre-roll's intake, marked by colour when the
   // rules changed the text.
   void ForwardToRoll1Intake(const std::string& uncorrected, const std::string& text);
+  // A recogniser's text as the palette takes it: corrected by the rules when
+  // asked, then "J/" in front when asked.
+  std::string PreparedPaletteText(const std::string& uncorrected) const;
+  // Routed by the main window's options, or into the first empty pane; the
+  // LiveTalk route only for texts that came in on the palette's port.
+  void PlacePaletteText(const std::string& uncorrected, const std::string& text, bool liveTalkRoute);
 
   void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
   void IdUDPServer2UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
@@ -134,7 +140,7 @@ private:
   // The palette takes texts while it is shown or any routing option is on;
   // in sync mode only the main corrector does.
   bool TakesPaletteTexts() const;
-  void RoutePaletteText(const std::string& uncorrected, const std::string& text);
+  void RoutePaletteText(const std::string& uncorrected, const std::string& text, bool liveTalkRoute);
   void PutIntoFirstEmptyPane(const std::string& text);
 };
 

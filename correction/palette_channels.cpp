@@ -65,9 +65,9 @@ void SetOnlyLine(forms::RichEdit& pane, const std::string& text) {
     pane.Lines().Assign({text});
 }
 
-bool RoutingOptionTicked() {
-  return talk2e->CheckBox120->Checked() || talk2e->CheckBox125->Checked() || talk2e->CheckBox122->Checked() ||
-         talk2e->CheckBox123->Checked();
+bool RoutingOptionTicked(bool liveTalkRoute = true) {
+  return talk2e->CheckBox120->Checked() || (liveTalkRoute && talk2e->CheckBox125->Checked()) ||
+         talk2e->CheckBox122->Checked() || talk2e->CheckBox123->Checked();
 }
 
 // "未確定も連動" has no handler of its own; the presets page creates it.
@@ -203,24 +203,32 @@ void TFkakunin::ReceivePaletteText(const std::string& received, const std::strin
     talk2e->RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + ",[" + sender + "]," +
                                    sj(u8"（確認修正パレット受信）") + *plain);
   const std::string& uncorrected = *plain;
-  std::string text = Ftemp_mae_9i->CheckBox45->Checked() ? talk2e->CorrectedByRules(uncorrected) : uncorrected;
-  if (CheckBox2->Checked()) text = "J/" + text;
+  const std::string text = PreparedPaletteText(uncorrected);
   // Only texts of the own recognisers go on, so a forwarded text never comes round again.
   if (F_DLL_main->CheckBox5->Checked() && sender == kOwnRecogniserAddress && talk2e->CheckBox22->Checked())
     talk2e->SendToPalettes(text);
-  if (RoutingOptionTicked())
-    RoutePaletteText(uncorrected, text);
+  PlacePaletteText(uncorrected, text, true);
+}
+
+std::string TFkakunin::PreparedPaletteText(const std::string& uncorrected) const {
+  const std::string text = Ftemp_mae_9i->CheckBox45->Checked() ? talk2e->CorrectedByRules(uncorrected) : uncorrected;
+  return CheckBox2->Checked() ? "J/" + text : text;
+}
+
+void TFkakunin::PlacePaletteText(const std::string& uncorrected, const std::string& text, bool liveTalkRoute) {
+  if (RoutingOptionTicked(liveTalkRoute))
+    RoutePaletteText(uncorrected, text, liveTalkRoute);
   else
     PutIntoFirstEmptyPane(text);
 }
 
-void TFkakunin::RoutePaletteText(const std::string& uncorrected, const std::string& text) {
+void TFkakunin::RoutePaletteText(const std::string& uncorrected, const std::string& text, bool liveTalkRoute) {
   if (talk2e->CheckBox123->Checked()) F_DLL_main->InsertTextAtInputCaret(text);
   // Through the windows' commit path, so that the typist's own input stays.
   if (talk2e->CheckBox122->Checked()) talk2e->CommitWindowText(text);
   if (talk2e->CheckBox120->Checked()) {
     ForwardToRoll1Intake(uncorrected, text);
-  } else if (talk2e->CheckBox125->Checked() && F_DLL_main->CheckBox16->Checked()) {
+  } else if (liveTalkRoute && talk2e->CheckBox125->Checked() && F_DLL_main->CheckBox16->Checked()) {
     if (F_DLL_main->CheckBox19->Checked()) {
       F_DLL_main->RichEdit1->SetText(text);
       F_DLL_main->SplitTextToRoll1();

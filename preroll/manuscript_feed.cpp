@@ -21,7 +21,6 @@ constexpr size_t kMaxSendBytes = 1023;
 constexpr size_t kMaxSpeechArgument = 2047;
 constexpr size_t kMaxAnnouncementArgument = 255;
 // Pane 6 takes appended lines while it stays below this many bytes.
-constexpr size_t kPaneSixLimit = 254;
 constexpr const char8_t* kDownloadPage = u8"https://www.vector.co.jp/";
 
 std::string JoinedLines(const forms::CustomMemo& memo) {
@@ -178,29 +177,10 @@ void TFgenkou_mae::SendToFeedTarget(const std::string& text) {
     talk2e->CommitWindowText(text);
 }
 
-// As if the palette had received the line from a speech recogniser.
+// As if the palette had received the line from a speech recogniser, but
+// neither passed on to the other PCs nor routed to LiveTalk.
 void TFgenkou_mae::SendToPalette(const std::string& text) {
-  const std::string corrected = Ftemp_mae_9i->CheckBox45->Checked() ? Ftemp_mae_9i->ApplyCorrectionRules(text) : text;
-  if (talk2e->CheckBox122->Checked()) {
-    talk2e->CommitWindowText(corrected);
-    return;
-  }
-  if (talk2e->CheckBox120->Checked() || talk2e->CheckBox123->Checked()) return;
-  for (forms::RichEdit* pane :
-       {Fkakunin->RichEdit1, Fkakunin->RichEdit2, Fkakunin->RichEdit3, Fkakunin->RichEdit4, Fkakunin->RichEdit5}) {
-    if (pane->Lines().Count() > 0) continue;
-    pane->Lines().Add(corrected);
-    return;
-  }
-  forms::RichEdit& six = *Fkakunin->RichEdit6;
-  if (six.Text().size() + corrected.size() >= kPaneSixLimit) {
-    talk2e->PostMessageLog(sj(u8"確認修正パレットに空きが無いので、次の文を入れませんでした。") + corrected);
-    return;
-  }
-  if (six.Lines().Count() == 0)
-    six.Lines().Add(corrected);
-  else
-    six.Lines().Put(six.Lines().Count() - 1, six.Lines()[six.Lines().Count() - 1] + corrected);
+  Fkakunin->PlacePaletteText(text, Fkakunin->PreparedPaletteText(text), false);
 }
 
 // === The speech program ========================================================

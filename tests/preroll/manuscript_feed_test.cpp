@@ -9,6 +9,7 @@
 #include "correction/kakunin.h"
 #include "external/dll_main.h"
 #include "platform/system/system.h"
+#include "preroll/temp_mae_9i.h"
 #include "tests/preroll/manuscript_test_support.h"
 
 namespace hanaso_test {
@@ -115,6 +116,20 @@ TEST_F(ManuscriptFeed, AnOverLongLineIsReportedNotSentAndTheRollMovesOn) {
   EXPECT_EQ(Line(R::kRollA), 2);
 }
 
+TEST_F(ManuscriptFeed, ThePaletteRoadFollowsThePalettesRoutingButNotItsLiveTalkRoute) {
+  LoadA({"one", "two"});
+  g->CheckBox4->SetChecked(true);
+  Fkakunin->CheckBox2->SetChecked(true);
+  talk2e->CheckBox120->SetChecked(true);
+  Key(R::kRollA, vk::Return);
+  EXPECT_EQ(Ftemp_mae_9i->Memo4->Lines().Lines(), std::vector<std::string>{"J/one"});
+  // The LiveTalk route alone leaves the line to the panes.
+  talk2e->CheckBox120->SetChecked(false);
+  talk2e->CheckBox125->SetChecked(true);
+  Key(R::kRollA, vk::Return);
+  EXPECT_EQ(Fkakunin->RichEdit1->Text(), "J/two");
+}
+
 TEST_F(ManuscriptFeed, ThePaletteRoadFillsTheFirstEmptyPaneAndPaneSixWhileItFits) {
   LoadA(Numbered(9, std::string(59, 'x')));
   g->CheckBox4->SetChecked(true);
@@ -129,7 +144,7 @@ TEST_F(ManuscriptFeed, ThePaletteRoadFillsTheFirstEmptyPaneAndPaneSixWhileItFits
   EXPECT_EQ(Fkakunin->RichEdit6->Text().size(), 253u);
   Key(R::kRollA, vk::Return);
   EXPECT_EQ(Fkakunin->RichEdit6->Text().size(), 253u);
-  EXPECT_TRUE(LogContains(u8"確認修正パレットに空きが無いので、次の文を入れませんでした。"));
+  EXPECT_TRUE(LogContains(u8"確認修正パレットが一杯で、受信文を入れられなかった："));
   EXPECT_EQ(Line(R::kRollA), 9);
 }
 
