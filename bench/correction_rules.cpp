@@ -18,7 +18,7 @@ std::string RuleLines(const std::string& prefix, int count, const std::string& l
 
 void BM_ApplyCorrectionRules(benchmark::State& state) {
   BenchProgram program;
-  Ftemp_mae_9i->Memo2->SetText(RuleLines(sj(u8"裏面語"), 10000, sj(u8"雨天,曇天")));
+  Ftemp_mae_9i->Memo2->Lines().SetText(RuleLines(sj(u8"裏面語"), 10000, sj(u8"雨天,曇天")));
   Ftemp_mae_9i->LoadBackSideRules();
   // The back side works for a target only; the target's question empties roll 2, which is filled below.
   Ftemp_mae_9i->CheckBox42->SetChecked(true);
@@ -41,7 +41,7 @@ BENCHMARK(BM_ApplyCorrectionRules)->Iterations(200)->Unit(benchmark::kMicrosecon
 void BM_CopyBackSideToRollTwo(benchmark::State& state) {
   BenchProgram program;
   Ftemp_mae_9i->CheckBox42->SetChecked(true);
-  Ftemp_mae_9i->Memo2->SetText(RuleLines(sj(u8"裏面語"), 10000, sj(u8"雨天,曇天,3,note")));
+  Ftemp_mae_9i->Memo2->Lines().SetText(RuleLines(sj(u8"裏面語"), 10000, sj(u8"雨天,曇天,3,note")));
   Ftemp_mae_9i->LoadBackSideRules();
   Ftemp_mae_9i->Memo2->SetText("");
 
