@@ -39,11 +39,11 @@ void SetOptions(uint8_t options) {
 void FillRolls(uint8_t count) {
   std::vector<std::string> lines;
   for (int k = 0; k < count; ++k) lines.push_back("L" + std::to_string(k));
-  for (int roll = 1; roll <= 3; ++roll) Ftemp_mae_9i->Roll(roll)->Lines().Assign(lines);
+  for (int roll = 1; roll <= 3; ++roll) Ftemp_mae_9i->Roll(roll).Lines().Assign(lines);
 }
 
 void Play(hanaso_fuzz::FuzzApp& fuzz, uint8_t record, const std::string& piece) {
-  for (int roll = 1; roll <= 3; ++roll) Ftemp_mae_9i->Roll(roll)->SetHeight((record >> 2) * kLinePitch);
+  for (int roll = 1; roll <= 3; ++roll) Ftemp_mae_9i->Roll(roll).SetHeight((record >> 2) * kLinePitch);
   switch (record & 3) {
     case 0:
     case 1:
