@@ -1,5 +1,5 @@
-// Roll 1 of the template pre-roll at 1 MB: loading it from a file, and one
-// tick of the automatic flow near its end.
+// Roll 1 of the template pre-roll at 1 MB: loading it from a file, one F1
+// send and one tick of the automatic flow near its end.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -56,5 +56,20 @@ void BM_FlowTickNearTheEnd(benchmark::State& state) {
   state.counters["median_us"] = timer.Median();
 }
 BENCHMARK(BM_FlowTickNearTheEnd)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// F1 on a line near the end: the line goes to the captions and the caret to the next line.
+void BM_F1SendNearTheEnd(benchmark::State& state) {
+  BenchProgram program;
+  forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit1;
+  roll.Lines().Assign(MegabyteRoll().Lines());
+  const int first = kRollLines - 300;
+  roll.SetSelStart(roll.LineIndex(first));
+  CallTimer timer;
+  for (auto _ : state) timer.Time([] { Ftemp_mae_9i->SendCaretLine(1); });
+  if (roll.LineFromChar(roll.SelStart()) != first + static_cast<int>(state.iterations()))
+    return state.SkipWithError("the caret did not move on line by line");
+  state.counters["median_us"] = timer.Median();
+}
+BENCHMARK(BM_F1SendNearTheEnd)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
