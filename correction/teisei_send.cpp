@@ -9,6 +9,7 @@
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
+#include "platform/text/fields.h"
 #include "platform/text/numbers.h"
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/oshirase_9i.h"
@@ -24,16 +25,8 @@ const std::string& CommaMarker() { return sj(u8"★半角カンマ★"); }
 
 // Up to five fields at the commas; text after a fifth comma is left out.
 std::vector<std::string> SplitFields(const std::string& text) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  while (fields.size() + 1 < kFieldCount) {
-    const size_t comma = text.find(',', start);
-    if (comma == std::string::npos) break;
-    fields.push_back(text.substr(start, comma - start));
-    start = comma + 1;
-  }
-  const size_t end = text.find(',', start);
-  fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+  // One field more holds the rest, which is then dropped.
+  std::vector<std::string> fields = text::SplitFields(text, ',', kFieldCount + 1);
   fields.resize(kFieldCount);
   return fields;
 }

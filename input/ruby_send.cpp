@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/display_buffer.h"
 #include "external/dll_main.h"
@@ -11,6 +12,7 @@
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "platform/text/fields.h"
 
 namespace {
 
@@ -163,11 +165,8 @@ void TFsub_input_9i::ProcessRubyDatagram(const std::string& sender, const std::s
   const std::string deciphered = main.CheckBox42->Checked() ? main.DecipherText(text) : text;
   if (EndsInsideCharacter(deciphered)) return;
   const std::string plain = talk2e->SanitizeReceivedText(deciphered);
-  const size_t comma = plain.find(',');
-  if (comma == std::string::npos) return;
-  const std::string base = plain.substr(0, comma);
-  const size_t end = plain.find(',', comma + 1);
-  const std::string reading = plain.substr(comma + 1, end == std::string::npos ? std::string::npos : end - comma - 1);
-  if (base.empty() || reading.empty()) return;
-  ApplyRubyToDisplay(base, reading);
+  // Base text and reading; what follows a second comma is left out.
+  const std::vector<std::string> fields = text::SplitFields(plain, ',', 3);
+  if (fields.size() < 2 || fields[0].empty() || fields[1].empty()) return;
+  ApplyRubyToDisplay(fields[0], fields[1]);
 }

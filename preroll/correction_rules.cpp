@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
+#include "platform/text/fields.h"
 #include "preroll/rule_line.h"
 #include "preroll/temp_mae_9i.h"
 
@@ -36,15 +37,7 @@ std::string RuleText(const TFtemp_mae_9i::CorrectionRule& rule) {
 
 // Before, after and count end at the first three commas; the extra keeps the rest.
 std::vector<std::string> SplitRuleLine(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t from = 0;
-  for (int k = 0; k < 3; ++k) {
-    const size_t comma = line.find(',', from);
-    if (comma == std::string::npos) break;
-    fields.push_back(line.substr(from, comma - from));
-    from = comma + 1;
-  }
-  fields.push_back(line.substr(from));
+  std::vector<std::string> fields = text::SplitFields(line, ',', 4);
   fields.resize(4);
   return fields;
 }

@@ -8,6 +8,7 @@
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "platform/text/fields.h"
 #include "platform/text/numbers.h"
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/oshirase_9i.h"
@@ -34,17 +35,6 @@ std::string Value(int key, const std::string& value, const char8_t* comment) {
 
 std::string Style(int key, bool on, const char* word, const char8_t* comment) {
   return std::to_string(key) + ":" + (on ? "" : "!") + word + ":" + sj(comment);
-}
-
-std::vector<std::string> SplitAt(const std::string& line, char separator) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (size_t at = line.find(separator); at != std::string::npos; at = line.find(separator, from)) {
-    parts.push_back(line.substr(from, at - from));
-    from = at + 1;
-  }
-  parts.push_back(line.substr(from));
-  return parts;
 }
 
 }  // namespace
@@ -115,7 +105,7 @@ void TFoshirase_9i::SendTelopToMembers(const std::string& text) {
 void TFoshirase_9i::ApplyTelopSpec(const std::string& line) {
   Show();
   // The text is the first field; a comma inside it starts a field of its own.
-  std::vector<std::string> fields = SplitAt(line, ',');
+  std::vector<std::string> fields = text::SplitFields(line, ',');
   fields.front() = "504:" + fields.front();
   for (const std::string& setting : fields) ApplyTelopSetting(setting);
   if (Ftemp_mae_9i->CheckBox13->Checked()) {
@@ -127,7 +117,7 @@ void TFoshirase_9i::ApplyTelopSpec(const std::string& line) {
 }
 
 void TFoshirase_9i::ApplyTelopSetting(const std::string& line) {
-  const std::vector<std::string> parts = SplitAt(line, ':');
+  const std::vector<std::string> parts = text::SplitFields(line, ':');
   if (parts.size() > kMaxParts || parts.size() < 2) return;
   const std::optional<int> key = text::ParseInt(parts[0]);
   if (!key) return;
