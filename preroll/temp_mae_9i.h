@@ -480,6 +480,52 @@ public:
   void Splitter2Moved(forms::Component* Sender);
   void Splitter3Moved(forms::Component* Sender);
   void Splitter4Moved(forms::Component* Sender);
+
+  // === Partner display settings and telop tab (partner_blocks.cpp) ===
+public:
+  forms::GroupBox* GroupBoxTelopRolls = nullptr;  // "送信する前ロール"
+  forms::Button* Button9 = nullptr;  // "表示消去"
+  forms::GroupBox* GroupBoxBackgroundSend = nullptr;  // "背景画を送信"
+  forms::Button* Button10 = nullptr;  // "on": background pictures
+  forms::Button* Button11 = nullptr;  // "off"
+  forms::GroupBox* GroupBoxCoverSend = nullptr;  // "ﾃﾞｽｸﾄｯﾌﾟのｶﾊﾞｰを送信"
+  forms::Button* Button12 = nullptr;  // "on": cover pictures
+  forms::Button* Button13 = nullptr;  // "off"
+  forms::Button* Button14 = nullptr;  // "on": web covers
+  forms::Button* Button15 = nullptr;  // "off"
+  forms::GroupBox* GroupBoxScrollStep = nullptr;  // "ｽｸﾛｰﾙ速度"
+  forms::Edit* Edit3 = nullptr;  // the partner's scroll step
+  forms::UpDown* UpDown2 = nullptr;
+  // The cover setting off and then on, in one block to the partner.
+  void SendCoverOnBlock();
+  void Button9Click(forms::Component* Sender);
+  void Button10Click(forms::Component* Sender);
+  void Button11Click(forms::Component* Sender);
+  void Button12Click(forms::Component* Sender);
+  void Button13Click(forms::Component* Sender);
+  void Button14Click(forms::Component* Sender);
+  void Button15Click(forms::Component* Sender);
+  void CheckBox4Click(forms::Component* Sender);
+  void CheckBox5Click(forms::Component* Sender);
+  void CheckBox6Click(forms::Component* Sender);
+  void CheckBox7Click(forms::Component* Sender);
+  void CheckBox8Click(forms::Component* Sender);
+  void CheckBox13Click(forms::Component* Sender);
+  void CheckBox14Click(forms::Component* Sender);
+  void CheckBox15Click(forms::Component* Sender);
+  void CheckBox16Click(forms::Component* Sender);
+  void CheckBox23Click(forms::Component* Sender);
+  void Edit3Change(forms::Component* Sender);
+  void UpDown2Click(forms::Component* Sender);
+
+private:
+  static void PostNoPartner();
+  void CreatePartnerTabs();
+  // Whether an on/off button of the mode box may send: the box ticked, and a
+  // partner or the relay companion to send to (else the notice is posted).
+  bool PartnerBlockWanted(const forms::CheckBox& mode) const;
+  // Unticks the other send modes of a roll when `ticked` is ticked.
+  static void ExcludeModes(const forms::CheckBox& ticked, std::initializer_list<forms::CheckBox*> others);
 };
 
 

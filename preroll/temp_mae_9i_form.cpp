@@ -235,6 +235,9 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   // === Roll-1 intake (correction/palette_channels.cpp) ===
   Memo4 = forms::Place(Make<forms::Memo>("Memo4"), this);
   Memo4->SetVisible(false);
+
+  // === Partner display settings and telop tab (partner_blocks.cpp) ===
+  CreatePartnerTabs();
 }
 
 // === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ===
@@ -340,4 +343,67 @@ void TFtemp_mae_9i::CreateLinkAndFindControls() {
   RadioButton6->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton6Click);
   RadioButton7->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton7Click);
   RadioButton8->OnClick = forms::Handler(this, &TFtemp_mae_9i::RadioButton8Click);
+}
+
+// === Partner display settings and telop tab (partner_blocks.cpp) ===
+void TFtemp_mae_9i::CreatePartnerTabs() {
+  using forms::Handler;
+  using forms::Place;
+  const auto label = [this](const char* name, forms::Control* parent, const char8_t* caption) {
+    Place(Make<forms::Label>(name), parent, caption);
+  };
+  const auto button = [this](const char* name, forms::Control* parent, const char8_t* caption,
+                             void (TFtemp_mae_9i::*click)(forms::Component*)) {
+    forms::Button* made = Place(Make<forms::Button>(name), parent, caption);
+    made->OnClick = Handler(this, click);
+    return made;
+  };
+
+  // Tab "ﾃﾛｯﾌﾟ".
+  label("LabelTelopKey", TabSheet1, u8"●F1キーでﾃﾛｯﾌﾟに送信する。");
+  GroupBoxTelopRolls = forms::Group(*this, "GroupBoxTelopRolls", TabSheet1, u8"送信する前ロール");
+  for (forms::CheckBox* box : {CheckBox6, CheckBox7, CheckBox8}) box->SetParent(GroupBoxTelopRolls);
+  CheckBox23->SetParent(TabSheet1);
+  label("LabelTelopLimit", TabSheet1, u8"最大500字可。設定は「お知らせ」ウィンドで指定。");
+  Button9 = button("Button9", TabSheet1, u8"表示消去", &TFtemp_mae_9i::Button9Click);
+
+  // Tab "設送1".
+  label("LabelPartnerPictures", TabSheet3, u8"●パートナーに送信する。(他の人を指定まで機能する)");
+  GroupBoxBackgroundSend = forms::Group(*this, "GroupBoxBackgroundSend", TabSheet3, u8"背景画を送信");
+  label("LabelBackgroundRoll", GroupBoxBackgroundSend, u8"●ﾛｰﾙ２で");
+  for (forms::CheckBox* box : {CheckBox14, CheckBox26}) box->SetParent(GroupBoxBackgroundSend);
+  Button10 = button("Button10", GroupBoxBackgroundSend, u8"on", &TFtemp_mae_9i::Button10Click);
+  Button11 = button("Button11", GroupBoxBackgroundSend, u8"off", &TFtemp_mae_9i::Button11Click);
+  GroupBoxCoverSend = forms::Group(*this, "GroupBoxCoverSend", TabSheet3, u8"ﾃﾞｽｸﾄｯﾌﾟのｶﾊﾞｰを送信");
+  label("LabelCoverRoll", GroupBoxCoverSend, u8"●ﾛｰﾙ３で");
+  label("LabelCoverOnOff", GroupBoxCoverSend, u8"ｶﾊﾞｰを表示/非表示");
+  for (forms::CheckBox* box : {CheckBox15, CheckBox27, CheckBox16}) box->SetParent(GroupBoxCoverSend);
+  Button12 = button("Button12", GroupBoxCoverSend, u8"on", &TFtemp_mae_9i::Button12Click);
+  Button13 = button("Button13", GroupBoxCoverSend, u8"off", &TFtemp_mae_9i::Button13Click);
+  Button14 = button("Button14", GroupBoxCoverSend, u8"on", &TFtemp_mae_9i::Button14Click);
+  Button15 = button("Button15", GroupBoxCoverSend, u8"off", &TFtemp_mae_9i::Button15Click);
+
+  // Tab "設送2".
+  label("LabelPartnerScroll", TabSheet4, u8"●パートナーに送信する。(他の人を指定まで機能する)");
+  GroupBoxScrollStep = forms::Group(*this, "GroupBoxScrollStep", TabSheet4, u8"ｽｸﾛｰﾙ速度");
+  label("LabelScrollStep", GroupBoxScrollStep, u8"移動量を変更");
+  label("LabelScrollSendNow", GroupBoxScrollStep, u8"変更で即送信");
+  Edit3 = forms::Field(*this, "Edit3", GroupBoxScrollStep, u8"2");
+  UpDown2 = Place(Make<forms::UpDown>("UpDown2"), GroupBoxScrollStep);
+  UpDown2->SetMin(1);
+  UpDown2->SetPosition(2);
+  UpDown2->SetAssociate(Edit3);
+
+  CheckBox4->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox4Click);
+  CheckBox5->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox5Click);
+  CheckBox6->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox6Click);
+  CheckBox7->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox7Click);
+  CheckBox8->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox8Click);
+  CheckBox13->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox13Click);
+  CheckBox14->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox14Click);
+  CheckBox15->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox15Click);
+  CheckBox16->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox16Click);
+  CheckBox23->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox23Click);
+  Edit3->OnChange = Handler(this, &TFtemp_mae_9i::Edit3Change);
+  UpDown2->OnClick = Handler(this, &TFtemp_mae_9i::UpDown2Click);
 }

@@ -38,8 +38,6 @@ void PutCaret(forms::RichEdit& roll, int position) { roll.SetSelStart(position);
 
 void PostTooLong() { talk2e->PostMessageLog(sj(u8"［警告］前ロールの１行の文字数が１０２４バイト以上です。")); }
 
-void PostNoPartner() { talk2e->PostMessageLog(sj(u8"パートナーが指名されていません。")); }
-
 void NoteInputStartTime() {
   if (talk2e->CheckBox20->Checked()) talk2e->InputStartTime = forms::App()->Loop().LocalTime();
 }

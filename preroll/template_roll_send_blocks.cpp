@@ -1,5 +1,6 @@
 // Settings blocks that the pre-roll sends to the partner's display, and the
 // telop window's end options for a telop sent from a roll.
+#include <initializer_list>
 #include <string>
 
 #include "main_window/talk2e.h"
@@ -11,31 +12,35 @@ namespace {
 
 constexpr std::string_view kHttp = "http://";
 
-void SendBlockHeader() {
+// One settings block: the main window's settings buffer emptied, the header, the lines, "$end$".
+void SendBlock(std::initializer_list<std::string> lines) {
   talk2e->Memo5->Lines().Clear();
   talk2e->SendToPartner(sj(u8"$set$999:＜番号付き表示設定ファイル２＞"), false);
-}
-
-}  // namespace
-
-void TFtemp_mae_9i::SendDisplaySettingsBlock(const std::string& line) {
-  SendBlockHeader();
-  talk2e->SendToPartner(line, false);
+  for (const std::string& line : lines) talk2e->SendToPartner(line, false);
   talk2e->SendToPartner("$end$", false);
 }
 
 // The value may hold no colon, so "*" stands for the scheme of a web address.
-void TFtemp_mae_9i::SendHtmlCoverBlock(const std::string& name) {
-  SendBlockHeader();
+std::string HtmlCoverNameLine(const std::string& name) {
   if (name.starts_with(kHttp))
-    talk2e->SendToPartner("$set$618:*" + name.substr(kHttp.size()) + ":" +
-                              sj(u8"urlの背景画名、*はｈｔｔｐ：／／の代わり"),
-                          false);
-  else
-    talk2e->SendToPartner("$set$618:" + name + ":" + sj(u8"デスクトップをhtmlでカバーするファイル名セット"), false);
-  talk2e->SendToPartner(sj(u8"$set$405:true:デスクトップをhtmlでカバーする"), false);
-  talk2e->SendToPartner("$end$", false);
+    return "$set$618:*" + name.substr(kHttp.size()) + ":" + sj(u8"urlの背景画名、*はｈｔｔｐ：／／の代わり");
+  return "$set$618:" + name + ":" + sj(u8"デスクトップをhtmlでカバーするファイル名セット");
 }
+
+}  // namespace
+
+void TFtemp_mae_9i::SendDisplaySettingsBlock(const std::string& line) { SendBlock({line}); }
+
+// Off, then on: the partner shows the cover anew even when it was already on.
+void TFtemp_mae_9i::SendCoverOnBlock() {
+  SendBlock({sj(u8"$set$272:false:デスクトップを画でカバーする"), sj(u8"$set$272:true:デスクトップを画でカバーする")});
+}
+
+void TFtemp_mae_9i::SendHtmlCoverBlock(const std::string& name) {
+  SendBlock({HtmlCoverNameLine(name), sj(u8"$set$405:true:デスクトップをhtmlでカバーする")});
+}
+
+void TFtemp_mae_9i::PostNoPartner() { talk2e->PostMessageLog(sj(u8"パートナーが指名されていません。")); }
 
 void TFtemp_mae_9i::PrepareTelopEndOptions() {
   TFoshirase_9i& telop = *Foshirase_9i;

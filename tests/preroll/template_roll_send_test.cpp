@@ -223,7 +223,8 @@ TEST_F(TemplateRollSend, PictureRoutesWithoutAPartnerSayTheyHaveNone) {
   Pre().CheckBox16->SetChecked(true);
   Fill(Roll(3), {u8"http://x/y", u8"next"});
   Key(Roll(3), F1);
-  EXPECT_EQ(LogCount(u8"パートナーが指名されていません。"), 1);
+  // Once as the mode is ticked, once for the line.
+  EXPECT_EQ(LogCount(u8"パートナーが指名されていません。"), 2);
   EXPECT_TRUE(ToPartner().empty());
   EXPECT_EQ(Roll(3).SelStart(), Roll(3).LineIndex(1));
 }
