@@ -73,11 +73,25 @@ TEST_F(PartnerBlocks, EachButtonSendsExactlyItsLinesWhenItsModeIsTicked) {
 }
 
 TEST_F(PartnerBlocks, WithoutPartnerTheButtonsSayNoneUnlessTheRelayIsOpen) {
-  Pre().CheckBox15->SetChecked(true);
-  EXPECT_EQ(LogCount(kNoPartner), 1);  // the mode box warns as it is ticked
-  Click(Pre().Button13);
-  EXPECT_EQ(LogCount(kNoPartner), 2);
+  struct ModeButtons {
+    forms::CheckBox* Mode;
+    forms::Button* On;
+    forms::Button* Off;
+  };
+  for (const ModeButtons& m : {ModeButtons{Pre().CheckBox14, Pre().Button10, Pre().Button11},
+                               ModeButtons{Pre().CheckBox15, Pre().Button12, Pre().Button13},
+                               ModeButtons{Pre().CheckBox16, Pre().Button14, Pre().Button15}}) {
+    const int before = LogCount(kNoPartner);
+    m.Mode->SetChecked(true);
+    EXPECT_EQ(LogCount(kNoPartner), before + 1);  // the mode box warns as it is ticked
+    Click(m.On);
+    Click(m.Off);
+    EXPECT_EQ(LogCount(kNoPartner), before + 3);
+  }
   EXPECT_TRUE(lan.Sent().empty());
+
+  Pre().CheckBox15->SetChecked(true);
+  const int notices = LogCount(kNoPartner);
 
   std::vector<std::string> relayed;
   F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& data) {
@@ -87,7 +101,7 @@ TEST_F(PartnerBlocks, WithoutPartnerTheButtonsSayNoneUnlessTheRelayIsOpen) {
   EXPECT_EQ(relayed, std::vector<std::string>({"3|6756|" + Sj(kHeader),
                                                "3|6756|" + Sj(u8"$set$272:false:デスクトップを画でカバーしない"),
                                                "3|6756|$end$"}));
-  EXPECT_EQ(LogCount(kNoPartner), 2);
+  EXPECT_EQ(LogCount(kNoPartner), notices);
   EXPECT_TRUE(lan.Sent().empty());
 }
 
