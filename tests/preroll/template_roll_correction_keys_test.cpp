@@ -266,11 +266,12 @@ TEST_F(TemplateRollCorrectionKeys, WithoutTheDisplayEchoRoll3TakesNoCorrectionKe
   Fill(Roll(3), {u8"晴れ"});
   Roll(3).SelectAll();
   const std::string input = talk2e->RichEdit1->Text();
+  const std::string rubyBase = Fsub_input_9i->Edit1->Text();
   const size_t dialogsBefore = dialogs.Records.size();
   for (uint16_t key : {F5, F6, F7}) Key(Roll(3), key);
   EXPECT_EQ(Target(), "");
   EXPECT_EQ(talk2e->RichEdit1->Text(), input);
-  EXPECT_EQ(Fsub_input_9i->Edit1->Text(), "");
+  EXPECT_EQ(Fsub_input_9i->Edit1->Text(), rubyBase);
   EXPECT_EQ(dialogs.Records.size(), dialogsBefore);
 }
 
