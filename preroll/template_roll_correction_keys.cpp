@@ -41,11 +41,6 @@ void SelectAndColourLine(forms::RichEdit& roll, const RollLine& line, int colour
   ColourSelection(roll, colour);
 }
 
-void ShowCorrectionWindowForCorrection() {
-  F_teisei->Show();
-  F_teisei->Edit2->SetFocus();
-}
-
 }  // namespace
 
 gfx::Color TFtemp_mae_9i::DisplayColour(int n) {
@@ -122,9 +117,12 @@ void TFtemp_mae_9i::TakeTargetOnly() {
     talk2e->PostMessageLog(sj(u8"「元文」が空行です。"));
     return;
   }
-  if (selection.empty()) SelectAndColourLine(edit, line, kTargetColour);
-  else ColourSelection(edit, kTargetColour);
-  ShowCorrectionWindowForCorrection();
+  if (selection.empty())
+    SelectAndColourLine(edit, line, kTargetColour);
+  else
+    ColourSelection(edit, kTargetColour);
+  F_teisei->Show();
+  F_teisei->Edit2->SetFocus();
 }
 
 void TFtemp_mae_9i::TakeCorrectionAndSend(int roll) {
