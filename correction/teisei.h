@@ -50,6 +50,8 @@ public:
   // The send operation behind Button1; the roll correction keys call it
   // after filling Edit1 and Edit2.
   void SendCorrection();
+  // A text wrapped in the chosen colour code; unchanged with "無し".
+  std::string ColouredText(const std::string& corrected) const;
   // Builds, enciphers, copies to the relay companion and sends one datagram.
   void BuildCorrectionDatagram(const std::string& oldText, const std::string& corrected);
   // To the enabled member slots, or to the whole channel in all-teams mode.
@@ -93,8 +95,6 @@ private:
   int ChosenColour() const;
   void ChoosePosition(int position);
   void ChooseColour(int colour);
-  // The corrected text (or Edit2) wrapped in the chosen colour code.
-  std::string ColouredText(const std::string& corrected) const;
   void AppendRuleLine(const std::string& oldText, const std::string& corrected);
   void CopyToRoll3();
   void ShowAsTelop(const std::string& oldText, const std::string& corrected);

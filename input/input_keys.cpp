@@ -150,11 +150,7 @@ void Ttalk2e::RestoreInput(forms::CustomMemo& box, bool dropsTrailingLineEnd) {
   if (dropsTrailingLineEnd && input.ends_with(kCrLf)) ReplaceInput(box, input.substr(0, input.size() - kCrLf.size()));
 }
 
-void Ttalk2e::PutCorrectionTemplate(forms::CustomMemo& box) {
-  std::string quoted(text::CutBytes(RichEdit2->SelText(), kCorrectionQuoteBytes));
-  std::erase_if(quoted, [](char c) { return c == '\r' || c == '\n'; });
-  ReplaceInput(box, Edit94->Text() + quoted + Edit95->Text());
-}
+void Ttalk2e::PutCorrectionTemplate(forms::CustomMemo& box) { ReplaceInput(box, CorrectionTemplate(RichEdit2->SelText())); }
 
 void Ttalk2e::EncloseInput(forms::CustomMemo& box, bool shifted) {
   const std::string open = (shifted ? Edit5 : Edit78)->Text();
@@ -306,4 +302,11 @@ void Ttalk2e::CheckBox52Click(forms::Component*) {
   Ffkey_memo_9i->Label3->SetVisible(correcting);
   Ffkey_memo_9i->CheckBox7->SetVisible(!correcting);
   Ffkey_memo_9i->Edit61->SetVisible(!correcting);
+}
+
+// === Correction note (input_keys.cpp) ===
+std::string Ttalk2e::CorrectionTemplate(std::string_view selection) const {
+  std::string quoted(text::CutBytes(selection, kCorrectionQuoteBytes));
+  std::erase_if(quoted, [](char c) { return c == '\r' || c == '\n'; });
+  return Edit94->Text() + quoted + Edit95->Text();
 }

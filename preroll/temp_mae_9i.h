@@ -526,6 +526,37 @@ private:
   bool PartnerBlockWanted(const forms::CheckBox& mode) const;
   // Unticks the other send modes of a roll when `ticked` is ticked.
   static void ExcludeModes(const forms::CheckBox& ticked, std::initializer_list<forms::CheckBox*> others);
+  // === Correction keys of the rolls (template_roll_correction_keys.cpp) ===
+public:
+  // Whether the last target of a roll's correction keys was a selection.
+  struct RollSelectionFlags {
+    bool Roll1 = false, Roll3 = false;
+    bool& Of(int roll) { return roll == 1 ? Roll1 : Roll3; }
+  };
+  RollSelectionFlags TargetIsSelection;
+  // Display colour n (1 to 8) of the main window.
+  static gfx::Color DisplayColour(int n);
+
+private:
+  // F6 of roll 1: the correction keys in confirm mode, else the word list.
+  void Roll1F6(forms::ShiftState shift);
+  // F5, F6 and F7 of roll 3 while it keeps the display.
+  void Roll3CorrectionKey(uint16_t key, forms::ShiftState shift);
+  // F6, Shift+F6 and Ctrl+F6: target, correction and send, or the line confirmed unchanged.
+  void CorrectionKey(int roll, forms::ShiftState shift);
+  void ConfirmLineUnchanged(int roll);
+  void TakeTarget(int roll);
+  // Roll 3 with "元文のみ指定、訂正送信Wで訂正": the operator finishes in the correction-send window.
+  void TakeTargetOnly();
+  void TakeCorrectionAndSend(int roll);
+  // F4: the reading script's line corrects the last committed text.
+  void CorrectFromReadingScript();
+  // F6 outside confirm mode: the line or selection of roll 1 onto the word list in roll 3.
+  void CopyToWordList();
+  // F7: the selection quoted in the correction note of the visible input box.
+  void PutCorrectionNote();
+  // F5: the selection as the base text of the ruby page.
+  void CopySelectionToRuby();
 };
 
 

@@ -20,10 +20,6 @@ int RollLineCount(const forms::CustomMemo& roll) {
 
 bool IsCommentLine(const std::string& line) { return line.starts_with("<-"); }
 
-gfx::Color DisplayColour(int n) {
-  return text::ParseInt(talk2e->Label_9s_c[static_cast<size_t>(n - 1)]->Caption()).value_or(0);
-}
-
 void Colour(forms::RichEdit& roll, int from, int to, gfx::Color colour) {
   roll.SetSelStart(from);
   roll.SetSelLength(to - from);

@@ -68,8 +68,12 @@ void TFtemp_mae_9i::RichEdit1KeyDown(forms::Component*, uint16_t& Key, forms::Sh
     return RollShortcut(Key);
   if (SharedRollKey(1, Key, Shift, CheckBox6->Checked())) return;
   // With the reading-script correction on, F4 is its key and no other key goes further.
-  if (CheckBox40->Checked()) return;
+  if (CheckBox40->Checked()) {
+    if (Key == F4) CorrectFromReadingScript();
+    return;
+  }
   if (confirmMode) ConfirmModeKey(Key, Shift);
+  if (Key == F6) Roll1F6(Shift);
 }
 
 void TFtemp_mae_9i::RichEdit1KeyPress(forms::Component*, char& Key) {
@@ -96,7 +100,9 @@ void TFtemp_mae_9i::RichEdit3KeyDown(forms::Component*, uint16_t& Key, forms::Sh
   // The display echo is appending: the key goes to the editor untouched.
   if (keepsDisplay && Roll3KeyMask) return;
   if (SharedRollKey(3, Key, Shift, CheckBox8->Checked())) return;
-  if (keepsDisplay) Roll3ImeComposing = Key == kImeProcessKey;
+  if (!keepsDisplay) return;
+  Roll3CorrectionKey(Key, Shift);
+  Roll3ImeComposing = Key == kImeProcessKey;
 }
 
 bool TFtemp_mae_9i::SharedRollKey(int roll, uint16_t key, forms::ShiftState shift, bool telopBox) {
