@@ -480,6 +480,24 @@ public:
   void Splitter2Moved(forms::Component* Sender);
   void Splitter3Moved(forms::Component* Sender);
   void Splitter4Moved(forms::Component* Sender);
+
+  // === "Julius" tab: word list and dictionary registration (julius_words.cpp) ===
+public:
+  forms::TabSheet* TabSheet9 = nullptr;  // "Julius"
+  forms::GroupBox* GroupBox22 = nullptr;  // "発音辞書登録"
+  forms::Label* Label30 = nullptr;  // which kit to register with
+  forms::RadioButton* RadioButton15 = nullptr;  // spontaneous-speech kit
+  forms::RadioButton* RadioButton16 = nullptr;  // lecture-speech kit
+  forms::RadioButton* RadioButton17 = nullptr;  // dictionary file chosen by hand
+  forms::Button* Button25 = nullptr;  // "発音辞書登録"
+  void CheckBox48Click(forms::Component* Sender);
+  void Button25Click(forms::Component* Sender);
+  void RadioButton15Click(forms::Component* Sender);
+  void RadioButton16Click(forms::Component* Sender);
+  void RadioButton17Click(forms::Component* Sender);
+
+private:
+  void CreateJuliusTab();
 };
 
 
