@@ -557,6 +557,23 @@ private:
   void PutCorrectionNote();
   // F5: the selection as the base text of the ruby page.
   void CopySelectionToRuby();
+  // === "Julius" tab: word list and dictionary registration (julius_words.cpp) ===
+public:
+  forms::TabSheet* TabSheet9 = nullptr;  // "Julius"
+  forms::GroupBox* GroupBox22 = nullptr;  // "発音辞書登録"
+  forms::Label* Label30 = nullptr;  // which kit to register with
+  forms::RadioButton* RadioButton15 = nullptr;  // spontaneous-speech kit
+  forms::RadioButton* RadioButton16 = nullptr;  // lecture-speech kit
+  forms::RadioButton* RadioButton17 = nullptr;  // dictionary file chosen by hand
+  forms::Button* Button25 = nullptr;  // "発音辞書登録"
+  void CheckBox48Click(forms::Component* Sender);
+  void Button25Click(forms::Component* Sender);
+  void RadioButton15Click(forms::Component* Sender);
+  void RadioButton16Click(forms::Component* Sender);
+  void RadioButton17Click(forms::Component* Sender);
+
+private:
+  void CreateJuliusTab();
 };
 
 

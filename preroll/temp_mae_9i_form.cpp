@@ -238,6 +238,8 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
 
   // === Partner display settings and telop tab (partner_blocks.cpp) ===
   CreatePartnerTabs();
+  // === "Julius" tab: word list and dictionary registration (julius_words.cpp) ===
+  CreateJuliusTab();
 }
 
 // === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ===
@@ -406,4 +408,26 @@ void TFtemp_mae_9i::CreatePartnerTabs() {
   CheckBox23->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox23Click);
   Edit3->OnChange = Handler(this, &TFtemp_mae_9i::Edit3Change);
   UpDown2->OnClick = Handler(this, &TFtemp_mae_9i::UpDown2Click);
+}
+
+// === "Julius" tab: word list and dictionary registration (julius_words.cpp) ===
+void TFtemp_mae_9i::CreateJuliusTab() {
+  using forms::Handler;
+  using forms::Place;
+  TabSheet9 = Place(Make<forms::TabSheet>("TabSheet9", PageControl1), PageControl1, u8"Julius");
+  GroupBox22 = forms::Group(*this, "GroupBox22", TabSheet9, u8"発音辞書登録");
+  Label30 = Place(Make<forms::Label>("Label30"), GroupBox22, u8"登録する音声認識キットのラジオボタンを入れてください。");
+  RadioButton15 = Place(Make<forms::RadioButton>("RadioButton15"), GroupBox22,
+                        u8"Julius 話し言葉音声認識キットVer4.4　(ssr-kit-v4.4.2.1a)");
+  RadioButton16 = Place(Make<forms::RadioButton>("RadioButton16"), GroupBox22,
+                        u8"Julius 講演音声認識キットVer4.4　(lsr-kit-v4.4.2.1a)");
+  RadioButton17 = Place(Make<forms::RadioButton>("RadioButton17"), GroupBox22, u8"登録する辞書ファイルをマニュアル指定する");
+  Button25 = Place(Make<forms::Button>("Button25"), GroupBox22, u8"発音辞書登録");
+  CheckBox48->SetParent(TabSheet9);
+  Label29->SetParent(TabSheet9);
+  CheckBox48->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox48Click);
+  Button25->OnClick = Handler(this, &TFtemp_mae_9i::Button25Click);
+  RadioButton15->OnClick = Handler(this, &TFtemp_mae_9i::RadioButton15Click);
+  RadioButton16->OnClick = Handler(this, &TFtemp_mae_9i::RadioButton16Click);
+  RadioButton17->OnClick = Handler(this, &TFtemp_mae_9i::RadioButton17Click);
 }

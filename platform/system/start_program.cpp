@@ -36,9 +36,14 @@ int Spawn(pid_t& pid, const std::string& path, const std::vector<std::string>& a
 
 }  // namespace
 
-bool StartProgram(const std::string& path, const std::vector<std::string>& args) {
+bool StartProgram(const std::string& path, const std::vector<std::string>& args,
+                  const std::string& workingFolder) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
   pid_t pid = 0;
-  const int error = Spawn(pid, path, args, nullptr);
+  const int error = Spawn(pid, path, args, &actions);
+  posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     errno = error;
     return false;

@@ -53,8 +53,10 @@ void SetClipboard(Clipboard* clipboard);
 
 // Starts a program without waiting; false (and errno kept) when it cannot start.
 // A path without "/" is searched in PATH; args follow argv[0] (the path) and
-// every string is passed as it is.
-bool StartProgram(const std::string& path, const std::vector<std::string>& args);
+// every string is passed as it is. The program runs in workingFolder when one
+// is given (a relative path is then taken from there), else in ours.
+bool StartProgram(const std::string& path, const std::vector<std::string>& args,
+                  const std::string& workingFolder = {});
 
 // Runs a program as StartProgram does and waits for it; its standard output,
 // cut at kMaxProgramOutput bytes, or nullopt (errno kept) when it cannot start.

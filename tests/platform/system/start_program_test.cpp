@@ -43,6 +43,23 @@ TEST(StartProgramTest, PassesArgumentsAsTheyAre) {
   close(out[0]);
 }
 
+TEST(StartProgramTest, RunsInTheWorkingFolderGiven) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const std::string script = "pwd -P >&" + std::to_string(out[1]);
+  const bool started = StartProgram("/bin/sh", {"-c", script}, "/");
+  close(out[1]);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(ReadUntilClosed(out[0]), "/\n");
+  close(out[0]);
+}
+
+TEST(StartProgramTest, AMissingWorkingFolderFailsToStart) {
+  errno = 0;
+  EXPECT_FALSE(StartProgram("/bin/true", {}, "/nonexistent/hanaso_folder"));
+  EXPECT_EQ(errno, ENOENT);
+}
+
 TEST(ProgramOutputTest, GivesWhatTheProgramWritesAndWaitsForItsEnd) {
   EXPECT_EQ(ProgramOutput("/bin/sh", {"-c", "printf 'a b\\n'; printf c"}), "a b\nc");
   EXPECT_EQ(ProgramOutput("true", {}), "");
