@@ -480,6 +480,12 @@ public:
   void Splitter2Moved(forms::Component* Sender);
   void Splitter3Moved(forms::Component* Sender);
   void Splitter4Moved(forms::Component* Sender);
+
+  // === Colour of a roll's caret line (template_roll_send.cpp) ===
+private:
+  // The caret line of a roll in one colour: display colour 1 for a line sent
+  // in confirm mode, the roll's font colour for ESC.
+  void ColourCaretLine(forms::RichEdit& roll, gfx::Color colour);
 };
 
 
