@@ -90,7 +90,7 @@ TEST_F(TemplateRollColour, EscInConfirmModeAlsoTakesTheSentMarkOff) {
   Roll(1).SetSelStart(0);
   Key(Roll(1), Escape);
   EXPECT_EQ(Lines(Roll(1)), SjLines({u8"今日"}));
-  EXPECT_TRUE(Roll(1).ColorRuns().empty() || LineColour(Roll(1), 0) == Roll(1).Font().Color);
+  EXPECT_EQ(LineColour(Roll(1), 0), Roll(1).Font().Color);
 }
 
 TEST_F(TemplateRollColour, TheCaretStaysInViewAfterASend) {
