@@ -160,10 +160,6 @@ void Ttalk2e::PrefillEmptyFirstLine(forms::CustomMemo& box) {
   box.SetSelStart(static_cast<int>(prefill.size()));
 }
 
-void Ttalk2e::AddInputRecord(const std::string& text) {
-  RichEdit3->Lines().Add(PlainClockText(Now()) + sj(u8",[自分],") + text);
-}
-
 void Ttalk2e::AddPaletteInputRecord(const std::string& text) {
   RichEdit3->Lines().Add(PlainClockText(Now()) + sj(u8",[自分],（修正パレットに送信）") + text);
 }

@@ -574,6 +574,11 @@ public:
 
 private:
   void CreateJuliusTab();
+  // === Colour of a roll's caret line (template_roll_send.cpp) ===
+private:
+  // The caret line of a roll in one colour: display colour 1 for a line sent
+  // in confirm mode, the roll's font colour for ESC.
+  void ColourCaretLine(forms::RichEdit& roll, gfx::Color colour);
 };
 
 

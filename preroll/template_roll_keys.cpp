@@ -101,6 +101,7 @@ void TFtemp_mae_9i::RichEdit3KeyDown(forms::Component*, uint16_t& Key, forms::Sh
   if (keepsDisplay && Roll3KeyMask) return;
   if (SharedRollKey(3, Key, Shift, CheckBox8->Checked())) return;
   if (!keepsDisplay) return;
+  if (Key == forms::vk::Escape) ColourCaretLine(*RichEdit3, RichEdit3->Font().Color);
   Roll3CorrectionKey(Key, Shift);
   Roll3ImeComposing = Key == kImeProcessKey;
 }
@@ -224,6 +225,7 @@ void TFtemp_mae_9i::ConfirmModeKey(uint16_t key, forms::ShiftState shift) {
     roll.Lines().Put(at.Line, at.Text.substr(sj(u8"■").size()));
     roll.SetSelStart(at.Caret);
   }
+  if (key == Escape) ColourCaretLine(roll, roll.Font().Color);
   if (ctrl && (key == kComma || key == kPeriod) && lineExists) {
     roll.Lines().Put(at.Line, at.Text + sj(key == kComma ? u8"、" : u8"。"));
     roll.SetSelStart(at.Caret);

@@ -66,6 +66,7 @@ void TFtemp_mae_9i::SendEmptyCaption() {
 void TFtemp_mae_9i::SendFromRoll(int rollNumber, int mode) {
   forms::RichEdit& roll = Roll(rollNumber);
   roll.SetFocus();
+  roll.ScrollCaret();
   const int caret = roll.SelStart();
   const int line = roll.LineFromChar(caret);
   const std::string text = LineText(roll, line);
@@ -74,10 +75,14 @@ void TFtemp_mae_9i::SendFromRoll(int rollNumber, int mode) {
   const auto finish = [&](const std::string& sent) {
     if (CheckBox24->Checked() && !groupMode && !sent.empty()) talk2e->CommitText("");
     roll.SetFocus();
+    roll.ScrollCaret();
     if (confirmMode) roll.SelAttributes.Color = roll.Font().Color;
     talk2e->SendLiveInput(talk2e->RichEdit1->Text());
   };
-  if (confirmMode && CheckBox56->Checked()) RegisterCorrectionRule(LineBeforeEdit.Text, text);
+  if (confirmMode) {
+    ColourCaretLine(roll, talk2e->UserColours[0]);
+    if (CheckBox56->Checked()) RegisterCorrectionRule(LineBeforeEdit.Text, text);
+  }
   if (IsComment(text) && !groupMode) {
     PutCaret(roll, LineStart(roll, line + 1));
     roll.LineScroll(1);
@@ -217,12 +222,15 @@ void TFtemp_mae_9i::SendToTelop(const std::string& text) {
       telop.Edit1->SetText(text);
   };
   if (CheckBox4->Checked()) {
+    telop.SendTelopStop();
     setTelopText();
     telop.SendTelop();
   }
   if (CheckBox5->Checked()) {
+    telop.StopTelopDisplay();
     telop.Show();
     setTelopText();
+    telop.StartTelopDisplay();
   }
 }
 
@@ -271,4 +279,14 @@ void TFtemp_mae_9i::SendCoverPicture(const std::string& path) {
 void TFtemp_mae_9i::SendCoverPage(const std::string& name) {
   if (talk2e->PartnerSlot == 0) return PostNoPartner();
   SendHtmlCoverBlock(name);
+}
+
+// Leaves the caret where it was, with no selection.
+void TFtemp_mae_9i::ColourCaretLine(forms::RichEdit& roll, gfx::Color colour) {
+  const int caret = roll.SelStart();
+  const int line = roll.LineFromChar(caret);
+  roll.SetSelStart(LineStart(roll, line));
+  roll.SetSelLength(static_cast<int>(LineText(roll, line).size()));
+  roll.SetSelColor(colour);
+  roll.SetSelStart(caret);
 }

@@ -1,8 +1,6 @@
 // The telop on this PC, its stop, and the stop block to the members.
-#include "base/time_text.h"
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
-#include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "side_channels/oshirase_9i.h"
@@ -56,10 +54,13 @@ void TFoshirase_9i::StopTelopDisplay() {
   Image2->Invalidate();
 }
 
+// The stop block carries every setting and the empty text, as a show block does.
 void TFoshirase_9i::SendTelopStop() {
-  if (talk2e->CheckBox32->Checked())
-    talk2e->RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + sj(u8",[自分],（テロップ停止）"));
+  if (talk2e->CheckBox32->Checked()) talk2e->AddInputRecord(sj(u8"（テロップ停止）"));
   Edit1->SetText("");
-  for (const std::string& line : {sj(u8"999:＜番号付き表示設定ファイル２＞"), sj(u8"901:true:停止"), std::string("$end$")})
-    SendTelopLine(line);
+  BuildTelopBlock();
+  Memo5->Lines().Add(sj(u8"901:true:停止"));
+  for (const std::string& line : Memo5->Lines().Lines()) SendTelopLine(line);
+  SendTelopLine("$end$");
+  Memo5->Lines().Clear();
 }

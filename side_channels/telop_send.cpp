@@ -73,6 +73,7 @@ void TFoshirase_9i::BuildTelopBlock() {
 }
 
 void TFoshirase_9i::SendTelop() {
+  if (talk2e->CheckBox32->Checked()) talk2e->AddInputRecord(sj(u8"（テロップ）") + Edit1->Text());
   BuildTelopBlock();
   Memo5->Lines().Add(sj(u8"900:true:表示"));
   // Settings after the text are allowed only when the pre-roll says its lines carry them.

@@ -19,6 +19,7 @@ public:
       : ControlPeer(text, new TextView([this](const QInputMethodEvent& event) { TakeInput(event); }), registry),
         text_(text),
         memo_(dynamic_cast<forms::CustomMemo*>(&text)),
+        rich_(dynamic_cast<forms::RichEdit*>(&text)),
         composer_(text) {}
 
 protected:
@@ -33,6 +34,7 @@ protected:
     if (changes.Has(P::PasswordChar))
       if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetMask(QChar::fromLatin1(edit->PasswordChar()));
     if (changes.Has(P::CompositionColors)) ShowPreedit();
+    if (rich_ && (textChanged || changes.Has(P::ColorRuns))) ShowColors();
     // A memo the program scrolled keeps its top line when the caret is put in view.
     if (memo_ && (changes.Has(P::TopLine) || (textChanged && memo_->TopLine() > 0)))
       View().SetTopLine(memo_->TopLine());
@@ -73,6 +75,37 @@ private:
     View().Shown();
   }
 
+  // The colour runs, kept in bytes of the whole text, as columns of the lines
+  // they cross (line breaks are not drawn); one walk over the lines.
+  void ShowColors() {
+    const text::Strings& lines = rich_->Lines();
+    LineColors colors;
+    int line = 0, lineStart = 0;
+    for (const forms::RichEdit::ColorRun& run : rich_->ColorRuns()) {
+      const int end = run.Start + run.Length;
+      for (int pos = run.Start; pos < end && line < lines.Count();) {
+        const std::string& text = lines[line];
+        const int lineEnd = lineStart + static_cast<int>(text.size());
+        if (pos < lineEnd) {
+          const int to = std::min(end, lineEnd);
+          colors[line].push_back({ColumnOf(text, pos - lineStart), ColumnOf(text, to - lineStart),
+                                  ToQColor(run.Color, Widget()->palette())});
+          pos = to;
+        }
+        if (pos >= lineEnd) {
+          pos = std::max(pos, lineEnd + 2);
+          lineStart = lineEnd + 2;
+          ++line;
+        }
+      }
+    }
+    View().SetLineColors(std::move(colors));
+  }
+
+  static int ColumnOf(const std::string& line, int bytes) {
+    return static_cast<int>(ToView(line.substr(0, static_cast<size_t>(bytes))).size());
+  }
+
   // A byte position of the model's text as a line and a column of the view.
   TextPoint PointAt(int position) const {
     if (!memo_) return {0, static_cast<int>(ToView(text_.Text().substr(0, static_cast<size_t>(position))).size())};
@@ -85,6 +118,7 @@ private:
 
   forms::TextControl& text_;
   forms::CustomMemo* memo_;
+  forms::RichEdit* rich_;
   Composer composer_;
 };
 

@@ -75,24 +75,65 @@ std::vector<TextView::Run> TextView::PreeditRuns() const {
   return runs;
 }
 
-// The line as runs: the preedit inserted at the caret while one shows,
-// else the selected part highlighted.
-std::vector<TextView::Run> TextView::RunsOf(int line) const {
+void TextView::SetLineColors(LineColors colors) {
+  lineColors_ = std::move(colors);
+  update();
+}
+
+// The line in the colours the model gave its columns, the rest in the text colour.
+std::vector<TextView::Run> TextView::ColoredLine(int line) const {
   const QString shown = LineShown(line);
   const QColor text = palette().color(QPalette::Text);
+  const auto colored = lineColors_.find(line);
+  if (colored == lineColors_.end()) return {Plain(shown, text)};
+  std::vector<Run> runs;
+  const int length = static_cast<int>(shown.size());
+  int at = 0;
+  for (const ColumnColor& column : colored->second) {
+    const int from = std::clamp(column.from, at, length), to = std::clamp(column.to, from, length);
+    if (from > at) runs.push_back(Plain(shown.mid(at, from - at), text));
+    if (to > from) runs.push_back(Plain(shown.mid(from, to - from), column.color));
+    at = to;
+  }
+  runs.push_back(Plain(shown.mid(at), text));
+  return runs;
+}
+
+std::pair<std::vector<TextView::Run>, std::vector<TextView::Run>> TextView::CutAt(const std::vector<Run>& runs,
+                                                                                  int column) {
+  std::vector<Run> before, after;
+  int at = 0;
+  for (const Run& run : runs) {
+    const int size = static_cast<int>(run.text.size());
+    const int cut = std::clamp(column - at, 0, size);
+    if (cut > 0) before.push_back({run.text.left(cut), run.foreground, run.background, run.underline});
+    if (cut < size) after.push_back({run.text.mid(cut), run.foreground, run.background, run.underline});
+    at += size;
+  }
+  return {std::move(before), std::move(after)};
+}
+
+// The line as runs in its colours: the preedit inserted at the caret while
+// one shows, else the selected part highlighted.
+std::vector<TextView::Run> TextView::RunsOf(int line) const {
+  std::vector<Run> runs = ColoredLine(line);
   if (!preedit_.text.isEmpty() && line == selEnd_.line) {
-    std::vector<Run> runs{Plain(shown.left(selEnd_.column), text)};
-    for (Run& run : PreeditRuns()) runs.push_back(std::move(run));
-    runs.push_back(Plain(shown.mid(selEnd_.column), text));
-    return runs;
+    auto [before, after] = CutAt(runs, selEnd_.column);
+    for (Run& run : PreeditRuns()) before.push_back(std::move(run));
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
   }
   const bool selected = hasFocus() && selStart_ != selEnd_ && line >= selStart_.line && line <= selEnd_.line;
-  if (!selected) return {Plain(shown, text)};
+  if (!selected) return runs;
+  const QString shown = LineShown(line);
   const int from = line == selStart_.line ? selStart_.column : 0;
   const int to = line == selEnd_.line ? selEnd_.column : static_cast<int>(shown.size());
-  return {Plain(shown.left(from), text),
-          {shown.mid(from, to - from), palette().color(QPalette::HighlightedText), palette().color(QPalette::Highlight)},
-          Plain(shown.mid(to), text)};
+  auto [head, rest] = CutAt(runs, from);
+  auto tail = CutAt(rest, to - from).second;
+  head.push_back(
+      {shown.mid(from, to - from), palette().color(QPalette::HighlightedText), palette().color(QPalette::Highlight)});
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
 }
 
 void TextView::paintEvent(QPaintEvent*) {

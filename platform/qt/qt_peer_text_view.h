@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/qt_ime.h"
 
@@ -22,6 +24,14 @@ struct TextPoint {
 struct TargetColors {
   QColor text, background;
 };
+
+// Columns [from, to) of one line drawn in a colour of their own.
+struct ColumnColor {
+  int from = 0, to = 0;
+  QColor color;
+};
+// Per line, its coloured columns in order; lines absent are in the text colour.
+using LineColors = std::map<int, std::vector<ColumnColor>>;
 
 class TextView final : public QWidget {
 public:
@@ -38,6 +48,7 @@ public:
   // The model's first line shown, at the top of the widget.
   void SetTopLine(int line);
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void SetLineColors(LineColors colors);
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   QSize sizeHint() const override;
@@ -59,6 +70,9 @@ private:
   static Run Plain(QString text, QColor color);
   QString LineShown(int line) const;
   std::vector<Run> RunsOf(int line) const;
+  std::vector<Run> ColoredLine(int line) const;
+  // The runs before a column and from it, a run across it cut in two.
+  static std::pair<std::vector<Run>, std::vector<Run>> CutAt(const std::vector<Run>& runs, int column);
   std::vector<Run> PreeditRuns() const;
   int RowHeight() const;
   int VisibleRows() const;
@@ -71,6 +85,7 @@ private:
   TextPoint selStart_, selEnd_;
   Preedit preedit_;
   std::optional<TargetColors> target_;
+  LineColors lineColors_;
   QChar mask_;
   bool readOnly_ = false;
   int topLine_ = 0;

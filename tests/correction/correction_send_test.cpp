@@ -2,6 +2,7 @@
 // applies to its own display, and how bad datagrams are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -256,8 +257,12 @@ TEST_F(CorrectionTest, TheTelopStopButtonSendsTheStopBlockToTheMembers) {
   forms::AsUser(*F_teisei->Button2).Click();
   EXPECT_FALSE(Foshirase_9i->TelopShowing());
   EXPECT_EQ(Foshirase_9i->Edit1->Text(), "");
-  EXPECT_EQ(SentTo(kMember2, 6731),
-            (std::vector<std::string>{Sj(u8"999:＜番号付き表示設定ファイル２＞"), Sj(u8"901:true:停止"), "$end$"}));
+  // The stop block carries the settings and the empty text, as a show block does.
+  const std::vector<std::string> sent = SentTo(kMember2, 6731);
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent.front(), Sj(u8"999:＜番号付き表示設定ファイル２＞"));
+  EXPECT_NE(std::find(sent.begin(), sent.end(), Sj(u8"504::表示文字列")), sent.end());
+  EXPECT_EQ(std::vector<std::string>(sent.end() - 2, sent.end()), (std::vector<std::string>{Sj(u8"901:true:停止"), "$end$"}));
 }
 
 TEST_F(CorrectionTest, AReceivedCorrectionIsCopiedIntoTheWindowAndApplied) {
