@@ -9,6 +9,7 @@
 
 #include "bench/bench_program.h"
 #include "bench/real_program.h"
+#include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
 #include "platform/text/cp932.h"
@@ -24,6 +25,8 @@ std::vector<std::string> NumberedLines(int count) {
 
 void BM_KeyReleaseToEightMembers(benchmark::State& state) {
   RealProgram program("127.0.0.1");
+  // The last channel, away from the first channel's ports that other runs may hold.
+  talk2e->ComboBox2->SetItemIndex(talk2e->ComboBox2->Items().Count() - 1);
   if (!Ftemp_mae_9i->IdUDPServer1->Active() || !Ftemp_mae_9i->IdUDPServer2->Active())
     return state.SkipWithError("a monitor port is taken");
   for (size_t k = 0; k < talk2e->Members.size(); ++k) {
@@ -34,7 +37,14 @@ void BM_KeyReleaseToEightMembers(benchmark::State& state) {
   Ftemp_mae_9i->CheckBox9->SetChecked(true);
   forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit2;
   roll.Lines().Assign(NumberedLines(100));
+  Ftemp_mae_9i->RadioButton5->SetChecked(true);  // keys reach only a roll that is shown
   roll.SetSelStart(roll.LineIndex(50));
+  // One refresh first, counted through the relay companion's copies: sixteen datagrams.
+  int copies = 0;
+  F_DLL_main->RelayCompanionSend = [&](const std::string&, const std::string&, const std::string&) { ++copies; };
+  forms::AsUser(roll).KeyUp(forms::vk::Down);
+  F_DLL_main->RelayCompanionSend = nullptr;
+  if (copies != 16) return state.SkipWithError("the key release refreshed no monitor");
   CallTimer timer;
   for (auto _ : state) timer.Time([&] { forms::AsUser(roll).KeyUp(forms::vk::Down); });
   state.counters["median_us"] = timer.Median();

@@ -44,6 +44,7 @@ protected:
 };
 
 TEST_F(RollMonitorEndToEnd, AKeyReleaseOnARefreshesTheMonitorOfBAndMovesItsLinkedRoll) {
+  A().Command("click Ftemp_mae_9i.RadioButton5");  // every roll shown, so that roll 2 takes keys
   A().Command("check Ftemp_mae_9i.CheckBox9 1");
   A().Command("check Ftemp_mae_9i.CheckBox19 1");
   A().Command("click Ftemp_mae_9i.RadioButton10");
