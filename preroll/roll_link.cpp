@@ -107,9 +107,25 @@ void TFtemp_mae_9i::LinkRollOnKeyUp(int roll) {
   SendRollLink(std::to_string(edit.LineFromChar(edit.SelStart())));
 }
 
-void TFtemp_mae_9i::RichEdit1KeyUp(forms::Component*, uint16_t&, forms::ShiftState) { LinkRollOnKeyUp(1); }
-void TFtemp_mae_9i::RichEdit2KeyUp(forms::Component*, uint16_t&, forms::ShiftState) { LinkRollOnKeyUp(2); }
-void TFtemp_mae_9i::RichEdit3KeyUp(forms::Component*, uint16_t&, forms::ShiftState) { LinkRollOnKeyUp(3); }
+// Every key release refreshes the monitors and moves the linked rolls.
+void TFtemp_mae_9i::RichEdit1KeyUp(forms::Component*, uint16_t& Key, forms::ShiftState) {
+  if (!Roll1KeyReleaseFollowUps(Key)) return;
+  RefreshRollMonitor(1);
+  LinkRollOnKeyUp(1);
+  if (CheckBox34->Checked() && Key == forms::vk::Return) ReturnCaretAfterEnter();
+}
+
+void TFtemp_mae_9i::RichEdit2KeyUp(forms::Component*, uint16_t&, forms::ShiftState) {
+  RefreshRollMonitor(2);
+  LinkRollOnKeyUp(2);
+}
+
+void TFtemp_mae_9i::RichEdit3KeyUp(forms::Component*, uint16_t& Key, forms::ShiftState) {
+  if (Roll3KeyReleaseMasked()) return;
+  RefreshRollMonitor(3);
+  LinkRollOnKeyUp(3);
+  Roll3EnterFollowUp(Key);
+}
 
 void TFtemp_mae_9i::CheckBox19Click(forms::Component*) {
   if (CheckBox19->Checked()) talk2e->PostMessageLog(sj(kSendNotice));

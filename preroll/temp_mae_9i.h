@@ -109,8 +109,8 @@ private:
                     const std::string& after);
 
   // Role ports: the channel's ports of the servers above, set by the port plan.
-  int RollMonitorPort = 0;
-  int RollMonitor2Port = 0;
+  int PrerollLowerMonitorPort = 0;
+  int PrerollUpperMonitorPort = 0;
   int RollLinkPort = 0;
 
   // === Sending roll lines (template_roll_send.cpp, template_roll_send_blocks.cpp) ===
@@ -307,7 +307,7 @@ public:
   void RadioButton12Click(forms::Component* Sender);
   void RadioButton13Click(forms::Component* Sender);
   void RadioButton14Click(forms::Component* Sender);
-  // Key releases in the rolls: the roll link's part.
+  // Key releases in the rolls: the monitor refresh, the roll link and the confirm-mode follow-ups.
   void RichEdit1KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
   void RichEdit2KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
   void RichEdit3KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
@@ -579,6 +579,42 @@ private:
   // The caret line of a roll in one colour: display colour 1 for a line sent
   // in confirm mode, the roll's font colour for ESC.
   void ColourCaretLine(forms::RichEdit& roll, gfx::Color colour);
+  // === Pre-roll monitor link (roll_monitor.cpp) ===
+public:
+  // One refresh of the monitors from roll 1, 2 or 3: the caret line and the
+  // lines below it to the lower panes, the lines above it to the upper panes.
+  void RefreshRollMonitor(int roll);
+  // One plain roll line to the monitors' lower or upper pane: enciphered,
+  // fanned out and copied to the relay companion.
+  void SendLowerMonitorLine(const std::string& text);
+  void SendUpperMonitorLine(const std::string& text);
+  // The fan-out of a text already in datagram form; the relay companion's
+  // receive side passes its texts on through them too.
+  void SendLowerMonitorToPeers(const std::string& text);
+  void SendUpperMonitorToPeers(const std::string& text);
+  // One received datagram applied to the own monitor's pane; the relay
+  // companion's receive side calls them as well.
+  void ProcessLowerMonitorDatagram(const std::string& sender, const std::string& text);
+  void ProcessUpperMonitorDatagram(const std::string& sender, const std::string& text);
+  void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void IdUDPServer2UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void RichEdit1Change(forms::Component* Sender);
+  void CheckBox10Click(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
+
+private:
+  void CreateRollMonitor();
+  // The key-release share of the confirm mode in roll 1 before the monitor
+  // refresh; false when the key mask ends the handler there.
+  bool Roll1KeyReleaseFollowUps(uint16_t key);
+  // "Enter時ｶｰｿﾙ戻る": after Enter the caret goes back over the line break.
+  void ReturnCaretAfterEnter();
+  // While the display echo appends to roll 3, its key releases do nothing.
+  bool Roll3KeyReleaseMasked() const;
+  void Roll3EnterFollowUp(uint16_t key);
+  std::shared_ptr<ReceiveRoute> LowerMonitorRoute, UpperMonitorRoute;
 };
 
 

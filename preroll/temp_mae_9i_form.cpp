@@ -23,8 +23,8 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox48 = forms::Box(*this, "CheckBox48", this, u8"ロール1F6でロール3「単語・読み」リスト");
   CheckBox25 = forms::Box(*this, "CheckBox25", this, u8"ロール3に表示を残す(F6訂正送信)");
   CheckBox29 = forms::Box(*this, "CheckBox29", this, u8"F5:選択部をﾙﾋﾞ送信へ");
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &RollMonitorPort);
-  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &RollMonitor2Port);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &PrerollLowerMonitorPort);
+  IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &PrerollUpperMonitorPort);
   IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", &RollLinkPort);
   // Controls whose values the settings text keeps.
   Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
@@ -240,6 +240,11 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CreatePartnerTabs();
   // === "Julius" tab: word list and dictionary registration (julius_words.cpp) ===
   CreateJuliusTab();
+  // === Pre-roll monitor link (roll_monitor.cpp) ===
+  CreateRollMonitor();
+  RichEdit1->OnChange = forms::Handler(this, &TFtemp_mae_9i::RichEdit1Change);
+  CheckBox10->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox10Click);
+  OnResize = forms::Handler(this, &TFtemp_mae_9i::FormResize);
 }
 
 // === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ===

@@ -8,7 +8,8 @@
 //   choose <list> <n>  picks item n of a list or combo box as a user does
 //   state <control>    its state: "= enabled 0|1", "= visible 0|1", then
 //                      "= checked 0|1" for a box, "= text <text>" for a text
-//                      control, list or combo box, "= caption <text>" else
+//                      control, list or combo box, "= line <text>" for each
+//                      line of a memo and "= caret <line>", "= caption <text>" else
 //   caption <window>   the caption of a window ("talk2e", "Fsub_input_9i", ...)
 // A control of another window is named "<window>.<control>".
 //   display            the lines of DisplayBuffer
@@ -189,9 +190,17 @@ private:
       Answer("= text " + text::ToUtf8(combo->Text()));
     else if (auto* list = dynamic_cast<forms::ListBox*>(control))
       for (const std::string& item : list->Items().Lines()) Answer("= text " + text::ToUtf8(item));
+    else if (auto* memo = dynamic_cast<forms::CustomMemo*>(control))
+      AnswerMemo(*memo);
     else
       Answer("= caption " + text::ToUtf8(control->Caption()));
     Answer("ok");
+  }
+
+  // "= line <text>" for each line, then "= caret <line of the caret>".
+  static void AnswerMemo(const forms::CustomMemo& memo) {
+    for (const std::string& line : memo.Lines().Lines()) Answer("= line " + text::ToUtf8(line));
+    Answer("= caret " + std::to_string(memo.LineFromChar(memo.SelStart())));
   }
 
   // Answers "ok" once done holds, checking every few milliseconds, or an
