@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 
 #include "correction/kakunin.h"
 #include "main_window/talk2e.h"
@@ -70,14 +69,7 @@ void TFkakunin::Button3Click(forms::Component*) {
   if (save.Execute()) talk2e->SaveTextFile(RichEdit7->Lines(), save.FileName);
 }
 
-void TFkakunin::CheckBox1Click(forms::Component*) {
-  // The main window's Ctrl shortcuts that the panes' own Ctrl keys need.
-  const bool released = CheckBox1->Checked();
-  Ttalk2e& main = *talk2e;
-  for (const auto& [item, key] : {std::pair{main.hkey_fkeymemo, 'F'}, std::pair{main.hkeyslidee1, 'E'},
-                                  std::pair{main.hkeyslidee2, 'B'}, std::pair{main.hkeykaraoke1, 'K'}})
-    item->SetShortCut(released ? 0 : forms::MakeShortCut(static_cast<uint16_t>(key), forms::ssCtrl));
-}
+void TFkakunin::CheckBox1Click(forms::Component*) { talk2e->LendCtrlShortcuts(*this, CheckBox1->Checked()); }
 
 void TFkakunin::CompactPanes() {
   for (int k = 1; k <= 5; ++k) {

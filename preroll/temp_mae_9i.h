@@ -615,6 +615,45 @@ private:
   bool Roll3KeyReleaseMasked() const;
   void Roll3EnterFollowUp(uint16_t key);
   std::shared_ptr<ReceiveRoute> LowerMonitorRoute, UpperMonitorRoute;
+  // === Speech confirmation and correction options (speech_confirm.cpp, speech_confirm_feeds.cpp) ===
+public:
+  forms::TabSheet* TabSheet7 = nullptr;    // "確認"
+  forms::GroupBox* GroupBox17 = nullptr;   // "ロール1で入力確認修正"
+  forms::GroupBox* GroupBox18 = nullptr;   // "ロール3で表示訂正送信"
+  forms::GroupBox* GroupBox19 = nullptr;   // "ﾛｰﾙ1読み原稿で訂正ルール追記"
+  forms::Memo* Memo8 = nullptr;            // hidden: echo lines waiting for roll 3
+  forms::Timer* Timer2 = nullptr;          // appends the echo to roll 3
+  void CheckBox25Click(forms::Component* Sender);
+  void CheckBox29Click(forms::Component* Sender);
+  void CheckBox30Click(forms::Component* Sender);
+  void CheckBox31Click(forms::Component* Sender);
+  void CheckBox32Click(forms::Component* Sender);
+  void CheckBox33Click(forms::Component* Sender);
+  void CheckBox36Click(forms::Component* Sender);
+  void CheckBox40Click(forms::Component* Sender);
+  void CheckBox41Click(forms::Component* Sender);
+  void CheckBox47Click(forms::Component* Sender);
+  void CheckBox49Click(forms::Component* Sender);
+  void CheckBox50Click(forms::Component* Sender);
+  void CheckBox55Click(forms::Component* Sender);
+  void CheckBox57Click(forms::Component* Sender);
+  void Memo4Change(forms::Component* Sender);
+  void Memo5Change(forms::Component* Sender);
+  void Memo7Change(forms::Component* Sender);
+  void Memo8Change(forms::Component* Sender);
+  void RichEdit2Click(forms::Component* Sender);
+  void RichEdit3Change(forms::Component* Sender);
+  void Timer2Timer(forms::Component* Sender);
+
+private:
+  void CreateConfirmTab();
+  // The correction-send window shown for the F6 keys, with its explanation after start-up.
+  void ShowCorrectionSendWindow(const char8_t* explanation);
+  // The ruby options and "表示・送受信する。" that the correction keys rely on.
+  void PrepareDisplayCorrection();
+  // Empties a roll, after asking once start-up is complete.
+  void EmptyRollOnRequest(forms::RichEdit& roll, const char8_t* question, bool askEvenWhenEmpty);
+  void AppendEchoToRoll3();
 };
 
 

@@ -245,6 +245,8 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   RichEdit1->OnChange = forms::Handler(this, &TFtemp_mae_9i::RichEdit1Change);
   CheckBox10->OnClick = forms::Handler(this, &TFtemp_mae_9i::CheckBox10Click);
   OnResize = forms::Handler(this, &TFtemp_mae_9i::FormResize);
+  // === Speech confirmation and correction options (speech_confirm.cpp, speech_confirm_feeds.cpp) ===
+  CreateConfirmTab();
 }
 
 // === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ===
@@ -435,4 +437,59 @@ void TFtemp_mae_9i::CreateJuliusTab() {
   RadioButton15->OnClick = Handler(this, &TFtemp_mae_9i::RadioButton15Click);
   RadioButton16->OnClick = Handler(this, &TFtemp_mae_9i::RadioButton16Click);
   RadioButton17->OnClick = Handler(this, &TFtemp_mae_9i::RadioButton17Click);
+}
+
+// === Speech confirmation and correction options (speech_confirm.cpp, speech_confirm_feeds.cpp) ===
+void TFtemp_mae_9i::CreateConfirmTab() {
+  using forms::Handler;
+  using forms::Place;
+  const auto label = [this](const char* name, forms::Control* parent, const char8_t* caption) {
+    Place(Make<forms::Label>(name), parent, caption);
+  };
+  TabSheet7 = Place(Make<forms::TabSheet>("TabSheet7", PageControl1), PageControl1, u8"確認");
+  GroupBox17 = forms::Group(*this, "GroupBox17", TabSheet7, u8"ロール1で入力確認修正");
+  for (forms::CheckBox* box : {CheckBox30, CheckBox28, CheckBox31, CheckBox32, CheckBox33, CheckBox34, CheckBox49,
+                               CheckBox50, CheckBox55, CheckBox51, CheckBox52, CheckBox53, CheckBox54, CheckBox56})
+    box->SetParent(GroupBox17);
+  Edit5->SetParent(GroupBox17);
+  label("LabelConfirmEsc", GroupBox17, u8"ESC赤消,Ctrl+. ,で「、」「。」");
+  label("LabelConfirmShiftF1", GroupBox17, u8"Shift+F1:「。」+空行送信");
+  label("LabelConfirmMore", GroupBox17, u8"●下に続きあり");
+  GroupBox18 = forms::Group(*this, "GroupBox18", TabSheet7, u8"ロール3で表示訂正送信");
+  for (forms::CheckBox* box : {CheckBox25, CheckBox29, CheckBox36, CheckBox46, CheckBox47, CheckBox57})
+    box->SetParent(GroupBox18);
+  label("LabelEchoF6", GroupBox18, u8"F6: 行を「元文」枠へ転送　ESC:色消す");
+  label("LabelEchoShiftF6", GroupBox18, u8"Shift+F6: 行を訂正送信");
+  label("LabelEchoCtrlF6", GroupBox18, u8"Ctrl+F6: 元文で訂正(暫定表示後確定)");
+  GroupBox19 = forms::Group(*this, "GroupBox19", TabSheet7, u8"ﾛｰﾙ1読み原稿で訂正ルール追記");
+  for (forms::CheckBox* box : {CheckBox40, CheckBox41}) box->SetParent(GroupBox19);
+  label("LabelScriptLine", GroupBox19, u8"ﾛｰﾙ1のカーソル行を「訂正」、直前の");
+  label("LabelScriptShown", GroupBox19, u8"表示文を「元文」として訂正送信");
+  CheckBox60->SetParent(TabSheet7);
+  Memo8 = Place(Make<forms::Memo>("Memo8"), this);
+  Memo8->SetVisible(false);
+  Timer2 = Make<forms::Timer>("Timer2");
+  Timer2->SetInterval(0);
+
+  CheckBox25->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox25Click);
+  CheckBox29->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox29Click);
+  CheckBox30->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox30Click);
+  CheckBox31->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox31Click);
+  CheckBox32->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox32Click);
+  CheckBox33->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox33Click);
+  CheckBox36->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox36Click);
+  CheckBox40->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox40Click);
+  CheckBox41->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox41Click);
+  CheckBox47->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox47Click);
+  CheckBox49->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox49Click);
+  CheckBox50->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox50Click);
+  CheckBox55->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox55Click);
+  CheckBox57->OnClick = Handler(this, &TFtemp_mae_9i::CheckBox57Click);
+  Memo4->OnChange = Handler(this, &TFtemp_mae_9i::Memo4Change);
+  Memo5->OnChange = Handler(this, &TFtemp_mae_9i::Memo5Change);
+  Memo7->OnChange = Handler(this, &TFtemp_mae_9i::Memo7Change);
+  Memo8->OnChange = Handler(this, &TFtemp_mae_9i::Memo8Change);
+  RichEdit2->OnClick = Handler(this, &TFtemp_mae_9i::RichEdit2Click);
+  RichEdit3->OnChange = Handler(this, &TFtemp_mae_9i::RichEdit3Change);
+  Timer2->OnTimer = Handler(this, &TFtemp_mae_9i::Timer2Timer);
 }

@@ -130,10 +130,10 @@ TEST_F(PaletteChannels, RoutedTextsLeaveThePanesAlone) {
   talk2e->CheckBox120->SetChecked(true);
   Deliver(kMember1, kTextPort, "abc");
   // The prefix makes every text differ from the uncorrected one.
-  EXPECT_EQ(Ftemp_mae_9i->Memo4->Lines().Lines(), (std::vector<std::string>{"`2J/abc"}));
+  EXPECT_EQ(Ftemp_mae_9i->Memo7->Lines().Lines(), (std::vector<std::string>{"`2J/abc"}));
   Ftemp_mae_9i->CheckBox58->SetChecked(true);
   Deliver(kMember1, kTextPort, "d");
-  EXPECT_EQ(Ftemp_mae_9i->Memo4->Lines().Lines(), (std::vector<std::string>{"`2J/abc", "`2J/d", "`5d"}));
+  EXPECT_EQ(Ftemp_mae_9i->Memo7->Lines().Lines(), (std::vector<std::string>{"`2J/abc", "`2J/d", "`5d"}));
   EXPECT_EQ(Panes(), (std::array<std::string, 6>{}));
 }
 

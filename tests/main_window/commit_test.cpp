@@ -250,9 +250,10 @@ TEST_F(CommitTest, OptionalSinksGetTheCommittedLine) {
   Enter();
   Enter();
   EXPECT_EQ(sys::TheClipboard().Text(), Sj(u8"本文"));  // the empty entry copies nothing
-  EXPECT_EQ(Ftemp_mae_9i->Memo5->Lines().Lines(), SjLines({u8"本文"}));
-  EXPECT_EQ(Ftemp_mae_9i->Memo1->Lines()[0], Sj(u8"原稿2,本文,,【ﾛｰﾙ2の1行】"));
-  EXPECT_EQ(Ftemp_mae_9i->Memo1->Lines()[1], Sj(u8"原稿2,$改行$,,"));
+  // The roll-3 echo waits for its timer; the history starts with its header.
+  EXPECT_EQ(Ftemp_mae_9i->Memo8->Lines().Lines(), SjLines({u8"本文"}));
+  EXPECT_EQ(Ftemp_mae_9i->Memo1->Lines()[1], Sj(u8"原稿2,本文,,【ﾛｰﾙ2の1行】"));
+  EXPECT_EQ(Ftemp_mae_9i->Memo1->Lines()[2], Sj(u8"原稿2,$改行$,,"));
 }
 
 TEST_F(CommitTest, AllTeamsModeShowsTheOwnLineWhenItComesBack) {

@@ -52,7 +52,7 @@ TEST_P(EmptyEntryTest, EmptyEntryStartsANewLineAndSkipsRollThree) {
   Receive(kMember1, u8"cd");
   EXPECT_EQ(Lines()[static_cast<size_t>(mark_ - 1)], "ab");
   EXPECT_EQ(NewLines(), SjLines({u8"cd"}));
-  EXPECT_EQ(Ftemp_mae_9i->Memo5->Lines().Lines(), SjLines({u8"ab", u8"cd"}));
+  EXPECT_EQ(Ftemp_mae_9i->Memo8->Lines().Lines(), SjLines({u8"ab", u8"cd"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, EmptyEntryTest, ::testing::Values(Sj(u8"$改行$"), std::string()),

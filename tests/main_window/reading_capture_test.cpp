@@ -221,9 +221,10 @@ TEST_F(ReadingCaptureTest, RubySendingOptions) {
     bool bracketed;
     bool templateKeeps;
   };
+  Ftemp_mae_9i->CheckBox25->SetChecked(true);  // F5 to the ruby send works on the display echo
   for (auto [bracketed, templateKeeps] : {Case{false, false}, Case{true, true}}) {
-    Ftemp_mae_9i->CheckBox29->SetChecked(true);
     talk2e->CheckBox46->SetChecked(true);
+    Ftemp_mae_9i->CheckBox29->SetChecked(true);
     // Brackets and ruby exclude each other: ticking the brackets ends the ruby.
     Fsub_input_9i->CheckBox2->SetChecked(bracketed);
     talk2e->CheckBox46->SetChecked(false);

@@ -122,7 +122,7 @@ TEST_F(ManuscriptFeed, ThePaletteRoadFollowsThePalettesRoutingButNotItsLiveTalkR
   Fkakunin->CheckBox2->SetChecked(true);
   talk2e->CheckBox120->SetChecked(true);
   Key(R::kRollA, vk::Return);
-  EXPECT_EQ(Ftemp_mae_9i->Memo4->Lines().Lines(), std::vector<std::string>{"J/one"});
+  EXPECT_EQ(Ftemp_mae_9i->Memo7->Lines().Lines(), std::vector<std::string>{"J/one"});
   // The LiveTalk route alone leaves the line to the panes.
   talk2e->CheckBox120->SetChecked(false);
   talk2e->CheckBox125->SetChecked(true);

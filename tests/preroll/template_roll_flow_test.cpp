@@ -95,9 +95,9 @@ TEST_F(TemplateRollFlowTest, FeedColoursTheCorrectedPartsAndDropsTheMarks) {
   talk2e->Label_9s_c[1]->SetCaption("16711680");
   for (bool emptyRoll : {false, true}) {
     SCOPED_TRACE(emptyRoll);
+    w().CheckBox30->SetChecked(true);
     w().RichEdit1->SetText(emptyRoll ? "" : Sj(u8"前の行"));
     const int start = emptyRoll ? 0 : static_cast<int>(w().RichEdit1->Text().size()) + 2;
-    w().CheckBox30->SetChecked(true);
     w().CheckBox59->SetChecked(true);
     w().Memo7->Lines().Add(Sj(u8"`2今日は`1晴れ`0です"));
     w().Timer1->SetInterval(500);
@@ -113,11 +113,11 @@ TEST_F(TemplateRollFlowTest, FeedColoursTheCorrectedPartsAndDropsTheMarks) {
 
 TEST_F(TemplateRollFlowTest, FeedWaitsWhileTheOperatorHoldsASelection) {
   ShowRolls();
+  w().CheckBox30->SetChecked(true);
   w().RichEdit1->SetText("abc");
   w().RichEdit1->SetFocus();
   w().RichEdit1->SetSelStart(0);
   w().RichEdit1->SetSelLength(2);
-  w().CheckBox30->SetChecked(true);
   w().Memo7->Lines().Add("queued");
   w().Timer1->SetInterval(1000);
   loop.Advance(1000);

@@ -161,8 +161,9 @@ TEST_F(TemplateRollKeys, CtrlKCutsToTheLineEndOnly) {
 }
 
 TEST_F(TemplateRollKeys, EnterSendsAndShiftEnterBreaksTheLine) {
-  Pre().CheckBox30->SetChecked(false);
+  // Ticking Enter send ticks confirm mode too.
   Pre().CheckBox50->SetChecked(true);
+  Pre().CheckBox30->SetChecked(false);
   Fill(Roll(1), {u8"あ", u8"い"});
   Key(Roll(1), forms::vk::Return);
   EXPECT_EQ(Captions(), SjLines({u8"あ"}));
