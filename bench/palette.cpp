@@ -1,6 +1,7 @@
 // The palette: a text from another process over loopback into its pane,
 // with the pane's monitor and sync datagrams sent to eight members, on the
-// real loop and sockets. The members are loopback addresses of their own.
+// real loop and sockets (the members are loopback addresses of their own);
+// Enter in a pane to the line in DisplayBuffer, on the manual loop.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_program.h"
 #include "bench/real_program.h"
 #include "bench/sender_process.h"
 #include "correction/kakunin.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/as_user.h"
+#include "platform/text/cp932.h"
 
 namespace {
 
@@ -56,5 +60,21 @@ void BM_PaletteTextFromAnotherProcessIntoItsPaneWithMonitorAndSync(benchmark::St
 BENCHMARK(BM_PaletteTextFromAnotherProcessIntoItsPaneWithMonitorAndSync)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+void BM_EnterInAPaneToTheLineInDisplayBuffer(benchmark::State& state) {
+  BenchProgram program;
+  Fkakunin->Show();
+  forms::RichEdit& pane = *Fkakunin->RichEdit1;
+  const std::string line = sj(u8"確認して直した字幕の一行です。");
+  CallTimer timer;
+  for (auto _ : state) {
+    pane.SetText(line);
+    pane.SetSelStart(static_cast<int>(line.size()));
+    timer.Time([&] { forms::AsUser(pane).Press(forms::vk::Return); });
+    if (talk2e->Display->LastLine() != line) return state.SkipWithError("the line did not reach DisplayBuffer");
+  }
+  state.counters["median_us"] = timer.Median();
+}
+BENCHMARK(BM_EnterInAPaneToTheLineInDisplayBuffer)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -62,9 +62,16 @@ void Composer::Open() {
   forms::AsUser(control_).StartComposition();
 }
 
+void Composer::Drop() {
+  open_ = false;
+  dropped_ = true;
+  reading_.clear();
+  preedit_ = {};
+}
+
 void Composer::Take(const QInputMethodEvent& event) {
   forms::AsUser user(control_);
-  if (!event.commitString().isEmpty()) {
+  if (!std::exchange(dropped_, false) && !event.commitString().isEmpty()) {
     Open();
     user.CommitComposition(ToModel(event.commitString()), ToModel(reading_));
     reading_.clear();
