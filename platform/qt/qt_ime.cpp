@@ -62,11 +62,12 @@ void Composer::Open() {
   forms::AsUser(control_).StartComposition();
 }
 
-void Composer::Drop() {
-  open_ = false;
+bool Composer::Drop() {
+  if (!std::exchange(open_, false)) return false;
   dropped_ = true;
   reading_.clear();
   preedit_ = {};
+  return true;
 }
 
 void Composer::Take(const QInputMethodEvent& event) {

@@ -43,9 +43,10 @@ class Composer {
 public:
   explicit Composer(forms::TextControl& control) : control_(control) {}
   void Take(const QInputMethodEvent& event);
-  // The model ended the composition: the preedit goes, and the commit that an
-  // input method may still send for it is not taken.
-  void Drop();
+  // The model ended the composition: a preedit that shows goes, and the
+  // commit that an input method may still send for it is not taken. False
+  // when none was open.
+  bool Drop();
   // The preedit to paint at the caret; empty when none shows.
   const Preedit& Shown() const { return preedit_; }
 

@@ -54,7 +54,7 @@ private:
   void ShowPreedit() { View().SetPreedit(composer_.Shown(), Target()); }
 
   void DropPreedit() {
-    composer_.Drop();
+    if (!composer_.Drop()) return;
     if (View().hasFocus()) QGuiApplication::inputMethod()->reset();
     ShowPreedit();
   }
