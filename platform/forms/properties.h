@@ -15,6 +15,8 @@ enum class Property : uint8_t {
   // FirstChangedLine() on); LinesAppended: a memo only gained lines at its end.
   Text, LinesAppended, Selection, ReadOnly, MaxLength, PasswordChar, AutoSelect,
   WordWrap, HideSelection, WantReturns, WantTabs, PlainText, CompositionColors,
+  // Text controls: the program ended a composition (the view drops its preedit).
+  Composition,
   // Rich edits: the colour runs of the text.
   ColorRuns,
   // Memos: the first line shown.

@@ -20,6 +20,8 @@
 //    keeps the text being composed out of Text: no change is reported while
 //    it is composed. A commit puts the result in at the caret as one change
 //    and runs OnCompositionCommit with it, before OnChange reports that change.
+//    Hiding the control ends a running composition: what was composed is
+//    dropped, OnCompositionEnd runs, and the front end learns Composition.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -123,6 +125,7 @@ protected:
   virtual bool TakesLines() const { return false; }
   virtual bool TakesReturns() const { return false; }
   virtual bool TakesTabs() const { return false; }
+  void VisibleChanged() override;
   int selStart_ = 0, selLength_ = 0;
 
 private:

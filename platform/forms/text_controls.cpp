@@ -286,6 +286,12 @@ void TextControl::EndComposition() {
   if (PassHook(ImeMessage::Kind::EndComposition, this) && OnCompositionEnd) OnCompositionEnd(this);
 }
 
+void TextControl::VisibleChanged() {
+  if (Visible() || !composing_) return;
+  EndComposition();
+  Changed(Property::Composition);
+}
+
 void Edit::SetText(std::string_view v) {
   if (text_ == v) return;
   text_ = v;

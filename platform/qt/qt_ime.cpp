@@ -62,9 +62,17 @@ void Composer::Open() {
   forms::AsUser(control_).StartComposition();
 }
 
+bool Composer::Drop() {
+  if (!std::exchange(open_, false)) return false;
+  dropped_ = true;
+  reading_.clear();
+  preedit_ = {};
+  return true;
+}
+
 void Composer::Take(const QInputMethodEvent& event) {
   forms::AsUser user(control_);
-  if (!event.commitString().isEmpty()) {
+  if (!std::exchange(dropped_, false) && !event.commitString().isEmpty()) {
     Open();
     user.CommitComposition(ToModel(event.commitString()), ToModel(reading_));
     reading_.clear();

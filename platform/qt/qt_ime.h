@@ -37,11 +37,16 @@ constexpr uint16_t kProcessKey = 229;
 // kProcessKey, UpdateComposition with the preedit, CommitComposition with
 // the result and the reading, EndComposition when the preedit empties. An
 // input method here gives no reading, so the reading is the composition's
-// last all-kana preedit before it turned into other characters.
+// last all-kana preedit before it turned into other characters. After
+// Drop, the next event's commit belongs to the dropped composition.
 class Composer {
 public:
   explicit Composer(forms::TextControl& control) : control_(control) {}
   void Take(const QInputMethodEvent& event);
+  // The model ended the composition: a preedit that shows goes, and the
+  // commit that an input method may still send for it is not taken. False
+  // when none was open.
+  bool Drop();
   // The preedit to paint at the caret; empty when none shows.
   const Preedit& Shown() const { return preedit_; }
 
@@ -50,6 +55,7 @@ private:
 
   forms::TextControl& control_;
   bool open_ = false;
+  bool dropped_ = false;
   QString reading_;
   Preedit preedit_;
 };

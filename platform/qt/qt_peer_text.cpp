@@ -1,5 +1,7 @@
 // Edits, memos and rich edits: the model's text, caret and selection shown
 // by a TextView; keys and the input method go to the model.
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <algorithm>
 
 #include "platform/forms/extended_controls.h"
@@ -35,6 +37,7 @@ protected:
       if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetMask(QChar::fromLatin1(edit->PasswordChar()));
     if (changes.Has(P::CompositionColors)) ShowPreedit();
     if (rich_ && (textChanged || changes.Has(P::ColorRuns))) ShowColors();
+    if (changes.Has(P::Composition) && !text_.Composing()) DropPreedit();
     // A memo the program scrolled keeps its top line when the caret is put in view.
     if (memo_ && (changes.Has(P::TopLine) || (textChanged && memo_->TopLine() > 0)))
       View().SetTopLine(memo_->TopLine());
@@ -51,6 +54,12 @@ private:
   }
 
   void ShowPreedit() { View().SetPreedit(composer_.Shown(), Target()); }
+
+  void DropPreedit() {
+    if (!composer_.Drop()) return;
+    if (View().hasFocus()) QGuiApplication::inputMethod()->reset();
+    ShowPreedit();
+  }
 
   // Rich edits paint the clause being converted in their own colours.
   std::optional<TargetColors> Target() const {

@@ -191,6 +191,25 @@ TEST_F(PaletteChannels, ASyncedCorrectorTakesTextsOnlyFromTheMainCorrectorsSync)
   EXPECT_TRUE(SentTo(kMember1, kSyncPort).empty());
 }
 
+TEST_F(PaletteChannels, ASyncedPaneDropsWhatAUserIsComposingThere) {
+  Fkakunin->Show();
+  talk2e->CheckBox30->SetChecked(true);
+  Pane(2)->SetText("old");
+  int compositionEnds = 0;
+  Pane(2)->OnCompositionEnd = [&compositionEnds](forms::Component*) { ++compositionEnds; };
+  forms::AsUser user(*Pane(2));
+  user.UpdateComposition(Sj(u8"かん"), 4);
+  Deliver(kMember1, kSyncPort, "2,abc");
+  EXPECT_FALSE(Pane(2)->Composing());
+  EXPECT_EQ(compositionEnds, 1);
+  EXPECT_TRUE(Pane(2)->Visible());
+  EXPECT_EQ(Pane(2)->Text(), "abc");
+  // A pane nobody composes in takes its sync without a composition event.
+  Deliver(kMember1, kSyncPort, "2,def");
+  EXPECT_EQ(compositionEnds, 1);
+  EXPECT_EQ(Pane(2)->Text(), "def");
+}
+
 TEST_F(PaletteChannels, TheMainCorrectorsPaneChangeReachesTheSyncedPalettes) {
   Fkakunin->Show();
   talk2e->CheckBox30->SetChecked(true);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "correction/kakunin.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace {
@@ -77,6 +78,31 @@ TEST_F(DesktopViewTest, TheInputMethodsStepsReachTheModelInTheWindowsOrder) {
   };
   EXPECT_EQ(steps, expected) << "the reading is the last preedit of kana alone";
   EXPECT_FALSE(input.Composing());
+}
+
+// A synced palette pane hides and shows itself when a sync datagram sets it.
+TEST_F(DesktopViewTest, ASyncedPaneDropsThePreeditAndTheCommitTheInputMethodSendsForIt) {
+  Fkakunin->Show();
+  talk2e->CheckBox30->SetChecked(true);
+  forms::RichEdit& pane = *Fkakunin->RichEdit2;
+  pane.SetText("old");
+  pane.SetFocus();
+  Settle();
+  const QImage plain = Shown(pane)->grab().toImage();
+  Preedit(pane, Q(u8"かん"));
+  ASSERT_NE(Shown(pane)->grab().toImage(), plain) << "the preedit shows";
+
+  lan.Inject("192.168.1.21", 6717, kOwnIP, 6717, "2,old");
+  Settle();
+  EXPECT_FALSE(pane.Composing());
+  EXPECT_EQ(Shown(pane)->grab().toImage(), plain) << "the preedit is gone";
+  Commit(pane, Q(u8"漢"));
+  EXPECT_EQ(pane.Text(), "old") << "the dropped composition's commit stays out";
+
+  pane.SetSelStart(3);
+  Preedit(pane, Q(u8"じ"));
+  Commit(pane, Q(u8"字"));
+  EXPECT_EQ(pane.Text(), "old" + Sj(u8"字")) << "the next composition goes in";
 }
 
 // Characters CP932 cannot hold arrive as "?"; the box keeps what its limit

@@ -19,6 +19,7 @@
 //   quit               closes the main window
 //   lines <memo> <a>|<b>|...  the lines of a memo or rich edit, caret at the start
 //   press <control> <key>     a key (virtual key code) pressed as a user does
+//   awaittext <control> <text>  answers once the text of a text control is text
 // Commands wait their turn while one of them waits.
 #include <unistd.h>
 
@@ -108,6 +109,8 @@ private:
       WaitUntil([] { return talk2e->StartupComplete; });
     } else if (verb == "await") {
       WaitUntil([rest] { return DisplayHolds(rest); });
+    } else if (verb == "awaittext") {
+      AwaitText(rest);
     } else if (verb == "lines" || verb == "press") {
       KeyOrLines(verb, rest);
     } else if (verb == "quit") {
@@ -184,14 +187,14 @@ private:
     Answer(std::string("= visible ") + (control->Visible() ? "1" : "0"));
     if (auto* box = dynamic_cast<forms::CheckBox*>(control))
       Answer(std::string("= checked ") + (box->Checked() ? "1" : "0"));
-    else if (auto* edit = dynamic_cast<forms::Edit*>(control))
-      Answer("= text " + text::ToUtf8(edit->Text()));
+    else if (auto* memo = dynamic_cast<forms::CustomMemo*>(control))
+      AnswerMemo(*memo);
+    else if (auto* text = dynamic_cast<forms::TextControl*>(control))
+      Answer("= text " + TextOf(*text));
     else if (auto* combo = dynamic_cast<forms::ComboBox*>(control))
       Answer("= text " + text::ToUtf8(combo->Text()));
     else if (auto* list = dynamic_cast<forms::ListBox*>(control))
       for (const std::string& item : list->Items().Lines()) Answer("= text " + text::ToUtf8(item));
-    else if (auto* memo = dynamic_cast<forms::CustomMemo*>(control))
-      AnswerMemo(*memo);
     else
       Answer("= caption " + text::ToUtf8(control->Caption()));
     Answer("ok");
@@ -201,6 +204,21 @@ private:
   static void AnswerMemo(const forms::CustomMemo& memo) {
     for (const std::string& line : memo.Lines().Lines()) Answer("= line " + text::ToUtf8(line));
     Answer("= caret " + std::to_string(memo.LineFromChar(memo.SelStart())));
+  }
+
+  // A memo's lines joined by "|", as the lines command takes them.
+  static std::string TextOf(const forms::TextControl& control) {
+    std::string text = text::ToUtf8(control.Text());
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "|");
+    return text;
+  }
+
+  void AwaitText(const std::string& rest) {
+    const size_t space = rest.find(' ');
+    auto* control = dynamic_cast<forms::TextControl*>(FindControl(rest.substr(0, space)));
+    if (!control) return Answer("error no such text control " + rest.substr(0, space));
+    const std::string wanted = space == std::string::npos ? "" : rest.substr(space + 1);
+    WaitUntil([control, wanted] { return TextOf(*control) == wanted; });
   }
 
   // Answers "ok" once done holds, checking every few milliseconds, or an

@@ -73,7 +73,8 @@ private:
   std::vector<std::string> made_;
 };
 
-// One driven copy of the program in its namespace, with its own folder.
+// One driven copy of the program in its namespace (none: this machine's),
+// with its own folder.
 class DrivenProgram {
 public:
   DrivenProgram(const std::string& ns, const std::string& address, const fs::path& folder) {
@@ -89,22 +90,16 @@ public:
     posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
     const std::string log = (folder / "stderr.txt").string();
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> args = {"ip",
-                                     "netns",
-                                     "exec",
-                                     ns,
-                                     "env",
-                                     "-i",
-                                     "PATH=/usr/sbin:/usr/bin:/sbin:/bin",
-                                     "HANASO_FAKE_IPV4=" + address,
-                                     "HANASO_LOCK_DIR=" + folder.string(),
-                                     "HANASO_DDE_DIR=" + folder.string(),
-                                     binary.string(),
-                                     "--headless"};
+    // Without a namespace the program runs on this machine's own network.
+    std::vector<std::string> args;
+    if (!ns.empty()) args = {"ip", "netns", "exec", ns};
+    args.insert(args.end(), {"env", "-i", "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "HANASO_FAKE_IPV4=" + address,
+                             "HANASO_LOCK_DIR=" + folder.string(), "HANASO_DDE_DIR=" + folder.string(),
+                             binary.string(), "--headless"});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawnp(&pid_, "ip", &actions, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawnp(&pid_, argv.front(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(toProgram[0]);
     close(fromProgram[1]);

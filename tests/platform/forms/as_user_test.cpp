@@ -236,5 +236,19 @@ TEST_F(AsUserTest, CompositionReachesARichEditAndOnlyItsCommitChangesTheText) {
                       "end"}));
 }
 
+TEST_F(AsUserTest, HidingATextControlEndsItsCompositionAndKeepsItsText) {
+  auto* edit = Placed<Edit>("Edit1");
+  edit->SetText("ab");
+  edit->OnCompositionEnd = [&](Component*) { log.push_back("end"); };
+  edit->OnChange = [&](Component*) { log.push_back("change"); };
+  AsUser(*edit).UpdateComposition(sj(u8"かん"), 4);
+  edit->Hide();
+  EXPECT_FALSE(edit->Composing());
+  edit->Show();
+  edit->Hide();
+  EXPECT_EQ(edit->Text(), "ab");
+  EXPECT_EQ(log, Log{"end"}) << "only a running composition ends, and what it held never goes in";
+}
+
 }  // namespace
 }  // namespace forms::test
