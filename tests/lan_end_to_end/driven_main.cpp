@@ -9,7 +9,8 @@
 //   state <control>    its state: "= enabled 0|1", "= visible 0|1", then
 //                      "= checked 0|1" for a box, "= text <text>" for a text
 //                      control, list or combo box, "= line <text>" for each
-//                      line of a memo and "= caret <line>", "= caption <text>" else
+//                      line of a memo, "= caret <line>" and its lines joined
+//                      by "|" as "= text", "= caption <text>" else
 //   caption <window>   the caption of a window ("talk2e", "Fsub_input_9i", ...)
 // A control of another window is named "<window>.<control>".
 //   display            the lines of DisplayBuffer
@@ -200,10 +201,12 @@ private:
     Answer("ok");
   }
 
-  // "= line <text>" for each line, then "= caret <line of the caret>".
+  // "= line <text>" for each line, "= caret <line of the caret>", then the
+  // lines joined by "|" as "= text <text>".
   static void AnswerMemo(const forms::CustomMemo& memo) {
     for (const std::string& line : memo.Lines().Lines()) Answer("= line " + text::ToUtf8(line));
     Answer("= caret " + std::to_string(memo.LineFromChar(memo.SelStart())));
+    Answer("= text " + TextOf(memo));
   }
 
   // A memo's lines joined by "|", as the lines command takes them.

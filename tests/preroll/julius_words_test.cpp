@@ -153,7 +153,8 @@ TEST_F(JuliusTest, TheWordListCannotBeTickedWhileAModeOfRoll1Or3IsOn) {
   };
   for (const Case& c : {Case{&TFtemp_mae_9i::CheckBox30, u8"「ﾛｰﾙ1確認修正」チェックを外してください。"},
                         Case{&TFtemp_mae_9i::CheckBox25, u8"「ロール3に表示を残す(F6訂正送信)」チェックを外してください。"},
-                        Case{&TFtemp_mae_9i::CheckBox40, u8"「F4キーで読み原稿訂正送信」チェックを外してください。"}}) {
+                        // The reading-script correction keeps the display echo ticked, which is named first.
+                        Case{&TFtemp_mae_9i::CheckBox40, u8"「ロール3に表示を残す(F6訂正送信)」チェックを外してください。"}}) {
     (w().*c.Mode)->SetChecked(true);
     ASSERT_TRUE((w().*c.Mode)->Checked());
     w().Label29->SetCaption("list.txt");

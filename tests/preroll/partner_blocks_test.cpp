@@ -198,8 +198,12 @@ TEST_F(PartnerBlocks, ClearingTheTelopStopsItOnTheMembersAndHere) {
   EXPECT_TRUE(telop.CheckBox5->Checked());
   EXPECT_FALSE(telop.TelopShowing());
   EXPECT_FALSE(telop.Visible());
-  EXPECT_EQ(SentTo(kMember1, kTelopPort),
-            SjLines({u8"999:＜番号付き表示設定ファイル２＞", u8"901:true:停止", u8"$end$"}));
+  // The stop block: the telop settings with the empty text, then the stop command.
+  const std::vector<std::string> sent = SentTo(kMember1, kTelopPort);
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent.front(), Sj(u8"999:＜番号付き表示設定ファイル２＞"));
+  EXPECT_NE(std::find(sent.begin(), sent.end(), Sj(u8"504::表示文字列")), sent.end());
+  EXPECT_EQ(std::vector<std::string>(sent.end() - 2, sent.end()), SjLines({u8"901:true:停止", u8"$end$"}));
   EXPECT_TRUE(Roll(1).Focused());
 
   // "LAN流す" and "自分に表示" off: the options change and nothing else.

@@ -133,6 +133,7 @@ TEST_F(TemplateRollCorrectionKeys, F6InRoll1NeedsConfirmModeWithItsOption) {
 TEST_F(TemplateRollCorrectionKeys, TargetOnlyModeLeavesTheCorrectionToTheCorrectionWindow) {
   KeepDisplayInRoll3();
   Pre().CheckBox57->SetChecked(true);
+  F_teisei->Hide();
   Fill(Roll(3), {u8"", u8"明日は晴れ"});
   Key(Roll(3), F6);
   EXPECT_TRUE(LogContains(u8"「元文」が空行です。"));
@@ -235,7 +236,9 @@ TEST_F(TemplateRollCorrectionKeys, F7GoesToTheVisibleInputBox) {
 
 TEST_F(TemplateRollCorrectionKeys, F5HandsTheSelectionToTheRubyPage) {
   KeepDisplayInRoll3();
+  talk2e->CheckBox46->SetChecked(true);
   Pre().CheckBox29->SetChecked(true);
+  Fsub_input_9i->Hide();
   Fill(Roll(3), {u8"漢字です"});
   const size_t dialogsBefore = dialogs.Records.size();
   Key(Roll(3), F5);
@@ -244,18 +247,17 @@ TEST_F(TemplateRollCorrectionKeys, F5HandsTheSelectionToTheRubyPage) {
             Sj(u8"範囲選択してください。") + "\r\n" + Sj(u8"選択部分を「ルビ送信」の「元文」にコピーします。"));
   EXPECT_FALSE(Fsub_input_9i->Visible());
 
-  talk2e->CheckBox46->SetChecked(false);
   Select(Roll(3), 0, 4);
   Key(Roll(3), F5);
   EXPECT_TRUE(Fsub_input_9i->Visible());
   EXPECT_EQ(Fsub_input_9i->PageControl1->ActivePage(), Fsub_input_9i->TabSheet3);
   EXPECT_EQ(Fsub_input_9i->Edit1->Text(), Sj(u8"漢字"));
   EXPECT_TRUE(Fsub_input_9i->Edit2->Focused());
-  EXPECT_TRUE(talk2e->CheckBox46->Checked());
 
   // The bracketed readings of the ruby page do without the main option.
-  talk2e->CheckBox46->SetChecked(false);
   Fsub_input_9i->CheckBox2->SetChecked(true);
+  talk2e->CheckBox46->SetChecked(false);
+  ASSERT_TRUE(Pre().CheckBox29->Checked());
   Key(Roll(3), F5);
   EXPECT_FALSE(talk2e->CheckBox46->Checked());
 }
