@@ -158,16 +158,17 @@ TEST_F(JuliusTest, TheWordListCannotBeTickedWhileAModeOfRoll1Or3IsOn) {
     (w().*c.Mode)->SetChecked(true);
     ASSERT_TRUE((w().*c.Mode)->Checked());
     w().Label29->SetCaption("list.txt");
+    const int shownBefore = DialogsSaying(c.Refusal);
     w().CheckBox48->SetChecked(true);
     EXPECT_FALSE(w().CheckBox48->Checked());
-    EXPECT_EQ(DialogsSaying(c.Refusal), 1);
+    EXPECT_EQ(DialogsSaying(c.Refusal), shownBefore + 1);
     EXPECT_EQ(w().Label29->Caption(), Sj(u8"読み込み無し"));
     // While settings are applied the refusal is silent.
     talk2e->StartupComplete = false;
     w().CheckBox48->SetChecked(true);
     talk2e->StartupComplete = true;
     EXPECT_FALSE(w().CheckBox48->Checked());
-    EXPECT_EQ(DialogsSaying(c.Refusal), 1);
+    EXPECT_EQ(DialogsSaying(c.Refusal), shownBefore + 1);
     (w().*c.Mode)->SetChecked(false);
   }
 }
