@@ -78,13 +78,7 @@ bool SyncsEveryKeyRelease() {
 
 std::shared_ptr<ReceiveRoute> PaletteRoute(net::UdpServer* server, const int* rolePort, const char8_t* label,
                                            const char* tag, const char* relayPort) {
-  auto route = std::make_shared<ReceiveRoute>();
-  route->Server = server;
-  route->RolePort = rolePort;
-  route->Gates = {SenderInSearchList, SizeLimit(kDatagramLimit)};
-  route->ProbeLabel = sj(label) + sj(u8"■パンチ■");
-  route->AnswerLabel = sj(label) + sj(u8"■応答■");
-  route->Tag = tag;
+  auto route = NewRoute(server, *rolePort, {SenderInSearchList, SizeLimit(kDatagramLimit)}, label, tag);
   route->RelayPort = relayPort;
   return route;
 }

@@ -46,14 +46,10 @@ private:
 }  // namespace
 
 void TF_teisei::CreateCorrectionReceiver() {
-  auto route = std::make_shared<ReceiveRoute>();
-  route->Server = IdUDPServer1;
-  route->RolePort = &CorrectionSendPort;
-  route->Gates = {[](const std::string&, const std::string&) { return talk2e->CheckBox66->Checked(); },
-                  SenderInSearchList, SizeLimit(kMaxDatagramText)};
-  route->ProbeLabel = sj(u8"ｗ）訂正送信（６７３９）■パンチ■");
-  route->AnswerLabel = sj(u8"ｗ）訂正送信（６７３９）■応答■");
-  route->Tag = "teisei3";
+  auto route = NewRoute(IdUDPServer1, CorrectionSendPort,
+                        {[](const std::string&, const std::string&) { return talk2e->CheckBox66->Checked(); },
+                         SenderInSearchList, SizeLimit(kMaxDatagramText)},
+                        u8"ｗ）訂正送信（６７３９）", "teisei3");
   route->Parse = [this](const std::string& text, const std::string& sender) { ProcessCorrectionDatagram(sender, text); };
   route->RelayPort = "6739";
   CorrectionRoute = route;

@@ -139,14 +139,10 @@ void TFsub_input_9i::ApplyRubyToDisplay(const std::string& base, const std::stri
 }
 
 void TFsub_input_9i::CreateRubyRoute() {
-  auto route = std::make_shared<ReceiveRoute>();
-  route->Server = IdUDPServer1;
-  route->RolePort = &RubySendPort;
-  route->Gates = {[this](const std::string&, const std::string&) { return RubyOptionOn(); }, SenderInSearchList,
-                  SizeLimit(kRubyDatagramLimit - 1)};
-  route->ProbeLabel = sj(u8"ｎ）ルビ送信（６７３６）■パンチ■");
-  route->AnswerLabel = sj(u8"ｎ）ルビ送信（６７３６）■応答■");
-  route->Tag = "sub_input3";
+  auto route = NewRoute(IdUDPServer1, RubySendPort,
+                        {[this](const std::string&, const std::string&) { return RubyOptionOn(); }, SenderInSearchList,
+                         SizeLimit(kRubyDatagramLimit - 1)},
+                        u8"ｎ）ルビ送信（６７３６）", "sub_input3");
   route->Parse = [this](const std::string& text, const std::string& sender) { ProcessRubyDatagram(sender, text); };
   route->RelayPort = kRubyRelayPort;
   RubyRoute = std::move(route);

@@ -44,17 +44,10 @@ ReceiveRoute::Gate Unticked(const forms::CheckBox* box) {
   return [box](const std::string&, const std::string&) { return !box->Checked(); };
 }
 
-// A route with its server, role port, gates, punch log labels, error tag and
-// punch column; labels name the first channel's port on every channel.
+// A route that also marks its column of the punch status table.
 std::shared_ptr<ReceiveRoute> NewRoute(net::UdpServer* server, const int& rolePort, std::vector<ReceiveRoute::Gate> gates,
                                        const char8_t* label, const char* tag, int column) {
-  auto route = std::make_shared<ReceiveRoute>();
-  route->Server = server;
-  route->RolePort = &rolePort;
-  route->Gates = std::move(gates);
-  route->ProbeLabel = sj(label) + sj(u8"■パンチ■");
-  route->AnswerLabel = sj(label) + sj(u8"■応答■");
-  route->Tag = tag;
+  auto route = ::NewRoute(server, rolePort, std::move(gates), label, tag);
   route->PunchColumn = column;
   return route;
 }

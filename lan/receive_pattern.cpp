@@ -104,3 +104,15 @@ void AddIrregularEntry(const std::string& headline, const std::string& sender) {
   F_msg_box->RichEdit1->Lines().Add(headline);
   F_msg_box->RichEdit1->Lines().Add(sj(u8"発信者アドレス:") + sender);
 }
+
+std::shared_ptr<ReceiveRoute> NewRoute(net::UdpServer* server, const int& rolePort, std::vector<ReceiveRoute::Gate> gates,
+                                       const char8_t* label, std::string tag) {
+  auto route = std::make_shared<ReceiveRoute>();
+  route->Server = server;
+  route->RolePort = &rolePort;
+  route->Gates = std::move(gates);
+  route->ProbeLabel = sj(label) + sj(u8"■パンチ■");
+  route->AnswerLabel = sj(label) + sj(u8"■応答■");
+  route->Tag = std::move(tag);
+  return route;
+}

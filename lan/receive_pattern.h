@@ -4,6 +4,7 @@
 // marks, then the parser.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ struct ReceiveRoute {
   // the relay companion's copy of each text; empty for no copy.
   std::string RelayPort;
 };
+
+// A route with the particulars every server has: its server, the role port the
+// probe answers go to, the gates, the punch log labels made from `label` (which
+// names the first channel's port on every channel) and the error tag.
+std::shared_ptr<ReceiveRoute> NewRoute(net::UdpServer* server, const int& rolePort, std::vector<ReceiveRoute::Gate> gates,
+                                       const char8_t* label, std::string tag);
 
 // "$UPP2$" from the route's server to the sender at the route's role port.
 void AnswerProbe(const ReceiveRoute& route, const std::string& sender);

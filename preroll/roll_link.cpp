@@ -56,15 +56,10 @@ int LinePitch(const gfx::Font& font) { return (96 * font.Height()) / 72 + 4; }
 }  // namespace
 
 void TFtemp_mae_9i::CreateRollLink() {
-  RollLinkRoute = std::make_shared<ReceiveRoute>();
-  ReceiveRoute& route = *RollLinkRoute;
-  route.Server = IdUDPServer3;
-  route.RolePort = &RollLinkPort;
   const auto following = [this](const std::string&, const std::string&) { return Visible() && CheckBox20->Checked(); };
-  route.Gates = {SenderInSearchList, SizeLimit(kRollLinkLimit), following};
-  route.ProbeLabel = sj(u8"ｍ）ロール連動（６７２０）■パンチ■");
-  route.AnswerLabel = sj(u8"ｍ）ロール連動（６７２０）■応答■");
-  route.Tag = "temp6";
+  RollLinkRoute = NewRoute(IdUDPServer3, RollLinkPort, {SenderInSearchList, SizeLimit(kRollLinkLimit), following},
+                           u8"ｍ）ロール連動（６７２０）", "temp6");
+  ReceiveRoute& route = *RollLinkRoute;
   route.RelayPort = "6720";
   route.Parse = [this](const std::string& text, const std::string&) { ApplyRollLink(text); };
   IdUDPServer3->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,

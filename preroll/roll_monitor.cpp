@@ -113,13 +113,7 @@ void ApplyMonitorDatagram(const std::string& received, forms::RichEdit& pane,
 void TFtemp_mae_9i::CreateRollMonitor() {
   const auto route = [this](net::UdpServer* server, const int* rolePort, const char8_t* label, const char* tag,
                             const char* relayPort, void (TFtemp_mae_9i::*process)(const std::string&, const std::string&)) {
-    auto made = std::make_shared<ReceiveRoute>();
-    made->Server = server;
-    made->RolePort = rolePort;
-    made->Gates = {SenderInSearchList, SizeLimit(kDatagramLimit)};
-    made->ProbeLabel = sj(label) + sj(u8"■パンチ■");
-    made->AnswerLabel = sj(label) + sj(u8"■応答■");
-    made->Tag = tag;
+    auto made = NewRoute(server, *rolePort, {SenderInSearchList, SizeLimit(kDatagramLimit)}, label, tag);
     // The relay companion gets the text as it came, only while this PC sends to the whole team.
     made->Parse = [this, relayPort, process](const std::string& data, const std::string& sender) {
       (this->*process)(sender, data);
