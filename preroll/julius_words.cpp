@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char8_t* kNothingLoaded = u8"読み込み無し";
+constexpr const char8_t* kStartupWordList = u8"Julius「単語・読み」リスト.txt";
 
 constexpr const char8_t* kWordListQuestion =
     u8"「ロール1」で範囲選択してF6キーを押すと選択した単語を「ロール3」に追記します。\n"
@@ -93,6 +94,13 @@ void TFtemp_mae_9i::CheckBox48Click(forms::Component*) {
     return;
   RichEdit3->SetText("");
   Label29->SetCaption(sj(kNothingLoaded));
+}
+
+void TFtemp_mae_9i::LoadStartupWordList(bool on) {
+  const std::string name = sj(kStartupWordList);
+  if (!on || !RichEdit3->Lines().LoadFromFile(talk2e->ProgramFolder + name)) return;
+  Label29->SetCaption(name);
+  WordListFileName = name;
 }
 
 // The batch file starts in the program folder, where it was found, and the

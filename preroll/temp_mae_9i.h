@@ -572,6 +572,9 @@ public:
   void RadioButton16Click(forms::Component* Sender);
   void RadioButton17Click(forms::Component* Sender);
 
+  // Settings key 971: the word list kept from the last session fills roll 3.
+  void LoadStartupWordList(bool on);
+
 private:
   void CreateJuliusTab();
   // === Colour of a roll's caret line (template_roll_send.cpp) ===

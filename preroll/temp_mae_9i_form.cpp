@@ -283,7 +283,10 @@ void TFtemp_mae_9i::CreateRuleTab() {
   Button22->OnClick = Handler(this, &TFtemp_mae_9i::Button22Click);
   Button23->OnClick = Handler(this, &TFtemp_mae_9i::Button23Click);
   Button24->OnClick = Handler(this, &TFtemp_mae_9i::Button24Click);
-  talk2e->OnCorrectionRuleKeyApplied = [this](int key, bool on) { ApplyRuleFileKey(key, on); };
+  talk2e->OnPrerollFileKeyApplied = [this](int key, bool on) {
+    if (key == 971) return LoadStartupWordList(on);
+    ApplyRuleFileKey(key, on);
+  };
 }
 
 // === Roll link, find, replace, jump and line numbers (roll_link.cpp, roll_find.cpp) ===

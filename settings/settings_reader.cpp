@@ -278,9 +278,9 @@ void Ttalk2e::FollowUpKey(int key, const std::string& value) {
     case 935:
       if (OnFkeyMemoFontApplied) OnFkeyMemoFontApplied();
       return;
-    // === Correction rule files (settings_reader.cpp) ===
-    case 944: case 947: case 956: case 957: case 958: case 961: case 995:
-      if (OnCorrectionRuleKeyApplied) OnCorrectionRuleKeyApplied(key, yes);
+    // === Start-up files of the template pre-roll (settings_reader.cpp) ===
+    case 944: case 947: case 956: case 957: case 958: case 961: case 971: case 995:
+      if (OnPrerollFileKeyApplied) OnPrerollFileKeyApplied(key, yes);
       return;
     default: return;
   }

@@ -208,5 +208,20 @@ TEST_F(JuliusTest, TickingTheWordListWhileSettingsApplyEmptiesRoll3WithoutAsking
   EXPECT_EQ(dialogs.Records.size(), dialogsBefore);
 }
 
+TEST_F(JuliusTest, TheWordListKeyLoadsTheKeptListIntoRoll3WhenItIsThere) {
+  WriteFile("Julius「単語・読み」リスト.txt", Sj(u8"晴天　せいてん") + "\r\n" + Sj(u8"雨天　うてん") + "\r\n");
+  ApplySettings({"00971:true:c"});
+  EXPECT_TRUE(w().CheckBox48->Checked());
+  EXPECT_EQ(w().RichEdit3->Lines().Lines(), (std::vector<std::string>{Sj(u8"晴天　せいてん"), Sj(u8"雨天　うてん")}));
+  EXPECT_EQ(w().Label29->Caption(), Sj(u8"Julius「単語・読み」リスト.txt"));
+
+  std::filesystem::remove(FolderPath() / "Julius「単語・読み」リスト.txt");
+  ApplySettings({"00971:false:c"});
+  ApplySettings({"00971:true:c"});
+  EXPECT_TRUE(w().CheckBox48->Checked());
+  EXPECT_EQ(w().RichEdit3->Text(), "");
+  EXPECT_EQ(w().Label29->Caption(), Sj(u8"読み込み無し"));
+}
+
 }  // namespace
 }  // namespace hanaso_test

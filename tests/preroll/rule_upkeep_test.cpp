@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "base/settings_text.h"
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -40,14 +39,6 @@ protected:
   std::string FileBytes(const char* utf8Name) const {
     std::ifstream file(FolderPath() / utf8Name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
-  }
-  void ApplySettings(const std::vector<std::string>& lines) {
-    std::vector<std::string> text{SettingsHeader()};
-    text.insert(text.end(), lines.begin(), lines.end());
-    talk2e->Memo5->Lines().Assign(text);
-    talk2e->StartupComplete = false;
-    talk2e->ApplySettingsLines();
-    talk2e->StartupComplete = true;
   }
 };
 

@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "base/settings_text.h"
 #include "correction/kakunin.h"
 #include "correction/teisei.h"
 #include "input/sub_input_9i.h"
@@ -46,15 +45,6 @@ protected:
     const bool untick = name.starts_with('!');
     talk2e->StartupComplete = false;
     Box(name.substr(untick ? 1 : 0)).SetChecked(!untick);
-    talk2e->StartupComplete = true;
-  }
-
-  void ApplySettings(std::initializer_list<const char*> lines) {
-    std::vector<std::string> text{SettingsHeader()};
-    text.insert(text.end(), lines.begin(), lines.end());
-    talk2e->Memo5->Lines().Assign(text);
-    talk2e->StartupComplete = false;
-    talk2e->ApplySettingsLines();
     talk2e->StartupComplete = true;
   }
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "base/settings_text.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -89,6 +90,15 @@ int AppFixture::LogCount(std::string_view utf8) const {
   int count = 0;
   for (size_t at = log.find(utf8); at != std::string::npos; at = log.find(utf8, at + 1)) ++count;
   return count;
+}
+
+void AppFixture::ApplySettings(const std::vector<std::string>& lines) const {
+  std::vector<std::string> text{SettingsHeader()};
+  text.insert(text.end(), lines.begin(), lines.end());
+  talk2e->Memo5->Lines().Assign(text);
+  talk2e->StartupComplete = false;
+  talk2e->ApplySettingsLines();
+  talk2e->StartupComplete = true;
 }
 
 }  // namespace hanaso_test

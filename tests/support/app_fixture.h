@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
@@ -56,6 +57,8 @@ protected:
   // The program folder, as a CP932 path ending in "/".
   std::string FolderSj() const;
   std::filesystem::path FolderPath() const { return folder_; }
+  // Settings lines ("00947:true:c") applied as the settings file is at start-up.
+  void ApplySettings(const std::vector<std::string>& lines) const;
   // Writes a file of raw bytes into the program folder.
   void WriteFile(const std::string& utf8Name, const std::string& bytes) const;
   // The message log's text as UTF-8, for searching.
