@@ -24,6 +24,12 @@ inline std::string SocketErrorNotice(std::string_view tag) {
   return sj(u8"【通信エラー】【") + std::string(tag) + sj(u8"】LANケーブルが外れたりルータが切れた可能性あり。");
 }
 
+// The notice of a save that failed, which says that the old file was kept:
+// saves write beside the file and replace it only when all was written.
+inline std::string SaveFailedNotice(std::string notice) {
+  return notice + sj(u8"　元のファイルは変更していません。");
+}
+
 // A user's text quoted in a notice: a lead byte left without its trail byte
 // is dropped, so that it cannot take the first byte of the text after it.
 inline std::string QuotedText(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -60,7 +61,7 @@ void TFfkey_memo_9i::Button1Click(forms::Component*) {
   for (forms::CheckBox* box : RowBoxes()) lines.push_back(box->Checked() ? Ticked() : sj(u8"なし"));
   Memo1->Lines().Assign(std::move(lines));
   if (!Memo1->Lines().SaveToFile(dialog.FileName)) {
-    forms::App()->ShowException(sj(u8"ファイル ") + dialog.FileName + sj(u8" を作成できません。"));
+    forms::App()->ShowException(SaveFailedNotice(sj(u8"ファイル ") + dialog.FileName + sj(u8" を作成できません。")));
     return;
   }
   ShowFileName(dialog.FileName, gfx::kRed);

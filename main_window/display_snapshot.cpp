@@ -1,6 +1,7 @@
 // The picture of the display served to browsers as "sld_mae.jpg".
 #include <mutex>
 
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -19,7 +20,7 @@ void Ttalk2e::SaveSnapshotOf(const forms::Image& surface) {
     std::lock_guard<std::mutex> hold(*SnapshotLock);
     saved = !jpeg.empty() && text::WriteWholeFile(ProgramFolder + "sld_mae.jpg", jpeg);
   }
-  if (!saved) PostMessageLog(sj(u8"表示の画像「sld_mae.jpg」を保存できませんでした。"));
+  if (!saved) PostMessageLog(SaveFailedNotice(sj(u8"表示の画像「sld_mae.jpg」を保存できませんでした。")));
   CheckBox89->SetChecked(true);
   if (OnBrowserSnapshot) OnBrowserSnapshot(std::move(jpeg));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -262,7 +263,7 @@ void TFgenkou_mae::Button37Click(forms::Component*) {
   const int roll = ToolRoll();
   if (roll < 0 || !SaveDialog4->Execute()) return;
   if (!Rolls[static_cast<size_t>(roll)].Above->Lines().SaveToFile(SaveDialog4->FileName))
-    talk2e->PostMessageLog(sj(u8"行番号付き前ロールを保存できませんでした。") + SaveDialog4->FileName);
+    talk2e->PostMessageLog(SaveFailedNotice(sj(u8"行番号付き前ロールを保存できませんでした。") + SaveDialog4->FileName));
 }
 
 // === Look, clearing, splitters, focus ==========================================

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
@@ -244,7 +245,7 @@ bool TFtemp_mae_9i::TargetGuard() const {
 bool TFtemp_mae_9i::WriteRuleRoll(const char8_t* fileName) {
   const std::string path = talk2e->ProgramFolder + sj(fileName);
   if (RichEdit2->Lines().SaveToFile(path)) return true;
-  talk2e->PostMessageLog(sj(u8"保存できませんでした：") + path);
+  talk2e->PostMessageLog(SaveFailedNotice(sj(u8"保存できませんでした：") + path));
   return false;
 }
 

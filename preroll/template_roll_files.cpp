@@ -1,5 +1,6 @@
 // The template pre-roll's shell: the roll layouts, loading and saving the
 // rolls, font and colour, and the small option handlers.
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
@@ -176,7 +177,7 @@ void TFtemp_mae_9i::SaveRoll(int roll) {
     const std::string path = dialog.FileName;
     RememberedRollFileName(roll) = BareName(path);
     if (!Roll(roll).Lines().SaveToFile(path))
-      talk2e->PostMessageLog(sj(u8"前ロール「") + path + sj(u8"」を保存できませんでした。"));
+      talk2e->PostMessageLog(SaveFailedNotice(sj(u8"前ロール「") + path + sj(u8"」を保存できませんでした。")));
     ShowLoadedListName(roll);
   }
   FocusShownRoll();

@@ -241,6 +241,9 @@ void ForgetAllWindows() {
 
 int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Application&)>& windowsCreated,
                   forms::Desktop* desktop) {
+  // A save that meets a file-size limit then fails and keeps the old file,
+  // instead of the signal ending the program halfway through it.
+  signal(SIGXFSZ, SIG_IGN);
   forms::ScriptedDialogs scripted;
   if (!desktop) PrepareHeadlessRun(argc, argv, scripted);
   forms::DialogService& dialogs = desktop ? desktop->Dialogs() : static_cast<forms::DialogService&>(scripted);

@@ -42,7 +42,7 @@ std::string Ttalk2e::UnusedDisplayLogName() const {
 
 bool Ttalk2e::WriteDisplayLog(const std::string& fileName) {
   if (Display->Record().SaveToFile(fileName)) return true;
-  PostMessageLog(sj(u8"表示の記録を保存できませんでした：") + fileName);
+  PostMessageLog(SaveFailedNotice(sj(u8"表示の記録を保存できませんでした：") + fileName));
   return false;
 }
 

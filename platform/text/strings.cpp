@@ -136,11 +136,4 @@ bool FileExists(const std::string& fileName) {
 
 std::string ToSystemPath(const std::string& fileName) { return ToUtf8(fileName); }
 
-bool WriteWholeFile(const std::string& fileName, std::string_view bytes) {
-  std::ofstream out(ToSystemPath(fileName), std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
-}
-
 }  // namespace text

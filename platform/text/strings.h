@@ -68,7 +68,8 @@ private:
 // File helpers shared by every reader of program files (CP932 names).
 bool FileExists(const std::string& fileName);
 std::string ToSystemPath(const std::string& fileName);
-// Replaces the file by the bytes; false when it could not be written.
+// Replaces the file by the bytes, written beside it first and renamed over it;
+// false when it could not be written, and then the old file is as it was.
 bool WriteWholeFile(const std::string& fileName, std::string_view bytes);
 
 }  // namespace text

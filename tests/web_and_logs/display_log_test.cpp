@@ -110,6 +110,7 @@ TEST_F(DisplayLogTest, AFailedSaveClearsNothing) {
   loop.Advance(kMinute);
   EXPECT_EQ(Buffer(), Numbered(1000));
   EXPECT_TRUE(LogContains(u8"表示の記録を保存できませんでした"));
+  EXPECT_TRUE(LogContains(u8"元のファイルは変更していません。"));
 }
 
 TEST_F(DisplayLogTest, PeriodicCheckOnlyWhileTicked) {
