@@ -48,6 +48,20 @@ uint32_t FromCmyk(const JSAMPLE* p, bool inverted) {
   return PackRgb(channel(0), channel(1), channel(2));
 }
 
+// A progressive picture is decoded once per scan. Encoders write about ten;
+// a crafted file can carry hundreds, each a pass over every block, and
+// take minutes: pictures with more scans than this are refused.
+constexpr size_t kMaxScans = 100;
+
+// Every scan starts with the marker 0xFF 0xDA, and coded data holds no such
+// pair, so counting the pairs bounds the scans before anything is decoded.
+bool FewEnoughScans(std::string_view bytes) {
+  size_t scans = 0;
+  for (size_t i = bytes.find('\xFF'); i != std::string_view::npos && i + 1 < bytes.size(); i = bytes.find('\xFF', i + 1))
+    if (bytes[i + 1] == '\xDA' && ++scans > kMaxScans) return false;
+  return true;
+}
+
 struct Decoder {
   jpeg_decompress_struct info{};
   ErrorManager error{};
@@ -57,9 +71,10 @@ struct Decoder {
 
 // Huffman coding spends at least one bit on the DC coefficient of every
 // 8x8 block of every component, so data shorter than that cannot hold the
-// picture its header claims. Arithmetic coding has no such floor.
+// picture its header claims. Arithmetic coding can spend less on a flat
+// picture, but is held to the same floor: otherwise a file of a few hundred
+// bytes makes the decoder fill tens of megapixels.
 bool DataCanHold(const jpeg_decompress_struct& info, size_t bytes) {
-  if (info.arith_code) return true;
   uint64_t blocks = 0;
   for (int i = 0; i < info.num_components; ++i)
     blocks += uint64_t{info.comp_info[i].width_in_blocks} * info.comp_info[i].height_in_blocks;
@@ -149,6 +164,7 @@ bool RunEncoder(Encoder& e, const Bitmap& bitmap, int quality) {
 }  // namespace
 
 std::optional<Image> DecodeJpeg(std::string_view bytes) {
+  if (!FewEnoughScans(bytes)) return std::nullopt;
   Decoder decoder;
   if (!RunDecoder(decoder, bytes)) return std::nullopt;
   return std::move(decoder.image);

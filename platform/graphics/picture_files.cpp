@@ -11,8 +11,9 @@ namespace gfx {
 
 namespace {
 
-// Larger files are refused unread; a screen-sized picture takes a few megabytes.
-constexpr std::streamoff kMaxFileBytes = std::streamoff{512} << 20;
+// Larger files are refused unread: no picture the decoders accept needs
+// more, even stored uncompressed at 32 bits a pixel.
+constexpr std::streamoff kMaxFileBytes = std::streamoff{codecs::kMaxPixels * 4} + (std::streamoff{1} << 20);
 
 std::optional<std::string> ReadFile(const std::string& cp932Name) {
   std::ifstream in(text::ToUtf8(cp932Name), std::ios::binary);

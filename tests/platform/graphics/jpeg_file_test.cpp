@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+// After <cstdio>: jpeglib.h uses FILE and size_t without declaring them.
+#include <jpeglib.h>
 
 #include "allocation_meter.h"
 #include "graphics_test_support.h"
@@ -167,6 +172,81 @@ TEST(JpegFile, FlatPicturesAtTheSideLimitStillLoad) {
   EXPECT_EQ(loaded.Width(), 16384);
   EXPECT_EQ(loaded.Height(), 64);
   EXPECT_TRUE(Near(loaded.Pixel(16383, 63), kLeft, 8));
+}
+
+// A greyscale picture written by libjpeg itself, in the encodings the
+// program never writes: arithmetic coding and progressive scan scripts.
+std::string EncodeGrey(int width, int height, bool flat, bool arithmetic, const std::vector<jpeg_scan_info>& scans) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  info.arith_code = arithmetic;
+  if (!scans.empty()) {
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
+  }
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<size_t>(width));
+  while (info.next_scanline < info.image_height) {
+    for (int x = 0; x < width; ++x)
+      row[static_cast<size_t>(x)] = flat ? 128 : static_cast<JSAMPLE>((x * 37 + info.next_scanline * 11) & 0xFF);
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return bytes;
+}
+
+// A progressive script of count scans: the DC coefficient whole, then each
+// AC coefficient in successive-approximation steps, one bit a scan.
+std::vector<jpeg_scan_info> ScanScript(int count) {
+  std::vector<jpeg_scan_info> scans{{1, {0}, 0, 0, 0, 0}};
+  for (int k = 1; k <= 63; ++k)
+    for (int bit = 10; bit >= 0; --bit) {
+      if (static_cast<int>(scans.size()) == count) return scans;
+      scans.push_back({1, {0}, k, k, bit == 10 ? 0 : bit + 1, bit});
+    }
+  return scans;
+}
+
+TEST(JpegFile, ProgressivePicturesWithMoreThanAHundredScansAreRefused) {
+  const struct {
+    int scans;
+    bool loads;
+  } cases[] = {{10, true}, {100, true}, {101, false}, {694, false}};
+  for (const auto& c : cases) {
+    Bitmap bitmap = Pattern(4, 4);
+    EXPECT_EQ(bitmap.LoadJpegFromMemory(EncodeGrey(64, 64, false, false, ScanScript(c.scans))), c.loads) << c.scans;
+    EXPECT_EQ(bitmap.Width(), c.loads ? 64 : 4) << c.scans;
+  }
+}
+
+// Arithmetic coding packs a flat picture below one bit a block: held to the
+// same data floor as Huffman coding, it is refused before its pixels are
+// allocated, while a picture with content still loads.
+TEST(JpegFile, ArithmeticCodedPicturesMeetTheSameDataFloor) {
+  const std::string flat = EncodeGrey(1024, 1024, true, true, {});
+  ASSERT_LT(flat.size(), size_t{1024 / 8 * 1024 / 8 / 8});
+  Bitmap bitmap = Pattern(4, 4);
+  const LargestAllocation meter;
+  EXPECT_FALSE(bitmap.LoadJpegFromMemory(flat));
+  EXPECT_LT(meter.Bytes(), 1u << 20);
+  EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4)));
+
+  ASSERT_TRUE(bitmap.LoadJpegFromMemory(EncodeGrey(64, 64, false, true, {})));
+  EXPECT_EQ(bitmap.Width(), 64);
 }
 
 TEST(JpegFile, MissingFilesAndEmptyBitmapsFail) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "allocation_meter.h"
 #include "graphics_test_support.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
@@ -7,6 +8,7 @@
 namespace gfx {
 namespace {
 
+using testing_support::LargestAllocation;
 using testing_support::Pattern;
 using testing_support::ReadBytes;
 using testing_support::SamePicture;
@@ -50,6 +52,22 @@ TEST(LoadPictureFile, ReadsJapaneseFileNames) {
   Bitmap loaded;
   ASSERT_TRUE(LoadPictureFile(text::FromUtf8(utf8Path), loaded));
   EXPECT_TRUE(SamePicture(loaded, picture));
+}
+
+// A file larger than any picture the decoders accept is refused by its size,
+// before a byte of it is read.
+TEST(LoadPictureFile, RefusesAFileLargerThanAnyPictureUnread) {
+  const auto folder = TestFolder();
+  for (const char* name : {"huge.bmp", "huge.jpg"}) {
+    const auto path = folder / name;
+    WriteBytes(path, Pattern(6, 5).EncodeJpeg());
+    std::filesystem::resize_file(path, std::uintmax_t{200} << 20);
+    Bitmap loaded(1, 1);
+    const LargestAllocation meter;
+    EXPECT_FALSE(LoadPictureFile(path.string(), loaded)) << name;
+    EXPECT_LT(meter.Bytes(), 1u << 20) << name;
+    EXPECT_EQ(loaded.Width(), 1) << name;
+  }
 }
 
 }  // namespace
