@@ -1,7 +1,8 @@
 // The caption server under load, for bench/caption_server_vs_nginx.sh: the
 // program is created, sends to browsers on a free loopback port with six
-// caption lines on its page, keeps 500 connections open whose requests are
-// still arriving, writes the page exactly as served to <dir>/index.html and
+// caption lines on its page, opens 500 connections from a hundred addresses
+// whose requests are still arriving (the server closes them once their heads
+// are late), writes the page exactly as served to <dir>/index.html and
 // the port to <dir>/port, and serves for the seconds given.
 #include <stdlib.h>
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
   const http_test::Reply page = http_test::Get(port, "/");
   std::vector<std::unique_ptr<http_test::Connection>> held;
   for (int i = 0; i < kHeldRequests; ++i) {
-    held.push_back(std::make_unique<http_test::Connection>(port));
+    held.push_back(std::make_unique<http_test::Connection>(port, "127.0.2." + std::to_string(1 + i % 100)));
     held.back()->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
   }
   WriteFile(dir / "index.html", page.Body);

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -107,6 +108,16 @@ void* RequestStarted(void* server, const char* uri, MHD_Connection*) {
   return state;
 }
 
+// A connection leaves the list of pending heads before libmicrohttpd closes
+// its socket, so the watcher never shuts down a socket number reused since.
+void ConnectionChanged(void* server, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+  auto* self = static_cast<HttpServer*>(server);
+  if (code == MHD_CONNECTION_NOTIFY_STARTED)
+    self->ConnectionOpened(connection);
+  else
+    self->HeadArrived(connection);
+}
+
 void RequestCompleted(void* server, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
   delete static_cast<HttpServer::RequestState*>(*context);
   *context = nullptr;
@@ -142,7 +153,9 @@ void HttpServer::Start() {
       MHD_OPTION_LISTEN_SOCKET, fd,                                                                //
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                                       //
       MHD_OPTION_CONNECTION_LIMIT, Limits.MaxConnections,                                          //
+      MHD_OPTION_PER_IP_CONNECTION_LIMIT, Limits.MaxConnectionsPerAddress,                         //
       MHD_OPTION_CONNECTION_TIMEOUT, Limits.IdleTimeoutSeconds,                                    //
+      MHD_OPTION_NOTIFY_CONNECTION, &ConnectionChanged, this,                                      //
       MHD_OPTION_URI_LOG_CALLBACK, &RequestStarted, this,                                          //
       MHD_OPTION_NOTIFY_COMPLETED, &RequestCompleted, this,                                        //
       MHD_OPTION_END);
@@ -151,6 +164,7 @@ void HttpServer::Start() {
     boundPort_ = 0;
     ThrowSocketError(EIO);
   }
+  headWatcher_ = std::jthread([this](std::stop_token stop) { CloseLateHeads(stop); });
 }
 
 void HttpServer::Stop() {
@@ -164,6 +178,7 @@ void HttpServer::Stop() {
   }
   const int listenFd = MHD_quiesce_daemon(daemon_);
   WaitForRequestsToEnd();
+  headWatcher_ = {};
   MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
   if (listenFd >= 0) close(listenFd);
@@ -189,6 +204,64 @@ void HttpServer::RequestEnded() {
   if (--requests_ == 0) requestsEnded_.notify_all();
 }
 
+void HttpServer::ConnectionOpened(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+  if (!info) return;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Limits.HeadTimeoutSeconds);
+  std::lock_guard<std::mutex> hold(headsLock_);
+  pendingHeads_[connection] = PendingHead{info->connect_fd, deadline};
+  ++headsOpened_;
+  if (pendingHeads_.size() > Limits.MaxConnections / 4 * 3) ShutDownOldestHead();
+  headsChanged_.notify_all();
+}
+
+// A quarter of the connections stays free for browsers whose heads come at
+// once: when more wait for theirs, the one that has waited longest goes.
+void HttpServer::ShutDownOldestHead() {
+  const auto oldest = std::min_element(pendingHeads_.begin(), pendingHeads_.end(), [](const auto& a, const auto& b) {
+    return a.second.Deadline < b.second.Deadline;
+  });
+  shutdown(oldest->second.Socket, SHUT_RDWR);
+  pendingHeads_.erase(oldest);
+}
+
+void HttpServer::HeadArrived(MHD_Connection* connection) {
+  std::lock_guard<std::mutex> hold(headsLock_);
+  pendingHeads_.erase(connection);
+}
+
+// Runs in the watcher thread until the server stops: it sleeps until the
+// next deadline, or until a connection opens while none is pending.
+void HttpServer::CloseLateHeads(std::stop_token stop) {
+  std::unique_lock<std::mutex> hold(headsLock_);
+  while (!stop.stop_requested()) {
+    const std::optional<std::chrono::steady_clock::time_point> next = ShutDownLateHeads();
+    const uint64_t seen = headsOpened_;
+    const auto opened = [&] { return headsOpened_ != seen; };
+    if (next)
+      headsChanged_.wait_until(hold, stop, *next, [] { return false; });
+    else
+      headsChanged_.wait(hold, stop, opened);
+  }
+}
+
+// Shutting a socket down makes libmicrohttpd see it end and close the
+// connection in its own thread. Gives the next deadline still to come.
+std::optional<std::chrono::steady_clock::time_point> HttpServer::ShutDownLateHeads() {
+  std::optional<std::chrono::steady_clock::time_point> next;
+  const auto now = std::chrono::steady_clock::now();
+  for (auto it = pendingHeads_.begin(); it != pendingHeads_.end();) {
+    if (it->second.Deadline <= now) {
+      shutdown(it->second.Socket, SHUT_RDWR);
+      it = pendingHeads_.erase(it);
+    } else {
+      next = next ? std::min(*next, it->second.Deadline) : it->second.Deadline;
+      ++it;
+    }
+  }
+  return next;
+}
+
 void HttpServer::ResumeHeld() {
   std::lock_guard<std::mutex> hold(heldLock_);
   ++resumeRound_;
@@ -205,6 +278,7 @@ int HttpServer::Serve(MHD_Connection* connection, const char* url, const char* m
                       RequestState& state) {
   if (!state.headSeen) {
     state.headSeen = true;
+    HeadArrived(connection);
     if (state.targetLength > Limits.MaxTarget) return Answer(connection, PlainAnswer(414, "URI Too Long"));
     if (HeadersSize(connection) > Limits.MaxHeaders)
       return Answer(connection, PlainAnswer(431, "Request Header Fields Too Large"));

@@ -4,13 +4,17 @@
 // thread and closes each connection after its answer. A handler may hold a
 // request: the connection is suspended (it keeps no thread) until ResumeHeld,
 // when the handler is asked again. Requests are bounded: the request line and
-// headers together, the body, the number of connections and the idle time.
+// headers together, the body, the number of connections (in all and from one
+// address), the idle time and the time a request head may take to arrive.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/forms/component.h"
@@ -51,7 +55,13 @@ struct HttpLimits {
   size_t MaxHeaders = 8 * 1024;  // names and values of all headers; more gets 431
   size_t MaxBody = 64 * 1024;    // more gets 413
   unsigned MaxConnections = 1000;
+  unsigned MaxConnectionsPerAddress = 64;  // more from one address are closed at once
   unsigned IdleTimeoutSeconds = 15;
+  // A connection whose request line and headers are not all there by then is
+  // closed, however slowly it keeps sending; and while more than three
+  // quarters of MaxConnections wait for their heads, the oldest of them is
+  // closed. Trickling clients cannot keep the connections from browsers.
+  unsigned HeadTimeoutSeconds = 5;
 };
 
 class HttpServer : public forms::Component {
@@ -86,6 +96,8 @@ public:
             RequestState& state);
   void RequestBegan();
   void RequestEnded();
+  void ConnectionOpened(MHD_Connection* connection);
+  void HeadArrived(MHD_Connection* connection);
 
 private:
   void Start();
@@ -94,6 +106,9 @@ private:
   HttpAnswer AskHandler(const HttpRequest& request);
   bool Hold(MHD_Connection* connection, uint64_t roundAsked);
   void WaitForRequestsToEnd();
+  void CloseLateHeads(std::stop_token stop);
+  std::optional<std::chrono::steady_clock::time_point> ShutDownLateHeads();
+  void ShutDownOldestHead();
 
   MHD_Daemon* daemon_ = nullptr;
   uint16_t boundPort_ = 0;
@@ -104,6 +119,18 @@ private:
   std::mutex requestsLock_;
   std::condition_variable requestsEnded_;
   unsigned requests_ = 0;  // from the request line to the answer sent or the connection lost
+
+  // Connections whose request head is not complete yet, with their sockets
+  // and deadlines; a watcher thread shuts down the late ones.
+  struct PendingHead {
+    int Socket;
+    std::chrono::steady_clock::time_point Deadline;
+  };
+  std::mutex headsLock_;
+  std::condition_variable_any headsChanged_;
+  std::map<MHD_Connection*, PendingHead> pendingHeads_;
+  uint64_t headsOpened_ = 0;
+  std::jthread headWatcher_;
 };
 
 }  // namespace net

@@ -298,7 +298,7 @@ TEST_F(CaptionServerTest, OversizedRequestsAndManyConnectionsLeaveItAnswering) {
   EXPECT_EQ(Get("/", "127.0.0.1", "X-Big: " + tenKilobytes + "\r\n").Status, 431);
   EXPECT_EQ(Get("/").Body, Served(u8"字幕"));
   std::vector<std::unique_ptr<http_test::Connection>> idle;
-  for (int i = 0; i < 300; ++i) idle.push_back(std::make_unique<http_test::Connection>(port));
+  for (int i = 0; i < 300; ++i) idle.push_back(std::make_unique<http_test::Connection>(port, "127.0.0.2"));
   EXPECT_EQ(Get("/").Body, Served(u8"字幕"));
 }
 

@@ -191,19 +191,54 @@ TEST_F(HttpServerTest, APortInUseRaisesASocketErrorAndLeavesItInactive) {
   EXPECT_FALSE(second.Active());
 }
 
-// Beyond the connection limit, browsers wait to be taken rather than being dropped.
+// Beyond the connection limit, browsers wait to be taken rather than being
+// dropped. They come from fifty addresses, as phones on a network do.
 TEST_F(HttpServerTest, ManyConnectionsAtOnceAreAllAnswered) {
   StartRecording();
   constexpr int kBrowsers = 2000;
   std::vector<std::unique_ptr<http_test::Connection>> browsers;
   for (int i = 0; i < kBrowsers; ++i) {
-    browsers.push_back(std::make_unique<http_test::Connection>(port));
+    browsers.push_back(std::make_unique<http_test::Connection>(port, "127.0.0." + std::to_string(10 + i % 50)));
     ASSERT_TRUE(browsers.back()->Send(http_test::GetRequest("/many")));
   }
   EXPECT_EQ(http_test::Get(port, "/one-more").Body, "ok");
   int answered = 0;
   for (auto& browser : browsers) answered += browser->Read(5000ms).Body == "ok";
   EXPECT_EQ(answered, kBrowsers);
+}
+
+// Connections that never finish a request cannot keep a browser waiting.
+TEST_F(HttpServerTest, IdleConnectionsFromOneAddressLeaveRoomForBrowsers) {
+  StartRecording();
+  std::vector<std::unique_ptr<http_test::Connection>> idle;
+  for (int i = 0; i < 2000; ++i) idle.push_back(std::make_unique<http_test::Connection>(port, "127.0.0.2"));
+  EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok");
+  EXPECT_TRUE(idle.back()->ClosedUnanswered(1000ms));
+}
+
+TEST_F(HttpServerTest, ConnectionsWhoseHeadIsLateAreClosed) {
+  server.Limits.HeadTimeoutSeconds = 1;
+  StartRecording();
+  std::vector<std::unique_ptr<http_test::Connection>> trickling;
+  for (int i = 0; i < 5; ++i) {
+    trickling.push_back(std::make_unique<http_test::Connection>(port, "127.0.1." + std::to_string(1 + i)));
+    ASSERT_TRUE(trickling.back()->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: 1\r\n"));
+  }
+  for (auto& connection : trickling) EXPECT_TRUE(connection->ClosedUnanswered(3000ms));
+  EXPECT_EQ(http_test::Get(port, "/browser").Body, "ok");
+}
+
+TEST_F(HttpServerTest, ConnectionsThatTrickleLeaveRoomForABrowserAtOnce) {
+  server.Limits.MaxConnections = 40;
+  StartRecording();
+  std::vector<std::unique_ptr<http_test::Connection>> trickling;
+  for (int i = 0; i < 60; ++i) {
+    trickling.push_back(std::make_unique<http_test::Connection>(port, "127.0.1." + std::to_string(1 + i)));
+    ASSERT_TRUE(trickling.back()->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+  }
+  for (int request = 0; request < 20; ++request)
+    EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
+  EXPECT_TRUE(trickling.front()->ClosedUnanswered(1000ms));
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ public:
     return Parse(bytes);
   }
 
+  // Whether the server closes the connection before the deadline, without
+  // an answer.
+  bool ClosedUnanswered(std::chrono::milliseconds within) {
+    pollfd p{fd_, POLLIN, 0};
+    char byte;
+    return poll(&p, 1, static_cast<int>(within.count())) == 1 && recv(fd_, &byte, 1, 0) <= 0;
+  }
+
 private:
   static Reply Parse(const std::string& bytes) {
     Reply reply;
