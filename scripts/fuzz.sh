@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Installs, builds the fuzz targets of tests/fuzz/ with clang and libFuzzer
-# into build-fuzz/ and runs each for a fixed time, from its corpus in
-# tests/fuzz/corpus/<target>/ (every input there runs first).
+# Installs, builds the fuzz targets of tests/fuzz/ in the instrumented build
+# of scripts/instrumented.sh (build-asan/) and runs each for a fixed time, from its corpus in
+# tests/fuzz/corpus/<target>/ (every input there runs first), side by side,
+# as many at a time as the machine has cores.
 #
 #   bash scripts/fuzz.sh [seconds per target, default 25] [target...]
 #
-# New inputs go to build-fuzz/fuzz-work/<target>/new/, never into the
+# New inputs go to build-asan/fuzz-work/<target>/new/, never into the
 # repository. An input that crashes is left there as crash-*; it goes into
 # the target's corpus with the fix, as a regression case.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-25}
 shift $(($# > 0 ? 1 : 0))
-build=$top/build-fuzz
+source "$top/scripts/instrumented.sh"
+build=$top/$instrumented_folder
 bash "$top/scripts/setup.sh"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DHANASO_FUZZ=ON -DHANASO_BENCH=OFF -DHANASO_QT=OFF >/dev/null
+cmake -S "$top" -B "$build" -G Ninja "${instrumented_options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target hanaso_fuzzers
 
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp"
@@ -24,12 +26,12 @@ if [ ${#targets[@]} -eq 0 ]; then
   for program in "$build"/tests/fuzz/fuzz_*; do targets+=("${program##*/fuzz_}"); done
 fi
 
-failed=()
-for target in "${targets[@]}"; do
-  work=$build/fuzz-work/$target
+# Runs one target; its verdict is its exit status, its log stays in its work folder.
+run_target() {
+  local target=$1 work=$build/fuzz-work/$1
   rm -rf "$work"
   mkdir -p "$work/new"
-  corpus=()
+  local corpus=()
   [ -d "$top/tests/fuzz/corpus/$target" ] && corpus=("$top/tests/fuzz/corpus/$target")
   if "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
     -artifact_prefix="$work/" "$work/new" "${corpus[@]}" >"$work/log" 2>&1; then
@@ -37,7 +39,25 @@ for target in "${targets[@]}"; do
   else
     echo "fuzz_$target: FAILED, input and log in $work/" >&2
     tail -n 60 "$work/log" >&2
-    failed+=("$target")
+    return 1
   fi
+}
+
+# The targets run side by side, one per core, each for the same seconds.
+running=0
+failed=()
+declare -A pids=()
+for target in "${targets[@]}"; do
+  if [ "$running" -ge "$(nproc)" ]; then
+    wait -n -p done_pid || failed+=("${pids[$done_pid]}")
+    running=$((running - 1))
+  fi
+  run_target "$target" &
+  pids[$!]=$target
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n -p done_pid || failed+=("${pids[$done_pid]}")
+  running=$((running - 1))
 done
 [ ${#failed[@]} -eq 0 ] || { echo "fuzz targets that failed: ${failed[*]}" >&2; exit 1; }

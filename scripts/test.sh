@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test suite: into build/, or with
-# --sanitize into build-asan/ with AddressSanitizer and
-# UndefinedBehaviorSanitizer, where every test and every program a test
-# starts reads the leak suppressions of tests/sanitizers/.
+# --sanitize into the instrumented build of scripts/instrumented.sh
+# (build-asan/, which also holds the fuzz targets), where every test and
+# every program a test starts reads the leak suppressions of tests/sanitizers/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 case "${1:-}" in
@@ -11,8 +11,9 @@ case "${1:-}" in
     bash "$top/scripts/build.sh"
     ;;
   --sanitize)
-    folder=build-asan
-    bash "$top/scripts/build.sh" "$folder" -DHANASO_SANITIZE=ON -DHANASO_BENCH=OFF
+    source "$top/scripts/instrumented.sh"
+    folder=$instrumented_folder
+    bash "$top/scripts/build.sh" "$folder" "${instrumented_options[@]}"
     ;;
   *)
     echo "usage: $0 [--sanitize]" >&2
