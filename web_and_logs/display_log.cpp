@@ -122,7 +122,6 @@ void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines) {
 // otherwise save the same lines at every check.
 void Ttalk2e::Timer5Timer(forms::Component*) {
   if (CheckBox79->Checked() && !NothingNewSinceLastClear() && DisplayLogIsFull()) ClearDisplayLog();
-  if (CheckBox44->Checked()) MeterBaseChars = DisplayChars();
 }
 
 void Ttalk2e::Edit92Change(forms::Component*) {

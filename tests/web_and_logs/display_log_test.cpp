@@ -120,30 +120,6 @@ TEST_F(DisplayLogTest, ACheckAfterAClearWithNothingNewWritesNoSecondLog) {
   }
 }
 
-// Every check starts the characters-per-minute meter's minute anew from the
-// display as it is then, whether or not it cleared anything.
-TEST_F(DisplayLogTest, EveryCheckSetsTheMeterBase) {
-  talk2e->Edit92->SetText("0");  // the checks come when the test calls them
-  talk2e->CheckBox44->SetChecked(true);
-  const auto check = [] { talk2e->Timer5->OnTimer(talk2e->Timer5); };
-  struct Case {
-    bool clearing;
-    int bytesBefore, bytesAfter;
-    const char* shown;
-  } cases[] = {{false, 100, 8, "Now:5"}, {true, 100, 0, "Now:0"}};  // each line and its line break
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.clearing ? "clearing" : "not clearing");
-    talk2e->CheckBox79->SetChecked(c.clearing);
-    if (c.clearing) Fill(Numbered(1000));
-    talk2e->RichEdit2->Lines().Add(std::string(static_cast<size_t>(c.bytesBefore), 'a'));
-    check();
-    EXPECT_EQ(Cleared(), c.clearing);
-    if (c.bytesAfter > 0) talk2e->RichEdit2->Lines().Add(std::string(static_cast<size_t>(c.bytesAfter), 'b'));
-    loop.Advance(kMinute);  // the meter's minute
-    EXPECT_EQ(talk2e->TabSheet12->Caption(), c.shown);
-  }
-}
-
 // The exit save keeps a log only when it holds more than the start lines and
 // one caption; the meter's six summary lines count.
 TEST_F(DisplayLogTest, TheExitSaveNeedsMoreThanTwentyOneLines) {
