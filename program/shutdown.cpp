@@ -23,7 +23,7 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   DisplayChangeMuted = true;
   CancelMemberScan();
   PageServed = false;
-  CheckBox88->SetChecked(false);
+  StopSendingAtClose();
   evloop::Current().Pause(500);
   PageLock.reset();
   ClientListLock.reset();

@@ -251,19 +251,15 @@ void Ttalk2e::ApplyPresetRuby(int level) {
   }
 }
 
+// "暗号化して保存する" keeps the logs like "保存する": the scrambled save is
+// not built yet, so the report says the logs are not scrambled.
 void Ttalk2e::ApplyPresetInputLog() {
-  if (RadioButton27->Checked()) {
-    AppendPresetReport(u8"×「Hanaso終了時に自動保存する」");
-    CheckBox39->SetChecked(false);
-    AppendPresetReport(u8"×「ログを暗号化する。」");
-    CheckBox34->SetChecked(false);
-  } else if (RadioButton28->Checked() || RadioButton29->Checked()) {
-    AppendPresetReport(u8"○「Hanaso終了時に自動保存する。」");
-    CheckBox39->SetChecked(true);
-    const bool enciphered = RadioButton29->Checked();
-    AppendPresetReport(enciphered ? u8"○「ログを暗号化する。」" : u8"×「ログを暗号化する。」");
-    CheckBox34->SetChecked(enciphered);
-  }
+  const bool kept = RadioButton28->Checked() || RadioButton29->Checked();
+  if (!kept && !RadioButton27->Checked()) return;
+  AppendPresetReport(kept ? u8"○「Hanaso終了時に自動保存する。」" : u8"×「Hanaso終了時に自動保存する」");
+  CheckBox39->SetChecked(kept);
+  AppendPresetReport(u8"×「ログを暗号化する。」");
+  CheckBox34->SetChecked(false);
 }
 
 void Ttalk2e::ApplyPresetCorrection() {

@@ -31,7 +31,7 @@ void Ttalk2e::SetCaptionPage(std::string page) { CaptionServing->SetPage(std::mo
 
 void Ttalk2e::SetCaptionSnapshot(std::string jpeg) { CaptionServing->SetSnapshot(std::move(jpeg)); }
 
-// The page as built so far goes to the browsers.
+// The page as built so far goes to the browsers and to the page view.
 void Ttalk2e::PublishCaptionPage() {
   std::string page;
   {
@@ -39,6 +39,7 @@ void Ttalk2e::PublishCaptionPage() {
     if (PageLock) hold.emplace(*PageLock);
     page = CaptionPage;
   }
+  RichEdit8->SetText(page);
   SetCaptionPage(std::move(page));
 }
 
@@ -72,6 +73,12 @@ void Ttalk2e::CheckBox88Click(forms::Component*) {
   else
     StopSendingToBrowsers();
   ShowControlsForSending();
+}
+
+void Ttalk2e::StopSendingAtClose() {
+  StopNoticeToLog = true;
+  CheckBox88->SetChecked(false);
+  StopNoticeToLog = false;
 }
 
 // While sending runs, the page view and the script choice are out of reach.
@@ -119,7 +126,11 @@ void Ttalk2e::StartSendingToBrowsers() {
            u8"ブラウザーのアドレス欄に、上に表示されたアドレスを入れて開いてください。"}));
   }
   Label230->SetCaption(BrowserAddress());
-  PublishCaptionPage();
+  // Browsers get the captions (or the picture) from the first request on.
+  if (CheckBox89->Checked())
+    SaveDisplaySnapshot();
+  else
+    RebuildCaptionPageForBrowsers();
   if (PageServedRaiser) PageServedRaiser->SetInterval(kFirstRaise);
   PublishCaptionServerOptions();
 }
@@ -128,9 +139,13 @@ void Ttalk2e::StartSendingToBrowsers() {
 void Ttalk2e::StopSendingToBrowsers() {
   PageServed = false;
   PublishCaptionServerOptions();
-  forms::ShowMessage(NoticeText({u8"「表示3」ページのiPhone、PSPへの字幕送信を停止しました。",
-                                 u8"iPhone、PSPの自動的な「更新」も停止しています。",
-                                 u8"再開するにはiPhone、PSPで「更新」の操作が必要です。"}));
+  const std::string notice = NoticeText({u8"「表示3」ページのiPhone、PSPへの字幕送信を停止しました。",
+                                         u8"iPhone、PSPの自動的な「更新」も停止しています。",
+                                         u8"再開するにはiPhone、PSPで「更新」の操作が必要です。"});
+  if (StopNoticeToLog)
+    PostMessageLog(notice);
+  else
+    forms::ShowMessage(notice);
   StopCaptionHttpServer("Bindings6");
   Label230->SetCaption("http://");
   CheckBox116->SetVisible(true);

@@ -1,5 +1,6 @@
 #include "web_and_logs/caption_server.h"
 
+#include <charconv>
 #include <chrono>
 #include <stdexcept>
 
@@ -11,8 +12,9 @@ constexpr const char* kPageType = "text/html; charset=Shift_JIS";
 constexpr const char* kSnapshotType = "image/jpeg";
 constexpr const char* kRealm = "input username and password";
 constexpr int kMostLinesKept = 15;
-// Browsers remembered for holding; past this many the memory starts anew.
-constexpr size_t kMostBrowsersRemembered = 4096;
+// Each browser keeps the version of the page it was given: a browser that
+// already has the newest page is the one that waits for the next.
+constexpr std::string_view kPageCookie = "hanaso_page";
 constexpr auto kWatchStep = std::chrono::milliseconds(10);
 
 int HexDigit(char c) {
@@ -70,6 +72,24 @@ std::string QueryMessage(std::string_view rawQuery) {
     rawQuery.remove_prefix(end + 1);
   }
   return message;
+}
+
+std::optional<uint64_t> PageVersionInCookie(std::string_view cookieHeader) {
+  while (!cookieHeader.empty()) {
+    const size_t end = cookieHeader.find(';');
+    std::string_view pair = cookieHeader.substr(0, end);
+    while (!pair.empty() && pair.front() == ' ') pair.remove_prefix(1);
+    if (pair.starts_with(kPageCookie) && pair.size() > kPageCookie.size() && pair[kPageCookie.size()] == '=') {
+      const std::string_view digits = pair.substr(kPageCookie.size() + 1);
+      uint64_t version = 0;
+      const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), version);
+      if (error == std::errc() && rest == digits.data() + digits.size()) return version;
+      return std::nullopt;
+    }
+    if (end == std::string_view::npos) break;
+    cookieHeader.remove_prefix(end + 1);
+  }
+  return std::nullopt;
 }
 
 std::string FillPlaceholder(std::string_view page, std::string_view fill) {
@@ -206,12 +226,12 @@ CaptionServerOptions CaptionServer::Options() const {
 net::HttpAnswer CaptionServer::Answer(const net::HttpRequest& request) {
   const CaptionServerOptions options = Options();
   if (!options.Sending || closing_)
-    return net::HttpResponse{200, kPageType, sj(u8"Hanasoからの字幕送信を停止しました。"), ""};
-  if (!Authorized(options, request)) return net::HttpResponse{401, kPageType, "", kRealm};
-  if (MustWait(options, request.PeerIP)) return std::nullopt;
+    return net::HttpResponse{200, kPageType, sj(u8"Hanasoからの字幕送信を停止しました。"), "", ""};
+  if (!Authorized(options, request)) return net::HttpResponse{401, kPageType, "", kRealm, ""};
+  if (MustWait(options, request)) return std::nullopt;
   if (options.ClientList) NoteClient(request.PeerIP, QueryMessage(request.RawQuery));
   if (request.Path == kSnapshotPath) return Snapshot();
-  net::HttpResponse page{200, kPageType, PageFor(options, request.PeerIP), ""};
+  net::HttpResponse page = PageFor(options, request.PeerIP);
   if (options.Waiting) requests_.ArmPageServedRaiser();
   return page;
 }
@@ -223,11 +243,10 @@ bool CaptionServer::Authorized(const CaptionServerOptions& options, const net::H
 }
 
 // Only a browser that already has the newest page waits for the next one.
-bool CaptionServer::MustWait(const CaptionServerOptions& options, const std::string& peer) {
+bool CaptionServer::MustWait(const CaptionServerOptions& options, const net::HttpRequest& request) const {
   if (!options.Waiting || !shared_.PageServed) return false;
-  std::lock_guard<std::mutex> hold(servedLock_);
-  const auto served = servedVersion_.find(peer);
-  return served != servedVersion_.end() && served->second == pageVersion_;
+  const std::optional<uint64_t> given = PageVersionInCookie(request.Cookie);
+  return given && *given == pageVersion_;
 }
 
 void CaptionServer::NoteClient(const std::string& peer, const std::string& message) {
@@ -240,7 +259,7 @@ void CaptionServer::NoteClient(const std::string& peer, const std::string& messa
   if (touched) requests_.ShowClientList();
 }
 
-std::string CaptionServer::PageFor(const CaptionServerOptions& options, const std::string& peer) {
+net::HttpResponse CaptionServer::PageFor(const CaptionServerOptions& options, const std::string& peer) {
   std::string page;
   uint64_t version = 0;
   if (shared_.PageLock) {
@@ -248,13 +267,10 @@ std::string CaptionServer::PageFor(const CaptionServerOptions& options, const st
     page = page_;
     version = pageVersion_;
   }
-  {
-    std::lock_guard<std::mutex> hold(servedLock_);
-    if (servedVersion_.size() >= kMostBrowsersRemembered) servedVersion_.clear();
-    servedVersion_[peer] = version;
-  }
   const bool personal = options.ClientList && peer == options.ReplyAddress;
-  return FillPlaceholder(page, personal ? "<font color=\"#ff0000\">" + options.Message + "</font><br>" : "");
+  std::string body = FillPlaceholder(page, personal ? "<font color=\"#ff0000\">" + options.Message + "</font><br>" : "");
+  return net::HttpResponse{200, kPageType, std::move(body), "",
+                           std::string(kPageCookie) + "=" + std::to_string(version) + "; Path=/"};
 }
 
 // A missing snapshot is the server's error answer, which names no cause.
@@ -265,5 +281,5 @@ net::HttpResponse CaptionServer::Snapshot() {
     jpeg = snapshot_;
   }
   if (jpeg.empty()) throw std::runtime_error("no snapshot");
-  return net::HttpResponse{200, kSnapshotType, std::move(jpeg), ""};
+  return net::HttpResponse{200, kSnapshotType, std::move(jpeg), "", ""};
 }

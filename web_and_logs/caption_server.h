@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -41,6 +40,10 @@ std::string QueryMessage(std::string_view rawQuery);
 // The page with its placeholder line "%s" replaced by fill (an empty fill
 // leaves an empty line); a page without that line is returned unchanged.
 std::string FillPlaceholder(std::string_view page, std::string_view fill);
+
+// The page version a browser says it was given last: the value of its
+// cookie "hanaso_page" as a decimal number; none for anything else.
+std::optional<uint64_t> PageVersionInCookie(std::string_view cookieHeader);
 
 // The operator's list of browsers: one entry per browser address, and one
 // per message with the address that sent it first. Addresses and messages
@@ -114,9 +117,10 @@ private:
   void HandOver(std::optional<std::mutex>& lock, std::string& slot, std::string bytes);
   CaptionServerOptions Options() const;
   bool Authorized(const CaptionServerOptions& options, const net::HttpRequest& request) const;
-  bool MustWait(const CaptionServerOptions& options, const std::string& peer);
+  bool MustWait(const CaptionServerOptions& options, const net::HttpRequest& request) const;
   void NoteClient(const std::string& peer, const std::string& message);
-  std::string PageFor(const CaptionServerOptions& options, const std::string& peer);
+  // The page for peer with the cookie that tells its version.
+  net::HttpResponse PageFor(const CaptionServerOptions& options, const std::string& peer);
   net::HttpResponse Snapshot();
   void WatchPageServed();
 
@@ -133,10 +137,6 @@ private:
   std::atomic<uint64_t> pageVersion_{0};
   // Under SnapshotLock.
   std::string snapshot_;
-
-  // The page version each browser was last served, by address.
-  std::mutex servedLock_;
-  std::map<std::string, uint64_t> servedVersion_;
 
   // Under ClientListLock.
   BrowserClientList clients_;

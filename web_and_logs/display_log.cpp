@@ -13,8 +13,8 @@
 
 namespace {
 
-// Lines the display buffer starts with: a log of no more is not worth keeping at exit.
-constexpr int kStartLines = 20;
+// The start lines and one caption: a display of no more is not worth a log at exit.
+constexpr int kLinesNotKeptAtExit = 21;
 // What a periodic clear leaves: a first line, blank lines, the newest lines.
 constexpr int kBlankLinesAfterClear = 20;
 constexpr int kLinesKeptAfterClear = 10;
@@ -58,7 +58,7 @@ void Ttalk2e::SaveDisplayLogAtExit() {
     buffer.Add(sj(u8"10分の平均値の最大値:") + TabSheet3->Caption());
     buffer.Add("---------------------------------");
   }
-  if (buffer.Count() <= kStartLines) return;
+  if (buffer.Count() <= kLinesNotKeptAtExit) return;
   buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
   SaveDisplayLogAutomatically();
 }
@@ -96,8 +96,11 @@ void Ttalk2e::ClearDisplayLog() {
   std::vector<std::string> fresh{sj(u8"継続保存")};
   fresh.resize(1 + kBlankLinesAfterClear);
   fresh.insert(fresh.end(), lines.end() - kept, lines.end());
+  LinesLeftByLastClear = fresh;
   RestartDisplayWith(std::move(fresh));
 }
+
+bool Ttalk2e::NothingNewSinceLastClear() const { return RichEdit2->Lines().Lines() == LinesLeftByLastClear; }
 
 void Ttalk2e::StartPracticeMode() {
   if (CheckBox39->Checked() && !SaveDisplayLogAutomatically()) return;
@@ -115,8 +118,10 @@ void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines) {
   RenderSecondDisplay();
 }
 
+// A line limit or size limit that what a clear leaves already reaches would
+// otherwise save the same lines at every check.
 void Ttalk2e::Timer5Timer(forms::Component*) {
-  if (CheckBox79->Checked() && DisplayLogIsFull()) ClearDisplayLog();
+  if (CheckBox79->Checked() && !NothingNewSinceLastClear() && DisplayLogIsFull()) ClearDisplayLog();
 }
 
 void Ttalk2e::Edit92Change(forms::Component*) {
@@ -177,6 +182,10 @@ void Ttalk2e::OfferToEmptyExplanationPage() {
   if (forms::MessageDlg(sj(u8"説明ページを消去しますか？"), forms::MsgDlgType::Confirmation,
                         forms::mbYes | forms::mbNo) == forms::mrYes)
     RichEdit3->Lines().Clear();
+}
+
+const std::string& Ttalk2e::ScrambledSaveMissingHint() {
+  return sj(u8"暗号化した保存はまだできません。表示の記録は暗号化せずに保存します。");
 }
 
 void Ttalk2e::Button11Click(forms::Component*) {

@@ -64,6 +64,7 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   Memo9->SetVisible(false);
   ShowScriptControls(false);
   CaptionPage = InstructionPage();
+  RichEdit8->SetText(CaptionPage);
 
   CheckBox102->OnClick = Handler(this, &Ttalk2e::CheckBox102Click);
   RadioButton32->OnClick = Handler(this, &Ttalk2e::RadioButton32Click);

@@ -86,7 +86,7 @@ std::optional<size_t> DeclaredBodyLength(MHD_Connection* connection) {
   return static_cast<size_t>(length);
 }
 
-HttpResponse PlainAnswer(int status, const char* text) { return HttpResponse{status, "text/plain", text, ""}; }
+HttpResponse PlainAnswer(int status, const char* text) { return HttpResponse{status, "text/plain", text, "", ""}; }
 
 }  // namespace
 
@@ -295,7 +295,9 @@ int HttpServer::Serve(MHD_Connection* connection, const char* url, const char* m
   const std::string verb = method;
   if (verb != "GET" && verb != "HEAD" && verb != "POST")
     return Answer(connection, PlainAnswer(405, "Method Not Allowed"));
-  const HttpRequest request{verb, url, state.rawQuery, PeerAddress(connection), CredentialsOf(connection)};
+  const char* cookie = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_COOKIE);
+  const HttpRequest request{verb, url, state.rawQuery, PeerAddress(connection), CredentialsOf(connection),
+                            cookie ? cookie : ""};
   for (;;) {
     uint64_t round;
     {
@@ -336,6 +338,8 @@ int HttpServer::Answer(MHD_Connection* connection, const HttpResponse& response)
     queued = MHD_queue_basic_auth_fail_response(connection, response.Realm.c_str(), reply);
   } else {
     MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.ContentType.c_str());
+    if (!response.SetCookie.empty())
+      MHD_add_response_header(reply, MHD_HTTP_HEADER_SET_COOKIE, response.SetCookie.c_str());
     queued = MHD_queue_response(connection, static_cast<unsigned>(response.Status), reply);
   }
   MHD_destroy_response(reply);

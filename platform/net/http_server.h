@@ -36,6 +36,7 @@ struct HttpRequest {
   std::string RawQuery;  // the text after the first "?", as it came
   std::string PeerIP;    // dotted IPv4
   std::optional<BasicCredentials> Credentials;
+  std::string Cookie;  // the "Cookie" header as sent; empty without one
 };
 
 struct HttpResponse {
@@ -45,6 +46,8 @@ struct HttpResponse {
   // With status 401: the realm the browser asks the name and password for;
   // such an answer carries no content.
   std::string Realm;
+  // Sent as a "Set-Cookie" header when not empty.
+  std::string SetCookie;
 };
 
 // What the handler decides for a request: an answer now, or nothing yet.

@@ -36,19 +36,21 @@ TEST_F(ShutdownTest, ClosingTheMainWindowEndsTheApplication) {
   EXPECT_TRUE(app->Terminated());
 }
 
-TEST_F(ShutdownTest, OneCaptionLineIsSavedWithTheTrailer) {
+TEST_F(ShutdownTest, TwoCaptionLinesAreSavedWithTheTrailer) {
   talk2e->CheckBox39->SetChecked(true);
   talk2e->RichEdit2->Lines().Add(sj(u8"最初の字幕"));
+  talk2e->RichEdit2->Lines().Add(sj(u8"次の字幕"));
   talk2e->Close();
   const std::string saved = Read(std::string(kStem) + ".txt");
   ASSERT_FALSE(saved.empty());
-  EXPECT_NE(saved.find(sj(u8"最初の字幕") + "\r\n" + sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n"),
+  EXPECT_NE(saved.find(sj(u8"次の字幕") + "\r\n" + sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n"),
             std::string::npos);
   EXPECT_EQ(saved.rfind(sj(u8"文先頭　") + "\r\n", 0), 0u);
 }
 
-TEST_F(ShutdownTest, OnlyTheStartLinesAreNotSaved) {
+TEST_F(ShutdownTest, TheStartLinesAndOneCaptionAreNotSaved) {
   talk2e->CheckBox39->SetChecked(true);
+  talk2e->RichEdit2->Lines().Add(sj(u8"最初の字幕"));
   talk2e->Close();
   EXPECT_FALSE(Exists(std::string(kStem) + ".txt"));
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/forms/desktop.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
+#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "program/program.h"
 #include "tests/platform/net/http_test_client.h"
@@ -121,6 +123,37 @@ TEST_F(DesktopViewRun, HttpPortOptionPutsTheCaptionServerOnThatPort) {
   }, &desktop);
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(ran);
+}
+
+// SIGTERM while browsers are served: the close stops the sending without a
+// box that someone would have to click; the stop notice goes to the log.
+TEST_F(DesktopViewRun, SigtermWhileSendingClosesWithoutAskingAnyone) {
+  const uint16_t port = nettest::FreePort(SOCK_STREAM);
+  TestDesktop desktop;
+  std::vector<std::string> logged;
+  MessageLogEcho() = [&](const std::string& entry) { logged.push_back(text::ToUtf8(entry)); };
+  const std::string portText = std::to_string(port);
+  std::vector<std::string> args = {"HanasoMain", "--http-port", portText};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  size_t dialogsBeforeClose = 0;
+  const int code = RunHanasoMain(static_cast<int>(args.size()), argv.data(), [&](forms::Application&) {
+    talk2e->CheckBox88->SetChecked(true);
+    ASSERT_EQ(http_test::Get(port, "/").Status, 200);
+    dialogsBeforeClose = desktop.dialogs.Records.size();
+    raise(SIGTERM);  // held by the program until its loop turns
+  }, &desktop);
+  MessageLogEcho() = nullptr;
+  EXPECT_EQ(code, 0);
+  for (size_t i = dialogsBeforeClose; i < desktop.dialogs.Records.size(); ++i)
+    ADD_FAILURE() << "asked at close: " << text::ToUtf8(desktop.dialogs.Records[i].Text);
+  const auto stopNotice = [](const std::string& entry) {
+    return entry.find("「表示3」ページのiPhone、PSPへの字幕送信を停止しました。") != std::string::npos;
+  };
+  EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), stopNotice));
+  EXPECT_EQ(http_test::Get(port, "/", "", "127.0.0.1", std::chrono::milliseconds(500)).Status, 0)
+      << "the server has stopped";
 }
 
 }  // namespace

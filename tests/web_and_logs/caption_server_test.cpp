@@ -59,16 +59,24 @@ protected:
   bool HeldReach(size_t n) {
     return loop.RunUntil([&] { return Http().HeldCount() == n; }, 5000);
   }
-  // Serves one page to the browser, then lets the raiser put PageServed up.
-  void GiveCurrentPage(const std::string& from) {
-    ASSERT_EQ(Get("/", from).Status, 200);
-    ASSERT_TRUE(loop.RunUntil([] { return Fip_list->Timer2->Interval() == 900; }));
+  // Serves one page to a browser, then lets the raiser put PageServed up;
+  // returns the cookie header the browser sends from then on.
+  std::string GiveCurrentPage(const std::string& from) {
+    const http_test::Reply reply = Get("/", from);
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_TRUE(loop.RunUntil([] { return Fip_list->Timer2->Interval() == 900; }));
     loop.Advance(900);
-    ASSERT_TRUE(talk2e->PageServed);
+    EXPECT_TRUE(talk2e->PageServed);
+    return CookieOf(reply);
   }
-  std::unique_ptr<http_test::Connection> Reload(const std::string& from) {
+  static std::string CookieOf(const http_test::Reply& reply) {
+    const std::string given = reply.Header("Set-Cookie");
+    EXPECT_FALSE(given.empty()) << reply.Head;
+    return "Cookie: other=1; " + given.substr(0, given.find(';')) + "\r\n";
+  }
+  std::unique_ptr<http_test::Connection> Reload(const std::string& from, const std::string& cookie) {
     auto browser = std::make_unique<http_test::Connection>(port, from);
-    EXPECT_TRUE(browser->Send(http_test::GetRequest("/")));
+    EXPECT_TRUE(browser->Send(http_test::GetRequest("/", cookie)));
     return browser;
   }
   std::vector<std::string> LinesOf(forms::RichEdit* edit) {
@@ -104,10 +112,49 @@ TEST_F(CaptionServerTest, BrowsersGetTheCaptionsTheDisplayShowsAndThePictureAfte
   EXPECT_EQ(Get("/").Body.find(Sj(u8"画像のあいだの字幕")), std::string::npos) << "picture mode keeps the picture page";
 }
 
+// Ticking "送信開始" builds the page at once: a browser opened before the
+// next caption gets the captions with the reload header, or the picture.
+TEST_F(CaptionServerTest, StartingToSendBuildsThePageOrThePictureAtOnce) {
+  talk2e->RichEdit2->Lines().Add(Sj(u8"送信前の字幕"));
+  for (const bool picture : {false, true}) {
+    SCOPED_TRACE(picture ? "picture mode" : "text mode");
+    talk2e->CheckBox89->SetChecked(picture);
+    StartSending();
+    const http_test::Reply page = Get("/");
+    EXPECT_EQ(page.Body.find(Sj(u8"字幕の送信はまだ始まっていません")), std::string::npos);
+    EXPECT_NE(page.Body.find("http-equiv=\"Refresh\""), std::string::npos) << page.Body;
+    EXPECT_EQ(page.Body.find(Sj(u8"送信前の字幕")) != std::string::npos, !picture);
+    EXPECT_EQ(page.Body.find("sld_mae.jpg") != std::string::npos, picture);
+    EXPECT_EQ(Get("/sld_mae.jpg").Status, picture ? 200 : 500);
+    talk2e->CheckBox88->SetChecked(false);
+  }
+}
+
+// The hidden page view holds what browsers are given.
+TEST_F(CaptionServerTest, ThePageViewShowsThePageBrowsersGet) {
+  StartSending();
+  talk2e->RichEdit2->Lines().Add(Sj(u8"見える字幕"));
+  const std::string page = talk2e->RichEdit8->Text();
+  EXPECT_NE(page.find(Sj(u8"見える字幕")), std::string::npos) << page;
+  EXPECT_EQ(Get("/").Body, FillPlaceholder(page, ""));
+}
+
+// Closing while sending answers the stop notice itself: the window closes
+// without waiting for anyone, and the notice is in the message log.
+TEST_F(CaptionServerTest, ClosingWhileSendingLogsTheStopNoticeInsteadOfAskingForOk) {
+  StartSending();
+  dialogs.Records.clear();
+  talk2e->Close();
+  EXPECT_FALSE(talk2e->CheckBox88->Checked());
+  EXPECT_FALSE(Http().Active());
+  EXPECT_TRUE(dialogs.Records.empty()) << dialogs.Records.front().Text;
+  EXPECT_TRUE(LogContains(u8"「表示3」ページのiPhone、PSPへの字幕送信を停止しました。"));
+}
+
 TEST_F(CaptionServerTest, SendingOffAnswersTheStopTextBeforeAskingForCredentials) {
   talk2e->CheckBox104->SetChecked(true);
   for (const char* path : {"/", "/sld_mae.jpg"}) {
-    const net::HttpAnswer answer = talk2e->CaptionServing->Answer(net::HttpRequest{"GET", path, "", "127.0.0.1", {}});
+    const net::HttpAnswer answer = talk2e->CaptionServing->Answer(net::HttpRequest{"GET", path, "", "127.0.0.1", {}, ""});
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->Status, 200);
     EXPECT_EQ(answer->ContentType, kPageType);
@@ -189,12 +236,12 @@ TEST_F(CaptionServerTest, OnlyBrowsersWithTheCurrentPageWaitAndANewCaptionReache
   talk2e->CheckBox103->SetChecked(true);
   StartSending();
   talk2e->SetCaptionPage(Page(u8"一行目"));
-  GiveCurrentPage("127.0.0.2");
-  ASSERT_EQ(Get("/", "127.0.0.3").Status, 200);
+  const std::string firstCookie = GiveCurrentPage("127.0.0.2");
+  const std::string secondCookie = CookieOf(Get("/", "127.0.0.3"));
   // A browser that has not seen the current page is answered at once.
   EXPECT_EQ(Get("/", "127.0.0.4", "").Body, Served(u8"一行目"));
-  auto first = Reload("127.0.0.2");
-  auto second = Reload("127.0.0.3");
+  auto first = Reload("127.0.0.2", firstCookie);
+  auto second = Reload("127.0.0.3", secondCookie);
   ASSERT_TRUE(HeldReach(2));
   EXPECT_FALSE(first->Answered());
 
@@ -204,13 +251,28 @@ TEST_F(CaptionServerTest, OnlyBrowsersWithTheCurrentPageWaitAndANewCaptionReache
   EXPECT_EQ(second->Read(100ms).Body, Served(u8"二行目"));
 }
 
+// A browser is known by the page it was given, not by its address: another
+// browser on a phone already served, or the same phone's browser opened
+// anew, gets the page at once; a cookie of an older page does too.
+TEST_F(CaptionServerTest, ABrowserWithoutTheCurrentPageIsAnsweredAtOnceWhateverItsAddress) {
+  talk2e->CheckBox103->SetChecked(true);
+  StartSending();
+  talk2e->SetCaptionPage(Page(u8"古い字幕"));
+  const std::string oldCookie = GiveCurrentPage("127.0.0.2");
+  talk2e->SetCaptionPage(Page(u8"字幕"));
+  GiveCurrentPage("127.0.0.2");
+  for (const std::string& cookie : {std::string(), oldCookie, std::string("Cookie: hanaso_page=x9\r\n")}) {
+    SCOPED_TRACE(cookie);
+    EXPECT_EQ(http_test::Get(port, "/", cookie, "127.0.0.2", 1000ms).Body, Served(u8"字幕"));
+  }
+}
+
 TEST_F(CaptionServerTest, HeldRequestsLeaveWhenPageServedFallsByWhoeverLowersIt) {
   talk2e->CheckBox103->SetChecked(true);
   EXPECT_EQ(Fip_list->Timer3->Interval(), 30000);
   StartSending();
   talk2e->SetCaptionPage(Page(u8"字幕"));
-  GiveCurrentPage("127.0.0.2");
-  auto browser = Reload("127.0.0.2");
+  auto browser = Reload("127.0.0.2", GiveCurrentPage("127.0.0.2"));
   ASSERT_TRUE(HeldReach(1));
   loop.Advance(30000 - 900);  // the 30-second lowerer's tick
   EXPECT_FALSE(talk2e->PageServed);
@@ -231,10 +293,11 @@ TEST_F(CaptionServerTest, UntickingWaitingOrSendingReleasesEveryWaiterAtOnce) {
     talk2e->CheckBox103->SetChecked(true);
     StartSending();
     talk2e->SetCaptionPage(Page(u8"字幕"));
-    GiveCurrentPage("127.0.0.2");
-    GiveCurrentPage("127.0.0.3");
+    const std::string second = GiveCurrentPage("127.0.0.2");
+    const std::string third = GiveCurrentPage("127.0.0.3");
     std::vector<std::unique_ptr<http_test::Connection>> waiters;
-    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.2"}) waiters.push_back(Reload(from));
+    for (const auto& [from, cookie] : {std::pair{"127.0.0.2", second}, {"127.0.0.3", third}, {"127.0.0.2", second}})
+      waiters.push_back(Reload(from, cookie));
     ASSERT_TRUE(HeldReach(3));
     talk2e->CheckBox89->SetChecked(true);
     c.box->SetChecked(false);
@@ -429,6 +492,20 @@ TEST(CaptionServerText, QueryMessagesAreDecodedPieceByPiece) {
       {"%2B+%26", "+ &"},
   };
   for (const auto& [raw, message] : cases) EXPECT_EQ(QueryMessage(raw), message) << raw;
+}
+
+TEST(CaptionServerText, OnlyAWholeDecimalPageCookieGivesAVersion) {
+  const std::pair<const char*, std::optional<uint64_t>> cases[] = {
+      {"hanaso_page=12", 12},
+      {"a=1;  hanaso_page=7; b=2", 7},
+      {"", std::nullopt},
+      {"hanaso_pages=3", std::nullopt},
+      {"hanaso_page=", std::nullopt},
+      {"hanaso_page=4x", std::nullopt},
+      {"hanaso_page=-1", std::nullopt},
+      {"hanaso_page=99999999999999999999999", std::nullopt},
+  };
+  for (const auto& [cookie, version] : cases) EXPECT_EQ(PageVersionInCookie(cookie), version) << cookie;
 }
 
 TEST(CaptionServerText, ThePlaceholderIsAWholeLineFilledByHand) {

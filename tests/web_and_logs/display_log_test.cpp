@@ -92,6 +92,68 @@ TEST_F(DisplayLogTest, ClearSavesAndKeepsTheTenNewestAtRest) {
   EXPECT_EQ(Read(Logs()[0]), Joined(Numbered(1000)));
 }
 
+// What a clear leaves (31 lines, the 10 newest of them long enough for a
+// small size limit) is no new log: the next check saves nothing until a
+// caption arrives.
+TEST_F(DisplayLogTest, ACheckAfterAClearWithNothingNewWritesNoSecondLog) {
+  talk2e->CheckBox79->SetChecked(true);
+  talk2e->CheckBox39->SetChecked(true);
+  struct Case {
+    const char* lineLimit;
+    const char* kilobytes;
+    std::vector<std::string> lines;
+  } cases[] = {{"31", "30", Numbered(40)}, {"1000", "1", std::vector<std::string>(40, std::string(120, 'x'))}};
+  size_t logs = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lineLimit) + " lines, " + c.kilobytes + " KB");
+    talk2e->Edit91->SetText(c.lineLimit);
+    talk2e->Edit4->SetText(c.kilobytes);
+    Fill(c.lines);
+    loop.Advance(kMinute);
+    EXPECT_EQ(Logs().size(), ++logs);
+    loop.Advance(3 * kMinute);
+    EXPECT_EQ(Logs().size(), logs);
+    talk2e->RichEdit2->Lines().Add(std::string(120, 'y'));
+    loop.Advance(kMinute);
+    EXPECT_EQ(Logs().size(), ++logs);
+    EXPECT_TRUE(Cleared());
+  }
+}
+
+// The exit save keeps a log only when it holds more than the start lines and
+// one caption; the meter's six summary lines count.
+TEST_F(DisplayLogTest, TheExitSaveNeedsMoreThanTwentyOneLines) {
+  talk2e->CheckBox39->SetChecked(true);
+  struct Case {
+    int lines;
+    bool meter;
+    bool saved;
+  } cases[] = {{21, false, false}, {22, false, true}, {15, true, false}, {16, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + (c.meter ? " lines and the meter" : " lines"));
+    talk2e->CheckBox44->SetChecked(c.meter);
+    Fill(Numbered(c.lines));
+    const size_t before = Logs().size();
+    talk2e->SaveDisplayLogAtExit();
+    EXPECT_EQ(Logs().size(), before + (c.saved ? 1 : 0));
+  }
+}
+
+// Logs are saved as plain text: the box that would scramble them cannot be
+// ticked, says why, and no preset claims it.
+TEST_F(DisplayLogTest, ScramblingStaysOffAndNoPresetClaimsIt) {
+  EXPECT_FALSE(talk2e->CheckBox34->Enabled());
+  EXPECT_FALSE(talk2e->CheckBox34->Hint().empty());
+  for (forms::RadioButton* choice : {talk2e->RadioButton17, talk2e->RadioButton20, talk2e->RadioButton29})
+    choice->Click();
+  talk2e->Button33->Click();
+  const std::string report = talk2e->RichEdit7->Text();
+  EXPECT_NE(report.find(Sj(u8"○「Hanaso終了時に自動保存する。」")), std::string::npos) << text::ToUtf8(report);
+  EXPECT_EQ(report.find(Sj(u8"○「ログを暗号化する。」")), std::string::npos) << text::ToUtf8(report);
+  EXPECT_NE(report.find(Sj(u8"×「ログを暗号化する。」")), std::string::npos);
+  EXPECT_FALSE(talk2e->CheckBox34->Checked());
+}
+
 TEST_F(DisplayLogTest, WithoutAutomaticSavingTheClearedLinesAreGone) {
   talk2e->CheckBox79->SetChecked(true);
   Fill(Numbered(5));

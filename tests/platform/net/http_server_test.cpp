@@ -42,7 +42,7 @@ protected:
     Start([this](const net::HttpRequest& request) {
       std::lock_guard<std::mutex> hold(seenLock);
       seen.push_back(request);
-      return net::HttpResponse{200, "text/plain", "ok", ""};
+      return net::HttpResponse{200, "text/plain", "ok", "", ""};
     });
   }
   net::HttpRequest LastSeen() {
@@ -92,15 +92,29 @@ TEST_F(HttpServerTest, TheHandlerSeesMethodPathQueryPeerAndCredentials) {
 
 TEST_F(HttpServerTest, AnswersCarryStatusTypeAndUnchangedBytesAndCloseTheConnection) {
   const std::string bytes("\xFF\xD8\x00\x82\xA0\r\n%s", 9);
-  Start([&](const net::HttpRequest&) { return net::HttpResponse{201, "image/jpeg", bytes, ""}; });
+  Start([&](const net::HttpRequest&) { return net::HttpResponse{201, "image/jpeg", bytes, "", ""}; });
   const http_test::Reply reply = http_test::Get(port, "/");
   EXPECT_EQ(reply.Status, 201);
   EXPECT_EQ(reply.Header("Content-Type"), "image/jpeg");
   EXPECT_EQ(reply.Body, bytes);
 }
 
+TEST_F(HttpServerTest, TheCookieHeaderReachesTheHandlerAndSetCookieTheBrowser) {
+  Start([this](const net::HttpRequest& request) {
+    std::lock_guard<std::mutex> hold(seenLock);
+    seen.push_back(request);
+    return net::HttpResponse{200, "text/plain", "ok", "", request.Cookie.empty() ? "" : "page=2; Path=/"};
+  });
+  for (const std::string& cookie : {std::string(), std::string("a=1; page=1")}) {
+    SCOPED_TRACE(cookie);
+    const http_test::Reply reply = http_test::Get(port, "/", cookie.empty() ? "" : "Cookie: " + cookie + "\r\n");
+    EXPECT_EQ(LastSeen().Cookie, cookie);
+    EXPECT_EQ(reply.Header("Set-Cookie"), cookie.empty() ? "" : "page=2; Path=/");
+  }
+}
+
 TEST_F(HttpServerTest, UnauthorizedNamesTheRealmAndCarriesNoContent) {
-  Start([](const net::HttpRequest&) { return net::HttpResponse{401, "text/html", "secret page", "the realm"}; });
+  Start([](const net::HttpRequest&) { return net::HttpResponse{401, "text/html", "secret page", "the realm", ""}; });
   const http_test::Reply reply = http_test::Get(port, "/");
   EXPECT_EQ(reply.Status, 401);
   EXPECT_EQ(reply.Header("WWW-Authenticate"), "Basic realm=\"the realm\"");
@@ -146,7 +160,7 @@ TEST_F(HttpServerTest, HeldRequestsWaitWithoutAThreadAndAreAnsweredWhenResumed) 
   Start([&](const net::HttpRequest&) -> net::HttpAnswer {
     ++asked;
     if (!open) return std::nullopt;
-    return net::HttpResponse{200, "text/plain", "released", ""};
+    return net::HttpResponse{200, "text/plain", "released", "", ""};
   });
   std::vector<std::unique_ptr<http_test::Connection>> browsers;
   for (int i = 0; i < 3; ++i) {
