@@ -23,6 +23,8 @@ constexpr const char* kManualBatch = "Julius_ssr-kit-v4.4.2.1a_dictool_manu.bat"
 // argument|working folder" into one pipe, then waits for a line on a gate
 // pipe: a caller that waited for it would never come back. Recorded() opens
 // the gate and reads until every stand-in has ended, so nothing waits on a clock.
+// They are bash scripts: the pipes may have descriptors above 9, which a
+// plain sh cannot redirect to.
 class StandIns {
 public:
   StandIns() {
@@ -37,7 +39,7 @@ public:
   void Write(const std::filesystem::path& path) const {
     {
       std::ofstream out(path);
-      out << "#!/bin/sh\nprintf '%s|%s|%s|%s\\n' \"$(basename \"$0\")\" \"$#\" \"$1\" \"$(pwd -P)\" >&" << record_[1]
+      out << "#!/bin/bash\nprintf '%s|%s|%s|%s\\n' \"$(basename \"$0\")\" \"$#\" \"$1\" \"$(pwd -P)\" >&" << record_[1]
           << "\nread line <&" << gate_[0] << "\n";
     }
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
