@@ -16,3 +16,9 @@ std::string BareName(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+std::string WithSlashes(std::string path) {
+  for (size_t at = 0; at < path.size(); at += text::CharLength(path, at))
+    if (path[at] == '\\' && text::CharLength(path, at) == 1) path[at] = '/';
+  return path;
+}

@@ -9,3 +9,7 @@ bool IsPlainFileName(std::string_view name);
 
 // A path's name without its folder.
 std::string BareName(const std::string& path);
+
+// The path with every "\" that stands as a character of its own turned into
+// "/": a path written for Windows, as the local file system reads it.
+std::string WithSlashes(std::string path);

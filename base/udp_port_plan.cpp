@@ -17,7 +17,7 @@ constexpr std::array<UdpPortPlanEntry, 38> kEndpoints{{
     {"Fkakunin", "IdUDPServer3", 17, 1023, 5, OwnAddress, true},
     {"talk2e", "IdUDPServer6", 18, 255, 6, OwnAddress, true},
     {"talk2e", "IdUDPServer4", 19, 255, 7, OwnAddress, true},
-    {"Ftemp_mae_9i", "IdUDPServer3", 20, 255, 8, OwnAddress, false},
+    {"Ftemp_mae_9i", "IdUDPServer3", 20, 255, 8, OwnAddress, true},
     {"talk2e", "IdUDPServer7", 21, 1023, 9, OwnAddress, true},
     {"talk2e", "IdUDPServer8", 22, 255, 10, OwnAddress, true},
     {"talk2e", "IdUDPServer9", 23, 255, 11, OwnAddress, true},

@@ -69,6 +69,7 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
   if (!InputReeditedKept) InputReedited = false;
   CommitDisplayHeld = false;
   std::string text = SanitizeReceivedText(committed);
+  LastCommittedText = text;
   UndoInProgress = false;
   OwnLineLast = true;
   Typist(0).EraseActive = false;

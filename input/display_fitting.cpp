@@ -200,7 +200,7 @@ void TFsub_input_9i::CommitSample(const forms::Edit& sample) {
   RefreshDisplaySettingsTab();
   RichEdit1->SetText(sample.Text());
   RichEdit1->SetSelStart(static_cast<int>(RichEdit1->Text().size()));
-  talk2e->CommitInputIn(*RichEdit1);
+  CommitSubInput(Fields[kUpperField]);
 }
 
 void TFsub_input_9i::Button10Click(forms::Component*) { CommitSample(*Edit11); }

@@ -24,7 +24,7 @@ bool Ttalk2e::OwnUndoStopsEarly(const OwnUndoTarget& target, bool after, bool pa
   return false;
 }
 
-Ttalk2e::OwnUndoTarget Ttalk2e::MainUndoTarget() { return {RichEdit1, u8"（Ｕｎｄｏ）", false}; }
+Ttalk2e::OwnUndoTarget Ttalk2e::MainUndoTarget() { return {RichEdit1, u8"（Ｕｎｄｏ）", false, true}; }
 
 void Ttalk2e::UndoOwnInput(bool after) { UndoOwnInputIn(MainUndoTarget(), after); }
 
@@ -36,7 +36,8 @@ void Ttalk2e::UndoOwnInputIn(const OwnUndoTarget& target, bool after) {
   if (AppendLengths[0] <= 0) return;
   const std::string entry = OwnRows[0];
   const int before = Display->Length();
-  RemoveLastDisplayLine();
+  const int cut = CutLastDisplayLine();
+  if (target.FeedsSkillCounters) ReportDisplayUndo(cut);
   // Only what really left the display goes back to the box.
   if (Display->Length() == before) return;
   ReturnEntryToInput(*target.Box, entry, after);
@@ -50,7 +51,8 @@ void Ttalk2e::UndoOwnInputParallelIn(const OwnUndoTarget& target, bool after) {
   if (!own.Rows[0].empty()) {
     const std::string entry = own.Rows[0];
     const int position = own.InsertPos;
-    UndoTypistRow(0);
+    const int cut = CutTypistRow(0);
+    if (target.FeedsSkillCounters) ReportDisplayUndo(cut);
     // The entry was cut only when the own position moved back over it.
     if (own.InsertPos < position) {
       JoinEntryToFirstLine(*target.Box, entry, after);

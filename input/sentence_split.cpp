@@ -62,13 +62,19 @@ int Ttalk2e::CommitWithAutoBreakIn(forms::CustomMemo& box) {
   return 0;
 }
 
+// The whole input is corrected once, before the split: a rule may span a
+// sentence end, or anchor at the end of the whole text.
 int Ttalk2e::CommitSentences(forms::CustomMemo& box) {
   const bool questionEnds = CheckBox110->Checked();
+  if (Ftemp_mae_9i->CheckBox42->Checked()) {
+    const std::string corrected = CorrectedByRules(box.Text());
+    if (corrected != box.Text()) box.SetText(corrected);
+  }
   // Counted first: a prefill holding a sentence end must not split forever.
   int sentences = CountSentenceEnds(box.Text(), questionEnds);
   // The sub-input window's fields keep no re-edit across the split and count nothing.
   const bool subField = Fsub_input_9i->IsInputField(box);
-  if (sentences == 0) return CommitInputIn(box);
+  if (sentences == 0) return CommitInputIn(box, true);
   for (; sentences > 0; --sentences) {
     const size_t end = SentenceEnd(box.Text(), questionEnds);
     if (end == 0) break;
@@ -76,7 +82,7 @@ int Ttalk2e::CommitSentences(forms::CustomMemo& box) {
     box.SetSelLength(static_cast<int>(end));
     SentenceSplitActive = true;
     if (ParallelMode() && InputReedited && !subField) InputReeditedKept = true;
-    const int refused = CommitText(CorrectedInput(box.SelText()), &box);
+    const int refused = CommitText(box.SelText(), &box);
     InputReeditedKept = false;
     if (refused != 0) {
       // The sentence stays in the box for the typist to shorten; the split ends.
@@ -96,12 +102,12 @@ int Ttalk2e::CommitSentences(forms::CustomMemo& box) {
     }
   }
   const std::string rest = box.Text();
-  if (!rest.empty() && rest != SpeakerPrefill() && CommitInputIn(box) != 0) return 1;
+  if (!rest.empty() && rest != SpeakerPrefill() && CommitInputIn(box, true) != 0) return 1;
   PrefillEmptyFirstLine(box);
   return 0;
 }
 
-int Ttalk2e::CommitInputIn(forms::CustomMemo& box) {
+int Ttalk2e::CommitInputIn(forms::CustomMemo& box, bool alreadyCorrected) {
   if (!CheckBox53->Checked() || CheckBox64->Checked()) {
     // Selected, so that the clean-up takes exactly what was committed.
     box.SelectAll();
@@ -110,7 +116,7 @@ int Ttalk2e::CommitInputIn(forms::CustomMemo& box) {
     box.SetSelStart(0);
     box.SetSelLength(caret);
   }
-  return CommitText(CorrectedInput(box.SelText()), &box);
+  return CommitText(alreadyCorrected ? box.SelText() : CorrectedInput(box.SelText()), &box);
 }
 
 std::string Ttalk2e::CorrectedInput(const std::string& text) const {

@@ -152,7 +152,7 @@ void TFsub_input_9i::FollowCaret(SubInputField& field) {
 
 void TFsub_input_9i::UndoSubInput(SubInputField& field, bool after) {
   // The text comes back into this field in every display mode.
-  const Ttalk2e::OwnUndoTarget target{field.Box, field.UndoRecord, true};
+  const Ttalk2e::OwnUndoTarget target{field.Box, field.UndoRecord, true, false};
   if (talk2e->ParallelMode())
     talk2e->UndoOwnInputParallelIn(target, after);
   else
@@ -184,7 +184,14 @@ void TFsub_input_9i::FieldKeyPress(SubInputField& field, char& key) {
     return;
   }
   if (main.ReadingCaptureOn()) ResetReadingCarets(field);
-  main.CommitWithAutoBreakIn(box);
+  CommitSubInputWithAutoBreak(field);
+}
+
+// The main input box's commits, with the field in its place.
+int TFsub_input_9i::CommitSubInput(SubInputField& field) { return talk2e->CommitInputIn(*field.Box); }
+int TFsub_input_9i::SubmitSubInput(SubInputField& field) { return talk2e->CommitSentences(*field.Box); }
+int TFsub_input_9i::CommitSubInputWithAutoBreak(SubInputField& field) {
+  return talk2e->CommitWithAutoBreakIn(*field.Box);
 }
 
 void TFsub_input_9i::FieldKeyUp(SubInputField& field, uint16_t key) {

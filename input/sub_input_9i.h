@@ -144,6 +144,10 @@ public:
   void ApplyVoiceInputChange();
   // F9 in a field: the own newest entry comes back into it; after puts it behind the text.
   void UndoSubInput(SubInputField& field, bool after);
+  // The field's commits: whole (or up to the caret), sentence by sentence, and as Enter does.
+  int CommitSubInput(SubInputField& field);
+  int SubmitSubInput(SubInputField& field);
+  int CommitSubInputWithAutoBreak(SubInputField& field);
 
 private:
   void CreateFields();

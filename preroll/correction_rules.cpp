@@ -29,6 +29,43 @@ bool ReadCount(const std::string& field, long long& count) {
   return error == std::errc() && end == field.data() + field.size() && count < LLONG_MAX;
 }
 
+// A lead byte at the very end is no character: beside a mark it would take the
+// mark's first byte as its trail byte.
+size_t WholeCharsLength(const std::string& s) {
+  return !s.empty() && text::CharLength(s, text::LastCharStart(s)) == 1 &&
+                 text::IsLeadByte(static_cast<unsigned char>(s.back()))
+             ? s.size() - 1
+             : s.size();
+}
+
+// Marks true at each position just after the backquote of a markup code: a
+// match that starts or ends there would split the code.
+std::vector<bool> InsideMarkupCodes(const std::string& s) {
+  std::vector<bool> inside(s.size() + 1, false);
+  for (size_t i = 0; i < s.size(); i += text::CharLength(s, i)) {
+    if (s[i] != '`' || i + 1 == s.size()) continue;
+    inside[++i] = true;
+  }
+  return inside;
+}
+
+// Replace-all that leaves every markup code whole.
+std::string ReplaceOutsideMarkupCodes(const std::string& s, const std::string& before, const std::string& after) {
+  const std::vector<bool> inside = InsideMarkupCodes(s);
+  std::string result;
+  size_t copied = 0;
+  for (size_t hit = text::FindText(s, before); hit != std::string::npos;) {
+    if (inside[hit] || inside[hit + before.size()]) {
+      hit = text::FindText(s, before, hit + text::CharLength(s, hit));
+      continue;
+    }
+    result.append(s, copied, hit - copied).append(after);
+    copied = hit + before.size();
+    hit = text::FindText(s, before, copied);
+  }
+  return result.append(s, copied);
+}
+
 std::string RuleText(const TFtemp_mae_9i::CorrectionRule& rule) {
   return rule.Before + "," + rule.After + "," + rule.Count + "," + rule.Extra;
 }
@@ -45,7 +82,8 @@ std::vector<std::string> SplitRuleLine(const std::string& line) {
 std::string TFtemp_mae_9i::ApplyCorrectionRules(const std::string& text) {
   if (text::FindText(text, EndMark()) != std::string::npos || text::FindText(text, StartMark()) != std::string::npos)
     return text;
-  std::string current = StartMark() + text + EndMark();
+  const size_t whole = WholeCharsLength(text);
+  std::string current = StartMark() + text.substr(0, whole) + EndMark();
   std::string previous = current;
   if (CheckBox38->Checked()) {
     for (size_t i = 0; i < BackSideRuleTable.size(); ++i) {
@@ -69,15 +107,16 @@ std::string TFtemp_mae_9i::ApplyCorrectionRules(const std::string& text) {
     RecordFiring(sj(u8"【ﾛｰﾙ2の") + std::to_string(n + 1) + sj(u8"行】"), roll[n], previous, current);
     previous = current;
   }
-  return WithoutMarks(current);
+  return WithoutMarks(current) + text.substr(whole);
 }
 
 // Replaces the rule's matches in `current`; true when that is a change to count or log.
 bool TFtemp_mae_9i::ReplaceByRule(const CorrectionRule& rule, std::string& current,
                                   const std::string& previous) const {
   if (rule.Before.empty()) return false;
-  const std::string after = CheckBox59->Checked() ? "`1" + rule.After + "`0" : rule.After;
-  current = text::ReplaceAll(current, rule.Before, after);
+  const std::string wholeAfter = rule.After.substr(0, WholeCharsLength(rule.After));
+  const std::string after = CheckBox59->Checked() ? "`1" + wholeAfter + "`0" : wholeAfter;
+  current = ReplaceOutsideMarkupCodes(current, rule.Before, after);
   return (CheckBox37->Checked() || CheckBox39->Checked()) && current != previous;
 }
 

@@ -104,6 +104,9 @@ public:
   // A line-number field changed: the number goes to the other PCs while this
   // PC leads the roll, unless it is the one last sent or received.
   void LineNumberChange(int roll);
+  void Edit46Change(forms::Component* Sender);
+  void Edit76Change(forms::Component* Sender);
+  void Edit47Change(forms::Component* Sender);
   // Another PC moved the linked roll to line n (1 to the roll's line count).
   void FollowLinkedLine(int roll, int n);
   // Set by the main window's manuscript line link.
@@ -173,6 +176,12 @@ public:
   void Panel1Resize(forms::Component* Sender);
   void EditorEnter(int roll);
   void EditorExit(int roll);
+  void RichEdit9Enter(forms::Component* Sender);
+  void RichEdit12Enter(forms::Component* Sender);
+  void RichEdit15Enter(forms::Component* Sender);
+  void RichEdit9Exit(forms::Component* Sender);
+  void RichEdit12Exit(forms::Component* Sender);
+  void RichEdit15Exit(forms::Component* Sender);
   // The built-in instructions on roll A's source, line 9 current.
   void ShowInstructions();
 
@@ -183,6 +192,9 @@ public:
   // Characters of the roll-B line last given to the speech program.
   int SpokenChars = 0;
   void EditorKeyDown(int roll, uint16_t& Key);
+  void RichEdit9KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit12KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit15KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
   void FeedRollALine();
   void CheckBox4Click(forms::Component* Sender);
   void CheckBox5Click(forms::Component* Sender);

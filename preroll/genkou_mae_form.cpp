@@ -196,13 +196,18 @@ void TFgenkou_mae::CreateTimedFeedControls() {
 }
 
 void TFgenkou_mae::BindRollEvents() {
-  for (int roll = 0; roll < 3; ++roll) {
-    Roll& r = Rolls[static_cast<size_t>(roll)];
-    r.LineNumber->OnChange = [this, roll](forms::Component*) { LineNumberChange(roll); };
-    r.Current->OnKeyDown = [this, roll](forms::Component*, uint16_t& key, forms::ShiftState) { EditorKeyDown(roll, key); };
-    r.Current->OnEnter = [this, roll](forms::Component*) { EditorEnter(roll); };
-    r.Current->OnExit = [this, roll](forms::Component*) { EditorExit(roll); };
-  }
+  Edit46->OnChange = Handler(this, &TFgenkou_mae::Edit46Change);
+  Edit76->OnChange = Handler(this, &TFgenkou_mae::Edit76Change);
+  Edit47->OnChange = Handler(this, &TFgenkou_mae::Edit47Change);
+  RichEdit9->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit9KeyDown(s, k, sh); };
+  RichEdit12->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit12KeyDown(s, k, sh); };
+  RichEdit15->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { RichEdit15KeyDown(s, k, sh); };
+  RichEdit9->OnEnter = Handler(this, &TFgenkou_mae::RichEdit9Enter);
+  RichEdit12->OnEnter = Handler(this, &TFgenkou_mae::RichEdit12Enter);
+  RichEdit15->OnEnter = Handler(this, &TFgenkou_mae::RichEdit15Enter);
+  RichEdit9->OnExit = Handler(this, &TFgenkou_mae::RichEdit9Exit);
+  RichEdit12->OnExit = Handler(this, &TFgenkou_mae::RichEdit12Exit);
+  RichEdit15->OnExit = Handler(this, &TFgenkou_mae::RichEdit15Exit);
   Rolls[kRollA].ToolBox = CheckBox14, Rolls[kRollB].ToolBox = CheckBox15, Rolls[kRollC].ToolBox = CheckBox16;
   Rolls[kRollA].Box = CheckBox17, Rolls[kRollB].Box = CheckBox18, Rolls[kRollC].Box = CheckBox19;
   Splitter3->OnMoved = [this](forms::Component*) { UpperSplitterMoved(kRollA); };

@@ -94,6 +94,10 @@ void TFgenkou_mae::FollowLinkedLine(int roll, int n) {
   if (shown >= BlankRowsAbove + n) ShowRoll(roll);
 }
 
+void TFgenkou_mae::Edit46Change(forms::Component*) { LineNumberChange(kRollA); }
+void TFgenkou_mae::Edit76Change(forms::Component*) { LineNumberChange(kRollB); }
+void TFgenkou_mae::Edit47Change(forms::Component*) { LineNumberChange(kRollC); }
+
 void TFgenkou_mae::LineNumberChange(int roll) {
   const Roll& r = Rolls[static_cast<size_t>(roll)];
   if (!CheckBox9->Checked() || !r.Box->Checked()) return;

@@ -33,6 +33,10 @@ std::string JoinedLines(const forms::CustomMemo& memo) {
 
 // === Keys of the current-line editors ==========================================
 
+void TFgenkou_mae::RichEdit9KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) { EditorKeyDown(kRollA, Key); }
+void TFgenkou_mae::RichEdit12KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) { EditorKeyDown(kRollB, Key); }
+void TFgenkou_mae::RichEdit15KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) { EditorKeyDown(kRollC, Key); }
+
 void TFgenkou_mae::EditorKeyDown(int roll, uint16_t& Key) {
   const Roll& r = Rolls[static_cast<size_t>(roll)];
   const int c = CurrentLine(roll);
@@ -46,7 +50,7 @@ void TFgenkou_mae::EditorKeyDown(int roll, uint16_t& Key) {
       r.Current->SetSelText("");
       break;
     case forms::vk::F12:
-      talk2e->CommitWindowText("");
+      talk2e->CommitText("");
       break;
     case forms::vk::F9: {
       talk2e->UndoOwnInput(false);
@@ -144,7 +148,7 @@ void TFgenkou_mae::MoveOnAfterSend(int roll) {
 }
 
 void TFgenkou_mae::SendRollLine(int roll) {
-  if (const std::optional<std::string> text = TakeSendText(roll)) talk2e->CommitWindowText(*text);
+  if (const std::optional<std::string> text = TakeSendText(roll)) talk2e->CommitText(*text);
   AfterSend(roll);
 }
 
@@ -174,7 +178,7 @@ void TFgenkou_mae::SendToFeedTarget(const std::string& text) {
   else if (CheckBox4->Checked())
     SendToPalette(text);
   else
-    talk2e->CommitWindowText(text);
+    talk2e->CommitText(text);
 }
 
 // As if the palette had received the line from a speech recogniser, but

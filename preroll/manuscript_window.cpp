@@ -310,3 +310,9 @@ void TFgenkou_mae::Panel1Resize(forms::Component*) { FloorHeight(*Panel1, kPanel
 
 void TFgenkou_mae::EditorEnter(int roll) { Rolls[static_cast<size_t>(roll)].Label->SetFontColor(kFocusedLabel); }
 void TFgenkou_mae::EditorExit(int roll) { Rolls[static_cast<size_t>(roll)].Label->SetFontColor(kUnfocusedLabel); }
+void TFgenkou_mae::RichEdit9Enter(forms::Component*) { EditorEnter(kRollA); }
+void TFgenkou_mae::RichEdit12Enter(forms::Component*) { EditorEnter(kRollB); }
+void TFgenkou_mae::RichEdit15Enter(forms::Component*) { EditorEnter(kRollC); }
+void TFgenkou_mae::RichEdit9Exit(forms::Component*) { EditorExit(kRollA); }
+void TFgenkou_mae::RichEdit12Exit(forms::Component*) { EditorExit(kRollB); }
+void TFgenkou_mae::RichEdit15Exit(forms::Component*) { EditorExit(kRollC); }

@@ -204,6 +204,7 @@ void TFtemp_mae_9i::CheckBox59Click(forms::Component*) {
       u8"チェックを入れたので\n「Zedra」ウィンドウの");
   const std::pair<forms::CheckBox*, const char8_t*> palettes[] = {
       {F_DLL_main->CheckBox18, u8"「LiveTalk」ページの「他のHanasoの確認修正パレットへも送信」"},
+      {F_DLL_main->CheckBox5, u8"「Julius」ページの「他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)」"},
       {F_DLL_main->CheckBox6, u8"「DLL-2」ページの「他のHanasoの確認修正パレットへも送信」"},
   };
   for (const auto& [box, named] : palettes) {
@@ -213,10 +214,19 @@ void TFtemp_mae_9i::CheckBox59Click(forms::Component*) {
   }
 }
 
+// A missing start-up file is no fault; one that is there and cannot be read is.
+bool TFtemp_mae_9i::LoadStartupRuleFile(text::Strings& lines, const char8_t* fileName) {
+  const std::string path = talk2e->ProgramFolder + sj(fileName);
+  if (!text::FileExists(path)) return false;
+  if (lines.LoadFromFile(path)) return true;
+  talk2e->PostMessageLog(sj(u8"読み込めませんでした：") + path);
+  return false;
+}
+
 void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
   if (!on) return;
   if (key == 947) {
-    if (!Memo2->Lines().LoadFromFile(talk2e->ProgramFolder + sj(kStartupBackSide))) return;
+    if (!LoadStartupRuleFile(Memo2->Lines(), kStartupBackSide)) return;
     LoadBackSideRules();
     Memo2->Lines().Clear();
     Label26->SetCaption(sj(kStartupBackSide));
@@ -229,7 +239,7 @@ void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
     if (number == key) break;
     if (box->Checked()) return;
   }
-  if (!RichEdit2->Lines().LoadFromFile(talk2e->ProgramFolder + sj(kStartupRuleRoll))) return;
+  if (!LoadStartupRuleFile(RichEdit2->Lines(), kStartupRuleRoll)) return;
   Roll2Changed = false;
   Label25->SetCaption(sj(kStartupRuleRoll));
 }

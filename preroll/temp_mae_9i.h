@@ -75,7 +75,7 @@ public:
   std::string FiredRuleTrail;
   net::UdpServer* IdUDPServer1 = nullptr;  // pre-roll monitor
   net::UdpServer* IdUDPServer2 = nullptr;  // second pre-roll monitor
-  net::UdpServer* IdUDPServer3 = nullptr;  // roll link, inactive until the first channel change
+  net::UdpServer* IdUDPServer3 = nullptr;  // roll link
 
   // === Option pages, shown by the usage level of the main window ===============
   forms::PageControl* PageControl1 = nullptr;
@@ -152,6 +152,7 @@ private:
   void SendToTelop(const std::string& text);
   void SendBackgroundPicture(const std::string& path);
   void SendCoverPicture(const std::string& path);
+  void ShowBackgroundPictureHere(const std::string& localPath);
   void SendCoverPage(const std::string& name);
   // The lines from `line` down to the next "`@"; false when the roll ended first.
   bool SendGroup(forms::RichEdit& roll, int line);
@@ -257,6 +258,7 @@ private:
   bool TargetGuard() const;
   void ClearRuleRoll();
   bool WriteRuleRoll(const char8_t* fileName);
+  bool LoadStartupRuleFile(text::Strings& lines, const char8_t* fileName);
   void AppendRuleLine(const std::string& line);
 
   // === Roll-1 intake (correction/palette_channels.cpp) ===

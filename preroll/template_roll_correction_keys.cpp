@@ -160,7 +160,7 @@ void TFtemp_mae_9i::TakeCorrectionAndSend(int roll) {
 
 void TFtemp_mae_9i::CorrectFromReadingScript() {
   F_teisei->Edit2->SetText(CaretLine(*RichEdit1).Text);
-  F_teisei->Edit1->SetText(talk2e->LastSentDisplayText);
+  F_teisei->Edit1->SetText(talk2e->LastCommittedText);
   F_teisei->SendCorrection();
   if (!CheckBox41->Checked()) return;
   Memo1->Lines().Add(sj(u8"【F4訂正】") + F_teisei->Edit1->Text() + sj(u8"　⇒") + F_teisei->Edit2->Text());

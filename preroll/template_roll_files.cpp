@@ -1,5 +1,6 @@
 // The template pre-roll's shell: the roll layouts, loading and saving the
 // rolls, font and colour, and the small option handlers.
+#include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr const char8_t* kRollFilter = u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*";
 constexpr size_t kLargeRollBytes = 20000;
-
-std::string BareName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 std::string ExampleText(std::initializer_list<const char8_t*> lines) {
   std::string text;
@@ -120,9 +119,9 @@ std::string& TFtemp_mae_9i::RememberedRollFileName(int roll) {
   return CheckBox48->Checked() ? WordListFileName : Roll3FileName;
 }
 
-// The rule file of roll 2 shows in the correction tab, which that tab's
-// owner creates; the word list of roll 3 in Label29.
+// The rule file of roll 2 shows in Label25, the word list of roll 3 in Label29.
 void TFtemp_mae_9i::ShowLoadedListName(int roll) {
+  if (roll == 2 && AnyTargetTicked()) Label25->SetCaption(RememberedRollFileName(2));
   if (roll == 3 && CheckBox48->Checked()) Label29->SetCaption(WordListFileName);
 }
 

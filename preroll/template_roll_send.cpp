@@ -238,38 +238,39 @@ std::string TFtemp_mae_9i::PicturePath(const std::string& name) {
   return name.starts_with('/') ? name : talk2e->ProgramFolder + name;
 }
 
+// A picture that cannot be read is reported and the partner still gets the block.
 void TFtemp_mae_9i::SendBackgroundPicture(const std::string& path) {
-  if (CheckBox26->Checked()) {
-    Ttalk2e& main = *talk2e;
-    const std::string name = BareName(path);
-    if (gfx::IsPictureFileName(name)) {
-      gfx::Bitmap picture;
-      if (!gfx::LoadPictureFile(PicturePath(path), picture)) {
-        main.PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。背景は前のままです。"));
-        return;
-      }
-      for (forms::Image* image : {main.Image3, main.Image5}) {
-        image->Picture() = picture;
-        image->Invalidate();
-      }
-    }
-    main.Label232->SetCaption(name);
-    if (main.Timer1->Interval() == 0) {
-      main.RenderDisplay();
-      main.RenderSecondDisplay();
-    }
-  }
+  if (CheckBox26->Checked()) ShowBackgroundPictureHere(WithSlashes(path));
   if (talk2e->PartnerSlot == 0) return PostNoPartner();
   SendDisplaySettingsBlock("$set$602:" + path + ":" + sj(u8"ビットマップ送信"));
 }
 
+void TFtemp_mae_9i::ShowBackgroundPictureHere(const std::string& localPath) {
+  Ttalk2e& main = *talk2e;
+  const std::string name = BareName(localPath);
+  if (gfx::IsPictureFileName(name)) {
+    gfx::Bitmap picture;
+    if (!gfx::LoadPictureFile(PicturePath(localPath), picture)) {
+      main.PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。背景は前のままです。"));
+      return;
+    }
+    for (forms::Image* image : {main.Image3, main.Image5}) {
+      image->Picture() = picture;
+      image->Invalidate();
+    }
+  }
+  main.Label232->SetCaption(name);
+  if (main.Timer1->Interval() == 0) {
+    main.RenderDisplay();
+    main.RenderSecondDisplay();
+  }
+}
+
 void TFtemp_mae_9i::SendCoverPicture(const std::string& path) {
   if (CheckBox27->Checked()) {
-    if (!gfx::IsPictureFileName(path))
-      talk2e->Label265->SetCaption(path);
-    else if (!talk2e->LoadCoverPicture(PicturePath(path), path))
-      return;
-    talk2e->ShowCoverPicture();
+    const bool picture = gfx::IsPictureFileName(path);
+    if (!picture) talk2e->Label265->SetCaption(path);
+    if (!picture || talk2e->LoadCoverPicture(PicturePath(WithSlashes(path)), path)) talk2e->ShowCoverPicture();
   }
   if (talk2e->PartnerSlot == 0) return PostNoPartner();
   SendDisplaySettingsBlock("$set$271:" + path + ":" + sj(u8"デスクトップを画でカバーするファイル名セット"));

@@ -9,11 +9,11 @@ void TFtemp_mae_9i::Button6Click(forms::Component*) {
   FocusShownRoll();
 }
 
-// The rule file's label belongs to the correction tab, whose owner shows "読み込み無し" there.
 void TFtemp_mae_9i::Button7Click(forms::Component*) {
   RichEdit2->SetText("");
   FocusShownRoll();
   Roll2Changed = false;
+  if (AnyTargetTicked()) Label25->SetCaption(sj(u8"読み込み無し"));
 }
 
 void TFtemp_mae_9i::Button8Click(forms::Component*) {

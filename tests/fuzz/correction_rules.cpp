@@ -1,5 +1,6 @@
 // The automatic correction with rules and a caption from the input: roll 2,
-// the back side and the option boxes; a caption holding a mark comes back as it was.
+// the back side and the option boxes; a caption holding a mark comes back as it was,
+// and no mark is left in any other output.
 #include <cstdlib>
 
 #include "platform/text/cp932.h"
@@ -22,7 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Ftemp_mae_9i->LoadBackSideRules();
   const std::string caption = input.Rest();
   const std::string corrected = Ftemp_mae_9i->ApplyCorrectionRules(caption);
-  const bool marked = caption.find(sj(u8"■")) != std::string::npos || caption.find(sj(u8"◆")) != std::string::npos;
-  if (marked && corrected != caption) std::abort();
+  const auto holdsMark = [](const std::string& s) {
+    return text::FindText(s, sj(u8"■")) != std::string::npos || text::FindText(s, sj(u8"◆")) != std::string::npos;
+  };
+  if (holdsMark(caption)) {
+    if (corrected != caption) std::abort();
+    return 0;
+  }
+  if (holdsMark(corrected)) std::abort();
+  // Without rules nothing changes: no byte of a mark stays behind, not even
+  // glued to a lead byte that ends the caption.
+  Ftemp_mae_9i->RichEdit2->SetText("");
+  Ftemp_mae_9i->CheckBox38->SetChecked(false);
+  if (Ftemp_mae_9i->ApplyCorrectionRules(caption) != caption) std::abort();
   return 0;
 }

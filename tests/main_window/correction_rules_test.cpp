@@ -63,6 +63,51 @@ TEST_F(CorrectionEngineTest, ColourMarksWrapEveryReplacement) {
   EXPECT_EQ(Apply(u8"今日は雨天です"), Sj(u8"今日は`1晴天`0です"));
 }
 
+// A lead byte without its trail byte (a text cut at a byte limit) must not take
+// the end mark's first byte as its trail.
+TEST_F(CorrectionEngineTest, LoneLeadByteLeavesNoMarkBehind) {
+  struct Case {
+    std::initializer_list<const char8_t*> rules;
+    std::string text;
+    std::string corrected;
+  };
+  const Case cases[] = {
+      {{}, "abc\x95", "abc\x95"},
+      {{u8"abc,xyz"}, "abc\x95", "xyz\x95"},
+      {{u8"c◆,d"}, "abc\x95", "abd\x95"},
+  };
+  for (const Case& c : cases) {
+    Rules(c.rules);
+    EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(c.text), c.corrected);
+  }
+  // A replacement ending in a lone lead byte brings in its whole characters only.
+  Ftemp_mae_9i->RichEdit2->SetText("b,B\x95\r\n");
+  EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules("abc"), "aBc");
+}
+
+TEST_F(CorrectionEngineTest, MatchesNeverSplitAMarkupCode) {
+  struct Case {
+    bool colourMarks;
+    std::initializer_list<const char8_t*> rules;
+    const char8_t* text;
+    const char8_t* corrected;
+  };
+  const Case cases[] = {
+      {true, {u8"雨天,晴天", u8"1,一"}, u8"雨天1", u8"`1晴天`0`1一`0"},
+      {false, {u8"1,一"}, u8"`1赤`0 1", u8"`1赤`0 一"},
+      {false, {u8"`1,"}, u8"`1赤`0", u8"赤`0"},
+      {false, {u8"`,X"}, u8"`1赤", u8"`1赤"},
+      {false, {u8"0晴,X"}, u8"`0晴", u8"`0晴"},
+      {false, {u8"``,X"}, u8"```1赤", u8"X`1赤"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(text::ToUtf8(Sj(c.text)));
+    Ftemp_mae_9i->CheckBox59->SetChecked(c.colourMarks);
+    Rules(c.rules);
+    EXPECT_EQ(Apply(c.text), Sj(c.corrected));
+  }
+}
+
 TEST_F(CorrectionEngineTest, CountingRewritesTheRuleOncePerTextAndKeepsTheExtra) {
   Ftemp_mae_9i->CheckBox37->SetChecked(true);
   Rules({u8"abc,xyz", u8"q,r,4,note,with,commas"});
@@ -119,6 +164,19 @@ TEST_F(CorrectionEngineCommitTest, TickedInputTargetCorrectsTheCommitAndEmptiesT
   EXPECT_EQ(DisplayLinesSent(), SjLines({u8"晴天です"}));
   EXPECT_EQ(NewLines().back(), Sj(u8"晴天です"));
   EXPECT_TRUE(Ftemp_mae_9i->FiredRuleTrail.empty());
+}
+
+// The whole input is corrected once, then split: a rule may span a sentence end.
+TEST_F(CorrectionEngineCommitTest, SentenceModeCorrectsTheWholeInputOnceBeforeTheSplit) {
+  Ftemp_mae_9i->RichEdit2->SetText(RollText({u8"。えー,。", u8"い,いい"}));
+  dialogs.Answers = {"no"};  // keep roll 2 when the target asks
+  Ftemp_mae_9i->CheckBox42->SetChecked(true);
+  talk2e->CheckBox8->SetChecked(true);
+  talk2e->CheckBox64->SetChecked(true);
+  lan.ClearSent();
+  Type(u8"はい。えーそうです。おい");
+  Enter();
+  EXPECT_EQ(DisplayLinesSent(), SjLines({u8"はいい。", u8"$改行$", u8"そうです。", u8"$改行$", u8"おいい"}));
 }
 
 class CorrectionEngineDisplayTest : public hanaso_test::DisplayFixture {};

@@ -151,6 +151,21 @@ TEST_F(SubInputTest, F9ReturnsTheOwnLineIntoTheFieldItWasPressedIn) {
   EXPECT_TRUE(talk2e->RichEdit3->Lines().Lines().back().ends_with(Sj(u8",[自分],（Ｕｎｄｏ：サブ入力Ｗ１）")));
 }
 
+// The skill measurement counts the main box's undos only.
+TEST_F(SubInputTest, F9InAFieldFeedsNoSkillCounter) {
+  talk2e->CheckBox74->SetChecked(true);
+  for (bool parallel : {false, true}) {
+    SCOPED_TRACE(parallel);
+    if (parallel) Set(talk2e->CheckBox9);
+    TypeInto(Upper(), u8"あい");
+    EnterIn(Upper());
+    PressIn(Upper(), vk::F9);
+    EXPECT_EQ(Upper().Text(), Sj(u8"あい"));
+    EXPECT_EQ(talk2e->Skill.UndoCount, 0);
+    EXPECT_EQ(talk2e->Skill.UndoBytes, 0);
+  }
+}
+
 TEST_F(SubInputTest, F9InTheParallelDisplayReturnsTheOwnRowIntoTheVoiceField) {
   Set(talk2e->CheckBox9);
   TypeInto(Voice(), u8"あ");
@@ -272,6 +287,21 @@ TEST_F(SubInputTest, SentenceModeSplitsTheFieldAndCountsNoSkill) {
   EXPECT_EQ(DisplayLinesSent(), SjLines({u8"あ。", u8"$改行$", u8"い。", u8"$改行$", u8"う"}));
   EXPECT_EQ(Voice().Text(), "");
   EXPECT_EQ(talk2e->Skill.AutoEnterCount, 0);
+}
+
+TEST_F(SubInputTest, TheFieldsDesignedCommitsWholeAndBySentence) {
+  Set(talk2e->CheckBox8);
+  talk2e->CheckBox64->SetChecked(true);
+  TFsub_input_9i& w = *Fsub_input_9i;
+  Voice().SetText(Sj(u8"あ。い"));
+  EXPECT_EQ(w.SubmitSubInput(w.Fields[TFsub_input_9i::kVoiceField]), 0);
+  EXPECT_EQ(DisplayLinesSent(), SjLines({u8"あ。", u8"$改行$", u8"い"}));
+  lan.ClearSent();
+  Upper().SetText(Sj(u8"う。え"));
+  EXPECT_EQ(w.CommitSubInput(w.Fields[TFsub_input_9i::kUpperField]), 0);
+  Lower().SetText(Sj(u8"お。"));
+  EXPECT_EQ(w.CommitSubInputWithAutoBreak(w.Fields[TFsub_input_9i::kLowerField]), 0);
+  EXPECT_EQ(DisplayLinesSent(), SjLines({u8"う。え", u8"お。", u8"$改行$"}));
 }
 
 TEST_F(SubInputTest, AFieldsKeyArmsTheWarningTimer) {

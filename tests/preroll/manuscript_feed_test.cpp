@@ -87,6 +87,23 @@ TEST_F(ManuscriptFeed, EscCutsTheLineF12SendsABlankLineAndF9TakesTheOwnLineBackI
   EXPECT_EQ(Line(R::kRollA), 2);
 }
 
+// What a roll sends is committed as it stands: the input box's rules and its
+// sentence split are the typist's, not the manuscript's.
+TEST_F(ManuscriptFeed, SendsCommitTheLineAsItStands) {
+  Ftemp_mae_9i->RichEdit2->SetText(Sj(u8"雨天,晴天"));
+  dialogs.Answers = {"no"};  // keep roll 2 when the target asks
+  Ftemp_mae_9i->CheckBox42->SetChecked(true);
+  talk2e->CheckBox8->SetChecked(true);
+  talk2e->CheckBox64->SetChecked(true);
+  LoadA({Sj(u8"雨天です。寒い。"), "next"});
+  lan.ClearSent();
+  Key(R::kRollA, vk::Return);
+  Key(R::kRollA, vk::F12);
+  Load(g->Button48, {Sj(u8"雨天。晴れ。"), "next"}, "b.txt");
+  forms::AsUser(*g->RichEdit12).Press(vk::Return);
+  EXPECT_EQ(Captions(), SjLines({u8"雨天です。寒い。", u8"$改行$", u8"雨天。晴れ。"}));
+}
+
 TEST_F(ManuscriptFeed, APartialSendLeavesTheRestWithTheCaretAdvancedByFullWidthCharacters) {
   const std::string line = Sj(u8"一二三四五六七八九十");
   LoadA({line, "next"});

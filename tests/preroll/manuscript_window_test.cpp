@@ -46,6 +46,17 @@ TEST_F(ManuscriptWindow, TheFocusedEditorsRollLabelTurnsRed) {
   EXPECT_EQ(g->Label152->Font().Color, gfx::RGB(255, 0, 0));
 }
 
+TEST_F(ManuscriptWindow, DesignedHandlersServeTheirRolls) {
+  g->RadioButton4->SetChecked(true);
+  g->RichEdit12Enter(g->RichEdit12);
+  EXPECT_EQ(g->Label153->Font().Color, gfx::RGB(255, 0, 0));
+  g->RichEdit12Exit(g->RichEdit12);
+  EXPECT_EQ(g->Label153->Font().Color, gfx::RGB(0, 128, 0));
+  uint16_t key = forms::vk::Escape;
+  g->RichEdit9KeyDown(g->RichEdit9, key, 0);
+  EXPECT_EQ(Editor(R::kRollA), "");
+}
+
 TEST_F(ManuscriptWindow, AnEmptyFileGivesOnlyTheBlankRows) {
   LoadA({});
   EXPECT_EQ(g->Memo6->Lines().Lines(), std::vector<std::string>(8, " "));

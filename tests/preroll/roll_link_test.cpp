@@ -19,7 +19,6 @@ protected:
     LanFixture::SetUp();
     EnableMember(1, kMember1);
     EnableMember(2, kMember2);
-    talk2e->RebindAllEndpoints();
     Ftemp_mae_9i->Show();
     Ftemp_mae_9i->RadioButton5->SetChecked(true);  // all three rolls
     std::vector<std::string> lines;
@@ -63,6 +62,14 @@ TEST_F(RollLink, AKeyReleaseInTheChosenRollSendsItsCaretLinePlainToEveryMemberAn
   EXPECT_EQ(SentTo(kMember2, kRollLinkPort), std::vector<std::string>{"7"});
   EXPECT_EQ(relayed, std::vector<std::string>{"2 6720 7"});
   F_DLL_main->RelayCompanionSend = nullptr;
+}
+
+// No channel change has happened in this fixture: the link listens from the window's creation.
+TEST_F(RollLink, TheLinkListensFromTheWindowsCreation) {
+  EXPECT_TRUE(Ftemp_mae_9i->IdUDPServer3->Active());
+  Follow(Ftemp_mae_9i->RadioButton12);
+  Link("5");
+  EXPECT_EQ(Roll(1).SelStart(), Roll(1).LineIndex(5));
 }
 
 TEST_F(RollLink, AReceivedLineStandsOneThirdDownTheFollowingRoll) {

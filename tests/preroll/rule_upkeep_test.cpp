@@ -220,14 +220,32 @@ TEST_F(CorrectionRuleTest, SettingsKeysLoadTheStartupRuleFilesOnce) {
   EXPECT_TRUE(dialogs.Records.empty());
 }
 
+// Too large to read is as unreadable as it gets for root, who may read every file.
+TEST_F(CorrectionRuleTest, StartupRuleFilesThatCannotBeReadAreReported) {
+  for (const char* name : {"自動読込訂正前ロール.txt", "自動読込訂正前ロール【裏面】.txt"}) {
+    WriteFile(name, "");
+    std::filesystem::resize_file(FolderPath() / name, (64u << 20) + 1);
+  }
+  ApplySettings({"00944:true:c", "00947:true:c"});
+  EXPECT_EQ(LogCount(u8"読み込めませんでした："), 2);
+  EXPECT_TRUE(LogContains(u8"自動読込訂正前ロール【裏面】.txt"));
+  EXPECT_TRUE(RollLines().empty());
+  EXPECT_EQ(Ftemp_mae_9i->Label25->Caption(), Sj(u8"読み込み無し"));
+  EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), Sj(u8"読み込み無し"));
+}
+
 TEST_F(CorrectionRuleTest, ColourOptionsFollowEachOther) {
   F_DLL_main->CheckBox18->SetChecked(true);
+  F_DLL_main->CheckBox5->SetChecked(true);
   F_DLL_main->CheckBox6->SetChecked(true);
   Ftemp_mae_9i->CheckBox58->SetChecked(true);
   EXPECT_TRUE(Ftemp_mae_9i->CheckBox59->Checked());
   EXPECT_FALSE(F_DLL_main->CheckBox18->Checked());
+  EXPECT_FALSE(F_DLL_main->CheckBox5->Checked());
   EXPECT_FALSE(F_DLL_main->CheckBox6->Checked());
   EXPECT_TRUE(LogContains(u8"「LiveTalk」ページの「他のHanasoの確認修正パレットへも送信」チェックをはずしました。"));
+  EXPECT_TRUE(LogContains(
+      u8"「Julius」ページの「他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)」チェックをはずしました。"));
   EXPECT_TRUE(LogContains(u8"「DLL-2」ページの「他のHanasoの確認修正パレットへも送信」チェックをはずしました。"));
   TickTarget(Ftemp_mae_9i->CheckBox61);
   Ftemp_mae_9i->CheckBox59->SetChecked(false);

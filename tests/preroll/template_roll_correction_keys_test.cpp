@@ -170,6 +170,16 @@ TEST_F(TemplateRollCorrectionKeys, F4CorrectsTheLastCommittedTextFromTheReadingS
   EXPECT_EQ(Roll(1).SelStart(), caret);
 }
 
+TEST_F(TemplateRollCorrectionKeys, F4TargetsTheLastCommitAlsoWithLanSendingOff) {
+  Pre().CheckBox40->SetChecked(true);
+  talk2e->CommitText(Sj(u8"送った行"));
+  talk2e->CheckBox22->SetChecked(false);
+  talk2e->CommitText(Sj(u8"今日は雨"));
+  Fill(Roll(1), {u8"今日は晴れ"});
+  Key(Roll(1), F4);
+  EXPECT_EQ(Target(), Sj(u8"今日は雨"));
+}
+
 TEST_F(TemplateRollCorrectionKeys, WithTheReadingScriptCorrectionOnF6DoesNothingInRoll1) {
   ConfirmInRoll1();
   Pre().CheckBox40->SetChecked(true);

@@ -98,6 +98,20 @@ TEST_F(TemplateRollFilesTest, RollTwoProposesTheRuleFileButRemembersItsOwnNameWh
   EXPECT_EQ(talk2e->SaveDialog1->FileName, Sj(u8"規則.txt"));
 }
 
+TEST_F(TemplateRollFilesTest, RuleFileLabelShowsTheLoadedOrSavedNameAndItsAbsence) {
+  dialogs.Answers = {"no"};  // keep roll 2 when the target asks
+  w().CheckBox43->SetChecked(true);
+  WriteLines(u8"規則.txt", "a,b\r\n");
+  Pick(u8"規則.txt");
+  w().Button48Click(nullptr);
+  EXPECT_EQ(w().Label25->Caption(), Sj(u8"規則.txt"));
+  Pick(u8"保存した規則.txt");
+  w().Button4Click(nullptr);
+  EXPECT_EQ(w().Label25->Caption(), Sj(u8"保存した規則.txt"));
+  w().Button7Click(nullptr);
+  EXPECT_EQ(w().Label25->Caption(), Sj(u8"読み込み無し"));
+}
+
 TEST_F(TemplateRollFilesTest, LayoutsShowTheirPanels) {
   struct Case {
     forms::RadioButton* choice;

@@ -68,6 +68,22 @@ TEST_F(TemplateRollFlowTest, FlowCommitsOneCharacterPerTickAndCollectsTheSentTex
   EXPECT_EQ(DisplayLinesSent(), SjLines({u8"$改行$", u8"あ", u8"い", u8"$改行$", u8"う", u8"$改行$"}));
 }
 
+// Each piece passes the input's rules, but a sentence end splits nothing.
+TEST_F(TemplateRollFlowTest, FlowPiecesAreCorrectedButNeverSplit) {
+  ShowRolls();
+  w().RichEdit2->SetText(Sj(u8"あ,亜"));
+  dialogs.Answers = {"no"};  // keep roll 2 when the target asks
+  w().CheckBox42->SetChecked(true);
+  talk2e->CheckBox64->SetChecked(true);
+  w().RichEdit1->SetText(Sj(u8"あ。"));
+  w().RichEdit1->SetSelStart(0);
+  w().Edit2->SetText("100");
+  w().CheckBox12->SetChecked(true);
+  lan.ClearSent();
+  for (int tick = 0; tick < 3; ++tick) loop.Advance(600);
+  EXPECT_EQ(DisplayLinesSent(), SjLines({u8"$改行$", u8"亜", u8"。"}));
+}
+
 TEST_F(TemplateRollFlowTest, StoppingPutsBackTheOptionsTheFlowReplaced) {
   ShowRolls();
   w().RadioButton3->SetChecked(true);

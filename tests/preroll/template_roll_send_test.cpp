@@ -229,7 +229,8 @@ TEST_F(TemplateRollSend, PictureRoutesWithoutAPartnerSayTheyHaveNone) {
   EXPECT_EQ(Roll(3).SelStart(), Roll(3).LineIndex(1));
 }
 
-TEST_F(TemplateRollSend, APictureThatCannotBeReadLeavesTheBackgroundAndSendsNothing) {
+// The partner may well have the picture that this PC cannot read.
+TEST_F(TemplateRollSend, APictureThatCannotBeReadLeavesTheBackgroundAndStillGoesToThePartner) {
   WriteFile("broken.jpg", "not a picture");
   MakePartner();
   talk2e->Label232->SetCaption("old.bmp");
@@ -239,7 +240,40 @@ TEST_F(TemplateRollSend, APictureThatCannotBeReadLeavesTheBackgroundAndSendsNoth
   Key(Roll(2), F1);
   EXPECT_EQ(talk2e->Label232->Caption(), "old.bmp");
   EXPECT_TRUE(LogContains(u8"を読み込めませんでした。"));
-  EXPECT_TRUE(ToPartner().empty());
+  EXPECT_EQ(ToPartner(), SjLines({u8"$set$999:＜番号付き表示設定ファイル２＞", u8"$set$602:broken.jpg:ビットマップ送信",
+                                  u8"$end$"}));
+
+  lan.ClearSent();
+  Pre().CheckBox15->SetChecked(true);
+  Pre().CheckBox27->SetChecked(true);
+  Fill(Roll(3), {u8"broken.jpg"});
+  Key(Roll(3), F1);
+  EXPECT_FALSE(Fcover_1st->Visible());
+  EXPECT_EQ(ToPartner().size(), 6u);
+}
+
+// "表" ends in the byte of "\": it is no separator.
+TEST_F(TemplateRollSend, PicturePathsWrittenWithBackslashesShowLocallyAndTravelAsWritten) {
+  std::filesystem::create_directories(FolderPath() / "pic" / "表");
+  WriteFile("pic/表/sky.JPG", FixtureBytes("graphics_gray.jpg"));
+  WriteFile("pic/表/cover.JPG", FixtureBytes("graphics_gray.jpg"));
+  MakePartner();
+  Pre().CheckBox14->SetChecked(true);
+  Pre().CheckBox26->SetChecked(true);
+  Fill(Roll(2), {u8"pic\\表\\sky.JPG"});
+  Key(Roll(2), F1);
+  EXPECT_EQ(talk2e->Label232->Caption(), "sky.JPG");
+  EXPECT_GT(talk2e->Image3->Picture().Width(), 0);
+  EXPECT_EQ(ToPartner(), SjLines({u8"$set$999:＜番号付き表示設定ファイル２＞",
+                                  u8"$set$602:pic\\表\\sky.JPG:ビットマップ送信", u8"$end$"}));
+
+  Pre().CheckBox15->SetChecked(true);
+  Pre().CheckBox27->SetChecked(true);
+  Fill(Roll(3), {u8"pic\\表\\cover.JPG"});
+  Key(Roll(3), F1);
+  EXPECT_EQ(talk2e->Label265->Caption(), Sj(u8"pic\\表\\cover.JPG"));
+  EXPECT_TRUE(Fcover_1st->Visible());
+  EXPECT_FALSE(LogContains(u8"を読み込めませんでした。"));
 }
 
 TEST_F(TemplateRollSend, RuleTargetAndSentenceSplitApplyToRollLines) {
