@@ -121,8 +121,10 @@ private:
   }
 
   void TrackDrag(QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return;
     const auto& mouse = static_cast<QMouseEvent&>(event);
-    switch (event.type()) {
+    switch (type) {
       case QEvent::MouseButtonPress:
         dragging_ = mouse.button() == Qt::LeftButton;
         dragFrom_ = Along(mouse);
