@@ -16,4 +16,16 @@ private:
   bool& flag_;
 };
 
+// The opposite: a flag kept up for a scope.
+class RaisedFlag {
+public:
+  explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RaisedFlag() { flag_ = false; }
+  RaisedFlag(const RaisedFlag&) = delete;
+  RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+  bool& flag_;
+};
+
 }  // namespace settings
