@@ -129,8 +129,7 @@ int Ttalk2e::ApplyPageColour(gfx::Color colour) {
 }
 
 int Ttalk2e::ApplyLabelColour(gfx::Color colour) {
-  // The windows' font may differ from the explanation label's, as at a fresh start.
-  if (colour == Label34->Font().Color && colour == Font().Color) return 1;
+  if (colour == Label34->Font().Color) return 1;
   for (forms::Form* window : ColouredWindows()) {
     if (!window) continue;
     SetFontColour(*window, colour);

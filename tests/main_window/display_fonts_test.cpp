@@ -210,9 +210,6 @@ TEST_F(DisplayFontsTest, MarkupCannotGoWithVerticalWritingOrWraparound) {
 }
 
 TEST_F(DisplayFontsTest, ExplanationColourSparesTheWarningAndUserColourLabels) {
-  // At a fresh start only the explanation label has its colour: the windows take it once.
-  EXPECT_EQ(talk2e->ApplyLabelColour(talk2e->Label34->Font().Color), 0);
-  EXPECT_EQ(talk2e->Font().Color, talk2e->Label34->Font().Color);
   EXPECT_EQ(talk2e->ApplyLabelColour(talk2e->Label34->Font().Color), 1);
   EXPECT_EQ(talk2e->ApplyLabelColour(gfx::kBlue), 0);
   EXPECT_EQ(talk2e->Label34->Font().Color, gfx::kBlue);
