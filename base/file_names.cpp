@@ -1,5 +1,8 @@
 #include "base/file_names.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/text/cp932.h"
 
 bool IsPlainFileName(std::string_view name) {
@@ -9,6 +12,15 @@ bool IsPlainFileName(std::string_view name) {
     if (name[at] == '/' || name[at] == '\\' || name[at] == ':') return false;
   }
   return name.find("..") == std::string_view::npos;
+}
+
+bool IsWebAddress(std::string_view text) {
+  const auto startsWith = [text](std::string_view scheme) {
+    return text.size() >= scheme.size() &&
+           std::ranges::equal(text.substr(0, scheme.size()), scheme,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  };
+  return startsWith("http://") || startsWith("https://");
 }
 
 // "/" is never the second byte of a double-byte character.

@@ -7,6 +7,9 @@
 // absolute.
 bool IsPlainFileName(std::string_view name);
 
+// A web address: "http://" or "https://" in any case.
+bool IsWebAddress(std::string_view text);
+
 // A path's name without its folder.
 std::string BareName(const std::string& path);
 

@@ -112,7 +112,7 @@ void Ttalk2e::ApplyReceivedSettings() {
     for (const std::string& line : Memo1->Lines().Lines()) Memo5->Lines().Add(line.substr(kSettingsPrefixLength));
   Memo1->Lines().Clear();
   IncomingSettings = {};
-  ApplySettingsLines();
+  ApplyPartnerSettingsLines();
 }
 
 void Ttalk2e::CheckBox112Click(forms::Component*) {

@@ -1,10 +1,7 @@
 // The desktop covers: a picture, a colour or a web page over the whole
 // screen, behind the caption windows.
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "base/file_names.h"
 #include "base/notice_text.h"
@@ -21,16 +18,6 @@
 #include "side_channels/renraku_9i.h"
 
 namespace {
-
-// "http://" or "https://" in any case.
-bool IsWebAddress(std::string_view text) {
-  const auto startsWith = [text](std::string_view scheme) {
-    return text.size() >= scheme.size() &&
-           std::ranges::equal(text.substr(0, scheme.size()), scheme,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-  };
-  return startsWith("http://") || startsWith("https://");
-}
 
 // The cover's picture over its whole client area.
 forms::Image& CoverSurface(TFcover_1st& cover) {
@@ -79,11 +66,19 @@ void Ttalk2e::CheckBox_9s_31Click(forms::Component*) {
 
 void Ttalk2e::ShowCoverPicture() {
   PlaceCover(*Fcover_1st);
+  DrawCoverPicture();
+  Fcover_1st->Show();
+  Show();
+}
+
+void Ttalk2e::DrawCoverPicture() {
   forms::Image& surface = CoverSurface(*Fcover_1st);
   surface.Canvas().StretchDraw({0, 0, surface.Width(), surface.Height()}, Image7->Picture());
   surface.Invalidate();
-  Fcover_1st->Show();
-  Show();
+}
+
+void Ttalk2e::RefreshCoverPicture() {
+  if (CheckBox_9s_31->Checked()) DrawCoverPicture();
 }
 
 void Ttalk2e::CheckBox_9s_30Click(forms::Component*) {

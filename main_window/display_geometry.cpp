@@ -251,6 +251,10 @@ void Ttalk2e::LayoutPanels() {
 
 void Ttalk2e::ShowKeyField(const char* caller) {
   Edit77->Show();
+  FocusKeyField(caller);
+}
+
+void Ttalk2e::FocusKeyField(const char* caller) {
   if (Edit77->CanFocus()) {
     Edit77->SetFocus();
     return;

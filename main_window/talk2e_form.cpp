@@ -27,6 +27,8 @@ const std::string& MainCaption() { return sj(u8"Hanaso1.0.0 (ctrl+d)"); }
 
 void Ttalk2e::CreateCoreControls() {
   SetCaption(MainCaption());
+  // The windows' text colour ("項目文字色") starts as the explanation labels' green.
+  SetFontColor(gfx::RGB(0, 128, 0));
 
   PageControl1 = Place(Make<forms::PageControl>("PageControl1"), this);
   PageControl1->SetVisible(false);

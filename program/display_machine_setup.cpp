@@ -214,10 +214,14 @@ void Ttalk2e::ApplyDisplayOnlyStartup() {
   if (F_msg_box->Visible()) F_msg_box->Close();
   Memo5->Lines().Clear();
   const std::string startupFile = ProgramFolder + sj(u8"自動読込表示設定.dpk");
-  if (text::FileExists(startupFile) && Memo5->Lines().LoadFromFile(startupFile, kMaxSettingsFileBytes)) {
+  const bool exists = text::FileExists(startupFile);
+  const bool loaded = exists && Memo5->Lines().LoadFromFile(startupFile, kMaxSettingsFileBytes);
+  if (loaded) {
     Label67->SetCaption(sj(u8"自動読込表示設定.dpk"));
     ApplySettingsLines();
     TopColour = EndColour = RichEdit2->Font().Color;
   }
+  // A file that could not be read is kept from the exit save, for the user to mend.
+  DisplayOnlyStartupSettled = loaded || !exists;
   TabSheet10->SetTabVisible(true);
 }

@@ -5,6 +5,7 @@
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/renraku_9i.h"
 #include "web_and_logs/log_viewer1.h"
@@ -28,12 +29,17 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   PageLock.reset();
   ClientListLock.reset();
   SnapshotLock.reset();
-  if (DisplayOnlyEdition()) SaveDisplayOnlyStartupFile();
+  if (DisplayOnlyEdition() && DisplayOnlyStartupMayBeReplaced()) SaveDisplayOnlyStartupFile();
   if (CheckBox39->Checked()) SaveDisplayLogAtExit();
   SaveSideLogsAtExit();
   ReleasePartner();
   SendLeaveNotice();
   StopAllUdpServers();
+}
+
+// A file that the set-up has not applied yet holds what the user saved.
+bool Ttalk2e::DisplayOnlyStartupMayBeReplaced() const {
+  return DisplayOnlyStartupSettled || !text::FileExists(ProgramFolder + sj(u8"自動読込表示設定.dpk"));
 }
 
 void Ttalk2e::SaveExitText(const text::Strings& lines, const std::string& suffix) {

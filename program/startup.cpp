@@ -151,8 +151,7 @@ void Ttalk2e::InitMainFormState() {
 void Ttalk2e::Timer2Timer(forms::Component*) {
   Timer2->SetInterval(0);
   PageControl1->Show();
-  if (DisplayOnlyEdition()) SetCaption(Caption() + sj(u8" 【表示専用】"));
-  if (CheckBox131->Checked()) SetCaption(Caption() + sj(u8"　★テスト用★"));
+  MarkEditionInCaptions();
   ProgramFolder = text::FromUtf8(ProgramFileFolder());
   // A root folder keeps its only separator.
   const std::string dialogFolder =
@@ -160,8 +159,6 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
   OpenDialog1->InitialDir = dialogFolder;
   SaveDialog1->InitialDir = dialogFolder;
   CheckBox5->SetChecked(true);
-  CaptionBases = {Caption(), Caption(), Caption(), sj(u8"サブ入力ウィンド(ctrl+i)"),
-                  sj(u8"サブ入力ウィンド(ctrl+i)"), sj(u8"サブ入力ウィンド(ctrl+i)")};
   if (!CheckBox124->Checked()) {
     RichEdit2->SetWidth(Panel6->Width());
     RichEdit2->SetHeight(Panel6->Height());
@@ -220,6 +217,15 @@ void Ttalk2e::TakeTickIntervalAtStart() {
     Scroll.TickInterval = *interval;
   else if (Scroll.TickInterval < 1)
     Scroll.TickInterval = kDesignTickInterval;
+}
+
+// The marks join the bases, so that a partner's name shown meanwhile stays out of them.
+void Ttalk2e::MarkEditionInCaptions() {
+  std::string marks;
+  if (DisplayOnlyEdition()) marks += sj(u8" 【表示専用】");
+  if (CheckBox131->Checked()) marks += sj(u8"　★テスト用★");
+  for (size_t base : {kPlainMainCaption, kChannelBaseMainCaption, kUnmarkedMainCaption}) CaptionBases[base] += marks;
+  ShowPlainCaptions();
 }
 
 void Ttalk2e::ShowVersionNotice() {

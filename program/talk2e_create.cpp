@@ -1,7 +1,9 @@
 // The main window put together from the form descriptions of the folders
 // that define it, and given the program's start-up and shutdown.
+#include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/designer.h"
+#include "platform/text/cp932.h"
 
 Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   CreateCoreControls();
@@ -31,7 +33,16 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner,
   // It places option boxes of the settings controls and binds handlers on the pages above.
   CreateLauncherControls();
 
+  TakeCaptionBases();
+  SpeechBridgeStarted = [] { return F_DLL_main && F_DLL_main->JuliusStarted; };
+
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };
   Timer2->OnTimer = forms::Handler(this, &Ttalk2e::Timer2Timer);
+}
+
+// A partner may pair before the deferred start, which shows the captions from these.
+void Ttalk2e::TakeCaptionBases() {
+  const std::string& subInput = sj(u8"サブ入力ウィンド(ctrl+i)");
+  CaptionBases = {Caption(), Caption(), Caption(), subInput, subInput, subInput};
 }

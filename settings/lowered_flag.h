@@ -1,19 +1,25 @@
 #pragma once
-// A flag kept down for a scope and raised again however the scope ends, a
-// handler's exception included: loading settings lowers StartupComplete so
-// that the handlers it runs stay quiet, and must never leave it down.
+// A flag held at one value for a scope and given the other again however the
+// scope ends, a handler's exception included: loading settings lowers
+// StartupComplete so that the handlers it runs stay quiet, and must never
+// leave it down; applying a partner's settings block raises the flag that
+// spares the keys only this PC may set.
 
 namespace settings {
 
-class LoweredFlag {
+template <bool Held>
+class HeldFlag {
 public:
-  explicit LoweredFlag(bool& flag) : flag_(flag) { flag_ = false; }
-  ~LoweredFlag() { flag_ = true; }
-  LoweredFlag(const LoweredFlag&) = delete;
-  LoweredFlag& operator=(const LoweredFlag&) = delete;
+  explicit HeldFlag(bool& flag) : flag_(flag) { flag_ = Held; }
+  ~HeldFlag() { flag_ = !Held; }
+  HeldFlag(const HeldFlag&) = delete;
+  HeldFlag& operator=(const HeldFlag&) = delete;
 
 private:
   bool& flag_;
 };
+
+using LoweredFlag = HeldFlag<false>;
+using RaisedFlag = HeldFlag<true>;
 
 }  // namespace settings

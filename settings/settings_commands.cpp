@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_names.h"
 #include "base/settings_text.h"
 #include "main_window/cover_1st.h"
 #include "main_window/talk2e.h"
@@ -24,6 +25,9 @@ std::string ExtensionOf(const std::string& name) {
   const size_t dot = name.rfind('.');
   return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
+
+// The partner may replace settings files only, never the program's other files.
+bool IsSettingsFileName(const std::string& name) { return name.ends_with(".dp9") || name.ends_with(".dpk"); }
 
 // The buttons of the handwriting pad that commands 622 and 623 tick, by value.
 struct PadButton {
@@ -59,7 +63,7 @@ void Ttalk2e::ApplySettingsCommand(int key, const std::string& value) {
     case 609: if (yes) SendWindowGeometryReply(); return;
     case 610: if (yes) SendLineSpacingReply(); return;
     case 611: return Fsettei_soushin->Edit14->SetText(value);
-    case 612: if (yes && DisplayPageShowing()) ToggleFrameless(); return;
+    case 612: if (yes && DisplayPageShowing()) ToggleFramelessFromAfar(); return;
     case 613: if (yes && DisplayPageShowing()) ShowLatestLines(); return;
     case 614: if (yes && DisplayPageShowing()) AutoLinesFromHeight(); return;
     case 615: if (!value.empty()) SaveSettingsFileFromAfar(value); return;
@@ -73,6 +77,7 @@ void Ttalk2e::ApplySettingsCommand(int key, const std::string& value) {
     case 623: return TickPadButtonFromAfar(PadButtonName(kPadColourButtons, *text::ParseInt(value)));
     case 624: if (yes) HoldDisplay(); return;
     case 625: if (yes) ReleaseDisplay(); return;
+    case 626: if (yes) RefreshCoverPicture(); return;
     default: return;
   }
 }
@@ -80,6 +85,18 @@ void Ttalk2e::ApplySettingsCommand(int key, const std::string& value) {
 void Ttalk2e::EndScrollAccelerationFromAfar() {
   ReturnToBaseScrollStep();
   if (DisplayPageShowing()) AutoLinesFromHeight();
+}
+
+// The keys go on to the key field, unless the captions show on the second
+// monitor. The field sits on the page that the frameless screen hides, so on
+// the way to that screen it takes the focus first; the word-processor screen
+// refuses the toggle, and then the focus stays where it is.
+void Ttalk2e::ToggleFramelessFromAfar() {
+  const bool keysToKeyField = !CheckBox_9s_38->Checked() && WordProcessorStage == 0;
+  const bool toFrameless = PageControl1->Visible();
+  if (keysToKeyField && toFrameless) FocusKeyField("case 612");
+  if (ToggleFrameless() != 0) return;
+  if (keysToKeyField && !toFrameless) FocusKeyField("case 612");
 }
 
 bool Ttalk2e::DisplayPageShowing() const { return PageControl1->ActivePage() == TabSheet1; }
@@ -160,6 +177,11 @@ void Ttalk2e::Button18Click(forms::Component*) {
 
 void Ttalk2e::SaveSettingsFileFromAfar(const std::string& name) {
   if (!settings::IsPlainFileName(name)) return RefuseSettingsFileName(name);
+  if (!IsSettingsFileName(name)) {
+    PostMessageLog(sj(u8"ファイル名「") + name +
+                   sj(u8"」は設定ファイル（.dp9か.dpk）の名前ではないので、設定を保存しませんでした。"));
+    return;
+  }
   SaveOwnSettingsAs(ProgramFolder + name);
 }
 
@@ -216,7 +238,7 @@ std::optional<std::string> Ttalk2e::NamedProgramFile(const std::string& name) {
 
 void Ttalk2e::ApplyCoverAddress(const std::string& value) {
   if (value.starts_with("*")) return Edit_9s_16->SetText("http://" + value.substr(1));
-  if (NamedProgramFile(value)) Edit_9s_16->SetText(value);
+  if (IsWebAddress(value) || NamedProgramFile(value)) Edit_9s_16->SetText(value);
 }
 
 void Ttalk2e::ApplyScrollStepFromAfar(int step) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "settings/settings_fields.h"
+#include "settings/lowered_flag.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_line.h"
 #include "settings/shared_key_targets.h"
@@ -27,6 +29,14 @@ constexpr int kNumberTextKeys[] = {4,   5,   171, 172, 173, 275, 278, 421, 444,
                                    445, 446, 452, 453, 454, 509, 510, 701, 706};
 // Command keys whose value is a number.
 constexpr int kNumberCommandKeys[] = {620, 622, 623};
+// The no-log modes: they rest this PC and lock its member list, so only this
+// PC's own files and its user set them, never the partner.
+constexpr int kOwnPcOnlyKeys[] = {999, 1000};
+// The input layout, the input panel's height, the monitor line's left, the
+// word-processor screen and the input position marks.
+constexpr int kScreenLayoutKeys[] = {11, 12, 15, 25, 128};
+
+bool IsOneOf(std::span<const int> keys, int key) { return std::ranges::find(keys, key) != keys.end(); }
 
 // A colour as the writer writes it: signed, or unsigned through 64 bits.
 std::optional<gfx::Color> ParseColour(std::string_view value) {
@@ -40,8 +50,7 @@ std::optional<gfx::Color> ParseColour(std::string_view value) {
 bool IsColourForm(ValueForm form) { return form == ValueForm::ColourSigned || form == ValueForm::ColourUnsigned; }
 
 bool NeedsNumber(int number) {
-  if (std::ranges::find(kNumberTextKeys, number) != std::end(kNumberTextKeys)) return true;
-  if (std::ranges::find(kNumberCommandKeys, number) != std::end(kNumberCommandKeys)) return true;
+  if (IsOneOf(kNumberTextKeys, number) || IsOneOf(kNumberCommandKeys, number)) return true;
   const SettingsKey* key = settings::FindSettingsKey(number);
   return key && (key->form == ValueForm::Integer || key->form == ValueForm::RadioGroup || IsColourForm(key->form));
 }
@@ -175,9 +184,15 @@ void Ttalk2e::ApplySettingsLines() {
   if (!lines) return PostMessageLog(SettingsVersionNotice());
   for (size_t i = 1; i < lines->size(); ++i)
     if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i])) {
+      if (ApplyingPartnerSettings && IsOneOf(kOwnPcOnlyKeys, read->key)) continue;
       ApplySettingsKey(read->key, read->value);
       FollowUpKey(read->key, read->value);
     }
+}
+
+void Ttalk2e::ApplyPartnerSettingsLines() {
+  const settings::RaisedFlag fromPartner(ApplyingPartnerSettings);
+  ApplySettingsLines();
 }
 
 std::optional<std::vector<std::string>> Ttalk2e::SettingsLinesToApply() {
@@ -211,9 +226,13 @@ std::optional<Ttalk2e::SettingsKeyValue> Ttalk2e::CheckedSettingsLine(int lineNu
 
 void Ttalk2e::ApplySettingsKey(int key, const std::string& value) {
   if (key >= 600 && key <= 626) return ApplySettingsCommand(key, value);
+  if (IsOneOf(kScreenLayoutKeys, key) && FramelessScreenShown()) return;
   if (ApplyKeyOfItsOwn(key, value)) return;
   if (const SettingsKey* registered = settings::FindSettingsKey(key)) ApplyRegisteredKey(*Owner(), *registered, value);
 }
+
+// Before the deferred start the pages are hidden, but no screen is frameless yet.
+bool Ttalk2e::FramelessScreenShown() const { return StartupDone && !PageControl1->Visible(); }
 
 bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
   const auto number = [&value] { return *text::ParseInt(value); };
@@ -405,6 +424,9 @@ void Ttalk2e::ApplyChannel(const std::string& value) {
     PostMessageLog(sj(u8"チャンネルの指定「") + value + sj(u8"」は使えないので、チャンネルはそのままです。"));
     return;
   }
+  if (SpeechBridgeStarted && SpeechBridgeStarted())
+    PostMessageLog(sj(u8"Julius2Hanasoを起動後はチャンネルを変えられません。今CH:") +
+                   std::to_string(ComboBox2->ItemIndex() + 1) + sj(u8"　指示CH:") + std::to_string(*channel + 1));
   const std::string selected = ComboBox2->Text();
   ComboBox2->SetItemIndex(value == "12" ? 0 : *channel);
   if (ComboBox2->Text() == selected && OnChannelChosen) OnChannelChosen();
@@ -421,8 +443,8 @@ void Ttalk2e::ApplyTeam(const std::string& value) {
 }
 
 // The team's control is selected as a user would, which moves this PC into
-// the team; a number beyond the list only sets the number, and so does the
-// team whose control is already selected.
+// the team; a number beyond the list selects team A, and the team whose
+// control is already selected only sets the number.
 void Ttalk2e::SelectTeamControl(int team) {
   forms::RadioButton* const lettered[] = {RadioButton6, RadioButton7, RadioButton8,
                                           RadioButton9, RadioButton10, RadioButton11};
@@ -430,7 +452,9 @@ void Ttalk2e::SelectTeamControl(int team) {
   TeamNumber = team;
   if (team < kFirstListed) {
     lettered[team - 1]->SetChecked(true);
-  } else if (team <= kLastListed) {
+  } else if (team > kLastListed) {
+    RadioButton6->SetChecked(true);
+  } else {
     ComboBox1->SetItemIndex(team - kFirstListed);
     RadioButton12->SetChecked(true);
   }

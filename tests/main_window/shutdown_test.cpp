@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
+#include "base/settings_text.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -270,3 +272,31 @@ TEST_F(ShutdownFailureTest, AServerThatFailsToStopIsReportedAndTheRestStillStop)
 }
 
 }  // namespace
+
+class DisplayOnlyEarlyExitTest : public hanaso_test::AppFixture, public ::testing::WithParamInterface<int> {};
+
+// The edition's own start-up file is applied at the last set-up step: an exit
+// before it leaves the file as the user saved it.
+TEST_P(DisplayOnlyEarlyExitTest, SavesItsStartupFileOnlyOnceItWasApplied) {
+  const int steps = GetParam();
+  const std::string saved = SettingsHeader() + "\r\n00004:9:c\r\n";
+  WriteFile("自動読込表示設定.dpk", saved);
+  Create();
+  talk2e->CheckBox127->SetChecked(true);
+  dialogs.Answers = {"no"};
+  AdvanceToDeferredStart();
+  loop.Advance(steps * 500);
+  ASSERT_EQ(talk2e->SetupStep, steps);
+  talk2e->Close();
+  std::ifstream in(FolderPath() / "自動読込表示設定.dpk", std::ios::binary);
+  const std::string after{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (steps < 21) {
+    EXPECT_EQ(after, saved);
+  } else {
+    EXPECT_EQ(talk2e->Edit8->Text(), "9");
+    EXPECT_NE(after, saved);
+    EXPECT_NE(after.find("\r\n00004:9:"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SetupSteps, DisplayOnlyEarlyExitTest, ::testing::Values(0, 3, 21));

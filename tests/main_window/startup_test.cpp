@@ -422,3 +422,24 @@ TEST(VersionMarkTest, TakesFiveWholeCharactersAfterTheProductWord) {
 }
 
 }  // namespace
+
+TEST_F(StartupTest, APartnerPairedBeforeTheDeferredStartKeepsTheCaptionsBase) {
+  Create();
+  talk2e->Members[0].Name->SetText("vm");
+  talk2e->PartnerSlot = 1;
+  talk2e->ShowPlainCaptions();
+  EXPECT_EQ(talk2e->Caption(), MainCaption() + sj(u8"＜vm＞"));
+  AdvanceToDeferredStart();
+  talk2e->PartnerSlot = 1;
+  talk2e->ShowPlainCaptions();
+  EXPECT_EQ(talk2e->Caption(), MainCaption() + sj(u8"＜vm＞"));
+  EXPECT_EQ(Fsub_input_9i->Caption(), sj(u8"サブ入力ウィンド(ctrl+i)＜vm＞"));
+
+  // What a start-up file saved now keeps for the version check.
+  talk2e->Memo5->Lines().Clear();
+  talk2e->WriteSettingsLines();
+  const std::vector<std::string> lines = talk2e->Memo5->Lines().Lines();
+  const auto saved = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("00834:"); });
+  ASSERT_NE(saved, lines.end());
+  EXPECT_TRUE(saved->starts_with("00834:" + MainCaption())) << *saved;
+}

@@ -203,3 +203,9 @@ TEST_F(PartnerStreamsReset, TheZoomedScreenKeepsTheDisplaySizesAndEndsOff) {
 }
 
 }  // namespace
+
+TEST_F(PartnerStreamsReset, AResetFromAFreshStartGivesTheWindowsTheLabelColour) {
+  Reset();
+  EXPECT_EQ(Written().at("00136"), "32768");
+  EXPECT_EQ(talk2e->Font().Color, talk2e->Label34->Font().Color);
+}

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "base/settings_text.h"
+#include "main_window/cover_1st.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/forms.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
 #include "settings/settei_soushin.h"
 #include "side_channels/pad_input.h"
@@ -270,3 +272,87 @@ TEST_F(SettingsCommandTest, NamesOutsideTheProgramFolderAreRefusedAndTouchNothin
 }
 
 }  // namespace
+
+TEST_F(SettingsCommandTest, SaveFromAfarWritesOnlySettingsFiles) {
+  const std::string memo = Sj(u8"F1のメモ\r\n");
+  WriteFile("Fキーメモ.txt", memo);
+  for (const std::u8string& name : {u8"Fキーメモ.txt", u8"x.dp9.txt", u8"dp9", u8"x.dp"}) {
+    SCOPED_TRACE(std::string(name.begin(), name.end()));
+    const int refusals = LogCount(u8"は設定ファイル（.dp9か.dpk）の名前ではないので、設定を保存しませんでした。");
+    Apply({Sj(u8"615:" + name + u8":c")});
+    EXPECT_EQ(LogCount(u8"は設定ファイル（.dp9か.dpk）の名前ではないので、設定を保存しませんでした。"),
+              refusals + 1);
+  }
+  EXPECT_TRUE(hanaso_test::FileBytes(FolderPath() / "Fキーメモ.txt") == memo);
+  EXPECT_FALSE(std::filesystem::exists(FolderPath() / "x.dp9.txt"));
+  Apply({"615:y.dpk:c"});
+  EXPECT_EQ(FileLines("y.dpk").front(), SettingsHeader());
+}
+
+TEST_F(SettingsCommandTest, CoverRefreshRedrawsThePictureCoverOnlyWhileItIsTicked) {
+  const auto paint = [](gfx::Color colour) {
+    gfx::Bitmap& picture = talk2e->Image7->Picture();
+    picture.SetSize(2, 2);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) picture.SetPixel(x, y, colour);
+  };
+  const auto shown = [] { return Fcover_1st->Image1->Picture().Pixel(5, 5); };
+  paint(gfx::RGB(0, 0, 255));
+  talk2e->CheckBox_9s_31->SetChecked(true);
+  ASSERT_EQ(shown(), gfx::RGB(0, 0, 255));
+  paint(gfx::RGB(255, 0, 0));
+  Apply({"626:true:c"});
+  EXPECT_EQ(shown(), gfx::RGB(255, 0, 0));
+
+  paint(gfx::RGB(0, 255, 0));
+  Apply({"626:on:c"});
+  EXPECT_EQ(shown(), gfx::RGB(255, 0, 0));
+  talk2e->CheckBox_9s_31->SetChecked(false);
+  Apply({"626:true:c"});
+  EXPECT_EQ(shown(), gfx::RGB(255, 0, 0));
+}
+
+TEST_F(SettingsCommandTest, F1FromAfarGivesTheKeyFieldTheFocusUnlessTheSecondMonitorShowsTheCaptions) {
+  struct Case {
+    const char* name;
+    int layout;
+    bool secondMonitor;
+    bool focused, notice;
+  };
+  const std::vector<Case> cases = {
+      {"display only", 0, false, true, false},
+      {"a typist's layout with the captions on the second monitor", 2, true, false, false},
+      {"a typist's layout hides the key field", 2, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Apply({"00011:" + std::to_string(c.layout) + ":c"});
+    talk2e->CheckBox_9s_38->SetChecked(c.secondMonitor);
+    talk2e->PageControl1->SetActivePage(talk2e->TabSheet1);
+    forms::App()->SetFocusedControl(nullptr);
+    const int notices = LogCount(u8"【case 612】SetFocusエラー。F1キーが効かなくなった可能性あり。");
+    Apply({"612:true:c"});
+    EXPECT_EQ(talk2e->Edit77->Focused(), c.focused);
+    EXPECT_EQ(LogCount(u8"【case 612】SetFocusエラー。F1キーが効かなくなった可能性あり。") - notices, c.notice);
+    Apply({"612:true:c"});
+    ASSERT_TRUE(talk2e->PageControl1->Visible());
+  }
+  // A refused toggle moves no focus.
+  Apply({"00011:0:c"});
+  talk2e->WordProcessorStage = 1;
+  forms::App()->SetFocusedControl(nullptr);
+  Apply({"612:true:c"});
+  EXPECT_FALSE(talk2e->Edit77->Focused());
+  EXPECT_TRUE(talk2e->PageControl1->Visible());
+}
+
+TEST_F(SettingsCommandTest, CoverAddressesOfEitherWebSchemeInAnyCaseAreTaken) {
+  for (const char* address : {"https://a.jp/x", "HTTPS://A.JP/x", "Http://a.jp:8080/x"}) {
+    SCOPED_TRACE(address);
+    lan.ClearSent();
+    Apply({std::string("618:") + address + ":c"});
+    EXPECT_EQ(talk2e->Edit_9s_16->Text(), address);
+    EXPECT_TRUE(SentToPartner().empty());
+  }
+  EXPECT_EQ(LogCount(u8"はプログラムのフォルダの外を指すので使えません。"), 0);
+}

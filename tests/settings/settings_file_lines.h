@@ -10,9 +10,13 @@
 
 namespace hanaso_test {
 
-inline std::vector<std::string> CrLfLines(const std::filesystem::path& path) {
+inline std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline std::vector<std::string> CrLfLines(const std::filesystem::path& path) {
+  const std::string bytes = FileBytes(path);
   std::vector<std::string> lines;
   for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
     lines.push_back(bytes.substr(start, end - start));

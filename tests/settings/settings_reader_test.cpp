@@ -11,6 +11,7 @@
 #include "platform/text/cp932.h"
 #include "correction/kakunin.h"
 #include "correction/teisei.h"
+#include "external/dll_main.h"
 #include "input/sub_input_9i.h"
 #include "main_window/msg_box.h"
 #include "main_window/sub_disp.h"
@@ -411,3 +412,38 @@ TEST_F(SettingsReaderTest, TheBasicDisplaySettingsComeBackAndOtherKeysGoToTheExp
 }
 
 }  // namespace
+
+TEST_F(SettingsReaderTest, TheScreenKeysLeaveTheFramelessScreenAlone) {
+  talk2e->PageControl1->SetActivePage(talk2e->TabSheet1);
+  const std::vector<std::string> framed = {"00012:40:c", "00011:2:c", "00015:3:c", "00025:0:c", "00128:off:c"};
+  const std::vector<std::string> other = {"00012:90:c", "00011:0:c", "00015:60:c", "00025:1:c", "00128:on:c"};
+  const auto state = [] {
+    return std::vector<int>{talk2e->InputLayout, talk2e->Panel1->Height(), talk2e->RichEdit27->Left(),
+                            talk2e->WordProcessorStage, talk2e->CheckBox50->Checked()};
+  };
+  Apply(framed);
+  talk2e->ToggleFrameless();
+  ASSERT_FALSE(talk2e->PageControl1->Visible());
+  const std::vector<int> frameless = state();
+  Apply(other);
+  EXPECT_EQ(state(), frameless);
+
+  talk2e->ToggleFrameless();
+  ASSERT_TRUE(talk2e->PageControl1->Visible());
+  Apply(other);
+  EXPECT_EQ(state(), (std::vector<int>{0, 90, 60, 1, true}));
+}
+
+TEST_F(SettingsReaderTest, ATeamBeyondTheListTicksTeamAAndARefusedChannelIsExplained) {
+  Apply({"00802:3:c"});
+  ASSERT_TRUE(talk2e->RadioButton8->Checked());
+  Apply({"00802:30:c"});
+  EXPECT_TRUE(talk2e->RadioButton6->Checked());
+  EXPECT_FALSE(talk2e->RadioButton8->Checked());
+
+  F_DLL_main->JuliusStarted = true;
+  Apply({"00801:3:c"});
+  F_DLL_main->JuliusStarted = false;
+  EXPECT_TRUE(LogContains(u8"Julius2Hanasoを起動後はチャンネルを変えられません。今CH:1　指示CH:4"));
+  EXPECT_EQ(talk2e->ComboBox2->ItemIndex(), 0);
+}

@@ -352,3 +352,19 @@ TEST_F(PartnerStreamsSettingsSend, AMinimisedWindowComesBackWhenTheMainWindowAsk
 }
 
 }  // namespace
+
+TEST_F(PartnerStreamsSettingsSend, APushedTextLeavesTheNoLogModesToThisPc) {
+  for (const std::string& line :
+       SettingsBlock({u8"$set$00999:true:c", u8"$set$01000:true:c", u8"$set$004:9:c"})) {
+    lan.Inject(kPartnerIP, static_cast<uint16_t>(talk2e->MonitorPort), kOwnIP,
+               static_cast<uint16_t>(talk2e->MonitorPort), line);
+    loop.RunPending();
+  }
+  EXPECT_EQ(talk2e->Edit8->Text(), "9");
+  EXPECT_FALSE(talk2e->CheckBox132->Checked());
+  EXPECT_FALSE(talk2e->CheckBox133->Checked());
+
+  // A settings file of this PC still sets them.
+  ApplySettings({"00999:true:c"});
+  EXPECT_TRUE(talk2e->CheckBox132->Checked());
+}
