@@ -218,3 +218,37 @@ TEST_F(StringsFileTest, SaveAndExistsReportFailure) {
 
 }  // namespace
 }  // namespace text
+
+namespace text {
+namespace {
+
+// The index of line starts against sums of the lines, while lines are added
+// (the index grows with them), changed in place, inserted and deleted.
+TEST(StringsLineStarts, FollowEveryKindOfChange) {
+  Strings s;
+  const auto expectMatchesTheLines = [&s](const char* step) {
+    int64_t start = 0;
+    for (int i = 0; i < s.Count(); ++i) {
+      ASSERT_EQ(s.LineStart(i), start) << step << " line " << i;
+      ASSERT_EQ(s.LineAt(start), i) << step << " line " << i;
+      ASSERT_EQ(s.LineAt(start + static_cast<int64_t>(s[i].size()) + 1), i) << step << " line break " << i;
+      start += static_cast<int64_t>(s[i].size()) + 2;
+    }
+    EXPECT_EQ(s.LineStart(s.Count()), start) << step;
+  };
+  for (int i = 0; i < 1000; ++i) {
+    s.Add(std::string(static_cast<size_t>(i % 7), 'x'));
+    ASSERT_EQ(s.LineStart(i + 1), s.LineStart(i) + i % 7 + 2) << "added line " << i;
+  }
+  expectMatchesTheLines("added");
+  for (int i = 0; i < 1000; i += 37) s.Put(i, std::string(static_cast<size_t>(i % 11), 'y'));
+  expectMatchesTheLines("put");
+  s.Insert(500, "inserted");
+  s.Delete(3);
+  expectMatchesTheLines("inserted and deleted");
+  s.ReplaceShown(10, 5, {"a", "bb"});
+  expectMatchesTheLines("replaced");
+}
+
+}  // namespace
+}  // namespace text
