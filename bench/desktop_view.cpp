@@ -14,6 +14,8 @@
 #include "bench/bench_program.h"
 #include "platform/forms/application.h"
 #include "platform/qt/qt_front_end.h"
+#include "platform/text/cp932.h"
+#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -119,8 +121,43 @@ void BM_ViewCostPerScrollTick(benchmark::State& state) {
   ReportMedian(state, timer);
 }
 
+// A key typed in the middle of roll 1 of the template pre-roll holding 10 MB
+// in 100,000 lines: from the key to the roll painted.
+void BM_KeystrokeMidBigRollPainted(benchmark::State& state) {
+  EnsureQtApplication();
+  ShownProgram program;
+  forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit1;
+  roll.SetMaxLength(0);  // the cost of the edit, whatever limit the roll has
+  std::string text;
+  for (int n = 0; n < 100000; ++n) {
+    std::string line = std::to_string(n) + sj(u8"行目：");
+    while (line.size() < 98) line += sj(u8"あ");
+    text += line + "\r\n";
+  }
+  roll.SetText(text);
+  Ftemp_mae_9i->Show();
+  roll.SetFocus();
+  roll.SetSelStart(roll.LineIndex(50000) + 4);
+  program.Settle();
+  QWidget& shown = program.Shown(roll);
+  QImage painted(shown.size(), QImage::Format_RGB32);
+  CallTimer timer;
+  for (auto _ : state) {
+    timer.Time([&] {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+      QCoreApplication::sendEvent(&shown, &key);
+      program.Settle();
+      shown.render(&painted);
+    });
+  }
+  if (roll.Lines()[50000].find(std::string(state.iterations(), 'a')) == std::string::npos)
+    return state.SkipWithError("the typed characters are not in the line");
+  ReportMedian(state, timer);
+}
+
 }  // namespace
 
+BENCHMARK(BM_KeystrokeMidBigRollPainted)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_KeyToPreeditPainted)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_EnterToLinePainted)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ViewCostPerScrollTick)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -64,7 +64,7 @@ void TFgenkou_mae::CreateRollControls() {
     r.LineNumber->SetAlign(forms::Align::Left);
     r.Current = forms::Place(Make<forms::RichEdit>(editor), r.EditorPanel);
     r.Current->SetAlign(forms::Align::Client);
-    r.Current->SetMaxLength(254);
+    r.Current->SetMaxLength(254);  // characters
     r.Current->SetWantReturns(false);
     r.Current->SetWordWrap(false);
     r.Current->SetHideSelection(false);

@@ -162,18 +162,31 @@ void TFtemp_mae_9i::ReplaceDialog1Replace(forms::Component* Sender) {
   ScrollCaretIntoView(roll);
 }
 
-// Each search goes on after the text just put in, so that a replacement
-// holding the find text is never replaced again.
+// The hits are found in the roll as it stands, so that a replacement holding
+// the find text is never replaced again; the span from the first hit to the
+// end of the last is rebuilt in one pass and set once, as one change.
 void TFtemp_mae_9i::ReplaceAllInRoll(forms::RichEdit& roll, const forms::ReplaceDialog& dialog) {
-  const auto findFrom = [&](int from) {
-    return roll.FindText(dialog.FindText, from, static_cast<int>(roll.Text().size()) - from, MatchCase(dialog),
-                         WholeWord(dialog));
+  const std::string& find = dialog.FindText;
+  if (find.empty()) return;
+  const std::string all = roll.Text();
+  const std::string_view text = all;
+  // Each search starts its walk at the last hit, a character start that the
+  // whole-word test can look back from.
+  const auto next = [&](size_t lastHit, size_t from) {
+    const size_t at = text::FindText(text.substr(lastHit), find, from - lastHit, MatchCase(dialog), WholeWord(dialog));
+    return at == std::string_view::npos ? at : lastHit + at;
   };
-  for (int hit = findFrom(0); hit >= 0; hit = findFrom(hit + static_cast<int>(dialog.ReplaceText.size()))) {
-    roll.SetSelStart(hit);
-    roll.SetSelLength(static_cast<int>(dialog.FindText.size()));
-    roll.SetSelText(dialog.ReplaceText);
+  const size_t first = next(0, 0);
+  if (first == std::string_view::npos) return;
+  std::string replaced;
+  size_t copied = first;
+  for (size_t hit = first; hit != std::string_view::npos; hit = next(hit, copied)) {
+    replaced.append(text, copied, hit - copied).append(dialog.ReplaceText);
+    copied = hit + find.size();
   }
+  roll.SetSelStart(static_cast<int>(first));
+  roll.SetSelLength(static_cast<int>(copied - first));
+  roll.SetSelText(replaced);
 }
 
 int TFtemp_mae_9i::CheckLineNumberText(const std::string& text) {
@@ -218,7 +231,7 @@ int TFtemp_mae_9i::NumberedRoll() const {
 }
 
 void TFtemp_mae_9i::RewriteRoll(forms::RichEdit& roll, const std::vector<std::string>& lines) {
-  roll.Lines().Assign(lines);
+  roll.Lines().Assign(lines, roll.Lines().EndsWithLineBreak());
   roll.SetSelStart(std::max(roll.LineIndex(static_cast<int>(lines.size()) - 1), 0));
   ScrollCaretIntoView(roll);
 }

@@ -105,7 +105,7 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
     roll->SetAlign(forms::Align::Client);
     roll->SetPlainText(true);
     roll->SetWordWrap(false);
-    roll->SetMaxLength(655360);
+    roll->SetMaxLength(655360);  // characters
     return panel;
   };
   Panel10 = rollPanel("Panel10", RichEdit1);

@@ -151,16 +151,13 @@ void TFtemp_mae_9i::LoadRoll(int roll) {
   ShowRollAlone(roll);
   forms::RichEdit& edit = Roll(roll);
   edit.SetFocus();
-  if (CheckBox1->Checked()) {
-    std::vector<std::string> lines = edit.Lines().Lines();
-    lines.insert(lines.end(), file.Lines().begin(), file.Lines().end());
-    edit.Lines().Assign(std::move(lines));
-  } else {
-    edit.Lines().Assign(file.Lines());
-  }
+  if (CheckBox1->Checked())
+    edit.Lines().AddStrings(file);
+  else
+    edit.Lines().Assign(file);
   if (roll == 2) Roll2Changed = false;
   ShowLoadedListName(roll);
-  const size_t bytes = edit.Text().size();
+  const auto bytes = static_cast<size_t>(edit.TextLength());
   if (bytes < kLargeRollBytes) return;
   talk2e->PostMessageLog(sj(u8"読み込んだ前ロールは、　") + std::to_string(bytes / 1024) + sj(u8"Ｋバイトです。") +
                          "\n\n" + sj(u8"正常なパソコンなら１０００Ｋバイト以上の前ロールを読み込んでも問題ありません。") +

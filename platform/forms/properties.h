@@ -11,8 +11,8 @@ namespace forms {
 enum class Property : uint8_t {
   // Every control.
   Parent, Bounds, Visible, Enabled, Caption, Color, Font, Align, TabStop, Hint, Cursor,
-  // Text controls. Text: the text changed (in a memo, its lines from
-  // FirstChangedLine() on); LinesAppended: a memo only gained lines at its end.
+  // Text controls. Text: the text changed (in a memo, the lines its
+  // ChangedLines() names); LinesAppended: a memo only gained lines at its end.
   Text, LinesAppended, Selection, ReadOnly, MaxLength, PasswordChar, AutoSelect,
   WordWrap, HideSelection, WantReturns, WantTabs, PlainText, CompositionColors,
   // Text controls: the program ended a composition (the view drops its preedit).

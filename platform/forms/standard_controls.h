@@ -89,30 +89,48 @@ public:
 
   virtual std::string Text() const = 0;
   virtual void SetText(std::string_view v) = 0;
+  // Bytes of Text(), and bytes [start, start + length) of it, without building it.
+  virtual int TextLength() const = 0;
+  virtual std::string TextRange(int start, int length) const = 0;
   int SelStart() const { return selStart_; }
   int SelLength() const { return selLength_; }
   void SetSelStart(int v);   // clamped to the text, moved off a trail byte; length 0
   void SetSelLength(int v);  // clamped to the text
   std::string SelText() const;
   // Replaces the selection as one change, caret after it (already when
-  // OnChange runs); MaxLength holds, in whole characters.
+  // OnChange runs). Text put in by code is never cut.
   void SetSelText(std::string_view v);
   void SelectAll();
   // Read-only text takes nothing typed or pasted; code may still change it.
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v) { SetProperty(readOnly_, v, Property::ReadOnly); }
-  int MaxLength() const { return maxLength_; }  // 0 = no limit (bytes)
+  // Characters a user may type or paste in all (a line break counts as one);
+  // 0 = no limit. Text set by code is never cut.
+  int MaxLength() const { return maxLength_; }
   void SetMaxLength(int v) { SetProperty(maxLength_, v, Property::MaxLength); }
   // An input-method composition is open.
   bool Composing() const { return composing_; }
 
 protected:
+  // Text around a position: whole lines, at least the one that holds it and
+  // those above and below, starting at Offset of the text.
+  struct Surroundings {
+    std::string Text;
+    int Offset = 0;
+  };
+
   void ClampSelection();
-  // Puts the selection on character boundaries of text, clamped to it;
-  // current: text is Text().
-  void PlaceSelection(std::string_view text, int start, int length, bool current = true);
-  // pos clamped to Text() (passed as text) and moved back to the start of its character.
-  virtual int BoundaryIn(std::string_view text, int64_t pos) const;
+  // Puts the selection on character boundaries of the text, clamped to it.
+  void PlaceSelection(int start, int length);
+  // pos clamped to the text and moved back to the start of its character
+  // (a line break is one character).
+  virtual int BoundaryIn(int64_t pos) const = 0;
+  virtual Surroundings Around(int pos) const = 0;
+  // Characters of the text, a line break counting as one.
+  virtual int64_t CharCount() const = 0;
+  // Replaces bytes [start, start + length) by v as one change of the text
+  // (none when nothing differs); the selection is already placed.
+  virtual void ReplaceText(int start, int length, std::string_view v) = 0;
   // Tells the front end, then runs TextEdited.
   void TextChanged();
   // After every change of the text: keeps or drops the undo level, then runs
@@ -130,9 +148,11 @@ protected:
 
 private:
   friend class AsUser;
-  // Text and selection, as one level of undo keeps them.
-  struct TextState {
-    std::string Text;
+  // One change a user made, as undo keeps it: Inserted replaced Removed at
+  // Start; the selection before it.
+  struct UserEdit {
+    int Start = 0;
+    std::string Removed, Inserted;
     int SelStart = 0, SelLength = 0;
   };
 
@@ -142,8 +162,13 @@ private:
   void EndComposition();
 
   // A user's change: replaces bytes [start, start + length) with v as
-  // SetSelText does and keeps what was there for Ctrl+Z. Nothing when read-only.
+  // SetSelText does, MaxLength holding, and keeps what was there for Ctrl+Z.
+  // A one-line control takes v up to its first line break. Nothing when read-only.
   void ReplaceAsUser(int start, int length, std::string_view v);
+  // What of v a user's change of length bytes at start lets in.
+  std::string_view Admitted(int start, int length, std::string_view v) const;
+  // The selection put at start, then bytes [start, start + length) replaced.
+  void SelectAndReplace(int start, int length, std::string_view v, int selStart, int selLength);
   void ReplaceSelectionAsUser(std::string_view v) { ReplaceAsUser(selStart_, selLength_, v); }
   // Deletes the selection, or else the character before (forward: after) the caret.
   void EraseAsUser(bool forward);
@@ -157,18 +182,18 @@ private:
   int Caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
   int Anchor() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
   // Moves the caret to pos; extending keeps the anchor and selects up to pos.
-  void MoveCaret(std::string_view text, int pos, bool extend);
+  void MoveCaret(int pos, bool extend);
   // Where a caret key takes the caret; nullopt when it stays.
-  std::optional<int> CaretTarget(std::string_view text, uint16_t key, bool extend) const;
+  std::optional<int> CaretTarget(uint16_t key, bool extend) const;
 
   bool readOnly_ = false;
   int maxLength_ = 0;
   bool composing_ = false;
   bool committing_ = false, changeHeld_ = false;
   bool caretAtStart_ = false;  // a user's selection grew towards the start
-  std::optional<TextState> undo_;
-  // While a user's change is under way: the state it started from.
-  std::optional<TextState> userEditBefore_;
+  std::optional<UserEdit> undo_;
+  // While a user's change is under way: the change.
+  std::optional<UserEdit> userEdit_;
 };
 
 class Edit : public TextControl {
@@ -177,10 +202,18 @@ public:
   std::string Text() const override { return text_; }
   // Runs OnChange only when the text differs; MaxLength does not apply.
   void SetText(std::string_view v) override;
+  int TextLength() const override { return static_cast<int>(text_.size()); }
+  std::string TextRange(int start, int length) const override;
   char PasswordChar() const { return passwordChar_; }  // 0: the text shows
   void SetPasswordChar(char v) { SetProperty(passwordChar_, v, Property::PasswordChar); }
   bool AutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool v) { SetProperty(autoSelect_, v, Property::AutoSelect); }
+
+protected:
+  int BoundaryIn(int64_t pos) const override;
+  Surroundings Around(int) const override { return {text_, 0}; }
+  int64_t CharCount() const override;
+  void ReplaceText(int start, int length, std::string_view v) override;
 
 private:
   std::string text_;
@@ -189,10 +222,12 @@ private:
 };
 
 // Memo and rich edit: Lines is the document; Text() is the lines joined by CR
-// LF, none after the last line (a text set ending in a line break ends on an
-// empty line). Every change of Lines runs OnChange once, and tells the front
-// end LinesAppended when lines were only added at the end since its last
-// sync, Text otherwise (from FirstChangedLine() on).
+// LF, and a line break after the last line when the text ends in one
+// (Lines().EndsWithLineBreak(): the caret can stand on the empty line after
+// it, which Lines().Count() does not count). Edits touch only the lines they
+// concern; Text() is built when asked. Every change of Lines runs OnChange
+// once, and tells the front end LinesAppended when lines were only added at
+// the end since its last sync, Text otherwise (ChangedLines() says which).
 class CustomMemo : public TextControl {
 public:
   CustomMemo(Component* owner, std::string name);
@@ -200,12 +235,15 @@ public:
   const text::Strings& Lines() const { return lines_; }
   std::string Text() const override;
   void SetText(std::string_view v) override;  // one change
-  // Line of a byte position (the last line past the end) and byte position
-  // of a line's start (-1 for a line that does not exist).
+  int TextLength() const override;
+  std::string TextRange(int start, int length) const override;
+  // Line of a byte position (past the end: the last line, or the empty line
+  // after a final line break) and byte position of a line's start (-1 for a
+  // line that does not exist; Lines().Count() after a final line break).
   int LineFromChar(int pos) const;
   int LineIndex(int line) const;
-  // For a peer: the first line added or changed since its last sync.
-  int FirstChangedLine() const { return lines_.FirstChangedLine(); }
+  // For a peer: the shown lines changed since its last sync.
+  text::LineChange ChangedLines() const { return lines_.ChangedLines(); }
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v) { SetProperty(wordWrap_, v, Property::WordWrap); }
   bool HideSelection() const { return hideSelection_; }
@@ -232,16 +270,25 @@ protected:
   bool TakesReturns() const override { return wantReturns_; }
   bool TakesTabs() const override { return wantTabs_; }
   // Walks only the line that holds pos.
-  int BoundaryIn(std::string_view text, int64_t pos) const override;
+  int BoundaryIn(int64_t pos) const override;
+  Surroundings Around(int pos) const override;
+  int64_t CharCount() const override;
+  void ReplaceText(int start, int length, std::string_view v) override;
+  // The bytes replaced by the change now reported, when it came from
+  // ReplaceText: start, bytes before and after; nullopt for a change made
+  // through Lines.
+  struct TextEdit {
+    int Start = 0, Removed = 0, Added = 0;
+  };
+  const std::optional<TextEdit>& LastTextEdit() const { return lastTextEdit_; }
 
 private:
   void LinesChanged();
   void ShowFromLine(int64_t line);
   void ReportLines();
-  void ClampSelectionToLines();
-  int64_t TextLength() const;
-  int CharBoundary(int64_t pos) const;
   text::Strings lines_;
+  // Set by ReplaceText while its change is reported.
+  std::optional<TextEdit> pendingEdit_, lastTextEdit_;
   mutable std::string text_;
   mutable uint64_t textVersion_ = 0;
   mutable bool textValid_ = false;

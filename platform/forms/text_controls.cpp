@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/application.h"
 #include "platform/forms/detail.h"
@@ -15,8 +18,6 @@ namespace {
 int Boundary(std::string_view text, int64_t pos) {
   return static_cast<int>(text::CharStart(text, static_cast<size_t>(std::max<int64_t>(pos, 0))));
 }
-
-bool EndsWithLineBreak(std::string_view s) { return !s.empty() && (s.back() == '\n' || s.back() == '\r'); }
 
 constexpr std::string_view kLineBreak = "\r\n";
 
@@ -81,12 +82,23 @@ std::optional<int> LineAboveOrBelow(std::string_view text, int caret, bool above
   return ColumnOnLine(text, targetStart, CharsBetween(text, lineStart, caret));
 }
 
-// The longest prefix of v within room bytes that splits neither a character
-// nor a line break.
-std::string_view FitInto(std::string_view v, size_t room) {
-  std::string_view fit = text::CutBytes(v, room);
-  if (fit.size() < v.size() && fit.ends_with('\r') && v[fit.size()] == '\n') fit.remove_suffix(1);
-  return fit;
+// Characters of text, a CR LF counting as one.
+int64_t CharsOf(std::string_view text) {
+  int64_t count = 0;
+  for (int pos = 0; pos < static_cast<int>(text.size()); pos = NextCharEnd(text, pos)) ++count;
+  return count;
+}
+
+// The text between line breaks (CR LF, LF or CR): one piece more than it has breaks.
+std::vector<std::string> SplitAtBreaks(std::string_view text) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t end; (end = text.find_first_of("\r\n", start)) != std::string_view::npos;) {
+    pieces.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, kLineBreak) == 0 ? 2 : 1);
+  }
+  pieces.emplace_back(text.substr(start));
+  return pieces;
 }
 
 bool IsControlChar(unsigned char c) { return c < 0x20 || c == 0x7F; }
@@ -98,27 +110,19 @@ constexpr char kCtrlC = 0x03, kCtrlV = 0x16, kCtrlX = 0x18, kCtrlZ = 0x1A;
 
 using detail::Replace;
 
-void TextControl::SetSelStart(int v) { PlaceSelection(Text(), v, 0); }
+void TextControl::SetSelStart(int v) { PlaceSelection(v, 0); }
 
-void TextControl::SetSelLength(int v) { PlaceSelection(Text(), selStart_, v); }
+void TextControl::SetSelLength(int v) { PlaceSelection(selStart_, v); }
 
-std::string TextControl::SelText() const {
-  return Text().substr(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_));
-}
+std::string TextControl::SelText() const { return TextRange(selStart_, selLength_); }
 
-void TextControl::SelectAll() {
-  const std::string all = Text();
-  PlaceSelection(all, 0, static_cast<int>(all.size()));
-}
+void TextControl::SelectAll() { PlaceSelection(0, TextLength()); }
 
-void TextControl::ClampSelection() { PlaceSelection(Text(), selStart_, selLength_); }
+void TextControl::ClampSelection() { PlaceSelection(selStart_, selLength_); }
 
-int TextControl::BoundaryIn(std::string_view text, int64_t pos) const { return Boundary(text, pos); }
-
-void TextControl::PlaceSelection(std::string_view text, int start, int length, bool current) {
-  const auto boundary = [&](int64_t pos) { return current ? BoundaryIn(text, pos) : Boundary(text, pos); };
-  const int first = boundary(start);
-  const int last = std::max(first, boundary(int64_t{start} + std::max(length, 0)));
+void TextControl::PlaceSelection(int start, int length) {
+  const int first = BoundaryIn(start);
+  const int last = std::max(first, BoundaryIn(int64_t{start} + std::max(length, 0)));
   caretAtStart_ = false;
   if (first == selStart_ && last - first == selLength_) return;
   selStart_ = first;
@@ -127,22 +131,17 @@ void TextControl::PlaceSelection(std::string_view text, int start, int length, b
 }
 
 void TextControl::SetSelText(std::string_view v) {
-  std::string text = Text();
-  std::string_view inserted = v;
-  if (maxLength_ > 0) {
-    const size_t kept = text.size() - static_cast<size_t>(selLength_);
-    const size_t room = kept < static_cast<size_t>(maxLength_) ? maxLength_ - kept : 0;
-    inserted = FitInto(v, room);
-  }
-  text.replace(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), inserted);
-  // The caret is already after the insertion when OnChange runs: handlers read it.
-  const int caret = selStart_ + static_cast<int>(inserted.size());
-  if (caret != selStart_ || selLength_ != 0) {
-    selStart_ = caret;
-    selLength_ = 0;
+  SelectAndReplace(selStart_, selLength_, v, selStart_ + static_cast<int>(v.size()), 0);
+}
+
+// The selection first: handlers that OnChange runs read it.
+void TextControl::SelectAndReplace(int start, int length, std::string_view v, int selStart, int selLength) {
+  if (selStart != selStart_ || selLength != selLength_) {
+    selStart_ = selStart;
+    selLength_ = selLength;
     Changed(Property::Selection);
   }
-  if (text != Text()) SetText(text);
+  ReplaceText(start, length, v);
 }
 
 void TextControl::TextChanged() {
@@ -153,7 +152,7 @@ void TextControl::TextChanged() {
 // A change made from code (a handler's included) leaves nothing to take back,
 // as setting a text control's text empties its undo.
 void TextControl::TextEdited() {
-  undo_ = std::exchange(userEditBefore_, std::nullopt);
+  undo_ = std::exchange(userEdit_, std::nullopt);
   if (committing_) {
     changeHeld_ = true;
     return;
@@ -186,19 +185,29 @@ void TextControl::InsertTyped(const std::string& character) {
 
 void TextControl::ReplaceAsUser(int start, int length, std::string_view v) {
   if (readOnly_) return;
-  userEditBefore_ = TextState{Text(), selStart_, selLength_};
-  selStart_ = start;
-  selLength_ = length;
-  SetSelText(v);
-  userEditBefore_.reset();
+  const std::string_view admitted = Admitted(start, length, v);
+  userEdit_ = UserEdit{start, TextRange(start, length), std::string(admitted), selStart_, selLength_};
+  SelectAndReplace(start, length, admitted, start + static_cast<int>(admitted.size()), 0);
+  userEdit_.reset();
+}
+
+std::string_view TextControl::Admitted(int start, int length, std::string_view v) const {
+  if (!TakesLines()) v = v.substr(0, std::min(v.size(), v.find_first_of("\r\n")));
+  if (maxLength_ <= 0) return v;
+  const int64_t kept = CharCount() - CharsOf(TextRange(start, length));
+  const int64_t room = std::max<int64_t>(maxLength_ - kept, 0);
+  const int fit = AdvanceChars(v, 0, static_cast<int>(std::min<int64_t>(room, static_cast<int64_t>(v.size()))),
+                               static_cast<int>(v.size()));
+  return v.substr(0, static_cast<size_t>(fit));
 }
 
 void TextControl::EraseAsUser(bool forward) {
   if (selLength_ > 0) return ReplaceSelectionAsUser("");
-  const std::string text = Text();
-  const int end = forward ? NextCharEnd(text, selStart_) : selStart_;
-  const int start = forward ? selStart_ : PreviousCharStart(text, selStart_);
-  if (start < end) ReplaceAsUser(start, end - start, "");
+  const Surroundings near = Around(selStart_);
+  const int caret = selStart_ - near.Offset;
+  const int end = forward ? NextCharEnd(near.Text, caret) : caret;
+  const int start = forward ? caret : PreviousCharStart(near.Text, caret);
+  if (start < end) ReplaceAsUser(near.Offset + start, end - start, "");
 }
 
 void TextControl::CopySelection() const {
@@ -213,14 +222,13 @@ void TextControl::CutSelection() {
 
 void TextControl::PasteClipboard() { ReplaceSelectionAsUser(sys::TheClipboard().Text()); }
 
+// The change taken back becomes the one a second Ctrl+Z takes back.
 void TextControl::UndoAsUser() {
   if (!undo_) return;
-  const TextState before = *undo_;
-  userEditBefore_ = TextState{Text(), selStart_, selLength_};
-  // The selection first, so that OnChange already sees it.
-  PlaceSelection(before.Text, before.SelStart, before.SelLength, false);
-  SetText(before.Text);
-  userEditBefore_.reset();
+  const UserEdit undo = *undo_;
+  userEdit_ = UserEdit{undo.Start, undo.Inserted, undo.Removed, selStart_, selLength_};
+  SelectAndReplace(undo.Start, static_cast<int>(undo.Inserted.size()), undo.Removed, undo.SelStart, undo.SelLength);
+  userEdit_.reset();
 }
 
 void TextControl::OwnKeyDown(uint16_t key, ShiftState shift) {
@@ -229,30 +237,35 @@ void TextControl::OwnKeyDown(uint16_t key, ShiftState shift) {
     return;
   }
   const bool extend = (shift & ssShift) != 0;
-  const std::string text = Text();
-  if (const std::optional<int> target = CaretTarget(text, key, extend)) MoveCaret(text, *target, extend);
+  if (const std::optional<int> target = CaretTarget(key, extend)) MoveCaret(*target, extend);
 }
 
-std::optional<int> TextControl::CaretTarget(std::string_view text, uint16_t key, bool extend) const {
-  const int caret = Caret();
+std::optional<int> TextControl::CaretTarget(uint16_t key, bool extend) const {
   const bool selected = selLength_ > 0;
+  if (key == vk::Left && selected && !extend) return selStart_;
+  if (key == vk::Right && selected && !extend) return selStart_ + selLength_;
+  const bool lineKey = key == vk::Up || key == vk::Down;
+  const bool caretKey = key == vk::Left || key == vk::Right || key == vk::Home || key == vk::End;
+  if (!(caretKey || (lineKey && TakesLines()))) return std::nullopt;
+  const Surroundings near = Around(Caret());
+  const std::string_view text = near.Text;
+  const int caret = Caret() - near.Offset;
+  std::optional<int> target;
   switch (key) {
-    case vk::Left: return selected && !extend ? selStart_ : PreviousCharStart(text, caret);
-    case vk::Right: return selected && !extend ? selStart_ + selLength_ : NextCharEnd(text, caret);
-    case vk::Home: return LineStart(text, caret);
-    case vk::End: return LineEnd(text, caret);
-    case vk::Up:
-    case vk::Down:
-      if (TakesLines()) return LineAboveOrBelow(text, caret, key == vk::Up);
-      return std::nullopt;
-    default: return std::nullopt;
+    case vk::Left: target = PreviousCharStart(text, caret); break;
+    case vk::Right: target = NextCharEnd(text, caret); break;
+    case vk::Home: target = LineStart(text, caret); break;
+    case vk::End: target = LineEnd(text, caret); break;
+    default: target = LineAboveOrBelow(text, caret, key == vk::Up);
   }
+  if (!target) return std::nullopt;
+  return *target + near.Offset;
 }
 
-void TextControl::MoveCaret(std::string_view text, int pos, bool extend) {
-  if (!extend) return PlaceSelection(text, pos, 0);
+void TextControl::MoveCaret(int pos, bool extend) {
+  if (!extend) return PlaceSelection(pos, 0);
   const int anchor = Anchor();
-  PlaceSelection(text, std::min(anchor, pos), std::abs(pos - anchor));
+  PlaceSelection(std::min(anchor, pos), std::abs(pos - anchor));
   caretAtStart_ = pos < anchor;
 }
 
@@ -299,15 +312,31 @@ void Edit::SetText(std::string_view v) {
   TextChanged();
 }
 
+std::string Edit::TextRange(int start, int length) const {
+  const auto from = static_cast<size_t>(std::clamp(start, 0, TextLength()));
+  return text_.substr(from, static_cast<size_t>(std::max(length, 0)));
+}
+
+int Edit::BoundaryIn(int64_t pos) const { return Boundary(text_, pos); }
+
+int64_t Edit::CharCount() const { return CharsOf(text_); }
+
+void Edit::ReplaceText(int start, int length, std::string_view v) {
+  std::string text = text_;
+  const auto from = static_cast<size_t>(std::clamp(start, 0, TextLength()));
+  text.replace(from, static_cast<size_t>(std::max(length, 0)), v);
+  SetText(text);
+}
+
 CustomMemo::CustomMemo(Component* owner, std::string name) : TextControl(owner, std::move(name)) {
   lines_.OnChange = [this] { LinesChanged(); };
 }
 
 std::string CustomMemo::Text() const {
-  // The display buffer is read far more often than it changes.
+  // Built only when asked, and kept until the lines change.
   if (textVersion_ != lines_.Version() || !textValid_) {
     text_ = lines_.Text();
-    if (!text_.empty()) text_.resize(text_.size() - 2);  // no line break after the last line
+    if (!lines_.EndsWithLineBreak() && !text_.empty()) text_.resize(text_.size() - kLineBreak.size());
     textVersion_ = lines_.Version();
     textValid_ = true;
   }
@@ -315,30 +344,96 @@ std::string CustomMemo::Text() const {
 }
 
 void CustomMemo::SetText(std::string_view v) {
-  if (v == Text()) return;
-  lines_.BeginUpdate();
+  if (static_cast<size_t>(TextLength()) == v.size() && v == Text()) return;
   lines_.SetText(v);
-  // A text ending in a line break ends on an empty line, so that Text() gives it back.
-  if (EndsWithLineBreak(v)) lines_.Add("");
-  lines_.EndUpdate();
 }
 
-int CustomMemo::BoundaryIn(std::string_view, int64_t pos) const { return CharBoundary(pos); }
+int CustomMemo::TextLength() const {
+  const int shown = lines_.ShownCount();
+  if (shown == 0) return 0;
+  return static_cast<int>(lines_.LineStart(shown - 1) + static_cast<int64_t>(lines_.Shown(shown - 1).size()));
+}
+
+std::string CustomMemo::TextRange(int start, int length) const {
+  const int size = TextLength();
+  const int from = std::clamp(start, 0, size);
+  const int to = static_cast<int>(std::clamp<int64_t>(int64_t{from} + std::max(length, 0), from, size));
+  std::string range;
+  const int last = LineFromChar(to);
+  for (int line = LineFromChar(from); line <= last && from < to; ++line) {
+    const int64_t lineStart = lines_.LineStart(line);
+    std::string piece = lines_.Shown(line);
+    if (line + 1 < lines_.ShownCount()) piece += kLineBreak;
+    const auto cutFrom = static_cast<size_t>(std::max<int64_t>(from - lineStart, 0));
+    const auto cutTo = static_cast<size_t>(std::min<int64_t>(to - lineStart, static_cast<int64_t>(piece.size())));
+    if (cutFrom < cutTo) range.append(piece, cutFrom, cutTo - cutFrom);
+  }
+  return range;
+}
 
 int CustomMemo::LineFromChar(int pos) const {
-  int nextLineStart = 0;
-  for (int i = 0; i < lines_.Count(); ++i) {
-    nextLineStart += static_cast<int>(lines_[i].size()) + 2;
-    if (pos < nextLineStart) return i;
-  }
-  return std::max(lines_.Count() - 1, 0);
+  const int count = lines_.Count();
+  if (lines_.EndsWithLineBreak() && pos >= lines_.LineStart(count)) return count;
+  return lines_.LineAt(pos);
 }
 
 int CustomMemo::LineIndex(int line) const {
-  if (line < 0 || line >= std::max(lines_.Count(), 1)) return -1;
-  int start = 0;
-  for (int i = 0; i < line; ++i) start += static_cast<int>(lines_[i].size()) + 2;
-  return start;
+  if (line == 0) return 0;
+  if (line < 0 || line >= lines_.ShownCount()) return -1;
+  return static_cast<int>(lines_.LineStart(line));
+}
+
+// A position inside a line break goes back to its start: CR LF is one character.
+int CustomMemo::BoundaryIn(int64_t pos) const {
+  const int clamped = static_cast<int>(std::clamp<int64_t>(pos, 0, TextLength()));
+  if (lines_.ShownCount() == 0) return 0;
+  const int line = LineFromChar(clamped);
+  const int lineStart = LineIndex(line);
+  return lineStart + static_cast<int>(text::CharStart(lines_.Shown(line), static_cast<size_t>(clamped - lineStart)));
+}
+
+TextControl::Surroundings CustomMemo::Around(int pos) const {
+  const int shown = lines_.ShownCount();
+  if (shown == 0) return {};
+  const int line = LineFromChar(std::clamp(pos, 0, TextLength()));
+  const int first = std::max(line - 1, 0);
+  const int last = std::min(line + 1, shown - 1);
+  Surroundings near{{}, LineIndex(first)};
+  for (int i = first; i <= last; ++i) {
+    if (i > first) near.Text += kLineBreak;
+    near.Text += lines_.Shown(i);
+  }
+  return near;
+}
+
+int64_t CustomMemo::CharCount() const {
+  const int breaks = std::max(lines_.ShownCount() - 1, 0);
+  return static_cast<int64_t>(lines_.Chars()) + breaks;
+}
+
+// Only the lines from the one that holds start to the one that holds its end change.
+void CustomMemo::ReplaceText(int start, int length, std::string_view v) {
+  const int size = TextLength();
+  const int from = std::clamp(start, 0, size);
+  const int to = static_cast<int>(std::clamp<int64_t>(int64_t{from} + std::max(length, 0), from, size));
+  if (TextRange(from, to - from) == v) return;
+  const bool empty = lines_.ShownCount() == 0;
+  const int first = LineFromChar(from);
+  const int last = LineFromChar(to);
+  std::string joined;
+  if (!empty) {
+    const std::string& head = lines_.Shown(first);
+    const std::string& tail = lines_.Shown(last);
+    const auto headBytes = std::min(static_cast<size_t>(from - LineIndex(first)), head.size());
+    const auto tailFrom = std::min(static_cast<size_t>(to - LineIndex(last)), tail.size());
+    joined.reserve(headBytes + v.size() + tail.size() - tailFrom);
+    joined.append(head, 0, headBytes).append(v).append(tail, tailFrom);
+  } else {
+    joined = v;
+  }
+  pendingEdit_ = TextEdit{from, to - from, static_cast<int>(v.size())};
+  lines_.ReplaceShown(first, empty ? 0 : last - first + 1, SplitAtBreaks(joined));
+  pendingEdit_.reset();
 }
 
 void CustomMemo::LineScroll(int lines) { ShowFromLine(int64_t{topLine_} + lines); }
@@ -355,69 +450,32 @@ void CustomMemo::ScrollCaret() {
 int CustomMemo::VisibleLines() const { return (ClientHeight() + 1) / std::max(Font().Height(), 1); }
 
 void CustomMemo::ShowFromLine(int64_t line) {
-  const int last = std::max(lines_.Count() - 1, 0);
+  const int last = std::max(lines_.ShownCount() - 1, 0);
   SetProperty(topLine_, static_cast<int>(std::clamp<int64_t>(line, 0, last)), Property::TopLine);
 }
 
 void CustomMemo::LinesChanged() {
   // Lines gone from the end take the view with them.
   ShowFromLine(topLine_);
-  ClampSelectionToLines();
+  ClampSelection();
+  lastTextEdit_ = std::exchange(pendingEdit_, std::nullopt);
   LinesEdited();
+  lastTextEdit_.reset();
   ReportLines();
   TextEdited();
 }
 
 // Lines only added at the end since the peer's last sync are news to it
-// alone; anything else changes the text from FirstChangedLine() on.
+// alone; anything else changes the lines ChangedLines() names.
 void CustomMemo::ReportLines() {
-  const int first = lines_.FirstChangedLine();
-  if (first < linesSynced_)
-    Changed(Property::Text);
-  else if (first < lines_.Count())
-    Changed(Property::LinesAppended);
+  const text::LineChange change = lines_.ChangedLines();
+  if (!change.Any()) return;
+  Changed(change.Removed == 0 && change.First >= linesSynced_ ? Property::LinesAppended : Property::Text);
 }
 
 void CustomMemo::PeerSynced() {
   lines_.ForgetChanges();
-  linesSynced_ = lines_.Count();
-}
-
-// Clamps the selection as ClampSelection does, but through the lines alone,
-// so that a change of a long document never rebuilds its whole text.
-void CustomMemo::ClampSelectionToLines() {
-  const int64_t length = TextLength();
-  const int first = CharBoundary(std::min<int64_t>(selStart_, length));
-  const int last = std::max(first, CharBoundary(std::min<int64_t>(int64_t{selStart_} + selLength_, length)));
-  if (first == selStart_ && last - first == selLength_) return;
-  selStart_ = first;
-  selLength_ = last - first;
-  Changed(Property::Selection);
-}
-
-int64_t CustomMemo::TextLength() const {
-  const int count = lines_.Count();
-  return count == 0 ? 0 : static_cast<int64_t>(lines_.Bytes()) + 2 * int64_t{count - 1};
-}
-
-// pos moved back to the start of the character it falls in. Only the line
-// that holds it is walked, found from the nearer end of the document.
-int CustomMemo::CharBoundary(int64_t pos) const {
-  const int64_t length = TextLength();
-  if (pos <= 0 || pos >= length) return static_cast<int>(std::clamp<int64_t>(pos, 0, length));
-  const bool fromStart = pos < length / 2;
-  const int count = lines_.Count();
-  int64_t lineStart = fromStart ? 0 : length;
-  for (int n = 0; n < count; ++n) {
-    const std::string& line = lines_[fromStart ? n : count - 1 - n];
-    const int64_t size = static_cast<int64_t>(line.size());
-    if (!fromStart) lineStart -= size;
-    if (pos >= lineStart && pos < lineStart + size)
-      return static_cast<int>(lineStart + static_cast<int64_t>(text::CharStart(line, static_cast<size_t>(pos - lineStart))));
-    if (pos >= lineStart + size && pos < lineStart + size + 2) return static_cast<int>(pos);  // in a line break
-    lineStart = fromStart ? lineStart + size + 2 : lineStart - 2;
-  }
-  return static_cast<int>(pos);
+  linesSynced_ = lines_.ShownCount();
 }
 
 int RichEdit::FindText(std::string_view what, int start, int length) const {
@@ -465,21 +523,32 @@ void RichEdit::PutRun(ColorRun run) {
   colorRuns_ = std::move(runs);
 }
 
-// The edit is the span between the text's unchanged head and tail: runs
-// before it stay, runs behind it move by the change of length, and the
-// parts of runs inside it go with the text they coloured.
+// The edit is the span of bytes replaced: runs before it stay, runs behind it
+// move by the change of length, and the parts of runs inside it go with the
+// text they coloured. An edit of the selection names its span; for one made
+// through Lines it is what lies between the unchanged head and tail.
 void RichEdit::LinesEdited() {
   if (colorRuns_.empty()) return;
-  std::string now = Text();
-  const std::string& was = runsText_;
-  const size_t shorter = std::min(was.size(), now.size());
-  const size_t head = std::mismatch(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(shorter), now.begin()).first -
-                      was.begin();
-  size_t tail = 0;
-  while (tail < shorter - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
-  const int editStart = static_cast<int>(head);
-  const int editEnd = static_cast<int>(was.size() - tail);
-  const int shift = static_cast<int>(now.size()) - static_cast<int>(was.size());
+  int editStart = 0, editEnd = 0, shift = 0;
+  if (const std::optional<TextEdit>& edit = LastTextEdit()) {
+    editStart = edit->Start;
+    editEnd = edit->Start + edit->Removed;
+    shift = edit->Added - edit->Removed;
+    runsText_.replace(static_cast<size_t>(edit->Start), static_cast<size_t>(edit->Removed),
+                      TextRange(edit->Start, edit->Added));
+  } else {
+    std::string now = Text();
+    const std::string& was = runsText_;
+    const size_t shorter = std::min(was.size(), now.size());
+    const size_t head =
+        std::mismatch(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(shorter), now.begin()).first - was.begin();
+    size_t tail = 0;
+    while (tail < shorter - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
+    editStart = static_cast<int>(head);
+    editEnd = static_cast<int>(was.size() - tail);
+    shift = static_cast<int>(now.size()) - static_cast<int>(was.size());
+    runsText_ = std::move(now);
+  }
   std::vector<ColorRun> runs;
   for (const ColorRun& r : colorRuns_) {
     const int rEnd = r.Start + r.Length;
@@ -487,7 +556,7 @@ void RichEdit::LinesEdited() {
     if (rEnd > editEnd) runs.push_back({std::max(r.Start, editEnd) + shift, rEnd - std::max(r.Start, editEnd), r.Color});
   }
   colorRuns_ = std::move(runs);
-  runsText_ = colorRuns_.empty() ? std::string() : std::move(now);
+  if (colorRuns_.empty()) runsText_.clear();
   Changed(Property::ColorRuns);
 }
 

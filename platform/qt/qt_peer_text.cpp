@@ -30,7 +30,7 @@ protected:
   QPalette::ColorRole TextRole() const override { return QPalette::Text; }
   void SyncOwn(const forms::PropertySet& changes) override {
     const bool textChanged = changes.Has(P::Text) || changes.Has(P::LinesAppended);
-    if (textChanged) ShowText(changes.Has(P::Text));
+    if (textChanged) ShowText();
     if (textChanged || changes.Has(P::Selection)) View().SetSelection(PointAt(text_.SelStart()), PointAt(SelEnd()));
     if (changes.Has(P::ReadOnly)) View().SetReadOnly(text_.ReadOnly());
     if (changes.Has(P::PasswordChar))
@@ -69,17 +69,32 @@ private:
     return TargetColors{ToQColor(colors.Text), ToQColor(colors.Background)};
   }
 
-  // A memo converts only the lines changed or added since the last sync.
-  void ShowText(bool changed) {
+  // A memo converts only the lines changed since the last sync; a view that
+  // does not match the change (the first sync) takes every line.
+  void ShowText() {
     QStringList& shown = View().Lines();
     if (!memo_) {
       shown = QStringList{ToView(text_.Text())};
     } else {
       const text::Strings& lines = memo_->Lines();
-      const int kept = std::min({changed ? memo_->FirstChangedLine() : static_cast<int>(shown.size()),
-                                 static_cast<int>(shown.size()), lines.Count()});
-      shown.erase(shown.begin() + kept, shown.end());
-      for (int i = kept; i < lines.Count(); ++i) shown.push_back(ToView(lines[i]));
+      const text::LineChange change = memo_->ChangedLines();
+      if (shown.size() - change.Removed + change.Added == lines.ShownCount()) {
+        const int common = std::min(change.Removed, change.Added);
+        for (int i = change.First; i < change.First + common; ++i) shown[i] = ToView(lines.Shown(i));
+        shown.remove(change.First + common, change.Removed - common);
+        QStringList added;
+        for (int i = change.First + common; i < change.First + change.Added; ++i) added.push_back(ToView(lines.Shown(i)));
+        if (!added.isEmpty()) {
+          QStringList rest = shown.mid(change.First + common);
+          shown.resize(change.First + common);
+          shown += added;
+          shown += rest;
+        }
+      } else {
+        shown.clear();
+        shown.reserve(lines.ShownCount());
+        for (int i = 0; i < lines.ShownCount(); ++i) shown.push_back(ToView(lines.Shown(i)));
+      }
     }
     View().Shown();
   }
@@ -119,10 +134,10 @@ private:
   TextPoint PointAt(int position) const {
     if (!memo_) return {0, static_cast<int>(ToView(text_.Text().substr(0, static_cast<size_t>(position))).size())};
     const text::Strings& lines = memo_->Lines();
-    if (lines.Count() == 0) return {};
-    const int line = std::clamp(memo_->LineFromChar(position), 0, lines.Count() - 1);
+    if (lines.ShownCount() == 0) return {};
+    const int line = std::clamp(memo_->LineFromChar(position), 0, lines.ShownCount() - 1);
     const int column = std::max(0, position - memo_->LineIndex(line));
-    return {line, static_cast<int>(ToView(lines[line].substr(0, static_cast<size_t>(column))).size())};
+    return {line, static_cast<int>(ToView(lines.Shown(line).substr(0, static_cast<size_t>(column))).size())};
   }
 
   forms::TextControl& text_;

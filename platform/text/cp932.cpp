@@ -121,6 +121,18 @@ std::string_view CutBytes(std::string_view s, size_t maxBytes) {
   return s.substr(0, end);
 }
 
+size_t CharCount(std::string_view s) {
+  size_t count = 0;
+  for (size_t pos = 0; pos < s.size(); pos += CharLength(s, pos)) ++count;
+  return count;
+}
+
+std::string_view CutChars(std::string_view s, size_t maxChars) {
+  size_t end = 0;
+  for (; maxChars > 0 && end < s.size(); --maxChars) end += CharLength(s, end);
+  return s.substr(0, end);
+}
+
 size_t FindText(std::string_view s, std::string_view needle, size_t from) {
   if (from > s.size()) return std::string_view::npos;
   return FindFromBoundary(s, needle, FirstBoundaryAtOrAfter(s, from));

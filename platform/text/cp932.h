@@ -23,6 +23,12 @@ size_t LastCharStart(std::string_view s);
 // The longest prefix of at most maxBytes bytes that ends on a character boundary.
 std::string_view CutBytes(std::string_view s, size_t maxBytes);
 
+// Characters of s; a lead byte at the very end counts as one.
+size_t CharCount(std::string_view s);
+
+// The longest prefix of at most maxChars characters.
+std::string_view CutChars(std::string_view s, size_t maxChars);
+
 // Position of needle in s at or after from, only at character boundaries;
 // npos when absent.
 size_t FindText(std::string_view s, std::string_view needle, size_t from = 0);

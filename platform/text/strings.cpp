@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/text/cp932.h"
 
@@ -43,58 +45,230 @@ bool ReadBounded(const std::string& path, size_t maxBytes, std::string& content)
   return in.eof();
 }
 
+// Only a line break at the very end ends the text with one.
+bool EndsWithBreak(std::string_view text) { return !text.empty() && (text.back() == '\n' || text.back() == '\r'); }
+
+const std::string kNoLine;
+
 }  // namespace
 
+void Strings::ChangeSpan::Add(int countBefore, int first, int removed) {
+  const int tail = countBefore - first - removed;
+  if (!any_) {
+    any_ = true;
+    head_ = first;
+    tail_ = tail;
+    countAtReset_ = countBefore;
+    return;
+  }
+  head_ = std::min(head_, first);
+  tail_ = std::min(tail_, tail);
+}
+
+LineChange Strings::ChangeSpan::Get(int countNow) const {
+  if (!any_) return {countNow, 0, 0};
+  return {head_, countAtReset_ - head_ - tail_, countNow - head_ - tail_};
+}
+
 void Strings::Add(std::string line) {
-  bytes_ += line.size();
+  const int before = ShownCount();
+  Counted(line, 1);
   lines_.push_back(std::move(line));
-  Changed(Count() - 1);
+  IndexAppend();
+  Changed(before, Count() - 1, 0);
 }
 
 void Strings::Insert(int index, std::string line) {
   CheckIndex(index, lines_.size() + 1);
-  bytes_ += line.size();
+  const int before = ShownCount();
+  Counted(line, 1);
   lines_.insert(lines_.begin() + index, std::move(line));
-  Changed(index);
+  indexValid_ = false;
+  Changed(before, index, 0);
 }
 
 void Strings::Delete(int index) {
   CheckIndex(index, lines_.size());
-  bytes_ -= lines_[static_cast<size_t>(index)].size();
+  const int before = ShownCount();
+  Counted(lines_[static_cast<size_t>(index)], -1);
   lines_.erase(lines_.begin() + index);
-  Changed(index);
+  indexValid_ = false;
+  // The last line gone takes the final line break with it.
+  const bool breakGone = lines_.empty() && std::exchange(endsWithBreak_, false);
+  Changed(before, index, breakGone ? 2 : 1);
 }
 
 void Strings::Put(int index, std::string line) {
   CheckIndex(index, lines_.size());
-  bytes_ += line.size();
-  bytes_ -= lines_[static_cast<size_t>(index)].size();
-  lines_[static_cast<size_t>(index)] = std::move(line);
-  Changed(index);
+  const int before = ShownCount();
+  std::string& old = lines_[static_cast<size_t>(index)];
+  IndexUpdate(index, static_cast<int64_t>(line.size()) - static_cast<int64_t>(old.size()));
+  Counted(old, -1);
+  Counted(line, 1);
+  old = std::move(line);
+  Changed(before, index, 1);
 }
 
 void Strings::Clear() {
+  const int before = ShownCount();
   lines_.clear();
-  bytes_ = 0;
-  Changed(0);
+  endsWithBreak_ = false;
+  Recount();
+  Changed(before, 0, before);
 }
 
-void Strings::Assign(std::vector<std::string> lines) {
-  const auto [firstDifferent, unused] = std::mismatch(lines_.begin(), lines_.end(), lines.begin(), lines.end());
-  const int firstLine = static_cast<int>(firstDifferent - lines_.begin());
+void Strings::Assign(std::vector<std::string> lines, bool endsWithLineBreak) {
+  const int before = ShownCount();
+  const bool breakAfter = endsWithLineBreak && !lines.empty();
+  // Shown lines that stay at the start and at the end.
+  const auto head = static_cast<int>(
+      std::mismatch(lines_.begin(), lines_.end(), lines.begin(), lines.end()).first - lines_.begin());
+  const int keepable = std::min(Count(), static_cast<int>(lines.size())) - head;
+  int tail = 0;
+  if (breakAfter == endsWithBreak_)
+    while (tail < keepable && lines_[lines_.size() - 1 - static_cast<size_t>(tail)] ==
+                                  lines[lines.size() - 1 - static_cast<size_t>(tail)])
+      ++tail;
+  if (breakAfter && endsWithBreak_) ++tail;  // the empty line after the break stays too
   lines_ = std::move(lines);
-  bytes_ = 0;
-  for (const auto& line : lines_) bytes_ += line.size();
-  Changed(firstLine);
+  endsWithBreak_ = breakAfter;
+  Recount();
+  Changed(before, head, before - head - tail);
+}
+
+void Strings::Assign(const Strings& other) {
+  if (&other != this) Assign(other.lines_, other.endsWithBreak_);
+}
+
+void Strings::AddStrings(const Strings& other) {
+  if (other.lines_.empty()) return;
+  std::vector<std::string> added = other.lines_;
+  if (other.endsWithBreak_) added.emplace_back();
+  // The final line break of this list, if any, becomes the break before the added lines.
+  ReplaceShown(Count(), endsWithBreak_ ? 1 : 0, std::move(added));
+}
+
+const std::string& Strings::Shown(int i) const {
+  CheckIndex(i, static_cast<size_t>(ShownCount()));
+  return i < Count() ? lines_[static_cast<size_t>(i)] : kNoLine;
+}
+
+void Strings::ReplaceShown(int first, int removed, std::vector<std::string> added) {
+  const int before = ShownCount();
+  CheckIndex(first, static_cast<size_t>(before) + 1);
+  removed = std::clamp(removed, 0, before - first);
+  const bool reachesEnd = first + removed == before;
+  // Work on the shown lines: the empty line after a final break becomes real.
+  const bool hadBreak = std::exchange(endsWithBreak_, false);
+  if (hadBreak) {
+    lines_.emplace_back();
+    IndexAppend();
+  }
+  const auto at = static_cast<size_t>(first);
+  const size_t common = std::min(static_cast<size_t>(removed), added.size());
+  for (size_t i = 0; i < common; ++i) {
+    IndexUpdate(first + static_cast<int>(i),
+                static_cast<int64_t>(added[i].size()) - static_cast<int64_t>(lines_[at + i].size()));
+    Counted(lines_[at + i], -1);
+    Counted(added[i], 1);
+    lines_[at + i] = std::move(added[i]);
+  }
+  if (static_cast<size_t>(removed) > common) {
+    for (size_t i = common; i < static_cast<size_t>(removed); ++i) Counted(lines_[at + i], -1);
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at + common),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(at) + removed);
+    indexValid_ = false;
+  } else if (added.size() > common) {
+    for (size_t i = common; i < added.size(); ++i) Counted(added[i], 1);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at + common),
+                  std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(common)),
+                  std::make_move_iterator(added.end()));
+    indexValid_ = false;
+  }
+  // A last empty line is the final line break; a text of one empty line is no line.
+  if ((reachesEnd || hadBreak) && !lines_.empty() && lines_.back().empty()) {
+    lines_.pop_back();
+    if (indexValid_) index_.pop_back();
+    endsWithBreak_ = !lines_.empty();
+  }
+  Changed(before, first, removed);
 }
 
 std::string Strings::Text() const {
   std::string text;
+  text.reserve(bytes_ + 2 * lines_.size());
   for (const auto& line : lines_) text.append(line).append("\r\n");
   return text;
 }
 
-void Strings::SetText(std::string_view text) { Assign(SplitLines(text)); }
+void Strings::SetText(std::string_view text) { Assign(SplitLines(text), EndsWithBreak(text)); }
+
+int64_t Strings::LineStart(int line) const {
+  CheckIndex(line, lines_.size() + 1);
+  BuildIndex();
+  int64_t start = 0;
+  for (auto i = static_cast<size_t>(line); i > 0; i &= i - 1) start += index_[i];
+  return start;
+}
+
+int Strings::LineAt(int64_t pos) const {
+  if (lines_.empty() || pos <= 0) return 0;
+  BuildIndex();
+  // The most lines whose sizes add up to pos or less: the binary descent of the tree.
+  size_t count = 0;
+  size_t step = 1;
+  while (step * 2 <= lines_.size()) step *= 2;
+  for (; step > 0; step /= 2) {
+    if (count + step <= lines_.size() && index_[count + step] <= pos) {
+      count += step;
+      pos -= index_[count];
+    }
+  }
+  return static_cast<int>(std::min(count, lines_.size() - 1));
+}
+
+void Strings::Counted(const std::string& line, int sign) {
+  const size_t chars = CharCount(line);
+  if (sign > 0) {
+    bytes_ += line.size();
+    chars_ += chars;
+  } else {
+    bytes_ -= line.size();
+    chars_ -= chars;
+  }
+}
+
+void Strings::Recount() {
+  bytes_ = chars_ = 0;
+  for (const auto& line : lines_) Counted(line, 1);
+  indexValid_ = false;
+}
+
+void Strings::IndexUpdate(int line, int64_t delta) {
+  if (!indexValid_ || delta == 0) return;
+  for (auto i = static_cast<size_t>(line) + 1; i < index_.size(); i += i & (~i + 1)) index_[i] += delta;
+}
+
+// The new last node covers the lines of its range, found as prefix sums.
+void Strings::IndexAppend() {
+  if (!indexValid_) return;
+  const size_t i = lines_.size();
+  const size_t low = i & (~i + 1);
+  int64_t node = LineSize(i - 1);
+  for (size_t j = i - 1; j > i - low; j &= j - 1) node += index_[j];
+  index_.push_back(node);
+}
+
+void Strings::BuildIndex() const {
+  if (indexValid_) return;
+  index_.assign(lines_.size() + 1, 0);
+  for (size_t i = 1; i <= lines_.size(); ++i) {
+    index_[i] += LineSize(i - 1);
+    const size_t parent = i + (i & (~i + 1));
+    if (parent <= lines_.size()) index_[parent] += index_[i];
+  }
+  indexValid_ = true;
+}
 
 int Strings::IndexOf(std::string_view line) const {
   for (size_t i = 0; i < lines_.size(); ++i)
@@ -116,16 +290,23 @@ void Strings::BeginUpdate() { ++updateDepth_; }
 void Strings::EndUpdate() {
   if (updateDepth_ == 0 || --updateDepth_ > 0 || !changedInUpdate_) return;
   changedInUpdate_ = false;
-  if (OnChange) OnChange();
+  Notify();
 }
 
-void Strings::Changed(int firstLine) {
-  firstChanged_ = std::min(firstChanged_, firstLine);
+void Strings::Changed(int countBefore, int first, int removed) {
+  sinceForget_.Add(countBefore, first, removed);
+  sinceNotice_.Add(countBefore, first, removed);
   ++version_;
   if (updateDepth_ > 0) {
     changedInUpdate_ = true;
     return;
   }
+  Notify();
+}
+
+void Strings::Notify() {
+  lastChange_ = sinceNotice_.Get(ShownCount());
+  sinceNotice_.Reset();
   if (OnChange) OnChange();
 }
 

@@ -11,6 +11,14 @@
 
 namespace text {
 
+// Lines changed, as positions in the shown lines (the lines, and the empty
+// line after a final line break): lines [First, First + Removed) of before
+// became lines [First, First + Added) of now.
+struct LineChange {
+  int First = 0, Removed = 0, Added = 0;
+  bool Any() const { return Removed > 0 || Added > 0; }
+};
+
 class Strings {
 public:
   // Runs once after every change (or once per outermost BeginUpdate/EndUpdate).
@@ -19,6 +27,8 @@ public:
   int Count() const { return static_cast<int>(lines_.size()); }
   // Bytes of all lines, line breaks not counted.
   size_t Bytes() const { return bytes_; }
+  // CP932 characters of all lines, line breaks not counted.
+  size_t Chars() const { return chars_; }
   const std::string& operator[](int i) const { return lines_.at(static_cast<size_t>(i)); }
   const std::vector<std::string>& Lines() const { return lines_; }
 
@@ -27,12 +37,38 @@ public:
   void Delete(int index);
   void Put(int index, std::string line);
   void Clear();
-  void Assign(std::vector<std::string> lines);
+  // Assign and SetText are one change, reported from the first line that
+  // differs to the last that differs.
+  void Assign(std::vector<std::string> lines, bool endsWithLineBreak = false);
+  // The other's lines and its final line break.
+  void Assign(const Strings& other);
+  // The other's lines added at the end as one change; its final line break too.
+  void AddStrings(const Strings& other);
 
   // Every line followed by CR LF.
   std::string Text() const;
-  // Splits at CR LF, LF or CR; a final line break adds no empty line.
+  // Splits at CR LF, LF or CR; a final line break adds no line but is kept
+  // (EndsWithLineBreak), so that a text can be given back byte for byte.
   void SetText(std::string_view text);
+  // Whether the text set or edited last ended in a line break. Assigning
+  // lines without it, clearing or deleting every line drops it.
+  bool EndsWithLineBreak() const { return endsWithBreak_; }
+
+  // The lines a text view shows: every line and, after a final line break,
+  // an empty one that the count does not count.
+  int ShownCount() const { return Count() + (endsWithBreak_ ? 1 : 0); }
+  const std::string& Shown(int i) const;
+  // Replaces shown lines [first, first + removed) by added as one change.
+  // When the change reaches the end, an empty last line becomes the final
+  // line break again, as SetText gives it.
+  void ReplaceShown(int first, int removed, std::vector<std::string> added);
+
+  // Position of a line's start in the lines joined by CR LF (line may be
+  // Count(): the position after the last line's line break), and the line
+  // that holds a position (0 to Count() - 1, clamped). Both walk an index
+  // of line starts, not the lines.
+  int64_t LineStart(int line) const;
+  int LineAt(int64_t pos) const;
 
   int IndexOf(std::string_view line) const;
 
@@ -48,21 +84,49 @@ public:
   // lines can tell when they are stale.
   uint64_t Version() const { return version_; }
 
-  // The first line added, changed or removed since the last ForgetChanges
-  // (Count() when none), so that a view can tell lines added at the end from
-  // lines changed before them. Assign and SetText count only from the first
-  // line that differs.
-  int FirstChangedLine() const { return std::min(firstChanged_, Count()); }
-  void ForgetChanges() { firstChanged_ = std::numeric_limits<int>::max(); }
+  // The shown lines changed since the last ForgetChanges, so that a view
+  // converts only those.
+  LineChange ChangedLines() const { return sinceForget_.Get(ShownCount()); }
+  void ForgetChanges() { sinceForget_.Reset(); }
+  // The shown lines changed by the change OnChange reports (valid while it runs).
+  LineChange LastChange() const { return lastChange_; }
 
 private:
-  void Changed(int firstLine);
+  // Changes merged into one span: the lines kept before and after it.
+  class ChangeSpan {
+  public:
+    void Add(int countBefore, int first, int removed);
+    LineChange Get(int countNow) const;
+    void Reset() { any_ = false; }
+
+  private:
+    bool any_ = false;
+    int head_ = 0, tail_ = 0, countAtReset_ = 0;
+  };
+
+  // Records a change of shown lines [first, first + removed) of the
+  // ShownCount() countBefore; what they became follows from the count now.
+  void Changed(int countBefore, int first, int removed);
+  void Notify();
+  void Counted(const std::string& line, int sign);
+  void Recount();
+  // Index of line starts: a Fenwick tree over line sizes plus their line
+  // break, rebuilt after lines were inserted or removed.
+  void IndexUpdate(int line, int64_t delta);
+  void IndexAppend();
+  void BuildIndex() const;
+  int64_t LineSize(size_t i) const { return static_cast<int64_t>(lines_[i].size()) + 2; }
+
   std::vector<std::string> lines_;
+  bool endsWithBreak_ = false;
   int updateDepth_ = 0;
   bool changedInUpdate_ = false;
   uint64_t version_ = 0;
-  size_t bytes_ = 0;
-  int firstChanged_ = std::numeric_limits<int>::max();
+  size_t bytes_ = 0, chars_ = 0;
+  ChangeSpan sinceForget_, sinceNotice_;
+  LineChange lastChange_;
+  mutable std::vector<int64_t> index_;  // 1-based Fenwick tree
+  mutable bool indexValid_ = false;
 };
 
 // File helpers shared by every reader of program files (CP932 names).

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "correction/kakunin.h"
+#include "preroll/temp_mae_9i.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace {
@@ -114,12 +115,12 @@ TEST_F(DesktopViewTest, ACommitArrivesAsWholeCp932CharactersWithinTheBoxsLimit) 
     std::string after;
   };
   QString kana300;
-  std::string kana103;
+  std::string kana58;
   for (int i = 0; i < 150; ++i) kana300 += Q(u8"あ");
-  for (int i = 0; i < 103; ++i) kana103 += Sj(u8"あ");
+  for (int i = 0; i < 58; ++i) kana58 += Sj(u8"あ");
   const std::vector<Case> cases = {
       {"", Q(u8"顔😀です"), Sj(u8"顔?です")},
-      {std::string(301, 'a'), kana300, std::string(301, 'a') + kana103},
+      {std::string(450, 'a'), kana300, std::string(450, 'a') + kana58},
   };
   for (const Case& c : cases) {
     forms::RichEdit& input = Input();
@@ -241,6 +242,36 @@ struct Shows {
   std::function<void()> setInModel;
   std::function<bool()> viewShows;
 };
+
+// The view of a 100,000-line roll takes a keystroke as one changed line: the
+// other lines keep the very strings they showed.
+TEST_F(DesktopViewTest, AKeystrokeInALongRollChangesOnlyItsLineInTheView) {
+  forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit1;
+  roll.SetMaxLength(0);  // 800,000 characters, more than a roll takes from a typist
+  std::string text;
+  for (int n = 0; n < 100000; ++n) text += std::to_string(n) + Sj(u8"行目") + "\r\n";
+  roll.SetText(text);
+  Ftemp_mae_9i->Show();
+  roll.SetFocus();
+  roll.SetSelStart(roll.LineIndex(50000) + 9);  // after "50000行目"
+  Settle();
+  const QStringList before = ShownLines(roll);
+  ASSERT_EQ(before.size(), 100001) << "the empty line after the final line break shows too";
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  Send(roll, key);
+  const QStringList after = ShownLines(roll);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after[50000], Q(u8"50000行目a"));
+  for (int line : {0, 49999, 50001, 99999}) EXPECT_TRUE(after[line].isSharedWith(before[line])) << line;
+
+  roll.SetSelText("\r\n");
+  Settle();
+  const QStringList split = ShownLines(roll);
+  ASSERT_EQ(split.size(), 100002);
+  EXPECT_EQ(split[50000], Q(u8"50000行目a"));
+  EXPECT_EQ(split[50001], "");
+  EXPECT_TRUE(split[50002].isSharedWith(before[50001]));
+}
 
 TEST_F(DesktopViewTest, TheViewShowsWhatTheModelSets) {
   constexpr gfx::Color kHighlightColour = static_cast<gfx::Color>(0x8000000D);  // a system colour

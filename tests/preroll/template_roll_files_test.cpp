@@ -72,7 +72,7 @@ TEST_F(TemplateRollFilesTest, ALoadOfTwentyThousandBytesOrMorePostsItsSize) {
   };
   for (const Case c : {Case{19999, false}, Case{20000, true}}) {
     SCOPED_TRACE(c.bytes);
-    WriteLines(u8"大.txt", std::string(c.bytes, 'a') + "\r\n");
+    WriteLines(u8"大.txt", std::string(c.bytes - 2, 'a') + "\r\n");
     const int before = LogCount(u8"読み込んだ前ロールは、　19Ｋバイトです。");
     Pick(u8"大.txt");
     w().Button36Click(nullptr);

@@ -124,7 +124,7 @@ TEST_F(CaptionPageTest, TemplateFileLoadsOrLeavesTheTemplateEmpty) {
   WriteFile("tmpl.dpj", "var t = \"%s\";\r\n");
   dialogs.Answers = {"ok:" + FolderSj() + "tmpl.dpj"};
   talk2e->Button51->Click();
-  EXPECT_EQ(talk2e->Memo4->Text(), "var t = \"%s\";");
+  EXPECT_EQ(talk2e->Memo4->Text(), "var t = \"%s\";\r\n") << "the file as it is, its final line break too";
   EXPECT_EQ(talk2e->Label271->Caption(), "tmpl.dpj");
   EXPECT_EQ(talk2e->OpenDialog1->DefaultExt, "dpj");
 

@@ -141,10 +141,10 @@ TEST_F(AsUserTest, ReadOnlyTextAndItsLimitKeepWhatATypistAdds) {
   EXPECT_EQ(log, (Log{"press 99", "char c", "press 8", "char \b"})) << "the events still run";
 
   edit->SetReadOnly(false);
-  edit->SetMaxLength(3);
+  edit->SetMaxLength(4);
   AsUser(*edit).Type(sj(u8"あ"));
   AsUser(*edit).Paste("cd");
-  EXPECT_EQ(edit->Text(), "abc") << "only whole characters that fit";
+  EXPECT_EQ(edit->Text(), "ab" + sj(u8"あ") + "c") << "only the characters that fit";
 }
 
 TEST_F(AsUserTest, PagesThumbsArrowsFocusAndTheWindowFrameChangeTheModelAsAUserWould) {

@@ -113,7 +113,8 @@ TEST_F(ImeEventEditingKeyTest, CtrlKeysCopyCutPasteAndBreakLines) {
       {"read-only copies", Box::Edit, true, 0, {{'C', ssCtrl}}, u8"a表b", u8"表"},
       {"read-only keeps its text", Box::Memo, true, 0,
        {{'X', ssCtrl}, {'V', ssCtrl}, {vk::Return, ssCtrl}, {vk::Back}, {vk::Delete}}, u8"a表b", u8"X"},
-      {"a line break that does not fit stays out", Box::Memo, false, 3, {{vk::Return, ssCtrl}}, u8"ab", u8"X"},
+      {"a line break that does not fit stays out", Box::Memo, false, 2, {{vk::Return, ssCtrl}}, u8"ab", u8"X"},
+      {"a line break is one character", Box::Memo, false, 3, {{vk::Return, ssCtrl}}, u8"a\r\nb", u8"X"},
   };
   for (const Case& c : cases) {
     TextControl* box = PlacedText(c.kind, sj(u8"a表b"), 1, 2);
@@ -126,9 +127,9 @@ TEST_F(ImeEventEditingKeyTest, CtrlKeysCopyCutPasteAndBreakLines) {
   }
 }
 
-TEST_F(ImeEventEditingKeyTest, PasteKeepsWholeCharactersWithinMaxLengthAsOneChange) {
+TEST_F(ImeEventEditingKeyTest, PasteKeepsTheCharactersWithinMaxLengthAsOneChange) {
   TextControl* edit = PlacedText(Box::Edit, "ab", 2, 0);
-  edit->SetMaxLength(5);
+  edit->SetMaxLength(3);
   int changes = 0;
   edit->OnChange = Counter(changes);
   clipboard.text = sj(u8"表表");

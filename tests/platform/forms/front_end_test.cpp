@@ -1,4 +1,5 @@
 #include <functional>
+#include <tuple>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -198,8 +199,11 @@ TEST_F(FrontEndTest, AMemoTellsItsPeerWhetherLinesWereOnlyAppended) {
   memo->Lines().Assign(lines);
   loop.RunPending();
   frontEnd.syncs.clear();
-  std::vector<int> firstChanged;
-  frontEnd.whileSyncing = [&](Component&) { firstChanged.push_back(memo->FirstChangedLine()); };
+  std::vector<std::tuple<int, int, int>> changed;
+  frontEnd.whileSyncing = [&](Component&) {
+    const text::LineChange c = memo->ChangedLines();
+    changed.emplace_back(c.First, c.Removed, c.Added);
+  };
 
   memo->Lines().Add("appended");
   loop.RunPending();
@@ -212,7 +216,7 @@ TEST_F(FrontEndTest, AMemoTellsItsPeerWhetherLinesWereOnlyAppended) {
   loop.RunPending();
 
   EXPECT_EQ(frontEnd.SyncsOf("Memo1"), (Syncs{{P::LinesAppended}, {P::Text}, {P::LinesAppended}, {P::Text}}));
-  EXPECT_EQ(firstChanged, (std::vector<int>{20000, 5, 20002, 20002}));
+  EXPECT_EQ(changed, (std::vector<std::tuple<int, int, int>>{{20000, 0, 1}, {5, 20001 - 5, 20002 - 5}, {20002, 0, 1}, {20002, 1, 0}}));
 }
 
 TEST_F(FrontEndTest, WhatAPeerDoesWhileSyncingIsNoUserAction) {

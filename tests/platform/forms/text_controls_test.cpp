@@ -65,16 +65,17 @@ TEST_F(TextControlsTest, SelTextReplacesTheSelectionAsOneChangeWithTheCaretAfter
   EXPECT_EQ(edit->SelLength(), 0);
 }
 
-TEST_F(TextControlsTest, MaxLengthLimitsTypingInWholeCharactersButNotCode) {
+TEST_F(TextControlsTest, MaxLengthCountsCharactersAUserPastesButNeverCutsCode) {
   struct Case {
     int maxLength;
     int selStart, selLength;
-    std::string typed, expected;
+    std::string pasted, expected;
   };
   const Case cases[] = {
-      {5, 3, 0, sj(u8"あい"), "abc" + sj(u8"あ")},
-      {4, 3, 0, sj(u8"あ"), "abc"},
-      {4, 1, 2, sj(u8"あい"), "a" + sj(u8"あ")},
+      {5, 3, 0, sj(u8"あいう"), "abc" + sj(u8"あい")},
+      {4, 3, 0, sj(u8"あい"), "abc" + sj(u8"あ")},
+      {3, 3, 0, sj(u8"あ"), "abc"},
+      {3, 1, 2, sj(u8"あいう"), "a" + sj(u8"あい")},
       {5, 1, 0, "XYZ", "aXYbc"},
       {0, 3, 0, "xyz", "abcxyz"},
   };
@@ -84,16 +85,34 @@ TEST_F(TextControlsTest, MaxLengthLimitsTypingInWholeCharactersButNotCode) {
     edit->SetMaxLength(c.maxLength);
     edit->SetSelStart(c.selStart);
     edit->SetSelLength(c.selLength);
-    edit->SetSelText(c.typed);
+    AsUser(*edit).Paste(c.pasted);
     EXPECT_EQ(edit->Text(), c.expected) << "max " << c.maxLength << " at " << c.selStart;
   }
   auto* edit = form->Make<Edit>("Edit");
   edit->SetMaxLength(2);
   edit->SetText("longer than two");
   EXPECT_EQ(edit->Text(), "longer than two");
+  edit->SetSelStart(edit->TextLength());
+  edit->SetSelText(sj(u8"、まだ"));
+  EXPECT_EQ(edit->Text(), "longer than two" + sj(u8"、まだ")) << "text inserted by code is never cut";
 }
 
-TEST_F(TextControlsTest, MemoTextJoinsLinesWithoutAFinalLineBreak) {
+TEST_F(TextControlsTest, AOneLineEditTakesAPasteUpToItsFirstLineBreak) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"first\r\nsecond", "<first>"}, {"first\nsecond", "<first>"}, {"\r\nsecond", "<>"}, {"one", "<one>"}};
+  for (const auto& [pasted, expected] : cases) {
+    auto* edit = form->Make<Edit>("Edit");
+    edit->SetText("<>");
+    edit->SetSelStart(1);
+    AsUser(*edit).Paste(pasted);
+    EXPECT_EQ(edit->Text(), expected) << pasted;
+  }
+  auto* memo = form->Make<Memo>("Memo1");
+  AsUser(*memo).Paste("first\r\nsecond");
+  EXPECT_EQ(memo->Lines().Lines(), (std::vector<std::string>{"first", "second"})) << "a memo takes every line";
+}
+
+TEST_F(TextControlsTest, MemoTextKeepsAFinalLineBreakThatTheLineCountDoesNotCount) {
   auto* memo = form->Make<Memo>("Memo1");
   memo->Lines().Add("a");
   memo->Lines().Add("b");
@@ -101,8 +120,12 @@ TEST_F(TextControlsTest, MemoTextJoinsLinesWithoutAFinalLineBreak) {
   EXPECT_EQ(memo->Lines().Text(), "a\r\nb\r\n");
 
   memo->SetText("x\ny\r\n");
-  EXPECT_EQ(memo->Lines().Lines(), (std::vector<std::string>{"x", "y", ""}));
-  EXPECT_EQ(memo->Text(), "x\r\ny\r\n") << "a final line break stays as an empty last line";
+  EXPECT_EQ(memo->Lines().Lines(), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(memo->Text(), "x\r\ny\r\n");
+  EXPECT_EQ(memo->LineIndex(2), 6) << "the caret can stand on the empty line after it";
+  EXPECT_EQ(memo->LineFromChar(6), 2);
+  memo->SetSelStart(6);
+  EXPECT_EQ(memo->SelStart(), 6);
 }
 
 TEST_F(TextControlsTest, MemoTextFollowsChangesInsideAnUpdateGroup) {

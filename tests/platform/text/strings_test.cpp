@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "platform/text/cp932.h"
 
@@ -68,30 +69,38 @@ TEST_F(StringsTest, NestedUpdateRunsOnChangeOnceAtTheOutermostEnd) {
   EXPECT_EQ(changes, 2);
 }
 
-TEST_F(StringsTest, FirstChangedLineIsTheFirstLineAnyChangeTouched) {
+TEST_F(StringsTest, ChangedLinesSpanEveryChangeSinceTheyWereForgotten) {
   struct Case {
     const char* name;
     std::function<void(Strings&)> change;
-    int first;
+    LineChange changed;
   };
   const Case cases[] = {
-      {"nothing", [](Strings&) {}, 3},
-      {"Add", [](Strings& s) { s.Add("four"); }, 3},
-      {"Put", [](Strings& s) { s.Put(1, "TWO"); }, 1},
-      {"Insert", [](Strings& s) { s.Insert(2, "x"); }, 2},
-      {"Delete last", [](Strings& s) { s.Delete(2); }, 2},
-      {"Put, then Add", [](Strings& s) { s.Put(0, "ONE"), s.Add("four"); }, 0},
-      {"SetText, same lines", [](Strings& s) { s.SetText("one\r\ntwo\r\nthree"); }, 3},
-      {"SetText, one more", [](Strings& s) { s.SetText("one\r\ntwo\r\nthree\r\nfour"); }, 3},
-      {"SetText, last changed", [](Strings& s) { s.SetText("one\r\ntwo\r\nTHREE"); }, 2},
-      {"SetText, one less", [](Strings& s) { s.SetText("one\r\ntwo"); }, 2},
-      {"Clear", [](Strings& s) { s.Clear(); }, 0},
+      {"nothing", [](Strings&) {}, {3, 0, 0}},
+      {"Add", [](Strings& s) { s.Add("four"); }, {3, 0, 1}},
+      {"Put", [](Strings& s) { s.Put(1, "TWO"); }, {1, 1, 1}},
+      {"Insert", [](Strings& s) { s.Insert(2, "x"); }, {2, 0, 1}},
+      {"Insert first", [](Strings& s) { s.Insert(0, "zero"); }, {0, 0, 1}},
+      {"Delete last", [](Strings& s) { s.Delete(2); }, {2, 1, 0}},
+      {"Put, then Add", [](Strings& s) { s.Put(0, "ONE"), s.Add("four"); }, {0, 3, 4}},
+      {"Put first and last", [](Strings& s) { s.Put(0, "ONE"), s.Put(2, "THREE"); }, {0, 3, 3}},
+      {"SetText, same lines", [](Strings& s) { s.SetText("one\r\ntwo\r\nthree"); }, {3, 0, 0}},
+      {"SetText, one more", [](Strings& s) { s.SetText("one\r\ntwo\r\nthree\r\nfour"); }, {3, 0, 1}},
+      {"SetText, last changed", [](Strings& s) { s.SetText("one\r\ntwo\r\nTHREE"); }, {2, 1, 1}},
+      {"SetText, one less", [](Strings& s) { s.SetText("one\r\ntwo"); }, {2, 1, 0}},
+      {"SetText, a final line break shows an empty line", [](Strings& s) { s.SetText("one\r\ntwo\r\nthree\r\n"); },
+       {3, 0, 1}},
+      {"Clear", [](Strings& s) { s.Clear(); }, {0, 3, 0}},
+      {"ReplaceShown in the middle", [](Strings& s) { s.ReplaceShown(1, 1, {"t", "w", "o"}); }, {1, 1, 3}},
   };
   for (const auto& c : cases) {
     SetUp();
     list.ForgetChanges();
     c.change(list);
-    EXPECT_EQ(list.FirstChangedLine(), c.first) << c.name;
+    const LineChange changed = list.ChangedLines();
+    EXPECT_EQ(std::tie(changed.First, changed.Removed, changed.Added),
+              std::tie(c.changed.First, c.changed.Removed, c.changed.Added))
+        << c.name;
   }
 }
 
@@ -131,6 +140,7 @@ TEST(StringsText, SetTextSplitsAtEveryKindOfLineBreak) {
     Strings s;
     s.SetText(c.text);
     EXPECT_EQ(s.Lines(), c.lines) << c.text;
+    EXPECT_EQ(s.EndsWithLineBreak(), !c.text.empty() && (c.text.back() == '\n' || c.text.back() == '\r')) << c.text;
   }
 }
 
@@ -204,6 +214,40 @@ TEST_F(StringsFileTest, SaveAndExistsReportFailure) {
   EXPECT_FALSE(list.SaveToFile(Cp932Name(u8"無い/a.txt")));
   EXPECT_FALSE(FileExists(Cp932Name(u8"無い.txt")));
   EXPECT_FALSE(FileExists(FromUtf8(dir.string())));
+}
+
+}  // namespace
+}  // namespace text
+
+namespace text {
+namespace {
+
+// The index of line starts against sums of the lines, while lines are added
+// (the index grows with them), changed in place, inserted and deleted.
+TEST(StringsLineStarts, FollowEveryKindOfChange) {
+  Strings s;
+  const auto expectMatchesTheLines = [&s](const char* step) {
+    int64_t start = 0;
+    for (int i = 0; i < s.Count(); ++i) {
+      ASSERT_EQ(s.LineStart(i), start) << step << " line " << i;
+      ASSERT_EQ(s.LineAt(start), i) << step << " line " << i;
+      ASSERT_EQ(s.LineAt(start + static_cast<int64_t>(s[i].size()) + 1), i) << step << " line break " << i;
+      start += static_cast<int64_t>(s[i].size()) + 2;
+    }
+    EXPECT_EQ(s.LineStart(s.Count()), start) << step;
+  };
+  for (int i = 0; i < 1000; ++i) {
+    s.Add(std::string(static_cast<size_t>(i % 7), 'x'));
+    ASSERT_EQ(s.LineStart(i + 1), s.LineStart(i) + i % 7 + 2) << "added line " << i;
+  }
+  expectMatchesTheLines("added");
+  for (int i = 0; i < 1000; i += 37) s.Put(i, std::string(static_cast<size_t>(i % 11), 'y'));
+  expectMatchesTheLines("put");
+  s.Insert(500, "inserted");
+  s.Delete(3);
+  expectMatchesTheLines("inserted and deleted");
+  s.ReplaceShown(10, 5, {"a", "bb"});
+  expectMatchesTheLines("replaced");
 }
 
 }  // namespace
