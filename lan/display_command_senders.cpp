@@ -19,7 +19,7 @@ constexpr uint16_t kBridgedUndoPort = 6723;
 
 void Ttalk2e::BroadcastDisplayCommand(const std::string& word) {
   if (TcpRelayMode()) return RelayUndoCommand(kAllMembers, UndoPort, word);
-  BroadcastOnChannel(*IdUDPServer9, UndoPort, word, "17");
+  BroadcastOnChannel(*IdUDPServer9, UndoPort, word, CheckBox86->Checked() ? "BC2" : "17");
 }
 
 void Ttalk2e::BroadcastUndo() {
@@ -28,7 +28,7 @@ void Ttalk2e::BroadcastUndo() {
     if (CheckIpAddress(Edit35->Text()) != 0) return PostMessageLog(sj(u8"自分のＩＰアドレスが間違っています。"));
     return RelayUndoCommand(kAllMembers, UndoPort, "undo");
   }
-  BroadcastOnChannel(*IdUDPServer9, UndoPort, "undo", "20");
+  BroadcastOnChannel(*IdUDPServer9, UndoPort, "undo", CheckBox86->Checked() ? "BC3" : "20");
 }
 
 void Ttalk2e::SendCommandToMembers(const std::string& word, bool toBridged, bool toLan) {
@@ -48,13 +48,18 @@ void Ttalk2e::SendCommandToMembers(const std::string& word, bool toBridged, bool
   const bool udpToLan = toLan && !TcpRelayMode();
   if (TcpRelayMode()) RelayUndoCommand(kAllMembers, UndoPort, word);
   const bool bridgeMode = Fip_list->CheckBox40->Checked();
+  // A bridged member left out of the bridge's copy is sent the LAN's.
   ForEachEnabledMember("18", [&](int, const MemberSlot& member) {
-    if (bridgeMode && member.Bridge && member.Bridge->Checked()) {
-      if (toBridged) Fip_list->IdUDPServer7->SendBuffer(member.Address->Text(), kBridgedUndoPort, word);
-    } else if (udpToLan) {
+    if (toBridged && bridgeMode && member.Bridge && member.Bridge->Checked())
+      Fip_list->IdUDPServer7->SendBuffer(member.Address->Text(), kBridgedUndoPort, word);
+    else if (udpToLan)
       IdUDPServer9->SendBuffer(member.Address->Text(), static_cast<uint16_t>(UndoPort), word);
-    }
   });
+}
+
+void Ttalk2e::SendDisplayCommandToTeam(const std::string& word, bool toBridged, bool toLan) {
+  SendCommandToMembers(word, toBridged, toLan);
+  F_DLL_main->RelaySendPacket("2", "6723", word);
 }
 
 void Ttalk2e::ApplyRemoteUndo(const std::string& word, const std::string& sender, bool cameThroughBridge) {
@@ -73,5 +78,5 @@ void Ttalk2e::ApplyRemoteUndo(const std::string& word, const std::string& sender
   // A bridge PC passes the command on to the other side; the reverse-C keeper
   // sees the two sides the other way round.
   const bool toBridged = cameThroughBridge == Fip_list->CheckBox89->Checked();
-  SendCommandToMembers(word, toBridged, !toBridged);
+  SendDisplayCommandToTeam(word, toBridged, !toBridged);
 }

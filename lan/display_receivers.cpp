@@ -56,7 +56,6 @@ void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& d
     RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + "," + text);
     if (StartsWithTimePrefix(text)) text.erase(0, kTimePrefixLength);
   }
-  FollowDisplayLine(text);
   if (Ftemp_mae_9i->CheckBox43->Checked()) text = CorrectedByRules(text);
   if (!LiveCaptionFlag) RestoreLiveCaptions();
   if (CheckBox85->Checked()) return Fwa_stop_moni->HoldText(sender, text);
@@ -108,6 +107,7 @@ bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text) {
       return false;
     }
   }
+  FollowDisplayLine(text);
   return true;
 }
 

@@ -63,7 +63,7 @@ void Ttalk2e::SendDisplayToMembers(const std::string& datagram) {
 // The broadcast comes back to this PC too: the commit relies on it to show
 // the own line unless CheckBox33 says it does not arrive.
 void Ttalk2e::BroadcastDisplayToTeams(const std::string& datagram) {
-  BroadcastOnChannel(*IdUDPServer1, DisplayPort, datagram, "31");
+  BroadcastOnChannel(*IdUDPServer1, DisplayPort, datagram, CheckBox86->Checked() ? "BC4" : "31");
 }
 
 void Ttalk2e::CheckBox22Click(forms::Component*) {

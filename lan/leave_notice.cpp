@@ -3,6 +3,7 @@
 #include "base/notice_text.h"
 #include "internet/ip_list.h"
 #include "lan/datagram_fields.h"
+#include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -11,26 +12,28 @@ namespace {
 // The leave port of a member reached through the bridge, whatever the channel.
 constexpr uint16_t kBridgeLeavePort = 6724;
 
+// "<own address>,<own name>,離脱"; the bridge route names the global address.
+std::string LeaveNoticeFrom(const std::string& ownAddress) {
+  return ownAddress + "," + talk2e->Edit30->Text() + "," + sj(u8"離脱");
+}
+
 }  // namespace
 
 // The relay program carries the notice as well, for members reached over TCP
-// only. The first socket error ends the notice at that slot.
+// only. A member whose send fails is reported; the others still get theirs.
 void Ttalk2e::SendLeaveNotice() {
-  const std::string tail = "," + Edit30->Text() + "," + sj(u8"離脱");
-  const std::string notice = Edit35->Text() + tail;
-  if (TcpRelayMode()) RelayLeaveNotice(kAllMembers, LeavePort, notice);
-  try {
-    for (int k = 1; k <= 8; ++k) {
-      const MemberSlot& member = Members[static_cast<size_t>(k - 1)];
-      if (!member.Enable->Checked()) continue;
-      if (BridgeRouteTo(k))
-        Fip_list->IdUDPServer12->SendBuffer(member.Address->Text(), kBridgeLeavePort, Fip_list->Edit1->Text() + tail);
-      else
-        IdUDPServer10->SendBuffer(member.Address->Text(), static_cast<uint16_t>(LeavePort), notice);
-    }
-  } catch (const net::SocketError&) {
-    PostMessageLog(SocketErrorNotice("33"));
-  }
+  if (TcpRelayMode()) RelayLeaveNotice(kAllMembers, LeavePort, LeaveNoticeFrom(Edit35->Text()));
+  ForEachEnabledMember("33", [this](int slot, const MemberSlot& member) {
+    if (BridgeRouteTo(slot + 1))
+      Fip_list->IdUDPServer12->SendBuffer(member.Address->Text(), kBridgeLeavePort,
+                                          LeaveNoticeFrom(Fip_list->Edit1->Text()));
+    else
+      SendLeaveNoticeTo(member.Address->Text());
+  });
+}
+
+void Ttalk2e::SendLeaveNoticeTo(const std::string& address) {
+  IdUDPServer10->SendBuffer(address, static_cast<uint16_t>(LeavePort), LeaveNoticeFrom(Edit35->Text()));
 }
 
 // From now on this PC answers no search and takes no leave notice until
@@ -47,6 +50,10 @@ void Ttalk2e::TakeRest() {
 }
 
 void Ttalk2e::Button53Click(forms::Component*) { TakeRest(); }
+
+void Ttalk2e::IdUDPServer10UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
+  ReceiveByPattern(*LeaveRoute, data, peerIP);
+}
 
 // The pairing stays as it is: a partner that left is released by its own
 // release notice or by this PC's typist.

@@ -52,13 +52,6 @@ std::shared_ptr<ReceiveRoute> NewRoute(net::UdpServer* server, const int& rolePo
   return route;
 }
 
-// The server takes every datagram through the route.
-void Listen(std::shared_ptr<const ReceiveRoute> route) {
-  route->Server->OnUDPRead = [route](net::UdpServer*, const std::string& data, const std::string& peer, uint16_t) {
-    ReceiveByPattern(*route, data, peer);
-  };
-}
-
 }  // namespace
 
 void Ttalk2e::CreateMainReceivers() {
@@ -149,7 +142,9 @@ void Ttalk2e::CreateMainReceivers() {
   partner->Parse = [this](const std::string& text, const std::string&) {
     if (!TcpRelayMode()) ProcessPartnerMessage(text);
   };
-  Listen(partner);
+  PartnerRoute = partner;
+  IdUDPServer4->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer4UDPRead(server, data, peer, port); };
   // A line number is a few digits; the port drops what the other long ports drop.
   auto manuscript =
       NewRoute(IdUDPServer5, ManuscriptPort,
@@ -181,7 +176,9 @@ void Ttalk2e::CreateMainReceivers() {
                         {SenderInSearchList, SizeLimit(kShortPortLimit), ownAddressValid, Unticked(CheckBox6)},
                         u8"ｊ）⑨離脱（６７２４）", "88", kLeaveColumn);
   leave->Parse = [this](const std::string& text, const std::string&) { ProcessLeaveNotice(text); };
-  Listen(leave);
+  LeaveRoute = leave;
+  IdUDPServer10->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                    uint16_t port) { IdUDPServer10UDPRead(server, data, peer, port); };
 }
 
 void Ttalk2e::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {

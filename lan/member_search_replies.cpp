@@ -22,6 +22,7 @@ const char* const kRequestAgainTags[8] = {"78", "79", "81", "82", "83", "84", "8
 const char* const kAnswerNewTags[8] = {"51", "52", "53", "54", "55", "56", "57", "58"};
 const char* const kAnswerAgainTags[8] = {"59", "60", "61", "62", "63", "64", "65", "66"};
 const char* const kFullTag = "77";
+const char* const kLeaveTag = "33";
 
 bool Bridging() { return Fip_list->CheckBox40->Checked(); }
 
@@ -46,10 +47,15 @@ void Ttalk2e::ProcessSearchRequest(const std::string& data) {
     AnswerMemberSearch(fields[0], fields[1], fields[2], fields[3], false);
 }
 
-// "Ful" is taken whatever the other fields hold.
+// Answers name the team they answer for. One of another team comes from a
+// PC that took this one in on a search made before a team change: it is told
+// that this PC left. "Ful" of the own team is taken whatever the other fields
+// hold.
 void Ttalk2e::ProcessSearchAnswer(const std::string& data) {
   const DatagramFields fields(data);
+  const bool otherTeam = fields.Has(4) && fields[4] != std::to_string(TeamNumber);
   if (fields[3] == "Ful") {
+    if (otherTeam) return;
     TeamFullFlag = true;
     PostMessageLog(fields[2] + "(" + fields[0] + sj(u8")です。") + "\n" +
                    NoticeText({u8"今この入力班は満員です。", u8"どうしてもこの班に入りたい時は、連絡してください。"}));
@@ -62,8 +68,12 @@ void Ttalk2e::ProcessSearchAnswer(const std::string& data) {
     return;
   }
   if (fields[0] == Edit35->Text()) return;
-  if (!fields.Has(4) || fields[4] == std::to_string(TeamNumber))
-    AcceptSearchAnswer(fields[0], fields[1], fields[2], fields[3], false);
+  if (!otherTeam) return AcceptSearchAnswer(fields[0], fields[1], fields[2], fields[3], false);
+  try {
+    SendLeaveNoticeTo(fields[0]);
+  } catch (const net::SocketError&) {
+    PostMessageLog(SocketErrorNotice(kLeaveTag));
+  }
 }
 
 void Ttalk2e::AnswerMemberSearch(const std::string& address, const std::string& name, const std::string& kind,
@@ -74,7 +84,7 @@ void Ttalk2e::AnswerMemberSearch(const std::string& address, const std::string& 
     return;
   }
   const std::string own = Bridging() ? Fip_list->Edit1->Text() : Edit35->Text();
-  const std::string full = own + "," + address + "," + Edit30->Text() + ",Ful";
+  const std::string full = own + "," + address + "," + Edit30->Text() + ",Ful," + std::to_string(TeamNumber);
   try {
     if (Bridging())
       Fip_list->IdUDPServer9->SendBuffer(address, kBridgeAnswerPort, full);
@@ -122,7 +132,7 @@ int Ttalk2e::PlaceNewMember(const std::string& address, const std::string& name,
 void Ttalk2e::SendSearchAnswer(int k, bool throughBridge, const std::string& tag) {
   const std::string& slotAddress = Members[static_cast<size_t>(k - 1)].Address->Text();
   const std::string own = throughBridge ? Fip_list->Edit1->Text() : Edit35->Text();
-  const std::string answer = own + "," + slotAddress + "," + Edit30->Text() + ",Ans";
+  const std::string answer = own + "," + slotAddress + "," + Edit30->Text() + ",Ans," + std::to_string(TeamNumber);
   try {
     if (throughBridge)
       Fip_list->IdUDPServer9->SendBuffer(slotAddress, kBridgeAnswerPort, answer);

@@ -1,6 +1,7 @@
 // Partner datagrams received from the members: requests, acceptances,
 // releases and re-assertions, and the repair of a second partner.
 #include "lan/datagram_fields.h"
+#include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -11,9 +12,15 @@ const char* const kAcceptTags[8] = {"41", "42", "43", "44", "45", "46", "47", "4
 
 }  // namespace
 
+void Ttalk2e::IdUDPServer4UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
+  ReceiveByPattern(*PartnerRoute, data, peerIP);
+}
+
 // Only a known command from an enabled member changes anything: a stranger's
 // or a garbled datagram leaves the link to the partner up. Every enabled slot
-// that holds the sender acts, slot 1 first.
+// that holds the sender acts, slot 1 first. A request or acceptance from the
+// partner itself does not release it first: that release would reach it after
+// its own acceptance and leave both unpaired when both asked at once.
 void Ttalk2e::ProcessPartnerMessage(const std::string& text) {
   const DatagramFields fields(text);
   const std::string &sender = fields[0], &command = fields[3], &kind = fields[4];
@@ -22,7 +29,7 @@ void Ttalk2e::ProcessPartnerMessage(const std::string& text) {
     const MemberSlot& slot = Members[static_cast<size_t>(k - 1)];
     if (!slot.Enable->Checked() || slot.Address->Text() != sender) continue;
     if (command == "Req-Partner") {
-      ReleasePartner();
+      if (k != PartnerSlot) ReleasePartner();
       MarkPartner(k);
       if (kind == "Req") SendPartnerDatagram(k, "Req-Partner,Ans", BridgeRouteTo(k), kAcceptTags[k - 1]);
     } else if (command == "Can-Partner") {

@@ -186,11 +186,13 @@ TEST_F(PaletteTest, CtrlKeysTakeTheMainMenuShortcutsAndGiveThemBack) {
   EXPECT_TRUE(Ffkey_memo_9i->Visible());
 }
 
+// Received lines are followed as they pass the anti-drop check.
 TEST_F(PaletteTest, RemoteFollowKeepsTheSixNewestDisplayLines) {
   talk2e->CheckBox101->SetChecked(true);
+  talk2e->CheckBox99->SetChecked(true);
   Fill({u8"1", u8"2", u8"3", u8"4", u8"5", u8"6"});
-  Receive(kMember1, u8"received");
-  Receive(kMember1, u8"$改行$");
+  Receive(kMember1, u8"1received");
+  Receive(kMember1, u8"2$改行$");
   Type(u8"own");
   Enter();
   EXPECT_EQ(PaneTexts(), Expected({u8"3", u8"4", u8"5", u8"6", u8"received", u8"own"}));

@@ -2,6 +2,8 @@
 // mode, and what a received one does here.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/lan/lan_test_support.h"
 
 namespace hanaso_test {
@@ -116,6 +118,73 @@ TEST_F(DisplayCommandsTest, ABridgePcPassesWordsToTheOtherSide) {
     talk2e->ApplyRemoteUndo("cls", kOutsider, c.cameThroughBridge);
     EXPECT_EQ(SentTo(kMember2, 6723), c.toLanMembers ? std::vector<std::string>{"cls"} : std::vector<std::string>{})
         << "keeper " << c.keeper << ", through the bridge " << c.cameThroughBridge;
+  }
+}
+
+TEST_F(DisplayCommandsTest, ABridgedMemberGetsTheWordOverTheBridgeOrFromTheUndoServerByTheFlags) {
+  // On the second channel the undo port is 6823; the bridge stays at 6723.
+  // The move empties the member list.
+  talk2e->ComboBox2->SetItemIndex(1);
+  talk2e->RebindAllEndpoints();
+  EnableMember(1, kMember1);
+  EnableMember(2, kMember2);
+  Fip_list->CheckBox40->SetChecked(true);
+  talk2e->Members[0].Bridge->SetChecked(true);
+  struct Case {
+    bool toBridged, toLan;
+    std::vector<std::string> overBridge, fromUndoServer;
+  };
+  const Case cases[] = {
+      {true, false, {"del"}, {}},
+      {false, true, {}, {"del"}},
+      {true, true, {"del"}, {}},
+  };
+  for (const Case& c : cases) {
+    lan.ClearSent();
+    talk2e->SendCommandToMembers("del", c.toBridged, c.toLan);
+    EXPECT_EQ(SentTo(kMember1, 6723), c.overBridge) << c.toBridged << c.toLan;
+    EXPECT_EQ(SentTo(kMember1, 6823), c.fromUndoServer) << c.toBridged << c.toLan;
+    EXPECT_EQ(SentTo(kMember2, 6823), c.toLan ? std::vector<std::string>{"del"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(DisplayCommandsTest, AWordPassedOnOverTheBridgeIsCopiedToTheRelayCompanion) {
+  std::vector<std::string> relayed;
+  F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& payload) {
+    relayed.push_back(kind + "," + port + "," + payload);
+  };
+  talk2e->ApplyRemoteUndo("cls", kOutsider, false);
+  EXPECT_TRUE(relayed.empty());
+  Fip_list->CheckBox40->SetChecked(true);
+  talk2e->ApplyRemoteUndo("cls", kOutsider, false);
+  EXPECT_EQ(relayed, std::vector<std::string>{"2,6723,cls"});
+}
+
+// The limited broadcast reports its own tag, the class broadcast another.
+TEST_F(DisplayCommandsTest, AFailedBroadcastIsReportedWithTheTagOfItsKind) {
+  struct Case {
+    const char* what;
+    uint16_t port;
+    std::function<void()> send;
+    const char *classTag, *limitedTag;
+  };
+  const Case cases[] = {
+      {"display line", 6711, [] { talk2e->BroadcastDisplayToTeams("x"); }, "31", "BC4"},
+      {"display command", 6723, [] { talk2e->BroadcastDisplayCommand("cls"); }, "17", "BC2"},
+      {"own undo", 6723, [] { talk2e->BroadcastUndo(); }, "20", "BC3"},
+  };
+  for (const Case& c : cases) {
+    clocked.failingSendPort = c.port;
+    for (const bool limited : {false, true}) {
+      talk2e->CheckBox86->SetChecked(limited);
+      const int before = LogLineCount();
+      c.send();
+      std::vector<std::string> notices;
+      for (const std::string& line : LogLinesFrom(before))
+        if (line.rfind(Sj(u8"【通信エラー】"), 0) == 0) notices.push_back(line);
+      EXPECT_EQ(notices, std::vector<std::string>{SocketErrorNotice(limited ? c.limitedTag : c.classTag)})
+          << c.what << (limited ? ", limited" : ", class");
+    }
   }
 }
 

@@ -142,6 +142,21 @@ TEST_F(DisplayReceivingTest, TheStartTimeIsCutOnlyWhereTheLineBeginsWithOne) {
   EXPECT_EQ(NewLines(), (std::vector<std::string>{"abc", "no time in front", "9:05:03:007,x"}));
 }
 
+// The palette follows the members' lines as they passed the anti-drop
+// check, time prefix included, and nothing outside anti-drop mode.
+TEST_F(DisplayReceivingTest, ThePaletteFollowsLinesOnlyInAntiDropModeBeforeTheStartTimeIsCut) {
+  std::vector<std::string> followed;
+  talk2e->OnDisplayLineFollowed = [&](const std::string& line) { followed.push_back(line); };
+  talk2e->CheckBox101->SetChecked(true);
+  talk2e->CheckBox20->SetChecked(true);
+  Receive(kMember1, std::string("109:05:03:007,abc"));
+  Receive(kMember1, "2" + Sj(u8"$改行$"));
+  Set(talk2e->CheckBox99, false);
+  Receive(kMember1, std::string("09:05:03:007,plain"));
+  EXPECT_EQ(followed, std::vector<std::string>{"09:05:03:007,abc"});
+  EXPECT_EQ(NewLines(), std::vector<std::string>{"plain"});
+}
+
 TEST_F(DisplayReceivingTest, RecordsNoteTheArrivalTimeTheSenderAndTheText) {
   loop.SetLocalTime(text::DateTime{2026, 1, 1, 9, 5, 3, 7});
   Fip_list->CheckBox46->SetChecked(true);

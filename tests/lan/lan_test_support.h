@@ -16,12 +16,14 @@
 namespace hanaso_test {
 
 // The simulated LAN, noting the virtual time of every send; sends to
-// failingSendPort (0: none) raise a socket error.
+// failingSendPort (0: none) or to failingSendHost (empty: none) raise a
+// socket error.
 class ClockedLan final : public net::UdpBackend {
 public:
   ClockedLan(net::SimLan& lan, evloop::ManualLoop& loop) : lan_(lan), loop_(loop) {}
   std::vector<evloop::Millis> SendTimes;
   uint16_t failingSendPort = 0;
+  std::string failingSendHost;
 
   int Open(net::UdpServer& server, const net::Binding& binding, bool broadcast) override {
     return lan_.Open(server, binding, broadcast);
@@ -29,7 +31,7 @@ public:
   void Close(int handle) override { lan_.Close(handle); }
   void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
                 const std::string& data, bool broadcast) override {
-    if (port == failingSendPort) throw net::SocketError("send failed", 101);
+    if (port == failingSendPort || host == failingSendHost) throw net::SocketError("send failed", 101);
     SendTimes.push_back(loop_.Now());
     lan_.SendFrom(handle, sourceIP, host, port, data, broadcast);
   }

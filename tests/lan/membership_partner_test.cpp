@@ -131,9 +131,10 @@ TEST_F(MembershipPartnerTest, ReceivedDatagramsMoveThePairingAsTheTableSays) {
       {"request, no partner", 0, m2, "Req-Partner,Req", 2, true, {2}, {"2:Req-Partner,Ans"}, 2, false, false},
       {"request, partner 3", 3, m2, "Req-Partner,Req", 2, true, {2},
        {"3:Can-Partner,Ans", "2:Req-Partner,Ans"}, 2, false, false},
-      {"request from the partner itself", 2, m2, "Req-Partner,Req", 2, true, {2},
-       {"2:Can-Partner,Ans", "2:Req-Partner,Ans"}, 2, false, false},
+      {"request from the partner itself", 2, m2, "Req-Partner,Req", 2, true, {2}, {"2:Req-Partner,Ans"}, 2, false,
+       false},
       {"acceptance, no partner", 0, m2, "Req-Partner,Ans", 2, true, {2}, {}, 2, false, false},
+      {"acceptance from the partner itself", 2, m2, "Req-Partner,Ans", 2, true, {2}, {}, 2, false, false},
       {"acceptance, partner 3", 3, m2, "Req-Partner,Ans", 2, true, {2}, {"3:Can-Partner,Ans"}, 2, false, false},
       {"release by the partner", 2, m2, "Can-Partner,Ans", 0, false, {}, {}, 0, false, false},
       {"release by another member", 3, m2, "Can-Partner,Ans", 3, true, {3}, {}, 3, false, false},
@@ -448,10 +449,15 @@ TEST_F(MembershipPartnerTest, TheLeaveNoticeGoesDirectOrThroughTheBridgePerMembe
   EXPECT_EQ(OwnSends().size(), 4u);
 }
 
-TEST_F(MembershipPartnerTest, TheFirstSendFailureEndsTheLeaveNotice) {
-  clocked.failingSendPort = kLeavePort;
+TEST_F(MembershipPartnerTest, AFailedSendIsReportedAndTheLeaveNoticeGoesOnToTheOtherMembers) {
+  Fip_list->Edit1->SetText("203.0.113.7");
+  Fip_list->CheckBox40->SetChecked(true);
+  talk2e->Members[4].Bridge->SetChecked(true);
+  clocked.failingSendHost = kAddresses[1];
   talk2e->SendLeaveNotice();
-  EXPECT_TRUE(OwnSends().empty());
+  std::vector<std::string> reached;
+  for (const auto& d : OwnSends()) reached.push_back(d.ToIP);
+  EXPECT_EQ(reached, (std::vector<std::string>{kAddresses[0], kAddresses[2], kAddresses[4]}));
   EXPECT_EQ(LogCount(u8"【通信エラー】【33】LANケーブルが外れたりルータが切れた可能性あり。"), 1);
 }
 

@@ -100,7 +100,8 @@ protected:
   }
 
   std::string Request(int team) const { return std::string(kOwnIP) + ",pcA,Req," + std::to_string(team); }
-  std::string Answer(const std::string& to) const { return std::string(kOwnIP) + "," + to + ",pcA,Ans"; }
+  // Answers carry the own team, team 1 unless a test changes it.
+  std::string Answer(const std::string& to) const { return std::string(kOwnIP) + "," + to + ",pcA,Ans,1"; }
 };
 
 // --- Sending ---------------------------------------------------------------
@@ -393,11 +394,31 @@ TEST_F(MembershipSearchReceiving, AnswersWithABadAddressAreRecordedAndAForeignTe
   EXPECT_EQ(Table()[0], "pcB@192.168.1.5");
 }
 
+// A start-up file that picks the channel and then another team: the
+// channel's search still carried the old team, whose PCs answer it.
+TEST_F(MembershipSearchReceiving, AnAnswerOfATeamThisPcLeftIsRefusedAndToldThatThisPcLeft) {
+  talk2e->Memo5->Lines().Assign({SettingsHeader(), "00801:0:c", "00802:2:c"});
+  talk2e->ApplySettingsLines();
+  ASSERT_EQ(talk2e->TeamNumber, 2);
+  lan.ClearSent();
+  Deliver(kPeer, kAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ans,1");
+  EXPECT_EQ(Table()[0], "-");
+  EXPECT_EQ(SentToPort(kLeavePort), std::vector<std::string>{"192.168.1.5 192.168.1.10,pcA," + Sj(u8"離脱")});
+  EXPECT_TRUE(SentTo(kPeer, kAnswerPort).empty());
+  // The old team being full is no news to this one.
+  Deliver(kPeer, kAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ful,1");
+  EXPECT_FALSE(talk2e->TeamFullFlag);
+  EXPECT_EQ(SentToPort(kLeavePort).size(), 1u);
+  // The own team's answers name the team they answer for.
+  Deliver("192.168.1.6", kRequestPort, "192.168.1.6,pcC,Req,2");
+  EXPECT_EQ(SentTo("192.168.1.6", kAnswerPort), std::vector<std::string>{"192.168.1.10,192.168.1.6,pcA,Ans,2"});
+}
+
 TEST_F(MembershipSearchReceiving, ANinthPcGetsFulAndAFullTableIgnoresAnswers) {
   for (int k = 1; k <= 8; ++k) Fill(k, "pc" + std::to_string(k), "192.168.1." + std::to_string(20 + k));
   lan.ClearSent();
   Deliver(kPeer, kRequestPort, std::string(kPeer) + ",pcI,Req,1");
-  EXPECT_EQ(SentTo(kPeer, kAnswerPort), std::vector<std::string>{std::string(kOwnIP) + ",192.168.1.5,pcA,Ful"});
+  EXPECT_EQ(SentTo(kPeer, kAnswerPort), std::vector<std::string>{std::string(kOwnIP) + ",192.168.1.5,pcA,Ful,1"});
   Deliver("192.168.1.6", kAnswerPort, "192.168.1.6,192.168.1.10,pcJ,Ans");
   EXPECT_EQ(SentToPort(kAnswerPort).size(), 1u);
   for (const std::string& row : Table()) EXPECT_EQ(row.find("192.168.1.5"), std::string::npos);
@@ -465,7 +486,7 @@ TEST_F(MembershipSearchReceiving, ABridgedRequestIsPlacedAsBridgedAndAnsweredOve
   EXPECT_TRUE(Slot(1).Bridge->Checked());
   ASSERT_EQ(lan.Sent().size(), 1u);
   EXPECT_EQ(lan.Sent()[0].ToPort, kAnswerPort);
-  EXPECT_EQ(lan.Sent()[0].Data, "203.0.113.9,198.51.100.4,pcA,Ans");
+  EXPECT_EQ(lan.Sent()[0].Data, "203.0.113.9,198.51.100.4,pcA,Ans,1");
   // A direct request from a bridged member is not answered.
   talk2e->AnswerMemberSearch("198.51.100.4", "pcR", "Req", "1", false);
   EXPECT_EQ(lan.Sent().size(), 1u);

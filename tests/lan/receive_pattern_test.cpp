@@ -221,6 +221,18 @@ TEST_F(RelayedReceivePatternTest, AnEncipheredLineIsCopiedAsItCameWithTheFirstCh
   EXPECT_TRUE(Relayed.empty());
 }
 
+TEST_F(ReceivePatternTest, ThePartnerAndLeaveServersReadThroughTheirOwnHandlers) {
+  lan.ClearSent();
+  talk2e->IdUDPServer4UDPRead(talk2e->IdUDPServer4, "$UPP1$", kMember1, 6719);
+  talk2e->IdUDPServer10UDPRead(talk2e->IdUDPServer10, "$UPP1$", kMember1, 6724);
+  EXPECT_EQ(SentTo(kMember1, 6719), std::vector<std::string>{"$UPP2$"});
+  EXPECT_EQ(SentTo(kMember1, 6724), std::vector<std::string>{"$UPP2$"});
+  talk2e->IdUDPServer4UDPRead(talk2e->IdUDPServer4, std::string(kMember1) + ",x,pc1,nen_oshi,Req", kMember1, 6719);
+  EXPECT_EQ(talk2e->PartnerSlot, 1);
+  talk2e->IdUDPServer10UDPRead(talk2e->IdUDPServer10, std::string(kMember1) + ",pc1," + Sj(u8"離脱"), kMember1, 6724);
+  EXPECT_FALSE(talk2e->Members[0].Enable->Checked());
+}
+
 TEST_F(ReceivePatternTest, TheDisplayPortAnswersFiftyMsLaterOnceHoweverManyProbesCame) {
   lan.ClearSent();
   for (int n = 0; n < 100; ++n) lan.Inject(kMember1, 6711, kOwnIP, 6711, "$UPP1$");
@@ -310,6 +322,11 @@ TEST(ReceivedTextTest, CleaningKeepsTheLengthAndWholeCharacters) {
       {"A\xA0", "A@"},
       {"\x82\xA0", "\x82\xA0"},
       {"\xFD", "@"},
+      // A lead byte that no trail byte follows would take the line break, or
+      // whatever is added after the text, into its character.
+      {"A\x82\r\nB", "A@\r\nB"},
+      {"A\x82", "A@"},
+      {"\x82" "0", "@0"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(Ttalk2e::SanitizeReceivedText(in), out);
 }

@@ -18,6 +18,7 @@ protected:
   static void SetUpTestSuite() {
     StartThreePcs("hncr");
     if (!skipReason_.empty()) return;
+    EmptyMemberLists();
     A().Command("set Edit3 " + TestNetwork::Address(2));
     A().Command("check CheckBox1 1");
     A().Command("set Edit13 " + TestNetwork::Address(3));

@@ -7,7 +7,7 @@
 //   click <control>    clicks a control as a user does
 //   choose <list> <n>  picks item n of a list or combo box as a user does
 //   state <control>    its state: "= enabled 0|1", "= visible 0|1", then
-//                      "= checked 0|1" for a box, "= text <text>" for a text
+//                      "= checked 0|1" for a box or radio button, "= text <text>" for a text
 //                      control, list or combo box, "= line <text>" for each
 //                      line of a memo, "= caret <line>" and its lines joined
 //                      by "|" as "= text", "= caption <text>" else
@@ -21,15 +21,22 @@
 //   lines <memo> <a>|<b>|...  the lines of a memo or rich edit, caret at the start
 //   press <control> <key>     a key (virtual key code) pressed as a user does
 //   awaittext <control> <text>  answers once the text of a text control is text
+//   members            the addresses of the enabled member slots, slot 1 first
+//   awaitmembers <address> ...  answers once the enabled member slots hold
+//                      exactly these addresses, in any order (none: empty)
+//   awaitstate <control> <line>  answers once the state of the control has
+//                      the line ("visible 1", "checked 0", ...)
 // Commands wait their turn while one of them waits.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
@@ -112,6 +119,13 @@ private:
       WaitUntil([rest] { return DisplayHolds(rest); });
     } else if (verb == "awaittext") {
       AwaitText(rest);
+    } else if (verb == "members") {
+      for (const std::string& address : MemberAddresses()) Answer("= " + address);
+      Answer("ok");
+    } else if (verb == "awaitmembers") {
+      AwaitMembers(rest);
+    } else if (verb == "awaitstate") {
+      AwaitState(rest);
     } else if (verb == "lines" || verb == "press") {
       KeyOrLines(verb, rest);
     } else if (verb == "quit") {
@@ -184,29 +198,69 @@ private:
   void TellState(const std::string& name) {
     forms::Control* control = FindControl(name);
     if (!control) return Answer("error no such control " + name);
-    Answer(std::string("= enabled ") + (control->Enabled() ? "1" : "0"));
-    Answer(std::string("= visible ") + (control->Visible() ? "1" : "0"));
-    if (auto* box = dynamic_cast<forms::CheckBox*>(control))
-      Answer(std::string("= checked ") + (box->Checked() ? "1" : "0"));
-    else if (auto* memo = dynamic_cast<forms::CustomMemo*>(control))
-      AnswerMemo(*memo);
-    else if (auto* text = dynamic_cast<forms::TextControl*>(control))
-      Answer("= text " + TextOf(*text));
-    else if (auto* combo = dynamic_cast<forms::ComboBox*>(control))
-      Answer("= text " + text::ToUtf8(combo->Text()));
-    else if (auto* list = dynamic_cast<forms::ListBox*>(control))
-      for (const std::string& item : list->Items().Lines()) Answer("= text " + text::ToUtf8(item));
-    else
-      Answer("= caption " + text::ToUtf8(control->Caption()));
+    for (const std::string& line : StateOf(*control)) Answer("= " + line);
     Answer("ok");
   }
 
-  // "= line <text>" for each line, "= caret <line of the caret>", then the
-  // lines joined by "|" as "= text <text>".
-  static void AnswerMemo(const forms::CustomMemo& memo) {
-    for (const std::string& line : memo.Lines().Lines()) Answer("= line " + text::ToUtf8(line));
-    Answer("= caret " + std::to_string(memo.LineFromChar(memo.SelStart())));
-    Answer("= text " + TextOf(memo));
+  static std::vector<std::string> StateOf(const forms::Control& control) {
+    std::vector<std::string> state{std::string("enabled ") + (control.Enabled() ? "1" : "0"),
+                                   std::string("visible ") + (control.Visible() ? "1" : "0")};
+    if (auto* box = dynamic_cast<const forms::CheckBox*>(&control))
+      state.push_back(std::string("checked ") + (box->Checked() ? "1" : "0"));
+    else if (auto* radio = dynamic_cast<const forms::RadioButton*>(&control))
+      state.push_back(std::string("checked ") + (radio->Checked() ? "1" : "0"));
+    else if (auto* memo = dynamic_cast<const forms::CustomMemo*>(&control))
+      AddMemoState(*memo, state);
+    else if (auto* text = dynamic_cast<const forms::TextControl*>(&control))
+      state.push_back("text " + TextOf(*text));
+    else if (auto* combo = dynamic_cast<const forms::ComboBox*>(&control))
+      state.push_back("text " + text::ToUtf8(combo->Text()));
+    else if (auto* list = dynamic_cast<const forms::ListBox*>(&control))
+      for (const std::string& item : list->Items().Lines()) state.push_back("text " + text::ToUtf8(item));
+    else
+      state.push_back("caption " + text::ToUtf8(control.Caption()));
+    return state;
+  }
+
+  // "line <text>" for each line, "caret <line of the caret>", then the
+  // lines joined by "|" as "text <text>".
+  static void AddMemoState(const forms::CustomMemo& memo, std::vector<std::string>& state) {
+    for (const std::string& line : memo.Lines().Lines()) state.push_back("line " + text::ToUtf8(line));
+    state.push_back("caret " + std::to_string(memo.LineFromChar(memo.SelStart())));
+    state.push_back("text " + TextOf(memo));
+  }
+
+  static std::vector<std::string> MemberAddresses() {
+    std::vector<std::string> addresses;
+    for (const MemberSlot& slot : talk2e->Members)
+      if (slot.Enable->Checked()) addresses.push_back(text::ToUtf8(slot.Address->Text()));
+    return addresses;
+  }
+
+  void AwaitMembers(const std::string& rest) {
+    std::vector<std::string> wanted;
+    for (size_t from = 0; from < rest.size();) {
+      const size_t end = std::min(rest.find(' ', from), rest.size());
+      if (end > from) wanted.push_back(rest.substr(from, end - from));
+      from = end + 1;
+    }
+    std::sort(wanted.begin(), wanted.end());
+    WaitUntil([wanted] {
+      std::vector<std::string> members = MemberAddresses();
+      std::sort(members.begin(), members.end());
+      return members == wanted;
+    });
+  }
+
+  void AwaitState(const std::string& rest) {
+    const size_t space = rest.find(' ');
+    const forms::Control* control = FindControl(rest.substr(0, space));
+    if (!control) return Answer("error no such control " + rest.substr(0, space));
+    const std::string wanted = space == std::string::npos ? "" : rest.substr(space + 1);
+    WaitUntil([control, wanted] {
+      const std::vector<std::string> state = StateOf(*control);
+      return std::find(state.begin(), state.end(), wanted) != state.end();
+    });
   }
 
   // A memo's lines joined by "|", as the lines command takes them.

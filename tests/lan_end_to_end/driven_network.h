@@ -4,6 +4,7 @@
 // standard input and output. The namespaces are made (as root) and removed by
 // the test; no traffic leaves them.
 #include <fcntl.h>
+#include <iconv.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +30,27 @@ namespace fs = std::filesystem;
 
 // Runs a command quietly; true when it succeeds.
 inline bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+// The program's text encoding (code page 932) of a UTF-8 text; empty when it
+// does not convert.
+inline std::string ToCp932(const std::string& utf8) {
+  iconv_t cd = iconv_open("CP932", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  std::string in = utf8, out(utf8.size() * 2 + 1, '\0');
+  char *from = in.data(), *to = out.data();
+  size_t left = in.size(), room = out.size();
+  const bool converted = iconv(cd, &from, &left, &to, &room) != static_cast<size_t>(-1);
+  iconv_close(cd);
+  return converted ? out.substr(0, out.size() - room) : std::string();
+}
+
+// The start-up file "自動読込表示設定.dp9" in folder: the settings header and
+// the given settings lines (UTF-8).
+inline void WriteStartupFile(const fs::path& folder, const std::vector<std::string>& lines) {
+  std::string text = ToCp932("999:＜番号付き表示設定ファイル２＞") + "\r\n";
+  for (const std::string& line : lines) text += ToCp932(line) + "\r\n";
+  std::ofstream(folder / u8"自動読込表示設定.dp9", std::ios::binary) << text;
+}
 
 // The hub namespace with the bridge and one namespace per PC, removed again
 // with everything in them.
@@ -74,11 +98,13 @@ private:
 };
 
 // One driven copy of the program in its namespace (none: this machine's),
-// with its own folder.
+// with its own folder and, when startupLines has any, its start-up file.
 class DrivenProgram {
 public:
-  DrivenProgram(const std::string& ns, const std::string& address, const fs::path& folder) {
+  DrivenProgram(const std::string& ns, const std::string& address, const fs::path& folder,
+                const std::vector<std::string>& startupLines = {}) {
     fs::create_directories(folder);
+    if (!startupLines.empty()) WriteStartupFile(folder, startupLines);
     const fs::path binary = folder / "HanasoMainDriven";
     fs::copy_file(HANASO_DRIVEN_BINARY, binary, fs::copy_options::overwrite_existing);
     int toProgram[2], fromProgram[2];
@@ -183,15 +209,19 @@ private:
 // network cannot be made.
 class ThreePcSuite : public ::testing::Test {
 protected:
-  // tag names the namespaces, so that two suites' networks never meet.
-  static void StartThreePcs(const std::string& tag) {
+  // tag names the namespaces, so that two suites' networks never meet;
+  // startupFiles gives PCs (1 to 3) the settings lines of a start-up file.
+  static void StartThreePcs(const std::string& tag, const std::map<int, std::vector<std::string>>& startupFiles = {}) {
     network_ = std::make_unique<TestNetwork>(tag);
     skipReason_ = network_->Make();
     if (!skipReason_.empty()) return;
     folder_ = fs::temp_directory_path() / ("hanaso-" + tag + "-e2e-" + std::to_string(getpid()));
-    for (int pc = 1; pc <= TestNetwork::kPcs; ++pc)
-      pcs_.push_back(std::make_unique<DrivenProgram>(network_->Pc(pc), TestNetwork::Address(pc),
-                                                     folder_ / ("pc" + std::to_string(pc))));
+    for (int pc = 1; pc <= TestNetwork::kPcs; ++pc) {
+      const auto startup = startupFiles.find(pc);
+      pcs_.push_back(std::make_unique<DrivenProgram>(
+          network_->Pc(pc), TestNetwork::Address(pc), folder_ / ("pc" + std::to_string(pc)),
+          startup == startupFiles.end() ? std::vector<std::string>{} : startup->second));
+    }
     for (auto& pc : pcs_) {
       pc->Command("started");
       pc->Command("click RadioButton18");  // every option shows, the team controls too
@@ -205,6 +235,29 @@ protected:
   }
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+  }
+
+  // Waits until pc holds exactly the PCs named (1 to 3), in any order.
+  static void AwaitMembers(DrivenProgram& pc, const std::vector<int>& members) {
+    std::string command = "awaitmembers";
+    for (int member : members) command += " " + TestNetwork::Address(member);
+    pc.Command(command);
+  }
+  // Every PC rests: its member list is empty and stays so, whatever of the
+  // search at start is still on its way, until the test fills it or searches.
+  static void EmptyMemberLists() {
+    for (auto& pc : pcs_) pc->Command("click Button53");
+    for (auto& pc : pcs_) AwaitMembers(*pc, {});
+  }
+  // Team Ａ of all three, whatever came before: after the rest every PC
+  // searches, each finding the PCs that searched before it.
+  static void FormTeamOfThree() {
+    for (auto& pc : pcs_) pc->Command("click RadioButton6");
+    EmptyMemberLists();
+    for (auto& pc : pcs_) pc->Command("click Button47");
+    AwaitMembers(A(), {2, 3});
+    AwaitMembers(B(), {1, 3});
+    AwaitMembers(C(), {1, 2});
   }
 
   static DrivenProgram& Pc(int pc) { return *pcs_[static_cast<size_t>(pc - 1)]; }

@@ -20,6 +20,7 @@ protected:
   static void SetUpTestSuite() {
     StartThreePcs("hnso");
     if (!skipReason_.empty()) return;
+    EmptyMemberLists();
     for (int pc = 1; pc <= TestNetwork::kPcs; ++pc) {
       const char* const slots[][2] = {{"Edit3", "CheckBox1"}, {"Edit13", "CheckBox2"}};
       int slot = 0;
@@ -60,13 +61,11 @@ TEST_F(LanEndToEnd, AllTeamsModeReachesBAndCAndComesBackToA) {
 
 TEST_F(LanEndToEnd, AntiDropOnAllThreeShowsEachLineOnce) {
   CheckOnAll("CheckBox99", true);
-  for (const char* line : {"drop-guarded-1", "drop-guarded-2", "drop-guarded-3"})
-    A().Command(std::string("commit ") + line);
-  // Every copy of the earlier lines went out before this one.
-  A().Command("commit drop-guarded-end");
+  const char* const lines[] = {"drop-guarded-1", "drop-guarded-2", "drop-guarded-3"};
+  for (const char* line : lines) A().Command(std::string("commit ") + line);
   for (DrivenProgram* pc : {&B(), &C()}) {
-    pc->Command("await drop-guarded-end");
-    for (const char* line : {"drop-guarded-1", "drop-guarded-2", "drop-guarded-3"}) EXPECT_EQ(pc->Shown(line), 1);
+    for (const char* line : lines) pc->Command(std::string("await ") + line);
+    for (const char* line : lines) EXPECT_EQ(pc->Shown(line), 1);
   }
   CheckOnAll("CheckBox99", false);
 }

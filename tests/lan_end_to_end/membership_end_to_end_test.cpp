@@ -4,11 +4,9 @@
 // settings text sent to the partner.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/lan_end_to_end/driven_network.h"
@@ -47,42 +45,23 @@ protected:
     const std::vector<std::string> lines = pc.Command("caption " + window);
     return lines.empty() ? std::string() : lines.front();
   }
-  // The addresses in the enabled member slots, in slot order.
-  static std::vector<std::string> Members(DrivenProgram& pc) {
-    std::vector<std::string> members;
-    for (const SlotControls& slot : kSlots)
-      if (State(pc, slot.Enable, "checked") == "1") members.push_back(State(pc, slot.Address, "text"));
-    return members;
-  }
   // The slot of pc that holds address, or nullptr.
   static const SlotControls* SlotOf(DrivenProgram& pc, const std::string& address) {
     for (const SlotControls& slot : kSlots)
       if (State(pc, slot.Enable, "checked") == "1" && State(pc, slot.Address, "text") == address) return &slot;
     return nullptr;
   }
-  // Asks until holds is true, for up to ten seconds.
+  // Asks until holds is true, for up to ten seconds; each question is a
+  // round trip to a program.
   template <typename Holds>
   static bool Eventually(Holds holds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!holds()) {
+    while (!holds())
       if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
     return true;
   }
   static std::vector<std::string> Settings(DrivenProgram& pc) { return pc.Command("settings"); }
-  static bool HoldsExactly(DrivenProgram& pc, std::vector<std::string> addresses) {
-    std::vector<std::string> members = Members(pc);
-    std::sort(members.begin(), members.end());
-    std::sort(addresses.begin(), addresses.end());
-    return members == addresses;
-  }
   static std::string Address(int pc) { return TestNetwork::Address(pc); }
-  static void FillSlot(DrivenProgram& pc, const SlotControls& slot, const std::string& address) {
-    pc.Command(std::string("set ") + slot.Address + " " + address);
-    pc.Command(std::string("check ") + slot.Enable + " 1");
-  }
-
 };
 
 // The namespaces have no default route: 255.255.255.255 leaves only through
@@ -97,15 +76,14 @@ TEST_F(MembershipEndToEnd, AllTeamsLinesTakeTheLimitedBroadcast) {
 }
 
 TEST_F(MembershipEndToEnd, AnotherChannelRetitlesAndLeavesTheTeamsTraffic) {
-  FillSlot(A(), kSlots[0], Address(2));
-  for (int pc : {2, 3}) FillSlot(Pc(pc), kSlots[0], Address(1));
-  FillSlot(B(), kSlots[1], Address(3));
-
+  FormTeamOfThree();
   A().Command("choose ComboBox2 2");
   EXPECT_EQ(Caption(A(), "Fsub_input_9i"), "3 : サブ入力ウィンド(ctrl+i)");
   EXPECT_EQ(Caption(A(), "talk2e").rfind("3：", 0), 0u);
   EXPECT_EQ(Caption(A(), "Fmoni8_9i"), "3 : ８人モニター(ctrl+8)");
-  EXPECT_TRUE(Members(A()).empty());
+  AwaitMembers(A(), {});
+  AwaitMembers(B(), {3});
+  AwaitMembers(C(), {2});
 
   B().Command("commit stays-on-first-channel");
   C().Command("await stays-on-first-channel");
@@ -116,52 +94,40 @@ TEST_F(MembershipEndToEnd, AnotherChannelRetitlesAndLeavesTheTeamsTraffic) {
 }
 
 TEST_F(MembershipEndToEnd, TheTeamFindsEachOtherPairsMovesAndRests) {
-  const auto othersOf = [](int pc) {
-    std::vector<std::string> others;
-    for (int other = 1; other <= TestNetwork::kPcs; ++other)
-      if (other != pc) others.push_back(Address(other));
-    return others;
-  };
-  for (int pc = 1; pc <= TestNetwork::kPcs; ++pc)
-    EXPECT_TRUE(Eventually([&] { return HoldsExactly(Pc(pc), othersOf(pc)); })) << pc;
-
+  FormTeamOfThree();
   // Again when whole-channel sends take the limited broadcast.
-  for (auto& pc : pcs_) {
-    pc->Command("check CheckBox86 1");
-    pc->Command("click Button53");
-  }
-  for (auto& pc : pcs_) pc->Command("click Button47");
-  for (int pc = 1; pc <= TestNetwork::kPcs; ++pc)
-    EXPECT_TRUE(Eventually([&] { return HoldsExactly(Pc(pc), othersOf(pc)); })) << pc;
+  for (auto& pc : pcs_) pc->Command("check CheckBox86 1");
+  FormTeamOfThree();
+  for (auto& pc : pcs_) pc->Command("check CheckBox86 0");
 
   const SlotControls* bAtA = SlotOf(A(), Address(2));
   ASSERT_NE(bAtA, nullptr);
-  A().Command(std::string("click ") + bAtA->Request);
   const SlotControls* aAtB = SlotOf(B(), Address(1));
   ASSERT_NE(aAtB, nullptr);
-  EXPECT_TRUE(Eventually([&] { return State(B(), aAtB->Release, "visible") == "1"; }));
-  EXPECT_TRUE(Eventually([&] { return State(A(), bAtA->Release, "visible") == "1"; }));
+  A().Command(std::string("click ") + bAtA->Request);
+  B().Command(std::string("awaitstate ") + aAtB->Release + " visible 1");
+  A().Command(std::string("awaitstate ") + bAtA->Release + " visible 1");
   EXPECT_NE(Caption(B(), "talk2e").find("＜"), std::string::npos);
 
   C().Command("click RadioButton7");
-  EXPECT_TRUE(Eventually([&] { return HoldsExactly(A(), {Address(2)}); }));
-  EXPECT_TRUE(Eventually([&] { return HoldsExactly(B(), {Address(1)}); }));
+  AwaitMembers(A(), {2});
+  AwaitMembers(B(), {1});
 
   A().Command("click Button53");
-  EXPECT_TRUE(Eventually([&] { return Caption(B(), "talk2e").find("＜") == std::string::npos; }));
-  EXPECT_TRUE(Eventually([&] { return Members(B()).empty(); }));
+  B().Command(std::string("awaitstate ") + aAtB->Release + " visible 0");
+  EXPECT_EQ(Caption(B(), "talk2e").find("＜"), std::string::npos);
+  AwaitMembers(B(), {});
 }
 
 // The partner's whole settings text, sent line by line over the network.
 using PartnerStreamsEndToEnd = MembershipEndToEnd;
 
 TEST_F(PartnerStreamsEndToEnd, TheWholeSettingsTextSentToThePartnerIsAppliedThere) {
-  for (int pc = 1; pc <= TestNetwork::kPcs; ++pc)
-    ASSERT_TRUE(Eventually([&] { return Members(Pc(pc)).size() == TestNetwork::kPcs - 1; })) << pc;
+  FormTeamOfThree();
   const SlotControls* bAtA = SlotOf(A(), Address(2));
   ASSERT_NE(bAtA, nullptr);
   A().Command(std::string("click ") + bAtA->Request);
-  ASSERT_TRUE(Eventually([&] { return State(A(), bAtA->Release, "visible") == "1"; }));
+  A().Command(std::string("awaitstate ") + bAtA->Release + " visible 1");
 
   for (const char* change : {"set Edit8 9", "set Edit43 7", "check CheckBox_9s_34 1", "set Edit31 司会："})
     A().Command(change);
@@ -170,6 +136,30 @@ TEST_F(PartnerStreamsEndToEnd, TheWholeSettingsTextSentToThePartnerIsAppliedTher
   A().Command("set Fsettei_soushin.Edit7 1");
   A().Command("click Fsettei_soushin.Button6");
   EXPECT_TRUE(Eventually([&] { return Settings(B()) == sent; }));
+}
+
+// A PC that a start-up file puts on the first channel and into team Ｂ: the
+// channel's search still carries team Ａ, whose PCs answer it.
+class StartupTeamEndToEnd : public MembershipEndToEnd {
+protected:
+  static void SetUpTestSuite() { StartThreePcs("hstt", {{3, {"801:0", "802:2"}}}); }
+};
+
+TEST_F(StartupTeamEndToEnd, APcStartedIntoAnotherTeamHoldsNoneOfTeamAAndShowsNoneOfItsLines) {
+  ASSERT_EQ(State(C(), "RadioButton7", "checked"), "1");
+  // A searches anew, so that A and B find each other whatever the order of
+  // their starts; nothing tells C.
+  A().Command("click Button47");
+  AwaitMembers(A(), {2});
+  AwaitMembers(B(), {1});
+  AwaitMembers(C(), {});
+  A().Command("commit line-of-team-a");
+  B().Command("commit another-line-of-team-a");
+  B().Command("await line-of-team-a");
+  A().Command("await another-line-of-team-a");
+  EXPECT_EQ(C().Shown("line-of-team-a"), 0);
+  EXPECT_EQ(C().Shown("another-line-of-team-a"), 0);
+  EXPECT_EQ(C().Command("members"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ protected:
   static void SetUpTestSuite() {
     StartThreePcs("hnpl");
     if (!skipReason_.empty()) return;
+    EmptyMemberLists();
     A().Command("set Edit3 " + TestNetwork::Address(2));
     A().Command("check CheckBox1 1");
     B().Command("set Edit3 " + TestNetwork::Address(1));
