@@ -22,9 +22,13 @@ constexpr int kRubyWindowWidth = 491, kRubyWindowHeight = 241;
 const std::string& RubyOpen() { return sj(u8"`r"); }
 const std::string& RubyClose() { return sj(u8"`s"); }
 
-bool FitsIn(const forms::CustomMemo& box, size_t added) {
-  const size_t limit = static_cast<size_t>(box.MaxLength());
-  return limit == 0 || box.Text().size() - static_cast<size_t>(box.SelLength()) + added <= limit;
+// The box's limit counts characters, as it does for what a typist adds.
+bool FitsIn(const forms::CustomMemo& box, const std::string& inserted) {
+  const int64_t limit = box.MaxLength();
+  return limit == 0 ||
+         box.CharCount() - static_cast<int64_t>(text::CharCount(box.SelText())) +
+                 static_cast<int64_t>(text::CharCount(inserted)) <=
+             limit;
 }
 
 }  // namespace
@@ -97,7 +101,7 @@ void Ttalk2e::InsertImeReadingIn(forms::CustomMemo& box, forms::Control& away, i
   const std::string inserted = CheckBox58->Checked() ? Edit22->Text() + reading + Edit23->Text()
                                                      : RubyOpen() + reading + RubyClose();
   // Cut by the box's limit, the markup would break the display.
-  if (!FitsIn(box, inserted.size())) {
+  if (!FitsIn(box, inserted)) {
     PostMessageLog(sj(u8"入力部がいっぱいなので、入力読みを挿入しませんでした。"));
     return;
   }

@@ -10,8 +10,8 @@ using forms::Place;
 
 namespace {
 
-// As the main input box's 254 bytes.
-constexpr int kUpperFieldBytes = 254;
+// As the main input box's 254 characters.
+constexpr int kUpperFieldChars = 254;
 constexpr int kUpperFieldHeight = 81;
 constexpr int kSplitterHeight = 3;
 constexpr int kMarkerStripHeight = 6;
@@ -46,7 +46,7 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   RichEdit1 = Place(Make<forms::RichEdit>("RichEdit1"), TabSheet1);
   RichEdit1->SetAlign(forms::Align::Top);
   RichEdit1->SetHeight(kUpperFieldHeight);
-  RichEdit1->SetMaxLength(kUpperFieldBytes);
+  RichEdit1->SetMaxLength(kUpperFieldChars);
   SetLines(*RichEdit1, {u8"・フォントの指定は　「表示１」の「モニター部　入力部」で行います　",
                         u8"・Ｅｎｔｅｒ：表示に流す　Ｃｔｒｌ＋Ｅｎｔｅｒ：入力部内で改行", u8"・ESC：消去　Ctrl+Z：消去取消"});
   Splitter3 = Place(Make<forms::Splitter>("Splitter3"), TabSheet1);

@@ -12,13 +12,13 @@ using forms::Field;
 
 namespace {
 
-// 254 double-byte characters: typed input stays within the 512 bytes a commit takes.
-constexpr int kInputBoxBytes = 508;
+// 254 characters: typed input stays within the 512 bytes a commit takes.
+constexpr int kInputBoxChars = 254;
 
 }  // namespace
 
 void Ttalk2e::CreateInputControls() {
-  RichEdit1->SetMaxLength(kInputBoxBytes);
+  RichEdit1->SetMaxLength(kInputBoxChars);
 
   // Page "入力1".
   GroupBoxPrefill = Group(*this, "GroupBoxPrefill", TabSheet6, u8"Ｅｎｔｅｒで色指定と発言者名を入れる");

@@ -107,7 +107,7 @@ TEST_F(DesktopViewTest, ASyncedPaneDropsThePreeditAndTheCommitTheInputMethodSend
 }
 
 // Characters CP932 cannot hold arrive as "?"; the box keeps what its limit
-// (508 bytes) allows, in whole characters.
+// (254 characters) allows, in whole characters.
 TEST_F(DesktopViewTest, ACommitArrivesAsWholeCp932CharactersWithinTheBoxsLimit) {
   struct Case {
     std::string before;
@@ -115,12 +115,12 @@ TEST_F(DesktopViewTest, ACommitArrivesAsWholeCp932CharactersWithinTheBoxsLimit) 
     std::string after;
   };
   QString kana300;
-  std::string kana58;
+  std::string kana54;
   for (int i = 0; i < 150; ++i) kana300 += Q(u8"あ");
-  for (int i = 0; i < 58; ++i) kana58 += Sj(u8"あ");
+  for (int i = 0; i < 54; ++i) kana54 += Sj(u8"あ");
   const std::vector<Case> cases = {
       {"", Q(u8"顔😀です"), Sj(u8"顔?です")},
-      {std::string(450, 'a'), kana300, std::string(450, 'a') + kana58},
+      {std::string(200, 'a'), kana300, std::string(200, 'a') + kana54},
   };
   for (const Case& c : cases) {
     forms::RichEdit& input = Input();
