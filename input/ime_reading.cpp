@@ -24,11 +24,9 @@ const std::string& RubyClose() { return sj(u8"`s"); }
 
 // The box's limit counts characters, as it does for what a typist adds.
 bool FitsIn(const forms::CustomMemo& box, const std::string& inserted) {
-  const int64_t limit = box.MaxLength();
+  const size_t limit = static_cast<size_t>(box.MaxLength());
   return limit == 0 ||
-         box.CharCount() - static_cast<int64_t>(text::CharCount(box.SelText())) +
-                 static_cast<int64_t>(text::CharCount(inserted)) <=
-             limit;
+         text::CharCount(box.Text()) - text::CharCount(box.SelText()) + text::CharCount(inserted) <= limit;
 }
 
 }  // namespace
