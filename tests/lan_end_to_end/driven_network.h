@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -249,10 +250,15 @@ protected:
     for (auto& pc : pcs_) pc->Command("click Button53");
     for (auto& pc : pcs_) AwaitMembers(*pc, {});
   }
-  // Team Ａ of all three, whatever came before: after the rest every PC
-  // searches, each finding the PCs that searched before it.
+  // Team Ａ of all three, whatever came before: a PC of another team moves
+  // (a move leaves and searches, so a PC already in team Ａ is left alone);
+  // after the rest every PC searches, each finding the PCs that searched
+  // before it.
   static void FormTeamOfThree() {
-    for (auto& pc : pcs_) pc->Command("click RadioButton6");
+    for (auto& pc : pcs_) {
+      const std::vector<std::string> teamA = pc->Command("state RadioButton6");
+      if (std::find(teamA.begin(), teamA.end(), "checked 1") == teamA.end()) pc->Command("click RadioButton6");
+    }
     EmptyMemberLists();
     for (auto& pc : pcs_) pc->Command("click Button47");
     AwaitMembers(A(), {2, 3});

@@ -146,7 +146,7 @@ protected:
 };
 
 TEST_F(StartupTeamEndToEnd, APcStartedIntoAnotherTeamHoldsNoneOfTeamAAndShowsNoneOfItsLines) {
-  ASSERT_EQ(State(C(), "RadioButton7", "checked"), "1");
+  C().Command("awaitstate RadioButton7 checked 1");
   // A searches anew, so that A and B find each other whatever the order of
   // their starts; nothing tells C.
   A().Command("click Button47");
