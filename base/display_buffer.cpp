@@ -109,7 +109,11 @@ int DisplayBuffer::Find(std::string_view what, int from) const {
   if (!at) at = PointAt(++from);  // between CR and LF
   const int lineStart = from - at->column;
   const std::string tail = Slice(lineStart, Length() - lineStart);
-  const size_t found = text::FindText(tail, what, static_cast<size_t>(at->column));
+  // A line break is one character: no match starts or ends between its CR and LF.
+  const auto splitsLineBreak = [&](size_t at) { return at > 0 && at < tail.size() && tail.compare(at - 1, 2, kCrLf) == 0; };
+  size_t found = text::FindText(tail, what, static_cast<size_t>(at->column));
+  while (found != std::string::npos && (splitsLineBreak(found) || splitsLineBreak(found + what.size())))
+    found = text::FindText(tail, what, found + 1);
   return found == std::string::npos ? -1 : lineStart + static_cast<int>(found);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "base/display_search.h"
 #include "correction/teisei.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
@@ -89,20 +90,16 @@ int TF_teisei::ApplyCorrectionToDisplay(const std::string& oldText, const std::s
   std::array<int, 5> ring;
   ring.fill(kNoMatch);
   bool replaced = false;
-  int from = Display().LastLinesStart(main.Scroll.VisibleLines);
-  for (int match; (match = Display().Find(oldText, from)) != kNoMatch;) {
-    if (IsMarkupLetter(match)) {
-      from = match + oldLength;
-    } else if (position == kAllMatches) {
+  ForEachDisplayMatch(Display(), oldText, Display().LastLinesStart(main.Scroll.VisibleLines), [&](int match) {
+    if (IsMarkupLetter(match)) return;
+    if (position == kAllMatches) {
       main.ReplaceDisplayText(match, replacement, oldLength);
       replaced = true;
-      from = match + std::max<int>(static_cast<int>(replacement.size()), 1);
-    } else {
-      std::copy_backward(ring.begin(), ring.end() - 1, ring.end());
-      ring[0] = match;
-      from = match + oldLength;
+      return;
     }
-  }
+    std::copy_backward(ring.begin(), ring.end() - 1, ring.end());
+    ring[0] = match;
+  });
 
   int chosen = kNoMatch;
   if (position != kAllMatches) {

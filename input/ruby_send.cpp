@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/display_buffer.h"
+#include "base/display_search.h"
 #include "external/dll_main.h"
 #include "input/sub_input_9i.h"
 #include "lan/receive_pattern.h"
@@ -106,32 +107,25 @@ void TFsub_input_9i::ApplyRubyToDisplay(const std::string& base, const std::stri
   main.ResetLineState();
   main.ResetTypistRows(0);
   if (base.empty()) return;
-  DisplayBuffer& display = *main.Display;
-  int from = display.LastLinesStart(main.Scroll.VisibleLines);
+  const DisplayBuffer& display = *main.Display;
+  const int from = display.LastLinesStart(main.Scroll.VisibleLines);
   const int reach = display.Length() - from;
   const bool brackets = CheckBox2->Checked();
   const std::string insertion =
       brackets ? main.Edit22->Text() + reading + main.Edit23->Text() : kRubyOpen + reading + kRubyClose;
   const int baseLength = static_cast<int>(base.size());
-  for (int match = display.Find(base, from); match >= 0; match = display.Find(base, from)) {
-    if (InsideReading(display, match + baseLength) || SingleByteBefore(display, match, '`')) {
-      from = match + baseLength;
-      continue;
-    }
+  ForEachDisplayMatch(display, base, from, [&](int match) {
+    if (InsideReading(display, match + baseLength) || SingleByteBefore(display, match, '`')) return;
+    if (brackets) return main.ReplaceDisplayText(match + baseLength, insertion, 0);
     int at = match;
-    if (brackets) {
-      main.ReplaceDisplayText(match + baseLength, insertion, 0);
-    } else {
-      // A base that already carries a ruby keeps only the new one.
-      if (const std::optional<int> older = OlderRubyStart(display, match, reach)) {
-        const int length = display.Length();
-        main.ReplaceDisplayText(*older, "", match - *older);
-        if (display.Length() < length) at = *older;
-      }
-      main.ReplaceDisplayText(at, insertion, 0);
+    // A base that already carries a ruby keeps only the new one.
+    if (const std::optional<int> older = OlderRubyStart(display, match, reach)) {
+      const int length = display.Length();
+      main.ReplaceDisplayText(*older, "", match - *older);
+      if (display.Length() < length) at = *older;
     }
-    from = at + static_cast<int>(insertion.size()) + baseLength;
-  }
+    main.ReplaceDisplayText(at, insertion, 0);
+  });
   if (main.WordProcessorStage == 1) {
     main.RichEdit2->SetSelStart(display.Length());
     main.RichEdit2->SetSelLength(0);

@@ -35,6 +35,11 @@ TEST_F(DisplayBufferSearchTest, FindMatchesOnlyWholeCharactersFromTheGivenOffset
   EXPECT_EQ(buffer.Find("A", -5), 2);
   EXPECT_EQ(buffer.Find("", 0), -1);
   EXPECT_EQ(buffer.Find("A\r\nx", 0), 2);  // across a line break
+  // A line break is one character: half of it matches nothing.
+  EXPECT_EQ(buffer.Find("\r\n", 0), 3);
+  EXPECT_EQ(buffer.Find("\n", 0), -1);
+  EXPECT_EQ(buffer.Find("\nx", 0), -1);
+  EXPECT_EQ(buffer.Find("A\r", 0), -1);
 }
 
 }  // namespace
