@@ -1,7 +1,9 @@
 // The automatic correction: ordered replace-all rules from the back side and
 // from roll 2, with their counts, log entries and colour marks.
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <optional>
 
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -13,6 +15,9 @@
 #include "preroll/temp_mae_9i.h"
 
 namespace {
+
+// Rules stop growing a text past the most a receiver takes.
+constexpr size_t kGrownTextLimit = 1023;
 
 const std::string& StartMark() { return sj(u8"■"); }
 const std::string& EndMark() { return sj(u8"◆"); }
@@ -49,8 +54,10 @@ std::vector<bool> InsideMarkupCodes(const std::string& s) {
   return inside;
 }
 
-// Replace-all that leaves every markup code whole.
-std::string ReplaceOutsideMarkupCodes(const std::string& s, const std::string& before, const std::string& after) {
+// Replace-all that leaves every markup code whole; nothing when the result
+// would pass limit bytes, found out before it grows further.
+std::optional<std::string> ReplaceOutsideMarkupCodes(const std::string& s, const std::string& before,
+                                                     const std::string& after, size_t limit) {
   const std::vector<bool> inside = InsideMarkupCodes(s);
   std::string result;
   size_t copied = 0;
@@ -60,14 +67,26 @@ std::string ReplaceOutsideMarkupCodes(const std::string& s, const std::string& b
       continue;
     }
     result.append(s, copied, hit - copied).append(after);
+    if (result.size() > limit) return std::nullopt;
     copied = hit + before.size();
     hit = text::FindText(s, before, copied);
   }
-  return result.append(s, copied);
+  result.append(s, copied);
+  if (result.size() > limit) return std::nullopt;
+  return result;
 }
 
 std::string RuleText(const TFtemp_mae_9i::CorrectionRule& rule) {
   return rule.Before + "," + rule.After + "," + rule.Count + "," + rule.Extra;
+}
+
+std::string BackSideLabel(size_t i) { return sj(u8"【裏面") + std::to_string(i + 1) + sj(u8"行】"); }
+std::string RollLabel(int n) { return sj(u8"【ﾛｰﾙ2の") + std::to_string(n + 1) + sj(u8"行】"); }
+
+// One notice per text: the pass ends at the rule that overran.
+void PostOverrun(const std::string& label, const std::string& ruleText) {
+  talk2e->PostMessageLog(sj(u8"自動訂正で文が") + std::to_string(kGrownTextLimit) +
+                         sj(u8"バイトを超えるので、このルールから後の訂正をしませんでした。\n") + label + ruleText);
 }
 
 }  // namespace
@@ -85,12 +104,18 @@ std::string TFtemp_mae_9i::ApplyCorrectionRules(const std::string& text) {
   const size_t whole = WholeCharsLength(text);
   std::string current = StartMark() + text.substr(0, whole) + EndMark();
   std::string previous = current;
+  const bool noted = CheckBox37->Checked() || CheckBox39->Checked();
+  const auto corrected = [&] { return WithoutMarks(current) + text.substr(whole); };
   if (CheckBox38->Checked()) {
     for (size_t i = 0; i < BackSideRuleTable.size(); ++i) {
       CorrectionRule& rule = BackSideRuleTable[i];
-      if (!ReplaceByRule(rule, current, previous)) continue;
+      if (!ReplaceByRule(rule, current)) {
+        PostOverrun(BackSideLabel(i), RuleText(rule));
+        return corrected();
+      }
+      if (!noted || current == previous) continue;
       if (CheckBox37->Checked()) CountFiring(rule, RuleText(rule));
-      RecordFiring(sj(u8"【裏面") + std::to_string(i + 1) + sj(u8"行】"), RuleText(rule), previous, current);
+      RecordFiring(BackSideLabel(i), RuleText(rule), previous, current);
       previous = current;
     }
   }
@@ -99,25 +124,31 @@ std::string TFtemp_mae_9i::ApplyCorrectionRules(const std::string& text) {
   for (int n = 0; n < lines; ++n) {
     const std::vector<std::string> fields = SplitRuleLine(roll[n]);
     CorrectionRule rule{fields[0], fields[1], fields[2], fields[3]};
-    if (!ReplaceByRule(rule, current, previous)) continue;
+    if (!ReplaceByRule(rule, current)) {
+      PostOverrun(RollLabel(n), roll[n]);
+      return corrected();
+    }
+    if (!noted || current == previous) continue;
     if (CheckBox37->Checked()) {
       CountFiring(rule, roll[n]);
       if (rule.Count != fields[2]) roll.Put(n, RuleText(rule));
     }
-    RecordFiring(sj(u8"【ﾛｰﾙ2の") + std::to_string(n + 1) + sj(u8"行】"), roll[n], previous, current);
+    RecordFiring(RollLabel(n), roll[n], previous, current);
     previous = current;
   }
-  return WithoutMarks(current) + text.substr(whole);
+  return corrected();
 }
 
-// Replaces the rule's matches in `current`; true when that is a change to count or log.
-bool TFtemp_mae_9i::ReplaceByRule(const CorrectionRule& rule, std::string& current,
-                                  const std::string& previous) const {
-  if (rule.Before.empty()) return false;
+bool TFtemp_mae_9i::ReplaceByRule(const CorrectionRule& rule, std::string& current) const {
+  if (rule.Before.empty()) return true;
   const std::string wholeAfter = rule.After.substr(0, WholeCharsLength(rule.After));
   const std::string after = CheckBox59->Checked() ? "`1" + wholeAfter + "`0" : wholeAfter;
-  current = ReplaceOutsideMarkupCodes(current, rule.Before, after);
-  return (CheckBox37->Checked() || CheckBox39->Checked()) && current != previous;
+  // The working text carries its two marks beside the limit; one that came longer may keep its length.
+  const size_t limit = std::max(current.size(), kGrownTextLimit + StartMark().size() + EndMark().size());
+  std::optional<std::string> replaced = ReplaceOutsideMarkupCodes(current, rule.Before, after, limit);
+  if (!replaced) return false;
+  current = std::move(*replaced);
+  return true;
 }
 
 void TFtemp_mae_9i::CountFiring(CorrectionRule& rule, const std::string& ruleLine) {

@@ -103,7 +103,9 @@ public:
 private:
   std::vector<CorrectionRule> BackSideRuleTable;
   std::set<std::string> BadCountRulesPosted;  // rule lines whose count was posted as not a number
-  bool ReplaceByRule(const CorrectionRule& rule, std::string& current, const std::string& previous) const;
+  // Replaces the rule's matches in the working text; false, leaving it as it
+  // was, when that would grow it past what a receiver takes.
+  bool ReplaceByRule(const CorrectionRule& rule, std::string& current) const;
   void CountFiring(CorrectionRule& rule, const std::string& ruleLine);
   void RecordFiring(const std::string& label, const std::string& ruleText, const std::string& before,
                     const std::string& after);

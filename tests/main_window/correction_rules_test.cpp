@@ -148,6 +148,64 @@ TEST_F(CorrectionEngineTest, BackSideRunsFirstAndLogsWithItsLabel) {
   EXPECT_TRUE(LogContains(u8"【訂正後】今日は晴天"));
 }
 
+// A rule that would grow the text past 1023 bytes, the most a receiver takes,
+// ends the pass: the text stays as it was before that rule, and one notice names it.
+TEST_F(CorrectionEngineTest, ARuleThatGrowsTheTextPastTheLimitEndsThePassWithOneNotice) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rules;
+    bool backSide;
+    std::string text;
+    std::string corrected;
+    const char8_t* named;  // the rule the notice names; nullptr: no notice
+  };
+  const std::vector<std::string> sixteenDoublings(16, "a,aa");
+  std::vector<std::string> doublingThenShrinking(9, "a,aa");
+  doublingThenShrinking.push_back("aa,a");
+  const Case cases[] = {
+      // 4, 8, ... 512 bytes; the 8th rule would make 1024.
+      {"doubling rules", sixteenDoublings, false, "aaaa", std::string(512, 'a'), u8"【ﾛｰﾙ2の8行】a,aa"},
+      {"the rules after the one that overran are not applied", doublingThenShrinking, false, "aaaa",
+       std::string(512, 'a'), u8"【ﾛｰﾙ2の8行】a,aa"},
+      {"growing to the limit itself", {"b," + std::string(1021, 'b')}, false, "abc", "a" + std::string(1021, 'b') + "c",
+       nullptr},
+      {"one byte past the limit", {"b," + std::string(1022, 'b')}, false, "abc", "abc", u8"【ﾛｰﾙ2の1行】b,"},
+      // A text that came longer may still shrink or keep its length.
+      {"a long text shrinks", {"aa,a"}, false, std::string(2000, 'a'), std::string(1000, 'a'), nullptr},
+      {"a long text keeps its length", {"a,b"}, false, std::string(2000, 'a'), std::string(2000, 'b'), nullptr},
+      {"a long text grows", {"a,b", "b,bb"}, false, std::string(2000, 'a'), std::string(2000, 'b'),
+       u8"【ﾛｰﾙ2の2行】b,bb"},
+      {"a back-side rule", {"a,aa"}, true, std::string(600, 'a'), std::string(600, 'a'), u8"【裏面1行】a,aa"},
+  };
+  // The back side needs a target; roll 2 and the back side stay as they are.
+  dialogs.Answers = {"no", "no"};
+  Ftemp_mae_9i->CheckBox42->SetChecked(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ftemp_mae_9i->RichEdit2->Lines().Assign(c.backSide ? std::vector<std::string>{} : c.rules);
+    Ftemp_mae_9i->Memo2->Lines().Assign(c.backSide ? c.rules : std::vector<std::string>{});
+    Ftemp_mae_9i->LoadBackSideRules();
+    Ftemp_mae_9i->CheckBox38->SetChecked(c.backSide);
+    const int notices = LogCount(u8"1023バイト");
+    EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(c.text), c.corrected);
+    EXPECT_EQ(LogCount(u8"1023バイト"), notices + (c.named ? 1 : 0));
+    if (c.named) {
+      EXPECT_TRUE(LogContains(c.named));
+    }
+  }
+}
+
+// The rule that overran is neither counted nor logged as a change.
+TEST_F(CorrectionEngineTest, TheRuleThatOverranIsNotCounted) {
+  Ftemp_mae_9i->CheckBox37->SetChecked(true);
+  Ftemp_mae_9i->CheckBox39->SetChecked(true);
+  Ftemp_mae_9i->RichEdit2->Lines().Assign({"a,aa", "a,aa"});
+  EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(std::string(400, 'a')), std::string(800, 'a'));
+  EXPECT_EQ(RuleLine(0), "a,aa,1,");
+  EXPECT_EQ(RuleLine(1), "a,aa");
+  EXPECT_EQ(Ftemp_mae_9i->FiredRuleTrail, Sj(u8"【ﾛｰﾙ2の1行】"));
+}
+
 class CorrectionEngineCommitTest : public hanaso_test::TeamTypistFixture {};
 
 TEST_F(CorrectionEngineCommitTest, TickedInputTargetCorrectsTheCommitAndEmptiesTheTrail) {
@@ -187,6 +245,17 @@ TEST_F(CorrectionEngineDisplayTest, TickedDisplayTargetCorrectsReceivedLines) {
   Ftemp_mae_9i->CheckBox43->SetChecked(true);
   Receive(kMember1, u8"雨天です");
   EXPECT_EQ(NewLines(), SjLines({u8"晴天です"}));
+}
+
+// Forty rules that each double a letter: the received caption is shown at once,
+// grown as far as the limit lets it, with one notice.
+TEST_F(CorrectionEngineDisplayTest, FortyDoublingRulesShowTheCaptionWithOneNotice) {
+  Ftemp_mae_9i->RichEdit2->Lines().Assign(std::vector<std::string>(40, "a,aa"));
+  dialogs.Answers = {"no"};  // keep roll 2 when the target asks
+  Ftemp_mae_9i->CheckBox43->SetChecked(true);
+  Receive(kMember1, u8"aaaa");
+  EXPECT_EQ(NewLines(), std::vector<std::string>{std::string(512, 'a')});
+  EXPECT_EQ(LogCount(u8"1023バイト"), 1);
 }
 
 }  // namespace
