@@ -36,6 +36,14 @@ int LineStart(const forms::RichEdit& roll, int line) {
 
 void PutCaret(forms::RichEdit& roll, int position) { roll.SetSelStart(position); }
 
+// Whether a line of the group that starts at line, up to its end mark or the
+// roll's end, is too long to send.
+bool GroupHasTooLongLine(const forms::RichEdit& roll, int line) {
+  for (int i = line; i < roll.Lines().Count() && LineText(roll, i) != kGroupEnd; ++i)
+    if (LineText(roll, i).size() >= kMaxRollLineBytes) return true;
+  return false;
+}
+
 void PostTooLong() { talk2e->PostMessageLog(sj(u8"［警告］前ロールの１行の文字数が１０２４バイト以上です。")); }
 
 void NoteInputStartTime() {
@@ -103,6 +111,7 @@ void TFtemp_mae_9i::SendFromRoll(int rollNumber, int mode) {
     return finish(part);
   }
   if (groupMode) {
+    if (GroupHasTooLongLine(roll, line)) return PostTooLong();
     if (SendGroup(roll, line)) finish(text);
     return;
   }

@@ -124,6 +124,25 @@ TEST_F(TemplateRollSend, AGroupGoesOutLineByLineAndShowsAsOnePage) {
   EXPECT_TRUE(Captions().empty());
 }
 
+// A group with a line no receiver takes leaves as nothing, not as a group
+// that every receiver would show without that line.
+TEST_F(TemplateRollSend, AGroupWithALineOf1024BytesIsRefusedWhole) {
+  Pre().CheckBox17->SetChecked(true);
+  const std::string longest(1023, 'a');
+  for (const std::string& tooLong : {longest + "b", std::string(4000, 'a')}) {
+    SCOPED_TRACE(tooLong.size());
+    Roll(1).SetText("A\r\n" + tooLong + "\r\n`@\r\nC");
+    const int warned = LogCount(u8"［警告］前ロールの１行の文字数が１０２４バイト以上です。");
+    Key(Roll(1), F1);
+    EXPECT_EQ(LogCount(u8"［警告］前ロールの１行の文字数が１０２４バイト以上です。"), warned + 1);
+    EXPECT_TRUE(BlockLines().empty());
+    EXPECT_EQ(Roll(1).SelStart(), 0);
+  }
+  Roll(1).SetText("A\r\n" + longest + "\r\n`@\r\nC");
+  Key(Roll(1), F1);
+  EXPECT_EQ(BlockLines(), (std::vector<std::string>{"A", longest, "`@"}));
+}
+
 TEST_F(TemplateRollSend, AGroupRunningPastTheEndIsDropped) {
   Pre().CheckBox17->SetChecked(true);
   Fill(Roll(1), {u8"Y", u8"Z"}, 3);
