@@ -1,6 +1,8 @@
 // The automatic correction with rules and a caption from the input: roll 2,
 // the back side and the option boxes; a caption holding a mark comes back as it was,
-// and no mark is left in any other output.
+// no mark is left in any other output, and no rule grows a text past what
+// a receiver takes.
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/text/cp932.h"
@@ -31,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (holdsMark(corrected)) std::abort();
+  // Rules stop growing a text at 1023 bytes; the two marks' bytes that a rule
+  // may turn into text and a lone lead byte at the end come beside it.
+  if (corrected.size() > std::max(caption.size() + 4, size_t{1023 + 4 + 1})) std::abort();
   // Without rules nothing changes: no byte of a mark stays behind, not even
   // glued to a lead byte that ends the caption.
   Ftemp_mae_9i->RichEdit2->SetText("");
