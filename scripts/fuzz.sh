@@ -14,6 +14,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-25}
 shift $(($# > 0 ? 1 : 0))
 source "$top/scripts/instrumented.sh"
+source "$top/scripts/compiler_cache.sh"
 build=$top/$instrumented_folder
 bash "$top/scripts/setup.sh"
 cmake -S "$top" -B "$build" -G Ninja "${instrumented_options[@]}" >/dev/null

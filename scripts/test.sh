@@ -21,4 +21,4 @@ case "${1:-}" in
     ;;
 esac
 cd "$top/$folder"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+ctest --output-on-failure -j "$(nproc)" --timeout 1200

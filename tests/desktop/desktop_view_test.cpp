@@ -21,6 +21,7 @@
 #include "correction/kakunin.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/desktop/desktop_fixture.h"
+#include "test_folders.h"
 
 namespace {
 

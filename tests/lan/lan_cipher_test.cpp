@@ -9,6 +9,7 @@
 #include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "tests/main_window/typist_input_support.h"
+#include "test_folders.h"
 
 namespace {
 

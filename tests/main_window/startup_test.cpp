@@ -195,16 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"NoKey", u8"", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The file is made when the case runs: the cases are built at every start
+// of the test program, and one of them is ten megabytes.
 struct BadFileCase {
   const char* name;
-  std::string content;
+  std::string (*content)();
   const char8_t* notice;
 };
 
 class BadStartupFileTest : public AppFixture, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BadStartupFileTest, StartsWithANoticeAndStartupComplete) {
-  WriteFile("自動読込表示設定.dp9", GetParam().content);
+  WriteFile("自動読込表示設定.dp9", GetParam().content());
   Start();
   EXPECT_TRUE(talk2e->StartupComplete);
   EXPECT_TRUE(talk2e->StartupDone);
@@ -220,12 +222,12 @@ std::string Binary() {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadStartupFileTest,
     ::testing::Values(
-        BadFileCase{"Binary", Binary(), u8"表示設定ファイルのバージョンが違います"},
-        BadFileCase{"LineWithoutNumber", SettingsFile({u8"abc:1:x", u8"00834:Hanaso1.0.0:c"}),
+        BadFileCase{"Binary", Binary, u8"表示設定ファイルのバージョンが違います"},
+        BadFileCase{"LineWithoutNumber", [] { return SettingsFile({u8"abc:1:x", u8"00834:Hanaso1.0.0:c"}); },
                     u8"設定の2行目は番号が読めないので読み飛ばしました。"},
-        BadFileCase{"EmptyLineInside", SettingsFile({u8"", u8"00834:Hanaso1.0.0:c"}),
+        BadFileCase{"EmptyLineInside", [] { return SettingsFile({u8"", u8"00834:Hanaso1.0.0:c"}); },
                     u8"設定の2行目は番号が読めないので読み飛ばしました。"},
-        BadFileCase{"TenMegabytes", std::string(10u << 20, 'a'), u8"ファイルを読み込めませんでした。"}),
+        BadFileCase{"TenMegabytes", [] { return std::string(10u << 20, 'a'); }, u8"ファイルを読み込めませんでした。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, LinesAfterABadLineAreStillApplied) {

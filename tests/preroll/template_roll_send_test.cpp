@@ -14,6 +14,7 @@
 #include "main_window/cover_1st.h"
 #include "side_channels/oshirase_9i.h"
 #include "tests/preroll/template_roll_support.h"
+#include "test_folders.h"
 
 namespace hanaso_test {
 namespace {

@@ -8,6 +8,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/support/app_fixture.h"
+#include "test_folders.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "slide_player/slide_mae_9s.h"
 #include "input/fkey_memo_9i.h"
 #include "tests/support/app_fixture.h"
+#include "test_folders.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "web_and_logs/log_viewer1.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
+#include "test_folders.h"
 
 namespace {
 

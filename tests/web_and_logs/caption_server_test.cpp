@@ -18,6 +18,7 @@
 #include "platform/graphics/bitmap.h"
 #include "tests/platform/net/http_test_client.h"
 #include "tests/support/app_fixture.h"
+#include "test_folders.h"
 
 namespace {
 

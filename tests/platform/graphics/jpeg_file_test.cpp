@@ -12,6 +12,7 @@
 #include "graphics_test_support.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
+#include "test_folders.h"
 
 namespace gfx {
 namespace {
