@@ -4,10 +4,11 @@
 As root: two network namespaces joined by a veth pair (192.168.78.1 runs the
 program, 192.168.78.2 sends), removed again at the end; no datagram leaves
 them. The sender sends COUNT team-full answers ("...,Ful") to the search
-answer port and COUNT/4 search requests with a bad address to the search
-request port, paced so that the program keeps up. Then the program is closed
-with SIGTERM and its exit saves (message log, input record) are checked:
-every answer that was taken must stand in them once, in order.
+answer port, COUNT/4 search requests with a bad address to the search
+request port and COUNT/10 caption lines to the display port, paced so that
+the program keeps up. Then the program is closed with SIGTERM and its exit
+saves (message log, input record, display log) are checked: every datagram
+that was taken must stand in them once, in order.
 
   scripts/memory_flood.py build/apps/HanasoMain [COUNT]
 """
@@ -22,7 +23,7 @@ import tempfile
 import time
 
 PROGRAM_IP, SENDER_IP = "192.168.78.1", "192.168.78.2"
-ANSWER_PORT, REQUEST_PORT = 6718, 6722
+DISPLAY_PORT, ANSWER_PORT, REQUEST_PORT = 6711, 6718, 6722
 STARTUP_LINES = [
     "999:＜番号付き表示設定ファイル２＞",
     "00075:on:x",    # display log saved at exit
@@ -55,6 +56,8 @@ for i in range({count}):
     s.sendto(b"{SENDER_IP},{PROGRAM_IP},n%d,Ful,1" % i, ("{PROGRAM_IP}", {ANSWER_PORT}))
     if i % 4 == 0:
         s.sendto(b"bad%d,x,y,Req,1" % i, ("{PROGRAM_IP}", {REQUEST_PORT}))
+    if i % 10 == 0:
+        s.sendto(b"line%d " % i + b"x" * 60, ("{PROGRAM_IP}", {DISPLAY_PORT}))
     if i % 200 == 199:
         time.sleep(0.006)
 """
@@ -62,7 +65,7 @@ for i in range({count}):
 
 
 def exit_file(folder, suffix):
-    names = [n for n in os.listdir(folder) if n.endswith(suffix)]
+    names = [n for n in os.listdir(folder) if re.fullmatch(r"[0-9_]+-[0-9_]+" + re.escape(suffix), n)]
     return os.path.join(folder, names[0]) if names else None
 
 
@@ -75,7 +78,7 @@ def numbers_in(path, pattern):
 
 def check_order(label, numbers):
     in_order = all(b > a for a, b in zip(numbers, numbers[1:]))
-    print(f"{label}: {len(numbers)} answers, first {numbers[:1]}, last {numbers[-1:]}, "
+    print(f"{label}: {len(numbers)} datagrams, first {numbers[:1]}, last {numbers[-1:]}, "
           f"strictly increasing: {in_order}")
 
 
@@ -107,14 +110,16 @@ def main():
         started = time.time()
         send_flood(sender_ns, count)
         time.sleep(5)  # what the socket still holds
-        print(f"after {count} answers and {(count + 3) // 4} bad requests "
+        print(f"after {count} answers, {(count + 3) // 4} bad requests and {(count + 9) // 10} lines "
               f"({time.time() - started:.0f} s):", memory_kb(program.pid))
         program.send_signal(signal.SIGTERM)
         print("exit code:", program.wait(timeout=300))
         check_order("message log save",
                     numbers_in(exit_file(folder, "メッセージ.txt"), r"n(\d+)\(" + re.escape(SENDER_IP) + r"\)"))
-        check_order("input record save",
-                    numbers_in(exit_file(folder, "入力記録.txt"), re.escape(PROGRAM_IP) + r",n(\d+),Ful"))
+        record = exit_file(folder, "入力記録.txt")
+        check_order("input record save", numbers_in(record, re.escape(PROGRAM_IP) + r",n(\d+),Ful"))
+        check_order("input record save, bad addresses", numbers_in(record, r"：bad(\d+)"))
+        check_order("display log save", numbers_in(exit_file(folder, ".txt"), r"line(\d+) x"))
         print("files:", sorted(os.listdir(folder)))
     finally:
         for ns in made:
