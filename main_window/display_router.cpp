@@ -143,7 +143,8 @@ void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
   DisplayChangeMuted = muted;
   const std::string removed =
       sj(u8"表示部の行が上限に達したので、古い行から") + std::to_string(trim.lines) + sj(u8"行を表示部から外しました。");
-  PostMessageLog(removed + (trim.kept ? sj(u8"外した行も表示の記録には残っています。") : TrimmedLinesLostNotice(sj(u8"表示部"))));
+  PostMessageLog(removed + (trim.kept ? sj(u8"外した行も表示の記録には残っています。")
+                                      : TrimmedLinesLostNotice(sj(u8"表示部"))));
 }
 
 void Ttalk2e::CheckBox8Click(forms::Component*) {
