@@ -40,6 +40,8 @@ std::string WithCrLf(std::string_view text) {
   return out;
 }
 
+DisplayBuffer::DisplayBuffer(forms::RichEdit& edit) : edit_(edit), trimmed_(sj(u8"表示の記録")) {}
+
 std::string_view DisplayBuffer::LastLine() const {
   const auto& lines = Lines().Lines();
   return lines.empty() ? std::string_view() : std::string_view(lines.back());
@@ -203,7 +205,7 @@ void DisplayBuffer::Assign(std::vector<std::string> lines) {
   for (const std::string& line : lines) delta += Size(line) + 2;
   if (delta < 0) movedOut_ -= delta;
   Change(delta, [&](text::Strings& edited) { edited.Assign(std::move(lines)); });
-  trimmed_.clear();
+  trimmed_.Discard();
 }
 
 DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {
@@ -216,17 +218,11 @@ DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {
     trim.bytes += Size(lines[static_cast<size_t>(trim.lines)]) + 2;
     ++trim.lines;
   }
-  trimmed_.insert(trimmed_.end(), lines.begin(), lines.begin() + trim.lines);
+  trim.kept = trimmed_.Append(std::span<const std::string>(lines.data(), static_cast<size_t>(trim.lines)));
   movedOut_ += trim.bytes;
   std::vector<std::string> kept(lines.begin() + trim.lines, lines.end());
   Change(-trim.bytes, [&](text::Strings& edited) { edited.Assign(std::move(kept)); });
   return trim;
 }
 
-text::Strings DisplayBuffer::Record() const {
-  std::vector<std::string> record = trimmed_;
-  record.insert(record.end(), Lines().Lines().begin(), Lines().Lines().end());
-  text::Strings strings;
-  strings.Assign(std::move(record));
-  return strings;
-}
+bool DisplayBuffer::SaveRecord(const std::string& fileName) const { return trimmed_.SaveJoined(Lines(), fileName); }

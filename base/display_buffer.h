@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/text/work_file.h"
 
 // Lone CR and LF become CR LF, the only line break the display keeps.
 std::string WithCrLf(std::string_view text);
@@ -30,9 +31,10 @@ public:
   struct Trim {
     int lines = 0;
     int bytes = 0;
+    bool kept = true;  // whether the record's work file took the lines
   };
 
-  explicit DisplayBuffer(forms::RichEdit& edit) : edit_(edit) {}
+  explicit DisplayBuffer(forms::RichEdit& edit);
 
   const text::Strings& Lines() const { return edit_.Lines(); }
   int LineCount() const { return edit_.Lines().Count(); }
@@ -76,10 +78,14 @@ public:
 
   // Removes the oldest lines when incoming more bytes would pass the
   // capacity, down to kTrimTarget; one change, or none when nothing goes.
-  // The lines removed leave the screen but stay in the record.
+  // The lines removed leave the screen but stay in the record, on disk.
   Trim MakeRoom(int incoming);
-  // Every line shown: the lines trimmed so far, then the lines held now.
-  text::Strings Record() const;
+  // Saves every line shown into fileName: the lines trimmed so far, then
+  // the lines held now. False when the file could not be written.
+  bool SaveRecord(const std::string& fileName) const;
+  // Forgets the trimmed lines, once a save holds them for good.
+  void DiscardTrimmedLines() { trimmed_.Discard(); }
+  const text::WorkFile& TrimmedLines() const { return trimmed_; }
   // Bytes shown and not taken back: the text held now and what MakeRoom and
   // a shorter Assign moved out of view. Erase lowers it; it is never negative.
   int64_t ShownBytes() const { return movedOut_ + Length(); }
@@ -91,7 +97,7 @@ private:
   void Change(int delta, F&& edit);
 
   forms::RichEdit& edit_;
-  std::vector<std::string> trimmed_;
+  text::WorkFile trimmed_;
   int64_t movedOut_ = 0;
   mutable int length_ = 0;
   mutable uint64_t lengthVersion_ = UINT64_MAX;

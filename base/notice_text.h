@@ -30,6 +30,12 @@ inline std::string SaveFailedNotice(std::string notice) {
   return notice + sj(u8"　元のファイルは変更していません。");
 }
 
+// Lines that a bounded window gave up could not be written to its work file
+// (no folder takes it, or the disk is full): its saves lack them.
+inline std::string TrimmedLinesLostNotice(const std::string& where) {
+  return where + sj(u8"から外した古い行を作業ファイルに書けませんでした。それらの行は保存されません。");
+}
+
 // A user's text quoted in a notice: a lead byte left without its trail byte
 // is dropped, so that it cannot take the first byte of the text after it.
 inline std::string QuotedText(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
 #include "platform/text/cp932.h"
+#include "platform/text/work_file.h"
 
 class TFip_list : public forms::Form {
 public:
@@ -56,6 +57,11 @@ public:
   forms::Edit* Edit44 = nullptr;
   forms::Edit* Edit45 = nullptr;
   forms::RichEdit* RichEdit1 = nullptr;  // double-display check record
+  // Every received display line adds to it while the check is on: it holds
+  // at most this many lines, the older ones kept on disk for the exit save.
+  static constexpr int kMaxDoubleDisplayLines = 20000;
+  text::WorkFile TrimmedDoubleDisplayRecord{sj(u8"二重表示チェック用受信記録")};
+  void RichEdit1Change(forms::Component* Sender);
   forms::ListBox* ListBox3 = nullptr;  // own addresses
   forms::CheckBox* CheckBox87 = nullptr;  // "⑤消去・通信": LAN send after the input box is emptied
   forms::CheckBox* CheckBox85 = nullptr;  // "⑫追加・ﾓﾆﾀ空白"

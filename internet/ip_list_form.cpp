@@ -18,6 +18,7 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   for (int i = 0; i < 16; ++i)
     *bridgeRows[i] = forms::Field(*this, ("Edit" + std::to_string(30 + i)).c_str(), this, u8"");
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
+  RichEdit1->OnChange = forms::Handler(this, &TFip_list::RichEdit1Change);
   ListBox3 = forms::Place(Make<forms::ListBox>("ListBox3"), this);
   CheckBox87 = forms::Box(*this, "CheckBox87", this, u8"⑤消去・通信");
   CheckBox85 = forms::Box(*this, "CheckBox85", this, u8"⑫追加・ﾓﾆﾀ空白");

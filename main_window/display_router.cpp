@@ -141,8 +141,10 @@ void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
   Scroll.BottomLine = std::max(0, Scroll.BottomLine - trim.lines);
   if (parallel) InsertPositionMarks(Parallel.RecentTypist);
   DisplayChangeMuted = muted;
-  PostMessageLog(sj(u8"表示部の行が上限に達したので、古い行から") + std::to_string(trim.lines) +
-                 sj(u8"行を表示部から外しました。外した行も表示の記録には残っています。"));
+  const std::string removed =
+      sj(u8"表示部の行が上限に達したので、古い行から") + std::to_string(trim.lines) + sj(u8"行を表示部から外しました。");
+  PostMessageLog(removed + (trim.kept ? sj(u8"外した行も表示の記録には残っています。")
+                                      : TrimmedLinesLostNotice(sj(u8"表示部"))));
 }
 
 void Ttalk2e::CheckBox8Click(forms::Component*) {

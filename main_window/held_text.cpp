@@ -1,22 +1,32 @@
 // Correction mode: received lines and remote display commands are held in
 // the held-text window and replayed, in arrival order, when it ends.
+#include <utility>
+
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/text/cp932.h"
 
 void TFwa_stop_moni::HoldText(const std::string& sender, const std::string& text) {
-  HeldTextQueue.push_back({HeldItem::Kind::Text, sender, text});
-  ShowHeld(text);
+  Hold({HeldItem::Kind::Text, sender, text}, text);
 }
 
 void TFwa_stop_moni::HoldCommand(const std::string& sender, HeldItem::Kind kind) {
-  HeldTextQueue.push_back({kind, sender, {}});
-  ShowHeld(kind == HeldItem::Kind::Undo ? "$undo$" : kind == HeldItem::Kind::Erase ? "$del$" : "$cls$");
+  Hold({kind, sender, {}}, kind == HeldItem::Kind::Undo ? "$undo$" : kind == HeldItem::Kind::Erase ? "$del$" : "$cls$");
 }
 
-void TFwa_stop_moni::ShowHeld(const std::string& line) { Memo2->Lines().Add(line); }
+void TFwa_stop_moni::Hold(HeldItem item, const std::string& shown) {
+  if (HeldTextQueue.size() >= kMaxHeldItems) {
+    if (!std::exchange(heldItemsDropped_, true))
+      talk2e->PostMessageLog(sj(u8"修正モード中に止めた受信が") + std::to_string(kMaxHeldItems) +
+                             sj(u8"件に達したので、以降の受信は表示しません。送信元:") + item.sender);
+    return;
+  }
+  HeldTextQueue.push_back(std::move(item));
+  Memo2->Lines().Add(shown);
+}
 
 void TFwa_stop_moni::ClearQueue() {
+  heldItemsDropped_ = false;
   HeldTextQueue.clear();
   Memo2->Lines().Clear();
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "base/notice_text.h"
 #include "correction/kakunin.h"
 #include "input/sub_input_9i.h"
 #include "main_window/msg_box.h"
@@ -96,9 +97,11 @@ void TF_msg_box::AppendEntry(const std::string& timeText, const std::string& tex
   parts.SetText(text);
   if (parts.Count() == 0) log.Add("");
   for (const std::string& part : parts.Lines()) log.Add(part);
-  TrimOldEntries();
   log.EndUpdate();
 }
+
+// Entries and the lines that receivers add straight to the log both end here.
+void TF_msg_box::RichEdit1Change(forms::Component*) { TrimOldEntries(); }
 
 void TF_msg_box::TrimOldEntries() {
   text::Strings& log = RichEdit1->Lines();
@@ -108,21 +111,12 @@ void TF_msg_box::TrimOldEntries() {
   const std::vector<std::string>& lines = log.Lines();
   auto from = lines.end() - kMaxMessageLogLines * 9 / 10;
   if (const auto entry = std::find(from, lines.end(), SeparatorLine()); entry != lines.end()) from = entry;
-  trimmed_.insert(trimmed_.end(), lines.begin(), from);
-  log.Assign(std::vector<std::string>(from, lines.end()));
-}
-
-text::Strings TF_msg_box::LogRecord() const {
-  std::vector<std::string> record = trimmed_;
-  const std::vector<std::string>& lines = RichEdit1->Lines().Lines();
-  record.insert(record.end(), lines.begin(), lines.end());
-  text::Strings strings;
-  strings.Assign(std::move(record));
-  return strings;
+  if (!TrimmedEntries.MoveOut(log, static_cast<int>(from - lines.begin())))
+    talk2e->PostMessageLog(TrimmedLinesLostNotice(sj(u8"メッセージウィンド")));
 }
 
 void TF_msg_box::ClearLog() {
-  trimmed_.clear();
+  TrimmedEntries.Discard();
   RichEdit1->Lines().Clear();
 }
 

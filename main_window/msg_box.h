@@ -5,6 +5,7 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/text/work_file.h"
 
 class TF_msg_box : public forms::Form {
 public:
@@ -36,16 +37,17 @@ public:
   void CheckBox1Click(forms::Component* Sender);
   void CheckBox4Click(forms::Component* Sender);
 
+  void RichEdit1Change(forms::Component* Sender);
+
   // Appends one entry: separator, time, text (one line per part of the text).
   void AppendEntry(const std::string& timeText, const std::string& text);
-  // The whole log since the user last emptied it: the entries trimmed from
-  // the window, then the lines it shows.
-  text::Strings LogRecord() const;
+  // The entries trimmed from the window since the user last emptied the
+  // log: with the lines it shows, the whole log that its saves hold.
+  text::WorkFile TrimmedEntries;
 
 private:
   void TrimOldEntries();
   void ClearLog();
-  std::vector<std::string> trimmed_;
 };
 
 inline TF_msg_box* F_msg_box = nullptr;

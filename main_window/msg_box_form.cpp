@@ -30,7 +30,8 @@ using forms::Box;
 using forms::Handler;
 using forms::Place;
 
-TF_msg_box::TF_msg_box(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+TF_msg_box::TF_msg_box(forms::Component* owner, std::string name)
+    : forms::Form(owner, std::move(name)), TrimmedEntries(sj(u8"メッセージ")) {
   SetCaption(sj(u8"Hanasoからのメッセージ"));
   SetFormStyle(forms::FormStyle::StayOnTop);
   SetClientSize(632, 329);
@@ -73,4 +74,5 @@ TF_msg_box::TF_msg_box(forms::Component* owner, std::string name) : forms::Form(
   Button5->OnClick = Handler(this, &TF_msg_box::Button5Click);
   CheckBox1->OnClick = Handler(this, &TF_msg_box::CheckBox1Click);
   CheckBox4->OnClick = Handler(this, &TF_msg_box::CheckBox4Click);
+  RichEdit1->OnChange = Handler(this, &TF_msg_box::RichEdit1Change);
 }

@@ -1,4 +1,5 @@
 // The record lines of this PC's own actions on the explanation page.
+#include "base/notice_text.h"
 #include "base/time_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
@@ -6,4 +7,11 @@
 
 void Ttalk2e::AddInputRecord(const std::string& text) {
   RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + sj(u8",[自分],") + text);
+}
+
+// Every writer of the page (own input, received lines, search records) ends
+// here, so the bound holds whichever adds the line.
+void Ttalk2e::RichEdit3Change(forms::Component*) {
+  if (!TrimmedInputRecord.KeepWithin(RichEdit3->Lines(), kMaxInputRecordLines))
+    PostMessageLog(TrimmedLinesLostNotice(sj(u8"説明ページ")));
 }

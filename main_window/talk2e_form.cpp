@@ -71,6 +71,7 @@ void Ttalk2e::CreateCoreControls() {
   RichEdit6 = Place(Make<forms::RichEdit>("RichEdit6"), this);
   RichEdit6->SetVisible(false);
   RichEdit3 = Place(Make<forms::RichEdit>("RichEdit3"), TabSheet9);
+  RichEdit3->OnChange = Handler(this, &Ttalk2e::RichEdit3Change);
   RichEdit8 = Place(Make<forms::RichEdit>("RichEdit8"), TabSheet10);
   RichEdit8->SetVisible(false);
 

@@ -27,6 +27,9 @@ public:
     std::string text;
   };
   std::vector<HeldItem> HeldTextQueue;
+  // A flood while correction mode is on stops being held here: what comes
+  // after is dropped, with one notice, so that the queue stays bounded.
+  static constexpr size_t kMaxHeldItems = 5000;
 
   void HoldText(const std::string& sender, const std::string& text);
   // A display command word ("undo", "del", "cls") held as "$undo$", "$del$", "$cls$".
@@ -43,7 +46,9 @@ public:
   void FormResize(forms::Component* Sender);
 
 private:
-  void ShowHeld(const std::string& line);
+  // Queues the item and shows it as shown, while there is room.
+  void Hold(HeldItem item, const std::string& shown);
+  bool heldItemsDropped_ = false;
 };
 
 inline TFwa_stop_moni* Fwa_stop_moni = nullptr;

@@ -194,6 +194,7 @@ void SetProgramFileFolder(std::string utf8Folder) {
 }
 
 void CreateAllWindows(forms::Application& app) {
+  text::WorkFile::SetFolder(text::FromUtf8(ProgramFileFolder()));
   Fsplash_9i = app.Make<TFsplash_9i>("Fsplash_9i");
   Remember(Fsplash_9i);
   Fsplash_9i->Show();

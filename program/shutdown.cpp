@@ -30,7 +30,7 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   ClientListLock.reset();
   SnapshotLock.reset();
   if (DisplayOnlyEdition() && DisplayOnlyStartupMayBeReplaced()) SaveDisplayOnlyStartupFile();
-  if (CheckBox39->Checked()) SaveDisplayLogAtExit();
+  if (!CheckBox39->Checked() || SaveDisplayLogAtExit()) Display->DiscardTrimmedLines();
   SaveSideLogsAtExit();
   ReleasePartner();
   SendLeaveNotice();
@@ -46,17 +46,23 @@ void Ttalk2e::SaveExitText(const text::Strings& lines, const std::string& suffix
   SaveTextFile(lines, ExitFileName(suffix));
 }
 
+void Ttalk2e::SaveExitRecord(bool wanted, text::WorkFile& trimmed, const text::Strings& held,
+                             const std::string& suffix) {
+  if (!wanted || SaveRecordFile(trimmed, held, ExitFileName(suffix))) trimmed.Discard();
+}
+
 void Ttalk2e::SaveSideLogsAtExit() {
   if (Frenraku_9i->CheckBox7->Checked() && Frenraku_9i->RichEdit2->Lines().Count() >= 1)
     SaveExitText(Frenraku_9i->RichEdit2->Lines(), sj(u8"連絡文.txt"));
-  if (F_msg_box->CheckBox2->Checked() && F_msg_box->RichEdit1->Lines().Count() >= 1)
-    SaveExitText(F_msg_box->LogRecord(), sj(u8"メッセージ.txt"));
+  SaveExitRecord(F_msg_box->CheckBox2->Checked() && F_msg_box->RichEdit1->Lines().Count() >= 1,
+                 F_msg_box->TrimmedEntries, F_msg_box->RichEdit1->Lines(), sj(u8"メッセージ.txt"));
   if (CheckBox39->Checked() && CheckBox81->Checked() &&
       static_cast<int>(Flog_viewer1->RichEdit8->Text().size()) != NoteLengthAtStart)
     SaveExitText(Flog_viewer1->RichEdit8->Lines(), sj(u8"pcﾃｲｸﾉｰﾄ.doc"));
-  if (CheckBox39->Checked() && CheckBox32->Checked()) SaveExitText(RichEdit3->Lines(), sj(u8"入力記録.txt"));
-  if (Fip_list->CheckBox46->Checked())
-    SaveExitText(Fip_list->RichEdit1->Lines(), sj(u8"二重表示チェック用受信記録.txt"));
+  SaveExitRecord(CheckBox39->Checked() && CheckBox32->Checked(), TrimmedInputRecord, RichEdit3->Lines(),
+                 sj(u8"入力記録.txt"));
+  SaveExitRecord(Fip_list->CheckBox46->Checked(), Fip_list->TrimmedDoubleDisplayRecord, Fip_list->RichEdit1->Lines(),
+                 sj(u8"二重表示チェック用受信記録.txt"));
   TFtemp_mae_9i& roll = *Ftemp_mae_9i;
   const bool correctionTarget = roll.CheckBox35->Checked() || roll.CheckBox61->Checked() ||
                                 roll.CheckBox42->Checked() || roll.CheckBox43->Checked() ||

@@ -1,12 +1,17 @@
 // Start-up of the main window: FormCreate and the deferred start.
+#include <cstdio>
+
 #include "base/notice_text.h"
 #include "base/settings_text.h"
+#include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/splash_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
+#include "platform/text/datetime.h"
 #include "platform/text/numbers.h"
+#include "platform/text/work_file.h"
 #include "program/program.h"
 
 namespace {
@@ -49,6 +54,24 @@ void Ttalk2e::FormCreate(forms::Component*) {
     SearchMembers();
   }
   Timer2->SetInterval(5000);
+}
+
+void Ttalk2e::KeepLeftoverWorkFiles() {
+  const std::string stem = text::DateTimeStem(evloop::Current().LocalTime());
+  for (const std::string& folder : {ProgramFolder, text::WorkFile::TemporaryFolder()}) {
+    for (const text::WorkFile* record : std::initializer_list<const text::WorkFile*>{
+             &Display->TrimmedLines(), &F_msg_box->TrimmedEntries, &TrimmedInputRecord,
+             &Fip_list->TrimmedDoubleDisplayRecord}) {
+      for (const std::string& leftover : text::WorkFile::Leftovers(folder, record->Name())) {
+        const std::string base = folder + stem + record->Name() + sj(u8"（前回終了時の未保存分）");
+        std::string kept = base + ".txt";
+        for (int n = 2; text::FileExists(kept); ++n) kept = base + "-" + std::to_string(n) + ".txt";
+        if (std::rename(text::ToSystemPath(leftover).c_str(), text::ToSystemPath(kept).c_str()) != 0) continue;
+        PostMessageLog(sj(u8"前回の終了時に保存されなかった") + record->Name() + sj(u8"の行を「") + kept +
+                       sj(u8"」に残しました。"));
+      }
+    }
+  }
 }
 
 void Ttalk2e::InitMainFormState() {
@@ -177,6 +200,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
   }
   RenderBothSurfaces();
   ShowVersionNotice();
+  KeepLeftoverWorkFiles();
   SendFirstPartnerRequest();
   TakeTickIntervalAtStart();
   if (!TeamFullFlag) Show();

@@ -5,7 +5,8 @@
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
-Ttalk2e::Ttalk2e(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+Ttalk2e::Ttalk2e(forms::Component* owner, std::string name)
+    : forms::Form(owner, std::move(name)), TrimmedInputRecord(sj(u8"入力記録")) {
   CreateCoreControls();
   CreateLanControls();
   CreateDisplayControls();

@@ -41,14 +41,14 @@ std::string Ttalk2e::UnusedDisplayLogName() const {
 }
 
 bool Ttalk2e::WriteDisplayLog(const std::string& fileName) {
-  if (Display->Record().SaveToFile(fileName)) return true;
+  if (Display->SaveRecord(fileName)) return true;
   PostMessageLog(SaveFailedNotice(sj(u8"表示の記録を保存できませんでした：") + fileName));
   return false;
 }
 
 bool Ttalk2e::SaveDisplayLogAutomatically() { return WriteDisplayLog(UnusedDisplayLogName()); }
 
-void Ttalk2e::SaveDisplayLogAtExit() {
+bool Ttalk2e::SaveDisplayLogAtExit() {
   text::Strings& buffer = RichEdit2->Lines();
   if (CheckBox44->Checked()) {
     buffer.Add(sj(u8"--１分間の文字数の自動保存-------"));
@@ -58,9 +58,9 @@ void Ttalk2e::SaveDisplayLogAtExit() {
     buffer.Add(sj(u8"10分の平均値の最大値:") + TabSheet3->Caption());
     buffer.Add("---------------------------------");
   }
-  if (buffer.Count() <= kLinesNotKeptAtExit) return;
+  if (buffer.Count() + Display->TrimmedLines().LineCount() <= kLinesNotKeptAtExit) return true;
   buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
-  SaveDisplayLogAutomatically();
+  return SaveDisplayLogAutomatically();
 }
 
 void Ttalk2e::Button7Click(forms::Component*) {
@@ -180,8 +180,10 @@ void Ttalk2e::UntickOtherExplanationRecord(forms::CheckBox& other) {
 
 void Ttalk2e::OfferToEmptyExplanationPage() {
   if (forms::MessageDlg(sj(u8"説明ページを消去しますか？"), forms::MsgDlgType::Confirmation,
-                        forms::mbYes | forms::mbNo) == forms::mrYes)
-    RichEdit3->Lines().Clear();
+                        forms::mbYes | forms::mbNo) != forms::mrYes)
+    return;
+  RichEdit3->Lines().Clear();
+  TrimmedInputRecord.Discard();
 }
 
 const std::string& Ttalk2e::ScrambledSaveMissingHint() {
@@ -192,5 +194,5 @@ void Ttalk2e::Button11Click(forms::Component*) {
   SaveDialog1->DefaultExt = "txt";
   SaveDialog1->Filter = sj(kTextFilter);
   SaveDialog1->FileName = sj(u8"説明ページ保存.txt");
-  if (SaveDialog1->Execute()) SaveTextFile(RichEdit3->Lines(), SaveDialog1->FileName);
+  if (SaveDialog1->Execute()) SaveRecordFile(TrimmedInputRecord, RichEdit3->Lines(), SaveDialog1->FileName);
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/text/file_write.h"
 #include "platform/text/strings.h"
 
 namespace text {
@@ -41,16 +42,6 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
   return -1;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
 // The new file takes the old one's permission bits.
 bool KeepMode(int fd, const std::string& target) {
   struct stat old {};
@@ -71,12 +62,26 @@ void SyncFolderOf(const std::string& target) {
 
 }  // namespace
 
+bool WriteAllBytes(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
 bool WriteWholeFile(const std::string& fileName, std::string_view bytes) {
+  return ReplaceFileWith(fileName, [bytes](int fd) { return WriteAllBytes(fd, bytes); });
+}
+
+bool ReplaceFileWith(const std::string& fileName, const std::function<bool(int fd)>& fill) {
   const std::string target = ResolvedTarget(ToSystemPath(fileName));
   std::string temporary;
   const int fd = CreateTemporaryBeside(target, temporary);
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes) && KeepMode(fd, target) && fsync(fd) == 0;
+  const bool written = fill(fd) && KeepMode(fd, target) && fsync(fd) == 0;
   if (close(fd) != 0 || !written || rename(temporary.c_str(), target.c_str()) != 0) {
     unlink(temporary.c_str());
     return false;

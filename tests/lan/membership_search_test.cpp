@@ -16,7 +16,10 @@
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
 #include "side_channels/moni8_9i.h"
+#include "main_window/message_log.h"
+#include "main_window/msg_box.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -696,6 +699,59 @@ TEST_F(MembershipSearchTeams, ThePcNameRefusesACommaAndMoreThan99Bytes) {
     EXPECT_EQ(talk2e->Edit30->Text(), longest);
     EXPECT_EQ(LogCount(u8"「自分のパソコン」の「名前」には「,」を使えません。"), notices + 1);
   }
+}
+
+// --- Floods ----------------------------------------------------------------
+
+using MembershipSearchFlood = MembershipSearchTest;
+
+// The numbers that follow prefix in the lines of a saved file, in file order.
+std::vector<int> NumbersAfter(const text::Strings& saved, const std::string& prefix) {
+  std::vector<int> numbers;
+  for (const std::string& line : saved.Lines())
+    for (size_t at = line.find(prefix); at != std::string::npos; at = line.find(prefix, at + 1))
+      numbers.push_back(std::stoi(line.substr(at + prefix.size())));
+  return numbers;
+}
+
+std::vector<int> Sequence(int count) {
+  std::vector<int> numbers(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) numbers[static_cast<size_t>(i)] = i;
+  return numbers;
+}
+
+// Team-full answers (a notice and a record line each), requests with a bad
+// address (a record line each) and oversized display datagrams (an
+// irregular-traffic entry each, added straight to the message log): what
+// the windows hold stays bounded however many come, and the exit save of the
+// explanation page still holds every line, in order.
+TEST_F(MembershipSearchFlood, MemoryStaysBoundedAndTheExitSaveHoldsEveryRecordLine) {
+  ApplySettings({"00075:on:x", "00574:true:x", "00598:true:x", "00803:false:x"});
+  Fip_list->CheckBox47->SetChecked(true);
+  const std::string oversized(1100, 'x');
+  auto flood = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      Deliver(kPeer, kAnswerPort, std::string(kPeer) + "," + kOwnIP + ",n" + std::to_string(i) + ",Ful,1");
+      Deliver(kPeer, kRequestPort, "bad" + std::to_string(i) + ",pcB,Req,1");
+      Deliver(kPeer, 6711, oversized);
+      lan.ClearSent();  // the simulated LAN's own record of datagrams
+    }
+  };
+  // Past the bounds of every window first, so that what follows only adds
+  // what a bounded window gives up.
+  constexpr int kFirst = 12000, kTotal = 32000;
+  flood(0, kFirst);
+  const int64_t heapBefore = hanaso_test::HeapBytesInUse();
+  flood(kFirst, kTotal);
+  // Keeping the 20,000 later datagrams would take about 12 MB.
+  EXPECT_LT(hanaso_test::HeapBytesInUse() - heapBefore, 3 << 20);
+  EXPECT_LE(F_msg_box->RichEdit1->Lines().Count(), kMaxMessageLogLines);
+
+  talk2e->Close();
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(Sj(u8"入力記録.txt"))));
+  EXPECT_EQ(NumbersAfter(saved, std::string(kOwnIP) + ",n"), Sequence(kTotal));
+  EXPECT_EQ(NumbersAfter(saved, Sj(u8"不正ＩＰ受信：bad")), Sequence(kTotal));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/main_window/display_test_support.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -249,6 +250,33 @@ TEST_F(CapacityTest, ExitLogHoldsEveryLineShownAcrossTwoTrims) {
   EXPECT_EQ(lines.size(), expected.size());
   const long same = std::mismatch(lines.begin(), lines.end(), expected.begin(), expected.end()).first - lines.begin();
   EXPECT_EQ(same, static_cast<long>(lines.size())) << "the first difference is at this line";
+}
+
+// Lines that leave the screen leave memory too: after many trims the
+// display costs no more, and the exit log still holds every line in order.
+TEST_F(CapacityTest, MemoryStaysBoundedAcrossManyTrims) {
+  talk2e->CheckBox39->SetChecked(true);
+  const std::string filler(990, 'x');
+  int sent = 0;
+  auto receive = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      Receive(kMember1, std::to_string(sent++) + filler);
+      lan.ClearSent();  // the simulated LAN's own record of datagrams
+    }
+  };
+  receive(900);  // trimmed once
+  const int64_t heapBefore = hanaso_test::HeapBytesInUse();
+  receive(4000);
+  // Keeping the 4,000 lines that followed would take about 4 MB.
+  EXPECT_LT(hanaso_test::HeapBytesInUse() - heapBefore, 1 << 20);
+  talk2e->Close();
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(".txt")));
+  std::vector<int> numbers;
+  for (const std::string& line : saved.Lines())
+    if (line.ends_with(filler)) numbers.push_back(std::stoi(line));
+  ASSERT_EQ(numbers.size(), static_cast<size_t>(sent));
+  for (int i = 0; i < sent; ++i) ASSERT_EQ(numbers[static_cast<size_t>(i)], i);
 }
 
 TEST_F(CapacityTest, AfterAPeriodicClearTheExitLogHoldsNoLineTheClearSaved) {

@@ -50,6 +50,29 @@ TEST_F(HeldQueueTest, LongQueueIsReplayedWhole) {
   EXPECT_EQ(shown.back().substr(995), "1079");
 }
 
+// A flood while correction mode is on holds no more than the bound: the rest
+// is dropped with one notice, and the next correction holds again.
+TEST_F(HeldQueueTest, AFloodIsHeldUpToTheBoundWithOneNotice) {
+  const int bound = static_cast<int>(TFwa_stop_moni::kMaxHeldItems);
+  talk2e->CheckBox85->SetChecked(true);
+  for (int i = 0; i < bound + 3; ++i) {
+    Receive(kMember1, "held" + std::to_string(i));
+    lan.ClearSent();
+  }
+  ReceiveCommand(kMember1, "undo");
+  EXPECT_EQ(Fwa_stop_moni->HeldTextQueue.size(), TFwa_stop_moni::kMaxHeldItems);
+  EXPECT_EQ(Fwa_stop_moni->Memo2->Lines().Count(), bound);
+  EXPECT_EQ(LogCount(u8"件に達したので、以降の受信は表示しません。"), 1);
+  talk2e->CheckBox85->SetChecked(false);
+  const std::vector<std::string> shown = NewLines();
+  ASSERT_EQ(shown.size(), static_cast<size_t>(bound));
+  EXPECT_EQ(shown.back(), "held" + std::to_string(bound - 1));
+
+  talk2e->CheckBox85->SetChecked(true);
+  Receive(kMember1, u8"again");
+  EXPECT_EQ(Fwa_stop_moni->Memo2->Lines().Lines(), SjLines({u8"again"}));
+}
+
 TEST_F(HeldTextTest, HeldWindowButtonsUseTheDialogs) {
   dialogs.Answers = {"ok:255"};
   Fwa_stop_moni->Button2->Click();

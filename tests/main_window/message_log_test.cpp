@@ -8,6 +8,7 @@
 #include "platform/text/cp932.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -150,6 +151,30 @@ TEST_F(MessageLogTest, ExitSaveHoldsTheEntriesTrimmedFromTheWindow) {
   ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(sj(u8"メッセージ.txt"))));
   EXPECT_EQ(EntryTexts(saved), posted);
   EXPECT_EQ(saved[0], "-------------------");
+}
+
+// Entries that leave the window leave memory too: past the bound the log
+// costs no more however many entries follow, and the exit save still holds
+// every one in order.
+TEST_F(MessageLogTest, MemoryStaysBoundedWhileTheExitSaveHoldsEveryEntry) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  F_msg_box->CheckBox2->SetChecked(true);
+  auto entry = [](int i) { return "entry " + std::to_string(i) + std::string(40, '.'); };
+  int posted = 0;
+  auto post = [&](int count) {
+    for (int i = 0; i < count; ++i) talk2e->PostMessageLog(entry(posted++));
+  };
+  post(kMaxMessageLogLines / 3 * 2);  // trimmed once or twice already
+  const int64_t heapBefore = hanaso_test::HeapBytesInUse();
+  post(kMaxMessageLogLines * 2);
+  // Keeping the 40,000 entries that followed would take about 9 MB.
+  EXPECT_LT(hanaso_test::HeapBytesInUse() - heapBefore, 2 << 20);
+  talk2e->Close();
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(sj(u8"メッセージ.txt"))));
+  std::vector<std::string> expected;
+  for (int i = 0; i < posted; ++i) expected.push_back(entry(i));
+  EXPECT_EQ(EntryTexts(saved), expected);
 }
 
 class MessageLogCreationTest : public hanaso_test::AppFixture {};

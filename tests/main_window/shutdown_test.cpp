@@ -300,3 +300,84 @@ TEST_P(DisplayOnlyEarlyExitTest, SavesItsStartupFileOnlyOnceItWasApplied) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SetupSteps, DisplayOnlyEarlyExitTest, ::testing::Values(0, 3, 21));
+
+namespace {
+
+// A record that received datagrams fill, kept within its bound: the older
+// lines wait on disk, and the exit save holds every line in order.
+struct BoundedRecordCase {
+  const char* name;
+  const char* suffix;
+  forms::RichEdit* (*record)();
+  int maxLines;
+  void (*wantSave)();
+};
+
+class BoundedRecordTest : public hanaso_test::AppFixture, public ::testing::WithParamInterface<BoundedRecordCase> {
+protected:
+  void SetUp() override { Start(); }
+
+  // Lines written past the bound, each numbered; returns them.
+  std::vector<std::string> Fill() const {
+    std::vector<std::string> added;
+    const int count = GetParam().maxLines * 2 + 7;
+    for (int i = 0; i < count; ++i) {
+      added.push_back("line " + std::to_string(i));
+      GetParam().record()->Lines().Add(added.back());
+    }
+    return added;
+  }
+  std::vector<std::string> WorkFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderPath()))
+      if (entry.path().extension() == ".work") names.push_back(entry.path().filename().string());
+    return names;
+  }
+};
+
+TEST_P(BoundedRecordTest, HoldsItsBoundAndTheExitSaveHoldsEveryLine) {
+  GetParam().wantSave();
+  GetParam().record()->Lines().Clear();
+  const std::vector<std::string> added = Fill();
+  EXPECT_LE(GetParam().record()->Lines().Count(), GetParam().maxLines);
+  EXPECT_EQ(GetParam().record()->Lines()[GetParam().record()->Lines().Count() - 1], added.back());
+  ASSERT_FALSE(WorkFiles().empty());
+  talk2e->Close();
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(text::FromUtf8(GetParam().suffix))));
+  EXPECT_EQ(saved.Lines(), added);
+  EXPECT_TRUE(WorkFiles().empty());  // saved for good
+}
+
+TEST_P(BoundedRecordTest, WithoutAnExitSaveTheLinesOnDiskGoAtTheClose) {
+  Fill();
+  ASSERT_FALSE(WorkFiles().empty());
+  talk2e->Close();
+  EXPECT_TRUE(WorkFiles().empty());
+}
+
+// The next start finds the lines of a save that failed (WorkFilesLeftBy...).
+TEST_P(BoundedRecordTest, AFailedExitSaveKeepsTheLinesOnDisk) {
+  GetParam().wantSave();
+  Fill();
+  const std::vector<std::string> before = WorkFiles();
+  ASSERT_EQ(before.size(), 1u);
+  talk2e->ProgramFolder = FolderSj() + "missing/";
+  talk2e->Close();
+  EXPECT_EQ(WorkFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, BoundedRecordTest,
+    ::testing::Values(BoundedRecordCase{"ExplanationPage", "入力記録.txt", [] { return talk2e->RichEdit3; },
+                                        Ttalk2e::kMaxInputRecordLines,
+                                        [] {
+                                          talk2e->CheckBox39->SetChecked(true);
+                                          talk2e->CheckBox32->SetChecked(true);
+                                        }},
+                      BoundedRecordCase{"DoubleDisplayCheck", "二重表示チェック用受信記録.txt",
+                                        [] { return Fip_list->RichEdit1; }, TFip_list::kMaxDoubleDisplayLines,
+                                        [] { Fip_list->CheckBox46->SetChecked(true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -445,3 +449,36 @@ TEST_F(StartupTest, APartnerPairedBeforeTheDeferredStartKeepsTheCaptionsBase) {
   ASSERT_NE(saved, lines.end());
   EXPECT_TRUE(saved->starts_with("00834:" + MainCaption())) << *saved;
 }
+
+namespace {
+
+// A record's work file that a crashed run left becomes a text file of its
+// own, named in a notice, and none of its lines joins this run's saves; one
+// that a running copy of the program holds is left alone.
+TEST_F(StartupTest, WorkFilesLeftByACrashedRunAreKeptAsTextFilesOfTheirOwn) {
+  Create();
+  const std::string crashed = "crashed run\r\n";
+  WriteFile(text::ToUtf8(sj(u8"メッセージ")) + ".1.0.work", crashed);
+  WriteFile(text::ToUtf8(sj(u8"表示の記録")) + ".2.0.work", crashed);
+  const int held = open((FolderPath() / u8"表示の記録.2.0.work").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  AdvanceToDeferredStart();
+
+  EXPECT_FALSE(std::filesystem::exists(FolderPath() / u8"メッセージ.1.0.work"));
+  const std::string kept = FolderSj() + "2026_12_12-9_05_12" + sj(u8"メッセージ（前回終了時の未保存分）.txt");
+  text::Strings keptLines;
+  ASSERT_TRUE(keptLines.LoadFromFile(kept));
+  EXPECT_EQ(keptLines.Lines(), std::vector<std::string>{"crashed run"});
+  EXPECT_NE(LogUtf8().find(text::ToUtf8(sj(u8"前回の終了時に保存されなかったメッセージの行を「") + kept)),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(FolderPath() / u8"表示の記録.2.0.work"));
+  close(held);
+
+  F_msg_box->CheckBox2->SetChecked(true);
+  talk2e->Close();
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(sj(u8"メッセージ.txt"))));
+  EXPECT_EQ(std::ranges::find(saved.Lines(), "crashed run"), saved.Lines().end());
+}
+
+}  // namespace

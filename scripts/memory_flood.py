@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Memory of HanasoMain under a flood of hostile member-search datagrams.
+
+As root: two network namespaces joined by a veth pair (192.168.78.1 runs the
+program, 192.168.78.2 sends), removed again at the end; no datagram leaves
+them. The sender sends COUNT team-full answers ("...,Ful") to the search
+answer port, COUNT/4 search requests with a bad address to the search
+request port and COUNT/10 caption lines to the display port, paced so that
+the program keeps up. Then the program is closed with SIGTERM and its exit
+saves (message log, input record, display log) are checked: every datagram
+that was taken must stand in them once, in order.
+
+  scripts/memory_flood.py build/apps/HanasoMain [COUNT]
+"""
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM_IP, SENDER_IP = "192.168.78.1", "192.168.78.2"
+DISPLAY_PORT, ANSWER_PORT, REQUEST_PORT = 6711, 6718, 6722
+STARTUP_LINES = [
+    "999:＜番号付き表示設定ファイル２＞",
+    "00075:on:x",    # display log saved at exit
+    "00574:true:x",  # the input record kept (and saved at exit)
+    "00598:true:x",  # the message log saved at exit
+]
+
+
+def run(*args):
+    subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def memory_kb(pid):
+    figures = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            key, _, value = line.partition(":")
+            if key in ("VmRSS", "VmHWM"):
+                figures[key] = int(value.split()[0])
+    return figures
+
+
+def send_flood(ns, count):
+    """Sends from the sender's namespace; a child process enters it."""
+    code = f"""
+import socket, time
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+s.bind(("{SENDER_IP}", 0))
+for i in range({count}):
+    s.sendto(b"{SENDER_IP},{PROGRAM_IP},n%d,Ful,1" % i, ("{PROGRAM_IP}", {ANSWER_PORT}))
+    if i % 4 == 0:
+        s.sendto(b"bad%d,x,y,Req,1" % i, ("{PROGRAM_IP}", {REQUEST_PORT}))
+    if i % 10 == 0:
+        s.sendto(b"line%d " % i + b"x" * 60, ("{PROGRAM_IP}", {DISPLAY_PORT}))
+    if i % 200 == 199:
+        time.sleep(0.006)
+"""
+    run("ip", "netns", "exec", ns, sys.executable, "-c", code)
+
+
+def exit_file(folder, suffix):
+    names = [n for n in os.listdir(folder) if re.fullmatch(r"[0-9_]+-[0-9_]+" + re.escape(suffix), n)]
+    return os.path.join(folder, names[0]) if names else None
+
+
+def numbers_in(path, pattern):
+    if path is None:
+        return []
+    with open(path, encoding="cp932", newline="") as f:
+        return [int(m) for m in re.findall(pattern, f.read())]
+
+
+def check_order(label, numbers):
+    in_order = all(b > a for a, b in zip(numbers, numbers[1:]))
+    print(f"{label}: {len(numbers)} datagrams, first {numbers[:1]}, last {numbers[-1:]}, "
+          f"strictly increasing: {in_order}")
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 1000000
+    tag = f"hnmem{os.getpid() % 100000}"
+    program_ns, sender_ns = tag + "-a", tag + "-b"
+    folder = tempfile.mkdtemp(prefix="hanaso-flood-")
+    shutil.copy(binary, os.path.join(folder, "HanasoMain"))
+    with open(os.path.join(folder, "自動読込表示設定.dp9"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in STARTUP_LINES).encode("cp932"))
+    made = []
+    try:
+        for ns in (program_ns, sender_ns):
+            run("ip", "netns", "add", ns)
+            made.append(ns)
+        run("ip", "-n", program_ns, "link", "add", "eth0", "type", "veth", "peer", "name", "eth0", "netns", sender_ns)
+        for ns, ip in ((program_ns, PROGRAM_IP), (sender_ns, SENDER_IP)):
+            run("ip", "-n", ns, "address", "add", ip + "/24", "dev", "eth0")
+            run("ip", "-n", ns, "link", "set", "eth0", "up")
+            run("ip", "-n", ns, "link", "set", "lo", "up")
+        env = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "HANASO_LOCK_DIR": folder, "HANASO_DDE_DIR": folder}
+        program = subprocess.Popen(["ip", "netns", "exec", program_ns, os.path.join(folder, "HanasoMain"), "--headless"],
+                                   env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(7)  # past the deferred start
+        print("after start:", memory_kb(program.pid))
+        started = time.time()
+        send_flood(sender_ns, count)
+        time.sleep(5)  # what the socket still holds
+        print(f"after {count} answers, {(count + 3) // 4} bad requests and {(count + 9) // 10} lines "
+              f"({time.time() - started:.0f} s):", memory_kb(program.pid))
+        program.send_signal(signal.SIGTERM)
+        print("exit code:", program.wait(timeout=300))
+        check_order("message log save",
+                    numbers_in(exit_file(folder, "メッセージ.txt"), r"n(\d+)\(" + re.escape(SENDER_IP) + r"\)"))
+        record = exit_file(folder, "入力記録.txt")
+        check_order("input record save", numbers_in(record, re.escape(PROGRAM_IP) + r",n(\d+),Ful"))
+        check_order("input record save, bad addresses", numbers_in(record, r"：bad(\d+)"))
+        check_order("display log save", numbers_in(exit_file(folder, ".txt"), r"line(\d+) x"))
+        print("files:", sorted(os.listdir(folder)))
+    finally:
+        for ns in made:
+            subprocess.run(["ip", "netns", "delete", ns])
+        if "--keep" not in sys.argv:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

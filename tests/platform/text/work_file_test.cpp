@@ -1,0 +1,135 @@
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "platform/text/work_file.h"
+
+namespace text {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorkFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/work_file_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    fs::create_directories(dir / "tmp");
+    setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+    WorkFile::SetFolder(Folder());
+  }
+  void TearDown() override {
+    WorkFile::SetFolder("");
+    unsetenv("TMPDIR");
+    fs::remove_all(dir);
+  }
+
+  std::string Folder() const { return dir.string() + "/"; }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static Strings Lines(std::vector<std::string> lines) {
+    Strings strings;
+    strings.Assign(std::move(lines));
+    return strings;
+  }
+
+  fs::path dir;
+};
+
+// The moved lines are on disk at once, in the form a save writes, and a save
+// puts them before the lines still held; Discard forgets them.
+TEST_F(WorkFileTest, SaveHoldsTheMovedLinesBeforeTheHeldOnes) {
+  WorkFile file("record");
+  Strings lines = Lines({"a", "b", "c", "d"});
+  EXPECT_TRUE(file.MoveOut(lines, 2));
+  EXPECT_EQ(lines.Lines(), (std::vector<std::string>{"c", "d"}));
+  EXPECT_EQ(file.LineCount(), 2);
+  EXPECT_EQ(Read(file.Path()), "a\r\nb\r\n");
+
+  const std::string saved = Folder() + "saved.txt";
+  ASSERT_TRUE(file.SaveJoined(lines, saved));
+  const std::string whole = Folder() + "whole.txt";
+  ASSERT_TRUE(Lines({"a", "b", "c", "d"}).SaveToFile(whole));
+  EXPECT_EQ(Read(saved), Read(whole));
+
+  const std::string path = file.Path();
+  file.Discard();
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(file.LineCount(), 0);
+  ASSERT_TRUE(file.SaveJoined(lines, saved));
+  EXPECT_EQ(Read(saved), "c\r\nd\r\n");
+}
+
+TEST_F(WorkFileTest, KeepWithinMovesOnlyPastTheBoundAndDownToNineTenths) {
+  struct Case {
+    int count, left, moved;
+  };
+  for (const Case& c : {Case{10, 10, 0}, Case{11, 9, 2}, Case{25, 9, 16}}) {
+    SCOPED_TRACE(c.count);
+    WorkFile file("bounded");
+    Strings lines;
+    for (int i = 0; i < c.count; ++i) lines.Add(std::to_string(i));
+    EXPECT_TRUE(file.KeepWithin(lines, 10));
+    EXPECT_EQ(lines.Count(), c.left);
+    EXPECT_EQ(file.LineCount(), c.moved);
+    EXPECT_EQ(lines[lines.Count() - 1], std::to_string(c.count - 1));
+    file.Discard();
+  }
+}
+
+// A folder that takes no file leaves the temporary folder; with neither the
+// lines still leave the list, and the result says that they are lost.
+TEST_F(WorkFileTest, AnUnwritableFolderFallsBackToTheTemporaryFolder) {
+  WorkFile::SetFolder(Folder() + "missing/");
+  WorkFile fallback("record");
+  Strings lines = Lines({"a", "b"});
+  EXPECT_TRUE(fallback.MoveOut(lines, 1));
+  EXPECT_EQ(fs::path(fallback.Path()).parent_path(), dir / "tmp");
+
+  setenv("TMPDIR", (dir / "missing-too").c_str(), 1);
+  WorkFile lost("record");
+  EXPECT_FALSE(lost.MoveOut(lines, 1));
+  EXPECT_EQ(lines.Count(), 0);
+  EXPECT_EQ(lost.Path(), "");
+  EXPECT_EQ(lost.LineCount(), 0);
+}
+
+// A file whose owner ended without removing it is a leftover; one still
+// held open is not, nor an empty one, nor one of another name.
+TEST_F(WorkFileTest, LeftoversAreTheFilesThatNoRunningOwnerHolds) {
+  auto live = std::make_unique<WorkFile>("record");
+  Strings lines = Lines({"live"});
+  ASSERT_TRUE(live->MoveOut(lines, 1));
+  std::string abandonedPath;
+  {
+    WorkFile abandoned("record");
+    lines = Lines({"abandoned"});
+    ASSERT_TRUE(abandoned.MoveOut(lines, 1));
+    abandonedPath = abandoned.Path();
+  }
+  ASSERT_TRUE(fs::exists(abandonedPath));
+  std::ofstream(dir / "record.1.0.work");                             // empty
+  std::ofstream(dir / "record.x.0.work") << "not a work file name\r\n";
+  std::ofstream(dir / "recorded.1.0.work") << "another record\r\n";
+  std::ofstream(dir / "other.1.0.work") << "another record\r\n";
+
+  EXPECT_EQ(WorkFile::Leftovers(Folder(), "record"), std::vector<std::string>{abandonedPath});
+  const std::string livePath = live->Path();
+  live.reset();  // its owner ends too
+  EXPECT_EQ(WorkFile::Leftovers(Folder(), "record"), (std::vector<std::string>{livePath, abandonedPath}));
+  EXPECT_TRUE(WorkFile::Leftovers(Folder() + "missing/", "record").empty());
+}
+
+}  // namespace
+}  // namespace text
