@@ -23,7 +23,10 @@ namespace hanaso_fuzz {
 namespace {
 
 // A small screen keeps each run short: the display surfaces are screen-sized and drawn whole.
-constexpr int kScreenWidth = 320, kScreenHeight = 240;
+constexpr int kScreenWidth = 160, kScreenHeight = 120;
+// A PC of the LAN that probes the program, and how long the program may take to answer.
+constexpr const char* kProber = "192.168.1.77";
+constexpr evloop::Millis kProbeAnswerTime = 50;
 // Handlers that one restored value runs may move another; a few rounds settle them.
 constexpr int kRestoreRounds = 4;
 
@@ -171,6 +174,7 @@ public:
       : started_(StartOnSmallScreen()),
         scroll_(talk2e->Scroll),
         captionBases_(talk2e->CaptionBases),
+        startLog_(F_msg_box->RichEdit1->Lines().Lines()),
         localTime_(loop.LocalTime()),
         controls_(*app),
         files_(FolderPath()) {}
@@ -181,8 +185,9 @@ public:
     dialogs.Answers.clear();
     for (int round = 0; round < kRestoreRounds && controls_.Restore(); ++round) {
     }
+    // Emptying the log as the user does also forgets the entries it trimmed.
     F_msg_box->Button3->Click();
-    controls_.Restore();
+    F_msg_box->RichEdit1->Lines().Assign(startLog_);
     talk2e->Scroll = scroll_;
     talk2e->CaptionBases = captionBases_;
     loop.RunPending();
@@ -213,6 +218,7 @@ private:
   bool started_;
   Ttalk2e::ScrollState scroll_;
   std::array<std::string, 6> captionBases_;
+  std::vector<std::string> startLog_;
   text::DateTime localTime_;
   ControlValues controls_;
   FolderFiles files_;
@@ -249,6 +255,19 @@ void FuzzApp::ExpectNoHandlerException() const {
 }
 
 void FuzzApp::Ticks(int count) { loop.Advance(int64_t{count} * std::max(talk2e->Scroll.TickInterval, 1)); }
+
+void FuzzApp::ExpectProbeAnswered() {
+  const auto port = static_cast<uint16_t>(talk2e->DisplayPort);
+  const size_t sentBefore = lan.Sent().size();
+  lan.Inject(kProber, port, kOwnIP, port, "$UPP1$");
+  loop.Advance(kProbeAnswerTime);
+  const std::vector<net::SimLan::Datagram>& sent = lan.Sent();
+  const auto answered = std::any_of(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end(),
+                                    [](const auto& d) { return d.ToIP == kProber && d.Data == "$UPP2$"; });
+  if (answered) return;
+  std::fprintf(stderr, "The program left a probe on its display port unanswered.\n");
+  std::abort();
+}
 
 std::string FuzzApp::FolderSj() const { return TheProgram().FolderSj(); }
 

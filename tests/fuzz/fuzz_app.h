@@ -38,6 +38,9 @@ public:
 
   // Aborts, naming the exception, when a handler threw since the input began.
   void ExpectNoHandlerException() const;
+  // A PC of the LAN probes the display port, as members do before they
+  // send; aborts when the program has not answered 50 ms later.
+  void ExpectProbeAnswered();
   // Runs the scroll timer for a number of its ticks.
   void Ticks(int count);
   // The program folder, as a CP932 path ending in "/".
