@@ -1,6 +1,8 @@
 // A manuscript roll file loaded into roll A and a schedule file into roll
 // B, then the schedule check, a start and a few feed steps: the input's
-// first piece is roll A, the rest roll B.
+// first piece is roll A, the rest roll B. The display's scroll is stopped by
+// hand, so that the fed lines are not drawn frame by frame.
+#include "main_window/talk2e.h"
 #include "preroll/genkou_mae.h"
 #include "tests/fuzz/fuzz_app.h"
 
@@ -9,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string rollA = input.Piece();
   const std::string rollB = input.Rest();
   hanaso_fuzz::FuzzApp fuzz({{"a.txt", rollA}, {"b.txt", rollB}});
+  talk2e->CheckBox82->SetChecked(true);
   TFgenkou_mae::ParseScheduleTime(rollB);
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "a.txt", "ok:" + fuzz.FolderSj() + "b.txt"};
   Fgenkou_mae->Button36->Click();
