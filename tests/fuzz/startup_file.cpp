@@ -1,5 +1,6 @@
 // The start-up settings file of the program folder, read and applied by the
-// deferred start as when the program starts.
+// deferred start as when the program starts. While the file leaves the
+// sending to the LAN on, the program answers a probe on its display port.
 #include "main_window/talk2e.h"
 #include "tests/fuzz/fuzz_app.h"
 
@@ -10,5 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   talk2e->StartupDone = false;
   talk2e->Timer2Timer(talk2e->Timer2);
   fuzz.Ticks(8);
+  if (talk2e->CheckBox22->Checked()) fuzz.ExpectProbeAnswered();
   return 0;
 }
