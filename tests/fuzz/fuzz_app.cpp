@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/desktop.h"
@@ -174,6 +175,9 @@ public:
       : started_(StartOnSmallScreen()),
         scroll_(talk2e->Scroll),
         captionBases_(talk2e->CaptionBases),
+        parallel_(talk2e->Parallel),
+        antiDrop_(talk2e->AntiDrop),
+        punchStatus_(Fip_list->PunchStatus),
         startLog_(F_msg_box->RichEdit1->Lines().Lines()),
         localTime_(loop.LocalTime()),
         controls_(*app),
@@ -190,6 +194,9 @@ public:
     F_msg_box->RichEdit1->Lines().Assign(startLog_);
     talk2e->Scroll = scroll_;
     talk2e->CaptionBases = captionBases_;
+    talk2e->Parallel = parallel_;
+    talk2e->AntiDrop = antiDrop_;
+    Fip_list->PunchStatus = punchStatus_;
     loop.RunPending();
     controls_.RestartTimers();
     loop.SetLocalTime(localTime_);
@@ -218,6 +225,9 @@ private:
   bool started_;
   Ttalk2e::ScrollState scroll_;
   std::array<std::string, 6> captionBases_;
+  Ttalk2e::ParallelTypistTable parallel_;
+  AntiDropState antiDrop_;
+  PunchStatusTable punchStatus_;
   std::vector<std::string> startLog_;
   text::DateTime localTime_;
   ControlValues controls_;

@@ -3,7 +3,10 @@
 // built once per process and put back before every fuzz input: what the
 // controls hold (and so what their handlers set up from it), the message
 // log, the dialogs' script and records, what was sent on the simulated LAN,
-// the scroll state, the timers' phase and the program folder's files. A
+// the scroll state, the typists' table, the anti-drop memory, the punch
+// record, the timers' phase and the program folder's files. State kept
+// elsewhere in the windows' fields is not put back: a crash that an input
+// alone does not repeat points there. A
 // handler that throws is a crash here: the program's guard would only have
 // shown it in a message box.
 #include <cstddef>
