@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -168,47 +169,63 @@ private:
   std::map<std::filesystem::path, std::string> files_;
 };
 
-// The one program of the process, started as the window tests start it.
-class Program : public hanaso_test::AppFixture {
+// What the windows keep beside their controls that inputs change, as the start left it.
+class WindowState {
 public:
-  Program()
-      : started_(StartOnSmallScreen()),
-        scroll_(talk2e->Scroll),
+  WindowState()
+      : scroll_(talk2e->Scroll),
         captionBases_(talk2e->CaptionBases),
         parallel_(talk2e->Parallel),
         antiDrop_(talk2e->AntiDrop),
         punchStatus_(Fip_list->PunchStatus),
-        startLog_(F_msg_box->RichEdit1->Lines().Lines()),
-        localTime_(loop.LocalTime()),
-        controls_(*app),
-        files_(FolderPath()) {}
-  void TestBody() override {}
+        log_(F_msg_box->RichEdit1->Lines().Lines()) {}
 
-  // Puts the program back as it stood after its start.
-  void PutBack() {
-    dialogs.Answers.clear();
-    for (int round = 0; round < kRestoreRounds && controls_.Restore(); ++round) {
-    }
+  void Restore() const {
     // Emptying the log as the user does also forgets the entries it trimmed.
     F_msg_box->Button3->Click();
-    F_msg_box->RichEdit1->Lines().Assign(startLog_);
+    F_msg_box->RichEdit1->Lines().Assign(log_);
     talk2e->Scroll = scroll_;
     talk2e->CaptionBases = captionBases_;
     talk2e->Parallel = parallel_;
     talk2e->AntiDrop = antiDrop_;
     Fip_list->PunchStatus = punchStatus_;
+  }
+
+private:
+  Ttalk2e::ScrollState scroll_;
+  std::array<std::string, 6> captionBases_;
+  Ttalk2e::ParallelTypistTable parallel_;
+  AntiDropState antiDrop_;
+  PunchStatusTable punchStatus_;
+  std::vector<std::string> log_;
+};
+
+// The one program of the process, started as the window tests start it.
+class Program : public hanaso_test::AppFixture {
+public:
+  Program() {
+    forms::Screen() = {kScreenWidth, kScreenHeight};
+    Start();
+    start_.emplace(*app, FolderPath(), loop.LocalTime());
+  }
+  void TestBody() override {}
+
+  // Puts the program back as it stood after its start.
+  void PutBack() {
+    dialogs.Answers.clear();
+    for (int round = 0; round < kRestoreRounds && start_->controls.Restore(); ++round) {
+    }
+    start_->windows.Restore();
     loop.RunPending();
-    controls_.RestartTimers();
-    loop.SetLocalTime(localTime_);
-    files_.Restore();
+    start_->controls.RestartTimers();
+    loop.SetLocalTime(start_->localTime);
+    start_->files.Restore();
     lan.ClearSent();
     dialogs.Records.clear();
-    dialogs.Answers.clear();
   }
 
   using AppFixture::app;
   using AppFixture::dialogs;
-  using AppFixture::FolderPath;
   using AppFixture::FolderSj;
   using AppFixture::kOwnIP;
   using AppFixture::lan;
@@ -216,22 +233,15 @@ public:
   using AppFixture::WriteFile;
 
 private:
-  bool StartOnSmallScreen() {
-    forms::Screen() = {kScreenWidth, kScreenHeight};
-    Start();
-    return true;
-  }
-
-  bool started_;
-  Ttalk2e::ScrollState scroll_;
-  std::array<std::string, 6> captionBases_;
-  Ttalk2e::ParallelTypistTable parallel_;
-  AntiDropState antiDrop_;
-  PunchStatusTable punchStatus_;
-  std::vector<std::string> startLog_;
-  text::DateTime localTime_;
-  ControlValues controls_;
-  FolderFiles files_;
+  struct StartState {
+    StartState(const forms::Component& root, std::filesystem::path folder, text::DateTime time)
+        : controls(root), files(std::move(folder)), localTime(time) {}
+    ControlValues controls;
+    WindowState windows;
+    FolderFiles files;
+    text::DateTime localTime;
+  };
+  std::optional<StartState> start_;
 };
 
 Program& TheProgram() {
