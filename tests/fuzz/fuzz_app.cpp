@@ -200,8 +200,17 @@ private:
   std::vector<std::string> log_;
 };
 
+// Saves sync their files to the disk, which costs more than most inputs;
+// the program folder goes into memory where the machine has a folder there.
+struct FolderInMemory {
+  FolderInMemory() {
+    if (std::filesystem::is_directory(kMemoryFolder)) setenv("TMPDIR", kMemoryFolder, 1);
+  }
+  static constexpr const char* kMemoryFolder = "/dev/shm";
+};
+
 // The one program of the process, started as the window tests start it.
-class Program : public hanaso_test::AppFixture {
+class Program : private FolderInMemory, public hanaso_test::AppFixture {
 public:
   Program() {
     forms::Screen() = {kScreenWidth, kScreenHeight};
