@@ -55,11 +55,17 @@ bool NeedsNumber(int number) {
   return key && (key->form == ValueForm::Integer || key->form == ValueForm::RadioGroup || IsColourForm(key->form));
 }
 
+// The largest font size a settings line may give: the drawing takes pixel
+// heights from it, and a larger one would overflow them.
+constexpr int kMaxFontSize = 1638;
+
 bool ValueFitsKey(int number, const std::string& value) {
   if (!NeedsNumber(number)) return true;
   const SettingsKey* key = settings::FindSettingsKey(number);
   if (key && IsColourForm(key->form)) return ParseColour(value).has_value();
-  return text::ParseInt(value).has_value();
+  const std::optional<int> parsed = text::ParseInt(value);
+  if (parsed && key && key->field == Field::FontSize) return *parsed >= 1 && *parsed <= kMaxFontSize;
+  return parsed.has_value();
 }
 
 void SetPosition(forms::Component& component, int position) {

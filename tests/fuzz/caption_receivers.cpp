@@ -1,16 +1,23 @@
 // Datagrams on the display port and the undo port, from the two members and
 // from a stranger, in any combination of the display modes, with the scroll
-// running between them and after them.
+// running between them, over a display that may start nearly full. The
+// display stays within its capacity, and the program still answers a probe.
 //
 // Input: one byte of modes (bit 0 blank-line-only, 1 position marks, 2 fixed
-// columns, 3 parallel typist display, 4 its input-process rows), then records
+// columns, 3 parallel typist display, 4 its input-process rows, 5 the display
+// starts a line short of its capacity), then records
 // of one byte and a piece (two bytes of length, then the bytes). The record
 // byte's low three bits choose the sender and the port (0-2 display port from
 // member 1, member 2, a stranger; 3-5 undo port from the same; 6 the own
 // typist commits the piece; 7 nothing), its high five bits the scroll ticks
 // that follow.
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "base/display_buffer.h"
 #include "main_window/talk2e.h"
 #include "tests/fuzz/fuzz_app.h"
 
@@ -19,13 +26,26 @@ namespace {
 constexpr uint16_t kDisplayPort = 6711;
 constexpr uint16_t kUndoPort = 6723;
 constexpr std::array<const char*, 3> kSenders = {"192.168.1.21", "192.168.1.22", "192.168.1.99"};
-constexpr int kTicksAfterward = 64;
+constexpr uint8_t kNearlyFull = 1u << 5;
+constexpr size_t kFillerLineBytes = 78;
 
 void SetModes(uint8_t modes) {
   const std::array<forms::CheckBox*, 5> boxes = {talk2e->CheckBox8, talk2e->CheckBox50, talk2e->CheckBox_sub_45,
                                                  talk2e->CheckBox9, talk2e->CheckBox83};
   for (size_t bit = 0; bit < boxes.size(); ++bit)
     if (modes & (1u << bit)) boxes[bit]->SetChecked(true);
+}
+
+// Lines of filler up to a line short of the display's capacity (every line counts its CR LF).
+void FillNearlyToCapacity() {
+  const size_t lines = DisplayBuffer::kCapacity / (kFillerLineBytes + 2) - 1;
+  talk2e->RichEdit2->Lines().Assign(std::vector<std::string>(lines, std::string(kFillerLineBytes, 'f')));
+}
+
+void ExpectDisplayWithinCapacity() {
+  if (talk2e->Display->Length() <= DisplayBuffer::kCapacity) return;
+  std::fprintf(stderr, "The display holds %d bytes, past its capacity\n", talk2e->Display->Length());
+  std::abort();
 }
 
 void Play(hanaso_fuzz::FuzzApp& fuzz, uint8_t record, const std::string& piece) {
@@ -47,11 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::FuzzApp fuzz;
   talk2e->Members[0].Address->SetText(kSenders[0]);
   talk2e->Members[1].Address->SetText(kSenders[1]);
-  SetModes(input.Byte());
+  const uint8_t modes = input.Byte();
+  SetModes(modes);
+  if (modes & kNearlyFull) FillNearlyToCapacity();
   while (!input.Done()) {
     const uint8_t record = input.Byte();
     Play(fuzz, record, input.Piece());
+    ExpectDisplayWithinCapacity();
   }
-  fuzz.Ticks(kTicksAfterward);
+  fuzz.ExpectProbeAnswered();
   return 0;
 }

@@ -11,19 +11,32 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/fuzz/fuzz_app.h"
 #include "web_and_logs/caption_server.h"
 
 namespace {
 
+const std::vector<std::string> kHelpLines = {"help"};
+
 struct Server {
   std::optional<std::mutex> pageLock{std::in_place}, clientListLock{std::in_place}, snapshotLock{std::in_place};
   std::atomic<bool> pageServed{false};
   CaptionServer captions{nullptr, "CaptionServing",
                          CaptionServer::Shared{pageLock, clientListLock, snapshotLock, pageServed},
-                         CaptionServer::Requests{[] {}, [] {}}, {"help"}};
+                         CaptionServer::Requests{[] {}, [] {}}, kHelpLines};
 };
+
+// The server of the process, made once (it starts a thread), with the client
+// list an input's requests built up emptied before the next one.
+Server& ServerForInput() {
+  static Server server;
+  std::lock_guard<std::mutex> hold(*server.clientListLock);
+  server.captions.ClientList() = BrowserClientList(kHelpLines);
+  return server;
+}
 
 CaptionServerOptions ReadOptions(uint8_t bits, hanaso_fuzz::InputReader& input) {
   CaptionServerOptions options;
@@ -62,7 +75,7 @@ void Ask(Server& server, const CaptionServerOptions& options, hanaso_fuzz::Input
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
-  Server server;
+  Server& server = ServerForInput();
   const uint8_t bits = input.Byte();
   const CaptionServerOptions options = ReadOptions(bits, input);
   server.captions.SetOptions(options);

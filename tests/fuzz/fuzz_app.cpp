@@ -1,31 +1,282 @@
 #include "tests/fuzz/fuzz_app.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
+#include "internet/ip_list.h"
+#include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/desktop.h"
 #include "platform/text/cp932.h"
+#include "tests/support/app_fixture.h"
 
 namespace hanaso_fuzz {
 
 namespace {
 
-constexpr int kScreenWidth = 320, kScreenHeight = 240;
+// A small screen keeps each run short: the display surfaces are screen-sized and drawn whole.
+constexpr int kScreenWidth = 160, kScreenHeight = 120;
+// A PC of the LAN that probes the program, and how long the program may take to answer.
+constexpr const char* kProber = "192.168.1.77";
+constexpr evloop::Millis kProbeAnswerTime = 50;
+// Handlers that one restored value runs may move another; a few rounds settle them.
+constexpr int kRestoreRounds = 4;
+
+// What a user or a peer can change in the controls, as the start left it.
+// Values go back through the setters, so that the handlers undo what the
+// values had set up (ports bound, timers, modes).
+class ControlValues {
+public:
+  explicit ControlValues(const forms::Component& root) { TakeAll(root); }
+  // Puts every value back; true when one differed.
+  bool Restore() const {
+    bool changed = false;
+    for (const auto& restore : restorers_) changed |= restore();
+    return changed;
+  }
+  // Restarts every running timer, so that its ticks fall as they did after the start.
+  void RestartTimers() const {
+    for (forms::Timer* timer : timers_) {
+      if (!timer->Enabled() || timer->Interval() <= 0) continue;
+      timer->SetEnabled(false);
+      timer->SetEnabled(true);
+    }
+  }
+
+private:
+  // Keeps the value get gives now; the restorer sets it back when it differs.
+  template <class T, class Get, class Set>
+  void Keep(T& object, Get get, Set set) {
+    restorers_.push_back([&object, get, set, saved = std::decay_t<decltype(get(object))>(get(object))] {
+      if (get(object) == saved) return false;
+      set(object, saved);
+      return true;
+    });
+  }
+
+  void TakeAll(const forms::Component& root) {
+    for (const auto& owned : root.Components()) {
+      Take(*owned);
+      TakeAll(*owned);
+    }
+  }
+
+  void Take(forms::Component& component) {
+    if (auto* timer = dynamic_cast<forms::Timer*>(&component)) return TakeTimer(*timer);
+    auto* control = dynamic_cast<forms::Control*>(&component);
+    if (!control) return;
+    TakeControl(*control);
+    if (auto* box = dynamic_cast<forms::CheckBox*>(control))
+      Keep(*box, [](auto& c) { return c.Checked(); }, [](auto& c, bool v) { c.SetChecked(v); });
+    else if (auto* radio = dynamic_cast<forms::RadioButton*>(control))
+      Keep(*radio, [](auto& c) { return c.Checked(); }, [](auto& c, bool v) { c.SetChecked(v); });
+    else if (auto* edit = dynamic_cast<forms::Edit*>(control))
+      Keep(*edit, [](auto& c) { return c.Text(); }, [](auto& c, const std::string& v) { c.SetText(v); });
+    else if (auto* memo = dynamic_cast<forms::CustomMemo*>(control))
+      TakeLines(*memo, [](forms::CustomMemo& c) -> text::Strings& { return c.Lines(); });
+    else if (auto* list = dynamic_cast<forms::ListBox*>(control))
+      TakeList(*list);
+    else if (auto* combo = dynamic_cast<forms::ComboBox*>(control))
+      TakeCombo(*combo);
+    else if (auto* upDown = dynamic_cast<forms::UpDown*>(control))
+      TakeRange(*upDown);
+    else if (auto* track = dynamic_cast<forms::TrackBar*>(control))
+      TakeRange(*track);
+    else if (auto* pages = dynamic_cast<forms::PageControl*>(control))
+      Keep(*pages, [](auto& c) { return c.ActivePage(); }, [](auto& c, forms::TabSheet* v) { c.SetActivePage(v); });
+  }
+
+  void TakeControl(forms::Control& control) {
+    Keep(control, [](auto& c) { return c.Visible(); }, [](auto& c, bool v) { c.SetVisible(v); });
+    Keep(control, [](auto& c) { return c.Enabled(); }, [](auto& c, bool v) { c.SetEnabled(v); });
+    Keep(control, [](auto& c) -> decltype(auto) { return c.Caption(); }, [](auto& c, const std::string& v) { c.SetCaption(v); });
+    Keep(control, [](auto& c) { return c.Color(); }, [](auto& c, gfx::Color v) { c.SetColor(v); });
+    Keep(control, [](auto& c) -> decltype(auto) { return c.Font(); }, [](auto& c, const gfx::Font& v) { c.SetFont(v); });
+    Keep(
+        control, [](auto& c) { return std::array<int, 4>{c.Left(), c.Top(), c.Width(), c.Height()}; },
+        [](auto& c, const std::array<int, 4>& v) { c.SetBounds(v[0], v[1], v[2], v[3]); });
+  }
+
+  template <class T, class Lines>
+  void TakeLines(T& control, Lines lines) {
+    Keep(control, [lines](auto& c) -> decltype(auto) { return lines(c).Lines(); },
+         [lines](auto& c, const std::vector<std::string>& v) { lines(c).Assign(v); });
+    Keep(control, [lines](auto& c) { return lines(c).EndsWithLineBreak(); },
+         [lines](auto& c, bool v) { lines(c).Assign(lines(c).Lines(), v); });
+  }
+
+  void TakeList(forms::ListBox& list) {
+    TakeLines(list, [](forms::ListBox& c) -> text::Strings& { return c.Items(); });
+    Keep(list, [](auto& c) { return c.ItemIndex(); }, [](auto& c, int v) { c.SetItemIndex(v); });
+  }
+
+  void TakeCombo(forms::ComboBox& combo) {
+    TakeLines(combo, [](forms::ComboBox& c) -> text::Strings& { return c.Items(); });
+    Keep(combo, [](auto& c) { return c.ItemIndex(); }, [](auto& c, int v) { c.SetItemIndex(v); });
+    Keep(combo, [](auto& c) { return c.Text(); }, [](auto& c, const std::string& v) { c.SetText(v); });
+  }
+
+  template <class Range>
+  void TakeRange(Range& range) {
+    Keep(range, [](auto& c) { return c.Min(); }, [](auto& c, int v) { c.SetMin(v); });
+    Keep(range, [](auto& c) { return c.Max(); }, [](auto& c, int v) { c.SetMax(v); });
+    Keep(range, [](auto& c) { return c.Position(); }, [](auto& c, int v) { c.SetPosition(v); });
+  }
+
+  void TakeTimer(forms::Timer& timer) {
+    timers_.push_back(&timer);
+    Keep(timer, [](auto& t) { return t.Interval(); }, [](auto& t, int v) { t.SetInterval(v); });
+    Keep(timer, [](auto& t) { return t.Enabled(); }, [](auto& t, bool v) { t.SetEnabled(v); });
+  }
+
+  std::vector<std::function<bool()>> restorers_;
+  std::vector<forms::Timer*> timers_;
+};
+
+// The program folder's files as the start left them.
+class FolderFiles {
+public:
+  explicit FolderFiles(std::filesystem::path folder) : folder_(std::move(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      if (entry.is_regular_file()) files_[entry.path()] = Read(entry.path());
+  }
+  // Removes what an input added and writes back what it changed.
+  void Restore() const {
+    std::vector<std::filesystem::path> added;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      if (!files_.contains(entry.path())) added.push_back(entry.path());
+    for (const auto& path : added) std::filesystem::remove_all(path);
+    for (const auto& [path, bytes] : files_)
+      if (Read(path) != bytes) std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+private:
+  static std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::path folder_;
+  std::map<std::filesystem::path, std::string> files_;
+};
+
+// What the windows keep beside their controls that inputs change, as the start left it.
+class WindowState {
+public:
+  WindowState()
+      : scroll_(talk2e->Scroll),
+        captionBases_(talk2e->CaptionBases),
+        parallel_(talk2e->Parallel),
+        antiDrop_(talk2e->AntiDrop),
+        punchStatus_(Fip_list->PunchStatus),
+        log_(F_msg_box->RichEdit1->Lines().Lines()) {}
+
+  void Restore() const {
+    // Emptying the log as the user does also forgets the entries it trimmed.
+    F_msg_box->Button3->Click();
+    F_msg_box->RichEdit1->Lines().Assign(log_);
+    talk2e->Scroll = scroll_;
+    talk2e->CaptionBases = captionBases_;
+    talk2e->Parallel = parallel_;
+    talk2e->AntiDrop = antiDrop_;
+    Fip_list->PunchStatus = punchStatus_;
+  }
+
+private:
+  Ttalk2e::ScrollState scroll_;
+  std::array<std::string, 6> captionBases_;
+  Ttalk2e::ParallelTypistTable parallel_;
+  AntiDropState antiDrop_;
+  PunchStatusTable punchStatus_;
+  std::vector<std::string> log_;
+};
+
+// Saves sync their files to the disk, which costs more than most inputs;
+// the program folder goes into memory where the machine has a folder there.
+struct FolderInMemory {
+  FolderInMemory() {
+    if (std::filesystem::is_directory(kMemoryFolder)) setenv("TMPDIR", kMemoryFolder, 1);
+  }
+  static constexpr const char* kMemoryFolder = "/dev/shm";
+};
+
+// The one program of the process, started as the window tests start it.
+class Program : private FolderInMemory, public hanaso_test::AppFixture {
+public:
+  Program() {
+    forms::Screen() = {kScreenWidth, kScreenHeight};
+    Start();
+    start_.emplace(*app, FolderPath(), loop.LocalTime());
+  }
+  void TestBody() override {}
+
+  // Puts the program back as it stood after its start.
+  void PutBack() {
+    dialogs.Answers.clear();
+    for (int round = 0; round < kRestoreRounds && start_->controls.Restore(); ++round) {
+    }
+    start_->windows.Restore();
+    loop.RunPending();
+    start_->controls.RestartTimers();
+    loop.SetLocalTime(start_->localTime);
+    start_->files.Restore();
+    lan.ClearSent();
+    dialogs.Records.clear();
+  }
+
+  using AppFixture::app;
+  using AppFixture::dialogs;
+  using AppFixture::FolderSj;
+  using AppFixture::kOwnIP;
+  using AppFixture::lan;
+  using AppFixture::loop;
+  using AppFixture::WriteFile;
+
+private:
+  struct StartState {
+    StartState(const forms::Component& root, std::filesystem::path folder, text::DateTime time)
+        : controls(root), files(std::move(folder)), localTime(time) {}
+    ControlValues controls;
+    WindowState windows;
+    FolderFiles files;
+    text::DateTime localTime;
+  };
+  std::optional<StartState> start_;
+};
+
+Program& TheProgram() {
+  static Program program;
+  return program;
+}
 
 }  // namespace
 
-FuzzApp::FuzzApp(std::initializer_list<File> files) {
-  // A small screen keeps each run short: the display surfaces are screen-sized and drawn whole.
-  forms::Screen() = {kScreenWidth, kScreenHeight};
-  for (const File& file : files) WriteFile(file.utf8Name, file.bytes);
-  Start();
+const char* const FuzzApp::kOwnIP = Program::kOwnIP;
+
+FuzzApp::FuzzApp(std::initializer_list<File> files)
+    : loop(TheProgram().loop), lan(TheProgram().lan), dialogs(TheProgram().dialogs) {
+  Program& program = TheProgram();
+  program.PutBack();
+  for (const File& file : files) program.WriteFile(file.utf8Name, file.bytes);
+  exceptionsBefore_ = program.app->ExceptionCount();
 }
 
-FuzzApp::~FuzzApp() { ExpectNoHandlerException(); }
+FuzzApp::~FuzzApp() {
+  loop.RunPending();
+  ExpectNoHandlerException();
+}
 
 void FuzzApp::ExpectNoHandlerException() const {
-  if (app->ExceptionCount() == 0) return;
+  if (TheProgram().app->ExceptionCount() == exceptionsBefore_) return;
   std::fprintf(stderr, "A handler threw; the message boxes shown:\n");
   for (const auto& record : dialogs.Records)
     if (record.Kind == "message") std::fprintf(stderr, "  %s\n", text::ToUtf8(record.Text).c_str());
@@ -33,6 +284,21 @@ void FuzzApp::ExpectNoHandlerException() const {
 }
 
 void FuzzApp::Ticks(int count) { loop.Advance(int64_t{count} * std::max(talk2e->Scroll.TickInterval, 1)); }
+
+void FuzzApp::ExpectProbeAnswered() {
+  const auto port = static_cast<uint16_t>(talk2e->DisplayPort);
+  const size_t sentBefore = lan.Sent().size();
+  lan.Inject(kProber, port, kOwnIP, port, "$UPP1$");
+  loop.Advance(kProbeAnswerTime);
+  const std::vector<net::SimLan::Datagram>& sent = lan.Sent();
+  const auto answered = std::any_of(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end(),
+                                    [](const auto& d) { return d.ToIP == kProber && d.Data == "$UPP2$"; });
+  if (answered) return;
+  std::fprintf(stderr, "The program left a probe on its display port unanswered.\n");
+  std::abort();
+}
+
+std::string FuzzApp::FolderSj() const { return TheProgram().FolderSj(); }
 
 uint8_t InputReader::Byte() {
   if (rest_.empty()) return 0;

@@ -1,37 +1,60 @@
 #pragma once
 // The whole main program on the manual loop, as the window tests build it,
-// for one fuzz input. A handler that throws is a crash here: the program's
-// guard would only have shown it in a message box.
+// built once per process and put back before every fuzz input: what the
+// controls hold (and so what their handlers set up from it), the message
+// log, the dialogs' script and records, what was sent on the simulated LAN,
+// the scroll state, the typists' table, the anti-drop memory, the punch
+// record, the timers' phase and the program folder's files. State kept
+// elsewhere in the windows' fields is not put back: a crash that an input
+// alone does not repeat points there. A
+// handler that throws is a crash here: the program's guard would only have
+// shown it in a message box.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "tests/support/app_fixture.h"
+#include "platform/forms/dialogs.h"
+#include "platform/loop/event_loop.h"
+#include "platform/net/sim_lan.h"
 
 namespace hanaso_fuzz {
 
-class FuzzApp : public hanaso_test::AppFixture {
+// One input's use of the program: made at the start of the input, gone at its end.
+class FuzzApp {
 public:
-  // The program folder holds these files before the windows are created.
+  // The program folder holds these files while the input runs.
   struct File {
     std::string utf8Name, bytes;
   };
-  explicit FuzzApp(std::initializer_list<File> files = {});
-  // Every handler ran without an exception.
-  ~FuzzApp() override;
-  void TestBody() override {}
+  // The program's own address on the simulated LAN.
+  static const char* const kOwnIP;
 
-  // Aborts, naming the exception, when a handler threw since the start.
+  // Puts the program back as it stood after its start (builds it the first
+  // time), then writes the files.
+  explicit FuzzApp(std::initializer_list<File> files = {});
+  // Serves what the input left queued; aborts when a handler threw.
+  ~FuzzApp();
+  FuzzApp(const FuzzApp&) = delete;
+  FuzzApp& operator=(const FuzzApp&) = delete;
+
+  // Aborts, naming the exception, when a handler threw since the input began.
   void ExpectNoHandlerException() const;
+  // A PC of the LAN probes the display port, as members do before they
+  // send; aborts when the program has not answered 50 ms later.
+  void ExpectProbeAnswered();
   // Runs the scroll timer for a number of its ticks.
   void Ticks(int count);
+  // The program folder, as a CP932 path ending in "/".
+  std::string FolderSj() const;
 
-  using AppFixture::FolderSj;
-  using AppFixture::dialogs;
-  using AppFixture::kOwnIP;
-  using AppFixture::lan;
-  using AppFixture::loop;
+  evloop::ManualLoop& loop;
+  net::SimLan& lan;
+  forms::ScriptedDialogs& dialogs;
+
+private:
+  int exceptionsBefore_;
 };
 
 // Reads a fuzz input front to back; past the end every read gives zeros and

@@ -10,6 +10,7 @@
 // then records of one byte and a piece (two bytes of length, then the
 // bytes). The record byte's low four bits choose the server (modulo ten),
 // the next two bits the sender, the top bits the scroll ticks that follow.
+// Whatever came, the program still answers a probe on its display port.
 #include <array>
 #include <vector>
 
@@ -62,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz.loop.RunPending();
     fuzz.Ticks(record >> 6);
   }
-  fuzz.loop.Advance(1000);
+  fuzz.ExpectProbeAnswered();
   return 0;
 }

@@ -1,6 +1,9 @@
 // A manuscript roll file loaded into roll A and a schedule file into roll
 // B, then the schedule check, a start and a few feed steps: the input's
-// first piece is roll A, the rest roll B.
+// first piece is roll A, the rest roll B. The display's scroll is stopped by
+// hand, so that the fed lines are not drawn frame by frame. The program
+// still answers a probe afterwards.
+#include "main_window/talk2e.h"
 #include "preroll/genkou_mae.h"
 #include "tests/fuzz/fuzz_app.h"
 
@@ -9,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string rollA = input.Piece();
   const std::string rollB = input.Rest();
   hanaso_fuzz::FuzzApp fuzz({{"a.txt", rollA}, {"b.txt", rollB}});
+  talk2e->CheckBox82->SetChecked(true);
   TFgenkou_mae::ParseScheduleTime(rollB);
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "a.txt", "ok:" + fuzz.FolderSj() + "b.txt"};
   Fgenkou_mae->Button36->Click();
@@ -20,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fgenkou_mae->CheckBox5->SetChecked(true);
   Fgenkou_mae->Button3->Click();
   fuzz.loop.Advance(10000);
+  fuzz.ExpectProbeAnswered();
   return 0;
 }

@@ -3,10 +3,11 @@
 // the display pages.
 //
 // Input: one byte of options (bit 0 ruby, 1 outlines, 2 character karaoke,
-// 3 picture karaoke), five pieces (two bytes of length, then the bytes)
+// 3 picture karaoke; the high four bits the scroll ticks after the text, in
+// eights), five pieces (two bytes of length, then the bytes)
 // typed into the ruby size, the ruby offsets across and down, the picture
 // width and the karaoke character count, then the text that member 1 sends
-// to the display port.
+// to the display port. The program still answers a probe after drawing them.
 #include <array>
 
 #include "main_window/talk2e.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr uint16_t kDisplayPort = 6711;
 constexpr const char* kMember = "192.168.1.21";
-constexpr int kTicksAfterward = 96;
+constexpr int kTicksPerStep = 8;
 
 void SetOptions(uint8_t options) {
   talk2e->CheckBox_9s_32->SetChecked(true);
@@ -39,10 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
   hanaso_fuzz::FuzzApp fuzz;
   talk2e->Members[0].Address->SetText(kMember);
-  SetOptions(input.Byte());
+  const uint8_t options = input.Byte();
+  SetOptions(options);
   TypeFields(input);
   fuzz.lan.Inject(kMember, kDisplayPort, hanaso_fuzz::FuzzApp::kOwnIP, kDisplayPort, input.Rest());
   fuzz.loop.RunPending();
-  fuzz.Ticks(kTicksAfterward);
+  fuzz.Ticks((options >> 4) * kTicksPerStep);
+  fuzz.ExpectProbeAnswered();
   return 0;
 }

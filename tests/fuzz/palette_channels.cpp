@@ -3,13 +3,16 @@
 // that decide what the palette does with them: the cipher, palette shown,
 // the monitor shown, sync and main corrector, "J/", the routing options, the
 // recogniser forward, the relay copy and the fixed search list; the panes
-// start partly filled so that the last pane's limit is reached.
+// start partly filled so that the last pane's limit is reached: it never
+// holds more than its limit, and the program still answers a probe.
 //
 // Input: two bytes of options (one bit each, in the order of OptionBoxes,
 // then bit 14 shows the palette and bit 15 the monitor), then records of
 // one byte and a piece (two bytes of length, then the bytes). The record
 // byte's low two bits choose the port (modulo three), the next two the sender.
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "correction/kakunin.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr std::array<const char*, 4> kSenders = {"192.168.1.21", "192.168.1.22", "192.168.1.99", "127.0.0.1"};
 constexpr std::array<uint16_t, 3> kPorts = {6730, 6732, 6717};
+// Bytes the palette's last pane holds at most, line breaks counted.
+constexpr size_t kLastPaneLimit = 253;
 
 std::vector<forms::CheckBox*> OptionBoxes() {
   return {talk2e->CheckBox42,   talk2e->CheckBox30,     talk2e->CheckBox31,       Fkakunin->CheckBox2,
@@ -61,6 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint16_t port = kPorts[(record & 3) % kPorts.size()];
     fuzz.lan.Inject(kSenders[(record >> 2) & 3], port, hanaso_fuzz::FuzzApp::kOwnIP, port, input.Piece());
     fuzz.loop.RunPending();
+    if (Fkakunin->RichEdit6->Text().size() > kLastPaneLimit) {
+      std::fprintf(stderr, "The palette's last pane holds %zu bytes\n", Fkakunin->RichEdit6->Text().size());
+      std::abort();
+    }
   }
+  fuzz.ExpectProbeAnswered();
   return 0;
 }

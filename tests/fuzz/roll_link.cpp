@@ -1,6 +1,6 @@
 // Roll-link datagrams and relay payloads into the template pre-roll, and
 // numbers typed into its jump field, against rolls of any length under any
-// display choice.
+// display choice. They move the rolls' lines into view but never change them.
 //
 // Input: one byte of options (bits 0-1 the following roll 0-3, bits 2-4 the
 // display choice "１" to "１２３", bit 5 "連動行反転→", bit 6 the window
@@ -10,6 +10,8 @@
 // port from a member, 1 from a stranger, 2 the relay companion's path, 3 the
 // jump field and "ｼﾞｬﾝﾌﾟ"); its high six bits the roll's height in lines.
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,19 @@ void SetOptions(uint8_t options) {
   Ftemp_mae_9i->CheckBox20->SetChecked(!(options & 128));
 }
 
-void FillRolls(uint8_t count) {
+std::vector<std::string> FillRolls(uint8_t count) {
   std::vector<std::string> lines;
   for (int k = 0; k < count; ++k) lines.push_back("L" + std::to_string(k));
   for (int roll = 1; roll <= 3; ++roll) Ftemp_mae_9i->Roll(roll).Lines().Assign(lines);
+  return lines;
+}
+
+void ExpectRollsHold(const std::vector<std::string>& lines) {
+  for (int roll = 1; roll <= 3; ++roll) {
+    if (Ftemp_mae_9i->Roll(roll).Lines().Lines() == lines) continue;
+    std::fprintf(stderr, "Roll %d's lines changed\n", roll);
+    std::abort();
+  }
 }
 
 void Play(hanaso_fuzz::FuzzApp& fuzz, uint8_t record, const std::string& piece) {
@@ -65,10 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   talk2e->Members[0].Address->SetText(kSenders[0]);
   talk2e->RebindAllEndpoints();
   SetOptions(input.Byte());
-  FillRolls(input.Byte());
+  const std::vector<std::string> lines = FillRolls(input.Byte());
   while (!input.Done()) {
     const uint8_t record = input.Byte();
     Play(fuzz, record, input.Piece());
   }
+  ExpectRollsHold(lines);
   return 0;
 }

@@ -1,5 +1,6 @@
 // Pre-roll monitor datagrams into both monitor ports and through the relay
-// companion's path, and roll texts whose key releases refresh the monitors.
+// companion's path, and roll texts whose key releases refresh the monitors;
+// the program still answers a probe afterwards.
 //
 // Input: one byte of options (bit 0 the LAN cipher, bit 1 "Brg.送信", bit 2
 // "斑全員に送信", bit 3 "自分に表示", bit 4 "モニターの行数を２倍"), then
@@ -68,5 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t record = input.Byte();
     Play(fuzz, record, input.Piece());
   }
+  fuzz.ExpectProbeAnswered();
   return 0;
 }

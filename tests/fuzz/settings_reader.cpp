@@ -1,6 +1,7 @@
 // Settings lines as a settings block or a loaded file brings them, applied by
 // the settings reader with a partner linked, so that the command keys answer,
-// save and load as they would from afar.
+// save and load as they would from afar. While the settings leave the
+// sending to the LAN on, the program answers a probe on its display port.
 //
 // Input: a piece (two bytes of length, then the bytes) that becomes the
 // program folder's file "a.dp9" after the header, which a "617:a.dp9" line
@@ -21,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   talk2e->Memo5->Lines().SetText(SettingsHeader() + "\r\n" + input.Rest());
   talk2e->ApplySettingsLines();
   fuzz.Ticks(8);
+  if (talk2e->CheckBox22->Checked()) fuzz.ExpectProbeAnswered();
   return 0;
 }

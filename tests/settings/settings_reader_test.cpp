@@ -82,6 +82,8 @@ TEST_F(SettingsReaderTest, ReadsEachValueFormExactly) {
       {"no cut at 299 bytes", u8"00974:" + std::u8string(long400.begin(), long400.end()) + u8":A一行文",
        [&] { return Fsub_input_9i->Edit11->Text() == long400; }},
       {"three-digit key", u8"9:20", [] { return talk2e->RichEdit2->Font().Size == 20; }},
+      {"font size past any screen skipped", u8"9:25550600", [] { return talk2e->RichEdit2->Font().Size == 20; }},
+      {"font size below one skipped", u8"00013:0:c", [] { return talk2e->RichEdit27->Font().Size > 0; }},
       {"radio value", u8"00550:2:c", [] { return Flog_viewer1->RadioButton11->Checked(); }},
       {"radio value without button", u8"00550:7:c", [] { return Flog_viewer1->RadioButton11->Checked(); }},
       {"speaker colour", u8"00837:3:c", [] { return talk2e->Edit25->Text() == "`2"; }},
