@@ -1,8 +1,10 @@
 #pragma once
 // The message window: the log every window reports into.
+#include <source_location>
 #include <string>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 
@@ -24,10 +26,12 @@ public:
   forms::FontDialog* FontDialog1 = nullptr;
   forms::ColorDialog* ColorDialog1 = nullptr;
   forms::Timer* Timer1 = nullptr;        // one-shot background colour
+  forms::Timer* Timer2 = nullptr;        // once a second while notices are held
 
   void FormCreate(forms::Component* Sender);
   void FormResize(forms::Component* Sender);
   void Timer1Timer(forms::Component* Sender);
+  void Timer2Timer(forms::Component* Sender);
   void Button1Click(forms::Component* Sender);
   void Button2Click(forms::Component* Sender);
   void Button3Click(forms::Component* Sender);
@@ -36,6 +40,9 @@ public:
   void CheckBox1Click(forms::Component* Sender);
   void CheckBox4Click(forms::Component* Sender);
 
+  // Whether a notice posted at where may be appended now; one that may not
+  // is held, and Timer2 appends a line for it later.
+  bool AdmitNotice(const std::source_location& where, const std::string& text);
   // Appends one entry: separator, time, text (one line per part of the text).
   void AppendEntry(const std::string& timeText, const std::string& text);
   // The whole log since the user last emptied it: the entries trimmed from
@@ -46,6 +53,7 @@ private:
   void TrimOldEntries();
   void ClearLog();
   std::vector<std::string> trimmed_;
+  NoticeRate noticeRate_;
 };
 
 inline TF_msg_box* F_msg_box = nullptr;
