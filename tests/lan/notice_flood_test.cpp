@@ -9,6 +9,7 @@
 
 #include "main_window/notice_rate.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/notice_count.h"
 
 namespace hanaso_test {
 namespace {
@@ -69,6 +70,7 @@ TEST_F(NoticeFlood, EachKindPassesAFewThenOneLineASecondCountingTheRest) {
         << lines.back();
     loop.Advance(10 * NoticeRate::kPeriod);
     EXPECT_EQ(LinesWith(notice).size(), static_cast<size_t>(NoticeRate::kBurst + 1));
+    EXPECT_EQ(NoticesPosted(notice), kFlood);
   }
 }
 

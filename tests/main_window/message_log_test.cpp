@@ -9,6 +9,7 @@
 #include "platform/text/cp932.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/notice_count.h"
 
 namespace {
 
@@ -124,13 +125,6 @@ TEST_F(MessageLogTest, TrimmedLogStartsWithAWholeEntry) {
   EXPECT_EQ(Log().Count() % 7, 0);
 }
 
-// How many notices a log line stands for: itself and the held ones it counts.
-int NoticesOfLine(const std::string& line) {
-  const std::string mark = sj(u8"（ほか ");
-  const size_t at = line.find(mark);
-  return at == std::string::npos ? 1 : 1 + std::stoi(line.substr(at + mark.size()));
-}
-
 // Fifty notices from one place every tenth of a second for ten seconds: the
 // log gets the first few, then about one line a second, and those lines
 // count every notice held back.
@@ -143,14 +137,8 @@ TEST_F(MessageLogTest, ASteadyFloodOfOneKindGetsOneLineASecondAndLosesNoCount) {
     loop.Advance(kStep);
   }
   loop.Advance(2 * NoticeRate::kPeriod);
-  int entries = 0, notices = 0;
-  for (const std::string& line : Log().Lines())
-    if (line.starts_with("flood")) {
-      ++entries;
-      notices += NoticesOfLine(line);
-    }
-  EXPECT_LE(entries, NoticeRate::kBurst + kSteps * kStep / NoticeRate::kPeriod + 2);
-  EXPECT_EQ(notices, kPerStep * kSteps);
+  EXPECT_LE(LogCount("flood"), NoticeRate::kBurst + kSteps * kStep / NoticeRate::kPeriod + 2);
+  EXPECT_EQ(hanaso_test::NoticesPosted("flood"), kPerStep * kSteps);
   EXPECT_FALSE(F_msg_box->Timer2->Enabled());
 }
 
