@@ -76,7 +76,7 @@ std::function<void(const std::string&)>& MessageLogEcho() {
 
 std::vector<std::string> TakePendingLogEntries() { return std::exchange(PendingEntries(), {}); }
 
-void PostNotice(const std::string& text, std::source_location where) {
+void PostNotice(const std::string& text, NoticePlace where) {
   if (talk2e && F_msg_box) {
     talk2e->PostMessageLog(text, where);
     return;
@@ -85,7 +85,7 @@ void PostNotice(const std::string& text, std::source_location where) {
   PendingEntries().push_back(text);
 }
 
-void Ttalk2e::PostMessageLog(const std::string& text, std::source_location where) {
+void Ttalk2e::PostMessageLog(const std::string& text, NoticePlace where) {
   if (!F_msg_box) {
     PostNotice(text, where);
     return;
@@ -93,8 +93,8 @@ void Ttalk2e::PostMessageLog(const std::string& text, std::source_location where
   if (F_msg_box->AdmitNotice(where, text)) ShowLogEntry(text);
 }
 
-bool TF_msg_box::AdmitNotice(const std::source_location& where, const std::string& text) {
-  const std::string kind = std::string(where.file_name()) + ":" + std::to_string(where.line());
+bool TF_msg_box::AdmitNotice(const NoticePlace& where, const std::string& text) {
+  const std::string kind = std::string(where.File) + ":" + std::to_string(where.Line);
   if (noticeRate_.Admit(kind, text, evloop::Current().Now())) return true;
   if (!Timer2->Enabled()) Timer2->SetEnabled(true);
   return false;

@@ -3,11 +3,12 @@
 // window reports; PostNotice also works before the main window and the
 // message window exist (their entries wait and are appended when it does).
 #include <functional>
-#include <source_location>
 #include <string>
 #include <vector>
 
-void PostNotice(const std::string& text, std::source_location where = std::source_location::current());
+#include "main_window/notice_place.h"
+
+void PostNotice(const std::string& text, NoticePlace where = {});
 
 // Entries posted before the message window was created, in order.
 std::vector<std::string> TakePendingLogEntries();

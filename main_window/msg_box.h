@@ -1,9 +1,9 @@
 #pragma once
 // The message window: the log every window reports into.
-#include <source_location>
 #include <string>
 #include <vector>
 
+#include "main_window/notice_place.h"
 #include "main_window/notice_rate.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
@@ -42,7 +42,7 @@ public:
 
   // Whether a notice posted at where may be appended now; one that may not
   // is held, and Timer2 appends a line for it later.
-  bool AdmitNotice(const std::source_location& where, const std::string& text);
+  bool AdmitNotice(const NoticePlace& where, const std::string& text);
   // Appends one entry: separator, time, text (one line per part of the text).
   void AppendEntry(const std::string& timeText, const std::string& text);
   // The whole log since the user last emptied it: the entries trimmed from
