@@ -47,6 +47,8 @@ void NoticeRate::Refill(Kind& kind, evloop::Millis now) {
 // The count goes after the notice's first line, which names what happened.
 std::string NoticeRate::LineFor(const Kind& kind) {
   std::string line = kind.newestHeld;
-  if (kind.held > 1) line.insert(std::min(line.find('\n'), line.size()), sj(u8"（ほか ") + std::to_string(kind.held - 1) + sj(u8" 件）"));
+  if (kind.held == 1) return line;
+  const size_t firstLineEnd = std::min(line.find('\n'), line.size());
+  line.insert(firstLineEnd, sj(u8"（ほか ") + std::to_string(kind.held - 1) + sj(u8" 件）"));
   return line;
 }
