@@ -57,6 +57,17 @@ void ShowWithKeyboard(forms::Form& window) {
   if (forms::Control* control = window.ActiveControl()) control->SetFocus();
 }
 
+// Appends an entry and, with the pop-up option, shows the hidden window while
+// the typist keeps the keyboard.
+void ShowLogEntry(const std::string& text) {
+  if (MessageLogEcho()) MessageLogEcho()(text);
+  F_msg_box->AppendEntry(text::FormatLongTime(evloop::Current().LocalTime()), text);
+  if (!talk2e->CheckBox_9s_23->Checked() || F_msg_box->Visible()) return;
+  forms::Form* typingWindow = WindowOfFocusedInput();
+  F_msg_box->Show();
+  ShowWithKeyboard(*typingWindow);
+}
+
 }  // namespace
 
 std::function<void(const std::string&)>& MessageLogEcho() {
@@ -66,26 +77,33 @@ std::function<void(const std::string&)>& MessageLogEcho() {
 
 std::vector<std::string> TakePendingLogEntries() { return std::exchange(PendingEntries(), {}); }
 
-void PostNotice(const std::string& text) {
+void PostNotice(const std::string& text, NoticePlace where) {
   if (talk2e && F_msg_box) {
-    talk2e->PostMessageLog(text);
+    talk2e->PostMessageLog(text, where);
     return;
   }
   if (MessageLogEcho()) MessageLogEcho()(text);
   PendingEntries().push_back(text);
 }
 
-void Ttalk2e::PostMessageLog(const std::string& text) {
+void Ttalk2e::PostMessageLog(const std::string& text, NoticePlace where) {
   if (!F_msg_box) {
-    PostNotice(text);
+    PostNotice(text, where);
     return;
   }
-  if (MessageLogEcho()) MessageLogEcho()(text);
-  F_msg_box->AppendEntry(text::FormatLongTime(evloop::Current().LocalTime()), text);
-  if (!CheckBox_9s_23->Checked() || F_msg_box->Visible()) return;
-  forms::Form* typingWindow = WindowOfFocusedInput();
-  F_msg_box->Show();
-  ShowWithKeyboard(*typingWindow);
+  if (F_msg_box->AdmitNotice(where, text)) ShowLogEntry(text);
+}
+
+bool TF_msg_box::AdmitNotice(const NoticePlace& where, const std::string& text) {
+  const std::string kind = std::string(where.File) + ":" + std::to_string(where.Line);
+  if (noticeRate_.Admit(kind, text, evloop::Current().Now())) return true;
+  if (!Timer2->Enabled()) Timer2->SetEnabled(true);
+  return false;
+}
+
+void TF_msg_box::Timer2Timer(forms::Component*) {
+  for (const std::string& line : noticeRate_.TakeDueLines(evloop::Current().Now())) ShowLogEntry(line);
+  if (!noticeRate_.Holding()) Timer2->SetEnabled(false);
 }
 
 void TF_msg_box::AppendEntry(const std::string& timeText, const std::string& text) {

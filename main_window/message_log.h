@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-void PostNotice(const std::string& text);
+#include "main_window/notice_place.h"
+
+void PostNotice(const std::string& text, NoticePlace where = {});
 
 // Entries posted before the message window was created, in order.
 std::vector<std::string> TakePendingLogEntries();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_place.h"
+#include "main_window/notice_rate.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/text/work_file.h"
@@ -25,10 +27,12 @@ public:
   forms::FontDialog* FontDialog1 = nullptr;
   forms::ColorDialog* ColorDialog1 = nullptr;
   forms::Timer* Timer1 = nullptr;        // one-shot background colour
+  forms::Timer* Timer2 = nullptr;        // once a second while notices are held
 
   void FormCreate(forms::Component* Sender);
   void FormResize(forms::Component* Sender);
   void Timer1Timer(forms::Component* Sender);
+  void Timer2Timer(forms::Component* Sender);
   void Button1Click(forms::Component* Sender);
   void Button2Click(forms::Component* Sender);
   void Button3Click(forms::Component* Sender);
@@ -39,6 +43,9 @@ public:
 
   void RichEdit1Change(forms::Component* Sender);
 
+  // Whether a notice posted at where may be appended now; one that may not
+  // is held, and Timer2 appends a line for it later.
+  bool AdmitNotice(const NoticePlace& where, const std::string& text);
   // Appends one entry: separator, time, text (one line per part of the text).
   void AppendEntry(const std::string& timeText, const std::string& text);
   // The entries trimmed from the window since the user last emptied the
@@ -48,6 +55,7 @@ public:
 private:
   void TrimOldEntries();
   void ClearLog();
+  NoticeRate noticeRate_;
 };
 
 inline TF_msg_box* F_msg_box = nullptr;

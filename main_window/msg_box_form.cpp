@@ -63,10 +63,14 @@ TF_msg_box::TF_msg_box(forms::Component* owner, std::string name)
   ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
   ColorDialog1->SelColor = gfx::kWhite;
   Timer1 = Make<forms::Timer>("Timer1");
+  Timer2 = Make<forms::Timer>("Timer2");
+  Timer2->SetInterval(static_cast<int>(NoticeRate::kPeriod));
+  Timer2->SetEnabled(false);
 
   OnCreate = Handler(this, &TF_msg_box::FormCreate);
   OnResize = Handler(this, &TF_msg_box::FormResize);
   Timer1->OnTimer = Handler(this, &TF_msg_box::Timer1Timer);
+  Timer2->OnTimer = Handler(this, &TF_msg_box::Timer2Timer);
   Button1->OnClick = Handler(this, &TF_msg_box::Button1Click);
   Button2->OnClick = Handler(this, &TF_msg_box::Button2Click);
   Button3->OnClick = Handler(this, &TF_msg_box::Button3Click);

@@ -17,9 +17,10 @@ void Ttalk2e::ApplyBasicDisplaySettings() {
     RichEdit3->Lines().Add(SettingsVersionNotice());
     return;
   }
+  int skippedLines = 0;
   for (size_t i = 1; i < lines->size(); ++i) {
     const std::string& line = (*lines)[i];
-    const std::optional<SettingsKeyValue> read = CheckedSettingsLine(static_cast<int>(i) + 1, line);
+    const std::optional<SettingsKeyValue> read = CheckedSettingsLine(static_cast<int>(i) + 1, line, skippedLines);
     if (!read) continue;
     // A key of the full text shows up in the explanation text instead.
     if (std::ranges::find(kBasicDisplayKeys, read->key) == std::end(kBasicDisplayKeys))
@@ -27,4 +28,5 @@ void Ttalk2e::ApplyBasicDisplaySettings() {
     else
       ApplySettingsKey(read->key, read->value);
   }
+  ReportSkippedLines(skippedLines);
 }

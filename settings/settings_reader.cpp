@@ -24,6 +24,9 @@ using settings::ValueForm;
 
 namespace {
 
+// A text of bad lines (a binary file, say) reports this many of them one by
+// one and the rest in one closing line.
+constexpr int kSkippedLinesWithNotice = 100;
 // Keys kept in an edit as text whose value is a number all the same.
 constexpr int kNumberTextKeys[] = {4,   5,   171, 172, 173, 275, 278, 421, 444,
                                    445, 446, 452, 453, 454, 509, 510, 701, 706};
@@ -188,12 +191,14 @@ int Ttalk2e::ReadAutoLoadHostName() {
 void Ttalk2e::ApplySettingsLines() {
   const std::optional<std::vector<std::string>> lines = SettingsLinesToApply();
   if (!lines) return PostMessageLog(SettingsVersionNotice());
+  int skippedLines = 0;
   for (size_t i = 1; i < lines->size(); ++i)
-    if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i])) {
+    if (const auto read = CheckedSettingsLine(static_cast<int>(i) + 1, (*lines)[i], skippedLines)) {
       if (ApplyingPartnerSettings && IsOneOf(kOwnPcOnlyKeys, read->key)) continue;
       ApplySettingsKey(read->key, read->value);
       FollowUpKey(read->key, read->value);
     }
+  ReportSkippedLines(skippedLines);
 }
 
 void Ttalk2e::ApplyPartnerSettingsLines() {
@@ -211,23 +216,27 @@ std::optional<std::vector<std::string>> Ttalk2e::SettingsLinesToApply() {
 
 const std::string& Ttalk2e::SettingsVersionNotice() { return sj(u8"表示設定ファイルのバージョンが違います"); }
 
-std::optional<Ttalk2e::SettingsKeyValue> Ttalk2e::CheckedSettingsLine(int lineNumber, const std::string& line) {
+std::optional<Ttalk2e::SettingsKeyValue> Ttalk2e::CheckedSettingsLine(int lineNumber, const std::string& line,
+                                                                       int& skippedLines) {
   settings::KeyLine read = settings::ReadKeyLine(line);
-  const std::string where = sj(u8"設定の") + std::to_string(lineNumber);
+  const char8_t* fault = nullptr;
   switch (read.fault) {
-    case settings::LineFault::NoKey:
-      PostMessageLog(where + sj(u8"行目は番号が読めないので読み飛ばしました。"));
-      return std::nullopt;
-    case settings::LineFault::Unreadable:
-      PostMessageLog(where + sj(u8"行目は長すぎるか文字でないので読み飛ばしました。"));
-      return std::nullopt;
-    case settings::LineFault::None: break;
+    case settings::LineFault::NoKey: fault = u8"行目は番号が読めないので読み飛ばしました。"; break;
+    case settings::LineFault::Unreadable: fault = u8"行目は長すぎるか文字でないので読み飛ばしました。"; break;
+    case settings::LineFault::None:
+      if (!ValueFitsKey(read.key, read.value)) fault = u8"行目は値が数でないので読み飛ばしました。";
+      break;
   }
-  if (!ValueFitsKey(read.key, read.value)) {
-    PostMessageLog(where + sj(u8"行目は値が数でないので読み飛ばしました。"));
-    return std::nullopt;
-  }
-  return SettingsKeyValue{read.key, std::move(read.value)};
+  if (!fault) return SettingsKeyValue{read.key, std::move(read.value)};
+  if (++skippedLines <= kSkippedLinesWithNotice)
+    PostMessageLog(sj(u8"設定の") + std::to_string(lineNumber) + sj(fault));
+  return std::nullopt;
+}
+
+void Ttalk2e::ReportSkippedLines(int skippedLines) {
+  if (skippedLines <= kSkippedLinesWithNotice) return;
+  PostMessageLog(sj(u8"設定の読めない行がほかに") + std::to_string(skippedLines - kSkippedLinesWithNotice) +
+                 sj(u8"行あったので読み飛ばしました。"));
 }
 
 void Ttalk2e::ApplySettingsKey(int key, const std::string& value) {

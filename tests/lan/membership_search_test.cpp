@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/notice_text.h"
 #include "base/settings_text.h"
 #include "external/dll_main.h"
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
+#include "main_window/notice_rate.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
 #include "platform/text/cp932.h"
@@ -20,6 +22,7 @@
 #include "main_window/msg_box.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/heap_in_use.h"
+#include "tests/support/notice_count.h"
 
 namespace {
 
@@ -299,8 +302,10 @@ TEST_F(MembershipSearchSocketErrors, EachFailedSendIsReportedWithItsTagAndTheRes
 
   talk2e->CheckBox117->SetChecked(true);
   ClickSearch();
-  loop.Advance(246 * 50);
-  EXPECT_EQ(Notices("1"), 246);
+  loop.Advance(246 * 50 + NoticeRate::kPeriod);
+  // The failures of the scan come faster than the log takes one kind: the
+  // lines that stand for the held ones count them.
+  EXPECT_EQ(hanaso_test::NoticesPosted(SocketErrorNotice("1")), 246);
   EXPECT_EQ(talk2e->Button47->Caption(), Sj(u8"メンバーを探す"));
 
   // A failed probe stops the broadcast before its request.

@@ -4,11 +4,13 @@
 #include "input/sub_input_9i.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
+#include "main_window/notice_rate.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/heap_in_use.h"
+#include "tests/support/notice_count.h"
 
 namespace {
 
@@ -19,6 +21,9 @@ protected:
     F_msg_box->Button2->Click();  // empty the log and hide the window
   }
   const text::Strings& Log() const { return F_msg_box->RichEdit1->Lines(); }
+  // An entry straight into the window, past the rate of notices of one kind:
+  // the tests of the window's bound post thousands from one place.
+  static void Append(const std::string& text) { F_msg_box->AppendEntry("9:05:12", text); }
 };
 
 TEST_F(MessageLogTest, EntryIsSeparatorTimeAndOneLinePerPart) {
@@ -107,7 +112,7 @@ TEST_F(MessageLogTest, UntickingScrollStopJumpsToTheNewestEntry) {
 
 TEST_F(MessageLogTest, LogIsBoundedAndKeepsTheNewestEntries) {
   talk2e->CheckBox_9s_23->SetChecked(false);
-  for (int i = 0; i < kMaxMessageLogLines / 3 + 10; ++i) talk2e->PostMessageLog("entry " + std::to_string(i));
+  for (int i = 0; i < kMaxMessageLogLines / 3 + 10; ++i) Append("entry " + std::to_string(i));
   EXPECT_LE(Log().Count(), kMaxMessageLogLines);
   EXPECT_EQ(Log()[Log().Count() - 1], "entry " + std::to_string(kMaxMessageLogLines / 3 + 9));
 }
@@ -115,10 +120,34 @@ TEST_F(MessageLogTest, LogIsBoundedAndKeepsTheNewestEntries) {
 TEST_F(MessageLogTest, TrimmedLogStartsWithAWholeEntry) {
   talk2e->CheckBox_9s_23->SetChecked(false);
   // Seven lines an entry, so that the trimmed count falls inside an entry.
-  for (int i = 0; i < kMaxMessageLogLines / 7 + 1; ++i) talk2e->PostMessageLog("1\n2\n3\n4\n" + std::to_string(i));
+  for (int i = 0; i < kMaxMessageLogLines / 7 + 1; ++i) Append("1\n2\n3\n4\n" + std::to_string(i));
   ASSERT_LT(Log().Count(), kMaxMessageLogLines);
   EXPECT_EQ(Log()[0], "-------------------");
   EXPECT_EQ(Log().Count() % 7, 0);
+}
+
+// Fifty notices from one place every tenth of a second for ten seconds: the
+// log gets the first few, then about one line a second, and those lines
+// count every notice held back.
+TEST_F(MessageLogTest, ASteadyFloodOfOneKindGetsOneLineASecondAndLosesNoCount) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  constexpr int kPerStep = 50, kSteps = 100;
+  constexpr evloop::Millis kStep = 100;
+  for (int step = 0; step < kSteps; ++step) {
+    for (int i = 0; i < kPerStep; ++i) talk2e->PostMessageLog("flood");
+    loop.Advance(kStep);
+  }
+  loop.Advance(2 * NoticeRate::kPeriod);
+  EXPECT_LE(LogCount("flood"), NoticeRate::kBurst + kSteps * kStep / NoticeRate::kPeriod + 2);
+  EXPECT_EQ(hanaso_test::NoticesPosted("flood"), kPerStep * kSteps);
+  EXPECT_FALSE(F_msg_box->Timer2->Enabled());
+}
+
+TEST_F(MessageLogTest, AFloodOfOneKindLeavesOtherKindsAlone) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  for (int i = 0; i < 10 * NoticeRate::kBurst; ++i) talk2e->PostMessageLog("flood");
+  talk2e->PostMessageLog("other");
+  EXPECT_EQ(Log()[Log().Count() - 1], "other");
 }
 
 // The texts of the "entry <n>" lines of a saved log, in order.
@@ -138,7 +167,7 @@ TEST_F(MessageLogTest, ExitSaveHoldsTheEntriesTrimmedFromTheWindow) {
     std::vector<std::string> posted;
     for (int i = 0; i < kMaxMessageLogLines / 3 + 10; ++i) {
       posted.push_back(prefix + std::to_string(i));
-      talk2e->PostMessageLog(posted.back());
+      Append(posted.back());
     }
     return posted;
   };

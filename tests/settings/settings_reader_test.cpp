@@ -14,6 +14,7 @@
 #include "external/dll_main.h"
 #include "input/sub_input_9i.h"
 #include "main_window/msg_box.h"
+#include "main_window/notice_rate.h"
 #include "main_window/sub_disp.h"
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
@@ -345,6 +346,27 @@ TEST_F(SettingsReaderTest, SkipsABadLineWithOneNoticeAndAppliesTheRest) {
     EXPECT_EQ(talk2e->Edit12->Text(), pitch);
     talk2e->Edit31->SetText("");
   }
+}
+
+// A text of bad lines (a binary file, say) reports the first hundred one by
+// one, of which the log shows the first few and one line counting the others,
+// and the rest in one closing line; the good lines still apply.
+TEST_F(SettingsReaderTest, ManyBadLinesEndInOneClosingLine) {
+  constexpr int kBadLines = 1000, kWithNotice = 100;
+  const auto utf8 = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+  std::vector<std::string> lines(kBadLines, "");
+  lines.push_back(Sj(u8"00039:after:発言者名"));
+  Apply(lines);
+  loop.Advance(NoticeRate::kPeriod);
+  EXPECT_EQ(talk2e->Edit31->Text(), "after");
+  EXPECT_EQ(LogCount(u8"番号が読めないので読み飛ばしました。"), NoticeRate::kBurst + 1);
+  EXPECT_EQ(LogCount(utf8(u8"設定の") + std::to_string(kWithNotice + 1) +
+                     utf8(u8"行目は番号が読めないので読み飛ばしました。（ほか ") +
+                     std::to_string(kWithNotice - NoticeRate::kBurst - 1) + utf8(u8" 件）")),
+            1);
+  EXPECT_EQ(LogCount(utf8(u8"設定の読めない行がほかに") + std::to_string(kBadLines - kWithNotice) +
+                     utf8(u8"行あったので読み飛ばしました。")),
+            1);
 }
 
 TEST_F(SettingsReaderTest, TheChannelAndTeamTakeOnlyValuesTheyHave) {
