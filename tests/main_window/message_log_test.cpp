@@ -191,7 +191,7 @@ TEST_F(MessageLogTest, MemoryStaysBoundedWhileTheExitSaveHoldsEveryEntry) {
   auto entry = [](int i) { return "entry " + std::to_string(i) + std::string(40, '.'); };
   int posted = 0;
   auto post = [&](int count) {
-    for (int i = 0; i < count; ++i) talk2e->PostMessageLog(entry(posted++));
+    for (int i = 0; i < count; ++i) Append(entry(posted++));
   };
   post(kMaxMessageLogLines / 3 * 2);  // trimmed once or twice already
   const int64_t heapBefore = hanaso_test::HeapBytesInUse();
