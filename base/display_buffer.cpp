@@ -40,6 +40,20 @@ std::string WithCrLf(std::string_view text) {
   return out;
 }
 
+int SizeWithCrLf(std::string_view text) {
+  int size = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      ++size;
+      continue;
+    }
+    size += 2;
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return size;
+}
+
 DisplayBuffer::DisplayBuffer(forms::RichEdit& edit) : edit_(edit), trimmed_(sj(u8"表示の記録")) {}
 
 std::string_view DisplayBuffer::LastLine() const {

@@ -16,6 +16,8 @@
 
 // Lone CR and LF become CR LF, the only line break the display keeps.
 std::string WithCrLf(std::string_view text);
+// The bytes text takes in the display: WithCrLf(text).size(), uncopied.
+int SizeWithCrLf(std::string_view text);
 
 class DisplayBuffer {
 public:

@@ -124,6 +124,10 @@ void Ttalk2e::ShowCorrectedPage() {
 }
 
 void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
+  // The end mark and the typists' position marks follow an entry without a
+  // check of their own: the room made holds them too.
+  constexpr int kMarkRoom = 32;
+  incoming += kMarkRoom;
   if (Display->Length() + incoming <= DisplayBuffer::kCapacity) return;
   const bool muted = DisplayChangeMuted;
   DisplayChangeMuted = true;

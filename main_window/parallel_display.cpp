@@ -32,12 +32,12 @@ int MarkedPosition(const Ttalk2e::ParallelTypistTable& table, int position) {
 }  // namespace
 
 void Ttalk2e::AddDisplayLine(const std::string& text) {
-  KeepDisplayWithinCapacity(static_cast<int>(text.size()) + 2);
+  KeepDisplayWithinCapacity(SizeWithCrLf(text) + 2);
   Display->AddLine(text);
 }
 
 void Ttalk2e::JoinDisplayLine(const std::string& text) {
-  KeepDisplayWithinCapacity(static_cast<int>(text.size()));
+  KeepDisplayWithinCapacity(SizeWithCrLf(text));
   Display->JoinToLastLine(text);
 }
 
@@ -59,7 +59,7 @@ void Ttalk2e::AppendTypistTextMarked(const std::string& text, int slot) {
       JoinDisplayLine(text + sj(u8"◆"));
     return;
   }
-  KeepDisplayWithinCapacity(static_cast<int>(text.size()) + 2);
+  KeepDisplayWithinCapacity(SizeWithCrLf(text) + 2);
   text::Strings& lines = RichEdit2->Lines();
   lines.BeginUpdate();
   RemovePositionMarks(slot);

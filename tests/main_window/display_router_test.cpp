@@ -227,6 +227,22 @@ TEST_F(CapacityTest, OldestLinesGiveWayWithANotice) {
   EXPECT_EQ(Lines().back(), line + "9");
 }
 
+// A lone CR or LF takes two bytes in the display (CR LF): the room made for a
+// received line counts it so, or a line of them overfills the display.
+TEST_F(CapacityTest, LoneLineBreaksAreCountedAsTheDisplayStoresThem) {
+  const std::string breaks = "a" + std::string(60, '\n') + "b";  // 62 bytes received, 122 stored
+  for (const bool joined : {false, true}) {
+    Set(talk2e->CheckBox8, joined);  // blank-line-only mode joins the line to the last one
+    const std::string line(998, 'x');
+    DisplayBuffer& display = *talk2e->Display;
+    while (DisplayBuffer::kCapacity - display.Length() >= 1100) display.AddLine(line);
+    display.AddLine(std::string(DisplayBuffer::kCapacity - display.Length() - 100 - 2, 'y'));
+    ASSERT_EQ(display.Length(), DisplayBuffer::kCapacity - 100) << joined;
+    talk2e->CommitText(breaks);
+    EXPECT_LE(display.Length(), DisplayBuffer::kCapacity) << joined;
+  }
+}
+
 // Lines that left the screen at the capacity stay in the record: after two
 // trims the exit display log holds every line shown, in order, none twice.
 TEST_F(CapacityTest, ExitLogHoldsEveryLineShownAcrossTwoTrims) {
