@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/graphics/pixel_format.h"
@@ -107,7 +108,15 @@ int64_t Extent(int from, int to) { return int64_t(to) - from; }
 int BitmapCanvas::PenWidth() const { return std::clamp(Pen.Width, 1, kMaxPenWidth); }
 
 void BitmapCanvas::Fill(const Rect& r, uint32_t pixel) {
-  ForEachPixel(target_, r, [pixel](uint32_t& p) { p = pixel; });
+  const Rect clipped = ClippedTo(target_, r);
+  if (IsEmpty(clipped)) return;
+  // The first row pixel by pixel, each other a copy of it: a whole surface
+  // is filled at every scroll frame.
+  const size_t width = size_t(clipped.Right - clipped.Left);
+  uint32_t* const first = target_.Pixels().data() + size_t(clipped.Top) * target_.Width() + clipped.Left;
+  std::fill_n(first, width, pixel);
+  for (int y = clipped.Top + 1; y < clipped.Bottom; ++y)
+    std::memcpy(first + size_t(y - clipped.Top) * target_.Width(), first, width * sizeof(uint32_t));
 }
 
 void BitmapCanvas::ApplyPen(const Rect& r) { Mix(r, ToPixel(Pen.Color)); }
