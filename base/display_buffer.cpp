@@ -23,35 +23,32 @@ std::vector<std::string> SplitCrLf(std::string_view text) {
   return parts;
 }
 
+// Calls piece with text in order: the runs between line breaks as they
+// stand, and CR LF for each line break (lone CR, lone LF or CR LF).
+template <class Piece>
+void ForEachPieceWithCrLf(std::string_view text, Piece piece) {
+  size_t start = 0;
+  for (size_t at = text.find_first_of("\r\n"); at != std::string_view::npos; at = text.find_first_of("\r\n", start)) {
+    piece(text.substr(start, at - start));
+    piece(kCrLf);
+    start = at + (text.compare(at, 2, kCrLf) == 0 ? 2 : 1);
+  }
+  piece(text.substr(start));
+}
+
 }  // namespace
 
 std::string WithCrLf(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      out += kCrLf;
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out += c;
-    }
-  }
+  ForEachPieceWithCrLf(text, [&](std::string_view piece) { out += piece; });
   return out;
 }
 
 int SizeWithCrLf(std::string_view text) {
-  int size = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') {
-      ++size;
-      continue;
-    }
-    size += 2;
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-  }
-  return size;
+  size_t size = 0;
+  ForEachPieceWithCrLf(text, [&](std::string_view piece) { size += piece.size(); });
+  return static_cast<int>(size);
 }
 
 DisplayBuffer::DisplayBuffer(forms::RichEdit& edit) : edit_(edit), trimmed_(sj(u8"表示の記録")) {}
