@@ -203,15 +203,10 @@ int Ttalk2e::ResetDisplayLayout() {
   if (CheckBox19->Checked() && CheckBox_sub_45->Checked()) AutoColumnCount();
   RenderBothSurfaces();
   if (PageControl1->ActivePage() != TabSheet1) return 0;
-  if (InputLayout != 0) {
+  if (InputLayout != 0)
     RichEdit1->SetFocus();
-  } else if (!CheckBox_9s_38->Checked()) {
-    if (Edit77->CanFocus()) {
-      Edit77->SetFocus();
-    } else {
-      PostMessageLog(sj(u8"【disp_reset】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
-    }
-  }
+  else if (KeysOnKeyField())
+    FocusKeyField("disp_reset");
   return 0;
 }
 

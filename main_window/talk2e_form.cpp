@@ -64,7 +64,10 @@ void Ttalk2e::CreateCoreControls() {
   Button13 = Place(Make<forms::Button>("Button13"), Panel1, u8"再");
   Button14 = Place(Make<forms::Button>("Button14"), Panel1, u8"送");
   for (forms::Button* button : {Button12, Button13, Button14}) button->SetHeight(22);
-  Edit77 = Field(*this, "Edit77", TabSheet1, u8"");
+  // The key catcher sits on the form itself, out of sight: the frameless
+  // screen hides the pages, and it must keep the keys there.
+  Edit77 = Field(*this, "Edit77", this, u8"");
+  PlaceOffScreen(*Edit77);
   Memo1 = Place(Make<forms::Memo>("Memo1"), TabSheet1);
   Memo3 = Place(Make<forms::Memo>("Memo3"), TabSheet1);
   Memo3->SetVisible(false);  // holds a correction page until it is shown
