@@ -163,17 +163,17 @@ void Ttalk2e::ReturnToFramedScreen() {
   SavedAutoFitLines = false;
 }
 
+void Ttalk2e::FitPicturesToWindow() {
+  if (!CheckBox124->Checked()) Image1->SetBounds(Image1->Left(), Image1->Top(), Width(), Height());
+  Image2->SetBounds(Image2->Left(), Image2->Top(), Width(), Height());
+  if (StartupComplete && Fpad_input->CheckBox4->Checked()) Fpad_input->Image1->Picture().SetSize(Width(), Height());
+}
+
 int Ttalk2e::ResetDisplayLayout() {
   const bool vertical = VerticalWriting();
   const bool fixedZoom = CheckBox124->Checked();
-  if (!fixedZoom) {
-    RichEdit2->SetWidth(vertical ? Panel6->Height() : Panel6->Width());
-    RichEdit2->SetHeight(Panel6->Height());
-  }
-  PlaceOffScreen(*RichEdit2);
-  if (!fixedZoom) Image1->SetBounds(Image1->Left(), Image1->Top(), Width(), Height());
-  Image2->SetBounds(Image2->Left(), Image2->Top(), Width(), Height());
-  if (StartupComplete && Fpad_input->CheckBox4->Checked()) Fpad_input->Image1->Picture().SetSize(Width(), Height());
+  PutBufferAway();
+  FitPicturesToWindow();
   if (ResizeSkipCount > 0) {
     --ResizeSkipCount;
     return 1;

@@ -198,6 +198,9 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
       RadioButton14->SetChecked(true);
     }
   }
+  // The pictures started wider than the screen; they take the window's size
+  // as it shows, since no resize need follow.
+  FitPicturesToWindow();
   RenderBothSurfaces();
   ShowVersionNotice();
   KeepLeftoverWorkFiles();

@@ -104,7 +104,7 @@ TEST_F(StartupTest, WindowsExistInOrderWithTheMainWindowFirst) {
   EXPECT_EQ(talk2e->PartnerAddress, "192.168.10.10");
 }
 
-// Until the first resize the display surfaces reach past every edge of the
+// Until the window shows the display surfaces reach past every edge of the
 // screen, filled with the display background.
 TEST_F(StartupTest, DisplaySurfacesCoverTheScreenAtCreation) {
   Create();
