@@ -261,7 +261,6 @@ void Ttalk2e::ShowVersionNotice() {
     F_msg_box->SetLeft(70);
     F_msg_box->SetTop(70);
     F_msg_box->SetWidth(500);
-    PostMessageLog("");
     // A file that is there but gives no version is not called missing.
     const bool fileExists = text::FileExists(ProgramFolder + sj(u8"自動読込表示設定.dp9"));
     PostMessageLog(NoticeText({fileExists ? u8"「自動読込表示設定.dp9」ファイルからバージョンを読み取れないので、このメッセージウィンドを表示しました。"
