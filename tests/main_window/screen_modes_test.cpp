@@ -66,6 +66,14 @@ TEST_F(ScreenModeTest, F1TogglesTheFramelessScreenAndKeepsTheAutoFitForTheReturn
   EXPECT_EQ(LogCount(u8"タグを消します。"), 1) << "the notice comes only on leaving the framed screen";
 }
 
+TEST_F(ScreenModeTest, AKeyFieldThatCannotTakeTheFocusIsReportedAndTheScreenStillToggles) {
+  DisplayOnly();
+  talk2e->Edit77->SetEnabled(false);
+  EXPECT_EQ(talk2e->ToggleFrameless(), 0);
+  EXPECT_FALSE(Framed());
+  EXPECT_EQ(LogCount(u8"【ToggleFrameless】SetFocusエラー。F1キーが効かなくなった可能性あり。"), 1);
+}
+
 TEST_F(ScreenModeTest, F1IsRefusedOnTheWordProcessorScreenWhichF2LeavesAndInNoteTaking) {
   DisplayOnly();
   talk2e->AdvanceWordProcessorScreen();
