@@ -272,6 +272,8 @@ void Ttalk2e::FocusKeyField(const char* caller) {
   PostMessageLog(sj(u8"【") + caller + sj(u8"】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
 }
 
+bool Ttalk2e::KeysOnKeyField() const { return InputLayout == 0 && !CheckBox_9s_38->Checked(); }
+
 void Ttalk2e::FitRowsField(forms::Edit& edit, forms::UpDown& upDown) {
   if (edit.Text().empty()) return;
   LayoutPanels();

@@ -74,7 +74,10 @@ void Ttalk2e::CreateCoreControls() {
     button->SetBounds(buttonLeft, 0, 25, 22);
     buttonLeft += 25;
   }
-  Edit77 = Field(*this, "Edit77", TabSheet1, u8"");
+  // The key catcher sits on the form itself, out of sight: the frameless
+  // screen hides the pages, and it must keep the keys there.
+  Edit77 = Field(*this, "Edit77", this, u8"");
+  PlaceOffScreen(*Edit77);
   Memo1 = Place(Make<forms::Memo>("Memo1"), TabSheet1);
   Memo1->SetVisible(false);  // a work memo
   Memo3 = Place(Make<forms::Memo>("Memo3"), TabSheet1);
