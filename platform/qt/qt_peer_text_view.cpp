@@ -70,6 +70,7 @@ TextView::TextView(std::function<void(const QInputMethodEvent&)> onInput)
   connect(vertical_, &QScrollBar::valueChanged, this, [this](int row) { ScrollTo(row, left_); });
   connect(horizontal_, &QScrollBar::valueChanged, this, [this](int left) { ScrollTo(topRow_, left); });
   fits_.resize(1);
+  RefitAll();
   Relayout();
 }
 
@@ -80,7 +81,7 @@ int TextView::LineCount() const { return std::max(1, static_cast<int>(lines_.siz
 void TextView::SetLines(QStringList lines) {
   lines_ = std::move(lines);
   fits_.assign(LineCount(), {});
-  measured_ = false;
+  RefitAll();
   Relayout();
 }
 
@@ -88,24 +89,35 @@ void TextView::ReplaceLines(int first, int removed, const QStringList& added) {
   const int count = static_cast<int>(added.size());
   const int common = std::min(removed, count);
   const bool wasEmpty = lines_.isEmpty();
+  // The line that held the preedit counts its own rows until the preedit is placed anew.
+  if (const int line = std::exchange(preeditLine_, -1); line >= 0) CountRows(line);
   if (removed > common) lines_.remove(first + common, removed - common);
   if (count > common) lines_.insert(first + common, count - common, QString());
   for (int k = 0; k < count; ++k) lines_[first + k] = added[k];
-  if (wasEmpty || lines_.isEmpty()) {
-    fits_.assign(LineCount(), {});
-  } else {
-    fits_.erase(fits_.begin() + first, fits_.begin() + first + removed);
-    fits_.insert(fits_.begin() + first, count, LineFit{});
+  if (wasEmpty || lines_.isEmpty()) return SetLines(std::move(lines_));
+  std::vector<int> removedWidths;
+  for (int line = first; line < first + removed; ++line) removedWidths.push_back(fits_[line].width);
+  std::fill_n(fits_.begin() + first, common, LineFit{});
+  if (removed > common) fits_.erase(fits_.begin() + first + common, fits_.begin() + first + removed);
+  if (count > common) fits_.insert(fits_.begin() + first + common, count - common, LineFit{});
+  MoveTallLines(first, removed, count);
+  const QFontMetrics metrics(font());
+  for (int line = first; line < first + count; ++line) {
+    FitLine(fits_[line], LineShown(line), metrics, WrapWidth());
+    NoteWidth(fits_[line].width);
+    CountRows(line);
   }
-  measured_ = false;
+  // After the new widths, so that a line that only grew stays the widest.
+  for (int width : removedWidths) ForgetWidth(width);
+  FitPreedit();
   Relayout();
 }
 
 bool TextView::SetSelection(TextPoint start, TextPoint end) {
   if (start == selStart_ && end == selEnd_) return false;
-  if (!preedit_.text.isEmpty()) measured_ = false;
   selStart_ = start;
   selEnd_ = end;
+  if (preeditLine_ >= 0) FitPreedit();
   Relayout();
   return true;
 }
@@ -113,7 +125,7 @@ bool TextView::SetSelection(TextPoint start, TextPoint end) {
 void TextView::SetPreedit(const Preedit& preedit, std::optional<TargetColors> target) {
   preedit_ = preedit;
   target_ = std::move(target);
-  measured_ = false;
+  FitPreedit();
   Relayout();
 }
 
@@ -121,7 +133,7 @@ void TextView::SetMask(QChar mask) {
   if (mask == mask_) return;
   mask_ = mask;
   for (LineFit& fit : fits_) fit = {};
-  measured_ = false;
+  RefitAll();
   Relayout();
 }
 
@@ -133,7 +145,7 @@ void TextView::SetLineColors(LineColors colors) {
 void TextView::SetWordWrap(bool wrap) {
   if (wrap == wrap_) return;
   wrap_ = wrap;
-  measured_ = false;
+  RefitAll();
   Relayout();
 }
 
@@ -156,9 +168,9 @@ QString TextView::LineDrawn(int line) const {
 
 // === Rows ===
 
-void TextView::FitLine(LineFit& fit, int line, const QFontMetrics& metrics, int wrapWidth) const {
+void TextView::FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& metrics, int wrapWidth) const {
   if (fit.width < 0) {
-    fit.width = metrics.horizontalAdvance(LineDrawn(line));
+    fit.width = metrics.horizontalAdvance(drawn);
     fit.wrapWidth = -1;
   }
   if (!wrap_ || fit.width <= wrapWidth) {
@@ -166,41 +178,104 @@ void TextView::FitLine(LineFit& fit, int line, const QFontMetrics& metrics, int 
     fit.wrapWidth = -1;
   } else if (fit.wrapWidth != wrapWidth) {
     fit.wrapWidth = wrapWidth;
-    fit.breaks = BreaksOf(LineDrawn(line), font(), wrapWidth);
+    fit.breaks = BreaksOf(drawn, font(), wrapWidth);
   }
 }
 
-// One walk over the lines; only lines not measured yet (or, wrapping, wider
-// than the row at a new width) are measured.
-void TextView::Measure() {
-  if (measured_) return;
+// Measures the lines not measured yet and wraps those wider than the rows.
+void TextView::RefitAll() {
   const QFontMetrics metrics(font());
   const int wrapWidth = WrapWidth();
-  const int count = LineCount();
-  firstRows_.resize(count + 1);
-  widest_ = 0;
-  int row = 0;
-  for (int line = 0; line < count; ++line) {
-    FitLine(HoldsPreedit(line) ? (preeditFit_ = {}) : fits_[line], line, metrics, wrapWidth);
-    firstRows_[line] = row;
-    row += FitOf(line).Rows();
-    widest_ = std::max(widest_, FitOf(line).width);
+  tallLines_.clear();
+  extraRows_ = 0;
+  widest_ = widestLines_ = 0;
+  for (int line = 0; line < LineCount(); ++line) {
+    LineFit& fit = fits_[line];
+    FitLine(fit, LineShown(line), metrics, wrapWidth);
+    NoteWidth(fit.width);
+    if (fit.Rows() > 1) {
+      tallLines_.push_back({line, fit.Rows() - 1});
+      extraRows_ += fit.Rows() - 1;
+    }
   }
-  firstRows_[count] = row;
-  measured_ = true;
+  preeditLine_ = -1;
+  FitPreedit();
+}
+
+// The caret's line with the preedit in it stands in for the line itself.
+void TextView::FitPreedit() {
+  const int line = preedit_.text.isEmpty() ? -1 : std::clamp(selEnd_.line, 0, LineCount() - 1);
+  const int old = std::exchange(preeditLine_, line);
+  if (line >= 0) {
+    preeditFit_ = {};
+    FitLine(preeditFit_, LineDrawn(line), QFontMetrics(font()), WrapWidth());
+    CountRows(line);
+  }
+  if (old >= 0 && old != line && old < LineCount()) CountRows(old);
 }
 
 const TextView::LineFit& TextView::FitOf(int line) const {
   return HoldsPreedit(line) ? preeditFit_ : fits_[std::clamp(line, 0, LineCount() - 1)];
 }
 
-int TextView::RowCount() const { return firstRows_.back(); }
+void TextView::CountRows(int line) {
+  const auto at = std::lower_bound(tallLines_.begin(), tallLines_.end(), std::pair{line, 0});
+  const int extra = FitOf(line).Rows() - 1;
+  const bool listed = at != tallLines_.end() && at->first == line;
+  extraRows_ += extra - (listed ? at->second : 0);
+  if (listed && extra > 0) at->second = extra;
+  else if (listed) tallLines_.erase(at);
+  else if (extra > 0) tallLines_.insert(at, {line, extra});
+}
 
-int TextView::FirstRowOf(int line) const { return firstRows_[std::clamp(line, 0, LineCount())]; }
+// Lines [first, first + removed) became count lines: theirs go, and those
+// after them move.
+void TextView::MoveTallLines(int first, int removed, int count) {
+  std::erase_if(tallLines_, [&](const std::pair<int, int>& tall) {
+    const bool gone = tall.first >= first && tall.first < first + removed;
+    if (gone) extraRows_ -= tall.second;
+    return gone;
+  });
+  for (auto& tall : tallLines_)
+    if (tall.first >= first + removed) tall.first += count - removed;
+}
+
+void TextView::NoteWidth(int width) {
+  if (widest_ < 0) return;
+  if (width > widest_) widest_ = width, widestLines_ = 0;
+  if (width == widest_) ++widestLines_;
+}
+
+// The last of the widest lines gone, the widest is sought again when asked.
+void TextView::ForgetWidth(int width) {
+  if (width == widest_ && --widestLines_ == 0) widest_ = -1;
+}
+
+int TextView::Widest() {
+  if (widest_ < 0) {
+    widest_ = widestLines_ = 0;
+    for (const LineFit& fit : fits_) NoteWidth(fit.width);
+  }
+  return std::max(widest_, preeditLine_ >= 0 ? preeditFit_.width : 0);
+}
+
+int TextView::RowCount() const { return LineCount() + extraRows_; }
+
+int TextView::FirstRowOf(int line) const {
+  line = std::clamp(line, 0, LineCount());
+  int row = line;
+  for (auto tall = tallLines_.begin(); tall != tallLines_.end() && tall->first < line; ++tall) row += tall->second;
+  return row;
+}
 
 int TextView::LineOfRow(int row) const {
-  const auto after = std::upper_bound(firstRows_.begin(), firstRows_.end() - 1, row);
-  return std::clamp(static_cast<int>(after - firstRows_.begin()) - 1, 0, LineCount() - 1);
+  int extra = 0;  // rows that the tall lines before add
+  for (const auto& [line, rows] : tallLines_) {
+    if (row < line + extra) break;
+    if (row <= line + extra + rows) return line;
+    extra += rows;
+  }
+  return std::clamp(row - extra, 0, LineCount() - 1);
 }
 
 std::pair<int, int> TextView::RowSpan(int line, int row) const {
@@ -219,12 +294,8 @@ int TextView::RowOfColumn(int line, int column) const {
 
 void TextView::Relayout() {
   // A vertical bar that comes or goes changes the width rows wrap at once.
-  for (int pass = 0; pass < 2; ++pass) {
-    Measure();
-    if (!PlaceScrollBars()) break;
-  }
+  if (PlaceScrollBars()) PlaceScrollBars();
   ScrollTo(topRow_, left_);
-  update();
 }
 
 bool TextView::PlaceScrollBars() {
@@ -234,7 +305,7 @@ bool TextView::PlaceScrollBars() {
   for (int pass = 0; barsAllowed_ && pass < 2; ++pass) {
     const int rows = std::max(1, (height() - (horizontal ? extent : 0) - 2 * kMargin) / RowHeight());
     vertical = RowCount() > rows;
-    horizontal = !wrap_ && widest_ + 2 * kMargin > width() - (vertical ? extent : 0);
+    horizontal = !wrap_ && Widest() + 2 * kMargin > width() - (vertical ? extent : 0);
   }
   const bool narrowed = vertical == vertical_->isHidden();
   vertical_->setVisible(vertical);
@@ -242,7 +313,7 @@ bool TextView::PlaceScrollBars() {
   vertical_->setGeometry(width() - extent, 0, extent, height() - (horizontal ? extent : 0));
   horizontal_->setGeometry(0, height() - extent, width() - (vertical ? extent : 0), extent);
   if (!narrowed || !wrap_) return false;
-  measured_ = false;
+  RefitAll();
   return true;
 }
 
@@ -263,7 +334,7 @@ int TextView::LastTopRow() const { return std::max(0, RowCount() - VisibleRows()
 // than to the last full view.
 void TextView::ScrollTo(int topRow, int left) {
   topRow_ = std::clamp(topRow, 0, std::max(0, RowCount() - 1));
-  const int widest = widest_ + 2 * kMargin + 1;
+  const int widest = Widest() + 2 * kMargin + 1;
   left_ = wrap_ ? 0 : std::clamp(left, 0, std::max(0, widest - TextArea().width()));
   const QSignalBlocker verticalBlocker(vertical_), horizontalBlocker(horizontal_);
   vertical_->setRange(0, std::max(LastTopRow(), topRow_));
@@ -300,14 +371,14 @@ void TextView::wheelEvent(QWheelEvent* event) {
 }
 
 void TextView::resizeEvent(QResizeEvent*) {
-  if (wrap_) measured_ = false;
+  if (wrap_) RefitAll();
   Relayout();
 }
 
 void TextView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     for (LineFit& fit : fits_) fit = {};
-    measured_ = false;
+    RefitAll();
     Relayout();
   }
   QWidget::changeEvent(event);

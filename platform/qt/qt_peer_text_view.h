@@ -110,22 +110,28 @@ private:
   QString LineShown(int line) const;
   // The line as drawn: with the preedit at the caret while one shows.
   QString LineDrawn(int line) const;
-  bool HoldsPreedit(int line) const { return !preedit_.text.isEmpty() && line == selEnd_.line; }
+  bool HoldsPreedit(int line) const { return line == preeditLine_; }
   std::vector<Run> RunsOf(int line) const;
   std::vector<Run> ColoredLine(int line) const;
   // The runs before a column and from it, a run across it cut in two.
   static std::pair<std::vector<Run>, std::vector<Run>> CutAt(const std::vector<Run>& runs, int column);
   std::vector<Run> PreeditRuns() const;
 
-  // Measures and wraps what changed since the last time, then places the
-  // scroll bars and keeps the scroll positions within the text.
+  // Scrolls within the text and places the scroll bars after a change.
   void Relayout();
-  // Measures what a line lacks and wraps it at wrapWidth when it is wider.
-  void FitLine(LineFit& fit, int line, const QFontMetrics& metrics, int wrapWidth) const;
-  void Measure();
   // True when a scroll bar that came or went changed the width rows wrap at.
   bool PlaceScrollBars();
+  // Measures a line not measured yet and wraps it at wrapWidth when it is wider.
+  void FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& metrics, int wrapWidth) const;
+  void RefitAll();
+  void FitPreedit();
   const LineFit& FitOf(int line) const;
+  // Brings a line's entry among the tall lines up to date.
+  void CountRows(int line);
+  void MoveTallLines(int first, int removed, int count);
+  void NoteWidth(int width);
+  void ForgetWidth(int width);
+  int Widest();
   int LineCount() const;
   int FirstRowOf(int line) const;
   int LineOfRow(int row) const;
@@ -150,10 +156,17 @@ private:
   std::function<void(const QInputMethodEvent&)> onInput_;
   QStringList lines_;
   std::vector<LineFit> fits_;
+  // The caret's line with the preedit in it, while one shows (else -1).
+  int preeditLine_ = -1;
   LineFit preeditFit_;
-  std::vector<int> firstRows_;  // per line, and the rows of all after the last
-  bool measured_ = false;
-  int widest_ = 0;
+  // The lines of more than one row, in order, with the rows each adds; a
+  // change of a line touches only its entry, so that a keystroke costs what
+  // its line costs.
+  std::vector<std::pair<int, int>> tallLines_;
+  int extraRows_ = 0;
+  // The widest of the lines as the model holds them (-1: to be sought) and
+  // how many lines are that wide.
+  int widest_ = 0, widestLines_ = 0;
   TextPoint selStart_, selEnd_;
   Preedit preedit_;
   std::optional<TargetColors> target_;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ protected:
   }
   bool Shows(Qt::Orientation orientation) const { return !Bar(orientation).isHidden(); }
   QRect Caret() const { return View().inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+  // The row of the text the caret stands on: the rows scrolled past and those above it in the view.
+  int CaretRow() const { return Bar(Qt::Vertical).value() + Caret().top() / Caret().height(); }
   // The part of the view the text shows in, beside the scroll bars.
   QRect TextArea() const {
     return View().rect().adjusted(0, 0, Shows(Qt::Vertical) ? -Bar(Qt::Vertical).width() : 0,
@@ -112,6 +115,61 @@ TEST_F(DesktopTextViewTest, AWrappedLineKeepsEveryRowWithinTheView) {
     EXPECT_LE(Caret().bottom(), TextArea().bottom()) << position;
     EXPECT_LE(Caret().top() - lastTop, Caret().height()) << position;
     lastTop = Caret().top();
+  }
+}
+
+// The view counts the rows of the lines an edit touches; counting them all
+// again (wrapping off and on) gives the same.
+TEST_F(DesktopTextViewTest, RowsCountedEditByEditAgreeWithRowsCountedAfresh) {
+  const std::string longLine = Repeated(Sj(u8"長い行"), 20);
+  forms::Memo& memo = ShowMemo(Lines("short", 10), true);
+  auto replace = [&](int fromLine, int toLine, const std::string& text) {
+    memo.SetSelStart(memo.LineIndex(fromLine));
+    memo.SetSelLength(memo.LineIndex(toLine) - memo.LineIndex(fromLine));
+    memo.SetSelText(text);
+  };
+  struct Edit {
+    const char* name;
+    std::function<void()> make;
+  };
+  const std::vector<Edit> edits = {
+      {"a long line put in", [&] { replace(3, 3, longLine + "\r\n"); }},
+      {"two more after it", [&] { replace(5, 5, longLine + "\r\n" + longLine + "\r\n"); }},
+      {"the first long line made short", [&] { replace(3, 4, "x\r\n"); }},
+      {"lines before the long ones gone", [&] { replace(0, 3, ""); }},
+      {"a long line added at the end", [&] { memo.Lines().Add(longLine); }},
+      {"a preedit that wraps its line", [&] {
+         memo.SetSelStart(memo.LineIndex(1));
+         Settle();
+         Preedit(memo, Q(u8"とても長い読みがなをまだ変換していないところです"));
+       }},
+      {"its commit", [&] { Commit(memo, Q(u8"とても長い読みがなをまだ変換していないところです")); }},
+      {"everything but one long line gone", [&] { memo.SetText(longLine); }},
+  };
+  // The row each line starts on (the caret put there, while no preedit
+  // goes with it).
+  auto firstRows = [&] {
+    std::vector<int> rows;
+    for (int line = 0; !memo.Composing() && line < memo.Lines().Count(); ++line) {
+      memo.SetSelStart(memo.LineIndex(line));
+      Settle();
+      rows.push_back(CaretRow());
+    }
+    return rows;
+  };
+  for (const Edit& edit : edits) {
+    edit.make();
+    Settle();
+    const int rows = View().RowCount();
+    const bool composing = memo.Composing();
+    const std::vector<int> starts = firstRows();
+    memo.SetWordWrap(false);
+    Settle();
+    memo.SetWordWrap(true);
+    Settle();
+    EXPECT_EQ(View().RowCount(), rows) << edit.name;
+    EXPECT_EQ(firstRows(), starts) << edit.name;
+    EXPECT_GT(rows, memo.Lines().Count() + (composing ? 1 : 0)) << edit.name << ": some line wraps";
   }
 }
 
