@@ -69,9 +69,7 @@ TextView::TextView(std::function<void(const QInputMethodEvent&)> onInput)
   }
   connect(vertical_, &QScrollBar::valueChanged, this, [this](int row) { ScrollTo(row, left_); });
   connect(horizontal_, &QScrollBar::valueChanged, this, [this](int left) { ScrollTo(topRow_, left); });
-  fits_.resize(1);
-  RefitAll();
-  Relayout();
+  SetLines({});
 }
 
 // === The text ===
