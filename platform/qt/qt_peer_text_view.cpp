@@ -360,12 +360,14 @@ void TextView::KeepCaretInView() {
   ScrollTo(top, left);
 }
 
+// A turn that scrolls nothing goes on to the parent, which may scroll.
 void TextView::wheelEvent(QWheelEvent* event) {
   const QPoint steps = event->angleDelta();
   const int rows = -steps.y() * kRowsPerWheelStep / kWheelStep;
   const int pixels = -steps.x() * kRowsPerWheelStep * RowHeight() / kWheelStep;
+  const int top = topRow_, left = left_;
   ScrollTo(std::min(topRow_ + rows, std::max(LastTopRow(), topRow_)), left_ + pixels);
-  event->accept();
+  event->setAccepted(topRow_ != top || left_ != left);
 }
 
 void TextView::resizeEvent(QResizeEvent*) {

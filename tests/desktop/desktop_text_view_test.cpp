@@ -65,11 +65,13 @@ protected:
     QMouseEvent event(type, QPointF(at), QPointF(View().mapToGlobal(at)), button, held, modifiers);
     Send(*talk2e->Memo1, event);
   }
-  void Wheel(int notches) {
+  // Whether the view took the turn of the wheel.
+  bool Wheel(int notches) {
     const QPoint at = View().rect().center();
     QWheelEvent event(QPointF(at), QPointF(View().mapToGlobal(at)), {}, {0, notches * 120}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     Send(*talk2e->Memo1, event);
+    return event.isAccepted();
   }
   // The line shown at the top of the view.
   int TopLine() const { return View().PointAt({4, 4}).line; }
@@ -238,7 +240,8 @@ TEST_F(DesktopTextViewTest, ADoubleClickSelectsTheRunOfCharactersOfOneKind) {
 TEST_F(DesktopTextViewTest, TheWheelScrollsThreeRowsANotchWithinTheText) {
   ShowMemo(Lines("line", 40), false);
   ASSERT_EQ(TopLine(), 0);
-  Wheel(-1);
+  EXPECT_FALSE(Wheel(1)) << "a turn up at the first line goes on to the window";
+  EXPECT_TRUE(Wheel(-1));
   EXPECT_EQ(TopLine(), 3);
   EXPECT_EQ(Bar(Qt::Vertical).value(), 3) << "the bar follows";
   Wheel(-2);
