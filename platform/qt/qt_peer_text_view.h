@@ -5,12 +5,12 @@
 // clauses underlined). Keys and input-method events go to the model.
 //
 // It draws the text itself rather than through a Qt text widget: such a
-// widget keeps a document of its own that it edits on keys, input-method
+// widget keeps a document of its own and edits it on keys, input-method
 // events, drops and undo, while here the model owns the text, the selection
-// and the composition; and it paints the preedit inside the model's line at
-// the model's caret, in the colours the model keeps for the clause being
-// converted, beside the rich edit's colour runs, which a Qt text widget only
-// draws for text of its own document.
+// and the composition. And this view paints the preedit inside the model's
+// line at the model's caret, in the model's colours for the clause being
+// converted, beside the rich edit's colour runs: a Qt text widget draws
+// those only for a document and a composition of its own.
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
@@ -67,7 +67,8 @@ public:
   // Long lines break into rows at the width of the view; else the view
   // scrolls sideways.
   void SetWordWrap(bool wrap);
-  // Scroll bars show where the text exceeds the view (never for one line).
+  // Whether scroll bars show where the text exceeds the view (a memo's do,
+  // an edit's never).
   void SetScrollBarsAllowed(bool allowed);
 
   // The place in the text under a point of the widget: a point past a
