@@ -49,6 +49,19 @@ bool DrawsMoreThanPictures(const forms::Control& parent) {
   return false;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The web engine's own allocator and threads are not built for the sanitizers.
+constexpr bool kWebPagesShown = false;
+#else
+constexpr bool kWebPagesShown = true;
+#endif
+
+bool HoldsAWebPage(const forms::Control& parent) {
+  return std::any_of(parent.Controls().begin(), parent.Controls().end(), [](const forms::Control* child) {
+    return dynamic_cast<const forms::WebBrowser*>(child) || HoldsAWebPage(*child);
+  });
+}
+
 bool OneFlatColour(const QImage& image) {
   const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
   const QRgb first = pixels.pixel(0, 0);
@@ -124,6 +137,7 @@ TEST_F(WindowPicturesTest, EveryWindowIsPicturedWholeAtItsSizeAndOnAContactSheet
   ASSERT_GT(forms.size(), 1u);
   ContactSheet sheet(static_cast<int>(forms.size()));
   for (forms::Form* form : forms) {
+    if (!kWebPagesShown && HoldsAWebPage(*form)) continue;
     const WindowPicture picture = Picture(*form);
     SCOPED_TRACE(form->Name());
     ASSERT_FALSE(picture.image.isNull()) << "the window was not shown";
@@ -133,7 +147,9 @@ TEST_F(WindowPicturesTest, EveryWindowIsPicturedWholeAtItsSizeAndOnAContactSheet
 
     const QImage written(path);
     EXPECT_EQ(SizeText(written.size()), SizeText({form->Width(), form->Height()})) << "the window at its designed size";
-    if (DrawsMoreThanPictures(*form)) EXPECT_FALSE(OneFlatColour(written)) << "nothing drawn in the window";
+    if (DrawsMoreThanPictures(*form)) {
+      EXPECT_FALSE(OneFlatColour(written)) << "nothing drawn in the window";
+    }
   }
   const QString sheetPath = PathOf("contact-sheet.png");
   ASSERT_TRUE(sheet.Image().save(sheetPath));
