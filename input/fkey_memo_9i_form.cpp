@@ -41,9 +41,18 @@ TFfkey_memo_9i::TFfkey_memo_9i(forms::Component* owner, std::string name) : form
   LabelF12 = Note(*this, "LabelF12", u8"12");
   LabelF12Note = Note(*this, "LabelF12Note", u8"前に空行が入るＥｎｔｅｒキー");
   LabelCheckNote = Note(*this, "LabelCheckNote", u8"●チェックは入力部を消去してから挿入");
+  // The notes' key names stand in the key column, their texts in the field
+  // column; LayoutFromFont gives them their tops.
+  for (forms::Label* key : {LabelF9, LabelF10, LabelF12, LabelCheckNote}) key->SetLeft(4);
+  for (forms::Label* note : {Label1, Label2, Label3, Label4, Label164, LabelF10Note, LabelF12Note}) note->SetLeft(42);
   Button1 = forms::Place(Make<forms::Button>("Button1"), this, u8"保存");
   Button2 = forms::Place(Make<forms::Button>("Button2"), this, u8"読込");
   Button3 = forms::Place(Make<forms::Button>("Button3"), this, u8"ﾌｫﾝﾄ");
+  int buttonLeft = 204;
+  for (forms::Button* button : {Button1, Button2, Button3}) {
+    button->SetBounds(buttonLeft, 0, 40, 21);  // clear of the F11 row below
+    buttonLeft += 42;
+  }
   FontDialog1 = Make<forms::FontDialog>("FontDialog1");
   Memo1 = forms::Place(Make<forms::Memo>("Memo1"), this);
   Memo1->SetVisible(false);

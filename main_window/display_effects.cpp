@@ -98,7 +98,7 @@ void Ttalk2e::LayOutForVerticalWriting() {
     makeSquare(*Memo3);
   }
   PageControl1->SetActivePage(TabSheet1);
-  if (InputLayout == 0 && !CheckBox_9s_38->Checked()) ShowKeyField("tate_check");
+  if (KeysOnKeyField()) ShowKeyField("tate_check");
 }
 
 void Ttalk2e::CheckBox_9s_29Click(forms::Component*) {

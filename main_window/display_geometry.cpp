@@ -247,6 +247,16 @@ void Ttalk2e::LayoutPanels() {
     SetSize(*RichEdit2, panelWidth, Panel6->Height());
     SetSize(*Memo3, panelWidth, Panel6->Height());
   }
+  PlaceSlideMarkers();
+}
+
+// The markers lie in the margin strip above the input box, from the left of
+// the line beside the buttons.
+void Ttalk2e::PlaceSlideMarkers() {
+  const int left = InputLayout == 2 ? RichEdit27->Left() : RichEdit1->Left();
+  const int top = std::max(RichEdit1->Top() - InputPanelMargin, 0);
+  Panel22->SetBounds(left, top, Panel22->Width(), InputPanelMargin);
+  Panel23->SetBounds(left + Panel22->Width(), top, Panel23->Width(), InputPanelMargin);
 }
 
 void Ttalk2e::ShowKeyField(const char* caller) {
@@ -261,6 +271,8 @@ void Ttalk2e::FocusKeyField(const char* caller) {
   }
   PostMessageLog(sj(u8"【") + caller + sj(u8"】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
 }
+
+bool Ttalk2e::KeysOnKeyField() const { return InputLayout == 0 && !CheckBox_9s_38->Checked(); }
 
 void Ttalk2e::FitRowsField(forms::Edit& edit, forms::UpDown& upDown) {
   if (edit.Text().empty()) return;
@@ -279,6 +291,7 @@ void Ttalk2e::UpDown2Click(forms::Component*) { Edit96->SetText(std::to_string(U
 
 void Ttalk2e::Panel22Resize(forms::Component*) {
   if (Panel22->Width() < 50) Panel22->SetWidth(50);
+  PlaceSlideMarkers();
 }
 
 void Ttalk2e::Panel23Resize(forms::Component*) {

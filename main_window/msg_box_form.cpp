@@ -37,8 +37,8 @@ TF_msg_box::TF_msg_box(forms::Component* owner, std::string name)
   SetClientSize(632, 329);
 
   Panel1 = Place(Make<forms::Panel>("Panel1"), this);
+  // Across the top, as high as its buttons' rows need.
   Panel1->SetAlign(forms::Align::Top);
-  Panel1->SetHeight(35);
   RichEdit1 = Place(Make<forms::RichEdit>("RichEdit1"), this);
   RichEdit1->SetAlign(forms::Align::Client);
   RichEdit1->SetPlainText(true);

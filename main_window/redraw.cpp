@@ -163,17 +163,17 @@ void Ttalk2e::ReturnToFramedScreen() {
   SavedAutoFitLines = false;
 }
 
+void Ttalk2e::FitPicturesToWindow() {
+  if (!CheckBox124->Checked()) Image1->SetBounds(Image1->Left(), Image1->Top(), Width(), Height());
+  Image2->SetBounds(Image2->Left(), Image2->Top(), Width(), Height());
+  if (StartupComplete && Fpad_input->CheckBox4->Checked()) Fpad_input->Image1->Picture().SetSize(Width(), Height());
+}
+
 int Ttalk2e::ResetDisplayLayout() {
   const bool vertical = VerticalWriting();
   const bool fixedZoom = CheckBox124->Checked();
-  if (!fixedZoom) {
-    RichEdit2->SetWidth(vertical ? Panel6->Height() : Panel6->Width());
-    RichEdit2->SetHeight(Panel6->Height());
-  }
-  PlaceOffScreen(*RichEdit2);
-  if (!fixedZoom) Image1->SetBounds(Image1->Left(), Image1->Top(), Width(), Height());
-  Image2->SetBounds(Image2->Left(), Image2->Top(), Width(), Height());
-  if (StartupComplete && Fpad_input->CheckBox4->Checked()) Fpad_input->Image1->Picture().SetSize(Width(), Height());
+  PutBufferAway();
+  FitPicturesToWindow();
   if (ResizeSkipCount > 0) {
     --ResizeSkipCount;
     return 1;
@@ -203,15 +203,10 @@ int Ttalk2e::ResetDisplayLayout() {
   if (CheckBox19->Checked() && CheckBox_sub_45->Checked()) AutoColumnCount();
   RenderBothSurfaces();
   if (PageControl1->ActivePage() != TabSheet1) return 0;
-  if (InputLayout != 0) {
+  if (InputLayout != 0)
     RichEdit1->SetFocus();
-  } else if (!CheckBox_9s_38->Checked()) {
-    if (Edit77->CanFocus()) {
-      Edit77->SetFocus();
-    } else {
-      PostMessageLog(sj(u8"【disp_reset】SetFocusエラー。F1キーが効かなくなった可能性あり。"));
-    }
-  }
+  else if (KeysOnKeyField())
+    FocusKeyField("disp_reset");
   return 0;
 }
 

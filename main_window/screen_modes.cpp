@@ -34,6 +34,8 @@ int Ttalk2e::ToggleFrameless() {
     EnterFramelessScreen();
   else
     LeaveFramelessScreen();
+  // Framed or not, the next F1 must find the key field.
+  if (KeysOnKeyField()) FocusKeyField("ToggleFrameless");
   return 0;
 }
 

@@ -31,6 +31,7 @@ void Ttalk2e::CreateCoreControls() {
   SetFontColor(gfx::RGB(0, 128, 0));
 
   PageControl1 = Place(Make<forms::PageControl>("PageControl1"), this);
+  PageControl1->SetAlign(forms::Align::Client);
   PageControl1->SetVisible(false);
   TabSheet1 = Page(*this, "TabSheet1", u8"表示・入力");
   TabSheet4 = Page(*this, "TabSheet4", u8"選択");
@@ -47,9 +48,9 @@ void Ttalk2e::CreateCoreControls() {
   TabSheet7 = Page(*this, "TabSheet7", u8"保存");
   TabSheet9 = Page(*this, "TabSheet9", u8"説明");
 
-  // Display and input.
+  // Display and input: the display panel fills the page above the input panel.
   Panel6 = Place(Make<forms::Panel>("Panel6"), TabSheet1);
-  Panel6->SetBounds(0, 0, 640, 330);
+  Panel6->SetAlign(forms::Align::Client);
   Image1 = Place(Make<forms::Image>("Image1"), Panel6);
   Image2 = Place(Make<forms::Image>("Image2"), this);
   Image2->SetVisible(false);
@@ -57,15 +58,28 @@ void Ttalk2e::CreateCoreControls() {
   RichEdit2->Lines().Add(sj(u8"文先頭　"));
   for (int i = 0; i < 19; ++i) RichEdit2->Lines().Add("");
   Panel1 = Place(Make<forms::Panel>("Panel1"), TabSheet1);
-  Panel1->SetBounds(0, 330, 640, 47);  // below the display panel, as wide
+  Panel1->SetAlign(forms::Align::Bottom);
+  Panel1->SetHeight(47);
   RichEdit1 = Place(Make<forms::RichEdit>("RichEdit1"), Panel1);
+  RichEdit1->SetBounds(0, 23, 640, 20);
   RichEdit27 = Place(Make<forms::RichEdit>("RichEdit27"), Panel1);
+  RichEdit27->SetBounds(50, 0, 750, 20);
   Button12 = Place(Make<forms::Button>("Button12"), Panel1, u8"ワ");
   Button13 = Place(Make<forms::Button>("Button13"), Panel1, u8"再");
   Button14 = Place(Make<forms::Button>("Button14"), Panel1, u8"送");
-  for (forms::Button* button : {Button12, Button13, Button14}) button->SetHeight(22);
-  Edit77 = Field(*this, "Edit77", TabSheet1, u8"");
+  // The buttons stand side by side at the left, before the monitor line or
+  // the input box (at 50, or 75 with "送" shown).
+  int buttonLeft = 0;
+  for (forms::Button* button : {Button12, Button13, Button14}) {
+    button->SetBounds(buttonLeft, 0, 25, 22);
+    buttonLeft += 25;
+  }
+  // The key catcher sits on the form itself, out of sight: the frameless
+  // screen hides the pages, and it must keep the keys there.
+  Edit77 = Field(*this, "Edit77", this, u8"");
+  PlaceOffScreen(*Edit77);
   Memo1 = Place(Make<forms::Memo>("Memo1"), TabSheet1);
+  Memo1->SetVisible(false);  // a work memo
   Memo3 = Place(Make<forms::Memo>("Memo3"), TabSheet1);
   Memo3->SetVisible(false);  // holds a correction page until it is shown
   RichEdit6 = Place(Make<forms::RichEdit>("RichEdit6"), this);

@@ -185,12 +185,11 @@ void Ttalk2e::CreateDisplayControls() {
   Edit_9s_48 = Field(*this, "Edit_9s_48", secondGroup, u8"100");
   CheckBox_9s_17 = Box(*this, "CheckBox_9s_17", TabSheet3, u8"左クリック移動");
 
-  // The input panel's left panels and the monitor strip under the display.
+  // The input panel's two slide markers (their widths mark columns) in the
+  // strip above the input box, and the monitor strip under the display.
   Panel22 = Place(Make<forms::Panel>("Panel22"), Panel1);
-  Panel22->SetAlign(forms::Align::Left);
   Panel22->SetWidth(50);
   Panel23 = Place(Make<forms::Panel>("Panel23"), Panel1);
-  Panel23->SetAlign(forms::Align::Left);
   Panel23->SetWidth(20);
   RichEdit11 = Place(Make<forms::RichEdit>("RichEdit11"), Panel6);
   RichEdit11->SetVisible(false);

@@ -127,7 +127,6 @@ void TFgenkou_mae::CreateWindowControls() {
   Button2 = forms::Place(Make<forms::Button>("Button2"), Panel1, u8"背景色");
   Button5 = forms::Place(Make<forms::Button>("Button5"), Panel1, u8"ﾛｰﾙ全消去");
   GroupBox1 = forms::Group(*this, "GroupBox1", Panel1, u8"いろいろ");
-  GroupBox1->SetBounds(4, 32, 215, 90);
   Edit48 = forms::Field(*this, "Edit48", GroupBox1, u8"1");
   Button38 = forms::Place(Make<forms::Button>("Button38"), GroupBox1, u8"行ジャンプ");
   Button39 = forms::Place(Make<forms::Button>("Button39"), GroupBox1, u8"文字検索");

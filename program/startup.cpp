@@ -198,6 +198,9 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
       RadioButton14->SetChecked(true);
     }
   }
+  // The pictures started wider than the screen; they take the window's size
+  // as it shows, since no resize need follow.
+  FitPicturesToWindow();
   RenderBothSurfaces();
   ShowVersionNotice();
   KeepLeftoverWorkFiles();
@@ -258,7 +261,6 @@ void Ttalk2e::ShowVersionNotice() {
     F_msg_box->SetLeft(70);
     F_msg_box->SetTop(70);
     F_msg_box->SetWidth(500);
-    PostMessageLog("");
     // A file that is there but gives no version is not called missing.
     const bool fileExists = text::FileExists(ProgramFolder + sj(u8"自動読込表示設定.dp9"));
     PostMessageLog(NoticeText({fileExists ? u8"「自動読込表示設定.dp9」ファイルからバージョンを読み取れないので、このメッセージウィンドを表示しました。"

@@ -88,15 +88,10 @@ void Ttalk2e::EndScrollAccelerationFromAfar() {
 }
 
 // The keys go on to the key field, unless the captions show on the second
-// monitor. The field sits on the page that the frameless screen hides, so on
-// the way to that screen it takes the focus first; the word-processor screen
-// refuses the toggle, and then the focus stays where it is.
+// monitor; a refused toggle leaves the focus where it is.
 void Ttalk2e::ToggleFramelessFromAfar() {
-  const bool keysToKeyField = !CheckBox_9s_38->Checked() && WordProcessorStage == 0;
-  const bool toFrameless = PageControl1->Visible();
-  if (keysToKeyField && toFrameless) FocusKeyField("case 612");
   if (ToggleFrameless() != 0) return;
-  if (keysToKeyField && !toFrameless) FocusKeyField("case 612");
+  if (!CheckBox_9s_38->Checked()) FocusKeyField("case 612");
 }
 
 bool Ttalk2e::DisplayPageShowing() const { return PageControl1->ActivePage() == TabSheet1; }

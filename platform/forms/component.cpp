@@ -28,6 +28,7 @@ Component* Component::FindComponent(std::string_view name) const {
 }
 
 void Component::Changed(Property p) {
+  PropertyChanged(p);
   Application* app = App();
   if (!app || !app->FrontEnd()) return;
   pending_.Add(p);

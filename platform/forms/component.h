@@ -63,6 +63,8 @@ protected:
   }
   // Runs when this component's peer has read it, made or synced.
   virtual void PeerSynced() {}
+  // Runs for every property reported, with or without a front end.
+  virtual void PropertyChanged(Property p) {}
 
 private:
   friend class Application;

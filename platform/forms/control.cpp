@@ -4,6 +4,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/detail.h"
+#include "platform/forms/layout.h"
 
 namespace forms {
 
@@ -24,7 +25,10 @@ Control::~Control() {
 
 void Control::SetParent(Control* parent) {
   if (parent == parent_) return;
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    Layout::ChildrenOf(*parent_);
+  }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   Changed(Property::Parent);
@@ -38,12 +42,37 @@ Form* Control::OwningForm() const {
   return nullptr;
 }
 
-void Control::SetLeft(int v) { SetBounds(v, top_, width_, height_); }
-void Control::SetTop(int v) { SetBounds(left_, v, width_, height_); }
-void Control::SetWidth(int v) { SetBounds(left_, top_, v, height_); }
-void Control::SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+void Control::SetLeft(int v) {
+  hasPlace_ = true;
+  MoveTo(v, top_, width_, height_);
+  RequestParentLayout();
+}
+
+void Control::SetTop(int v) {
+  hasPlace_ = true;
+  MoveTo(left_, v, width_, height_);
+  RequestParentLayout();
+}
+
+void Control::SetWidth(int v) {
+  hasWidth_ = true;
+  MoveTo(left_, top_, v, height_);
+  RequestParentLayout();
+}
+
+void Control::SetHeight(int v) {
+  hasHeight_ = true;
+  MoveTo(left_, top_, width_, v);
+  RequestParentLayout();
+}
 
 void Control::SetBounds(int left, int top, int width, int height) {
+  hasPlace_ = hasWidth_ = hasHeight_ = true;
+  MoveTo(left, top, width, height);
+  RequestParentLayout();
+}
+
+void Control::MoveTo(int left, int top, int width, int height) {
   const bool moved = Replace(left_, left) | Replace(top_, top);
   const bool resized = Replace(width_, width) | Replace(height_, height);
   if (moved || resized) Changed(Property::Bounds);
@@ -92,7 +121,33 @@ void Control::TypeChar(std::string character) {
 }
 
 void Control::Resized() {
+  Layout::ChildrenOf(*this);
   if (OnResize) OnResize(this);
+}
+
+// What moves the control or changes the size it asks for lays its parent out again.
+void Control::PropertyChanged(Property p) {
+  switch (p) {
+    case Property::Caption:
+    case Property::Font:
+    case Property::AutoSize:
+    case Property::Picture:
+      measuredWidth_ = measuredHeight_ = -1;
+      RequestParentLayout();
+      break;
+    case Property::Parent:
+    case Property::Visible:
+    case Property::Align:
+    case Property::Associate:
+      RequestParentLayout();
+      break;
+    default:
+      break;
+  }
+}
+
+void Control::RequestParentLayout() {
+  if (parent_) Layout::ChildrenOf(*parent_);
 }
 
 }  // namespace forms

@@ -64,6 +64,16 @@ public:
   void SetBounds(int left, int top, int width, int height);
   virtual int ClientWidth() const { return width_; }
   virtual int ClientHeight() const { return height_; }
+  // What the layout keeps (layout.h): a place set from code (Left, Top or
+  // bounds) and a width or height set from code. What code left open, the
+  // parent's layout decides.
+  bool HasPlace() const { return hasPlace_; }
+  bool HasWidth() const { return hasWidth_; }
+  bool HasHeight() const { return hasHeight_; }
+  // The extent of the laid-out children, from the client area's origin: more
+  // than the client area in a container whose content scrolls.
+  int ContentWidth() const { return contentWidth_; }
+  int ContentHeight() const { return contentHeight_; }
 
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
@@ -109,7 +119,9 @@ public:
 
 protected:
   Control(Component* owner, std::string name, bool visible);
+  // Lays the children out again, then runs OnResize.
   virtual void Resized();
+  void PropertyChanged(Property p) override;
   virtual void VisibleChanged() {}
   // Where a typed character goes once the events let it through.
   virtual void InsertTyped(const std::string& character) {}
@@ -118,6 +130,10 @@ protected:
 
 private:
   friend class AsUser;
+  friend class Layout;
+  void MoveTo(int left, int top, int width, int height);
+  // The parent's layout runs again when something it places by changed.
+  void RequestParentLayout();
   // The events of one typed character: OnKeyPress for a single-byte one,
   // then OnCharInput, then what is left goes in.
   void TypeChar(std::string character);
@@ -125,6 +141,12 @@ private:
   Control* parent_ = nullptr;
   std::vector<Control*> children_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool hasPlace_ = false, hasWidth_ = false, hasHeight_ = false;
+  int contentWidth_ = 0, contentHeight_ = 0;
+  // Layout state: its own children being laid out, and asked again meanwhile.
+  bool layingOut_ = false, layoutAgain_ = false;
+  // The size the layout measured for it, until its text or font changes.
+  int measuredWidth_ = -1, measuredHeight_ = -1;
   bool visible_ = true, enabled_ = true;
   std::string caption_;
   gfx::Color color_ = gfx::kWhite;

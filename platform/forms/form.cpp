@@ -4,6 +4,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/detail.h"
+#include "platform/forms/layout.h"
 
 namespace forms {
 
@@ -18,6 +19,7 @@ void Form::Show() {
 }
 
 void Form::VisibleChanged() {
+  if (Visible() && !layoutKept_) Layout::WholeForm(*this);
   if (Visible() && !shownOnce_) {
     shownOnce_ = true;
     if (Application* app = App(); app && app->FrontEnd()) app->MakePeers(*this);
@@ -54,6 +56,7 @@ void Form::SetAlphaBlendValue(int v) { SetProperty(alphaBlendValue_, std::clamp(
 void Form::SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
 
 void Form::DoCreate() {
+  Layout::WholeForm(*this);
   if (OnCreate) detail::RunHandler([this] { OnCreate(this); });
 }
 

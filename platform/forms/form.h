@@ -66,6 +66,7 @@ protected:
 private:
   friend class Control;
   friend class Application;
+  friend class Layout;
   forms::WindowState windowState_ = forms::WindowState::Normal;
   forms::FormStyle formStyle_ = forms::FormStyle::Normal;
   forms::BorderStyle borderStyle_ = forms::BorderStyle::Sizeable;
@@ -76,6 +77,7 @@ private:
   MainMenu* menu_ = nullptr;
   int zOrder_ = 0;
   bool shownOnce_ = false;  // its components have peers from then on
+  bool layoutKept_ = false;  // laid out again whenever something changes
 };
 
 struct ScreenInfo {

@@ -5,11 +5,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/forms/application.h"
 #include "platform/forms/as_user.h"
+#include "platform/forms/layout.h"
 #include "platform/qt/qt_peer_keys.h"
 #include "platform/qt/qt_peer_style.h"
 
@@ -17,20 +20,6 @@ namespace qtview {
 namespace {
 
 using P = forms::Property;
-
-constexpr int kFlowGap = 4;
-
-// The vertical flow of a container's children placed without bounds; it
-// never sets the container's own size.
-QVBoxLayout& FlowOf(QWidget& container) {
-  if (auto* flow = qobject_cast<QVBoxLayout*>(container.layout())) return *flow;
-  auto* flow = new QVBoxLayout(&container);
-  flow->setSizeConstraint(QLayout::SetNoConstraint);
-  flow->setContentsMargins(kFlowGap, kFlowGap, kFlowGap, kFlowGap);
-  flow->setSpacing(kFlowGap);
-  flow->addStretch();
-  return *flow;
-}
 
 forms::PropertySet EveryProperty() {
   forms::PropertySet all;
@@ -114,7 +103,10 @@ void ControlPeer::Sync(const forms::PropertySet& changes) {
 
 void ControlPeer::SyncCommon(const forms::PropertySet& changes) {
   if (changes.Has(P::Parent)) Place();
-  if (changes.Has(P::Bounds) || changes.Has(P::Align)) ShowBounds();
+  if (changes.Has(P::Bounds)) {
+    ShowBounds();
+    ShowScrollBars();
+  }
   if (changes.Has(P::Visible)) ShowVisibility();
   if (changes.Has(P::Enabled)) widget_->setEnabled(control_.Enabled());
   if (changes.Has(P::Color) || changes.Has(P::Font)) ShowStyle();
@@ -133,34 +125,62 @@ void ControlPeer::Place() {
   widget_->setParent(parent->Container());
   ShowBounds();
   ShowVisibility();
-  if (parent->SizedByChildren()) parent->ShowBounds();
+  if (parent->vertical_) parent->vertical_->raise();
+  if (parent->horizontal_) parent->horizontal_->raise();
 }
 
 void ControlPeer::ShowBounds() {
   if (!placed_) return;
-  const bool bounded = control_.Left() || control_.Top() || control_.Width() > 0 || control_.Height() > 0;
-  if (!bounded || control_.Align() != forms::Align::None) return JoinFlow();
-  LeaveFlow();
-  // A size left at 0 is the widget's own, or what holds its children.
-  const QRect children = widget_->childrenRect();
-  const QSize own = widget_->sizeHint().expandedTo({children.right() + 1, children.bottom() + 1});
-  widget_->setGeometry(control_.Left(), control_.Top(), control_.Width() > 0 ? control_.Width() : own.width(),
-                       control_.Height() > 0 ? control_.Height() : own.height());
+  const ControlPeer* parent = registry_.PeerOf(control_.Parent());
+  const QPoint offset = parent ? parent->ScrollOffset() : QPoint();
+  widget_->setGeometry(control_.Left() - offset.x(), control_.Top() - offset.y(), std::max(control_.Width(), 0),
+                       std::max(control_.Height(), 0));
 }
 
-bool ControlPeer::SizedByChildren() const { return control_.Width() <= 0 || control_.Height() <= 0; }
-
-void ControlPeer::JoinFlow() {
-  QVBoxLayout& flow = FlowOf(*widget_->parentWidget());
-  const int stretch = control_.Align() == forms::Align::Client ? 1 : 0;
-  if (flow.indexOf(widget_) >= 0)
-    flow.setStretchFactor(widget_, stretch);
-  else
-    flow.insertWidget(flow.count() - 1, widget_, stretch);
+QPoint ControlPeer::ScrollOffset() const {
+  return {horizontal_ ? horizontal_->value() : 0, vertical_ ? vertical_->value() : 0};
 }
 
-void ControlPeer::LeaveFlow() {
-  if (QLayout* flow = widget_->parentWidget()->layout()) flow->removeWidget(widget_);
+// The bars overlay the container's right and bottom edges; each shows only
+// while the content reaches past that edge.
+void ControlPeer::ShowScrollBars() {
+  if (!forms::Layout::Scrolls(control_)) return;
+  QWidget& area = *Container();
+  const int extra[2] = {control_.ContentWidth() - area.width(), control_.ContentHeight() - area.height()};
+  if ((extra[0] > 0 || horizontal_) && !horizontal_) horizontal_ = new QScrollBar(Qt::Horizontal, &area);
+  if ((extra[1] > 0 || vertical_) && !vertical_) vertical_ = new QScrollBar(Qt::Vertical, &area);
+  const QPoint before = ScrollOffset();
+  for (QScrollBar* bar : {horizontal_.data(), vertical_.data()}) {
+    if (!bar) continue;
+    const bool across = bar->orientation() == Qt::Horizontal;
+    const int thickness = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int more = across ? extra[0] : extra[1];
+    const QSignalBlocker blocker(bar);
+    bar->setRange(0, std::max(more + thickness, 0));
+    bar->setPageStep(across ? area.width() : area.height());
+    bar->setSingleStep(20);
+    if (across)
+      bar->setGeometry(0, area.height() - thickness, area.width() - (vertical_ ? thickness : 0), thickness);
+    else
+      bar->setGeometry(area.width() - thickness, 0, thickness, area.height());
+    bar->setVisible(more > 0);
+    if (more <= 0) bar->setValue(0);
+    bar->raise();
+    QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollChildren(); }, Qt::UniqueConnection);
+  }
+  if (ScrollOffset() != before) ScrollChildren();
+}
+
+void ControlPeer::ScrollChildren() {
+  for (forms::Control* child : control_.Controls())
+    if (ControlPeer* peer = registry_.PeerOf(child)) peer->ShowBounds();
+}
+
+bool ControlPeer::Wheel(const QWheelEvent& wheel) {
+  QScrollBar* bar = vertical_ && vertical_->isVisible() ? vertical_.data() : horizontal_.data();
+  if (!bar || !bar->isVisible()) return false;
+  bar->setValue(bar->value() - wheel.angleDelta().y() / 120 * 3 * bar->singleStep());
+  return true;
 }
 
 void ControlPeer::ShowVisibility() {
@@ -193,6 +213,11 @@ bool ControlPeer::eventFilter(QObject* watched, QEvent* event) {
       if (PassedOnByAChild()) return false;
       ForwardKey(static_cast<QKeyEvent&>(*event));
       return KeepsKeys();
+    case QEvent::Wheel:
+      return Wheel(static_cast<QWheelEvent&>(*event));
+    case QEvent::Resize:
+      ShowScrollBars();
+      return false;
     case QEvent::FocusIn:
       if (MovedByUser(static_cast<QFocusEvent&>(*event).reason())) TakeModelFocus();
       return false;

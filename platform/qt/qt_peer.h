@@ -4,6 +4,8 @@
 // sent back to the model as a user's actions.
 #include <QObject>
 #include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -52,9 +54,8 @@ public:
   QWidget* Widget() const { return widget_; }
   // The widget that holds the control's children.
   virtual QWidget* Container() const { return widget_; }
-  // Puts the widget into its parent's container: at its bounds, or, without
-  // bounds or aligned, in the container's vertical flow in creation order
-  // (one aligned to the client area takes the room left).
+  // Puts the widget into its parent's container at the bounds the model's
+  // layout gave it.
   virtual void Place();
 
 protected:
@@ -68,7 +69,6 @@ protected:
   virtual QPalette::ColorRole TextRole() const { return QPalette::WindowText; }
   virtual void ShowVisibility();
   virtual void ShowBounds();
-  bool SizedByChildren() const;
   // Whether the widget sits in its parent's container (a form always does).
   bool Placed() const { return placed_; }
   void SetPlaced(bool placed) { placed_ = placed; }
@@ -88,11 +88,16 @@ private:
   void ForwardKey(const class QKeyEvent& key);
   bool ForwardMouse(QEvent& event);
   void TakeModelFocus();
-  void JoinFlow();
-  void LeaveFlow();
+  // How far the container's content is scrolled.
+  QPoint ScrollOffset() const;
+  // Scroll bars where the content is larger than the widget, at its edges.
+  void ShowScrollBars();
+  void ScrollChildren();
+  bool Wheel(const QWheelEvent& wheel);
 
   forms::Control& control_;
   QPointer<QWidget> widget_;
+  QPointer<QScrollBar> vertical_, horizontal_;
   PeerRegistry& registry_;
   bool syncing_ = false;
   bool placed_ = false;

@@ -90,8 +90,7 @@ protected:
 };
 
 // A splitter: a bar with the split cursor. A drag with the left button
-// drags it in the model, and the control it sizes keeps the size the model
-// leaves it (its handlers may change it) in the flow of its parent.
+// drags it in the model, whose layout then moves the bar and what it sizes.
 class SplitterPeer final : public ControlPeer {
 public:
   SplitterPeer(forms::Splitter& splitter, PeerRegistry& registry)
@@ -104,7 +103,6 @@ protected:
   void SyncOwn(const forms::PropertySet& changes) override {
     if (changes.Has(P::Align) || changes.Has(P::Cursor))
       Widget()->setCursor(Vertical() ? Qt::SplitVCursor : Qt::SplitHCursor);
-    ShowSizedControl();
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == Widget() && !Syncing()) TrackDrag(*event);
@@ -134,22 +132,11 @@ private:
           const int delta = Along(mouse) - dragFrom_;
           dragFrom_ = Along(mouse);
           AsUserAction([&] { forms::AsUser(splitter_).DragSplitter(delta); });
-          ShowSizedControl();
         }
         break;
       case QEvent::MouseButtonRelease: dragging_ = false; break;
       default: break;
     }
-  }
-
-  void ShowSizedControl() {
-    const forms::Control* sized = splitter_.SizedControl();
-    ControlPeer* peer = sized ? Registry().PeerOf(sized) : nullptr;
-    if (!peer) return;
-    if (Vertical())
-      peer->Widget()->setFixedHeight(sized->Height());
-    else
-      peer->Widget()->setFixedWidth(sized->Width());
   }
 
   forms::Splitter& splitter_;

@@ -66,6 +66,14 @@ TEST_F(ScreenModeTest, F1TogglesTheFramelessScreenAndKeepsTheAutoFitForTheReturn
   EXPECT_EQ(LogCount(u8"タグを消します。"), 1) << "the notice comes only on leaving the framed screen";
 }
 
+TEST_F(ScreenModeTest, AKeyFieldThatCannotTakeTheFocusIsReportedAndTheScreenStillToggles) {
+  DisplayOnly();
+  talk2e->Edit77->SetEnabled(false);
+  EXPECT_EQ(talk2e->ToggleFrameless(), 0);
+  EXPECT_FALSE(Framed());
+  EXPECT_EQ(LogCount(u8"【ToggleFrameless】SetFocusエラー。F1キーが効かなくなった可能性あり。"), 1);
+}
+
 TEST_F(ScreenModeTest, F1IsRefusedOnTheWordProcessorScreenWhichF2LeavesAndInNoteTaking) {
   DisplayOnly();
   talk2e->AdvanceWordProcessorScreen();
@@ -206,6 +214,28 @@ TEST_F(ScreenModeTest, TheFixedZoomTicksTheBackgroundAndTheDisplayOnlyLayout) {
   talk2e->Label232->SetCaption("back1.bmp");
   talk2e->CheckBox124->SetChecked(true);
   EXPECT_EQ(talk2e->Label232->Caption(), "back1.bmp") << "a loaded background stays";
+}
+
+// The buffer's area of Image1, enlarged, fills the frameless window: its
+// bottom right corner lands in the window's, not beyond the screen's edge.
+TEST_F(ScreenModeTest, TheFixedZoomFillsTheWindowNotThePictureItStartedWith) {
+  talk2e->CheckBox124->SetChecked(true);
+  ASSERT_EQ(Key(forms::vk::F1), 0);
+  ASSERT_FALSE(Framed());
+  const int width = talk2e->Width(), height = talk2e->Height();
+  EXPECT_EQ(talk2e->Image2->Width(), width);
+  EXPECT_EQ(talk2e->Image2->Height(), height);
+
+  constexpr gfx::Color kMark = gfx::RGB(250, 10, 200);
+  const int right = talk2e->RichEdit2->Width(), bottom = talk2e->RichEdit2->Height();
+  gfx::Canvas& buffer = talk2e->Image1->Canvas();
+  buffer.Brush = {kMark, gfx::BrushStyle::Solid};
+  buffer.FillRect({right - 20, bottom - 20, right, bottom});
+  talk2e->RenderSecondDisplay();
+  const gfx::Bitmap& zoom = talk2e->Image2->Picture();
+  EXPECT_EQ(zoom.Pixel(width - 1, height - 1), kMark);
+  EXPECT_NE(zoom.Pixel(width - 60, height - 60), kMark) << "the corner is as large as the zoom makes it";
+  EXPECT_NE(zoom.Pixel(width + 1, height + 1), kMark) << "nothing drawn past the window";
 }
 
 class ScreenModeSendTest : public ScreenModeTest {

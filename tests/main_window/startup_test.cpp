@@ -104,7 +104,7 @@ TEST_F(StartupTest, WindowsExistInOrderWithTheMainWindowFirst) {
   EXPECT_EQ(talk2e->PartnerAddress, "192.168.10.10");
 }
 
-// Until the first resize the display surfaces reach past every edge of the
+// Until the window shows the display surfaces reach past every edge of the
 // screen, filled with the display background.
 TEST_F(StartupTest, DisplaySurfacesCoverTheScreenAtCreation) {
   Create();
@@ -154,19 +154,21 @@ INSTANTIATE_TEST_SUITE_P(Folders, ProgramFolderTest,
                          ::testing::Values(FolderCase{"Own", false}, FolderCase{"Root", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StartupTest, MissingStartupFileSelectsBeginnerPresetAndExplains) {
+TEST_F(StartupTest, MissingStartupFileSelectsBeginnerPresetAndExplainsInTheLogsFirstEntry) {
   ShowAllFunctions = false;
   Start();
   EXPECT_TRUE(talk2e->RadioButton14->Checked());
-  EXPECT_TRUE(LogContains(kNotFound));
   EXPECT_TRUE(F_msg_box->Visible());
   EXPECT_EQ(F_msg_box->Left(), 70);
   EXPECT_EQ(F_msg_box->Top(), 70);
   EXPECT_EQ(F_msg_box->Width(), 500);
-  // The empty message comes first: separator, time, empty line.
-  const std::string log = LogUtf8();
-  const size_t notice = log.find(reinterpret_cast<const char*>(kNotFound));
-  EXPECT_NE(log.rfind("-------------------\r\n9:05:12\r\n\r\n-------------------", notice), std::string::npos);
+  // The window's note ends with a separator; the first entry follows it.
+  const std::vector<std::string>& log = F_msg_box->RichEdit1->Lines().Lines();
+  const auto noteEnd = std::find(log.begin(), log.end(), "-------------------");
+  ASSERT_GE(log.end() - noteEnd, 4);
+  EXPECT_EQ(noteEnd[1], "-------------------");
+  EXPECT_EQ(noteEnd[2], "9:05:12");
+  EXPECT_EQ(noteEnd[3].find(sj(kNotFound)), 0u) << "the notice is the first entry, no empty one before it";
   EXPECT_EQ(sj(u8"読み込み無し"), talk2e->Label67->Caption());
 }
 

@@ -140,6 +140,19 @@ TEST_F(ScreenModeMouseTest, AClickOnTheSurfaceOfTheDisplayOnlyEditionBringsTheFr
   EXPECT_FALSE(talk2e->Image2->Visible());
 }
 
+TEST_F(ScreenModeMouseTest, AfterTheClickTheKeyFieldOfTheDisplayOnlyLayoutHasTheKeysAgain) {
+  talk2e->CheckBox127->SetChecked(true);
+  talk2e->RadioButton13->SetChecked(true);
+  forms::App()->SetFocusedControl(nullptr);  // the keys went elsewhere meanwhile
+  Surface().MouseDown(forms::MouseButton::Left, forms::ssLeft, 10, 10);
+  ASSERT_TRUE(talk2e->PageControl1->Visible());
+  EXPECT_TRUE(talk2e->Edit77->Focused());
+  forms::App()->SetFocusedControl(nullptr);
+  talk2e->ToggleFrameless();  // as the sub-input window's "「Ｆ１」キー" does
+  ASSERT_FALSE(talk2e->PageControl1->Visible());
+  EXPECT_TRUE(talk2e->Edit77->Focused()) << "on the frameless screen too";
+}
+
 TEST_F(ScreenModeMouseTest, TheNoteMarkStartsWithShiftAndGoesWithAPlainClick) {
   talk2e->ToggleFrameless();
   talk2e->CheckBox81->SetChecked(true);

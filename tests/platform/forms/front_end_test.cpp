@@ -68,7 +68,8 @@ TEST_F(FrontEndTest, EverySetterReportsItsPropertyOnlyWhenTheValueChanges) {
   auto* first = form->Make<TabSheet>("FirstPage", pages);
   auto* second = form->Make<TabSheet>("SecondPage", pages);
   const std::vector<SetterCase> cases = {
-      On<Panel>("Parent", [&](Panel& c) { c.SetParent(other); }, {P::Parent}),
+      // The layout places a control anew where it moved, aligned or attached.
+      On<Panel>("Parent", [&](Panel& c) { c.SetParent(other); }, {P::Parent, P::Bounds}),
       On<Panel>("Left", [](Panel& c) { c.SetLeft(5); }, {P::Bounds}),
       On<Panel>("Bounds", [](Panel& c) { c.SetBounds(1, 2, 3, 4); }, {P::Bounds}),
       On<Panel>("Visible", [](Panel& c) { c.SetVisible(false); }, {P::Visible}),
@@ -77,7 +78,7 @@ TEST_F(FrontEndTest, EverySetterReportsItsPropertyOnlyWhenTheValueChanges) {
       On<Panel>("Color", [](Panel& c) { c.SetColor(gfx::kRed); }, {P::Color}),
       On<Panel>("Font", [](Panel& c) { c.SetFont(gfx::Font{.Size = 20}); }, {P::Font}),
       On<Panel>("FontColor", [](Panel& c) { c.SetFontColor(gfx::kRed); }, {P::Font}),
-      On<Panel>("Align", [](Panel& c) { c.SetAlign(Align::Client); }, {P::Align}),
+      On<Panel>("Align", [](Panel& c) { c.SetAlign(Align::Client); }, {P::Align, P::Bounds}),
       On<Panel>("TabStop", [](Panel& c) { c.SetTabStop(false); }, {P::TabStop}),
       On<Panel>("Hint", [](Panel& c) { c.SetHint("help"); }, {P::Hint}),
       On<Panel>("Cursor", [](Panel& c) { c.SetCursor(cursor::HandPoint); }, {P::Cursor}),
@@ -107,7 +108,7 @@ TEST_F(FrontEndTest, EverySetterReportsItsPropertyOnlyWhenTheValueChanges) {
       On<UpDown>("UpDownRange", [](UpDown& c) { c.SetMin(5), c.SetMax(9); }, {P::Min, P::Max}),
       On<UpDown>("Increment", [](UpDown& c) { c.SetIncrement(2); }, {P::Increment}),
       On<UpDown>("UpDownPosition", [](UpDown& c) { c.SetPosition(7); }, {P::Position}),
-      On<UpDown>("Associate", [&](UpDown& c) { c.SetAssociate(other); }, {P::Associate}),
+      On<UpDown>("Associate", [&](UpDown& c) { c.SetAssociate(other); }, {P::Associate, P::Bounds}),
       On<TrackBar>("TrackBar", [](TrackBar& c) { c.SetMax(50), c.SetPosition(20); }, {P::Max, P::Position}),
       On<MenuItem>("MenuItem", [](MenuItem& c) { c.SetCaption("Open"), c.SetChecked(true); },
                    {P::Caption, P::Checked}),
@@ -166,6 +167,7 @@ TEST_F(FrontEndTest, ChangedPeersSyncOnceATurnWithAllTheirChanges) {
   auto* panel = Placed<Panel>("Panel1");
   auto* timer = form->Make<Timer>("Timer1");
   loop.RunPending();
+  frontEnd.syncs.clear();
   timer->SetInterval(100);
   timer->OnTimer = [&](Component*) {
     edit->SetText("a");

@@ -1,0 +1,481 @@
+#include "platform/forms/layout.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/extended_controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/standard_controls.h"
+#include "platform/forms/web_browser.h"
+#include "platform/graphics/font_engine.h"
+
+namespace forms {
+namespace {
+
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  int Right() const { return x + w; }
+  int Bottom() const { return y + h; }
+  bool Overlaps(const Box& o) const { return x < o.Right() && o.x < Right() && y < o.Bottom() && o.y < Bottom(); }
+};
+
+struct Size {
+  int w = 0, h = 0;
+};
+
+// Heights of the parts a screen draws around the children.
+int LineHeight(const gfx::Font& font) { return font.Height() + font.Height() / 4 + 1; }
+int TabBarHeight(const gfx::Font& font) { return LineHeight(font) + 10; }
+int GroupCaptionHeight(const gfx::Font& font) { return LineHeight(font) + 4; }
+
+constexpr int kUpDownWidth = 17;
+constexpr int kSplitterThickness = 3;
+constexpr int kWidestField = 280;
+
+// Width and lines of a caption, each line measured in the font.
+Size TextSize(const gfx::Font& font, std::string_view text) {
+  Size size{0, 0};
+  for (size_t start = 0;;) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    size.w = std::max(size.w, gfx::fonts::LayOut(font, line).width);
+    size.h += LineHeight(font);
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  return size;
+}
+
+int WidestItem(const gfx::Font& font, const text::Strings& items) {
+  int widest = 0;
+  for (int i = 0; i < items.Count() && i < 64; ++i) widest = std::max(widest, TextSize(font, items[i]).w);
+  return widest;
+}
+
+bool IsContainer(const Control& c) {
+  return dynamic_cast<const GroupBox*>(&c) || dynamic_cast<const Panel*>(&c) ||
+         dynamic_cast<const TabSheet*>(&c) || dynamic_cast<const Form*>(&c);
+}
+
+bool IsCheck(const Control& c) { return dynamic_cast<const CheckBox*>(&c) || dynamic_cast<const RadioButton*>(&c); }
+
+// A control that a label before it names.
+bool IsField(const Control& c) {
+  return dynamic_cast<const TextControl*>(&c) || dynamic_cast<const ComboBox*>(&c) ||
+         dynamic_cast<const ListBox*>(&c) || dynamic_cast<const TrackBar*>(&c);
+}
+
+const Control* AssociateOf(const Control& c) {
+  auto* upDown = dynamic_cast<const UpDown*>(&c);
+  return upDown ? upDown->Associate() : nullptr;
+}
+
+// Where a control's children go, in its own coordinates.
+Box ClientArea(const Control& c) {
+  if (dynamic_cast<const GroupBox*>(&c)) {
+    const int top = GroupCaptionHeight(c.Font());
+    return {2, top, std::max(c.Width() - 4, 0), std::max(c.Height() - top - 2, 0)};
+  }
+  if (dynamic_cast<const PageControl*>(&c)) {
+    const int top = TabBarHeight(c.Font());
+    return {2, top, std::max(c.Width() - 4, 0), std::max(c.Height() - top - 2, 0)};
+  }
+  return {0, 0, c.Width(), c.Height()};
+}
+
+}  // namespace
+
+class Layout::Engine {
+public:
+  // Lays out the children of parent.
+  static void Place(Control& parent) { Engine(parent, ClientArea(parent), true).Run(); }
+
+  // The outer size a control asks for, given the width it may take.
+  static Size Wanted(Control& c, int room) {
+    Size size = OwnSize(c, room);
+    if (c.HasWidth()) size.w = c.Width();
+    if (c.HasHeight()) size.h = c.Height();
+    return size;
+  }
+
+private:
+  struct Unit {
+    std::vector<Control*> members;
+    std::vector<Size> sizes;
+    int w = 0, h = 0;
+    bool breakBefore = false, breakAfter = false;
+  };
+
+  Engine(Control& parent, Box client, bool place) : parent_(parent), client_(client), place_(place) {}
+
+  static Size OwnSize(Control& c, int room) {
+    if (IsContainer(c) || dynamic_cast<PageControl*>(&c)) return ContentSize(c, room);
+    if (c.measuredWidth_ < 0) {
+      const Size size = LeafSize(c);
+      c.measuredWidth_ = size.w;
+      c.measuredHeight_ = size.h;
+    }
+    return {c.measuredWidth_, c.measuredHeight_};
+  }
+
+  // What a control without children asks for: its text in its font.
+  static Size LeafSize(const Control& c) {
+    const gfx::Font& font = c.Font();
+    const int line = LineHeight(font);
+    const int field = line + 10;
+    if (auto* label = dynamic_cast<const Label*>(&c)) {
+      if (!label->AutoSize() && c.Width() > 0 && c.Height() > 0) return {c.Width(), c.Height()};
+      return TextSize(font, c.Caption());
+    }
+    if (dynamic_cast<const Button*>(&c)) {
+      const Size text = TextSize(font, c.Caption());
+      return {std::max(text.w + 16, 24), std::max(text.h + 10, 25)};
+    }
+    if (IsCheck(c)) {
+      const Size text = TextSize(font, c.Caption());
+      return {text.w + 24, std::max(text.h + 4, 19)};
+    }
+    if (auto* edit = dynamic_cast<const Edit*>(&c))
+      return {std::clamp(TextSize(font, edit->Text()).w + 14, 64, kWidestField), field};
+    if (dynamic_cast<const CustomMemo*>(&c)) return {240, 6 * line + 6};
+    if (auto* combo = dynamic_cast<const ComboBox*>(&c)) {
+      const int widest = std::max(WidestItem(font, combo->Items()), TextSize(font, combo->Text()).w);
+      return {std::clamp(widest + 34, 100, kWidestField), field};
+    }
+    if (auto* list = dynamic_cast<const ListBox*>(&c))
+      return {std::clamp(WidestItem(font, list->Items()) + 24, 120, kWidestField), 5 * line + 6};
+    if (dynamic_cast<const UpDown*>(&c)) return {kUpDownWidth, field};
+    if (dynamic_cast<const TrackBar*>(&c)) return {150, 32};
+    if (dynamic_cast<const Splitter*>(&c)) return {kSplitterThickness, kSplitterThickness};
+    if (auto* image = dynamic_cast<const Image*>(&c)) {
+      const Size picture{image->Picture().Width(), image->Picture().Height()};
+      return picture.w > 0 && picture.h > 0 ? picture : Size{64, 64};
+    }
+    if (dynamic_cast<const WebBrowser*>(&c)) return {320, 240};
+    return {64, field};
+  }
+
+  // A container's size around its content, laid out within room.
+  static Size ContentSize(Control& c, int room) {
+    if (auto* pages = dynamic_cast<PageControl*>(&c)) {
+      Size widest{0, 0};
+      for (TabSheet* page : pages->Pages()) {
+        const Size size = ContentSize(*page, room - 4);
+        widest = {std::max(widest.w, size.w), std::max(widest.h, size.h)};
+      }
+      return {widest.w + 4, widest.h + TabBarHeight(c.Font()) + 2};
+    }
+    // The client area's insets, from a trial area as wide as the room.
+    const Box trial = [&] {
+      if (!dynamic_cast<GroupBox*>(&c)) return Box{0, 0, room, 0};
+      const int top = GroupCaptionHeight(c.Font());
+      return Box{2, top, std::max(room - 4, 0), 0};
+    }();
+    Engine measure(c, trial, false);
+    const Size content = measure.Run();
+    const int right = room - trial.Right(), bottom = trial.y > 0 ? 2 : 0;
+    Size size{content.w + right, content.h + bottom};
+    if (dynamic_cast<GroupBox*>(&c)) {
+      size.w = std::max(size.w, TextSize(c.Font(), c.Caption()).w + 24);
+      size.h = std::max(size.h, trial.y + Layout::kMargin);
+    }
+    return size;
+  }
+
+  // Places (or, measuring, only sizes) every visible child; returns the
+  // extent they reach from the parent's origin.
+  Size Run() {
+    Box rest = client_;
+    std::vector<Box> taken;
+    for (Align side : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client})
+      for (Control* c : parent_.Controls()) {
+        if (c->Align() != side || IsPage(*c)) continue;
+        // A hidden one gets the place it would take, and leaves it to the others.
+        Box hiddenRest = rest;
+        const Box box = AlignTo(*c, side, Shown(*c) ? rest : hiddenRest);
+        if (Shown(*c)) taken.push_back(box);
+      }
+    if (auto* pages = dynamic_cast<PageControl*>(&parent_))
+      for (TabSheet* page : pages->Pages()) Put(*page, client_);
+    for (Control* c : parent_.Controls())
+      if (Shown(*c) && c->HasPlace() && c->Align() == Align::None && !IsPage(*c)) taken.push_back(Kept(*c));
+    Flow(rest, taken);
+    AttachUpDowns();
+    return Extent();
+  }
+
+  bool Shown(const Control& c) const { return c.Visible(); }
+  bool IsPage(const Control& c) const { return dynamic_cast<const TabSheet*>(&c) != nullptr; }
+
+  Box AlignTo(Control& c, Align side, Box& rest) {
+    const bool splitter = dynamic_cast<Splitter*>(&c) != nullptr;
+    auto across = [&](bool vertical) {
+      if (vertical ? c.HasHeight() : c.HasWidth()) return vertical ? c.Height() : c.Width();
+      if (splitter) return kSplitterThickness;
+      const Size wanted = Wanted(c, rest.w);
+      return vertical ? wanted.h : wanted.w;
+    };
+    // An aligned child keeps the size it asks for even where the room is
+    // less; measuring, the height is open and a child takes what it asks for.
+    Box box = rest;
+    switch (side) {
+      case Align::Top:
+        box.h = across(true);
+        rest.y += box.h;
+        rest.h = std::max(rest.h - box.h, 0);
+        break;
+      case Align::Bottom:
+        box.h = across(true);
+        box.y = place_ ? rest.Bottom() - box.h : rest.y;
+        rest.y += place_ ? 0 : box.h;
+        rest.h = std::max(rest.h - box.h, 0);
+        break;
+      case Align::Left:
+        box.w = across(false);
+        if (!place_) box.h = across(true);
+        rest.x += box.w;
+        rest.w = std::max(rest.w - box.w, 0);
+        break;
+      case Align::Right:
+        box.w = across(false);
+        if (!place_) box.h = across(true);
+        box.x = rest.Right() - box.w;
+        rest.w = std::max(rest.w - box.w, 0);
+        break;
+      default:
+        if (!place_) box.h = across(true);
+        break;
+    }
+    Put(c, box);
+    return box;
+  }
+
+  // A control placed from code: its place stays, a size left open is its own.
+  Box Kept(Control& c) {
+    const Size size = Wanted(c, client_.w);
+    const Box box{c.Left(), c.Top(), size.w, size.h};
+    Put(c, box);
+    return box;
+  }
+
+  // A control put out of sight on purpose (past the screen) is no content to scroll to.
+  static bool OutOfSight(const Box& b) { return b.x >= Screen().Width || b.y >= Screen().Height; }
+
+  // The controls without a place, in rows within area, stepping over taken.
+  void Flow(const Box& rest, std::vector<Box>& taken) {
+    const Box area{rest.x + Layout::kMargin, rest.y + Layout::kMargin, std::max(rest.w - 2 * Layout::kMargin, 1),
+                   std::max(rest.h - 2 * Layout::kMargin, 0)};
+    int x = area.x, y = area.y, rowHeight = 0, blockedBottom = 0;
+    auto newRow = [&] {
+      y = rowHeight > 0 ? y + rowHeight + Layout::kRowSpacing : std::max(y + 1, blockedBottom + Layout::kRowSpacing);
+      x = area.x;
+      rowHeight = 0;
+      blockedBottom = 0;
+    };
+    for (Unit& unit : Units(area.w)) {
+      if (unit.breakBefore && x > area.x) newRow();
+      for (;;) {
+        if (x > area.x && x + unit.w > area.Right()) {
+          newRow();
+          continue;
+        }
+        const Box candidate{x, y, unit.w, unit.h};
+        const auto hit = std::find_if(taken.begin(), taken.end(), [&](const Box& b) { return b.Overlaps(candidate); });
+        if (hit == taken.end()) break;
+        x = hit->Right() + Layout::kSpacing;
+        blockedBottom = blockedBottom ? std::min(blockedBottom, hit->Bottom()) : hit->Bottom();
+      }
+      PutUnit(unit, x, y);
+      flowed_ = true;
+      taken.push_back({x, y, unit.w, unit.h});
+      x += unit.w + Layout::kSpacing;
+      rowHeight = std::max(rowHeight, unit.h);
+      if (unit.breakAfter) newRow();
+    }
+  }
+
+  // The flowed children grouped into what stays on one row.
+  std::vector<Unit> Units(int room) {
+    std::vector<Control*> flowed;
+    for (Control* c : parent_.Controls())
+      if (Shown(*c) && !c->HasPlace() && c->Align() == Align::None && !IsPage(*c) && !Attached(*c))
+        flowed.push_back(c);
+    std::vector<Unit> units;
+    for (size_t i = 0; i < flowed.size(); ++i) {
+      Unit unit;
+      Add(unit, *flowed[i], room);
+      if (dynamic_cast<Label*>(flowed[i]) && i + 1 < flowed.size() && IsField(*flowed[i + 1]))
+        Add(unit, *flowed[++i], room);
+      if (IsCheck(*flowed[i])) {
+        size_t end = i;
+        while (end + 1 < flowed.size() && IsCheck(*flowed[end + 1])) ++end;
+        if (end > i) {
+          AddColumns(units, flowed, i, end, room);
+          i = end;
+          continue;
+        }
+      }
+      units.push_back(std::move(unit));
+    }
+    return units;
+  }
+
+  // A run of check boxes or radio buttons, in columns as wide as the widest
+  // (each box as wide as its column).
+  void AddColumns(std::vector<Unit>& units, const std::vector<Control*>& flowed, size_t first, size_t last,
+                  int room) {
+    const size_t start = units.size();
+    int widest = 0;
+    for (size_t i = first; i <= last; ++i) {
+      Unit unit;
+      Add(unit, *flowed[i], room);
+      widest = std::max(widest, unit.w);
+      units.push_back(std::move(unit));
+    }
+    for (size_t i = start; i < units.size(); ++i) units[i].w = units[i].sizes.front().w = widest;
+    units[start].breakBefore = true;
+    units.back().breakAfter = true;
+  }
+
+  // An up-down placed by the edit it belongs to.
+  bool Attached(const Control& c) const {
+    const Control* associate = AssociateOf(c);
+    return associate && associate->Parent() == &parent_ && associate->Visible();
+  }
+
+  void Add(Unit& unit, Control& c, int room) {
+    auto member = [&](Control& m) {
+      const Size size = Wanted(m, room);
+      if (!unit.members.empty()) unit.w += Layout::kSpacing / 2;
+      unit.members.push_back(&m);
+      unit.sizes.push_back(size);
+      unit.w += size.w;
+      unit.h = std::max(unit.h, size.h);
+    };
+    member(c);
+    for (Control* sibling : parent_.Controls())
+      if (AssociateOf(*sibling) == &c && sibling->Visible() && !sibling->HasPlace()) {
+        const Size size = Wanted(*sibling, room);
+        unit.members.push_back(sibling);
+        unit.sizes.push_back({size.w, std::max(size.h, unit.h)});
+        unit.w += size.w;
+      }
+  }
+
+  void PutUnit(const Unit& unit, int x, int y) {
+    for (size_t i = 0; i < unit.members.size(); ++i) {
+      const Size size = unit.sizes[i];
+      Put(*unit.members[i], {x, y + (unit.h - size.h) / 2, size.w, size.h});
+      x += size.w + (i + 1 < unit.members.size() && !AssociateOf(*unit.members[i + 1]) ? Layout::kSpacing / 2 : 0);
+    }
+  }
+
+  void Put(Control& c, const Box& box) {
+    if (Shown(c) && !IsPage(c) && !dynamic_cast<Image*>(&c) && !OutOfSight(box)) content_.push_back(box);
+    if (place_) c.MoveTo(box.x, box.y, box.w, box.h);
+  }
+
+  // How far the children reach from the parent's origin, and in a placing
+  // run the container's scroll extent. A picture is a drawing surface that a
+  // window sizes to itself, and a control put past the screen is out of sight
+  // on purpose: neither is content to scroll to.
+  Size Extent() {
+    Size extent{0, 0};
+    for (const Box& b : content_) extent = {std::max(extent.w, b.Right()), std::max(extent.h, b.Bottom())};
+    if (flowed_) extent = {extent.w + Layout::kMargin, extent.h + Layout::kMargin};
+    if (place_ && (extent.w != parent_.contentWidth_ || extent.h != parent_.contentHeight_)) {
+      parent_.contentWidth_ = extent.w;
+      parent_.contentHeight_ = extent.h;
+      parent_.Changed(Property::Bounds);
+    }
+    return extent;
+  }
+
+  // An up-down at an edit placed from code sits at that edit's right.
+  void AttachUpDowns() {
+    for (Control* c : parent_.Controls())
+      if (const Control* associate = AssociateOf(*c);
+          associate && associate->HasPlace() && !c->HasPlace() && Shown(*c) && associate->Parent() == &parent_)
+        Put(*c, {associate->Left() + associate->Width(), associate->Top(), kUpDownWidth, associate->Height()});
+  }
+
+  Control& parent_;
+  Box client_;
+  bool place_;
+  bool flowed_ = false;
+  std::vector<Box> content_;  // what the extent counts
+};
+
+namespace {
+
+// A container whose size follows its content.
+bool SizedByContent(const Control& c) {
+  const bool container = IsContainer(c) || dynamic_cast<const PageControl*>(&c);
+  if (!container || dynamic_cast<const TabSheet*>(&c) || dynamic_cast<const Form*>(&c)) return false;
+  switch (c.Align()) {
+    case Align::Client: return false;
+    case Align::Top:
+    case Align::Bottom: return !c.HasHeight();
+    case Align::Left:
+    case Align::Right: return !c.HasWidth();
+    default: return !c.HasWidth() || !c.HasHeight();
+  }
+}
+
+}  // namespace
+
+gfx::Rect Layout::ClientRect(const Control& control) {
+  const Box box = ClientArea(control);
+  return {box.x, box.y, box.Right(), box.Bottom()};
+}
+
+bool Layout::Scrolls(const Control& control) {
+  return dynamic_cast<const TabSheet*>(&control) || dynamic_cast<const Panel*>(&control);
+}
+
+void Layout::WholeForm(Form& form) {
+  form.layoutKept_ = true;
+  if (!form.HasWidth() || !form.HasHeight()) {
+    const Size wanted = Engine::Wanted(form, Screen().Width * 3 / 4);
+    form.MoveTo(form.Left(), form.Top(), std::min(wanted.w, Screen().Width), std::min(wanted.h, Screen().Height));
+  }
+  ChildrenOf(form);
+  // Containers whose size did not change still lay out what they hold.
+  std::vector<Control*> stack(form.Controls().begin(), form.Controls().end());
+  while (!stack.empty()) {
+    Control* c = stack.back();
+    stack.pop_back();
+    if (c->Controls().empty()) continue;
+    ChildrenOf(*c);
+    stack.insert(stack.end(), c->Controls().begin(), c->Controls().end());
+  }
+}
+
+void Layout::ChildrenOf(Control& control) {
+  if (control.Controls().empty() && control.ContentWidth() == 0 && control.ContentHeight() == 0) return;
+  if (const Form* form = control.OwningForm(); !form || !form->layoutKept_) return;
+  if (control.layingOut_) {
+    control.layoutAgain_ = true;
+    return;
+  }
+  control.layingOut_ = true;
+  // A handler run by the layout may ask for it again; its answer comes next.
+  for (int pass = 0; pass < 3; ++pass) {
+    control.layoutAgain_ = false;
+    Engine::Place(control);
+    if (!control.layoutAgain_) break;
+  }
+  control.layingOut_ = false;
+  Control* parent = control.Parent();
+  if (!parent || !SizedByContent(control)) return;
+  if (parent->layingOut_) {
+    parent->layoutAgain_ = true;
+    return;
+  }
+  const Size wanted = Engine::Wanted(control, ClientArea(*parent).w);
+  if (wanted.w != control.Width() || wanted.h != control.Height()) ChildrenOf(*parent);
+}
+
+}  // namespace forms

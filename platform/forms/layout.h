@@ -1,0 +1,49 @@
+#pragma once
+// Where every control sits: the model computes it, so that a screen only
+// applies the bounds and headless runs see the geometry a screen shows.
+// The rules, in order, for the children of one control:
+//  1. Bounds set from code (the form description or a handler) stay: a place
+//     set keeps the place, a width or height set keeps it.
+//  2. Aligned children take the edges of what is left of the client area, in
+//     creation order (Top, Bottom, Left, Right; Client takes the rest).
+//  3. The rest flow in rows from the top left, in creation order, at the
+//     sizes their text asks for in their font: a label stays on the row of
+//     the field after it, an up-down sits at the right of its edit, a run of
+//     check boxes or radio buttons lines up in columns as wide as the widest
+//     of them, and a group box or panel takes the size of its own content
+//     with its caption on top. A row ends where the client area does, and a
+//     place taken by rule 1 is stepped over.
+//  4. A tab sheet or panel whose content does not fit scrolls: ContentWidth
+//     and ContentHeight give the extent a screen scrolls over.
+// A form is laid out once it is created (OnCreate sees its geometry); from
+// then on, whatever changes a child's place or asked-for size lays its parent
+// out again, and a resize lays out the children before OnResize runs, so
+// that a handler's own layout comes last and wins.
+#include "platform/forms/control.h"
+
+namespace forms {
+
+class Form;
+
+class Layout {
+public:
+  // Lays the whole form out now and keeps it laid out from then on.
+  static void WholeForm(Form& form);
+  // Lays out control's children again, when its form is kept laid out.
+  static void ChildrenOf(Control& control);
+  // Where control's children go, in its own coordinates (a group box's
+  // caption and a page control's tabs lie outside it).
+  static gfx::Rect ClientRect(const Control& control);
+  // Whether control scrolls over children that reach past its client area.
+  static bool Scrolls(const Control& control);
+
+  // The client area's margins that the flow leaves free, in pixels.
+  static constexpr int kMargin = 6;
+  static constexpr int kSpacing = 6;
+  static constexpr int kRowSpacing = 4;
+
+private:
+  class Engine;
+};
+
+}  // namespace forms

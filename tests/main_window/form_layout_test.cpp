@@ -1,0 +1,147 @@
+// Every window of the program, laid out at its designed size and on a full
+// screen: nothing overlaps, nothing lies out of reach, every text fits.
+// A window added later is checked here without new code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/forms/extended_controls.h"
+#include "platform/forms/layout.h"
+#include "platform/forms/standard_controls.h"
+#include "platform/graphics/font_engine.h"
+#include "platform/text/cp932.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using forms::Control;
+
+struct Bounds {
+  int left, top, right, bottom;
+  bool Overlaps(const Bounds& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+Bounds BoundsOf(const Control& c) { return {c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}; }
+
+std::string Path(const Control& c) {
+  std::string path = c.Name();
+  for (const Control* p = c.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+// A control put past the screen on purpose, out of sight.
+bool OutOfSight(const Control& c) { return c.Left() >= forms::Screen().Width || c.Top() >= forms::Screen().Height; }
+
+bool Visible(const Control& c) { return c.Visible() && !OutOfSight(c); }
+
+// A picture is a drawing surface: a window sizes it to itself and lays
+// controls over it.
+bool IsPicture(const Control& c) { return dynamic_cast<const forms::Image*>(&c) != nullptr; }
+
+// Two controls a window places itself (its own computed layout) may share
+// room by its design; the layout keeps whatever it places clear of others.
+bool MayOverlap(const Control& a, const Control& b) {
+  return IsPicture(a) || IsPicture(b) || dynamic_cast<const forms::TabSheet*>(&b) || (a.HasPlace() && b.HasPlace());
+}
+
+// The widest line of a caption and its lines' height, in the control's font.
+struct TextExtent {
+  int width = 0, height = 0;
+};
+TextExtent Measure(const Control& c) {
+  TextExtent extent;
+  const std::string& text = c.Caption();
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    extent.width = std::max(extent.width, gfx::fonts::LayOut(c.Font(), line).width);
+    extent.height += c.Font().Height();
+    start = end + 1;
+  }
+  return extent;
+}
+
+bool ShowsCaption(const Control& c) {
+  return dynamic_cast<const forms::Label*>(&c) || dynamic_cast<const forms::Button*>(&c) ||
+         dynamic_cast<const forms::CheckBox*>(&c) || dynamic_cast<const forms::RadioButton*>(&c) ||
+         dynamic_cast<const forms::GroupBox*>(&c);
+}
+
+class LayoutCheck {
+public:
+  std::vector<std::string> faults;
+
+  void Window(const Control& form) { Children(form); }
+
+private:
+  void Children(const Control& parent) {
+    std::vector<const Control*> shown;
+    for (const Control* c : parent.Controls())
+      if (Visible(*c)) shown.push_back(c);
+    const gfx::Rect client = forms::Layout::ClientRect(parent);
+    const bool scrolls = forms::Layout::Scrolls(parent) || dynamic_cast<const forms::Form*>(&parent);
+    const Bounds reach{client.Left, client.Top,
+                       scrolls ? std::max(client.Right, parent.ContentWidth()) : client.Right,
+                       scrolls ? std::max(client.Bottom, parent.ContentHeight()) : client.Bottom};
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const Control& c = *shown[i];
+      const Bounds b = BoundsOf(c);
+      if (IsPicture(c)) continue;
+      if (b.left < reach.left || b.top < reach.top || b.right > reach.right || b.bottom > reach.bottom)
+        Fault(c, "lies outside its parent's client area");
+      if (!dynamic_cast<const forms::TabSheet*>(&c))
+        for (size_t j = i + 1; j < shown.size(); ++j)
+          if (!MayOverlap(c, *shown[j]) && b.Overlaps(BoundsOf(*shown[j]))) Fault(c, "overlaps " + shown[j]->Name());
+      Text(c);
+      Children(c);
+    }
+  }
+
+  void Text(const Control& c) {
+    if (!ShowsCaption(c) || c.Caption().empty()) return;
+    const TextExtent text = Measure(c);
+    if (text.width > c.Width()) Fault(c, "is narrower than its caption");
+    if (dynamic_cast<const forms::Button*>(&c) && c.Height() < text.height) Fault(c, "is lower than its caption");
+    if (dynamic_cast<const forms::Label*>(&c) && c.Height() < text.height) Fault(c, "is lower than its text");
+  }
+
+  void Fault(const Control& c, const std::string& what) {
+    faults.push_back(Path(c) + " " + what + " (" + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " +
+                     std::to_string(c.Width()) + "x" + std::to_string(c.Height()) + ")");
+  }
+};
+
+class FormLayoutTest : public hanaso_test::AppFixture {
+protected:
+  FormLayoutTest() { Start(); }
+
+  std::vector<forms::Form*> Forms() const {
+    std::vector<forms::Form*> forms;
+    for (const auto& c : app->Components())
+      if (auto* form = dynamic_cast<forms::Form*>(c.get())) forms.push_back(form);
+    return forms;
+  }
+
+  static void ExpectWhole(const forms::Form& form, const std::string& size) {
+    LayoutCheck check;
+    check.Window(form);
+    std::string list;
+    for (const std::string& fault : check.faults) list += "\n  " + fault;
+    EXPECT_TRUE(check.faults.empty()) << form.Name() << " at " << size << ":" << list;
+  }
+};
+
+TEST_F(FormLayoutTest, EveryWindowIsWholeAtItsDesignedSizeAndOnAFullScreen) {
+  const std::vector<forms::Form*> forms = Forms();
+  ASSERT_GT(forms.size(), 20u);
+  for (forms::Form* form : forms) {
+    ExpectWhole(*form, std::to_string(form->Width()) + "x" + std::to_string(form->Height()));
+    form->SetBounds(0, 0, 1920, 1080);
+    ExpectWhole(*form, "1920x1080");
+  }
+}
+
+}  // namespace
