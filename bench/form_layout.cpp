@@ -3,9 +3,28 @@
 // and a 1920 x 1080 screen with its caption display redrawn.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "bench/bench_program.h"
+#include "platform/forms/application.h"
+#include "platform/forms/layout.h"
 
 namespace {
+
+std::vector<forms::Form*> EveryForm() {
+  std::vector<forms::Form*> forms;
+  for (const auto& component : forms::App()->Components())
+    if (auto* form = dynamic_cast<forms::Form*>(component.get())) forms.push_back(form);
+  return forms;
+}
+
+void BM_LayOutEveryWindow(benchmark::State& state) {
+  BenchProgram program;
+  const std::vector<forms::Form*> forms = EveryForm();
+  for (auto _ : state)
+    for (forms::Form* form : forms) forms::Layout::WholeForm(*form);
+  state.counters["windows"] = static_cast<double>(forms.size());
+}
 
 // Each iteration is one resize, to the other size, and the loop's pending
 // work; a pixel of a colour the display never has shows whether the display
@@ -30,4 +49,5 @@ void BM_ResizeMainWindowWithDisplayRedrawn(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_LayOutEveryWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeMainWindowWithDisplayRedrawn)->Unit(benchmark::kMillisecond);
