@@ -70,23 +70,29 @@ bool Composer::Drop() {
   return true;
 }
 
+// An event that changes nothing (an empty preedit with no composition open)
+// is no key of the input method.
 void Composer::Take(const QInputMethodEvent& event) {
   forms::AsUser user(control_);
-  if (!std::exchange(dropped_, false) && !event.commitString().isEmpty()) {
+  const bool commits = !std::exchange(dropped_, false) && !event.commitString().isEmpty();
+  const Preedit shown = PreeditOf(event);
+  const bool key = commits || !shown.text.isEmpty() || open_;
+  if (key) user.KeyDown(kProcessKey);
+  if (commits) {
     Open();
     user.CommitComposition(ToModel(event.commitString()), ToModel(reading_));
     reading_.clear();
   }
-  preedit_ = PreeditOf(event);
+  preedit_ = shown;
   if (!preedit_.text.isEmpty()) {
     if (IsAllKana(preedit_.text)) reading_ = preedit_.text;
-    user.KeyDown(kProcessKey);
     Open();
     user.UpdateComposition(ToModel(preedit_.text), Cp932Length(preedit_.text.left(preedit_.caret)));
   } else if (std::exchange(open_, false)) {
     reading_.clear();
     user.EndComposition();
   }
+  if (key) user.KeyUp(kProcessKey);
 }
 
 }  // namespace qtview

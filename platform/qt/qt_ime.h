@@ -32,13 +32,14 @@ bool IsAllKana(const QString& text);
 // Windows reports a key that the input method takes with this code.
 constexpr uint16_t kProcessKey = 229;
 
-// Carries one text control's input-method events into the model:
-// StartComposition when one begins, before each update a key-down with
-// kProcessKey, UpdateComposition with the preedit, CommitComposition with
-// the result and the reading, EndComposition when the preedit empties. An
-// input method here gives no reading, so the reading is the composition's
-// last all-kana preedit before it turned into other characters. After
-// Drop, the next event's commit belongs to the dropped composition.
+// Carries one text control's input-method events into the model: each
+// event between a key-down and a key-up with kProcessKey, as the keys the
+// input method takes; StartComposition when one begins, UpdateComposition
+// with the preedit, CommitComposition with the result and the reading,
+// EndComposition when the preedit empties. An input method here gives no
+// reading, so the reading is the composition's last all-kana preedit before
+// it turned into other characters. After Drop, the next event's commit
+// belongs to the dropped composition.
 class Composer {
 public:
   explicit Composer(forms::TextControl& control) : control_(control) {}

@@ -1,8 +1,11 @@
 // Edits, memos and rich edits: the model's text, caret and selection shown
-// by a TextView; keys and the input method go to the model.
+// by a TextView; keys and the input method go to the model, and so does the
+// selection a user makes with the mouse.
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QMouseEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/forms/extended_controls.h"
 #include "platform/qt/qt_ime.h"
@@ -22,25 +25,37 @@ public:
         text_(text),
         memo_(dynamic_cast<forms::CustomMemo*>(&text)),
         rich_(dynamic_cast<forms::RichEdit*>(&text)),
-        composer_(text) {}
+        composer_(text) {
+    View().SetScrollBarsAllowed(memo_ != nullptr);
+  }
 
 protected:
   bool KeepsKeys() const override { return true; }
   QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
   QPalette::ColorRole TextRole() const override { return QPalette::Text; }
   void SyncOwn(const forms::PropertySet& changes) override {
+    if (memo_ && changes.Has(P::WordWrap)) View().SetWordWrap(memo_->WordWrap());
     const bool textChanged = changes.Has(P::Text) || changes.Has(P::LinesAppended);
     if (textChanged) ShowText();
-    if (textChanged || changes.Has(P::Selection)) View().SetSelection(PointAt(text_.SelStart()), PointAt(SelEnd()));
+    const bool caretMoved = (textChanged || changes.Has(P::Selection)) &&
+                            View().SetSelection(PointAt(text_.SelStart()), PointAt(SelEnd()));
     if (changes.Has(P::ReadOnly)) View().SetReadOnly(text_.ReadOnly());
     if (changes.Has(P::PasswordChar))
       if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetMask(QChar::fromLatin1(edit->PasswordChar()));
     if (changes.Has(P::CompositionColors)) ShowPreedit();
     if (rich_ && (textChanged || changes.Has(P::ColorRuns))) ShowColors();
     if (changes.Has(P::Composition) && !text_.Composing()) DropPreedit();
-    // A memo the program scrolled keeps its top line when the caret is put in view.
-    if (memo_ && (changes.Has(P::TopLine) || (textChanged && memo_->TopLine() > 0)))
+    // A memo the program scrolled shows its top line, also when it changed
+    // the text behind a caret that stayed; else the view follows the caret.
+    if (memo_ && (changes.Has(P::TopLine) || (textChanged && !caretMoved && memo_->TopLine() > 0)))
       View().SetTopLine(memo_->TopLine());
+    else if (caretMoved)
+      View().KeepCaretInView();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == Widget()) SelectWithMouse(*event);
+    return ControlPeer::eventFilter(watched, event);
   }
 
 private:
@@ -51,6 +66,40 @@ private:
     if (Syncing()) return;
     composer_.Take(event);
     ShowPreedit();
+    View().KeepCaretInView();
+  }
+
+  // The left button places the caret, a drag selects from where it went
+  // down, Shift extends the selection and a double-click selects a word:
+  // in the model before its mouse events run, as a text box places its
+  // caret before a handler sees the press. The caret stays while composing.
+  void SelectWithMouse(const QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove) return;
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    if (!(mouse.buttons() & Qt::LeftButton) || (type != QEvent::MouseMove && mouse.button() != Qt::LeftButton)) return;
+    if (Syncing() || text_.Composing() || !text_.CanFocus()) return;
+    const TextPoint at = View().PointAt(mouse.position().toPoint());
+    if (type == QEvent::MouseButtonDblClick) {
+      const auto [from, to] = View().WordAt(at);
+      anchor_ = PositionOf(from);
+      return Select(PositionOf(to));
+    }
+    if (type == QEvent::MouseButtonPress)
+      anchor_ = mouse.modifiers() & Qt::ShiftModifier ? text_.SelStart() : PositionOf(at);
+    Select(PositionOf(at));
+  }
+
+  void Select(int caret) {
+    text_.SetSelStart(std::min(anchor_, caret));
+    text_.SetSelLength(std::abs(caret - anchor_));
+  }
+
+  // A place in the view as a byte position of the model's text.
+  int PositionOf(TextPoint point) const {
+    const QStringList& lines = View().Lines();
+    const int bytes = point.line < lines.size() ? Cp932Length(lines[point.line].left(point.column)) : 0;
+    return memo_ ? std::max(0, memo_->LineIndex(point.line)) + bytes : bytes;
   }
 
   void ShowPreedit() { View().SetPreedit(composer_.Shown(), Target()); }
@@ -72,31 +121,18 @@ private:
   // A memo converts only the lines changed since the last sync; a view that
   // does not match the change (the first sync) takes every line.
   void ShowText() {
-    QStringList& shown = View().Lines();
-    if (!memo_) {
-      shown = QStringList{ToView(text_.Text())};
-    } else {
-      const text::Strings& lines = memo_->Lines();
-      const text::LineChange change = memo_->ChangedLines();
-      if (shown.size() - change.Removed + change.Added == lines.ShownCount()) {
-        const int common = std::min(change.Removed, change.Added);
-        for (int i = change.First; i < change.First + common; ++i) shown[i] = ToView(lines.Shown(i));
-        shown.remove(change.First + common, change.Removed - common);
-        QStringList added;
-        for (int i = change.First + common; i < change.First + change.Added; ++i) added.push_back(ToView(lines.Shown(i)));
-        if (!added.isEmpty()) {
-          QStringList rest = shown.mid(change.First + common);
-          shown.resize(change.First + common);
-          shown += added;
-          shown += rest;
-        }
-      } else {
-        shown.clear();
-        shown.reserve(lines.ShownCount());
-        for (int i = 0; i < lines.ShownCount(); ++i) shown.push_back(ToView(lines.Shown(i)));
-      }
+    if (!memo_) return View().SetLines(QStringList{ToView(text_.Text())});
+    const text::Strings& lines = memo_->Lines();
+    const text::LineChange change = memo_->ChangedLines();
+    if (View().Lines().size() - change.Removed + change.Added == lines.ShownCount()) {
+      QStringList added;
+      for (int i = change.First; i < change.First + change.Added; ++i) added.push_back(ToView(lines.Shown(i)));
+      return View().ReplaceLines(change.First, change.Removed, added);
     }
-    View().Shown();
+    QStringList all;
+    all.reserve(lines.ShownCount());
+    for (int i = 0; i < lines.ShownCount(); ++i) all.push_back(ToView(lines.Shown(i)));
+    View().SetLines(std::move(all));
   }
 
   // The colour runs, kept in bytes of the whole text, as columns of the lines
@@ -144,6 +180,7 @@ private:
   forms::CustomMemo* memo_;
   forms::RichEdit* rich_;
   Composer composer_;
+  int anchor_ = 0;  // where a mouse selection started, in bytes
 };
 
 }  // namespace

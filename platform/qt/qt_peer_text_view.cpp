@@ -4,6 +4,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -11,47 +15,141 @@ namespace qtview {
 namespace {
 
 constexpr int kMargin = 2;
+constexpr int kRowsPerWheelStep = 3;
+constexpr int kWheelStep = 120;  // angle delta of one notch
+
+// The columns where the rows after the first start when text wraps at
+// width: between words, or anywhere in a word wider than the row.
+std::vector<int> BreaksOf(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  std::vector<int> breaks;
+  layout.beginLayout();
+  for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+    row.setLineWidth(width);
+    if (row.textStart() > 0) breaks.push_back(row.textStart());
+  }
+  layout.endLayout();
+  return breaks;
+}
+
+enum class CharKind { Space, Word, Kanji, Hiragana, Katakana, Other };
+
+CharKind KindOf(QChar c) {
+  if (c.isSpace()) return CharKind::Space;
+  if (c.unicode() == u'\u30FC') return CharKind::Katakana;  // the long-vowel mark
+  if (c.unicode() == u'\u3005') return CharKind::Kanji;     // the repetition mark
+  switch (c.script()) {
+    case QChar::Script_Han: return CharKind::Kanji;
+    case QChar::Script_Hiragana: return CharKind::Hiragana;
+    case QChar::Script_Katakana: return CharKind::Katakana;
+    default: break;
+  }
+  return c.isLetterOrNumber() || c == u'_' ? CharKind::Word : CharKind::Other;
+}
 
 }  // namespace
 
 TextView::Run TextView::Plain(QString text, QColor color) { return {std::move(text), color, std::nullopt, false}; }
 
-TextView::TextView(std::function<void(const QInputMethodEvent&)> onInput) : onInput_(std::move(onInput)) {
+TextView::TextView(std::function<void(const QInputMethodEvent&)> onInput)
+    : onInput_(std::move(onInput)),
+      vertical_(new QScrollBar(Qt::Vertical, this)),
+      horizontal_(new QScrollBar(Qt::Horizontal, this)) {
   setAttribute(Qt::WA_InputMethodEnabled);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::IBeamCursor);
+  for (QScrollBar* bar : {vertical_, horizontal_}) {
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setCursor(Qt::ArrowCursor);
+    bar->hide();
+  }
+  connect(vertical_, &QScrollBar::valueChanged, this, [this](int row) { ScrollTo(row, left_); });
+  connect(horizontal_, &QScrollBar::valueChanged, this, [this](int left) { ScrollTo(topRow_, left); });
+  SetLines({});
 }
 
-void TextView::SetSelection(TextPoint start, TextPoint end) {
-  if (start == selStart_ && end == selEnd_) return;
+// === The text ===
+
+int TextView::LineCount() const { return std::max(1, static_cast<int>(lines_.size())); }
+
+void TextView::SetLines(QStringList lines) {
+  lines_ = std::move(lines);
+  fits_.assign(LineCount(), {});
+  RefitAll();
+  Relayout();
+}
+
+void TextView::ReplaceLines(int first, int removed, const QStringList& added) {
+  const int count = static_cast<int>(added.size());
+  const int common = std::min(removed, count);
+  const bool wasEmpty = lines_.isEmpty();
+  // The line that held the preedit counts its own rows until the preedit is placed anew.
+  if (const int line = std::exchange(preeditLine_, -1); line >= 0) CountRows(line);
+  if (removed > common) lines_.remove(first + common, removed - common);
+  if (count > common) lines_.insert(first + common, count - common, QString());
+  for (int k = 0; k < count; ++k) lines_[first + k] = added[k];
+  if (wasEmpty || lines_.isEmpty()) return SetLines(std::move(lines_));
+  std::vector<int> removedWidths;
+  for (int line = first; line < first + removed; ++line) removedWidths.push_back(fits_[line].width);
+  std::fill_n(fits_.begin() + first, common, LineFit{});
+  if (removed > common) fits_.erase(fits_.begin() + first + common, fits_.begin() + first + removed);
+  if (count > common) fits_.insert(fits_.begin() + first + common, count - common, LineFit{});
+  MoveTallLines(first, removed, count);
+  const QFontMetrics metrics(font());
+  for (int line = first; line < first + count; ++line) {
+    FitLine(fits_[line], LineShown(line), metrics, WrapWidth());
+    NoteWidth(fits_[line].width);
+    CountRows(line);
+  }
+  // After the new widths, so that a line that only grew stays the widest.
+  for (int width : removedWidths) ForgetWidth(width);
+  FitPreedit();
+  Relayout();
+}
+
+bool TextView::SetSelection(TextPoint start, TextPoint end) {
+  if (start == selStart_ && end == selEnd_) return false;
   selStart_ = start;
   selEnd_ = end;
-  KeepCaretInView();
-  update();
+  if (preeditLine_ >= 0) FitPreedit();
+  Relayout();
+  return true;
 }
 
 void TextView::SetPreedit(const Preedit& preedit, std::optional<TargetColors> target) {
   preedit_ = preedit;
   target_ = std::move(target);
-  update();
+  FitPreedit();
+  Relayout();
 }
 
 void TextView::SetMask(QChar mask) {
+  if (mask == mask_) return;
   mask_ = mask;
+  for (LineFit& fit : fits_) fit = {};
+  RefitAll();
+  Relayout();
+}
+
+void TextView::SetLineColors(LineColors colors) {
+  lineColors_ = std::move(colors);
   update();
 }
 
-QSize TextView::sizeHint() const { return {160, RowHeight() + 2 * kMargin}; }
+void TextView::SetWordWrap(bool wrap) {
+  if (wrap == wrap_) return;
+  wrap_ = wrap;
+  RefitAll();
+  Relayout();
+}
 
-int TextView::RowHeight() const { return QFontMetrics(font()).height(); }
-
-int TextView::VisibleRows() const { return std::max(1, (height() - 2 * kMargin) / RowHeight()); }
-
-void TextView::KeepCaretInView() {
-  const int line = selEnd_.line;
-  if (line < topLine_) topLine_ = line;
-  if (line >= topLine_ + VisibleRows()) topLine_ = line - VisibleRows() + 1;
+void TextView::SetScrollBarsAllowed(bool allowed) {
+  barsAllowed_ = allowed;
+  Relayout();
 }
 
 QString TextView::LineShown(int line) const {
@@ -59,6 +157,234 @@ QString TextView::LineShown(int line) const {
   const QString& text = lines_[line];
   return mask_.isNull() ? text : QString(text.size(), mask_);
 }
+
+QString TextView::LineDrawn(int line) const {
+  QString drawn = LineShown(line);
+  if (HoldsPreedit(line)) drawn.insert(std::clamp(selEnd_.column, 0, static_cast<int>(drawn.size())), preedit_.text);
+  return drawn;
+}
+
+// === Rows ===
+
+void TextView::FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& metrics, int wrapWidth) const {
+  if (fit.width < 0) {
+    fit.width = metrics.horizontalAdvance(drawn);
+    fit.wrapWidth = -1;
+  }
+  if (!wrap_ || fit.width <= wrapWidth) {
+    fit.breaks.clear();
+    fit.wrapWidth = -1;
+  } else if (fit.wrapWidth != wrapWidth) {
+    fit.wrapWidth = wrapWidth;
+    fit.breaks = BreaksOf(drawn, font(), wrapWidth);
+  }
+}
+
+// Measures the lines not measured yet and wraps those wider than the rows.
+void TextView::RefitAll() {
+  const QFontMetrics metrics(font());
+  const int wrapWidth = WrapWidth();
+  tallLines_.clear();
+  extraRows_ = 0;
+  widest_ = widestLines_ = 0;
+  for (int line = 0; line < LineCount(); ++line) {
+    LineFit& fit = fits_[line];
+    FitLine(fit, LineShown(line), metrics, wrapWidth);
+    NoteWidth(fit.width);
+    if (fit.Rows() > 1) {
+      tallLines_.push_back({line, fit.Rows() - 1});
+      extraRows_ += fit.Rows() - 1;
+    }
+  }
+  preeditLine_ = -1;
+  FitPreedit();
+}
+
+// The caret's line with the preedit in it stands in for the line itself.
+void TextView::FitPreedit() {
+  const int line = preedit_.text.isEmpty() ? -1 : std::clamp(selEnd_.line, 0, LineCount() - 1);
+  const int old = std::exchange(preeditLine_, line);
+  if (line >= 0) {
+    preeditFit_ = {};
+    FitLine(preeditFit_, LineDrawn(line), QFontMetrics(font()), WrapWidth());
+    CountRows(line);
+  }
+  if (old >= 0 && old != line && old < LineCount()) CountRows(old);
+}
+
+const TextView::LineFit& TextView::FitOf(int line) const {
+  return HoldsPreedit(line) ? preeditFit_ : fits_[std::clamp(line, 0, LineCount() - 1)];
+}
+
+void TextView::CountRows(int line) {
+  const auto at = std::lower_bound(tallLines_.begin(), tallLines_.end(), std::pair{line, 0});
+  const int extra = FitOf(line).Rows() - 1;
+  const bool listed = at != tallLines_.end() && at->first == line;
+  extraRows_ += extra - (listed ? at->second : 0);
+  if (listed && extra > 0) at->second = extra;
+  else if (listed) tallLines_.erase(at);
+  else if (extra > 0) tallLines_.insert(at, {line, extra});
+}
+
+// Lines [first, first + removed) became count lines: theirs go, and those
+// after them move.
+void TextView::MoveTallLines(int first, int removed, int count) {
+  std::erase_if(tallLines_, [&](const std::pair<int, int>& tall) {
+    const bool gone = tall.first >= first && tall.first < first + removed;
+    if (gone) extraRows_ -= tall.second;
+    return gone;
+  });
+  for (auto& tall : tallLines_)
+    if (tall.first >= first + removed) tall.first += count - removed;
+}
+
+void TextView::NoteWidth(int width) {
+  if (widest_ < 0) return;
+  if (width > widest_) widest_ = width, widestLines_ = 0;
+  if (width == widest_) ++widestLines_;
+}
+
+// The last of the widest lines gone, the widest is sought again when asked.
+void TextView::ForgetWidth(int width) {
+  if (width == widest_ && --widestLines_ == 0) widest_ = -1;
+}
+
+int TextView::Widest() {
+  if (widest_ < 0) {
+    widest_ = widestLines_ = 0;
+    for (const LineFit& fit : fits_) NoteWidth(fit.width);
+  }
+  return std::max(widest_, preeditLine_ >= 0 ? preeditFit_.width : 0);
+}
+
+int TextView::RowCount() const { return LineCount() + extraRows_; }
+
+int TextView::FirstRowOf(int line) const {
+  line = std::clamp(line, 0, LineCount());
+  int row = line;
+  for (auto tall = tallLines_.begin(); tall != tallLines_.end() && tall->first < line; ++tall) row += tall->second;
+  return row;
+}
+
+int TextView::LineOfRow(int row) const {
+  int extra = 0;  // rows that the tall lines before add
+  for (const auto& [line, rows] : tallLines_) {
+    if (row < line + extra) break;
+    if (row <= line + extra + rows) return line;
+    extra += rows;
+  }
+  return std::clamp(row - extra, 0, LineCount() - 1);
+}
+
+std::pair<int, int> TextView::RowSpan(int line, int row) const {
+  const std::vector<int>& breaks = FitOf(line).breaks;
+  const int start = row == 0 ? 0 : breaks[row - 1];
+  const int end = row < static_cast<int>(breaks.size()) ? breaks[row] : static_cast<int>(LineDrawn(line).size());
+  return {start, end};
+}
+
+int TextView::RowOfColumn(int line, int column) const {
+  const std::vector<int>& breaks = FitOf(line).breaks;
+  return static_cast<int>(std::upper_bound(breaks.begin(), breaks.end(), column) - breaks.begin());
+}
+
+// === Scrolling ===
+
+void TextView::Relayout() {
+  // A vertical bar that comes or goes changes the width rows wrap at once.
+  if (PlaceScrollBars()) PlaceScrollBars();
+  ScrollTo(topRow_, left_);
+}
+
+bool TextView::PlaceScrollBars() {
+  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool vertical = false, horizontal = false;
+  // Each bar narrows the room the other one measures.
+  for (int pass = 0; barsAllowed_ && pass < 2; ++pass) {
+    const int rows = std::max(1, (height() - (horizontal ? extent : 0) - 2 * kMargin) / RowHeight());
+    vertical = RowCount() > rows;
+    horizontal = !wrap_ && Widest() + 2 * kMargin > width() - (vertical ? extent : 0);
+  }
+  const bool narrowed = vertical == vertical_->isHidden();
+  vertical_->setVisible(vertical);
+  horizontal_->setVisible(horizontal);
+  vertical_->setGeometry(width() - extent, 0, extent, height() - (horizontal ? extent : 0));
+  horizontal_->setGeometry(0, height() - extent, width() - (vertical ? extent : 0), extent);
+  if (!narrowed || !wrap_) return false;
+  RefitAll();
+  return true;
+}
+
+QRect TextView::TextArea() const {
+  return QRect(0, 0, width() - (vertical_->isHidden() ? 0 : vertical_->width()),
+               height() - (horizontal_->isHidden() ? 0 : horizontal_->height()));
+}
+
+int TextView::RowHeight() const { return QFontMetrics(font()).height(); }
+
+int TextView::VisibleRows() const { return std::max(1, (TextArea().height() - 2 * kMargin) / RowHeight()); }
+
+int TextView::WrapWidth() const { return std::max(1, TextArea().width() - 2 * kMargin); }
+
+int TextView::LastTopRow() const { return std::max(0, RowCount() - VisibleRows()); }
+
+// The program may show its last line at the top; a user scrolls no further
+// than to the last full view.
+void TextView::ScrollTo(int topRow, int left) {
+  topRow_ = std::clamp(topRow, 0, std::max(0, RowCount() - 1));
+  const int widest = Widest() + 2 * kMargin + 1;
+  left_ = wrap_ ? 0 : std::clamp(left, 0, std::max(0, widest - TextArea().width()));
+  const QSignalBlocker verticalBlocker(vertical_), horizontalBlocker(horizontal_);
+  vertical_->setRange(0, std::max(LastTopRow(), topRow_));
+  vertical_->setPageStep(VisibleRows());
+  vertical_->setValue(topRow_);
+  horizontal_->setRange(0, std::max(0, widest - TextArea().width()));
+  horizontal_->setPageStep(TextArea().width());
+  horizontal_->setSingleStep(RowHeight());
+  horizontal_->setValue(left_);
+  update();
+}
+
+void TextView::SetTopLine(int line) { ScrollTo(FirstRowOf(std::clamp(line, 0, LineCount() - 1)), left_); }
+
+void TextView::KeepCaretInView() {
+  const int row = FirstRowOf(selEnd_.line) + RowOfColumn(selEnd_.line, CaretColumn());
+  int top = topRow_;
+  if (row < top) top = row;
+  if (row >= top + VisibleRows()) top = row - VisibleRows() + 1;
+  const QRect caret = CaretRect();
+  const QRect area = TextArea().adjusted(kMargin, 0, -kMargin, 0);
+  int left = left_;
+  if (caret.left() < area.left()) left -= area.left() - caret.left();
+  if (caret.right() > area.right()) left += caret.right() - area.right();
+  ScrollTo(top, left);
+}
+
+// A turn that scrolls nothing goes on to the parent, which may scroll.
+void TextView::wheelEvent(QWheelEvent* event) {
+  const QPoint steps = event->angleDelta();
+  const int rows = -steps.y() * kRowsPerWheelStep / kWheelStep;
+  const int pixels = -steps.x() * kRowsPerWheelStep * RowHeight() / kWheelStep;
+  const int top = topRow_, left = left_;
+  ScrollTo(std::min(topRow_ + rows, std::max(LastTopRow(), topRow_)), left_ + pixels);
+  event->setAccepted(topRow_ != top || left_ != left);
+}
+
+void TextView::resizeEvent(QResizeEvent*) {
+  if (wrap_) RefitAll();
+  Relayout();
+}
+
+void TextView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    for (LineFit& fit : fits_) fit = {};
+    RefitAll();
+    Relayout();
+  }
+  QWidget::changeEvent(event);
+}
+
+// === Painting ===
 
 std::vector<TextView::Run> TextView::PreeditRuns() const {
   std::vector<Run> runs;
@@ -73,11 +399,6 @@ std::vector<TextView::Run> TextView::PreeditRuns() const {
     runs.push_back(std::move(run));
   }
   return runs;
-}
-
-void TextView::SetLineColors(LineColors colors) {
-  lineColors_ = std::move(colors);
-  update();
 }
 
 // The line in the colours the model gave its columns, the rest in the text colour.
@@ -117,7 +438,7 @@ std::pair<std::vector<TextView::Run>, std::vector<TextView::Run>> TextView::CutA
 // one shows, else the selected part highlighted.
 std::vector<TextView::Run> TextView::RunsOf(int line) const {
   std::vector<Run> runs = ColoredLine(line);
-  if (!preedit_.text.isEmpty() && line == selEnd_.line) {
+  if (HoldsPreedit(line)) {
     auto [before, after] = CutAt(runs, selEnd_.column);
     for (Run& run : PreeditRuns()) before.push_back(std::move(run));
     before.insert(before.end(), after.begin(), after.end());
@@ -139,14 +460,17 @@ std::vector<TextView::Run> TextView::RunsOf(int line) const {
 void TextView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().base());
+  const QRect area = TextArea();
+  painter.setClipRect(area);
   const QFontMetrics metrics(font());
   const int rowHeight = RowHeight();
-  // An empty text still has the caret's line, where a preedit shows.
-  const int lineCount = std::max(1, static_cast<int>(lines_.size()));
-  for (int row = 0; row < VisibleRows() + 1 && topLine_ + row < lineCount; ++row) {
-    const int top = kMargin + row * rowHeight;
-    int x = kMargin;
-    for (const Run& run : RunsOf(topLine_ + row)) {
+  int line = LineOfRow(topRow_);
+  std::vector<Run> runs = RunsOf(line);
+  for (int row = topRow_, top = kMargin; row < RowCount() && top < area.bottom(); ++row, top += rowHeight) {
+    if (row >= FirstRowOf(line + 1)) runs = RunsOf(++line);
+    const auto [from, to] = RowSpan(line, row - FirstRowOf(line));
+    int x = kMargin - left_;
+    for (const Run& run : CutAt(CutAt(runs, from).second, to - from).first) {
       const int width = metrics.horizontalAdvance(run.text);
       if (run.background) painter.fillRect(x, top, width, rowHeight, *run.background);
       QFont font = this->font();
@@ -160,13 +484,70 @@ void TextView::paintEvent(QPaintEvent*) {
   if (hasFocus()) painter.fillRect(CaretRect(), palette().color(QPalette::Text));
 }
 
-QRect TextView::CaretRect() const {
-  const QFontMetrics metrics(font());
-  QString before = LineShown(selEnd_.line).left(selEnd_.column);
-  if (!preedit_.text.isEmpty()) before += preedit_.text.left(preedit_.caret);
-  const int x = kMargin + metrics.horizontalAdvance(before);
-  return QRect(x, kMargin + (selEnd_.line - topLine_) * RowHeight(), 1, RowHeight());
+int TextView::CaretColumn() const {
+  return selEnd_.column + (HoldsPreedit(selEnd_.line) ? preedit_.caret : 0);
 }
+
+QRect TextView::CaretRect() const {
+  const int line = selEnd_.line, column = CaretColumn();
+  const int row = RowOfColumn(line, column);
+  const int start = RowSpan(line, row).first;
+  const int x = kMargin - left_ + QFontMetrics(font()).horizontalAdvance(LineDrawn(line).mid(start, column - start));
+  return QRect(x, kMargin + (FirstRowOf(line) + row - topRow_) * RowHeight(), 1, RowHeight());
+}
+
+// === Places in the text ===
+
+TextPoint TextView::PointAt(QPoint at) const {
+  const int offset = at.y() - kMargin;
+  const int row = topRow_ + (offset < 0 ? -1 : offset / RowHeight());
+  if (row < 0) return {};
+  const int last = LineCount() - 1;
+  if (row >= RowCount()) return {last, static_cast<int>(LineShown(last).size())};
+  const int line = LineOfRow(row);
+  return {line, ModelColumn(line, ColumnAt(line, row - FirstRowOf(line), at.x() - kMargin + left_))};
+}
+
+int TextView::ColumnAt(int line, int row, int x) const {
+  const QString drawn = LineDrawn(line);
+  const auto [from, to] = RowSpan(line, row);
+  const QFontMetrics metrics(font());
+  int left = 0;
+  for (int column = from; column < to;) {
+    const int next = column + (drawn[column].isHighSurrogate() && column + 1 < to ? 2 : 1);
+    const int right = metrics.horizontalAdvance(drawn.mid(from, next - from));
+    if (x < (left + right) / 2) return column;
+    left = right;
+    column = next;
+  }
+  return to;
+}
+
+// A place within the preedit is the caret's, where the preedit stands.
+int TextView::ModelColumn(int line, int drawnColumn) const {
+  if (!HoldsPreedit(line) || drawnColumn <= selEnd_.column) return drawnColumn;
+  const int length = static_cast<int>(preedit_.text.size());
+  return std::max(selEnd_.column, drawnColumn - length);
+}
+
+std::pair<TextPoint, TextPoint> TextView::WordAt(TextPoint at) const {
+  const QString text = at.line < lines_.size() ? lines_[at.line] : QString();
+  const int size = static_cast<int>(text.size());
+  if (size == 0) return {at, at};
+  if (!mask_.isNull()) return {{at.line, 0}, {at.line, size}};
+  int column = std::clamp(at.column, 0, size - 1);
+  if (text[column].isLowSurrogate() && column > 0) --column;
+  const CharKind kind = KindOf(text[column]);
+  if (kind == CharKind::Other) return {{at.line, column}, {at.line, column + (text[column].isHighSurrogate() ? 2 : 1)}};
+  int from = column, to = column + 1;
+  while (from > 0 && KindOf(text[from - 1]) == kind) --from;
+  while (to < size && KindOf(text[to]) == kind) ++to;
+  return {{at.line, from}, {at.line, to}};
+}
+
+// === Input ===
+
+QSize TextView::sizeHint() const { return {160, RowHeight() + 2 * kMargin}; }
 
 void TextView::inputMethodEvent(QInputMethodEvent* event) {
   if (onInput_) onInput_(*event);
@@ -190,18 +571,7 @@ QVariant TextView::inputMethodQuery(Qt::InputMethodQuery query) const {
 // Keys reach the model through the peer; the view never edits.
 void TextView::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
+// The peer places the selection; the press stays here.
 void TextView::mousePressEvent(QMouseEvent* event) { event->accept(); }
-
-void TextView::SetTopLine(int line) {
-  topLine_ = std::clamp(line, 0, std::max(0, static_cast<int>(lines_.size()) - 1));
-  update();
-}
-
-void TextView::wheelEvent(QWheelEvent* event) {
-  const int rows = -event->angleDelta().y() / 40;
-  topLine_ = std::clamp(topLine_ + rows, 0, std::max(0, static_cast<int>(lines_.size()) - VisibleRows()));
-  update();
-  event->accept();
-}
 
 }  // namespace qtview

@@ -3,6 +3,14 @@
 // lines, caret and selection, and the input method's preedit at the caret
 // (the selected clause in the target colours when there are any, the other
 // clauses underlined). Keys and input-method events go to the model.
+//
+// It draws the text itself rather than through a Qt text widget: such a
+// widget keeps a document of its own and edits it on keys, input-method
+// events, drops and undo, while here the model owns the text, the selection
+// and the composition. And this view paints the preedit inside the model's
+// line at the model's caret, in the model's colours for the clause being
+// converted, beside the rich edit's colour runs: a Qt text widget draws
+// those only for a document and a composition of its own.
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
@@ -13,6 +21,9 @@
 #include <vector>
 
 #include "platform/qt/qt_ime.h"
+
+class QFontMetrics;
+class QScrollBar;
 
 namespace qtview {
 
@@ -37,11 +48,15 @@ class TextView final : public QWidget {
 public:
   explicit TextView(std::function<void(const QInputMethodEvent&)> onInput);
 
-  // The shown lines; call Shown() after changing them.
-  QStringList& Lines() { return lines_; }
-  void Shown() { update(); }
-  // Selection from start to end; the caret sits at end and stays in view.
-  void SetSelection(TextPoint start, TextPoint end);
+  const QStringList& Lines() const { return lines_; }
+  void SetLines(QStringList lines);
+  // Lines [first, first + removed) replaced by added; the others keep what
+  // they measured.
+  void ReplaceLines(int first, int removed, const QStringList& added);
+  // Selection from start to end, the caret at end; true when it moved.
+  bool SetSelection(TextPoint start, TextPoint end);
+  // Scrolls the least that shows the caret.
+  void KeepCaretInView();
   void SetPreedit(const Preedit& preedit, std::optional<TargetColors> target);
   // A password character shows in place of every character (null: none).
   void SetMask(QChar mask);
@@ -49,12 +64,29 @@ public:
   void SetTopLine(int line);
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void SetLineColors(LineColors colors);
+  // Long lines break into rows at the width of the view; else the view
+  // scrolls sideways.
+  void SetWordWrap(bool wrap);
+  // Whether scroll bars show where the text exceeds the view (a memo's do,
+  // an edit's never).
+  void SetScrollBarsAllowed(bool allowed);
+
+  // The place in the text under a point of the widget: a point past a
+  // line's end is its end, one below the text the end of the last line.
+  TextPoint PointAt(QPoint at) const;
+  // The run of characters of one kind (letters and digits, kanji, hiragana,
+  // katakana, spaces) around a place; any other character alone.
+  std::pair<TextPoint, TextPoint> WordAt(TextPoint at) const;
+  // Rows shown for the whole text, wrapped lines counting each row.
+  int RowCount() const;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   QSize sizeHint() const override;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -67,28 +99,87 @@ private:
     std::optional<QColor> background;
     bool underline = false;
   };
+  // A line's natural width, and the columns where its rows after the first
+  // start when it wraps at wrapWidth.
+  struct LineFit {
+    int width = -1;  // -1: not measured
+    int wrapWidth = -1;
+    std::vector<int> breaks;
+    int Rows() const { return static_cast<int>(breaks.size()) + 1; }
+  };
   static Run Plain(QString text, QColor color);
   QString LineShown(int line) const;
+  // The line as drawn: with the preedit at the caret while one shows.
+  QString LineDrawn(int line) const;
+  bool HoldsPreedit(int line) const { return line == preeditLine_; }
   std::vector<Run> RunsOf(int line) const;
   std::vector<Run> ColoredLine(int line) const;
   // The runs before a column and from it, a run across it cut in two.
   static std::pair<std::vector<Run>, std::vector<Run>> CutAt(const std::vector<Run>& runs, int column);
   std::vector<Run> PreeditRuns() const;
+
+  // Scrolls within the text and places the scroll bars after a change.
+  void Relayout();
+  // True when a scroll bar that came or went changed the width rows wrap at.
+  bool PlaceScrollBars();
+  // Measures a line not measured yet and wraps it at wrapWidth when it is wider.
+  void FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& metrics, int wrapWidth) const;
+  void RefitAll();
+  void FitPreedit();
+  const LineFit& FitOf(int line) const;
+  // Brings a line's entry among the tall lines up to date.
+  void CountRows(int line);
+  void MoveTallLines(int first, int removed, int count);
+  void NoteWidth(int width);
+  void ForgetWidth(int width);
+  int Widest();
+  int LineCount() const;
+  int FirstRowOf(int line) const;
+  int LineOfRow(int row) const;
+  // Columns [first, end) of a line's row.
+  std::pair<int, int> RowSpan(int line, int row) const;
+  int RowOfColumn(int line, int column) const;
+  QRect TextArea() const;
   int RowHeight() const;
   int VisibleRows() const;
+  int WrapWidth() const;
+  int LastTopRow() const;
+  void ScrollTo(int topRow, int left);
   // The caret's rectangle in the widget: after the preedit's caret while one shows.
   QRect CaretRect() const;
-  void KeepCaretInView();
+  // The caret's column in the line as drawn.
+  int CaretColumn() const;
+  // The column under x pixels into a row of a line, in the line as drawn.
+  int ColumnAt(int line, int row, int x) const;
+  // A column of the line as drawn as a column of the model's line.
+  int ModelColumn(int line, int drawnColumn) const;
 
   std::function<void(const QInputMethodEvent&)> onInput_;
   QStringList lines_;
+  std::vector<LineFit> fits_;
+  // The caret's line with the preedit in it, while one shows (else -1).
+  int preeditLine_ = -1;
+  LineFit preeditFit_;
+  // The lines of more than one row, in order, with the rows each adds; a
+  // change of a line touches only its entry, so that a keystroke costs what
+  // its line costs.
+  std::vector<std::pair<int, int>> tallLines_;
+  int extraRows_ = 0;
+  // The widest of the lines as the model holds them (-1: to be sought) and
+  // how many lines are that wide.
+  int widest_ = 0, widestLines_ = 0;
   TextPoint selStart_, selEnd_;
   Preedit preedit_;
   std::optional<TargetColors> target_;
   LineColors lineColors_;
   QChar mask_;
   bool readOnly_ = false;
-  int topLine_ = 0;
+  bool wrap_ = false;
+  bool barsAllowed_ = false;
+  int topRow_ = 0;
+  int left_ = 0;  // pixels scrolled sideways
+  QScrollBar* vertical_;
+  QScrollBar* horizontal_;
 };
 
 }  // namespace qtview

@@ -61,6 +61,10 @@ TEST_F(DesktopViewTest, TheInputMethodsStepsReachTheModelInTheWindowsOrder) {
     steps.push_back("down " + std::to_string(key));
     if (handler) handler(sender, key, shift);
   };
+  input.OnKeyUp = [&steps, handler = input.OnKeyUp](forms::Component* sender, uint16_t& key, forms::ShiftState shift) {
+    steps.push_back("up " + std::to_string(key));
+    if (handler) handler(sender, key, shift);
+  };
   input.OnCompositionUpdate = [&steps, handler = input.OnCompositionUpdate](forms::Component* sender,
                                                                           const std::string& preedit, int caret) {
     steps.push_back("update " + preedit + " " + std::to_string(caret));
@@ -75,8 +79,10 @@ TEST_F(DesktopViewTest, TheInputMethodsStepsReachTheModelInTheWindowsOrder) {
   Commit(input, Q(u8"漢"));
 
   const std::vector<std::string> expected = {
-      "down 229", "update " + Sj(u8"か") + " 2",   "down 229", "update " + Sj(u8"かん") + " 4",
-      "down 229", "update " + Sj(u8"漢") + " 2", "commit " + Sj(u8"漢") + " " + Sj(u8"かん"),
+      "down 229", "update " + Sj(u8"か") + " 2",   "up 229",
+      "down 229", "update " + Sj(u8"かん") + " 4", "up 229",
+      "down 229", "update " + Sj(u8"漢") + " 2",   "up 229",
+      "down 229", "commit " + Sj(u8"漢") + " " + Sj(u8"かん"), "up 229",
   };
   EXPECT_EQ(steps, expected) << "the reading is the last preedit of kana alone";
   EXPECT_FALSE(input.Composing());

@@ -1,0 +1,281 @@
+// A memo's view as a user meets it: long lines wrapped or scrolled sideways,
+// scroll bars where the text exceeds the view, selection with the mouse,
+// the wheel, and the caret kept in view while typing.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/desktop/desktop_fixture.h"
+
+namespace {
+
+using hanaso_test::DesktopViewTest;
+using hanaso_test::Q;
+using hanaso_test::Sj;
+
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  for (int k = 0; k < times; ++k) all += text;
+  return all;
+}
+
+std::string Lines(const std::string& line, int count) { return Repeated(line + "\r\n", count - 1) + line; }
+
+class DesktopTextViewTest : public DesktopViewTest {
+protected:
+  // The main window's memo at 200 x 80 pixels, holding text, focused.
+  forms::Memo& ShowMemo(const std::string& text, bool wrap) {
+    forms::Memo& memo = *talk2e->Memo1;
+    memo.SetBounds(8, 8, 200, 80);
+    memo.SetWordWrap(wrap);
+    memo.SetText(text);
+    memo.SetFocus();
+    memo.SetSelStart(0);
+    Settle();
+    return memo;
+  }
+  qtview::TextView& View() const { return *Shown<qtview::TextView>(*talk2e->Memo1); }
+  QScrollBar& Bar(Qt::Orientation orientation) const {
+    for (QScrollBar* bar : View().findChildren<QScrollBar*>())
+      if (bar->orientation() == orientation) return *bar;
+    throw std::logic_error("the view has no such scroll bar");
+  }
+  bool Shows(Qt::Orientation orientation) const { return !Bar(orientation).isHidden(); }
+  QRect Caret() const { return View().inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+  // The row of the text the caret stands on: the rows scrolled past and those above it in the view.
+  int CaretRow() const { return Bar(Qt::Vertical).value() + Caret().top() / Caret().height(); }
+  // The part of the view the text shows in, beside the scroll bars.
+  QRect TextArea() const {
+    return View().rect().adjusted(0, 0, Shows(Qt::Vertical) ? -Bar(Qt::Vertical).width() : 0,
+                                  Shows(Qt::Horizontal) ? -Bar(Qt::Horizontal).height() : 0);
+  }
+  // The point where the caret stands at a byte position.
+  QPoint PointAt(forms::Memo& memo, int position) {
+    memo.SetSelStart(position);
+    Settle();
+    return Caret().center();
+  }
+  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = {}) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(View().mapToGlobal(at)), button, held, modifiers);
+    Send(*talk2e->Memo1, event);
+  }
+  // Whether the view took the turn of the wheel.
+  bool Wheel(int notches) {
+    const QPoint at = View().rect().center();
+    QWheelEvent event(QPointF(at), QPointF(View().mapToGlobal(at)), {}, {0, notches * 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    Send(*talk2e->Memo1, event);
+    return event.isAccepted();
+  }
+  // The line shown at the top of the view.
+  int TopLine() const { return View().PointAt({4, 4}).line; }
+};
+
+TEST_F(DesktopTextViewTest, LongLinesWrapOrScrollSidewaysAndScrollBarsShowWhereTheTextExceedsTheView) {
+  const std::string longLine = Repeated(Sj(u8"長い行"), 40);
+  struct Case {
+    const char* name;
+    bool wrap;
+    std::string text;
+    int lines;
+    bool wrapped, vertical, horizontal;
+  };
+  const std::vector<Case> cases = {
+      {"two short lines", false, "a\r\nb", 2, false, false, false},
+      {"a long line wrapped", true, longLine, 1, true, true, false},
+      {"a long line unwrapped", false, longLine, 1, false, false, true},
+      {"many short lines", true, Lines("a", 30), 30, false, true, false},
+      {"many long lines unwrapped", false, Lines(longLine, 30), 30, false, true, true},
+  };
+  for (const Case& c : cases) {
+    ShowMemo(c.text, c.wrap);
+    EXPECT_EQ(View().RowCount() > c.lines, c.wrapped) << c.name << ": " << View().RowCount() << " rows";
+    EXPECT_EQ(Shows(Qt::Vertical), c.vertical) << c.name;
+    EXPECT_EQ(Shows(Qt::Horizontal), c.horizontal) << c.name;
+  }
+}
+
+TEST_F(DesktopTextViewTest, AWrappedLineKeepsEveryRowWithinTheView) {
+  ShowMemo(Repeated(Sj(u8"長い行"), 40), true);
+  const int rows = View().RowCount();
+  ASSERT_GT(rows, 1);
+  forms::Memo& memo = *talk2e->Memo1;
+  // The caret walks the line: it never stands right of the text area and
+  // goes down a row at a time.
+  int lastTop = Caret().top();
+  for (int position = 0; position <= memo.TextLength(); position += 2) {
+    memo.SetSelStart(position);
+    Settle();
+    EXPECT_LE(Caret().right(), TextArea().right()) << position;
+    EXPECT_GE(Caret().top(), TextArea().top()) << position;
+    EXPECT_LE(Caret().bottom(), TextArea().bottom()) << position;
+    EXPECT_LE(Caret().top() - lastTop, Caret().height()) << position;
+    lastTop = Caret().top();
+  }
+}
+
+// The view counts the rows of the lines an edit touches; counting them all
+// again (wrapping off and on) gives the same.
+TEST_F(DesktopTextViewTest, RowsCountedEditByEditAgreeWithRowsCountedAfresh) {
+  const std::string longLine = Repeated(Sj(u8"長い行"), 20);
+  forms::Memo& memo = ShowMemo(Lines("short", 10), true);
+  auto replace = [&](int fromLine, int toLine, const std::string& text) {
+    memo.SetSelStart(memo.LineIndex(fromLine));
+    memo.SetSelLength(memo.LineIndex(toLine) - memo.LineIndex(fromLine));
+    memo.SetSelText(text);
+  };
+  struct Edit {
+    const char* name;
+    std::function<void()> make;
+  };
+  const std::vector<Edit> edits = {
+      {"a long line put in", [&] { replace(3, 3, longLine + "\r\n"); }},
+      {"two more after it", [&] { replace(5, 5, longLine + "\r\n" + longLine + "\r\n"); }},
+      {"the first long line made short", [&] { replace(3, 4, "x\r\n"); }},
+      {"lines before the long ones gone", [&] { replace(0, 3, ""); }},
+      {"a long line added at the end", [&] { memo.Lines().Add(longLine); }},
+      {"a preedit that wraps its line", [&] {
+         memo.SetSelStart(memo.LineIndex(1));
+         Settle();
+         Preedit(memo, Q(u8"とても長い読みがなをまだ変換していないところです"));
+       }},
+      {"its commit", [&] { Commit(memo, Q(u8"とても長い読みがなをまだ変換していないところです")); }},
+      {"everything but one long line gone", [&] { memo.SetText(longLine); }},
+  };
+  // The row each line starts on (the caret put there, while no preedit
+  // goes with it).
+  auto firstRows = [&] {
+    std::vector<int> rows;
+    for (int line = 0; !memo.Composing() && line < memo.Lines().Count(); ++line) {
+      memo.SetSelStart(memo.LineIndex(line));
+      Settle();
+      rows.push_back(CaretRow());
+    }
+    return rows;
+  };
+  for (const Edit& edit : edits) {
+    edit.make();
+    Settle();
+    const int rows = View().RowCount();
+    const bool composing = memo.Composing();
+    const std::vector<int> starts = firstRows();
+    memo.SetWordWrap(false);
+    Settle();
+    memo.SetWordWrap(true);
+    Settle();
+    EXPECT_EQ(View().RowCount(), rows) << edit.name;
+    EXPECT_EQ(firstRows(), starts) << edit.name;
+    EXPECT_GT(rows, memo.Lines().Count() + (composing ? 1 : 0)) << edit.name << ": some line wraps";
+  }
+}
+
+TEST_F(DesktopTextViewTest, PressAndDragSelectInTheModelBeforeItsMouseEventsRun) {
+  forms::Memo& memo = ShowMemo("abcdef\r\nghijkl", false);
+  std::vector<int> caretAtPress;
+  memo.OnMouseDown = [&](forms::Component*, forms::MouseButton, forms::ShiftState, int, int) {
+    caretAtPress.push_back(memo.SelStart() + memo.SelLength());
+  };
+  struct Case {
+    const char* name;
+    int pressAt, dragTo;
+    Qt::KeyboardModifiers modifiers;
+    int selStart, selLength;
+  };
+  const std::vector<Case> cases = {
+      {"a click places the caret", 3, -1, {}, 3, 0},
+      {"a drag down selects across the line break", 1, 11, {}, 1, 10},
+      {"a drag up selects the same", 11, 1, {}, 1, 10},
+      {"shift and a click select from the caret", 12, -1, Qt::ShiftModifier, 2, 10},
+  };
+  for (const Case& c : cases) {
+    memo.SetSelStart(2);
+    const QPoint press = PointAt(memo, c.pressAt);
+    const QPoint drag = c.dragTo >= 0 ? PointAt(memo, c.dragTo) : press;
+    memo.SetSelStart(2);
+    Settle();
+    caretAtPress.clear();
+    Mouse(QEvent::MouseButtonPress, press, Qt::LeftButton, c.modifiers);
+    if (c.dragTo >= 0) Mouse(QEvent::MouseMove, drag, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, drag, Qt::NoButton);
+    EXPECT_EQ(memo.SelStart(), c.selStart) << c.name;
+    EXPECT_EQ(memo.SelLength(), c.selLength) << c.name;
+    ASSERT_EQ(caretAtPress.size(), 1u) << c.name;
+    EXPECT_EQ(caretAtPress[0], c.modifiers ? c.selStart + c.selLength : c.pressAt) << c.name;
+  }
+}
+
+TEST_F(DesktopTextViewTest, ADoubleClickSelectsTheRunOfCharactersOfOneKind) {
+  // "abc_1 日本語のカタカナ。" in bytes: "abc_1" 0-5, space 5, 日本語 6-12,
+  // の 12-14, カタカナ 14-22, 。 22-24.
+  forms::Memo& memo = ShowMemo("abc_1 " + Sj(u8"日本語のカタカナ。"), false);
+  struct Case {
+    const char* name;
+    int clickAt;
+    int selStart, selLength;
+  };
+  const std::vector<Case> cases = {
+      {"letters, digits and underscore", 2, 0, 5},     {"kanji", 8, 6, 6},
+      {"hiragana", 12, 12, 2},                         {"katakana", 18, 14, 8},
+      {"a punctuation mark alone", 22, 22, 2},
+  };
+  for (const Case& c : cases) {
+    const QPoint at = PointAt(memo, c.clickAt);
+    memo.SetSelStart(0);
+    Settle();
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    EXPECT_EQ(memo.SelStart(), c.selStart) << c.name;
+    EXPECT_EQ(memo.SelLength(), c.selLength) << c.name;
+  }
+}
+
+TEST_F(DesktopTextViewTest, TheWheelScrollsThreeRowsANotchWithinTheText) {
+  ShowMemo(Lines("line", 40), false);
+  ASSERT_EQ(TopLine(), 0);
+  EXPECT_FALSE(Wheel(1)) << "a turn up at the first line goes on to the window";
+  EXPECT_TRUE(Wheel(-1));
+  EXPECT_EQ(TopLine(), 3);
+  EXPECT_EQ(Bar(Qt::Vertical).value(), 3) << "the bar follows";
+  Wheel(-2);
+  EXPECT_EQ(TopLine(), 9);
+  Wheel(5);
+  EXPECT_EQ(TopLine(), 0) << "no further than the first line";
+  Wheel(-100);
+  EXPECT_EQ(Bar(Qt::Vertical).value(), Bar(Qt::Vertical).maximum());
+  EXPECT_EQ(View().PointAt({4, TextArea().bottom() - 4}).line, 39) << "the last line shows at the bottom";
+  Bar(Qt::Vertical).setValue(5);
+  EXPECT_EQ(TopLine(), 5) << "the bar scrolls the view";
+}
+
+TEST_F(DesktopTextViewTest, TheCaretStaysInViewWhileTyping) {
+  struct Case {
+    const char* name;
+    bool wrap;
+    int key;
+    QString typed;
+  };
+  const std::vector<Case> cases = {
+      {"line after line", true, Qt::Key_Return, "\r"},
+      {"a long unwrapped line", false, Qt::Key_A, "a"},
+      {"a long wrapped line", true, Qt::Key_A, "a"},
+  };
+  for (const Case& c : cases) {
+    forms::Memo& memo = ShowMemo("", c.wrap);
+    for (int k = 0; k < 60; ++k) {
+      PressKey(memo, Qt::Key_B, "b");
+      PressKey(memo, c.key, c.typed);
+      ASSERT_TRUE(TextArea().contains(Caret())) << c.name << " after " << k + 1 << " strokes";
+    }
+    EXPECT_EQ(memo.SelStart(), memo.TextLength()) << c.name;
+  }
+}
+
+}  // namespace
