@@ -127,7 +127,9 @@ protected:
     return picture;
   }
 
-  QString PathOf(const QString& fileName) const { return QString::fromStdString((folder_ / fileName.toStdString()).string()); }
+  QString PathOf(const QString& fileName) const {
+    return QString::fromStdString((folder_ / fileName.toStdString()).string());
+  }
 
   const std::filesystem::path folder_ = std::filesystem::path(HANASO_DESKTOP_BUILD_DIR) / "window-pictures";
 };
@@ -138,8 +140,8 @@ TEST_F(WindowPicturesTest, EveryWindowIsPicturedWholeAtItsSizeAndOnAContactSheet
   ContactSheet sheet(static_cast<int>(forms.size()));
   for (forms::Form* form : forms) {
     if (!kWebPagesShown && HoldsAWebPage(*form)) continue;
-    const WindowPicture picture = Picture(*form);
     SCOPED_TRACE(form->Name());
+    const WindowPicture picture = Picture(*form);
     ASSERT_FALSE(picture.image.isNull()) << "the window was not shown";
     const QString path = PathOf(picture.name + ".png");
     ASSERT_TRUE(picture.image.save(path));
