@@ -56,18 +56,22 @@ void Control::SetTop(int v) {
 
 void Control::SetWidth(int v) {
   hasWidth_ = true;
+  setWidth_ = v;
   MoveTo(left_, top_, v, height_);
   RequestParentLayout();
 }
 
 void Control::SetHeight(int v) {
   hasHeight_ = true;
+  setHeight_ = v;
   MoveTo(left_, top_, width_, v);
   RequestParentLayout();
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
   hasPlace_ = hasWidth_ = hasHeight_ = true;
+  setWidth_ = width;
+  setHeight_ = height;
   MoveTo(left, top, width, height);
   RequestParentLayout();
 }

@@ -142,6 +142,8 @@ private:
   std::vector<Control*> children_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool hasPlace_ = false, hasWidth_ = false, hasHeight_ = false;
+  // The size last set from code, kept while an alignment overrides it.
+  int setWidth_ = 0, setHeight_ = 0;
   int contentWidth_ = 0, contentHeight_ = 0;
   // Layout state: its own children being laid out, and asked again meanwhile.
   bool layingOut_ = false, layoutAgain_ = false;

@@ -26,7 +26,7 @@ struct Size {
 
 // Heights of the parts a screen draws around the children.
 int LineHeight(const gfx::Font& font) { return font.Height() + font.Height() / 4 + 1; }
-int TabBarHeight(const gfx::Font& font) { return LineHeight(font) + 10; }
+int TabBarHeight(const gfx::Font& font) { return LineHeight(font) + 8; }
 int GroupCaptionHeight(const gfx::Font& font) { return LineHeight(font) + 4; }
 
 constexpr int kUpDownWidth = 17;
@@ -80,7 +80,7 @@ Box ClientArea(const Control& c) {
   }
   if (dynamic_cast<const PageControl*>(&c)) {
     const int top = TabBarHeight(c.Font());
-    return {2, top, std::max(c.Width() - 4, 0), std::max(c.Height() - top - 2, 0)};
+    return {0, top, c.Width(), std::max(c.Height() - top, 0)};
   }
   return {0, 0, c.Width(), c.Height()};
 }
@@ -95,8 +95,8 @@ public:
   // The outer size a control asks for, given the width it may take.
   static Size Wanted(Control& c, int room) {
     Size size = OwnSize(c, room);
-    if (c.HasWidth()) size.w = c.Width();
-    if (c.HasHeight()) size.h = c.Height();
+    if (c.HasWidth()) size.w = c.setWidth_;
+    if (c.HasHeight()) size.h = c.setHeight_;
     return size;
   }
 
@@ -162,10 +162,10 @@ private:
     if (auto* pages = dynamic_cast<PageControl*>(&c)) {
       Size widest{0, 0};
       for (TabSheet* page : pages->Pages()) {
-        const Size size = ContentSize(*page, room - 4);
+        const Size size = ContentSize(*page, room);
         widest = {std::max(widest.w, size.w), std::max(widest.h, size.h)};
       }
-      return {widest.w + 4, widest.h + TabBarHeight(c.Font()) + 2};
+      return {widest.w, widest.h + TabBarHeight(c.Font())};
     }
     // The client area's insets, from a trial area as wide as the room.
     const Box trial = [&] {
@@ -212,7 +212,7 @@ private:
   Box AlignTo(Control& c, Align side, Box& rest) {
     const bool splitter = dynamic_cast<Splitter*>(&c) != nullptr;
     auto across = [&](bool vertical) {
-      if (vertical ? c.HasHeight() : c.HasWidth()) return vertical ? c.Height() : c.Width();
+      if (vertical ? c.HasHeight() : c.HasWidth()) return vertical ? c.setHeight_ : c.setWidth_;
       if (splitter) return kSplitterThickness;
       const Size wanted = Wanted(c, rest.w);
       return vertical ? wanted.h : wanted.w;

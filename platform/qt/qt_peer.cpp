@@ -147,8 +147,13 @@ void ControlPeer::ShowScrollBars() {
   if (!forms::Layout::Scrolls(control_)) return;
   QWidget& area = *Container();
   const int extra[2] = {control_.ContentWidth() - area.width(), control_.ContentHeight() - area.height()};
-  if ((extra[0] > 0 || horizontal_) && !horizontal_) horizontal_ = new QScrollBar(Qt::Horizontal, &area);
-  if ((extra[1] > 0 || vertical_) && !vertical_) vertical_ = new QScrollBar(Qt::Vertical, &area);
+  auto made = [&](Qt::Orientation orientation) {
+    auto* bar = new QScrollBar(orientation, &area);
+    QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollChildren(); });
+    return bar;
+  };
+  if (extra[0] > 0 && !horizontal_) horizontal_ = made(Qt::Horizontal);
+  if (extra[1] > 0 && !vertical_) vertical_ = made(Qt::Vertical);
   const QPoint before = ScrollOffset();
   for (QScrollBar* bar : {horizontal_.data(), vertical_.data()}) {
     if (!bar) continue;
@@ -166,7 +171,6 @@ void ControlPeer::ShowScrollBars() {
     bar->setVisible(more > 0);
     if (more <= 0) bar->setValue(0);
     bar->raise();
-    QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollChildren(); }, Qt::UniqueConnection);
   }
   if (ScrollOffset() != before) ScrollChildren();
 }

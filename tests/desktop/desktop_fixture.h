@@ -81,7 +81,21 @@ protected:
     return *talk2e->RichEdit1;
   }
 
+  // A memo of the tests' own on the display panel, over the display picture.
+  forms::Memo& TestMemo() {
+    if (!testMemo_) {
+      testMemo_ = talk2e->Make<forms::Memo>("TestMemo");
+      testMemo_->SetParent(talk2e->Panel6);
+      testMemo_->SetBounds(8, 8, 200, 80);
+      Settle();
+    }
+    return *testMemo_;
+  }
+
   qtview::QtFrontEnd view;
+
+private:
+  forms::Memo* testMemo_ = nullptr;
 };
 
 }  // namespace hanaso_test

@@ -109,7 +109,7 @@ TEST_F(DesktopViewTest, TheMouseReachesTheControlWithButtonShiftStateAndPixels) 
 }
 
 TEST_F(DesktopViewTest, AClickIntoATextBoxMovesTheModelsFocusAndTheViewFollowingTheModelDoesNot) {
-  forms::Memo& memo = *talk2e->Memo1;
+  forms::Memo& memo = TestMemo();
   struct Case {
     Qt::FocusReason reason;
     forms::Control* focusedAfter;
@@ -123,7 +123,7 @@ TEST_F(DesktopViewTest, AClickIntoATextBoxMovesTheModelsFocusAndTheViewFollowing
 }
 
 TEST_F(DesktopViewTest, KeyUpRunsWhenTheKeyIsReleasedAndNotForItsRepeats) {
-  forms::Memo& memo = *talk2e->Memo1;
+  forms::Memo& memo = TestMemo();
   std::vector<std::string> seen;
   memo.OnKeyDown = [&](forms::Component*, uint16_t& key, forms::ShiftState) { seen.push_back("down " + std::to_string(key)); };
   memo.OnKeyUp = [&](forms::Component*, uint16_t& key, forms::ShiftState) { seen.push_back("up " + std::to_string(key)); };

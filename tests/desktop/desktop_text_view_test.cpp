@@ -28,9 +28,11 @@ std::string Lines(const std::string& line, int count) { return Repeated(line + "
 
 class DesktopTextViewTest : public DesktopViewTest {
 protected:
-  // The main window's memo at 200 x 80 pixels, holding text, focused.
+  DesktopTextViewTest() : memo_(TestMemo()) {}
+
+  // The tests' memo at 200 x 80 pixels, holding text, focused.
   forms::Memo& ShowMemo(const std::string& text, bool wrap) {
-    forms::Memo& memo = *talk2e->Memo1;
+    forms::Memo& memo = TestMemo();
     memo.SetBounds(8, 8, 200, 80);
     memo.SetWordWrap(wrap);
     memo.SetText(text);
@@ -39,7 +41,7 @@ protected:
     Settle();
     return memo;
   }
-  qtview::TextView& View() const { return *Shown<qtview::TextView>(*talk2e->Memo1); }
+  qtview::TextView& View() const { return *Shown<qtview::TextView>(memo_); }
   QScrollBar& Bar(Qt::Orientation orientation) const {
     for (QScrollBar* bar : View().findChildren<QScrollBar*>())
       if (bar->orientation() == orientation) return *bar;
@@ -63,18 +65,20 @@ protected:
   void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = {}) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, QPointF(at), QPointF(View().mapToGlobal(at)), button, held, modifiers);
-    Send(*talk2e->Memo1, event);
+    Send(TestMemo(), event);
   }
   // Whether the view took the turn of the wheel.
   bool Wheel(int notches) {
     const QPoint at = View().rect().center();
     QWheelEvent event(QPointF(at), QPointF(View().mapToGlobal(at)), {}, {0, notches * 120}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    Send(*talk2e->Memo1, event);
+    Send(TestMemo(), event);
     return event.isAccepted();
   }
   // The line shown at the top of the view.
   int TopLine() const { return View().PointAt({4, 4}).line; }
+
+  forms::Memo& memo_;
 };
 
 TEST_F(DesktopTextViewTest, LongLinesWrapOrScrollSidewaysAndScrollBarsShowWhereTheTextExceedsTheView) {
@@ -105,7 +109,7 @@ TEST_F(DesktopTextViewTest, AWrappedLineKeepsEveryRowWithinTheView) {
   ShowMemo(Repeated(Sj(u8"長い行"), 40), true);
   const int rows = View().RowCount();
   ASSERT_GT(rows, 1);
-  forms::Memo& memo = *talk2e->Memo1;
+  forms::Memo& memo = TestMemo();
   // The caret walks the line: it never stands right of the text area and
   // goes down a row at a time.
   int lastTop = Caret().top();

@@ -153,7 +153,7 @@ TEST_F(DesktopViewTest, TheClauseBeingConvertedIsPaintedInTheBackgroundChosenWit
     forms::CustomMemo* box;
     bool painted;
   };
-  for (const Case& c : {Case{"rich edit", &input, true}, Case{"memo", talk2e->Memo1, false}}) {
+  for (const Case& c : {Case{"rich edit", &input, true}, Case{"memo", &TestMemo(), false}}) {
     c.box->SetText("");
     c.box->SetFocus();
     Settle();

@@ -189,3 +189,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.field); });
 
 }  // namespace
+
+// The rows the display draws, the newest at the bottom, end within the
+// display panel: after start-up, in each input layout, and after F3 fits the
+// lines to the window of the display-only layout.
+TEST_F(DisplayGeometryTest, TheNewestLineIsWholeOnTheDisplayPanel) {
+  auto expectWhole = [&](const char* when) {
+    EXPECT_LE(talk2e->Scroll.VisibleLines * talk2e->Scroll.LinePitch, talk2e->Panel6->Height()) << when;
+    EXPECT_GE(talk2e->Scroll.VisibleLines, 1) << when;
+  };
+  expectWhole("after start-up");
+  talk2e->RadioButton5->SetChecked(true);
+  expectWhole("one typist");
+  talk2e->RadioButton13->SetChecked(true);
+  EXPECT_FALSE(talk2e->Panel1->Visible());
+  EXPECT_EQ(talk2e->Panel6->Height(), talk2e->TabSheet1->Height()) << "the display takes the input panel's room";
+  talk2e->CheckBox67->SetChecked(true);
+  uint16_t key = forms::vk::F3;
+  talk2e->Edit77KeyDown(talk2e->Edit77, key, 0);
+  ASSERT_EQ(key, 0);
+  expectWhole("F3 in the display-only layout");
+  talk2e->RadioButton4->SetChecked(true);
+  expectWhole("two typists");
+}

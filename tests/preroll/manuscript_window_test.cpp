@@ -161,7 +161,7 @@ TEST_F(ManuscriptWindow, TheNumberedSaveWritesTheUpperViewRows) {
 }
 
 TEST_F(ManuscriptWindow, SideBySideLayoutsShareTheWidthBesideTheLeftPanel) {
-  g->Panel7->SetWidth(825);
+  g->SetBounds(g->Left(), g->Top(), 825, g->Height());
   g->RadioButton4->SetChecked(true);
   EXPECT_TRUE(g->Panel10->Visible() && g->Panel12->Visible());
   EXPECT_FALSE(g->Panel18->Visible());
