@@ -155,9 +155,34 @@ void BM_KeystrokeMidBigRollPainted(benchmark::State& state) {
   ReportMedian(state, timer);
 }
 
+// A resize of the main window between its designed size and 1920 x 1080 as
+// the screen shows it: the layout and the display's redraw in the model, the
+// peers placed and the whole window painted. The model's part alone is
+// bench_form_layout's BM_ResizeMainWindowWithDisplayRedrawn.
+void BM_ResizeMainWindowPainted(benchmark::State& state) {
+  EnsureQtApplication();
+  ShownProgram program;
+  QWidget& window = program.Shown(*talk2e);
+  const QSize designed(talk2e->Width(), talk2e->Height()), large(1920, 1080);
+  QImage painted(large, QImage::Format_RGB32);
+  CallTimer timer;
+  QSize size = designed;
+  for (auto _ : state) {
+    size = size == large ? designed : large;
+    timer.Time([&] {
+      talk2e->SetBounds(talk2e->Left(), talk2e->Top(), size.width(), size.height());
+      program.Settle();
+      window.render(&painted);
+    });
+  }
+  if (window.size() != size) return state.SkipWithError("the window does not show the model's size");
+  ReportMedian(state, timer);
+}
+
 }  // namespace
 
 BENCHMARK(BM_KeystrokeMidBigRollPainted)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_KeyToPreeditPainted)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_EnterToLinePainted)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ViewCostPerScrollTick)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ResizeMainWindowPainted)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -1,0 +1,161 @@
+// A picture of every window as the desktop view shows it, written into the
+// build folder for a person to look at: window-pictures/<form name>.png and
+// contact-sheet.png with all of them side by side. The windows are taken
+// from the application itself, so that a window added later is pictured too.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/forms/application.h"
+#include "platform/forms/web_browser.h"
+#include "platform/text/cp932.h"
+#include "tests/desktop/desktop_fixture.h"
+#include "test_folders.h"
+
+namespace {
+
+using hanaso_test::DesktopViewTest;
+
+struct WindowPicture {
+  QString name, caption;
+  QImage image;
+};
+
+std::vector<forms::Form*> FormsOf(const forms::Application& app) {
+  std::vector<forms::Form*> forms;
+  for (const auto& component : app.Components())
+    if (auto* form = dynamic_cast<forms::Form*>(component.get())) forms.push_back(form);
+  return forms;
+}
+
+std::string SizeText(QSize size) { return std::to_string(size.width()) + " x " + std::to_string(size.height()); }
+
+// Whether a control has something of its own to draw: pictures and web pages
+// stay one colour until they are given one, and panels only hold them.
+bool DrawsMoreThanPictures(const forms::Control& parent) {
+  for (const forms::Control* child : parent.Controls()) {
+    if (!child->Visible() || dynamic_cast<const forms::Image*>(child) || dynamic_cast<const forms::WebBrowser*>(child))
+      continue;
+    if (!dynamic_cast<const forms::Panel*>(child) || DrawsMoreThanPictures(*child)) return true;
+  }
+  return false;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The web engine's own allocator and threads are not built for the sanitizers.
+constexpr bool kWebPagesShown = false;
+#else
+constexpr bool kWebPagesShown = true;
+#endif
+
+bool HoldsAWebPage(const forms::Control& parent) {
+  return std::any_of(parent.Controls().begin(), parent.Controls().end(), [](const forms::Control* child) {
+    return dynamic_cast<const forms::WebBrowser*>(child) || HoldsAWebPage(*child);
+  });
+}
+
+bool OneFlatColour(const QImage& image) {
+  const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  const QRgb first = pixels.pixel(0, 0);
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    if (std::any_of(row, row + pixels.width(), [first](QRgb pixel) { return pixel != first; })) return false;
+  }
+  return true;
+}
+
+// The pictures as labelled thumbnails in a grid, in creation order.
+class ContactSheet {
+public:
+  static constexpr int kThumbWidth = 320, kThumbHeight = 240, kLabelHeight = 40, kGap = 8;
+
+  explicit ContactSheet(int count)
+      : columns_(std::max(1, static_cast<int>(std::ceil(std::sqrt(count))))),
+        rows_((count + columns_ - 1) / columns_),
+        sheet_(columns_ * CellWidth() + kGap, rows_ * CellHeight() + kGap, QImage::Format_RGB32) {
+    sheet_.fill(Qt::darkGray);
+  }
+
+  void Add(const WindowPicture& picture) {
+    const QPoint cell(kGap + (placed_ % columns_) * CellWidth(), kGap + (placed_ / columns_) * CellHeight());
+    ++placed_;
+    QPainter painter(&sheet_);
+    painter.fillRect(QRect(cell, QSize(kThumbWidth, kThumbHeight + kLabelHeight)), Qt::white);
+    const QImage thumb = picture.image.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(cell + QPoint((kThumbWidth - thumb.width()) / 2, (kThumbHeight - thumb.height()) / 2), thumb);
+    painter.setPen(Qt::black);
+    const QRect label(cell + QPoint(4, kThumbHeight), QSize(kThumbWidth - 8, kLabelHeight));
+    const QString size = QString(" %1x%2").arg(picture.image.width()).arg(picture.image.height());
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignTop, picture.name + size + "\n" + picture.caption);
+  }
+
+  const QImage& Image() const { return sheet_; }
+
+private:
+  static int CellWidth() { return kThumbWidth + kGap; }
+  static int CellHeight() { return kThumbHeight + kLabelHeight + kGap; }
+
+  int columns_, rows_;
+  int placed_ = 0;
+  QImage sheet_;
+};
+
+class WindowPicturesTest : public DesktopViewTest {
+protected:
+  WindowPicturesTest() {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+
+  // Shows the form, lets the view settle, grabs its window and hides it again.
+  WindowPicture Picture(forms::Form& form) {
+    form.Show();
+    Settle();
+    WindowPicture picture{QString::fromStdString(form.Name()), QString::fromStdString(text::ToUtf8(form.Caption())),
+                          {}};
+    if (QWidget* window = Shown(form)) picture.image = window->grab().toImage();
+    form.Hide();
+    Settle();
+    return picture;
+  }
+
+  QString PathOf(const QString& fileName) const {
+    return QString::fromStdString((folder_ / fileName.toStdString()).string());
+  }
+
+  const std::filesystem::path folder_ = std::filesystem::path(HANASO_DESKTOP_BUILD_DIR) / "window-pictures";
+};
+
+TEST_F(WindowPicturesTest, EveryWindowIsPicturedWholeAtItsSizeAndOnAContactSheet) {
+  const std::vector<forms::Form*> forms = FormsOf(*app);
+  ASSERT_GT(forms.size(), 1u);
+  ContactSheet sheet(static_cast<int>(forms.size()));
+  for (forms::Form* form : forms) {
+    if (!kWebPagesShown && HoldsAWebPage(*form)) continue;
+    SCOPED_TRACE(form->Name());
+    const WindowPicture picture = Picture(*form);
+    ASSERT_FALSE(picture.image.isNull()) << "the window was not shown";
+    const QString path = PathOf(picture.name + ".png");
+    ASSERT_TRUE(picture.image.save(path));
+    sheet.Add(picture);
+
+    const QImage written(path);
+    EXPECT_EQ(SizeText(written.size()), SizeText({form->Width(), form->Height()})) << "the window at its designed size";
+    if (DrawsMoreThanPictures(*form)) {
+      EXPECT_FALSE(OneFlatColour(written)) << "nothing drawn in the window";
+    }
+  }
+  const QString sheetPath = PathOf("contact-sheet.png");
+  ASSERT_TRUE(sheet.Image().save(sheetPath));
+  EXPECT_EQ(QImage(sheetPath).size(), sheet.Image().size());
+}
+
+}  // namespace
