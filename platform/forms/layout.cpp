@@ -32,6 +32,10 @@ int GroupCaptionHeight(const gfx::Font& font) { return LineHeight(font) + 4; }
 constexpr int kUpDownWidth = 17;
 constexpr int kSplitterThickness = 3;
 constexpr int kWidestField = 280;
+// A window no code gives a size is at least as large as a new one.
+constexpr int kLeastFormWidth = 320, kLeastFormHeight = 240;
+// The width its content is flowed in, as wide as a window at the screens' smallest size.
+constexpr int kFormRoom = 640;
 
 // Width and lines of a caption, each line measured in the font.
 Size TextSize(const gfx::Font& font, std::string_view text) {
@@ -373,7 +377,8 @@ private:
   }
 
   void Put(Control& c, const Box& box) {
-    if (Shown(c) && !IsPage(c) && !dynamic_cast<Image*>(&c) && !OutOfSight(box)) content_.push_back(box);
+    const bool surface = dynamic_cast<Image*>(&c) && place_;
+    if (Shown(c) && !IsPage(c) && !surface && !OutOfSight(box)) content_.push_back(box);
     if (place_) c.MoveTo(box.x, box.y, box.w, box.h);
   }
 
@@ -438,8 +443,9 @@ bool Layout::Scrolls(const Control& control) {
 void Layout::WholeForm(Form& form) {
   form.layoutKept_ = true;
   if (!form.HasWidth() || !form.HasHeight()) {
-    const Size wanted = Engine::Wanted(form, Screen().Width * 3 / 4);
-    form.MoveTo(form.Left(), form.Top(), std::min(wanted.w, Screen().Width), std::min(wanted.h, Screen().Height));
+    const Size wanted = Engine::Wanted(form, kFormRoom);
+    form.MoveTo(form.Left(), form.Top(), std::min(std::max(wanted.w, kLeastFormWidth), Screen().Width),
+                std::min(std::max(wanted.h, kLeastFormHeight), Screen().Height));
   }
   ChildrenOf(form);
   // Containers whose size did not change still lay out what they hold.
