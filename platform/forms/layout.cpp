@@ -76,18 +76,19 @@ const Control* AssociateOf(const Control& c) {
   return upDown ? upDown->Associate() : nullptr;
 }
 
-// Where a control's children go, in its own coordinates.
-Box ClientArea(const Control& c) {
+// Where the children of a control of the given size go, in its own coordinates.
+Box ClientAreaAt(const Control& c, int width, int height) {
+  int top = 0, side = 0, bottom = 0;
   if (dynamic_cast<const GroupBox*>(&c)) {
-    const int top = GroupCaptionHeight(c.Font());
-    return {2, top, std::max(c.Width() - 4, 0), std::max(c.Height() - top - 2, 0)};
+    top = GroupCaptionHeight(c.Font());
+    side = bottom = 2;
+  } else if (dynamic_cast<const PageControl*>(&c)) {
+    top = TabBarHeight(c.Font());
   }
-  if (dynamic_cast<const PageControl*>(&c)) {
-    const int top = TabBarHeight(c.Font());
-    return {0, top, c.Width(), std::max(c.Height() - top, 0)};
-  }
-  return {0, 0, c.Width(), c.Height()};
+  return {side, top, std::max(width - 2 * side, 0), std::max(height - top - bottom, 0)};
 }
+
+Box ClientArea(const Control& c) { return ClientAreaAt(c, c.Width(), c.Height()); }
 
 }  // namespace
 
@@ -171,19 +172,14 @@ private:
       }
       return {widest.w, widest.h + TabBarHeight(c.Font())};
     }
-    // The client area's insets, from a trial area as wide as the room.
-    const Box trial = [&] {
-      if (!dynamic_cast<GroupBox*>(&c)) return Box{0, 0, room, 0};
-      const int top = GroupCaptionHeight(c.Font());
-      return Box{2, top, std::max(room - 4, 0), 0};
-    }();
-    Engine measure(c, trial, false);
-    const Size content = measure.Run();
-    const int right = room - trial.Right(), bottom = trial.y > 0 ? 2 : 0;
-    Size size{content.w + right, content.h + bottom};
+    // The content flows within the client area of a control as wide as the room.
+    constexpr int kOpenHeight = 1 << 20;
+    const Box inner = ClientAreaAt(c, room, kOpenHeight);
+    const Size content = Engine(c, {inner.x, inner.y, inner.w, 0}, false).Run();
+    Size size{content.w + room - inner.Right(), content.h + kOpenHeight - inner.Bottom()};
     if (dynamic_cast<GroupBox*>(&c)) {
       size.w = std::max(size.w, TextSize(c.Font(), c.Caption()).w + 24);
-      size.h = std::max(size.h, trial.y + Layout::kMargin);
+      size.h = std::max(size.h, inner.y + Layout::kMargin);
     }
     return size;
   }
