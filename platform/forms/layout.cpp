@@ -29,6 +29,12 @@ int LineHeight(const gfx::Font& font) { return font.Height() + font.Height() / 4
 int TabBarHeight(const gfx::Font& font) { return LineHeight(font) + 8; }
 int GroupCaptionHeight(const gfx::Font& font) { return LineHeight(font) + 4; }
 
+// Places and sizes from code are taken within this many pixels, so that the
+// sums of a layout stay far from overflowing whatever a settings line asks.
+constexpr int kFarthest = 1 << 16;
+int Bounded(int v) { return std::clamp(v, -kFarthest, kFarthest); }
+int BoundedSize(int v) { return std::clamp(v, 0, kFarthest); }
+
 constexpr int kUpDownWidth = 17;
 constexpr int kSplitterThickness = 3;
 constexpr int kWidestField = 280;
@@ -78,6 +84,8 @@ const Control* AssociateOf(const Control& c) {
 
 // Where the children of a control of the given size go, in its own coordinates.
 Box ClientAreaAt(const Control& c, int width, int height) {
+  width = BoundedSize(width);
+  height = BoundedSize(height);
   int top = 0, side = 0, bottom = 0;
   if (dynamic_cast<const GroupBox*>(&c)) {
     top = GroupCaptionHeight(c.Font());
@@ -102,7 +110,7 @@ public:
     Size size = OwnSize(c, room);
     if (c.HasWidth()) size.w = c.setWidth_;
     if (c.HasHeight()) size.h = c.setHeight_;
-    return size;
+    return {BoundedSize(size.w), BoundedSize(size.h)};
   }
 
 private:
@@ -212,8 +220,7 @@ private:
   Box AlignTo(Control& c, Align side, Box& rest) {
     const bool splitter = dynamic_cast<Splitter*>(&c) != nullptr;
     auto across = [&](bool vertical) {
-      if (vertical ? c.HasHeight() : c.HasWidth()) return vertical ? c.setHeight_ : c.setWidth_;
-      if (splitter) return kSplitterThickness;
+      if (splitter && !(vertical ? c.HasHeight() : c.HasWidth())) return kSplitterThickness;
       const Size wanted = Wanted(c, rest.w);
       return vertical ? wanted.h : wanted.w;
     };
@@ -255,7 +262,7 @@ private:
   // A control placed from code: its place stays, a size left open is its own.
   Box Kept(Control& c) {
     const Size size = Wanted(c, client_.w);
-    const Box box{c.Left(), c.Top(), size.w, size.h};
+    const Box box{Bounded(c.Left()), Bounded(c.Top()), size.w, size.h};
     Put(c, box);
     return box;
   }

@@ -1,5 +1,6 @@
 #include "platform/forms/layout.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,25 @@ TEST_F(LayoutTest, AFormNoCodeGaveASizeTakesItsContents) {
   EXPECT_GE(other->Width(), 320);
   EXPECT_LE(other->Width(), 640);
   EXPECT_GE(other->Height(), other->ContentHeight());
+}
+
+}  // namespace
+}  // namespace forms::test
+
+namespace forms::test {
+namespace {
+
+TEST_F(LayoutTest, PlacesAndSizesFarPastAnyScreenAreLaidOutWithoutOverflow) {
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  auto* far = Made<Button>("Far", form, u8"far");
+  far->SetBounds(kHuge - 1, kHuge - 1, kHuge, kHuge);
+  Panel* wide = Aligned("Wide", Align::Left, kHuge);
+  auto* flowed = Made<Button>("Flowed", form, u8"flowed");
+  form->SetBounds(0, 0, kHuge, kHuge);
+  EXPECT_GE(flowed->Left(), 0);
+  EXPECT_GE(flowed->Top(), 0);
+  EXPECT_GT(wide->Width(), 0);
+  EXPECT_LT(far->Left(), kHuge - 1) << "taken within bounds";
 }
 
 }  // namespace
