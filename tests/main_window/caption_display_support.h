@@ -13,7 +13,14 @@ namespace hanaso_test {
 
 class CaptionDisplayFixture : public AppFixture {
 protected:
-  void SetUp() override { Start(); }
+  // Six rows 60 pixels apart, as the fields start, drawn so, whatever the
+  // start-up fit made of the display panel; the next fit fits them again.
+  void SetUp() override {
+    Start();
+    talk2e->Edit12->SetText("60");
+    talk2e->Edit8->SetText("6");
+    talk2e->RenderDisplay();
+  }
 
   // Appends lines to DisplayBuffer as one change, as a received entry does.
   void Append(std::initializer_list<std::u8string> lines) {
