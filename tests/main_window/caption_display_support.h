@@ -13,8 +13,9 @@ namespace hanaso_test {
 
 class CaptionDisplayFixture : public AppFixture {
 protected:
-  // Six rows 60 pixels apart, as the fields start, drawn so, whatever the
-  // start-up fit made of the display panel; the next fit fits them again.
+  // The drawing and scrolling cases count in the rows the fields start with,
+  // six 60 pixels apart, whatever the start-up fit made of the display panel;
+  // a fit that a case brings about fits the rows to the panel again.
   void SetUp() override {
     Start();
     talk2e->Edit12->SetText("60");
