@@ -13,8 +13,6 @@ namespace {
 
 // Room beside one line of text in the main window.
 constexpr int kLineMargin = 48;
-// The main window's page control is this much narrower than the window.
-constexpr int kPageControlMargin = 16;
 constexpr gfx::Color kGreen = 0x8000;
 constexpr gfx::Color kRed = 255;
 
@@ -118,7 +116,9 @@ void TFsub_input_9i::Button12Click(forms::Component*) {
   if (!size) return;
   ApplyPointSize(*size);
   FitMainWidthTo(*Edit11);
-  talk2e->PageControl1->SetWidth(talk2e->Width() - kPageControlMargin);
+  // The page control PageControl1 fills the window's client area, the width
+  // left inside the frame, and the display panel Panel6 fills its first page:
+  // both follow the window's width; the display buffer takes the panel's.
   talk2e->RichEdit2->SetWidth(talk2e->Panel6->Width());
   RefreshDisplaySettingsTab();
 }

@@ -211,6 +211,9 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
   UpdateKeyByteSum();
   if (Fsplash_9i && Fsplash_9i->Visible()) Fsplash_9i->Close();
   StartupComplete = true;
+  // No resize follows the first show, and the fit waited for the start-up to
+  // complete: the rows fit the display panel now, as a resize fits them.
+  AutoFitLines();
   Show();
   if (Edit92->Text() == "0")
     PostMessageLog(NoticeText(

@@ -37,17 +37,17 @@ protected:
 };
 
 TEST_F(PartnerStreamsCorrectionBlocks, AScreenBlockFollowsAScreenfulOfEmptyLinesAndIsShownAtRest) {
-  talk2e->Scroll.VisibleLines = 6;
+  const int visible = talk2e->Scroll.VisibleLines;
   const std::vector<std::u8string> block = {u8"一行目", u8"$null$", u8"三行目", u8"4", u8"5", u8"六"};
   for (const auto& line : block) Correction(line);
   EXPECT_TRUE(NewLines().empty());
   EXPECT_EQ(Held().size(), 6u);
   Correction(ScreenEnd());
-  std::vector<std::string> expected(6, "");
+  std::vector<std::string> expected(static_cast<size_t>(visible), "");
   for (const auto& line : SjLines({u8"一行目", u8"", u8"三行目", u8"4", u8"5", u8"六"})) expected.push_back(line);
   EXPECT_EQ(NewLines(), expected);
   EXPECT_TRUE(Held().empty());
-  EXPECT_EQ(talk2e->Scroll.VisibleLines, 6);
+  EXPECT_EQ(talk2e->Scroll.VisibleLines, visible);
   const int count = talk2e->RichEdit2->Lines().Count();
   EXPECT_EQ(talk2e->Scroll.LineTotal, count);
   EXPECT_EQ(talk2e->Scroll.BottomLine, count);

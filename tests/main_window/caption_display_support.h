@@ -13,7 +13,15 @@ namespace hanaso_test {
 
 class CaptionDisplayFixture : public AppFixture {
 protected:
-  void SetUp() override { Start(); }
+  // The drawing and scrolling cases count in the rows the fields start with,
+  // six 60 pixels apart, whatever the start-up fit made of the display panel;
+  // a fit that a case brings about fits the rows to the panel again.
+  void SetUp() override {
+    Start();
+    talk2e->Edit12->SetText("60");
+    talk2e->Edit8->SetText("6");
+    talk2e->RenderDisplay();
+  }
 
   // Appends lines to DisplayBuffer as one change, as a received entry does.
   void Append(std::initializer_list<std::u8string> lines) {

@@ -52,7 +52,9 @@ TEST_F(DisplayFittingTest, MethodAMakesTheWindowAsWideAsSentenceAAtTheChosenSize
   EXPECT_EQ(talk2e->Width(), width);
   ExpectDisplaySize(36);
   EXPECT_TRUE(LogContains(Adjusted(width)));
-  EXPECT_EQ(talk2e->PageControl1->Width(), width - 16);
+  // The page control fills the window and the display panel its first page.
+  EXPECT_EQ(talk2e->PageControl1->Width(), talk2e->ClientWidth());
+  EXPECT_EQ(talk2e->Panel6->Width(), talk2e->TabSheet1->Width());
   EXPECT_EQ(talk2e->RichEdit2->Width(), talk2e->Panel6->Width());
   EXPECT_EQ(Page().Edit18->Text(), std::to_string(width));
   EXPECT_EQ(Page().Label8->Caption(), talk2e->RichEdit2->Font().Name);

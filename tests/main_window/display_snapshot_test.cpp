@@ -50,7 +50,11 @@ TEST_F(DisplaySnapshotTest, JpegShowsColouredLinesARubyLineAndAnInlinePicture) {
   talk2e->CheckBox_9s_34->SetChecked(true);  // ruby, and with it the markup
   const int pitch = talk2e->Scroll.LinePitch;
   ASSERT_EQ(pitch, 32 + 20);
-  ASSERT_EQ(talk2e->Scroll.VisibleLines, 6);
+  // As many rows as whole fit the display panel; the five lines take the last five.
+  const int rows = talk2e->Scroll.VisibleLines;
+  ASSERT_EQ(rows, talk2e->Panel6->Height() / pitch);
+  ASSERT_GE(rows, 6);
+  const int first = rows - 5;
   Append({u8"`1赤い行です", u8"`2青い行です", u8"`5緑の行です", u8"`0`rきょう`s今日は晴れ", u8"`a　　画の行"});
   talk2e->Scroll.LineTotal = talk2e->Scroll.BottomLine = talk2e->RichEdit2->Lines().Count();
   talk2e->RenderDisplay();
@@ -65,19 +69,20 @@ TEST_F(DisplaySnapshotTest, JpegShowsColouredLinesARubyLineAndAnInlinePicture) {
   EXPECT_EQ(shot.Height(), talk2e->ClientHeight());
   // Row i holds its base text from i * pitch + 20 (the ruby offset) on.
   auto band = [&](int row) { return std::pair{row * pitch + 20, row * pitch + 20 + 32}; };
-  auto [redTop, redBottom] = band(1);
+  auto [redTop, redBottom] = band(first);
   EXPECT_GT(Count(shot, redTop, redBottom, Reddish), 50);
   EXPECT_EQ(Count(shot, redTop, redBottom, Bluish), 0);
-  auto [blueTop, blueBottom] = band(2);
+  auto [blueTop, blueBottom] = band(first + 1);
   EXPECT_GT(Count(shot, blueTop, blueBottom, Bluish), 50);
   EXPECT_EQ(Count(shot, blueTop, blueBottom, Reddish), 0);
-  auto [greenTop, greenBottom] = band(3);
+  auto [greenTop, greenBottom] = band(first + 2);
   EXPECT_GT(Count(shot, greenTop, greenBottom, Greenish), 50);
-  // The reading lies in the ruby strip above the base text of row 4.
-  EXPECT_GT(Count(shot, 4 * pitch + 2, 4 * pitch + 18, Dark), 20);
-  auto [pictureTop, pictureBottom] = band(5);
+  // The reading lies in the ruby strip above the base text of its row.
+  const int rubyRowTop = (first + 3) * pitch;
+  EXPECT_GT(Count(shot, rubyRowTop + 2, rubyRowTop + 18, Dark), 20);
+  auto [pictureTop, pictureBottom] = band(first + 4);
   EXPECT_GT(Count(shot, pictureTop, pictureBottom, Yellowish), 500);
-  EXPECT_EQ(Count(shot, 0, band(1).first, Yellowish), 0);
+  EXPECT_EQ(Count(shot, 0, band(first).first, Yellowish), 0);
 }
 
 TEST_F(DisplaySnapshotTest, PictureServingSavesTheSnapshotWhenAScrollEnds) {

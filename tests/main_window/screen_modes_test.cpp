@@ -258,13 +258,16 @@ TEST_F(ScreenModeSendTest, TheLastScreenTravelsAsOneBlockAndCorrectionModeEnds) 
   ClickStage();
   ASSERT_EQ(Stage(), Sj(u8"動"));
   const int rows = talk2e->Scroll.VisibleLinesCopy;
-  ASSERT_EQ(rows, 6);
+  ASSERT_EQ(rows, talk2e->Scroll.VisibleLines) << "the block is the screen";
+  ASSERT_GE(rows, 4);
   const int total = talk2e->Scroll.LineTotal;
 
   Send();
 
-  const std::vector<std::string> expected = {"$null$", "$null$", "$null$", Sj(u8"一"), "$null$", Sj(u8"三"),
-                                             Sj(u8"＜エラー＞行数違い！")};
+  // The empty lines above the three fill the rest of the screen.
+  std::vector<std::string> expected(static_cast<size_t>(rows - 3), "$null$");
+  for (const std::string& line : {Sj(u8"一"), std::string("$null$"), Sj(u8"三"), Sj(u8"＜エラー＞行数違い！")})
+    expected.push_back(line);
   EXPECT_EQ(Block(), expected);
   EXPECT_EQ(Stage(), Sj(u8"止"));
   EXPECT_FALSE(talk2e->CheckBox85->Checked());
@@ -277,9 +280,11 @@ TEST_F(ScreenModeSendTest, LinesBeforeTheBufferStartTravelAsNull) {
   ClickStage();
   Send();
   const std::vector<std::string> block = Block();
-  ASSERT_EQ(block.size(), 7u);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(block[i], "$null$") << i;
-  EXPECT_EQ(block[5], Sj(u8"あ"));
+  const size_t rows = static_cast<size_t>(talk2e->Scroll.VisibleLines);
+  ASSERT_GE(rows, 2u);
+  ASSERT_EQ(block.size(), rows + 1);
+  for (size_t i = 0; i + 1 < rows; ++i) EXPECT_EQ(block[i], "$null$") << i;
+  EXPECT_EQ(block[rows - 1], Sj(u8"あ"));
 }
 
 // With input position marks, only a mark that is there comes off for the
@@ -306,8 +311,9 @@ TEST_F(ScreenModeSendTest, TheEndMarkStaysOffTheBlockAndOnTheDisplay) {
     Send();
 
     const std::vector<std::string> block = Block();
-    ASSERT_EQ(block.size(), 7u);
-    EXPECT_EQ(block[5], c.last == u8"あ" ? Sj(u8"あ") : Sj(u8"あい"));
+    const size_t rows = static_cast<size_t>(talk2e->Scroll.VisibleLines);
+    ASSERT_EQ(block.size(), rows + 1);
+    EXPECT_EQ(block[rows - 1], c.last == u8"あ" ? Sj(u8"あ") : Sj(u8"あい"));
     EXPECT_EQ(Lines(), before);
     talk2e->Button13->Click();
   }
@@ -344,11 +350,13 @@ TEST_F(ScreenModeLoopbackTest, TheCorrectedScreenReachesAMemberOverLoopbackSocke
 
   forms::AsUser(*talk2e->Button14).Click();
 
-  ASSERT_TRUE(loop.RunUntil([&] { return member.got.size() >= 7; })) << member.got.size();
-  EXPECT_EQ(member.got.size(), 7u);
+  // A line for each row of the screen, then the closing line.
+  const size_t lines = static_cast<size_t>(talk2e->Scroll.VisibleLines) + 1;
+  ASSERT_TRUE(loop.RunUntil([&] { return member.got.size() >= lines; })) << member.got.size();
+  EXPECT_EQ(member.got.size(), lines);
   EXPECT_EQ(member.got[0].port, talk2e->MonitorPort) << "from the monitor server";
-  EXPECT_EQ(member.got[5].data, "$null$");
-  EXPECT_EQ(member.got[6].data, Sj(u8"＜エラー＞行数違い！"));
+  EXPECT_EQ(member.got[lines - 2].data, "$null$");
+  EXPECT_EQ(member.got[lines - 1].data, Sj(u8"＜エラー＞行数違い！"));
   member.server.SetActive(false);
 }
 

@@ -117,6 +117,20 @@ TEST_F(StartupTest, DisplaySurfacesCoverTheScreenAtCreation) {
   }
 }
 
+// No resize follows the first show: once start-up is complete the rows fit
+// the display panel at the display font's pitch, the newest line whole.
+TEST_F(StartupTest, TheRowsFitTheDisplayPanelOnceStartUpIsComplete) {
+  Start();
+  ASSERT_TRUE(talk2e->CheckBox67->Checked());
+  const int rows = talk2e->Scroll.VisibleLines, pitch = talk2e->Scroll.LinePitch;
+  const int panel = talk2e->Panel6->Height();
+  EXPECT_EQ(pitch, talk2e->RichEdit2->Font().Height()) << "the pitch of the display font";
+  EXPECT_LE(rows * pitch, panel) << "the newest line is whole";
+  EXPECT_GT((rows + 1) * pitch, panel) << "no row left empty under it";
+  EXPECT_EQ(talk2e->Edit8->Text(), std::to_string(rows));
+  EXPECT_EQ(talk2e->Scroll.VisibleLinesCopy, rows);
+}
+
 TEST_F(StartupTest, OptionHandlersStayQuietUntilTheDeferredStart) {
   Create();
   loop.Advance(4999);

@@ -21,6 +21,10 @@ namespace {
 // main caption, which no user changes.
 const std::set<int> kKeysThatNeverChange = {30, 709, 834};
 
+// The sub-input window's lower field fills what the window leaves below the
+// upper field: its height follows keys 00252 and 00253, which change together.
+const std::set<int> kKeysThatFollowOthers = {254};
+
 // The windows' text colour is not read back: the explanation colour sets it.
 constexpr int kWindowsTextColour = 136;
 constexpr int kExplanationColour = 144;
@@ -181,7 +185,9 @@ TEST_F(SettingsRoundTripTest, LoadRestoresEveryControlThatSaveWrote) {
   ASSERT_EQ(changed.size(), saved.size());
   for (size_t i = 1; i < saved.size(); ++i) {
     const SettingsKey& key = settings::SettingsKeys()[i - 1];
-    if (kKeysThatNeverChange.contains(key.number) || unheld.contains(key.number)) continue;
+    if (kKeysThatNeverChange.contains(key.number) || kKeysThatFollowOthers.contains(key.number) ||
+        unheld.contains(key.number))
+      continue;
     EXPECT_NE(changed[i], saved[i]) << "not changed: " << text::ToUtf8(saved[i]);
   }
 
