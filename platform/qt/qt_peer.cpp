@@ -81,6 +81,7 @@ ControlPeer::ControlPeer(forms::Control& control, QWidget* widget, PeerRegistry&
 
 ControlPeer::~ControlPeer() {
   registry_.Remove(*this);
+  if (widget_) widget_->removeEventFilter(this);
   delete widget_.data();
 }
 

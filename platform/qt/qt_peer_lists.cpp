@@ -2,11 +2,16 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QStringList>
-#include <QTabWidget>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <algorithm>
+#include <vector>
 #include <type_traits>
 
 #include "platform/forms/as_user.h"
 #include "platform/forms/extended_controls.h"
+#include "platform/forms/layout.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/qt/qt_peer_style.h"
 
@@ -64,28 +69,40 @@ std::unique_ptr<forms::Peer> StartItemsPeer(Listed& model, PeerRegistry& registr
   return StartPeer<ItemsPeer<Listed, Shown, Signal>>(model, registry, picked);
 }
 
+// A page control: a tab bar across its top and the pages below it, each
+// where the model's layout put it; only the active page shows.
 class PageControlPeer final : public ControlPeer {
 public:
   PageControlPeer(forms::PageControl& pages, PeerRegistry& registry)
-      : ControlPeer(pages, new QTabWidget, registry), pages_(pages) {
-    QObject::connect(Shown(), &QTabWidget::currentChanged, this, [this](int index) { Choose(index); });
+      : ControlPeer(pages, new QWidget, registry), pages_(pages), tabs_(new QTabBar(Widget())) {
+    tabs_->setExpanding(false);
+    QObject::connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { Choose(index); });
+  }
+  // The pages die with the widget, after this peer's own parts.
+  ~PageControlPeer() override {
+    for (QWidget* page : shown_) QObject::disconnect(page, nullptr, this, nullptr);
   }
 
   // Puts a sheet's page among the tabs in the model's order.
   void Insert(forms::TabSheet& sheet, QWidget* page) {
-    int at = 0;
-    while (at < Shown()->count() && SheetAt(at) && SheetAt(at)->PageIndex() < sheet.PageIndex()) ++at;
-    const QSignalBlocker blocker(Shown());
-    Shown()->insertTab(at, page, ToView(sheet.Caption()));
-    Shown()->setTabVisible(at, sheet.TabVisible());
+    if (std::find(shown_.begin(), shown_.end(), page) != shown_.end()) return;
+    page->setParent(Widget());
+    auto at = shown_.begin();
+    while (at != shown_.end() && SheetOf(*at) && SheetOf(*at)->PageIndex() < sheet.PageIndex()) ++at;
+    const int index = static_cast<int>(at - shown_.begin());
+    shown_.insert(at, page);
+    QObject::connect(page, &QObject::destroyed, this, [this, page] { Forget(page); });
+    const QSignalBlocker blocker(tabs_.data());
+    tabs_->insertTab(index, ToView(sheet.Caption()));
+    tabs_->setTabVisible(index, sheet.TabVisible());
     ShowActivePage();
   }
   void ShowTab(forms::TabSheet& sheet, QWidget* page) {
-    const int at = Shown()->indexOf(page);
-    if (at < 0) return;
-    const QSignalBlocker blocker(Shown());
-    Shown()->setTabText(at, ToView(sheet.Caption()));
-    Shown()->setTabVisible(at, sheet.TabVisible());
+    const int index = IndexOf(page);
+    if (index < 0) return;
+    const QSignalBlocker blocker(tabs_.data());
+    tabs_->setTabText(index, ToView(sheet.Caption()));
+    tabs_->setTabVisible(index, sheet.TabVisible());
     ShowActivePage();
   }
 
@@ -94,25 +111,44 @@ protected:
   void SyncOwn(const forms::PropertySet& changes) override {
     if (changes.Has(P::ActivePage)) ShowActivePage();
   }
+  void ShowBounds() override {
+    ControlPeer::ShowBounds();
+    tabs_->setGeometry(0, 0, Widget()->width(), forms::Layout::ClientRect(pages_).Top);
+  }
 
 private:
-  QTabWidget* Shown() const { return static_cast<QTabWidget*>(Widget()); }
-  forms::TabSheet* SheetAt(int index) const {
-    ControlPeer* peer = Registry().PeerHolding(Shown()->widget(index));
+  forms::TabSheet* SheetOf(const QWidget* page) const {
+    ControlPeer* peer = Registry().PeerHolding(page);
     return peer ? dynamic_cast<forms::TabSheet*>(&peer->Model()) : nullptr;
+  }
+  int IndexOf(const QWidget* page) const {
+    const auto found = std::find(shown_.begin(), shown_.end(), page);
+    return found == shown_.end() ? -1 : static_cast<int>(found - shown_.begin());
+  }
+  void Forget(const QWidget* page) {
+    const int index = IndexOf(page);
+    if (index < 0) return;
+    shown_.erase(shown_.begin() + index);
+    if (!tabs_) return;  // the whole page control goes with its parent's widget
+    const QSignalBlocker blocker(tabs_.data());
+    tabs_->removeTab(index);
   }
   void ShowActivePage() {
     ControlPeer* active = Registry().PeerOf(pages_.ActivePage());
-    if (active && Shown()->indexOf(active->Widget()) >= 0) Shown()->setCurrentWidget(active->Widget());
+    const QSignalBlocker blocker(tabs_.data());
+    for (QWidget* page : shown_) page->setVisible(active && page == active->Widget());
+    if (active) tabs_->setCurrentIndex(IndexOf(active->Widget()));
   }
   void Choose(int index) {
-    forms::TabSheet* sheet = SheetAt(index);
+    forms::TabSheet* sheet = index >= 0 && index < static_cast<int>(shown_.size()) ? SheetOf(shown_[index]) : nullptr;
     if (sheet) AsUserAction([&] { forms::AsUser(pages_).ChoosePage(*sheet); });
   }
   forms::PageControl& pages_;
+  QPointer<QTabBar> tabs_;
+  std::vector<QWidget*> shown_;  // the pages in the order of their tabs
 };
 
-// A sheet's page lives in its page control's tabs, which place and show it.
+// A sheet's page lives among its page control's tabs, which show it when active.
 class TabSheetPeer final : public ControlPeer {
 public:
   TabSheetPeer(forms::TabSheet& sheet, PeerRegistry& registry) : ControlPeer(sheet, new QWidget, registry), sheet_(sheet) {}
@@ -126,11 +162,11 @@ public:
       return;
     }
     pages->Insert(sheet_, Widget());
+    ShowBounds();
   }
 
 protected:
   bool TakesMouse() const override { return false; }
-  void ShowBounds() override {}
   void ShowVisibility() override {}
   void SyncOwn(const forms::PropertySet& changes) override {
     if (!changes.Has(P::Caption) && !changes.Has(P::TabVisible)) return;

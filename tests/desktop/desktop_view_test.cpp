@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <functional>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "correction/kakunin.h"
+#include "platform/qt/qt_peer_style.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/desktop/desktop_fixture.h"
 #include "test_folders.h"
@@ -200,7 +201,12 @@ TEST_F(DesktopViewTest, ModelAndViewAgreeBothWays) {
   forms::ListBox& list = *talk2e->ListBox2;
   forms::UpDown& spin = *talk2e->UpDown1;
   forms::Edit& spinField = *talk2e->Edit6;
-  auto tabs = [&] { return Shown<QTabWidget>(pages); };
+  QTabBar& tabs = *Shown(pages)->findChild<QTabBar*>();
+  auto tabOf = [&](const forms::TabSheet& page) {
+    for (int i = 0; i < tabs.count(); ++i)
+      if (tabs.tabText(i) == qtview::ToView(page.Caption())) return i;
+    return -1;
+  };
   const std::vector<BothWays> cases = {
       {"check box", [&] { box.SetChecked(true); }, [&] { return Shown<QCheckBox>(box)->isChecked(); },
        [&] { Shown<QCheckBox>(box)->click(); },
@@ -230,8 +236,8 @@ TEST_F(DesktopViewTest, ModelAndViewAgreeBothWays) {
        [&] { Shown(spin)->findChildren<QToolButton*>().front()->click(); },
        [&] { return spin.Position() == 6 && ShownLines(spinField) == QStringList{"6"}; }},
       {"page tab", [&] { pages.SetActivePage(talk2e->TabSheet6); },
-       [&] { return tabs()->currentWidget() == Shown(*talk2e->TabSheet6); },
-       [&] { tabs()->setCurrentWidget(Shown(*talk2e->TabSheet7)); },
+       [&] { return tabs.currentIndex() == tabOf(*talk2e->TabSheet6) && Shown(*talk2e->TabSheet6)->isVisible(); },
+       [&] { tabs.setCurrentIndex(tabOf(*talk2e->TabSheet7)); },
        [&] { return pages.ActivePage() == talk2e->TabSheet7; }},
   };
   for (const BothWays& c : cases) {

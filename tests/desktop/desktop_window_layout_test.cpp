@@ -1,0 +1,69 @@
+// Windows as a person first sees them on the screen: the widgets stand
+// where the model's layout put them, and what each window is for shows.
+#include <QWidget>
+
+#include "correction/kakunin.h"
+#include "main_window/msg_box.h"
+#include "tests/desktop/desktop_fixture.h"
+
+namespace hanaso_test {
+namespace {
+
+class DesktopWindowLayoutTest : public DesktopViewTest {
+protected:
+  // The widget's place in its window, where a person sees it.
+  QRect InWindow(const forms::Control& control) const {
+    QWidget* widget = Shown(control);
+    return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
+  }
+  // Whether the widget shows, whole, within its window.
+  bool WhollyShown(const forms::Control& control) const {
+    QWidget* widget = Shown(control);
+    return widget && widget->isVisible() && widget->window()->rect().contains(InWindow(control));
+  }
+};
+
+TEST_F(DesktopWindowLayoutTest, ThePalettesFirstPageShowsItsSixPanesOneBelowTheOther) {
+  Fkakunin->Show();
+  Settle();
+  const forms::RichEdit* panes[] = {Fkakunin->RichEdit1, Fkakunin->RichEdit2, Fkakunin->RichEdit3,
+                                    Fkakunin->RichEdit4, Fkakunin->RichEdit5, Fkakunin->RichEdit6};
+  int below = 0;
+  for (const forms::RichEdit* pane : panes) {
+    SCOPED_TRACE(pane->Name());
+    ASSERT_TRUE(WhollyShown(*pane));
+    const QRect place = InWindow(*pane);
+    EXPECT_GE(place.height(), pane->Font().Height()) << "a pane holds a line";
+    EXPECT_GE(place.top(), below) << "panes do not overlap";
+    EXPECT_EQ(place.width(), Shown(*Fkakunin)->width());
+    below = place.bottom() + 1;
+  }
+}
+
+TEST_F(DesktopWindowLayoutTest, TheMessageWindowOpensWithItsButtonsAndSeveralLinesOfItsLog) {
+  F_msg_box->Show();
+  Settle();
+  for (const forms::Control* control : F_msg_box->Panel1->Controls()) {
+    SCOPED_TRACE(control->Name());
+    EXPECT_TRUE(WhollyShown(*control));
+    EXPECT_GE(Shown(*control)->height(), Shown(*control)->fontMetrics().height());
+  }
+  const QRect log = InWindow(*F_msg_box->RichEdit1);
+  EXPECT_TRUE(WhollyShown(*F_msg_box->RichEdit1));
+  EXPECT_GE(log.top(), InWindow(*F_msg_box->Panel1).bottom()) << "the log starts below the buttons";
+  EXPECT_GE(log.height(), 5 * F_msg_box->RichEdit1->Font().Height()) << "several lines show";
+}
+
+TEST_F(DesktopWindowLayoutTest, TheDisplayAndTheInputPanelShareTheFirstPageAtTheDefaultSize) {
+  ASSERT_EQ(Shown(*talk2e)->size(), QSize(640, 480));
+  const QRect display = InWindow(*talk2e->Panel6);
+  const QRect input = InWindow(*talk2e->Panel1);
+  EXPECT_TRUE(WhollyShown(*talk2e->Panel6));
+  EXPECT_TRUE(WhollyShown(*talk2e->Panel1));
+  EXPECT_EQ(input.top(), display.bottom() + 1) << "the input panel lies right below the display";
+  EXPECT_GE(display.height(), talk2e->Scroll.VisibleLines * talk2e->Scroll.LinePitch) << "the newest row is whole";
+  EXPECT_TRUE(WhollyShown(*talk2e->RichEdit1));
+}
+
+}  // namespace
+}  // namespace hanaso_test
