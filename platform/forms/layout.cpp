@@ -29,9 +29,19 @@ int LineHeight(const gfx::Font& font) { return font.Height() + font.Height() / 4
 int TabBarHeight(const gfx::Font& font) { return LineHeight(font) + 8; }
 int GroupCaptionHeight(const gfx::Font& font) { return LineHeight(font) + 4; }
 
+// Places and sizes from code are taken within this many pixels, so that the
+// sums of a layout stay far from overflowing whatever a settings line asks.
+constexpr int kFarthest = 1 << 16;
+int Bounded(int v) { return std::clamp(v, -kFarthest, kFarthest); }
+int BoundedSize(int v) { return std::clamp(v, 0, kFarthest); }
+
 constexpr int kUpDownWidth = 17;
 constexpr int kSplitterThickness = 3;
 constexpr int kWidestField = 280;
+// A window no code gives a size is at least as large as a new one.
+constexpr int kLeastFormWidth = 320, kLeastFormHeight = 240;
+// The width its content is flowed in, as wide as a window at the screens' smallest size.
+constexpr int kFormRoom = 640;
 
 // Width and lines of a caption, each line measured in the font.
 Size TextSize(const gfx::Font& font, std::string_view text) {
@@ -72,18 +82,21 @@ const Control* AssociateOf(const Control& c) {
   return upDown ? upDown->Associate() : nullptr;
 }
 
-// Where a control's children go, in its own coordinates.
-Box ClientArea(const Control& c) {
+// Where the children of a control of the given size go, in its own coordinates.
+Box ClientAreaAt(const Control& c, int width, int height) {
+  width = BoundedSize(width);
+  height = BoundedSize(height);
+  int top = 0, side = 0, bottom = 0;
   if (dynamic_cast<const GroupBox*>(&c)) {
-    const int top = GroupCaptionHeight(c.Font());
-    return {2, top, std::max(c.Width() - 4, 0), std::max(c.Height() - top - 2, 0)};
+    top = GroupCaptionHeight(c.Font());
+    side = bottom = 2;
+  } else if (dynamic_cast<const PageControl*>(&c)) {
+    top = TabBarHeight(c.Font());
   }
-  if (dynamic_cast<const PageControl*>(&c)) {
-    const int top = TabBarHeight(c.Font());
-    return {0, top, c.Width(), std::max(c.Height() - top, 0)};
-  }
-  return {0, 0, c.Width(), c.Height()};
+  return {side, top, std::max(width - 2 * side, 0), std::max(height - top - bottom, 0)};
 }
+
+Box ClientArea(const Control& c) { return ClientAreaAt(c, c.Width(), c.Height()); }
 
 }  // namespace
 
@@ -97,7 +110,7 @@ public:
     Size size = OwnSize(c, room);
     if (c.HasWidth()) size.w = c.setWidth_;
     if (c.HasHeight()) size.h = c.setHeight_;
-    return size;
+    return {BoundedSize(size.w), BoundedSize(size.h)};
   }
 
 private:
@@ -167,19 +180,14 @@ private:
       }
       return {widest.w, widest.h + TabBarHeight(c.Font())};
     }
-    // The client area's insets, from a trial area as wide as the room.
-    const Box trial = [&] {
-      if (!dynamic_cast<GroupBox*>(&c)) return Box{0, 0, room, 0};
-      const int top = GroupCaptionHeight(c.Font());
-      return Box{2, top, std::max(room - 4, 0), 0};
-    }();
-    Engine measure(c, trial, false);
-    const Size content = measure.Run();
-    const int right = room - trial.Right(), bottom = trial.y > 0 ? 2 : 0;
-    Size size{content.w + right, content.h + bottom};
+    // The content flows within the client area of a control as wide as the room.
+    constexpr int kOpenHeight = 1 << 20;
+    const Box inner = ClientAreaAt(c, room, kOpenHeight);
+    const Size content = Engine(c, {inner.x, inner.y, inner.w, 0}, false).Run();
+    Size size{content.w + room - inner.Right(), content.h + kOpenHeight - inner.Bottom()};
     if (dynamic_cast<GroupBox*>(&c)) {
       size.w = std::max(size.w, TextSize(c.Font(), c.Caption()).w + 24);
-      size.h = std::max(size.h, trial.y + Layout::kMargin);
+      size.h = std::max(size.h, inner.y + Layout::kMargin);
     }
     return size;
   }
@@ -212,8 +220,7 @@ private:
   Box AlignTo(Control& c, Align side, Box& rest) {
     const bool splitter = dynamic_cast<Splitter*>(&c) != nullptr;
     auto across = [&](bool vertical) {
-      if (vertical ? c.HasHeight() : c.HasWidth()) return vertical ? c.setHeight_ : c.setWidth_;
-      if (splitter) return kSplitterThickness;
+      if (splitter && !(vertical ? c.HasHeight() : c.HasWidth())) return kSplitterThickness;
       const Size wanted = Wanted(c, rest.w);
       return vertical ? wanted.h : wanted.w;
     };
@@ -255,7 +262,7 @@ private:
   // A control placed from code: its place stays, a size left open is its own.
   Box Kept(Control& c) {
     const Size size = Wanted(c, client_.w);
-    const Box box{c.Left(), c.Top(), size.w, size.h};
+    const Box box{Bounded(c.Left()), Bounded(c.Top()), size.w, size.h};
     Put(c, box);
     return box;
   }
@@ -373,7 +380,8 @@ private:
   }
 
   void Put(Control& c, const Box& box) {
-    if (Shown(c) && !IsPage(c) && !dynamic_cast<Image*>(&c) && !OutOfSight(box)) content_.push_back(box);
+    const bool surface = dynamic_cast<Image*>(&c) && place_;
+    if (Shown(c) && !IsPage(c) && !surface && !OutOfSight(box)) content_.push_back(box);
     if (place_) c.MoveTo(box.x, box.y, box.w, box.h);
   }
 
@@ -438,8 +446,9 @@ bool Layout::Scrolls(const Control& control) {
 void Layout::WholeForm(Form& form) {
   form.layoutKept_ = true;
   if (!form.HasWidth() || !form.HasHeight()) {
-    const Size wanted = Engine::Wanted(form, Screen().Width * 3 / 4);
-    form.MoveTo(form.Left(), form.Top(), std::min(wanted.w, Screen().Width), std::min(wanted.h, Screen().Height));
+    const Size wanted = Engine::Wanted(form, kFormRoom);
+    form.MoveTo(form.Left(), form.Top(), std::min(std::max(wanted.w, kLeastFormWidth), Screen().Width),
+                std::min(std::max(wanted.h, kLeastFormHeight), Screen().Height));
   }
   ChildrenOf(form);
   // Containers whose size did not change still lay out what they hold.

@@ -1,0 +1,198 @@
+#include "platform/forms/layout.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/forms/designer.h"
+#include "tests/platform/forms/forms_fixture.h"
+
+namespace forms::test {
+namespace {
+
+struct Rect {
+  int left, top, width, height;
+  bool operator==(const Rect&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+  return out << r.left << "," << r.top << " " << r.width << "x" << r.height;
+}
+
+Rect BoundsOf(const Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+
+bool Overlap(const Control& a, const Control& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+         b.Top() < a.Top() + a.Height();
+}
+
+class LayoutTest : public FormsTest {
+protected:
+  LayoutTest() {
+    form->SetBounds(0, 0, 400, 300);
+    Layout::WholeForm(*form);
+  }
+
+  template <class T>
+  T* Made(const char* name, Control* parent, const char8_t* caption = nullptr) {
+    return Place(form->Make<T>(name), parent, caption);
+  }
+  Panel* Aligned(const char* name, Align side, int size) {
+    auto* panel = Made<Panel>(name, form);
+    panel->SetAlign(side);
+    side == Align::Top || side == Align::Bottom ? panel->SetHeight(size) : panel->SetWidth(size);
+    return panel;
+  }
+};
+
+TEST_F(LayoutTest, AlignedChildrenTakeTheEdgesTopsFirstAndTheClientTheRest) {
+  // Made in an order that differs from the order the edges are taken in.
+  Panel* left = Aligned("Left", Align::Left, 50);
+  Panel* client = Aligned("Client", Align::Client, 0);
+  Panel* top = Aligned("Top", Align::Top, 30);
+  Panel* bottom = Aligned("Bottom", Align::Bottom, 20);
+  Panel* right = Aligned("Right", Align::Right, 40);
+  EXPECT_EQ(BoundsOf(*top), (Rect{0, 0, 400, 30}));
+  EXPECT_EQ(BoundsOf(*bottom), (Rect{0, 280, 400, 20}));
+  EXPECT_EQ(BoundsOf(*left), (Rect{0, 30, 50, 250}));
+  EXPECT_EQ(BoundsOf(*right), (Rect{360, 30, 40, 250}));
+  EXPECT_EQ(BoundsOf(*client), (Rect{50, 30, 310, 250}));
+
+  bottom->Hide();
+  EXPECT_EQ(BoundsOf(*client), (Rect{50, 30, 310, 270})) << "a hidden one leaves its room to the others";
+  form->SetBounds(0, 0, 500, 300);
+  EXPECT_EQ(BoundsOf(*right), (Rect{460, 30, 40, 270})) << "a resize aligns again";
+}
+
+TEST_F(LayoutTest, ASizeSetFromCodeOutlastsAnAlignmentThatOverridesIt) {
+  Panel* panel = Aligned("Panel", Align::Client, 0);
+  panel->SetWidth(120);
+  EXPECT_EQ(panel->Width(), 400) << "the client area wins while aligned to it";
+  panel->SetAlign(Align::Left);
+  EXPECT_EQ(BoundsOf(*panel), (Rect{0, 0, 120, 300}));
+}
+
+TEST_F(LayoutTest, BoundsFromCodeStayAndTheFlowStepsOverThem) {
+  auto* kept = Made<Button>("Kept", form, u8"here");
+  kept->SetBounds(6, 6, 100, 40);
+  std::vector<Button*> flowed;
+  for (int i = 0; i < 8; ++i) flowed.push_back(Made<Button>(("Flowed" + std::to_string(i)).c_str(), form, u8"button"));
+  EXPECT_EQ(BoundsOf(*kept), (Rect{6, 6, 100, 40}));
+  for (Button* b : flowed) {
+    EXPECT_FALSE(Overlap(*b, *kept)) << b->Name();
+    EXPECT_LE(b->Left() + b->Width(), 400 - Layout::kMargin) << b->Name() << " wraps at the client area's right";
+    for (Button* other : flowed)
+      if (other != b) EXPECT_FALSE(Overlap(*b, *other)) << b->Name() << " " << other->Name();
+  }
+  EXPECT_GT(flowed.back()->Top(), flowed.front()->Top()) << "the row wrapped";
+}
+
+TEST_F(LayoutTest, ALabelStaysWithItsFieldAndAnUpDownSitsAtItsEdit) {
+  auto* wide = Made<Label>("Wide", form, u8"a label wide enough to fill most of the row.....");
+  auto* label = Made<Label>("Label", form, u8"幅");
+  auto* edit = Field(*form, "Edit", form, u8"640");
+  auto* upDown = Made<UpDown>("UpDown", form);
+  upDown->SetAssociate(edit);
+  EXPECT_EQ(label->Top() + label->Height() / 2, edit->Top() + edit->Height() / 2) << "on one row, centred";
+  EXPECT_LT(label->Left(), edit->Left());
+  EXPECT_GT(label->Top(), wide->Top()) << "the pair moved to the next row together";
+  EXPECT_EQ(BoundsOf(*upDown), (Rect{edit->Left() + edit->Width(), edit->Top(), upDown->Width(), edit->Height()}));
+
+  edit->SetBounds(200, 200, 60, 20);
+  EXPECT_EQ(BoundsOf(*upDown), (Rect{260, 200, upDown->Width(), 20})) << "also at an edit placed from code";
+}
+
+TEST_F(LayoutTest, ARunOfCheckBoxesLinesUpInColumnsAsWideAsTheWidest) {
+  auto* box1 = forms::Box(*form, "Box1", form, u8"short");
+  auto* box2 = forms::Box(*form, "Box2", form, u8"a much longer caption");
+  auto* box3 = forms::Box(*form, "Box3", form, u8"mid");
+  EXPECT_EQ(box1->Width(), box2->Width());
+  EXPECT_EQ(box3->Width(), box2->Width());
+  const int column = box2->Width() + Layout::kSpacing;
+  EXPECT_EQ(box2->Left(), box1->Left() + column);
+  EXPECT_EQ(box3->Left(), box1->Left()) << "as many columns as the width allows, then the next row";
+  EXPECT_GT(box3->Top(), box1->Top());
+}
+
+TEST_F(LayoutTest, AGroupTakesTheSizeOfItsContentAndGrowsWithIt) {
+  GroupBox* group = Group(*form, "Group", form, u8"group");
+  auto* inner = Made<Button>("Inner", group, u8"inside");
+  const Rect client{group->Left(), group->Top(), group->Width(), group->Height()};
+  const gfx::Rect area = Layout::ClientRect(*group);
+  EXPECT_GE(inner->Left(), area.Left);
+  EXPECT_GE(inner->Top(), area.Top) << "below the caption";
+  EXPECT_LE(inner->Left() + inner->Width(), area.Right);
+  EXPECT_LE(inner->Top() + inner->Height(), area.Bottom);
+
+  auto* more = Made<Button>("More", group, u8"one more button with a long caption");
+  EXPECT_GT(group->Width(), client.width) << "the group grew with its content";
+  EXPECT_LE(more->Left() + more->Width(), Layout::ClientRect(*group).Right);
+}
+
+TEST_F(LayoutTest, ContentBeyondAPageOrPanelIsItsScrollExtent) {
+  Panel* panel = Aligned("Panel", Align::Top, 40);
+  std::vector<Button*> buttons;
+  for (int i = 0; i < 12; ++i) buttons.push_back(Made<Button>(("B" + std::to_string(i)).c_str(), panel, u8"button"));
+  EXPECT_TRUE(Layout::Scrolls(*panel));
+  EXPECT_GE(panel->ContentHeight(), buttons.back()->Top() + buttons.back()->Height());
+  EXPECT_GT(panel->ContentHeight(), panel->Height());
+
+  auto* away = Made<Button>("Away", panel, u8"away");
+  away->SetBounds(0, Screen().Height + 20, 10, 10);
+  EXPECT_LT(panel->ContentHeight(), Screen().Height) << "a control put out of sight is nothing to scroll to";
+}
+
+TEST_F(LayoutTest, AResizeLaysOutBeforeOnResizeSoThatAHandlersLayoutWins) {
+  Panel* client = Aligned("Client", Align::Client, 0);
+  auto* inner = Made<Button>("Inner", client, u8"inner");
+  int seenWidth = 0;
+  form->OnResize = [&](Component*) {
+    seenWidth = client->Width();
+    inner->SetBounds(1, 2, 30, 25);
+  };
+  form->SetBounds(0, 0, 420, 300);
+  EXPECT_EQ(seenWidth, 420) << "the handler sees the children laid out";
+  EXPECT_EQ(BoundsOf(*inner), (Rect{1, 2, 30, 25}));
+  form->SetBounds(0, 0, 440, 300);
+  EXPECT_EQ(BoundsOf(*inner), (Rect{1, 2, 30, 25})) << "bounds from code stay";
+}
+
+TEST_F(LayoutTest, PagesFillTheirPageControlBelowTheTabs) {
+  auto* pages = Made<PageControl>("Pages", form);
+  pages->SetAlign(Align::Client);
+  auto* page = Place(form->Make<TabSheet>("Page", pages), pages, u8"page");
+  const gfx::Rect area = Layout::ClientRect(*pages);
+  EXPECT_GT(area.Top, 0) << "room for the tabs";
+  EXPECT_EQ(BoundsOf(*page), (Rect{area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top}));
+}
+
+TEST_F(LayoutTest, AFormNoCodeGaveASizeTakesItsContents) {
+  auto* other = app.Make<Form>("Other");
+  for (int i = 0; i < 30; ++i) Place(other->Make<Button>("B" + std::to_string(i)), other, u8"a button");
+  other->Show();
+  EXPECT_GE(other->Width(), 320);
+  EXPECT_LE(other->Width(), 640);
+  EXPECT_GE(other->Height(), other->ContentHeight());
+}
+
+}  // namespace
+}  // namespace forms::test
+
+namespace forms::test {
+namespace {
+
+TEST_F(LayoutTest, PlacesAndSizesFarPastAnyScreenAreLaidOutWithoutOverflow) {
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  auto* far = Made<Button>("Far", form, u8"far");
+  far->SetBounds(kHuge - 1, kHuge - 1, kHuge, kHuge);
+  Panel* wide = Aligned("Wide", Align::Left, kHuge);
+  auto* flowed = Made<Button>("Flowed", form, u8"flowed");
+  form->SetBounds(0, 0, kHuge, kHuge);
+  EXPECT_GE(flowed->Left(), 0);
+  EXPECT_GE(flowed->Top(), 0);
+  EXPECT_GT(wide->Width(), 0);
+  EXPECT_LT(far->Left(), kHuge - 1) << "taken within bounds";
+}
+
+}  // namespace
+}  // namespace forms::test
