@@ -2,7 +2,8 @@
 // method to its preedit painted, from Enter to the committed line painted on
 // Image1 (one scroll tick), and the view's own cost of one scroll tick of a
 // 1920 x 1080 display: syncing Image1 and painting its picture. The
-// renderer's cost of a tick is bench_display_scroll's BM_ScrollTick.
+// renderer's cost of a tick is bench_display_scroll's BM_ScrollTick. Also a
+// resize of the main window until the whole window is painted again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
