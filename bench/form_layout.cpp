@@ -11,16 +11,9 @@
 
 namespace {
 
-std::vector<forms::Form*> EveryForm() {
-  std::vector<forms::Form*> forms;
-  for (const auto& component : forms::App()->Components())
-    if (auto* form = dynamic_cast<forms::Form*>(component.get())) forms.push_back(form);
-  return forms;
-}
-
 void BM_LayOutEveryWindow(benchmark::State& state) {
   BenchProgram program;
-  const std::vector<forms::Form*> forms = EveryForm();
+  const std::vector<forms::Form*> forms = forms::App()->Forms();
   for (auto _ : state)
     for (forms::Form* form : forms) forms::Layout::WholeForm(*form);
   state.counters["windows"] = static_cast<double>(forms.size());

@@ -36,9 +36,10 @@ TF_teisei::TF_teisei(forms::Component* owner, std::string name) : forms::Form(ow
   // Sending and receiving.
   Label1 = forms::Place(Make<forms::Label>("Label1"), this, u8"●表示部の訂正する文字を文末からの順番で指定。");
   Label2 = forms::Place(Make<forms::Label>("Label2"), this, u8"●半角カンマは、使えません。");
+  // Each field after the label that names it.
   Label3 = forms::Place(Make<forms::Label>("Label3"), this, u8"元文");
-  Label4 = forms::Place(Make<forms::Label>("Label4"), this, u8"訂正");
   Edit1 = forms::Field(*this, "Edit1", this, u8"入力部");
+  Label4 = forms::Place(Make<forms::Label>("Label4"), this, u8"訂正");
   Edit2 = forms::Field(*this, "Edit2", this, u8"にゅうりょくぶ");
   Button1 = forms::Place(Make<forms::Button>("Button1"), this, u8"訂正（送信）");
   Button2 = forms::Place(Make<forms::Button>("Button2"), this, u8"ﾃﾛｯﾌﾟ停止");

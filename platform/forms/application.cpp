@@ -38,6 +38,13 @@ void Application::RunDestroyHandlers() {
   }
 }
 
+std::vector<Form*> Application::Forms() const {
+  std::vector<Form*> forms;
+  for (const auto& component : Components())
+    if (auto* form = dynamic_cast<Form*>(component.get())) forms.push_back(form);
+  return forms;
+}
+
 DialogService& Application::Dialogs() { return dialogs_ ? *dialogs_ : DefaultDialogs(); }
 
 void Application::SetDialogs(DialogService* dialogs) { dialogs_ = dialogs; }

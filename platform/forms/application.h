@@ -53,6 +53,8 @@ public:
     form->DoCreate();
   }
   Form* MainForm() const { return mainForm_; }
+  // Every form the application owns, in the order they were made.
+  std::vector<Form*> Forms() const;
 
   // The application's message hook: sees every input-method message of every
   // text control before the control's events; a commit is already in the text.

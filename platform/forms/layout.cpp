@@ -181,7 +181,7 @@ private:
       return {widest.w, widest.h + TabBarHeight(c.Font())};
     }
     // The content flows within the client area of a control as wide as the room.
-    constexpr int kOpenHeight = 1 << 20;
+    constexpr int kOpenHeight = kFarthest;
     const Box inner = ClientAreaAt(c, room, kOpenHeight);
     const Size content = Engine(c, {inner.x, inner.y, inner.w, 0}, false).Run();
     Size size{content.w + room - inner.Right(), content.h + kOpenHeight - inner.Bottom()};

@@ -482,6 +482,10 @@ void TextView::paintEvent(QPaintEvent*) {
     }
   }
   if (hasFocus()) painter.fillRect(CaretRect(), palette().color(QPalette::Text));
+  // A thin frame marks the box off from a page of the same colour.
+  painter.setClipping(false);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 int TextView::CaretColumn() const {

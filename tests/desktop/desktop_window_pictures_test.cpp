@@ -29,13 +29,6 @@ struct WindowPicture {
   QImage image;
 };
 
-std::vector<forms::Form*> FormsOf(const forms::Application& app) {
-  std::vector<forms::Form*> forms;
-  for (const auto& component : app.Components())
-    if (auto* form = dynamic_cast<forms::Form*>(component.get())) forms.push_back(form);
-  return forms;
-}
-
 std::string SizeText(QSize size) { return std::to_string(size.width()) + " x " + std::to_string(size.height()); }
 
 // Whether a control has something of its own to draw: pictures and web pages
@@ -135,7 +128,7 @@ protected:
 };
 
 TEST_F(WindowPicturesTest, EveryWindowIsPicturedWholeAtItsSizeAndOnAContactSheet) {
-  const std::vector<forms::Form*> forms = FormsOf(*app);
+  const std::vector<forms::Form*> forms = app->Forms();
   ASSERT_GT(forms.size(), 1u);
   ContactSheet sheet(static_cast<int>(forms.size()));
   for (forms::Form* form : forms) {

@@ -118,13 +118,6 @@ class FormLayoutTest : public hanaso_test::AppFixture {
 protected:
   FormLayoutTest() { Start(); }
 
-  std::vector<forms::Form*> Forms() const {
-    std::vector<forms::Form*> forms;
-    for (const auto& c : app->Components())
-      if (auto* form = dynamic_cast<forms::Form*>(c.get())) forms.push_back(form);
-    return forms;
-  }
-
   static void ExpectWhole(const forms::Form& form, const std::string& size) {
     LayoutCheck check;
     check.Window(form);
@@ -135,7 +128,7 @@ protected:
 };
 
 TEST_F(FormLayoutTest, EveryWindowIsWholeAtItsDesignedSizeAndOnAFullScreen) {
-  const std::vector<forms::Form*> forms = Forms();
+  const std::vector<forms::Form*> forms = app->Forms();
   ASSERT_GT(forms.size(), 20u);
   for (forms::Form* form : forms) {
     ExpectWhole(*form, std::to_string(form->Width()) + "x" + std::to_string(form->Height()));

@@ -85,9 +85,7 @@ TEST_F(StartupTest, WindowsExistInOrderWithTheMainWindowFirst) {
   // order, and each reference naming its own window.
   Create();
 
-  std::vector<const forms::Form*> windows;
-  for (const auto& component : app->Components())
-    if (const auto* form = dynamic_cast<const forms::Form*>(component.get())) windows.push_back(form);
+  const std::vector<forms::Form*> windows = app->Forms();
   ASSERT_EQ(windows.size(), std::size(kWindowsInOrder));
   for (size_t k = 0; k < windows.size(); ++k) {
     EXPECT_EQ(windows[k]->Name(), kWindowsInOrder[k].name);

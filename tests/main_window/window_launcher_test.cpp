@@ -42,10 +42,8 @@ protected:
   // The visible form in front of all others.
   static forms::Form* FrontMost() {
     forms::Form* front = nullptr;
-    for (const auto& component : forms::App()->Components()) {
-      auto* form = dynamic_cast<forms::Form*>(component.get());
-      if (form && form->Visible() && (!front || form->ZOrder() > front->ZOrder())) front = form;
-    }
+    for (forms::Form* form : forms::App()->Forms())
+      if (form->Visible() && (!front || form->ZOrder() > front->ZOrder())) front = form;
     return front;
   }
   // Ctrl and a key, pressed in a control of some window.
@@ -134,8 +132,7 @@ TEST_F(WindowLauncherTest, AWindowThatClearsAShortCutKeepsTheKeyForItself) {
 TEST_F(WindowLauncherTest, WindowFixingTakesTheBorderOfExactlyTwentyFiveWindows) {
   Fmoni8_9i->SetBorderStyle(forms::BorderStyle::Single);
   std::vector<std::pair<forms::Form*, forms::BorderStyle>> before;
-  for (const auto& component : forms::App()->Components())
-    if (auto* form = dynamic_cast<forms::Form*>(component.get())) before.emplace_back(form, form->BorderStyle());
+  for (forms::Form* form : forms::App()->Forms()) before.emplace_back(form, form->BorderStyle());
 
   talk2e->CheckBox111->SetChecked(true);
   int taken = 0;

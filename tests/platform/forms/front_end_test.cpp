@@ -181,7 +181,8 @@ TEST_F(FrontEndTest, ChangedPeersSyncOnceATurnWithAllTheirChanges) {
   loop.Advance(100);
   EXPECT_EQ(frontEnd.SyncsOf("Edit1"), (Syncs{{P::Text, P::Enabled}}));
   EXPECT_EQ(frontEnd.SyncsOf("Panel1"), (Syncs{{P::Bounds}}));
-  EXPECT_EQ(frontEnd.syncs.size(), 2u);
+  EXPECT_EQ(frontEnd.SyncsOf("Form1"), (Syncs{{P::Bounds}})) << "the extent of the form's content moved with the panel";
+  EXPECT_EQ(frontEnd.syncs.size(), 3u);
 
   frontEnd.syncs.clear();
   edit->SetEnabled(true);
