@@ -149,6 +149,8 @@ private:
   bool layingOut_ = false, layoutAgain_ = false;
   // The size the layout measured for it, until its text or font changes.
   int measuredWidth_ = -1, measuredHeight_ = -1;
+  // What kind of control the layout found it to be (0 until it looked).
+  mutable uint8_t layoutKind_ = 0;
   bool visible_ = true, enabled_ = true;
   std::string caption_;
   gfx::Color color_ = gfx::kWhite;

@@ -64,44 +64,87 @@ int WidestItem(const gfx::Font& font, const text::Strings& items) {
   return widest;
 }
 
-bool IsContainer(const Control& c) {
-  return dynamic_cast<const GroupBox*>(&c) || dynamic_cast<const Panel*>(&c) ||
-         dynamic_cast<const TabSheet*>(&c) || dynamic_cast<const Form*>(&c);
-}
-
-bool IsCheck(const Control& c) { return dynamic_cast<const CheckBox*>(&c) || dynamic_cast<const RadioButton*>(&c); }
-
-// A control that a label before it names.
-bool IsField(const Control& c) {
-  return dynamic_cast<const TextControl*>(&c) || dynamic_cast<const ComboBox*>(&c) ||
-         dynamic_cast<const ListBox*>(&c) || dynamic_cast<const TrackBar*>(&c);
-}
-
-const Control* AssociateOf(const Control& c) {
-  auto* upDown = dynamic_cast<const UpDown*>(&c);
-  return upDown ? upDown->Associate() : nullptr;
-}
-
-// Where the children of a control of the given size go, in its own coordinates.
-Box ClientAreaAt(const Control& c, int width, int height) {
-  width = BoundedSize(width);
-  height = BoundedSize(height);
-  int top = 0, side = 0, bottom = 0;
-  if (dynamic_cast<const GroupBox*>(&c)) {
-    top = GroupCaptionHeight(c.Font());
-    side = bottom = 2;
-  } else if (dynamic_cast<const PageControl*>(&c)) {
-    top = TabBarHeight(c.Font());
-  }
-  return {side, top, std::max(width - 2 * side, 0), std::max(height - top - bottom, 0)};
-}
-
-Box ClientArea(const Control& c) { return ClientAreaAt(c, c.Width(), c.Height()); }
-
 }  // namespace
 
 class Layout::Engine {
 public:
+  // What the layout treats a control as, found once and kept in the control.
+  enum class Kind : uint8_t {
+    Unknown, Other, Label, Button, Check, Edit, Memo, Combo, List, UpDown, TrackBar, Splitter, Image, Web,
+    GroupBox, Panel, TabSheet, PageControl, Form
+  };
+  static Kind KindOf(const Control& c) {
+    if (c.layoutKind_ == 0) c.layoutKind_ = static_cast<uint8_t>(FindKind(c));
+    return static_cast<Kind>(c.layoutKind_);
+  }
+  static Kind FindKind(const Control& c) {
+    if (dynamic_cast<const Label*>(&c)) return Kind::Label;
+    if (dynamic_cast<const Button*>(&c)) return Kind::Button;
+    if (dynamic_cast<const CheckBox*>(&c) || dynamic_cast<const RadioButton*>(&c)) return Kind::Check;
+    if (dynamic_cast<const CustomMemo*>(&c)) return Kind::Memo;
+    if (dynamic_cast<const TextControl*>(&c)) return Kind::Edit;
+    if (dynamic_cast<const ComboBox*>(&c)) return Kind::Combo;
+    if (dynamic_cast<const ListBox*>(&c)) return Kind::List;
+    if (dynamic_cast<const UpDown*>(&c)) return Kind::UpDown;
+    if (dynamic_cast<const TrackBar*>(&c)) return Kind::TrackBar;
+    if (dynamic_cast<const Splitter*>(&c)) return Kind::Splitter;
+    if (dynamic_cast<const Image*>(&c)) return Kind::Image;
+    if (dynamic_cast<const WebBrowser*>(&c)) return Kind::Web;
+    if (dynamic_cast<const GroupBox*>(&c)) return Kind::GroupBox;
+    if (dynamic_cast<const Panel*>(&c)) return Kind::Panel;
+    if (dynamic_cast<const TabSheet*>(&c)) return Kind::TabSheet;
+    if (dynamic_cast<const PageControl*>(&c)) return Kind::PageControl;
+    if (dynamic_cast<const Form*>(&c)) return Kind::Form;
+    return Kind::Other;
+  }
+
+  static bool IsContainer(const Control& c) {
+    const Kind kind = KindOf(c);
+    return kind == Kind::GroupBox || kind == Kind::Panel || kind == Kind::TabSheet || kind == Kind::Form;
+  }
+  static bool IsPage(const Control& c) { return KindOf(c) == Kind::TabSheet; }
+  static bool IsCheck(const Control& c) { return KindOf(c) == Kind::Check; }
+  // A control that a label before it names.
+  static bool IsField(const Control& c) {
+    const Kind kind = KindOf(c);
+    return kind == Kind::Edit || kind == Kind::Memo || kind == Kind::Combo || kind == Kind::List ||
+           kind == Kind::TrackBar;
+  }
+  static const Control* AssociateOf(const Control& c) {
+    return KindOf(c) == Kind::UpDown ? static_cast<const UpDown&>(c).Associate() : nullptr;
+  }
+
+  // Where the children of a control of the given size go, in its own coordinates.
+  static Box ClientAreaAt(const Control& c, int width, int height) {
+    width = BoundedSize(width);
+    height = BoundedSize(height);
+    int top = 0, side = 0, bottom = 0;
+    if (KindOf(c) == Kind::GroupBox) {
+      top = GroupCaptionHeight(c.Font());
+      side = bottom = 2;
+    } else if (KindOf(c) == Kind::PageControl) {
+      top = TabBarHeight(c.Font());
+    }
+    return {side, top, std::max(width - 2 * side, 0), std::max(height - top - bottom, 0)};
+  }
+  static Box ClientArea(const Control& c) { return ClientAreaAt(c, c.Width(), c.Height()); }
+
+  static bool Scrolls(const Control& c) { return KindOf(c) == Kind::TabSheet || KindOf(c) == Kind::Panel; }
+
+  // A container whose size follows its content.
+  static bool SizedByContent(const Control& c) {
+    const Kind kind = KindOf(c);
+    if (kind != Kind::GroupBox && kind != Kind::Panel && kind != Kind::PageControl) return false;
+    switch (c.Align()) {
+      case Align::Client: return false;
+      case Align::Top:
+      case Align::Bottom: return !c.HasHeight();
+      case Align::Left:
+      case Align::Right: return !c.HasWidth();
+      default: return !c.HasWidth() || !c.HasHeight();
+    }
+  }
+
   // Lays out the children of parent.
   static void Place(Control& parent) { Engine(parent, ClientArea(parent), true).Run(); }
 
@@ -124,7 +167,7 @@ private:
   Engine(Control& parent, Box client, bool place) : parent_(parent), client_(client), place_(place) {}
 
   static Size OwnSize(Control& c, int room) {
-    if (IsContainer(c) || dynamic_cast<PageControl*>(&c)) return ContentSize(c, room);
+    if (IsContainer(c) || KindOf(c) == Kind::PageControl) return ContentSize(c, room);
     if (c.measuredWidth_ < 0) {
       const Size size = LeafSize(c);
       c.measuredWidth_ = size.w;
@@ -172,9 +215,9 @@ private:
 
   // A container's size around its content, laid out within room.
   static Size ContentSize(Control& c, int room) {
-    if (auto* pages = dynamic_cast<PageControl*>(&c)) {
+    if (KindOf(c) == Kind::PageControl) {
       Size widest{0, 0};
-      for (TabSheet* page : pages->Pages()) {
+      for (TabSheet* page : static_cast<PageControl&>(c).Pages()) {
         const Size size = ContentSize(*page, room);
         widest = {std::max(widest.w, size.w), std::max(widest.h, size.h)};
       }
@@ -185,7 +228,7 @@ private:
     const Box inner = ClientAreaAt(c, room, kOpenHeight);
     const Size content = Engine(c, {inner.x, inner.y, inner.w, 0}, false).Run();
     Size size{content.w + room - inner.Right(), content.h + kOpenHeight - inner.Bottom()};
-    if (dynamic_cast<GroupBox*>(&c)) {
+    if (KindOf(c) == Kind::GroupBox) {
       size.w = std::max(size.w, TextSize(c.Font(), c.Caption()).w + 24);
       size.h = std::max(size.h, inner.y + Layout::kMargin);
     }
@@ -205,8 +248,8 @@ private:
         const Box box = AlignTo(*c, side, Shown(*c) ? rest : hiddenRest);
         if (Shown(*c)) taken.push_back(box);
       }
-    if (auto* pages = dynamic_cast<PageControl*>(&parent_))
-      for (TabSheet* page : pages->Pages()) Put(*page, client_);
+    if (KindOf(parent_) == Kind::PageControl)
+      for (TabSheet* page : static_cast<PageControl&>(parent_).Pages()) Put(*page, client_);
     for (Control* c : parent_.Controls())
       if (Shown(*c) && c->HasPlace() && c->Align() == Align::None && !IsPage(*c)) taken.push_back(Kept(*c));
     Flow(rest, taken);
@@ -215,10 +258,9 @@ private:
   }
 
   bool Shown(const Control& c) const { return c.Visible(); }
-  bool IsPage(const Control& c) const { return dynamic_cast<const TabSheet*>(&c) != nullptr; }
 
   Box AlignTo(Control& c, Align side, Box& rest) {
-    const bool splitter = dynamic_cast<Splitter*>(&c) != nullptr;
+    const bool splitter = KindOf(c) == Kind::Splitter;
     auto across = [&](bool vertical) {
       if (splitter && !(vertical ? c.HasHeight() : c.HasWidth())) return kSplitterThickness;
       const Size wanted = Wanted(c, rest.w);
@@ -306,14 +348,18 @@ private:
   // The flowed children grouped into what stays on one row.
   std::vector<Unit> Units(int room) {
     std::vector<Control*> flowed;
-    for (Control* c : parent_.Controls())
-      if (Shown(*c) && !c->HasPlace() && c->Align() == Align::None && !IsPage(*c) && !Attached(*c))
+    for (Control* c : parent_.Controls()) {
+      if (!Shown(*c) || c->HasPlace() || c->Align() != Align::None || IsPage(*c)) continue;
+      if (Attached(*c))
+        upDowns_.push_back(c);
+      else
         flowed.push_back(c);
+    }
     std::vector<Unit> units;
     for (size_t i = 0; i < flowed.size(); ++i) {
       Unit unit;
       Add(unit, *flowed[i], room);
-      if (dynamic_cast<Label*>(flowed[i]) && i + 1 < flowed.size() && IsField(*flowed[i + 1]))
+      if (KindOf(*flowed[i]) == Kind::Label && i + 1 < flowed.size() && IsField(*flowed[i + 1]))
         Add(unit, *flowed[++i], room);
       if (IsCheck(*flowed[i])) {
         size_t end = i;
@@ -353,22 +399,17 @@ private:
   }
 
   void Add(Unit& unit, Control& c, int room) {
-    auto member = [&](Control& m) {
+    auto member = [&](Control& m, int height) {
       const Size size = Wanted(m, room);
-      if (!unit.members.empty()) unit.w += Layout::kSpacing / 2;
       unit.members.push_back(&m);
-      unit.sizes.push_back(size);
+      unit.sizes.push_back({size.w, std::max(size.h, height)});
       unit.w += size.w;
       unit.h = std::max(unit.h, size.h);
     };
-    member(c);
-    for (Control* sibling : parent_.Controls())
-      if (AssociateOf(*sibling) == &c && sibling->Visible() && !sibling->HasPlace()) {
-        const Size size = Wanted(*sibling, room);
-        unit.members.push_back(sibling);
-        unit.sizes.push_back({size.w, std::max(size.h, unit.h)});
-        unit.w += size.w;
-      }
+    if (!unit.members.empty()) unit.w += Layout::kSpacing / 2;
+    member(c, 0);
+    for (Control* upDown : upDowns_)
+      if (AssociateOf(*upDown) == &c) member(*upDown, unit.h);
   }
 
   void PutUnit(const Unit& unit, int x, int y) {
@@ -380,7 +421,7 @@ private:
   }
 
   void Put(Control& c, const Box& box) {
-    const bool surface = dynamic_cast<Image*>(&c) && place_;
+    const bool surface = KindOf(c) == Kind::Image && place_;
     if (Shown(c) && !IsPage(c) && !surface && !OutOfSight(box)) content_.push_back(box);
     if (place_) c.MoveTo(box.x, box.y, box.w, box.h);
   }
@@ -414,34 +455,15 @@ private:
   bool place_;
   bool flowed_ = false;
   std::vector<Box> content_;  // what the extent counts
+  std::vector<Control*> upDowns_;  // flowed up-downs, each beside its edit
 };
 
-namespace {
-
-// A container whose size follows its content.
-bool SizedByContent(const Control& c) {
-  const bool container = IsContainer(c) || dynamic_cast<const PageControl*>(&c);
-  if (!container || dynamic_cast<const TabSheet*>(&c) || dynamic_cast<const Form*>(&c)) return false;
-  switch (c.Align()) {
-    case Align::Client: return false;
-    case Align::Top:
-    case Align::Bottom: return !c.HasHeight();
-    case Align::Left:
-    case Align::Right: return !c.HasWidth();
-    default: return !c.HasWidth() || !c.HasHeight();
-  }
-}
-
-}  // namespace
-
 gfx::Rect Layout::ClientRect(const Control& control) {
-  const Box box = ClientArea(control);
+  const Box box = Engine::ClientArea(control);
   return {box.x, box.y, box.Right(), box.Bottom()};
 }
 
-bool Layout::Scrolls(const Control& control) {
-  return dynamic_cast<const TabSheet*>(&control) || dynamic_cast<const Panel*>(&control);
-}
+bool Layout::Scrolls(const Control& control) { return Engine::Scrolls(control); }
 
 void Layout::WholeForm(Form& form) {
   form.layoutKept_ = true;
@@ -478,12 +500,12 @@ void Layout::ChildrenOf(Control& control) {
   }
   control.layingOut_ = false;
   Control* parent = control.Parent();
-  if (!parent || !SizedByContent(control)) return;
+  if (!parent || !Engine::SizedByContent(control)) return;
   if (parent->layingOut_) {
     parent->layoutAgain_ = true;
     return;
   }
-  const Size wanted = Engine::Wanted(control, ClientArea(*parent).w);
+  const Size wanted = Engine::Wanted(control, Engine::ClientArea(*parent).w);
   if (wanted.w != control.Width() || wanted.h != control.Height()) ChildrenOf(*parent);
 }
 
