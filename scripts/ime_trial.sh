@@ -10,11 +10,15 @@
 #   3. the display-only layout, then F1 three times: frameless, framed,
 #      frameless.
 # Screenshots of each step go to <trial folder>/shots/. Closing the program
-# with SIGTERM saves the display log into the program folder, which step 1
-# and 2 are checked against as well.
+# with SIGTERM saves the display log into the program folder: steps 1 and 2
+# are checked in it, step 3 by the page tabs along the window's top. The
+# script ends with status 1 when a check fails. The clicks go to places of
+# the main window at its 640x480 as its layout puts them today.
 #
 # Run as root (it installs its Debian packages and makes the namespace):
-#   bash scripts/ime_trial.sh [HanasoMain] [trial folder]
+#   [WINDOW_MANAGER=openbox] bash scripts/ime_trial.sh [HanasoMain] [trial folder]
+# Without WINDOW_MANAGER the windows have no frames at all, and "framed" shows
+# only as the page tabs; with openbox the window manager draws the frame.
 # The program is copied into <trial folder>/prog, which becomes its program
 # folder; the trial folder (default /tmp/ime-trial) is emptied first.
 set -euo pipefail
@@ -28,6 +32,7 @@ if [[ ${1:-} != --inside ]]; then
   trial=${2:-/tmp/ime-trial}
   [[ -x $binary ]] || { echo "no program at $binary" >&2; exit 2; }
   packages=(xvfb dbus-x11 fcitx5 fcitx5-anthy fcitx5-frontend-qt6 xdotool x11-apps imagemagick)
+  [[ -n ${WINDOW_MANAGER:-} ]] && packages+=("$WINDOW_MANAGER")
   missing=()
   for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
@@ -36,9 +41,14 @@ if [[ ${1:-} != --inside ]]; then
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
   fi
+  if [[ -d $trial && ! -d $trial/prog ]] && [[ -n $(ls -A "$trial") ]]; then
+    echo "$trial holds something other than an earlier trial" >&2
+    exit 2
+  fi
   rm -rf "$trial"
   mkdir -p "$trial/prog" "$trial/shots"
   cp "$binary" "$trial/prog/HanasoMain"
+  echo "program: $binary, $(stat -c '%s bytes, built %y' "$binary"), sha256 $(sha256sum "$binary" | cut -c1-16)"
   ip netns add "$namespace"
   trap 'ip netns delete "$namespace"' EXIT
   ip netns exec "$namespace" ip link set lo up
@@ -89,6 +99,11 @@ wait_for() {  # seconds, command...
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$trial/xvfb.log" 2>&1 &
 started+=($!)
 wait_for 10 xdpyinfo -display "$display"
+if [[ -n ${WINDOW_MANAGER:-} ]]; then
+  "$WINDOW_MANAGER" >"$trial/window-manager.log" 2>&1 &
+  started+=($!)
+  sleep 1
+fi
 
 eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
   { read -r address; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$address'; dbus_pid=$pid"; })"
@@ -224,11 +239,22 @@ for _ in 1 2 3 4 5 6 7 8; do xdotool click 5; done   # down to "入力人数"
 sleep 0.5
 click 22 422 1   # "表示用"
 shot 9-display-only
+# The page tabs along the window's top show while it is framed.
+tab_bar() { import -display "$display" -window "$(main_window)" -crop 640x22+0+0 +repage "$trial/$1.png"; }
+tab_bar tabs-framed
+f1_seen=()
 for n in 1 2 3; do
   xdotool key F1
   sleep 1.5
   shot "10-f1-$n"
+  tab_bar "tabs-$n"
+  if compare -metric AE "$trial/tabs-framed.png" "$trial/tabs-$n.png" null: 2>/dev/null; then
+    f1_seen+=(framed)
+  else
+    f1_seen+=(frameless)
+  fi
 done
+say "F1 three times: ${f1_seen[*]}"
 
 # --- Close as a user would, and read the display log ---------------------------------------
 
@@ -256,5 +282,12 @@ else
   say "FAIL: no skill result in the display log"
   verdict=1
 fi
-say "F1: look at $shots/10-f1-{1,2,3}.png (frameless, framed, frameless)"
+grep -E '^(実入力秒数|変換の回数|変換キーを押した回数|キーストローク数|実入力速度):' "$trial/display-log.txt" |
+  sed 's/^/    /'
+if [[ ${f1_seen[*]} == "frameless framed frameless" ]]; then
+  say "PASS: F1 gave frameless, framed, frameless"
+else
+  say "FAIL: F1 gave ${f1_seen[*]}"
+  verdict=1
+fi
 exit "$verdict"
