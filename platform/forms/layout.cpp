@@ -150,7 +150,8 @@ public:
 
   // The outer size a control asks for, given the width it may take.
   static Size Wanted(Control& c, int room) {
-    Size size = OwnSize(c, room);
+    // A size set from code in both directions needs no measuring.
+    Size size = c.HasWidth() && c.HasHeight() ? Size{} : OwnSize(c, room);
     if (c.HasWidth()) size.w = c.setWidth_;
     if (c.HasHeight()) size.h = c.setHeight_;
     return {BoundedSize(size.w), BoundedSize(size.h)};
@@ -262,7 +263,8 @@ private:
   Box AlignTo(Control& c, Align side, Box& rest) {
     const bool splitter = KindOf(c) == Kind::Splitter;
     auto across = [&](bool vertical) {
-      if (splitter && !(vertical ? c.HasHeight() : c.HasWidth())) return kSplitterThickness;
+      if (vertical ? c.HasHeight() : c.HasWidth()) return BoundedSize(vertical ? c.setHeight_ : c.setWidth_);
+      if (splitter) return kSplitterThickness;
       const Size wanted = Wanted(c, rest.w);
       return vertical ? wanted.h : wanted.w;
     };
