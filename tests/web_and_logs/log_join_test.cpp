@@ -150,9 +150,9 @@ TEST(LogJoinOverlap, RemovesTheRepeatedTailOnceOrAsks) {
   for (size_t i = 0; i < 10; i += 2) halfKept[i] = "x" + halfKept[i];
   Lines mostlyKept = halfKept;
   mostlyKept[0] = kept[0];
-  // "a21です。" is found inside "xa21です。", but only whole lines count.
-  Lines prefixed = kept;
-  for (std::string& line : prefixed) line = "x" + line;
+  // "21です。" is found inside "a21です。", but only whole lines count.
+  Lines cut = kept;
+  for (std::string& line : cut) line.erase(0, 1);
   const Lines far = Concat({kept, Numbered("c", 1, 10)});
 
   const std::vector<OverlapCase> cases = {
@@ -161,7 +161,7 @@ TEST(LogJoinOverlap, RemovesTheRepeatedTailOnceOrAsks) {
        Concat({Lines(first.begin(), first.end() - 10), mostlyKept, next})},
       {"five of ten found", first, Concat({halfKept, next}), {}},
       {"no overlap", first, next, {}},
-      {"only part of a line matches", first, Concat({prefixed, next}), {}},
+      {"only part of a line matches", first, Concat({cut, next}), {}},
       {"the lines found before the tail", far, Concat({kept, next}), {}},
       {"a shorter continued log", first, Lines(kept.end() - 3, kept.end()), first},
       {"a joined text shorter than the tail", Lines(kept.begin(), kept.begin() + 2), kept, {}},
