@@ -269,18 +269,18 @@ TEST(LogJoinBounded, AnyBytesLoadJoinAndProcessWithinTheirLines) {
     EXPECT_EQ(result.question, JoinQuestion::None);
     EXPECT_LE(result.joined.size(), joined.size() + loaded.lines.size());
 
-    std::string before;
-    std::string after;
+    Lines replaced;
+    std::string replacedText;
     for (const std::string& line : result.joined) {
-      const std::string replaced = logjoin::ReplaceBackquoteCodes(line);
-      EXPECT_LE(replaced.size(), line.size());
-      EXPECT_FALSE(HasLoneLeadByte(replaced));
-      before += replaced;
+      replaced.push_back(logjoin::ReplaceBackquoteCodes(line));
+      EXPECT_LE(replaced.back().size(), line.size());
+      EXPECT_FALSE(HasLoneLeadByte(replaced.back()));
+      replacedText += replaced.back();
     }
-    Lines replacedLines;
-    for (const std::string& line : result.joined) replacedLines.push_back(logjoin::ReplaceBackquoteCodes(line));
-    for (const std::string& sentence : logjoin::JoinLinesIntoSentences(replacedLines)) after += sentence;
-    EXPECT_EQ(after, before);
+    // Joining into sentences neither loses nor adds a byte.
+    std::string sentencesText;
+    for (const std::string& sentence : logjoin::JoinLinesIntoSentences(replaced)) sentencesText += sentence;
+    EXPECT_EQ(sentencesText, replacedText);
   }
 }
 
