@@ -136,6 +136,9 @@ void Control::PropertyChanged(Property p) {
     case Property::Font:
     case Property::AutoSize:
     case Property::Picture:
+      // A control whose size code set asks for nothing new: a picture drawn
+      // on every scroll tick lays nothing out.
+      if (hasWidth_ && hasHeight_) break;
       measuredWidth_ = measuredHeight_ = -1;
       RequestParentLayout();
       break;
