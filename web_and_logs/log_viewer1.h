@@ -1,28 +1,139 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 
+// The log viewer: the take-note page, the record log's joining, reading
+// scrambled logs onto a protected view, encrypting texts, and a help page.
 class TFlog_viewer1 : public forms::Form {
 public:
   TFlog_viewer1(forms::Component* owner, std::string name);
 
-  // Controls whose values the settings text keeps; their features build on them.
-  forms::GroupBox* GroupBoxAlignment = nullptr;
-  forms::RadioButton* RadioButton9 = nullptr;  // "左寄せ"
+  forms::PageControl* PageControl1 = nullptr;
+
+  // === "PCテイク用ノート" ===
+  forms::TabSheet* TabSheet5 = nullptr;
+  forms::Panel* Panel7 = nullptr;
+  forms::Label *Label30 = nullptr, *Label29 = nullptr, *Label31 = nullptr;  // key hints
+  forms::GroupBox* GroupBox11 = nullptr;  // "色指定"
+  // Marker choices in user colours 1 to 3 ("`１" ... "`３").
+  forms::RadioButton *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr;
+  forms::GroupBox* GroupBox12 = nullptr;  // "スタイル"
+  forms::CheckBox* CheckBox4 = nullptr;   // "太字"
+  forms::CheckBox* CheckBox5 = nullptr;   // "斜字"
+  forms::CheckBox* CheckBox6 = nullptr;   // "下線"
+  forms::GroupBox* GroupBox13 = nullptr;  // "配置"
+  forms::RadioButton* RadioButton9 = nullptr;   // "左寄せ"
   forms::RadioButton* RadioButton10 = nullptr;  // "中央"
   forms::RadioButton* RadioButton11 = nullptr;  // "右寄せ"
+  forms::GroupBox* GroupBox14 = nullptr;        // "表示全体"
+  forms::Button *Button15 = nullptr, *Button16 = nullptr;  // "フォント", "背景色"
+  forms::Button* Button17 = nullptr;  // "保存"
+  forms::Label* Label27 = nullptr;    // saved file's name
+  forms::Button* Button18 = nullptr;  // "読込み"
+  forms::Label* Label28 = nullptr;    // loaded file's name
+  forms::Button* Button19 = nullptr;  // "ﾉｰﾄ消去"
   forms::CheckBox* CheckBox3 = nullptr;  // "ノート最後に追加"
   forms::CheckBox* CheckBox7 = nullptr;  // "ノートの引用に色"
   forms::CheckBox* CheckBox8 = nullptr;  // "表示の元文に色"
-  forms::Panel* Panel7 = nullptr;
-  forms::CheckBox* CheckBox4 = nullptr;  // "太字"
-  forms::CheckBox* CheckBox5 = nullptr;  // "斜字"
-  forms::CheckBox* CheckBox6 = nullptr;  // "下線"
+  forms::Splitter* Splitter3 = nullptr;
+  forms::Panel* Panel6 = nullptr;
+  forms::RichEdit* RichEdit8 = nullptr;  // the note
 
-  forms::RichEdit* RichEdit8 = nullptr;  // take-note text
-  // Marker choices in user colours 1 to 3 ("`１" ... "`３").
-  forms::RadioButton *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr;
+  // === "記録用ログ作成" ===
+  forms::TabSheet* TabSheet4 = nullptr;
+  forms::Panel* Panel4 = nullptr;
+  forms::Label* Label26 = nullptr;       // warning
+  forms::GroupBox* GroupBox6 = nullptr;  // "ログの連結（重複行の削除）"
+  forms::Button* Button6 = nullptr;      // "読み込み"
+  forms::Label* Label6 = nullptr;        // last joined file's name
+  forms::Label *Label17 = nullptr, *Label20 = nullptr;  // "読み込んだ行数：", the count
+  forms::Label *Label21 = nullptr, *Label22 = nullptr;  // "バイト数：", the count
+  forms::Button* Button10 = nullptr;     // "保存"
+  forms::Label* Label18 = nullptr;       // saved file's name
+  forms::Button* Button11 = nullptr;     // "消去"
+  forms::GroupBox* GroupBox8 = nullptr;  // "「`」の処理"
+  forms::Button* Button9 = nullptr;
+  forms::Label* Label19 = nullptr;       // its progress
+  forms::GroupBox* GroupBox9 = nullptr;  // "改行の処理"
+  forms::Button* Button13 = nullptr;
+  forms::Label* Label23 = nullptr;        // its progress
+  forms::GroupBox* GroupBox10 = nullptr;  // "表示"
+  forms::Button *Button12 = nullptr, *Button14 = nullptr;  // "フォント", "背景色"
+  forms::RichEdit* RichEdit3 = nullptr;   // the joined text
+
+  // === "読む（復号化）" ===
+  forms::TabSheet* TabSheet1 = nullptr;
+  forms::Panel* Panel1 = nullptr;
+  forms::Label* Label1 = nullptr;   // explanation
+  forms::Label* Label8 = nullptr;   // loaded file's name
+  forms::Label* Label12 = nullptr;  // decryption status
+  forms::Label* Label4 = nullptr;   // "パスワード"
+  forms::Edit* Edit1 = nullptr;     // the pass phrase for reading
+  forms::Button* Button8 = nullptr;  // "ログ読み込み"
+  forms::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;  // "lv1" ... "lv3"
+  forms::Label* Label2 = nullptr;  // "表示行"
+  forms::Edit* Edit3 = nullptr;    // top line of the view
+  forms::UpDown* UpDown1 = nullptr;
+  forms::Label* Label5 = nullptr;  // scrolling hint
+  forms::Button *Button2 = nullptr, *Button3 = nullptr;  // the view's "フォント", "背景色"
+  forms::Label *Label13 = nullptr, *Label14 = nullptr;   // about the two buttons below
+  forms::Button* Button69 = nullptr;  // the window's "背景色"
+  forms::Button* Button70 = nullptr;  // "説明文色"
+  forms::Splitter* Splitter1 = nullptr;
+  forms::TrackBar* TrackBar1 = nullptr;
+  forms::Panel* Panel3 = nullptr;
+  forms::Image* Image1 = nullptr;        // the read view
+  forms::RichEdit* RichEdit4 = nullptr;  // the loaded file (hidden)
+
+  // === "暗号化" ===
+  forms::TabSheet* TabSheet2 = nullptr;
+  forms::Panel* Panel2 = nullptr;
+  forms::Label* Label3 = nullptr;        // explanation
+  forms::GroupBox* GroupBox2 = nullptr;  // "原文読み込み"
+  forms::Button* Button1 = nullptr;      // "暗号化するログ読込"
+  forms::CheckBox* CheckBox2 = nullptr;  // "追加"
+  forms::Label* Label10 = nullptr;       // loaded file's name
+  forms::GroupBox* GroupBox3 = nullptr;  // "暗号化して保存"
+  forms::Label* Label7 = nullptr;        // "パスワード"
+  forms::Edit* Edit2 = nullptr;          // the key
+  forms::Button* Button7 = nullptr;      // "暗号化→保存"
+  forms::Label* Label9 = nullptr;        // saved file's name
+  forms::Label* Label11 = nullptr;       // status and progress
+  forms::GroupBox* GroupBox4 = nullptr;  // "表示"
+  forms::CheckBox* CheckBox1 = nullptr;  // "右端で折り返す。"
+  forms::Button *Button4 = nullptr, *Button5 = nullptr;  // "フォント", "背景色"
+  forms::Splitter* Splitter2 = nullptr;
+  forms::RichEdit* RichEdit1 = nullptr;  // the text to encrypt
+  forms::RichEdit* RichEdit2 = nullptr;  // the encrypted lines (hidden)
+
+  // === "説明" ===
+  forms::TabSheet* TabSheet3 = nullptr;
+  forms::RichEdit* RichEdit5 = nullptr;
+
+  forms::FontDialog* FontDialog1 = nullptr;
+  forms::ColorDialog* ColorDialog1 = nullptr;  // the pages' text backgrounds
+  forms::ColorDialog* ColorDialog2 = nullptr;  // the window's colours
+  forms::OpenDialog* OpenDialog1 = nullptr;
+  forms::OpenDialog* OpenDialog2 = nullptr;
+  forms::SaveDialog* SaveDialog1 = nullptr;
+  forms::Timer* Timer1 = nullptr;  // the start-up ticks
+  forms::Timer* Timer2 = nullptr;  // hides the decrypted-text window after a resize
+
+  // === Window and read view (log_viewer_window.cpp) ===
+  // Rows of the decrypted text as its rich edit wraps them at the view's width.
+  int DecryptedLineCount = 0;
+  int ViewBottomLine = 0;  // the last row the view draws
+  int ViewLineCount = 0;   // whole rows the view holds
+  int ViewLinePitch = 1;   // pixels per row
+  int StartupTick = 0;
+
+  // === Encryption and reading (log_encryption.cpp) ===
+
+  // === Joining (log_joining.cpp) ===
+  bool JoinHelpShown = true;  // the joined text is still the page's explanation
 };
 
 inline TFlog_viewer1* Flog_viewer1 = nullptr;

@@ -146,6 +146,7 @@ void Control::PropertyChanged(Property p) {
     case Property::Visible:
     case Property::Align:
     case Property::Associate:
+    case Property::Orientation:
       RequestParentLayout();
       break;
     default:

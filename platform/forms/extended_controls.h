@@ -4,6 +4,7 @@
 //  - An up-down's Position is clamped and fires nothing.
 //  - A timer fires on the UI thread; Interval 0 stops it; setting Interval or
 //    Enabled restarts it, except setting the same Interval, which keeps its rhythm.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -183,11 +184,31 @@ private:
   Control* associate_ = nullptr;
 };
 
+enum class Orientation { Horizontal, Vertical };
+
+// A vertical track bar has Min at its top. The selection is a range the bar
+// marks beside its thumb; it moves nothing.
 class TrackBar : public RangeControl {
 public:
   TrackBar(Component* owner, std::string name) : RangeControl(owner, std::move(name), 10) {}
   void SetPosition(int v);  // OnChange when it moves
+  forms::Orientation Orientation() const { return orientation_; }
+  void SetOrientation(forms::Orientation v) { SetProperty(orientation_, v, Property::Orientation); }
+  // Positions one page key moves the thumb.
+  int PageSize() const { return pageSize_; }
+  void SetPageSize(int v) { SetProperty(pageSize_, std::max(v, 1), Property::PageSize); }
+  // Positions between tick marks.
+  int Frequency() const { return frequency_; }
+  void SetFrequency(int v) { SetProperty(frequency_, std::max(v, 1), Property::Frequency); }
+  int SelStart() const { return selStart_; }
+  int SelEnd() const { return selEnd_; }
+  void SetSelection(int start, int end);
   NotifyEvent OnChange;
+
+private:
+  forms::Orientation orientation_ = forms::Orientation::Horizontal;
+  int pageSize_ = 2, frequency_ = 1;
+  int selStart_ = 0, selEnd_ = 0;
 };
 
 class Timer : public Component {

@@ -204,7 +204,8 @@ private:
     if (auto* list = dynamic_cast<const ListBox*>(&c))
       return {std::clamp(WidestItem(font, list->Items()) + 24, 120, kWidestField), 5 * line + 6};
     if (dynamic_cast<const UpDown*>(&c)) return {kUpDownWidth, field};
-    if (dynamic_cast<const TrackBar*>(&c)) return {150, 32};
+    if (auto* bar = dynamic_cast<const TrackBar*>(&c))
+      return bar->Orientation() == Orientation::Vertical ? Size{32, 150} : Size{150, 32};
     if (dynamic_cast<const Splitter*>(&c)) return {kSplitterThickness, kSplitterThickness};
     if (auto* image = dynamic_cast<const Image*>(&c)) {
       const Size picture{image->Picture().Width(), image->Picture().Height()};

@@ -27,8 +27,8 @@ enum class Property : uint8_t {
   Transparent, AutoSize, Stretch, Picture,
   // Web browsers: the target navigated to.
   Url,
-  // Up-downs and track bars.
-  Min, Max, Increment, Position, Associate,
+  // Up-downs and track bars (a track bar's selected range is its Selection).
+  Min, Max, Increment, Position, Associate, Orientation, PageSize, Frequency,
   // Menu items.
   ShortCut,
   // Forms.

@@ -16,4 +16,11 @@ void TrackBar::SetPosition(int v) {
   if (MovePosition(v) && OnChange) OnChange(this);
 }
 
+void TrackBar::SetSelection(int start, int end) {
+  if (start == selStart_ && end == selEnd_) return;
+  selStart_ = start;
+  selEnd_ = end;
+  Changed(Property::Selection);
+}
+
 }  // namespace forms

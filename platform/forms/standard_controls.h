@@ -261,6 +261,14 @@ public:
   void ScrollCaret();
   // Whole lines the client area shows in the control's font.
   int VisibleLines() const;
+  // The lines as the control shows them: with WordWrap, each line is broken
+  // where its next character would pass TextWidth (after a blank when the
+  // row has one, else between characters), measured in the control's font.
+  // Hidden controls wrap at their width too.
+  std::vector<std::string> WrappedLines() const;
+  // Pixels a row of text has: the client width less the margins and the
+  // vertical scroll bar.
+  int TextWidth() const;
 
 protected:
   void PeerSynced() override;

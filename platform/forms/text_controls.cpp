@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/forms/application.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/extended_controls.h"
+#include "platform/graphics/font_engine.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 
@@ -448,6 +450,63 @@ void CustomMemo::ScrollCaret() {
 }
 
 int CustomMemo::VisibleLines() const { return (ClientHeight() + 1) / std::max(Font().Height(), 1); }
+
+namespace {
+
+constexpr int kTextMargin = 2;       // on each side of the rows
+constexpr int kScrollBarExtent = 16;
+
+// Advances of the characters of one font, each measured once.
+class CharWidths {
+public:
+  explicit CharWidths(const gfx::Font& font) : font_(font) {}
+  int Of(std::string_view ch) {
+    const uint16_t code = ch.size() == 2 ? static_cast<uint16_t>(static_cast<unsigned char>(ch[0]) << 8 |
+                                                                 static_cast<unsigned char>(ch[1]))
+                                         : static_cast<unsigned char>(ch[0]);
+    auto [it, added] = widths_.try_emplace(code, 0);
+    if (added) it->second = gfx::fonts::LayOut(font_, ch).width;
+    return it->second;
+  }
+
+private:
+  const gfx::Font& font_;
+  std::unordered_map<uint16_t, int> widths_;
+};
+
+void WrapLine(std::string_view line, int width, CharWidths& widths, std::vector<std::string>& rows) {
+  size_t rowStart = 0, afterBlank = 0;
+  int x = 0;
+  for (size_t pos = 0; pos < line.size();) {
+    const size_t length = text::CharLength(line, pos);
+    const int advance = widths.Of(line.substr(pos, length));
+    if (x + advance > width && pos > rowStart) {
+      const size_t cut = afterBlank > rowStart ? afterBlank : pos;
+      rows.emplace_back(line.substr(rowStart, cut - rowStart));
+      rowStart = cut;
+      x = 0;
+      for (size_t k = cut; k < pos; k += text::CharLength(line, k)) x += widths.Of(line.substr(k, text::CharLength(line, k)));
+      continue;  // the character is measured again against the new row
+    }
+    x += advance;
+    pos += length;
+    if (line[pos - 1] == ' ') afterBlank = pos;
+  }
+  rows.emplace_back(line.substr(rowStart));
+}
+
+}  // namespace
+
+int CustomMemo::TextWidth() const { return std::max(1, ClientWidth() - 2 * kTextMargin - kScrollBarExtent); }
+
+std::vector<std::string> CustomMemo::WrappedLines() const {
+  if (!wordWrap_) return lines_.Lines();
+  CharWidths widths(Font());
+  std::vector<std::string> rows;
+  rows.reserve(static_cast<size_t>(lines_.Count()));
+  for (const std::string& line : lines_.Lines()) WrapLine(line, TextWidth(), widths, rows);
+  return rows;
+}
 
 void CustomMemo::ShowFromLine(int64_t line) {
   const int last = std::max(lines_.ShownCount() - 1, 0);

@@ -57,6 +57,13 @@ protected:
   void SyncOwn(const forms::PropertySet& changes) override {
     if (changes.Has(P::Min) || changes.Has(P::Max)) Shown()->setRange(bar_.Min(), bar_.Max());
     if (changes.Has(P::Min) || changes.Has(P::Max) || changes.Has(P::Position)) Shown()->setValue(bar_.Position());
+    if (changes.Has(P::Orientation)) {
+      const bool vertical = bar_.Orientation() == forms::Orientation::Vertical;
+      Shown()->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+      Shown()->setTickPosition(vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+    }
+    if (changes.Has(P::PageSize)) Shown()->setPageStep(bar_.PageSize());
+    if (changes.Has(P::Frequency)) Shown()->setTickInterval(bar_.Frequency());
   }
 
 private:

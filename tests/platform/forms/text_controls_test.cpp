@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
 #include "tests/platform/forms/forms_fixture.h"
 
@@ -264,6 +265,48 @@ TEST_F(TextControlsTest, MemoVisibleLinesCountWholeLinesOfItsFont) {
   memo->SetFont(font);
   memo->SetHeight(10);
   EXPECT_EQ(memo->VisibleLines(), 11);
+}
+
+// Widths come from the installed font: the cases are built from the
+// measured advance of one character, so they hold for any font.
+TEST_F(TextControlsTest, MemoWrappedLinesBreakWhereTheNextCharacterWouldPassTheTextWidth) {
+  auto* memo = form->Make<Memo>("Memo1");
+  gfx::Font font;
+  font.SetHeight(16);
+  memo->SetFont(font);
+  const std::string a = sj(u8"あ");
+  const int advance = gfx::fonts::LayOut(font, a).width;
+  ASSERT_GT(advance, 0);
+  const int space = gfx::fonts::LayOut(font, " ").width;
+  const int x = gfx::fonts::LayOut(font, "x").width;
+  auto repeat = [](const std::string& s, int n) {
+    std::string r;
+    for (int k = 0; k < n; ++k) r += s;
+    return r;
+  };
+  memo->SetWidth(1000);
+  const int frame = memo->Width() - memo->TextWidth();  // margins and scroll bar
+  memo->SetWidth(frame + 4 * advance);  // four of "あ" fit a row
+  ASSERT_EQ(memo->TextWidth(), 4 * advance);
+  memo->Lines().Assign({repeat(a, 10), "", repeat(a, 4)});
+  EXPECT_EQ(memo->WrappedLines(),
+            (std::vector<std::string>{repeat(a, 4), repeat(a, 4), repeat(a, 2), "", repeat(a, 4)}));
+
+  // A row with a blank breaks after the blank; the word goes on the next row whole.
+  ASSERT_GT(space, 0);
+  ASSERT_GT(x, 0);
+  memo->SetWidth(frame + 4 * x + space);
+  memo->Lines().Assign({"xx xxx"});
+  EXPECT_EQ(memo->WrappedLines(), (std::vector<std::string>{"xx ", "xxx"}));
+
+  // A character wider than a row takes a row of its own.
+  memo->SetWidth(frame + advance / 2);
+  memo->Lines().Assign({repeat(a, 2)});
+  EXPECT_EQ(memo->WrappedLines(), (std::vector<std::string>{a, a}));
+
+  memo->SetWordWrap(false);
+  memo->Lines().Assign({repeat(a, 10)});
+  EXPECT_EQ(memo->WrappedLines(), (std::vector<std::string>{repeat(a, 10)}));
 }
 
 TEST_F(TextControlsTest, RichEditFindTextMatchesWholeCharactersInsideTheRange) {
