@@ -16,7 +16,7 @@ const std::string kKey = "twelve-bytes";
 
 // Line n of a log: a caption line of about 60 bytes, with ruby now and then.
 std::string CaptionLine(int n) {
-  std::string line = sj(u8"字幕の") + std::to_string(n) + sj(u8"行目です。今日は、いい天気になりました");
+  std::string line = sj(u8"字幕の") + std::to_string(n) + sj(u8"行目です。今日は、とてもいい天気になりましたね");
   if (n % 7 == 0) line += sj(u8"`rきょう`s今日は、");
   return line;
 }
