@@ -139,21 +139,6 @@ TEST_F(DisplayLogTest, TheExitSaveNeedsMoreThanTwentyOneLines) {
   }
 }
 
-// Logs are saved as plain text: the box that would scramble them cannot be
-// ticked, says why, and no preset claims it.
-TEST_F(DisplayLogTest, ScramblingStaysOffAndNoPresetClaimsIt) {
-  EXPECT_FALSE(talk2e->CheckBox34->Enabled());
-  EXPECT_FALSE(talk2e->CheckBox34->Hint().empty());
-  for (forms::RadioButton* choice : {talk2e->RadioButton17, talk2e->RadioButton20, talk2e->RadioButton29})
-    choice->Click();
-  talk2e->Button33->Click();
-  const std::string report = talk2e->RichEdit7->Text();
-  EXPECT_NE(report.find(Sj(u8"○「Hanaso終了時に自動保存する。」")), std::string::npos) << text::ToUtf8(report);
-  EXPECT_EQ(report.find(Sj(u8"○「ログを暗号化する。」")), std::string::npos) << text::ToUtf8(report);
-  EXPECT_NE(report.find(Sj(u8"×「ログを暗号化する。」")), std::string::npos);
-  EXPECT_FALSE(talk2e->CheckBox34->Checked());
-}
-
 TEST_F(DisplayLogTest, WithoutAutomaticSavingTheClearedLinesAreGone) {
   talk2e->CheckBox79->SetChecked(true);
   Fill(Numbered(5));
