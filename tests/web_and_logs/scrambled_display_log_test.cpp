@@ -15,6 +15,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
+#include "tests/main_window/display_test_support.h"
 #include "tests/support/app_fixture.h"
 #include "web_and_logs/log_cipher.h"
 
@@ -286,6 +287,39 @@ TEST_F(ScrambledDisplayLogTest, TheBoxAndItsKeyStandInTheirGroup) {
   EXPECT_EQ(talk2e->Edit2->Parent(), talk2e->GroupBoxScramble);
   EXPECT_EQ(talk2e->GroupBoxScramble->Parent(), talk2e->GroupBoxDisplayLog);
   EXPECT_EQ(talk2e->Edit2->Text(), Sj(u8"灯台"));
+}
+
+// The filler taken out and the empty lines put on top move the captions
+// while typists write: their blocks and the undo history move with them.
+class ScrambledDisplayLogWhileTypingTest : public hanaso_test::DisplayFixture {
+protected:
+  void SaveScrambled() {
+    talk2e->CheckBox34->SetChecked(true);
+    ASSERT_EQ(Lines().front(), Sj(u8"文先頭　"));
+    dialogs.Answers = {"ok:" + FolderSj() + "mine.txt"};
+    talk2e->Button7->Click();
+    ASSERT_EQ(Lines().front(), "");  // "文先頭　" gone, 8 bytes fewer in front
+  }
+  std::vector<std::string> LastLines(size_t count) const { return {Lines().end() - count, Lines().end()}; }
+};
+
+TEST_F(ScrambledDisplayLogWhileTypingTest, AnUndoAfterTheSaveTakesBackTheEntryAfterIt) {
+  Receive(kMember1, u8"abc");
+  SaveScrambled();
+  const std::vector<std::string> afterFirst = LastLines(2);
+  Receive(kMember1, u8"de");
+  ReceiveCommand(kMember1, "undo");
+  EXPECT_EQ(LastLines(2), afterFirst);
+}
+
+TEST_F(ScrambledDisplayLogWhileTypingTest, ATypistKeepsWritingIntoItsParallelBlock) {
+  Set(talk2e->CheckBox9);
+  Receive(kMember1, u8"a");
+  talk2e->AppendTypistLine("x", 0);
+  SaveScrambled();
+  Receive(kMember1, u8"b");
+  talk2e->AppendTypistLine("y", 0);
+  EXPECT_EQ(LastLines(2), SjLines({u8"ab◇", u8"xy◆"}));
 }
 
 }  // namespace
