@@ -2,12 +2,9 @@
 // save write is read back with the key, without the filler lines at its start.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "platform/text/strings.h"
 #include "tests/main_window/display_test_support.h"
 #include "tests/support/app_fixture.h"
+#include "tests/web_and_logs/display_log_files.h"
 #include "web_and_logs/log_cipher.h"
 
 namespace {
@@ -52,19 +50,8 @@ protected:
     return first;
   }
 
-  std::vector<std::string> Logs() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(FolderPath()))
-      if (entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(FolderPath() / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::vector<std::string> Logs() const { return hanaso_test::DisplayLogsIn(FolderPath()); }
+  std::string Read(const std::string& name) const { return hanaso_test::FileBytes(FolderPath() / name); }
   // The file's plain lines as the log viewer reads them with the key; nothing
   // when the key does not read it.
   std::optional<std::vector<std::string>> ReadBack(const std::string& name, const std::string& key) const {
