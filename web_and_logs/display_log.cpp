@@ -106,8 +106,9 @@ void Ttalk2e::ReplaceDisplayLines(std::vector<std::string> lines) {
 }
 
 // The log is scrambled in one call without running the loop: no caption
-// arrives and no second save starts meanwhile, and the labels show only the
-// pass in hand.
+// arrives and no second save starts meanwhile. The panel goes through the
+// states a repaint would show: the notice in red while the check value is
+// taken, then the scrambled lines in blue.
 void Ttalk2e::ScrambleDisplayLog(const std::vector<std::string>& lines) {
   const std::string progress = "/" + std::to_string(lines.size()) + sj(u8"　暗号化保存処理中");
   RichEdit6->Lines().Clear();
