@@ -141,10 +141,8 @@ bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
 
 bool Ttalk2e::SaveDisplayLogAutomatically() { return WriteDisplayLog(UnusedDisplayLogName()); }
 
-// A scrambled log at exit has no closing lines: the filler goes, nothing is added.
+// Only a plain log gets the closing line.
 bool Ttalk2e::SaveDisplayLogAtExit() {
-  if (CheckBox34->Checked())
-    return DisplayRecordLineCount() <= kLinesNotKeptAtExit || WriteScrambledDisplayLog(UnusedDisplayLogName());
   text::Strings& buffer = RichEdit2->Lines();
   if (CheckBox44->Checked()) {
     buffer.Add(sj(u8"--１分間の文字数の自動保存-------"));
@@ -155,6 +153,7 @@ bool Ttalk2e::SaveDisplayLogAtExit() {
     buffer.Add("---------------------------------");
   }
   if (DisplayRecordLineCount() <= kLinesNotKeptAtExit) return true;
+  if (CheckBox34->Checked()) return WriteScrambledDisplayLog(UnusedDisplayLogName());
   buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
   return SaveDisplayLogAutomatically();
 }

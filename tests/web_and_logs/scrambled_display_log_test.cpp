@@ -166,6 +166,20 @@ TEST_F(ScrambledDisplayLogTest, TheSaveButtonKeepsTheTrimmedLinesForTheNextSave)
   EXPECT_EQ(ReadBack("second.txt"), record);
 }
 
+// The meter's summary is part of a scrambled exit log; the closing line is not.
+TEST_F(ScrambledDisplayLogTest, TheExitSaveKeepsTheMeterSummaryAndAddsNoClosingLine) {
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->CheckBox44->SetChecked(true);
+  Fill(Numbered(25));
+  ASSERT_TRUE(talk2e->SaveDisplayLogAtExit());
+  ASSERT_EQ(Logs().size(), 1u);
+  const std::optional<std::vector<std::string>> logged = ReadBack(Logs()[0]);
+  ASSERT_TRUE(logged);
+  ASSERT_EQ(logged->size(), 31u);
+  EXPECT_EQ((*logged)[25], Sj(u8"--１分間の文字数の自動保存-------"));
+  EXPECT_EQ(logged->back(), "---------------------------------");
+}
+
 TEST_F(ScrambledDisplayLogTest, TwoScrambledSavesInOneSecondLeaveTwoFiles) {
   talk2e->CheckBox39->SetChecked(true);
   Fill(Numbered(25, "first"));
