@@ -82,8 +82,6 @@ void Ttalk2e::CreateCoreControls() {
   Memo1->SetVisible(false);  // a work memo
   Memo3 = Place(Make<forms::Memo>("Memo3"), TabSheet1);
   Memo3->SetVisible(false);  // holds a correction page until it is shown
-  RichEdit6 = Place(Make<forms::RichEdit>("RichEdit6"), this);
-  RichEdit6->SetVisible(false);
   RichEdit3 = Place(Make<forms::RichEdit>("RichEdit3"), TabSheet9);
   RichEdit3->OnChange = Handler(this, &Ttalk2e::RichEdit3Change);
   RichEdit8 = Place(Make<forms::RichEdit>("RichEdit8"), TabSheet10);

@@ -148,7 +148,6 @@ void Ttalk2e::InitMainFormState() {
   Memo1->Lines().Clear();
   OwnLineLast = false;
   RichEdit27->SetText(sj(u8"モニター部"));
-  RichEdit6->SetAlign(forms::Align::Client);
 
   OutlineWidth = FieldValue(Edit_9s_21);
   UpDown7->SetPosition(OutlineWidth);

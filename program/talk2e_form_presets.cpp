@@ -90,10 +90,6 @@ void Ttalk2e::CreatePresetControls() {
   Button65 = Place(Make<forms::Button>("Button65"), TabSheet2, u8"上級者用(全機能)");
   Button65->SetVisible(false);
   CheckBox_9s_47 = forms::Box(*this, "CheckBox_9s_47", TabSheet3, u8"表示ﾌﾗｯｼｭを防止");
-  CheckBox34 = forms::Box(*this, "CheckBox34", TabSheet7, u8"暗号化する。");
-  CheckBox34->SetEnabled(false);
-  CheckBox34->SetHint(ScrambledSaveMissingHint());
-  RadioButton29->SetHint(ScrambledSaveMissingHint());
   CreatePresetPlaceholderControls();
 
   Timer200 = Make<forms::Timer>("Timer200");

@@ -251,15 +251,14 @@ void Ttalk2e::ApplyPresetRuby(int level) {
   }
 }
 
-// "暗号化して保存する" keeps the logs like "保存する": the scrambled save is
-// not built yet, so the report says the logs are not scrambled.
 void Ttalk2e::ApplyPresetInputLog() {
   const bool kept = RadioButton28->Checked() || RadioButton29->Checked();
   if (!kept && !RadioButton27->Checked()) return;
   AppendPresetReport(kept ? u8"○「Hanaso終了時に自動保存する。」" : u8"×「Hanaso終了時に自動保存する」");
   CheckBox39->SetChecked(kept);
-  AppendPresetReport(u8"×「ログを暗号化する。」");
-  CheckBox34->SetChecked(false);
+  const bool scrambled = RadioButton29->Checked();
+  AppendPresetReport(scrambled ? u8"○「ログを暗号化する。」" : u8"×「ログを暗号化する。」");
+  CheckBox34->SetChecked(scrambled);
 }
 
 void Ttalk2e::ApplyPresetCorrection() {

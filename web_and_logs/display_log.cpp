@@ -10,6 +10,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "web_and_logs/log_cipher.h"
 
 namespace {
 
@@ -20,6 +21,20 @@ constexpr int kBlankLinesAfterClear = 20;
 constexpr int kLinesKeptAfterClear = 10;
 constexpr int kMillisPerMinute = 60000;
 constexpr const char8_t* kTextFilter = u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*";
+// A scrambled log leaves out the start lines and the blank lines after a
+// clear: the filler among the record's first lines.
+constexpr size_t kFillerSpan = 22;
+// A buffer that a scrambled save leaves shorter gets as many empty lines on top.
+constexpr int kLinesAfterScrambling = 20;
+
+bool IsFillerLine(const std::string& line) {
+  return line.empty() || line == sj(u8"文先頭　") || line == sj(u8"継続保存");
+}
+
+void RemoveFillerLines(std::vector<std::string>& lines, size_t span) {
+  const auto end = lines.begin() + static_cast<ptrdiff_t>(std::min(span, lines.size()));
+  lines.erase(std::remove_if(lines.begin(), end, IsFillerLine), end);
+}
 
 }  // namespace
 
@@ -40,14 +55,93 @@ std::string Ttalk2e::UnusedDisplayLogName() const {
   return name;
 }
 
+bool Ttalk2e::ReportedDisplayLogSave(bool saved, const std::string& fileName) {
+  if (!saved) PostMessageLog(SaveFailedNotice(sj(u8"表示の記録を保存できませんでした：") + fileName));
+  return saved;
+}
+
 bool Ttalk2e::WriteDisplayLog(const std::string& fileName) {
-  if (Display->SaveRecord(fileName)) return true;
-  PostMessageLog(SaveFailedNotice(sj(u8"表示の記録を保存できませんでした：") + fileName));
-  return false;
+  return ReportedDisplayLogSave(Display->SaveRecord(fileName), fileName);
+}
+
+bool Ttalk2e::WriteDisplayLogAsChosen(const std::string& fileName) {
+  return CheckBox34->Checked() ? WriteScrambledDisplayLog(fileName) : WriteDisplayLog(fileName);
+}
+
+int64_t Ttalk2e::DisplayRecordLineCount() const {
+  return Display->LineCount() + Display->TrimmedLines().LineCount();
+}
+
+std::optional<std::vector<std::string>> Ttalk2e::DisplayRecordWithoutFiller() {
+  const std::string& trimmedFile = Display->TrimmedLines().Path();
+  text::Strings trimmed;
+  if (!trimmedFile.empty() && !trimmed.LoadFromFile(trimmedFile, SIZE_MAX)) return std::nullopt;
+  std::vector<std::string> record = trimmed.Lines();
+  const size_t fillerSpanOnDisk = std::min(kFillerSpan, record.size());
+  RemoveFillerLines(record, kFillerSpan);
+  std::vector<std::string> held = RichEdit2->Lines().Lines();
+  RemoveFillerLines(held, kFillerSpan - fillerSpanOnDisk);
+  record.insert(record.end(), held.begin(), held.end());
+  if (static_cast<int>(held.size()) != Display->LineCount()) ReplaceDisplayLines(std::move(held));
+  return record;
+}
+
+// Lines leave or join at the top only: no caption was added, so nothing
+// scrolls and the undo history takes no step; what the screen shows and
+// where typists write move with their text.
+void Ttalk2e::ReplaceDisplayLines(std::vector<std::string> lines) {
+  const int addedLines = static_cast<int>(lines.size()) - Display->LineCount();
+  const int lengthBefore = Display->Length();
+  const bool muted = DisplayChangeMuted;
+  DisplayChangeMuted = true;
+  RichEdit2->Lines().Assign(std::move(lines));
+  DisplayChangeMuted = muted;
+  const int addedBytes = Display->Length() - lengthBefore;
+  Scroll.LineTotal = std::max(0, Scroll.LineTotal + addedLines);
+  Scroll.BottomLine = std::max(0, Scroll.BottomLine + addedLines);
+  LastTextLength = std::max(0, LastTextLength + addedBytes);
+  for (TypistEntry& typist : Parallel.Typists)
+    for (int* position : {&typist.InsertPos, &typist.ClosedPos, &typist.EraseAnchor, &typist.EraseStart})
+      if (*position > 0) *position = std::max(0, *position + addedBytes);  // 0: no block
+}
+
+// The log is scrambled in one call without running the loop: no caption
+// arrives and no second save starts meanwhile. The panel goes through the
+// states a repaint would show: the notice in red while the check value is
+// taken, then the scrambled lines in blue.
+void Ttalk2e::ScrambleDisplayLog(const std::vector<std::string>& lines) {
+  const std::string progress = "/" + std::to_string(lines.size()) + sj(u8"　暗号化保存処理中");
+  RichEdit6->Lines().Clear();
+  Panel2->SetBounds(1, 23, Width(), Height() / 2);
+  Panel2->SetVisible(true);
+  Label104->SetFontColor(gfx::kRed);
+  Label104->SetCaption("0" + progress);
+  RichEdit6->Lines().Add(sj(u8"暗号化保存処理中です。"));
+  RichEdit6->Lines().Clear();
+  Label104->SetFontColor(gfx::kBlue);
+  // An empty key is the cipher's fallback key.
+  RichEdit6->Lines().Assign(log_cipher::EncryptLogLines(lines, Edit2->Text()));
+  Label104->SetCaption(std::to_string(lines.size()) + progress);
+  Panel2->SetVisible(false);
+}
+
+bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
+  const std::optional<std::vector<std::string>> record = DisplayRecordWithoutFiller();
+  if (!record) return ReportedDisplayLogSave(false, fileName);
+  ScrambleDisplayLog(*record);
+  if (!ReportedDisplayLogSave(RichEdit6->Lines().SaveToFile(fileName), fileName)) return false;
+  if (Display->LineCount() < kLinesAfterScrambling) {
+    std::vector<std::string> padded(kLinesAfterScrambling);
+    const std::vector<std::string>& held = RichEdit2->Lines().Lines();
+    padded.insert(padded.end(), held.begin(), held.end());
+    ReplaceDisplayLines(std::move(padded));
+  }
+  return true;
 }
 
 bool Ttalk2e::SaveDisplayLogAutomatically() { return WriteDisplayLog(UnusedDisplayLogName()); }
 
+// Only a plain log gets the closing line.
 bool Ttalk2e::SaveDisplayLogAtExit() {
   text::Strings& buffer = RichEdit2->Lines();
   if (CheckBox44->Checked()) {
@@ -58,7 +152,8 @@ bool Ttalk2e::SaveDisplayLogAtExit() {
     buffer.Add(sj(u8"10分の平均値の最大値:") + TabSheet3->Caption());
     buffer.Add("---------------------------------");
   }
-  if (buffer.Count() + Display->TrimmedLines().LineCount() <= kLinesNotKeptAtExit) return true;
+  if (DisplayRecordLineCount() <= kLinesNotKeptAtExit) return true;
+  if (CheckBox34->Checked()) return WriteScrambledDisplayLog(UnusedDisplayLogName());
   buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
   return SaveDisplayLogAutomatically();
 }
@@ -70,7 +165,7 @@ void Ttalk2e::Button7Click(forms::Component*) {
   if (!SaveDialog1->Execute()) return;
   const std::string& file = SaveDialog1->FileName;
   Label5->SetCaption(file.substr(file.rfind('/') + 1));
-  WriteDisplayLog(file);
+  WriteDisplayLogAsChosen(file);
 }
 
 std::optional<int> Ttalk2e::LogFieldNumber(const forms::Edit& edit, const char8_t* label) {
@@ -90,7 +185,7 @@ bool Ttalk2e::DisplayLogIsFull() {
 }
 
 void Ttalk2e::ClearDisplayLog() {
-  if (CheckBox39->Checked() && !SaveDisplayLogAutomatically()) return;
+  if (CheckBox39->Checked() && !WriteDisplayLogAsChosen(UnusedDisplayLogName())) return;
   const std::vector<std::string>& lines = RichEdit2->Lines().Lines();
   const auto kept = std::min<ptrdiff_t>(kLinesKeptAfterClear, static_cast<ptrdiff_t>(lines.size()));
   std::vector<std::string> fresh{sj(u8"継続保存")};
@@ -184,10 +279,6 @@ void Ttalk2e::OfferToEmptyExplanationPage() {
     return;
   RichEdit3->Lines().Clear();
   TrimmedInputRecord.Discard();
-}
-
-const std::string& Ttalk2e::ScrambledSaveMissingHint() {
-  return sj(u8"暗号化した保存はまだできません。表示の記録は暗号化せずに保存します。");
 }
 
 void Ttalk2e::Button11Click(forms::Component*) {

@@ -84,6 +84,13 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   Edit4 = Field(*this, "Edit4", GroupBox12, u8"30");
   Place(Make<forms::Label>("LabelSizeLimit"), GroupBox12, u8"ＫＢｙｔｅ以上に");
   CheckBox37 = Box(*this, "CheckBox37", GroupBoxDisplayLog, u8"「表示・入力」ｔａｂに記録量を表示する。");
+  GroupBoxScramble = Group(*this, "GroupBoxScramble", GroupBoxDisplayLog, u8"暗号化");
+  CheckBox34 = Box(*this, "CheckBox34", GroupBoxScramble, u8"暗号化する。");
+  Place(Make<forms::Label>("LabelScrambleKey"), GroupBoxScramble, u8"パスワード");
+  Edit2 = Field(*this, "Edit2", GroupBoxScramble, u8"灯台");
+  // Each character of the key adds to the passes, and to the time a save takes.
+  Edit2->SetHint(sj(u8"パスワードは全角２文字までをお勧めします。"));
+  CreateScrambleProgressPanel();
   Timer5 = Make<forms::Timer>("Timer5");
   Timer5->SetInterval(kLogCheckMillis);
   // Page "説明".
@@ -98,4 +105,20 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   Button11->OnClick = Handler(this, &Ttalk2e::Button11Click);
   CheckBox20->OnClick = Handler(this, &Ttalk2e::CheckBox20Click);
   CheckBox32->OnClick = Handler(this, &Ttalk2e::CheckBox32Click);
+}
+
+void Ttalk2e::CreateScrambleProgressPanel() {
+  Panel2 = Place(Make<forms::Panel>("Panel2"), this);
+  Panel2->SetVisible(false);
+  Panel3 = Place(Make<forms::Panel>("Panel3"), Panel2);
+  Panel3->SetAlign(forms::Align::Top);
+  Label104 = Place(Make<forms::Label>("Label104"), Panel3, u8"暗号化保存中");
+  Place(Make<forms::Label>("LabelScrambleWait"), Panel3, u8"しばらくお待ちください。");
+  Place(Make<forms::Label>("LabelScrambleEnd"), Panel3, u8"終わるとこの表示は消えます。");
+  // Scrambled lines are put in by code, which no character limit cuts: a log
+  // of any size is written whole.
+  RichEdit6 = Place(Make<forms::RichEdit>("RichEdit6"), Panel2);
+  RichEdit6->SetPlainText(true);
+  RichEdit6->SetWordWrap(false);
+  RichEdit6->SetAlign(forms::Align::Client);
 }

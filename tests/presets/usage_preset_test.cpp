@@ -221,6 +221,35 @@ TEST_F(UsagePresetTest, DisplayUseKeepsNoLogAndClearsTheInputWindows) {
   EXPECT_TRUE(talk2e->RadioButton29->Visible());
 }
 
+// Each input log choice sets automatic saving and scrambling and says so.
+TEST_F(UsagePresetTest, TheInputLogChoiceSetsSavingAndScrambling) {
+  struct Case {
+    forms::RadioButton* Ttalk2e::*choice;
+    bool saved, scrambled;
+    const char8_t* savedLine;
+  };
+  const Case cases[] = {
+      {&Ttalk2e::RadioButton27, false, false, u8"×「Hanaso終了時に自動保存する」"},
+      {&Ttalk2e::RadioButton28, true, false, u8"○「Hanaso終了時に自動保存する。」"},
+      {&Ttalk2e::RadioButton29, true, true, u8"○「Hanaso終了時に自動保存する。」"},
+  };
+  StartWithoutLevel();
+  Choose({Level(3), talk2e->RadioButton20});
+  for (const Case& c : cases) {
+    SCOPED_TRACE((talk2e->*c.choice)->Name());
+    talk2e->CheckBox39->SetChecked(!c.saved);
+    talk2e->CheckBox34->SetChecked(!c.scrambled);
+    (talk2e->*c.choice)->Click();
+    talk2e->Button33->Click();
+    EXPECT_EQ(talk2e->CheckBox39->Checked(), c.saved);
+    EXPECT_EQ(talk2e->CheckBox34->Checked(), c.scrambled);
+    EXPECT_TRUE(ReportHas(c.savedLine));
+    EXPECT_EQ(ReportHas(u8"○「ログを暗号化する。」"), c.scrambled);
+    EXPECT_EQ(ReportHas(u8"×「ログを暗号化する。」"), !c.scrambled);
+    EXPECT_TRUE(talk2e->CheckBox34->Enabled());
+  }
+}
+
 TEST_F(UsagePresetTest, TheLowLevelsClearTheAdvancedChoices) {
   StartWithoutLevel();
   Choose({Level(2), talk2e->RadioButton21, talk2e->RadioButton31, talk2e->RadioButton25, talk2e->RadioButton20,

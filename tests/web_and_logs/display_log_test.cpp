@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/support/app_fixture.h"
+#include "tests/web_and_logs/display_log_files.h"
 
 namespace {
 
@@ -41,19 +38,8 @@ protected:
   static bool Cleared() { return Buffer().front() == Sj(u8"継続保存"); }
 
   // The display logs in the program folder, by name.
-  std::vector<std::string> Logs() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(FolderPath()))
-      if (entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(FolderPath() / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::vector<std::string> Logs() const { return hanaso_test::DisplayLogsIn(FolderPath()); }
+  std::string Read(const std::string& name) const { return hanaso_test::FileBytes(FolderPath() / name); }
   static std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
@@ -137,21 +123,6 @@ TEST_F(DisplayLogTest, TheExitSaveNeedsMoreThanTwentyOneLines) {
     talk2e->SaveDisplayLogAtExit();
     EXPECT_EQ(Logs().size(), before + (c.saved ? 1 : 0));
   }
-}
-
-// Logs are saved as plain text: the box that would scramble them cannot be
-// ticked, says why, and no preset claims it.
-TEST_F(DisplayLogTest, ScramblingStaysOffAndNoPresetClaimsIt) {
-  EXPECT_FALSE(talk2e->CheckBox34->Enabled());
-  EXPECT_FALSE(talk2e->CheckBox34->Hint().empty());
-  for (forms::RadioButton* choice : {talk2e->RadioButton17, talk2e->RadioButton20, talk2e->RadioButton29})
-    choice->Click();
-  talk2e->Button33->Click();
-  const std::string report = talk2e->RichEdit7->Text();
-  EXPECT_NE(report.find(Sj(u8"○「Hanaso終了時に自動保存する。」")), std::string::npos) << text::ToUtf8(report);
-  EXPECT_EQ(report.find(Sj(u8"○「ログを暗号化する。」")), std::string::npos) << text::ToUtf8(report);
-  EXPECT_NE(report.find(Sj(u8"×「ログを暗号化する。」")), std::string::npos);
-  EXPECT_FALSE(talk2e->CheckBox34->Checked());
 }
 
 TEST_F(DisplayLogTest, WithoutAutomaticSavingTheClearedLinesAreGone) {
