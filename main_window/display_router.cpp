@@ -134,21 +134,23 @@ void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
   const bool parallel = ParallelMode();
   if (parallel) RemovePositionMarks(Parallel.RecentTypist);
   const DisplayBuffer::Trim trim = Display->MakeRoom(incoming);
-  // Blocks that were trimmed away are closed; the others move with the text.
-  for (TypistEntry& typist : Parallel.Typists) {
-    for (int* position : {&typist.InsertPos, &typist.ClosedPos, &typist.EraseAnchor, &typist.EraseStart})
-      *position = *position > trim.bytes ? *position - trim.bytes : 0;
-  }
-  LastTextLength = std::max(0, LastTextLength - trim.bytes);
-  Parallel.LineCountBeforeRewrite = std::max(0, Parallel.LineCountBeforeRewrite - trim.lines);
-  Scroll.LineTotal = std::max(0, Scroll.LineTotal - trim.lines);
-  Scroll.BottomLine = std::max(0, Scroll.BottomLine - trim.lines);
+  MoveDisplayPositions(-trim.lines, -trim.bytes);
   if (parallel) InsertPositionMarks(Parallel.RecentTypist);
   DisplayChangeMuted = muted;
   const std::string removed =
       sj(u8"表示部の行が上限に達したので、古い行から") + std::to_string(trim.lines) + sj(u8"行を表示部から外しました。");
   PostMessageLog(removed + (trim.kept ? sj(u8"外した行も表示の記録には残っています。")
                                       : TrimmedLinesLostNotice(sj(u8"表示部"))));
+}
+
+void Ttalk2e::MoveDisplayPositions(int lines, int bytes) {
+  for (TypistEntry& typist : Parallel.Typists)
+    for (int* position : {&typist.InsertPos, &typist.ClosedPos, &typist.EraseAnchor, &typist.EraseStart})
+      if (*position > 0) *position = std::max(0, *position + bytes);  // 0: no block
+  LastTextLength = std::max(0, LastTextLength + bytes);
+  Parallel.LineCountBeforeRewrite = std::max(0, Parallel.LineCountBeforeRewrite + lines);
+  Scroll.LineTotal = std::max(0, Scroll.LineTotal + lines);
+  Scroll.BottomLine = std::max(0, Scroll.BottomLine + lines);
 }
 
 void Ttalk2e::CheckBox8Click(forms::Component*) {

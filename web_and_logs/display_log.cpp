@@ -96,13 +96,7 @@ void Ttalk2e::ReplaceDisplayLines(std::vector<std::string> lines) {
   DisplayChangeMuted = true;
   RichEdit2->Lines().Assign(std::move(lines));
   DisplayChangeMuted = muted;
-  const int addedBytes = Display->Length() - lengthBefore;
-  Scroll.LineTotal = std::max(0, Scroll.LineTotal + addedLines);
-  Scroll.BottomLine = std::max(0, Scroll.BottomLine + addedLines);
-  LastTextLength = std::max(0, LastTextLength + addedBytes);
-  for (TypistEntry& typist : Parallel.Typists)
-    for (int* position : {&typist.InsertPos, &typist.ClosedPos, &typist.EraseAnchor, &typist.EraseStart})
-      if (*position > 0) *position = std::max(0, *position + addedBytes);  // 0: no block
+  MoveDisplayPositions(addedLines, Display->Length() - lengthBefore);
 }
 
 // The log is scrambled in one call without running the loop: no caption
