@@ -49,17 +49,18 @@ std::optional<std::string> ReadLogFile(const std::string& fileName) {
   return lines.Text();
 }
 
-// Asks the questions the join needs, in order; nothing when one is answered No.
+// Asks the questions the join needs, in order; nothing when one is answered
+// No. Each is answered once: a question asked again ends the load too, so
+// that the asking ends after the two answers there are.
 std::optional<logjoin::JoinResult> JoinAsConfirmed(const logjoin::Lines& joined, const logjoin::Lines& loaded) {
   logjoin::JoinAnswers answers;
   for (;;) {
     logjoin::JoinResult result = logjoin::JoinLoadedLog(joined, loaded, answers);
     if (result.question == logjoin::JoinQuestion::None) return result;
-    if (!Confirmed(logjoin::QuestionText(result.question))) return std::nullopt;
-    if (result.question == logjoin::JoinQuestion::AppendMismatch)
-      answers.mismatchConfirmed = true;
-    else
-      answers.kindConfirmed = true;
+    bool& answer =
+        result.question == logjoin::JoinQuestion::AppendMismatch ? answers.mismatchConfirmed : answers.kindConfirmed;
+    if (answer || !Confirmed(logjoin::QuestionText(result.question))) return std::nullopt;
+    answer = true;
   }
 }
 
