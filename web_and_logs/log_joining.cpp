@@ -32,21 +32,18 @@ void PostNotices(const logjoin::Lines& notices) {
 std::optional<std::string> ReadLogFile(const std::string& fileName) {
   const std::filesystem::path path = text::ToSystemPath(fileName);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    talk2e->PostMessageLog(sj(u8"ログを読み込めませんでした：") + fileName);
-    return std::nullopt;
-  }
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxLogFileBytes) {
-    talk2e->PostMessageLog(sj(u8"ファイルが大きすぎるので読み込みません（６４ＭＢまで）：") + fileName);
-    return std::nullopt;
+  const bool regular = std::filesystem::is_regular_file(path, error);
+  if (regular) {
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxLogFileBytes) {
+      talk2e->PostMessageLog(sj(u8"ファイルが大きすぎるので読み込みません（６４ＭＢまで）：") + fileName);
+      return std::nullopt;
+    }
   }
   text::Strings lines;
-  if (!lines.LoadFromFile(fileName, kMaxLogFileBytes)) {
-    talk2e->PostMessageLog(sj(u8"ログを読み込めませんでした：") + fileName);
-    return std::nullopt;
-  }
-  return lines.Text();
+  if (regular && lines.LoadFromFile(fileName, kMaxLogFileBytes)) return lines.Text();
+  talk2e->PostMessageLog(sj(u8"ログを読み込めませんでした：") + fileName);
+  return std::nullopt;
 }
 
 // Asks the questions the join needs, in order; nothing when one is answered
@@ -93,17 +90,13 @@ void TFlog_viewer1::Button6Click(forms::Component*) {
   ShowJoinedCounts(*this);
 }
 
-// The operations below run to their end without running the loop: the
-// progress labels show where each ended.
+// The processings run to their end without running the loop (milliseconds
+// for a day's logs), so a line number between lines would never reach the
+// screen: their progress labels say when each is done.
 void TFlog_viewer1::Button9Click(forms::Component*) {
-  const logjoin::Lines& lines = RichEdit3->Lines().Lines();
-  logjoin::Lines replaced;
-  replaced.reserve(lines.size());
-  for (const std::string& line : lines) {
-    replaced.push_back(logjoin::ReplaceBackquoteCodes(line));
-    Label19->SetCaption(std::to_string(replaced.size()));
-  }
-  RichEdit3->Lines().Assign(std::move(replaced));
+  logjoin::Lines lines = RichEdit3->Lines().Lines();
+  for (std::string& line : lines) line = logjoin::ReplaceBackquoteCodes(line);
+  RichEdit3->Lines().Assign(std::move(lines));
   Label19->SetCaption(sj(u8"処理終了"));
   ShowJoinedCounts(*this);
 }
