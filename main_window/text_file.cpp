@@ -1,4 +1,7 @@
 // Text files written by the windows: settings, logs and records at exit.
+#include "main_window/text_file.h"
+
+#include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -18,4 +21,14 @@ void Ttalk2e::SaveTextFile(const text::Strings& lines, const std::string& fileNa
 
 bool Ttalk2e::SaveRecordFile(const text::WorkFile& trimmed, const text::Strings& held, const std::string& fileName) {
   return ReportedUnlessSaved(trimmed.SaveJoined(held, fileName), fileName);
+}
+
+void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo,
+                     forms::Label& label) {
+  dialog.DefaultExt = "txt";
+  dialog.FileName = defaultName;
+  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+  if (!dialog.Execute()) return;
+  if (ReportedUnlessSaved(memo.Lines().SaveToFile(dialog.FileName), dialog.FileName))
+    label.SetCaption(BareName(dialog.FileName));
 }

@@ -134,6 +134,11 @@ public:
 
   // === Joining (log_joining.cpp) ===
   bool JoinHelpShown = true;  // the joined text is still the page's explanation
+  void Button6Click(forms::Component* Sender);   // load a log and join it
+  void Button9Click(forms::Component* Sender);   // ruby into brackets, other codes dropped
+  void Button10Click(forms::Component* Sender);  // save the record log
+  void Button11Click(forms::Component* Sender);  // clear the joined text
+  void Button13Click(forms::Component* Sender);  // lines joined into sentences
 };
 
 inline TFlog_viewer1* Flog_viewer1 = nullptr;

@@ -146,6 +146,11 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   RichEdit3->SetAlign(forms::Align::Client);
   RichEdit3->SetPlainText(true);
   RichEdit3->SetText(sj(kJoinHelp));
+  Button6->OnClick = forms::Handler(this, &TFlog_viewer1::Button6Click);
+  Button9->OnClick = forms::Handler(this, &TFlog_viewer1::Button9Click);
+  Button10->OnClick = forms::Handler(this, &TFlog_viewer1::Button10Click);
+  Button11->OnClick = forms::Handler(this, &TFlog_viewer1::Button11Click);
+  Button13->OnClick = forms::Handler(this, &TFlog_viewer1::Button13Click);
 
   // "読む（復号化）"
   TabSheet1 = Page(*this, "TabSheet1", u8"読む（復号化）");

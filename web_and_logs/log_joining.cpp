@@ -1,0 +1,118 @@
+// The record log page: loading display logs and joining them, the backquote
+// and line-break processings, saving and clearing the joined text.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "base/file_names.h"
+#include "main_window/talk2e.h"
+#include "main_window/text_file.h"
+#include "platform/text/cp932.h"
+#include "platform/text/strings.h"
+#include "web_and_logs/log_join.h"
+#include "web_and_logs/log_viewer1.h"
+
+namespace {
+
+// Far above what a display log grows to; a larger file is not a log.
+constexpr uintmax_t kMaxLogFileBytes = 64u << 20;
+
+bool Confirmed(const std::string& question) {
+  return forms::MessageDlg(question, forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) == forms::mrYes;
+}
+
+void PostNotices(const logjoin::Lines& notices) {
+  for (const std::string& notice : notices) talk2e->PostMessageLog(notice);
+}
+
+// The log file's bytes; nothing, with a notice, when it is not a regular
+// file, is larger than a log can be, or cannot be read.
+std::optional<std::string> ReadLogFile(const std::string& fileName) {
+  const std::filesystem::path path = text::ToSystemPath(fileName);
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(path, error);
+  if (regular) {
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxLogFileBytes) {
+      talk2e->PostMessageLog(sj(u8"ファイルが大きすぎるので読み込みません（６４ＭＢまで）：") + fileName);
+      return std::nullopt;
+    }
+  }
+  text::Strings lines;
+  if (regular && lines.LoadFromFile(fileName, kMaxLogFileBytes)) return lines.Text();
+  talk2e->PostMessageLog(sj(u8"ログを読み込めませんでした：") + fileName);
+  return std::nullopt;
+}
+
+// Asks the questions the join needs, in order; nothing when one is answered
+// No. Each is answered once: a question asked again ends the load too, so
+// that the asking ends after the two answers there are.
+std::optional<logjoin::JoinResult> JoinAsConfirmed(const logjoin::Lines& joined, const logjoin::Lines& loaded) {
+  logjoin::JoinAnswers answers;
+  for (;;) {
+    logjoin::JoinResult result = logjoin::JoinLoadedLog(joined, loaded, answers);
+    if (result.question == logjoin::JoinQuestion::None) return result;
+    bool& answer =
+        result.question == logjoin::JoinQuestion::AppendMismatch ? answers.mismatchConfirmed : answers.kindConfirmed;
+    if (answer || !Confirmed(logjoin::QuestionText(result.question))) return std::nullopt;
+    answer = true;
+  }
+}
+
+// The joined text's line count and its length in bytes, each line with its CR LF.
+void ShowJoinedCounts(TFlog_viewer1& viewer) {
+  const text::Strings& joined = viewer.RichEdit3->Lines();
+  viewer.Label20->SetCaption(std::to_string(joined.Count()));
+  viewer.Label22->SetCaption(std::to_string(joined.Bytes() + 2 * static_cast<size_t>(joined.Count())));
+}
+
+}  // namespace
+
+void TFlog_viewer1::Button6Click(forms::Component*) {
+  OpenDialog2->DefaultExt = "txt";
+  OpenDialog2->FileName = sj(u8"ログ.txt");
+  OpenDialog2->Filter = sj(u8"Hanasoのログ(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+  if (JoinHelpShown && Confirmed(sj(u8"説明文を消しますか？"))) RichEdit3->Lines().Clear();
+  JoinHelpShown = false;
+  if (!OpenDialog2->Execute()) return;
+  const std::string fileName = OpenDialog2->FileName;
+  const std::optional<std::string> bytes = ReadLogFile(fileName);
+  if (!bytes) return;
+  const logjoin::LoadedLog loaded = logjoin::LoadLogText(*bytes);
+  PostNotices(loaded.notices);
+  std::optional<logjoin::JoinResult> joined = JoinAsConfirmed(RichEdit3->Lines().Lines(), loaded.lines);
+  if (!joined) return;
+  PostNotices(joined->notices);
+  RichEdit3->Lines().Assign(std::move(joined->joined));
+  Label6->SetCaption(BareName(fileName));
+  ShowJoinedCounts(*this);
+}
+
+// The processings run to their end without running the loop (milliseconds
+// for a day's logs), so a line number between lines would never reach the
+// screen: their progress labels say when each is done.
+void TFlog_viewer1::Button9Click(forms::Component*) {
+  logjoin::Lines lines = RichEdit3->Lines().Lines();
+  for (std::string& line : lines) line = logjoin::ReplaceBackquoteCodes(line);
+  RichEdit3->Lines().Assign(std::move(lines));
+  Label19->SetCaption(sj(u8"処理終了"));
+  ShowJoinedCounts(*this);
+}
+
+void TFlog_viewer1::Button13Click(forms::Component*) {
+  RichEdit3->Lines().Assign(logjoin::JoinLinesIntoSentences(RichEdit3->Lines().Lines()));
+  Label23->SetCaption(sj(u8"処理終了"));
+  ShowJoinedCounts(*this);
+}
+
+void TFlog_viewer1::Button10Click(forms::Component*) {
+  SaveLinesAsText(*SaveDialog1, sj(u8"記録ログ.txt"), *RichEdit3, *Label18);
+}
+
+void TFlog_viewer1::Button11Click(forms::Component*) {
+  RichEdit3->Lines().Clear();
+  JoinHelpShown = false;
+  ShowJoinedCounts(*this);
+}
