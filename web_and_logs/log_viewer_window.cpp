@@ -2,12 +2,11 @@
 // shows the decrypted text only as rows drawn on a picture, the display
 // settings its pages share, and its size rules.
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <optional>
 #include <string>
 
 #include "main_window/talk2e.h"
+#include "platform/text/numbers.h"
 #include "web_and_logs/log_viewer1.h"
 #include "web_and_logs/log_viewer2.h"
 
@@ -35,14 +34,9 @@ void ShowAtCorner(forms::Form& store, const forms::Form& viewer) {
   store.BringToFront();
 }
 
-// A row number typed in Edit3: decimal digits only, within int.
-std::optional<int> RowNumber(const std::string& text) {
-  int row = 0;
-  const char* end = text.data() + text.size();
-  const auto [next, error] = std::from_chars(text.data(), end, row);
-  if (text.empty() || text.front() == '-' || error != std::errc() || next != end) return std::nullopt;
-  return row;
-}
+// A row number typed in Edit3: decimal digits only, few enough that the
+// row plus a view's rows still fits an int.
+std::optional<int> RowNumber(const std::string& text) { return text::ParseDigits(text, 9); }
 
 }  // namespace
 
@@ -133,7 +127,7 @@ void TFlog_viewer1::ShowFromRow(int row) {
 void TFlog_viewer1::Edit3Change(forms::Component*) {
   const std::optional<int> row = RowNumber(Edit3->Text());
   if (!row) return;
-  ViewBottomLine = *row + std::min(ViewLineCount, std::numeric_limits<int>::max() - *row);
+  ViewBottomLine = *row + ViewLineCount;
   UpDown1->SetPosition(std::min(*row, kUpDownMax));
   TrackBar1->SetPosition(*row);
   MarkViewOnTrackBar();

@@ -107,6 +107,9 @@ TEST_F(LogViewerStartupTest, ThreeTicksShowTheStoreAtTheCornerThenLeaveTheNotePa
   EXPECT_TRUE(Flog_viewer2->Visible());
   EXPECT_EQ(viewer.Edit3->Text(), "0");
   EXPECT_EQ(viewer.PageControl1->ActivePage(), viewer.TabSheet5);
+  for (const std::string* folder : {&viewer.OpenDialog1->InitialDir, &viewer.OpenDialog2->InitialDir,
+                                    &viewer.SaveDialog1->InitialDir})
+    EXPECT_EQ(*folder + "/", FolderSj());
   // The view shows the store's explanation from its first row.
   EXPECT_GT(viewer.DecryptedLineCount, 0);
   EXPECT_EQ(viewer.DecryptedRows.front(), Flog_viewer2->RichEdit3->WrappedLines().front());
