@@ -149,7 +149,8 @@ public:
   // Keeps Panel2 in sight once the encryption page's splitter has moved.
   void Splitter2Moved(forms::Component* Sender);
   void Panel7Resize(forms::Component* Sender);
-  // Wraps the decrypted text at the view's width and fits its rows to the view.
+  // Wraps the decrypted text at the view's width, fits its rows to the view
+  // and draws them again from the top row Edit3 shows.
   void LayoutReadView();
   void DrawReadView();
   // The rows on view, drawn onto a canvas: the picture's, or a test's.

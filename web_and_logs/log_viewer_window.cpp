@@ -27,9 +27,11 @@ void KeepInSight(forms::Panel& panel) {
 
 // Shows the decrypted-text window with its bottom-right corner on the viewer's,
 // without taking the focus from the window the user works in.
-void ShowAtCorner(forms::Form& store, const forms::Form& viewer) {
+void ShowAtCorner(TFlog_viewer2& store, const forms::Form& viewer) {
   store.SetBounds(viewer.Left() + viewer.Width() - store.Width(), viewer.Top() + viewer.Height() - store.Height(),
                   store.Width(), store.Height());
+  store.RichEdit3->SetVisible(true);
+  store.RichEdit3->SetTop(0);
   store.SetVisible(true);
   store.BringToFront();
 }
@@ -59,13 +61,10 @@ void TFlog_viewer1::FormCreate(forms::Component*) {
 
 void TFlog_viewer1::Timer1Timer(forms::Component*) {
   ++StartupTick;
-  forms::RichEdit& store = *Flog_viewer2->RichEdit3;
   if (StartupTick == 1) {
     ShowAtCorner(*Flog_viewer2, *this);
-    store.SetVisible(true);
-    store.SetTop(Flog_viewer2->Height() + 10);
   } else if (StartupTick == 2) {
-    Image1->Canvas().Font = store.Font();
+    Image1->Canvas().Font = Flog_viewer2->RichEdit3->Font();
     LayoutReadView();
     ShowFromRow(0);
     PageControl1->SetActivePage(TabSheet5);
@@ -149,10 +148,8 @@ void TFlog_viewer1::Panel3Resize(forms::Component*) {
   Image1->SetBounds(0, 0, Panel3->Width(), Panel3->Height());
   if (!Flog_viewer2) return;  // the decrypted-text window is made after this one
   ShowAtCorner(*Flog_viewer2, *this);
-  Flog_viewer2->RichEdit3->SetTop(0);
   Flog_viewer2->RichEdit3->SetWidth(Panel3->Width());
   LayoutReadView();
-  DrawReadView();
   Timer2->SetInterval(500);
 }
 
@@ -166,7 +163,6 @@ void TFlog_viewer1::Button2Click(forms::Component*) {
     Flog_viewer2->RichEdit3->SetFont(FontDialog1->Font);
     Image1->Canvas().Font = FontDialog1->Font;
     LayoutReadView();
-    DrawReadView();
   }
   TrackBar1->SetFocus();
 }
