@@ -4,6 +4,8 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/graphics/canvas.h"
+#include "platform/text/strings.h"
 
 // The log viewer: the take-note page, the record log's joining, reading
 // scrambled logs onto a protected view, encrypting texts, and a help page.
@@ -129,8 +131,47 @@ public:
   int ViewLineCount = 0;   // whole rows the view holds
   int ViewLinePitch = 1;   // pixels per row
   int StartupTick = 0;
+  void FormCreate(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
+  void Timer1Timer(forms::Component* Sender);
+  void Timer2Timer(forms::Component* Sender);
+  void Panel3Resize(forms::Component* Sender);
+  void Edit3Change(forms::Component* Sender);
+  void TrackBar1Change(forms::Component* Sender);
+  void UpDown1Click(forms::Component* Sender);
+  void Button2Click(forms::Component* Sender);
+  void Button3Click(forms::Component* Sender);
+  void Button4Click(forms::Component* Sender);  // also the joining page's "フォント"
+  void Button5Click(forms::Component* Sender);  // also the joining page's "背景色"
+  void Button69Click(forms::Component* Sender);
+  void Button70Click(forms::Component* Sender);
+  void Splitter1Moved(forms::Component* Sender);
+  // Keeps Panel2 in sight once the encryption page's splitter has moved.
+  void Splitter2Moved(forms::Component* Sender);
+  void Panel7Resize(forms::Component* Sender);
+  // Wraps the decrypted text at the view's width, fits its rows to the view
+  // and draws them again from the top row Edit3 shows.
+  void LayoutReadView();
+  void DrawReadView();
+  // The rows on view, drawn onto a canvas: the picture's, or a test's.
+  void PaintReadView(gfx::Canvas& canvas);
+  void MarkViewOnTrackBar();
+  void SetLabelColours(gfx::Color colour);
+  // Puts a row at the top of the view through Edit3, also when Edit3 shows it already.
+  void ShowFromRow(int row);
+  // The decrypted text's rows as LayoutReadView wrapped them.
+  std::vector<std::string> DecryptedRows;
 
   // === Encryption and reading (log_encryption.cpp) ===
+  void Button1Click(forms::Component* Sender);
+  void CheckBox1Click(forms::Component* Sender);
+  void Button7Click(forms::Component* Sender);
+  void Button8Click(forms::Component* Sender);
+  // Reads a file the user picked into lines, refusing one that is missing,
+  // unreadable or larger than the pages can hold; posts why.
+  bool LoadPickedFile(const std::string& fileName, text::Strings& lines);
+  // Ends a reading with its status, Button8 back and the focus on the view.
+  void EndReading(const char8_t* status);
 
   // === Joining (log_joining.cpp) ===
   bool JoinHelpShown = true;  // the joined text is still the page's explanation

@@ -6,6 +6,7 @@
 using forms::Box;
 using forms::Field;
 using forms::Group;
+using forms::Handler;
 using forms::Place;
 
 namespace {
@@ -241,4 +242,28 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   Timer2 = Make<forms::Timer>("Timer2");
   Timer2->SetInterval(0);
   PageControl1->SetActivePage(TabSheet5);
+
+  OnCreate = Handler(this, &TFlog_viewer1::FormCreate);
+  OnResize = Handler(this, &TFlog_viewer1::FormResize);
+  Timer1->OnTimer = Handler(this, &TFlog_viewer1::Timer1Timer);
+  Timer2->OnTimer = Handler(this, &TFlog_viewer1::Timer2Timer);
+  Panel3->OnResize = Handler(this, &TFlog_viewer1::Panel3Resize);
+  Edit3->OnChange = Handler(this, &TFlog_viewer1::Edit3Change);
+  TrackBar1->OnChange = Handler(this, &TFlog_viewer1::TrackBar1Change);
+  UpDown1->OnClick = Handler(this, &TFlog_viewer1::UpDown1Click);
+  Button2->OnClick = Handler(this, &TFlog_viewer1::Button2Click);
+  Button3->OnClick = Handler(this, &TFlog_viewer1::Button3Click);
+  Button4->OnClick = Handler(this, &TFlog_viewer1::Button4Click);
+  Button12->OnClick = Handler(this, &TFlog_viewer1::Button4Click);
+  Button5->OnClick = Handler(this, &TFlog_viewer1::Button5Click);
+  Button14->OnClick = Handler(this, &TFlog_viewer1::Button5Click);
+  Button69->OnClick = Handler(this, &TFlog_viewer1::Button69Click);
+  Button70->OnClick = Handler(this, &TFlog_viewer1::Button70Click);
+  Splitter1->OnMoved = Handler(this, &TFlog_viewer1::Splitter1Moved);
+  Splitter2->OnMoved = Handler(this, &TFlog_viewer1::Splitter2Moved);
+  Panel7->OnResize = Handler(this, &TFlog_viewer1::Panel7Resize);
+  Button1->OnClick = Handler(this, &TFlog_viewer1::Button1Click);
+  CheckBox1->OnClick = Handler(this, &TFlog_viewer1::CheckBox1Click);
+  Button7->OnClick = Handler(this, &TFlog_viewer1::Button7Click);
+  Button8->OnClick = Handler(this, &TFlog_viewer1::Button8Click);
 }

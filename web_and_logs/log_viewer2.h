@@ -10,6 +10,8 @@ public:
   TFlog_viewer2(forms::Component* owner, std::string name);
 
   forms::RichEdit* RichEdit3 = nullptr;  // the decrypted text
+  void FormCreate(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
 };
 
 inline TFlog_viewer2* Flog_viewer2 = nullptr;

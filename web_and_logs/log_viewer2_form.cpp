@@ -13,4 +13,6 @@ TFlog_viewer2::TFlog_viewer2(forms::Component* owner, std::string name) : forms:
                         u8"「ログ読み込み」で暗号化したログを選んでください。\r\n"
                         u8"解読した文章はここに表示されます。"
                         u8"表示行の数字、上下の矢印、右のつまみ、↓↑キーでスクロールします。"));
+  OnCreate = forms::Handler(this, &TFlog_viewer2::FormCreate);
+  OnResize = forms::Handler(this, &TFlog_viewer2::FormResize);
 }
