@@ -3,17 +3,13 @@
 #include "correction/kakunin.h"
 #include "correction/shusei_moni.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 
 void TFshusei_moni::FormCreate(forms::Component*) { SetBounds(10, 10, 410, 360); }
 
-void TFshusei_moni::FormResize(forms::Component*) { RestoreWhenMinimised(); }
+void TFshusei_moni::FormResize(forms::Component*) { RestoreWhenMinimised(*this); }
 
-void TFshusei_moni::PageControl1Resize(forms::Component*) { RestoreWhenMinimised(); }
-
-void TFshusei_moni::RestoreWhenMinimised() {
-  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
-}
+void TFshusei_moni::PageControl1Resize(forms::Component*) { RestoreWhenMinimised(*this); }
 
 void TFshusei_moni::Button1Click(forms::Component*) {
   if (Fkakunin->FontDialog1->Execute()) RichEdit1->SetFont(Fkakunin->FontDialog1->Font);

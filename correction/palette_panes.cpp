@@ -6,6 +6,7 @@
 
 #include "correction/kakunin.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 
@@ -39,8 +40,7 @@ void TFkakunin::FormResize(forms::Component*) {
     Pane(k).SetBounds(0, top, width, paneHeight);
     top += paneHeight + kPaneGap;
   }
-  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }
 
 void TFkakunin::FormClose(forms::Component*, forms::CloseAction& Action) {

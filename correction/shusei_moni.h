@@ -21,9 +21,6 @@ public:
   void PageControl1Resize(forms::Component* Sender);
   void Button1Click(forms::Component* Sender);
   void Button2Click(forms::Component* Sender);
-
-private:
-  void RestoreWhenMinimised();
 };
 
 inline TFshusei_moni* Fshusei_moni = nullptr;

@@ -7,6 +7,7 @@
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
@@ -218,6 +219,5 @@ void TF_teisei::RadioButtonMouseUp(forms::Component*, forms::MouseButton, forms:
 }
 
 void TF_teisei::FormResize(forms::Component*) {
-  if (talk2e && talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }

@@ -5,6 +5,7 @@
 
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -128,8 +129,7 @@ void TFfkey_memo_9i::LayoutFromFont() {
 
 void TFfkey_memo_9i::FormResize(forms::Component*) {
   for (forms::Edit* field : RowTexts()) field->SetWidth(Width() - kFieldMargin);
-  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }
 
 void TFfkey_memo_9i::FormCreate(forms::Component*) {

@@ -8,6 +8,7 @@
 
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
@@ -263,8 +264,7 @@ void TFsub_input_9i::CheckBox1Click(forms::Component*) {
 // === Window ===================================================================
 
 void TFsub_input_9i::FormResize(forms::Component*) {
-  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }
 
 void TFsub_input_9i::Splitter3Moved(forms::Component*) {

@@ -4,6 +4,7 @@
 
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
+#include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 
 void TFwa_stop_moni::HoldText(const std::string& sender, const std::string& text) {
@@ -57,8 +58,7 @@ void TFwa_stop_moni::Splitter1Moved(forms::Component*) {
 }
 
 void TFwa_stop_moni::FormResize(forms::Component*) {
-  if (WindowState() == forms::WindowState::Minimized && talk2e->CheckBox115->Checked())
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }
 
 void Ttalk2e::CheckBox85Click(forms::Component*) {

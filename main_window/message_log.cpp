@@ -10,6 +10,7 @@
 #include "input/sub_input_9i.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
@@ -157,8 +158,7 @@ void TF_msg_box::Timer1Timer(forms::Component*) {
 }
 
 void TF_msg_box::FormResize(forms::Component*) {
-  if (talk2e && talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }
 
 void TF_msg_box::Button1Click(forms::Component*) { Hide(); }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 
 void TFsub_disp::FormCreate(forms::Component*) {
   const forms::ScreenInfo& screen = forms::Screen();
@@ -24,8 +25,7 @@ void TFsub_disp::FormResize(forms::Component*) {
   talk2e->RenderSecondDisplay();
   talk2e->Edit_9s_45->SetText(std::to_string(Width()));
   talk2e->Edit_9s_46->SetText(std::to_string(Height()));
-  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }
 
 void TFsub_disp::FormClose(forms::Component*, forms::CloseAction&) { talk2e->CheckBox_9s_38->SetChecked(false); }

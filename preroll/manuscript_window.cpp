@@ -7,6 +7,7 @@
 
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "preroll/genkou_mae.h"
@@ -125,8 +126,7 @@ void TFgenkou_mae::ShowInstructions() {
 
 void TFgenkou_mae::FormResize(forms::Component*) {
   Panel7->SetWidth(Width());
-  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }
 
 // === Loading ===================================================================

@@ -8,6 +8,7 @@
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
 #include "preroll/temp_moni_9i.h"
@@ -254,6 +255,5 @@ void TFtemp_mae_9i::CheckBox10Click(forms::Component*) {
 }
 
 void TFtemp_mae_9i::FormResize(forms::Component*) {
-  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }

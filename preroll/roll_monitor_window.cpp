@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_moni_9i.h"
 
@@ -59,8 +60,7 @@ void TFtemp_moni_9i::FormCreate(forms::Component*) {
 }
 
 void TFtemp_moni_9i::FormResize(forms::Component*) {
-  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }
 
 void TFtemp_moni_9i::Button1Click(forms::Component*) {

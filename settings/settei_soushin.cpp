@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/window_restore.h"
 #include "settings/settei_soushin.h"
 
 #include "main_window/talk2e.h"
@@ -209,6 +210,5 @@ void TFsettei_soushin::TrackBar1Change(forms::Component*) {
 }
 
 void TFsettei_soushin::FormResize(forms::Component*) {
-  if (talk2e->CheckBox115->Checked() && WindowState() == forms::WindowState::Minimized)
-    SetWindowState(forms::WindowState::Normal);
+  RestoreWhenMinimised(*this);
 }

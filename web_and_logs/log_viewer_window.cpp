@@ -6,6 +6,7 @@
 #include <string>
 
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/text/numbers.h"
 #include "web_and_logs/log_viewer1.h"
 #include "web_and_logs/log_viewer2.h"
@@ -14,12 +15,6 @@ namespace {
 
 constexpr int kUpDownMax = 32767;  // an up-down holds its range in 16 bits
 constexpr int kMinPanelHeight = 3;
-
-// The option "ウィンドを最小化しても自動的に戻る" of the main window.
-void RestoreWhenMinimised(forms::Form& form) {
-  if (talk2e && talk2e->CheckBox115->Checked() && form.WindowState() == forms::WindowState::Minimized)
-    form.SetWindowState(forms::WindowState::Normal);
-}
 
 void KeepInSight(forms::Panel& panel) {
   if (panel.Height() < kMinPanelHeight) panel.SetHeight(kMinPanelHeight);

@@ -16,6 +16,8 @@
 #include "tests/support/app_fixture.h"
 #include "tests/web_and_logs/display_log_files.h"
 #include "web_and_logs/log_cipher.h"
+#include "web_and_logs/log_viewer1.h"
+#include "web_and_logs/log_viewer2.h"
 
 namespace {
 
@@ -106,6 +108,21 @@ TEST_F(ScrambledDisplayLogTest, EveryWriterLeavesTheFillerOutAndKeepsAnEmptyCapt
 
 // Filler taken out of the buffer leaves it short: 20 empty lines go on top,
 // and the screen keeps showing the same last line.
+// The viewer's "ログ読み込み" reads what "保存" wrote, with the same key and "lv3".
+TEST_F(ScrambledDisplayLogTest, TheLogViewerReadsASavedLogBackWithItsKey) {
+  std::vector<std::string> display = StartLines();
+  for (const char8_t* line : {u8"一行目", u8"", u8"二行目①"}) display.push_back(Sj(line));
+  Fill(display);
+  SaveWithButton("viewer.txt");
+  Flog_viewer1->Edit1->SetText(Sj(u8"灯台"));
+  Flog_viewer1->RadioButton3->SetChecked(true);
+  dialogs.Answers = {"ok:" + FolderSj() + "viewer.txt"};
+  Flog_viewer1->Button8->Click();
+  EXPECT_EQ(Flog_viewer1->Label12->Caption(), Sj(u8"解読完了"));
+  EXPECT_EQ(Flog_viewer2->RichEdit3->Lines().Lines(),
+            (std::vector<std::string>{Sj(u8"一行目"), Sj(u8"二行目①")}));  // the empty line was filler
+}
+
 TEST_F(ScrambledDisplayLogTest, TheSaveButtonLeavesAShortBufferTwentyEmptyLinesOnTop) {
   Fill(Joined(StartLines(), {"a", "", "b"}));
   talk2e->Scroll.LineTotal = talk2e->Scroll.BottomLine = 23;
