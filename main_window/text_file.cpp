@@ -1,6 +1,9 @@
 // Text files written by the windows: settings, logs and records at exit.
 #include "main_window/text_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
@@ -31,4 +34,16 @@ void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, 
   if (!dialog.Execute()) return;
   if (ReportedUnlessSaved(memo.Lines().SaveToFile(dialog.FileName), dialog.FileName))
     label.SetCaption(BareName(dialog.FileName));
+}
+
+bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice) {
+  std::error_code error;
+  const uintmax_t bytes = std::filesystem::file_size(text::ToSystemPath(fileName), error);
+  if (!error && bytes > kMaxPickedFileBytes) {
+    talk2e->PostMessageLog(sj(u8"ファイルが大きすぎるので読み込みません（６４ＭＢまで）：") + fileName);
+    return false;
+  }
+  if (lines.LoadFromFile(fileName, kMaxPickedFileBytes)) return true;
+  talk2e->PostMessageLog(unreadableNotice);
+  return false;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Text files the windows save on the user's command.
+// Text files the windows open and save on the user's command.
+#include <cstdint>
 #include <string>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/text/strings.h"
 
 // Offers defaultName in the save dialog and, when it is confirmed, writes the
 // memo's lines there as Shift-JIS text with CR LF after each line; the label
@@ -11,3 +13,12 @@
 // reported in the message log and leaves the label as it was.
 void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo,
                      forms::Label& label);
+
+// Far above what a window's text is designed for: a longer file still loads
+// whole, a file that is no text at all is refused.
+inline constexpr uintmax_t kMaxPickedFileBytes = 64u << 20;
+
+// Reads a file the user picked into lines. False, with a notice, when it is
+// larger than kMaxPickedFileBytes, or (with unreadableNotice) when it is not
+// a regular file or cannot be read; the lines are then as they were.
+bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice);

@@ -1,11 +1,11 @@
 // The log viewer's encryption page and the reading of encrypted logs onto the
 // read view. Both run to their end at once; their own button stays hidden
 // meanwhile, so that neither can be started twice.
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "base/file_names.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "web_and_logs/log_cipher.h"
 #include "web_and_logs/log_viewer1.h"
@@ -13,18 +13,12 @@
 
 namespace {
 
-// Far above what the pages' rich edits were designed for (2 MB): a longer
-// log still loads whole, a file that is no log at all is refused.
-constexpr std::uintmax_t kMaxLoadBytes = 64u << 20;
-
 const char8_t* const kEncryptedLogFilter = u8"暗号化ログ(*.txt)|*.txt|全てのファイル(*.*)|*.*";
 
 void ShowStatus(forms::Label& label, const std::string& text, gfx::Color colour) {
   label.SetCaption(text);
   label.SetFontColor(colour);
 }
-
-std::string NameWithoutFolder(const std::string& fileName) { return fileName.substr(fileName.rfind('/') + 1); }
 
 std::string KeyOf(const forms::Edit& edit) {
   return edit.Text().empty() ? std::string(log_cipher::kFallbackKey) : edit.Text();
@@ -34,32 +28,18 @@ std::string Progress(int done, int total) { return std::to_string(done) + "/" + 
 
 }  // namespace
 
-bool TFlog_viewer1::LoadPickedFile(const std::string& fileName, text::Strings& lines) {
-  std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(text::ToSystemPath(fileName), error);
-  if (!error && bytes > kMaxLoadBytes) {
-    talk2e->PostMessageLog(sj(u8"ファイルが大きすぎて読み込めません（64MBまで）。") + fileName);
-    return false;
-  }
-  if (error || !lines.LoadFromFile(fileName, kMaxLoadBytes)) {
-    talk2e->PostMessageLog(sj(u8"指定したファイルがありません。"));
-    return false;
-  }
-  return true;
-}
-
 void TFlog_viewer1::Button1Click(forms::Component*) {
   OpenDialog2->DefaultExt = "txt";
   OpenDialog2->FileName = sj(u8"ログ.txt");
   OpenDialog2->Filter = sj(u8"Hanasoのログ(*.txt)|*.txt|全てのファイル(*.*)|*.*");
   if (!OpenDialog2->Execute()) return;
   text::Strings loaded;
-  if (!LoadPickedFile(OpenDialog2->FileName, loaded)) return;
+  if (!LoadPickedFile(OpenDialog2->FileName, loaded, sj(u8"指定したファイルがありません。"))) return;
   if (CheckBox2->Checked())
     RichEdit1->Lines().AddStrings(loaded);
   else
     RichEdit1->Lines().Assign(loaded);
-  Label10->SetCaption(NameWithoutFolder(OpenDialog2->FileName));
+  Label10->SetCaption(BareName(OpenDialog2->FileName));
   ShowStatus(*Label11, sj(u8"未処理"), gfx::kBlack);
 }
 
@@ -77,7 +57,7 @@ void TFlog_viewer1::Button7Click(forms::Component*) {
     return;
   }
   const std::string fileName = SaveDialog1->FileName;
-  Label9->SetCaption(NameWithoutFolder(fileName));
+  Label9->SetCaption(BareName(fileName));
   // The rows as the page shows them: with wrapping on, each wrapped row is a line.
   const std::vector<std::string> plain = RichEdit1->WrappedLines();
   RichEdit2->Lines().Assign(log_cipher::EncryptLogLines(plain, KeyOf(*Edit2)));
@@ -108,11 +88,11 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
   OpenDialog1->DefaultExt = "txt";
   OpenDialog1->FileName = sj(u8"暗号化ログ.txt");
   OpenDialog1->Filter = sj(kEncryptedLogFilter);
-  if (!OpenDialog1->Execute() || !LoadPickedFile(OpenDialog1->FileName, RichEdit4->Lines())) {
+  if (!OpenDialog1->Execute() || !LoadPickedFile(OpenDialog1->FileName, RichEdit4->Lines(), sj(u8"指定したファイルがありません。"))) {
     EndReading(u8"未処理");
     return;
   }
-  Label8->SetCaption(NameWithoutFolder(OpenDialog1->FileName));
+  Label8->SetCaption(BareName(OpenDialog1->FileName));
   const log_cipher::Generation generation = RadioButton1->Checked()   ? log_cipher::Generation::Lv1
                                             : RadioButton2->Checked() ? log_cipher::Generation::Lv2
                                                                       : log_cipher::Generation::Lv3;

@@ -1,10 +1,7 @@
 // The record log page: loading display logs and joining them, the backquote
 // and line-break processings, saving and clearing the joined text.
-#include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "base/file_names.h"
 #include "main_window/talk2e.h"
@@ -16,34 +13,12 @@
 
 namespace {
 
-// Far above what a display log grows to; a larger file is not a log.
-constexpr uintmax_t kMaxLogFileBytes = 64u << 20;
-
 bool Confirmed(const std::string& question) {
   return forms::MessageDlg(question, forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) == forms::mrYes;
 }
 
 void PostNotices(const logjoin::Lines& notices) {
   for (const std::string& notice : notices) talk2e->PostMessageLog(notice);
-}
-
-// The log file's bytes; nothing, with a notice, when it is not a regular
-// file, is larger than a log can be, or cannot be read.
-std::optional<std::string> ReadLogFile(const std::string& fileName) {
-  const std::filesystem::path path = text::ToSystemPath(fileName);
-  std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(path, error);
-  if (regular) {
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxLogFileBytes) {
-      talk2e->PostMessageLog(sj(u8"ファイルが大きすぎるので読み込みません（６４ＭＢまで）：") + fileName);
-      return std::nullopt;
-    }
-  }
-  text::Strings lines;
-  if (regular && lines.LoadFromFile(fileName, kMaxLogFileBytes)) return lines.Text();
-  talk2e->PostMessageLog(sj(u8"ログを読み込めませんでした：") + fileName);
-  return std::nullopt;
 }
 
 // Asks the questions the join needs, in order; nothing when one is answered
@@ -78,9 +53,9 @@ void TFlog_viewer1::Button6Click(forms::Component*) {
   JoinHelpShown = false;
   if (!OpenDialog2->Execute()) return;
   const std::string fileName = OpenDialog2->FileName;
-  const std::optional<std::string> bytes = ReadLogFile(fileName);
-  if (!bytes) return;
-  const logjoin::LoadedLog loaded = logjoin::LoadLogText(*bytes);
+  text::Strings file;
+  if (!LoadPickedFile(fileName, file, sj(u8"ログを読み込めませんでした：") + fileName)) return;
+  const logjoin::LoadedLog loaded = logjoin::LoadLogText(file.Text());
   PostNotices(loaded.notices);
   std::optional<logjoin::JoinResult> joined = JoinAsConfirmed(RichEdit3->Lines().Lines(), loaded.lines);
   if (!joined) return;

@@ -167,9 +167,6 @@ public:
   void CheckBox1Click(forms::Component* Sender);
   void Button7Click(forms::Component* Sender);
   void Button8Click(forms::Component* Sender);
-  // Reads a file the user picked into lines, refusing one that is missing,
-  // unreadable or larger than the pages can hold; posts why.
-  bool LoadPickedFile(const std::string& fileName, text::Strings& lines);
   // Ends a reading with its status, Button8 back and the focus on the view.
   void EndReading(const char8_t* status);
 

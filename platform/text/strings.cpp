@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -35,6 +36,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 // Reads the whole file unless it is longer than maxBytes.
 bool ReadBounded(const std::string& path, size_t maxBytes, std::string& content) {
+  // A pipe or a device would block or never end: only regular files are read.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   char chunk[65536];

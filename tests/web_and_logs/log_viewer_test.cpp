@@ -419,7 +419,7 @@ TEST_F(LogViewerTest, FileTooLargeForAnyLogIsRefusedWithANotice) {
   dialogs.Answers = {"ok:" + PathSj("huge.txt")};
   viewer.Button1->Click();
   EXPECT_EQ(viewer.RichEdit1->Lines().Lines(), std::vector<std::string>{"kept"});
-  EXPECT_TRUE(LogContains(u8"ファイルが大きすぎて読み込めません（64MBまで）。"));
+  EXPECT_TRUE(LogContains(u8"ファイルが大きすぎるので読み込みません（６４ＭＢまで）："));
 }
 
 TEST_F(LogViewerTest, EncryptionThatCannotBeWrittenOrIsCancelledEndsUnprocessed) {

@@ -1,6 +1,7 @@
 #include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -203,6 +204,9 @@ TEST_F(StringsFileTest, RefusedLoadKeepsTheList) {
   EXPECT_FALSE(list.LoadFromFile(ten, 9));
   EXPECT_FALSE(list.LoadFromFile(Cp932Name(u8"無い.txt")));
   EXPECT_FALSE(list.LoadFromFile(FromUtf8(dir.string())));
+  // A pipe without a writer would block the open for good.
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(list.LoadFromFile(FromUtf8((dir / "pipe").string())));
   EXPECT_EQ(list.Lines(), before);
   EXPECT_EQ(changes, 0);
 
