@@ -228,6 +228,12 @@ private:
 // concern; Text() is built when asked. Every change of Lines runs OnChange
 // once, and tells the front end LinesAppended when lines were only added at
 // the end since its last sync, Text otherwise (ChangedLines() says which).
+// A memo's text keeps this margin on each side, and a vertical scroll bar
+// takes this width when the rows are more than the memo shows: the screen
+// wraps rows where the model does.
+inline constexpr int kMemoTextMargin = 2;
+inline constexpr int kScrollBarExtent = 16;
+
 class CustomMemo : public TextControl {
 public:
   CustomMemo(Component* owner, std::string name);
@@ -262,12 +268,12 @@ public:
   // Whole lines the client area shows in the control's font.
   int VisibleLines() const;
   // The lines as the control shows them: with WordWrap, each line is broken
-  // where its next character would pass TextWidth (after a blank when the
-  // row has one, else between characters), measured in the control's font.
-  // Hidden controls wrap at their width too.
+  // where its next character would pass TextWidth (after a blank or beside a
+  // double-byte character when the row has one, else between characters),
+  // measured in the control's font. Hidden controls wrap at their width too.
   std::vector<std::string> WrappedLines() const;
-  // Pixels a row of text has: the client width less the margins and the
-  // vertical scroll bar.
+  // Pixels a row of text has: the client width less the margins and, when
+  // the rows are more than the height shows, the vertical scroll bar.
   int TextWidth() const;
 
 protected:

@@ -453,9 +453,6 @@ int CustomMemo::VisibleLines() const { return (ClientHeight() + 1) / std::max(Fo
 
 namespace {
 
-constexpr int kTextMargin = 2;       // on each side of the rows
-constexpr int kScrollBarExtent = 16;
-
 // Advances of the characters of one font, each measured once.
 class CharWidths {
 public:
@@ -474,14 +471,17 @@ private:
   std::unordered_map<uint16_t, int> widths_;
 };
 
+// A row may end after a blank and on either side of a double-byte
+// character; a word of single-byte letters stays whole while it fits a row.
 void WrapLine(std::string_view line, int width, CharWidths& widths, std::vector<std::string>& rows) {
-  size_t rowStart = 0, afterBlank = 0;
+  size_t rowStart = 0, lastBreak = 0;
   int x = 0;
   for (size_t pos = 0; pos < line.size();) {
     const size_t length = text::CharLength(line, pos);
+    if (length == 2) lastBreak = pos;
     const int advance = widths.Of(line.substr(pos, length));
     if (x + advance > width && pos > rowStart) {
-      const size_t cut = afterBlank > rowStart ? afterBlank : pos;
+      const size_t cut = lastBreak > rowStart ? lastBreak : pos;
       rows.emplace_back(line.substr(rowStart, cut - rowStart));
       rowStart = cut;
       x = 0;
@@ -490,22 +490,35 @@ void WrapLine(std::string_view line, int width, CharWidths& widths, std::vector<
     }
     x += advance;
     pos += length;
-    if (line[pos - 1] == ' ') afterBlank = pos;
+    if (length == 2 || line[pos - 1] == ' ') lastBreak = pos;
   }
   rows.emplace_back(line.substr(rowStart));
 }
 
+std::vector<std::string> WrapLines(const std::vector<std::string>& lines, int width, CharWidths& widths) {
+  std::vector<std::string> rows;
+  rows.reserve(lines.size());
+  for (const std::string& line : lines) WrapLine(line, width, widths, rows);
+  return rows;
+}
+
 }  // namespace
 
-int CustomMemo::TextWidth() const { return std::max(1, ClientWidth() - 2 * kTextMargin - kScrollBarExtent); }
+int CustomMemo::TextWidth() const {
+  const int whole = std::max(1, ClientWidth() - 2 * kMemoTextMargin);
+  if (!wordWrap_) return whole;
+  CharWidths widths(Font());
+  const bool fits = static_cast<int>(WrapLines(lines_.Lines(), whole, widths).size()) <= VisibleLines();
+  return fits ? whole : std::max(1, whole - kScrollBarExtent);
+}
 
 std::vector<std::string> CustomMemo::WrappedLines() const {
   if (!wordWrap_) return lines_.Lines();
   CharWidths widths(Font());
-  std::vector<std::string> rows;
-  rows.reserve(static_cast<size_t>(lines_.Count()));
-  for (const std::string& line : lines_.Lines()) WrapLine(line, TextWidth(), widths, rows);
-  return rows;
+  const int whole = std::max(1, ClientWidth() - 2 * kMemoTextMargin);
+  std::vector<std::string> rows = WrapLines(lines_.Lines(), whole, widths);
+  if (static_cast<int>(rows.size()) <= VisibleLines()) return rows;
+  return WrapLines(lines_.Lines(), std::max(1, whole - kScrollBarExtent), widths);
 }
 
 void CustomMemo::ShowFromLine(int64_t line) {

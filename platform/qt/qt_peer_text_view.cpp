@@ -1,5 +1,7 @@
 #include "platform/qt/qt_peer_text_view.h"
 
+#include "platform/forms/standard_controls.h"
+
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,7 +16,7 @@
 namespace qtview {
 namespace {
 
-constexpr int kMargin = 2;
+constexpr int kMargin = forms::kMemoTextMargin;
 constexpr int kRowsPerWheelStep = 3;
 constexpr int kWheelStep = 120;  // angle delta of one notch
 
@@ -297,7 +299,7 @@ void TextView::Relayout() {
 }
 
 bool TextView::PlaceScrollBars() {
-  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const int extent = forms::kScrollBarExtent;  // the width the model wraps for
   bool vertical = false, horizontal = false;
   // Each bar narrows the room the other one measures.
   for (int pass = 0; barsAllowed_ && pass < 2; ++pass) {

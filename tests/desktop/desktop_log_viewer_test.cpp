@@ -90,4 +90,25 @@ TEST_F(DesktopViewTest, ADragOverTheReadViewSelectsAndCopiesNothing) {
   EXPECT_TRUE(drawn);
 }
 
+// What "暗号化→保存" takes as lines with "右端で折り返す。" is what the page shows as rows.
+TEST_F(DesktopViewTest, TheEncryptionPageShowsTheRowsTheModelWraps) {
+  Flog_viewer1->Show();
+  Flog_viewer1->PageControl1->SetActivePage(Flog_viewer1->TabSheet2);
+  forms::RichEdit& source = *Flog_viewer1->RichEdit1;
+  std::string longLine;
+  for (int k = 0; k < 40; ++k) longLine += Sj(u8"字幕の行は右端で折り返す。") + "abc ";
+  // The rows fit the page, or need its scroll bar.
+  for (int copies : {1, 8}) {
+    std::vector<std::string> lines;
+    for (int k = 0; k < copies; ++k) lines.insert(lines.end(), {longLine, "", Sj(u8"短い行")});
+    source.Lines().Assign(lines);
+    Settle();
+    const auto* view = Shown<qtview::TextView>(source);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> rows = source.WrappedLines();
+    ASSERT_GT(rows.size(), 5u * copies);
+    EXPECT_EQ(view->RowCount(), static_cast<int>(rows.size())) << copies;
+  }
+}
+
 }  // namespace

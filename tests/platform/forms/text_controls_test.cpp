@@ -284,11 +284,11 @@ TEST_F(TextControlsTest, MemoWrappedLinesBreakWhereTheNextCharacterWouldPassTheT
     for (int k = 0; k < n; ++k) r += s;
     return r;
   };
-  memo->SetWidth(1000);
-  const int frame = memo->Width() - memo->TextWidth();  // margins and scroll bar
+  // No row fits the memo's height: the scroll bar takes its room.
+  const int frame = 2 * kMemoTextMargin + kScrollBarExtent;
   memo->SetWidth(frame + 4 * advance);  // four of "あ" fit a row
-  ASSERT_EQ(memo->TextWidth(), 4 * advance);
   memo->Lines().Assign({repeat(a, 10), "", repeat(a, 4)});
+  ASSERT_EQ(memo->TextWidth(), 4 * advance);
   EXPECT_EQ(memo->WrappedLines(),
             (std::vector<std::string>{repeat(a, 4), repeat(a, 4), repeat(a, 2), "", repeat(a, 4)}));
 
@@ -303,6 +303,14 @@ TEST_F(TextControlsTest, MemoWrappedLinesBreakWhereTheNextCharacterWouldPassTheT
   memo->SetWidth(frame + advance / 2);
   memo->Lines().Assign({repeat(a, 2)});
   EXPECT_EQ(memo->WrappedLines(), (std::vector<std::string>{a, a}));
+
+  // Rows that the height shows leave the scroll bar's room to the text.
+  memo->SetWidth(2 * kMemoTextMargin + 5 * advance);
+  memo->Lines().Assign({repeat(a, 5)});
+  EXPECT_EQ(memo->WrappedLines().size(), 2u) << "no row shows: the bar narrows the rows";
+  memo->SetHeight(10 * font.Height());
+  EXPECT_EQ(memo->TextWidth(), 5 * advance);
+  EXPECT_EQ(memo->WrappedLines(), (std::vector<std::string>{repeat(a, 5)}));
 
   memo->SetWordWrap(false);
   memo->Lines().Assign({repeat(a, 10)});
