@@ -117,7 +117,6 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   TabSheet4 = Page(*this, "TabSheet4", u8"記録用ログ作成");
   Panel4 = Place(Make<forms::Panel>("Panel4"), TabSheet4);
   Panel4->SetAlign(forms::Align::Top);
-  Panel4->SetHeight(120);
   Label26 = Text(*this, "Label26", Panel4,
                  u8"＜注意＞この処理は時間がかかります。（特に「`」の処理）　急いでいる時は勧めません。");
   GroupBox6 = Group(*this, "GroupBox6", Panel4, u8"ログの連結（重複行の削除）");
@@ -157,7 +156,6 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   TabSheet1 = Page(*this, "TabSheet1", u8"読む（復号化）");
   Panel1 = Place(Make<forms::Panel>("Panel1"), TabSheet1);
   Panel1->SetAlign(forms::Align::Top);
-  Panel1->SetHeight(97);
   Label1 = Text(*this, "Label1", Panel1,
                 u8"「パスワード」を入力して「暗号化したログ」を読めるように解読表示します。"
                 u8"（読める状態を保存することはできません。）");
@@ -198,7 +196,6 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   TabSheet2 = Page(*this, "TabSheet2", u8"暗号化");
   Panel2 = Place(Make<forms::Panel>("Panel2"), TabSheet2);
   Panel2->SetAlign(forms::Align::Top);
-  Panel2->SetHeight(97);
   Label3 = Text(*this, "Label3", Panel2, u8"ログを暗号化して保存します。パスワードは、全角６文字以上を推奨します。");
   GroupBox2 = Group(*this, "GroupBox2", Panel2, u8"原文読み込み");
   Button1 = Push(*this, "Button1", GroupBox2, u8"暗号化するログ読込");

@@ -61,6 +61,9 @@ protected:
       const bool vertical = bar_.Orientation() == forms::Orientation::Vertical;
       Shown()->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
       Shown()->setTickPosition(vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+      // The model's vertical bar has Min at the top, and Down moves towards Max.
+      Shown()->setInvertedAppearance(vertical);
+      Shown()->setInvertedControls(vertical);
     }
     if (changes.Has(P::PageSize)) Shown()->setPageStep(bar_.PageSize());
     if (changes.Has(P::Frequency)) Shown()->setTickInterval(bar_.Frequency());
