@@ -483,8 +483,10 @@ private:
     if (negative) ++pos_;
     const size_t digits = pos_;
     int64_t value = 0;
-    while (pos_ < in_.size() && IsDigit(in_[pos_])) value = value * 10 + (in_[pos_++] - '0');
-    if (pos_ - digits > kMaxNumberDigits) return false;
+    for (; pos_ < in_.size() && IsDigit(in_[pos_]); ++pos_) {
+      if (pos_ - digits == kMaxNumberDigits) return false;
+      value = value * 10 + (in_[pos_] - '0');
+    }
     if (pos_ > digits) {
       value = std::clamp<int64_t>(negative ? -value : value, INT32_MIN, INT32_MAX);
       parameter = static_cast<int>(value);

@@ -228,6 +228,7 @@ TEST(NoteRtfRead, WhatIsNotWholeRichTextLoadsAsPlainLines) {
       {"\\bin past the end", "{\\rtf1 \\bin99 ab}", {"{\\rtf1 \\bin99 ab}"}},
       {"a control word too long", "{\\rtf1 \\" + std::string(33, 'a') + "}", {"{\\rtf1 \\" + std::string(33, 'a') + "}"}},
       {"a number too long", "{\\rtf1 \\fs12345678901 a}", {"{\\rtf1 \\fs12345678901 a}"}},
+      {"a number past any integer", "{\\rtf1 \\u" + std::string(40, '3') + "}", {"{\\rtf1 \\u" + std::string(40, '3') + "}"}},
       {"groups nested too deep", deep, {deep}},
   };
   for (const PlainCase& c : cases) {
