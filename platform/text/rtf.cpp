@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -255,9 +254,10 @@ private:
     if (c == '\t' && !partOfPair) {
       Word("\\tab");
     } else if (partOfPair || c >= 0x80 || c < 0x20 || (fontName && c == ';')) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out_ += hex;
+      static constexpr char kHex[] = "0123456789abcdef";
+      out_ += "\\'";
+      out_ += kHex[c >> 4];
+      out_ += kHex[c & 0xF];
       needsDelimiter_ = false;
     } else {
       if (c == '\\' || c == '{' || c == '}') {
@@ -363,12 +363,12 @@ void AppendWholeCharacters(std::string_view raw, std::string& out) {
 }
 
 // A character of the file as CP932 ("?" when CP932 has none).
-void AppendCodePoint(uint32_t codePoint, std::string& out) {
-  if (codePoint < 0x80) {
-    AppendWholeCharacters(std::string(1, static_cast<char>(codePoint)), out);
-    return;
-  }
-  AppendWholeCharacters(text::FromUtf8(Utf8Of(codePoint)), out);
+void AppendCodePoint(uint32_t codePoint, std::string& out) { AppendWholeCharacters(text::FromUtf8(Utf8Of(codePoint)), out); }
+
+std::string Latin1AsUtf8(std::string_view bytes) {
+  std::string utf8;
+  for (const char c : bytes) utf8 += Utf8Of(static_cast<unsigned char>(c));
+  return utf8;
 }
 
 // Character formatting as the file sets it. -1 (0 for the size) stands for
@@ -514,7 +514,7 @@ private:
       --skip_;
       return;
     }
-    pending_ += c;
+    if (KeepsText()) pending_ += c;
   }
 
   void Literal(char c) {
@@ -522,17 +522,16 @@ private:
       --skip_;
       return;
     }
-    switch (Top().destination) {
-      case Destination::FontTable:
-        if (c == ';') return EndFontEntry();
-        pending_ += c;
-        return;
-      case Destination::ColorTable:
-        if (c == ';') EndColorEntry();
-        return;
-      default:
-        pending_ += c;
-    }
+    if (Top().destination == Destination::FontTable && c == ';') return EndFontEntry();
+    if (Top().destination == Destination::ColorTable && c == ';') return EndColorEntry();
+    if (KeepsText()) pending_ += c;
+  }
+
+  // Whether the text of the current destination is kept anywhere.
+  bool KeepsText() const {
+    const Destination d = groups_.back().destination;
+    return d == Destination::Body || d == Destination::FontTable || d == Destination::ShapeName ||
+           d == Destination::ShapeValue;
   }
 
   void Symbol(char c) {
@@ -745,15 +744,13 @@ private:
   void Flush() {
     if (pending_.empty()) return;
     std::string decoded;
-    if (CurrentCodePage() == kJapaneseCodePage) {
-      AppendWholeCharacters(pending_, decoded);
-    } else {
-      for (const char c : pending_) AppendCodePoint(static_cast<unsigned char>(c), decoded);
-    }
+    AppendWholeCharacters(CurrentCodePage() == kJapaneseCodePage ? pending_ : text::FromUtf8(Latin1AsUtf8(pending_)),
+                          decoded);
     pending_.clear();
     Emit(decoded);
   }
 
+  // Text goes where the destination keeps it (KeepsText).
   void Emit(std::string_view cp932) {
     if (cp932.empty()) return;
     switch (Top().destination) {
@@ -883,6 +880,8 @@ Document Normalized(const Document& document) {
   out.Lines = document.Lines;
   out.Alignments = document.Alignments;
   out.Alignments.resize(out.Lines.size(), Alignment::Left);
+  for (Alignment& alignment : out.Alignments)
+    if (alignment != Alignment::Center && alignment != Alignment::Right) alignment = Alignment::Left;
   out.BaseFont = document.BaseFont;
   out.Background = document.Background;
   const std::vector<Run> runs = SortedWithoutOverlaps(document.Runs, out.BaseFont);

@@ -129,10 +129,12 @@ TEST(NoteRtfNormalized, RunsCoverWholeCharactersWithoutOverlap) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Normalized(c.given), c.expected);
   }
-  Document short_alignments = Lines({"a", "b", "c"});
-  short_alignments.Alignments = {Alignment::Center};
-  EXPECT_EQ(Normalized(short_alignments).Alignments,
+  // One alignment per line; a value that is none of the three is left.
+  Document alignments = Lines({"a", "b", "c"});
+  alignments.Alignments = {Alignment::Center, static_cast<Alignment>(7)};
+  EXPECT_EQ(Normalized(alignments).Alignments,
             (std::vector<Alignment>{Alignment::Center, Alignment::Left, Alignment::Left}));
+  EXPECT_EQ(ReadRtf(WriteRtf(alignments))->Alignments, Normalized(alignments).Alignments);
 }
 
 std::string ReadFixture(const char* name) {
