@@ -18,8 +18,8 @@ rtf::Document LongNote() {
   int position = 0;
   for (int n = 0; n < kLines; ++n) {
     const std::string reference = sj(u8"【") + std::to_string(n) + sj(u8"】");
-    std::string line = reference + sj(u8"今日の講義では、字幕の") + std::to_string(n) +
-                       sj(u8"行目を引用してノートに書き込みます。重要な点を太字にして、色も付けます。");
+    std::string line = reference + sj(u8"今日の講義では、字幕の") + std::to_string(n) + sj(u8"行目を引用して") +
+                       sj(u8"ノートに書き込みます。重要な点を太字にして、色も付けます。");
     note.Runs.push_back({.Start = position,
                          .Length = static_cast<int>(reference.size()),
                          .Color = (n % 3) * 0x7F,

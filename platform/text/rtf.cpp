@@ -221,8 +221,10 @@ private:
     if (written_ && SameFormat(format, *written_)) return;
     const bool all = !written_.has_value();
     const Run& was = all ? format : *written_;
-    if (all || format.FontName != was.FontName) Word("\\f", FontIndex(format.FontName.empty() ? doc_.BaseFont.Name : format.FontName));
-    if (all || format.Size != was.Size) Word("\\fs", 2 * std::clamp(format.Size ? format.Size : doc_.BaseFont.Size, 1, kMaxPointSize));
+    if (all || format.FontName != was.FontName)
+      Word("\\f", FontIndex(format.FontName.empty() ? doc_.BaseFont.Name : format.FontName));
+    if (all || format.Size != was.Size)
+      Word("\\fs", 2 * std::clamp(format.Size ? format.Size : doc_.BaseFont.Size, 1, kMaxPointSize));
     if (all || format.Color != was.Color) Word("\\cf", ColorIndex(format.Color));
     if (all || format.Bold != was.Bold) Word(format.Bold ? "\\b" : "\\b0");
     if (all || format.Italic != was.Italic) Word(format.Italic ? "\\i" : "\\i0");
@@ -279,7 +281,6 @@ private:
   std::optional<Run> written_;
   bool needsDelimiter_ = false;
 };
-
 
 // ===== Reading =====
 
@@ -363,7 +364,9 @@ void AppendWholeCharacters(std::string_view raw, std::string& out) {
 }
 
 // A character of the file as CP932 ("?" when CP932 has none).
-void AppendCodePoint(uint32_t codePoint, std::string& out) { AppendWholeCharacters(text::FromUtf8(Utf8Of(codePoint)), out); }
+void AppendCodePoint(uint32_t codePoint, std::string& out) {
+  AppendWholeCharacters(text::FromUtf8(Utf8Of(codePoint)), out);
+}
 
 std::string Latin1AsUtf8(std::string_view bytes) {
   std::string utf8;
@@ -495,12 +498,18 @@ private:
     return Word(word, parameter);
   }
 
+  static int HexDigit(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
   bool ReadHexByte() {
     if (pos_ + 2 > in_.size()) return false;
     int value = 0;
     for (int i = 0; i < 2; ++i) {
-      const char c = in_[pos_++];
-      const int digit = IsDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+      const int digit = HexDigit(in_[pos_++]);
       if (digit < 0) return false;
       value = value * 16 + digit;
     }
@@ -772,7 +781,8 @@ private:
   }
 
   void AppendBody(std::string_view bytes) {
-    if (segments_.empty() || !(segments_.back().format == Top().format)) segments_.push_back({body_.size(), Top().format});
+    if (segments_.empty() || !(segments_.back().format == Top().format))
+      segments_.push_back({body_.size(), Top().format});
     body_ += bytes;
   }
 

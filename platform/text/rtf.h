@@ -21,7 +21,7 @@ enum class Alignment { Left, Center, Right };
 
 struct Font {
   std::string Name = {};  // CP932
-  int Size = 12;     // points
+  int Size = 12;          // points
   rtf::Color Color = kBlack;
   bool Bold = false, Italic = false, Underline = false;
   bool operator==(const Font&) const = default;

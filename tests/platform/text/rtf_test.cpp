@@ -16,14 +16,16 @@ namespace rtf {
 void PrintTo(const Document& d, std::ostream* os) {
   *os << "{lines:";
   for (size_t i = 0; i < d.Lines.size(); ++i)
-    *os << " [" << text::ToUtf8(d.Lines[i]) << "]" << (i < d.Alignments.size() ? static_cast<int>(d.Alignments[i]) : -1);
+    *os << " [" << text::ToUtf8(d.Lines[i]) << "]"
+        << (i < d.Alignments.size() ? static_cast<int>(d.Alignments[i]) : -1);
   *os << " runs:";
   for (const Run& r : d.Runs)
     *os << " (" << r.Start << "+" << r.Length << " c" << std::hex << r.Color << std::dec << (r.Bold ? " b" : "")
-        << (r.Italic ? " i" : "") << (r.Underline ? " u" : "") << " s" << r.Size << " " << text::ToUtf8(r.FontName) << ")";
+        << (r.Italic ? " i" : "") << (r.Underline ? " u" : "") << " s" << r.Size << " " << text::ToUtf8(r.FontName)
+        << ")";
   *os << " base: " << text::ToUtf8(d.BaseFont.Name) << " " << d.BaseFont.Size << " c" << std::hex << d.BaseFont.Color
-      << std::dec << (d.BaseFont.Bold ? " b" : "") << (d.BaseFont.Italic ? " i" : "") << (d.BaseFont.Underline ? " u" : "")
-      << " background " << std::hex << d.Background << std::dec << "}";
+      << std::dec << (d.BaseFont.Bold ? " b" : "") << (d.BaseFont.Italic ? " i" : "")
+      << (d.BaseFont.Underline ? " u" : "") << " background " << std::hex << d.Background << std::dec << "}";
 }
 
 namespace {
@@ -65,7 +67,9 @@ TEST(NoteRtfRoundTrip, DocumentsReadBackAsWritten) {
   const std::vector<RoundTrip> cases = {
       {"empty document", Document{}, {}},
       {"one empty line", Lines({""}, {}, {Alignment::Center}), {}},
-      {"empty lines around text", Lines({"", "a", "", ""}, {}, {Alignment::Right, Alignment::Left, Alignment::Center}), {}},
+      {"empty lines around text",
+       Lines({"", "a", "", ""}, {}, {Alignment::Right, Alignment::Left, Alignment::Center}),
+       {}},
       {"Japanese, trap bytes and every alignment",
        Lines({kJapanese, kTrapBytes, sj(u8"ｱｲｳ")}, {}, {Alignment::Left, Alignment::Center, Alignment::Right}),
        {}},
@@ -81,12 +85,18 @@ TEST(NoteRtfRoundTrip, DocumentsReadBackAsWritten) {
       {"a run over a line break", Lines({"ab", "cd"}, {{.Start = 1, .Length = 4, .Underline = true}}), {}},
       {"a run formatted as the base font goes", Lines({"abc"}, {{.Start = 1, .Length = 1}}), Lines({"abc"})},
       {"styled base font, background, run fonts and sizes",
-       WithBase(Lines({kJapanese, "xyz"}, {{.Start = 0, .Length = 4, .Color = kBlue, .Size = 20},
-                                           {.Start = 6, .Length = 6, .Color = kRed, .Italic = true, .Underline = true,
-                                            .FontName = "Font;{x}"},
-                                           {.Start = 14, .Length = 3, .Color = kBlue, .Bold = true, .Italic = true,
-                                            .Underline = true, .FontName = sj(u8"ＩＰＡ明朝")}}),
-                kStyledBase, 0x00FFEEDD),
+       WithBase(
+           Lines({kJapanese, "xyz"},
+                 {{.Start = 0, .Length = 4, .Color = kBlue, .Size = 20},
+                  {.Start = 6, .Length = 6, .Color = kRed, .Italic = true, .Underline = true, .FontName = "Font;{x}"},
+                  {.Start = 14,
+                   .Length = 3,
+                   .Color = kBlue,
+                   .Bold = true,
+                   .Italic = true,
+                   .Underline = true,
+                   .FontName = sj(u8"ＩＰＡ明朝")}}),
+           kStyledBase, 0x00FFEEDD),
        {}},
   };
   for (const RoundTrip& c : cases) {
@@ -184,21 +194,24 @@ TEST(NoteRtfRead, FormsWordProcessorsWrite) {
       {"\\line, \\tab and a font table without groups",
        "{\\rtf1\\ansi{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\fnil\\fcharset128 G;}\\f0 a\\line b\\tab c}",
        WithBase(Lines({"a", "b\tc"}), {"Helvetica", 12})},
-      {"\\u with two fallback bytes, a \\u without fallback",
-       kHeader + "\\uc2\\u26085\\'93\\'fax\\uc0\\u-1 y}", WithBase(Lines({sj(u8"日") + "x?y"}), kBase)},
+      {"\\u with two fallback bytes, a \\u without fallback", kHeader + "\\uc2\\u26085\\'93\\'fax\\uc0\\u-1 y}",
+       WithBase(Lines({sj(u8"日") + "x?y"}), kBase)},
       {"a surrogate pair is one character", kHeader + "\\uc0\\u-10174\\u-8265 z}", WithBase(Lines({"?z"}), kBase)},
       {"unknown and skipped destinations, \\bin data",
-       kHeader + "{\\*\\unknown x}{\\info{\\title T}}a{\\pict\\bin3 }}}q}b{\\footnote f}}", WithBase(Lines({"ab"}), kBase)},
+       kHeader + "{\\*\\unknown x}{\\info{\\title T}}a{\\pict\\bin3 }}}q}b{\\footnote f}}",
+       WithBase(Lines({"ab"}), kBase)},
       {"a Western font's bytes as their characters",
        "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\f0 \\'b1 1}",
        WithBase(Lines({sj(u8"±") + " 1"}), {"Arial", 12})},
       {"\\plain and \\cf0 return to the base style",
-       kHeader + "{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet{\\s0\\f0\\cf1\\b Normal;}}\\b0 a\\plain b\\cf0\\b0 c}",
+       kHeader +
+           "{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet{\\s0\\f0\\cf1\\b Normal;}}\\b0 a\\plain b\\cf0\\b0 c}",
        WithBase(Lines({"abc"}, {{.Start = 0, .Length = 1, .Color = kRed}, {.Start = 2, .Length = 1, .Color = kRed}}),
                 {"G", 12, kRed, true})},
-      {"control bytes go, a lead byte alone becomes ?", kHeader + "a\\'0d\\'00\\'01b\\'82}", WithBase(Lines({"ab?"}), kBase)},
-      {"alignment belongs to its group",
-       kHeader + "{\\qc a\\par}b}", WithBase(Lines({"a", "b"}, {}, {Alignment::Center, Alignment::Left}), kBase)},
+      {"control bytes go, a lead byte alone becomes ?", kHeader + "a\\'0d\\'00\\'01b\\'82}",
+       WithBase(Lines({"ab?"}), kBase)},
+      {"alignment belongs to its group", kHeader + "{\\qc a\\par}b}",
+       WithBase(Lines({"a", "b"}, {}, {Alignment::Center, Alignment::Left}), kBase)},
       {"text after the document's end is not read", kHeader + "a}}junk{", WithBase(Lines({"a"}), kBase)},
       {"half-point sizes round up", kHeader + "\\fs21 a\\fs0 b}",
        WithBase(Lines({"ab"}, {{.Start = 0, .Length = 2, .Size = 11}}), kBase)},
@@ -228,9 +241,13 @@ TEST(NoteRtfRead, WhatIsNotWholeRichTextLoadsAsPlainLines) {
       {"bad hex digits", "{\\rtf1 \\'zz}", {"{\\rtf1 \\'zz}"}},
       {"a backslash at the end", "{\\rtf1 \\", {"{\\rtf1 \\"}},
       {"\\bin past the end", "{\\rtf1 \\bin99 ab}", {"{\\rtf1 \\bin99 ab}"}},
-      {"a control word too long", "{\\rtf1 \\" + std::string(33, 'a') + "}", {"{\\rtf1 \\" + std::string(33, 'a') + "}"}},
+      {"a control word too long",
+       "{\\rtf1 \\" + std::string(33, 'a') + "}",
+       {"{\\rtf1 \\" + std::string(33, 'a') + "}"}},
       {"a number too long", "{\\rtf1 \\fs12345678901 a}", {"{\\rtf1 \\fs12345678901 a}"}},
-      {"a number past any integer", "{\\rtf1 \\u" + std::string(40, '3') + "}", {"{\\rtf1 \\u" + std::string(40, '3') + "}"}},
+      {"a number past any integer",
+       "{\\rtf1 \\u" + std::string(40, '3') + "}",
+       {"{\\rtf1 \\u" + std::string(40, '3') + "}"}},
       {"groups nested too deep", deep, {deep}},
   };
   for (const PlainCase& c : cases) {
@@ -255,8 +272,11 @@ TEST(NoteRtfRead, BigNoteWithManyRunsLoads) {
     std::string s;
     for (int k = 0; k < kRunsPerLine; ++k) {
       const int n = line * kRunsPerLine + k;
-      d.Runs.push_back({.Start = position + static_cast<int>(s.size()), .Length = static_cast<int>(segment.size()),
-                        .Color = (n % 3) * 0x40, .Bold = n % 2 == 0, .Size = 10 + n % 2});
+      d.Runs.push_back({.Start = position + static_cast<int>(s.size()),
+                        .Length = static_cast<int>(segment.size()),
+                        .Color = (n % 3) * 0x40,
+                        .Bold = n % 2 == 0,
+                        .Size = 10 + n % 2});
       s += segment;
     }
     position += static_cast<int>(s.size()) + 2;

@@ -59,8 +59,8 @@ protected:
     const fs::path note = dir_ / "note.doc";
     std::ofstream(note, std::ios::binary) << rtfBytes;
     const std::string command = "timeout 120 '" + soffice_->string() + "' --headless -env:UserInstallation=file://" +
-                                (dir_ / "profile").string() + " --convert-to html --outdir '" + dir_.string() +
-                                "' '" + note.string() + "' >'" + (dir_ / "log").string() + "' 2>&1";
+                                (dir_ / "profile").string() + " --convert-to html --outdir '" + dir_.string() + "' '" +
+                                note.string() + "' >'" + (dir_ / "log").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << ReadAll(dir_ / "log");
     return ReadAll(dir_ / "note.html");
@@ -76,7 +76,8 @@ TEST_F(NoteRtfWordProcessor, OpensTheNoteWithItsJapaneseTextAndBoldRun) {
   Document note;
   note.Lines = {title, before + bold + after};
   note.Alignments = {Alignment::Center, Alignment::Left};
-  note.Runs = {{.Start = static_cast<int>(title.size() + 2 + before.size()), .Length = static_cast<int>(bold.size()),
+  note.Runs = {{.Start = static_cast<int>(title.size() + 2 + before.size()),
+                .Length = static_cast<int>(bold.size()),
                 .Bold = true}};
   note.BaseFont = {sj(u8"ＩＰＡゴシック"), 11};
 
