@@ -88,6 +88,21 @@ std::vector<Run> SortedWithoutOverlaps(const std::vector<Run>& runs, const Font&
   return kept;
 }
 
+// Adds bytes [start, start + length) in the given format to runs that end
+// at or before start: nothing for the base's format, a longer last run when
+// it ends at start and formats alike.
+void AddFormatted(std::vector<Run>& runs, const Run& format, const Run& base, int64_t start, int64_t length) {
+  if (SameFormat(format, base)) return;
+  if (!runs.empty() && int64_t{runs.back().Start} + runs.back().Length == start && SameFormat(runs.back(), format)) {
+    runs.back().Length += static_cast<int>(length);
+    return;
+  }
+  Run run = format;
+  run.Start = static_cast<int>(start);
+  run.Length = static_cast<int>(length);
+  runs.push_back(std::move(run));
+}
+
 // Walks the units in order and answers which run formats each: the run
 // holding the unit's first byte, or none.
 class RunCursor {
@@ -363,24 +378,15 @@ void AppendWholeCharacters(std::string_view raw, std::string& out) {
   }
 }
 
-// A character of the file as CP932 ("?" when CP932 has none).
-void AppendCodePoint(uint32_t codePoint, std::string& out) {
-  AppendWholeCharacters(text::FromUtf8(Utf8Of(codePoint)), out);
-}
-
-std::string Latin1AsUtf8(std::string_view bytes) {
-  std::string utf8;
-  for (const char c : bytes) utf8 += Utf8Of(static_cast<unsigned char>(c));
-  return utf8;
-}
 
 // Character formatting as the file sets it. -1 (0 for the size) stands for
 // the base font's value; in a style, for the file's defaults.
+// Small: a hostile file can make a segment of every few bytes.
 struct CharFormat {
   int font = -1;
-  int halfPoints = 0;
   int color = -1;
-  int bold = -1, italic = -1, underline = -1;
+  int16_t halfPoints = 0;
+  int8_t bold = -1, italic = -1, underline = -1;
   bool operator==(const CharFormat&) const = default;
 };
 
@@ -650,13 +656,13 @@ private:
   static bool FormatWord(std::string_view word, std::optional<int> parameter, Group& group) {
     CharFormat& format = group.format;
     const int value = parameter.value_or(1);
-    const int flag = value != 0 ? 1 : 0;
+    const int8_t flag = value != 0 ? 1 : 0;
     if (word == "plain") {
       format = CharFormat{};
     } else if (word == "f") {
       if (value >= 0) format.font = value;
     } else if (word == "fs") {
-      if (value > 0) format.halfPoints = std::min(value, 2 * kMaxPointSize);
+      if (value > 0) format.halfPoints = static_cast<int16_t>(std::min(value, 2 * kMaxPointSize));
     } else if (word == "cf") {
       if (value >= 0) format.color = value;
     } else if (word == "b") {
@@ -726,6 +732,23 @@ private:
     Emit(out);
   }
 
+  // A character of the file as CP932 ("?" when CP932 has none). Each is
+  // converted once: a file may repeat characters that take the converter
+  // long to refuse. CP932 has nothing beyond the first 65,536.
+  void AppendCodePoint(uint32_t codePoint, std::string& out) {
+    if (codePoint < 0x80) {
+      const char ascii = static_cast<char>(codePoint);
+      return AppendWholeCharacters(std::string_view(&ascii, 1), out);
+    }
+    if (codePoint > 0xFFFF) {
+      out += '?';
+      return;
+    }
+    auto [it, added] = cp932Of_.try_emplace(codePoint);
+    if (added) AppendWholeCharacters(text::FromUtf8(Utf8Of(codePoint)), it->second);
+    out += it->second;
+  }
+
   int CodePageOfCharset(int charset) const {
     if (charset == kJapaneseCharset) return kJapaneseCodePage;
     if (charset == -1 || charset == 0 || charset == 1) return codePage_;
@@ -753,8 +776,11 @@ private:
   void Flush() {
     if (pending_.empty()) return;
     std::string decoded;
-    AppendWholeCharacters(CurrentCodePage() == kJapaneseCodePage ? pending_ : text::FromUtf8(Latin1AsUtf8(pending_)),
-                          decoded);
+    if (CurrentCodePage() == kJapaneseCodePage) {
+      AppendWholeCharacters(pending_, decoded);
+    } else {
+      for (const char c : pending_) AppendCodePoint(static_cast<unsigned char>(c), decoded);
+    }
     pending_.clear();
     Emit(decoded);
   }
@@ -811,15 +837,16 @@ private:
       doc.Lines.push_back(body_.substr(lineStart));
       doc.Alignments.push_back(lastAlignment_);
     }
+    // Segments start on whole characters (text is decoded before a format
+    // changes, a line break is added whole): runs need only be joined.
+    const Run base = BaseFormat(doc.BaseFont);
     for (size_t i = 0; i < segments_.size(); ++i) {
       const size_t end = std::min(i + 1 < segments_.size() ? segments_[i + 1].start : body_.size(), textEnd);
       if (segments_[i].start >= end) continue;
-      Run run = ResolveRun(segments_[i].format, doc.BaseFont);
-      run.Start = static_cast<int>(segments_[i].start);
-      run.Length = static_cast<int>(end - segments_[i].start);
-      doc.Runs.push_back(std::move(run));
+      AddFormatted(doc.Runs, Canonical(ResolveRun(segments_[i].format, doc.BaseFont), doc.BaseFont), base,
+                   static_cast<int64_t>(segments_[i].start), static_cast<int64_t>(end - segments_[i].start));
     }
-    return Normalized(doc);
+    return doc;
   }
 
   std::string FontNameOf(int id) const {
@@ -863,6 +890,7 @@ private:
   int skip_ = 0;  // fallback characters after \u still to drop
   uint32_t highSurrogate_ = 0;
   std::string pending_;  // text bytes not yet decoded
+  std::unordered_map<uint32_t, std::string> cp932Of_;
 
   int codePage_ = kWesternCodePage;
   int defaultFont_ = 0;
@@ -898,17 +926,7 @@ Document Normalized(const Document& document) {
   const Run base = BaseFormat(out.BaseFont);
   RunCursor cursor(runs);
   ForEachUnit(out.Lines, [](int) {}, [&](int64_t position, int, size_t, size_t length) {
-    const Run* run = cursor.At(position);
-    if (!run || SameFormat(*run, base)) return;
-    Run* last = out.Runs.empty() ? nullptr : &out.Runs.back();
-    if (last && int64_t{last->Start} + last->Length == position && SameFormat(*last, *run)) {
-      last->Length += static_cast<int>(length);
-      return;
-    }
-    Run piece = *run;
-    piece.Start = static_cast<int>(position);
-    piece.Length = static_cast<int>(length);
-    out.Runs.push_back(std::move(piece));
+    if (const Run* run = cursor.At(position)) AddFormatted(out.Runs, *run, base, position, static_cast<int64_t>(length));
   });
   return out;
 }

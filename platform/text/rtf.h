@@ -60,7 +60,7 @@ Document Normalized(const Document& document);
 std::string WriteRtf(const Document& document);
 
 // Larger files are not read as rich text.
-constexpr size_t kMaxRtfBytes = 64u << 20;
+constexpr size_t kMaxRtfBytes = 16u << 20;
 // Deeper nesting of groups is refused.
 constexpr size_t kMaxGroupDepth = 256;
 

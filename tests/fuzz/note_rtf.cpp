@@ -1,5 +1,6 @@
 // A note file a user picks: rich text or not. What the reader gives is a
-// document the rest of the program can trust: every line whole CP932
+// document the rest of the program can trust, as normalized as can be:
+// every line whole CP932
 // characters without line breaks or control bytes, one alignment per line,
 // runs sorted, inside the text, not overlapping, each unlike the base font,
 // at most two bytes of text for a byte of the file (a Western byte can
@@ -80,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (const std::optional<rtf::Document> read = rtf::ReadRtf(file)) {
     CheckDocument(*read, file.size());
+    Expect(rtf::Normalized(*read) == *read);
     const std::string written = rtf::WriteRtf(*read);
     Expect(SevenBit(written));
     const std::optional<rtf::Document> again = rtf::ReadRtf(written);

@@ -258,6 +258,7 @@ TEST(NoteRtfRead, WhatIsNotWholeRichTextLoadsAsPlainLines) {
     EXPECT_EQ(loaded.Alignments.size(), loaded.Lines.size());
     EXPECT_TRUE(loaded.Runs.empty());
   }
+  EXPECT_FALSE(ReadRtf("{\\rtf1 " + std::string(kMaxRtfBytes, 'a') + "}").has_value());
   // Nesting up to the limit reads.
   const std::string deepest = "{\\rtf1" + std::string(kMaxGroupDepth - 1, '{') + "a" + std::string(kMaxGroupDepth, '}');
   EXPECT_EQ(LoadNoteBytes(deepest).Lines, std::vector<std::string>{"a"});
