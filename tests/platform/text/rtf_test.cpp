@@ -213,6 +213,7 @@ TEST(NoteRtfRead, FormsWordProcessorsWrite) {
       {"alignment belongs to its group", kHeader + "{\\qc a\\par}b}",
        WithBase(Lines({"a", "b"}, {}, {Alignment::Center, Alignment::Left}), kBase)},
       {"text after the document's end is not read", kHeader + "a}}junk{", WithBase(Lines({"a"}), kBase)},
+      {"a trail byte written as an escaped backslash", kHeader + "\\'95\\\\}", WithBase(Lines({sj(u8"表")}), kBase)},
       {"half-point sizes round up", kHeader + "\\fs21 a\\fs0 b}",
        WithBase(Lines({"ab"}, {{.Start = 0, .Length = 2, .Size = 11}}), kBase)},
   };
