@@ -921,10 +921,6 @@ Document Normalized(const Document& document) {
 
 std::string WriteRtf(const Document& document) { return Writer(document).Write(); }
 
-}  // namespace rtf
-
-namespace rtf {
-
 std::optional<Document> ReadRtf(std::string_view bytes) { return Reader(bytes).Read(); }
 
 Document LoadNoteBytes(std::string_view bytes) {
