@@ -107,10 +107,41 @@ void Ttalk2e::CreateDisplayControls() {
   // Page "説明": the highest phase of a line.
   Edit10 = LabelledField(*this, "Edit10", TabSheet9, u8"30", {{"LabelTicksPerLine", u8"loop停止までの回数"}});
 
-  // Page "表示3": the note view's manual scroll.
-  CheckBox82 = Box(*this, "CheckBox82", TabSheet10, u8"停止(手動ｽｸﾛｰﾙ)");
-  Edit26 = Field(*this, "Edit26", TabSheet10, u8"20");
+  // The take-note bar over the display: the view position, the manual
+  // scroll and the bookmarks; shown at the top right while notes are taken.
+  Panel5 = Place(Make<forms::Panel>("Panel5"), Panel6);
+  Panel5->SetVisible(false);
+  Label56 = PutLabel(*this, "Label56", Panel5, u8"表示行");
+  Edit26 = Field(*this, "Edit26", Panel5, u8"20");
   Edit26->SetReadOnly(true);
+  UpDown9 = Place(Make<forms::UpDown>("UpDown9"), Panel5);
+  UpDown9->SetMax(32767);
+  UpDown9->SetPosition(20);
+  UpDown9->SetIncrement(-1);  // the arrow up goes back to older lines
+  UpDown9->SetAssociate(Edit26);
+  Label224 = PutLabel(*this, "Label224", Panel5, u8"手動スクロール");
+  CheckBox82 = Box(*this, "CheckBox82", Panel5, u8"停止(手動ｽｸﾛｰﾙ)");
+  Edit27 = LabelledField(*this, "Edit27", Panel5, u8"", {{"LabelBookmark1", u8"栞1"}});
+  Edit28 = LabelledField(*this, "Edit28", Panel5, u8"", {{"LabelBookmark2", u8"栞2"}});
+  Edit29 = LabelledField(*this, "Edit29", Panel5, u8"", {{"LabelBookmark3", u8"栞3"}});
+  Label225 = PutLabel(*this, "Label225", Panel5, u8"ＥＳＣ：解除 Ｆ１：ノートへ引用 Ｆ２：色 ");
+  // Page "表示3": the note itself.
+  Button16 = Place(Make<forms::Button>("Button16"), TabSheet10, u8"ノート表示");
+  CheckBox81->OnClick = Handler(this, &Ttalk2e::CheckBox81Click);
+  CheckBox82->OnClick = Handler(this, &Ttalk2e::CheckBox82Click);
+  Edit26->OnChange = Handler(this, &Ttalk2e::Edit26Change);
+  Edit26->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { Edit26KeyDown(s, k, sh); };
+  UpDown9->OnClick = Handler(this, &Ttalk2e::UpDown9Click);
+  auto bookmark = [this](forms::Edit* field, void (Ttalk2e::*mouseDown)(forms::Component*, forms::MouseButton,
+                                                                       forms::ShiftState, int, int),
+                         void (Ttalk2e::*click)(forms::Component*)) {
+    field->OnMouseDown = [this, mouseDown](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x,
+                                           int y) { (this->*mouseDown)(s, b, sh, x, y); };
+    field->OnClick = Handler(this, click);
+  };
+  bookmark(Edit27, &Ttalk2e::Edit27MouseDown, &Ttalk2e::Edit27Click);
+  bookmark(Edit28, &Ttalk2e::Edit28MouseDown, &Ttalk2e::Edit28Click);
+  bookmark(Edit29, &Ttalk2e::Edit29MouseDown, &Ttalk2e::Edit29Click);
 
   // Page "表示4": user colours, inline pictures, background, page colours.
   forms::GroupBox* coloursGroup = Group(*this, "GroupBoxUserColours", TabSheet8, u8"色指定");

@@ -77,6 +77,7 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   GroupBoxDisplayLog = Group(*this, "GroupBoxDisplayLog", TabSheet7, u8"表示文の記録の保存と消去");
   Button7 = Place(Make<forms::Button>("Button7"), GroupBoxDisplayLog, u8"保存");
   Label5 = Place(Make<forms::Label>("Label5"), GroupBoxDisplayLog, u8"保存なし");
+  Button17 = Place(Make<forms::Button>("Button17"), GroupBoxDisplayLog, u8"読込");
   GroupBox12 = Group(*this, "GroupBox12", GroupBoxDisplayLog, u8"定期的な消去と分割保存");
   Place(Make<forms::Label>("LabelCheckMinutes"), GroupBox12, u8"分ごとにチェックして");
   Edit91 = Field(*this, "Edit91", GroupBox12, u8"1000");
@@ -97,6 +98,7 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   Button11 = Place(Make<forms::Button>("Button11"), TabSheet9, u8"保存");
 
   Button7->OnClick = Handler(this, &Ttalk2e::Button7Click);
+  Button17->OnClick = Handler(this, &Ttalk2e::Button17Click);
   Timer5->OnTimer = Handler(this, &Ttalk2e::Timer5Timer);
   Edit92->OnChange = Handler(this, &Ttalk2e::Edit92Change);
   Edit91->OnChange = Handler(this, &Ttalk2e::Edit91Change);
