@@ -127,21 +127,6 @@ void Ttalk2e::CreateDisplayControls() {
   Label225 = PutLabel(*this, "Label225", Panel5, u8"ＥＳＣ：解除 Ｆ１：ノートへ引用 Ｆ２：色 ");
   // Page "表示3": the note itself.
   Button16 = Place(Make<forms::Button>("Button16"), TabSheet10, u8"ノート表示");
-  CheckBox81->OnClick = Handler(this, &Ttalk2e::CheckBox81Click);
-  CheckBox82->OnClick = Handler(this, &Ttalk2e::CheckBox82Click);
-  Edit26->OnChange = Handler(this, &Ttalk2e::Edit26Change);
-  Edit26->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { Edit26KeyDown(s, k, sh); };
-  UpDown9->OnClick = Handler(this, &Ttalk2e::UpDown9Click);
-  auto bookmark = [this](forms::Edit* field, void (Ttalk2e::*mouseDown)(forms::Component*, forms::MouseButton,
-                                                                       forms::ShiftState, int, int),
-                         void (Ttalk2e::*click)(forms::Component*)) {
-    field->OnMouseDown = [this, mouseDown](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x,
-                                           int y) { (this->*mouseDown)(s, b, sh, x, y); };
-    field->OnClick = Handler(this, click);
-  };
-  bookmark(Edit27, &Ttalk2e::Edit27MouseDown, &Ttalk2e::Edit27Click);
-  bookmark(Edit28, &Ttalk2e::Edit28MouseDown, &Ttalk2e::Edit28Click);
-  bookmark(Edit29, &Ttalk2e::Edit29MouseDown, &Ttalk2e::Edit29Click);
 
   // Page "表示4": user colours, inline pictures, background, page colours.
   forms::GroupBox* coloursGroup = Group(*this, "GroupBoxUserColours", TabSheet8, u8"色指定");

@@ -111,6 +111,5 @@ void Ttalk2e::CreatePresetPlaceholderControls() {
   const auto page = [this](const char* name) { return static_cast<forms::Control*>(FindComponent(name)); };
   for (const Placeholder& group : kPlaceholderGroups) Group(*this, group.name, page(group.page), group.caption);
   for (const Placeholder& label : kPlaceholderLabels) Place(Make<forms::Label>(label.name), page(label.page), label.caption);
-  Place(Make<forms::Button>("Button17"), TabSheet7, u8"読込");  // "表示文の記録の保存と消去"
   forms::Box(*this, "CheckBox38", TabSheet13, u8"未確定も連動", true);
 }

@@ -167,7 +167,7 @@ void Ttalk2e::Edit26Change(forms::Component*) {
   if (!position || !CheckBox82->Checked()) return;
   Scroll.BottomLine = *position;
   UpDown9->SetPosition(*position);
-  TopColour = FontDialog1->Font.Color;
+  TopColour = EndColour = RichEdit2->Font().Color;
   RenderDisplay();
   NoteMarkShown = false;
 }

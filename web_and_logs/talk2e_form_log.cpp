@@ -107,6 +107,22 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   Button11->OnClick = Handler(this, &Ttalk2e::Button11Click);
   CheckBox20->OnClick = Handler(this, &Ttalk2e::CheckBox20Click);
   CheckBox32->OnClick = Handler(this, &Ttalk2e::CheckBox32Click);
+  // The take-note bar, made with the display page's controls.
+  CheckBox81->OnClick = Handler(this, &Ttalk2e::CheckBox81Click);
+  CheckBox82->OnClick = Handler(this, &Ttalk2e::CheckBox82Click);
+  Edit26->OnChange = Handler(this, &Ttalk2e::Edit26Change);
+  Edit26->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { Edit26KeyDown(s, k, sh); };
+  UpDown9->OnClick = Handler(this, &Ttalk2e::UpDown9Click);
+  auto bookmark = [this](forms::Edit* field, void (Ttalk2e::*mouseDown)(forms::Component*, forms::MouseButton,
+                                                                       forms::ShiftState, int, int),
+                         void (Ttalk2e::*click)(forms::Component*)) {
+    field->OnMouseDown = [this, mouseDown](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x,
+                                           int y) { (this->*mouseDown)(s, b, sh, x, y); };
+    field->OnClick = Handler(this, click);
+  };
+  bookmark(Edit27, &Ttalk2e::Edit27MouseDown, &Ttalk2e::Edit27Click);
+  bookmark(Edit28, &Ttalk2e::Edit28MouseDown, &Ttalk2e::Edit28Click);
+  bookmark(Edit29, &Ttalk2e::Edit29MouseDown, &Ttalk2e::Edit29Click);
 }
 
 void Ttalk2e::CreateScrambleProgressPanel() {
