@@ -119,11 +119,12 @@ protected:
   void PropertyChanged(Property p) override;
 
 private:
-  // The bytes the change now reported replaced.
-  TextEdit LastEdit() const;
+  // The bytes the change now reported replaced, at most the lines it
+  // replaced and no more than differ; brings runsText_ up to date.
+  TextEdit FollowEdit();
   void MoveRuns(const TextEdit& edit);
   void MoveAlignments();
-  void TakeTypingAttributes(const TextEdit& edit);
+  void TakeTypingAttributes();
   // Changes one attribute in every part of [start, start + length).
   bool FormatRange(int start, int length, const std::function<void(TextAttributes&)>& change);
   void FormatSelection(const std::function<void(TextAttributes&)>& change);
@@ -132,7 +133,7 @@ private:
   std::vector<Alignment> alignments_;  // one per shown line; empty while all are left
   std::optional<TextAttributes> typing_;
   int typingAt_ = 0;    // where the typing attributes apply
-  int textLength_ = 0;  // TextLength() when the runs last moved
+  std::string runsText_;  // the text the runs were placed on, while there are runs
   CaretBlock caretShape_;
   CompositionColorSet compositionColors_{{{gfx::kBlack, gfx::kWhite},
                                           {gfx::kWhite, gfx::RGB(0, 0, 128)},

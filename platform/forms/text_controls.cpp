@@ -653,6 +653,7 @@ bool RichEdit::FormatRange(int start, int length, const std::function<void(TextA
   if (pos < end) runs.push_back({pos, end - pos, changed(BaseAttributes())});
   runs.insert(runs.end(), it, runs_.end());
   if (runs == runs_) return false;
+  if (runs_.empty()) runsText_ = Text();
   runs_ = std::move(runs);
   return true;
 }
@@ -679,19 +680,35 @@ void RichEdit::PropertyChanged(Property p) {
   if (p == Property::TopLine && OnVScroll) OnVScroll(this);
 }
 
-// An edit of the selection names its bytes; for a change made through Lines
-// they are the lines it replaced, found from the lengths before and after
-// and the unchanged lines behind it, so that no edit walks the whole text.
-CustomMemo::TextEdit RichEdit::LastEdit() const {
-  if (const std::optional<TextEdit>& edit = LastTextEdit()) return *edit;
-  const text::Strings& lines = Lines();
-  const text::LineChange change = lines.LastChange();
-  const int length = TextLength();
-  const int after = change.First + change.Added;
-  const int tail = after < lines.ShownCount() ? length - LineIndex(after) : 0;
-  const int head = static_cast<int>(lines.LineStart(std::min(change.First, lines.Count())));
-  const int start = std::max(0, std::min({head, textLength_ - tail, length - tail}));
-  return {start, std::max(textLength_ - tail - start, 0), std::max(length - tail - start, 0)};
+// An edit of the selection names its bytes. For a change made through Lines
+// they lie within the lines it replaced, found from the lengths before and
+// after and the unchanged lines behind them, less what those lines kept at
+// their head and tail: no edit walks the whole text.
+CustomMemo::TextEdit RichEdit::FollowEdit() {
+  TextEdit edit;
+  if (LastTextEdit()) {
+    edit = *LastTextEdit();
+  } else {
+    const text::Strings& lines = Lines();
+    const text::LineChange change = lines.LastChange();
+    const int was = static_cast<int>(runsText_.size()), length = TextLength();
+    const int after = change.First + change.Added;
+    const int tail = after < lines.ShownCount() ? length - LineIndex(after) : 0;
+    const int head = static_cast<int>(lines.LineStart(std::min(change.First, lines.Count())));
+    const int start = std::max(0, std::min({head, was - tail, length - tail}));
+    edit = {start, std::max(was - tail - start, 0), std::max(length - tail - start, 0)};
+  }
+  const std::string now = TextRange(edit.Start, edit.Added);
+  const std::string_view old = std::string_view(runsText_).substr(static_cast<size_t>(edit.Start),
+                                                                   static_cast<size_t>(edit.Removed));
+  const size_t shorter = std::min(old.size(), now.size());
+  const size_t same = static_cast<size_t>(std::mismatch(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(shorter),
+                                                        now.begin()).first - old.begin());
+  size_t sameTail = 0;
+  while (sameTail < shorter - same && old[old.size() - 1 - sameTail] == now[now.size() - 1 - sameTail]) ++sameTail;
+  runsText_.replace(static_cast<size_t>(edit.Start), static_cast<size_t>(edit.Removed), now);
+  const int kept = static_cast<int>(same + sameTail);
+  return {edit.Start + static_cast<int>(same), edit.Removed - kept, edit.Added - kept};
 }
 
 // Runs before the edit stay, runs behind it move by the change of length,
@@ -731,24 +748,22 @@ void RichEdit::MoveAlignments() {
 
 // Text inserted where the typing attributes were set takes them, and they
 // follow it; any other change of the text drops them.
-void RichEdit::TakeTypingAttributes(const TextEdit& edit) {
+void RichEdit::TakeTypingAttributes() {
   if (!typing_) return;
-  if (!LastTextEdit() || edit.Start != typingAt_) return typing_.reset();
-  if (edit.Added == 0) return;
+  const std::optional<TextEdit>& edit = LastTextEdit();
+  if (!edit || edit->Start != typingAt_) return typing_.reset();
+  if (edit->Added == 0) return;
   const TextAttributes typed = *typing_;
-  FormatRange(edit.Start, edit.Added, [&typed](TextAttributes& a) { a = typed; });
-  typingAt_ += edit.Added;
+  FormatRange(edit->Start, edit->Added, [&typed](TextAttributes& a) { a = typed; });
+  typingAt_ += edit->Added;
 }
 
 void RichEdit::LinesEdited() {
   const bool formatted = !runs_.empty() || typing_ || !alignments_.empty();
-  if (!runs_.empty() || typing_) {
-    const TextEdit edit = LastEdit();
-    MoveRuns(edit);
-    TakeTypingAttributes(edit);
-  }
+  if (!runs_.empty()) MoveRuns(FollowEdit());
+  TakeTypingAttributes();
   MoveAlignments();
-  textLength_ = TextLength();
+  if (runs_.empty()) runsText_.clear();
   if (formatted) Changed(Property::ColorRuns);
 }
 
