@@ -36,8 +36,8 @@ public:
   void SetPlainText(bool v) { SetProperty(plainText_, v, Property::PlainText); }
   // Finds text in [start, start + length) of Text(); -1 when absent.
   int FindText(std::string_view what, int start, int length) const;
-  // Colour and font applied to text inserted through SelText: the control
-  // keeps no runs of attributes but colours, so no screen shows this field.
+  // A font the program keeps beside the text; nothing draws it. Text
+  // inserted at the caret takes TypingAttributes instead.
   gfx::Font SelAttributes;
 
   // How a run of text is drawn. Size 0 and an empty Name are the font's.

@@ -492,7 +492,8 @@ int TextView::RowIndent(int line, int row) const {
   const auto aligned = lineAlignments_.find(line);
   if (aligned == lineAlignments_.end()) return 0;
   const auto [from, to] = RowSpan(line, row);
-  const int room = TextArea().width() - 2 * kMargin - QFontMetrics(font()).horizontalAdvance(LineDrawn(line).mid(from, to - from));
+  const int width = QFontMetrics(font()).horizontalAdvance(LineDrawn(line).mid(from, to - from));
+  const int room = TextArea().width() - 2 * kMargin - width;
   if (room <= 0) return 0;
   return aligned->second & Qt::AlignHCenter ? room / 2 : aligned->second & Qt::AlignRight ? room : 0;
 }
