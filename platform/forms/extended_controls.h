@@ -6,6 +6,9 @@
 //    Enabled restarts it, except setting the same Interval, which keeps its rhythm.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,24 +36,74 @@ public:
   void SetPlainText(bool v) { SetProperty(plainText_, v, Property::PlainText); }
   // Finds text in [start, start + length) of Text(); -1 when absent.
   int FindText(std::string_view what, int start, int length) const;
-  // Colour and font applied to text inserted through SelText: the control
-  // keeps no runs of attributes but colours, so no screen shows this field.
+  // A font the program keeps beside the text; nothing draws it. Text
+  // inserted at the caret takes TypingAttributes instead.
   gfx::Font SelAttributes;
 
-  // Bytes [Start, Start + Length) of Text() drawn in Color; text outside
-  // every run is drawn in the font colour. Runs are sorted and never overlap;
-  // an edit of the text moves the runs behind it, and text it inserts has
-  // no run.
+  // How a run of text is drawn. Size 0 and an empty Name are the font's.
+  struct TextAttributes {
+    gfx::Color Color = gfx::kBlack;
+    bool Bold = false, Italic = false, Underline = false;
+    int Size = 0;      // points
+    std::string Name;  // CP932
+    bool operator==(const TextAttributes&) const = default;
+  };
+  // Bytes [Start, Start + Length) of Text() drawn with Attributes; text
+  // outside every run is drawn in the font. Runs are sorted and never
+  // overlap; an edit of the text moves the runs behind it, and text it
+  // inserts has no run unless it is typed where typing attributes were set.
+  struct AttributeRun {
+    int Start = 0, Length = 0;
+    TextAttributes Attributes;
+    bool operator==(const AttributeRun&) const = default;
+  };
+  const std::vector<AttributeRun>& AttributeRuns() const { return runs_; }
+  // The runs' colours alone.
   struct ColorRun {
     int Start = 0, Length = 0;
     gfx::Color Color = gfx::kBlack;
     bool operator==(const ColorRun&) const = default;
   };
-  const std::vector<ColorRun>& ColorRuns() const { return colorRuns_; }
-  // Colours the selection (whole characters).
+  std::vector<ColorRun> ColorRuns() const;
+  // What the font gives text outside every run.
+  TextAttributes BaseAttributes() const;
+  // The attributes the character at pos is drawn with, and its colour.
+  TextAttributes AttributesAt(int pos) const;
+  gfx::Color ColorAt(int pos) const { return AttributesAt(pos).Color; }
+
+  // Formatting of the selection (whole characters); each changes one
+  // attribute and keeps the others of every part. With nothing selected
+  // they change the typing attributes instead.
   void SetSelColor(gfx::Color c);
-  // The colour the character at pos is drawn in.
-  gfx::Color ColorAt(int pos) const;
+  // style: gfx::fsBold, fsItalic or fsUnderline, added (on) or removed.
+  void SetSelStyle(gfx::FontStyle style, bool on);
+  void SetSelSize(int points);
+  void SetSelFontName(const std::string& name);
+  // The colour and the bold, italic and underline flags of the font.
+  void RestoreSelFormat();
+  // What text inserted at the caret takes, set by a format call with nothing
+  // selected; it holds while the text goes on being inserted where it ends.
+  const std::optional<TextAttributes>& TypingAttributes() const { return typing_; }
+
+  // Alignment of each line (a paragraph); lines inserted on their own are
+  // left-aligned, lines an edit splits or joins keep the alignment of the
+  // first line it replaced, and lines move with their alignment.
+  enum class Alignment : uint8_t { Left, Center, Right };
+  // Aligns the lines the selection touches (the caret's line when empty).
+  void SetParagraphAlignment(Alignment a);
+  Alignment ParagraphAlignment(int line) const;
+
+  // The caret as a block of this size in pixels; 0 = the normal caret.
+  struct CaretBlock {
+    int Width = 0, Height = 0;
+    bool operator==(const CaretBlock&) const = default;
+  };
+  const CaretBlock& CaretShape() const { return caretShape_; }
+  void SetCaretShape(CaretBlock v) { SetProperty(caretShape_, v, Property::CaretShape); }
+
+  // Runs whenever TopLine changes, by code or by the user's scrolling.
+  NotifyEvent OnVScroll;
+
   // The colours the screen paints a composition in; the clause being
   // converted is kClauseTargetConverted.
   const CompositionColorSet& CompositionColors() const { return compositionColors_; }
@@ -63,12 +116,25 @@ public:
 
 protected:
   void LinesEdited() override;
+  void PropertyChanged(Property p) override;
 
 private:
-  void PutRun(ColorRun run);
+  // The bytes the change now reported replaced, at most the lines it
+  // replaced and no more than differ; brings runsText_ up to date.
+  TextEdit FollowEdit();
+  void MoveRuns(const TextEdit& edit);
+  void MoveAlignments();
+  void TakeTypingAttributes();
+  // Changes one attribute in every part of [start, start + length).
+  bool FormatRange(int start, int length, const std::function<void(TextAttributes&)>& change);
+  void FormatSelection(const std::function<void(TextAttributes&)>& change);
   bool plainText_ = false;
-  std::vector<ColorRun> colorRuns_;
-  std::string runsText_;  // the text the runs were placed on
+  std::vector<AttributeRun> runs_;
+  std::vector<Alignment> alignments_;  // one per shown line; empty while all are left
+  std::optional<TextAttributes> typing_;
+  int typingAt_ = 0;    // where the typing attributes apply
+  std::string runsText_;  // the text the runs were placed on, while there are runs
+  CaretBlock caretShape_;
   CompositionColorSet compositionColors_{{{gfx::kBlack, gfx::kWhite},
                                           {gfx::kWhite, gfx::RGB(0, 0, 128)},
                                           {gfx::kBlack, gfx::kWhite},

@@ -17,8 +17,9 @@ enum class Property : uint8_t {
   WordWrap, HideSelection, WantReturns, WantTabs, PlainText, CompositionColors,
   // Text controls: the program ended a composition (the view drops its preedit).
   Composition,
-  // Rich edits: the colour runs of the text.
-  ColorRuns,
+  // Rich edits: the attribute runs of the text and the lines' alignment;
+  // the caret's shape.
+  ColorRuns, CaretShape,
   // Memos: the first line shown.
   TopLine,
   // Buttons, lists and pages.

@@ -568,68 +568,203 @@ int RichEdit::FindText(std::string_view what, int start, int length, bool matchC
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
+RichEdit::TextAttributes RichEdit::BaseAttributes() const {
+  const gfx::Font& font = Font();
+  return {font.Color, (font.Style & gfx::fsBold) != 0, (font.Style & gfx::fsItalic) != 0,
+          (font.Style & gfx::fsUnderline) != 0, 0, {}};
+}
+
+RichEdit::TextAttributes RichEdit::AttributesAt(int pos) const {
+  const auto after = std::upper_bound(runs_.begin(), runs_.end(), pos,
+                                      [](int at, const AttributeRun& run) { return at < run.Start; });
+  if (after != runs_.begin() && pos < std::prev(after)->Start + std::prev(after)->Length)
+    return std::prev(after)->Attributes;
+  return BaseAttributes();
+}
+
+std::vector<RichEdit::ColorRun> RichEdit::ColorRuns() const {
+  std::vector<ColorRun> colors;
+  colors.reserve(runs_.size());
+  for (const AttributeRun& run : runs_) colors.push_back({run.Start, run.Length, run.Attributes.Color});
+  return colors;
+}
+
 void RichEdit::SetSelColor(gfx::Color c) {
-  if (selLength_ <= 0) return;
-  if (colorRuns_.empty()) runsText_ = Text();
-  PutRun({selStart_, selLength_, c});
+  FormatSelection([c](TextAttributes& a) { a.Color = c; });
+}
+
+void RichEdit::SetSelStyle(gfx::FontStyle style, bool on) {
+  bool TextAttributes::*flag = style == gfx::fsBold     ? &TextAttributes::Bold
+                               : style == gfx::fsItalic ? &TextAttributes::Italic
+                               : style == gfx::fsUnderline ? &TextAttributes::Underline
+                                                           : nullptr;
+  if (flag) FormatSelection([flag, on](TextAttributes& a) { a.*flag = on; });
+}
+
+void RichEdit::SetSelSize(int points) {
+  FormatSelection([points](TextAttributes& a) { a.Size = points; });
+}
+
+void RichEdit::SetSelFontName(const std::string& name) {
+  FormatSelection([&name](TextAttributes& a) { a.Name = name; });
+}
+
+void RichEdit::RestoreSelFormat() {
+  const TextAttributes base = BaseAttributes();
+  FormatSelection([&base](TextAttributes& a) {
+    a.Color = base.Color;
+    a.Bold = base.Bold, a.Italic = base.Italic, a.Underline = base.Underline;
+  });
+}
+
+void RichEdit::FormatSelection(const std::function<void(TextAttributes&)>& change) {
+  if (selLength_ > 0) {
+    if (FormatRange(selStart_, selLength_, change)) Changed(Property::ColorRuns);
+    return;
+  }
+  if (!typing_ || typingAt_ != selStart_) typing_ = BaseAttributes();
+  change(*typing_);
+  typingAt_ = selStart_;
+}
+
+// The parts of runs outside the range keep their attributes; each part
+// inside, and each gap between runs there, takes the change. False when
+// the runs stay as they were.
+bool RichEdit::FormatRange(int start, int length, const std::function<void(TextAttributes&)>& change) {
+  const int end = start + length;
+  const auto changed = [&change](TextAttributes a) {
+    change(a);
+    return a;
+  };
+  auto it = std::partition_point(runs_.begin(), runs_.end(),
+                                 [start](const AttributeRun& r) { return r.Start + r.Length <= start; });
+  std::vector<AttributeRun> runs(runs_.begin(), it);
+  runs.reserve(runs_.size() + 2);
+  int pos = start;
+  for (; it != runs_.end() && it->Start < end; ++it) {
+    const int runEnd = it->Start + it->Length;
+    if (it->Start < start) runs.push_back({it->Start, start - it->Start, it->Attributes});
+    if (it->Start > pos) runs.push_back({pos, it->Start - pos, changed(BaseAttributes())});
+    const int from = std::max(it->Start, start), to = std::min(runEnd, end);
+    runs.push_back({from, to - from, changed(it->Attributes)});
+    if (runEnd > end) runs.push_back({end, runEnd - end, it->Attributes});
+    pos = to;
+  }
+  if (pos < end) runs.push_back({pos, end - pos, changed(BaseAttributes())});
+  runs.insert(runs.end(), it, runs_.end());
+  if (runs == runs_) return false;
+  if (runs_.empty()) runsText_ = Text();
+  runs_ = std::move(runs);
+  return true;
+}
+
+void RichEdit::SetParagraphAlignment(Alignment a) {
+  if (alignments_.empty() && a == Alignment::Left) return;
+  alignments_.resize(static_cast<size_t>(std::max(Lines().ShownCount(), 1)), Alignment::Left);
+  const int first = LineFromChar(selStart_);
+  const int last = std::min(LineFromChar(selLength_ > 0 ? selStart_ + selLength_ - 1 : selStart_),
+                            static_cast<int>(alignments_.size()) - 1);
+  if (std::all_of(alignments_.begin() + first, alignments_.begin() + last + 1, [a](Alignment b) { return a == b; }))
+    return;
+  std::fill(alignments_.begin() + first, alignments_.begin() + last + 1, a);
   Changed(Property::ColorRuns);
 }
 
-gfx::Color RichEdit::ColorAt(int pos) const {
-  for (const ColorRun& run : colorRuns_)
-    if (pos >= run.Start && pos < run.Start + run.Length) return run.Color;
-  return Font().Color;
+RichEdit::Alignment RichEdit::ParagraphAlignment(int line) const {
+  return line >= 0 && line < static_cast<int>(alignments_.size()) ? alignments_[static_cast<size_t>(line)]
+                                                                   : Alignment::Left;
 }
 
-// The run replaces whatever the runs held in its bytes.
-void RichEdit::PutRun(ColorRun run) {
-  std::vector<ColorRun> runs;
-  const int end = run.Start + run.Length;
-  for (const ColorRun& r : colorRuns_) {
-    const int rEnd = r.Start + r.Length;
-    if (r.Start < run.Start) runs.push_back({r.Start, std::min(rEnd, run.Start) - r.Start, r.Color});
-    if (rEnd > end) runs.push_back({std::max(r.Start, end), rEnd - std::max(r.Start, end), r.Color});
-  }
-  runs.push_back(run);
-  std::sort(runs.begin(), runs.end(), [](const ColorRun& a, const ColorRun& b) { return a.Start < b.Start; });
-  colorRuns_ = std::move(runs);
+void RichEdit::PropertyChanged(Property p) {
+  CustomMemo::PropertyChanged(p);
+  if (p == Property::TopLine && OnVScroll) OnVScroll(this);
 }
 
-// The edit is the span of bytes replaced: runs before it stay, runs behind it
-// move by the change of length, and the parts of runs inside it go with the
-// text they coloured. An edit of the selection names its span; for one made
-// through Lines it is what lies between the unchanged head and tail.
-void RichEdit::LinesEdited() {
-  if (colorRuns_.empty()) return;
-  int editStart = 0, editEnd = 0, shift = 0;
-  if (const std::optional<TextEdit>& edit = LastTextEdit()) {
-    editStart = edit->Start;
-    editEnd = edit->Start + edit->Removed;
-    shift = edit->Added - edit->Removed;
-    runsText_.replace(static_cast<size_t>(edit->Start), static_cast<size_t>(edit->Removed),
-                      TextRange(edit->Start, edit->Added));
+// An edit of the selection names its bytes. For a change made through Lines
+// they lie within the lines it replaced, found from the lengths before and
+// after and the unchanged lines behind them, less what those lines kept at
+// their head and tail: no edit walks the whole text.
+CustomMemo::TextEdit RichEdit::FollowEdit() {
+  TextEdit edit;
+  if (LastTextEdit()) {
+    edit = *LastTextEdit();
   } else {
-    std::string now = Text();
-    const std::string& was = runsText_;
-    const size_t shorter = std::min(was.size(), now.size());
-    const size_t head =
-        std::mismatch(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(shorter), now.begin()).first - was.begin();
-    size_t tail = 0;
-    while (tail < shorter - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
-    editStart = static_cast<int>(head);
-    editEnd = static_cast<int>(was.size() - tail);
-    shift = static_cast<int>(now.size()) - static_cast<int>(was.size());
-    runsText_ = std::move(now);
+    const text::Strings& lines = Lines();
+    const text::LineChange change = lines.LastChange();
+    const int was = static_cast<int>(runsText_.size()), length = TextLength();
+    const int after = change.First + change.Added;
+    const int tail = after < lines.ShownCount() ? length - LineIndex(after) : 0;
+    const int head = static_cast<int>(lines.LineStart(std::min(change.First, lines.Count())));
+    const int start = std::max(0, std::min({head, was - tail, length - tail}));
+    edit = {start, std::max(was - tail - start, 0), std::max(length - tail - start, 0)};
   }
-  std::vector<ColorRun> runs;
-  for (const ColorRun& r : colorRuns_) {
-    const int rEnd = r.Start + r.Length;
-    if (r.Start < editStart) runs.push_back({r.Start, std::min(rEnd, editStart) - r.Start, r.Color});
-    if (rEnd > editEnd) runs.push_back({std::max(r.Start, editEnd) + shift, rEnd - std::max(r.Start, editEnd), r.Color});
+  const std::string now = TextRange(edit.Start, edit.Added);
+  const std::string_view old = std::string_view(runsText_).substr(static_cast<size_t>(edit.Start),
+                                                                   static_cast<size_t>(edit.Removed));
+  const size_t shorter = std::min(old.size(), now.size());
+  const size_t same = static_cast<size_t>(std::mismatch(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(shorter),
+                                                        now.begin()).first - old.begin());
+  size_t sameTail = 0;
+  while (sameTail < shorter - same && old[old.size() - 1 - sameTail] == now[now.size() - 1 - sameTail]) ++sameTail;
+  runsText_.replace(static_cast<size_t>(edit.Start), static_cast<size_t>(edit.Removed), now);
+  const int kept = static_cast<int>(same + sameTail);
+  return {edit.Start + static_cast<int>(same), edit.Removed - kept, edit.Added - kept};
+}
+
+// Runs before the edit stay, runs behind it move by the change of length,
+// and the parts of runs inside it go with the text they formatted.
+void RichEdit::MoveRuns(const TextEdit& edit) {
+  const int editEnd = edit.Start + edit.Removed;
+  const int shift = edit.Added - edit.Removed;
+  const auto first = std::partition_point(runs_.begin(), runs_.end(),
+                                          [&edit](const AttributeRun& r) { return r.Start + r.Length <= edit.Start; });
+  auto last = first;
+  std::vector<AttributeRun> pieces;
+  for (; last != runs_.end() && last->Start < editEnd; ++last) {
+    const int runEnd = last->Start + last->Length;
+    if (last->Start < edit.Start) pieces.push_back({last->Start, edit.Start - last->Start, last->Attributes});
+    if (runEnd > editEnd) pieces.push_back({editEnd, runEnd - editEnd, last->Attributes});
   }
-  colorRuns_ = std::move(runs);
-  if (colorRuns_.empty()) runsText_.clear();
-  Changed(Property::ColorRuns);
+  for (auto it = last; it != runs_.end(); ++it) it->Start += shift;
+  for (AttributeRun& piece : pieces)
+    if (piece.Start >= editEnd) piece.Start += shift;
+  const auto at = runs_.erase(first, last);
+  runs_.insert(at, pieces.begin(), pieces.end());
+}
+
+// Lines inserted on their own are left-aligned; lines that replace others
+// (a line edited, split or joined) take the first replaced line's alignment.
+void RichEdit::MoveAlignments() {
+  if (alignments_.empty()) return;
+  const text::LineChange change = Lines().LastChange();
+  const auto first = static_cast<size_t>(std::min(change.First, static_cast<int>(alignments_.size())));
+  const auto removed = std::min(static_cast<size_t>(change.Removed), alignments_.size() - first);
+  const Alignment kept = removed > 0 ? alignments_[first] : Alignment::Left;
+  const auto at = alignments_.erase(alignments_.begin() + static_cast<std::ptrdiff_t>(first),
+                                    alignments_.begin() + static_cast<std::ptrdiff_t>(first + removed));
+  alignments_.insert(at, static_cast<size_t>(change.Added), kept);
+  alignments_.resize(static_cast<size_t>(std::max(Lines().ShownCount(), 1)), Alignment::Left);
+}
+
+// Text inserted where the typing attributes were set takes them, and they
+// follow it; any other change of the text drops them.
+void RichEdit::TakeTypingAttributes() {
+  if (!typing_) return;
+  const std::optional<TextEdit>& edit = LastTextEdit();
+  if (!edit || edit->Start != typingAt_) return typing_.reset();
+  if (edit->Added == 0) return;
+  const TextAttributes typed = *typing_;
+  FormatRange(edit->Start, edit->Added, [&typed](TextAttributes& a) { a = typed; });
+  typingAt_ += edit->Added;
+}
+
+void RichEdit::LinesEdited() {
+  const bool formatted = !runs_.empty() || typing_ || !alignments_.empty();
+  if (!runs_.empty()) MoveRuns(FollowEdit());
+  TakeTypingAttributes();
+  MoveAlignments();
+  if (runs_.empty()) runsText_.clear();
+  if (formatted) Changed(Property::ColorRuns);
 }
 
 }  // namespace forms

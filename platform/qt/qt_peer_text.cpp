@@ -27,6 +27,7 @@ public:
         rich_(dynamic_cast<forms::RichEdit*>(&text)),
         composer_(text) {
     View().SetScrollBarsAllowed(memo_ != nullptr);
+    if (rich_) View().onScrolled = [this](int line) { ScrolledAsUser(line); };
   }
 
 protected:
@@ -43,7 +44,9 @@ protected:
     if (changes.Has(P::PasswordChar))
       if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetMask(QChar::fromLatin1(edit->PasswordChar()));
     if (changes.Has(P::CompositionColors)) ShowPreedit();
-    if (rich_ && (textChanged || changes.Has(P::ColorRuns))) ShowColors();
+    if (rich_ && (textChanged || changes.Has(P::ColorRuns))) ShowColors(), ShowAlignments();
+    if (rich_ && changes.Has(P::CaretShape))
+      View().SetBlockCaret(QSize(rich_->CaretShape().Width, rich_->CaretShape().Height));
     if (changes.Has(P::Composition) && !text_.Composing()) DropPreedit();
     // A memo the program scrolled shows its top line, also when it changed
     // the text behind a caret that stayed; else the view follows the caret.
@@ -102,6 +105,11 @@ private:
     return memo_ ? std::max(0, memo_->LineIndex(point.line)) + bytes : bytes;
   }
 
+  // A user's scrolling moves the rich edit's top line, which runs its OnVScroll.
+  void ScrolledAsUser(int line) {
+    if (!Syncing()) rich_->LineScroll(line - rich_->TopLine());
+  }
+
   void ShowPreedit() { View().SetPreedit(composer_.Shown(), Target()); }
 
   void DropPreedit() {
@@ -135,13 +143,14 @@ private:
     View().SetLines(std::move(all));
   }
 
-  // The colour runs, kept in bytes of the whole text, as columns of the lines
-  // they cross (line breaks are not drawn); one walk over the lines.
+  // The runs' colours and styles, kept in bytes of the whole text, as columns
+  // of the lines they cross (line breaks are not drawn); one walk over the lines.
   void ShowColors() {
     const text::Strings& lines = rich_->Lines();
     LineColors colors;
     int line = 0, lineStart = 0;
-    for (const forms::RichEdit::ColorRun& run : rich_->ColorRuns()) {
+    for (const forms::RichEdit::AttributeRun& run : rich_->AttributeRuns()) {
+      const forms::RichEdit::TextAttributes& a = run.Attributes;
       const int end = run.Start + run.Length;
       for (int pos = run.Start; pos < end && line < lines.Count();) {
         const std::string& text = lines[line];
@@ -149,7 +158,7 @@ private:
         if (pos < lineEnd) {
           const int to = std::min(end, lineEnd);
           colors[line].push_back({ColumnOf(text, pos - lineStart), ColumnOf(text, to - lineStart),
-                                  ToQColor(run.Color, Widget()->palette())});
+                                  ToQColor(a.Color, Widget()->palette()), a.Bold, a.Italic, a.Underline});
           pos = to;
         }
         if (pos >= lineEnd) {
@@ -160,6 +169,16 @@ private:
       }
     }
     View().SetLineColors(std::move(colors));
+  }
+
+  void ShowAlignments() {
+    LineAlignments alignments;
+    for (int line = 0; line < rich_->Lines().ShownCount(); ++line) {
+      const forms::RichEdit::Alignment a = rich_->ParagraphAlignment(line);
+      if (a != forms::RichEdit::Alignment::Left)
+        alignments[line] = a == forms::RichEdit::Alignment::Center ? Qt::AlignHCenter : Qt::AlignRight;
+    }
+    View().SetLineAlignments(std::move(alignments));
   }
 
   static int ColumnOf(const std::string& line, int bytes) {

@@ -69,7 +69,7 @@ TextView::TextView(std::function<void(const QInputMethodEvent&)> onInput)
     bar->setCursor(Qt::ArrowCursor);
     bar->hide();
   }
-  connect(vertical_, &QScrollBar::valueChanged, this, [this](int row) { ScrollTo(row, left_); });
+  connect(vertical_, &QScrollBar::valueChanged, this, [this](int row) { ScrollAsUser(row, left_); });
   connect(horizontal_, &QScrollBar::valueChanged, this, [this](int left) { ScrollTo(topRow_, left); });
   SetLines({});
 }
@@ -139,6 +139,16 @@ void TextView::SetMask(QChar mask) {
 
 void TextView::SetLineColors(LineColors colors) {
   lineColors_ = std::move(colors);
+  update();
+}
+
+void TextView::SetLineAlignments(LineAlignments alignments) {
+  lineAlignments_ = std::move(alignments);
+  update();
+}
+
+void TextView::SetBlockCaret(QSize size) {
+  blockCaret_ = size;
   update();
 }
 
@@ -347,6 +357,12 @@ void TextView::ScrollTo(int topRow, int left) {
   update();
 }
 
+void TextView::ScrollAsUser(int topRow, int left) {
+  const int line = LineOfRow(topRow_);
+  ScrollTo(topRow, left);
+  if (onScrolled && LineOfRow(topRow_) != line) onScrolled(LineOfRow(topRow_));
+}
+
 void TextView::SetTopLine(int line) { ScrollTo(FirstRowOf(std::clamp(line, 0, LineCount() - 1)), left_); }
 
 void TextView::KeepCaretInView() {
@@ -368,7 +384,7 @@ void TextView::wheelEvent(QWheelEvent* event) {
   const int rows = -steps.y() * kRowsPerWheelStep / kWheelStep;
   const int pixels = -steps.x() * kRowsPerWheelStep * RowHeight() / kWheelStep;
   const int top = topRow_, left = left_;
-  ScrollTo(std::min(topRow_ + rows, std::max(LastTopRow(), topRow_)), left_ + pixels);
+  ScrollAsUser(std::min(topRow_ + rows, std::max(LastTopRow(), topRow_)), left_ + pixels);
   event->setAccepted(topRow_ != top || left_ != left);
 }
 
@@ -415,7 +431,9 @@ std::vector<TextView::Run> TextView::ColoredLine(int line) const {
   for (const ColumnColor& column : colored->second) {
     const int from = std::clamp(column.from, at, length), to = std::clamp(column.to, from, length);
     if (from > at) runs.push_back(Plain(shown.mid(at, from - at), text));
-    if (to > from) runs.push_back(Plain(shown.mid(from, to - from), column.color));
+    if (to > from)
+      runs.push_back({shown.mid(from, to - from), column.color, std::nullopt, column.underline, column.bold,
+                      column.italic});
     at = to;
   }
   runs.push_back(Plain(shown.mid(at), text));
@@ -429,8 +447,8 @@ std::pair<std::vector<TextView::Run>, std::vector<TextView::Run>> TextView::CutA
   for (const Run& run : runs) {
     const int size = static_cast<int>(run.text.size());
     const int cut = std::clamp(column - at, 0, size);
-    if (cut > 0) before.push_back({run.text.left(cut), run.foreground, run.background, run.underline});
-    if (cut < size) after.push_back({run.text.mid(cut), run.foreground, run.background, run.underline});
+    if (cut > 0) before.push_back(run), before.back().text = run.text.left(cut);
+    if (cut < size) after.push_back(run), after.back().text = run.text.mid(cut);
     at += size;
   }
   return {std::move(before), std::move(after)};
@@ -453,10 +471,31 @@ std::vector<TextView::Run> TextView::RunsOf(int line) const {
   const int to = line == selEnd_.line ? selEnd_.column : static_cast<int>(shown.size());
   auto [head, rest] = CutAt(runs, from);
   auto tail = CutAt(rest, to - from).second;
-  head.push_back(
-      {shown.mid(from, to - from), palette().color(QPalette::HighlightedText), palette().color(QPalette::Highlight)});
+  for (Run& run : CutAt(rest, to - from).first) {
+    run.foreground = palette().color(QPalette::HighlightedText);
+    run.background = palette().color(QPalette::Highlight);
+    head.push_back(std::move(run));
+  }
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
+}
+
+QFont TextView::FontOf(const Run& run) const {
+  QFont font = this->font();
+  font.setUnderline(run.underline || font.underline());
+  font.setBold(run.bold || font.bold());
+  font.setItalic(run.italic || font.italic());
+  return font;
+}
+
+int TextView::RowIndent(int line, int row) const {
+  const auto aligned = lineAlignments_.find(line);
+  if (aligned == lineAlignments_.end()) return 0;
+  const auto [from, to] = RowSpan(line, row);
+  const int width = QFontMetrics(font()).horizontalAdvance(LineDrawn(line).mid(from, to - from));
+  const int room = TextArea().width() - 2 * kMargin - width;
+  if (room <= 0) return 0;
+  return aligned->second & Qt::AlignHCenter ? room / 2 : aligned->second & Qt::AlignRight ? room : 0;
 }
 
 void TextView::paintEvent(QPaintEvent*) {
@@ -471,12 +510,11 @@ void TextView::paintEvent(QPaintEvent*) {
   for (int row = topRow_, top = kMargin; row < RowCount() && top < area.bottom(); ++row, top += rowHeight) {
     if (row >= FirstRowOf(line + 1)) runs = RunsOf(++line);
     const auto [from, to] = RowSpan(line, row - FirstRowOf(line));
-    int x = kMargin - left_;
+    int x = kMargin - left_ + RowIndent(line, row - FirstRowOf(line));
     for (const Run& run : CutAt(CutAt(runs, from).second, to - from).first) {
-      const int width = metrics.horizontalAdvance(run.text);
+      const QFont font = FontOf(run);
+      const int width = QFontMetrics(font).horizontalAdvance(run.text);
       if (run.background) painter.fillRect(x, top, width, rowHeight, *run.background);
-      QFont font = this->font();
-      font.setUnderline(run.underline || font.underline());
       painter.setFont(font);
       painter.setPen(run.foreground);
       painter.drawText(x, top + metrics.ascent(), run.text);
@@ -498,8 +536,11 @@ QRect TextView::CaretRect() const {
   const int line = selEnd_.line, column = CaretColumn();
   const int row = RowOfColumn(line, column);
   const int start = RowSpan(line, row).first;
-  const int x = kMargin - left_ + QFontMetrics(font()).horizontalAdvance(LineDrawn(line).mid(start, column - start));
-  return QRect(x, kMargin + (FirstRowOf(line) + row - topRow_) * RowHeight(), 1, RowHeight());
+  const int x = kMargin - left_ + RowIndent(line, row) +
+                QFontMetrics(font()).horizontalAdvance(LineDrawn(line).mid(start, column - start));
+  const int top = kMargin + (FirstRowOf(line) + row - topRow_) * RowHeight();
+  if (!blockCaret_.isEmpty()) return QRect(x, top, blockCaret_.width(), blockCaret_.height());
+  return QRect(x, top, 1, RowHeight());
 }
 
 // === Places in the text ===
@@ -511,7 +552,8 @@ TextPoint TextView::PointAt(QPoint at) const {
   const int last = LineCount() - 1;
   if (row >= RowCount()) return {last, static_cast<int>(LineShown(last).size())};
   const int line = LineOfRow(row);
-  return {line, ModelColumn(line, ColumnAt(line, row - FirstRowOf(line), at.x() - kMargin + left_))};
+  const int lineRow = row - FirstRowOf(line);
+  return {line, ModelColumn(line, ColumnAt(line, lineRow, at.x() - kMargin + left_ - RowIndent(line, lineRow)))};
 }
 
 int TextView::ColumnAt(int line, int row, int x) const {

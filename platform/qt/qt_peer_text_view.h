@@ -36,13 +36,16 @@ struct TargetColors {
   QColor text, background;
 };
 
-// Columns [from, to) of one line drawn in a colour of their own.
+// Columns [from, to) of one line drawn in a colour and style of their own.
 struct ColumnColor {
   int from = 0, to = 0;
   QColor color;
+  bool bold = false, italic = false, underline = false;
 };
 // Per line, its coloured columns in order; lines absent are in the text colour.
 using LineColors = std::map<int, std::vector<ColumnColor>>;
+// Per line, its alignment when it is centred or right-aligned.
+using LineAlignments = std::map<int, Qt::Alignment>;
 
 class TextView final : public QWidget {
 public:
@@ -64,6 +67,11 @@ public:
   void SetTopLine(int line);
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void SetLineColors(LineColors colors);
+  void SetLineAlignments(LineAlignments alignments);
+  // The caret as a filled block of this size; empty: the thin caret.
+  void SetBlockCaret(QSize size);
+  // Runs when a user scrolls the view, with the model's line now at the top.
+  std::function<void(int line)> onScrolled;
   // Long lines break into rows at the width of the view; else the view
   // scrolls sideways.
   void SetWordWrap(bool wrap);
@@ -98,6 +106,7 @@ private:
     QColor foreground;
     std::optional<QColor> background;
     bool underline = false;
+    bool bold = false, italic = false;
   };
   // A line's natural width, and the columns where its rows after the first
   // start when it wraps at wrapWidth.
@@ -108,6 +117,12 @@ private:
     int Rows() const { return static_cast<int>(breaks.size()) + 1; }
   };
   static Run Plain(QString text, QColor color);
+  QFont FontOf(const Run& run) const;
+  // Pixels a row starts right of the margin: room left by a centred or
+  // right-aligned line.
+  int RowIndent(int line, int row) const;
+  // ScrollTo, then tells onScrolled when the top line changed.
+  void ScrollAsUser(int topRow, int left);
   QString LineShown(int line) const;
   // The line as drawn: with the preedit at the caret while one shows.
   QString LineDrawn(int line) const;
@@ -172,6 +187,8 @@ private:
   Preedit preedit_;
   std::optional<TargetColors> target_;
   LineColors lineColors_;
+  LineAlignments lineAlignments_;
+  QSize blockCaret_;
   QChar mask_;
   bool readOnly_ = false;
   bool wrap_ = false;

@@ -1,0 +1,113 @@
+// A rich edit's styles, line alignment, block caret and scrolling as the
+// desktop shows them.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QWheelEvent>
+
+#include "tests/desktop/desktop_fixture.h"
+
+namespace hanaso_test {
+namespace {
+
+class DesktopRichRuns : public DesktopViewTest {
+protected:
+  // A rich edit of the tests' own on the display panel, focused.
+  forms::RichEdit& Rich(std::string_view text) {
+    auto* rich = talk2e->Make<forms::RichEdit>("TestRich");
+    rich->SetParent(talk2e->Panel6);
+    rich->SetBounds(8, 8, 300, 100);
+    rich->SetText(text);
+    rich->SetFocus();
+    Settle();
+    return *rich;
+  }
+
+  static bool Dark(QColor c) { return c.lightness() < 96; }
+  // Dark pixels of the rectangle.
+  static int DarkPixels(const QImage& shot, QRect area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) count += Dark(shot.pixelColor(x, y));
+    return count;
+  }
+  // The leftmost column of a row with a dark pixel; -1 when none.
+  static int FirstInk(const QImage& shot, int top, int height, int from, int to) {
+    for (int x = from; x < to; ++x)
+      for (int y = top; y < top + height; ++y)
+        if (Dark(shot.pixelColor(x, y))) return x;
+    return -1;
+  }
+};
+
+TEST_F(DesktopRichRuns, ABoldRunPaintsMoreInkThanTheSameTextPlain) {
+  forms::RichEdit& rich = Rich("HHHH\r\nHHHH");
+  rich.SetSelStart(6);
+  rich.SetSelLength(4);
+  rich.SetSelStyle(gfx::fsBold, true);
+  rich.SetSelStart(0);
+  Settle();
+  QWidget* shown = Shown(rich);
+  const int row = QFontMetrics(shown->font()).height();
+  const QImage shot = shown->grab().toImage();
+  const int plain = DarkPixels(shot, QRect(2, 2, 150, row));
+  const int bold = DarkPixels(shot, QRect(2, 2 + row, 150, row));
+  EXPECT_GT(plain, 0);
+  EXPECT_GT(bold, plain + plain / 10);
+}
+
+TEST_F(DesktopRichRuns, AlignedLinesStartWhereTheirRoomPutsThem) {
+  forms::RichEdit& rich = Rich("HH\r\nHH\r\nHH");
+  rich.SetSelStart(4);
+  rich.SetParagraphAlignment(forms::RichEdit::Alignment::Center);
+  rich.SetSelStart(8);
+  rich.SetParagraphAlignment(forms::RichEdit::Alignment::Right);
+  rich.SetSelStart(0);
+  Settle();
+  QWidget* shown = Shown(rich);
+  const int row = QFontMetrics(shown->font()).height();
+  const QImage shot = shown->grab().toImage();
+  const int left = FirstInk(shot, 2, row, 1, shown->width() - 1);
+  const int centre = FirstInk(shot, 2 + row, row, 1, shown->width() - 1);
+  const int right = FirstInk(shot, 2 + 2 * row, row, 1, shown->width() - 1);
+  EXPECT_LT(left, 12);
+  EXPECT_GT(centre, shown->width() / 2 - 3 * row);
+  EXPECT_LT(centre, shown->width() / 2);
+  EXPECT_GT(right, shown->width() - 3 * row);
+}
+
+TEST_F(DesktopRichRuns, ABlockCaretIsAFilledRectangleOfItsSize) {
+  forms::RichEdit& rich = Rich("");
+  QWidget* shown = Shown(rich);
+  // The caret shows in the focused widget of the active window.
+  shown->window()->show();
+  shown->activateWindow();
+  shown->setFocus();
+  Settle();
+  ASSERT_TRUE(shown->hasFocus());
+  const QRect block(2, 2, 8, 16);
+  EXPECT_LT(DarkPixels(shown->grab().toImage(), block), block.width() * block.height() / 4) << "the thin caret";
+  rich.SetCaretShape({8, 16});
+  Settle();
+  const QImage shot = shown->grab().toImage();
+  EXPECT_EQ(DarkPixels(shot, block), block.width() * block.height());
+  EXPECT_EQ(DarkPixels(shot, QRect(block.right() + 1, 2, 4, 16)), 0) << "nothing right of the block";
+}
+
+TEST_F(DesktopRichRuns, AUsersWheelMovesTheTopLineAndRunsVScroll) {
+  forms::RichEdit& rich = Rich("");
+  for (int n = 0; n < 30; ++n) rich.Lines().Add(std::to_string(n));
+  int scrolls = 0;
+  rich.OnVScroll = [&scrolls](forms::Component*) { ++scrolls; };
+  Settle();
+  QWidget* shown = Shown(rich);
+  QWheelEvent wheel(QPointF(20, 20), shown->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  Send(rich, wheel);
+  EXPECT_EQ(rich.TopLine(), 3);
+  EXPECT_EQ(scrolls, 1);
+}
+
+}  // namespace
+}  // namespace hanaso_test
