@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -158,7 +159,7 @@ void Ttalk2e::Button7Click(forms::Component*) {
   SaveDialog1->FileName = DisplayLogStem() + ".txt";
   if (!SaveDialog1->Execute()) return;
   const std::string& file = SaveDialog1->FileName;
-  Label5->SetCaption(file.substr(file.rfind('/') + 1));
+  Label5->SetCaption(BareName(file));
   WriteDisplayLogAsChosen(file);
 }
 

@@ -20,10 +20,6 @@ void ShowStatus(forms::Label& label, const std::string& text, gfx::Color colour)
   label.SetFontColor(colour);
 }
 
-std::string KeyOf(const forms::Edit& edit) {
-  return edit.Text().empty() ? std::string(log_cipher::kFallbackKey) : edit.Text();
-}
-
 std::string Progress(int done, int total) { return std::to_string(done) + "/" + std::to_string(total); }
 
 }  // namespace
@@ -60,7 +56,7 @@ void TFlog_viewer1::Button7Click(forms::Component*) {
   Label9->SetCaption(BareName(fileName));
   // The rows as the page shows them: with wrapping on, each wrapped row is a line.
   const std::vector<std::string> plain = RichEdit1->WrappedLines();
-  RichEdit2->Lines().Assign(log_cipher::EncryptLogLines(plain, KeyOf(*Edit2)));
+  RichEdit2->Lines().Assign(log_cipher::EncryptLogLines(plain, Edit2->Text()));
   const int count = static_cast<int>(plain.size());
   ShowStatus(*Label11, Progress(count, count), gfx::kBlue);
   if (!RichEdit2->Lines().SaveToFile(fileName)) {
@@ -97,7 +93,7 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
                                             : RadioButton2->Checked() ? log_cipher::Generation::Lv2
                                                                       : log_cipher::Generation::Lv3;
   const std::optional<log_cipher::Lines> plain =
-      log_cipher::DecryptLogLines(RichEdit4->Lines().Lines(), KeyOf(*Edit1), generation);
+      log_cipher::DecryptLogLines(RichEdit4->Lines().Lines(), Edit1->Text(), generation);
   if (!plain) {
     talk2e->PostMessageLog(sj(u8"パスワードが違うか、ファイルに変更が加えられている。"));
     EndReading(u8"解読できません。");

@@ -502,23 +502,33 @@ std::vector<std::string> WrapLines(const std::vector<std::string>& lines, int wi
   return rows;
 }
 
+// The rows at the client width; when they are more than the height shows,
+// the scroll bar takes its room and the rows are wrapped again.
+struct Wrapping {
+  int width = 1;
+  std::vector<std::string> rows;
+};
+
+Wrapping WrapAsShown(const std::vector<std::string>& lines, int clientWidth, int visibleLines, const gfx::Font& font) {
+  CharWidths widths(font);
+  const int whole = std::max(1, clientWidth - 2 * kMemoTextMargin);
+  Wrapping wrapping{whole, WrapLines(lines, whole, widths)};
+  if (static_cast<int>(wrapping.rows.size()) <= visibleLines) return wrapping;
+  wrapping.width = std::max(1, whole - kScrollBarExtent);
+  wrapping.rows = WrapLines(lines, wrapping.width, widths);
+  return wrapping;
+}
+
 }  // namespace
 
 int CustomMemo::TextWidth() const {
-  const int whole = std::max(1, ClientWidth() - 2 * kMemoTextMargin);
-  if (!wordWrap_) return whole;
-  CharWidths widths(Font());
-  const bool fits = static_cast<int>(WrapLines(lines_.Lines(), whole, widths).size()) <= VisibleLines();
-  return fits ? whole : std::max(1, whole - kScrollBarExtent);
+  if (!wordWrap_) return std::max(1, ClientWidth() - 2 * kMemoTextMargin);
+  return WrapAsShown(lines_.Lines(), ClientWidth(), VisibleLines(), Font()).width;
 }
 
 std::vector<std::string> CustomMemo::WrappedLines() const {
   if (!wordWrap_) return lines_.Lines();
-  CharWidths widths(Font());
-  const int whole = std::max(1, ClientWidth() - 2 * kMemoTextMargin);
-  std::vector<std::string> rows = WrapLines(lines_.Lines(), whole, widths);
-  if (static_cast<int>(rows.size()) <= VisibleLines()) return rows;
-  return WrapLines(lines_.Lines(), std::max(1, whole - kScrollBarExtent), widths);
+  return WrapAsShown(lines_.Lines(), ClientWidth(), VisibleLines(), Font()).rows;
 }
 
 void CustomMemo::ShowFromLine(int64_t line) {

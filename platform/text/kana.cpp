@@ -5,31 +5,16 @@
 #include <unordered_map>
 
 #include "platform/text/cp932.h"
+#include "platform/text/utf8.h"
 
 namespace text {
 namespace {
 
 using CharMap = std::unordered_map<std::string, std::string>;
 
-// One UTF-8 character of code point cp.
-std::string Utf8Char(char32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return s;
-}
-
 // The CP932 form of a code point; empty when CP932 has none.
 std::string Cp932Char(char32_t cp) {
-  const std::string utf8 = Utf8Char(cp);
+  const std::string utf8 = text::Utf8OfCodePoint(cp);
   std::string converted = FromUtf8(utf8);
   if (ToUtf8(converted) != utf8) return {};
   return converted;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/text/cp932.h"
+#include "platform/text/utf8.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
@@ -339,14 +340,6 @@ const char* SpecialCharacter(std::string_view word) {
   for (const auto& [name, utf8] : kSpecial)
     if (name == word) return utf8;
   return nullptr;
-}
-
-// UTF-8 of a character from U+0080 to U+FFFF.
-std::string Utf8Of(uint32_t codePoint) {
-  if (codePoint < 0x800)
-    return {static_cast<char>(0xC0 | (codePoint >> 6)), static_cast<char>(0x80 | (codePoint & 0x3F))};
-  return {static_cast<char>(0xE0 | (codePoint >> 12)), static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)),
-          static_cast<char>(0x80 | (codePoint & 0x3F))};
 }
 
 // CP932 bytes as whole characters: a lead byte without its trail byte
@@ -733,7 +726,7 @@ private:
       return;
     }
     auto [it, added] = cp932Of_.try_emplace(codePoint);
-    if (added) AppendWholeCharacters(text::FromUtf8(Utf8Of(codePoint)), it->second);
+    if (added) AppendWholeCharacters(text::FromUtf8(text::Utf8OfCodePoint(codePoint)), it->second);
     out += it->second;
   }
 
