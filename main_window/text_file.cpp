@@ -22,6 +22,10 @@ void Ttalk2e::SaveTextFile(const text::Strings& lines, const std::string& fileNa
   ReportedUnlessSaved(lines.SaveToFile(fileName), fileName);
 }
 
+bool Ttalk2e::SaveRichFile(const forms::RichEdit& edit, const std::string& fileName) {
+  return ReportedUnlessSaved(edit.SaveToFile(fileName), fileName);
+}
+
 bool Ttalk2e::SaveRecordFile(const text::WorkFile& trimmed, const text::Strings& held, const std::string& fileName) {
   return ReportedUnlessSaved(trimmed.SaveJoined(held, fileName), fileName);
 }

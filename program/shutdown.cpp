@@ -58,7 +58,7 @@ void Ttalk2e::SaveSideLogsAtExit() {
                  F_msg_box->TrimmedEntries, F_msg_box->RichEdit1->Lines(), sj(u8"メッセージ.txt"));
   if (CheckBox39->Checked() && CheckBox81->Checked() &&
       static_cast<int>(Flog_viewer1->RichEdit8->Text().size()) != NoteLengthAtStart)
-    SaveExitText(Flog_viewer1->RichEdit8->Lines(), sj(u8"pcﾃｲｸﾉｰﾄ.doc"));
+    SaveRichFile(*Flog_viewer1->RichEdit8, ExitFileName(sj(u8"pcﾃｲｸﾉｰﾄ.doc")));
   SaveExitRecord(CheckBox39->Checked() && CheckBox32->Checked(), TrimmedInputRecord, RichEdit3->Lines(),
                  sj(u8"入力記録.txt"));
   SaveExitRecord(Fip_list->CheckBox46->Checked(), Fip_list->TrimmedDoubleDisplayRecord, Fip_list->RichEdit1->Lines(),

@@ -65,7 +65,11 @@ void Ttalk2e::hkeyslidemae1Click(forms::Component*) { ShortCutTo(*F_slide_mae_9s
 void Ttalk2e::hkeygenkou1Click(forms::Component*) { ShortCutTo(*Fgenkou_mae); }
 void Ttalk2e::hkeyteikei1Click(forms::Component*) { ShortCutTo(*Ftabletennis1); }
 void Ttalk2e::hkeyteikeif1Click(forms::Component*) { ShortCutTo(*Ftabletennis2); }
-void Ttalk2e::hkeyslidee2Click(forms::Component*) { ShortCutTo(*Flog_viewer1); }
+void Ttalk2e::hkeyslidee2Click(forms::Component*) {
+  if (CheckBox78->Checked()) return;
+  ShortCutTo(*Flog_viewer1);
+  Flog_viewer1->ShowNoteCaret();
+}
 
 // Without opening windows, Ctrl+I brings the main window forward when the
 // sub-input window is not there to bring.

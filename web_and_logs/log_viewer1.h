@@ -170,6 +170,36 @@ public:
   // Ends a reading with its status, Button8 back and the focus on the view.
   void EndReading(const char8_t* status);
 
+  // === The note (note_editor.cpp) ===
+  void BindNoteHandlers();
+  forms::Timer* Timer3 = nullptr;  // puts the block caret back after the note may have lost it
+  // A block caret as wide and as high as the note's font, shown.
+  void ShowNoteCaret();
+  // The page's colour, style and alignment choices on the note's selection,
+  // which then collapses to its end.
+  void ApplyNoteFormat();
+  // The selection's colour and bold, italic and underline back to the note's font.
+  void RestoreNoteFormat();
+  // Gives the whole note each attribute of font that differs from its font,
+  // keeping the others of every part, and makes it the note's font.
+  void ApplyNoteFont(const gfx::Font& font);
+  void RichEdit8KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit8SelectionChange(forms::Component* Sender);
+  void RichEdit8Click(forms::Component* Sender);
+  void RichEdit8MouseWheel(forms::Component* Sender, forms::ShiftState Shift, int X, int Y, bool& Handled);
+  void RichEdit8MouseMove(forms::Component* Sender, forms::ShiftState Shift, int X, int Y);
+  // The note's scrolling: the edit may have dropped the block caret.
+  void NoteWindowProc(forms::Component* Sender);
+  void Timer3Timer(forms::Component* Sender);
+  void FormActivate(forms::Component* Sender);
+  void Button15Click(forms::Component* Sender);  // font
+  void Button16Click(forms::Component* Sender);  // background
+  void Button17Click(forms::Component* Sender);  // save
+  void Button18Click(forms::Component* Sender);  // load
+  void Button19Click(forms::Component* Sender);  // clear
+  // The option boxes and buttons hand the focus back to the note.
+  void NoteOptionClick(forms::Component* Sender);
+
   // === Joining (log_joining.cpp) ===
   bool JoinHelpShown = true;  // the joined text is still the page's explanation
   void Button6Click(forms::Component* Sender);   // load a log and join it

@@ -83,18 +83,23 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   RadioButton4 = Choice(*this, "RadioButton4", GroupBox11, u8"`１");
   RadioButton5 = Choice(*this, "RadioButton5", GroupBox11, u8"`２");
   RadioButton6 = Choice(*this, "RadioButton6", GroupBox11, u8"`３");
+  RadioButton4->SetChecked(true);
+  RadioButton4->SetTabStop(false);
   // User colours 1 to 3 of the main window's markup.
   const gfx::Color markerColours[3] = {255, 16711680, 65535};
   forms::RadioButton* markers[3] = {RadioButton4, RadioButton5, RadioButton6};
   for (int k = 0; k < 3; ++k) markers[k]->SetFontColor(markerColours[k]);
   GroupBox12 = Group(*this, "GroupBox12", Panel7, u8"スタイル");
   CheckBox4 = Box(*this, "CheckBox4", GroupBox12, u8"太字");
+  CheckBox4->SetChecked(true);
   CheckBox5 = Box(*this, "CheckBox5", GroupBox12, u8"斜字");
   CheckBox6 = Box(*this, "CheckBox6", GroupBox12, u8"下線");
   GroupBox13 = Group(*this, "GroupBox13", Panel7, u8"配置");
   RadioButton9 = Choice(*this, "RadioButton9", GroupBox13, u8"左寄せ");
   RadioButton10 = Choice(*this, "RadioButton10", GroupBox13, u8"中央");
   RadioButton11 = Choice(*this, "RadioButton11", GroupBox13, u8"右寄せ");
+  RadioButton9->SetChecked(true);
+  RadioButton9->SetTabStop(false);
   GroupBox14 = Group(*this, "GroupBox14", Panel7, u8"表示全体");
   Button15 = Push(*this, "Button15", GroupBox14, u8"フォント");
   Button16 = Push(*this, "Button16", GroupBox14, u8"背景色");
@@ -238,6 +243,8 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   Timer1->SetInterval(0);
   Timer2 = Make<forms::Timer>("Timer2");
   Timer2->SetInterval(0);
+  Timer3 = Make<forms::Timer>("Timer3");
+  Timer3->SetInterval(0);
   PageControl1->SetActivePage(TabSheet5);
 
   OnCreate = Handler(this, &TFlog_viewer1::FormCreate);
@@ -263,4 +270,26 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   CheckBox1->OnClick = Handler(this, &TFlog_viewer1::CheckBox1Click);
   Button7->OnClick = Handler(this, &TFlog_viewer1::Button7Click);
   Button8->OnClick = Handler(this, &TFlog_viewer1::Button8Click);
+  BindNoteHandlers();
+}
+
+void TFlog_viewer1::BindNoteHandlers() {
+  OnActivate = Handler(this, &TFlog_viewer1::FormActivate);
+  Timer3->OnTimer = Handler(this, &TFlog_viewer1::Timer3Timer);
+  RichEdit8->OnKeyDown = Handler(this, &TFlog_viewer1::RichEdit8KeyDown);
+  RichEdit8->OnSelectionChange = Handler(this, &TFlog_viewer1::RichEdit8SelectionChange);
+  RichEdit8->OnClick = Handler(this, &TFlog_viewer1::RichEdit8Click);
+  RichEdit8->OnMouseWheelDown = Handler(this, &TFlog_viewer1::RichEdit8MouseWheel);
+  RichEdit8->OnMouseWheelUp = Handler(this, &TFlog_viewer1::RichEdit8MouseWheel);
+  RichEdit8->OnMouseMove = Handler(this, &TFlog_viewer1::RichEdit8MouseMove);
+  RichEdit8->OnVScroll = Handler(this, &TFlog_viewer1::NoteWindowProc);
+  Button15->OnClick = Handler(this, &TFlog_viewer1::Button15Click);
+  Button16->OnClick = Handler(this, &TFlog_viewer1::Button16Click);
+  Button17->OnClick = Handler(this, &TFlog_viewer1::Button17Click);
+  Button18->OnClick = Handler(this, &TFlog_viewer1::Button18Click);
+  Button19->OnClick = Handler(this, &TFlog_viewer1::Button19Click);
+  for (forms::Control* option : std::initializer_list<forms::Control*>{
+           RadioButton4, RadioButton5, RadioButton6, RadioButton9, RadioButton10, RadioButton11, CheckBox4, CheckBox5,
+           CheckBox6, CheckBox3, CheckBox7, CheckBox8})
+    option->OnClick = Handler(this, &TFlog_viewer1::NoteOptionClick);
 }

@@ -183,6 +183,16 @@ void AsUser::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
 
 void AsUser::MouseMove(ShiftState shift, int x, int y) { Fire(&Control::OnMouseMove, shift, x, y); }
 
+bool AsUser::TurnWheel(int notches, ShiftState shift, int x, int y) {
+  bool handled = false;
+  if (!control_ || notches == 0) return handled;
+  Step([&] {
+    const MouseWheelUpDownEvent& handler = notches > 0 ? control_->OnMouseWheelUp : control_->OnMouseWheelDown;
+    if (handler) handler(control_, shift, x, y, handled);
+  });
+  return handled;
+}
+
 void AsUser::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
   Fire(&Control::OnMouseUp, button, shift, x, y);
 }

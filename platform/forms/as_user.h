@@ -81,6 +81,10 @@ public:
   void MouseDown(MouseButton button, ShiftState shift, int x, int y);
   void MouseMove(ShiftState shift, int x, int y);
   void MouseUp(MouseButton button, ShiftState shift, int x, int y);
+  // The wheel turned over the control by notches (away from the user when
+  // positive): OnMouseWheelUp or OnMouseWheelDown. True when a handler took
+  // the turn; otherwise the screen scrolls the control as it does.
+  bool TurnWheel(int notches, ShiftState shift, int x, int y);
   // A web browser's page went to target by the user's hand (a link
   // followed): the browser records it and raises its navigation events.
   void Navigate(std::string_view target);

@@ -27,6 +27,8 @@ using KeyPressEvent = std::function<void(Component* Sender, char& Key)>;
 using CharInputEvent = std::function<void(Component* Sender, std::string& Char)>;
 using MouseEvent = std::function<void(Component* Sender, MouseButton Button, ShiftState Shift, int X, int Y)>;
 using MouseMoveEvent = std::function<void(Component* Sender, ShiftState Shift, int X, int Y)>;
+// A turn of the mouse wheel over the control; Handled keeps the control from scrolling.
+using MouseWheelUpDownEvent = std::function<void(Component* Sender, ShiftState Shift, int X, int Y, bool& Handled)>;
 
 // Virtual key codes the windows test for.
 namespace vk {
@@ -113,6 +115,7 @@ public:
   CharInputEvent OnCharInput;
   MouseEvent OnMouseDown, OnMouseUp;
   MouseMoveEvent OnMouseMove;
+  MouseWheelUpDownEvent OnMouseWheelDown, OnMouseWheelUp;
 
   // A click made from code: what a user's click does, without the guard.
   virtual void Click();

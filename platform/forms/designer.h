@@ -1,6 +1,9 @@
 #pragma once
 // Tools for form descriptions: placing a control with its caption, and
 // binding an event to a method of the form.
+#include <functional>
+#include <utility>
+
 #include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
 
@@ -32,9 +35,10 @@ inline Edit* Field(Component& owner, const char* name, Control* parent, const ch
   return edit;
 }
 
-template <class F>
-NotifyEvent Handler(F* form, void (F::*method)(Component*)) {
-  return [form, method](Component* sender) { (form->*method)(sender); };
+// A form's method as the handler of any event (notify, key, mouse ...).
+template <class F, class... Args>
+std::function<void(Component*, Args...)> Handler(F* form, void (F::*method)(Component*, Args...)) {
+  return [form, method](Component* sender, Args... args) { (form->*method)(sender, std::forward<Args>(args)...); };
 }
 
 }  // namespace forms

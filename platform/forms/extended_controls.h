@@ -16,6 +16,7 @@
 #include "platform/forms/standard_controls.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/loop/event_loop.h"
+#include "platform/text/rtf.h"
 
 namespace forms {
 
@@ -103,11 +104,26 @@ public:
 
   // Runs whenever TopLine changes, by code or by the user's scrolling.
   NotifyEvent OnVScroll;
+  // Runs whenever the selection or the caret moves, by code or by the user.
+  NotifyEvent OnSelectionChange;
 
   // The colours the screen paints a composition in; the clause being
   // converted is kClauseTargetConverted.
   const CompositionColorSet& CompositionColors() const { return compositionColors_; }
   void SetCompositionColors(const CompositionColorSet& v) { SetProperty(compositionColors_, v, Property::CompositionColors); }
+
+  // === Rich-text files (rich_text_files.cpp) ===
+  // The text with its runs, alignments, font and background.
+  rtf::Document RichDocument() const;
+  // Replaces the text (one change), its runs and alignments, the font and
+  // the background by the document's.
+  void LoadRichDocument(const rtf::Document& document);
+  // Writes rich text, or the plain lines when PlainText, through a
+  // temporary file renamed over the old one; false when it cannot.
+  bool SaveToFile(const std::string& fileName) const;
+  // Rich text when the file reads as such, else its plain lines; false,
+  // with the note as it was, when it cannot be read or passes maxBytes.
+  bool LoadFromFile(const std::string& fileName, size_t maxBytes);
 
   // === Find with choices (text_controls.cpp) ===
   // FindText that may ignore the case of single-byte letters and may take

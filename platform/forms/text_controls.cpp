@@ -688,6 +688,7 @@ RichEdit::Alignment RichEdit::ParagraphAlignment(int line) const {
 void RichEdit::PropertyChanged(Property p) {
   CustomMemo::PropertyChanged(p);
   if (p == Property::TopLine && OnVScroll) OnVScroll(this);
+  if (p == Property::Selection && OnSelectionChange) OnSelectionChange(this);
 }
 
 // An edit of the selection names its bytes. For a change made through Lines

@@ -182,6 +182,9 @@ void ControlPeer::ScrollChildren() {
 }
 
 bool ControlPeer::Wheel(const QWheelEvent& wheel) {
+  const QPoint at = wheel.position().toPoint();
+  if (forms::AsUser(control_).TurnWheel(wheel.angleDelta().y() / 120, ShiftOf(wheel.modifiers(), wheel.buttons()), at.x(), at.y()))
+    return true;
   QScrollBar* bar = vertical_ && vertical_->isVisible() ? vertical_.data() : horizontal_.data();
   if (!bar || !bar->isVisible()) return false;
   bar->setValue(bar->value() - wheel.angleDelta().y() / 120 * 3 * bar->singleStep());

@@ -34,21 +34,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-// Reads the whole file unless it is longer than maxBytes.
-bool ReadBounded(const std::string& path, size_t maxBytes, std::string& content) {
-  // A pipe or a device would block or never end: only regular files are read.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    content.append(chunk, static_cast<size_t>(in.gcount()));
-    if (content.size() > maxBytes) return false;
-  }
-  return in.eof();
-}
-
 // Only a line break at the very end ends the text with one.
 bool EndsWithBreak(std::string_view text) { return !text.empty() && (text.back() == '\n' || text.back() == '\r'); }
 
@@ -280,9 +265,24 @@ int Strings::IndexOf(std::string_view line) const {
   return -1;
 }
 
+bool ReadWholeFile(const std::string& fileName, size_t maxBytes, std::string& content) {
+  const std::string path = ToSystemPath(fileName);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  content.clear();
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    content.append(chunk, static_cast<size_t>(in.gcount()));
+    if (content.size() > maxBytes) return false;
+  }
+  return in.eof();
+}
+
 bool Strings::LoadFromFile(const std::string& fileName, size_t maxBytes) {
   std::string content;
-  if (!ReadBounded(ToSystemPath(fileName), maxBytes, content)) return false;
+  if (!ReadWholeFile(fileName, maxBytes, content)) return false;
   SetText(content);
   return true;
 }

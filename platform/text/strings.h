@@ -132,6 +132,10 @@ private:
 // File helpers shared by every reader of program files (CP932 names).
 bool FileExists(const std::string& fileName);
 std::string ToSystemPath(const std::string& fileName);
+// Reads a regular file whole into content; false when it cannot be read, is
+// not a regular file (a pipe or a device would block or never end) or is
+// longer than maxBytes.
+bool ReadWholeFile(const std::string& fileName, size_t maxBytes, std::string& content);
 // Replaces the file by the bytes, written beside it first and renamed over it;
 // false when it could not be written, and then the old file is as it was.
 bool WriteWholeFile(const std::string& fileName, std::string_view bytes);
