@@ -1,5 +1,9 @@
+#include <filesystem>
 #include <functional>
 #include <string>
+
+#include "platform/forms/as_user.h"
+#include "platform/text/cp932.h"
 
 #include "tests/platform/forms/forms_fixture.h"
 
@@ -191,6 +195,96 @@ TEST_F(RichEditRunsTest, VScrollRunsWhenTheTopLineChanges) {
   edit.Lines().Clear();
   EXPECT_EQ(edit.TopLine(), 0);
   EXPECT_EQ(scrolls, 3) << "lines gone take the view with them";
+}
+
+TEST_F(RichEditRunsTest, SelectionChangeRunsForEveryMoveOfTheCaretOrSelection) {
+  RichEdit& edit = MakeRich(*form, "RichEdit1", "abc\r\ndef");
+  int changes = 0;
+  edit.OnSelectionChange = Counter(changes);
+  Select(edit, 1, 2);
+  EXPECT_EQ(changes, 2) << "the caret, then the length";
+  edit.SetSelLength(2);
+  EXPECT_EQ(changes, 2) << "no move, no event";
+  AsUser(edit).Type("x");
+  EXPECT_EQ(changes, 3) << "typing over the selection leaves the caret behind it";
+}
+
+TEST_F(RichEditRunsTest, WheelTurnsReachTheirHandlerWhichMayTakeThem) {
+  RichEdit& edit = MakeRich(*form, "RichEdit1", "");
+  std::string turns;
+  edit.OnMouseWheelUp = [&turns](Component*, ShiftState, int x, int, bool& handled) {
+    turns += "up" + std::to_string(x) + " ";
+    handled = true;
+  };
+  edit.OnMouseWheelDown = [&turns](Component*, ShiftState, int, int, bool&) { turns += "down "; };
+  EXPECT_TRUE(AsUser(edit).TurnWheel(2, 0, 7, 9));
+  EXPECT_FALSE(AsUser(edit).TurnWheel(-1, 0, 0, 0));
+  EXPECT_FALSE(AsUser(edit).TurnWheel(0, 0, 0, 0));
+  EXPECT_EQ(turns, "up7 down ");
+}
+
+// A note: bold "ab", a red "い", the second line centred, in a font and on a background of its own.
+RichEdit& FormattedNote(Form& form, const std::string& name) {
+  RichEdit& edit = MakeRich(form, name, "abc\r\n" + sj(u8"あい") + "\r\nxyz");
+  gfx::Font font = edit.Font();
+  font.Size = 14;
+  font.Color = gfx::kBlue;
+  edit.SetFont(font);
+  edit.SetColor(gfx::RGB(250, 240, 230));
+  Select(edit, 0, 2);
+  edit.SetSelStyle(gfx::fsBold, true);
+  Select(edit, 7, 2);
+  edit.SetSelColor(gfx::kRed);
+  edit.SetParagraphAlignment(RichEdit::Alignment::Center);
+  return edit;
+}
+
+TEST_F(RichEditRunsTest, ADocumentRoundTripKeepsTextRunsAlignmentsFontAndBackground) {
+  RichEdit& source = FormattedNote(*form, "RichEdit1");
+  const rtf::Document document = source.RichDocument();
+  EXPECT_EQ(document.BaseFont.Size, 14);
+  EXPECT_EQ(document.Background, gfx::RGB(250, 240, 230));
+  RichEdit& copy = MakeRich(*form, "RichEdit2", "old\r\ntext");
+  Select(copy, 0, 3);
+  copy.SetSelStyle(gfx::fsItalic, true);
+  copy.LoadRichDocument(document);
+  EXPECT_EQ(copy.Text(), source.Text());
+  EXPECT_EQ(copy.AttributeRuns(), source.AttributeRuns()) << "the old runs are gone";
+  EXPECT_EQ(Alignments(copy), "LCL");
+  EXPECT_EQ(copy.Font().Size, 14);
+  EXPECT_EQ(copy.Font().Color, gfx::kBlue);
+  EXPECT_EQ(copy.Color(), gfx::RGB(250, 240, 230));
+
+  // The loaded runs and alignments follow later edits as typed ones do.
+  Select(copy, 0, 0);
+  AsUser(copy).Type("zz");
+  EXPECT_EQ(Styles(copy).substr(0, 4), "..11");
+  copy.Lines().Insert(0, "top");
+  EXPECT_EQ(Alignments(copy), "LLCL");
+}
+
+TEST_F(RichEditRunsTest, FilesHoldRichTextUnlessPlainAndReadOnlyWhatTheyMay) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rich_edit_files_test";
+  std::filesystem::create_directories(folder);
+  const std::string file = (folder / "note.doc").string();
+  RichEdit& source = FormattedNote(*form, "RichEdit1");
+  ASSERT_TRUE(source.SaveToFile(file));
+  RichEdit& copy = MakeRich(*form, "RichEdit2", "");
+  ASSERT_TRUE(copy.LoadFromFile(file, 1 << 20));
+  EXPECT_EQ(copy.RichDocument(), source.RichDocument());
+
+  copy.SetPlainText(true);
+  ASSERT_TRUE(copy.SaveToFile(file));
+  ASSERT_TRUE(source.LoadFromFile(file, 1 << 20));
+  EXPECT_EQ(source.Lines().Lines(), copy.Lines().Lines()) << "plain lines read as plain lines";
+  EXPECT_TRUE(source.AttributeRuns().empty());
+
+  const std::string before = source.Text();
+  EXPECT_FALSE(source.LoadFromFile(file, 4)) << "longer than allowed";
+  EXPECT_FALSE(source.LoadFromFile((folder / "missing.doc").string(), 1 << 20));
+  EXPECT_FALSE(source.LoadFromFile(folder.string(), 1 << 20)) << "a folder";
+  EXPECT_EQ(source.Text(), before);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
