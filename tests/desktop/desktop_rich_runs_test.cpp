@@ -2,11 +2,14 @@
 // desktop shows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QWheelEvent>
 
 #include "tests/desktop/desktop_fixture.h"
+#include "web_and_logs/log_viewer1.h"
 
 namespace hanaso_test {
 namespace {
@@ -107,6 +110,60 @@ TEST_F(DesktopRichRuns, AUsersWheelMovesTheTopLineAndRunsVScroll) {
   Send(rich, wheel);
   EXPECT_EQ(rich.TopLine(), 3);
   EXPECT_EQ(scrolls, 1);
+}
+
+// The note as a reader meets it: F2 makes the selected line bold, Ctrl+B
+// brings the viewer with the block caret as high as the note's font, and a
+// wheel turn over the note arms the timer that puts the caret back.
+TEST_F(DesktopRichRuns, TheNoteShowsItsBoldLineAndTheBlockCaretAfterCtrlB) {
+  forms::RichEdit& note = *Flog_viewer1->RichEdit8;
+  note.SetText("\r\nHHHH\r\nHHHH");
+  Flog_viewer1->Show();
+  Settle();
+  note.SetSelStart(2);
+  note.SetSelLength(4);
+  note.SetFocus();
+  Settle();
+  PressKey(note, Qt::Key_F2);
+  ASSERT_TRUE(note.AttributesAt(3).Bold) << "F2 reached the note";
+  note.SetSelStart(0);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier, "\x02");
+  Send(note, press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_B, Qt::ControlModifier, "\x02");
+  Send(note, release);
+
+  QWidget* shown = Shown(note);
+  ASSERT_NE(shown, nullptr);
+  shown->window()->show();
+  shown->activateWindow();
+  shown->setFocus();
+  Settle();
+  const int height = note.Font().Height();
+  ASSERT_EQ(note.CaretShape(), (forms::RichEdit::CaretBlock{height, height}));
+  const int row = QFontMetrics(shown->font()).height();
+  const QImage shot = shown->grab().toImage();
+  const QRect block(2, 2, height, height);
+  EXPECT_GE(DarkPixels(shot, block), block.width() * block.height() * 9 / 10) << "the block caret";
+  // The quote colour is red: ink is what is not near the white background.
+  const auto inked = [&shot](QRect area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        count += std::min({c.red(), c.green(), c.blue()}) < 224;
+      }
+    return count;
+  };
+  const int bold = inked(QRect(2, 2 + row, 150, row));
+  const int plain = inked(QRect(2, 2 + 2 * row, 150, row));
+  EXPECT_GT(plain, 0);
+  EXPECT_GT(bold, plain + plain / 10);
+
+  QWheelEvent wheel(QPointF(20, 20), shown->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  Flog_viewer1->Timer3->SetInterval(0);
+  Send(note, wheel);
+  EXPECT_EQ(Flog_viewer1->Timer3->Interval(), 1000);
 }
 
 }  // namespace
