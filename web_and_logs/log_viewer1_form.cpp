@@ -26,6 +26,13 @@ const char8_t* const kEncryptHelp =
     u8"ここに暗号化する文章を読み込むか、貼り付けてください。\r\n"
     u8"「暗号化→保存」でパスワードを使って暗号化したログを保存します。\r\n"
     u8"暗号化したログは「読む（復号化）」ページで同じパスワードを使って読むことができます。";
+const char8_t* const kNoteHelp =
+    u8"【PCテイク用ノート】\r\n"
+    u8"メイン画面で「ＰＣテイクでノートを取る」にチェックを入れ、表示部を右クリックして表示を止めます。\r\n"
+    u8"Shiftを押しながらマウスで表示の文を囲んでF1を押すと、行数「【行数】」と文がこのノートに引用されます。\r\n"
+    u8"囲まずにF1を押すと、赤い線の下の３行が引用されます。\r\n"
+    u8"このノートでは、F1で「【行数】」の行の表示に戻り、F2で選んだ部分に色・スタイル・配置を付け、ESCで書式を戻します。\r\n"
+    u8"「保存」でワープロで開けるリッチテキスト（.doc）として保存します。この説明は「ﾉｰﾄ消去」で消せます。";
 const char8_t* const kViewerHelp =
     u8"【ログビュアーの説明】\r\n"
     u8"●PCテイク用ノート：表示部で右クリックして止めた表示の行を引用してノートを作ります。\r\n"
@@ -117,6 +124,7 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   Panel6->SetAlign(forms::Align::Client);
   RichEdit8 = Place(Make<forms::RichEdit>("RichEdit8"), Panel6);
   RichEdit8->SetAlign(forms::Align::Client);
+  RichEdit8->SetText(sj(kNoteHelp));
 
   // "記録用ログ作成"
   TabSheet4 = Page(*this, "TabSheet4", u8"記録用ログ作成");
