@@ -215,20 +215,27 @@ TEST_F(InternetWindowConnectionTry, AnAddressOtherThanTheOneToFindEndsTheTry) {
   Fip_list->CheckBox89->SetChecked(true);
   Fip_list->CheckBox93->SetChecked(true);
   Fip_list->Edit77->SetText("10.0.0.9");
-  const auto lines = TryLines({"10.0.0.5", "192.168.100.7"});
-  EXPECT_EQ(lines.back(), Sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPではない。"));
+  EXPECT_EQ(TryLines({"10.0.0.5", "192.168.100.7"}),
+            (std::vector<std::string>{Sj(u8"【接続トライ】【逆C用ブリッジ時のローカルアドレス(10や192など)】10.0.0.5"),
+                                      Sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】IP指定でせットする。10.0.0.5"),
+                                      Sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPではない。")}));
   EXPECT_NE(talk2e->Edit35->Text(), "192.168.100.7");
-  EXPECT_EQ(TryLines({"10.0.0.9"}).back(), Sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】C法式ブリッジ側をブロードキャストする"));
+  EXPECT_EQ(TryLines({"10.0.0.9"}),
+            (std::vector<std::string>{Sj(u8"【接続トライ】【逆C用ブリッジ時のローカルアドレス(10や192など)】10.0.0.9"),
+                                      Sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】IP指定でせットする。10.0.0.9"),
+                                      Sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPだった。"),
+                                      Sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】C法式ブリッジ側をブロードキャストする")}));
   EXPECT_EQ(Fip_list->Edit72->Text(), "10.0.0.9");
 }
 
 // Outside the reverse-C bridge a private address is passed over, and the
 // on-site PC also searches the remote network.
 TEST_F(InternetWindowConnectionTry, TheOnSitePcSearchesTheRemoteNetworkToo) {
-  const auto lines = TryLines({"10.0.0.5", "192.168.100.2"});
-  EXPECT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines.back(),
-            Sj(u8"【接続トライ】念のため「追加探索」ボタンも押してみる（これは、現場PCとアドレスリスト参加時のみ）"));
+  EXPECT_EQ(TryLines({"10.0.0.5", "192.168.100.2"}),
+            (std::vector<std::string>{
+                Sj(u8"【接続トライ】【○正常】192.168.100.2をセットした。"),
+                Sj(u8"【接続トライ】班のメンバ一覧をクリアし「メンバーを探す」ボタンを押した。"),
+                Sj(u8"【接続トライ】念のため「追加探索」ボタンも押してみる（これは、現場PCとアドレスリスト参加時のみ）")}));
   EXPECT_TRUE(TryLines({}).empty());
 }
 
