@@ -176,8 +176,11 @@ public:
   // Probes of the two member-search ports of every ticked row of a list.
   void PunchSearchList();
   void PunchBridgeList();
+  // A member-search request naming the own global address, to one address.
   void SendBroadcastSearchRequest(const std::string& address);
+  // The request to every ticked bridge-list row whose address passes the check.
   void ProbeBridgeList();
+  // Every cell of PunchStatus back to its column's initial mark.
   void InitPunchStatus();
   void Button26Click(forms::Component* Sender);
   void Button27Click(forms::Component* Sender);
