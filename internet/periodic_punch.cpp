@@ -27,10 +27,6 @@ constexpr gfx::Color kWindowColour = static_cast<gfx::Color>(0x80000005u);
 // contact, inquiry and echo-back.
 constexpr int kRecordedColumns[] = {0, 2, 3, 4, 9, 10};
 
-void SetIfDifferent(forms::CheckBox* box, bool checked) {
-  if (box->Checked() != checked) box->SetChecked(checked);
-}
-
 forms::Edit* MonitorNameBox(int k) {
   forms::Edit* const boxes[] = {Fmoni8_9i->Edit36, Fmoni8_9i->Edit37, Fmoni8_9i->Edit38, Fmoni8_9i->Edit39,
                                 Fmoni8_9i->Edit81, Fmoni8_9i->Edit82, Fmoni8_9i->Edit83, Fmoni8_9i->Edit84};
@@ -79,12 +75,12 @@ int TFip_list::PunchIntervalRule() const {
   return talk2e->Edit35->Text() == OnSitePcAddress() || CheckBox75->Checked() ? kFastPunchMs : kSlowPunchMs;
 }
 
-// Coupled with its twin and the main window's "自動ﾊﾟﾝﾁ", each set only when
-// it differs, so that one change settles in one pass.
+// Coupled with its twin and the main window's "自動ﾊﾟﾝﾁ"; a box set to the
+// state it has runs no handler, so one change settles in one pass.
 void TFip_list::CheckBox41Click(forms::Component*) {
   const bool on = CheckBox41->Checked();
-  SetIfDifferent(CheckBox49, on);
-  SetIfDifferent(talk2e->CheckBox118, on);
+  CheckBox49->SetChecked(on);
+  talk2e->CheckBox118->SetChecked(on);
   if (!on) {
     Timer4->SetInterval(0);
     return;
@@ -99,7 +95,7 @@ void TFip_list::CheckBox41Click(forms::Component*) {
                                                             : sj(u8"「定期的なパンチ」を60秒おきに設定した。"));
 }
 
-void TFip_list::CheckBox49Click(forms::Component*) { SetIfDifferent(CheckBox41, CheckBox49->Checked()); }
+void TFip_list::CheckBox49Click(forms::Component*) { CheckBox41->SetChecked(CheckBox49->Checked()); }
 
 void TFip_list::Timer4Timer(forms::Component*) {
   if (CheckBox48->Checked()) {
@@ -158,10 +154,10 @@ void TFip_list::CheckBox67Click(forms::Component*) {
     talk2e->PostMessageLog(
         sj(u8"「ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索」チェックを入れたので、「定期的なパンチ」チェックも入れた。"));
     CheckBox41->SetChecked(true);
-    SetIfDifferent(talk2e->CheckBox130, true);
+    talk2e->CheckBox130->SetChecked(true);
     return;
   }
-  SetIfDifferent(talk2e->CheckBox130, false);
+  talk2e->CheckBox130->SetChecked(false);
   // Only a running cycle goes back to its interval: unticking "自動ﾊﾟﾝﾁ"
   // unticks this box too, after it stopped the cycle.
   if (CheckBox41->Checked()) Timer4->SetInterval(PunchIntervalRule());
