@@ -21,7 +21,7 @@ void TFip_list::FormCreate(forms::Component*) {
   talk2e->OnClearBridgedMembers = [this] { ClearBridgedMembers(); };
   talk2e->OnPunchAllPorts = [this](const std::string& address) { PunchAllPorts(address); };
   talk2e->OnPunchBridgePorts = [this](const std::string& address) { PunchBridgePorts(address); };
-  talk2e->OnTryConnect = [this](int flag) { TryConnect(flag); };
+  talk2e->OnTryConnect = [this](int) { TryConnect(); };
   talk2e->OnCheckInternetAddress = [this](const std::string& address, const std::string& label) {
     return CheckInternetAddress(address, label);
   };

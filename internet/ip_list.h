@@ -4,7 +4,9 @@
 
 #include "base/punch_status_table.h"
 #include "main_window/msg_box.h"
+#include "platform/forms/application.h"
 #include "platform/forms/forms.h"
+#include "platform/net/paced_queue.h"
 #include "platform/net/udp_server.h"
 #include "platform/text/cp932.h"
 #include "platform/text/work_file.h"
@@ -146,10 +148,21 @@ public:
   // === Member search and punching (member_punch.cpp) ====================
   forms::Edit* Edit1 = nullptr;           // own global address (group "グローバルＩＰアドレス")
   forms::Edit* Edit72 = nullptr;          // the reverse-C keeper's venue address
-  forms::CheckBox* CheckBox41 = nullptr;  // "定期的なパンチ"
-  forms::Timer* Timer4 = nullptr;         // the periodic punch
-  void CheckBox41Click(forms::Component* Sender);
-  void Timer4Timer(forms::Component* Sender);
+  forms::Edit* Edit77 = nullptr;          // the display PC's address the reverse-C keeper must find
+  forms::CheckBox* CheckBox6 = nullptr;   // "インターネットのみで通信する。"
+  // The bridge list's tick boxes (CheckBox32 to CheckBox39), row 1 first.
+  std::array<forms::CheckBox*, 8> BridgeRowEnables{};
+  forms::Button* Button26 = nullptr;  // "ﾊﾟﾝﾁ" of the search list
+  forms::Button* Button27 = nullptr;  // "ﾊﾟﾝﾁ" of the bridge list
+  forms::Button* Button8 = nullptr;   // "クリアして探索" (internet only)
+  forms::Button* Button1 = nullptr;   // "追加探索" (internet only)
+  forms::Button* Button25 = nullptr;  // "クリアして探索" (bridge)
+  forms::Button* Button2 = nullptr;   // "追加探索" (bridge)
+  forms::Button* Button85 = nullptr;  // "消・探" (remote)
+  forms::Button* Button86 = nullptr;  // "追・探" (remote)
+  // Probes and their pauses leave from the loop in order, never blocking it.
+  static constexpr size_t kMaxPacedSends = 2048;
+  net::PacedQueue ProbePacing{forms::App()->Loop(), kMaxPacedSends};
   // A search request to every ticked row of the search-address list.
   void ProbeSearchList();
   // The reverse-C keeper's request on its venue LAN, by limited broadcast.
@@ -160,20 +173,89 @@ public:
   // "全パンチ" of every port), or of the LAN ports the bridge servers stand for.
   void PunchAllPorts(const std::string& address);
   void PunchBridgePorts(const std::string& address);
+  // Probes of the two member-search ports of every ticked row of a list.
+  void PunchSearchList();
+  void PunchBridgeList();
+  // A member-search request naming the own global address, to one address.
+  void SendBroadcastSearchRequest(const std::string& address);
+  // The request to every ticked bridge-list row whose address passes the check.
+  void ProbeBridgeList();
+  // Every cell of PunchStatus back to its column's initial mark.
+  void InitPunchStatus();
+  void Button26Click(forms::Component* Sender);
+  void Button27Click(forms::Component* Sender);
+  void Button8Click(forms::Component* Sender);
+  void Button1Click(forms::Component* Sender);
+  void Button25Click(forms::Component* Sender);
+  void Button2Click(forms::Component* Sender);
+  void Button85Click(forms::Component* Sender);
+  void Button86Click(forms::Component* Sender);
+
+  // === The periodic punch and the delay monitor (periodic_punch.cpp) ===========
+  forms::CheckBox* CheckBox41 = nullptr;  // "定期的なパンチ"
+  forms::CheckBox* CheckBox49 = nullptr;  // "定期的なﾊﾟﾝﾁ": its twin on the remote page
+  forms::Timer* Timer4 = nullptr;         // one punch cycle per tick
+  forms::Timer* Timer5 = nullptr;         // the delay monitor, seven ticks a cycle
+  int DelayTickCount = 0;
+  // 30 000 ms at the VPN's on-site PC or on a display PC, else 60 000 ms.
+  int PunchIntervalRule() const;
+  void CheckBox41Click(forms::Component* Sender);
+  void CheckBox49Click(forms::Component* Sender);
+  void Timer4Timer(forms::Component* Sender);
+  void Timer5Timer(forms::Component* Sender);
+  void CheckBox67Click(forms::Component* Sender);
+  void CheckBox75Click(forms::Component* Sender);
+  void CheckBox94Click(forms::Component* Sender);
+  void CheckBox95Click(forms::Component* Sender);
+
+  // === The load test (load_test.cpp; group "負荷テスト用") ======================
+  forms::GroupBox* GroupBox52 = nullptr;  // "負荷テスト用"
+  forms::CheckBox* CheckBox70 = nullptr;  // "負荷テスト開始"
+  forms::RadioButton* RadioButton53 = nullptr;  // "ゆっくり": a step a second
+  forms::RadioButton* RadioButton54 = nullptr;  // "ふつう": every 500 ms
+  forms::RadioButton* RadioButton55 = nullptr;  // "はやく": every 200 ms
+  forms::CheckBox* CheckBox71 = nullptr;  // "時間と名前を表示に流す"
+  forms::CheckBox* CheckBox96 = nullptr;  // every step to the partner program too
+  forms::GroupBox* GroupBox57 = nullptr;  // the samples
+  forms::RadioButton* RadioButton58 = nullptr;  // moving dot
+  forms::RadioButton* RadioButton59 = nullptr;
+  forms::RadioButton* RadioButton60 = nullptr;
+  forms::RadioButton* RadioButton61 = nullptr;
+  forms::Timer* Timer7 = nullptr;
+  int LoadTestStep = 0;
+  void CheckBox70Click(forms::Component* Sender);
+  void RadioButton53Click(forms::Component* Sender);
+  void RadioButton54Click(forms::Component* Sender);
+  void RadioButton55Click(forms::Component* Sender);
+  void Timer7Timer(forms::Component* Sender);
 
   // === What the main window's channel change and no-log modes use (connection_tries.cpp) ===
   forms::CheckBox* CheckBox91 = nullptr;  // "VPN入力者側(自分のIP枠)"
   forms::CheckBox* CheckBox92 = nullptr;  // "表示機側(ｸﾞﾛｰﾊﾞﾙIP枠)"
   forms::CheckBox* CheckBox93 = nullptr;  // "表示機側IPをIP枠で指定する"
-  // A connection try; it moves every endpoint through the main window's channel change.
-  void TryConnect(int flag);
+  // Picks this PC's own address for VPN and reverse-C bridge operation from
+  // the main window's own-address list.
+  void TryConnect();
+  // The fixed VPN address of the on-site PC, in the segment chosen.
+  std::string OnSitePcAddress() const;
   // 0 for a good internet address, else the error class, with a message naming label.
   int CheckInternetAddress(const std::string& address, const std::string& label);
 
 private:
   void CreateCaptionNetworkControls();
   void CreateMemberPunchControls();
+  void CreatePeriodicPunchControls();
+  void CreateLoadTestControls();
   void CreateConnectionControls();
+  // The reverse-C bridge on a private own address; false when the address
+  // is not the one the keeper was told to find.
+  bool SetUpCBridge(const std::string& address);
+  // Queues the load test's empty line after a commit.
+  net::PacedQueue LoadTestPacing{forms::App()->Loop(), 4};
+  std::string LoadTestSentence() const;
+  std::string LoadTestStageText(int stage) const;
+  std::string LoadTestNameAndTime() const;
+  evloop::Millis LoadTestInterval() const;
 };
 
 inline TFip_list* Fip_list = nullptr;

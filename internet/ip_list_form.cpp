@@ -78,6 +78,8 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   Edit76 = forms::Field(*this, "Edit76", this, u8"表示");
   CheckBox86 = forms::Box(*this, "CheckBox86", this, u8"間隔をおく");
   CheckBox95 = forms::Box(*this, "CheckBox95", this, u8"IP50探索");
+  CreatePeriodicPunchControls();
+  CreateLoadTestControls();
 }
 
 void TFip_list::CreateCaptionNetworkControls() {

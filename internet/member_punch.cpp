@@ -1,34 +1,101 @@
 // What the internet window does for the member search and the punch: the
-// search-address list's requests, the reverse-C keeper's venue request, the
-// removal of bridged members, the probes of a member's ports and the
-// periodic punch.
+// probes of a member's ports from the servers that will receive them, the
+// search and bridge lists' probes and requests, the reverse-C keeper's venue
+// request, the removal of bridged members and the buttons that punch and
+// search.
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "base/notice_text.h"
+#include "base/udp_port_plan.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
-#include "platform/forms/application.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
 namespace {
 
 constexpr const char* kProbe = "$UPP1$";
+// Between the display probes of one member.
 constexpr evloop::Millis kDisplayProbePause = 50;
-constexpr int kFastPunchMs = 30000;
-constexpr int kSlowPunchMs = 60000;
+// The member-search ports of "1ch", which the list probes use on every channel.
+constexpr uint16_t kFirstChannelAnswerPort = 6718;
 constexpr uint16_t kFirstChannelRequestPort = 6722;
 
-// Sends the probe; a socket error posts the notice of tag and gives false.
-bool Probe(net::UdpServer& server, const std::string& address, int port, const char* tag) {
-  try {
-    server.SendBuffer(address, static_cast<uint16_t>(port), kProbe);
-    return true;
-  } catch (const net::SocketError&) {
-    talk2e->PostMessageLog(SocketErrorNotice(tag));
-    return false;
+// One series of sends that the first failure ends: each send leaves through
+// the window's pacing; a send that fails, or that the full queue refuses,
+// posts the series' notice, and the sends after it are dropped.
+class SendSeries {
+public:
+  SendSeries(net::PacedQueue& pacing, std::string tag)
+      : pacing_(pacing), state_(std::make_shared<State>(State{std::move(tag), false})) {}
+
+  void Send(evloop::Millis gap, net::UdpServer& server, const std::string& address, int port,
+            std::string data = kProbe) {
+    const bool queued = pacing_.Add(gap, [state = state_, &server, address, port, data = std::move(data)] {
+      if (state->failed) return;
+      try {
+        server.SendBuffer(address, static_cast<uint16_t>(port), data);
+      } catch (const net::SocketError&) {
+        Fail(*state);
+      }
+    });
+    if (!queued && !state_->failed) Fail(*state_);
   }
+
+private:
+  struct State {
+    std::string tag;
+    bool failed;
+  };
+  static void Fail(State& state) {
+    state.failed = true;
+    talk2e->PostMessageLog(SocketErrorNotice(state.tag));
+  }
+  net::PacedQueue& pacing_;
+  std::shared_ptr<State> state_;
+};
+
+// The servers that "全パンチ" probes from, each to its own channel's port,
+// in the order the probes leave.
+struct WindowServer {
+  std::string_view Window, Server;
+};
+constexpr WindowServer kAllPunchServers[] = {
+    {"talk2e", "IdUDPServer2"},        {"talk2e", "IdUDPServer7"},       {"talk2e", "IdUDPServer9"},
+    {"Frenraku_9i", "IdUDPServer1"},   {"talk2e", "IdUDPServer6"},       {"talk2e", "IdUDPServer8"},
+    {"talk2e", "IdUDPServer4"},        {"talk2e", "IdUDPServer10"},      {"talk2e", "IdUDPServer3"},
+    {"talk2e", "IdUDPServer5"},        {"Fkaraoke", "IdUDPServer1"},     {"Fkaraoke", "IdUDPServer2"},
+    {"Fkakunin", "IdUDPServer1"},      {"Fkakunin", "IdUDPServer2"},     {"Fkakunin", "IdUDPServer3"},
+    {"Foshirase_9i", "IdUDPServer1"},  {"F_slide_mae_9s", "IdUDPServer1"}, {"Fsub_input_9i", "IdUDPServer1"},
+    {"Fpad_input", "IdUDPServer1"},    {"F_teisei", "IdUDPServer1"},     {"Ftemp_mae_9i", "IdUDPServer1"},
+    {"Ftemp_mae_9i", "IdUDPServer2"},  {"Ftemp_mae_9i", "IdUDPServer3"},
+};
+
+const PlacedEndpoint* PlacedServer(const WindowServer& named) {
+  const UdpPortPlanEntry* plan = UdpPortPlan::Find(named.Window, named.Server);
+  return plan ? FindPlacedEndpoint(*plan) : nullptr;
+}
+
+// A member-search request that names address as the sender's.
+std::string SearchRequestFrom(const std::string& address) {
+  return address + "," + talk2e->Edit30->Text() + ",Req," + std::to_string(talk2e->TeamNumber);
+}
+
+std::string FullWidthDigit(int digit) {
+  static constexpr const char8_t* kDigits[] = {u8"０", u8"１", u8"２", u8"３", u8"４",
+                                               u8"５", u8"６", u8"７", u8"８", u8"９"};
+  return sj(kDigits[digit]);
+}
+
+void ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
+
+std::string BridgeRowAddress(const TFip_list& window, size_t row) {
+  forms::Edit* const addresses[] = {window.Edit30, window.Edit31, window.Edit32, window.Edit33,
+                                    window.Edit34, window.Edit35, window.Edit36, window.Edit37};
+  return addresses[row]->Text();
 }
 
 }  // namespace
@@ -37,11 +104,34 @@ void TFip_list::CreateMemberPunchControls() {
   forms::GroupBox* global = forms::Group(*this, "GroupBox_global", this, u8"グローバルＩＰアドレス");
   Edit1 = forms::Field(*this, "Edit1", global, u8"");
   Edit72 = forms::Field(*this, "Edit72", this, u8"192.168.1.100");
-  CheckBox41 = forms::Box(*this, "CheckBox41", this, u8"定期的なパンチ");
-  Timer4 = Make<forms::Timer>("Timer4");
-  Timer4->SetInterval(0);
-  Timer4->OnTimer = forms::Handler(this, &TFip_list::Timer4Timer);
-  CheckBox41->OnClick = forms::Handler(this, &TFip_list::CheckBox41Click);
+  Edit77 = forms::Field(*this, "Edit77", this, u8"");
+  CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"インターネットのみで通信する。");
+  forms::GroupBox* bridgeList =
+      forms::Group(*this, "GroupBox_bridge_list", this, u8"ブリッジ先のＩＰアドレス(ｲﾝﾀｰﾈｯﾄ)");
+  for (size_t row = 0; row < BridgeRowEnables.size(); ++row)
+    BridgeRowEnables[row] = forms::Box(*this, ("CheckBox" + std::to_string(32 + row)).c_str(), bridgeList, nullptr);
+  const auto button = [this](const char* name, forms::Control* parent, const char8_t* caption,
+                             void (TFip_list::*handler)(forms::Component*)) {
+    forms::Button* made = forms::Place(Make<forms::Button>(name), parent, caption);
+    made->OnClick = forms::Handler(this, handler);
+    return made;
+  };
+  const std::string punchHint =
+      sj(u8"UDP port Punching 自分のﾌｧｲｱｳｫﾙにHanasoが使うポートのみ内側から穴を開けに行きます。");
+  auto* searchList = static_cast<forms::Control*>(FindComponent("GroupBox_search"));
+  Button26 = button("Button26", searchList, u8"ﾊﾟﾝﾁ", &TFip_list::Button26Click);
+  Button26->SetHint(punchHint);
+  Button27 = button("Button27", bridgeList, u8"ﾊﾟﾝﾁ", &TFip_list::Button27Click);
+  Button27->SetHint(punchHint);
+  forms::GroupBox* homeInput = forms::Group(*this, "GroupBox_home_input", this, u8"在宅入力(インターネットで通信)");
+  Button8 = button("Button8", homeInput, u8"クリアして探索", &TFip_list::Button8Click);
+  Button1 = button("Button1", homeInput, u8"追加探索", &TFip_list::Button1Click);
+  forms::GroupBox* bridge = forms::Group(*this, "GroupBox_bridge", this, u8"ブリッジ(LANとｲﾝﾀﾈｯﾄで通信する)");
+  Button25 = button("Button25", bridge, u8"クリアして探索", &TFip_list::Button25Click);
+  Button2 = button("Button2", bridge, u8"追加探索", &TFip_list::Button2Click);
+  forms::GroupBox* online = forms::Group(*this, "GroupBox_online_list", this, u8"オンライン・アドレスリスト");
+  Button85 = button("Button85", online, u8"消・探", &TFip_list::Button85Click);
+  Button86 = button("Button86", online, u8"追・探", &TFip_list::Button86Click);
 }
 
 void TFip_list::ProbeSearchList() {
@@ -64,10 +154,8 @@ void TFip_list::ProbeCBridgeLan() {
     return;
   }
   talk2e->PostMessageLog(sj(u8"◆逆C方式ブリッジのLAN側を探索した。") + venue);
-  const std::string request =
-      venue + "," + talk2e->Edit30->Text() + ",Req," + std::to_string(talk2e->TeamNumber);
   try {
-    IdUDPServer10->SendBuffer("255.255.255.255", kFirstChannelRequestPort, request);
+    IdUDPServer10->SendBuffer("255.255.255.255", kFirstChannelRequestPort, SearchRequestFrom(venue));
   } catch (const net::SocketError&) {
     talk2e->PostMessageLog(SocketErrorNotice("CB1"));
   }
@@ -79,48 +167,130 @@ void TFip_list::ClearBridgedMembers() {
 }
 
 // The display port three times, 50 ms apart, with the inquiry and echo
-// ports after the first; with "全パンチ" every endpoint of every window
-// probes its own port as well. Each group reports its own failure.
+// ports after the first; with "全パンチ" every other channel server of every
+// window probes its own port as well.
 void TFip_list::PunchAllPorts(const std::string& address) {
   net::UdpServer& display = *talk2e->IdUDPServer1;
-  Probe(display, address, talk2e->DisplayPort, "PA1");
-  Probe(*IdUDPServer2, address, InquiryPort, "PA2");
-  Probe(*IdUDPServer14, address, EchoPort, "PA3");
-  for (int repeat = 0; repeat < 2; ++repeat) {
-    forms::App()->Loop().Pause(kDisplayProbePause);
-    if (!Probe(display, address, talk2e->DisplayPort, "PA1")) break;
-  }
+  SendSeries first(ProbePacing, "ip27");
+  first.Send(0, display, address, talk2e->DisplayPort);
+  first.Send(0, *IdUDPServer2, address, InquiryPort);
+  first.Send(0, *IdUDPServer14, address, EchoPort);
+  SendSeries repeats(ProbePacing, sj(u8"ip27②"));
+  repeats.Send(kDisplayProbePause, display, address, talk2e->DisplayPort);
+  repeats.Send(kDisplayProbePause, display, address, talk2e->DisplayPort);
   if (!CheckBox45->Checked()) return;
-  for (const PlacedEndpoint& endpoint : PlacedEndpoints())
-    if (endpoint.RolePort && !Probe(*endpoint.Server, address, *endpoint.RolePort, "PA4")) return;
+  SendSeries every(ProbePacing, "ip28");
+  for (const WindowServer& named : kAllPunchServers)
+    if (const PlacedEndpoint* placed = PlacedServer(named); placed && placed->RolePort)
+      every.Send(0, *placed->Server, address, *placed->RolePort);
 }
 
-// Each bridge server probes the LAN port it stands for; the first failure
-// ends the series.
+// Each bridge server probes the "1ch" LAN port it stands for.
 void TFip_list::PunchBridgePorts(const std::string& address) {
   const std::pair<net::UdpServer*, int> bridges[] = {
-      {IdUDPServer4, 6711},  {IdUDPServer13, 6715}, {IdUDPServer3, 6714},  {IdUDPServer1, 6752},
+      {IdUDPServer4, 6711},  {IdUDPServer1, 6715},  {IdUDPServer13, 6714}, {IdUDPServer14, 6752},
       {IdUDPServer5, 6712},  {IdUDPServer6, 6721},  {IdUDPServer7, 6723},  {IdUDPServer8, 6727},
       {IdUDPServer9, 6718},  {IdUDPServer10, 6722}, {IdUDPServer11, 6719}, {IdUDPServer12, 6724}};
-  for (const auto& [server, port] : bridges)
-    if (!Probe(*server, address, port, "PB1")) return;
+  SendSeries series(ProbePacing, "ip29");
+  for (const auto& [server, port] : bridges) series.Send(0, *server, address, port);
 }
 
-// Coupled with the main window's "自動ﾊﾟﾝﾁ", which it sets only when it differs.
-void TFip_list::CheckBox41Click(forms::Component*) {
-  if (!CheckBox41->Checked()) {
-    if (talk2e->CheckBox118->Checked()) talk2e->CheckBox118->SetChecked(false);
-    Timer4->SetInterval(0);
+void TFip_list::PunchSearchList() {
+  SendSeries series(ProbePacing, "ip26");
+  for (size_t row = 0; row < SearchRowEnables.size(); ++row) {
+    if (!SearchRowEnables[row]->Checked()) continue;
+    series.Send(0, *talk2e->IdUDPServer6, SearchRowAddresses[row]->Text(), kFirstChannelAnswerPort);
+    series.Send(0, *talk2e->IdUDPServer8, SearchRowAddresses[row]->Text(), kFirstChannelRequestPort);
+  }
+}
+
+void TFip_list::PunchBridgeList() {
+  SendSeries series(ProbePacing, "ip30");
+  for (size_t row = 0; row < BridgeRowEnables.size(); ++row) {
+    if (!BridgeRowEnables[row]->Checked()) continue;
+    series.Send(0, *IdUDPServer9, BridgeRowAddress(*this, row), kFirstChannelAnswerPort);
+    series.Send(0, *IdUDPServer10, BridgeRowAddress(*this, row), kFirstChannelRequestPort);
+  }
+}
+
+// In turn after the probes queued before it, so that the request finds the
+// path they opened.
+void TFip_list::SendBroadcastSearchRequest(const std::string& address) {
+  SendSeries(ProbePacing, "ip25")
+      .Send(0, *IdUDPServer10, address, kFirstChannelRequestPort, SearchRequestFrom(Edit1->Text()));
+}
+
+void TFip_list::ProbeBridgeList() {
+  for (size_t row = 0; row < BridgeRowEnables.size(); ++row) {
+    if (!BridgeRowEnables[row]->Checked()) continue;
+    const std::string& address = BridgeRowAddress(*this, row);
+    const std::string label =
+        sj(u8"探索するＩＰアドレスの") + FullWidthDigit(static_cast<int>(row) + 1) + sj(u8"番目");
+    if (CheckInternetAddress(address, label) == 0) SendBroadcastSearchRequest(address);
+  }
+}
+
+void TFip_list::InitPunchStatus() { PunchStatus.Init(); }
+
+void TFip_list::Button26Click(forms::Component*) {
+  talk2e->PostMessageLog(sj(u8"◆探索するIPアドレスの「パンチ」ボタンを押した。"));
+  for (size_t row = 0; row < SearchRowEnables.size(); ++row)
+    if (SearchRowEnables[row]->Checked()) PunchAllPorts(SearchRowAddresses[row]->Text());
+}
+
+void TFip_list::Button27Click(forms::Component*) {
+  talk2e->PostMessageLog(sj(u8"◆ブリッジ先のIPアドレスの「パンチ」ボタンを押した。"));
+  for (size_t row = 0; row < BridgeRowEnables.size(); ++row)
+    if (BridgeRowEnables[row]->Checked()) PunchBridgePorts(BridgeRowAddress(*this, row));
+}
+
+void TFip_list::Button8Click(forms::Component*) {
+  talk2e->PostMessageLog(sj(u8"在宅入力の「クリアして探索」ボタンを押した。"));
+  if (CheckInternetAddress(Edit1->Text(), sj(u8"自分のグローバルＩＰアドレス")) != 0) {
+    CheckBox6->SetChecked(false);
     return;
   }
-  if (!talk2e->CheckBox118->Checked()) talk2e->CheckBox118->SetChecked(true);
-  PunchReplyFlags.fill(false);
-  talk2e->PunchAllMembers();
-  const std::string vpnServer = CheckBox94->Checked() ? "192.168.123.2" : "192.168.100.2";
-  const bool fast = talk2e->Edit35->Text() == vpnServer || CheckBox75->Checked();
-  Timer4->SetInterval(fast ? kFastPunchMs : kSlowPunchMs);
-  talk2e->PostMessageLog(fast ? sj(u8"「定期的なパンチ」を30秒おきに設定した。")
-                              : sj(u8"「定期的なパンチ」を60秒おきに設定した。"));
+  ShowPartnerPage();
+  PunchSearchList();
+  talk2e->RestartMemberSearch();
 }
 
-void TFip_list::Timer4Timer(forms::Component*) { talk2e->PunchAllMembers(); }
+void TFip_list::Button1Click(forms::Component*) {
+  talk2e->PostMessageLog(sj(u8"在宅入力の「追加探索」ボタンを押した。"));
+  ShowPartnerPage();
+  PunchSearchList();
+  ProbeSearchList();
+}
+
+void TFip_list::Button25Click(forms::Component*) {
+  if (CheckInternetAddress(Edit1->Text(), sj(u8"自分のグローバルＩＰアドレス")) != 0) {
+    CheckBox40->SetChecked(false);
+    return;
+  }
+  ShowPartnerPage();
+  PunchBridgeList();
+  talk2e->PartnerSlot = 0;
+  talk2e->PartnerLinkFlag = false;
+  talk2e->CheckBox6->SetChecked(false);
+  ClearBridgedMembers();
+  ProbeBridgeList();
+}
+
+void TFip_list::Button2Click(forms::Component*) {
+  ShowPartnerPage();
+  PunchBridgeList();
+  ProbeBridgeList();
+}
+
+void TFip_list::Button85Click(forms::Component*) {
+  talk2e->PostMessageLog(sj(u8"リモート接続の「クリアして探索」ボタンを押した。"));
+  talk2e->ClearMemberSlots();
+  talk2e->SearchMembersRemote(talk2e->Edit35->Text());
+  if (CheckBox89->Checked()) ProbeCBridgeLan();
+}
+
+void TFip_list::Button86Click(forms::Component*) {
+  talk2e->PostMessageLog(sj(u8"リモート接続の「追加探索」ボタンを押した。"));
+  talk2e->SearchMembersRemote(talk2e->Edit35->Text());
+  if (CheckBox89->Checked()) ProbeCBridgeLan();
+}

@@ -6,6 +6,7 @@ packages=(g++ cmake ninja-build ccache pkg-config lld
   libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   iproute2
+  nftables                                   # routers that masquerade, in the punching test's namespaces
   libmicrohttpd-dev                          # the caption server for browsers
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
   qt6-webengine-dev                          # the web page of the web cover

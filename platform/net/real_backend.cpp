@@ -12,7 +12,6 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -88,17 +87,12 @@ uint32_t ParseBindingIP(const std::string& ip) {
   return *parsed;
 }
 
+// Names are never looked up: a lookup would block the UI thread, and every
+// address the windows send to is a dotted one. Anything else fails like an
+// unreachable host.
 uint32_t Resolve(const std::string& host) {
   if (const auto ip = ParseIPv4(host)) return *ip;
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_DGRAM;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found)
-    throw SocketError("Host not found: " + host, EHOSTUNREACH);
-  const uint32_t ip = HostOrder(found->ai_addr);
-  freeaddrinfo(found);
-  return ip;
+  throw SocketError("Not a dotted IPv4 address: " + host, EHOSTUNREACH);
 }
 
 void SetOption(int fd, int level, int name, bool on) {

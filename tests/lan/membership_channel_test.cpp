@@ -208,9 +208,16 @@ TEST_F(MembershipChannelAddressTest, TheReverseBridgeKeeperTriesToConnectInstead
   StartWith("192.168.1.10,10.0.0.5");
   Fip_list->CheckBox89->SetChecked(true);
   Pick(1);
-  EXPECT_EQ(Fip_list->Edit72->Text(), "192.168.1.100");
-  // The connection try moves every endpoint once more.
-  EXPECT_EQ(SentTo("10.255.255.255", 6722).size(), 2u);
+  // The connection try sets the venue up on each private address in turn,
+  // with a request on the venue LAN for each.
+  EXPECT_EQ(Fip_list->Edit72->Text(), "10.0.0.5");
+  EXPECT_EQ(Fip_list->Edit1->Text(), "10.0.0.5");
+  EXPECT_EQ(SentTo("10.255.255.255", 6722).size(), 1u);
+  const std::vector<std::string> requests = SentTo("255.255.255.255", 6722);
+  const std::string name = talk2e->Edit30->Text();
+  ASSERT_GE(requests.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(requests.end() - 2, requests.end()),
+            (std::vector<std::string>{"192.168.1.10," + name + ",Req,1", "10.0.0.5," + name + ",Req,1"}));
 
   for (forms::CheckBox* box : {Fip_list->CheckBox93, Fip_list->CheckBox40, Fip_list->CheckBox91, Fip_list->CheckBox92})
     box->SetChecked(true);

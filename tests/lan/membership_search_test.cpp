@@ -608,8 +608,10 @@ TEST_F(MembershipSearchTeams, ThePunchButtonProbesEachMemberDirectlyOrThroughThe
   Fill(2, "pcR", "198.51.100.4", true);
   lan.ClearSent();
   forms::AsUser(*talk2e->Button50).Click();
+  loop.Advance(100);
   std::vector<uint16_t> direct, bridged;
   for (const auto& d : lan.Sent()) {
+    if (d.ToIP != "192.168.1.21" && d.ToIP != "198.51.100.4") continue;  // answers to its own probes
     EXPECT_EQ(d.Data, "$UPP1$");
     (d.ToIP == "192.168.1.21" ? direct : bridged).push_back(d.ToPort);
   }
@@ -626,7 +628,8 @@ TEST_F(MembershipSearchTeams, TheAllPunchProbesFromEveryEndpointAndLeavesTheInte
   EXPECT_FALSE(Fip_list->CheckBox45->Checked());
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind(Sj(u8"「全パンチ」ボタンは「通信できない」不具合に有効です。\n"), 0), 0u);
-  EXPECT_EQ(SentTo("192.168.1.21", 6711).size(), 4u);
+  loop.Advance(100);
+  EXPECT_EQ(SentTo("192.168.1.21", 6711).size(), 3u);
   for (const uint16_t port : {6713, 6718, 6719, 6722, 6724, 6727, 6731})
     EXPECT_EQ(SentTo("192.168.1.21", port), std::vector<std::string>{"$UPP1$"}) << port;
   EXPECT_EQ(talk2e->Button47->Caption(), Sj(u8"メンバーを探す"));
@@ -645,10 +648,11 @@ TEST_F(MembershipSearchTeams, TheAutomaticPunchTicksItsCoupledBoxesAndPunchesEve
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[0].rfind(Sj(u8"「ネットワーク遅延表示」チェックを入れると"), 0), 0u);
   EXPECT_EQ(Messages()[1].rfind(Sj(u8"「自動パンチ」チェックは「通信できない」不具合に有効です。\n"), 0), 0u);
-  // At once, then every minute with "全パンチ" ticked meanwhile.
+  // At once, then every minute, three display probes each time.
+  loop.Advance(100);
   EXPECT_EQ(SentTo("192.168.1.21", 6711).size(), 3u);
   loop.Advance(60000);
-  EXPECT_EQ(SentTo("192.168.1.21", 6711).size(), 7u);
+  EXPECT_EQ(SentTo("192.168.1.21", 6711).size(), 6u);
 
   talk2e->CheckBox118->SetChecked(false);
   EXPECT_FALSE(Fip_list->CheckBox41->Checked());
@@ -656,7 +660,8 @@ TEST_F(MembershipSearchTeams, TheAutomaticPunchTicksItsCoupledBoxesAndPunchesEve
   EXPECT_TRUE(Fip_list->CheckBox45->Checked());
   EXPECT_EQ(Fmoni8_9i->Edit36->Color(), static_cast<gfx::Color>(0x80000005u));
   loop.Advance(120000);
-  EXPECT_EQ(SentTo("192.168.1.21", 6711).size(), 7u);
+
+  EXPECT_EQ(SentTo("192.168.1.21", 6711).size(), 6u);
 
   // From the internet window's side the coupling is the same.
   Fip_list->CheckBox41->SetChecked(true);

@@ -170,4 +170,20 @@ TEST_F(LoopbackUdp, BindingsThatCannotBeOpenedFail) {
   }
 }
 
+// A lookup would block the UI thread: a name that the hosts file alone
+// would resolve fails like an unreachable host, from an open socket and from
+// a closed server alike.
+TEST_F(LoopbackUdp, ANameIsNeverLookedUp) {
+  for (const bool active : {true, false}) {
+    Receiver sender("S", "127.0.0.2", 0);
+    sender.server.SetActive(active);
+    try {
+      sender.server.Send("localhost", port, "ping");
+      ADD_FAILURE() << "sent to a name, active " << active;
+    } catch (const net::SocketError& error) {
+      EXPECT_EQ(error.Code(), EHOSTUNREACH) << active;
+    }
+  }
+}
+
 }  // namespace
