@@ -34,27 +34,13 @@ bool Probe(net::UdpServer& server, const std::string& address, int port, const c
 }  // namespace
 
 void TFip_list::CreateMemberPunchControls() {
-  forms::GroupBox* global = forms::Group(*this, "GroupBox_global", this, u8"グローバルＩＰアドレス");
-  Edit1 = forms::Field(*this, "Edit1", global, u8"");
-  Edit72 = forms::Field(*this, "Edit72", this, u8"192.168.1.100");
-  CheckBox41 = forms::Box(*this, "CheckBox41", this, u8"定期的なパンチ");
+  Edit1 = forms::Field(*this, "Edit1", GroupBox1, u8"");
+  Edit72 = forms::Field(*this, "Edit72", Panel6, u8"192.168.1.100");
+  CheckBox41 = forms::Box(*this, "CheckBox41", Panel6, u8"定期的なパンチ");
   Timer4 = Make<forms::Timer>("Timer4");
   Timer4->SetInterval(0);
   Timer4->OnTimer = forms::Handler(this, &TFip_list::Timer4Timer);
   CheckBox41->OnClick = forms::Handler(this, &TFip_list::CheckBox41Click);
-}
-
-void TFip_list::ProbeSearchList() {
-  for (size_t row = 0; row < SearchRowEnables.size(); ++row) {
-    if (!SearchRowEnables[row]->Checked()) continue;
-    const std::string& address = SearchRowAddresses[row]->Text();
-    if (talk2e->CheckIpAddress(address) != 0) {
-      talk2e->PostMessageLog(sj(u8"「探索するＩＰアドレス」の") + std::to_string(row + 1) +
-                             sj(u8"番目のＩＰアドレスが間違っています。"));
-      continue;
-    }
-    talk2e->SearchMemberAt(address);
-  }
 }
 
 void TFip_list::ProbeCBridgeLan() {

@@ -7,6 +7,7 @@ packages=(g++ cmake ninja-build ccache pkg-config lld
   fonts-ipafont-gothic fonts-ipafont-mincho
   iproute2
   libmicrohttpd-dev                          # the caption server for browsers
+  libcurl4-openssl-dev                       # the address-exchange server's client
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
   qt6-webengine-dev                          # the web page of the web cover
   libxcb1-dev                                # asking whether the X display opens
