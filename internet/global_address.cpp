@@ -1,4 +1,5 @@
-// The PC's global address, read from the address-exchange server's echo page.
+// The address-exchange server's addresses, and the PC's global address read
+// from the server's echo page.
 #include <string>
 
 #include "base/notice_text.h"
@@ -20,12 +21,16 @@ std::string LookupFailedNotice() {
 
 }  // namespace
 
-void TFip_list::FetchGlobalIp() {
-  RichEdit2->Lines().Clear();
-  const ax::ServerSettings server = ax::ReadServerSettings(talk2e->ProgramFolder);
+ax::ServerSettings TFip_list::ReadServerAddresses() const {
+  ax::ServerSettings server = ax::ReadServerSettings(talk2e->ProgramFolder);
   for (const std::string& problem : server.Problems)
     talk2e->PostMessageLog(sj(u8"アドレス交換サーバーの設定を読み飛ばした：") + ax::kServerSettingsFile + " " + problem);
-  const net::HttpExchange reply = IdHTTP1->Get(server.EchoPage);
+  return server;
+}
+
+void TFip_list::FetchGlobalIp() {
+  RichEdit2->Lines().Clear();
+  const net::HttpExchange reply = IdHTTP1->Get(ReadServerAddresses().EchoPage);
   if (!reply.Ok) return talk2e->PostMessageLog(LookupFailedNotice());
   RichEdit2->SetText(reply.Body);
   const auto address = ax::ExtractBodyText(reply.Body);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/punch_status_table.h"
+#include "internet/address_exchange.h"
 #include "main_window/msg_box.h"
 #include "platform/forms/forms.h"
 #include "platform/net/http_client.h"
@@ -213,6 +214,7 @@ public:
   forms::Edit* Edit52 = nullptr;          // "送信する名前"
   forms::Edit* Edit53 = nullptr;          // "送信するIP"
   forms::Button* Button9 = nullptr;       // "【A】左リスト【C】下ﾎﾞﾀﾝのIPｾｯﾄ"
+  forms::Button* Button69 = nullptr;      // "ﾘｽﾄ削除": the target's address out of the room
   forms::GroupBox* GroupBox4 = nullptr;
   forms::GroupBox* GroupBox10 = nullptr;  // "ＤＴ送受信"
   forms::GroupBox* GroupBox2 = nullptr;   // "いろいろ問い合わせ"
@@ -289,6 +291,9 @@ public:
   void Button72Click(forms::Component* Sender);
   void Button71Click(forms::Component* Sender);
   void Button70Click(forms::Component* Sender);
+  void Button69Click(forms::Component* Sender);
+  void Button22Click(forms::Component* Sender);
+  void Button73Click(forms::Component* Sender);
   void Edit1Change(forms::Component* Sender);
   void Edit29Change(forms::Component* Sender);
   void Edit73Change(forms::Component* Sender);
@@ -307,7 +312,11 @@ private:
   std::optional<std::string> CommunicationRoom() const;
   void SendRoom(const RoomPage& page, const std::string& onOff);
   void LogRoomRequest(const std::string& room, const std::string& onOff);
-  std::string PostRoomForm(const std::string& cgi, const std::string& body);
+  std::string PostRoomForm(const std::string& cgi, const std::string& body, const std::string& failure);
+  static void SanitizeFields(address_exchange::FormFields& fields);
+  void EraseRoomList(const RoomPage& page);
+  // The server's addresses; a refused settings line is named in the log.
+  address_exchange::ServerSettings ReadServerAddresses() const;
   void HandleRoomError(const RoomPage& page, const std::string& room);
   void HandleRoomList(const RoomPage& page, const std::string& room, const std::string& onOff, std::string_view span);
   void TakeBridgeKeeperRole(const RoomPage& page);

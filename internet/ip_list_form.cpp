@@ -168,6 +168,8 @@ void TFip_list::CreateAddressListControls() {
   Edit53 = forms::Field(*this, "Edit53", GroupBox9, u8"");
   Button9 = forms::Place(Make<forms::Button>("Button9"), GroupBox9, u8"【A】左リスト【C】下ﾎﾞﾀﾝのIPｾｯﾄ");
   Button9->OnClick = forms::Handler(this, &TFip_list::Button9Click);
+  Button69 = forms::Place(Make<forms::Button>("Button69"), GroupBox9, u8"ﾘｽﾄ削除");
+  Button69->OnClick = forms::Handler(this, &TFip_list::Button69Click);
 
   CheckBox43 = forms::Box(*this, "CheckBox43", GroupBox21, u8"ブリッジ固定(下のIPのみ通信)");
   GroupBox6 = forms::Group(*this, "GroupBox6", GroupBox21, u8"ブリッジ先のＩＰアドレス(ｲﾝﾀｰﾈｯﾄ)");
@@ -223,9 +225,9 @@ void TFip_list::CreateRoomControls() {
   ListBox2 = forms::Place(Make<forms::ListBox>("ListBox2"), GroupBox37);
   Button77 = button("Button77", GroupBox37, u8"ﾘｽﾄを通信ページの送信IPにセット", &TFip_list::Button77Click);
   // The list erasers come with their roles.
-  Button22 = forms::Place(Make<forms::Button>("Button22"), Panel5, u8"アドレスリストを全消去");
+  Button22 = button("Button22", Panel5, u8"アドレスリストを全消去", &TFip_list::Button22Click);
   Label30 = forms::Place(Make<forms::Label>("Label30"), Panel5);
-  Button73 = forms::Place(Make<forms::Button>("Button73"), TabSheet6, u8"アドレスリストを全消去");
+  Button73 = button("Button73", TabSheet6, u8"アドレスリストを全消去", &TFip_list::Button73Click);
   Label45 = forms::Place(Make<forms::Label>("Label45"), TabSheet6);
   Label25 = forms::Place(Make<forms::Label>("Label25"), Panel5);
   for (forms::Control* hidden : std::initializer_list<forms::Control*>{Button22, Label30, Button73, Label45, Label25})

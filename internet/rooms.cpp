@@ -26,11 +26,25 @@ constexpr TFip_list::RoomPage kCommunicationPage{false};
 constexpr TFip_list::RoomPage kRemotePage{true};
 constexpr const char* kNameCheckingRoomCgi = "all_room_hanaso05.cgi";
 constexpr const char* kRoomCgi = "all_room_hanaso06.cgi";
+constexpr const char* kDeleteCgi = "all_room_hanaso07.cgi";
+constexpr const char* kEraseCgi = "all_circle_cls04.cgi";
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
 void AppendLogLine(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(line); }
 void AppendLogLine(const char8_t* line) { AppendLogLine(sj(line)); }
 void PostNotice(const std::string& notice) { talk2e->PostMessageLog(notice); }
+
+// Fills a list box with the reply's valid pairs and selects the last.
+void FillList(forms::ListBox& list, std::string_view span) {
+  const ax::ReplyPairs pairs = ax::RoomReplyPairs(span);
+  list.Items().Clear();
+  for (const std::string& item : pairs.Items) list.Items().Add(item);
+  list.SetItemIndex(list.Items().Count() - 1);
+  if (pairs.Skipped > 0)
+    PostNotice(sj(u8"オンライン・アドレスリストの項目のうち、長すぎるか文字の欠けた") + std::to_string(pairs.Skipped) +
+               sj(u8"件を読み飛ばした。"));
+}
+
 
 std::string ExchangeFailedNotice() {
   return NoticeText({u8"メンバーのＩＰアドレスの情報が得られませんでした。",
@@ -72,6 +86,10 @@ std::optional<std::string> TFip_list::CommunicationRoom() const {
 void TFip_list::SendRoomRequest(const std::string& onOff) { SendRoom(kCommunicationPage, onOff); }
 void TFip_list::SendRemoteRoomRequest(const std::string& onOff) { SendRoom(kRemotePage, onOff); }
 
+void TFip_list::SanitizeFields(ax::FormFields& fields) {
+  for (auto& field : fields) field.second = SanitizeText(field.second);
+}
+
 void TFip_list::SendRoom(const RoomPage& page, const std::string& onOff) {
   const std::optional<std::string> room = page.remote ? ChosenRoom(*ComboBox2) : CommunicationRoom();
   if (!room) return;
@@ -91,13 +109,13 @@ void TFip_list::SendRoom(const RoomPage& page, const std::string& onOff) {
                            {"circle", *room},
                            {"comment02", comment},
                            {"on_line", onOff}};
-  for (auto& field : fields) field.second = SanitizeText(field.second);
+  SanitizeFields(fields);
   const char* cgi = kRoomCgi;
   if (CheckBox26->Checked()) {
     AppendLogLine(u8"■旧版:名前でチェック");
     cgi = kNameCheckingRoomCgi;
   }
-  const std::string reply = PostRoomForm(cgi, ax::EncodeRoomForm(fields));
+  const std::string reply = PostRoomForm(cgi, ax::EncodeRoomForm(fields), ExchangeFailedNotice());
   const auto span = ax::ExtractBetweenRules(reply);
   if (!span) return HandleRoomError(page, *room);
   HandleRoomList(page, *room, onOff, *span);
@@ -119,12 +137,11 @@ void TFip_list::LogRoomRequest(const std::string& room, const std::string& onOff
 }
 
 // The reply body, also kept in Memo1 and RichEdit2 and appended to the log;
-// empty when the exchange fails.
-std::string TFip_list::PostRoomForm(const std::string& cgi, const std::string& body) {
-  const ax::ServerSettings server = ax::ReadServerSettings(talk2e->ProgramFolder);
-  const net::HttpExchange reply = IdHTTP1->Post(server.CgiFolder + cgi, kFormType, body);
+// empty, with the failure notice, when the exchange fails.
+std::string TFip_list::PostRoomForm(const std::string& cgi, const std::string& body, const std::string& failure) {
+  const net::HttpExchange reply = IdHTTP1->Post(ReadServerAddresses().CgiFolder + cgi, kFormType, body);
   if (!reply.Ok) {
-    PostNotice(ExchangeFailedNotice());
+    PostNotice(failure);
     return {};
   }
   Memo1->Lines().SetText(reply.Body);
@@ -191,21 +208,6 @@ void TFip_list::HandleRoomList(const RoomPage& page, const std::string& room, co
   else
     TakeHomeTypistRole(page);
 }
-
-namespace {
-
-// Fills a list box with the reply's valid pairs and selects the last.
-void FillList(forms::ListBox& list, std::string_view span) {
-  const ax::ReplyPairs pairs = ax::RoomReplyPairs(span);
-  list.Items().Clear();
-  for (const std::string& item : pairs.Items) list.Items().Add(item);
-  list.SetItemIndex(list.Items().Count() - 1);
-  if (pairs.Skipped > 0)
-    PostNotice(sj(u8"オンライン・アドレスリストの項目のうち、長すぎるか文字の欠けた") + std::to_string(pairs.Skipped) +
-               sj(u8"件を読み飛ばした。"));
-}
-
-}  // namespace
 
 void TFip_list::FillOnlineList(std::string_view span) { FillList(*ListBox1, span); }
 void TFip_list::FillRemoteOnlineList(std::string_view span) { FillList(*ListBox2, span); }
@@ -317,3 +319,67 @@ void TFip_list::Button70Click(forms::Component*) {
   CheckBox6->SetChecked(false);
   talk2e->GroupBox26->Show();
 }
+
+// Deletes the remote-operation target's address from the room's list.
+void TFip_list::Button69Click(forms::Component*) {
+  PageControl1->SetActivePage(TabSheet6);
+  const bool remote = CheckBox48->Checked();
+  AppendLogLine("-------------------");
+  AppendLogLine(text::FormatLongTime(forms::App()->Loop().LocalTime()));
+  AppendLogLine(sj(u8"アドレスリストの指定IP削除：") + Edit52->Text() + ":" + Edit53->Text());
+  const std::optional<std::string> room = remote ? ChosenRoom(*ComboBox2) : CommunicationRoom();
+  if (!room) return;
+  talk2e->SetCaption(SanitizeText(talk2e->Caption()));
+  ax::FormFields fields = {{"name02", Edit53->Text()},
+                           {"pass_wd", (remote ? Edit73 : Edit29)->Text()},
+                           {"circle", *room},
+                           {"comment02", talk2e->Caption() + ":" + talk2e->Edit30->Text() + sj(u8"【指定削除】off")}};
+  SanitizeFields(fields);
+  const std::string reply = PostRoomForm(
+      kDeleteCgi, ax::EncodeRoomForm(fields), sj(u8"アドレスリストの指定削除でメンバーのＩＰアドレスの情報が得られませんでした。"));
+  const auto span = ax::ExtractBetweenRules(reply);
+  if (!span)
+    return PostNotice(sj(u8"アドレスリストの指定削除でサーバーが、「error」を応答しました。\n"
+                         u8"アドレスリストが空白になった時も「error」を応答します。"));
+  FillList(remote ? *ListBox2 : *ListBox1, *span);
+  RichEdit2->SetText(*span);
+  PostNotice(sj(u8"在宅入力者としてオンライン・アドレスリストに参加、または、離脱した。"));
+}
+
+// Erases a room's whole list. A bridge-keeper position erases its numbered
+// room with the LAN pass phrase; the management position the first room.
+void TFip_list::EraseRoomList(const RoomPage& page) {
+  forms::ComboBox& rooms = page.remote ? *ComboBox2 : *ComboBox1;
+  std::optional<std::string> room = page.remote ? ChosenRoom(rooms) : CommunicationRoom();
+  if (!room) return;
+  const int position = rooms.ItemIndex();
+  std::string accessCode = (page.remote ? Edit73 : Edit29)->Text();
+  std::string notice;
+  if (position < static_cast<int>(ax::kFirstBridgeKeeperRoom)) {
+    notice = *room + sj(u8"のIPアドレスリストを消去しました。\nインターネットウィンドのパスワードを使用。");
+  } else {
+    room = rooms.Items()[position - static_cast<int>(ax::kFirstBridgeKeeperRoom)];
+    accessCode = talk2e->Edit1->Text();
+    notice = *room + sj(u8"のIPアドレスリストを消去しました。\nパートナーページのパスワードを使用。\n"
+                        u8"【注意】消えない時は、パスワードに注意!!");
+  }
+  PostNotice(notice);
+  const ax::FormFields fields = {
+      {"name02", talk2e->Edit30->Text()},
+      {"pass_wd", accessCode},
+      {"circle", *room},
+      {"comment02", talk2e->Caption() + sj(page.remote ? u8"【VPN】消去ボタン" : u8"消去ボタン")}};
+  const std::string reply = PostRoomForm(kEraseCgi, ax::EncodeRoomForm(fields),
+                                         sj(u8"メンバーのＩＰアドレスの情報が得られませんでした。"));
+  forms::ListBox& list = page.remote ? *ListBox2 : *ListBox1;
+  const auto span = ax::ExtractBetweenRules(reply);
+  if (!span) {
+    PostNotice(sj(u8" 【エラー】\nサーバーとの通信がエラーになった。"));
+    return list.Items().Clear();
+  }
+  FillList(list, *span);
+  RichEdit2->SetText(*span);
+}
+
+void TFip_list::Button22Click(forms::Component*) { EraseRoomList(kCommunicationPage); }
+void TFip_list::Button73Click(forms::Component*) { EraseRoomList(kRemotePage); }

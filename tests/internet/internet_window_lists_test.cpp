@@ -219,4 +219,18 @@ TEST_F(InternetWindowListsTest, TheAccessCodeOfEitherPageShowsTheManagementGroup
   EXPECT_TRUE(Fip_list->GroupBox53->Visible()) << "nothing hides it again";
 }
 
+TEST_F(InternetWindowListsTest, LeavingTheMembersReleasesThePartnerAndEmptiesTheSlots) {
+  talk2e->Members[0].Address->SetText("203.0.113.7");
+  talk2e->Members[0].Enable->SetChecked(true);
+  talk2e->CheckBox7->SetChecked(true);
+  talk2e->PartnerSlot = 1;
+  talk2e->PartnerLinkFlag = true;
+  EXPECT_EQ(Fip_list->LeaveMembers(), 0);
+  EXPECT_FALSE(talk2e->CheckBox7->Checked());
+  EXPECT_EQ(talk2e->PartnerSlot, 0);
+  EXPECT_FALSE(talk2e->PartnerLinkFlag);
+  EXPECT_EQ(talk2e->Members[0].Address->Text(), "");
+  EXPECT_FALSE(talk2e->Members[0].Enable->Checked());
+}
+
 }  // namespace

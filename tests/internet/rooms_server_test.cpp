@@ -108,7 +108,11 @@ private:
     const auto room = rooms.find(posted.Field("circle"));
     if (room == rooms.end() || room->second.code != posted.Field("pass_wd")) return "<HTML><BODY>error</BODY></HTML>";
     auto& members = room->second.members;
-    std::erase_if(members, [&](const auto& member) { return member.first == posted.Field("name02"); });
+    if (posted.path.ends_with("cls04.cgi")) members.clear();
+    if (posted.path.ends_with("07.cgi"))
+      std::erase_if(members, [&](const auto& member) { return member.second == posted.Field("name02"); });
+    if (posted.path.ends_with("05.cgi") || posted.path.ends_with("06.cgi"))
+      std::erase_if(members, [&](const auto& member) { return member.first == posted.Field("name02"); });
     if (posted.Field("on_line") == "on") members.emplace_back(posted.Field("name02"), kJoinerAddress);
     if (members.empty()) return "<HTML><BODY>error</BODY></HTML>";
     std::string list;
@@ -342,6 +346,45 @@ TEST_F(InternetWindowRoomsTest, TheManagementRoomOpensItsControlsAndClosesThemWi
   ASSERT_EQ(dialogs.Records.size(), 1u);
   EXPECT_EQ(dialogs.Records[0].Text, Sj(u8"【管理メニューoff】"));
   EXPECT_FALSE(Fip_list->GroupBox9->Visible());
+}
+
+TEST_F(InternetWindowRoomsTest, DeletingOneAddressPostsItWithoutOnLineAndRefillsTheList) {
+  server.rooms["Hanaso-ML"] = {"code", {{"a", "203.0.113.7"}, {"b", "203.0.113.8"}}};
+  Fip_list->Edit29->SetText("code");
+  talk2e->SetCaption("T");
+  Fip_list->Edit52->SetText("a");
+  Fip_list->Edit53->SetText("203.0.113.7");
+  Fip_list->Button69->Click();
+  ASSERT_EQ(server.posts.size(), 1u);
+  EXPECT_EQ(server.posts[0].path, "/cgi-bin/all_room_hanaso07.cgi");
+  EXPECT_EQ(server.posts[0].fields.size(), 4u);
+  EXPECT_EQ(server.posts[0].Field("name02"), "203.0.113.7");
+  EXPECT_EQ(server.posts[0].Field("comment02"), Sj(u8"T:pc1【指定削除】off"));
+  EXPECT_EQ(Online(), std::vector<std::string>{"b,203.0.113.8"});
+  EXPECT_EQ(Fip_list->PageControl1->ActivePage(), Fip_list->TabSheet6);
+
+  Fip_list->Edit53->SetText("203.0.113.8");
+  Fip_list->Button69->Click();
+  EXPECT_TRUE(LogContains(u8"アドレスリストの指定削除でサーバーが、「error」を応答しました。"));
+}
+
+TEST_F(InternetWindowRoomsTest, ErasingFromABridgeKeeperPositionErasesTheNumberedRoomWithTheLanPassPhrase) {
+  server.rooms[Sj(u8"５号室")] = {"lan-key", {{"a", "203.0.113.7"}}};
+  ChooseRoom(u8"５号室ブリッジ係");
+  talk2e->Edit1->SetText("lan-key");
+  Fip_list->Edit29->SetText("room-code");
+  talk2e->SetCaption("T");
+  Fip_list->ListBox1->Items().Add("old,203.0.113.1");
+  Fip_list->Button22->Click();
+  ASSERT_EQ(server.posts.size(), 1u);
+  EXPECT_EQ(server.posts[0].path, "/cgi-bin/all_circle_cls04.cgi");
+  EXPECT_EQ(server.posts[0].Field("circle"), Sj(u8"５号室"));
+  EXPECT_EQ(server.posts[0].Field("pass_wd"), "lan-key");
+  EXPECT_EQ(server.posts[0].Field("comment02"), Sj(u8"T消去ボタン"));
+  EXPECT_EQ(server.posts[0].Field("on_line"), "<absent>");
+  EXPECT_TRUE(LogContains(u8"５号室のIPアドレスリストを消去しました。\r\nパートナーページのパスワードを使用。"));
+  EXPECT_TRUE(LogContains(u8" 【エラー】\r\nサーバーとの通信がエラーになった。")) << "the emptied room answers error";
+  EXPECT_TRUE(Online().empty());
 }
 
 }  // namespace
