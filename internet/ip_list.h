@@ -295,6 +295,10 @@ public:
   void Button22Click(forms::Component* Sender);
   void Button73Click(forms::Component* Sender);
   void Edit1Change(forms::Component* Sender);
+  // The communication page's panels never vanish under their splitters.
+  void Splitter1Moved(forms::Component* Sender);
+  void Splitter2Moved(forms::Component* Sender);
+  void Splitter3Moved(forms::Component* Sender);
   void Edit29Change(forms::Component* Sender);
   void Edit73Change(forms::Component* Sender);
 

@@ -118,6 +118,9 @@ void TFip_list::CreatePageControls() {
   Panel4->SetHeight(124);
   Splitter3 = splitter("Splitter3", Panel3, forms::Align::Top);
   Panel5 = panel("Panel5", Panel3, forms::Align::Client);
+  Splitter1->OnMoved = forms::Handler(this, &TFip_list::Splitter1Moved);
+  Splitter2->OnMoved = forms::Handler(this, &TFip_list::Splitter2Moved);
+  Splitter3->OnMoved = forms::Handler(this, &TFip_list::Splitter3Moved);
   Panel6 = panel("Panel6", Panel4, forms::Align::Left);
   Panel6->SetWidth(216);
   Panel7 = panel("Panel7", Panel4, forms::Align::Left);

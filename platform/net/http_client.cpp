@@ -65,6 +65,7 @@ HttpExchange Exchange(const HttpClient& client, const std::string& url, const st
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(c, CURLOPT_PROXY, "");  // straight to the address given, whatever the environment says
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, client.Limits.TimeoutMs);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, client.Limits.TimeoutMs);

@@ -8,6 +8,7 @@
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/as_user.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -231,6 +232,14 @@ TEST_F(InternetWindowListsTest, LeavingTheMembersReleasesThePartnerAndEmptiesThe
   EXPECT_FALSE(talk2e->PartnerLinkFlag);
   EXPECT_EQ(talk2e->Members[0].Address->Text(), "");
   EXPECT_FALSE(talk2e->Members[0].Enable->Checked());
+}
+
+TEST_F(InternetWindowListsTest, ASplitterDraggedToTheEndLeavesItsPanelASliverToDragBack) {
+  forms::AsUser(*Fip_list->Splitter1).DragSplitter(-1000);
+  EXPECT_EQ(Fip_list->Panel1->Width(), 2);
+  forms::AsUser(*Fip_list->Splitter3).DragSplitter(-1000);
+  EXPECT_EQ(Fip_list->Panel4->Height(), 2);
+  EXPECT_EQ(Fip_list->Splitter3->Height(), 4);
 }
 
 }  // namespace
