@@ -43,8 +43,11 @@ std::optional<std::array<unsigned, 4>> DottedFields(std::string_view address) {
 
 bool IsPrivate(unsigned a, unsigned b) { return a == 10 || (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168); }
 
+// Control bytes, DEL and the upper half; the form's separators; and what a
+// server reads as markup or an escape.
 bool Escaped(unsigned char byte) {
-  return byte < 33 || byte >= 0x80 || std::string_view("*#%<> []&=+").find(static_cast<char>(byte)) != std::string_view::npos;
+  constexpr std::string_view kEscapedMarks = "*#%<> []&=+";
+  return byte < 33 || byte >= 0x7F || kEscapedMarks.find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
 bool FieldAcceptable(std::string_view field) { return field.size() <= kMaxFieldBytes && WholeCharacters(field); }

@@ -53,7 +53,7 @@ struct ReplyPairs {
 ReplyPairs RoomReplyPairs(std::string_view span);
 
 // The body of a room request: name=value fields joined by "&", each value
-// with "&", "=", "+", "*#%<> []", control bytes and bytes from 0x80 up
+// with "&", "=", "+", "*#%<> []", control bytes and bytes from 0x7F up
 // written as "%" and two upper-case hexadecimal digits.
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 std::string EncodeFormValue(std::string_view value);

@@ -101,7 +101,7 @@ TEST(InternetWindowRepliesTest, FormValuesEscapeSeparatorsUnsafeAndHighBytes) {
       {"a=b+c", "a%3Db%2Bc"},
       {"x y*#%<>[]", "x%20y%2A%23%25%3C%3E%5B%5D"},
       {"\t\r\n!~", "%09%0D%0A!~"},
-      {"\x80\xFF", "%80%FF"},
+      {"\x7F\x80\xFF", "%7F%80%FF"},
       {"Hanaso-ML:pw", "Hanaso-ML:pw"},
   };
   for (const auto& [value, encoded] : cases) EXPECT_EQ(ax::EncodeFormValue(value), encoded) << encoded;
