@@ -299,6 +299,12 @@ public:
   void Splitter1Moved(forms::Component* Sender);
   void Splitter2Moved(forms::Component* Sender);
   void Splitter3Moved(forms::Component* Sender);
+  forms::Button* Button5 = nullptr;   // "IPアドレス操作"
+  forms::Button* Button82 = nullptr;  // "ｽﾌﾟﾘｯﾀが張り付いた時"
+  forms::Button* Button17 = nullptr;  // "保存" of the explanation page
+  void Button5Click(forms::Component* Sender);
+  void Button82Click(forms::Component* Sender);
+  void Button17Click(forms::Component* Sender);
   void Edit29Change(forms::Component* Sender);
   void Edit73Change(forms::Component* Sender);
 

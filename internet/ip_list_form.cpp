@@ -20,6 +20,10 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   CheckBox57 = forms::Box(*this, "CheckBox57", GroupBox34, u8"ﾒﾝﾊﾞﾍﾞｰｼﾞのIPを自動ｾｯﾄする");
   CheckBox94 = forms::Box(*this, "CheckBox94", GroupBox34, u8"接続先VPN 192.168.123.＊");
   CreateAddressListControls();
+  forms::Panel* explanationButtons = forms::Place(Make<forms::Panel>("Panel_explanation"), TabSheet2);
+  explanationButtons->SetAlign(forms::Align::Bottom);
+  Button17 = forms::Place(Make<forms::Button>("Button17"), explanationButtons, u8"保存");
+  Button17->OnClick = forms::Handler(this, &TFip_list::Button17Click);
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), TabSheet2);
   RichEdit1->SetAlign(forms::Align::Client);
   RichEdit1->OnChange = forms::Handler(this, &TFip_list::RichEdit1Change);
@@ -233,7 +237,10 @@ void TFip_list::CreateRoomControls() {
   Button73 = button("Button73", TabSheet6, u8"アドレスリストを全消去", &TFip_list::Button73Click);
   Label45 = forms::Place(Make<forms::Label>("Label45"), TabSheet6);
   Label25 = forms::Place(Make<forms::Label>("Label25"), Panel5);
-  for (forms::Control* hidden : std::initializer_list<forms::Control*>{Button22, Label30, Button73, Label45, Label25})
+  Button5 = button("Button5", Panel8, u8"IPアドレス操作", &TFip_list::Button5Click);
+  Button82 = button("Button82", Panel8, u8"ｽﾌﾟﾘｯﾀが張り付いた時", &TFip_list::Button82Click);
+  for (forms::Control* hidden :
+       std::initializer_list<forms::Control*>{Button22, Label30, Button73, Label45, Label25, Button5, Button82})
     hidden->Hide();
   CheckBox6 = forms::Box(*this, "CheckBox6", Panel2, u8"インターネットのみで通信する。");
   CheckBox29 = forms::Box(*this, "CheckBox29", Panel2, u8"ルータ越え(在宅、HUBなしBrg)");

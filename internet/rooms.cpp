@@ -218,6 +218,7 @@ void TFip_list::TakeBridgeKeeperRole(const RoomPage& page) {
   if (page.remote) GroupBox34->Show();
   if (!page.remote) SetShown({GroupBox21, Label25, GroupBox10}, true);
   GroupBox4->Show();
+  if (!page.remote && !GroupBox2->Visible()) Button5->Show();
   talk2e->CheckBox42->SetChecked(true);
   SetShown({talk2e->Edit1, talk2e->CheckBox42, talk2e->CheckBox39, talk2e->Button7}, true);
   talk2e->RichEdit2->SetReadOnly(false);

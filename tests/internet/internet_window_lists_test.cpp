@@ -242,4 +242,26 @@ TEST_F(InternetWindowListsTest, ASplitterDraggedToTheEndLeavesItsPanelASliverToD
   EXPECT_EQ(Fip_list->Splitter3->Height(), 4);
 }
 
+TEST_F(InternetWindowListsTest, TheExplanationPageIsSavedWhereTheUserChose) {
+  Fip_list->RichEdit1->Lines().Add(Sj(u8"説明の行"));
+  const std::string file = FolderSj() + "page.txt";
+  dialogs.Answers = {"ok:" + file};
+  Fip_list->Button17->Click();
+  ASSERT_EQ(dialogs.Records.back().Kind, "save");
+  EXPECT_EQ(talk2e->SaveDialog1->FileName, file);
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(file));
+  EXPECT_EQ(saved.Lines(), std::vector<std::string>{Sj(u8"説明の行")});
+}
+
+TEST_F(InternetWindowListsTest, TheLayoutButtonsBringBackPanelsAndGroups) {
+  Fip_list->Button82->Click();
+  EXPECT_EQ(Fip_list->Panel1->Width(), 50);
+  EXPECT_EQ(Fip_list->Panel7->Width(), 210);
+  Fip_list->Button5->Show();
+  Fip_list->Button5->Click();
+  EXPECT_FALSE(Fip_list->Button5->Visible());
+  EXPECT_TRUE(Fip_list->GroupBox2->Visible() && Fip_list->GroupBox9->Visible() && Fip_list->GroupBox10->Visible());
+}
+
 }  // namespace
