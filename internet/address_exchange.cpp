@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/notice_text.h"
 #include "platform/text/cp932.h"
 
 namespace address_exchange {
@@ -175,6 +176,12 @@ bool IsBridgeKeeperRoom(const std::string& room) {
   const auto& rooms = RoomNames();
   return std::find(rooms.begin() + kFirstBridgeKeeperRoom, rooms.begin() + kManagementRoom, room) !=
          rooms.begin() + kManagementRoom;
+}
+
+std::string UnreachableServerNotice(const char8_t* notObtained) {
+  return NoticeText({notObtained, u8"この機能は、インターネットに接続している必要があります。",
+                     u8"インターネット・エクスプローラーなどでＨａｎａｓｏのホームページが",
+                     u8"表示されるか確認してください。"});
 }
 
 ServerSettings ParseServerSettings(std::string_view fileText) {

@@ -67,6 +67,10 @@ inline constexpr size_t kManagementRoom = 20;
 const std::array<std::string, kRoomCount>& RoomNames();
 bool IsBridgeKeeperRoom(const std::string& room);
 
+// The notice of an exchange that failed: what was not obtained, then the
+// three lines that ask the user to check the connection.
+std::string UnreachableServerNotice(const char8_t* notObtained);
+
 // The server's two addresses. The file (see README) holds "echo_page=" and
 // "cgi_folder=" lines; a missing file, key or refused line leaves the local
 // default, and every refused line is named in Problems.

@@ -2,24 +2,12 @@
 // from the server's echo page.
 #include <string>
 
-#include "base/notice_text.h"
 #include "internet/address_exchange.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
 namespace ax = address_exchange;
-
-namespace {
-
-std::string LookupFailedNotice() {
-  return NoticeText({u8" グローバルＩＰアドレスの情報が得られませんでした。",
-                     u8"この機能は、インターネットに接続している必要があります。",
-                     u8"インターネット・エクスプローラーなどでＨａｎａｓｏのホームページが",
-                     u8"表示されるか確認してください。"});
-}
-
-}  // namespace
 
 ax::ServerSettings TFip_list::ReadServerAddresses() const {
   ax::ServerSettings server = ax::ReadServerSettings(talk2e->ProgramFolder);
@@ -31,7 +19,8 @@ ax::ServerSettings TFip_list::ReadServerAddresses() const {
 void TFip_list::FetchGlobalIp() {
   RichEdit2->Lines().Clear();
   const net::HttpExchange reply = IdHTTP1->Get(ReadServerAddresses().EchoPage);
-  if (!reply.Ok) return talk2e->PostMessageLog(LookupFailedNotice());
+  if (!reply.Ok)
+    return talk2e->PostMessageLog(ax::UnreachableServerNotice(u8" グローバルＩＰアドレスの情報が得られませんでした。"));
   RichEdit2->SetText(reply.Body);
   const auto address = ax::ExtractBodyText(reply.Body);
   if (!address)

@@ -45,12 +45,8 @@ void FillList(forms::ListBox& list, std::string_view span) {
                sj(u8"件を読み飛ばした。"));
 }
 
-
 std::string ExchangeFailedNotice() {
-  return NoticeText({u8"メンバーのＩＰアドレスの情報が得られませんでした。",
-                     u8"この機能は、インターネットに接続している必要があります。",
-                     u8"インターネット・エクスプローラーなどでＨａｎａｓｏのホームページが",
-                     u8"表示されるか確認してください。"});
+  return ax::UnreachableServerNotice(u8"メンバーのＩＰアドレスの情報が得られませんでした。");
 }
 
 std::string RoomErrorNotice() {
