@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/dotted_address.h"
 #include "base/notice_text.h"
 #include "platform/text/cp932.h"
 
@@ -19,30 +20,7 @@ constexpr size_t kBodyTail = 5;
 constexpr std::string_view kRule = "<HR>";
 constexpr size_t kSecondRuleDistance = 8;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The four decimal fields of a dotted address, each saturated above 255;
-// nullopt when the text is not four non-empty runs of digits.
-std::optional<std::array<unsigned, 4>> DottedFields(std::string_view address) {
-  std::array<unsigned, 4> fields{};
-  size_t count = 0;
-  size_t digits = 0;
-  for (const char c : address) {
-    if (c == '.') {
-      if (digits == 0 || ++count == fields.size()) return std::nullopt;
-      digits = 0;
-    } else if (IsDigit(c)) {
-      fields[count] = std::min(fields[count] * 10 + static_cast<unsigned>(c - '0'), 256u);
-      ++digits;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (digits == 0 || count != fields.size() - 1) return std::nullopt;
-  return fields;
-}
-
-bool IsPrivate(unsigned a, unsigned b) { return a == 10 || (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168); }
+bool IsPrivate(int a, int b) { return a == 10 || (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168); }
 
 // Control bytes, DEL and the upper half; the form's separators; and what a
 // server reads as markup or an escape.
@@ -63,9 +41,9 @@ bool ShowableAddressByte(char c) {
 AddressClass InternetAddressClass(std::string_view address, bool refusePrivate) {
   if (address.empty()) return kEmpty;
   if (address.size() > kMaxFieldBytes) return kMalformed;
-  const auto fields = DottedFields(address);
-  if (!fields) return kMalformed;
-  const auto [a, b, c, d] = *fields;
+  const DottedFields fields = SplitDotted(address);
+  if (fields.Error != 0) return kMalformed;
+  const auto [a, b, c, d] = fields.Value;
   if (a == 127 || a < 1 || a > 255 || b > 255 || c > 255 || d > 255) return kMalformed;
   if (a > 223) return kClassD;
   if (refusePrivate && IsPrivate(a, b)) return kPrivateRefused;

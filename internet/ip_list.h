@@ -299,6 +299,7 @@ public:
   void Splitter1Moved(forms::Component* Sender);
   void Splitter2Moved(forms::Component* Sender);
   void Splitter3Moved(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
   forms::Button* Button5 = nullptr;   // "IPアドレス操作"
   forms::Button* Button82 = nullptr;  // "ｽﾌﾟﾘｯﾀが張り付いた時"
   forms::Button* Button17 = nullptr;  // "保存" of the explanation page

@@ -47,6 +47,7 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
     talk2e->PageServedLowerer = Timer3;
   }
   OnCreate = forms::Handler(this, &TFip_list::FormCreate);
+  OnResize = forms::Handler(this, &TFip_list::FormResize);
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1");
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &InquiryPort);
   IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3");

@@ -6,6 +6,7 @@
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
+#include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -46,3 +47,5 @@ void TFip_list::Button5Click(forms::Component*) {
 void TFip_list::Button17Click(forms::Component*) {
   SaveLinesAsText(*talk2e->SaveDialog1, sj(u8"説明ページ保存.txt"), *RichEdit1);
 }
+
+void TFip_list::FormResize(forms::Component*) { RestoreWhenMinimised(*this); }

@@ -264,4 +264,11 @@ TEST_F(InternetWindowListsTest, TheLayoutButtonsBringBackPanelsAndGroups) {
   EXPECT_TRUE(Fip_list->GroupBox2->Visible() && Fip_list->GroupBox9->Visible() && Fip_list->GroupBox10->Visible());
 }
 
+TEST_F(InternetWindowListsTest, AMinimisedWindowComesBackWhenTheMainWindowAsks) {
+  talk2e->CheckBox115->SetChecked(true);
+  Fip_list->SetWindowState(forms::WindowState::Minimized);
+  Fip_list->OnResize(Fip_list);
+  EXPECT_EQ(Fip_list->WindowState(), forms::WindowState::Normal);
+}
+
 }  // namespace
