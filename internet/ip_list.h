@@ -154,8 +154,6 @@ public:
   forms::Timer* Timer4 = nullptr;         // the periodic punch
   void CheckBox41Click(forms::Component* Sender);
   void Timer4Timer(forms::Component* Sender);
-  // A search request to every ticked row of the search-address list.
-  void ProbeSearchList();
   // The reverse-C keeper's request on its venue LAN, by limited broadcast.
   void ProbeCBridgeLan();
   // Empties every member slot reached through the bridge.
@@ -171,11 +169,9 @@ public:
   forms::CheckBox* CheckBox93 = nullptr;  // "表示機側IPをIP枠で指定する"
   // A connection try; it moves every endpoint through the main window's channel change.
   void TryConnect(int flag);
-  // 0 for a good internet address, else the error class, with a message naming label.
-  int CheckInternetAddress(const std::string& address, const std::string& label);
 
   // === Pages, address lists, the global address and the rooms (ip_list_form.cpp,
-  //     address_lists.cpp, global_address.cpp, rooms.cpp) ===============================
+  //     ip_list_layout.cpp, address_lists.cpp, global_address.cpp, rooms.cpp) ============
   forms::PageControl* PageControl1 = nullptr;
   forms::TabSheet* TabSheet1 = nullptr;  // "通信"
   forms::TabSheet* TabSheet6 = nullptr;  // "ﾘﾓｰﾄ通信"
@@ -265,7 +261,13 @@ public:
   // The exit auto-save the home-typist role took away, given back by the others.
   bool AutoSaveRemembered = false;
 
+  // 0 good, 1 malformed, 2 empty, 3 private address refused (while CheckBox7
+  // is ticked), 4 first field above 223; a notice names the label unless it
+  // is "null".
+  int CheckInternetAddress(const std::string& address, const std::string& label);
   int NotInBridgeList(const std::string& address) const;
+  // A member-search request to every ticked row whose address passes the check.
+  void ProbeSearchList();
   // 0 good, 1 too many commas, 2 no comma; sets ParsedName and ParsedAddress on 0.
   int ParseListEntry(const std::string& entry);
   int LeaveMembers();
