@@ -247,6 +247,7 @@ void TFip_list::CreateRoomControls() {
   CheckBox29 = forms::Box(*this, "CheckBox29", Panel2, u8"ルータ越え(在宅、HUBなしBrg)");
   CheckBox30 = forms::Box(*this, "CheckBox30", Panel2, u8"ルーター越え");
   Edit1->SetReadOnly(true);
+  Edit1->SetWidth(110);  // "255.255.255.255" whole
   Edit1->OnChange = forms::Handler(this, &TFip_list::Edit1Change);
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), TabSheet1);
   Memo1 = forms::Place(Make<forms::Memo>("Memo1"), TabSheet1);
