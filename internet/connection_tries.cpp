@@ -1,13 +1,11 @@
 // The internet window's connection try, which picks this PC's own address
-// for VPN and reverse-C bridge operation, and its check of internet
-// addresses.
+// for VPN and reverse-C bridge operation.
 #include <string>
 #include <vector>
 
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
-#include "platform/text/cp932.h"
 
 namespace {
 
@@ -73,10 +71,4 @@ bool TFip_list::SetUpCBridge(const std::string& address) {
   TryLog(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】C法式ブリッジ側をブロードキャストする"));
   ProbeCBridgeLan();
   return true;
-}
-
-int TFip_list::CheckInternetAddress(const std::string& address, const std::string& label) {
-  const int check = talk2e->CheckIpAddress(address);
-  if (check != 0) talk2e->PostMessageLog(sj(u8"「") + label + sj(u8"」のＩＰアドレスが間違っています。"));
-  return check;
 }

@@ -1,12 +1,16 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/punch_status_table.h"
+#include "internet/address_exchange.h"
 #include "main_window/msg_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
 #include "platform/net/paced_queue.h"
+#include "platform/net/http_client.h"
 #include "platform/net/udp_server.h"
 #include "platform/text/cp932.h"
 #include "platform/text/work_file.h"
@@ -149,9 +153,6 @@ public:
   forms::Edit* Edit1 = nullptr;           // own global address (group "グローバルＩＰアドレス")
   forms::Edit* Edit72 = nullptr;          // the reverse-C keeper's venue address
   forms::Edit* Edit77 = nullptr;          // the display PC's address the reverse-C keeper must find
-  forms::CheckBox* CheckBox6 = nullptr;   // "インターネットのみで通信する。"
-  // The bridge list's tick boxes (CheckBox32 to CheckBox39), row 1 first.
-  std::array<forms::CheckBox*, 8> BridgeRowEnables{};
   forms::Button* Button26 = nullptr;  // "ﾊﾟﾝﾁ" of the search list
   forms::Button* Button27 = nullptr;  // "ﾊﾟﾝﾁ" of the bridge list
   forms::Button* Button8 = nullptr;   // "クリアして探索" (internet only)
@@ -163,8 +164,6 @@ public:
   // Probes and their pauses leave from the loop in order, never blocking it.
   static constexpr size_t kMaxPacedSends = 2048;
   net::PacedQueue ProbePacing{forms::App()->Loop(), kMaxPacedSends};
-  // A search request to every ticked row of the search-address list.
-  void ProbeSearchList();
   // The reverse-C keeper's request on its venue LAN, by limited broadcast.
   void ProbeCBridgeLan();
   // Empties every member slot reached through the bridge.
@@ -209,7 +208,6 @@ public:
   void CheckBox95Click(forms::Component* Sender);
 
   // === The load test (load_test.cpp; group "負荷テスト用") ======================
-  forms::GroupBox* GroupBox52 = nullptr;  // "負荷テスト用"
   forms::CheckBox* CheckBox70 = nullptr;  // "負荷テスト開始"
   forms::RadioButton* RadioButton53 = nullptr;  // "ゆっくり": a step a second
   forms::RadioButton* RadioButton54 = nullptr;  // "ふつう": every 500 ms
@@ -238,9 +236,177 @@ public:
   void TryConnect();
   // The fixed VPN address of the on-site PC, in the segment chosen.
   std::string OnSitePcAddress() const;
-  // 0 for a good internet address, else the error class, with a message naming label.
-  int CheckInternetAddress(const std::string& address, const std::string& label);
 
+  // === Pages, address lists, the global address and the rooms (ip_list_form.cpp,
+  //     ip_list_layout.cpp, address_lists.cpp, global_address.cpp, rooms.cpp) ============
+  forms::PageControl* PageControl1 = nullptr;
+  forms::TabSheet* TabSheet1 = nullptr;  // "通信"
+  forms::TabSheet* TabSheet6 = nullptr;  // "ﾘﾓｰﾄ通信"
+  forms::TabSheet* TabSheet3 = nullptr;  // "ブリッジ8人モニタ"
+  forms::TabSheet* TabSheet4 = nullptr;  // "カメラ遠隔操作"
+  forms::TabSheet* TabSheet5 = nullptr;  // "ﾊﾟｰﾄﾅ操作"
+  forms::TabSheet* TabSheet2 = nullptr;  // "説明"
+  forms::Panel* Panel3 = nullptr;
+  forms::Panel* Panel5 = nullptr;
+  forms::Panel* Panel6 = nullptr;
+  forms::Panel* Panel7 = nullptr;
+  forms::Panel* Panel8 = nullptr;
+  forms::Splitter* Splitter1 = nullptr;
+  forms::Splitter* Splitter2 = nullptr;
+  forms::Splitter* Splitter3 = nullptr;
+  forms::GroupBox* GroupBox1 = nullptr;   // "グローバルＩＰアドレス"
+  forms::Button* Button18 = nullptr;      // "IP自動ｾｯﾄ"
+  forms::GroupBox* GroupBox5 = nullptr;   // "在宅入力(インターネットで通信)"
+  forms::GroupBox* GroupBox7 = nullptr;   // the search list
+  forms::Button* Button13 = nullptr;      // online entry into the search list
+  forms::Button* Button16 = nullptr;      // "クリア" of the search list
+  forms::GroupBox* GroupBox21 = nullptr;  // "ブリッジ(LANとｲﾝﾀﾈｯﾄで通信する)"
+  forms::GroupBox* GroupBox6 = nullptr;   // the bridge list
+  forms::CheckBox* CheckBox43 = nullptr;  // "ブリッジ固定(下のIPのみ通信)"
+  forms::Button* Button23 = nullptr;      // online entry into the bridge list
+  forms::Button* Button24 = nullptr;      // "クリア" of the bridge list
+  // The bridge list, row 1 first: tick boxes CheckBox32..39, addresses
+  // Edit30..37, names Edit38..45, and the radio button of the remote target.
+  std::array<forms::CheckBox*, 8> BridgeRowEnables{};
+  std::array<forms::Edit*, 8> BridgeRowAddresses{};
+  std::array<forms::Edit*, 8> BridgeRowNames{};
+  std::array<forms::RadioButton*, 8> BridgeRowChoices{};
+  forms::GroupBox* GroupBox15 = nullptr;  // "オンライン・アドレスリスト" (通信)
+  forms::ListBox* ListBox1 = nullptr;
+  forms::GroupBox* GroupBox9 = nullptr;   // "IPアドレスを遠隔操作する"
+  forms::Edit* Edit52 = nullptr;          // "送信する名前"
+  forms::Edit* Edit53 = nullptr;          // "送信するIP"
+  forms::Button* Button9 = nullptr;       // "【A】左リスト【C】下ﾎﾞﾀﾝのIPｾｯﾄ"
+  forms::Button* Button69 = nullptr;      // "ﾘｽﾄ削除": the target's address out of the room
+  forms::GroupBox* GroupBox4 = nullptr;
+  forms::GroupBox* GroupBox10 = nullptr;  // "ＤＴ送受信"
+  forms::GroupBox* GroupBox2 = nullptr;   // "いろいろ問い合わせ"
+  forms::Label* Label25 = nullptr;
+  forms::CheckBox* CheckBox6 = nullptr;   // "インターネットのみで通信する。"
+  forms::CheckBox* CheckBox29 = nullptr;  // "ルータ越え(在宅、HUBなしBrg)"
+  forms::CheckBox* CheckBox30 = nullptr;  // "ルーター越え"
+  // The room group of the communication page.
+  forms::GroupBox* GroupBox16 = nullptr;  // "ＩＰアドレスの連絡"
+  forms::GroupBox* GroupBox17 = nullptr;  // "部屋の指定"
+  forms::RadioButton* RadioButton4 = nullptr;   // "Hanaso-ML"
+  forms::RadioButton* RadioButton5 = nullptr;   // "Ruv": the room "ミロナ"
+  forms::RadioButton* RadioButton27 = nullptr;  // the room chosen in ComboBox1
+  forms::ComboBox* ComboBox1 = nullptr;
+  forms::Edit* Edit29 = nullptr;          // the room's access code
+  forms::Button* Button20 = nullptr;      // "ｱﾄﾞﾚｽﾘｽﾄに参加"
+  forms::Button* Button6 = nullptr;       // "リストの更新(参加)"
+  forms::Button* Button19 = nullptr;      // "ﾘｽﾄから離脱"
+  forms::Button* Button22 = nullptr;      // "アドレスリストを全消去"
+  forms::Label* Label30 = nullptr;
+  // The remote page.
+  forms::GroupBox* GroupBox34 = nullptr;  // "リモート接続"
+  forms::GroupBox* GroupBox35 = nullptr;  // "ＩＰアドレスの連絡"
+  forms::ComboBox* ComboBox2 = nullptr;
+  forms::Edit* Edit73 = nullptr;          // the remote room's access code
+  forms::Button* Button72 = nullptr;      // "ｱﾄﾞﾚｽﾘｽﾄに参加"
+  forms::Button* Button71 = nullptr;      // "ﾘｽﾄの更新(参加)"
+  forms::Button* Button70 = nullptr;      // "ﾘｽﾄから離脱"
+  forms::Button* Button73 = nullptr;      // "アドレスリストを全消去"
+  forms::Label* Label45 = nullptr;
+  forms::GroupBox* GroupBox37 = nullptr;  // "オンライン・アドレスリスト" (ﾘﾓｰﾄ通信)
+  forms::ListBox* ListBox2 = nullptr;
+  forms::Button* Button77 = nullptr;      // "ﾘｽﾄを通信ページの送信IPにセット"
+  forms::GroupBox* GroupBox52 = nullptr;  // "負荷テスト用", shown with the remote page's groups
+  forms::GroupBox* GroupBox26 = nullptr;  // "通信コリジョン対策"
+  forms::GroupBox* GroupBox53 = nullptr;  // "管理用", shown by the access code
+  // The camera page's controls that the global address lookup changes.
+  forms::CheckBox* CheckBox28 = nullptr;  // "web_LANを遠隔操作"
+  forms::GroupBox* GroupBox32 = nullptr;  // "現場入力用"
+  // Hidden holders of the last reply.
+  forms::RichEdit* RichEdit2 = nullptr;
+  forms::Memo* Memo1 = nullptr;
+  net::HttpClient* IdHTTP1 = nullptr;
+
+  // The last ParseListEntry's fields.
+  std::string ParsedName;
+  std::string ParsedAddress;
+  // The exit auto-save the home-typist role took away, given back by the others.
+  bool AutoSaveRemembered = false;
+
+  // 0 good, 1 malformed, 2 empty, 3 private address refused (while CheckBox7
+  // is ticked), 4 first field above 223; a notice names the label unless it
+  // is "null".
+  int CheckInternetAddress(const std::string& address, const std::string& label);
+  int NotInBridgeList(const std::string& address) const;
+  // A member-search request to every ticked row whose address passes the check.
+  void ProbeSearchList();
+  // 0 good, 1 too many commas, 2 no comma; sets ParsedName and ParsedAddress on 0.
+  int ParseListEntry(const std::string& entry);
+  int LeaveMembers();
+  // The global address from the address-echo page into Edit1.
+  void FetchGlobalIp();
+  void SendRoomRequest(const std::string& onOff);
+  void SendRemoteRoomRequest(const std::string& onOff);
+  void FillOnlineList(std::string_view span);
+  void FillRemoteOnlineList(std::string_view span);
+
+  void SearchRowClick(forms::Component* Sender);
+  void BridgeRowClick(forms::Component* Sender);
+  void Button13Click(forms::Component* Sender);
+  void Button23Click(forms::Component* Sender);
+  void Button16Click(forms::Component* Sender);
+  void Button24Click(forms::Component* Sender);
+  void Button9Click(forms::Component* Sender);
+  void Button77Click(forms::Component* Sender);
+  void Button18Click(forms::Component* Sender);
+  void Button20Click(forms::Component* Sender);
+  void Button6Click(forms::Component* Sender);
+  void Button19Click(forms::Component* Sender);
+  void Button72Click(forms::Component* Sender);
+  void Button71Click(forms::Component* Sender);
+  void Button70Click(forms::Component* Sender);
+  void Button69Click(forms::Component* Sender);
+  void Button22Click(forms::Component* Sender);
+  void Button73Click(forms::Component* Sender);
+  void Edit1Change(forms::Component* Sender);
+  // The communication page's panels never vanish under their splitters.
+  void Splitter1Moved(forms::Component* Sender);
+  void Splitter2Moved(forms::Component* Sender);
+  void Splitter3Moved(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
+  forms::Button* Button5 = nullptr;   // "IPアドレス操作"
+  forms::Button* Button82 = nullptr;  // "ｽﾌﾟﾘｯﾀが張り付いた時"
+  forms::Button* Button17 = nullptr;  // "保存" of the explanation page
+  void Button5Click(forms::Component* Sender);
+  void Button82Click(forms::Component* Sender);
+  void Button17Click(forms::Component* Sender);
+  void Edit29Change(forms::Component* Sender);
+  void Edit73Change(forms::Component* Sender);
+
+  struct RoomPage;
+
+private:
+  struct AddressList;
+  AddressList SearchList();
+  AddressList BridgeList();
+  void PutSelectedEntry(const AddressList& list);
+  void ClearList(const AddressList& list);
+  void TickRow(const AddressList& list, forms::Component* sender);
+  bool SelectedEntryToTarget(const forms::ListBox& source);
+  bool JoinAllowed(const std::string& remoteLine);
+  std::optional<std::string> CommunicationRoom() const;
+  void SendRoom(const RoomPage& page, const std::string& onOff);
+  void LogRoomRequest(const std::string& room, const std::string& onOff);
+  std::string PostRoomForm(const std::string& cgi, const std::string& body, const std::string& failure);
+  static void SanitizeFields(address_exchange::FormFields& fields);
+  void EraseRoomList(const RoomPage& page);
+  // The server's addresses; a refused settings line is named in the log.
+  address_exchange::ServerSettings ReadServerAddresses() const;
+  void HandleRoomError(const RoomPage& page, const std::string& room);
+  void HandleRoomList(const RoomPage& page, const std::string& room, const std::string& onOff, std::string_view span);
+  void TakeBridgeKeeperRole(const RoomPage& page);
+  void TakeHomeTypistRole(const RoomPage& page);
+  void TakeManagementRole(const std::string& onOff);
+  void CreatePageControls();
+  void CreateAddressListControls();
+  void CreateRoomControls();
+
+public:
 private:
   void CreateCaptionNetworkControls();
   void CreateMemberPunchControls();

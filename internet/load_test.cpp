@@ -29,7 +29,7 @@ std::string FirstCharacters(const std::string& sentence, int stage) {
 }  // namespace
 
 void TFip_list::CreateLoadTestControls() {
-  GroupBox52 = forms::Group(*this, "GroupBox52", this, u8"負荷テスト用");
+  GroupBox52->SetCaption(sj(u8"負荷テスト用"));
   CheckBox70 = forms::Box(*this, "CheckBox70", GroupBox52, u8"負荷テスト開始");
   CheckBox70->OnClick = forms::Handler(this, &TFip_list::CheckBox70Click);
   RadioButton53 = forms::Place(Make<forms::RadioButton>("RadioButton53"), GroupBox52, u8"ゆっくり");

@@ -92,24 +92,12 @@ std::string FullWidthDigit(int digit) {
 
 void ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
 
-std::string BridgeRowAddress(const TFip_list& window, size_t row) {
-  forms::Edit* const addresses[] = {window.Edit30, window.Edit31, window.Edit32, window.Edit33,
-                                    window.Edit34, window.Edit35, window.Edit36, window.Edit37};
-  return addresses[row]->Text();
-}
-
 }  // namespace
 
 void TFip_list::CreateMemberPunchControls() {
-  forms::GroupBox* global = forms::Group(*this, "GroupBox_global", this, u8"グローバルＩＰアドレス");
-  Edit1 = forms::Field(*this, "Edit1", global, u8"");
-  Edit72 = forms::Field(*this, "Edit72", this, u8"192.168.1.100");
-  Edit77 = forms::Field(*this, "Edit77", this, u8"");
-  CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"インターネットのみで通信する。");
-  forms::GroupBox* bridgeList =
-      forms::Group(*this, "GroupBox_bridge_list", this, u8"ブリッジ先のＩＰアドレス(ｲﾝﾀｰﾈｯﾄ)");
-  for (size_t row = 0; row < BridgeRowEnables.size(); ++row)
-    BridgeRowEnables[row] = forms::Box(*this, ("CheckBox" + std::to_string(32 + row)).c_str(), bridgeList, nullptr);
+  Edit1 = forms::Field(*this, "Edit1", GroupBox1, u8"");
+  Edit72 = forms::Field(*this, "Edit72", Panel6, u8"192.168.1.100");
+  Edit77 = forms::Field(*this, "Edit77", Panel6, u8"");
   const auto button = [this](const char* name, forms::Control* parent, const char8_t* caption,
                              void (TFip_list::*handler)(forms::Component*)) {
     forms::Button* made = forms::Place(Make<forms::Button>(name), parent, caption);
@@ -118,33 +106,16 @@ void TFip_list::CreateMemberPunchControls() {
   };
   const std::string punchHint =
       sj(u8"UDP port Punching 自分のﾌｧｲｱｳｫﾙにHanasoが使うポートのみ内側から穴を開けに行きます。");
-  auto* searchList = static_cast<forms::Control*>(FindComponent("GroupBox_search"));
-  Button26 = button("Button26", searchList, u8"ﾊﾟﾝﾁ", &TFip_list::Button26Click);
+  Button26 = button("Button26", GroupBox7, u8"ﾊﾟﾝﾁ", &TFip_list::Button26Click);
   Button26->SetHint(punchHint);
-  Button27 = button("Button27", bridgeList, u8"ﾊﾟﾝﾁ", &TFip_list::Button27Click);
+  Button27 = button("Button27", GroupBox6, u8"ﾊﾟﾝﾁ", &TFip_list::Button27Click);
   Button27->SetHint(punchHint);
-  forms::GroupBox* homeInput = forms::Group(*this, "GroupBox_home_input", this, u8"在宅入力(インターネットで通信)");
-  Button8 = button("Button8", homeInput, u8"クリアして探索", &TFip_list::Button8Click);
-  Button1 = button("Button1", homeInput, u8"追加探索", &TFip_list::Button1Click);
-  forms::GroupBox* bridge = forms::Group(*this, "GroupBox_bridge", this, u8"ブリッジ(LANとｲﾝﾀﾈｯﾄで通信する)");
-  Button25 = button("Button25", bridge, u8"クリアして探索", &TFip_list::Button25Click);
-  Button2 = button("Button2", bridge, u8"追加探索", &TFip_list::Button2Click);
-  forms::GroupBox* online = forms::Group(*this, "GroupBox_online_list", this, u8"オンライン・アドレスリスト");
-  Button85 = button("Button85", online, u8"消・探", &TFip_list::Button85Click);
-  Button86 = button("Button86", online, u8"追・探", &TFip_list::Button86Click);
-}
-
-void TFip_list::ProbeSearchList() {
-  for (size_t row = 0; row < SearchRowEnables.size(); ++row) {
-    if (!SearchRowEnables[row]->Checked()) continue;
-    const std::string& address = SearchRowAddresses[row]->Text();
-    if (talk2e->CheckIpAddress(address) != 0) {
-      talk2e->PostMessageLog(sj(u8"「探索するＩＰアドレス」の") + std::to_string(row + 1) +
-                             sj(u8"番目のＩＰアドレスが間違っています。"));
-      continue;
-    }
-    talk2e->SearchMemberAt(address);
-  }
+  Button8 = button("Button8", GroupBox5, u8"クリアして探索", &TFip_list::Button8Click);
+  Button1 = button("Button1", GroupBox5, u8"追加探索", &TFip_list::Button1Click);
+  Button25 = button("Button25", GroupBox21, u8"クリアして探索", &TFip_list::Button25Click);
+  Button2 = button("Button2", GroupBox21, u8"追加探索", &TFip_list::Button2Click);
+  Button85 = button("Button85", GroupBox15, u8"消・探", &TFip_list::Button85Click);
+  Button86 = button("Button86", GroupBox15, u8"追・探", &TFip_list::Button86Click);
 }
 
 void TFip_list::ProbeCBridgeLan() {
@@ -208,8 +179,8 @@ void TFip_list::PunchBridgeList() {
   SendSeries series(ProbePacing, "ip30");
   for (size_t row = 0; row < BridgeRowEnables.size(); ++row) {
     if (!BridgeRowEnables[row]->Checked()) continue;
-    series.Send(0, *IdUDPServer9, BridgeRowAddress(*this, row), kFirstChannelAnswerPort);
-    series.Send(0, *IdUDPServer10, BridgeRowAddress(*this, row), kFirstChannelRequestPort);
+    series.Send(0, *IdUDPServer9, BridgeRowAddresses[row]->Text(), kFirstChannelAnswerPort);
+    series.Send(0, *IdUDPServer10, BridgeRowAddresses[row]->Text(), kFirstChannelRequestPort);
   }
 }
 
@@ -223,7 +194,7 @@ void TFip_list::SendBroadcastSearchRequest(const std::string& address) {
 void TFip_list::ProbeBridgeList() {
   for (size_t row = 0; row < BridgeRowEnables.size(); ++row) {
     if (!BridgeRowEnables[row]->Checked()) continue;
-    const std::string& address = BridgeRowAddress(*this, row);
+    const std::string& address = BridgeRowAddresses[row]->Text();
     const std::string label =
         sj(u8"探索するＩＰアドレスの") + FullWidthDigit(static_cast<int>(row) + 1) + sj(u8"番目");
     if (CheckInternetAddress(address, label) == 0) SendBroadcastSearchRequest(address);
@@ -241,7 +212,7 @@ void TFip_list::Button26Click(forms::Component*) {
 void TFip_list::Button27Click(forms::Component*) {
   talk2e->PostMessageLog(sj(u8"◆ブリッジ先のIPアドレスの「パンチ」ボタンを押した。"));
   for (size_t row = 0; row < BridgeRowEnables.size(); ++row)
-    if (BridgeRowEnables[row]->Checked()) PunchBridgePorts(BridgeRowAddress(*this, row));
+    if (BridgeRowEnables[row]->Checked()) PunchBridgePorts(BridgeRowAddresses[row]->Text());
 }
 
 void TFip_list::Button8Click(forms::Component*) {

@@ -55,7 +55,7 @@ const MemberSlot& Member(int k) { return talk2e->Members[static_cast<size_t>(k -
 }  // namespace
 
 void TFip_list::CreatePeriodicPunchControls() {
-  CheckBox41 = forms::Box(*this, "CheckBox41", this, u8"定期的なパンチ");
+  CheckBox41 = forms::Box(*this, "CheckBox41", Panel6, u8"定期的なパンチ");
   CheckBox41->OnClick = forms::Handler(this, &TFip_list::CheckBox41Click);
   CheckBox49 = forms::Box(*this, "CheckBox49", this, u8"定期的なﾊﾟﾝﾁ");
   CheckBox49->OnClick = forms::Handler(this, &TFip_list::CheckBox49Click);

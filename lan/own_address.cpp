@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dotted_address.h"
 #include "base/notice_text.h"
 #include "base/udp_port_plan.h"
 #include "internet/ip_list.h"
@@ -25,38 +26,6 @@ void ShowAddressChoiceList(Ttalk2e& w) {
 // Every datagram that carries the PC name holds it in a field of 99 bytes.
 constexpr size_t kMaxPcNameBytes = 99;
 
-// A field above 255 reads as 256, so that long fields cannot overflow.
-constexpr int kFieldTooLarge = 256;
-
-// The four fields of a dotted text that holds four decimal fields, or the
-// check's result for any other text: 2 empty, 1 malformed.
-struct DottedFields {
-  int Error = 0;
-  std::array<int, 4> Value{};
-};
-
-DottedFields SplitDotted(const std::string& address) {
-  if (address.empty()) return {2};
-  DottedFields fields;
-  int count = 0;
-  size_t start = 0;
-  while (true) {
-    const size_t dot = address.find('.', start);
-    const std::string field = address.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (field.empty() || count == 4) return {1};
-    int value = 0;
-    for (char c : field) {
-      if (c < '0' || c > '9') return {1};
-      value = std::min(value * 10 + (c - '0'), kFieldTooLarge);
-    }
-    fields.Value[count++] = value;
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  if (count != 4) return {1};
-  return fields;
-}
-
 // The fields of a text split at every ".", as written.
 std::vector<std::string> TextFields(const std::string& address) {
   std::vector<std::string> fields;
@@ -72,7 +41,7 @@ int LeadingNumber(const std::string& field) {
   int value = 0;
   for (char c : field) {
     if (c < '0' || c > '9') break;
-    value = std::min(value * 10 + (c - '0'), kFieldTooLarge);
+    value = std::min(value * 10 + (c - '0'), kDottedFieldTooLarge);
   }
   return value;
 }

@@ -30,14 +30,16 @@ bool Ttalk2e::SaveRecordFile(const text::WorkFile& trimmed, const text::Strings&
   return ReportedUnlessSaved(trimmed.SaveJoined(held, fileName), fileName);
 }
 
-void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo,
-                     forms::Label& label) {
+bool SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo) {
   dialog.DefaultExt = "txt";
   dialog.FileName = defaultName;
   dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
-  if (!dialog.Execute()) return;
-  if (ReportedUnlessSaved(memo.Lines().SaveToFile(dialog.FileName), dialog.FileName))
-    label.SetCaption(BareName(dialog.FileName));
+  return dialog.Execute() && ReportedUnlessSaved(memo.Lines().SaveToFile(dialog.FileName), dialog.FileName);
+}
+
+void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo,
+                     forms::Label& label) {
+  if (SaveLinesAsText(dialog, defaultName, memo)) label.SetCaption(BareName(dialog.FileName));
 }
 
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice) {

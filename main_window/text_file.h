@@ -13,6 +13,8 @@
 // reported in the message log and leaves the label as it was.
 void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo,
                      forms::Label& label);
+// The same without a label; true when the file was written.
+bool SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo);
 
 // Far above what a window's text is designed for: a longer file still loads
 // whole, a file that is no text at all is refused.

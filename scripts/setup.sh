@@ -8,6 +8,7 @@ packages=(g++ cmake ninja-build ccache pkg-config lld
   iproute2
   nftables                                   # routers that masquerade, in the punching test's namespaces
   libmicrohttpd-dev                          # the caption server for browsers
+  libcurl4-openssl-dev                       # the address-exchange server's client
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
   qt6-webengine-dev                          # the web page of the web cover
   libxcb1-dev                                # asking whether the X display opens

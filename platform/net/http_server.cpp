@@ -96,6 +96,7 @@ struct HttpServer::RequestState {
   std::string rawQuery;
   bool headSeen = false;
   size_t bodyBytes = 0;
+  std::string body;  // kept while within the limit
 };
 
 namespace {
@@ -125,10 +126,11 @@ void RequestCompleted(void* server, MHD_Connection*, void** context, MHD_Request
 }
 
 MHD_Result Access(void* server, MHD_Connection* connection, const char* url, const char* method, const char*,
-                  const char*, size_t* uploadSize, void** context) {
+                  const char* uploadData, size_t* uploadSize, void** context) {
   auto* state = static_cast<HttpServer::RequestState*>(*context);
   if (!state) return MHD_NO;
-  return static_cast<MHD_Result>(static_cast<HttpServer*>(server)->Serve(connection, url, method, uploadSize, *state));
+  return static_cast<MHD_Result>(
+      static_cast<HttpServer*>(server)->Serve(connection, url, method, uploadData, uploadSize, *state));
 }
 
 }  // namespace
@@ -274,8 +276,8 @@ size_t HttpServer::HeldCount() const {
   return held_.size();
 }
 
-int HttpServer::Serve(MHD_Connection* connection, const char* url, const char* method, size_t* uploadSize,
-                      RequestState& state) {
+int HttpServer::Serve(MHD_Connection* connection, const char* url, const char* method, const char* uploadData,
+                      size_t* uploadSize, RequestState& state) {
   if (!state.headSeen) {
     state.headSeen = true;
     HeadArrived(connection);
@@ -288,6 +290,7 @@ int HttpServer::Serve(MHD_Connection* connection, const char* url, const char* m
   }
   if (*uploadSize != 0) {
     state.bodyBytes += *uploadSize;
+    if (state.bodyBytes <= Limits.MaxBody) state.body.append(uploadData, *uploadSize);
     *uploadSize = 0;
     return MHD_YES;
   }
@@ -297,7 +300,7 @@ int HttpServer::Serve(MHD_Connection* connection, const char* url, const char* m
     return Answer(connection, PlainAnswer(405, "Method Not Allowed"));
   const char* cookie = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_COOKIE);
   const HttpRequest request{verb, url, state.rawQuery, PeerAddress(connection), CredentialsOf(connection),
-                            cookie ? cookie : ""};
+                            cookie ? cookie : "", state.body};
   for (;;) {
     uint64_t round;
     {

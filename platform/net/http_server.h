@@ -37,6 +37,7 @@ struct HttpRequest {
   std::string PeerIP;    // dotted IPv4
   std::optional<BasicCredentials> Credentials;
   std::string Cookie;  // the "Cookie" header as sent; empty without one
+  std::string Body;    // as sent, within Limits.MaxBody
 };
 
 struct HttpResponse {
@@ -95,8 +96,8 @@ public:
 
   // Called back by libmicrohttpd.
   struct RequestState;
-  int Serve(MHD_Connection* connection, const char* url, const char* method, size_t* uploadSize,
-            RequestState& state);
+  int Serve(MHD_Connection* connection, const char* url, const char* method, const char* uploadData,
+            size_t* uploadSize, RequestState& state);
   void RequestBegan();
   void RequestEnded();
   void ConnectionOpened(MHD_Connection* connection);

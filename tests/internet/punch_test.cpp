@@ -33,6 +33,8 @@ protected:
     LanFixture::SetUp();
     lan.AddHost(kFar);
     talk2e->CheckBox22->SetChecked(true);
+    // The lists' groups, as a room reply shows them.
+    for (forms::Control* group : {Fip_list->GroupBox5, Fip_list->GroupBox21, Fip_list->GroupBox15}) group->Show();
   }
 
   void ChooseSecondChannel() {

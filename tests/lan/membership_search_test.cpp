@@ -264,16 +264,18 @@ TEST_F(MembershipSearchSending, TheReverseCKeeperAndAHiddenSearchButtonUseTheInt
   ASSERT_EQ(SentTo("255.255.255.255", kRequestPort), std::vector<std::string>{"192.168.1.100,pcA,Req,1"});
 
   Fip_list->CheckBox89->SetChecked(false);
-  Fip_list->SearchRowAddresses[0]->SetText("10.0.0.8");
+  Fip_list->SearchRowAddresses[0]->SetText("203.0.113.8");
   Fip_list->SearchRowEnables[0]->SetChecked(true);
-  Fip_list->SearchRowAddresses[2]->SetText("10.0.0.");
+  // A row ticked with a good address whose field changed since.
+  Fip_list->SearchRowAddresses[2]->SetText("203.0.113.9");
   Fip_list->SearchRowEnables[2]->SetChecked(true);
+  Fip_list->SearchRowAddresses[2]->SetText("10.0.0.");
   talk2e->Button47->SetVisible(false);
   lan.ClearSent();
   talk2e->SearchMembers();
-  EXPECT_EQ(SentToPort(kRequestPort), std::vector<std::string>{"10.0.0.8 " + Request(1)});
+  EXPECT_EQ(SentToPort(kRequestPort), std::vector<std::string>{"203.0.113.8 " + Request(1)});
   EXPECT_TRUE(SentToPort(kAnswerPort).empty());
-  EXPECT_TRUE(LogContains(u8"「探索するＩＰアドレス」の3番目のＩＰアドレスが間違っています。"));
+  EXPECT_TRUE(LogContains(u8"探索するＩＰアドレスの３番目が正しくありません。"));
 }
 
 // Sends to one port fail as a broken network would fail them.
@@ -487,8 +489,8 @@ TEST_F(MembershipSearchReceiving, AnAddressLeftInAnUntickedSlotArrivesInTheFirst
 }
 
 TEST_F(MembershipSearchReceiving, ABridgedRequestIsPlacedAsBridgedAndAnsweredOverTheBridge) {
-  Fip_list->CheckBox40->SetChecked(true);
   Fip_list->Edit1->SetText("203.0.113.9");
+  Fip_list->CheckBox40->SetChecked(true);
   talk2e->AnswerMemberSearch("198.51.100.4", "pcR", "Req", "1", true);
   EXPECT_EQ(Table()[0], "pcR@198.51.100.4");
   EXPECT_TRUE(Slot(1).Bridge->Checked());

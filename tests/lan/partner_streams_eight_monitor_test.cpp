@@ -66,8 +66,8 @@ TEST_F(PartnerStreamsEightMonitor, BridgedMembersGetTheGlobalAddressAndRemoteMod
   EnableMember(1, kMember1);
   EnableMember(2, kMember2);
   EnableMember(3, kMember3);
-  Fip_list->CheckBox40->SetChecked(true);
   Fip_list->Edit1->SetText("203.0.113.5");
+  Fip_list->CheckBox40->SetChecked(true);
   talk2e->Members[1].Bridge->SetChecked(true);
   talk2e->SendSuppression.NoEightMonitor[2] = true;
   talk2e->SendLiveInput("x");

@@ -15,6 +15,8 @@ protected:
     LanFixture::SetUp();
     EnableMember(1, kMember1);
     lan.AddHost(kOutsider);
+    // A LAN address takes a search row only while local addresses are allowed.
+    Fip_list->CheckBox7->SetChecked(false);
     Fip_list->SearchRowAddresses[0]->SetText(kMember1);
     Fip_list->SearchRowEnables[0]->SetChecked(true);
     F_DLL_main->CheckBox13->SetChecked(true);

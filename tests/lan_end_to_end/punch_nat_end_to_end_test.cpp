@@ -120,6 +120,7 @@ protected:
       pc.Command("check CheckBox1 1");
       pc.Command("set Fip_list.Edit2 " + other);
       pc.Command("check Fip_list.CheckBox1 1");
+      pc.Command("show Fip_list.GroupBox5");  // as a home typist's room reply shows it
     }
   }
   static void TearDownTestSuite() {

@@ -1,0 +1,390 @@
+// The global address lookup and the room requests against a local HTTP
+// server of the test's own: the echo page, the room CGIs over an in-memory
+// room table, error pages, a server that never answers and a closed port.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "internet/address_exchange.h"
+#include "internet/ip_list.h"
+#include "main_window/msg_box.h"
+#include "main_window/talk2e.h"
+#include "platform/net/http_server.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using hanaso_test::Sj;
+
+// A form body decoded as a server decodes it ("+" is a space).
+std::vector<std::pair<std::string, std::string>> DecodeForm(const std::string& body) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  auto decode = [](std::string_view text) {
+    std::string out;
+    for (size_t at = 0; at < text.size(); ++at) {
+      if (text[at] == '+') {
+        out.push_back(' ');
+      } else if (text[at] == '%' && at + 2 < text.size()) {
+        out.push_back(static_cast<char>(std::stoi(std::string(text.substr(at + 1, 2)), nullptr, 16)));
+        at += 2;
+      } else {
+        out.push_back(text[at]);
+      }
+    }
+    return out;
+  };
+  for (size_t start = 0; start <= body.size();) {
+    const size_t end = std::min(body.find('&', start), body.size());
+    const std::string_view field(body.data() + start, end - start);
+    const size_t equals = field.find('=');
+    fields.emplace_back(decode(field.substr(0, equals)),
+                        equals == std::string_view::npos ? "" : decode(field.substr(equals + 1)));
+    start = end + 1;
+  }
+  return fields;
+}
+
+// The address-exchange server: the echo page and the room CGIs over a room
+// table. Runs in the server's thread; the test reads what it kept after the
+// window's call returned.
+class RoomServer {
+public:
+  struct Posted {
+    std::string path, body;
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::string Field(const std::string& name) const {
+      for (const auto& [key, value] : fields)
+        if (key == name) return value;
+      return "<absent>";
+    }
+  };
+  struct Room {
+    std::string code;
+    std::vector<std::pair<std::string, std::string>> members;
+  };
+
+  static constexpr const char* kJoinerAddress = "203.0.113.99";
+
+  RoomServer() : http_(nullptr, "RoomServer") {
+    http_.DefaultPort = 0;
+    http_.OnCommandGet = [this](const net::HttpRequest& request) { return Answer(request); };
+    http_.SetActive(true);
+  }
+  ~RoomServer() {
+    silent = false;
+    http_.ResumeHeld();
+    http_.SetActive(false);
+  }
+  uint16_t Port() const { return http_.BoundPort(); }
+
+  std::mutex lock;
+  int echoStatus = 200;
+  std::string echoPage;
+  std::optional<std::string> roomReply;  // when set, every room CGI answers it
+  std::atomic<bool> silent{false};
+  std::map<std::string, Room> rooms;
+  std::vector<Posted> posts;
+
+private:
+  net::HttpAnswer Answer(const net::HttpRequest& request) {
+    if (silent) return std::nullopt;
+    std::lock_guard<std::mutex> hold(lock);
+    if (request.Method == "GET" && request.Path == "/remote_address.shtml")
+      return net::HttpResponse{.Status = echoStatus, .Body = echoPage};
+    if (request.Method != "POST" || !request.Path.starts_with("/cgi-bin/")) return net::HttpResponse{.Status = 404};
+    Posted posted{request.Path, request.Body, DecodeForm(request.Body)};
+    posts.push_back(posted);
+    if (roomReply) return net::HttpResponse{.Body = *roomReply};
+    return net::HttpResponse{.Body = RoomList(posted)};
+  }
+
+  std::string RoomList(const Posted& posted) {
+    const auto room = rooms.find(posted.Field("circle"));
+    if (room == rooms.end() || room->second.code != posted.Field("pass_wd")) return "<HTML><BODY>error</BODY></HTML>";
+    auto& members = room->second.members;
+    if (posted.path.ends_with("cls04.cgi")) members.clear();
+    if (posted.path.ends_with("07.cgi"))
+      std::erase_if(members, [&](const auto& member) { return member.second == posted.Field("name02"); });
+    if (posted.path.ends_with("05.cgi") || posted.path.ends_with("06.cgi"))
+      std::erase_if(members, [&](const auto& member) { return member.first == posted.Field("name02"); });
+    if (posted.Field("on_line") == "on") members.emplace_back(posted.Field("name02"), kJoinerAddress);
+    if (members.empty()) return "<HTML><BODY>error</BODY></HTML>";
+    std::string list;
+    for (const auto& [name, address] : members) list += name + "," + address + ",";
+    return "<HTML><BODY>\r\n<HR>" + list + "<HR>\r\n</BODY></HTML>";
+  }
+
+  net::HttpServer http_;
+};
+
+class InternetWindowRoomsTest : public hanaso_test::AppFixture {
+protected:
+  InternetWindowRoomsTest() {
+    Start();
+    PointAt(server.Port());
+    Fip_list->Edit1->SetText("198.51.100.1");
+    talk2e->Edit30->SetText("pc1");
+  }
+
+  void PointAt(uint16_t port) const {
+    const std::string host = "http://127.0.0.1:" + std::to_string(port);
+    WriteFile(address_exchange::kServerSettingsFile,
+              "echo_page=" + host + "/remote_address.shtml\ncgi_folder=" + host + "/cgi-bin/\n");
+  }
+  void ChooseRoom(const std::u8string& room) {
+    Fip_list->RadioButton27->SetChecked(true);
+    const int index = Fip_list->ComboBox1->Items().IndexOf(Sj(room));
+    ASSERT_GE(index, 0);
+    Fip_list->ComboBox1->SetItemIndex(index);
+  }
+  std::vector<std::string> Online() const { return Fip_list->ListBox1->Items().Lines(); }
+  static std::string ExchangeFailed() {
+    return "メンバーのＩＰアドレスの情報が得られませんでした。\r\nこの機能は、インターネットに接続している必要があります。\r\n"
+           "インターネット・エクスプローラーなどでＨａｎａｓｏのホームページが\r\n表示されるか確認してください。";
+  }
+
+  RoomServer server;
+};
+
+struct EchoCase {
+  const char* name;
+  int status;
+  std::string page;
+  std::string edit1;
+  std::u8string notice;
+};
+
+TEST_F(InternetWindowRoomsTest, TheAddressButtonPutsOnlyAWellFramedValidAddressIntoEdit1) {
+  const std::vector<EchoCase> cases = {
+      {"no closing mark", 200, "<HTML><BODY>\n<B>203.0.113.45</B>\n", "198.51.100.1",
+       u8" グローバルＩＰアドレスの情報が得られませんでした。\r\n★ＩＰアドレスの抜き取りエラー★"},
+      {"no address", 200, "<BODY>\n<B>router</B>\n</BODY>", "198.51.100.1",
+       u8"★取得したＩＰアドレスが間違っています。\r\n★取得したＩＰアドレスが間違っています。"},
+      {"error page", 500, "<BODY>\n<B>203.0.113.45</B>\n</BODY>", "198.51.100.1",
+       u8" グローバルＩＰアドレスの情報が得られませんでした。\r\nこの機能は、インターネットに接続している必要があります。"},
+      {"ten megabytes", 200, "<BODY>\n<B>203.0.113.45</B>\n</BODY>" + std::string(10 << 20, ' '), "198.51.100.1",
+       u8" グローバルＩＰアドレスの情報が得られませんでした。\r\nこの機能は、インターネットに接続している必要があります。"},
+      {"framed", 200, "<HTML><BODY>\n<B>203.0.113.45</B>\n</BODY></HTML>", "203.0.113.45", u8""},
+  };
+  for (const EchoCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::lock_guard<std::mutex> hold(server.lock);
+      server.echoStatus = c.status;
+      server.echoPage = c.page;
+    }
+    const int before = c.notice.empty() ? 0 : LogCount(c.notice);
+    Fip_list->Button18->Click();
+    EXPECT_EQ(Fip_list->Edit1->Text(), c.edit1);
+    if (!c.notice.empty()) EXPECT_EQ(LogCount(c.notice), before + 1);
+  }
+}
+
+TEST_F(InternetWindowRoomsTest, TheFoundAddressLeavesTheCameraRemoteAndWithRouterCrossingBecomesTheOwnAddress) {
+  server.echoPage = "<BODY>\n<B>203.0.113.45</B>\n</BODY>";
+  Fip_list->CheckBox28->SetChecked(true);
+  Fip_list->CheckBox29->SetChecked(true);
+  Fip_list->Button18->Click();
+  EXPECT_FALSE(Fip_list->CheckBox28->Checked());
+  EXPECT_FALSE(Fip_list->GroupBox32->Visible());
+  EXPECT_EQ(talk2e->Edit35->Text(), "203.0.113.45");
+  EXPECT_EQ(talk2e->PageControl1->ActivePage(), talk2e->partner);
+}
+
+TEST_F(InternetWindowRoomsTest, JoiningABridgeKeeperRoomPostsItsFormAndTakesTheKeeperRole) {
+  server.roomReply = Sj(u8"<HTML>\r\n<HR>山田,203.0.113.7,佐藤,198.51.100.9,<HR>\r\n</HTML>");
+  ChooseRoom(u8"３号室ブリッジ係");
+  Fip_list->Edit29->SetText("pw");
+  talk2e->SetCaption("Hanaso");
+  Fip_list->Button20->Click();
+
+  ASSERT_EQ(server.posts.size(), 1u);
+  const RoomServer::Posted& posted = server.posts[0];
+  EXPECT_EQ(posted.path, "/cgi-bin/all_room_hanaso06.cgi");
+  EXPECT_EQ(posted.fields.size(), 5u);
+  EXPECT_EQ(posted.Field("name02"), "pc1");
+  EXPECT_EQ(posted.Field("pass_wd"), "pw");
+  EXPECT_EQ(posted.Field("circle"), Sj(u8"３号室ブリッジ係"));
+  EXPECT_EQ(posted.Field("comment02"), Sj(u8"Hanaso:pw★ブリッジ"));
+  EXPECT_EQ(posted.Field("on_line"), "on");
+  EXPECT_NE(posted.body.find("circle=%82R%8D%86%8E%BA"), std::string::npos) << posted.body;
+
+  EXPECT_EQ(Online(), (std::vector<std::string>{Sj(u8"山田,203.0.113.7"), Sj(u8"佐藤,198.51.100.9")}));
+  EXPECT_EQ(Fip_list->ListBox1->ItemIndex(), 1);
+  EXPECT_TRUE(Fip_list->GroupBox15->Visible());
+  EXPECT_TRUE(Fip_list->CheckBox41->Checked());
+  EXPECT_TRUE(Fip_list->Button22->Visible());
+  EXPECT_TRUE(Fip_list->GroupBox21->Visible());
+  EXPECT_TRUE(talk2e->CheckBox42->Checked());
+  EXPECT_FALSE(talk2e->RichEdit2->ReadOnly());
+  EXPECT_TRUE(LogContains(u8"ブリッジ係としてオンライン・アドレスリストに参加、または、離脱した。"));
+}
+
+TEST_F(InternetWindowRoomsTest, AReplyWithOneRuleTakesTheErrorBranch) {
+  Fip_list->ListBox1->Items().Add("old,203.0.113.1");
+  Fip_list->GroupBox15->Show();
+  server.roomReply = "<HTML><HR>a,203.0.113.7,</HTML>";
+  Fip_list->Button20->Click();
+  EXPECT_TRUE(Online().empty());
+  EXPECT_FALSE(Fip_list->GroupBox15->Visible());
+  EXPECT_TRUE(Fip_list->GroupBox35->Visible());
+  EXPECT_TRUE(LogContains(u8"パスワードが間違えていないか確認してください。"));
+}
+
+TEST_F(InternetWindowRoomsTest, AHomeTypistJoinsLeavesAndFindsTheRoomEmptyThroughTheRoomTable) {
+  server.rooms["Hanaso-ML"] = {"code", {{"keeper", "198.51.100.5"}}};
+  Fip_list->Edit29->SetText("wrong");
+  Fip_list->Button20->Click();
+  EXPECT_TRUE(LogContains(u8"離脱して誰もいなくなった場合もこのメッセージが出ます。"));
+  EXPECT_TRUE(Online().empty());
+
+  Fip_list->Edit29->SetText("code");
+  Fip_list->Button20->Click();
+  EXPECT_EQ(Online(), (std::vector<std::string>{"keeper,198.51.100.5", "pc1,203.0.113.99"}));
+  EXPECT_EQ(talk2e->Edit1->Text(), "code") << "the access code keys the LAN cipher";
+  EXPECT_TRUE(talk2e->CheckBox42->Checked());
+  EXPECT_TRUE(Fip_list->CheckBox6->Checked());
+  EXPECT_TRUE(talk2e->RichEdit2->ReadOnly());
+  EXPECT_TRUE(talk2e->Members[0].Address->ReadOnly());
+  EXPECT_TRUE(LogContains(u8"在宅入力者としてオンライン・アドレスリストに参加、または、離脱した。"));
+
+  Fip_list->Button19->Click();
+  EXPECT_EQ(server.posts.back().Field("on_line"), "off");
+  EXPECT_EQ(Online(), (std::vector<std::string>{"keeper,198.51.100.5"}));
+  server.rooms["Hanaso-ML"].members.clear();
+  Fip_list->Button19->Click();
+  EXPECT_TRUE(Online().empty()) << "an emptied room answers error";
+}
+
+TEST_F(InternetWindowRoomsTest, SeparatorsInsideANameOrCaptionArriveInOneField) {
+  server.roomReply = "<HR>a,203.0.113.7,<HR>";
+  talk2e->Edit30->SetText("A&B=C+D");
+  talk2e->SetCaption("x&on_line=off");
+  Fip_list->Button20->Click();
+  ASSERT_EQ(server.posts.size(), 1u);
+  EXPECT_EQ(server.posts[0].fields.size(), 5u);
+  EXPECT_EQ(server.posts[0].Field("name02"), "A&B=C+D");
+  EXPECT_EQ(server.posts[0].Field("comment02"), "x&on_line=off:");
+  EXPECT_EQ(server.posts[0].Field("on_line"), "on");
+}
+
+TEST_F(InternetWindowRoomsTest, TheOldNameCheckGoesToItsOwnCgiAndTheRemotePageMarksVpn) {
+  server.roomReply = "<HR>a,203.0.113.7,<HR>";
+  Fip_list->CheckBox26->SetChecked(true);
+  talk2e->SetCaption("T");
+  Fip_list->Edit29->SetText("c1");
+  Fip_list->Edit73->SetText("c2");
+  Fip_list->ComboBox2->SetItemIndex(11);
+  Fip_list->Button72->Click();
+  ASSERT_EQ(server.posts.size(), 1u);
+  EXPECT_EQ(server.posts[0].path, "/cgi-bin/all_room_hanaso05.cgi");
+  EXPECT_EQ(server.posts[0].Field("pass_wd"), "c2");
+  EXPECT_EQ(server.posts[0].Field("comment02"), Sj(u8"T:c1【VPN】★ブリッジ"));
+  EXPECT_TRUE(LogContains(u8"■旧版:名前でチェック"));
+  EXPECT_EQ(Fip_list->ListBox2->Items().Lines(), std::vector<std::string>{"a,203.0.113.7"});
+  EXPECT_TRUE(Fip_list->CheckBox48->Checked());
+}
+
+TEST_F(InternetWindowRoomsTest, TextTypedIntoARoomBoxWithoutAChosenItemSendsNothing) {
+  Fip_list->ComboBox2->SetText(Sj(u8"１号室 "));
+  Fip_list->Button72->Click();
+  Fip_list->RadioButton27->SetChecked(true);
+  Fip_list->ComboBox1->SetText(Sj(u8"自分の部屋"));
+  Fip_list->Button20->Click();
+  EXPECT_TRUE(server.posts.empty());
+  EXPECT_EQ(LogCount(u8"部屋が選ばれていません。部屋は一覧から選んでください。"), 2);
+}
+
+TEST_F(InternetWindowRoomsTest, OverlongFieldsAndCutCharactersAreSkippedTheRestFillTheList) {
+  server.roomReply = "<HR>a," + std::string(300, '1') + ",b,203.0.113.8," + Sj(u8"山") + "\x8E" +
+                     ",203.0.113.9,c,203.0.113.10,<HR>";
+  Fip_list->Button20->Click();
+  EXPECT_EQ(Online(), (std::vector<std::string>{"b,203.0.113.8", "c,203.0.113.10"}));
+  EXPECT_TRUE(LogContains(u8"2件を読み飛ばした。"));
+}
+
+TEST_F(InternetWindowRoomsTest, AServerThatNeverAnswersOrAClosedPortEndsWithTheFailureNotice) {
+  Fip_list->IdHTTP1->Limits.TimeoutMs = 300;
+  server.silent = true;
+  Fip_list->Button20->Click();
+  EXPECT_EQ(LogCount(ExchangeFailed()), 1);
+
+  net::HttpServer closed(nullptr, "Closed");
+  closed.DefaultPort = 0;
+  closed.SetActive(true);
+  const uint16_t port = closed.BoundPort();
+  closed.SetActive(false);
+  PointAt(port);
+  Fip_list->Button20->Click();
+  EXPECT_EQ(LogCount(ExchangeFailed()), 2);
+  EXPECT_TRUE(LogContains(u8"オンラインのＩＰアドレスの情報が得られませんでした。"));
+}
+
+TEST_F(InternetWindowRoomsTest, JoiningNeedsAValidGlobalAddressFirst) {
+  Fip_list->Edit1->SetText("");
+  Fip_list->Button20->Click();
+  EXPECT_TRUE(server.posts.empty());
+  EXPECT_TRUE(LogContains(u8"グローバルIP枠が空白かIPアドレスが不正です。\r\n「IP自動セット」ボタンを押してください。"));
+}
+
+TEST_F(InternetWindowRoomsTest, TheManagementRoomOpensItsControlsAndClosesThemWithAMessage) {
+  server.roomReply = "<HR>a,203.0.113.7,<HR>";
+  ChooseRoom(u8"管理");
+  Fip_list->Button20->Click();
+  EXPECT_TRUE(Fip_list->GroupBox9->Visible());
+  EXPECT_TRUE(Fip_list->Button22->Visible());
+  EXPECT_FALSE(Fip_list->SearchRowAddresses[0]->ReadOnly());
+  EXPECT_TRUE(Online().empty()) << "the management room fills no list";
+  dialogs.Records.clear();
+  Fip_list->Button19->Click();
+  ASSERT_EQ(dialogs.Records.size(), 1u);
+  EXPECT_EQ(dialogs.Records[0].Text, Sj(u8"【管理メニューoff】"));
+  EXPECT_FALSE(Fip_list->GroupBox9->Visible());
+}
+
+TEST_F(InternetWindowRoomsTest, DeletingOneAddressPostsItWithoutOnLineAndRefillsTheList) {
+  server.rooms["Hanaso-ML"] = {"code", {{"a", "203.0.113.7"}, {"b", "203.0.113.8"}}};
+  Fip_list->Edit29->SetText("code");
+  talk2e->SetCaption("T");
+  Fip_list->Edit52->SetText("a");
+  Fip_list->Edit53->SetText("203.0.113.7");
+  Fip_list->Button69->Click();
+  ASSERT_EQ(server.posts.size(), 1u);
+  EXPECT_EQ(server.posts[0].path, "/cgi-bin/all_room_hanaso07.cgi");
+  EXPECT_EQ(server.posts[0].fields.size(), 4u);
+  EXPECT_EQ(server.posts[0].Field("name02"), "203.0.113.7");
+  EXPECT_EQ(server.posts[0].Field("comment02"), Sj(u8"T:pc1【指定削除】off"));
+  EXPECT_EQ(Online(), std::vector<std::string>{"b,203.0.113.8"});
+  EXPECT_EQ(Fip_list->PageControl1->ActivePage(), Fip_list->TabSheet6);
+
+  Fip_list->Edit53->SetText("203.0.113.8");
+  Fip_list->Button69->Click();
+  EXPECT_TRUE(LogContains(u8"アドレスリストの指定削除でサーバーが、「error」を応答しました。"));
+}
+
+TEST_F(InternetWindowRoomsTest, ErasingFromABridgeKeeperPositionErasesTheNumberedRoomWithTheLanPassPhrase) {
+  server.rooms[Sj(u8"５号室")] = {"lan-key", {{"a", "203.0.113.7"}}};
+  ChooseRoom(u8"５号室ブリッジ係");
+  talk2e->Edit1->SetText("lan-key");
+  Fip_list->Edit29->SetText("room-code");
+  talk2e->SetCaption("T");
+  Fip_list->ListBox1->Items().Add("old,203.0.113.1");
+  Fip_list->Button22->Click();
+  ASSERT_EQ(server.posts.size(), 1u);
+  EXPECT_EQ(server.posts[0].path, "/cgi-bin/all_circle_cls04.cgi");
+  EXPECT_EQ(server.posts[0].Field("circle"), Sj(u8"５号室"));
+  EXPECT_EQ(server.posts[0].Field("pass_wd"), "lan-key");
+  EXPECT_EQ(server.posts[0].Field("comment02"), Sj(u8"T消去ボタン"));
+  EXPECT_EQ(server.posts[0].Field("on_line"), "<absent>");
+  EXPECT_TRUE(LogContains(u8"５号室のIPアドレスリストを消去しました。\r\nパートナーページのパスワードを使用。"));
+  EXPECT_TRUE(LogContains(u8" 【エラー】\r\nサーバーとの通信がエラーになった。")) << "the emptied room answers error";
+  EXPECT_TRUE(Online().empty());
+}
+
+}  // namespace
