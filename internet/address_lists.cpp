@@ -74,13 +74,16 @@ int TFip_list::ParseListEntry(const std::string& entry) {
   return 0;
 }
 
-void TFip_list::ProbeSearchList() {
+std::string TFip_list::ListRowLabel(size_t row) {
   static const char8_t* const kRowNumbers[8] = {u8"１", u8"２", u8"３", u8"４", u8"５", u8"６", u8"７", u8"８"};
+  return sj(u8"探索するＩＰアドレスの") + sj(kRowNumbers[row]) + sj(u8"番目");
+}
+
+void TFip_list::ProbeSearchList() {
   for (size_t row = 0; row < SearchRowEnables.size(); ++row) {
     if (!SearchRowEnables[row]->Checked()) continue;
     const std::string& address = SearchRowAddresses[row]->Text();
-    const std::string label = sj(u8"探索するＩＰアドレスの") + sj(kRowNumbers[row]) + sj(u8"番目");
-    if (CheckInternetAddress(address, label) == 0) talk2e->SearchMemberAt(address);
+    if (CheckInternetAddress(address, ListRowLabel(row)) == 0) talk2e->SearchMemberAt(address);
   }
 }
 

@@ -335,6 +335,8 @@ public:
   int NotInBridgeList(const std::string& address) const;
   // A member-search request to every ticked row whose address passes the check.
   void ProbeSearchList();
+  // "探索するＩＰアドレスの１番目" ...: how the address check names a row of either list.
+  static std::string ListRowLabel(size_t row);
   // 0 good, 1 too many commas, 2 no comma; sets ParsedName and ParsedAddress on 0.
   int ParseListEntry(const std::string& entry);
   int LeaveMembers();

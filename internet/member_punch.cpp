@@ -84,12 +84,6 @@ std::string SearchRequestFrom(const std::string& address) {
   return address + "," + talk2e->Edit30->Text() + ",Req," + std::to_string(talk2e->TeamNumber);
 }
 
-std::string FullWidthDigit(int digit) {
-  static constexpr const char8_t* kDigits[] = {u8"０", u8"１", u8"２", u8"３", u8"４",
-                                               u8"５", u8"６", u8"７", u8"８", u8"９"};
-  return sj(kDigits[digit]);
-}
-
 void ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
 
 }  // namespace
@@ -195,9 +189,7 @@ void TFip_list::ProbeBridgeList() {
   for (size_t row = 0; row < BridgeRowEnables.size(); ++row) {
     if (!BridgeRowEnables[row]->Checked()) continue;
     const std::string& address = BridgeRowAddresses[row]->Text();
-    const std::string label =
-        sj(u8"探索するＩＰアドレスの") + FullWidthDigit(static_cast<int>(row) + 1) + sj(u8"番目");
-    if (CheckInternetAddress(address, label) == 0) SendBroadcastSearchRequest(address);
+    if (CheckInternetAddress(address, ListRowLabel(row)) == 0) SendBroadcastSearchRequest(address);
   }
 }
 

@@ -238,7 +238,8 @@ TEST_F(InternetWindowPunch, NoTickedRowPostsTheLineAndSendsNothing) {
 TEST_F(InternetWindowPunch, TheBridgeListIsCheckedRowByRowBeforeItsRequests) {
   Fip_list->Edit1->SetText("198.51.100.2");
   TickBridgeRow(0, kFar);
-  TickBridgeRow(2, "300.1.1.1");
+  TickBridgeRow(2, "203.0.113.10");
+  Fip_list->BridgeRowAddresses[2]->SetText("300.1.1.1");  // edited once ticked
   TickBridgeRow(3, "203.0.113.9");
   Restart();
   Fip_list->ProbeBridgeList();
