@@ -67,8 +67,9 @@ void Ttalk2e::StartNoteMark(int X, int Y) {
 void Ttalk2e::Image1MouseMove(forms::Component*, forms::ShiftState, int X, int Y) {
   if (!NoteMarkDragging) return;
   DrawNoteSelection();
-  NoteMarkRect.Right = X;
-  NoteMarkRect.Bottom = Y;
+  // A drag that leaves the display marks up to its edge.
+  NoteMarkRect.Right = std::clamp(X, 0, std::max(Image1->Width() - 1, 0));
+  NoteMarkRect.Bottom = std::clamp(Y, 0, std::max(Image1->Height() - 1, 0));
   DrawNoteSelection();
 }
 

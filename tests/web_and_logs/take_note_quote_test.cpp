@@ -313,6 +313,12 @@ TEST_F(TakeNoteQuoteTest, TheFrameHasOneRectanglePerRowAndGoesWhenDrawnAgain) {
   EXPECT_TRUE(talk2e->NoteMarkShown);
   talk2e->DrawNoteSelection();
   EXPECT_EQ(talk2e->Image1->Picture().Pixels(), plain);
+
+  // A drag far past the display's edge marks up to the edge.
+  display.MouseDown(forms::MouseButton::Left, forms::ssShift | forms::ssLeft, 30, RowMiddle(1));
+  display.MouseMove(forms::ssShift | forms::ssLeft, 1 << 30, 1 << 30);
+  EXPECT_EQ(talk2e->NoteMarkRect.Right, talk2e->Image1->Width() - 1);
+  EXPECT_EQ(talk2e->NoteMarkRect.Bottom, talk2e->Image1->Height() - 1);
 }
 
 TEST_F(TakeNoteQuoteTest, ShiftHoldsThePointerInsideTheWindowWhileStopped) {
