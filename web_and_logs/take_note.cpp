@@ -141,6 +141,7 @@ void Ttalk2e::CheckBox81Click(forms::Component*) {
   }
   PageControl1->SetActivePage(TabSheet1);
   CheckBox82->SetChecked(false);
+  Edit26Exit(Edit26);
   NoteMarkShown = NoteMarkDragging = false;
   Image1->Canvas().Pen.Mode = gfx::PenMode::Copy;
   RenderDisplay();

@@ -195,10 +195,13 @@ void Ttalk2e::Edit26KeyUp(forms::Component*, uint16_t& Key, forms::ShiftState) {
   if (Key == forms::vk::Shift && NotePointerClipped) ClipPointerToWindow(false);
 }
 
+void Ttalk2e::Edit26Exit(forms::Component*) {
+  if (NotePointerClipped) ClipPointerToWindow(false);
+}
+
 void Ttalk2e::ClipPointerToWindow(bool clip) {
   const int pointer = clip ? forms::cursor::HandPoint : forms::cursor::Default;
-  for (forms::Control* control : {static_cast<forms::Control*>(this), static_cast<forms::Control*>(Panel6),
-                                  static_cast<forms::Control*>(Image1)})
+  for (forms::Control* control : std::initializer_list<forms::Control*>{this, Panel6, Image1})
     control->SetCursor(pointer);
   std::optional<gfx::Rect> area;
   if (clip) area = gfx::Rect{Left(), Top(), Left() + ClientWidth(), Top() + ClientHeight()};

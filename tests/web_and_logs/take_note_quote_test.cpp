@@ -336,9 +336,23 @@ TEST_F(TakeNoteQuoteTest, ShiftHoldsThePointerInsideTheWindowWhileStopped) {
   EXPECT_FALSE(forms::Mouse().Clip().has_value());
   EXPECT_EQ(talk2e->Image1->Cursor(), forms::cursor::Default);
 
+  // Shift released where the field does not see it: leaving the field frees the pointer.
+  field.KeyDown(forms::vk::Shift, forms::ssShift);
+  ASSERT_TRUE(forms::Mouse().Clip().has_value());
+  talk2e->RichEdit1->SetFocus();
+  EXPECT_FALSE(forms::Mouse().Clip().has_value());
+  EXPECT_EQ(talk2e->Image1->Cursor(), forms::cursor::Default);
+
   forms::AsUser(*talk2e->CheckBox82).Click();
   field.KeyDown(forms::vk::Shift, forms::ssShift);
   EXPECT_FALSE(forms::Mouse().Clip().has_value()) << "only while the display is stopped";
+
+  // Note taking switched off frees it too.
+  forms::AsUser(*talk2e->CheckBox82).Click();
+  field.KeyDown(forms::vk::Shift, forms::ssShift);
+  ASSERT_TRUE(forms::Mouse().Clip().has_value());
+  talk2e->CheckBox81->SetChecked(false);
+  EXPECT_FALSE(forms::Mouse().Clip().has_value());
 }
 
 TEST_F(TakeNoteQuoteTest, NoteButtonShowsTheNotePageAndStartsNoteTaking) {
