@@ -1,7 +1,7 @@
-// The mouse on the two display surfaces: cursor reset, the note mark on the
-// framed display and its frame, and on the frameless screen the background swap, the
-// window drag and the handwriting pad's cut sheet; and the display hold the
-// cut sheet and a partner's hold command share.
+// The mouse on the two display surfaces: cursor reset, the note mark and its
+// frame on the framed display, and on the frameless screen the background
+// swap, the window drag and the handwriting pad's cut sheet; and the display
+// hold the cut sheet and a partner's hold command share.
 #include <algorithm>
 
 #include "main_window/talk2e.h"
@@ -78,10 +78,7 @@ void Ttalk2e::Image1MouseUp(forms::Component*, forms::MouseButton, forms::ShiftS
   Image1->Canvas().Pen.Mode = gfx::PenMode::Copy;
 }
 
-int Ttalk2e::NoteRowAt(int y) const {
-  const int pitch = std::max(Scroll.LinePitch, 1);
-  return y >= 0 ? y / pitch : -((-y + pitch - 1) / pitch);
-}
+int Ttalk2e::NoteRowAt(int y) const { return std::max(y, 0) / std::max(Scroll.LinePitch, 1); }
 
 void Ttalk2e::DrawNoteSelection() {
   DrawNoteSelection(Image1->Canvas());
