@@ -22,7 +22,8 @@ rtf::Document LongNote() {
   for (int n = 0; n < kNoteLines; ++n) {
     const std::string reference = sj(u8"【") + std::to_string(n) + sj(u8"】");
     std::string line = reference + sj(u8"今日の講義では、字幕の") + std::to_string(n) + sj(u8"行目を引用します。");
-    note.Runs.push_back({.Start = position, .Length = static_cast<int>(reference.size()), .Color = 255, .Bold = true});
+    note.Runs.push_back(
+        {.Start = position, .Length = static_cast<int>(reference.size()), .Color = 255, .Bold = true});
     position += static_cast<int>(line.size()) + 2;
     note.Lines.push_back(std::move(line));
   }

@@ -49,8 +49,9 @@ void Ttalk2e::PutNoteCaretAtLine(int line) {
 }
 
 void Ttalk2e::InsertNoteReference() {
-  const int number = NoteMarkShown ? Scroll.BottomLine - Scroll.VisibleLines + NoteRowAt(NoteMarkRect.Top) + kNoteQuoteRows
-                                   : text::ParseInt(Edit26->Text()).value_or(-1);
+  // The position that shows the first marked row just under the marker.
+  const int firstMarkedLine = Scroll.BottomLine - Scroll.VisibleLines + NoteRowAt(NoteMarkRect.Top);
+  const int number = NoteMarkShown ? firstMarkedLine + kNoteQuoteRows : text::ParseInt(Edit26->Text()).value_or(-1);
   if (number < 0) return;
   // Below the caret's line, and the quotes below the reference.
   const int at = std::min(NoteCaretLine() + 1, Note().Lines().Count());

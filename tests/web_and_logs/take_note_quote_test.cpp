@@ -119,7 +119,8 @@ TEST_F(TakeNoteQuoteTest, F1WithoutAMarkQuotesInEitherModeOfTheNote) {
                                     << " colour source " << c.colourSource);
     // Codes on the display go before the lines reach the note.
     Load({{97, "line`29`07"}});
-    for (forms::RadioButton* button : {Flog_viewer1->RadioButton4, Flog_viewer1->RadioButton5, Flog_viewer1->RadioButton6})
+    for (forms::RadioButton* button :
+         {Flog_viewer1->RadioButton4, Flog_viewer1->RadioButton5, Flog_viewer1->RadioButton6})
       button->SetChecked(button == c.colour);
     Flog_viewer1->CheckBox3->SetChecked(c.appendAtEnd);
     Flog_viewer1->CheckBox7->SetChecked(c.colourQuotes);
