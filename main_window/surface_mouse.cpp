@@ -1,7 +1,7 @@
-// The mouse on the two display surfaces: cursor reset, the note mark on the
-// framed display, and on the frameless screen the background swap, the
-// window drag and the handwriting pad's cut sheet; and the display hold the
-// cut sheet and a partner's hold command share.
+// The mouse on the two display surfaces: cursor reset, the note mark and its
+// frame on the framed display, and on the frameless screen the background
+// swap, the window drag and the handwriting pad's cut sheet; and the display
+// hold the cut sheet and a partner's hold command share.
 #include <algorithm>
 
 #include "main_window/talk2e.h"
@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kDragStep = 2;
 constexpr int kMarkPenWidth = 4;
+// Rows of a note mark after the first start at this x and all end this far
+// inside the display's right edge.
+constexpr int kMarkRowStart = 4;
+constexpr int kMarkRowInset = 10;
 
 // The start of a length-long span pulled back inside 0..limit.
 int KeptInside(int start, int length, int limit) { return std::max(0, std::min(start, limit - length)); }
@@ -55,11 +59,46 @@ void Ttalk2e::StartNoteMark(int X, int Y) {
   } else {
     NoteMarkShown = true;
   }
-  canvas.Brush.Color = canvas.Pen.Color = UserColours[0];
-  canvas.Pen.Mode = gfx::PenMode::NotXor;
-  canvas.Pen.Width = kMarkPenWidth;
   NoteMarkRect = {X, Y, X, Y};
   NoteMarkDragging = true;
+  DrawNoteSelection();
+}
+
+void Ttalk2e::Image1MouseMove(forms::Component*, forms::ShiftState, int X, int Y) {
+  if (!NoteMarkDragging) return;
+  DrawNoteSelection();
+  // A drag that leaves the display marks up to its edge.
+  NoteMarkRect.Right = std::clamp(X, 0, std::max(Image1->Width() - 1, 0));
+  NoteMarkRect.Bottom = std::clamp(Y, 0, std::max(Image1->Height() - 1, 0));
+  DrawNoteSelection();
+}
+
+void Ttalk2e::Image1MouseUp(forms::Component*, forms::MouseButton, forms::ShiftState, int, int) {
+  NoteMarkDragging = false;
+  Image1->Canvas().Pen.Mode = gfx::PenMode::Copy;
+}
+
+int Ttalk2e::NoteRowAt(int y) const { return std::max(y, 0) / std::max(Scroll.LinePitch, 1); }
+
+void Ttalk2e::DrawNoteSelection() {
+  DrawNoteSelection(Image1->Canvas());
+  Image1->Invalidate();
+}
+
+void Ttalk2e::DrawNoteSelection(gfx::Canvas& canvas) {
+  canvas.Brush = {UserColours[0], gfx::BrushStyle::Solid};
+  canvas.Pen = {UserColours[0], kMarkPenWidth, gfx::PenMode::NotXor};
+  const gfx::Rect& mark = NoteMarkRect;
+  const int pitch = Scroll.LinePitch;
+  const int first = NoteRowAt(mark.Top), last = NoteRowAt(mark.Bottom);
+  const int right = Image1->Width() - kMarkRowInset;
+  auto row = [&](int r, int left, int rowRight) {
+    canvas.Rectangle({std::min(left, rowRight), r * pitch, std::max(left, rowRight), (r + 1) * pitch});
+  };
+  if (first == last) return row(first, mark.Left, mark.Right);
+  row(first, mark.Left, right);
+  for (int r = first + 1; r < last; ++r) row(r, kMarkRowStart, right);
+  row(last, kMarkRowStart, mark.Right);
 }
 
 void Ttalk2e::Image2MouseDown(forms::Component*, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y) {

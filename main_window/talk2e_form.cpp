@@ -136,6 +136,10 @@ void Ttalk2e::CreateCoreControls() {
   Image1->OnMouseDown = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
     Image1MouseDown(s, b, sh, x, y);
   };
+  Image1->OnMouseMove = [this](forms::Component* s, forms::ShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
+  Image1->OnMouseUp = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
+    Image1MouseUp(s, b, sh, x, y);
+  };
   Image2->OnMouseDown = [this](forms::Component* s, forms::MouseButton b, forms::ShiftState sh, int x, int y) {
     Image2MouseDown(s, b, sh, x, y);
   };

@@ -21,9 +21,6 @@ constexpr char kBackquote = '`';
 // The take-note bar while the display is stopped: light pink.
 constexpr gfx::Color kStoppedBarColour = 15124474;
 constexpr int kBarInset = 10;
-// A bookmark holds the line the quote range starts with, three above the
-// view position.
-constexpr int kQuoteRows = 3;
 
 // The pieces a marked line is cut between: whole characters, a backquote
 // bound to the whole character after it. A backquote that is the second
@@ -144,6 +141,7 @@ void Ttalk2e::CheckBox81Click(forms::Component*) {
   }
   PageControl1->SetActivePage(TabSheet1);
   CheckBox82->SetChecked(false);
+  Edit26Exit(Edit26);
   NoteMarkShown = NoteMarkDragging = false;
   Image1->Canvas().Pen.Mode = gfx::PenMode::Copy;
   RenderDisplay();
@@ -174,11 +172,6 @@ void Ttalk2e::Edit26Change(forms::Component*) {
 
 void Ttalk2e::UpDown9Click(forms::Component*) { Edit26->SetText(std::to_string(UpDown9->Position())); }
 
-void Ttalk2e::Edit26KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) {
-  if (Key == forms::vk::Escape && !NoteMarkShown) ShowNewestNoteLines();
-  if (Key == forms::vk::F3) Key = 0;
-}
-
 void Ttalk2e::ShowNewestNoteLines() {
   Scroll.LineTotal = Scroll.BottomLine = Display->LineCount();
   Scroll.ScrollPhase = 0;
@@ -189,12 +182,12 @@ void Ttalk2e::ShowNewestNoteLines() {
 void Ttalk2e::BookmarkMouseDown(int which, forms::Edit& field, forms::MouseButton Button, forms::ShiftState Shift) {
   if (Button == forms::MouseButton::Left) {
     if (Shift & forms::ssShift) {
-      Bookmarks[which] = text::ParseInt(Edit26->Text()).value_or(0) - kQuoteRows;
+      Bookmarks[which] = text::ParseInt(Edit26->Text()).value_or(0) - kNoteQuoteRows;
       field.SetText(DisplayLine(Bookmarks[which]));
     } else if (field.Text().empty()) {
       PostMessageLog(sj(u8"栞がセットされていません。  "));
     } else {
-      Edit26->SetText(std::to_string(Bookmarks[which] + kQuoteRows));
+      Edit26->SetText(std::to_string(Bookmarks[which] + kNoteQuoteRows));
     }
   }
   Edit26->SetFocus();
@@ -224,4 +217,6 @@ void Ttalk2e::Button17Click(forms::Component*) {
   if (!LoadPickedFile(file, loaded, sj(u8"表示ログを読み込めませんでした：") + file)) return;
   RestartDisplayWith(loaded.Lines());
   Label5->SetCaption(file.substr(file.rfind('/') + 1));
+  // A stopped display is at the new newest line; the keys quote from the field.
+  if (CheckBox82->Checked()) Edit26->SetText(std::to_string(Scroll.BottomLine));
 }

@@ -112,6 +112,9 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   CheckBox82->OnClick = Handler(this, &Ttalk2e::CheckBox82Click);
   Edit26->OnChange = Handler(this, &Ttalk2e::Edit26Change);
   Edit26->OnKeyDown = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { Edit26KeyDown(s, k, sh); };
+  Edit26->OnKeyUp = [this](forms::Component* s, uint16_t& k, forms::ShiftState sh) { Edit26KeyUp(s, k, sh); };
+  Edit26->OnExit = Handler(this, &Ttalk2e::Edit26Exit);
+  Button16->OnClick = Handler(this, &Ttalk2e::Button16Click);
   UpDown9->OnClick = Handler(this, &Ttalk2e::UpDown9Click);
   auto bookmark = [this](forms::Edit* field, void (Ttalk2e::*mouseDown)(forms::Component*, forms::MouseButton,
                                                                        forms::ShiftState, int, int),

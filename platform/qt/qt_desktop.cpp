@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -126,6 +128,21 @@ QApplication* MakeApplication(int& argc, char** argv) {
   return new QApplication(argc, argv);
 }
 
+// Brings the pointer back inside the area the windows hold it in, as soon as
+// it moves out.
+class PointerFence final : public QObject {
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const std::optional<gfx::Rect>& area = forms::Mouse().Clip();
+    if (event->type() != QEvent::MouseMove || !area) return false;
+    const QPoint at = QCursor::pos();
+    const QPoint kept(std::clamp(at.x(), area->Left, std::max(area->Left, area->Right - 1)),
+                      std::clamp(at.y(), area->Top, std::max(area->Top, area->Bottom - 1)));
+    if (kept != at) QCursor::setPos(kept);
+    return false;
+  }
+};
+
 class QtDesktop final : public forms::Desktop {
 public:
   // Qt sees only the program's path: the command line is the program's.
@@ -138,8 +155,10 @@ public:
       forms::Screen().Height = primary->geometry().height();
     }
     // Only X11 lets a program place the pointer.
-    if (QGuiApplication::platformName() == "xcb")
+    if (QGuiApplication::platformName() == "xcb") {
       forms::Mouse().OnMove = [](gfx::Point pos) { QCursor::setPos(pos.X, pos.Y); };
+      application_->installEventFilter(&fence_);
+    }
   }
   ~QtDesktop() override { forms::Mouse().OnMove = nullptr; }
   evloop::EventLoop& Loop() override { return loop_; }
@@ -152,6 +171,7 @@ private:
   int argc_ = 1;
   std::array<char*, 2> argv_;
   std::unique_ptr<QApplication> application_;
+  PointerFence fence_;
   QtLoop loop_;
   QtFrontEnd view_;
   QtDialogs dialogs_;
