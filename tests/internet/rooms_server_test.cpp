@@ -3,12 +3,8 @@
 // room table, error pages, a server that never answers and a closed port.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <map>
 #include <mutex>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "internet/address_exchange.h"
@@ -17,111 +13,13 @@
 #include "main_window/talk2e.h"
 #include "platform/net/http_server.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/room_server.h"
 
 namespace {
 
 using hanaso_test::Sj;
 
-// A form body decoded as a server decodes it ("+" is a space).
-std::vector<std::pair<std::string, std::string>> DecodeForm(const std::string& body) {
-  std::vector<std::pair<std::string, std::string>> fields;
-  auto decode = [](std::string_view text) {
-    std::string out;
-    for (size_t at = 0; at < text.size(); ++at) {
-      if (text[at] == '+') {
-        out.push_back(' ');
-      } else if (text[at] == '%' && at + 2 < text.size()) {
-        out.push_back(static_cast<char>(std::stoi(std::string(text.substr(at + 1, 2)), nullptr, 16)));
-        at += 2;
-      } else {
-        out.push_back(text[at]);
-      }
-    }
-    return out;
-  };
-  for (size_t start = 0; start <= body.size();) {
-    const size_t end = std::min(body.find('&', start), body.size());
-    const std::string_view field(body.data() + start, end - start);
-    const size_t equals = field.find('=');
-    fields.emplace_back(decode(field.substr(0, equals)),
-                        equals == std::string_view::npos ? "" : decode(field.substr(equals + 1)));
-    start = end + 1;
-  }
-  return fields;
-}
-
-// The address-exchange server: the echo page and the room CGIs over a room
-// table. Runs in the server's thread; the test reads what it kept after the
-// window's call returned.
-class RoomServer {
-public:
-  struct Posted {
-    std::string path, body;
-    std::vector<std::pair<std::string, std::string>> fields;
-    std::string Field(const std::string& name) const {
-      for (const auto& [key, value] : fields)
-        if (key == name) return value;
-      return "<absent>";
-    }
-  };
-  struct Room {
-    std::string code;
-    std::vector<std::pair<std::string, std::string>> members;
-  };
-
-  static constexpr const char* kJoinerAddress = "203.0.113.99";
-
-  RoomServer() : http_(nullptr, "RoomServer") {
-    http_.DefaultPort = 0;
-    http_.OnCommandGet = [this](const net::HttpRequest& request) { return Answer(request); };
-    http_.SetActive(true);
-  }
-  ~RoomServer() {
-    silent = false;
-    http_.ResumeHeld();
-    http_.SetActive(false);
-  }
-  uint16_t Port() const { return http_.BoundPort(); }
-
-  std::mutex lock;
-  int echoStatus = 200;
-  std::string echoPage;
-  std::optional<std::string> roomReply;  // when set, every room CGI answers it
-  std::atomic<bool> silent{false};
-  std::map<std::string, Room> rooms;
-  std::vector<Posted> posts;
-
-private:
-  net::HttpAnswer Answer(const net::HttpRequest& request) {
-    if (silent) return std::nullopt;
-    std::lock_guard<std::mutex> hold(lock);
-    if (request.Method == "GET" && request.Path == "/remote_address.shtml")
-      return net::HttpResponse{.Status = echoStatus, .Body = echoPage};
-    if (request.Method != "POST" || !request.Path.starts_with("/cgi-bin/")) return net::HttpResponse{.Status = 404};
-    Posted posted{request.Path, request.Body, DecodeForm(request.Body)};
-    posts.push_back(posted);
-    if (roomReply) return net::HttpResponse{.Body = *roomReply};
-    return net::HttpResponse{.Body = RoomList(posted)};
-  }
-
-  std::string RoomList(const Posted& posted) {
-    const auto room = rooms.find(posted.Field("circle"));
-    if (room == rooms.end() || room->second.code != posted.Field("pass_wd")) return "<HTML><BODY>error</BODY></HTML>";
-    auto& members = room->second.members;
-    if (posted.path.ends_with("cls04.cgi")) members.clear();
-    if (posted.path.ends_with("07.cgi"))
-      std::erase_if(members, [&](const auto& member) { return member.second == posted.Field("name02"); });
-    if (posted.path.ends_with("05.cgi") || posted.path.ends_with("06.cgi"))
-      std::erase_if(members, [&](const auto& member) { return member.first == posted.Field("name02"); });
-    if (posted.Field("on_line") == "on") members.emplace_back(posted.Field("name02"), kJoinerAddress);
-    if (members.empty()) return "<HTML><BODY>error</BODY></HTML>";
-    std::string list;
-    for (const auto& [name, address] : members) list += name + "," + address + ",";
-    return "<HTML><BODY>\r\n<HR>" + list + "<HR>\r\n</BODY></HTML>";
-  }
-
-  net::HttpServer http_;
-};
+using hanaso_test::RoomServer;
 
 class InternetWindowRoomsTest : public hanaso_test::AppFixture {
 protected:
@@ -246,7 +144,7 @@ TEST_F(InternetWindowRoomsTest, AHomeTypistJoinsLeavesAndFindsTheRoomEmptyThroug
 
   Fip_list->Edit29->SetText("code");
   Fip_list->Button20->Click();
-  EXPECT_EQ(Online(), (std::vector<std::string>{"keeper,198.51.100.5", "pc1,203.0.113.99"}));
+  EXPECT_EQ(Online(), (std::vector<std::string>{"keeper,198.51.100.5", "pc1,127.0.0.1"}));
   EXPECT_EQ(talk2e->Edit1->Text(), "code") << "the access code keys the LAN cipher";
   EXPECT_TRUE(talk2e->CheckBox42->Checked());
   EXPECT_TRUE(Fip_list->CheckBox6->Checked());

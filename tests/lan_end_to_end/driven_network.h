@@ -98,60 +98,97 @@ private:
   std::vector<std::string> made_;
 };
 
-// One driven copy of the program in its namespace (none: this machine's),
-// with its own folder and, when startupLines has any, its start-up file.
-class DrivenProgram {
+// A process of the test's with its standard input and output on pipes and
+// its standard error in a file. At the end its input is closed, its output
+// read to its end (which comes when it ends), and one that still runs then
+// is stopped; either way it is reaped.
+class ChildProcess {
 public:
-  DrivenProgram(const std::string& ns, const std::string& address, const fs::path& folder,
-                const std::vector<std::string>& startupLines = {}) {
-    fs::create_directories(folder);
-    if (!startupLines.empty()) WriteStartupFile(folder, startupLines);
-    const fs::path binary = folder / "HanasoMainDriven";
-    fs::copy_file(HANASO_DRIVEN_BINARY, binary, fs::copy_options::overwrite_existing);
-    int toProgram[2], fromProgram[2];
-    EXPECT_EQ(pipe2(toProgram, O_CLOEXEC), 0);
-    EXPECT_EQ(pipe2(fromProgram, O_CLOEXEC), 0);
+  ChildProcess(std::vector<std::string> args, const fs::path& errorLog) {
+    int toChild[2], fromChild[2];
+    EXPECT_EQ(pipe2(toChild, O_CLOEXEC), 0);
+    EXPECT_EQ(pipe2(fromChild, O_CLOEXEC), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toProgram[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromProgram[1], STDOUT_FILENO);
-    const std::string log = (folder / "stderr.txt").string();
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    const std::string log = errorLog.string();
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    // Without a namespace the program runs on this machine's own network.
-    std::vector<std::string> args;
-    if (!ns.empty()) args = {"ip", "netns", "exec", ns};
-    args.insert(args.end(), {"env", "-i", "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "HANASO_FAKE_IPV4=" + address,
-                             "HANASO_LOCK_DIR=" + folder.string(), "HANASO_DDE_DIR=" + folder.string(),
-                             binary.string(), "--headless"});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     EXPECT_EQ(posix_spawnp(&pid_, argv.front(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
-    close(toProgram[0]);
-    close(fromProgram[1]);
-    in_ = toProgram[1];
-    out_ = fromProgram[0];
+    close(toChild[0]);
+    close(fromChild[1]);
+    in_ = toChild[1];
+    out_ = fromChild[0];
   }
-  ~DrivenProgram() {
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess() {
+    close(in_);
     if (pid_ > 0) {
-      Command("quit");
-      close(in_);
-      AwaitEnd();
+      for (std::string rest; ReadLine(rest);) {
+      }
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
     }
     close(out_);
+  }
+
+  bool Started() const { return pid_ > 0; }
+  bool WriteLine(const std::string& text) {
+    const std::string line = text + "\n";
+    return write(in_, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  }
+  // The next line of the output; false when none comes within 30 seconds or
+  // the output ends.
+  bool ReadLine(std::string& line) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      if (const size_t end = buffer_.find('\n'); end != std::string::npos) {
+        line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return true;
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+      pollfd p{out_, POLLIN, 0};
+      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+      char chunk[4096];
+      const ssize_t got = read(out_, chunk, sizeof chunk);
+      if (got <= 0) return false;
+      buffer_.append(chunk, static_cast<size_t>(got));
+    }
+  }
+
+private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string buffer_;
+};
+
+// One driven copy of the program in its namespace (none: this machine's),
+// with its own folder and, when startupLines has any, its start-up file.
+class DrivenProgram {
+public:
+  DrivenProgram(const std::string& ns, const std::string& address, const fs::path& folder,
+                const std::vector<std::string>& startupLines = {})
+      : process_(Arguments(ns, address, PrepareFolder(folder, startupLines)), folder / "stderr.txt") {}
+  ~DrivenProgram() {
+    if (process_.Started()) Command("quit");
   }
 
   // Sends one command; the "= " lines of the answer, or an error thrown as a
   // test failure.
   std::vector<std::string> Command(const std::string& command) {
-    const std::string line = command + "\n";
-    if (write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+    if (!process_.WriteLine(command)) {
       ADD_FAILURE() << "the program does not take commands: " << command;
       return {};
     }
     std::vector<std::string> lines;
-    for (std::string answer; ReadLine(answer);) {
+    for (std::string answer; process_.ReadLine(answer);) {
       if (answer == "ok") return lines;
       if (answer.rfind("= ", 0) == 0) {
         lines.push_back(answer.substr(2));
@@ -173,36 +210,26 @@ public:
   }
 
 private:
-  bool ReadLine(std::string& line) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (;;) {
-      if (const size_t end = buffer_.find('\n'); end != std::string::npos) {
-        line = buffer_.substr(0, end);
-        buffer_.erase(0, end + 1);
-        return true;
-      }
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-      pollfd p{out_, POLLIN, 0};
-      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) return false;
-      char chunk[4096];
-      const ssize_t got = read(out_, chunk, sizeof chunk);
-      if (got <= 0) return false;
-      buffer_.append(chunk, static_cast<size_t>(got));
-    }
+  // The folder with the start-up file and the program's copy, which is
+  // returned.
+  static fs::path PrepareFolder(const fs::path& folder, const std::vector<std::string>& startupLines) {
+    fs::create_directories(folder);
+    if (!startupLines.empty()) WriteStartupFile(folder, startupLines);
+    const fs::path binary = folder / "HanasoMainDriven";
+    fs::copy_file(HANASO_DRIVEN_BINARY, binary, fs::copy_options::overwrite_existing);
+    return binary;
   }
-  // Waits for the end of the output, which comes with the end of the
-  // program; one that still runs then is stopped. Either way it is reaped.
-  void AwaitEnd() {
-    for (std::string rest; ReadLine(rest);) {
-    }
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+  // Without a namespace the program runs on this machine's own network.
+  static std::vector<std::string> Arguments(const std::string& ns, const std::string& address, const fs::path& binary) {
+    const std::string folder = binary.parent_path().string();
+    std::vector<std::string> args;
+    if (!ns.empty()) args = {"ip", "netns", "exec", ns};
+    args.insert(args.end(), {"env", "-i", "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "HANASO_FAKE_IPV4=" + address,
+                             "HANASO_LOCK_DIR=" + folder, "HANASO_DDE_DIR=" + folder, binary.string(), "--headless"});
+    return args;
   }
 
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1;
-  std::string buffer_;
+  ChildProcess process_;
 };
 
 // A suite's three driven programs on a network of their own, made once for
