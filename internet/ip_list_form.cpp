@@ -171,11 +171,11 @@ void TFip_list::CreatePageControls() {
   GroupBox2 = forms::Group(*this, "GroupBox2", Panel8, u8"いろいろ問い合わせ");
   GroupBox21 = forms::Group(*this, "GroupBox21", Panel5, u8"ブリッジ(LANとｲﾝﾀﾈｯﾄで通信する)");
   // The venue-hub and reverse-C bridge settings, shown by their modes.
-  GroupBox33 = forms::Group(*this, "GroupBox33", Panel7, u8"会場ＨＵＢありブリッジ係り(GP02使用)");
-  GroupBox55 = forms::Group(*this, "GroupBox55", Panel7, u8"逆Cﾌﾞﾘｯｼﾞ時のｴｺｰﾊﾞｯｸ送受信先");
+  GroupBox33 = forms::Group(*this, "GroupBox33", Panel5, u8"会場ＨＵＢありブリッジ係り(GP02使用)");
+  GroupBox55 = forms::Group(*this, "GroupBox55", Panel5, u8"逆Cﾌﾞﾘｯｼﾞ時のｴｺｰﾊﾞｯｸ送受信先");
   forms::Place(Make<forms::Label>("Label_echo_side"), GroupBox55, u8"ｴｺｰﾊﾞｯｸを送受信する側を指定");
   forms::Place(Make<forms::Label>("Label_echo_side_note"), GroupBox55, u8"送信先も変わるので注意");
-  GroupBox56 = forms::Group(*this, "GroupBox56", Panel7, u8"逆Cﾌﾞﾘｯｼﾞ時の表示機側IP指定");
+  GroupBox56 = forms::Group(*this, "GroupBox56", Panel5, u8"逆Cﾌﾞﾘｯｼﾞ時の表示機側IP指定");
   GroupBox34 = forms::Group(*this, "GroupBox34", TabSheet6, u8"リモート接続");
   GroupBox35 = forms::Group(*this, "GroupBox35", TabSheet6, u8"ＩＰアドレスの連絡");
   GroupBox37 = forms::Group(*this, "GroupBox37", TabSheet6, u8"オンライン・アドレスリスト");

@@ -67,6 +67,12 @@ void SetMemberAddressesReadOnly(bool readOnly) {
   for (auto& slot : talk2e->Members) slot.Address->SetReadOnly(readOnly);
 }
 
+// Leaving a room, or finding none, ends the modes a join switched on.
+void LeaveBridgeAndInternetOnlyModes(TFip_list& window) {
+  window.CheckBox40->SetChecked(false);
+  window.CheckBox6->SetChecked(false);
+}
+
 void SetShown(std::initializer_list<forms::Control*> controls, bool shown) {
   for (forms::Control* control : controls) control->SetVisible(shown);
 }
@@ -166,8 +172,7 @@ void TFip_list::HandleRoomError(const RoomPage& page, const std::string& room) {
     PostNotice(RoomErrorNotice());
     return;
   }
-  CheckBox40->SetChecked(false);
-  CheckBox6->SetChecked(false);
+  LeaveBridgeAndInternetOnlyModes(*this);
   talk2e->GroupBox26->Show();
   GroupBox4->Hide();
   ListBox1->Items().Clear();
@@ -301,24 +306,21 @@ void TFip_list::Button6Click(forms::Component* Sender) { Button20Click(Sender); 
 
 void TFip_list::Button19Click(forms::Component*) {
   SendRoomRequest("off");
-  CheckBox40->SetChecked(false);
-  CheckBox6->SetChecked(false);
+  LeaveBridgeAndInternetOnlyModes(*this);
   talk2e->GroupBox26->Show();
 }
 
 void TFip_list::Button72Click(forms::Component*) {
   if (!JoinAllowed(sj(u8"リモートIPアドレスを選択してくだい。"))) return;
   SendRemoteRoomRequest("on");
-  CheckBox40->SetChecked(false);
-  CheckBox6->SetChecked(false);
+  LeaveBridgeAndInternetOnlyModes(*this);
 }
 
 void TFip_list::Button71Click(forms::Component* Sender) { Button72Click(Sender); }
 
 void TFip_list::Button70Click(forms::Component*) {
   SendRemoteRoomRequest("off");
-  CheckBox40->SetChecked(false);
-  CheckBox6->SetChecked(false);
+  LeaveBridgeAndInternetOnlyModes(*this);
   talk2e->GroupBox26->Show();
 }
 
