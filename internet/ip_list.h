@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -284,7 +285,10 @@ public:
   forms::Label* Label25 = nullptr;
   forms::CheckBox* CheckBox6 = nullptr;   // "インターネットのみで通信する。"
   forms::CheckBox* CheckBox29 = nullptr;  // "ルータ越え(在宅、HUBなしBrg)"
+  forms::GroupBox* GroupBox33 = nullptr;  // "会場ＨＵＢありブリッジ係り(GP02使用)"
   forms::CheckBox* CheckBox30 = nullptr;  // "ルーター越え"
+  forms::GroupBox* GroupBox55 = nullptr;  // "逆Cﾌﾞﾘｯｼﾞ時のｴｺｰﾊﾞｯｸ送受信先"
+  forms::GroupBox* GroupBox56 = nullptr;  // "逆Cﾌﾞﾘｯｼﾞ時の表示機側IP指定"
   // The room group of the communication page.
   forms::GroupBox* GroupBox16 = nullptr;  // "ＩＰアドレスの連絡"
   forms::GroupBox* GroupBox17 = nullptr;  // "部屋の指定"
@@ -379,6 +383,12 @@ public:
   void Button17Click(forms::Component* Sender);
   void Edit29Change(forms::Component* Sender);
   void Edit73Change(forms::Component* Sender);
+
+  // Filled at start by the program, which sees the windows beyond this one:
+  // whether the voice-call plug-in Quosk is active, and whether the contact
+  // window watches the echo-back for a lost display. Unfilled, both are off.
+  std::function<bool()> QuoskActive;
+  std::function<bool()> ContactWatchesEchoBack;
 
   struct RoomPage;
 

@@ -9,6 +9,33 @@
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
+namespace {
+
+// The explanation page's fixed help; record lines of the checks follow it.
+constexpr const char8_t* kExplanation =
+    u8"インターネットウィンドの使い方\r\n"
+    u8"\r\n"
+    u8"【通信】\r\n"
+    u8"・「IP自動ｾｯﾄ」を押すと、このパソコンのグローバルＩＰアドレスが入ります。\r\n"
+    u8"・「ＩＰアドレスの連絡」で部屋とパスワードを指定して「ｱﾄﾞﾚｽﾘｽﾄに参加」を押すと、"
+    u8"同じ部屋のメンバーがオンライン・アドレスリストに並びます。\r\n"
+    u8"・リストから選んで「探索するＩＰアドレス」（在宅入力）か「ブリッジ先のＩＰアドレス」にセットし、"
+    u8"「ﾊﾟﾝﾁ」で自分のルータに穴を開けてから探索します。\r\n"
+    u8"・「定期的なパンチ」を入れると、30秒か60秒おきにパンチを繰り返してルータの穴を開けておきます。"
+    u8"応答の速さは８人モニターの名前の色で分かります（水色は1秒以内、赤は5秒以上）。\r\n"
+    u8"・「○号室ブリッジ係」の部屋に参加すると、会場のLANと在宅の入力者をつなぐブリッジ係になります。\r\n"
+    u8"\r\n"
+    u8"【ﾘﾓｰﾄ通信】\r\n"
+    u8"・VPNルーターでつないだメンバーと通信する時に使います。部屋への参加は通信ページと同じです。\r\n"
+    u8"・「負荷テスト用」は、決まった速さで入力と確定を繰り返し、回線の具合を確かめます。\r\n"
+    u8"\r\n"
+    u8"【ブリッジ8人モニタ】表示のエコーバックとブリッジ先の８人モニターです。\r\n"
+    u8"【カメラ遠隔操作】【ﾊﾟｰﾄﾅ操作】離れたパソコンのカメラや設定を操作します。\r\n"
+    u8"【説明】このページです。「保存」でテキストファイルに保存できます。"
+    u8"2重表示チェックの記録もここに書かれます。";
+
+}  // namespace
+
 TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"インターネット (ctrl + 1)"));
   SetBounds(50, 50, 707, 520);
@@ -26,8 +53,8 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   Button17->OnClick = forms::Handler(this, &TFip_list::Button17Click);
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), TabSheet2);
   RichEdit1->SetAlign(forms::Align::Client);
+  RichEdit1->Lines().SetText(sj(kExplanation));
   RichEdit1->OnChange = forms::Handler(this, &TFip_list::RichEdit1Change);
-  ListBox3 = forms::Place(Make<forms::ListBox>("ListBox3"), GroupBox34);
   CheckBox87 = forms::Box(*this, "CheckBox87", GroupBox26, u8"⑤消去・通信");
   CheckBox85 = forms::Box(*this, "CheckBox85", GroupBox26, u8"⑫追加・ﾓﾆﾀ空白");
   CheckBox73 = forms::Box(*this, "CheckBox73", GroupBox26, u8"⑪追加・8人空白");
@@ -143,6 +170,12 @@ void TFip_list::CreatePageControls() {
   GroupBox10 = forms::Group(*this, "GroupBox10", Panel8, u8"ＤＴ送受信");
   GroupBox2 = forms::Group(*this, "GroupBox2", Panel8, u8"いろいろ問い合わせ");
   GroupBox21 = forms::Group(*this, "GroupBox21", Panel5, u8"ブリッジ(LANとｲﾝﾀﾈｯﾄで通信する)");
+  // The venue-hub and reverse-C bridge settings, shown by their modes.
+  GroupBox33 = forms::Group(*this, "GroupBox33", Panel5, u8"会場ＨＵＢありブリッジ係り(GP02使用)");
+  GroupBox55 = forms::Group(*this, "GroupBox55", Panel5, u8"逆Cﾌﾞﾘｯｼﾞ時のｴｺｰﾊﾞｯｸ送受信先");
+  forms::Place(Make<forms::Label>("Label_echo_side"), GroupBox55, u8"ｴｺｰﾊﾞｯｸを送受信する側を指定");
+  forms::Place(Make<forms::Label>("Label_echo_side_note"), GroupBox55, u8"送信先も変わるので注意");
+  GroupBox56 = forms::Group(*this, "GroupBox56", Panel5, u8"逆Cﾌﾞﾘｯｼﾞ時の表示機側IP指定");
   GroupBox34 = forms::Group(*this, "GroupBox34", TabSheet6, u8"リモート接続");
   GroupBox35 = forms::Group(*this, "GroupBox35", TabSheet6, u8"ＩＰアドレスの連絡");
   GroupBox37 = forms::Group(*this, "GroupBox37", TabSheet6, u8"オンライン・アドレスリスト");
@@ -153,8 +186,8 @@ void TFip_list::CreatePageControls() {
   GroupBox32 = forms::Group(*this, "GroupBox32", TabSheet4, u8"現場入力用");
   // At start the communication page shows only the global address.
   for (forms::Control* hidden : std::initializer_list<forms::Control*>{
-           GroupBox5, GroupBox15, GroupBox16, GroupBox21, GroupBox9, GroupBox2, GroupBox4, GroupBox10, GroupBox34,
-           GroupBox35, GroupBox37, GroupBox52, GroupBox53})
+           GroupBox5, GroupBox15, GroupBox16, GroupBox21, GroupBox9, GroupBox2, GroupBox4, GroupBox10, GroupBox33,
+           GroupBox55, GroupBox56, GroupBox34, GroupBox35, GroupBox37, GroupBox52, GroupBox53})
     hidden->Hide();
 }
 
@@ -245,9 +278,9 @@ void TFip_list::CreateRoomControls() {
   for (forms::Control* hidden :
        std::initializer_list<forms::Control*>{Button22, Label30, Button73, Label45, Label25, Button5, Button82})
     hidden->Hide();
-  CheckBox6 = forms::Box(*this, "CheckBox6", Panel2, u8"インターネットのみで通信する。");
+  CheckBox6 = forms::Box(*this, "CheckBox6", GroupBox5, u8"インターネットのみで通信する。");
   CheckBox29 = forms::Box(*this, "CheckBox29", Panel2, u8"ルータ越え(在宅、HUBなしBrg)");
-  CheckBox30 = forms::Box(*this, "CheckBox30", Panel2, u8"ルーター越え");
+  CheckBox30 = forms::Box(*this, "CheckBox30", GroupBox33, u8"ルーター越え");
   Edit1->SetReadOnly(true);
   Edit1->SetWidth(110);  // "255.255.255.255" whole
   Edit1->OnChange = forms::Handler(this, &TFip_list::Edit1Change);
@@ -287,7 +320,10 @@ void TFip_list::CreateCaptionNetworkControls() {
 // The bridge options and addresses that the main window's channel change and
 // no-log modes set.
 void TFip_list::CreateConnectionControls() {
-  CheckBox91 = forms::Box(*this, "CheckBox91", GroupBox34, u8"VPN入力者側(自分のIP枠)");
-  CheckBox92 = forms::Box(*this, "CheckBox92", GroupBox34, u8"表示機側(ｸﾞﾛｰﾊﾞﾙIP枠)");
-  CheckBox93 = forms::Box(*this, "CheckBox93", GroupBox34, u8"表示機側IPをIP枠で指定する");
+  CheckBox91 = forms::Box(*this, "CheckBox91", GroupBox55, u8"VPN入力者側(自分のIP枠)");
+  CheckBox92 = forms::Box(*this, "CheckBox92", GroupBox55, u8"表示機側(ｸﾞﾛｰﾊﾞﾙIP枠)");
+  CheckBox93 = forms::Box(*this, "CheckBox93", GroupBox56, u8"表示機側IPをIP枠で指定する");
+  Edit77 = forms::Field(*this, "Edit77", GroupBox56, u8"下からLAN側IPを選択");
+  ListBox3 = forms::Place(Make<forms::ListBox>("ListBox3"), GroupBox56);
+  Edit72 = forms::Field(*this, "Edit72", GroupBox33, u8"192.168.1.100");
 }

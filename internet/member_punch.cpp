@@ -90,8 +90,6 @@ void ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
 
 void TFip_list::CreateMemberPunchControls() {
   Edit1 = forms::Field(*this, "Edit1", GroupBox1, u8"");
-  Edit72 = forms::Field(*this, "Edit72", Panel6, u8"192.168.1.100");
-  Edit77 = forms::Field(*this, "Edit77", Panel6, u8"");
   const auto button = [this](const char* name, forms::Control* parent, const char8_t* caption,
                              void (TFip_list::*handler)(forms::Component*)) {
     forms::Button* made = forms::Place(Make<forms::Button>(name), parent, caption);

@@ -21,8 +21,6 @@ constexpr int kDelayTickMs = 1000;
 // Ticks 1 to 7 run; from tick 5 on a member without colour is late.
 constexpr int kLastDelayTick = 7;
 constexpr int kLateTick = 5;
-// The system's window colour, the name boxes' colour between answers.
-constexpr gfx::Color kWindowColour = static_cast<gfx::Color>(0x80000005u);
 // The columns the punch record prints: display, eight-person monitor, undo,
 // contact, inquiry and echo-back.
 constexpr int kRecordedColumns[] = {0, 2, 3, 4, 9, 10};
@@ -34,7 +32,7 @@ forms::Edit* MonitorNameBox(int k) {
 }
 
 void ResetDelayColours() {
-  for (int k = 1; k <= 8; ++k) MonitorNameBox(k)->SetColor(kWindowColour);
+  for (int k = 1; k <= 8; ++k) MonitorNameBox(k)->SetColor(gfx::kWindowColour);
 }
 
 // The colour of an answer within the given tick, 1 to 4.
@@ -57,7 +55,7 @@ const MemberSlot& Member(int k) { return talk2e->Members[static_cast<size_t>(k -
 void TFip_list::CreatePeriodicPunchControls() {
   CheckBox41 = forms::Box(*this, "CheckBox41", Panel6, u8"定期的なパンチ");
   CheckBox41->OnClick = forms::Handler(this, &TFip_list::CheckBox41Click);
-  CheckBox49 = forms::Box(*this, "CheckBox49", this, u8"定期的なﾊﾟﾝﾁ");
+  CheckBox49 = forms::Box(*this, "CheckBox49", GroupBox37, u8"定期的なﾊﾟﾝﾁ");
   CheckBox49->OnClick = forms::Handler(this, &TFip_list::CheckBox49Click);
   Timer4 = Make<forms::Timer>("Timer4");
   Timer4->SetInterval(0);
@@ -137,7 +135,7 @@ void TFip_list::Timer5Timer(forms::Component*) {
   if (record && tick == 1) talk2e->PostMessageLog(sj(u8"---遅延時間---"));
   for (int k = 1; k <= 8; ++k) {
     forms::Edit* box = MonitorNameBox(k);
-    if (!Member(k).Enable->Checked() || box->Color() != kWindowColour) continue;
+    if (!Member(k).Enable->Checked() || box->Color() != gfx::kWindowColour) continue;
     const std::string digit = std::to_string(k);
     if (tick >= kLateTick) {
       box->SetColor(gfx::RGB(255, 0, 0));

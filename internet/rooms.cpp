@@ -67,6 +67,12 @@ void SetMemberAddressesReadOnly(bool readOnly) {
   for (auto& slot : talk2e->Members) slot.Address->SetReadOnly(readOnly);
 }
 
+// Leaving a room, or finding none, ends the modes a join switched on.
+void LeaveBridgeAndInternetOnlyModes(TFip_list& window) {
+  window.CheckBox40->SetChecked(false);
+  window.CheckBox6->SetChecked(false);
+}
+
 void SetShown(std::initializer_list<forms::Control*> controls, bool shown) {
   for (forms::Control* control : controls) control->SetVisible(shown);
 }
@@ -95,6 +101,9 @@ void TFip_list::SendRoom(const RoomPage& page, const std::string& onOff) {
   if (!keeper && ownAddresses.Count() >= 2 && (page.remote || !GroupBox21->Visible()))
     AppendLogLine(sj(page.remote ? u8"■VPN複数ﾈｯﾄﾜｰｸ接続：" : u8"■在宅で複数ﾈｯﾄﾜｰｸ接続：") + ownAddresses[0] + sj(u8"：") +
                   ownAddresses[1]);
+  if (!keeper && QuoskActive && QuoskActive() && !GroupBox21->Visible() &&
+      *room != ax::RoomNames()[ax::kManagementRoom])
+    return PostNotice(sj(u8"QuoskはIPアドレスリストの在宅入力と同時には使えません。"));
   RichEdit2->Lines().Clear();
   LogRoomRequest(*room, onOff);
   std::string comment = talk2e->Caption() + ":" + Edit29->Text();
@@ -128,7 +137,7 @@ void TFip_list::LogRoomRequest(const std::string& room, const std::string& onOff
   if (talk2e->CheckBox6->Checked()) AppendLogLine(u8"■ﾒﾝﾊﾞｰ固定のﾁｪｯｸon");
   if (talk2e->CheckBox7->Checked()) AppendLogLine(u8"■ﾊﾟｰﾄﾅｰ固定のﾁｪｯｸon");
   if (talk2e->CheckBox86->Checked()) AppendLogLine(u8"■クラス標準のサブネットマスクではない時のﾁｪｯｸon");
-  if (!talk2e->CheckBox100->Checked())
+  if (!talk2e->CheckBox100->Checked() && !(ContactWatchesEchoBack && ContactWatchesEchoBack()))
     AppendLogLine(u8"■エコーバックで表示落ちを監視ﾁｪｯｸoff");
 }
 
@@ -163,8 +172,7 @@ void TFip_list::HandleRoomError(const RoomPage& page, const std::string& room) {
     PostNotice(RoomErrorNotice());
     return;
   }
-  CheckBox40->SetChecked(false);
-  CheckBox6->SetChecked(false);
+  LeaveBridgeAndInternetOnlyModes(*this);
   talk2e->GroupBox26->Show();
   GroupBox4->Hide();
   ListBox1->Items().Clear();
@@ -210,6 +218,7 @@ void TFip_list::FillRemoteOnlineList(std::string_view span) { FillList(*ListBox2
 
 void TFip_list::TakeBridgeKeeperRole(const RoomPage& page) {
   if (AutoSaveRemembered) talk2e->CheckBox39->SetChecked(true);
+  talk2e->GroupBox20->Show();
   talk2e->GroupBox26->Hide();
   if (page.remote) GroupBox34->Show();
   if (!page.remote) SetShown({GroupBox21, Label25, GroupBox10}, true);
@@ -236,6 +245,7 @@ void TFip_list::TakeHomeTypistRole(const RoomPage& page) {
   talk2e->Edit1->SetText((page.remote ? Edit73 : Edit29)->Text());
   talk2e->CheckBox42->SetChecked(true);
   if (page.remote || !GroupBox21->Visible()) {
+    talk2e->GroupBox20->Hide();
     talk2e->CheckBox32->SetChecked(false);
     SetShown({talk2e->GroupBox26, talk2e->Edit1, talk2e->CheckBox42}, false);
   }
@@ -265,7 +275,7 @@ void TFip_list::TakeManagementRole(const std::string& onOff) {
     forms::ShowMessage(sj(u8"【管理メニューoff】"));
     return SetShown({GroupBox9, GroupBox2, Button22, Label30}, false);
   }
-  SetShown({GroupBox4, GroupBox9, GroupBox10, GroupBox21, Label25, GroupBox5, GroupBox15, CheckBox43, CheckBox44,
+  SetShown({talk2e->GroupBox20, GroupBox4, GroupBox9, GroupBox10, GroupBox21, Label25, GroupBox5, GroupBox15, CheckBox43, CheckBox44,
             talk2e->Edit1, talk2e->CheckBox42, GroupBox2, talk2e->CheckBox39, talk2e->Button7, Button22, Label30},
            true);
   talk2e->RichEdit2->SetReadOnly(false);
@@ -296,24 +306,21 @@ void TFip_list::Button6Click(forms::Component* Sender) { Button20Click(Sender); 
 
 void TFip_list::Button19Click(forms::Component*) {
   SendRoomRequest("off");
-  CheckBox40->SetChecked(false);
-  CheckBox6->SetChecked(false);
+  LeaveBridgeAndInternetOnlyModes(*this);
   talk2e->GroupBox26->Show();
 }
 
 void TFip_list::Button72Click(forms::Component*) {
   if (!JoinAllowed(sj(u8"リモートIPアドレスを選択してくだい。"))) return;
   SendRemoteRoomRequest("on");
-  CheckBox40->SetChecked(false);
-  CheckBox6->SetChecked(false);
+  LeaveBridgeAndInternetOnlyModes(*this);
 }
 
 void TFip_list::Button71Click(forms::Component* Sender) { Button72Click(Sender); }
 
 void TFip_list::Button70Click(forms::Component*) {
   SendRemoteRoomRequest("off");
-  CheckBox40->SetChecked(false);
-  CheckBox6->SetChecked(false);
+  LeaveBridgeAndInternetOnlyModes(*this);
   talk2e->GroupBox26->Show();
 }
 

@@ -20,13 +20,6 @@ constexpr int kFirstSearchPunchTag = 89;
 // The first team of the list beside RadioButton12 ("Ｇ班").
 constexpr int kFirstListedTeam = 7;
 constexpr int kNoticeTimerMs = 3000;
-// The system's window colour.
-constexpr gfx::Color kWindowColour = static_cast<gfx::Color>(0x80000005u);
-
-void SetIfDifferent(forms::CheckBox* box, bool checked) {
-  if (box->Checked() != checked) box->SetChecked(checked);
-}
-
 std::string AllPunchHelp() {
   return NoticeText(
       {u8"「全パンチ」ボタンは「通信できない」不具合に有効です。",
@@ -179,19 +172,19 @@ void Ttalk2e::CheckBox117Click(forms::Component*) {
 }
 
 // Coupled with "ネットワーク遅延表示" and the internet window's periodic
-// punch: each box is set only when it differs, so one change settles in
-// one pass.
+// punch: a box set to the state it has runs no handler, so one change
+// settles in one pass.
 void Ttalk2e::CheckBox118Click(forms::Component*) {
   if (CheckBox118->Checked()) {
-    SetIfDifferent(CheckBox130, true);
-    SetIfDifferent(Fip_list->CheckBox41, true);
-    SetIfDifferent(Fip_list->CheckBox45, true);
+    CheckBox130->SetChecked(true);
+    Fip_list->CheckBox41->SetChecked(true);
+    Fip_list->CheckBox45->SetChecked(true);
     if (StartupComplete && !Fip_list->Visible()) forms::ShowMessage(AutoPunchHelp());
     return;
   }
-  SetIfDifferent(Fip_list->CheckBox41, false);
-  SetIfDifferent(CheckBox130, false);
+  Fip_list->CheckBox41->SetChecked(false);
+  CheckBox130->SetChecked(false);
   for (forms::Edit* name : {Fmoni8_9i->Edit36, Fmoni8_9i->Edit37, Fmoni8_9i->Edit38, Fmoni8_9i->Edit39,
                             Fmoni8_9i->Edit81, Fmoni8_9i->Edit82, Fmoni8_9i->Edit83, Fmoni8_9i->Edit84})
-    name->SetColor(kWindowColour);
+    name->SetColor(gfx::kWindowColour);
 }

@@ -105,7 +105,8 @@ void Ttalk2e::CreateCoreControls() {
   CheckBox131->SetVisible(false);
   Edit92 = Field(*this, "Edit92", TabSheet7, u8"10");
   CheckBox44 = Box(*this, "CheckBox44", TabSheet11, u8"一分間の文字数表示");
-  CheckBox32 = Box(*this, "CheckBox32", TabSheet11, u8"記録を説明ページに保存");
+  GroupBox20 = forms::Group(*this, "GroupBox20", TabSheet11, u8"入力の記録");
+  CheckBox32 = Box(*this, "CheckBox32", GroupBox20, u8"記録を説明ページに保存");
   CheckBox81 = Box(*this, "CheckBox81", TabSheet10, u8"ＰＣテイクでノートを取る");
   CheckBox88 = Box(*this, "CheckBox88", TabSheet10, u8"送信開始");
   Memo5 = Place(Make<forms::Memo>("Memo5"), TabSheet7);

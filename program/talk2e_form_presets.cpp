@@ -32,7 +32,6 @@ const Placeholder kPlaceholderGroups[] = {
     {"GroupBox48", "TabSheet2", u8"表示部の行数・桁数指定"},
     {"GroupBox50", "TabSheet10", u8"受信を知らせる（チャット時）"},
     {"GroupBox83", "TabSheet10", nullptr},
-    {"GroupBox20", "TabSheet11", u8"入力の記録"},
     {"GroupBox35", "TabSheet7", u8"暗号化"},
 };
 

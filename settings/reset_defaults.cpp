@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr gfx::Color kWindowColour = static_cast<gfx::Color>(0x80000005);
 constexpr gfx::Color kWindowTextColour = static_cast<gfx::Color>(0x80000008);
 constexpr gfx::Color kGreen = 32768;
 constexpr gfx::Color kOlive = 32896;
@@ -66,13 +65,13 @@ struct FontReset {
 };
 
 constexpr FontReset kFonts[] = {
-    {"talk2e", "RichEdit11", 11, kWindowTextColour, kWindowColour, false},
-    {"Fsub_input_9i", "RichEdit1", 11, kWindowTextColour, kWindowColour, false},
-    {"Fsub_input_9i", "RichEdit2", 11, kWindowTextColour, kWindowColour, false},
-    {"Fsub_input_9i", "Memo1", 11, kWindowTextColour, kWindowColour, false},
-    {"Frenraku_9i", "RichEdit2", 12, gfx::kBlack, kWindowColour, true},
-    {"Ftemp_mae_9i", "RichEdit2", 9, kWindowTextColour, kWindowColour, false},
-    {"Ftemp_mae_9i", "RichEdit3", 9, kWindowTextColour, kWindowColour, false},
+    {"talk2e", "RichEdit11", 11, kWindowTextColour, gfx::kWindowColour, false},
+    {"Fsub_input_9i", "RichEdit1", 11, kWindowTextColour, gfx::kWindowColour, false},
+    {"Fsub_input_9i", "RichEdit2", 11, kWindowTextColour, gfx::kWindowColour, false},
+    {"Fsub_input_9i", "Memo1", 11, kWindowTextColour, gfx::kWindowColour, false},
+    {"Frenraku_9i", "RichEdit2", 12, gfx::kBlack, gfx::kWindowColour, true},
+    {"Ftemp_mae_9i", "RichEdit2", 9, kWindowTextColour, gfx::kWindowColour, false},
+    {"Ftemp_mae_9i", "RichEdit3", 9, kWindowTextColour, gfx::kWindowColour, false},
     {"Fgenkou_mae", "Memo1", 9, gfx::kBlack, gfx::kWhite, false},
     {"Fgenkou_mae", "Memo2", 9, gfx::kBlack, gfx::kWhite, false},
     {"Fgenkou_mae", "Memo3", 9, gfx::kBlack, gfx::kWhite, false},
@@ -85,14 +84,14 @@ constexpr FontReset kFonts[] = {
     {"F_slide_mae", "RichEdit3", 9, gfx::kBlack, std::nullopt, true},
     {"F_slide_mae", "RichEdit4", 9, gfx::kBlack, std::nullopt, true},
     {"F_slide_mae", "RichEdit7", 9, gfx::kBlack, std::nullopt, true},
-    {"Fkakunin", "RichEdit2", 9, kWindowTextColour, kWindowColour, false},
-    {"Fkakunin", "RichEdit3", 9, kWindowTextColour, kWindowColour, false},
-    {"Fkakunin", "RichEdit4", 9, kWindowTextColour, kWindowColour, false},
-    {"Fkakunin", "RichEdit5", 9, kWindowTextColour, kWindowColour, false},
-    {"Fkakunin", "RichEdit6", 9, kWindowTextColour, kWindowColour, false},
+    {"Fkakunin", "RichEdit2", 9, kWindowTextColour, gfx::kWindowColour, false},
+    {"Fkakunin", "RichEdit3", 9, kWindowTextColour, gfx::kWindowColour, false},
+    {"Fkakunin", "RichEdit4", 9, kWindowTextColour, gfx::kWindowColour, false},
+    {"Fkakunin", "RichEdit5", 9, kWindowTextColour, gfx::kWindowColour, false},
+    {"Fkakunin", "RichEdit6", 9, kWindowTextColour, gfx::kWindowColour, false},
     {"Ftemp_moni_9i", "RichEdit1", 9, kWindowTextColour, std::nullopt, true},
-    {"Ftemp_moni_9i", "RichEdit2", 9, kWindowTextColour, kWindowColour, true},
-    {"Ftemp_moni_9i", "RichEdit3", 9, kWindowTextColour, kWindowColour, true},
+    {"Ftemp_moni_9i", "RichEdit2", 9, kWindowTextColour, gfx::kWindowColour, true},
+    {"Ftemp_moni_9i", "RichEdit3", 9, kWindowTextColour, gfx::kWindowColour, true},
 };
 
 // Colours of their own: splitters, colour dialogs and the three-slot

@@ -15,6 +15,8 @@ constexpr Color kBlue = 0xFF0000;
 constexpr Color kMaroon = 0x000080;
 // The system's button-face colour (a system colour: top bit set).
 constexpr Color kButtonFace = static_cast<Color>(0x8000000F);
+// The system's window colour, the ground of edit boxes.
+constexpr Color kWindowColour = static_cast<Color>(0x80000005);
 
 constexpr Color RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
 constexpr int RedOf(Color c) { return c & 0xFF; }

@@ -14,7 +14,6 @@
 namespace hanaso_test {
 namespace {
 
-constexpr gfx::Color kWindowColour = static_cast<gfx::Color>(0x80000005u);
 constexpr gfx::Color kAqua = gfx::RGB(0, 255, 255);
 constexpr gfx::Color kGreen = gfx::RGB(0, 128, 0);
 constexpr gfx::Color kFuchsia = gfx::RGB(255, 0, 255);
@@ -69,11 +68,11 @@ TEST_F(InternetWindowDelay, EachMemberTakesTheColourOfTheTickItsAnswerCameIn) {
       }
     loop.Advance(start + tick * 1000 - loop.Now());
     for (const Case& c : cases)
-      EXPECT_EQ(NameBox(c.member)->Color(), tick >= c.colouredAtTick ? c.colour : kWindowColour)
+      EXPECT_EQ(NameBox(c.member)->Color(), tick >= c.colouredAtTick ? c.colour : gfx::kWindowColour)
           << "member " << c.member << " tick " << tick;
   }
   // A disabled row is never coloured.
-  EXPECT_EQ(NameBox(6)->Color(), kWindowColour);
+  EXPECT_EQ(NameBox(6)->Color(), gfx::kWindowColour);
 }
 
 // Seven ticks a cycle; every cycle starts the monitor over with its boxes
@@ -95,7 +94,7 @@ TEST_F(InternetWindowDelay, EachCycleRecordsItsDelaysOnce) {
   EXPECT_EQ(Fip_list->Timer5->Interval(), 0);
   // The next cycle, a minute after the first.
   loop.Advance(50000);
-  EXPECT_EQ(NameBox(1)->Color(), kWindowColour);
+  EXPECT_EQ(NameBox(1)->Color(), gfx::kWindowColour);
   loop.Advance(1000);
   EXPECT_EQ(LogCount(u8"---遅延時間---"), 2);
 }

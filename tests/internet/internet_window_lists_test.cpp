@@ -243,7 +243,10 @@ TEST_F(InternetWindowListsTest, ASplitterDraggedToTheEndLeavesItsPanelASliverToD
 }
 
 TEST_F(InternetWindowListsTest, TheExplanationPageIsSavedWhereTheUserChose) {
+  std::vector<std::string> page = Fip_list->RichEdit1->Lines().Lines();
+  ASSERT_FALSE(page.empty()) << "the page opens with its help";
   Fip_list->RichEdit1->Lines().Add(Sj(u8"説明の行"));
+  page.push_back(Sj(u8"説明の行"));
   const std::string file = FolderSj() + "page.txt";
   dialogs.Answers = {"ok:" + file};
   Fip_list->Button17->Click();
@@ -251,7 +254,7 @@ TEST_F(InternetWindowListsTest, TheExplanationPageIsSavedWhereTheUserChose) {
   EXPECT_EQ(talk2e->SaveDialog1->FileName, file);
   text::Strings saved;
   ASSERT_TRUE(saved.LoadFromFile(file));
-  EXPECT_EQ(saved.Lines(), std::vector<std::string>{Sj(u8"説明の行")});
+  EXPECT_EQ(saved.Lines(), page);
 }
 
 TEST_F(InternetWindowListsTest, TheLayoutButtonsBringBackPanelsAndGroups) {

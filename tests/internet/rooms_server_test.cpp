@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "external/dll_main.h"
 #include "internet/address_exchange.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/net/http_server.h"
+#include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/room_server.h"
 
@@ -286,3 +288,71 @@ TEST_F(InternetWindowRoomsTest, ErasingFromABridgeKeeperPositionErasesTheNumbere
 }
 
 }  // namespace
+
+struct PluginCase {
+  const char* name;
+  bool pluginActive;
+  const char8_t* room;
+  bool bridgeGroupShown;
+  bool refused;
+};
+
+TEST_F(InternetWindowRoomsTest, AnActiveVoiceCallPlugInRefusesAHomeTypistsJoin) {
+  const std::vector<PluginCase> cases = {
+      {"plug-in active, home room", true, u8"１号室", false, true},
+      {"plug-in active, management room", true, u8"管理", false, false},
+      {"plug-in active, bridge group shown", true, u8"１号室", true, false},
+      {"plug-in active, bridge-keeper room", true, u8"１号室ブリッジ係", false, false},
+      {"plug-in closed", false, u8"１号室", false, false},
+  };
+  const std::u8string refusal = u8"QuoskはIPアドレスリストの在宅入力と同時には使えません。";
+  server.roomReply = "<HR>a,203.0.113.7,<HR>";
+  for (const PluginCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    F_DLL_main->QuoskReceiveUndo = nullptr;
+    if (c.pluginActive) F_DLL_main->QuoskReceiveUndo = [](const std::string&) {};
+    ChooseRoom(c.room);
+    Fip_list->GroupBox21->SetVisible(c.bridgeGroupShown);
+    const size_t postsBefore = server.posts.size();
+    const int refusalsBefore = LogCount(refusal);
+    Fip_list->SendRoomRequest("on");
+    EXPECT_EQ(server.posts.size(), postsBefore + (c.refused ? 0 : 1));
+    EXPECT_EQ(LogCount(refusal), refusalsBefore + (c.refused ? 1 : 0));
+  }
+}
+
+struct WatchCase {
+  bool mainWindowWatch, contactWindowWatch;
+  int notedOff;
+};
+
+TEST_F(InternetWindowRoomsTest, TheRequestRecordNotesTheDisplayWatchOffOnlyWhenNeitherWindowWatches) {
+  const std::vector<WatchCase> cases = {{false, false, 1}, {true, false, 0}, {false, true, 0}, {true, true, 0}};
+  const std::u8string line = u8"■エコーバックで表示落ちを監視ﾁｪｯｸoff";
+  server.roomReply = "<HR>a,203.0.113.7,<HR>";
+  for (const WatchCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mainWindowWatch) + std::to_string(c.contactWindowWatch));
+    talk2e->CheckBox100->SetChecked(c.mainWindowWatch);
+    Frenraku_9i->CheckBox12->SetChecked(c.contactWindowWatch);
+    const int before = LogCount(line);
+    Fip_list->SendRoomRequest("on");
+    EXPECT_EQ(LogCount(line), before + c.notedOff);
+  }
+}
+
+TEST_F(InternetWindowRoomsTest, TheRolesShowOrHideTheMainWindowsInputRecord) {
+  talk2e->CheckBox32->SetChecked(true);
+  server.roomReply = "<HR>a,203.0.113.7,<HR>";
+  Fip_list->SendRoomRequest("on");
+  EXPECT_FALSE(talk2e->GroupBox20->Visible()) << "a home typist keeps no input record";
+  EXPECT_FALSE(talk2e->CheckBox32->Checked());
+
+  ChooseRoom(u8"２号室ブリッジ係");
+  Fip_list->SendRoomRequest("on");
+  EXPECT_TRUE(talk2e->GroupBox20->Visible()) << "the bridge keeper does";
+
+  talk2e->GroupBox20->Hide();
+  ChooseRoom(u8"管理");
+  Fip_list->SendRoomRequest("on");
+  EXPECT_TRUE(talk2e->GroupBox20->Visible()) << "so does the management room";
+}

@@ -162,6 +162,7 @@ TEST_F(DisplayReceivingTest, RecordsNoteTheArrivalTimeTheSenderAndTheText) {
   Fip_list->CheckBox46->SetChecked(true);
   talk2e->CheckBox32->SetChecked(true);
   talk2e->RichEdit3->Lines().Clear();
+  Fip_list->RichEdit1->Lines().Clear();
   Receive(kMember1, std::string("5abc"));
   Receive(kMember1, std::string("5abc"));
   // The double-display record sees every copy, the explanation page only the line shown.
