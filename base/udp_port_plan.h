@@ -44,6 +44,9 @@ public:
   static int BasePort(int channelIndex);
   static int Port(int channelIndex, int offset) { return BasePort(channelIndex) + offset; }
   static int FirstChannelPort(int offset) { return kFirstBasePort + offset; }
+  // The member-search ports of "1ch", which bridging and list probes use on every channel.
+  static constexpr int kFirstChannelSearchAnswerPort = kFirstBasePort + 18;
+  static constexpr int kFirstChannelSearchRequestPort = kFirstBasePort + 22;
 
   // Every endpoint of the program, by offset.
   static std::span<const UdpPortPlanEntry> Endpoints();

@@ -384,11 +384,6 @@ public:
   void Edit29Change(forms::Component* Sender);
   void Edit73Change(forms::Component* Sender);
 
-  // Filled at start by the program, which sees the windows beyond this one:
-  // whether the voice-call plug-in Quosk is active, and whether the contact
-  // window watches the echo-back for a lost display. Unfilled, both are off.
-  std::function<bool()> QuoskActive;
-  std::function<bool()> ContactWatchesEchoBack;
 
   struct RoomPage;
 

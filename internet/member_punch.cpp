@@ -20,9 +20,6 @@ namespace {
 constexpr const char* kProbe = "$UPP1$";
 // Between the display probes of one member.
 constexpr evloop::Millis kDisplayProbePause = 50;
-// The member-search ports of "1ch", which the list probes use on every channel.
-constexpr uint16_t kFirstChannelAnswerPort = 6718;
-constexpr uint16_t kFirstChannelRequestPort = 6722;
 
 // One series of sends that the first failure ends: each send leaves through
 // the window's pacing; a send that fails, or that the full queue refuses,
@@ -118,7 +115,7 @@ void TFip_list::ProbeCBridgeLan() {
   }
   talk2e->PostMessageLog(sj(u8"◆逆C方式ブリッジのLAN側を探索した。") + venue);
   try {
-    IdUDPServer10->SendBuffer("255.255.255.255", kFirstChannelRequestPort, SearchRequestFrom(venue));
+    IdUDPServer10->SendBuffer("255.255.255.255", UdpPortPlan::kFirstChannelSearchRequestPort, SearchRequestFrom(venue));
   } catch (const net::SocketError&) {
     talk2e->PostMessageLog(SocketErrorNotice("CB1"));
   }
@@ -162,8 +159,8 @@ void TFip_list::PunchSearchList() {
   SendSeries series(ProbePacing, "ip26");
   for (size_t row = 0; row < SearchRowEnables.size(); ++row) {
     if (!SearchRowEnables[row]->Checked()) continue;
-    series.Send(0, *talk2e->IdUDPServer6, SearchRowAddresses[row]->Text(), kFirstChannelAnswerPort);
-    series.Send(0, *talk2e->IdUDPServer8, SearchRowAddresses[row]->Text(), kFirstChannelRequestPort);
+    series.Send(0, *talk2e->IdUDPServer6, SearchRowAddresses[row]->Text(), UdpPortPlan::kFirstChannelSearchAnswerPort);
+    series.Send(0, *talk2e->IdUDPServer8, SearchRowAddresses[row]->Text(), UdpPortPlan::kFirstChannelSearchRequestPort);
   }
 }
 
@@ -171,8 +168,8 @@ void TFip_list::PunchBridgeList() {
   SendSeries series(ProbePacing, "ip30");
   for (size_t row = 0; row < BridgeRowEnables.size(); ++row) {
     if (!BridgeRowEnables[row]->Checked()) continue;
-    series.Send(0, *IdUDPServer9, BridgeRowAddresses[row]->Text(), kFirstChannelAnswerPort);
-    series.Send(0, *IdUDPServer10, BridgeRowAddresses[row]->Text(), kFirstChannelRequestPort);
+    series.Send(0, *IdUDPServer9, BridgeRowAddresses[row]->Text(), UdpPortPlan::kFirstChannelSearchAnswerPort);
+    series.Send(0, *IdUDPServer10, BridgeRowAddresses[row]->Text(), UdpPortPlan::kFirstChannelSearchRequestPort);
   }
 }
 
@@ -180,7 +177,7 @@ void TFip_list::PunchBridgeList() {
 // path they opened.
 void TFip_list::SendBroadcastSearchRequest(const std::string& address) {
   SendSeries(ProbePacing, "ip25")
-      .Send(0, *IdUDPServer10, address, kFirstChannelRequestPort, SearchRequestFrom(Edit1->Text()));
+      .Send(0, *IdUDPServer10, address, UdpPortPlan::kFirstChannelSearchRequestPort, SearchRequestFrom(Edit1->Text()));
 }
 
 void TFip_list::ProbeBridgeList() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/notice_text.h"
+#include "external/dll_main.h"
 #include "internet/address_exchange.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
@@ -13,6 +14,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
+#include "side_channels/renraku_9i.h"
 
 namespace ax = address_exchange;
 
@@ -101,7 +103,7 @@ void TFip_list::SendRoom(const RoomPage& page, const std::string& onOff) {
   if (!keeper && ownAddresses.Count() >= 2 && (page.remote || !GroupBox21->Visible()))
     AppendLogLine(sj(page.remote ? u8"■VPN複数ﾈｯﾄﾜｰｸ接続：" : u8"■在宅で複数ﾈｯﾄﾜｰｸ接続：") + ownAddresses[0] + sj(u8"：") +
                   ownAddresses[1]);
-  if (!keeper && QuoskActive && QuoskActive() && !GroupBox21->Visible() &&
+  if (!keeper && F_DLL_main->QuoskReceiveUndo && !GroupBox21->Visible() &&
       *room != ax::RoomNames()[ax::kManagementRoom])
     return PostNotice(sj(u8"QuoskはIPアドレスリストの在宅入力と同時には使えません。"));
   RichEdit2->Lines().Clear();
@@ -137,7 +139,7 @@ void TFip_list::LogRoomRequest(const std::string& room, const std::string& onOff
   if (talk2e->CheckBox6->Checked()) AppendLogLine(u8"■ﾒﾝﾊﾞｰ固定のﾁｪｯｸon");
   if (talk2e->CheckBox7->Checked()) AppendLogLine(u8"■ﾊﾟｰﾄﾅｰ固定のﾁｪｯｸon");
   if (talk2e->CheckBox86->Checked()) AppendLogLine(u8"■クラス標準のサブネットマスクではない時のﾁｪｯｸon");
-  if (!talk2e->CheckBox100->Checked() && !(ContactWatchesEchoBack && ContactWatchesEchoBack()))
+  if (!talk2e->CheckBox100->Checked() && !Frenraku_9i->CheckBox12->Checked())
     AppendLogLine(u8"■エコーバックで表示落ちを監視ﾁｪｯｸoff");
 }
 

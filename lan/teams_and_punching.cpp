@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/notice_text.h"
+#include "base/udp_port_plan.h"
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-// The literal search ports a bridging PC punches on every channel.
-constexpr uint16_t kFirstChannelAnswerPort = 6718;
-constexpr uint16_t kFirstChannelRequestPort = 6722;
 // Tags of PunchSearchPorts' send errors for slot 1; one more per slot.
 constexpr int kFirstSearchPunchTag = 89;
 // The first team of the list beside RadioButton12 ("Ｇ班").
@@ -137,8 +135,8 @@ void Ttalk2e::PunchSearchPorts() {
     const MemberSlot& slot = Members[k];
     if (!slot.Enable->Checked() || slot.Bridge->Checked()) continue;
     try {
-      IdUDPServer6->SendBuffer(slot.Address->Text(), kFirstChannelAnswerPort, "$UPP1$");
-      IdUDPServer8->SendBuffer(slot.Address->Text(), kFirstChannelRequestPort, "$UPP1$");
+      IdUDPServer6->SendBuffer(slot.Address->Text(), UdpPortPlan::kFirstChannelSearchAnswerPort, "$UPP1$");
+      IdUDPServer8->SendBuffer(slot.Address->Text(), UdpPortPlan::kFirstChannelSearchRequestPort, "$UPP1$");
     } catch (const net::SocketError&) {
       PostMessageLog(SocketErrorNotice(std::to_string(kFirstSearchPunchTag + static_cast<int>(k))));
     }

@@ -232,9 +232,6 @@ void CreateAllWindows(forms::Application& app) {
   // === Speech intake fields (external/speech_intake.cpp) ===
   // Until the speech bridges route them, recognised sentences go to the captions.
   F_DLL_main->OnRecognisedSentence = [](const std::string& sentence) { talk2e->CommitWindowText(sentence); };
-  // The room requests look at the voice-call plug-in and the contact window.
-  Fip_list->QuoskActive = [] { return static_cast<bool>(F_DLL_main->QuoskReceiveUndo); };
-  Fip_list->ContactWatchesEchoBack = [] { return Frenraku_9i->CheckBox12->Checked(); };
 }
 
 void ForgetAllWindows() {

@@ -37,7 +37,9 @@ TEST(InternetWindowRepliesTest, TheEchoPageGivesTheTextBetweenTheMarksLessFourAn
     SCOPED_TRACE(c.name);
     const auto found = ax::ExtractBodyText(c.input);
     ASSERT_EQ(found.has_value(), c.expected.has_value());
-    if (found) EXPECT_EQ(std::string(*found), *c.expected);
+    if (found) {
+      EXPECT_EQ(std::string(*found), *c.expected);
+    }
   }
 }
 
@@ -57,7 +59,9 @@ TEST(InternetWindowRepliesTest, TheRoomListLiesBetweenTwoRulesEightBytesApart) {
     SCOPED_TRACE(c.name);
     const auto found = ax::ExtractBetweenRules(c.input);
     ASSERT_EQ(found.has_value(), c.expected.has_value());
-    if (found) EXPECT_EQ(std::string(*found), *c.expected);
+    if (found) {
+      EXPECT_EQ(std::string(*found), *c.expected);
+    }
   }
 }
 

@@ -155,7 +155,7 @@ TEST_F(CaptionServerTest, ClosingWhileSendingLogsTheStopNoticeInsteadOfAskingFor
 TEST_F(CaptionServerTest, SendingOffAnswersTheStopTextBeforeAskingForCredentials) {
   talk2e->CheckBox104->SetChecked(true);
   for (const char* path : {"/", "/sld_mae.jpg"}) {
-    const net::HttpAnswer answer = talk2e->CaptionServing->Answer(net::HttpRequest{"GET", path, "", "127.0.0.1", {}, ""});
+    const net::HttpAnswer answer = talk2e->CaptionServing->Answer(net::HttpRequest{"GET", path, "", "127.0.0.1", {}, "", {}});
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->Status, 200);
     EXPECT_EQ(answer->ContentType, kPageType);

@@ -75,10 +75,14 @@ TEST_F(NoteEditorTest, F1OnAReferenceLineStopsTheDisplayAtItsNumber) {
       EXPECT_EQ(talk2e->Edit26->Text(), c.position);
       EXPECT_EQ(talk2e->UpDown9->Position(), 125);
     }
-    if (c.notice) EXPECT_EQ(hanaso_test::NoticesPosted(Sj(c.notice)), notices + 1);
+    if (c.notice) {
+      EXPECT_EQ(hanaso_test::NoticesPosted(Sj(c.notice)), notices + 1);
+    }
     EXPECT_EQ(Note().SelStart(), lineStart + c.selStart);
     EXPECT_EQ(Note().SelLength(), c.selLength);
-    if (!c.stopped) EXPECT_TRUE(Note().Focused());
+    if (!c.stopped) {
+      EXPECT_TRUE(Note().Focused());
+    }
   }
 }
 

@@ -163,7 +163,9 @@ TEST_F(TakeNoteQuoteTest, F1AtAPositionNearEitherEndQuotesOnlyLinesThatExist) {
     EXPECT_EQ(NoteLines(), note);
     const std::vector<std::string>& after = talk2e->RichEdit2->Lines().Lines();
     ASSERT_EQ(after.size(), before.size());
-    if (c.quoted.empty()) EXPECT_EQ(after, before);
+    if (c.quoted.empty()) {
+      EXPECT_EQ(after, before);
+    }
   }
 }
 

@@ -279,7 +279,7 @@ TEST_F(TakeNoteControlsTest, LoadReplacesTheDisplayOnlyWithAFileRead) {
   EXPECT_EQ(talk2e->Scroll.BottomLine, kLines);
   EXPECT_EQ(talk2e->Label5->Caption(), "saved.txt");
 
-  for (const std::string answer : {std::string("cancel"), "ok:" + FolderSj() + "missing.txt"}) {
+  for (const std::string& answer : {std::string("cancel"), "ok:" + FolderSj() + "missing.txt"}) {
     dialogs.Answers = {answer};
     forms::AsUser(*talk2e->Button17).Click();
     EXPECT_EQ(talk2e->RichEdit2->Lines().Lines(), loaded) << answer;
