@@ -7,7 +7,6 @@
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
-#include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -27,31 +26,6 @@ std::string FirstCharacters(const std::string& sentence, int stage) {
 }
 
 }  // namespace
-
-void TFip_list::CreateLoadTestControls() {
-  GroupBox52->SetCaption(sj(u8"負荷テスト用"));
-  CheckBox70 = forms::Box(*this, "CheckBox70", GroupBox52, u8"負荷テスト開始");
-  CheckBox70->OnClick = forms::Handler(this, &TFip_list::CheckBox70Click);
-  RadioButton53 = forms::Place(Make<forms::RadioButton>("RadioButton53"), GroupBox52, u8"ゆっくり");
-  RadioButton53->SetChecked(true);
-  RadioButton53->OnClick = forms::Handler(this, &TFip_list::RadioButton53Click);
-  RadioButton54 = forms::Place(Make<forms::RadioButton>("RadioButton54"), GroupBox52, u8"ふつう");
-  RadioButton54->OnClick = forms::Handler(this, &TFip_list::RadioButton54Click);
-  RadioButton55 = forms::Place(Make<forms::RadioButton>("RadioButton55"), GroupBox52, u8"はやく");
-  RadioButton55->OnClick = forms::Handler(this, &TFip_list::RadioButton55Click);
-  CheckBox71 = forms::Box(*this, "CheckBox71", GroupBox52, u8"時間と名前を表示に流す");
-  CheckBox96 = forms::Box(*this, "CheckBox96", GroupBox52,
-                          u8"Partnerを立ち上げている時、PartnerのログにDDE送信する([表示t][経過t])");
-  GroupBox57 = forms::Group(*this, "GroupBox57", GroupBox52, nullptr);
-  RadioButton58 = forms::Place(Make<forms::RadioButton>("RadioButton58"), GroupBox57, u8"●○○○○○○○○○");
-  RadioButton58->SetChecked(true);
-  RadioButton59 = forms::Place(Make<forms::RadioButton>("RadioButton59"), GroupBox57, u8"パソコン要約筆記が始");
-  RadioButton60 = forms::Place(Make<forms::RadioButton>("RadioButton60"), GroupBox57, u8"１０年くらい前です");
-  RadioButton61 = forms::Place(Make<forms::RadioButton>("RadioButton61"), GroupBox57, u8"その当時は全文入力が");
-  Timer7 = Make<forms::Timer>("Timer7");
-  Timer7->SetInterval(0);
-  Timer7->OnTimer = forms::Handler(this, &TFip_list::Timer7Timer);
-}
 
 evloop::Millis TFip_list::LoadTestInterval() const {
   if (RadioButton55->Checked()) return 200;

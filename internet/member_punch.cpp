@@ -12,7 +12,6 @@
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
-#include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -84,28 +83,6 @@ std::string SearchRequestFrom(const std::string& address) {
 void ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
 
 }  // namespace
-
-void TFip_list::CreateMemberPunchControls() {
-  Edit1 = forms::Field(*this, "Edit1", GroupBox1, u8"");
-  const auto button = [this](const char* name, forms::Control* parent, const char8_t* caption,
-                             void (TFip_list::*handler)(forms::Component*)) {
-    forms::Button* made = forms::Place(Make<forms::Button>(name), parent, caption);
-    made->OnClick = forms::Handler(this, handler);
-    return made;
-  };
-  const std::string punchHint =
-      sj(u8"UDP port Punching 自分のﾌｧｲｱｳｫﾙにHanasoが使うポートのみ内側から穴を開けに行きます。");
-  Button26 = button("Button26", GroupBox7, u8"ﾊﾟﾝﾁ", &TFip_list::Button26Click);
-  Button26->SetHint(punchHint);
-  Button27 = button("Button27", GroupBox6, u8"ﾊﾟﾝﾁ", &TFip_list::Button27Click);
-  Button27->SetHint(punchHint);
-  Button8 = button("Button8", GroupBox5, u8"クリアして探索", &TFip_list::Button8Click);
-  Button1 = button("Button1", GroupBox5, u8"追加探索", &TFip_list::Button1Click);
-  Button25 = button("Button25", GroupBox21, u8"クリアして探索", &TFip_list::Button25Click);
-  Button2 = button("Button2", GroupBox21, u8"追加探索", &TFip_list::Button2Click);
-  Button85 = button("Button85", GroupBox15, u8"消・探", &TFip_list::Button85Click);
-  Button86 = button("Button86", GroupBox15, u8"追・探", &TFip_list::Button86Click);
-}
 
 void TFip_list::ProbeCBridgeLan() {
   const std::string& venue = Edit72->Text();

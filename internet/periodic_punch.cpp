@@ -8,7 +8,6 @@
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
-#include "platform/forms/designer.h"
 #include "platform/graphics/types.h"
 #include "platform/text/cp932.h"
 #include "side_channels/moni8_9i.h"
@@ -51,23 +50,6 @@ void AppendLogLine(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(
 const MemberSlot& Member(int k) { return talk2e->Members[static_cast<size_t>(k - 1)]; }
 
 }  // namespace
-
-void TFip_list::CreatePeriodicPunchControls() {
-  CheckBox41 = forms::Box(*this, "CheckBox41", Panel6, u8"定期的なパンチ");
-  CheckBox41->OnClick = forms::Handler(this, &TFip_list::CheckBox41Click);
-  CheckBox49 = forms::Box(*this, "CheckBox49", GroupBox37, u8"定期的なﾊﾟﾝﾁ");
-  CheckBox49->OnClick = forms::Handler(this, &TFip_list::CheckBox49Click);
-  Timer4 = Make<forms::Timer>("Timer4");
-  Timer4->SetInterval(0);
-  Timer4->OnTimer = forms::Handler(this, &TFip_list::Timer4Timer);
-  Timer5 = Make<forms::Timer>("Timer5");
-  Timer5->SetInterval(0);
-  Timer5->OnTimer = forms::Handler(this, &TFip_list::Timer5Timer);
-  CheckBox67->OnClick = forms::Handler(this, &TFip_list::CheckBox67Click);
-  CheckBox75->OnClick = forms::Handler(this, &TFip_list::CheckBox75Click);
-  CheckBox94->OnClick = forms::Handler(this, &TFip_list::CheckBox94Click);
-  CheckBox95->OnClick = forms::Handler(this, &TFip_list::CheckBox95Click);
-}
 
 int TFip_list::PunchIntervalRule() const {
   return talk2e->Edit35->Text() == OnSitePcAddress() || CheckBox75->Checked() ? kFastPunchMs : kSlowPunchMs;
