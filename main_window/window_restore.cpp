@@ -6,3 +6,8 @@ void RestoreWhenMinimised(forms::Form& window) {
   if (talk2e && talk2e->CheckBox115->Checked() && window.WindowState() == forms::WindowState::Minimized)
     window.SetWindowState(forms::WindowState::Normal);
 }
+
+void ShowInNormalState(forms::Form& window) {
+  window.Show();
+  window.SetWindowState(forms::WindowState::Normal);
+}

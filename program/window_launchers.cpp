@@ -12,6 +12,7 @@
 #include "main_window/cover_1st.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 #include "main_window/wa_stop_moni.h"
 #include "preroll/genkou_mae.h"
@@ -36,10 +37,7 @@ void KeepInFront(forms::Form& window, bool inFront) {
 
 }  // namespace
 
-void Ttalk2e::ShowWindow(forms::Form& window) {
-  window.Show();
-  window.SetWindowState(forms::WindowState::Normal);
-}
+void Ttalk2e::ShowWindow(forms::Form& window) { ShowInNormalState(window); }
 
 void Ttalk2e::ShortCutTo(forms::Form& window) {
   if (CheckBox78->Checked()) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "base/file_names.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -157,7 +158,7 @@ void Ttalk2e::Button51Click(forms::Component*) {
     PostMessageLog(sj(u8"スクリプトのひな形「") + file + sj(u8"」を読み込めませんでした。"));
     return;
   }
-  Label271->SetCaption(file.substr(file.rfind('/') + 1));
+  Label271->SetCaption(BareName(file));
 }
 
 void Ttalk2e::Edit33Change(forms::Component*) {

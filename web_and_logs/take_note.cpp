@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_names.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
@@ -216,7 +217,7 @@ void Ttalk2e::Button17Click(forms::Component*) {
   text::Strings loaded;
   if (!LoadPickedFile(file, loaded, sj(u8"表示ログを読み込めませんでした：") + file)) return;
   RestartDisplayWith(loaded.Lines());
-  Label5->SetCaption(file.substr(file.rfind('/') + 1));
+  Label5->SetCaption(BareName(file));
   // A stopped display is at the new newest line; the keys quote from the field.
   if (CheckBox82->Checked()) Edit26->SetText(std::to_string(Scroll.BottomLine));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "main_window/talk2e.h"
+#include "main_window/window_restore.h"
 #include "platform/forms/mouse_cursor.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -128,10 +129,7 @@ void Ttalk2e::QuoteToNote() {
   ShowNoteAtCaret();
 }
 
-void Ttalk2e::ShowNoteViewer() {
-  Flog_viewer1->Show();
-  Flog_viewer1->SetWindowState(forms::WindowState::Normal);
-}
+void Ttalk2e::ShowNoteViewer() { ShowInNormalState(*Flog_viewer1); }
 
 void Ttalk2e::ShowNoteAtCaret() {
   ShowNoteViewer();
