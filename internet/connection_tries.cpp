@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "internet/ip_list.h"
-#include "main_window/msg_box.h"
+#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 
 namespace {
@@ -12,7 +12,6 @@ namespace {
 // The classes of the main window's remote address classification.
 enum AddressClass { kVpnSegment = 0, kMalformed = 1, kEmpty = 2, kOtherPrivate = 3, kPublic = 4 };
 
-void TryLog(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(line); }
 
 }  // namespace
 
@@ -24,25 +23,25 @@ void TFip_list::TryConnect() {
     switch (talk2e->ClassifyRemoteAddress(address)) {
       case kVpnSegment:
         talk2e->Edit35->SetText(address);
-        TryLog(sj(u8"【接続トライ】【○正常】") + address + sj(u8"をセットした。"));
-        TryLog(sj(u8"【接続トライ】班のメンバ一覧をクリアし「メンバーを探す」ボタンを押した。"));
+        AddBareLogLine(sj(u8"【接続トライ】【○正常】") + address + sj(u8"をセットした。"));
+        AddBareLogLine(sj(u8"【接続トライ】班のメンバ一覧をクリアし「メンバーを探す」ボタンを押した。"));
         talk2e->ChangeChannel();
         if (address == OnSitePcAddress() || CheckBox48->Checked()) {
-          TryLog(sj(u8"【接続トライ】念のため「追加探索」ボタンも押してみる（これは、現場PCとアドレスリスト参加時のみ）"));
+          AddBareLogLine(sj(u8"【接続トライ】念のため「追加探索」ボタンも押してみる（これは、現場PCとアドレスリスト参加時のみ）"));
           talk2e->SearchMembersRemote(talk2e->Edit35->Text());
         }
         break;
       case kMalformed:
-        TryLog(sj(u8"【接続トライ】【×アドレスがおかしい】") + address);
+        AddBareLogLine(sj(u8"【接続トライ】【×アドレスがおかしい】") + address);
         break;
       case kEmpty:
-        TryLog(sj(u8"【接続トライ】【×空白のアドレス】"));
+        AddBareLogLine(sj(u8"【接続トライ】【×空白のアドレス】"));
         break;
       case kOtherPrivate:
         if (CheckBox89->Checked() && !SetUpCBridge(address)) return;
         break;
       case kPublic:
-        TryLog((CheckBox94->Checked() ? sj(u8"【接続トライ】【△123番台ではない】")
+        AddBareLogLine((CheckBox94->Checked() ? sj(u8"【接続トライ】【△123番台ではない】")
                                       : sj(u8"【接続トライ】【△100番台ではない】")) +
                address);
         break;
@@ -53,22 +52,22 @@ void TFip_list::TryConnect() {
 std::string TFip_list::OnSitePcAddress() const { return CheckBox94->Checked() ? "192.168.123.2" : "192.168.100.2"; }
 
 bool TFip_list::SetUpCBridge(const std::string& address) {
-  TryLog(sj(u8"【接続トライ】【逆C用ブリッジ時のローカルアドレス(10や192など)】") + address);
+  AddBareLogLine(sj(u8"【接続トライ】【逆C用ブリッジ時のローカルアドレス(10や192など)】") + address);
   if (CheckBox93->Checked()) {
-    TryLog(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】IP指定でせットする。") + address);
+    AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】IP指定でせットする。") + address);
     if (address != Edit77->Text()) {
-      TryLog(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPではない。"));
+      AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPではない。"));
       return false;
     }
-    TryLog(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPだった。"));
+    AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPだった。"));
     Edit72->SetText(Edit77->Text());
   } else {
-    TryLog(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】アドレスを自動でせットした。") + address);
+    AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】アドレスを自動でせットした。") + address);
     Edit72->SetText(address);
   }
   Edit1->SetText(Edit72->Text());
   CheckBox7->SetChecked(false);
-  TryLog(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】C法式ブリッジ側をブロードキャストする"));
+  AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】C法式ブリッジ側をブロードキャストする"));
   ProbeCBridgeLan();
   return true;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "internet/ip_list.h"
-#include "main_window/msg_box.h"
+#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "platform/graphics/types.h"
 #include "platform/text/cp932.h"
@@ -44,8 +44,6 @@ gfx::Color AnswerColour(int tick) {
   }
 }
 
-// A line of the message window's log without separator or time.
-void AppendLogLine(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(line); }
 
 const MemberSlot& Member(int k) { return talk2e->Members[static_cast<size_t>(k - 1)]; }
 
@@ -98,7 +96,7 @@ void TFip_list::Timer4Timer(forms::Component*) {
       if (!Member(k).Enable->Checked()) continue;
       std::string line = Member(k).Name->Text();
       for (const int column : kRecordedColumns) line += PunchStatus.Cell(k - 1, column);
-      AppendLogLine(line);
+      AddBareLogLine(line);
     }
     InitPunchStatus();
   }
@@ -121,9 +119,9 @@ void TFip_list::Timer5Timer(forms::Component*) {
     const std::string digit = std::to_string(k);
     if (tick >= kLateTick) {
       box->SetColor(gfx::RGB(255, 0, 0));
-      if (record) AppendLogLine(box->Text() + sj(u8"■#") + digit + sj(u8"遅延：5秒以上"));
+      if (record) AddBareLogLine(box->Text() + sj(u8"■#") + digit + sj(u8"遅延：5秒以上"));
     } else if (PunchReplyFlags[static_cast<size_t>(k)]) {
-      if (record) AppendLogLine(box->Text() + sj(u8"□#") + digit + sj(u8"遅延：") + std::to_string(tick) + sj(u8"秒以内"));
+      if (record) AddBareLogLine(box->Text() + sj(u8"□#") + digit + sj(u8"遅延：") + std::to_string(tick) + sj(u8"秒以内"));
       box->SetColor(AnswerColour(tick));
     }
   }

@@ -8,6 +8,7 @@
 #include "external/dll_main.h"
 #include "internet/address_exchange.h"
 #include "internet/ip_list.h"
+#include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
@@ -32,9 +33,14 @@ constexpr const char* kDeleteCgi = "all_room_hanaso07.cgi";
 constexpr const char* kEraseCgi = "all_circle_cls04.cgi";
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
-void AppendLogLine(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(line); }
-void AppendLogLine(const char8_t* line) { AppendLogLine(sj(line)); }
-void PostNotice(const std::string& notice) { talk2e->PostMessageLog(notice); }
+void AppendLogLine(const std::string& line) { AddBareLogLine(line); }
+void AppendLogLine(const char8_t* line) { AddBareLogLine(sj(line)); }
+
+// A request's record in the log starts with a rule and the time.
+void AppendRequestHeading() {
+  AppendLogLine("-------------------");
+  AppendLogLine(text::FormatLongTime(forms::App()->Loop().LocalTime()));
+}
 
 // Fills a list box with the reply's valid pairs and selects the last.
 void FillList(forms::ListBox& list, std::string_view span) {
@@ -43,7 +49,7 @@ void FillList(forms::ListBox& list, std::string_view span) {
   for (const std::string& item : pairs.Items) list.Items().Add(item);
   list.SetItemIndex(list.Items().Count() - 1);
   if (pairs.Skipped > 0)
-    PostNotice(sj(u8"オンライン・アドレスリストの項目のうち、長すぎるか文字の欠けた") + std::to_string(pairs.Skipped) +
+    talk2e->PostMessageLog(sj(u8"オンライン・アドレスリストの項目のうち、長すぎるか文字の欠けた") + std::to_string(pairs.Skipped) +
                sj(u8"件を読み飛ばした。"));
 }
 
@@ -61,7 +67,7 @@ std::string RoomErrorNotice() {
 std::optional<std::string> ChosenRoom(const forms::ComboBox& rooms) {
   const int index = rooms.ItemIndex();
   if (index >= 0 && index < rooms.Items().Count()) return rooms.Items()[index];
-  PostNotice(sj(u8"部屋が選ばれていません。部屋は一覧から選んでください。"));
+  talk2e->PostMessageLog(sj(u8"部屋が選ばれていません。部屋は一覧から選んでください。"));
   return std::nullopt;
 }
 
@@ -105,7 +111,7 @@ void TFip_list::SendRoom(const RoomPage& page, const std::string& onOff) {
                   ownAddresses[1]);
   if (!keeper && F_DLL_main->QuoskReceiveUndo && !GroupBox21->Visible() &&
       *room != ax::RoomNames()[ax::kManagementRoom])
-    return PostNotice(sj(u8"QuoskはIPアドレスリストの在宅入力と同時には使えません。"));
+    return talk2e->PostMessageLog(sj(u8"QuoskはIPアドレスリストの在宅入力と同時には使えません。"));
   RichEdit2->Lines().Clear();
   LogRoomRequest(*room, onOff);
   std::string comment = talk2e->Caption() + ":" + Edit29->Text();
@@ -129,8 +135,7 @@ void TFip_list::SendRoom(const RoomPage& page, const std::string& onOff) {
 }
 
 void TFip_list::LogRoomRequest(const std::string& room, const std::string& onOff) {
-  AppendLogLine("-------------------");
-  AppendLogLine(text::FormatLongTime(forms::App()->Loop().LocalTime()));
+  AppendRequestHeading();
   AppendLogLine("LAN" + talk2e->Edit35->Text() + ": WAN" + Edit1->Text());
   AppendLogLine(talk2e->Edit30->Text() + ":" + room + ":" + talk2e->Caption() + ":" + onOff);
   if (CheckBox29->Checked()) AppendLogLine(u8"■ルータ越え(在宅、HUBなしBrg)のﾁｪｯｸon");
@@ -148,7 +153,7 @@ void TFip_list::LogRoomRequest(const std::string& room, const std::string& onOff
 std::string TFip_list::PostRoomForm(const std::string& cgi, const std::string& body, const std::string& failure) {
   const net::HttpExchange reply = IdHTTP1->Post(ReadServerAddresses().CgiFolder + cgi, kFormType, body);
   if (!reply.Ok) {
-    PostNotice(failure);
+    talk2e->PostMessageLog(failure);
     return {};
   }
   Memo1->Lines().SetText(reply.Body);
@@ -162,7 +167,7 @@ void TFip_list::HandleRoomError(const RoomPage& page, const std::string& room) {
     GroupBox34->Hide();
     talk2e->GroupBox26->Show();
     ListBox2->Items().Clear();
-    PostNotice(RoomErrorNotice());
+    talk2e->PostMessageLog(RoomErrorNotice());
     GroupBox16->Show();
     SetShown({GroupBox37, GroupBox52, GroupBox26}, false);
     CheckBox48->SetChecked(false);
@@ -171,7 +176,7 @@ void TFip_list::HandleRoomError(const RoomPage& page, const std::string& room) {
   }
   if (room == ax::RoomNames()[ax::kManagementRoom]) {
     GroupBox9->Hide();
-    PostNotice(RoomErrorNotice());
+    talk2e->PostMessageLog(RoomErrorNotice());
     return;
   }
   LeaveBridgeAndInternetOnlyModes(*this);
@@ -181,7 +186,7 @@ void TFip_list::HandleRoomError(const RoomPage& page, const std::string& room) {
   SetShown({GroupBox21, Label25, GroupBox5, GroupBox15}, false);
   CheckBox41->SetChecked(false);
   SetShown({Button22, Label30}, false);
-  PostNotice(RoomErrorNotice());
+  talk2e->PostMessageLog(RoomErrorNotice());
   GroupBox35->Show();
 }
 
@@ -233,11 +238,11 @@ void TFip_list::TakeBridgeKeeperRole(const RoomPage& page) {
   SetMemberAddressesReadOnly(false);
   if (page.remote) {
     SetShown({Button73, Label45}, true);
-    return PostNotice(sj(u8"【リモート】ブリッジ係としてオンライン・アドレスリストに参加、または、離脱した。"));
+    return talk2e->PostMessageLog(sj(u8"【リモート】ブリッジ係としてオンライン・アドレスリストに参加、または、離脱した。"));
   }
   SetShown({Button22, Label30}, true);
   if (!GroupBox5->Visible()) CheckBox40->SetChecked(true);
-  PostNotice(sj(u8"ブリッジ係としてオンライン・アドレスリストに参加、または、離脱した。"));
+  talk2e->PostMessageLog(sj(u8"ブリッジ係としてオンライン・アドレスリストに参加、または、離脱した。"));
 }
 
 // The room's access code becomes the LAN cipher key, and what a home typist
@@ -264,11 +269,11 @@ void TFip_list::TakeHomeTypistRole(const RoomPage& page) {
   SetMemberAddressesReadOnly(true);
   if (page.remote) {
     SetShown({Button73, Label45}, false);
-    return PostNotice(sj(u8"【リモート】在宅入力者としてオンライン・アドレスリストに参加、または、離脱した。"));
+    return talk2e->PostMessageLog(sj(u8"【リモート】在宅入力者としてオンライン・アドレスリストに参加、または、離脱した。"));
   }
   SetShown({Button22, Label30}, false);
   CheckBox6->SetChecked(true);
-  PostNotice(sj(u8"在宅入力者としてオンライン・アドレスリストに参加、または、離脱した。"));
+  talk2e->PostMessageLog(sj(u8"在宅入力者としてオンライン・アドレスリストに参加、または、離脱した。"));
 }
 
 void TFip_list::TakeManagementRole(const std::string& onOff) {
@@ -289,7 +294,7 @@ void TFip_list::TakeManagementRole(const std::string& onOff) {
 // valid global address.
 bool TFip_list::JoinAllowed(const std::string& remoteLine) {
   if (talk2e->ListBox2->Visible()) {
-    PostNotice(sj(u8"パートナーーページにIPアドレスが2個以上表示されています。\n") + remoteLine);
+    talk2e->PostMessageLog(sj(u8"パートナーーページにIPアドレスが2個以上表示されています。\n") + remoteLine);
     talk2e->PageControl1->SetActivePage(talk2e->partner);
     talk2e->Show();
     return false;
@@ -300,7 +305,7 @@ bool TFip_list::JoinAllowed(const std::string& remoteLine) {
 void TFip_list::Button20Click(forms::Component*) {
   if (!JoinAllowed(sj(u8"ローカルIPアドレスを選択してくだい。"))) return;
   if (talk2e->CheckIpAddress(Edit1->Text()) != 0)
-    return PostNotice(sj(u8"グローバルIP枠が空白かIPアドレスが不正です。\n「IP自動セット」ボタンを押してください。"));
+    return talk2e->PostMessageLog(sj(u8"グローバルIP枠が空白かIPアドレスが不正です。\n「IP自動セット」ボタンを押してください。"));
   SendRoomRequest("on");
 }
 
@@ -330,8 +335,7 @@ void TFip_list::Button70Click(forms::Component*) {
 void TFip_list::Button69Click(forms::Component*) {
   PageControl1->SetActivePage(TabSheet6);
   const bool remote = CheckBox48->Checked();
-  AppendLogLine("-------------------");
-  AppendLogLine(text::FormatLongTime(forms::App()->Loop().LocalTime()));
+  AppendRequestHeading();
   AppendLogLine(sj(u8"アドレスリストの指定IP削除：") + Edit52->Text() + ":" + Edit53->Text());
   const std::optional<std::string> room = remote ? ChosenRoom(*ComboBox2) : CommunicationRoom();
   if (!room) return;
@@ -345,11 +349,11 @@ void TFip_list::Button69Click(forms::Component*) {
       kDeleteCgi, ax::EncodeRoomForm(fields), sj(u8"アドレスリストの指定削除でメンバーのＩＰアドレスの情報が得られませんでした。"));
   const auto span = ax::ExtractBetweenRules(reply);
   if (!span)
-    return PostNotice(sj(u8"アドレスリストの指定削除でサーバーが、「error」を応答しました。\n"
+    return talk2e->PostMessageLog(sj(u8"アドレスリストの指定削除でサーバーが、「error」を応答しました。\n"
                          u8"アドレスリストが空白になった時も「error」を応答します。"));
   FillList(remote ? *ListBox2 : *ListBox1, *span);
   RichEdit2->SetText(*span);
-  PostNotice(sj(u8"在宅入力者としてオンライン・アドレスリストに参加、または、離脱した。"));
+  talk2e->PostMessageLog(sj(u8"在宅入力者としてオンライン・アドレスリストに参加、または、離脱した。"));
 }
 
 // Erases a room's whole list. A bridge-keeper position erases its numbered
@@ -369,7 +373,7 @@ void TFip_list::EraseRoomList(const RoomPage& page) {
     notice = *room + sj(u8"のIPアドレスリストを消去しました。\nパートナーページのパスワードを使用。\n"
                         u8"【注意】消えない時は、パスワードに注意!!");
   }
-  PostNotice(notice);
+  talk2e->PostMessageLog(notice);
   const ax::FormFields fields = {
       {"name02", talk2e->Edit30->Text()},
       {"pass_wd", accessCode},
@@ -380,7 +384,7 @@ void TFip_list::EraseRoomList(const RoomPage& page) {
   forms::ListBox& list = page.remote ? *ListBox2 : *ListBox1;
   const auto span = ax::ExtractBetweenRules(reply);
   if (!span) {
-    PostNotice(sj(u8" 【エラー】\nサーバーとの通信がエラーになった。"));
+    talk2e->PostMessageLog(sj(u8" 【エラー】\nサーバーとの通信がエラーになった。"));
     return list.Items().Clear();
   }
   FillList(list, *span);

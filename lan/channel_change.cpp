@@ -10,7 +10,7 @@
 #include "input/fkey_memo_9i.h"
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
-#include "main_window/msg_box.h"
+#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/loop/event_loop.h"
@@ -31,7 +31,6 @@ const char8_t* const kNoAddressEntry = u8"0 またはDHCPサーバ";
 // The address list's colour in place of red while the display is keyed on its background.
 constexpr gfx::Color kChromaKeyListColour = gfx::RGB(253, 65, 2);
 
-void AddLogLine(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(line); }
 
 // The windows that show the channel number in front of their caption.
 void RetitleOtherWindows(const std::string& n) {
@@ -69,7 +68,7 @@ int Ttalk2e::ChangeChannel() {
   ShowChannelInCaptions();
   if (StartupComplete) {
     if (Fip_list->CheckBox89->Checked())
-      AddLogLine(sj(u8"【chanel_change】逆Cブリッジ係なので「ブリッジする」チェックを外さなかった。"));
+      AddBareLogLine(sj(u8"【chanel_change】逆Cブリッジ係なので「ブリッジする」チェックを外さなかった。"));
     else
       Fip_list->CheckBox40->SetChecked(false);
   }
@@ -123,14 +122,14 @@ void Ttalk2e::ListBox2Click(forms::Component*) {
 void Ttalk2e::Button39Click(forms::Component*) {
   ReadOwnAddresses();
   ReadAutoLoadHostName();
-  AddLogLine("-------------------");
-  AddLogLine(text::FormatLongTime(evloop::Current().LocalTime()));
-  AddLogLine(sj(u8"◆「IＰアドレスの読み込み」ボタンを押した。"));
+  AddBareLogLine("-------------------");
+  AddBareLogLine(text::FormatLongTime(evloop::Current().LocalTime()));
+  AddBareLogLine(sj(u8"◆「IＰアドレスの読み込み」ボタンを押した。"));
   const text::Strings& addresses = ListBox2->Items();
   if (addresses.Count() >= 2)
-    AddLogLine(sj(u8"■複数ﾈｯﾄﾜｰｸ接続：") + addresses[0] + sj(u8"：") + addresses[1]);
+    AddBareLogLine(sj(u8"■複数ﾈｯﾄﾜｰｸ接続：") + addresses[0] + sj(u8"：") + addresses[1]);
   else
-    AddLogLine(sj(u8"□単独ﾈｯﾄﾜｰｸ接続：") + (addresses.Count() == 1 ? addresses[0] : std::string()));
+    AddBareLogLine(sj(u8"□単独ﾈｯﾄﾜｰｸ接続：") + (addresses.Count() == 1 ? addresses[0] : std::string()));
   if (Fip_list->CheckBox89->Checked())
     for (forms::CheckBox* box : {Fip_list->CheckBox93, Fip_list->CheckBox40, Fip_list->CheckBox91, Fip_list->CheckBox92})
       box->SetChecked(false);

@@ -3,7 +3,7 @@
 // network and of the VPN segment.
 #include "base/notice_text.h"
 #include "internet/ip_list.h"
-#include "main_window/msg_box.h"
+#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -28,7 +28,6 @@ bool Sent(net::UdpServer& server, const std::string& host, int port, const std::
 std::string NetworkPart(const std::string& address) { return address.substr(0, address.rfind('.') + 1); }
 
 // A line straight into the message window's log, without separator and time.
-void AddLogLine(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(line); }
 
 }  // namespace
 
@@ -82,7 +81,7 @@ std::string Ttalk2e::SearchRequestText() const {
 // The scan's requests are paced on its timer, so that answers and the
 // user's actions run between them.
 void Ttalk2e::SearchMembersFirewallScan(const std::string& address) {
-  AddLogLine(sj(u8"◆「ファイアウォール・ブロック・モードでメンバ探索をした。2～250★(") + Edit35->Text() + ")");
+  AddBareLogLine(sj(u8"◆「ファイアウォール・ブロック・モードでメンバ探索をした。2～250★(") + Edit35->Text() + ")");
   StartMemberScan(FirewallScan, address, kLastFirewallScanHost);
 }
 
@@ -93,7 +92,7 @@ void Ttalk2e::SearchMembersRemote(const std::string& address) {
     return;
   }
   const bool wide = Fip_list->CheckBox95->Checked();
-  AddLogLine((wide ? sj(u8"◆リモート接続の探索をした。2～50★(") : sj(u8"◆リモート接続の探索をした。2～20(")) +
+  AddBareLogLine((wide ? sj(u8"◆リモート接続の探索をした。2～50★(") : sj(u8"◆リモート接続の探索をした。2～20(")) +
              Edit35->Text() + ")");
   if (address.rfind("192.168.", 0) != 0) {
     PostMessageLog(refusal);

@@ -197,3 +197,5 @@ void Ttalk2e::Button15Click(forms::Component*) {
 void Ttalk2e::CheckBox106Click(forms::Component*) {
   F_msg_box->SetFormStyle(CheckBox106->Checked() ? forms::FormStyle::StayOnTop : forms::FormStyle::Normal);
 }
+
+void AddBareLogLine(const std::string& line) { F_msg_box->RichEdit1->Lines().Add(line); }

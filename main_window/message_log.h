@@ -10,6 +10,9 @@
 
 void PostNotice(const std::string& text, NoticePlace where = {});
 
+// A line added to the message window's log as it stands: no separator, no time.
+void AddBareLogLine(const std::string& line);
+
 // Entries posted before the message window was created, in order.
 std::vector<std::string> TakePendingLogEntries();
 
