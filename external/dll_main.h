@@ -124,6 +124,24 @@ public:
   // Cuts RichEdit1 after every "。" (and "、" with CheckBox20) and appends
   // each piece to roll 1 of the template pre-roll.
   void SplitTextToRoll1();
+
+  // === The camera plug-ins (webcam_plugins.cpp) =============================
+  // Each hands one command text to a function of a camera plug-in and
+  // reports what became of it in the message log.
+  void ShowWebcamCommand(const std::string& command);
+  void ShowWebcamLanCommand(const std::string& command);
+  // To the LAN camera plug-in while the internet window's "web_LANを遠隔操作"
+  // is ticked, else to the on-site one.
+  void RouteWebcamShowCommand(const std::string& command);
+  void RouteWebcamOperateCommand(const std::string& command);
+  void SendWebcamLeaderIp(const std::string& text);
+  void SendWebcamRcvIp(const std::string& text);
+  void SendWebcamLanPartnerIp(const std::string& text);
+  // Whether "web_LANを遠隔操作" is ticked; set when the windows are created.
+  std::function<bool()> WebcamLanRemoteTicked;
+  // The webcam_LAN and webcam_rcv windows have been created on this PC.
+  bool WebcamLanCreated = false;
+  bool WebcamRcvCreated = false;
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

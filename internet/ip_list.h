@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "base/punch_status_table.h"
 #include "internet/address_exchange.h"
 #include "main_window/msg_box.h"
+#include "peer_command/peer_command_datagram.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
 #include "platform/net/paced_queue.h"
@@ -16,9 +18,13 @@
 #include "platform/text/cp932.h"
 #include "platform/text/work_file.h"
 
+struct ReceiveRoute;
+
 class TFip_list : public forms::Form {
 public:
   TFip_list(forms::Component* owner, std::string name);
+  // The internet window's own controls, servers and timers.
+  void CreateInternetControls();
 
   // Controls whose values the settings text keeps; their features build on them.
   forms::Panel* Panel1 = nullptr;
@@ -429,6 +435,20 @@ private:
   std::string LoadTestStageText(int stage) const;
   std::string LoadTestNameAndTime() const;
   evloop::Millis LoadTestInterval() const;
+
+  // === The bridge inquiry server (bridge_inquiry.cpp) ===
+public:
+  void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  // Where the bridge inquiry server hands a peer command: the dispatcher,
+  // which a folder above this one defines and sets here.
+  std::function<void(const std::string& text, bool throughBridge)> PeerCommandHook;
+
+private:
+  std::shared_ptr<ReceiveRoute> BridgeInquiryRoute;
+  void CreateBridgeInquiryRoute();
+
+#include "peer_command/ip_list_peer.inc"
 };
 
 inline TFip_list* Fip_list = nullptr;

@@ -36,7 +36,7 @@ constexpr const char8_t* kExplanation =
 
 }  // namespace
 
-TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+void TFip_list::CreateInternetControls() {
   SetCaption(sj(u8"インターネット (ctrl + 1)"));
   SetBounds(50, 50, 707, 520);
   CreatePageControls();
@@ -89,6 +89,7 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   IdUDPServer12 = MakeUdpEndpoint(*this, "IdUDPServer12");
   IdUDPServer13 = MakeUdpEndpoint(*this, "IdUDPServer13");
   IdUDPServer14 = MakeUdpEndpoint(*this, "IdUDPServer14", &EchoPort);
+  CreateBridgeInquiryRoute();
   CreateCaptionNetworkControls();
   CreateMemberPunchControls();
   CreateConnectionControls();

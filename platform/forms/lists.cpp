@@ -11,6 +11,17 @@ void ListBox::SetItemIndex(int i) {
   SetProperty(itemIndex_, inRange ? i : -1, Property::ItemIndex);
 }
 
+RadioGroup::RadioGroup(Component* owner, std::string name) : Control(owner, std::move(name)) {
+  items_.OnChange = [this] { Changed(Property::Items); };
+}
+
+void RadioGroup::SetItemIndex(int i) {
+  const bool inRange = i >= 0 && i < items_.Count();
+  if (SetProperty(itemIndex_, inRange ? i : -1, Property::ItemIndex)) Control::Click();
+}
+
+void RadioGroup::SetColumns(int v) { SetProperty(columns_, v < 1 ? 1 : v, Property::Columns); }
+
 ComboBox::ComboBox(Component* owner, std::string name) : Control(owner, std::move(name)) {
   items_.OnChange = [this] { Changed(Property::Items); };
 }

@@ -23,7 +23,7 @@ enum class Property : uint8_t {
   // Memos: the first line shown.
   TopLine,
   // Buttons, lists and pages.
-  Checked, Items, ItemIndex, ActivePage, TabVisible,
+  Checked, Items, ItemIndex, ActivePage, TabVisible, Columns,
   // Labels and images.
   Transparent, AutoSize, Stretch, Picture,
   // Web browsers: the target navigated to.

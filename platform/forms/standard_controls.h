@@ -333,6 +333,26 @@ private:
   int itemIndex_ = -1;
 };
 
+// A captioned group of radio items, one chosen by index; Columns lays the
+// items out side by side.
+class RadioGroup : public Control {
+public:
+  RadioGroup(Component* owner, std::string name);
+  text::Strings& Items() { return items_; }
+  const text::Strings& Items() const { return items_; }
+  int ItemIndex() const { return itemIndex_; }
+  // Chooses an item (-1 or an index out of range for none); runs OnClick
+  // when the choice changes, as a user's pick does.
+  void SetItemIndex(int i);
+  int Columns() const { return columns_; }
+  void SetColumns(int v);
+
+private:
+  text::Strings items_;
+  int itemIndex_ = -1;
+  int columns_ = 1;
+};
+
 class ComboBox : public Control {
 public:
   ComboBox(Component* owner, std::string name);

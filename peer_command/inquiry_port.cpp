@@ -1,0 +1,69 @@
+// The inquiry port: probes, the framing and dispatch of peer commands, and
+// the two answer senders every branch uses.
+#include "base/notice_text.h"
+#include "internet/ip_list.h"
+#include "lan/receive_pattern.h"
+#include "main_window/message_log.h"
+#include "main_window/talk2e.h"
+#include "platform/text/datetime.h"
+
+namespace {
+
+constexpr int kLastNumericCode = 78;
+
+}  // namespace
+
+// The bytes are taken as they are: no deciphering, no cleaning, no sender filter.
+void TFip_list::IdUDPServer2UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
+  if (data.size() >= kPeerDatagramLimit) return;
+  ReceiveByPattern(*InquiryRoute, data, peerIP);
+}
+
+void TFip_list::HandlePeerCommand(const std::string& text, bool throughBridge) {
+  const std::optional<PeerCommandDatagram> framed = FramePeerCommand(text);
+  if (!framed) return;
+  const auto& field = framed->Field;
+  if (field[0] == "Req") return SendPeerSettingsReport(field[1], field[2], throughBridge);
+  if (field[0] == "Ans") return AddBareLogLine(field[1] + sj(u8"：") + field[2]);
+  if (field[0] == "Add") return ApplyAddCommand(field[1], field[2], field[3], throughBridge);
+  if (field[0] == "Del") return ApplyDelCommand(field[1], field[2], field[3], throughBridge);
+  const std::optional<int> code = PeerCommandCode(field[0]);
+  if (!code) return SendAnswer(sj(u8"■■遠隔操作のコマンドが文字バケした■■"), throughBridge, field[3]);
+  if (*code >= 0 && *code <= kLastNumericCode) RunNumericCommand(*code, *framed, throughBridge);
+}
+
+bool TFip_list::SendToPeer(net::UdpServer& server, const std::string& address, const std::string& text,
+                           std::string_view tag) {
+  if (!IsPeerReplyAddress(address)) {
+    talk2e->PostMessageLog(sj(u8"【送信先エラー】IPアドレスではない送信先には送らなかった⇒") + QuotedText(address));
+    return false;
+  }
+  try {
+    server.SendBuffer(address, kPeerCommandPort, text);
+    return true;
+  } catch (const net::SocketError&) {
+    talk2e->PostMessageLog(SocketErrorNotice(tag));
+    return false;
+  }
+}
+
+void TFip_list::SendPeerLine(const std::string& address, const std::string& line, bool throughBridge) {
+  SendToPeer(throughBridge ? *IdUDPServer1 : *IdUDPServer2, address, line, "ip18");
+}
+
+void TFip_list::SendAnswer(const std::string& answer, bool throughBridge, const std::string& address) {
+  const std::string line = "Ans," + answer + talk2e->Edit30->Text() + "(L)" + talk2e->Edit35->Text() + "(I)" +
+                           Edit1->Text() + sj(u8"：,");
+  SendToPeer(throughBridge ? *IdUDPServer1 : *IdUDPServer2, address, line, "ip47");
+}
+
+void TFip_list::WriteRemoteOpLogHeader(const std::string& title, bool showWindow, const std::string& legend) {
+  if (showWindow) F_msg_box->Show();
+  AddBareLogLine(title);
+  AddBareLogLine(text::FormatLongTime(forms::App()->Loop().LocalTime()));
+  if (!legend.empty()) AddBareLogLine(legend);
+}
+
+const std::string& TFip_list::AnswerLegend() {
+  return sj(u8"【ﾒｯｾｰｼﾞ種類】ﾊﾟｿｺﾝ名(L)LANｱﾄﾞﾚｽ(I)ｲﾝﾀｰﾈｯﾄｱﾄﾞﾚｽ：");
+}

@@ -1,0 +1,3 @@
+#include "internet/ip_list.h"
+
+void TFip_list::CreateNumericCommandControls() {}

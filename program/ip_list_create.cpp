@@ -1,0 +1,8 @@
+// The internet window put together from the form descriptions of the folders
+// that define it.
+#include "internet/ip_list.h"
+
+TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+  CreateInternetControls();
+  CreatePeerCommandControls();
+}
