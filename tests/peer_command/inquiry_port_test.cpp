@@ -1,0 +1,195 @@
+// The inquiry port and the bridge inquiry server: the framing's limits, what
+// each kind of datagram leads to, the probes and their marks, and where
+// answers may go.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "internet/ip_list.h"
+#include "main_window/talk2e.h"
+#include "peer_command/peer_command_datagram.h"
+#include "tests/lan/lan_test_support.h"
+
+namespace hanaso_test {
+namespace {
+
+constexpr const char* kAsker = "192.168.1.50";
+constexpr uint16_t kBridgeInquiryPort = 6750;
+
+struct FramingCase {
+  std::string Text;
+  bool Kept;
+  std::vector<std::string> Fields;  // 0 to 5 when kept
+};
+
+TEST(PeerCommandFraming, FieldsCommasAndLengths) {
+  const std::string field99(99, 'x'), field100(100, 'x');
+  const std::vector<FramingCase> cases = {
+      {"Ans,A,B,C", true, {"Ans", "A", "B", "C", "", ""}},
+      {"", true, {"", "", "", "", "", ""}},
+      {"0,,,10.0.0.9", true, {"0", "", "", "10.0.0.9", "", ""}},
+      {"a,b,c,d,e,f,g,h,i", true, {"a", "b", "c", "d", "e", "f"}},  // eight commas: fields 6 to 8 ignored
+      {"a,b,c,d,e,f,g,h,i,", false, {}},                           // a ninth comma drops it
+      {"a,b,c,d,e,f,g,h,i,j", false, {}},
+      {"Ans," + field99 + ",B", true, {"Ans", field99, "B", "", "", ""}},
+      {"Ans," + field100 + ",B", false, {}},
+      {"a,b,c,d,e,f,g,h," + field100, false, {}},  // also a field that is only accepted
+      {std::string("Ans,A,B\0,,,,,,,,,,", 18), true, {"Ans", "A", "B", "", "", ""}},  // the text ends at NUL
+  };
+  for (const FramingCase& c : cases) {
+    const auto framed = FramePeerCommand(c.Text);
+    ASSERT_EQ(framed.has_value(), c.Kept) << c.Text;
+    if (!framed) continue;
+    EXPECT_EQ(std::vector<std::string>(framed->Field.begin(), framed->Field.end()), c.Fields) << c.Text;
+  }
+}
+
+TEST(PeerCommandFraming, CodesAreDecimalDigitsWithAnOptionalMinus) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"0", 0},          {"78", 78},          {"079", 79},           {"-1", -1},     {"", std::nullopt},
+      {"-", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt}, {"1a", std::nullopt},
+      {"req", std::nullopt}, {"0x10", std::nullopt}, {"1234567890", std::nullopt}, {"999999999", 999999999},
+  };
+  for (const auto& [field, code] : cases) EXPECT_EQ(PeerCommandCode(field), code) << field;
+}
+
+TEST(PeerCommandFraming, AnswersGoOnlyToDottedUnicastAddresses) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"192.168.1.50", true},     {"10.0.5.20", true},       {"203.0.113.9", true},   {"127.0.0.2", true},
+      {"10.0.5.255", true},       {"", false},               {"example.com", false},  {"255.255.255.255", false},
+      {"10.255.255.255", false},  {"172.16.255.255", false}, {"192.168.1.255", false}, {"224.0.0.1", false},
+      {"239.1.2.3", false},       {"240.0.0.1", false},      {"0.1.2.3", false},      {"1.2.3", false},
+      {"1.2.3.4.5", false},       {"256.1.1.1", false},      {"1.2.3.4 ", false},     {"1..3.4", false},
+  };
+  for (const auto& [address, allowed] : cases) EXPECT_EQ(IsPeerReplyAddress(address), allowed) << address;
+}
+
+class PeerCommandInquiryPort : public LanFixture {
+protected:
+  void SetUp() override {
+    LanFixture::SetUp();
+    lan.AddHost(kAsker);
+    lan.AddHost("10.0.0.9");
+    talk2e->Edit30->SetText("PC-X");
+    Fip_list->Edit1->SetText("203.0.113.5");
+    lan.ClearSent();
+  }
+  void Inquire(const std::string& text, const std::string& from = kAsker) {
+    lan.Inject(from, 40000, kOwnIP, static_cast<uint16_t>(Fip_list->InquiryPort), text);
+    loop.RunPending();
+  }
+  void InquireThroughBridge(const std::string& text, const std::string& from = kAsker) {
+    lan.Inject(from, 40000, kOwnIP, kBridgeInquiryPort, text);
+    loop.RunPending();
+  }
+  // What this PC sent, the injected datagrams left out.
+  std::vector<net::SimLan::Datagram> SentHere() const {
+    std::vector<net::SimLan::Datagram> sent;
+    for (const auto& d : lan.Sent())
+      if (d.FromIP == kOwnIP) sent.push_back(d);
+    return sent;
+  }
+  std::string LastLogLine() const { return F_msg_box->RichEdit1->Lines().Lines().back(); }
+  std::string Answer(const std::u8string& text) const {
+    return "Ans," + Sj(text) + "PC-X(L)" + kOwnIP + "(I)203.0.113.5" + Sj(u8"：,");
+  }
+};
+
+TEST_F(PeerCommandInquiryPort, AnAnswerShowsItsFirstTwoFieldsWithoutRaisingTheWindow) {
+  F_msg_box->Hide();
+  Inquire("Ans,A,B,C");
+  EXPECT_EQ(LastLogLine(), Sj(u8"A：B"));
+  EXPECT_FALSE(F_msg_box->Visible());
+  Inquire("Ans,a,b,c,d,e,f,g,h");
+  EXPECT_EQ(LastLogLine(), Sj(u8"a：b"));
+}
+
+TEST_F(PeerCommandInquiryPort, NineCommasALongFieldAndADatagramOf1024BytesAreDropped) {
+  const int before = LogLineCount();
+  Inquire("Ans,a,b,c,d,e,f,g,h,i");
+  Inquire("Ans," + std::string(100, 'x') + ",B");
+  std::string padded = "Ans,Big,One";
+  padded.resize(kPeerDatagramLimit, '\0');
+  Inquire(padded);
+  InquireThroughBridge(padded);
+  EXPECT_EQ(LogLineCount(), before);
+  padded.resize(kPeerDatagramLimit - 1);
+  Inquire(padded);
+  EXPECT_EQ(LastLogLine(), Sj(u8"Big：One"));
+}
+
+TEST_F(PeerCommandInquiryPort, AGarbledCodeGetsOneAnswerAtField3AndCodesOutOfRangeNothing) {
+  Inquire("req,x,y,10.0.0.9");
+  EXPECT_EQ(SentTo("10.0.0.9", kPeerCommandPort),
+            std::vector<std::string>{Answer(u8"■■遠隔操作のコマンドが文字バケした■■")});
+  EXPECT_TRUE(SentTo(kAsker, kPeerCommandPort).empty()) << "never to the source";
+  lan.ClearSent();
+  const int before = LogLineCount();
+  for (const char* text : {"79,,,10.0.0.9", "-1,,,10.0.0.9", "$UPP1$x,,,10.0.0.9"}) Inquire(text);
+  ASSERT_EQ(SentHere().size(), 1u) << "only the probe look-alike, as a garbled command";
+  EXPECT_EQ(LogLineCount(), before);
+}
+
+TEST_F(PeerCommandInquiryPort, AnswersToAnAddressThatIsNoUnicastAddressAreRefusedAndLogged) {
+  for (const char* address : {"255.255.255.255", "192.168.1.255", "example.com", "224.0.0.5", ""}) {
+    lan.ClearSent();
+    const int refusals = LogCount(u8"【送信先エラー】");
+    Inquire(std::string("abc,,,") + address);
+    EXPECT_TRUE(SentHere().empty()) << address;
+    EXPECT_EQ(LogCount(u8"【送信先エラー】"), refusals + 1) << address;
+  }
+}
+
+TEST_F(PeerCommandInquiryPort, ProbesAreAnsweredAndMarkTheMembersCell) {
+  talk2e->Members[2].Address->SetText(kAsker);
+  Fip_list->CheckBox31->SetChecked(true);
+  Fip_list->PunchStatus.Init();
+  Inquire("$UPP1$");
+  EXPECT_EQ(SentTo(kAsker, static_cast<uint16_t>(Fip_list->InquiryPort)), std::vector<std::string>{"$UPP2$"});
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(2, PunchStatusTable::kInquiryColumn), Sj(u8"▲IP遠隔"));
+  Inquire("$UPP2$");
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(2, PunchStatusTable::kInquiryColumn), Sj(u8"⑩IP遠隔"));
+  Inquire("$UPP1$");
+  EXPECT_EQ(Fip_list->PunchStatus.Cell(2, PunchStatusTable::kInquiryColumn), Sj(u8"⑩IP遠隔")) << "never lowered";
+}
+
+TEST_F(PeerCommandInquiryPort, UntickedAnsweringIgnoresTheInquiryPortButNotTheBridgeServer) {
+  Fip_list->CheckBox5->SetChecked(false);
+  const int before = LogLineCount();
+  Inquire("$UPP1$");
+  Inquire("Ans,A,B");
+  Inquire("req,,,10.0.0.9");
+  EXPECT_TRUE(SentHere().empty());
+  EXPECT_EQ(LogLineCount(), before);
+  InquireThroughBridge("Ans,Via,Bridge");
+  EXPECT_EQ(LastLogLine(), Sj(u8"Via：Bridge"));
+  InquireThroughBridge("req,,,10.0.0.9");
+  const auto answers = SentHere();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].FromPort, kBridgeInquiryPort) << "an answer to the bridge leaves from the bridge server";
+  EXPECT_EQ(answers[0].ToPort, kPeerCommandPort);
+}
+
+TEST_F(PeerCommandInquiryPort, TheBridgeServerCleansItsTextsAndKeepsToTheBridgeListWhenFixed) {
+  InquireThroughBridge("Ans,A\x01,B");
+  EXPECT_EQ(LastLogLine(), Sj(u8"A@：B"));
+  Fip_list->CheckBox43->SetChecked(true);
+  const int before = LogLineCount();
+  InquireThroughBridge("Ans,Not,Listed");
+  EXPECT_EQ(LogLineCount(), before);
+}
+
+TEST_F(PeerCommandInquiryPort, OnTheThirdChannelTheServerMovesButAnswersStillGoTo6715) {
+  talk2e->ComboBox2->SetItemIndex(2);
+  loop.Advance(1000);
+  ASSERT_EQ(Fip_list->InquiryPort, 6915);
+  lan.ClearSent();
+  Inquire("$UPP1$");
+  EXPECT_EQ(SentTo(kAsker, 6915), std::vector<std::string>{"$UPP2$"});
+  Inquire("req,,,10.0.0.9");
+  EXPECT_EQ(SentTo("10.0.0.9", kPeerCommandPort).size(), 1u);
+}
+
+}  // namespace
+}  // namespace hanaso_test
