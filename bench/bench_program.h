@@ -70,6 +70,7 @@ public:
     std::nth_element(micros_.begin(), micros_.begin() + static_cast<long>(micros_.size() / 2), micros_.end());
     return micros_[micros_.size() / 2];
   }
+  double Max() const { return micros_.empty() ? 0 : *std::max_element(micros_.begin(), micros_.end()); }
 
 private:
   std::vector<double> micros_;

@@ -27,6 +27,8 @@
 //                      exactly these addresses, in any order (none: empty)
 //   awaitstate <control> <line>  answers once the state of the control has
 //                      the line ("visible 1", "checked 0", ...)
+//   awaitline <memo> <text>  answers once a line of a memo or rich edit
+//                      starts with <text>
 // Commands wait their turn while one of them waits.
 #include <unistd.h>
 
@@ -129,6 +131,8 @@ private:
       AwaitMembers(rest);
     } else if (verb == "awaitstate") {
       AwaitState(rest);
+    } else if (verb == "awaitline") {
+      AwaitLine(rest);
     } else if (verb == "lines" || verb == "press") {
       KeyOrLines(verb, rest);
     } else if (verb == "quit") {
@@ -271,6 +275,17 @@ private:
     WaitUntil([control, wanted] {
       const std::vector<std::string> state = StateOf(*control);
       return std::find(state.begin(), state.end(), wanted) != state.end();
+    });
+  }
+
+  void AwaitLine(const std::string& rest) {
+    const size_t space = rest.find(' ');
+    const auto* memo = dynamic_cast<const forms::CustomMemo*>(FindControl(rest.substr(0, space)));
+    if (!memo) return Answer("error no such memo " + rest.substr(0, space));
+    const std::string start = text::FromUtf8(space == std::string::npos ? "" : rest.substr(space + 1));
+    WaitUntil([memo, start] {
+      const auto& lines = memo->Lines().Lines();
+      return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
     });
   }
 
