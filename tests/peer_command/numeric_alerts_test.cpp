@@ -12,27 +12,23 @@
 namespace hanaso_test {
 namespace {
 
-const char* const kAddresses[8] = {"192.168.1.21", "192.168.1.22", "192.168.1.23", "192.168.1.24",
-                                   "192.168.1.25", "192.168.1.26", "192.168.1.27", "192.168.1.28"};
-
 class PeerCommandAlertsTest : public NumericCommandFixture {
 protected:
   void SetUp() override {
     NumericCommandFixture::SetUp();
-    for (int k = 1; k <= 8; ++k) EnableMember(k, kAddresses[k - 1]);
-    lan.ClearSent();
+    EnableAllMembers();
   }
   // The texts each member received on the inquiry port, member 1 first.
   std::vector<std::vector<std::string>> ReceivedByMembers() const {
     std::vector<std::vector<std::string>> received;
-    for (const char* address : kAddresses) received.push_back(SentTo(address, kInquiryPort));
+    for (const char* address : kMemberAddresses) received.push_back(SentTo(address, kInquiryPort));
     return received;
   }
   std::string MarkOf(int k) const { return text::ToUtf8(Fmoni8_9i->AlertMarkButtons[static_cast<size_t>(k - 1)]->Caption()); }
 };
 
 TEST_F(PeerCommandAlertsTest, ACallFromMemberThreeColoursMarksTellsTheMembersAndAcknowledges) {
-  Deliver(kAddresses[2], kInquiryPort, std::string("52,CALLER,,") + kAddresses[2]);
+  Deliver(kMemberAddresses[2], kInquiryPort, std::string("52,CALLER,,") + kMemberAddresses[2]);
   EXPECT_EQ(Fmoni8_9i->Color(), 0x0000FF);
   EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Caption()), "★見て！★【CALLER】");
   EXPECT_EQ(MarkOf(3), "●");
@@ -47,7 +43,7 @@ TEST_F(PeerCommandAlertsTest, ACallFromMemberThreeColoursMarksTellsTheMembersAnd
 }
 
 TEST_F(PeerCommandAlertsTest, AMarkChangeGoesOnPastAMemberThatCannotBeReached) {
-  clocked.failingSendHost = kAddresses[2];
+  clocked.failingSendHost = kMemberAddresses[2];
   Fip_list->SendAlertMarkChange(Sj(u8"○"));
   const std::string markChange = "53,OWN," + Sj(u8"○") + "," + kOwnIP;
   std::vector<std::vector<std::string>> expected(8, std::vector<std::string>{markChange});
@@ -85,9 +81,9 @@ TEST_F(PeerCommandAlertsTest, EachSenderNamesTheAddressTheOnlineListShowsOrTheLa
     for (const bool onlineListShown : {false, true}) {
       Fip_list->GroupBox15->SetVisible(onlineListShown);
       lan.ClearSent();
-      (Fip_list->*c.Send)(kAddresses[1]);
+      (Fip_list->*c.Send)(kMemberAddresses[1]);
       const std::string own = onlineListShown ? kGlobal : kOwnIP;
-      EXPECT_EQ(SentTo(kAddresses[1], kInquiryPort), std::vector<std::string>{std::string(c.Code) + ",OWN,," + own});
+      EXPECT_EQ(SentTo(kMemberAddresses[1], kInquiryPort), std::vector<std::string>{std::string(c.Code) + ",OWN,," + own});
     }
     EXPECT_TRUE(LogContains(std::u8string(c.Title) + u8"192.168.1.22"));
   }
@@ -105,8 +101,8 @@ TEST_F(PeerCommandAlertsTest, EachSenderRefusesABadAddressAndReportsASendThatFai
       EXPECT_TRUE(lan.Sent().empty()) << bad;
       EXPECT_EQ(LogCount(std::string("送信するＩＰアドレスが不正⇒") + bad), before + 1) << bad;
     }
-    clocked.failingSendHost = kAddresses[4];
-    (Fip_list->*c.Send)(kAddresses[4]);
+    clocked.failingSendHost = kMemberAddresses[4];
+    (Fip_list->*c.Send)(kMemberAddresses[4]);
     clocked.failingSendHost.clear();
     EXPECT_EQ(LogCount(std::string("【通信エラー】【") + c.Tag + "】"), 1);
   }
@@ -115,21 +111,21 @@ TEST_F(PeerCommandAlertsTest, EachSenderRefusesABadAddressAndReportsASendThatFai
 TEST_F(PeerCommandAlertsTest, AMarkChangeMarksTheSendersPaneOnly) {
   Deliver(kSource, kInquiryPort, std::string("53,X,") + Sj(u8"◆") + "," + "192.168.1.99");
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(MarkOf(k), "○") << "an address of no member marks nothing";
-  Deliver(kSource, kInquiryPort, std::string("53,X,") + Sj(u8"◆") + "," + kAddresses[2]);
+  Deliver(kSource, kInquiryPort, std::string("53,X,") + Sj(u8"◆") + "," + kMemberAddresses[2]);
   EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Button21->Caption()), "◆");
   EXPECT_EQ(MarkOf(4), "○");
 }
 
 TEST_F(PeerCommandAlertsTest, AClearRestoresTheMonitorAndTellsTheMembers) {
-  Deliver(kAddresses[2], kInquiryPort, std::string("55,CALLER,,") + kAddresses[2]);
+  Deliver(kMemberAddresses[2], kInquiryPort, std::string("55,CALLER,,") + kMemberAddresses[2]);
   EXPECT_EQ(Fmoni8_9i->Color(), 0x00FFFF);
   EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Caption()), "★全員！★【CALLER】");
   lan.ClearSent();
-  Deliver(kAddresses[2], kInquiryPort, std::string("54,CALLER,,") + kAddresses[2]);
+  Deliver(kMemberAddresses[2], kInquiryPort, std::string("54,CALLER,,") + kMemberAddresses[2]);
   EXPECT_EQ(Fmoni8_9i->Color(), talk2e->Color());
   EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Caption()), "８人モニター(ctrl+8)");
   EXPECT_EQ(MarkOf(3), "○");
-  EXPECT_EQ(SentTo(kAddresses[0], kInquiryPort), std::vector<std::string>{"53,OWN," + Sj(u8"○") + "," + kOwnIP});
+  EXPECT_EQ(SentTo(kMemberAddresses[0], kInquiryPort), std::vector<std::string>{"53,OWN," + Sj(u8"○") + "," + kOwnIP});
 }
 
 }  // namespace

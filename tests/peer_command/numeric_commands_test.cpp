@@ -99,6 +99,22 @@ NumericCase Acting(int code, const char8_t* received, const char8_t* answer, Ste
   return {code, received, answer, std::move(fields12), "", {}, false, std::move(prepare), std::move(check)};
 }
 
+// A call of the eight-person monitor from the operator, member 3: the
+// monitor's colour and caption, the operator's pane marked and the mark ＃
+// sent back.
+NumericCase Call(int code, const char8_t* received, const char8_t* answer, gfx::Color colour, const char8_t* caption) {
+  return {code, received, answer, "CALLER,", "", {}, false,
+          [](PeerCommandNumericTest& t) { t.EnableMember(3, NumericCommandFixture::kOperator); },
+          [colour, caption](PeerCommandNumericTest& t) {
+            EXPECT_EQ(Fmoni8_9i->Color(), colour);
+            EXPECT_EQ(Fmoni8_9i->Caption(), Sj(caption));
+            EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Button21->Caption()), "●");
+            EXPECT_EQ(t.SentToInquiry(NumericCommandFixture::kOperator).back(),
+                      "53,OWN," + Sj(u8"＃") + "," + NumericCommandFixture::kOwnIP);
+          },
+          NumericCommandFixture::kOperator};
+}
+
 std::string Show(int code) { return "show:" + std::to_string(code) + "\n"; }
 
 const char* const kMember3 = "192.168.1.23";
@@ -188,16 +204,8 @@ std::vector<NumericCase> AllCodes() {
                EXPECT_TRUE(t.Logged(u8"パートナーがいません。"));
              }),
       Camera(51, u8"ズーム位置移動量50", Show(51)),
-      {52, u8"■8人モニターの注意喚起「注●」送信を受信した：", u8"□【「8人モニターの注意喚起「注●」送信」の応答】", "CALLER,", "",
-       {}, false, [](PeerCommandNumericTest& t) { t.EnableMember(3, NumericCommandFixture::kOperator); },
-       [](PeerCommandNumericTest& t) {
-         EXPECT_EQ(Fmoni8_9i->Color(), 0x0000FF);
-         EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Caption()), "★見て！★【CALLER】");
-         EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Button21->Caption()), "●");
-         EXPECT_EQ(t.SentToInquiry(NumericCommandFixture::kOperator).back(),
-                   "53,OWN," + Sj(u8"＃") + "," + NumericCommandFixture::kOwnIP);
-       },
-       NumericCommandFixture::kOperator},
+      Call(52, u8"■8人モニターの注意喚起「注●」送信を受信した：", u8"□【「8人モニターの注意喚起「注●」送信」の応答】", 0x0000FF,
+           u8"★見て！★【CALLER】"),
       {53, u8"★8人モニターの注意喚起「マーク『◆』変更」送信を受信した：",
        u8"□【「8人モニターの注意喚起「マーク『◆』変更」送信」の応答】", "CALLER," + Sj(u8"◆"), "", {}, false,
        [](PeerCommandNumericTest& t) { t.EnableMember(3, NumericCommandFixture::kOperator); },
@@ -216,16 +224,8 @@ std::vector<NumericCase> AllCodes() {
          EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Button21->Caption()), "○");
        },
        NumericCommandFixture::kOperator},
-      {55, u8"■8人モニターの注意喚起「全員注」送信を受信した：", u8"□【「8人モニターの注意喚起「全員注」送信」の応答】", "CALLER,",
-       "", {}, false, [](PeerCommandNumericTest& t) { t.EnableMember(3, NumericCommandFixture::kOperator); },
-       [](PeerCommandNumericTest& t) {
-         EXPECT_EQ(Fmoni8_9i->Color(), 0x00FFFF);
-         EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Caption()), "★全員！★【CALLER】");
-         EXPECT_EQ(text::ToUtf8(Fmoni8_9i->Button21->Caption()), "●");
-         EXPECT_EQ(t.SentToInquiry(NumericCommandFixture::kOperator).back(),
-                   "53,OWN," + Sj(u8"＃") + "," + NumericCommandFixture::kOwnIP);
-       },
-       NumericCommandFixture::kOperator},
+      Call(55, u8"■8人モニターの注意喚起「全員注」送信を受信した：", u8"□【「8人モニターの注意喚起「全員注」送信」の応答】",
+           0x00FFFF, u8"★全員！★【CALLER】"),
       CameraWithTexts(56, u8"★webcamの「ビデオカメラ」の遠隔操作命令を受信した：", u8"☆【「画素数ビデオカメラ」の応答】",
                       Show(56)),
       Tick(57, u8"①「リモートで接続する」チェックonの遠隔操作命令を受信した：",

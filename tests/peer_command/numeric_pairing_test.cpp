@@ -10,29 +10,22 @@
 namespace hanaso_test {
 namespace {
 
-const char* const kAddresses[8] = {"192.168.1.21", "192.168.1.22", "192.168.1.23", "192.168.1.24",
-                                   "192.168.1.25", "192.168.1.26", "192.168.1.27", "192.168.1.28"};
-
 class PeerCommandNumericPairingTest : public NumericCommandFixture {
 protected:
   void SetUp() override {
     NumericCommandFixture::SetUp();
-    for (int k = 1; k <= 8; ++k) {
-      talk2e->Members[static_cast<size_t>(k - 1)].Name->SetText("PC-" + std::to_string(k));
-      EnableMember(k, kAddresses[k - 1]);
-    }
-    lan.ClearSent();
+    EnableAllMembers();
   }
   // The pairing as member k's acceptance leaves it.
   void PairedWith(int k) {
-    Deliver(kAddresses[k - 1], kPartnerPort, std::string(kAddresses[k - 1]) + "," + kOwnIP + ",name,Req-Partner,Ans");
+    Deliver(kMemberAddresses[k - 1], kPartnerPort, std::string(kMemberAddresses[k - 1]) + "," + kOwnIP + ",name,Req-Partner,Ans");
     ASSERT_EQ(talk2e->PartnerSlot, k);
     lan.ClearSent();
   }
-  void PairWith(int k) { Send(Command(15, std::string(kAddresses[k - 1]) + ",")); }
-  std::vector<std::string> PartnerDatagramsTo(int k) const { return SentTo(kAddresses[k - 1], kPartnerPort); }
+  void PairWith(int k) { Send(Command(15, std::string(kMemberAddresses[k - 1]) + ",")); }
+  std::vector<std::string> PartnerDatagramsTo(int k) const { return SentTo(kMemberAddresses[k - 1], kPartnerPort); }
   static std::string PartnerDatagram(int k, const std::string& command) {
-    return std::string(kOwnIP) + "," + kAddresses[k - 1] + "," + kOwnName + "," + command;
+    return std::string(kOwnIP) + "," + kMemberAddresses[k - 1] + "," + kOwnName + "," + command;
   }
 };
 

@@ -38,6 +38,18 @@ public:
 
 protected:
 
+  // The team's members: slot k holds kMemberAddresses[k - 1], named "PC-k".
+  static constexpr const char* kMemberAddresses[8] = {"192.168.1.21", "192.168.1.22", "192.168.1.23",
+                                                      "192.168.1.24", "192.168.1.25", "192.168.1.26",
+                                                      "192.168.1.27", "192.168.1.28"};
+  void EnableAllMembers() {
+    for (int k = 1; k <= 8; ++k) {
+      talk2e->Members[static_cast<size_t>(k - 1)].Name->SetText("PC-" + std::to_string(k));
+      EnableMember(k, kMemberAddresses[k - 1]);
+    }
+    lan.ClearSent();
+  }
+
   void SetUp() override {
     LanFixture::SetUp();
     lan.AddHost(kOperator);
