@@ -142,6 +142,14 @@ public:
   // The webcam_LAN and webcam_rcv windows have been created on this PC.
   bool WebcamLanCreated = false;
   bool WebcamRcvCreated = false;
+
+private:
+  // The camera plug-ins' libraries: the on-site one is loaded by each remote
+  // command to it, the others by their windows' start.
+  sys::PluginLibrary WebcamLibrary, WebcamLanLibrary, WebcamRcvLibrary;
+  // An operate command to the on-site or the LAN camera.
+  void OperateWebcam(const std::string& command);
+  void OperateWebcamLan(const std::string& command);
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

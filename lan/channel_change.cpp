@@ -119,17 +119,21 @@ void Ttalk2e::ListBox2Click(forms::Component*) {
   }
 }
 
-void Ttalk2e::Button39Click(forms::Component*) {
-  ReadOwnAddresses();
-  ReadAutoLoadHostName();
+void Ttalk2e::LogAddressReload(const std::string& cause) {
   AddBareLogLine("-------------------");
   AddBareLogLine(text::FormatLongTime(evloop::Current().LocalTime()));
-  AddBareLogLine(sj(u8"◆「IＰアドレスの読み込み」ボタンを押した。"));
+  AddBareLogLine(cause);
   const text::Strings& addresses = ListBox2->Items();
   if (addresses.Count() >= 2)
     AddBareLogLine(sj(u8"■複数ﾈｯﾄﾜｰｸ接続：") + addresses[0] + sj(u8"：") + addresses[1]);
   else
     AddBareLogLine(sj(u8"□単独ﾈｯﾄﾜｰｸ接続：") + (addresses.Count() == 1 ? addresses[0] : std::string()));
+}
+
+void Ttalk2e::Button39Click(forms::Component*) {
+  ReadOwnAddresses();
+  ReadAutoLoadHostName();
+  LogAddressReload(sj(u8"◆「IＰアドレスの読み込み」ボタンを押した。"));
   if (Fip_list->CheckBox89->Checked())
     for (forms::CheckBox* box : {Fip_list->CheckBox93, Fip_list->CheckBox40, Fip_list->CheckBox91, Fip_list->CheckBox92})
       box->SetChecked(false);

@@ -107,6 +107,11 @@ void Ttalk2e::UnmarkPartner(int k) {
   MonitorReleaseButton(k)->SetVisible(false);
 }
 
+void Ttalk2e::UnmarkAllPartners() {
+  for (int k = 1; k <= static_cast<int>(Members.size()); ++k) UnmarkPartner(k);
+  ForgetPartner();
+}
+
 // The captions never keep the name of a partner that is gone.
 // Every start-over (rest, a team or channel change, a search restart) ends
 // the pairing alike: unfixed, released, and both captions without a name.

@@ -75,10 +75,7 @@ void Ttalk2e::UntickSearchAddressRows() {
 
 void Ttalk2e::Button66Click(forms::Component*) {
   if (RefuseSaveWhileZoomed()) return;
-  Memo5->Lines().Clear();
-  WriteSettingsLines();
-  AppendStartupFileLines();
   const std::string& fileName = DisplayOnlyEdition() ? sj(u8"自動読込表示設定.dpk") : sj(u8"自動読込表示設定.dp9");
   Label67->SetCaption(fileName);
-  SaveTextFile(Memo5->Lines(), ProgramFolder + fileName);
+  SaveStartupSettingsFile(ProgramFolder + fileName);
 }

@@ -181,11 +181,13 @@ void Ttalk2e::AppendStartupFileLines() {
   lines.Add("166:" + Edit30->Text() + ":" + sj(u8"自分のパソコンのホスト名（最後に書く）"));
 }
 
-void Ttalk2e::SaveDisplayOnlyStartupFile() {
+void Ttalk2e::SaveDisplayOnlyStartupFile() { SaveStartupSettingsFile(ProgramFolder + sj(u8"自動読込表示設定.dpk")); }
+
+void Ttalk2e::SaveStartupSettingsFile(const std::string& fileName) {
   Memo5->Lines().Clear();
   WriteSettingsLines();
   AppendStartupFileLines();
-  SaveTextFile(Memo5->Lines(), ProgramFolder + sj(u8"自動読込表示設定.dpk"));
+  SaveTextFile(Memo5->Lines(), fileName);
 }
 
 void Ttalk2e::WriteBasicDisplaySettings() {

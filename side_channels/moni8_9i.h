@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -50,6 +51,17 @@ public:
   forms::Button* Button16 = nullptr;
   forms::Button* Button18 = nullptr;
 
+  // === Alert marks, per member slot 1 to 8: what the member's PC reported ===
+  forms::Button* Button19 = nullptr;
+  forms::Button* Button20 = nullptr;
+  forms::Button* Button21 = nullptr;
+  forms::Button* Button22 = nullptr;
+  forms::Button* Button23 = nullptr;
+  forms::Button* Button24 = nullptr;
+  forms::Button* Button25 = nullptr;
+  forms::Button* Button26 = nullptr;
+  // The same buttons by slot, slot 1 first.
+  std::array<forms::Button*, 8> AlertMarkButtons{};
 
   // === Pane layout (moni8_layout.cpp) ===
   // Gives the eight name boxes pane 1's height.
@@ -57,6 +69,7 @@ public:
 
 private:
   void CreatePartnerButtons();
+  void CreateAlertMarkButtons();
 };
 
 inline TFmoni8_9i* Fmoni8_9i = nullptr;

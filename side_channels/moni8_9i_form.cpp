@@ -24,6 +24,7 @@ TFmoni8_9i::TFmoni8_9i(forms::Component* owner, std::string name) : forms::Form(
   Panel3->SetWidth(40);
   CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"自動的に上から入力順に表示する。");
   CreatePartnerButtons();
+  CreateAlertMarkButtons();
 }
 
 // The main window's pairing buttons of each member, mirrored: the pairing
@@ -39,5 +40,15 @@ void TFmoni8_9i::CreatePartnerButtons() {
     (*releases[k])->SetVisible(false);
     (*requests[k])->OnClick = [slot](forms::Component*) { talk2e->PartnerRequestClick(slot); };
     (*releases[k])->OnClick = [slot](forms::Component*) { talk2e->PartnerReleaseClick(slot); };
+  }
+}
+
+// What each member's PC reported of an alert; "○" while there is none.
+void TFmoni8_9i::CreateAlertMarkButtons() {
+  forms::Button** const marks[8] = {&Button19, &Button20, &Button21, &Button22,
+                                    &Button23, &Button24, &Button25, &Button26};
+  for (size_t k = 0; k < AlertMarkButtons.size(); ++k) {
+    *marks[k] = forms::Place(Make<forms::Button>("Button" + std::to_string(19 + k)), this, u8"○");
+    AlertMarkButtons[k] = *marks[k];
   }
 }

@@ -1,0 +1,102 @@
+#pragma once
+// A PC that takes numbered remote commands on its inquiry port: the operator
+// who sends them, the answers that come back and the on-site camera plug-in.
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "external/dll_main.h"
+#include "internet/ip_list.h"
+#include "main_window/talk2e.h"
+#include "test_folders.h"
+#include "tests/lan/lan_test_support.h"
+
+namespace hanaso_test {
+
+class NumericCommandFixture : public LanFixture {
+public:
+  using AppFixture::kOwnIP;
+  using DisplayFixture::kMember1;
+  using DisplayFixture::kMember2;
+  static constexpr uint16_t kInquiryPort = 6715;
+  static constexpr uint16_t kPartnerPort = 6719;
+  // The operator's PC, named in field 3, and the PC a datagram arrives from.
+  static constexpr const char* kOperator = "192.168.1.50";
+  static constexpr const char* kSource = "192.168.1.60";
+  static constexpr const char* kOwnName = "OWN";
+  static constexpr const char* kGlobal = "203.0.113.9";
+
+  // What SendAnswer makes of an answer text, with the own LAN address given
+  // or as it stands now.
+  static std::string AnswerLine(const std::string& answer, const std::string& lan) {
+    return "Ans," + answer + kOwnName + "(L)" + lan + "(I)" + kGlobal + Sj(u8"：,");
+  }
+  static std::string AnswerLine(const std::string& answer) { return AnswerLine(answer, talk2e->Edit35->Text()); }
+  static std::string AnswerLine(const std::u8string& answer) { return AnswerLine(Sj(answer)); }
+
+protected:
+
+  // The team's members: slot k holds kMemberAddresses[k - 1], named "PC-k".
+  static constexpr const char* kMemberAddresses[8] = {"192.168.1.21", "192.168.1.22", "192.168.1.23",
+                                                      "192.168.1.24", "192.168.1.25", "192.168.1.26",
+                                                      "192.168.1.27", "192.168.1.28"};
+  void EnableAllMembers() {
+    for (int k = 1; k <= 8; ++k) {
+      talk2e->Members[static_cast<size_t>(k - 1)].Name->SetText("PC-" + std::to_string(k));
+      EnableMember(k, kMemberAddresses[k - 1]);
+    }
+    lan.ClearSent();
+  }
+
+  void SetUp() override {
+    LanFixture::SetUp();
+    lan.AddHost(kOperator);
+    lan.AddHost(kSource);
+    talk2e->Edit30->SetText(kOwnName);
+    Fip_list->Edit1->SetText(kGlobal);
+    lan.ClearSent();
+  }
+
+  ~NumericCommandFixture() override {
+    if (webcam_) dlclose(webcam_);
+  }
+
+  // A command as a sender page writes it: the code, fields 1 and 2, the
+  // operator's address and what follows it.
+  static std::string Command(int code, const std::string& fields12 = ",", const std::string& after = "") {
+    return std::to_string(code) + "," + fields12 + "," + kOperator + after;
+  }
+  // To the inquiry port of the channel in use; the answers go to kInquiryPort.
+  void Send(const std::string& text) { Deliver(kSource, static_cast<uint16_t>(Fip_list->InquiryPort), text); }
+
+  std::vector<std::string> AnswersToOperator() const { return SentTo(kOperator, kInquiryPort); }
+
+  // The test camera plug-in in the program folder, its window open.
+  void OpenOnSiteCamera() {
+    const std::filesystem::path plugIn = FolderPath() / "dll_webcam.so";
+    std::filesystem::copy_file(HANASO_TEST_PLUGINS "dll_webcam.so", plugIn);
+    webcam_ = dlopen(plugIn.c_str(), RTLD_NOW);
+    ASSERT_NE(webcam_, nullptr) << dlerror();
+    F_DLL_main->WebcamReceiveIpList = [](const std::string&) {};
+    F_DLL_main->ShowWebcamCommand("new");
+    ForgetHandedToCamera();
+  }
+  // Every text handed to the camera plug-in, "<export>:<text>" a line.
+  std::string HandedToCamera() const {
+    return reinterpret_cast<const char* (*)()>(dlsym(webcam_, "test_handed"))();
+  }
+  void ForgetHandedToCamera() const { reinterpret_cast<void (*)()>(dlsym(webcam_, "test_forget"))(); }
+
+  bool Asked(const std::u8string& text) const {
+    for (const auto& record : dialogs.Records)
+      if (record.Text == Sj(text)) return true;
+    return false;
+  }
+
+private:
+  void* webcam_ = nullptr;
+};
+
+}  // namespace hanaso_test
