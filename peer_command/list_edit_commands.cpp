@@ -9,24 +9,22 @@
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "peer_command/address_rows.h"
+#include "peer_command/own_identity.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
 
 namespace {
 
-std::string OwnName() { return talk2e->Edit30->Text(); }
-std::string OwnLanAddress() { return talk2e->Edit35->Text(); }
-std::string OwnGlobalAddress() { return Fip_list->Edit1->Text(); }
 bool IsOwnAddress(const std::string& address) {
   return address == OwnLanAddress() || address == OwnGlobalAddress();
 }
 
 // "Ans," + mark and kind + who answers + "：" + the command's name and address.
 std::string ShortAnswer(const char8_t* kind, const std::string& name, const std::string& address) {
-  return "Ans," + sj(kind) + OwnName() + sj(u8"：") + name + "," + address;
+  return "Ans," + sj(kind) + OwnPcName() + sj(u8"：") + name + "," + address;
 }
 std::string LongAnswer(const char8_t* kind, const std::string& name, const std::string& address) {
-  return "Ans," + sj(kind) + OwnName() + "(L)" + OwnLanAddress() + "(I)" + OwnGlobalAddress() + sj(u8"：") + name +
+  return "Ans," + sj(kind) + OwnPcName() + "(L)" + OwnLanAddress() + "(I)" + OwnGlobalAddress() + sj(u8"：") + name +
          "," + address;
 }
 
@@ -34,7 +32,7 @@ void Log(const char8_t* text) { talk2e->PostMessageLog(sj(text)); }
 
 // What an "Add" answers for one list, and the tags of its failed answers.
 struct AddAnswers {
-  const char8_t* heldLog;  // nullptr: no log line
+  const char8_t* heldLog;
   const char8_t* held;
   bool heldLong;
   const char8_t* added;
@@ -43,13 +41,16 @@ struct AddAnswers {
   const char* changeTag;
 };
 
+// The member slots' answers go as SendPeerLine sends.
+const AddAnswers kMemberAddAnswers{u8"☆メンバーページに同じアドレスがあった。", u8"◎【メンバに同じIPあり】", false,
+                                   u8"○【メンバにIP追加した】", u8"▲【メンバに空きが無い】", "ip18", "ip18"};
 const AddAnswers kBridgeAddAnswers{u8"★ブリッジに同じアドレスがあった。", u8"◎【ブリッジに同じIPあり】", true,
                                    u8"○【ブリッジにIPを追加した】", u8"▲【ブリッジの空きが無い】", "ip9", "ip10"};
 const AddAnswers kSearchAddAnswers{u8"☆インターネットで接続に同じアドレスがあった。",
                                    u8"◎【探索するIPに同じIPあり】", false, u8"○【探索するIPにIPを追加した】",
                                    u8"▲【探索するIPに空きが無い】", "ip11", "ip12"};
 
-// The answer to an "Add" of one internet-window list, from server.
+// The answer to an "Add" for one list, from server.
 void AnswerListAdd(RowAdd outcome, const AddAnswers& answers, net::UdpServer& server, const std::string& name,
                    const std::string& address, const std::string& replyTo) {
   if (outcome == RowAdd::AlreadyHeld) {
@@ -98,18 +99,8 @@ void TFip_list::ApplyAddCommand(const std::string& name, const std::string& addr
     talk2e->PostMessageLog(sj(u8"★追加命令のIPアドレスが正しくないので、リストに入れなかった：") + address);
     return;
   }
-  switch (AddRow(talk2e->Members, name, address, throughBridge)) {
-    case RowAdd::AlreadyHeld:
-      Log(u8"☆メンバーページに同じアドレスがあった。");
-      SendPeerLine(replyTo, ShortAnswer(u8"◎【メンバに同じIPあり】", name, address), throughBridge);
-      break;
-    case RowAdd::Added:
-      SendPeerLine(replyTo, ShortAnswer(u8"○【メンバにIP追加した】", name, address), throughBridge);
-      break;
-    case RowAdd::NoRoom:
-      SendPeerLine(replyTo, ShortAnswer(u8"▲【メンバに空きが無い】", name, address), throughBridge);
-      break;
-  }
+  AnswerListAdd(AddRow(talk2e->Members, name, address, throughBridge), kMemberAddAnswers,
+                throughBridge ? *IdUDPServer1 : *IdUDPServer2, name, address, replyTo);
   if (throughBridge)
     AnswerListAdd(AddRow(BridgeRows(*this), name, address, false), kBridgeAddAnswers, *IdUDPServer1, name, address,
                   replyTo);
@@ -150,7 +141,7 @@ void TFip_list::SendListEditToTickedBridgeRows(const std::string& text) {
   const std::string clean = SanitizeText(text);
   for (size_t row = 0; row < BridgeRowEnables.size(); ++row) {
     if (!BridgeRowEnables[row]->Checked()) continue;
-    const std::string& address = BridgeRowAddresses[row]->Text();
+    const std::string address = BridgeRowAddresses[row]->Text();
     if (talk2e->CheckIpAddress(address) != 0) {
       talk2e->PostMessageLog(sj(u8"送信するＩＰアドレスが不正⇒") + address);
       continue;
@@ -161,7 +152,7 @@ void TFip_list::SendListEditToTickedBridgeRows(const std::string& text) {
 
 namespace {
 
-// The seven lines with which the message window opens a list edit's answers.
+// The seven texts with which the message window opens a list edit's answers.
 void WriteSendLog(const char8_t* title, const char8_t* answerLegend, const std::string& name,
                   const std::string& address) {
   F_msg_box->Show();
@@ -202,11 +193,11 @@ bool TFip_list::SendListEdit(const char* word, const std::string& name, const st
   if (!ListEditAddressPasses(address)) return false;
   const std::string command = std::string(word) + "," + name + "," + address + ",";
   if (CheckBox48->Checked())
-    SendListEditToAllBridgeRows(command + talk2e->Edit35->Text());
+    SendListEditToAllBridgeRows(command + OwnLanAddress());
   else if (CheckBox6->Checked() || CheckBox25->Checked())
-    SendListEditToTickedBridgeRows(command + talk2e->Edit35->Text());
+    SendListEditToTickedBridgeRows(command + OwnLanAddress());
   else if (CheckBox40->Checked())
-    SendListEditToTickedBridgeRows(command + Edit1->Text());
+    SendListEditToTickedBridgeRows(command + OwnGlobalAddress());
   return true;
 }
 

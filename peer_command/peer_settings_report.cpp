@@ -1,17 +1,21 @@
-// The settings report: what this PC tells another PC that asks ("Req"),
-// and the two buttons that ask. The settings part (only from a PC in remote
+// The settings report: what this PC tells another PC that asks ("Req").
+// The settings part (only from a PC in remote
 // mode or a display PC) goes out in stretches 50 ms apart through the
 // report's own paced queue, so the receive event returns at once and the
 // display keeps scrolling; the member rows and the bridge or search rows
 // follow without pauses.
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "internet/ip_list.h"
-#include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "peer_command/address_rows.h"
+#include "peer_command/own_identity.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "side_channels/renraku_9i.h"
@@ -35,10 +39,6 @@ std::string TextOf() {
   return ((*Window)->*Field)->Text();
 }
 bool ContactWindowShown() { return Frenraku_9i->Visible(); }
-
-std::string OwnName() { return talk2e->Edit30->Text(); }
-std::string OwnLanAddress() { return talk2e->Edit35->Text(); }
-std::string OwnGlobalAddress() { return Fip_list->Edit1->Text(); }
 
 std::string SelectedItem(const forms::ComboBox& box) {
   const int index = box.ItemIndex();
@@ -159,7 +159,7 @@ std::optional<std::string> EntryText(const SettingsEntry& entry) {
   return entry.kind == Line::Status ? sj(u8"：,") + text : text;
 }
 
-std::string ReportLine(const std::string& text) { return "Ans," + OwnName() + text; }
+std::string ReportLine(const std::string& text) { return "Ans," + OwnPcName() + text; }
 
 // One report under way: to whom, by which route and the next settings
 // entry (past the table once the settings part has ended).

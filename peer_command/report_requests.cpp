@@ -6,6 +6,7 @@
 #include "internet/ip_list.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
+#include "peer_command/own_identity.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -14,7 +15,7 @@ void WriteRequestHeader() {
   Fip_list->WriteRemoteOpLogHeader(sj(u8"------------------"), false, sj(u8"送信元：場所：名前：IPｱﾄﾞﾚｽ"));
 }
 
-std::string Request(const std::string& replyTo) { return "Req," + talk2e->Edit30->Text() + "," + replyTo; }
+std::string Request(const std::string& replyTo) { return "Req," + OwnPcName() + "," + replyTo; }
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void TFip_list::Button7Click(forms::Component*) {
   const bool lanReply = CheckBox48->Checked() || CheckBox6->Checked() || CheckBox25->Checked();
   // Without any of the modes there is no address the report could come back to.
   if (!lanReply && !CheckBox40->Checked()) return;
-  const std::string request = Request(lanReply ? talk2e->Edit35->Text() : Edit1->Text());
+  const std::string request = Request(lanReply ? OwnLanAddress() : OwnGlobalAddress());
   const char* const tag = CheckBox48->Checked() ? "ip1" : lanReply ? "ip2" : "ip3";
   net::UdpServer& server = lanReply ? *IdUDPServer2 : *IdUDPServer1;
   for (const MemberSlot& slot : talk2e->Members) {
@@ -36,7 +37,7 @@ void TFip_list::Button7Click(forms::Component*) {
 void TFip_list::Button76Click(forms::Component*) {
   WriteRequestHeader();
   if (CheckBox48->Checked() || CheckBox6->Checked() || CheckBox25->Checked())
-    SendRemoteOpRemoteMode(Request(talk2e->Edit35->Text()));
+    SendRemoteOpRemoteMode(Request(OwnLanAddress()));
   else
     AddBareLogLine(sj(u8"ブリッジ時は、ラジオボタン指定のIP問合せはできません。"));
 }

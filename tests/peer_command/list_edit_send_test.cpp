@@ -37,6 +37,11 @@ protected:
     lan.ClearSent();
   }
 
+  static void ClearOwnLists() {
+    for (int k = 1; k <= 8; ++k) talk2e->EmptyMemberSlot(k);
+    Fip_list->Button24->Click();
+    Fip_list->Button16->Click();
+  }
   // Row 1 of the bridge list, ticked or only written.
   static void BridgeRow1(const std::string& address, bool ticked) {
     Fip_list->BridgeRowAddresses[0]->SetText(address);
@@ -149,10 +154,7 @@ TEST_F(PeerCommandListEditSendTest, AnAddSentEditsTheOwnListsAsTheModeSays) {
   };
   for (const OwnListCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const MemberSlot& slot : talk2e->Members) slot.Enable->SetChecked(false), slot.Name->SetText(""),
-                                                    slot.Address->SetText(""), slot.Bridge->SetChecked(false);
-    Fip_list->Button24->Click();
-    Fip_list->Button16->Click();
+    ClearOwnLists();
     Fip_list->CheckBox48->SetChecked(c.remote);
     Fip_list->CheckBox6->SetChecked(c.internetOnly);
     Fip_list->CheckBox25->SetChecked(c.lanTest);

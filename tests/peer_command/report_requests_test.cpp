@@ -19,7 +19,6 @@ constexpr const char* kMemberA = "192.168.1.31";
 constexpr const char* kMemberB = "192.168.1.32";
 constexpr const char* kMemberC = "192.168.1.33";
 constexpr uint16_t kInquiryPort = 6715;
-constexpr uint16_t kBridgeInquiryPort = 6750;
 
 class PeerCommandReportRequestTest : public LanFixture {
 protected:
