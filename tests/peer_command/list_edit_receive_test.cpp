@@ -8,37 +8,13 @@
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "tests/lan/lan_test_support.h"
+#include "tests/peer_command/peer_test_support.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr const char* kAsker = "192.168.1.20";
-constexpr const char* kGlobal = "203.0.113.5";
-constexpr const char* kHome = "203.0.113.40";
-constexpr uint16_t kInquiryPort = 6715;
-constexpr uint16_t kBridgeInquiryPort = 6750;
-
-// A row as "+name,address" (ticked) or "-name,address".
-std::string RowText(const MemberSlot& row) {
-  return (row.Enable->Checked() ? "+" : "-") + text::ToUtf8(row.Name->Text()) + "," + row.Address->Text();
-}
-
-class PeerCommandListEditTest : public LanFixture {
+class PeerCommandListEditTest : public PeerCommandFixture {
 protected:
-  void SetUp() override {
-    LanFixture::SetUp();
-    lan.AddHost(kAsker);
-    talk2e->Edit30->SetText(Sj(u8"受付PC"));
-    Fip_list->Edit1->SetText(kGlobal);
-    for (const MemberSlot& slot : talk2e->Members) slot.Address->SetText("");
-    Restart();
-  }
-  void Restart() {
-    lan.ClearSent();
-    clocked.SendTimes.clear();
-  }
-
   // A command from the asker, to the inquiry port or through the bridge.
   void Command(const std::string& text, bool throughBridge = false) {
     lan.Inject(kAsker, kInquiryPort, kOwnIP, throughBridge ? kBridgeInquiryPort : kInquiryPort, text);
@@ -71,32 +47,13 @@ protected:
   static std::string Long(const std::string& kind, const std::string& address) {
     return "Ans," + kind + "受付PC(L)192.168.1.10(I)203.0.113.5：在宅," + address;
   }
-
-  static std::string Member(int k) { return RowText(talk2e->Members[static_cast<size_t>(k - 1)]); }
-  static std::string SearchRow(size_t row) {
-    return RowText({Fip_list->SearchRowEnables[row], Fip_list->SearchRowNames[row], Fip_list->SearchRowAddresses[row]});
-  }
-  static std::string BridgeRow(size_t row) {
-    return RowText({Fip_list->BridgeRowEnables[row], Fip_list->BridgeRowNames[row], Fip_list->BridgeRowAddresses[row]});
-  }
-  static void FillMember(int k, const std::string& address) {
-    const MemberSlot& slot = talk2e->Members[static_cast<size_t>(k - 1)];
-    slot.Name->SetText("m" + std::to_string(k));
-    slot.Address->SetText(address);
-    slot.Enable->SetChecked(true);
-  }
-  static void FillSearchRow(size_t row, const std::string& address) {
-    Fip_list->SearchRowAddresses[row]->SetText(address);
-    Fip_list->SearchRowEnables[row]->SetChecked(true);
-  }
 };
 
 TEST_F(PeerCommandListEditTest, ADirectAddFillsTheFreeMemberSlotAndSearchRowAndSaysSo) {
   Add(kHome);
   EXPECT_EQ(Answers(), (std::vector<std::string>{Long("☆【Addの応答】", kHome), Short("○【メンバにIP追加した】", kHome),
                                                  Short("○【探索するIPにIPを追加した】", kHome)}));
-  EXPECT_EQ(Member(1), "+在宅,203.0.113.40");
-  EXPECT_FALSE(talk2e->Members[0].Bridge->Checked()) << "a direct Add leaves the bridge flag";
+  EXPECT_EQ(Member(1), "+在宅,203.0.113.40") << "a direct Add leaves the bridge flag";
   EXPECT_EQ(SearchRow(0), "+在宅,203.0.113.40");
   EXPECT_EQ(BridgeRow(0), "-,") << "a direct Add never touches the bridge list";
   EXPECT_EQ(AnswerSourcePorts(), (std::vector<uint16_t>{kInquiryPort, kInquiryPort, kInquiryPort}));
@@ -124,11 +81,11 @@ TEST_F(PeerCommandListEditTest, AnAddOfAnOwnAddressChangesNothingAndAnswersTwice
 }
 
 TEST_F(PeerCommandListEditTest, FullListsAnswerNoRoomAndTheOtherListIsStillHandled) {
-  for (int k = 1; k <= 8; ++k) FillMember(k, "192.168.1." + std::to_string(30 + k));
+  for (int k = 1; k <= 8; ++k) TickMember(k, u8"", "192.168.1." + std::to_string(30 + k));
   Add(kHome);
   EXPECT_EQ(Answers(), (std::vector<std::string>{Long("☆【Addの応答】", kHome), Short("▲【メンバに空きが無い】", kHome),
                                                  Short("○【探索するIPにIPを追加した】", kHome)}));
-  for (size_t row = 1; row < 8; ++row) FillSearchRow(row, "203.0.113." + std::to_string(50 + row));
+  for (size_t row = 1; row < 8; ++row) TickSearchRow(row, u8"", "203.0.113." + std::to_string(50 + row));
   Restart();
   Add("203.0.113.99");
   EXPECT_EQ(Answers().back(), Short("▲【探索するIPに空きが無い】", "203.0.113.99"));
@@ -138,8 +95,7 @@ TEST_F(PeerCommandListEditTest, AnAddThroughTheBridgeTicksTheBridgeFlagAndFillsT
   Add(kHome, true);
   EXPECT_EQ(Answers(), (std::vector<std::string>{Long("☆【Addの応答】", kHome), Short("○【メンバにIP追加した】", kHome),
                                                  Short("○【ブリッジにIPを追加した】", kHome)}));
-  EXPECT_EQ(Member(1), "+在宅,203.0.113.40");
-  EXPECT_TRUE(talk2e->Members[0].Bridge->Checked());
+  EXPECT_EQ(Member(1), "+在宅,203.0.113.40 bridged");
   EXPECT_EQ(BridgeRow(0), "+在宅,203.0.113.40");
   EXPECT_EQ(SearchRow(0), "-,") << "an Add through the bridge never touches the search list";
   EXPECT_EQ(AnswerSourcePorts(), (std::vector<uint16_t>{kBridgeInquiryPort, kBridgeInquiryPort, kBridgeInquiryPort}));
@@ -165,9 +121,9 @@ TEST_F(PeerCommandListEditTest, AnAddOfAMalformedOrEmptyAddressWritesNoRow) {
 }
 
 TEST_F(PeerCommandListEditTest, ADelClearsTheFirstHoldingRowOfEachListAndAlwaysAnswersFourTimes) {
-  FillMember(2, kHome);
-  FillMember(5, kHome);
-  FillSearchRow(0, kHome);
+  TickMember(2, u8"m2", kHome);
+  TickMember(5, u8"m5", kHome);
+  TickSearchRow(0, u8"", kHome);
   Del(kHome);
   EXPECT_EQ(Answers(), (std::vector<std::string>{Long("☆【Delの応答】", kHome), Long("○【メンバのIPをDelした】", kHome),
                                                  Long("◎【ブリッジにDel対象なし】", kHome),

@@ -9,32 +9,20 @@
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "tests/lan/lan_test_support.h"
+#include "tests/peer_command/peer_test_support.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr const char* kGlobal = "203.0.113.5";
 constexpr const char* kFar = "203.0.113.60";
 constexpr const char* kVenue = "192.168.1.70";
-constexpr uint16_t kInquiryPort = 6715;
-constexpr uint16_t kBridgeInquiryPort = 6750;
 
-std::string RowText(const MemberSlot& row) {
-  return (row.Enable->Checked() ? "+" : "-") + text::ToUtf8(row.Name->Text()) + "," + row.Address->Text() +
-         (row.Bridge && row.Bridge->Checked() ? " bridged" : "");
-}
-
-class PeerCommandListEditSendTest : public LanFixture {
+class PeerCommandListEditSendTest : public PeerCommandFixture {
 protected:
   void SetUp() override {
-    LanFixture::SetUp();
+    PeerCommandFixture::SetUp();
     for (const char* host : {kFar, kVenue}) lan.AddHost(host);
-    talk2e->Edit30->SetText(Sj(u8"受付PC"));
-    Fip_list->Edit1->SetText(kGlobal);
-    for (const MemberSlot& slot : talk2e->Members) slot.Address->SetText("");
     Fip_list->Edit52->SetText(Sj(u8"在宅"));
-    lan.ClearSent();
   }
 
   static void ClearOwnLists() {
@@ -53,18 +41,6 @@ protected:
     for (const auto& d : lan.Sent())
       if (d.ToPort == kInquiryPort && d.FromPort == kBridgeInquiryPort) sent.push_back(d.ToIP + ":" + text::ToUtf8(d.Data));
     return sent;
-  }
-  std::vector<std::string> LogLinesUtf8From(int first) const {
-    std::vector<std::string> lines;
-    for (const std::string& line : LogLinesFrom(first)) lines.push_back(text::ToUtf8(line));
-    return lines;
-  }
-  static std::string Member(int k) { return RowText(talk2e->Members[static_cast<size_t>(k - 1)]); }
-  static std::string BridgeRow(size_t row) {
-    return RowText({Fip_list->BridgeRowEnables[row], Fip_list->BridgeRowNames[row], Fip_list->BridgeRowAddresses[row]});
-  }
-  static std::string SearchRow(size_t row) {
-    return RowText({Fip_list->SearchRowEnables[row], Fip_list->SearchRowNames[row], Fip_list->SearchRowAddresses[row]});
   }
 };
 
@@ -87,7 +63,7 @@ TEST_F(PeerCommandListEditSendTest, TheSendLogOpensWithSevenLinesAndShowsTheWind
 
 struct ModeCase {
   const char* name;
-  bool remote, internetOnly, lanTest, bridge;
+  PeerModes modes;
   std::string address;
   std::vector<std::string> commands;  // to bridge rows 1 (203.0.113.60, ticked) and 2 (192.168.1.70)
   const char8_t* refusal;             // appended to the message window, or nullptr
@@ -95,28 +71,25 @@ struct ModeCase {
 
 TEST_F(PeerCommandListEditSendTest, EachModeChecksTheAddressAndPicksTheRowsAndTheReplyToAddress) {
   const std::vector<ModeCase> cases = {
-      {"remote, private address", true, false, false, false, "192.168.1.40",
+      {"remote, private address", {true, false, false, false}, "192.168.1.40",
        {"192.168.1.70:Add,在宅,192.168.1.40,192.168.1.10", "203.0.113.60:Add,在宅,192.168.1.40,192.168.1.10"},
        nullptr},
-      {"remote, public address", true, false, false, false, kFar, {}, u8"ローカルIP以外は送信しない。"},
-      {"internet only, public address", false, true, false, false, "203.0.113.41",
+      {"remote, public address", {true, false, false, false}, kFar, {}, u8"ローカルIP以外は送信しない。"},
+      {"internet only, public address", {false, true, false, false}, "203.0.113.41",
        {"203.0.113.60:Add,在宅,203.0.113.41,192.168.1.10"}, nullptr},
-      {"internet only, private address", false, true, false, false, "192.168.1.40", {},
+      {"internet only, private address", {false, true, false, false}, "192.168.1.40", {},
        u8"正常なグルーバルか、ローカルIPでテスト中以外は送信しない。"},
-      {"LAN test, private address", false, false, true, false, "192.168.1.40",
+      {"LAN test, private address", {false, false, true, false}, "192.168.1.40",
        {"203.0.113.60:Add,在宅,192.168.1.40,192.168.1.10"}, nullptr},
-      {"bridge, public address", false, false, false, true, "203.0.113.41",
+      {"bridge, public address", {false, false, false, true}, "203.0.113.41",
        {"203.0.113.60:Add,在宅,203.0.113.41,203.0.113.5"}, nullptr},
-      {"no mode, public address", false, false, false, false, "203.0.113.41", {}, nullptr},
-      {"empty address", false, true, false, false, "", {},
+      {"no mode, public address", {false, false, false, false}, "203.0.113.41", {}, nullptr},
+      {"empty address", {false, true, false, false}, "", {},
        u8"正常なグルーバルか、ローカルIPでテスト中以外は送信しない。"},
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Fip_list->CheckBox48->SetChecked(c.remote);
-    Fip_list->CheckBox6->SetChecked(c.internetOnly);
-    Fip_list->CheckBox25->SetChecked(c.lanTest);
-    Fip_list->CheckBox40->SetChecked(c.bridge);
+    SetModes(c.modes);
     Fip_list->BridgeRowEnables[1]->SetChecked(false);
     Fip_list->BridgeRowAddresses[1]->SetText(kVenue);
     Fip_list->BridgeRowAddresses[0]->SetText(kFar);
@@ -136,29 +109,26 @@ TEST_F(PeerCommandListEditSendTest, EachModeChecksTheAddressAndPicksTheRowsAndTh
 
 struct OwnListCase {
   const char* name;
-  bool remote, internetOnly, lanTest, bridge;
+  PeerModes modes;
   std::string address;
   std::string member1, bridgeRow1, searchRow1;
 };
 
 TEST_F(PeerCommandListEditSendTest, AnAddSentEditsTheOwnListsAsTheModeSays) {
   const std::vector<OwnListCase> cases = {
-      {"remote: the bridge list mirrors the members", true, false, false, false, "192.168.1.40",
+      {"remote: the bridge list mirrors the members", {true, false, false, false}, "192.168.1.40",
        "+在宅,192.168.1.40", "-在宅,192.168.1.40", "-,"},
-      {"internet only", false, true, false, false, "203.0.113.41", "+在宅,203.0.113.41", "+在宅,203.0.113.41",
+      {"internet only", {false, true, false, false}, "203.0.113.41", "+在宅,203.0.113.41", "+在宅,203.0.113.41",
        "+在宅,203.0.113.41"},
-      {"bridge: the member is reached through the bridge", false, false, false, true, "203.0.113.41",
+      {"bridge: the member is reached through the bridge", {false, false, false, true}, "203.0.113.41",
        "+在宅,203.0.113.41 bridged", "+在宅,203.0.113.41", "+在宅,203.0.113.41"},
-      {"LAN test only", false, false, true, false, "192.168.1.40", "-,", "-,", "-,"},
-      {"an own address", false, true, false, false, kGlobal, "-,", "-,", "-,"},
+      {"LAN test only", {false, false, true, false}, "192.168.1.40", "-,", "-,", "-,"},
+      {"an own address", {false, true, false, false}, kGlobal, "-,", "-,", "-,"},
   };
   for (const OwnListCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearOwnLists();
-    Fip_list->CheckBox48->SetChecked(c.remote);
-    Fip_list->CheckBox6->SetChecked(c.internetOnly);
-    Fip_list->CheckBox25->SetChecked(c.lanTest);
-    Fip_list->CheckBox40->SetChecked(c.bridge);
+    SetModes(c.modes);
     Fip_list->Edit53->SetText(c.address);
     Fip_list->Button3->Click();
     EXPECT_EQ(Member(1), c.member1);

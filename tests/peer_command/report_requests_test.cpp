@@ -9,23 +9,20 @@
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "tests/lan/lan_test_support.h"
+#include "tests/peer_command/peer_test_support.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr const char* kGlobal = "203.0.113.5";
 constexpr const char* kMemberA = "192.168.1.31";
 constexpr const char* kMemberB = "192.168.1.32";
 constexpr const char* kMemberC = "192.168.1.33";
-constexpr uint16_t kInquiryPort = 6715;
 
-class PeerCommandReportRequestTest : public LanFixture {
+class PeerCommandReportRequestTest : public PeerCommandFixture {
 protected:
   void SetUp() override {
-    LanFixture::SetUp();
+    PeerCommandFixture::SetUp();
     talk2e->Edit30->SetText("pc1");
-    Fip_list->Edit1->SetText(kGlobal);
     // A and C reached through the bridge, B on the LAN; slot 2 not ticked.
     EnableMember(1, kMemberA);
     talk2e->Members[0].Bridge->SetChecked(true);
@@ -43,44 +40,36 @@ protected:
       if (d.ToPort == kInquiryPort) sent.push_back(d.ToIP + " " + std::to_string(d.FromPort) + " " + d.Data);
     return sent;
   }
-  std::vector<std::string> LogLinesUtf8From(int first) const {
-    std::vector<std::string> lines;
-    for (const std::string& line : LogLinesFrom(first)) lines.push_back(text::ToUtf8(line));
-    return lines;
-  }
 };
 
 struct AskAllCase {
   const char* name;
-  bool remote, internetOnly, lanTest, bridge;
+  PeerModes modes;
   std::vector<std::string> requests;
   const char8_t* failureTag;
 };
 
 TEST_F(PeerCommandReportRequestTest, AskingEveryMemberFollowsTheMode) {
   const std::vector<AskAllCase> cases = {
-      {"remote: every ticked member from the inquiry server", true, false, false, false,
+      {"remote: every ticked member from the inquiry server", {true, false, false, false},
        {"192.168.1.31 6715 Req,pc1,192.168.1.10", "192.168.1.32 6715 Req,pc1,192.168.1.10",
         "192.168.1.33 6715 Req,pc1,192.168.1.10"},
        u8"【ip1】"},
-      {"internet only", false, true, false, false,
+      {"internet only", {false, true, false, false},
        {"192.168.1.31 6715 Req,pc1,192.168.1.10", "192.168.1.32 6715 Req,pc1,192.168.1.10",
         "192.168.1.33 6715 Req,pc1,192.168.1.10"},
        u8"【ip2】"},
-      {"LAN test", false, false, true, false,
+      {"LAN test", {false, false, true, false},
        {"192.168.1.31 6715 Req,pc1,192.168.1.10", "192.168.1.32 6715 Req,pc1,192.168.1.10",
         "192.168.1.33 6715 Req,pc1,192.168.1.10"},
        u8"【ip2】"},
-      {"bridge: the bridged members from the bridge server", false, false, false, true,
+      {"bridge: the bridged members from the bridge server", {false, false, false, true},
        {"192.168.1.31 6750 Req,pc1,203.0.113.5", "192.168.1.33 6750 Req,pc1,203.0.113.5"}, u8"【ip3】"},
-      {"no mode: no address to answer to", false, false, false, false, {}, nullptr},
+      {"no mode: no address to answer to", {false, false, false, false}, {}, nullptr},
   };
   for (const AskAllCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Fip_list->CheckBox48->SetChecked(c.remote);
-    Fip_list->CheckBox6->SetChecked(c.internetOnly);
-    Fip_list->CheckBox25->SetChecked(c.lanTest);
-    Fip_list->CheckBox40->SetChecked(c.bridge);
+    SetModes(c.modes);
     lan.ClearSent();
     const int first = LogLineCount();
     Fip_list->Button7->Click();

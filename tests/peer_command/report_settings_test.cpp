@@ -13,38 +13,23 @@
 #include "platform/text/cp932.h"
 #include "side_channels/renraku_9i.h"
 #include "test_folders.h"
-#include "tests/lan/lan_test_support.h"
+#include "tests/peer_command/peer_test_support.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr const char* kAsker = "192.168.1.20";
 constexpr const char* kDisplayPc = "192.168.1.30";
-constexpr const char* kGlobal = "203.0.113.5";
-constexpr const char* kHome = "203.0.113.40";
-constexpr uint16_t kInquiryPort = 6715;
-constexpr uint16_t kBridgeInquiryPort = 6750;
-const char* const kPauseMark = "(50 ms)";
 
 struct TimedLine {
   evloop::Millis At;
   std::string Text;
 };
 
-class PeerCommandReportTest : public LanFixture {
+class PeerCommandReportTest : public PeerCommandFixture {
 protected:
   void SetUp() override {
-    LanFixture::SetUp();
-    lan.AddHost(kAsker);
-    talk2e->Edit30->SetText(Sj(u8"受付PC"));
+    PeerCommandFixture::SetUp();
     talk2e->SetCaption(Sj(u8"字幕テスト"));
-    Fip_list->Edit1->SetText(kGlobal);
-    Restart();
-  }
-
-  void Restart() {
-    lan.ClearSent();
-    clocked.SendTimes.clear();
   }
 
   // "Req" from the asker, straight to the inquiry port or through the bridge.
@@ -86,23 +71,6 @@ protected:
   // The report's whole drain: every pause of the settings part and more.
   void Drain() { loop.Advance(2000); }
 
-  void TickMember(int k, const std::u8string& name, const std::string& address, bool bridged = false) {
-    const MemberSlot& slot = talk2e->Members[static_cast<size_t>(k - 1)];
-    slot.Name->SetText(Sj(name));
-    slot.Address->SetText(address);
-    slot.Enable->SetChecked(true);
-    slot.Bridge->SetChecked(bridged);
-  }
-  void TickSearchRow(size_t row, const std::u8string& name, const std::string& address) {
-    Fip_list->SearchRowNames[row]->SetText(Sj(name));
-    Fip_list->SearchRowAddresses[row]->SetText(address);
-    Fip_list->SearchRowEnables[row]->SetChecked(true);
-  }
-  void TickBridgeRow(size_t row, const std::u8string& name, const std::string& address) {
-    Fip_list->BridgeRowNames[row]->SetText(Sj(name));
-    Fip_list->BridgeRowAddresses[row]->SetText(address);
-    Fip_list->BridgeRowEnables[row]->SetChecked(true);
-  }
 };
 
 std::vector<std::string> GoldenReport() {
