@@ -149,7 +149,6 @@ const SettingsEntry kSettingsPart[] = {
     {S, nullptr, u8"---以下はメンバーページ---", nullptr, nullptr, false},
 };
 
-
 // The line's text after "Ans," and the own name; none when the entry sends nothing.
 std::optional<std::string> EntryText(const SettingsEntry& entry) {
   const bool on = !entry.state || entry.state();

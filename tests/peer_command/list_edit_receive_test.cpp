@@ -134,6 +134,12 @@ TEST_F(PeerCommandListEditTest, ADelClearsTheFirstHoldingRowOfEachListAndAlwaysA
   EXPECT_EQ(AnswerSourcePorts(), (std::vector<uint16_t>{kInquiryPort, kInquiryPort, kBridgeInquiryPort, kInquiryPort}));
 
   Restart();
+  Del(kHome, true);
+  EXPECT_EQ(AnswerSourcePorts(),
+            (std::vector<uint16_t>{kBridgeInquiryPort, kBridgeInquiryPort, kBridgeInquiryPort, kInquiryPort}))
+      << "through the bridge the header and the member answer leave from the bridge server";
+
+  Restart();
   Del("203.0.113.77");
   EXPECT_EQ(Answers(), (std::vector<std::string>{Long("☆【Delの応答】", "203.0.113.77"),
                                                  Long("◎【メンバにDel対象なし】", "203.0.113.77"),

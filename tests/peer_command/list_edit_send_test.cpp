@@ -158,5 +158,40 @@ TEST_F(PeerCommandListEditSendTest, ANameWithACommaIsRefusedBeforeAnythingIsSent
   EXPECT_TRUE(LogContains(u8"送信する名前に「,」（カンマ）は使えません。"));
 }
 
+struct BadRowCase {
+  const char* name;
+  PeerModes modes;
+  std::string address;
+  const char8_t* failureTag;
+  int malformedNotices;  // the ticked-row routine names a malformed row; the other skips it silently
+};
+
+// Row 1 holds a malformed address, row 2 cannot be reached, row 3 is fine:
+// row 1 is skipped, row 2's socket error ends the rows, the own lists follow.
+TEST_F(PeerCommandListEditSendTest, AMalformedRowIsSkippedAndASocketErrorEndsTheRows) {
+  const std::vector<BadRowCase> cases = {
+      {"ticked rows", {false, true, false, false}, "203.0.113.41", u8"【ip43】", 1},
+      {"every row, remote mode", {true, false, false, false}, "192.168.1.40", u8"【ip42】", 0},
+  };
+  clocked.failingSendHost = "203.0.113.62";
+  for (const BadRowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearOwnLists();
+    F_msg_box->RichEdit1->Lines().Clear();
+    SetModes(c.modes);
+    TickBridgeRow(0, u8"", "203.0.113.61");
+    TickBridgeRow(1, u8"", "203.0.113.62");
+    TickBridgeRow(2, u8"", "203.0.113.63");
+    Fip_list->BridgeRowAddresses[0]->SetText("1.2.3");  // changed after its tick
+    Fip_list->Edit53->SetText(c.address);
+    lan.ClearSent();
+    Fip_list->Button3->Click();
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_EQ(LogCount(c.failureTag), 1);
+    EXPECT_EQ(LogCount(u8"送信するＩＰアドレスが不正⇒1.2.3"), c.malformedNotices);
+    EXPECT_EQ(Member(1), "+在宅," + c.address) << "the own lists are still edited";
+  }
+}
+
 }  // namespace
 }  // namespace hanaso_test
