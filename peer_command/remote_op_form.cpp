@@ -1,6 +1,8 @@
 // Form description of the communication page's remote-operation groups:
 // the command buttons of "IPアドレスを遠隔操作する", the option rows of
 // "いろいろいな遠隔操作①" and the buttons of "いろいろな遠隔操作②".
+#include <string>
+
 #include "internet/ip_list.h"
 #include "peer_command/remote_op_rows.h"
 #include "platform/forms/designer.h"
@@ -28,8 +30,11 @@ void TFip_list::CreateRemoteOpControls() {
       continue;
     }
     (this->*row.Box)->OnClick = forms::Handler(this, row.Click);
-    this->*row.On = forms::Place(Make<forms::RadioButton>(row.OnName), rowGroup);
-    this->*row.Off = forms::Place(Make<forms::RadioButton>(row.OffName), rowGroup);
+    // The pair stands under the column label, without captions of its own,
+    // on a panel so that it keeps its own narrow columns beside the box.
+    forms::Panel* pair = forms::Place(Make<forms::Panel>(std::string("Panel_") + row.BoxName), rowGroup);
+    this->*row.On = forms::Place(Make<forms::RadioButton>(row.OnName), pair);
+    this->*row.Off = forms::Place(Make<forms::RadioButton>(row.OffName), pair);
   }
   Button78 = forms::Place(Make<forms::Button>("Button78"), GroupBox39, u8"送信");
   Button78->OnClick = forms::Handler(this, &TFip_list::Button78Click);
