@@ -117,7 +117,8 @@ void SendCommandButton(TFip_list& window, forms::Component* sender) {
 void SendPassPhraseRow(TFip_list& window, const OptionRow& row) {
   const std::string& phrase = window.Edit74->Text();
   if (phrase.find(',') != std::string::npos || phrase.size() > kPeerFieldLimit) {
-    talk2e->PostMessageLog(sj(u8"暗号ﾊﾟｽﾜｰﾄﾞはカンマ（,）を含まない99バイト以内にしてください。送信しませんでした。"));
+    talk2e->PostMessageLog(sj(u8"暗号ﾊﾟｽﾜｰﾄﾞはカンマ（,）を含まない") + std::to_string(kPeerFieldLimit) +
+                           sj(u8"バイト以内にしてください。送信しませんでした。"));
     return;
   }
   window.SendRemoteOp(window.RemoteOpCommand(row.OnCode, TFip_list::RemoteOpRoute::Remote, phrase),
@@ -146,10 +147,6 @@ void ForgetUntickedChoice(TFip_list& window, forms::Component* sender) {
     (window.*row.Off)->SetChecked(false);
   }
 }
-
-}  // namespace
-
-namespace {
 
 // The remote route answers to the LAN address, the internet route to the global one.
 bool TakesRemoteRoute(const TFip_list& window, TFip_list::RemoteOpRoute route) {
