@@ -63,6 +63,7 @@ Command OneShotZoom(const TFip_list& window, const Button& row) {
           row.Title};
 }
 
+// "中央" of both position groups.
 constexpr int kCentre = 2;
 
 Command CentredZoom(const TFip_list& window, const Button& row) {
@@ -169,8 +170,8 @@ void TFip_list::CameraButtonClick(forms::Component* Sender) {
     WriteRemoteOpLogHeader(sj(command.Title), true, AnswerLegend());
   }
   if (command.CentresPosition) {
-    RadioGroup3->SetItemIndex(2);
-    RadioGroup4->SetItemIndex(2);
+    RadioGroup3->SetItemIndex(camera_page::kCentre);
+    RadioGroup4->SetItemIndex(camera_page::kCentre);
   }
   SendRemoteOp(command.Text, command.Route);
 }
