@@ -142,8 +142,9 @@ protected:
       pc.Command("awaitmembers");
       pc.Command("set Edit30 " + Name(side));
       // The room group comes back when the camera page's "web_LANを遠隔操作"
-      // is unticked, a handler this program does not have yet.
-      pc.Command("show Fip_list.GroupBox16");
+      // is left; Edit1 keeps the LAN address until the global one is fetched.
+      pc.Command("check Fip_list.CheckBox28 1");
+      pc.Command("check Fip_list.CheckBox28 0");
     }
   }
   static void TearDownTestSuite() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "internet/ip_list.h"
 #include "platform/forms/extended_controls.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/standard_controls.h"
@@ -135,6 +136,17 @@ TEST_F(FormLayoutTest, EveryWindowIsWholeAtItsDesignedSizeAndOnAFullScreen) {
     form->SetBounds(0, 0, 1920, 1080);
     ExpectWhole(*form, "1920x1080");
   }
+}
+
+// Groups that a window brings up on demand are whole too: the internet
+// window's remote-operation and camera-request groups, shown by
+// "IPアドレス操作", with the camera page open.
+TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithItsGroupsShownOnDemand) {
+  Fip_list->Button5Click(Fip_list->Button5);
+  for (forms::GroupBox* group : {Fip_list->GroupBox5, Fip_list->GroupBox21, Fip_list->GroupBox15}) group->Show();
+  ExpectWhole(*Fip_list, "its designed size");
+  Fip_list->PageControl1->SetActivePage(Fip_list->TabSheet4);
+  ExpectWhole(*Fip_list, "its designed size, camera page");
 }
 
 }  // namespace
