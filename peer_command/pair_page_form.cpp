@@ -13,14 +13,16 @@ using Handler = void (TFip_list::*)(forms::Component*);
 constexpr const char8_t* kRowNumbers[8] = {u8"1", u8"2", u8"3", u8"4", u8"5", u8"6", u8"7", u8"8"};
 // A member is one of the rows or this PC.
 constexpr const char8_t* kMemberItems[9] = {u8"1", u8"2", u8"3", u8"4", u8"5", u8"6", u8"7", u8"8", u8"自"};
-constexpr int kMemberColumns = 5;
+constexpr int kMemberColumns = 3;
 constexpr int kRowsWidth = 214, kNameWidth = 76, kAddressWidth = 104;
 
 }  // namespace
 
 void TFip_list::CreatePairPageControls() {
   CreatePairRows();
-  for (size_t pair = 0; pair < kPairPageRows.size(); ++pair) CreatePairGroup(pair);
+  forms::Panel* pairs = forms::Place(Make<forms::Panel>("Panel_pairs"), TabSheet5);
+  pairs->SetAlign(forms::Align::Client);
+  for (size_t pair = 0; pair < kPairPageRows.size(); ++pair) CreatePairGroup(pair, pairs);
   const Handler addressMirrors[8] = {&TFip_list::Edit30Change, &TFip_list::Edit31Change, &TFip_list::Edit32Change,
                                      &TFip_list::Edit33Change, &TFip_list::Edit34Change, &TFip_list::Edit35Change,
                                      &TFip_list::Edit36Change, &TFip_list::Edit37Change};
@@ -59,9 +61,9 @@ void TFip_list::CreatePairRows() {
 }
 
 // A pair's box: member A on "1", member B on "2", and its "なってよ".
-void TFip_list::CreatePairGroup(size_t index) {
+void TFip_list::CreatePairGroup(size_t index, forms::Control* parent) {
   const PairPageRow& pair = kPairPageRows[index];
-  forms::GroupBox* group = forms::Group(*this, pair.GroupName, TabSheet5, pair.GroupCaption);
+  forms::GroupBox* group = forms::Group(*this, pair.GroupName, parent, pair.GroupCaption);
   this->*pair.Group = group;
   auto member = [&](const char* name, const char8_t* caption, int item, Handler click) {
     auto* choice = forms::Place(Make<forms::RadioGroup>(name), group, caption);

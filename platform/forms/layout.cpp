@@ -231,7 +231,7 @@ private:
     const Size cell = CheckSize(font, "");
     const int column = WidestItem(font, group.Items()) + cell.w + Layout::kSpacing;
     return {std::max(columns * column, TextSize(font, group.Caption()).w + 24) + 2 * kGroupFrame,
-            GroupCaptionHeight(font) + rows * cell.h + kGroupFrame + Layout::kRowSpacing};
+            GroupCaptionHeight(font) + rows * cell.h + kGroupFrame};
   }
 
   // A container's size around its content, laid out within room.
