@@ -41,12 +41,23 @@ public:
   forms::RichEdit* RichEdit2 = nullptr;  // contact history
   forms::CheckBox* CheckBox7 = nullptr;  // "Hanaso終了時自動保存"
   net::UdpServer* IdUDPServer1 = nullptr;  // operator contact chat
+  // Members A and B of pairs ① to ④, named by the internet window's
+  // partner-operation page: Label8 and Label9 for pair ①, and so on.
+  forms::Label* Label8 = nullptr;
+  forms::Label* Label9 = nullptr;
+  forms::Label* Label10 = nullptr;
+  forms::Label* Label11 = nullptr;
+  forms::Label* Label12 = nullptr;
+  forms::Label* Label13 = nullptr;
+  forms::Label* Label14 = nullptr;
+  forms::Label* Label15 = nullptr;
 
   // Shows a contact message in the history; with send 1 also sends it to
   // the members' contact windows.
   void PostContact(int send, const std::string& text);
 
 private:
+  void CreatePairLabels();
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int ContactPort = 0;
 };

@@ -1,6 +1,8 @@
 // Form description of TFrenraku_9i: its controls and their design-time properties.
 #include "side_channels/renraku_9i.h"
 
+#include <string>
+
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
@@ -43,4 +45,19 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   Edit12 = forms::Field(*this, "Edit12", this, u8"");
   Edit13 = forms::Field(*this, "Edit13", this, u8"");
   CheckBox13 = forms::Box(*this, "CheckBox13", this, u8"入力部ﾓﾆﾀｰ部境界の色も変える");
+  CreatePairLabels();
+}
+
+// Each pair's mark, then the names of its members A and B.
+void TFrenraku_9i::CreatePairLabels() {
+  forms::Panel* pairs = forms::Place(Make<forms::Panel>("Panel_pairs"), this);
+  forms::Label** const labels[8] = {&Label8, &Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
+  const char8_t* const marks[4] = {u8"①", u8"②", u8"③", u8"④"};
+  for (size_t pair = 0; pair < 4; ++pair) {
+    forms::Place(Make<forms::Label>("Label_pair" + std::to_string(pair + 1)), pairs, marks[pair]);
+    for (size_t member = 0; member < 2; ++member) {
+      const size_t k = 2 * pair + member;
+      *labels[k] = forms::Place(Make<forms::Label>("Label" + std::to_string(8 + k)), pairs, u8"指定なし");
+    }
+  }
 }

@@ -117,6 +117,8 @@ void AsUser::Paste(std::string_view cp932) {
 void AsUser::ChooseItem(int index) {
   if (!control_) return;
   Step([&] {
+    // A radio group runs its OnClick itself, and only when the choice changes.
+    if (auto* group = dynamic_cast<RadioGroup*>(control_)) return group->SetItemIndex(index);
     if (auto* list = dynamic_cast<ListBox*>(control_))
       list->SetItemIndex(index);
     else if (auto* combo = dynamic_cast<ComboBox*>(control_))

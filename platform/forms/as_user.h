@@ -59,7 +59,8 @@ public:
   // change that Ctrl+Z takes back (pasting, dropping), without key events.
   void Paste(std::string_view cp932);
   // Picks an item of a list or combo box: ItemIndex (and the combo box's
-  // text, with its OnChange), then OnClick.
+  // text, with its OnChange), then OnClick. A radio group's pick runs
+  // OnClick only when it changes the choice, as its SetItemIndex does.
   void ChooseItem(int index);
   // Picks a page of a page control (OnChange when it differs).
   void ChoosePage(TabSheet& page);

@@ -5,6 +5,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/standard_controls.h"
 
 namespace forms {
 
@@ -132,6 +133,11 @@ void Control::Resized() {
 // What moves the control or changes the size it asks for lays its parent out again.
 void Control::PropertyChanged(Property p) {
   switch (p) {
+    case Property::Items:
+      // A radio group is as large as its items; a list scrolls over them.
+      if (!dynamic_cast<RadioGroup*>(this)) break;
+      [[fallthrough]];
+    case Property::Columns:
     case Property::Caption:
     case Property::Font:
     case Property::AutoSize:

@@ -28,6 +28,8 @@ struct Size {
 int LineHeight(const gfx::Font& font) { return font.Height() + font.Height() / 4 + 1; }
 int TabBarHeight(const gfx::Font& font) { return LineHeight(font) + 8; }
 int GroupCaptionHeight(const gfx::Font& font) { return LineHeight(font) + 4; }
+// A group box's edge at its sides and bottom.
+constexpr int kGroupFrame = 2;
 
 // Places and sizes from code are taken within this many pixels, so that the
 // sums of a layout stay far from overflowing whatever a settings line asks.
@@ -70,7 +72,7 @@ class Layout::Engine {
 public:
   // What the layout treats a control as, found once and kept in the control.
   enum class Kind : uint8_t {
-    Unknown, Other, Label, Button, Check, Edit, Memo, Combo, List, UpDown, TrackBar, Splitter, Image, Web,
+    Unknown, Other, Label, Button, Check, Edit, Memo, Combo, List, RadioGroup, UpDown, TrackBar, Splitter, Image, Web,
     GroupBox, Panel, TabSheet, PageControl, Form
   };
   static Kind KindOf(const Control& c) {
@@ -85,6 +87,7 @@ public:
     if (dynamic_cast<const TextControl*>(&c)) return Kind::Edit;
     if (dynamic_cast<const ComboBox*>(&c)) return Kind::Combo;
     if (dynamic_cast<const ListBox*>(&c)) return Kind::List;
+    if (dynamic_cast<const RadioGroup*>(&c)) return Kind::RadioGroup;
     if (dynamic_cast<const UpDown*>(&c)) return Kind::UpDown;
     if (dynamic_cast<const TrackBar*>(&c)) return Kind::TrackBar;
     if (dynamic_cast<const Splitter*>(&c)) return Kind::Splitter;
@@ -119,9 +122,9 @@ public:
     width = BoundedSize(width);
     height = BoundedSize(height);
     int top = 0, side = 0, bottom = 0;
-    if (KindOf(c) == Kind::GroupBox) {
+    if (KindOf(c) == Kind::GroupBox || KindOf(c) == Kind::RadioGroup) {
       top = GroupCaptionHeight(c.Font());
-      side = bottom = 2;
+      side = bottom = kGroupFrame;
     } else if (KindOf(c) == Kind::PageControl) {
       top = TabBarHeight(c.Font());
     }
@@ -190,10 +193,8 @@ private:
       const Size text = TextSize(font, c.Caption());
       return {std::max(text.w + 16, 24), std::max(text.h + 10, 25)};
     }
-    if (IsCheck(c)) {
-      const Size text = TextSize(font, c.Caption());
-      return {text.w + 24, std::max(text.h + 4, 19)};
-    }
+    if (IsCheck(c)) return CheckSize(font, c.Caption());
+    if (auto* group = dynamic_cast<const RadioGroup*>(&c)) return RadioGroupSize(*group);
     if (auto* edit = dynamic_cast<const Edit*>(&c))
       return {std::clamp(TextSize(font, edit->Text()).w + 14, 64, kWidestField), field};
     if (dynamic_cast<const CustomMemo*>(&c)) return {240, 6 * line + 6};
@@ -213,6 +214,24 @@ private:
     }
     if (dynamic_cast<const WebBrowser*>(&c)) return {320, 240};
     return {64, field};
+  }
+
+  static Size CheckSize(const gfx::Font& font, std::string_view caption) {
+    const Size text = TextSize(font, caption);
+    return {text.w + 24, std::max(text.h + 4, 19)};
+  }
+
+  // The items in columns, each column as wide as the widest item with its
+  // button, under the caption; at least as wide as the caption.
+  static Size RadioGroupSize(const RadioGroup& group) {
+    const gfx::Font& font = group.Font();
+    const int count = std::max(group.Items().Count(), 1);
+    const int columns = std::clamp(group.Columns(), 1, count);
+    const int rows = (count + columns - 1) / columns;
+    const Size cell = CheckSize(font, "");
+    const int column = WidestItem(font, group.Items()) + cell.w + Layout::kSpacing;
+    return {std::max(columns * column, TextSize(font, group.Caption()).w + 24) + 2 * kGroupFrame,
+            GroupCaptionHeight(font) + rows * cell.h + kGroupFrame};
   }
 
   // A container's size around its content, laid out within room.

@@ -1,16 +1,21 @@
-// Labels, buttons, check boxes, radio buttons, panels, group boxes and
-// splitters.
+// Labels, buttons, check boxes, radio buttons, radio groups, panels, group
+// boxes and splitters.
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/forms/as_user.h"
 #include "platform/forms/extended_controls.h"
+#include "platform/forms/layout.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/qt/qt_peer_style.h"
 
@@ -89,6 +94,65 @@ protected:
   }
 };
 
+// A radio group: a titled box with one radio button per item, laid out in
+// the model's columns, filled top to bottom as the model's layout measured
+// them; a user's pick chooses the item through the model, which alone
+// decides which button shows checked.
+class RadioGroupPeer final : public ControlPeer {
+public:
+  RadioGroupPeer(forms::RadioGroup& group, PeerRegistry& registry)
+      : ControlPeer(group, new QGroupBox, registry), group_(group) {}
+
+protected:
+  bool TakesMouse() const override { return false; }
+  forms::PropertySet UserState() const override { return {P::ItemIndex}; }
+  void SyncOwn(const forms::PropertySet& changes) override {
+    if (changes.Has(P::Caption)) static_cast<QGroupBox&>(*Widget()).setTitle(ToView(group_.Caption()));
+    if (changes.Has(P::Items)) MakeButtons();
+    if (changes.Has(P::Items) || changes.Has(P::Columns)) ArrangeButtons();
+    if (changes.Has(P::Items) || changes.Has(P::ItemIndex)) ShowChoice();
+  }
+  void ShowBounds() override {
+    ControlPeer::ShowBounds();
+    ArrangeButtons();
+  }
+
+private:
+  void MakeButtons() {
+    for (QRadioButton* button : buttons_) delete button;
+    buttons_.clear();
+    const std::vector<std::string>& items = group_.Items().Lines();
+    for (size_t k = 0; k < items.size(); ++k) {
+      auto* button = new QRadioButton(ToView(items[k]), Widget());
+      button->setAutoExclusive(false);
+      button->show();
+      const int index = static_cast<int>(k);
+      QObject::connect(button, &QAbstractButton::clicked, this,
+                       [this, index] { AsUserAction([&] { forms::AsUser(group_).ChooseItem(index); }); });
+      buttons_.push_back(button);
+    }
+  }
+  // Each item in its cell of the client area: the columns share the width,
+  // the rows of a column the height.
+  void ArrangeButtons() {
+    if (buttons_.empty()) return;
+    const gfx::Rect client = forms::Layout::ClientRect(group_);
+    const int count = static_cast<int>(buttons_.size());
+    const int columns = std::clamp(group_.Columns(), 1, count);
+    const int rows = (count + columns - 1) / columns;
+    const int cellWidth = client.Width() / columns, cellHeight = client.Height() / rows;
+    for (int k = 0; k < count; ++k)
+      buttons_[k]->setGeometry(client.Left + k / rows * cellWidth, client.Top + k % rows * cellHeight, cellWidth,
+                               cellHeight);
+  }
+  void ShowChoice() {
+    for (size_t k = 0; k < buttons_.size(); ++k) buttons_[k]->setChecked(static_cast<int>(k) == group_.ItemIndex());
+  }
+
+  forms::RadioGroup& group_;
+  std::vector<QPointer<QRadioButton>> buttons_;
+};
+
 // A splitter: a bar with the split cursor. A drag with the left button
 // drags it in the model, whose layout then moves the bar and what it sizes.
 class SplitterPeer final : public ControlPeer {
@@ -152,6 +216,7 @@ std::unique_ptr<forms::Peer> MakeButtonPeer(forms::Control& control, PeerRegistr
   if (dynamic_cast<forms::CheckBox*>(&control)) return StartPeer<ButtonPeer<QCheckBox>>(control, registry);
   if (dynamic_cast<forms::RadioButton*>(&control)) return StartPeer<ButtonPeer<QRadioButton>>(control, registry);
   if (dynamic_cast<forms::GroupBox*>(&control)) return StartPeer<AreaPeer<QGroupBox>>(control, registry);
+  if (auto* group = dynamic_cast<forms::RadioGroup*>(&control)) return StartPeer<RadioGroupPeer>(*group, registry);
   if (auto* splitter = dynamic_cast<forms::Splitter*>(&control)) return StartPeer<SplitterPeer>(*splitter, registry);
   if (dynamic_cast<forms::Panel*>(&control)) return StartPeer<AreaPeer<QFrame>>(control, registry);
   return nullptr;

@@ -68,7 +68,7 @@ TextExtent Measure(const Control& c) {
 bool ShowsCaption(const Control& c) {
   return dynamic_cast<const forms::Label*>(&c) || dynamic_cast<const forms::Button*>(&c) ||
          dynamic_cast<const forms::CheckBox*>(&c) || dynamic_cast<const forms::RadioButton*>(&c) ||
-         dynamic_cast<const forms::GroupBox*>(&c);
+         dynamic_cast<const forms::GroupBox*>(&c) || dynamic_cast<const forms::RadioGroup*>(&c);
 }
 
 class LayoutCheck {

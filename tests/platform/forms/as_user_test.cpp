@@ -60,6 +60,18 @@ TEST_F(AsUserTest, AClickChangesTheValueBeforeTheClickEvent) {
   EXPECT_EQ(log, (Log{"box 1", "box 0", "radio 1", "list 1", "list 1", "combo change b", "combo click 1"}));
 }
 
+TEST_F(AsUserTest, APickInARadioGroupClicksOnceAndOnlyWhenItChangesTheChoice) {
+  auto* group = Placed<RadioGroup>("RadioGroup1");
+  group->Items().Assign({"a", "b"});
+  group->OnClick = [&](Component*) { log.push_back("group " + std::to_string(group->ItemIndex())); };
+  AsUser(*group).ChooseItem(1);
+  AsUser(*group).ChooseItem(1);
+  group->SetEnabled(false);
+  AsUser(*group).ChooseItem(0);
+  EXPECT_EQ(log, Log{"group 1"});
+  EXPECT_EQ(group->ItemIndex(), 1);
+}
+
 TEST_F(AsUserTest, WhatAHandlerThrowsIsShownAndTheNextStepStillRuns) {
   auto* edit = Placed<Edit>("Edit1");
   LogKeys(*edit);

@@ -200,6 +200,34 @@ TEST_F(ControlsTest, ComboBoxTextAndItemIndexFollowEachOther) {
   EXPECT_EQ(combo->ItemIndex(), -1);
 }
 
+TEST_F(ControlsTest, ARadioGroupRunsOnClickOnlyWhenItsChoiceChanges) {
+  auto* group = form->Make<RadioGroup>("RadioGroup1");
+  group->Items().Assign({"a", "b", "c"});
+  std::vector<int> clicks;
+  group->OnClick = [&](Component*) { clicks.push_back(group->ItemIndex()); };
+  struct Step {
+    int set, index;
+    std::vector<int> clicks;
+  };
+  const std::vector<Step> steps = {
+      {1, 1, {1}},     // a change
+      {1, 1, {}},      // the same item
+      {5, -1, {-1}},   // past the last item: none chosen
+      {-1, -1, {}},    // still none
+      {2, 2, {2}},
+      {-7, -1, {-1}},  // before the first item
+      {3, -1, {}},     // one past the last
+  };
+  for (const Step& step : steps) {
+    clicks.clear();
+    group->SetItemIndex(step.set);
+    EXPECT_EQ(group->ItemIndex(), step.index) << step.set;
+    EXPECT_EQ(clicks, step.clicks) << step.set;
+  }
+  group->SetColumns(0);
+  EXPECT_EQ(group->Columns(), 1) << "at least one column";
+}
+
 TEST_F(ControlsTest, PageControlActivityFollowsPagesAndVisibleTabs) {
   auto* pages = form->Make<PageControl>("PageControl1");
   auto* p1 = form->Make<TabSheet>("TabSheet1", pages);

@@ -114,6 +114,26 @@ TEST_F(LayoutTest, ARunOfCheckBoxesLinesUpInColumnsAsWideAsTheWidest) {
   EXPECT_GT(box3->Top(), box1->Top());
 }
 
+TEST_F(LayoutTest, ARadioGroupIsAsLargeAsItsItemsInItsColumnsBelowItsCaption) {
+  auto* group = Made<RadioGroup>("Group", form, u8"A");
+  group->Items().Assign({"1", "2", "3", "4", "5", "6"});
+  const Rect oneColumn = BoundsOf(*group);
+  group->SetColumns(3);
+  const Rect threeColumns = BoundsOf(*group);
+  EXPECT_GT(threeColumns.width, 2 * oneColumn.width) << "three columns side by side";
+  EXPECT_LT(threeColumns.height, oneColumn.height) << "two rows instead of six";
+  const gfx::Rect client = Layout::ClientRect(*group);
+  EXPECT_GT(client.Top, 0) << "the items stand below the caption";
+  // Each row holds a radio item as tall as a check box.
+  auto* box = forms::Box(*form, "Box", form, u8"1");
+  EXPECT_GE(client.Height(), 2 * box->Height());
+  EXPECT_GE(client.Width() / 3, box->Width());
+
+  group->Items().Add("a much longer item");
+  EXPECT_GT(group->Width(), threeColumns.width) << "the group grew with its widest item";
+  EXPECT_GT(group->Height(), threeColumns.height) << "and a third row";
+}
+
 TEST_F(LayoutTest, AGroupTakesTheSizeOfItsContentAndGrowsWithIt) {
   GroupBox* group = Group(*form, "Group", form, u8"group");
   auto* inner = Made<Button>("Inner", group, u8"inside");
