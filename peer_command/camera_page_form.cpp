@@ -86,8 +86,6 @@ void TFip_list::CreateCameraPageControls() {
   Memo2->Lines().SetText(sj(kUsageNotes));
   Memo2->SetReadOnly(true);
   PageControl1->OnChange = forms::Handler(this, &TFip_list::PageControl1Change);
-  CheckBox25 = forms::Box(*this, "CheckBox25", GroupBox21, u8"LANテスト用(追加・削除のみ)");
-  CheckBox25->Hide();
   CreateCameraRequestControls();
 }
 

@@ -6,5 +6,4 @@ void TFip_list::CreateNumericCommandControls() {
   Timer6 = Make<forms::Timer>("Timer6");
   Timer6->SetInterval(0);
   Timer6->OnTimer = forms::Handler(this, &TFip_list::Timer6Timer);
-  Edit71 = forms::Field(*this, "Edit71", TabSheet4, u8"送信先IPアドレス");
 }
