@@ -1,6 +1,7 @@
 // Alerts of the eight-person monitor between PCs: the four senders, and the
 // codes 52 to 55 that colour this PC's monitor and mark a member's pane.
 #include <string>
+#include <string_view>
 
 #include "base/notice_text.h"
 #include "internet/ip_list.h"
@@ -68,7 +69,7 @@ void ChangeMark(TFip_list& window, const PeerCommandDatagram& command, bool thro
                          command.Field[3]);
   window.SendAnswer(sj(u8"□【「8人モニターの注意喚起「マーク『") + mark + sj(u8"』変更」送信」の応答】"), throughBridge,
                     command.Field[3]);
-  window.SetMonitor8Mark(command.Field[3], command.Field[2]);
+  window.SetMonitor8Mark(command.Field[3], mark);
 }
 
 }  // namespace

@@ -77,8 +77,6 @@ const TickCommand kTickCommands[] = {
      u8"【応答】【「このﾊﾟｿｺﾝは表示機ﾁｪｯｸ」off】"},
 };
 
-using Action = decltype(NumericCommand::Action);
-
 // A command whose texts are fixed and whose action is its own.
 struct PlainCommand {
   int Code;

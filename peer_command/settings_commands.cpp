@@ -2,6 +2,7 @@
 // saved from afar, and the own address read again with remote mode following
 // a second later (Timer6).
 #include <string>
+#include <vector>
 
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
