@@ -50,10 +50,15 @@ protected:
 };
 
 TEST_F(PeerCommandListEditTest, ADirectAddFillsTheFreeMemberSlotAndSearchRowAndSaysSo) {
+  // Slot 2 still shows the address but is not ticked: it does not hold it.
+  TickMember(2, u8"古い", kHome);
+  talk2e->Members[1].Enable->SetChecked(false);
+  Restart();
   Add(kHome);
   EXPECT_EQ(Answers(), (std::vector<std::string>{Long("☆【Addの応答】", kHome), Short("○【メンバにIP追加した】", kHome),
                                                  Short("○【探索するIPにIPを追加した】", kHome)}));
   EXPECT_EQ(Member(1), "+在宅,203.0.113.40") << "a direct Add leaves the bridge flag";
+  EXPECT_EQ(Member(2), "-古い,203.0.113.40");
   EXPECT_EQ(SearchRow(0), "+在宅,203.0.113.40");
   EXPECT_EQ(BridgeRow(0), "-,") << "a direct Add never touches the bridge list";
   EXPECT_EQ(AnswerSourcePorts(), (std::vector<uint16_t>{kInquiryPort, kInquiryPort, kInquiryPort}));
@@ -63,7 +68,7 @@ TEST_F(PeerCommandListEditTest, ADirectAddFillsTheFreeMemberSlotAndSearchRowAndS
   Add(kHome);
   EXPECT_EQ(Answers(), (std::vector<std::string>{Long("☆【Addの応答】", kHome), Short("◎【メンバに同じIPあり】", kHome),
                                                  Short("◎【探索するIPに同じIPあり】", kHome)}));
-  EXPECT_EQ(Member(2), "-,") << "nothing written twice";
+  EXPECT_EQ(Member(3), "-,") << "nothing written twice";
   EXPECT_TRUE(LogContains(u8"☆メンバーページに同じアドレスがあった。"));
   EXPECT_TRUE(LogContains(u8"☆インターネットで接続に同じアドレスがあった。"));
 }

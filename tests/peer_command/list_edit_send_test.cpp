@@ -44,7 +44,7 @@ protected:
   }
 };
 
-TEST_F(PeerCommandListEditSendTest, TheSendLogOpensWithSevenLinesAndShowsTheWindow) {
+TEST_F(PeerCommandListEditSendTest, TheSendLogOpensWithItsSevenTextsAndShowsTheWindow) {
   F_msg_box->Hide();
   Fip_list->Edit53->SetText(kFar);
   const int first = LogLineCount();
