@@ -5,6 +5,8 @@
 //   check <box> 0|1    unticks or ticks a check box
 //   set <edit> <text>  sets the text of an edit
 //   click <control>    clicks a control as a user does
+//   show <control>     shows a control as the program's handlers do (a room
+//                      join's groups, without the room server)
 //   choose <list> <n>  picks item n of a list or combo box as a user does
 //   state <control>    its state: "= enabled 0|1", "= visible 0|1", then
 //                      "= checked 0|1" for a box or radio button, "= text <text>" for a text
@@ -102,6 +104,8 @@ private:
       SetControl(verb, rest);
     } else if (verb == "click" || verb == "choose") {
       ActOnControl(verb, rest);
+    } else if (verb == "show") {
+      ShowControl(rest);
     } else if (verb == "state") {
       TellState(rest);
     } else if (verb == "caption") {
@@ -185,6 +189,13 @@ private:
     const forms::Component* window = dot == std::string::npos ? talk2e : app_.FindComponent(name.substr(0, dot));
     if (!window) return nullptr;
     return dynamic_cast<forms::Control*>(window->FindComponent(dot == std::string::npos ? name : name.substr(dot + 1)));
+  }
+
+  void ShowControl(const std::string& name) {
+    forms::Control* control = FindControl(name);
+    if (!control) return Answer("error no such control " + name);
+    control->Show();
+    Answer("ok");
   }
 
   void ActOnControl(const std::string& verb, const std::string& rest) {
