@@ -42,6 +42,9 @@ public:
     app_->SetDialogs(&dialogs_);
     CreateAllWindows(*app_);
   }
+  // The simulated LAN keeps every datagram; a long run empties it between
+  // iterations, so that its growth is not timed.
+  net::SimLan& Lan() { return lan_; }
   void Destroy() {
     app_.reset();
     ForgetAllWindows();

@@ -26,6 +26,7 @@ void BM_NumericCommand(benchmark::State& state) {
   for (auto _ : state) {
     dispatch.Time([&] { Receive(tick ? on : off); });
     tick = !tick;
+    program.Lan().ClearSent();
   }
   state.counters["median_us"] = dispatch.Median();
 }
@@ -50,6 +51,7 @@ void BM_SettingsInquiryReceive(benchmark::State& state) {
     receive.Time([&] { Receive(request); });
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     loop.Advance(1000);
+    program.Lan().ClearSent();
   }
   state.counters["receive_median_us"] = receive.Median();
   state.counters["receive_max_us"] = receive.Max();
