@@ -42,8 +42,7 @@ void TFip_list::SendPairRequest(size_t pairIndex) {
   if (!PairAddressAccepted(memberA, "A")) return;
   const std::string memberB = ResolvePairMember(*(this->*pair.MemberB)).Address;
   if (!PairAddressAccepted(memberB, "B")) return;
-  const std::string own = CheckBox48->Checked() ? talk2e->Edit35->Text() : Edit1->Text();
-  SendToPeer(*IdUDPServer1, memberA, "15," + memberB + ",," + own, pair.ErrorTag);
+  SendToPeer(*IdUDPServer1, memberA, RemoteOpCommand(15, RemoteOpRoute::ByMode, memberB), pair.ErrorTag);
 }
 
 void TFip_list::SendPairRequest1() { SendPairRequest(0); }
