@@ -18,6 +18,9 @@ void TFip_list::CreateBridgeInquiryRoute() {
   BridgeInquiryRoute->Parse = [this](const std::string& text, const std::string&) {
     if (PeerCommandHook) PeerCommandHook(text, true);
   };
+  // Its answers and commands go to single PCs only: a subnet's broadcast
+  // address named in a datagram fails on the socket.
+  IdUDPServer1->BroadcastEnabled = false;
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peerIP,
                                    uint16_t peerPort) { IdUDPServer1UDPRead(server, data, peerIP, peerPort); };
 }

@@ -123,15 +123,7 @@ void SendToOperatorOnly(TFip_list&, const PeerCommandDatagram& command, bool) {
 // The display PC's camera sends its picture to this PC's partner. A remote
 // command shows no dialog: nobody may be at this PC to close it.
 void TargetPartnerWithDisplayCamera(TFip_list& window, const PeerCommandDatagram&, bool) {
-  const int slot = talk2e->PartnerSlot;
-  if (slot == 0) {
-    window.Edit71->SetText(sj(u8"ﾊﾟｰﾄﾅｰ不在"));
-    talk2e->PostMessageLog(sj(u8"パートナーがいません。"));
-    return;
-  }
-  if (slot < 1 || slot > static_cast<int>(talk2e->Members.size())) return;
-  const std::string& address = talk2e->Members[static_cast<size_t>(slot - 1)].Address->Text();
-  if (talk2e->CheckIpAddress(address) == 0) window.Edit71->SetText(address);
+  if (!window.SetWebLanTargetToPartner()) talk2e->PostMessageLog(sj(u8"パートナーがいません。"));
 }
 
 }  // namespace

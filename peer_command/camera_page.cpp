@@ -176,17 +176,21 @@ void TFip_list::CameraButtonClick(forms::Component* Sender) {
   SendRemoteOp(command.Text, command.Route);
 }
 
-void TFip_list::Button66Click(forms::Component*) {
+bool TFip_list::SetWebLanTargetToPartner() {
   const int slot = talk2e->PartnerSlot;
   if (slot == 0) {
     Edit71->SetText(sj(u8"ﾊﾟｰﾄﾅｰ不在"));
-    forms::ShowMessage(sj(u8"パートナーがいません。"));
-    return;
+    return false;
   }
-  if (slot >= 1 && slot <= 8) {
+  if (slot >= 1 && slot <= static_cast<int>(talk2e->Members.size())) {
     const std::string& address = talk2e->Members[static_cast<size_t>(slot - 1)].Address->Text();
     if (talk2e->CheckIpAddress(address) == 0) Edit71->SetText(address);
   }
+  return true;
+}
+
+void TFip_list::Button66Click(forms::Component*) {
+  if (!SetWebLanTargetToPartner()) return forms::ShowMessage(sj(u8"パートナーがいません。"));
   if (F_DLL_main->WebcamLanCreated) {
     F_DLL_main->SendWebcamLanPartnerIp(Edit71->Text());
     return;

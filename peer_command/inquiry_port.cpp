@@ -5,6 +5,7 @@
 #include "lan/receive_pattern.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
+#include "peer_command/own_identity.h"
 #include "platform/text/datetime.h"
 
 namespace {
@@ -32,29 +33,27 @@ void TFip_list::HandlePeerCommand(const std::string& text, bool throughBridge) {
   if (*code >= 0 && *code <= kLastNumericCode) RunNumericCommand(*code, *framed, throughBridge);
 }
 
-bool TFip_list::SendToPeer(net::UdpServer& server, const std::string& address, const std::string& text,
-                           std::string_view tag) {
+TFip_list::PeerSend TFip_list::SendToPeer(net::UdpServer& server, const std::string& address, const std::string& text,
+                                          std::string_view tag) {
   if (!IsPeerReplyAddress(address)) {
     talk2e->PostMessageLog(sj(u8"【送信先エラー】IPアドレスではない送信先には送らなかった⇒") + QuotedText(address));
-    return false;
+    return PeerSend::Refused;
   }
   try {
     server.SendBuffer(address, kPeerCommandPort, text);
-    return true;
+    return PeerSend::Sent;
   } catch (const net::SocketError&) {
     talk2e->PostMessageLog(SocketErrorNotice(tag));
-    return false;
+    return PeerSend::SocketError;
   }
 }
 
 void TFip_list::SendPeerLine(const std::string& address, const std::string& line, bool throughBridge) {
-  SendToPeer(throughBridge ? *IdUDPServer1 : *IdUDPServer2, address, line, "ip18");
+  SendToPeer(InquiryServerFor(throughBridge), address, line, "ip18");
 }
 
 void TFip_list::SendAnswer(const std::string& answer, bool throughBridge, const std::string& address) {
-  const std::string line = "Ans," + answer + talk2e->Edit30->Text() + "(L)" + talk2e->Edit35->Text() + "(I)" +
-                           Edit1->Text() + sj(u8"：,");
-  SendToPeer(throughBridge ? *IdUDPServer1 : *IdUDPServer2, address, line, "ip47");
+  SendToPeer(InquiryServerFor(throughBridge), address, "Ans," + answer + OwnIdentity() + sj(u8"：,"), "ip47");
 }
 
 void TFip_list::WriteRemoteOpLogHeader(const std::string& title, bool showWindow, const std::string& legend) {

@@ -9,5 +9,8 @@ void TFip_list::CreateInquiryControls() {
   InquiryRoute->Parse = [this](const std::string& text, const std::string&) { HandlePeerCommand(text, false); };
   IdUDPServer2->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peerIP,
                                    uint16_t peerPort) { IdUDPServer2UDPRead(server, data, peerIP, peerPort); };
+  // Answers go to addresses that a datagram names: a subnet's broadcast
+  // address, which no address check can tell, fails on the socket instead.
+  IdUDPServer2->BroadcastEnabled = false;
   PeerCommandHook = [this](const std::string& text, bool throughBridge) { HandlePeerCommand(text, throughBridge); };
 }

@@ -24,8 +24,7 @@ std::string ShortAnswer(const char8_t* kind, const std::string& name, const std:
   return "Ans," + sj(kind) + OwnPcName() + sj(u8"：") + name + "," + address;
 }
 std::string LongAnswer(const char8_t* kind, const std::string& name, const std::string& address) {
-  return "Ans," + sj(kind) + OwnPcName() + "(L)" + OwnLanAddress() + "(I)" + OwnGlobalAddress() + sj(u8"：") + name +
-         "," + address;
+  return "Ans," + sj(kind) + OwnIdentity() + sj(u8"：") + name + "," + address;
 }
 
 void Log(const char8_t* text) { talk2e->PostMessageLog(sj(text)); }
@@ -100,7 +99,7 @@ void TFip_list::ApplyAddCommand(const std::string& name, const std::string& addr
     return;
   }
   AnswerListAdd(AddRow(talk2e->Members, name, address, throughBridge), kMemberAddAnswers,
-                throughBridge ? *IdUDPServer1 : *IdUDPServer2, name, address, replyTo);
+                InquiryServerFor(throughBridge), name, address, replyTo);
   if (throughBridge)
     AnswerListAdd(AddRow(BridgeRows(*this), name, address, false), kBridgeAddAnswers, *IdUDPServer1, name, address,
                   replyTo);
@@ -113,7 +112,7 @@ void TFip_list::ApplyDelCommand(const std::string& name, const std::string& addr
                                 bool throughBridge) {
   talk2e->PostMessageLog(sj(u8"★★IPアドレスリストの削除命令を受信した：") + name + "(L)" + OwnLanAddress() + "(I)" +
                          OwnGlobalAddress() + sj(u8"：") + address);
-  SendToPeer(throughBridge ? *IdUDPServer1 : *IdUDPServer2, replyTo, LongAnswer(u8"☆【Delの応答】", name, address),
+  SendToPeer(InquiryServerFor(throughBridge), replyTo, LongAnswer(u8"☆【Delの応答】", name, address),
              "ip13");
   const bool member = EmptyHeldRow(talk2e->Members, address);
   SendPeerLine(replyTo, LongAnswer(member ? u8"○【メンバのIPをDelした】" : u8"◎【メンバにDel対象なし】", name, address),
@@ -133,7 +132,7 @@ void TFip_list::SendListEditToAllBridgeRows(const std::string& text) {
   for (const forms::Edit* row : BridgeRowAddresses) {
     if (talk2e->CheckIpAddress(row->Text()) != 0) continue;
     // A socket error ends the rows; a refused address is only logged.
-    if (!SendToPeer(*IdUDPServer1, row->Text(), text, "ip42") && IsPeerReplyAddress(row->Text())) return;
+    if (SendToPeer(*IdUDPServer1, row->Text(), text, "ip42") == PeerSend::SocketError) return;
   }
 }
 
@@ -146,7 +145,7 @@ void TFip_list::SendListEditToTickedBridgeRows(const std::string& text) {
       talk2e->PostMessageLog(sj(u8"送信するＩＰアドレスが不正⇒") + address);
       continue;
     }
-    if (!SendToPeer(*IdUDPServer1, address, clean, "ip43") && IsPeerReplyAddress(address)) return;
+    if (SendToPeer(*IdUDPServer1, address, clean, "ip43") == PeerSend::SocketError) return;
   }
 }
 
@@ -159,7 +158,7 @@ void WriteSendLog(const char8_t* title, const char8_t* answerLegend, const std::
   AddBareLogLine(sj(title));
   AddBareLogLine(name + sj(u8"　") + address);
   AddBareLogLine(text::FormatLongTime(forms::App()->Loop().LocalTime()));
-  // One text of two lines.
+  // One text of two lines, as two lines of the log.
   AddBareLogLine(sj(u8"◎○正常、▲空きがない"));
   AddBareLogLine(sj(u8"ﾏｰｸ【ﾒｯｾｰｼﾞ種類】ﾊﾟｿｺﾝ名：受信したﾊﾟｿｺﾝ名とIP"));
   AddBareLogLine(sj(answerLegend));

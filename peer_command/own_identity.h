@@ -9,3 +9,5 @@
 inline std::string OwnPcName() { return talk2e->Edit30->Text(); }
 inline std::string OwnLanAddress() { return talk2e->Edit35->Text(); }
 inline std::string OwnGlobalAddress() { return Fip_list->Edit1->Text(); }
+// "PC name(L)LAN address(I)global address": how an answer names its PC.
+inline std::string OwnIdentity() { return OwnPcName() + "(L)" + OwnLanAddress() + "(I)" + OwnGlobalAddress(); }

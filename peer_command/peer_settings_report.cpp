@@ -175,7 +175,9 @@ bool SendSettingsStretch(ReportRun& run) {
   while (run.next < kSettingsEntries) {
     const SettingsEntry& entry = kSettingsPart[run.next++];
     if (const auto text = EntryText(entry))
-      if (!Fip_list->SendToPeer(*Fip_list->IdUDPServer2, run.address, ReportLine(*text), "ip5")) return false;
+      if (Fip_list->SendToPeer(*Fip_list->IdUDPServer2, run.address, ReportLine(*text), "ip5") !=
+          TFip_list::PeerSend::Sent)
+        return false;
     if (entry.pause) return true;
   }
   return true;
@@ -188,12 +190,12 @@ void SendRowLines(const MemberSlots& rows, bool bridgedOnly, const char8_t* mark
   for (const MemberSlot& row : rows) {
     if (!row.Enable->Checked() || (bridgedOnly && !row.Bridge->Checked())) continue;
     const std::string line = ReportLine(sj(mark) + row.Name->Text() + "," + row.Address->Text());
-    if (!Fip_list->SendToPeer(server, address, line, tag)) return;
+    if (Fip_list->SendToPeer(server, address, line, tag) != TFip_list::PeerSend::Sent) return;
   }
 }
 
 void SendReportRows(const ReportRun& run) {
-  net::UdpServer& server = run.throughBridge ? *Fip_list->IdUDPServer1 : *Fip_list->IdUDPServer2;
+  net::UdpServer& server = Fip_list->InquiryServerFor(run.throughBridge);
   SendRowLines(talk2e->Members, run.throughBridge, u8"：ﾒﾝﾊﾞ：", server, run.address, "ip6");
   if (run.throughBridge)
     SendRowLines(BridgeRows(*Fip_list), false, u8"：ﾌﾞﾘｯｼﾞ：", server, run.address, "ip7");
@@ -210,12 +212,19 @@ bool UserAgrees(const std::string& name, const std::string& address) {
   return forms::MessageDlg(question, forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) == forms::mrYes;
 }
 
+void ContinueReport(ReportRun run);
+
+// A stretch the queue refuses ends its report, so that its asker may ask again.
+void QueueReport(const ReportRun& run, evloop::Millis gap) {
+  if (!Fip_list->ReportPacing.Add(gap, [run] { ContinueReport(run); })) std::erase(Fip_list->ReportAskers, run.address);
+}
+
 // The report goes on stretch by stretch: each queues the next one a pause
 // later, so that several reports share the queue and none blocks the loop.
 void ContinueReport(ReportRun run) {
   if (run.next < kSettingsEntries && !SendSettingsStretch(run)) run.next = kSettingsEntries;
   if (run.next < kSettingsEntries) {
-    Fip_list->ReportPacing.Add(kReportPause, [run] { ContinueReport(run); });
+    QueueReport(run, kReportPause);
     return;
   }
   SendReportRows(run);
@@ -236,5 +245,5 @@ void TFip_list::SendPeerSettingsReport(const std::string& name, const std::strin
     return;
   }
   const ReportRun run{name, address, throughBridge, AskedFromSettingsPart() ? 0 : kSettingsEntries};
-  ReportPacing.Add(0, [run] { ContinueReport(run); });
+  QueueReport(run, 0);
 }

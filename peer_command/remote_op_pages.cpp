@@ -2,6 +2,7 @@
 // of "IPアドレスを遠隔操作する" and "いろいろな遠隔操作②", the option rows of
 // "いろいろいな遠隔操作①" and the own name and address for the list edits.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "main_window/message_log.h"
@@ -114,29 +115,28 @@ void SendCommandButton(TFip_list& window, forms::Component* sender) {
 
 // The pass phrase travels as one field: a comma would split it and the far
 // end drops a field longer than its limit.
-void SendPassPhraseRow(TFip_list& window, const OptionRow& row) {
+std::optional<std::string> PassPhraseCommand(TFip_list& window, const OptionRow& row) {
   const std::string& phrase = window.Edit74->Text();
   if (phrase.find(',') != std::string::npos || phrase.size() > kPeerFieldLimit) {
     talk2e->PostMessageLog(sj(u8"暗号ﾊﾟｽﾜｰﾄﾞはカンマ（,）を含まない") + std::to_string(kPeerFieldLimit) +
                            sj(u8"バイト以内にしてください。送信しませんでした。"));
-    return;
+    return std::nullopt;
   }
-  window.SendRemoteOp(window.RemoteOpCommand(row.OnCode, TFip_list::RemoteOpRoute::Remote, phrase),
-                      TFip_list::RemoteOpRoute::Remote);
+  return window.RemoteOpCommand(row.OnCode, TFip_list::RemoteOpRoute::Remote, phrase);
 }
 
-void SendOptionRow(TFip_list& window, const OptionRow& row) {
-  if (!(window.*row.Box)->Checked()) return;
+// What a row sends, taken from its controls when "送信" is pressed; its
+// line goes to the log then. Nothing for an unticked row or one without choice.
+std::optional<std::string> OptionRowCommand(TFip_list& window, const OptionRow& row) {
+  if (!(window.*row.Box)->Checked()) return std::nullopt;
   if (!row.On) {
     AddBareLogLine(sj(row.OnLine));
-    SendPassPhraseRow(window, row);
-    return;
+    return PassPhraseCommand(window, row);
   }
   const bool on = (window.*row.On)->Checked(), off = (window.*row.Off)->Checked();
   AddBareLogLine(sj(on ? row.OnLine : off ? row.OffLine : row.NoneLine));
-  if (on || off)
-    window.SendRemoteOp(window.RemoteOpCommand(on ? row.OnCode : row.OffCode, TFip_list::RemoteOpRoute::Remote),
-                        TFip_list::RemoteOpRoute::Remote);
+  if (!on && !off) return std::nullopt;
+  return window.RemoteOpCommand(on ? row.OnCode : row.OffCode, TFip_list::RemoteOpRoute::Remote);
 }
 
 // Unticking a row's box forgets its ON/OFF choice.
@@ -185,20 +185,23 @@ void TFip_list::Button80Click(forms::Component*) {
   Edit53->SetText(talk2e->Edit35->Text());
 }
 
-// One row after the other, kOptionRowGap apart, from the loop: the display
-// goes on scrolling meanwhile. A press while two are still on their way is
-// refused whole.
+// One row's send after the other, kOptionRowGap apart, from the loop: the
+// display goes on scrolling meanwhile. A press while two are still on their
+// way is refused whole.
 void TFip_list::Button78Click(forms::Component*) {
-  WriteRemoteOpLogHeader(sj(u8"---遠隔操作①の送信---"), true, "");
   const auto rows = remote_op::OptionRows();
   if (OptionRowPacing.Pending() + rows.size() > kMaxQueuedOptionRows) {
     talk2e->PostMessageLog(sj(u8"前の「送信」がまだ終わっていないので、送信しませんでした。"));
     return;
   }
-  // The first row of a press leaves at once unless rows of an earlier one still wait.
+  WriteRemoteOpLogHeader(sj(u8"---遠隔操作①の送信---"), true, "");
+  // The rows are read, and their lines written, at the press; their sends
+  // follow. The first leaves at once unless rows of an earlier press still wait.
   evloop::Millis gap = OptionRowPacing.Pending() == 0 ? 0 : kOptionRowGap;
   for (const OptionRow& row : rows) {
-    OptionRowPacing.Add(gap, [this, &row] { SendOptionRow(*this, row); });
+    OptionRowPacing.Add(gap, [this, command = OptionRowCommand(*this, row)] {
+      if (command) SendRemoteOp(*command, RemoteOpRoute::Remote);
+    });
     gap = kOptionRowGap;
   }
 }

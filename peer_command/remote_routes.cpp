@@ -19,10 +19,6 @@ namespace {
 // Where the bridge inquiry server listens while it relays to the VPN segment.
 constexpr int kBridgeInquiryPort = UdpPortPlan::kFirstBasePort + 50;
 
-// A route's send that failed on the socket ends the route; a destination
-// that the send helper refused (and logged) does not.
-bool SocketFailed(bool sent, const std::string& address) { return !sent && IsPeerReplyAddress(address); }
-
 }  // namespace
 
 // The web_LAN target first; false when its send failed on the socket.
@@ -33,7 +29,8 @@ bool TFip_list::SendToWebLanTarget(const std::string& text, const std::string& r
     talk2e->PostMessageLog(refusal + QuotedText(target));
     return true;
   }
-  return !SocketFailed(SendToPeer(*IdUDPServer1, target, text, tag), target);
+  // A socket error ends the route; a destination the send refused (and logged) does not.
+  return SendToPeer(*IdUDPServer1, target, text, tag) != PeerSend::SocketError;
 }
 
 void TFip_list::SendRemoteOpInternetMode(const std::string& text) {

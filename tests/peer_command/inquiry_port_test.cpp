@@ -191,5 +191,23 @@ TEST_F(PeerCommandInquiryPort, OnTheThirdChannelTheServerMovesButAnswersStillGoT
   EXPECT_EQ(SentTo("10.0.0.9", kPeerCommandPort).size(), 1u);
 }
 
+// On a class A network the check cannot know the subnet: the broadcast
+// address of a /24 fails on the socket, which refuses broadcasts.
+class PeerCommandInquiryPortOnClassA : public AppFixture {
+protected:
+  static constexpr const char* kOwn = "10.0.5.10";
+  void SetUp() override { Start(kOwn); }
+};
+
+TEST_F(PeerCommandInquiryPortOnClassA, AnAnswerToTheSubnetsBroadcastAddressIsNotBroadcast) {
+  lan.ClearSent();
+  for (uint16_t port : {static_cast<uint16_t>(Fip_list->InquiryPort), uint16_t{6750}}) {
+    lan.Inject("10.0.5.50", 40000, kOwn, port, "abc,,,10.0.5.255");
+    loop.RunPending();
+  }
+  for (const auto& d : lan.Sent()) EXPECT_NE(d.ToIP, "10.0.5.255") << d.Data;
+  EXPECT_EQ(LogCount(u8"【通信エラー】【ip47】"), 2);
+}
+
 }  // namespace
 }  // namespace hanaso_test
