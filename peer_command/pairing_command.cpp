@@ -10,11 +10,6 @@
 
 namespace {
 
-// The "なってよ！" action of each member slot, slot 1 first.
-void (Ttalk2e::*const kPartnerRequests[8])() = {
-    &Ttalk2e::RequestPartner1, &Ttalk2e::RequestPartner2, &Ttalk2e::RequestPartner3, &Ttalk2e::RequestPartner4,
-    &Ttalk2e::RequestPartner5, &Ttalk2e::RequestPartner6, &Ttalk2e::RequestPartner7, &Ttalk2e::RequestVuzevoz8};
-
 int PartnerMarkCount() {
   int count = 0;
   for (const forms::Button* button : talk2e->PartnerReleaseButtons) count += button->Visible() ? 1 : 0;
@@ -50,9 +45,10 @@ void RemindPartner(TFip_list& window, size_t k, bool throughBridge, const std::s
 void RequestNewPartner(TFip_list& window, size_t k, bool throughBridge, const std::string& replyTo) {
   talk2e->ReleasePartner();
   window.SendAnswer(sj(u8"【応答】パートナーを解除し、元パートナーに解除通信を送信した。"), throughBridge, replyTo);
-  (talk2e->*kPartnerRequests[k])();
+  const int slot = static_cast<int>(k) + 1;
+  talk2e->RequestPartnerInSlot(slot);
   window.SendAnswer(sj(u8"【応答】「なってよ」ボタンを2度押しした。"), throughBridge, replyTo);
-  (talk2e->*kPartnerRequests[k])();
+  talk2e->RequestPartnerInSlot(slot);
 }
 
 void PairWithMember(TFip_list& window, const PeerCommandDatagram& command, bool throughBridge) {

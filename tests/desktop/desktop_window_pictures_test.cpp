@@ -1,6 +1,7 @@
 // A picture of every window as the desktop view shows it, written into the
 // build folder for a person to look at: window-pictures/<form name>.png and
-// contact-sheet.png with all of them side by side. The windows are taken
+// contact-sheet.png with all of them side by side; and each further page of
+// a window as page-pictures/<form name>-<page name>.png. The windows are taken
 // from the application itself, so that a window added later is pictured too.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "internet/ip_list.h"
 #include "platform/forms/application.h"
 #include "platform/forms/web_browser.h"
 #include "platform/text/cp932.h"
@@ -53,6 +55,13 @@ bool HoldsAWebPage(const forms::Control& parent) {
   return std::any_of(parent.Controls().begin(), parent.Controls().end(), [](const forms::Control* child) {
     return dynamic_cast<const forms::WebBrowser*>(child) || HoldsAWebPage(*child);
   });
+}
+
+void CollectPageControls(forms::Control& parent, std::vector<forms::PageControl*>& found) {
+  for (forms::Control* child : parent.Controls()) {
+    if (auto* pages = dynamic_cast<forms::PageControl*>(child)) found.push_back(pages);
+    CollectPageControls(*child, found);
+  }
 }
 
 bool OneFlatColour(const QImage& image) {
@@ -103,7 +112,8 @@ private:
 
 class WindowPicturesTest : public DesktopViewTest {
 protected:
-  WindowPicturesTest() {
+  explicit WindowPicturesTest(const char* folder = "window-pictures")
+      : folder_(std::filesystem::path(HANASO_DESKTOP_BUILD_DIR) / folder) {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
@@ -124,7 +134,7 @@ protected:
     return QString::fromStdString((folder_ / fileName.toStdString()).string());
   }
 
-  const std::filesystem::path folder_ = std::filesystem::path(HANASO_DESKTOP_BUILD_DIR) / "window-pictures";
+  const std::filesystem::path folder_;
 };
 
 TEST_F(WindowPicturesTest, EveryWindowIsPicturedWholeAtItsSizeAndOnAContactSheet) {
@@ -149,6 +159,40 @@ TEST_F(WindowPicturesTest, EveryWindowIsPicturedWholeAtItsSizeAndOnAContactSheet
   const QString sheetPath = PathOf("contact-sheet.png");
   ASSERT_TRUE(sheet.Image().save(sheetPath));
   EXPECT_EQ(QImage(sheetPath).size(), sheet.Image().size());
+}
+
+// Pages behind the first one, each shown as a user's tab click would, and the
+// internet window with the groups its "IPアドレス操作" shows. A folder of
+// their own, which the other test's shard does not empty.
+class PagePicturesTest : public WindowPicturesTest {
+protected:
+  PagePicturesTest() : WindowPicturesTest("page-pictures") {}
+};
+
+TEST_F(PagePicturesTest, EveryFurtherPageAndTheInternetWindowsOperationGroupsArePictured) {
+  for (forms::Form* form : app->Forms()) {
+    if (!kWebPagesShown && HoldsAWebPage(*form)) continue;
+    std::vector<forms::PageControl*> pageControls;
+    CollectPageControls(*form, pageControls);
+    for (forms::PageControl* pages : pageControls) {
+      forms::TabSheet* const first = pages->ActivePage();
+      for (forms::TabSheet* page : pages->Pages()) {
+        if (page == first || !page->TabVisible()) continue;
+        SCOPED_TRACE(form->Name() + "-" + page->Name());
+        pages->SetActivePage(page);
+        const WindowPicture picture = Picture(*form);
+        ASSERT_FALSE(picture.image.isNull()) << "the window was not shown";
+        ASSERT_TRUE(picture.image.save(PathOf(picture.name + "-" + QString::fromStdString(page->Name()) + ".png")));
+        EXPECT_EQ(SizeText(picture.image.size()), SizeText({form->Width(), form->Height()}));
+      }
+      pages->SetActivePage(first);
+    }
+  }
+  for (forms::GroupBox* group : {Fip_list->GroupBox2, Fip_list->GroupBox9, Fip_list->GroupBox10}) group->Show();
+  const WindowPicture picture = Picture(*Fip_list);
+  ASSERT_FALSE(picture.image.isNull());
+  ASSERT_TRUE(picture.image.save(PathOf("Fip_list-operation-groups.png")));
+  EXPECT_FALSE(OneFlatColour(picture.image));
 }
 
 }  // namespace
