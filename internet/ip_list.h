@@ -448,6 +448,31 @@ private:
   std::shared_ptr<ReceiveRoute> BridgeInquiryRoute;
   void CreateBridgeInquiryRoute();
 
+  // === The bridge relay: bridge on/off, the bridge servers' receive handlers
+  //     (bridge_relay.cpp, bridge_servers.cpp, bridge_relay_form.cpp) ===
+public:
+  void CreateBridgeRelayControls();
+
+private:
+
+  // === Connection modes (connection_modes.cpp, connection_modes_form.cpp) ===
+public:
+  void CreateConnectionModeControls();
+
+private:
+
+  // === The bridge eight-person monitor (bridge_monitor8.cpp, bridge_monitor8_form.cpp) ===
+public:
+  void CreateBridgeMonitorControls();
+
+private:
+
+  // === Display echo-back (echo_back.cpp, echo_back_form.cpp) ===
+public:
+  void CreateEchoBackControls();
+
+private:
+
 #include "peer_command/ip_list_peer.inc"
 };
 

@@ -113,6 +113,10 @@ void TFip_list::CreateInternetControls() {
   CheckBox95 = forms::Box(*this, "CheckBox95", Panel7, u8"IP50探索");
   CreatePeriodicPunchControls();
   CreateLoadTestControls();
+  CreateBridgeRelayControls();
+  CreateConnectionModeControls();
+  CreateBridgeMonitorControls();
+  CreateEchoBackControls();
 }
 
 // The six pages; on "通信" three panels side by side, the third split in two.

@@ -1,0 +1,4 @@
+// Form description of TFip_list: display echo-back.
+#include "internet/ip_list.h"
+
+void TFip_list::CreateEchoBackControls() {}
