@@ -196,11 +196,15 @@ void TFip_list::Edit1Change(forms::Component*) {
 
 namespace {
 
-void ShowManagementGroupOn(const forms::Edit& accessCode, forms::GroupBox& group) {
-  if (accessCode.Text() == sj(u8"雪月虎")) group.Show();
+// The management code brings up the management group and the bridge
+// monitor's groups, which nothing else shows.
+void ShowManagementGroupsOn(const forms::Edit& accessCode, const TFip_list& window) {
+  if (accessCode.Text() != sj(u8"雪月虎")) return;
+  for (forms::GroupBox* group : {window.GroupBox53, window.BridgeMonitorSenderGroup, window.BridgeMonitorReceiverGroup})
+    group->Show();
 }
 
 }  // namespace
 
-void TFip_list::Edit29Change(forms::Component*) { ShowManagementGroupOn(*Edit29, *GroupBox53); }
-void TFip_list::Edit73Change(forms::Component*) { ShowManagementGroupOn(*Edit73, *GroupBox53); }
+void TFip_list::Edit29Change(forms::Component*) { ShowManagementGroupsOn(*Edit29, *this); }
+void TFip_list::Edit73Change(forms::Component*) { ShowManagementGroupsOn(*Edit73, *this); }

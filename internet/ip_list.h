@@ -464,8 +464,105 @@ private:
   // === The bridge eight-person monitor (bridge_monitor8.cpp, bridge_monitor8_form.cpp) ===
 public:
   void CreateBridgeMonitorControls();
+  // "8人モニターのブリッジ(現場ブリッジパソコンで指定)" and "ブリッジ8人モニター(在宅パソコンで指定)":
+  // hidden until the access code of the management group shows them.
+  forms::GroupBox* BridgeMonitorSenderGroup = nullptr;
+  forms::GroupBox* BridgeMonitorReceiverGroup = nullptr;
+  forms::CheckBox* CheckBox14 = nullptr;  // "８人ﾓﾆﾀをﾒﾝﾊﾞのﾌﾞﾘｯｼﾞ8人ﾓﾆﾀにを転送する"
+  forms::CheckBox* CheckBox13 = nullptr;  // "ﾌﾞﾘｯｼﾞ8人ﾓﾆﾀをLAN側ﾒﾝﾊﾞのﾌﾞﾘｯｼﾞ8人ﾓﾆﾀに転送する"
+  forms::Edit* Edit9 = nullptr;           // start line of the forwarded boxes, 1 to 8
+  forms::UpDown* UpDown1 = nullptr;
+  // The bridge monitor boxes 1 to 8: received text and name, the copy into
+  // the own eight-person monitor and the row it goes to.
+  forms::RichEdit* RichEdit3 = nullptr;
+  forms::RichEdit* RichEdit4 = nullptr;
+  forms::RichEdit* RichEdit5 = nullptr;
+  forms::RichEdit* RichEdit6 = nullptr;
+  forms::RichEdit* RichEdit7 = nullptr;
+  forms::RichEdit* RichEdit8 = nullptr;
+  forms::RichEdit* RichEdit9 = nullptr;
+  forms::RichEdit* RichEdit10 = nullptr;
+  forms::Edit* Edit21 = nullptr;
+  forms::Edit* Edit22 = nullptr;
+  forms::Edit* Edit23 = nullptr;
+  forms::Edit* Edit24 = nullptr;
+  forms::Edit* Edit25 = nullptr;
+  forms::Edit* Edit26 = nullptr;
+  forms::Edit* Edit27 = nullptr;
+  forms::Edit* Edit28 = nullptr;
+  forms::CheckBox* CheckBox17 = nullptr;
+  forms::CheckBox* CheckBox18 = nullptr;
+  forms::CheckBox* CheckBox19 = nullptr;
+  forms::CheckBox* CheckBox20 = nullptr;
+  forms::CheckBox* CheckBox21 = nullptr;
+  forms::CheckBox* CheckBox22 = nullptr;
+  forms::CheckBox* CheckBox23 = nullptr;
+  forms::CheckBox* CheckBox24 = nullptr;
+  forms::Edit* Edit10 = nullptr;
+  forms::Edit* Edit11 = nullptr;
+  forms::Edit* Edit46 = nullptr;
+  forms::Edit* Edit47 = nullptr;
+  forms::Edit* Edit48 = nullptr;
+  forms::Edit* Edit49 = nullptr;
+  forms::Edit* Edit50 = nullptr;
+  forms::Edit* Edit51 = nullptr;
+  struct BridgeMonitorBox {
+    forms::RichEdit* Text = nullptr;
+    forms::Edit* Name = nullptr;
+    forms::CheckBox* Copy = nullptr;
+    forms::Edit* Target = nullptr;
+  };
+  // The same boxes by row, row 1 first.
+  std::array<BridgeMonitorBox, 8> BridgeMonitorBoxes{};
+
+  // One datagram to every enabled member of the LAN (from IdUDPServer3), and
+  // with toBridged to those reached through the bridge too (from
+  // IdUDPServer13), at port 6714; a member whose send fails is reported and
+  // the others still get theirs.
+  void SendMonitor8ToMembers(const std::string& text, bool toBridged);
+  // A received datagram, "01".."08" text or "11".."18" name and its payload,
+  // into its box; anything else is ignored.
+  void HandleBridgeMonitor8(const std::string& text);
+  // Text and name into row (1 to 8) of the eight-person monitor; nothing for other rows.
+  void ShowBridgedPane(int row, const std::string& text, const std::string& name);
+  void IdUDPServer3UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void IdUDPServer13UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                            uint16_t peerPort);
+  void CheckBox13Click(forms::Component* Sender);
+  void CheckBox14Click(forms::Component* Sender);
+  void Edit9Change(forms::Component* Sender);
+  void UpDown1Click(forms::Component* Sender);
+  void RichEdit3Change(forms::Component* Sender);
+  void RichEdit4Change(forms::Component* Sender);
+  void RichEdit5Change(forms::Component* Sender);
+  void RichEdit6Change(forms::Component* Sender);
+  void RichEdit7Change(forms::Component* Sender);
+  void RichEdit8Change(forms::Component* Sender);
+  void RichEdit9Change(forms::Component* Sender);
+  void RichEdit10Change(forms::Component* Sender);
+  void Edit10Change(forms::Component* Sender);
+  void Edit11Change(forms::Component* Sender);
+  void Edit46Change(forms::Component* Sender);
+  void Edit47Change(forms::Component* Sender);
+  void Edit48Change(forms::Component* Sender);
+  void Edit49Change(forms::Component* Sender);
+  void Edit50Change(forms::Component* Sender);
+  void Edit51Change(forms::Component* Sender);
 
 private:
+  std::shared_ptr<ReceiveRoute> BridgeMonitorLanRoute;
+  std::shared_ptr<ReceiveRoute> BridgeMonitorInternetRoute;
+  void CreateBridgeMonitorRoutes();
+  void CreateBridgeMonitorSenderGroup();
+  void CreateBridgeMonitorReceiverGroup();
+  // Forwarding to the LAN and the copy into the own monitor of row (0 to 7).
+  void BridgeMonitorBoxChange(size_t row);
+  // A new target row takes effect only when the copy is ticked again.
+  void BridgeMonitorTargetChange(size_t row);
+  // Unticks box again when it was ticked while bridging is off.
+  void RequireBridging(forms::CheckBox& box);
+
 
   // === Display echo-back (echo_back.cpp, echo_back_form.cpp) ===
 public:
