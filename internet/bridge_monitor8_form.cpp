@@ -8,7 +8,7 @@
 namespace {
 
 // Rows of the receiving group: text box, name, copy box, target row.
-constexpr int kRowPitch = 28;
+constexpr int kRowPitch = 26;
 constexpr int kTextLeft = 0, kTextWidth = 220, kTextHeight = 24;
 constexpr int kNameLeft = 226, kNameWidth = 96;
 constexpr int kCopyLeft = 328;
@@ -107,7 +107,7 @@ void TFip_list::CreateBridgeMonitorReceiverGroup() {
       {&RichEdit10, &Edit28, &CheckBox24, &Edit51, "RichEdit10", "Edit28", "CheckBox24", "Edit51",
        &TFip_list::RichEdit10Change, &TFip_list::Edit51Change},
   };
-  const int firstRowTop = 2 * kHeadingPitch + 4;
+  const int firstRowTop = 2 * kHeadingPitch + 2;
   for (size_t k = 0; k < BridgeMonitorBoxes.size(); ++k) {
     const Row& row = rows[k];
     const int top = firstRowTop + static_cast<int>(k) * kRowPitch;

@@ -193,6 +193,13 @@ TEST_F(PagePicturesTest, EveryFurtherPageAndTheInternetWindowsOperationGroupsAre
   ASSERT_FALSE(picture.image.isNull());
   ASSERT_TRUE(picture.image.save(PathOf("Fip_list-operation-groups.png")));
   EXPECT_FALSE(OneFlatColour(picture.image));
+  // The bridge monitor's groups, as the management code shows them.
+  for (forms::GroupBox* group : {Fip_list->BridgeMonitorSenderGroup, Fip_list->BridgeMonitorReceiverGroup}) group->Show();
+  Fip_list->PageControl1->SetActivePage(Fip_list->TabSheet3);
+  const WindowPicture monitorPage = Picture(*Fip_list);
+  ASSERT_FALSE(monitorPage.image.isNull());
+  ASSERT_TRUE(monitorPage.image.save(PathOf("Fip_list-bridge-monitor-groups.png")));
+  EXPECT_FALSE(OneFlatColour(monitorPage.image));
 }
 
 }  // namespace

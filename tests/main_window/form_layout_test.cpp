@@ -149,4 +149,12 @@ TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithItsGroupsShownOnDemand) {
   ExpectWhole(*Fip_list, "its designed size, camera page");
 }
 
+// The bridge monitor's groups, which the management code shows, on their page.
+TEST_F(FormLayoutTest, TheInternetWindowsBridgeMonitorPageIsWholeWithItsGroupsShown) {
+  Fip_list->Edit29->SetText(hanaso_test::Sj(u8"雪月虎"));
+  ASSERT_TRUE(Fip_list->BridgeMonitorReceiverGroup->Visible());
+  Fip_list->PageControl1->SetActivePage(Fip_list->TabSheet3);
+  ExpectWhole(*Fip_list, "its designed size, bridge monitor page");
+}
+
 }  // namespace
