@@ -149,4 +149,14 @@ TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithItsGroupsShownOnDemand) {
   ExpectWhole(*Fip_list, "its designed size, camera page");
 }
 
+// The display echo-back group, shown to bridge keepers, and the management
+// group of the remote page, shown by the access code.
+TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithTheEchoBackAndManagementGroups) {
+  for (forms::GroupBox* group : {Fip_list->GroupBox_echo, Fip_list->GroupBox53}) group->Show();
+  for (forms::TabSheet* page : {Fip_list->TabSheet3, Fip_list->TabSheet6}) {
+    Fip_list->PageControl1->SetActivePage(page);
+    ExpectWhole(*Fip_list, "its designed size, page " + page->Name());
+  }
+}
+
 }  // namespace
