@@ -8,6 +8,7 @@ public:
   static constexpr int kColumns = 11;
   // The inquiry port's column: its probes arrive there from any window.
   static constexpr int kInquiryColumn = 9;
+  static constexpr int kEchoColumn = 10;
   PunchStatusTable() { Init(); }
 
   // Every cell back to its column's initial mark ("●" and the column name).

@@ -2,14 +2,46 @@
 // elsewhere, so that they see the captions as the audience does.
 #include <string>
 
+#include "base/notice_text.h"
+#include "external/dll_main.h"
 #include "internet/ip_list.h"
+#include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
+#include "preroll/temp_moni_9i.h"
+#include "side_channels/renraku_9i.h"
 
 namespace {
 
-// About 700 double-byte characters, well within one datagram once enciphered.
-constexpr size_t kMaxEchoBytes = 1450;
+// About 700 double-byte characters; the relay companion takes that much.
+constexpr size_t kMaxEchoTextBytes = 1450;
+// Receivers drop datagrams past this, so a longer enciphered echo never
+// leaves for the members.
+constexpr size_t kEchoDatagramLimit = 1023;
+// The relay companion knows the echo by the first channel's port.
+constexpr const char* kEchoRelayPort = "6752";
+
+void WarnEchoTooLong(size_t bytes) {
+  talk2e->PostMessageLog(sj(u8"【警告】表示画面の文字数が多過ぎてエコーバックで送信できません。約700文字以下:") +
+                         std::to_string(bytes));
+}
+
+bool StartsWithDigit(const std::string& text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
+// Anti-drop mode: an echo without its digit is refused with a warning, the
+// repeat of one already shown is dropped, and a new one loses its digit. A
+// gap in the digits is accepted as it comes.
+bool TakeAntiDropEcho(std::string& lastAccepted, const std::string& sender, std::string& echo) {
+  if (!StartsWithDigit(echo)) {
+    talk2e->PostMessageLog(sj(u8"【-警告-⑬】") + sender + sj(u8"からのｴｺｰﾊﾞｯｸは、「表示落ち防止」ではない。"));
+    return false;
+  }
+  if (echo == lastAccepted) return false;
+  lastAccepted = echo;
+  echo.erase(0, 1);
+  return true;
+}
 
 }  // namespace
 
@@ -27,17 +59,61 @@ void TFip_list::FormCreate(forms::Component*) {
   };
 }
 
+void TFip_list::CreateEchoRoute() {
+  EchoRoute = NewRoute(IdUDPServer14, EchoPort, {SenderInSearchList, SizeLimit(kEchoDatagramLimit)},
+                       u8"◎）表示エコーバック（６７５２）", "ip40");
+  EchoRoute->PunchColumn = PunchStatusTable::kEchoColumn;
+  EchoRoute->RelayPort = kEchoRelayPort;
+  EchoRoute->Parse = [this](const std::string& text, const std::string& sender) { ReceiveEchoBack(sender, text); };
+  IdUDPServer14->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peerIP,
+                                    uint16_t peerPort) { IdUDPServer14UDPRead(server, data, peerIP, peerPort); };
+}
+
 void TFip_list::SendEchoBack(const std::string& text) {
-  if (text.size() > kMaxEchoBytes) {
-    talk2e->PostMessageLog(sj(u8"【警告】表示画面の文字数が多過ぎてエコーバックで送信できません。約700文字以下:") +
-                           std::to_string(text.size()));
-    return;
-  }
-  const std::string echo = text.empty() ? talk2e->EmptyEntryWord() : text;
-  talk2e->SendToMembers(*IdUDPServer14, EchoPort, talk2e->EncipherIfEnabled(echo), "ip41");
+  if (text.size() > kMaxEchoTextBytes) return WarnEchoTooLong(text.size());
+  const std::string echo = talk2e->EncipherIfEnabled(text.empty() ? talk2e->EmptyEntryWord() : text);
+  if (F_DLL_main->RelayCompanionOpen()) F_DLL_main->RelaySendPacket("2", kEchoRelayPort, echo);
+  if (echo.size() > kEchoDatagramLimit) return WarnEchoTooLong(echo.size());
+  SendEchoToMembers(echo);
+}
+
+// A member that cannot be reached is reported; the members after it still
+// get the echo.
+void TFip_list::SendEchoToMembers(const std::string& text) {
+  talk2e->SendToMembers(*IdUDPServer14, EchoPort, text, "ip41");
 }
 
 void TFip_list::Timer1Timer(forms::Component*) {
   SendEchoBack(talk2e->LastEchoText);
   Timer1->SetInterval(0);
+}
+
+void TFip_list::IdUDPServer14UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
+  ReceiveByPattern(*EchoRoute, data, peerIP);
+}
+
+void TFip_list::ReceiveEchoBack(const std::string& sender, const std::string& text) {
+  std::string echo = talk2e->CheckBox42->Checked() ? talk2e->DecipherText(text) : text;
+  if (talk2e->CheckBox99->Checked() && !TakeAntiDropEcho(LastAcceptedEcho, sender, echo)) return;
+  // Every LF starts a line of the pane, the final one too.
+  Ftemp_moni_9i->RichEdit3->Lines().SetText(echo);
+}
+
+// The drop notice ticks this box in its turn; finding it as set, it goes no
+// further.
+void TFip_list::CheckBox16Click(forms::Component*) {
+  const bool on = CheckBox16->Checked();
+  if (on) Frenraku_9i->CheckBox12->SetChecked(false);
+  talk2e->CheckBox100->SetChecked(on);
+}
+
+void TFip_list::CheckBox88Click(forms::Component*) {
+  if (!CheckBox88->Checked()) {
+    talk2e->PostMessageLog(sj(u8"■テンプレート前ロール通信記録チェックを外した。"));
+    return;
+  }
+  talk2e->PostMessageLog(sj(u8"■テンプレート前ロール通信記録開始"));
+  if (forms::MessageDlg(sj(u8"説明ページを消去しますか？"), forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) ==
+      forms::mrYes)
+    RichEdit1->Lines().Clear();
 }

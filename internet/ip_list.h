@@ -567,8 +567,26 @@ private:
   // === Display echo-back (echo_back.cpp, echo_back_form.cpp) ===
 public:
   void CreateEchoBackControls();
+  // "表示エコーバック(現場パソコンで指定)" on TabSheet3, holding CheckBox16;
+  // hidden until a bridge-keeper or management room is joined.
+  forms::GroupBox* GroupBox_echo = nullptr;
+  // "テンプレート前ロールモニタ通信チェック" (group "管理用"): while ticked the
+  // pre-roll monitor's receivers record their lines on the explanation page.
+  forms::CheckBox* CheckBox88 = nullptr;
+  // The last echo taken in anti-drop mode (digit included, deciphered).
+  std::string LastAcceptedEcho;
+  // An echo already enciphered, to every enabled member.
+  void SendEchoToMembers(const std::string& text);
+  // One received echo checked and shown in the pre-roll monitor's echo pane.
+  void ReceiveEchoBack(const std::string& sender, const std::string& text);
+  void IdUDPServer14UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                            uint16_t peerPort);
+  void CheckBox16Click(forms::Component* Sender);
+  void CheckBox88Click(forms::Component* Sender);
 
 private:
+  std::shared_ptr<ReceiveRoute> EchoRoute;
+  void CreateEchoRoute();
 
 #include "peer_command/ip_list_peer.inc"
 };

@@ -59,7 +59,6 @@ void TFip_list::CreateInternetControls() {
   CheckBox85 = forms::Box(*this, "CheckBox85", GroupBox26, u8"⑫追加・ﾓﾆﾀ空白");
   CheckBox73 = forms::Box(*this, "CheckBox73", GroupBox26, u8"⑪追加・8人空白");
   CheckBox76 = forms::Box(*this, "CheckBox76", GroupBox26, u8"間隔をおく");
-  CheckBox16 = forms::Box(*this, "CheckBox16", TabSheet3, u8"ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックする");
   Timer1 = Make<forms::Timer>("Timer1");
   Timer1->SetInterval(0);
   Timer1->OnTimer = forms::Handler(this, &TFip_list::Timer1Timer);

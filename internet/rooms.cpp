@@ -163,6 +163,7 @@ std::string TFip_list::PostRoomForm(const std::string& cgi, const std::string& b
 }
 
 void TFip_list::HandleRoomError(const RoomPage& page, const std::string& room) {
+  GroupBox_echo->Hide();
   if (page.remote) {
     GroupBox34->Hide();
     talk2e->GroupBox26->Show();
@@ -227,6 +228,7 @@ void TFip_list::TakeBridgeKeeperRole(const RoomPage& page) {
   if (AutoSaveRemembered) talk2e->CheckBox39->SetChecked(true);
   talk2e->GroupBox20->Show();
   talk2e->GroupBox26->Hide();
+  GroupBox_echo->Show();
   if (page.remote) GroupBox34->Show();
   if (!page.remote) SetShown({GroupBox21, Label25, GroupBox10}, true);
   GroupBox4->Show();
@@ -283,7 +285,8 @@ void TFip_list::TakeManagementRole(const std::string& onOff) {
     return SetShown({GroupBox9, GroupBox2, Button22, Label30}, false);
   }
   SetShown({talk2e->GroupBox20, GroupBox4, GroupBox9, GroupBox10, GroupBox21, Label25, GroupBox5, GroupBox15, CheckBox43, CheckBox44,
-            talk2e->Edit1, talk2e->CheckBox42, GroupBox2, talk2e->CheckBox39, talk2e->Button7, Button22, Label30},
+            talk2e->Edit1, talk2e->CheckBox42, GroupBox2, talk2e->CheckBox39, talk2e->Button7, Button22, Label30,
+            GroupBox_echo},
            true);
   talk2e->RichEdit2->SetReadOnly(false);
   SetMemberAddressesReadOnly(false);

@@ -6,6 +6,7 @@
 
 #include "base/notice_text.h"
 #include "external/dll_main.h"
+#include "internet/ip_list.h"
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
@@ -101,12 +102,21 @@ std::string PaneLine(const std::string& text) {
   return line;
 }
 
-void ApplyMonitorDatagram(const std::string& received, forms::RichEdit& pane,
+// The internet window's traffic check notes every line with its sender on
+// the explanation page.
+void RecordMonitorLine(const std::string& sender, const std::string& line) {
+  if (line.empty() || !Fip_list->CheckBox88->Checked()) return;
+  Fip_list->RichEdit1->Lines().Add(sender + ":" + line);
+}
+
+void ApplyMonitorDatagram(const std::string& sender, const std::string& received, forms::RichEdit& pane,
                           void (TFtemp_moni_9i::*append)(const std::string&)) {
   const std::optional<std::string> text = PlainMonitorText(received);
   if (!text) return;
   if (*text == ClearMark()) return pane.Lines().Clear();
-  (Ftemp_moni_9i->*append)(*text == EmptyLineMark() ? std::string() : PaneLine(*text));
+  const std::string line = *text == EmptyLineMark() ? std::string() : PaneLine(*text);
+  (Ftemp_moni_9i->*append)(line);
+  RecordMonitorLine(sender, line);
 }
 
 }  // namespace
@@ -190,12 +200,12 @@ void TFtemp_mae_9i::IdUDPServer2UDPRead(net::UdpServer*, const std::string& data
   ReceiveByPattern(*UpperMonitorRoute, data, peerIP);
 }
 
-void TFtemp_mae_9i::ProcessLowerMonitorDatagram(const std::string&, const std::string& text) {
-  ApplyMonitorDatagram(text, *Ftemp_moni_9i->RichEdit1, &TFtemp_moni_9i::AppendLowerLine);
+void TFtemp_mae_9i::ProcessLowerMonitorDatagram(const std::string& sender, const std::string& text) {
+  ApplyMonitorDatagram(sender, text, *Ftemp_moni_9i->RichEdit1, &TFtemp_moni_9i::AppendLowerLine);
 }
 
-void TFtemp_mae_9i::ProcessUpperMonitorDatagram(const std::string&, const std::string& text) {
-  ApplyMonitorDatagram(text, *Ftemp_moni_9i->RichEdit2, &TFtemp_moni_9i::AppendUpperLine);
+void TFtemp_mae_9i::ProcessUpperMonitorDatagram(const std::string& sender, const std::string& text) {
+  ApplyMonitorDatagram(sender, text, *Ftemp_moni_9i->RichEdit2, &TFtemp_moni_9i::AppendUpperLine);
 }
 
 // === Key releases and options ===

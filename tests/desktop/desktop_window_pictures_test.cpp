@@ -193,8 +193,11 @@ TEST_F(PagePicturesTest, EveryFurtherPageAndTheInternetWindowsOperationGroupsAre
   ASSERT_FALSE(picture.image.isNull());
   ASSERT_TRUE(picture.image.save(PathOf("Fip_list-operation-groups.png")));
   EXPECT_FALSE(OneFlatColour(picture.image));
-  // The bridge monitor's groups, as the management code shows them.
-  for (forms::GroupBox* group : {Fip_list->BridgeMonitorSenderGroup, Fip_list->BridgeMonitorReceiverGroup}) group->Show();
+  // The bridge monitor's groups, as the management code shows them, and the
+  // echo-back group that the bridge keeper's room shows.
+  for (forms::GroupBox* group :
+       {Fip_list->BridgeMonitorSenderGroup, Fip_list->BridgeMonitorReceiverGroup, Fip_list->GroupBox_echo})
+    group->Show();
   Fip_list->PageControl1->SetActivePage(Fip_list->TabSheet3);
   const WindowPicture monitorPage = Picture(*Fip_list);
   ASSERT_FALSE(monitorPage.image.isNull());

@@ -149,12 +149,24 @@ TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithItsGroupsShownOnDemand) {
   ExpectWhole(*Fip_list, "its designed size, camera page");
 }
 
-// The bridge monitor's groups, which the management code shows, on their page.
+// The bridge monitor's groups, which the management code shows, on their
+// page beside the echo-back group.
 TEST_F(FormLayoutTest, TheInternetWindowsBridgeMonitorPageIsWholeWithItsGroupsShown) {
   Fip_list->Edit29->SetText(hanaso_test::Sj(u8"雪月虎"));
   ASSERT_TRUE(Fip_list->BridgeMonitorReceiverGroup->Visible());
+  Fip_list->GroupBox_echo->Show();
   Fip_list->PageControl1->SetActivePage(Fip_list->TabSheet3);
   ExpectWhole(*Fip_list, "its designed size, bridge monitor page");
+}
+
+// The display echo-back group, shown to bridge keepers, and the management
+// group of the remote page, shown by the access code.
+TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithTheEchoBackAndManagementGroups) {
+  for (forms::GroupBox* group : {Fip_list->GroupBox_echo, Fip_list->GroupBox53}) group->Show();
+  for (forms::TabSheet* page : {Fip_list->TabSheet3, Fip_list->TabSheet6}) {
+    Fip_list->PageControl1->SetActivePage(page);
+    ExpectWhole(*Fip_list, "its designed size, page " + page->Name());
+  }
 }
 
 }  // namespace
