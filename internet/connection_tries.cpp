@@ -65,9 +65,6 @@ bool TFip_list::SetUpCBridge(const std::string& address) {
     AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】アドレスを自動でせットした。") + address);
     Edit72->SetText(address);
   }
-  Edit1->SetText(Edit72->Text());
-  CheckBox7->SetChecked(false);
-  AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】C法式ブリッジ側をブロードキャストする"));
-  ProbeCBridgeLan();
+  StartCBridgeOnVenueAddress();
   return true;
 }
