@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,16 @@ TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithItsGroupsShownOnDemand) {
   ExpectWhole(*Fip_list, "its designed size");
   Fip_list->PageControl1->SetActivePage(Fip_list->TabSheet4);
   ExpectWhole(*Fip_list, "its designed size, camera page");
+}
+
+// The reverse-C keeper's search button and address groups, and the option
+// boxes of the online address list, on the communication page.
+TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithTheBridgeKeepersControlsShown) {
+  for (forms::Control* shown : std::initializer_list<forms::Control*>{
+           Fip_list->GroupBox5, Fip_list->GroupBox21, Fip_list->GroupBox15, Fip_list->GroupBox33, Fip_list->GroupBox55,
+           Fip_list->GroupBox56, Fip_list->Button87})
+    shown->Show();
+  ExpectWhole(*Fip_list, "its designed size, reverse-C keeper");
 }
 
 }  // namespace
