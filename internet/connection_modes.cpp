@@ -192,6 +192,8 @@ void TFip_list::CheckBox92Click(forms::Component*) {
   talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ時】ｴｺｰﾊﾞｯｸ送受信をｲﾝﾀｰﾈｯﾄｳｨﾝﾄﾞの「ｸﾞﾛｰﾊﾞﾙIP」にした。") + global);
   CheckBox91->SetChecked(false);
   RebindEchoServer(global, "ip27 Bindings");
+  // The echo-back keeps listening, on every address, when the global one cannot be bound.
+  if (!IdUDPServer14->Active()) RebindEchoServer("", "ip27 Bindings");
 }
 
 void TFip_list::StartCBridgeOnVenueAddress() {

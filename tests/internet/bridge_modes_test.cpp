@@ -276,12 +276,16 @@ TEST_F(BridgeRelayModesTest, TheEchoBackSideRebindsTheEchoServer) {
   EXPECT_TRUE(Fip_list->IdUDPServer14->Active());
   EXPECT_TRUE(LogContains(u8"ｴｺｰﾊﾞｯｸ送受信をﾊﾟｰﾄﾅｰﾍﾟｰｼﾞの「自分のIP」にした。192.168.1.10"));
 
-  // An address no socket can take.
+  // An address no socket can take: the server listens on every address.
   Fip_list->Edit1->SetText("198.51.100");
   Fip_list->CheckBox92->SetChecked(true);
   EXPECT_FALSE(Fip_list->CheckBox91->Checked());
   EXPECT_TRUE(Fip_list->CheckBox92->Checked());
-  EXPECT_TRUE(LogContains(u8"【通信エラー】【ip27 Bindings】LANケーブルが外れたりルータが切れた可能性あり。"));
+  EXPECT_EQ(LogCount(u8"【通信エラー】【ip27 Bindings】LANケーブルが外れたりルータが切れた可能性あり。"), 1);
+  ASSERT_EQ(Fip_list->IdUDPServer14->Bindings.size(), 1u);
+  EXPECT_EQ(Fip_list->IdUDPServer14->Bindings[0].IP, "");
+  EXPECT_EQ(Fip_list->IdUDPServer14->Bindings[0].Port, kEchoPort);
+  EXPECT_TRUE(Fip_list->IdUDPServer14->Active());
 }
 
 // Without the bridge or the remote connection group the double-display
