@@ -17,10 +17,6 @@
 
 namespace {
 
-// The classes of the main window's remote address classification.
-enum AddressClass { kVpnSegment = 0, kMalformed = 1, kEmpty = 2, kOtherPrivate = 3, kPublic = 4 };
-// The VPN classification's answer for the 192.168.123 segment while it is chosen.
-constexpr int kSelectedVpnSegment = 5;
 // Blank lines under "ログ消去" when internet-only operation ends.
 constexpr size_t kBlankLinesAfterLogErase = 20;
 
@@ -103,7 +99,7 @@ void TFip_list::CheckBox48Click(forms::Component*) {
   talk2e->PostMessageLog(sj(u8"◇リモート接続のチェックを入れた。"));
   CheckBox6->SetChecked(false);
   CheckBox40->SetChecked(false);
-  CheckBox94->SetChecked(talk2e->ClassifyVpnAddress(talk2e->Edit35->Text()) == kSelectedVpnSegment);
+  talk2e->KeepVpnSegmentWithOwnAddress();
 }
 
 void TFip_list::CheckBox29Click(forms::Component*) {
@@ -212,16 +208,16 @@ void TFip_list::CheckBox93Click(forms::Component*) {
   for (forms::CheckBox* excluded : {CheckBox40, CheckBox91, CheckBox92}) excluded->SetChecked(false);
   const std::string display = Edit77->Text();
   switch (talk2e->ClassifyRemoteAddress(display)) {
-    case kVpnSegment:
+    case Ttalk2e::kVpnSegment:
       talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】VPN側のアドレスを指定した。") + display);
       break;
-    case kOtherPrivate:
+    case Ttalk2e::kOtherPrivateAddress:
       talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】ローカルアドレスにセットする。") + display);
       AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPだった。"));
       Edit72->SetText(display);
       StartCBridgeOnVenueAddress();
       return;
-    case kPublic:
+    case Ttalk2e::kPublicAddress:
       talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】グローバルIPを指定した。") + display);
       break;
     default:
