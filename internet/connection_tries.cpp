@@ -7,13 +7,7 @@
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 
-namespace {
-
-// The classes of the main window's remote address classification.
-enum AddressClass { kVpnSegment = 0, kMalformed = 1, kEmpty = 2, kOtherPrivate = 3, kPublic = 4 };
-
-
-}  // namespace
+using enum Ttalk2e::RemoteAddressClass;
 
 // Every own address in list order; only an address other than the one the
 // reverse-C keeper was told to find ends the try early.
@@ -31,16 +25,16 @@ void TFip_list::TryConnect() {
           talk2e->SearchMembersRemote(talk2e->Edit35->Text());
         }
         break;
-      case kMalformed:
+      case kMalformedAddress:
         AddBareLogLine(sj(u8"【接続トライ】【×アドレスがおかしい】") + address);
         break;
-      case kEmpty:
+      case kEmptyAddress:
         AddBareLogLine(sj(u8"【接続トライ】【×空白のアドレス】"));
         break;
-      case kOtherPrivate:
+      case kOtherPrivateAddress:
         if (CheckBox89->Checked() && !SetUpCBridge(address)) return;
         break;
-      case kPublic:
+      case kPublicAddress:
         AddBareLogLine((CheckBox94->Checked() ? sj(u8"【接続トライ】【△123番台ではない】")
                                       : sj(u8"【接続トライ】【△100番台ではない】")) +
                address);
@@ -65,9 +59,6 @@ bool TFip_list::SetUpCBridge(const std::string& address) {
     AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】アドレスを自動でせットした。") + address);
     Edit72->SetText(address);
   }
-  Edit1->SetText(Edit72->Text());
-  CheckBox7->SetChecked(false);
-  AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】C法式ブリッジ側をブロードキャストする"));
-  ProbeCBridgeLan();
+  StartCBridgeOnVenueAddress();
   return true;
 }

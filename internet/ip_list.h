@@ -458,8 +458,30 @@ private:
   // === Connection modes (connection_modes.cpp, connection_modes_form.cpp) ===
 public:
   void CreateConnectionModeControls();
+  forms::Button* Button87 = nullptr;  // "逆C方式ブリッジ追加探索", shown on the reverse-C keeper
+  void CheckBox6Click(forms::Component* Sender);
+  void CheckBox48Click(forms::Component* Sender);
+  void CheckBox29Click(forms::Component* Sender);
+  void CheckBox30Click(forms::Component* Sender);
+  void CheckBox89Click(forms::Component* Sender);
+  void Button87Click(forms::Component* Sender);
+  void CheckBox91Click(forms::Component* Sender);
+  void CheckBox92Click(forms::Component* Sender);
+  void CheckBox93Click(forms::Component* Sender);
+  void ListBox3Click(forms::Component* Sender);
+  void CheckBox46Click(forms::Component* Sender);
+  void CheckBox47Click(forms::Component* Sender);
 
 private:
+  // The own addresses read again; with several to choose from, the main
+  // window's partner page asks for one.
+  void RereadOwnAddresses();
+  // The echo-back server alone on address at its "1ch" port; a socket error
+  // is posted with tag.
+  void RebindEchoServer(const std::string& address, std::string_view tag);
+  // The venue address in Edit72 becomes the global one and the venue LAN is
+  // asked for its members.
+  void StartCBridgeOnVenueAddress();
 
   // === The bridge eight-person monitor (bridge_monitor8.cpp, bridge_monitor8_form.cpp) ===
 public:

@@ -40,7 +40,7 @@ void TFip_list::CreateInternetControls() {
   SetCaption(sj(u8"インターネット (ctrl + 1)"));
   SetBounds(50, 50, 707, 520);
   CreatePageControls();
-  CheckBox46 = forms::Box(*this, "CheckBox46", TabSheet3, u8"2重表示ﾁｪｯｸ");
+  CheckBox46 = forms::Box(*this, "CheckBox46", GroupBox15, u8"2重表示ﾁｪｯｸ");
   CheckBox40 = forms::Box(*this, "CheckBox40", GroupBox21, u8"ブリッジする(イーモバイル使用)");
   CheckBox89 = forms::Box(*this, "CheckBox89", Panel7, u8"逆Ｃ方式ブリッジ係り");
   CheckBox48 = forms::Box(*this, "CheckBox48", GroupBox34, u8"リモート接続で通信する。");
@@ -301,7 +301,7 @@ void TFip_list::CreateCaptionNetworkControls() {
   CheckBox31 = forms::Box(*this, "CheckBox31", Panel6, u8"ﾊﾟﾝﾁ記録");
   CheckBox42 = forms::Box(*this, "CheckBox42", Panel6, u8"詳細");
   CheckBox44 = forms::Box(*this, "CheckBox44", GroupBox5, u8"ｲﾝﾀｰﾈｯﾄ固定(下のIPのみ通信)");
-  CheckBox47 = forms::Box(*this, "CheckBox47", GroupBox26, u8"不整通信ﾁｪｯｸ");
+  CheckBox47 = forms::Box(*this, "CheckBox47", GroupBox15, u8"不整通信ﾁｪｯｸ");
   CheckBox72 = forms::Box(*this, "CheckBox72", GroupBox26, u8"⑩追加・表示");
   CheckBox74 = forms::Box(*this, "CheckBox74", GroupBox26, u8"速く");
   CheckBox75 = forms::Box(*this, "CheckBox75", Panel7, u8"このﾊﾟｿｺﾝは表示機");

@@ -84,17 +84,22 @@ void ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
 
 }  // namespace
 
+// The venue LAN's members answer the request at the venue address, which the
+// limited broadcast itself does not name.
 void TFip_list::ProbeCBridgeLan() {
   const std::string& venue = Edit72->Text();
   if (talk2e->CheckIpAddress(venue) != 0) {
-    talk2e->PostMessageLog(sj(u8"逆C方式ブリッジのLAN側のＩＰアドレスが間違っています。") + venue);
+    talk2e->PostMessageLog(sj(u8"「会場ＨＵＢありブリッジ係り(GP02使用)」枠のＩＰアドレスが間違っています。"));
     return;
   }
-  talk2e->PostMessageLog(sj(u8"◆逆C方式ブリッジのLAN側を探索した。") + venue);
+  const std::string request = SearchRequestFrom(venue);
+  talk2e->PostMessageLog(sj(u8"「会場ＨＵＢありブリッジ係り(GP02使用)」枠のLANのIPアドレスに対してプロードキャストします。") +
+                         venue);
+  IdUDPServer10->BroadcastEnabled = true;
   try {
-    IdUDPServer10->SendBuffer("255.255.255.255", UdpPortPlan::kFirstChannelSearchRequestPort, SearchRequestFrom(venue));
+    IdUDPServer10->SendBuffer("255.255.255.255", UdpPortPlan::kFirstChannelSearchRequestPort, request);
   } catch (const net::SocketError&) {
-    talk2e->PostMessageLog(SocketErrorNotice("CB1"));
+    talk2e->PostMessageLog(SocketErrorNotice("ip25 BC"));
   }
 }
 

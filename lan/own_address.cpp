@@ -46,8 +46,6 @@ int LeadingNumber(const std::string& field) {
   return value;
 }
 
-constexpr int kVpnSegment = 5;
-
 // The address classes of remote networks; vpnClass is what the selected VPN
 // segment gives.
 int ClassifyAddress(const std::string& address, int vpnClass) {
@@ -107,7 +105,13 @@ int Ttalk2e::CheckIpAddress(const std::string& address) const {
 
 int Ttalk2e::ClassifyRemoteAddress(const std::string& address) const { return ClassifyAddress(address, 0); }
 
-int Ttalk2e::ClassifyVpnAddress(const std::string& address) const { return ClassifyAddress(address, kVpnSegment); }
+int Ttalk2e::ClassifyVpnAddress(const std::string& address) const {
+  return ClassifyAddress(address, kSelectedVpnSegment);
+}
+
+void Ttalk2e::KeepVpnSegmentWithOwnAddress() {
+  Fip_list->CheckBox94->SetChecked(ClassifyVpnAddress(Edit35->Text()) == kSelectedVpnSegment);
+}
 
 // Compared as written: "0255" is no broadcast field.
 int Ttalk2e::IsUnicastAddress(const std::string& address) const {
@@ -130,9 +134,7 @@ void Ttalk2e::Edit35Change(forms::Component*) {
     PostMessageLog(NoticeText({u8"入力したＩＰアドレスが間違っていたので", u8"１０．１４．１．１に書き換えました。",
                                u8"このままでは、他のＨａｎａｓｏと通信できません。"}));
   }
-  // In remote mode the 192.168.123 segment stays selected only while the own address is in it.
-  if (Fip_list->CheckBox48->Checked())
-    Fip_list->CheckBox94->SetChecked(ClassifyVpnAddress(Edit35->Text()) == kVpnSegment);
+  if (Fip_list->CheckBox48->Checked()) KeepVpnSegmentWithOwnAddress();
 }
 
 // A "," would shift the later fields of every datagram that carries the name.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/notice_text.h"
 #include "input/sub_input_9i.h"
@@ -113,6 +115,17 @@ int Ttalk2e::ShowLatestLines() {
   RenderSecondDisplay();
   PlaceInputRowAtRest();
   return 0;
+}
+
+// The display shows the end of its new lines at rest.
+void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines) {
+  Display->Assign(std::move(lines));
+  UndoInProgress = false;
+  Timer1->SetInterval(0);
+  Scroll.LineTotal = Scroll.BottomLine = Display->LineCount();
+  Scroll.ScrollPhase = 0;
+  RenderDisplay();
+  RenderSecondDisplay();
 }
 
 int Ttalk2e::AutoLinesFromHeight() {

@@ -1,14 +1,23 @@
 // Form description of the settings report's controls of the internet window
 // and of the remote page's twins of option boxes the report reads.
+#include <functional>
+#include <utility>
+
 #include "internet/ip_list.h"
 #include "platform/forms/designer.h"
 
 namespace {
 
 // The option boxes that stand on both the communication page and the
-// remote page: ticking either ticks the other.
-void KeepTwinsEqual(forms::CheckBox* first, forms::CheckBox* second) {
-  first->OnClick = [first, second](forms::Component*) { second->SetChecked(first->Checked()); };
+// remote page: ticking either ticks the other, and the first box's own
+// handler (if any) runs after the copy. A box whose state does not change
+// runs nothing, so a pair settles after one exchange.
+void KeepTwinsEqual(forms::CheckBox* first, forms::CheckBox* second,
+                    std::function<void(forms::Component*)> firstsOwn = nullptr) {
+  first->OnClick = [first, second, firstsOwn = std::move(firstsOwn)](forms::Component* sender) {
+    second->SetChecked(first->Checked());
+    if (firstsOwn) firstsOwn(sender);
+  };
   second->OnClick = [first, second](forms::Component*) { first->SetChecked(second->Checked()); };
 }
 
@@ -24,8 +33,14 @@ void TFip_list::CreateReportControls() {
   CheckBox51 = forms::Box(*this, "CheckBox51", GroupBox37, u8"遅延記録");
   CheckBox53 = forms::Box(*this, "CheckBox53", GroupBox37, u8"ﾊﾟﾝﾁ記録");
   CheckBox56 = forms::Box(*this, "CheckBox56", GroupBox37, u8"不整通信ﾁｪｯｸ");
+  CheckBox54 = forms::Box(*this, "CheckBox54", GroupBox37, u8"全パンチ");
+  CheckBox50 = forms::Box(*this, "CheckBox50", GroupBox37, u8"詳細");
+  CheckBox55 = forms::Box(*this, "CheckBox55", GroupBox37, u8"二重表示ﾁｪｯｸ");
   KeepTwinsEqual(CheckBox26, CheckBox52);
   KeepTwinsEqual(CheckBox15, CheckBox51);
   KeepTwinsEqual(CheckBox31, CheckBox53);
-  KeepTwinsEqual(CheckBox47, CheckBox56);
+  KeepTwinsEqual(CheckBox47, CheckBox56, forms::Handler(this, &TFip_list::CheckBox47Click));
+  KeepTwinsEqual(CheckBox45, CheckBox54);
+  KeepTwinsEqual(CheckBox42, CheckBox50);
+  KeepTwinsEqual(CheckBox46, CheckBox55, forms::Handler(this, &TFip_list::CheckBox46Click));
 }

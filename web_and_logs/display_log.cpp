@@ -197,17 +197,6 @@ void Ttalk2e::StartPracticeMode() {
   RestartDisplayWith({});
 }
 
-// The display shows the end of its new lines at rest.
-void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines) {
-  Display->Assign(std::move(lines));
-  UndoInProgress = false;
-  Timer1->SetInterval(0);
-  Scroll.LineTotal = Scroll.BottomLine = Display->LineCount();
-  Scroll.ScrollPhase = 0;
-  RenderDisplay();
-  RenderSecondDisplay();
-}
-
 // A line limit or size limit that what a clear leaves already reaches would
 // otherwise save the same lines at every check.
 void Ttalk2e::Timer5Timer(forms::Component*) {

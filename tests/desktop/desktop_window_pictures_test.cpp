@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,20 @@ TEST_F(PagePicturesTest, EveryFurtherPageAndTheInternetWindowsOperationGroupsAre
   ASSERT_FALSE(monitorPage.image.isNull());
   ASSERT_TRUE(monitorPage.image.save(PathOf("Fip_list-bridge-monitor-groups.png")));
   EXPECT_FALSE(OneFlatColour(monitorPage.image));
+}
+
+// The communication page as the reverse-C bridge keeper has it: the lists,
+// the online address list with its option boxes, the search button and the
+// venue, echo-back and display-side groups.
+TEST_F(PagePicturesTest, TheInternetWindowOfTheBridgeKeeperIsPictured) {
+  for (forms::Control* shown : std::initializer_list<forms::Control*>{
+           Fip_list->GroupBox5, Fip_list->GroupBox21, Fip_list->GroupBox15, Fip_list->GroupBox33, Fip_list->GroupBox55,
+           Fip_list->GroupBox56, Fip_list->Button87})
+    shown->Show();
+  const WindowPicture picture = Picture(*Fip_list);
+  ASSERT_FALSE(picture.image.isNull());
+  ASSERT_TRUE(picture.image.save(PathOf("Fip_list-bridge-keeper.png")));
+  EXPECT_FALSE(OneFlatColour(picture.image));
 }
 
 }  // namespace

@@ -212,8 +212,8 @@ TEST_F(InternetWindowConnectionTry, AVpnAddressIsTakenAndAPrivateOneSetsUpTheRev
 
 TEST_F(InternetWindowConnectionTry, AnAddressOtherThanTheOneToFindEndsTheTry) {
   Fip_list->CheckBox89->SetChecked(true);
-  Fip_list->CheckBox93->SetChecked(true);
   Fip_list->Edit77->SetText("10.0.0.9");
+  Fip_list->CheckBox93->SetChecked(true);
   EXPECT_EQ(TryLines({"10.0.0.5", "192.168.100.7"}),
             (std::vector<std::string>{Sj(u8"【接続トライ】【逆C用ブリッジ時のローカルアドレス(10や192など)】10.0.0.5"),
                                       Sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】IP指定でせットする。10.0.0.5"),

@@ -251,18 +251,29 @@ TEST_F(InternetWindowPunch, TheBridgeListIsCheckedRowByRowBeforeItsRequests) {
   for (const auto& d : lan.Sent()) EXPECT_EQ(d.FromPort, PortOf(Fip_list->IdUDPServer10));
 }
 
+// A private global address passes while local addresses are allowed; the
+// search buttons check it again once they are not.
 TEST_F(InternetWindowPunch, ClearAndSearchChecksTheOwnGlobalAddressFirst) {
+  Fip_list->CheckBox7->SetChecked(false);
+  Fip_list->Edit1->SetText("192.168.1.50");
   Fip_list->CheckBox6->SetChecked(true);
-  Fip_list->CheckBox40->SetChecked(true);
-  Fip_list->Edit1->SetText("");
   TickSearchRow(0, kFar);
+  Fip_list->CheckBox7->SetChecked(true);
   Restart();
   forms::AsUser(*Fip_list->Button8).Click();
-  forms::AsUser(*Fip_list->Button25).Click();
+  loop.Advance(1000);
   EXPECT_FALSE(Fip_list->CheckBox6->Checked());
-  EXPECT_FALSE(Fip_list->CheckBox40->Checked());
   EXPECT_TRUE(ProbesTo(kFar).empty());
   EXPECT_TRUE(LogContains(u8"在宅入力の「クリアして探索」ボタンを押した。"));
+  Fip_list->CheckBox7->SetChecked(false);
+  Fip_list->CheckBox40->SetChecked(true);
+  TickBridgeRow(0, kFar);
+  Fip_list->CheckBox7->SetChecked(true);
+  Restart();
+  forms::AsUser(*Fip_list->Button25).Click();
+  loop.Advance(1000);
+  EXPECT_FALSE(Fip_list->CheckBox40->Checked());
+  EXPECT_TRUE(ProbesTo(kFar).empty());
 }
 
 // The bridged members go, the others stay, and so does the partner only

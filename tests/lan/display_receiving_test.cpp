@@ -159,6 +159,8 @@ TEST_F(DisplayReceivingTest, ThePaletteFollowsLinesOnlyInAntiDropModeBeforeTheSt
 
 TEST_F(DisplayReceivingTest, RecordsNoteTheArrivalTimeTheSenderAndTheText) {
   loop.SetLocalTime(text::DateTime{2026, 1, 1, 9, 5, 3, 7});
+  // Only the bridge keeper keeps the double-display record.
+  Fip_list->GroupBox21->Show();
   Fip_list->CheckBox46->SetChecked(true);
   talk2e->CheckBox32->SetChecked(true);
   talk2e->RichEdit3->Lines().Clear();

@@ -94,8 +94,8 @@ TEST_F(OwnAddressTest, InRemoteModeTheVpnSegmentFollowsTheOwnAddress) {
   Fip_list->CheckBox94->SetChecked(true);
   talk2e->Edit35->SetText("192.168.100.5");
   EXPECT_TRUE(Fip_list->CheckBox94->Checked()) << "outside remote mode the segment is left alone";
-  Fip_list->CheckBox48->SetChecked(true);
   talk2e->Edit35->SetText("192.168.123.5");
+  Fip_list->CheckBox48->SetChecked(true);
   EXPECT_TRUE(Fip_list->CheckBox94->Checked());
   talk2e->Edit35->SetText("192.168.100.6");
   EXPECT_FALSE(Fip_list->CheckBox94->Checked());

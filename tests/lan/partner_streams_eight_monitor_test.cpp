@@ -77,6 +77,8 @@ TEST_F(PartnerStreamsEightMonitor, BridgedMembersGetTheGlobalAddressAndRemoteMod
   EXPECT_EQ(SentTo(kMember3, kEightMonitorPort), std::vector<std::string>{"192.168.1.10,x"});
   lan.ClearSent();
   Fip_list->CheckBox48->SetChecked(true);
+  // Remote mode ends the bridge; the reverse-C keeper bridges again.
+  Fip_list->CheckBox40->SetChecked(true);
   talk2e->SendLiveInput("y");
   EXPECT_TRUE(SentTo(kMember3, kEightMonitorPort).empty());
   // In TCP relay mode the LAN members' copy is one frame; bridged members

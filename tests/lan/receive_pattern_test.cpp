@@ -256,8 +256,9 @@ TEST_F(ReceivePatternTest, OversizedDisplayDatagramsAreLoggedAsIrregularWhileThe
   Send(kMember1, 6711, std::string(1024, 'x'));
   EXPECT_EQ(LogLineCount(), log);
   Fip_list->CheckBox47->SetChecked(true);
+  const int checkOn = LogLineCount();
   Send(kMember1, 6711, std::string(1024, 'x'));
-  EXPECT_EQ(LogLinesFrom(log), (std::vector<std::string>{
+  EXPECT_EQ(LogLinesFrom(checkOn), (std::vector<std::string>{
                                    Sj(u8"【不整通信-⑤LAN】表示部に1024バイトを越えるデータを受信した"),
                                    Sj(u8"発信者アドレス:192.168.1.21"),
                                }));

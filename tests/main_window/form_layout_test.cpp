@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,16 @@ TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithTheEchoBackAndManagementGroup
     Fip_list->PageControl1->SetActivePage(page);
     ExpectWhole(*Fip_list, "its designed size, page " + page->Name());
   }
+}
+
+// The reverse-C keeper's search button and address groups, and the option
+// boxes of the online address list, on the communication page.
+TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithTheBridgeKeepersControlsShown) {
+  for (forms::Control* shown : std::initializer_list<forms::Control*>{
+           Fip_list->GroupBox5, Fip_list->GroupBox21, Fip_list->GroupBox15, Fip_list->GroupBox33, Fip_list->GroupBox55,
+           Fip_list->GroupBox56, Fip_list->Button87})
+    shown->Show();
+  ExpectWhole(*Fip_list, "its designed size, reverse-C keeper");
 }
 
 }  // namespace

@@ -170,6 +170,12 @@ TEST_P(ExitFileTest, IsSavedExactlyWhenItsConditionHolds) {
   EXPECT_EQ(std::filesystem::exists(FolderPath() / (std::string(kStem) + GetParam().suffix)), GetParam().saved);
 }
 
+// Only the bridge keeper keeps the double-display record.
+void TickDoubleDisplayCheck() {
+  Fip_list->GroupBox21->Show();
+  Fip_list->CheckBox46->SetChecked(true);
+}
+
 void TickRoll2Target(bool changed) {
   Ftemp_mae_9i->CheckBox43->SetChecked(true);
   Ftemp_mae_9i->RichEdit2->Lines().Add(sj(u8"誤→正"));
@@ -203,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      false},
         ExitFileCase{"DoubleDisplayRecord", "二重表示チェック用受信記録.txt",
-                     [] { Fip_list->CheckBox46->SetChecked(true); }, true},
+                     [] { TickDoubleDisplayCheck(); }, true},
         ExitFileCase{"ChangedRoll2", "訂正前ロール.txt", [] { TickRoll2Target(true); }, true},
         ExitFileCase{"UnchangedRoll2", "訂正前ロール.txt", [] { TickRoll2Target(false); }, false},
         ExitFileCase{"Roll2WithoutTarget", "訂正前ロール.txt",
@@ -377,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         }},
                       BoundedRecordCase{"DoubleDisplayCheck", "二重表示チェック用受信記録.txt",
                                         [] { return Fip_list->RichEdit1; }, TFip_list::kMaxDoubleDisplayLines,
-                                        [] { Fip_list->CheckBox46->SetChecked(true); }}),
+                                        [] { TickDoubleDisplayCheck(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // port: its own name and addresses, the rows of its three address lists as
 // text, and the message log's lines as UTF-8.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "internet/ip_list.h"
@@ -42,11 +43,18 @@ protected:
     clocked.SendTimes.clear();
   }
 
+  // The mode boxes as the commands read them. Their own handlers stay out:
+  // ending a mode leaves the team, which would empty the members asked here.
   static void SetModes(const PeerModes& modes) {
-    Fip_list->CheckBox48->SetChecked(modes.remote);
-    Fip_list->CheckBox6->SetChecked(modes.internetOnly);
-    Fip_list->CheckBox25->SetChecked(modes.lanTest);
-    Fip_list->CheckBox40->SetChecked(modes.bridge);
+    SetQuietly(*Fip_list->CheckBox48, modes.remote);
+    SetQuietly(*Fip_list->CheckBox6, modes.internetOnly);
+    SetQuietly(*Fip_list->CheckBox25, modes.lanTest);
+    SetQuietly(*Fip_list->CheckBox40, modes.bridge);
+  }
+  static void SetQuietly(forms::CheckBox& box, bool checked) {
+    auto click = std::move(box.OnClick);
+    box.SetChecked(checked);
+    box.OnClick = std::move(click);
   }
 
   // A row as "+name,address" (ticked) or "-name,address", with " bridged"

@@ -96,7 +96,8 @@ class PeerCommandRemoteOpReverseC : public RemoteOpFixture {
 protected:
   void SetUp() override {
     RemoteOpFixture::SetUp();
-    for (forms::CheckBox* box : {Fip_list->CheckBox40, Fip_list->CheckBox48, Fip_list->CheckBox89})
+    // The keeper bridges once remote mode is on, which ends the bridge.
+    for (forms::CheckBox* box : {Fip_list->CheckBox48, Fip_list->CheckBox89, Fip_list->CheckBox40})
       box->SetChecked(true);
     lan.ClearSent();
   }
