@@ -11,6 +11,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/bridge_on.h"
 
 namespace hanaso_test {
 
@@ -46,10 +47,14 @@ protected:
   // The mode boxes as the commands read them. Their own handlers stay out:
   // ending a mode leaves the team, which would empty the members asked here.
   static void SetModes(const PeerModes& modes) {
+    // The bridge first: turning it on ends internet-only mode.
+    if (modes.bridge)
+      TurnBridgeOn();
+    else
+      SetQuietly(*Fip_list->CheckBox40, false);
     SetQuietly(*Fip_list->CheckBox48, modes.remote);
     SetQuietly(*Fip_list->CheckBox6, modes.internetOnly);
     SetQuietly(*Fip_list->CheckBox25, modes.lanTest);
-    SetQuietly(*Fip_list->CheckBox40, modes.bridge);
   }
   static void SetQuietly(forms::CheckBox& box, bool checked) {
     auto click = std::move(box.OnClick);
