@@ -251,10 +251,14 @@ TEST_F(BridgeRelayModesTest, TheReverseCSearchNeedsTheKeeperBox) {
   forms::AsUser(*Fip_list->Button87).Click();
   EXPECT_FALSE(Fip_list->CheckBox7->Checked());
   EXPECT_TRUE(Fip_list->CheckBox40->Checked());
-  EXPECT_EQ(Fip_list->Edit1->Text(), "192.168.1.100");
+  // Bridging as the keeper first tries the connection, which takes this
+  // PC's private address as the venue address and asks the venue once;
+  // the search then asks again from there.
+  EXPECT_EQ(Fip_list->Edit72->Text(), talk2e->Edit35->Text());
+  EXPECT_EQ(Fip_list->Edit1->Text(), Fip_list->Edit72->Text());
   const auto sent = VenueBroadcasts();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].Data, VenueRequest("192.168.1.100"));
+  ASSERT_EQ(sent.size(), 2u);
+  for (const auto& request : sent) EXPECT_EQ(request.Data, VenueRequest(Fip_list->Edit72->Text()));
   EXPECT_TRUE(LogContains(u8"リモート接続の「追加探索」をする。"));
 }
 

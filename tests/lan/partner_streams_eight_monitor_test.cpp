@@ -77,8 +77,13 @@ TEST_F(PartnerStreamsEightMonitor, BridgedMembersGetTheGlobalAddressAndRemoteMod
   EXPECT_EQ(SentTo(kMember3, kEightMonitorPort), std::vector<std::string>{"192.168.1.10,x"});
   lan.ClearSent();
   Fip_list->CheckBox48->SetChecked(true);
-  // Remote mode ends the bridge; the reverse-C keeper bridges again.
+  // Remote mode ends the bridge, whose channel change empties the member
+  // rows; the reverse-C keeper bridges again and the members come back.
   Fip_list->CheckBox40->SetChecked(true);
+  EnableMember(1, kMember1);
+  EnableMember(2, kMember2);
+  EnableMember(3, kMember3);
+  talk2e->Members[1].Bridge->SetChecked(true);
   talk2e->SendLiveInput("y");
   EXPECT_TRUE(SentTo(kMember3, kEightMonitorPort).empty());
   // In TCP relay mode the LAN members' copy is one frame; bridged members

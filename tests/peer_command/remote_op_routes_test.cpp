@@ -97,8 +97,10 @@ class PeerCommandRemoteOpReverseC : public RemoteOpFixture {
 protected:
   void SetUp() override {
     RemoteOpFixture::SetUp();
-    // The keeper bridges once remote mode is on, which ends the bridge.
+    // The keeper bridges once remote mode is on, which ends the bridge. Its
+    // connection try finds no second adapter, so the global address stays.
     for (forms::CheckBox* box : {Fip_list->CheckBox48, Fip_list->CheckBox89}) box->SetChecked(true);
+    talk2e->ListBox2->Items().Clear();
     TurnBridgeOn();
     lan.ClearSent();
   }
