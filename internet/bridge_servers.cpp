@@ -56,6 +56,13 @@ bool WellFormedSearch(const std::string& text, const char8_t* what, const std::s
   return false;
 }
 
+// The address a search names goes into a member row: a malformed one is refused.
+bool NamesAnAddress(const DatagramFields& fields, const char8_t* what, const std::string& sender) {
+  if (talk2e->CheckIpAddress(fields[0]) == 0) return true;
+  AddIrregularEntry(sj(u8"【不整通信-⑨WAN】") + sj(what) + sj(u8"に不正なＩＰアドレスを受信した：") + fields[0], sender);
+  return false;
+}
+
 bool FromThisPc(const DatagramFields& fields) { return fields[0] == Fip_list->Edit1->Text(); }
 
 bool ForOwnTeam(const DatagramFields& fields, size_t teamField) {
@@ -66,14 +73,14 @@ void AcceptBridgedSearchAnswer(const std::string& text, const std::string& sende
   if (!WellFormedSearch(text, u8"メンバー探索の応答", sender)) return;
   const DatagramFields fields(text);
   if (fields[3] == "Ful") return talk2e->NoteTeamFull(fields[2], fields[0]);
-  if (!FromThisPc(fields) && ForOwnTeam(fields, 4))
+  if (!FromThisPc(fields) && ForOwnTeam(fields, 4) && NamesAnAddress(fields, u8"メンバー探索の応答", sender))
     talk2e->AcceptSearchAnswer(fields[0], fields[1], fields[2], fields[3], true);
 }
 
 void AnswerBridgedSearchRequest(const std::string& text, const std::string& sender) {
   if (!WellFormedSearch(text, u8"メンバー探索の要求", sender)) return;
   const DatagramFields fields(text);
-  if (!FromThisPc(fields) && ForOwnTeam(fields, 3))
+  if (!FromThisPc(fields) && ForOwnTeam(fields, 3) && NamesAnAddress(fields, u8"メンバー探索の要求", sender))
     talk2e->AnswerMemberSearch(fields[0], fields[1], fields[2], fields[3], true);
 }
 

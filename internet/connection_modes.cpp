@@ -31,9 +31,12 @@ void EnterInternetOnlyMode(TFip_list& w) {
     w.CheckBox6->SetChecked(false);
     return;
   }
+  talk2e->Label46->Show();
+  talk2e->Label47->Show();
   talk2e->Button39->Hide();
   w.Button8->Show();
   w.Button1->Show();
+  w.Label4->Hide();
   for (forms::CheckBox* everyTeam : {talk2e->CheckBox73, talk2e->CheckBox18, talk2e->CheckBox33})
     everyTeam->SetChecked(false);
 }
@@ -72,9 +75,12 @@ void TFip_list::CheckBox6Click(forms::Component*) {
   RereadOwnAddresses();
   talk2e->ReadAutoLoadHostName();
   talk2e->Button47->Show();
+  talk2e->Label46->Hide();
+  talk2e->Label47->Hide();
   ShowPartnerPage();
   Button8->Hide();
   Button1->Hide();
+  Label4->Show();
   LeaveMembers();
   for (forms::CheckBox* row : SearchRowEnables) row->SetChecked(false);
 }

@@ -6,6 +6,7 @@ void TFip_list::CreateConnectionModeControls() {
   Button87 = forms::Place(Make<forms::Button>("Button87"), GroupBox21, u8"逆C方式ブリッジ追加探索");
   Button87->Hide();
   Button87->OnClick = forms::Handler(this, &TFip_list::Button87Click);
+  Label4 = forms::Place(Make<forms::Label>("Label4"), GroupBox5, u8"上のﾁｪｯｸを入れてください。");
   CheckBox6->OnClick = forms::Handler(this, &TFip_list::CheckBox6Click);
   CheckBox48->OnClick = forms::Handler(this, &TFip_list::CheckBox48Click);
   CheckBox29->OnClick = forms::Handler(this, &TFip_list::CheckBox29Click);

@@ -504,6 +504,7 @@ private:
 public:
   void CreateConnectionModeControls();
   forms::Button* Button87 = nullptr;  // "逆C方式ブリッジ追加探索", shown on the reverse-C keeper
+  forms::Label* Label4 = nullptr;     // "上のﾁｪｯｸを入れてください。", shown while internet-only mode is off
   void CheckBox6Click(forms::Component* Sender);
   void CheckBox48Click(forms::Component* Sender);
   void CheckBox29Click(forms::Component* Sender);

@@ -19,6 +19,10 @@ forms::Timer* ScanTimer(Ttalk2e& form, const char* name) {
 
 void Ttalk2e::CreateMemberSearchControls() {
   Button47 = forms::Place(Make<forms::Button>("Button47"), partner, u8"メンバーを探す");
+  Label46 = forms::Place(Make<forms::Label>("Label46"), partner, u8"ＩＰｱﾄﾞﾚｽﾘｽﾄの");
+  Label47 = forms::Place(Make<forms::Label>("Label47"), partner, u8"ﾎﾞﾀﾝを使用する");
+  Label46->Hide();
+  Label47->Hide();
   Button50 = forms::Place(Make<forms::Button>("Button50"), GroupBox3, u8"ﾊﾟﾝﾁ");
   Button50->SetHint(sj(u8"UDP port Punching 自分のﾌｧｲｱｳｫﾙにHanasoが使うポートのみ内側から穴を開けに行きます。"));
   Button63 = forms::Place(Make<forms::Button>("Button63"), partner, u8"全ﾊﾟﾝﾁ");

@@ -31,6 +31,7 @@
 namespace {
 
 constexpr std::array<const char*, 4> kSenders = {"192.168.1.21", "192.168.1.22", "203.0.113.9", "192.168.1.255"};
+constexpr const char* kListed = kSenders[2];
 constexpr size_t kLimit = 1024;
 
 [[noreturn]] void Broken(const char* invariant) {
@@ -44,8 +45,11 @@ void SetUp(hanaso_fuzz::FuzzApp& fuzz, uint8_t options) {
     talk2e->Members[k].Address->SetText(kSenders[k]);
     talk2e->Members[k].Enable->SetChecked(true);
   }
-  Fip_list->SearchRowAddresses[0]->SetText(kSenders[0]);
+  // A private address would be refused the row while local addresses are.
+  Fip_list->SearchRowAddresses[0]->SetText(kListed);
   Fip_list->SearchRowEnables[0]->SetChecked(true);
+  // The echo server listens from the first channel change on.
+  talk2e->RebindAllEndpoints();
   talk2e->Edit1->SetText("key");
   talk2e->CheckBox42->SetChecked(options & 1);
   talk2e->CheckBox99->SetChecked(options & 2);
@@ -82,9 +86,9 @@ void CheckSent(hanaso_fuzz::FuzzApp& fuzz, const std::string& sender, bool silen
 
 void CheckProbeAnswered(hanaso_fuzz::FuzzApp& fuzz) {
   fuzz.lan.ClearSent();
-  Deliver(fuzz, kSenders[0], "$UPP1$");
+  Deliver(fuzz, kListed, "$UPP1$");
   for (const auto& d : fuzz.lan.Sent())
-    if (d.Data == "$UPP2$" && d.ToIP == kSenders[0]) return;
+    if (d.Data == "$UPP2$" && d.ToIP == kListed) return;
   Broken("the echo server no longer answers a probe");
 }
 

@@ -88,6 +88,11 @@ TEST_F(BridgeRelayModesTest, InternetOnlyModeNeedsAGlobalAddress) {
     EXPECT_EQ(LogCount(u8"自分のグローバルＩＰアドレス"), before + (c.kept ? 0 : 1));
     EXPECT_EQ(Fip_list->Button8->Visible(), c.kept);
     EXPECT_EQ(Fip_list->Button1->Visible(), c.kept);
+    // The hints say where searches start: the internet window's list
+    // buttons in this mode, the box above them outside it.
+    EXPECT_EQ(talk2e->Label46->Visible(), c.kept);
+    EXPECT_EQ(talk2e->Label47->Visible(), c.kept);
+    EXPECT_EQ(Fip_list->Label4->Visible(), !c.kept);
     EXPECT_EQ(talk2e->Members[1].Address->Text().empty(), !c.kept);
     if (c.kept) {
       EXPECT_FALSE(talk2e->CheckBox73->Checked());

@@ -494,8 +494,8 @@ TEST_F(BridgeRelayServersTest, AFullTeamsAnswerTakesNoRow) {
   for (const MemberSlot& member : talk2e->Members) EXPECT_FALSE(member.Enable->Checked());
 }
 
-// Searches are short lists of short fields: a longer one is not cut to
-// size but dropped and logged.
+// Searches are short lists of short fields naming an address: a longer one
+// is not cut to size but dropped and logged, as is one naming no address.
 TEST_F(BridgeRelayServersTest, MalformedSearchesOverTheBridgeAreDroppedAndLogged) {
   struct Case {
     const char* name;
@@ -515,6 +515,9 @@ TEST_F(BridgeRelayServersTest, MalformedSearchesOverTheBridgeAreDroppedAndLogged
                                             tenth + ",x", false},
       {"answer address of 100 bytes", 6718, far + std::string(100 - far.size(), ' ') + "," + kBridgeIP + ",far,Ans",
        false},
+      // Whatever a search names as its address would go into a member row.
+      {"request naming no address", 6722, "forms7,far,Req", false},
+      {"answer naming no address", 6718, std::string("1.2.3,") + kBridgeIP + ",far,Ans", false},
   };
   Fip_list->CheckBox47->SetChecked(true);
   TurnBridgeOn();
