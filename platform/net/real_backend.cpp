@@ -9,6 +9,13 @@
 // bound to 0.0.0.0:P. SO_REUSEADDR is left off: with it Linux lets a second
 // socket bind the very same address and port, and a port in use would go
 // unnoticed.
+//
+// A binding to every address may share its port with bindings to single own
+// addresses, as sockets bound to 0.0.0.0:P and X:P would: a datagram sent to
+// X goes to X's binding only, every other one (other addresses, broadcasts)
+// to the binding to every address. Without such a binding beside them, the
+// address bindings also take the broadcasts of their networks. Two bindings
+// to every address, or two to one address, still refuse each other.
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -126,6 +133,10 @@ void Bind(int fd, uint32_t ip, uint16_t port) {
   if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ThrowSocketError(errno);
 }
 
+// How closely a binding matches a datagram's destination: of the bindings
+// sharing a socket, only the closest take the datagram.
+enum class Match { None, NetworkBroadcast, EveryAddress, OwnAddress };
+
 // One binding. Without an own address it takes whatever reaches its socket:
 // a wildcard binding, or a loopback address whose socket is bound to it.
 struct Endpoint {
@@ -133,12 +144,17 @@ struct Endpoint {
   int fd;
   std::optional<OwnAddress> own;
 
-  bool Accepts(uint32_t destination, unsigned ifindex) const {
-    if (!own) return true;
-    return destination == own->ip || destination == own->broadcast ||
-           (destination == kLimitedBroadcast && ifindex == own->ifindex);
+  Match MatchOf(uint32_t destination, unsigned ifindex) const {
+    if (!own) return Match::EveryAddress;
+    if (destination == own->ip) return Match::OwnAddress;
+    if (destination == own->broadcast || (destination == kLimitedBroadcast && ifindex == own->ifindex))
+      return Match::NetworkBroadcast;
+    return Match::None;
   }
-  bool ConflictsWith(const Endpoint& other) const { return !own || !other.own || own->ip == other.own->ip; }
+  bool ConflictsWith(const Endpoint& other) const {
+    if (own.has_value() != other.own.has_value()) return false;
+    return !own || own->ip == other.own->ip;
+  }
 };
 
 struct Socket {
@@ -316,8 +332,13 @@ private:
     const auto received = ReadDatagram(fd);
     if (!received) return;
     std::vector<int> targets;
+    Match closest = Match::None;
     for (int handle : sockets_.at(fd).handles) {
-      if (endpoints_.at(handle).Accepts(received->destination, received->ifindex)) targets.push_back(handle);
+      const Match match = endpoints_.at(handle).MatchOf(received->destination, received->ifindex);
+      if (match == Match::None || match < closest) continue;
+      if (match > closest) targets.clear();
+      closest = match;
+      targets.push_back(handle);
     }
     const std::string peerIP = FormatIPv4(received->peerIP);
     // A handler may close any endpoint, its own included.
