@@ -11,11 +11,14 @@
 // unnoticed.
 //
 // A binding to every address may share its port with bindings to single own
-// addresses, as sockets bound to 0.0.0.0:P and X:P would: a datagram sent to
-// X goes to X's binding only, every other one (other addresses, broadcasts)
-// to the binding to every address. Without such a binding beside them, the
-// address bindings also take the broadcasts of their networks. Two bindings
-// to every address, or two to one address, still refuse each other.
+// addresses: a datagram sent to X goes to X's binding only, every other one
+// (other addresses, broadcasts) to the binding to every address. Without
+// such a binding beside them, the address bindings also take the broadcasts
+// of their networks. Two bindings to every address, or two to one address,
+// still refuse each other. So that the system shows (and sends from) each
+// own address where it is bound, a binding to X also has a socket bound to
+// X:P, which takes the datagrams sent to X; it and the port's 0.0.0.0
+// socket then carry SO_REUSEADDR, which the system needs to let them share.
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -141,7 +144,8 @@ enum class Match { None, NetworkBroadcast, EveryAddress, OwnAddress };
 // a wildcard binding, or a loopback address whose socket is bound to it.
 struct Endpoint {
   UdpServer* server;
-  int fd;
+  int fd;                    // the socket it sends from
+  std::vector<int> sockets;  // the sockets it listens on, fd among them
   std::optional<OwnAddress> own;
 
   Match MatchOf(uint32_t destination, unsigned ifindex) const {
@@ -177,28 +181,35 @@ class RealBackend final : public UdpBackend {
 public:
   int Open(UdpServer& server, const Binding& binding, bool broadcast) override {
     const uint32_t ip = ParseBindingIP(binding.IP);
-    Endpoint endpoint{&server, -1, std::nullopt};
+    Endpoint endpoint{&server, -1, {}, std::nullopt};
     if (IsLoopback(ip)) {
       endpoint.fd = OpenSocket(ip, binding.Port, broadcast);
     } else {
       if (ip != kAnyAddress) endpoint.own = FindOwnAddress(ip);
       if (ip != kAnyAddress && !endpoint.own) ThrowSocketError(EADDRNOTAVAIL);
       endpoint.fd = PortSocket(endpoint, binding.Port, broadcast);
+      if (endpoint.own && binding.Port != 0) {
+        endpoint.sockets.push_back(endpoint.fd);
+        endpoint.fd = AddressSocket(endpoint.fd, ip, binding.Port, broadcast);
+      }
     }
+    endpoint.sockets.push_back(endpoint.fd);
     const int handle = next_++;
     endpoints_.emplace(handle, endpoint);
-    sockets_.at(endpoint.fd).handles.push_back(handle);
+    for (int fd : endpoint.sockets) sockets_.at(fd).handles.push_back(handle);
     return handle;
   }
 
   void Close(int handle) override {
     const auto it = endpoints_.find(handle);
     if (it == endpoints_.end()) return;
-    const int fd = it->second.fd;
+    const std::vector<int> listening = it->second.sockets;
     endpoints_.erase(it);
-    Socket& socket = sockets_.at(fd);
-    std::erase(socket.handles, handle);
-    if (socket.handles.empty()) CloseSocket(fd);
+    for (int fd : listening) {
+      Socket& socket = sockets_.at(fd);
+      std::erase(socket.handles, handle);
+      if (socket.handles.empty()) CloseSocket(fd);
+    }
   }
 
   void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
@@ -217,9 +228,10 @@ public:
 
 private:
   // Creates a socket bound to ip:port and watched by the UI loop.
-  int OpenSocket(uint32_t ip, uint16_t port, bool broadcast) {
+  int OpenSocket(uint32_t ip, uint16_t port, bool broadcast, bool shared = false) {
     evloop::EventLoop& loop = evloop::Current();
     UniqueFd fd = NewUdpSocket();
+    SetOption(fd.Get(), SOL_SOCKET, SO_REUSEADDR, shared);
     SetOption(fd.Get(), SOL_SOCKET, SO_BROADCAST, broadcast);
     SetOption(fd.Get(), IPPROTO_IP, IP_PKTINFO, true);
     // Room for a burst of lines while the UI thread is busy (the system
@@ -246,6 +258,18 @@ private:
       if (endpoint.ConflictsWith(endpoints_.at(other))) ThrowSocketError(EADDRINUSE);
     }
     return shared->second;
+  }
+
+  // The socket of an own address beside the port's 0.0.0.0 socket, which
+  // goes again when it has no binding left.
+  int AddressSocket(int portSocket, uint32_t ip, uint16_t port, bool broadcast) {
+    try {
+      SetOption(portSocket, SOL_SOCKET, SO_REUSEADDR, true);
+      return OpenSocket(ip, port, broadcast, true);
+    } catch (...) {
+      if (sockets_.at(portSocket).handles.empty()) CloseSocket(portSocket);
+      throw;
+    }
   }
 
   void CloseSocket(int fd) {

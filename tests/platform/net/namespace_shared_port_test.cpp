@@ -110,6 +110,23 @@ TEST_F(NamespaceSharedPort, AnAddressBindingSendsFromItsAddressAndBroadcastsThro
   }
 }
 
+// As a PC's own tools show them: each address where it is bound, beside
+// every address; gone again with its binding.
+TEST_F(NamespaceSharedPort, TheSystemListsEachAddressBindingOnItsAddress) {
+  const std::string p = ":" + std::to_string(port);
+  auto everyAddress = std::make_unique<Receiver>("EveryAddress", "", port);
+  auto lan = std::make_unique<Receiver>("Lan", kLanOwn, port);
+  auto internet = std::make_unique<Receiver>("Internet", kInternetOwn, port);
+  for (Receiver* r : {everyAddress.get(), lan.get(), internet.get()}) r->server.SetActive(true);
+  EXPECT_THAT(PrivateNetwork::ListeningUdp(), UnorderedElementsAre("0.0.0.0" + p, kLanOwn + p, kInternetOwn + p));
+
+  internet.reset();
+  EXPECT_THAT(PrivateNetwork::ListeningUdp(), UnorderedElementsAre("0.0.0.0" + p, kLanOwn + p));
+  everyAddress.reset();
+  lan.reset();
+  EXPECT_THAT(PrivateNetwork::ListeningUdp(), ::testing::IsEmpty());
+}
+
 TEST_F(NamespaceSharedPort, OnlyTwoBindingsToEveryAddressOrToOneAddressConflict) {
   struct Case {
     const char* first;
