@@ -227,11 +227,12 @@ public:
   }
 
 private:
-  // Creates a socket bound to ip:port and watched by the UI loop.
-  int OpenSocket(uint32_t ip, uint16_t port, bool broadcast, bool shared = false) {
+  // Creates a socket bound to ip:port and watched by the UI loop; with
+  // reuseAddress it may share the port with the 0.0.0.0 socket.
+  int OpenSocket(uint32_t ip, uint16_t port, bool broadcast, bool reuseAddress = false) {
     evloop::EventLoop& loop = evloop::Current();
     UniqueFd fd = NewUdpSocket();
-    SetOption(fd.Get(), SOL_SOCKET, SO_REUSEADDR, shared);
+    SetOption(fd.Get(), SOL_SOCKET, SO_REUSEADDR, reuseAddress);
     SetOption(fd.Get(), SOL_SOCKET, SO_BROADCAST, broadcast);
     SetOption(fd.Get(), IPPROTO_IP, IP_PKTINFO, true);
     // Room for a burst of lines while the UI thread is busy (the system

@@ -139,13 +139,7 @@ TEST_F(NamespaceSharedPort, OnlyTwoBindingsToEveryAddressOrToOneAddressConflict)
     SCOPED_TRACE(std::string("\"") + c.first + "\" then \"" + c.second + "\"");
     Receiver first("First", c.first, port), second("Second", c.second, port);
     first.server.SetActive(true);
-    try {
-      second.server.SetActive(true);
-      EXPECT_FALSE(c.conflicts) << "opened beside the first";
-    } catch (const net::SocketError& e) {
-      EXPECT_TRUE(c.conflicts) << e.what();
-      EXPECT_EQ(e.Code(), EADDRINUSE);
-    }
+    EXPECT_EQ(nettest::OpenedOrRefused(second), c.conflicts ? EADDRINUSE : 0);
     EXPECT_TRUE(first.server.Active());
     EXPECT_EQ(second.server.Active(), !c.conflicts);
   }

@@ -164,13 +164,7 @@ TEST_F(SimLanTest, OnlyTwoBindingsToEveryAddressOrToOneAddressConflict) {
     SCOPED_TRACE(std::string("\"") + c.first + "\" then \"" + c.second + "\"");
     Receiver first("First", c.first, kPort + 1), second("Second", c.second, kPort + 1);
     first.server.SetActive(true);
-    try {
-      second.server.SetActive(true);
-      EXPECT_FALSE(c.conflicts) << "opened beside the first";
-    } catch (const net::SocketError& e) {
-      EXPECT_TRUE(c.conflicts) << e.what();
-      EXPECT_EQ(e.Code(), EADDRINUSE);
-    }
+    EXPECT_EQ(nettest::OpenedOrRefused(second), c.conflicts ? EADDRINUSE : 0);
     EXPECT_EQ(lan.OpenCount(kPort + 1), c.conflicts ? 1 : 2);
   }
 }
