@@ -109,6 +109,17 @@ protected:
     }
   }
 
+  // Waits until pc shows line; false, with the failure reported, when it
+  // does not come.
+  static bool Awaited(DrivenProgram& pc, const std::string& line) {
+    const auto failures = [] {
+      return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int before = failures();
+    pc.Command("await " + line);
+    return failures() == before;
+  }
+
   static void CheckOnAll(const std::string& box, bool on) {
     for (DrivenProgram* pc : All()) pc->Command("check " + box + (on ? " 1" : " 0"));
   }
@@ -121,17 +132,11 @@ protected:
     for (const std::string& line : fromR) r_->Command("commit " + line);
     for (const std::string& line : fromA) a_->Command("commit " + line);
     // A line that does not come fails the test after ten seconds; the rest
-    // need not wait as long.
-    for (const std::string& line : fromR) {
-      a_->Command("await " + line);
-      b_->Command("await " + line);
-      if (HasFailure()) return;
-    }
-    for (const std::string& line : fromA) {
-      b_->Command("await " + line);
-      r_->Command("await " + line);
-      if (HasFailure()) return;
-    }
+    // of the round need not wait as long.
+    for (const std::string& line : fromR)
+      if (!Awaited(*a_, line) | !Awaited(*b_, line)) return;
+    for (const std::string& line : fromA)
+      if (!Awaited(*b_, line) | !Awaited(*r_, line)) return;
     for (const std::string& line : fromR) {
       EXPECT_EQ(a_->Shown(line), 1) << line << " on A";
       EXPECT_EQ(b_->Shown(line), 1) << line << " on B";
@@ -148,35 +153,32 @@ protected:
   static inline std::unique_ptr<DrivenProgram> a_, b_, r_;
 };
 
-// Bridging is ticked while the LAN servers still listen on every address (no
-// channel change yet); then a channel change binds them to the LAN address,
-// unticks the bridge, and it is ticked again. Both ways lines cross the
-// bridge once, with anti-drop mode on all three as without it.
-TEST_F(BridgeRelayEndToEndTest, LinesCrossTheBridgeOnceBesideTheLanServersOnEveryAddressOrTheLanAddress) {
+// Bridging is ticked before any channel change, while the LAN servers of B
+// still listen on every address. (The next test changes the channel.)
+TEST_F(BridgeRelayEndToEndTest, BesideLanServersOnEveryAddressEachLineCrossesTheBridgeOnce) {
   JoinThroughTheBridge();
   ASSERT_TRUE(BridgeTicked()) << "the bridge box did not stay ticked";
-  {
-    SCOPED_TRACE("servers of B on every address");
-    ExpectBridgeServersBesideTheLanServers();
-    ExpectLinesCrossTheBridgeOnce("wild");
-    CheckOnAll("CheckBox99", true);
-    ExpectLinesCrossTheBridgeOnce("wild-anti-drop");
-    CheckOnAll("CheckBox99", false);
-  }
+  ExpectBridgeServersBesideTheLanServers();
+  ExpectLinesCrossTheBridgeOnce("wild");
+  CheckOnAll("CheckBox99", true);
+  ExpectLinesCrossTheBridgeOnce("wild-anti-drop");
+  CheckOnAll("CheckBox99", false);
+}
 
-  b_->Command("choose ListBox2 0");  // the LAN address: a channel change binds the servers to it
+// Choosing the LAN address changes the channel: the LAN servers of B move to
+// that address and the bridge box is unticked; ticked again, it binds the
+// bridge servers beside them.
+TEST_F(BridgeRelayEndToEndTest, BesideLanServersOnTheLanAddressEachLineCrossesTheBridgeOnce) {
+  b_->Command("choose ListBox2 0");
   b_->Command("awaitstate Fip_list.CheckBox40 checked 0");
   RestWithEmptyMemberLists();
   JoinThroughTheBridge();
   ASSERT_TRUE(BridgeTicked()) << "the bridge box did not stay ticked";
-  {
-    SCOPED_TRACE("servers of B on the LAN address");
-    ExpectBridgeServersBesideTheLanServers();
-    ExpectLinesCrossTheBridgeOnce("own");
-    CheckOnAll("CheckBox99", true);
-    ExpectLinesCrossTheBridgeOnce("own-anti-drop");
-    CheckOnAll("CheckBox99", false);
-  }
+  ExpectBridgeServersBesideTheLanServers();
+  ExpectLinesCrossTheBridgeOnce("own");
+  CheckOnAll("CheckBox99", true);
+  ExpectLinesCrossTheBridgeOnce("own-anti-drop");
+  CheckOnAll("CheckBox99", false);
 }
 
 }  // namespace
