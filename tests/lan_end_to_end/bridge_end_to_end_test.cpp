@@ -4,7 +4,6 @@
 // member. The test makes the namespaces (as root) and removes them; no
 // traffic leaves them.
 #include <gtest/gtest.h>
-#include <stdio.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "tests/lan_end_to_end/driven_network.h"
+#include "tests/support/udp_listeners.h"
 
 namespace {
 
@@ -81,22 +81,10 @@ protected:
     return std::find(state.begin(), state.end(), "checked 1") != state.end();
   }
 
-  // The local "address:port" of every UDP socket listening in B's namespace.
-  static std::vector<std::string> ListeningOnB() {
-    std::vector<std::string> listed;
-    FILE* ss = popen(("ip netns exec " + network_->B() + " ss -Hunl 2>/dev/null").c_str(), "r");
-    if (!ss) return listed;
-    char state[32], local[64];
-    for (unsigned long received, sent; fscanf(ss, "%31s %lu %lu %63s %*s", state, &received, &sent, local) == 4;)
-      listed.push_back(local);
-    pclose(ss);
-    return listed;
-  }
-
   // Each bridge port has a socket on the internet address and one of the LAN
   // servers (on every address or on the LAN address) beside it.
   static void ExpectBridgeServersBesideTheLanServers() {
-    const std::vector<std::string> listed = ListeningOnB();
+    const std::vector<std::string> listed = hanaso_test::ListeningUdpSockets(network_->B());
     const auto holds = [&](const std::string& local) {
       return std::find(listed.begin(), listed.end(), local) != listed.end();
     };

@@ -13,6 +13,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/net/udp_server.h"
 #include "tests/platform/net/private_network.h"
+#include "tests/support/udp_listeners.h"
 #include "tests/platform/net/udp_test_support.h"
 
 namespace {
@@ -118,13 +119,13 @@ TEST_F(NamespaceSharedPort, TheSystemListsEachAddressBindingOnItsAddress) {
   auto lan = std::make_unique<Receiver>("Lan", kLanOwn, port);
   auto internet = std::make_unique<Receiver>("Internet", kInternetOwn, port);
   for (Receiver* r : {everyAddress.get(), lan.get(), internet.get()}) r->server.SetActive(true);
-  EXPECT_THAT(PrivateNetwork::ListeningUdp(), UnorderedElementsAre("0.0.0.0" + p, kLanOwn + p, kInternetOwn + p));
+  EXPECT_THAT(hanaso_test::ListeningUdpSockets(), UnorderedElementsAre("0.0.0.0" + p, kLanOwn + p, kInternetOwn + p));
 
   internet.reset();
-  EXPECT_THAT(PrivateNetwork::ListeningUdp(), UnorderedElementsAre("0.0.0.0" + p, kLanOwn + p));
+  EXPECT_THAT(hanaso_test::ListeningUdpSockets(), UnorderedElementsAre("0.0.0.0" + p, kLanOwn + p));
   everyAddress.reset();
   lan.reset();
-  EXPECT_THAT(PrivateNetwork::ListeningUdp(), ::testing::IsEmpty());
+  EXPECT_THAT(hanaso_test::ListeningUdpSockets(), ::testing::IsEmpty());
 }
 
 TEST_F(NamespaceSharedPort, OnlyTwoBindingsToEveryAddressOrToOneAddressConflict) {

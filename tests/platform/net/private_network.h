@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -89,19 +88,6 @@ public:
     inSegment.join();
     if (fd >= 0) peerSockets_.push_back(fd);
     return fd;
-  }
-
-  // The local "address:port" of every UDP socket of the namespace that the
-  // system lists as listening; empty when it cannot be asked.
-  static std::vector<std::string> ListeningUdp() {
-    std::vector<std::string> listed;
-    FILE* ss = popen("ss -Hunl 2>/dev/null", "r");
-    if (!ss) return listed;
-    char state[32], local[64];
-    for (unsigned long received, sent; std::fscanf(ss, "%31s %lu %lu %63s %*s", state, &received, &sent, local) == 4;)
-      listed.push_back(local);
-    pclose(ss);
-    return listed;
   }
 
   // Packets the leg has sent so far; -1 when the system does not tell.
