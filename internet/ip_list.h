@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/punch_status_table.h"
 #include "internet/address_exchange.h"
@@ -452,8 +454,51 @@ private:
   //     (bridge_relay.cpp, bridge_servers.cpp, bridge_relay_form.cpp) ===
 public:
   void CreateBridgeRelayControls();
+  forms::Label* Label3 = nullptr;  // "上のﾁｪｯｸを入れてください。", shown while the bridge is off
+  void CheckBox40Click(forms::Component* Sender);
+  void CheckBox43Click(forms::Component* Sender);
+  void CheckBox44Click(forms::Component* Sender);
+  // Binds every bridge server to the LAN port it stands for, on the
+  // internet-side address (or the venue hub's, or the own LAN address for
+  // the reverse-C keeper's inquiry and echo servers); false when a server
+  // cannot be bound.
+  bool BindBridgeServers();
+  void IdUDPServer4UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void IdUDPServer5UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void IdUDPServer6UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void IdUDPServer7UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void IdUDPServer8UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void IdUDPServer9UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  void IdUDPServer10UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                            uint16_t peerPort);
+  void IdUDPServer11UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                            uint16_t peerPort);
+  void IdUDPServer12UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                            uint16_t peerPort);
 
 private:
+  // The second copy of an anti-drop relayed line leaves from the loop.
+  net::PacedQueue RelayPacing{forms::App()->Loop(), 64};
+  std::shared_ptr<ReceiveRoute> BridgeDisplayRoute;
+  // The other bridge servers' routes, one per server of the family.
+  std::vector<std::pair<const net::UdpServer*, std::shared_ptr<ReceiveRoute>>> BridgeRoutes;
+  // The route of a server of the family, as its row of the family describes it.
+  std::shared_ptr<ReceiveRoute> NewBridgeRoute(const net::UdpServer* server);
+  void CreateBridgeDisplayRoute();
+  void ReceiveOnBridge(const net::UdpServer* server, const std::string& data, const std::string& sender);
+  // The display line from a bridged member, past the route's gates and probes.
+  void ProcessBridgedDisplayText(const std::string& datagram, const std::string& sender);
+  // The steps after the box is ticked or unticked.
+  void StartBridge();
+  void StopBridge();
+  // Bind failure: the box unticked and the channel rebound.
+  void RefuseBridgeAddress();
 
   // === Connection modes (connection_modes.cpp, connection_modes_form.cpp) ===
 public:

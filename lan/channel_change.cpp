@@ -73,6 +73,8 @@ int Ttalk2e::ChangeChannel() {
       Fip_list->CheckBox40->SetChecked(false);
   }
   RebindAllEndpoints();
+  // The rebind stopped the bridge servers; a bridge that stays on binds them again.
+  if (Fip_list->CheckBox40->Checked() && OnRebindBridgeServers) OnRebindBridgeServers();
   ChannelIndexInUse = ComboBox2->ItemIndex();
   SearchMembers();
   return 0;

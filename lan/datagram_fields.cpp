@@ -17,3 +17,13 @@ const std::string& DatagramFields::operator[](size_t i) const {
   static const std::string kAbsent;
   return Has(i) ? fields_[i] : kAbsent;
 }
+
+bool DatagramFields::Fits(std::string_view datagram) {
+  size_t fields = 1;
+  size_t start = 0;
+  for (size_t comma = datagram.find(','); comma != std::string_view::npos; comma = datagram.find(',', start)) {
+    if (comma - start > kMaxFieldBytes || ++fields > kMaxFields) return false;
+    start = comma + 1;
+  }
+  return datagram.size() - start <= kMaxFieldBytes;
+}

@@ -12,6 +12,9 @@ public:
   static constexpr size_t kMaxFieldBytes = 99;
 
   explicit DatagramFields(std::string_view datagram);
+  // Whether the datagram has at most kMaxFields fields of at most
+  // kMaxFieldBytes each, so that nothing of it would be cut.
+  static bool Fits(std::string_view datagram);
   // Whether the datagram carries field i at all (an empty field counts).
   bool Has(size_t i) const { return i < fields_.size(); }
   // Field i, empty when the datagram does not carry it.

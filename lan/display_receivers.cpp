@@ -43,7 +43,9 @@ int Ttalk2e::EnabledMemberSlot(const std::string& sender) const {
 void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& datagram) {
   std::string text = SanitizeReceivedText(CheckBox42->Checked() ? DecipherText(datagram) : datagram);
   if (Fip_list->CheckBox46->Checked()) Fip_list->RichEdit1->Lines().Add(ReceivedRecordLine(sender, text));
-  if (CheckBox99->Checked() && !PassAntiDrop(sender, text)) return;
+  static const AntiDropRoute kLanAntiDrop{u8"【-警告-⑪】", u8"【不整通信-④LAN】表示部にメンバーページに無いIPから受信",
+                                          true};
+  if (CheckBox99->Checked() && !PassAntiDrop(sender, text, kLanAntiDrop)) return;
   if (F_DLL_main->CheckBox15->Checked()) {
     // The partner program records each member's lines under the slot's code.
     if (const int slot = EnabledMemberSlot(sender))
@@ -80,9 +82,9 @@ void Ttalk2e::RestoreLiveCaptions() {
   FillWithDisplayColour(*Image1);
 }
 
-bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text) {
+bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text, const AntiDropRoute& route) {
   if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) {
-    PostMessageLog(sj(u8"【-警告-⑪】") + sender + sj(u8"からの入力は「表示落ち防止」ではない。\n【受信文】") + text);
+    PostMessageLog(sj(route.Warning) + sender + sj(u8"からの入力は「表示落ち防止」ではない。\n【受信文】") + text);
     return false;
   }
   const int digit = text[0] - '0';
@@ -95,13 +97,13 @@ bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text) {
     }
     UpdateAntiDropState(slot - 1, digit, text);
   } else {
-    AddIrregularEntry(sj(u8"【不整通信-④LAN】表示部にメンバーページに無いIPから受信"), sender);
+    AddIrregularEntry(sj(route.NonMemberHeadline), sender);
     if (text == AntiDrop.NonMemberLastText) return false;
     AntiDrop.NonMemberLastText = text;
   }
   text.erase(0, 1);
   // Remote and display PCs take the display commands inside display lines.
-  if (Fip_list->CheckBox48->Checked() || Fip_list->CheckBox75->Checked()) {
+  if (route.TakesDisplayCommands && (Fip_list->CheckBox48->Checked() || Fip_list->CheckBox75->Checked())) {
     if (const DisplayCommandWord* command = CommandOfDisplayForm(text)) {
       ApplyRemoteUndo(command->word, sender, false);
       return false;

@@ -56,9 +56,7 @@ void Ttalk2e::ProcessSearchAnswer(const std::string& data) {
   const bool otherTeam = fields.Has(4) && fields[4] != std::to_string(TeamNumber);
   if (fields[3] == "Ful") {
     if (otherTeam) return;
-    TeamFullFlag = true;
-    PostMessageLog(fields[2] + "(" + fields[0] + sj(u8")です。") + "\n" +
-                   NoticeText({u8"今この入力班は満員です。", u8"どうしてもこの班に入りたい時は、連絡してください。"}));
+    NoteTeamFull(fields[2], fields[0]);
     RecordIrregularSearch(sj(u8"満員通知受信：") + data);
     return;
   }
@@ -74,6 +72,12 @@ void Ttalk2e::ProcessSearchAnswer(const std::string& data) {
   } catch (const net::SocketError&) {
     PostMessageLog(SocketErrorNotice(kLeaveTag));
   }
+}
+
+void Ttalk2e::NoteTeamFull(const std::string& name, const std::string& address) {
+  TeamFullFlag = true;
+  PostMessageLog(name + "(" + address + sj(u8")です。") + "\n" +
+                 NoticeText({u8"今この入力班は満員です。", u8"どうしてもこの班に入りたい時は、連絡してください。"}));
 }
 
 void Ttalk2e::AnswerMemberSearch(const std::string& address, const std::string& name, const std::string& kind,

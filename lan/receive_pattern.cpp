@@ -106,13 +106,13 @@ void AddIrregularEntry(const std::string& headline, const std::string& sender) {
 }
 
 std::shared_ptr<ReceiveRoute> NewRoute(net::UdpServer* server, const int& rolePort, std::vector<ReceiveRoute::Gate> gates,
-                                       const char8_t* label, std::string tag) {
+                                       const char8_t* label, std::string tag, const char8_t* mark) {
   auto route = std::make_shared<ReceiveRoute>();
   route->Server = server;
   route->RolePort = &rolePort;
   route->Gates = std::move(gates);
-  route->ProbeLabel = sj(label) + sj(u8"■パンチ■");
-  route->AnswerLabel = sj(label) + sj(u8"■応答■");
+  route->ProbeLabel = sj(label) + sj(u8"■") + sj(mark) + sj(u8"パンチ■");
+  route->AnswerLabel = sj(label) + sj(u8"■") + sj(mark) + sj(u8"応答■");
   route->Tag = std::move(tag);
   return route;
 }

@@ -52,9 +52,10 @@ struct ReceiveRoute {
 
 // A route with the particulars every server has: its server, the role port the
 // probe answers go to, the gates, the punch log labels made from `label` (which
-// names the first channel's port on every channel) and the error tag.
+// names the first channel's port on every channel) and the error tag; a
+// mark ("BRG" for the bridge servers) stands before "パンチ" and "応答".
 std::shared_ptr<ReceiveRoute> NewRoute(net::UdpServer* server, const int& rolePort, std::vector<ReceiveRoute::Gate> gates,
-                                       const char8_t* label, std::string tag);
+                                       const char8_t* label, std::string tag, const char8_t* mark = u8"");
 
 // "$UPP2$" from the route's server to the sender at the route's role port.
 void AnswerProbe(const ReceiveRoute& route, const std::string& sender);

@@ -29,10 +29,14 @@ const std::string& Ttalk2e::EmptyEntryWord() {
   return word;
 }
 
-void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& received, bool, bool) {
+void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& received, bool, bool fromBridge) {
   UndoInProgress = false;
   const int slot = FindMemberSlot(sender);
   Typist(slot).EraseActive = false;
+  // Lines from the bridge came from the bridged members; the own line that
+  // an all-teams broadcast brings back was relayed at its commit.
+  const bool relayed = fromBridge || sender == Edit35->Text();
+  if (!relayed && Fip_list->CheckBox40->Checked() && OnRelayDisplayText) OnRelayDisplayText(received);
   const std::string line = WithCrLf(received);
   const std::string entry = IsEmptyEntry(line) ? std::string() : line;
   if (Ftemp_mae_9i->CheckBox25->Checked() && !entry.empty()) Ftemp_mae_9i->Memo5->Lines().Add(entry);

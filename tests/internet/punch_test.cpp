@@ -277,6 +277,7 @@ TEST_F(InternetWindowPunch, TheBridgeClearAndSearchEmptiesOnlyTheBridgedMembers)
   members[3].Bridge->SetChecked(true);
   members[3].Enable->SetChecked(true);
   talk2e->CheckBox6->SetChecked(true);
+  Fip_list->Button25->Show();  // as the bridge shows it
   forms::AsUser(*Fip_list->Button25).Click();
   EXPECT_TRUE(members[0].Enable->Checked());
   EXPECT_EQ(members[0].Address->Text(), "192.168.1.21");
