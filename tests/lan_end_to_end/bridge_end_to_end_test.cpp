@@ -125,6 +125,13 @@ protected:
       if (!Awaited(*a_, line) | !Awaited(*b_, line)) return;
     for (const std::string& line : fromA)
       if (!Awaited(*b_, line) | !Awaited(*r_, line)) return;
+    // Anti-drop copies follow their first 50 ms later: a line from each
+    // sender after them lets a copy that would show twice arrive first.
+    r_->Command("commit r-" + tag + "-end");
+    a_->Command("commit a-" + tag + "-end");
+    if (!Awaited(*a_, "r-" + tag + "-end") | !Awaited(*b_, "r-" + tag + "-end") | !Awaited(*b_, "a-" + tag + "-end") |
+        !Awaited(*r_, "a-" + tag + "-end"))
+      return;
     for (const std::string& line : fromR) {
       EXPECT_EQ(a_->Shown(line), 1) << line << " on A";
       EXPECT_EQ(b_->Shown(line), 1) << line << " on B";
