@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/bridge_on.h"
 
 namespace hanaso_test {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(DisplayCommandsTest, MembersGetTheWordOnTheUndoPortOrInsideADisplayLineIn
 
 TEST_F(DisplayCommandsTest, TheReverseCKeeperReachesBridgedMembersThroughTheDisplayRelay) {
   Fip_list->CheckBox48->SetChecked(true);
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   Fip_list->CheckBox89->SetChecked(true);
   talk2e->Members[0].Bridge->SetChecked(true);
   talk2e->SendCommandToMembers("cls", true, false);
@@ -47,6 +48,8 @@ TEST_F(DisplayCommandsTest, TheReverseCKeeperReachesBridgedMembersThroughTheDisp
   lan.ClearSent();
   clocked.SendTimes.clear();
   talk2e->SendCommandToMembers("undo", false, true);
+  EXPECT_EQ(SentTo(kMember1, 6711), std::vector<std::string>{"1$undx$"});
+  loop.Advance(50);
   EXPECT_EQ(SentTo(kMember1, 6711), (std::vector<std::string>{"1$undx$", "1$undx$"}));
   ASSERT_EQ(clocked.SendTimes.size(), 2u);
   EXPECT_EQ(clocked.SendTimes[1] - clocked.SendTimes[0], 50);
@@ -99,7 +102,7 @@ TEST_F(DisplayCommandsTest, TheVoiceCallPluginHearsOfAppliedWordsOnlyWhileActive
 }
 
 TEST_F(DisplayCommandsTest, CorrectionModeQueuesTheWordAndForwardsNothing) {
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->CheckBox85->SetChecked(true);
   ReceiveCommand(kMember1, "del");
   EXPECT_EQ(Fwa_stop_moni->Memo2->Lines().Lines(), std::vector<std::string>{"$del$"});
@@ -110,7 +113,7 @@ TEST_F(DisplayCommandsTest, ABridgePcPassesWordsToTheOtherSide) {
   struct Case {
     bool keeper, cameThroughBridge, toLanMembers;
   };
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   for (const Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true},
                        Case{true, true, false}}) {
     Fip_list->CheckBox89->SetChecked(c.keeper);
@@ -128,7 +131,7 @@ TEST_F(DisplayCommandsTest, ABridgedMemberGetsTheWordOverTheBridgeOrFromTheUndoS
   talk2e->RebindAllEndpoints();
   EnableMember(1, kMember1);
   EnableMember(2, kMember2);
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->Members[0].Bridge->SetChecked(true);
   struct Case {
     bool toBridged, toLan;
@@ -155,7 +158,7 @@ TEST_F(DisplayCommandsTest, AWordPassedOnOverTheBridgeIsCopiedToTheRelayCompanio
   };
   talk2e->ApplyRemoteUndo("cls", kOutsider, false);
   EXPECT_TRUE(relayed.empty());
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->ApplyRemoteUndo("cls", kOutsider, false);
   EXPECT_EQ(relayed, std::vector<std::string>{"2,6723,cls"});
 }

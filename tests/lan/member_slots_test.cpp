@@ -7,6 +7,7 @@
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/bridge_on.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ class ClearMemberSlotsTest : public MemberSlotsTest, public ::testing::WithParam
 
 TEST_P(ClearMemberSlotsTest, EmptiesTheSlotsAndLogsOnlyThoseInUse) {
   const ClearCase& c = GetParam();
-  Fip_list->CheckBox40->SetChecked(c.bridging);
+  if (c.bridging) hanaso_test::TurnBridgeOn();
   Fip_list->CheckBox89->SetChecked(c.keeper);
   Fill(1, "pc-a", "192.168.1.21");
   Fill(3, "pc-c", "10.0.0.3", true);

@@ -14,8 +14,11 @@
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/bridge_on.h"
 
 namespace {
+
+using hanaso_test::TurnBridgeOn;
 
 using hanaso_test::Sj;
 
@@ -286,7 +289,7 @@ TEST_F(MembershipPartnerTest, ReleasingAMemberThatLeftTellsNobody) {
 
 TEST_F(MembershipPartnerTest, BridgedMembersArePairedThroughTheBridgeFromTheGlobalAddress) {
   Fip_list->Edit1->SetText("203.0.113.7");
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->Members[1].Bridge->SetChecked(true);
   lan.ClearSent();
   Click(talk2e->Button29);
@@ -308,14 +311,14 @@ TEST_F(MembershipPartnerTest, OnChannel3DirectRequestsGoTo6919AndBridgedOnesTo67
   lan.ClearSent();
   Click(talk2e->Button26);
   EXPECT_EQ(PartnerDatagramsSent(6919), std::vector<std::string>{"1:Req-Partner,Req"});
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->Members[1].Bridge->SetChecked(true);
   Click(talk2e->Button29);
   EXPECT_EQ(PartnerDatagramsSent(kPartnerPort), std::vector<std::string>{"2:Req-Partner,Req"});
 }
 
 TEST_F(MembershipPartnerTest, ABridgeSendFailurePostsTheSlotsTag) {
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->Members[1].Bridge->SetChecked(true);
   talk2e->Members[0].Bridge->SetChecked(true);
   clocked.failingSendPort = kPartnerPort;
@@ -438,7 +441,7 @@ TEST_F(MembershipPartnerTest, APartnerThatLeftStaysMarkedUntilReleasedWithoutANo
 
 TEST_F(MembershipPartnerTest, TheLeaveNoticeGoesDirectOrThroughTheBridgePerMember) {
   Fip_list->Edit1->SetText("203.0.113.7");
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->Members[2].Bridge->SetChecked(true);
   lan.ClearSent();
   talk2e->SendLeaveNotice();
@@ -451,7 +454,7 @@ TEST_F(MembershipPartnerTest, TheLeaveNoticeGoesDirectOrThroughTheBridgePerMembe
 
 TEST_F(MembershipPartnerTest, AFailedSendIsReportedAndTheLeaveNoticeGoesOnToTheOtherMembers) {
   Fip_list->Edit1->SetText("203.0.113.7");
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->Members[4].Bridge->SetChecked(true);
   clocked.failingSendHost = kAddresses[1];
   talk2e->SendLeaveNotice();
@@ -464,7 +467,7 @@ TEST_F(MembershipPartnerTest, AFailedSendIsReportedAndTheLeaveNoticeGoesOnToTheO
 TEST_F(MembershipPartnerTest, RestingReleasesTellsTheTeamAndStopsAnsweringIt) {
   PairedWith(2);
   talk2e->CheckBox7->SetChecked(true);
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->Members[4].Bridge->SetChecked(true);
   Click(talk2e->Button53);
 

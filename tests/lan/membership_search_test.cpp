@@ -23,8 +23,11 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/heap_in_use.h"
 #include "tests/support/notice_count.h"
+#include "tests/support/bridge_on.h"
 
 namespace {
+
+using hanaso_test::TurnBridgeOn;
 
 using hanaso_test::Sj;
 
@@ -320,7 +323,7 @@ TEST_F(MembershipSearchSocketErrors, EachFailedSendIsReportedWithItsTagAndTheRes
   // A bridging restart punches the search ports of every LAN member.
   Fill(1, "pc1", "192.168.1.21");
   Fill(2, "pc2", "192.168.1.22");
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->RestartMemberSearch();
   EXPECT_EQ(Notices("89"), 1);
   EXPECT_EQ(Notices("90"), 1);
@@ -490,7 +493,7 @@ TEST_F(MembershipSearchReceiving, AnAddressLeftInAnUntickedSlotArrivesInTheFirst
 
 TEST_F(MembershipSearchReceiving, ABridgedRequestIsPlacedAsBridgedAndAnsweredOverTheBridge) {
   Fip_list->Edit1->SetText("203.0.113.9");
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->AnswerMemberSearch("198.51.100.4", "pcR", "Req", "1", true);
   EXPECT_EQ(Table()[0], "pcR@198.51.100.4");
   EXPECT_TRUE(Slot(1).Bridge->Checked());
@@ -594,7 +597,7 @@ TEST_F(MembershipSearchTeams, ABridgingRestartPunchesTheSearchPortsOfTheLanMembe
   ASSERT_EQ(talk2e->SearchAnswerPort, 6918);
   Fill(1, "pc1", "192.168.1.21");
   Fill(2, "pcR", "198.51.100.4", true);
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   lan.ClearSent();
   talk2e->RestartMemberSearch();
   EXPECT_EQ(SentTo("192.168.1.21", kAnswerPort), std::vector<std::string>{"$UPP1$"});

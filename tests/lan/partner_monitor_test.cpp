@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/bridge_on.h"
 
 namespace hanaso_test {
 namespace {
@@ -202,7 +203,7 @@ TEST_F(PartnerStreamsMonitor, SendToPartnerRoutes) {
 
   // A bridged partner hears from the internet window at the first channel's port.
   lan.ClearSent();
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->Members[0].Bridge->SetChecked(true);
   talk2e->SendToPartner("bridged", false);
   ASSERT_EQ(lan.Sent().size(), 1u);

@@ -8,8 +8,11 @@
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/main_window/typist_input_support.h"
+#include "tests/support/bridge_on.h"
 
 namespace {
+
+using hanaso_test::TurnBridgeOn;
 
 using hanaso_test::Sj;
 using hanaso_test::TeamTypistFixture;
@@ -294,7 +297,7 @@ TEST_F(CommitTest, BridgeModeRelaysTheCommittedLine) {
   std::vector<std::string> relayed;
   talk2e->OnRelayDisplayText = [&relayed](const std::string& text) { relayed.push_back(text); };
   talk2e->CommitText("abc");
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   talk2e->CommitText("def");
   EXPECT_EQ(relayed, std::vector<std::string>{"def"});
 }

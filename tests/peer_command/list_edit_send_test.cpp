@@ -35,11 +35,16 @@ protected:
     Fip_list->BridgeRowAddresses[0]->SetText(address);
     Fip_list->BridgeRowEnables[0]->SetChecked(ticked);
   }
-  // The commands that left from the bridge server for port 6715, as "to:text".
+  // The commands that left from the bridge server for port 6715, as "to:text":
+  // from its own port, or from the LAN inquiry port on the global address
+  // while the bridge is on.
   std::vector<std::string> Commands() const {
     std::vector<std::string> sent;
-    for (const auto& d : lan.Sent())
-      if (d.ToPort == kInquiryPort && d.FromPort == kBridgeInquiryPort) sent.push_back(d.ToIP + ":" + text::ToUtf8(d.Data));
+    for (const auto& d : lan.Sent()) {
+      const bool fromBridgeServer =
+          d.FromPort == kBridgeInquiryPort || (d.FromPort == kInquiryPort && d.FromIP == Fip_list->Edit1->Text());
+      if (d.ToPort == kInquiryPort && fromBridgeServer) sent.push_back(d.ToIP + ":" + text::ToUtf8(d.Data));
+    }
     return sent;
   }
 };

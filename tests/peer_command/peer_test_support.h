@@ -10,6 +10,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/bridge_on.h"
 
 namespace hanaso_test {
 
@@ -46,7 +47,10 @@ protected:
     Fip_list->CheckBox48->SetChecked(modes.remote);
     Fip_list->CheckBox6->SetChecked(modes.internetOnly);
     Fip_list->CheckBox25->SetChecked(modes.lanTest);
-    Fip_list->CheckBox40->SetChecked(modes.bridge);
+    if (modes.bridge)
+      TurnBridgeOn();
+    else
+      Fip_list->CheckBox40->SetChecked(false);
   }
 
   // A row as "+name,address" (ticked) or "-name,address", with " bridged"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/peer_command/remote_op_test_support.h"
+#include "tests/support/bridge_on.h"
 
 namespace hanaso_test {
 namespace {
@@ -96,8 +97,8 @@ class PeerCommandRemoteOpReverseC : public RemoteOpFixture {
 protected:
   void SetUp() override {
     RemoteOpFixture::SetUp();
-    for (forms::CheckBox* box : {Fip_list->CheckBox40, Fip_list->CheckBox48, Fip_list->CheckBox89})
-      box->SetChecked(true);
+    TurnBridgeOn();
+    for (forms::CheckBox* box : {Fip_list->CheckBox48, Fip_list->CheckBox89}) box->SetChecked(true);
     lan.ClearSent();
   }
   // Code 57 from the first option row, to the bridge-list row at address.
@@ -179,7 +180,9 @@ TEST_F(PeerCommandRemoteOpReverseC, TheKeeperPutsItsGlobalAddressWhereTheCommand
 }
 
 TEST_F(PeerCommandRemoteOpReverseC, ARebindingThatFailsIsReportedAndSendsNothing) {
-  // Another server already holds the keeper's global address at 6715.
+  // Another server already holds the keeper's global address at 6715, which
+  // the bridge's inquiry server has let go of.
+  Fip_list->IdUDPServer1->SetActive(false);
   net::UdpServer holder(nullptr, "holder");
   holder.Bindings.push_back({kGlobalIP, 6715});
   holder.SetActive(true);

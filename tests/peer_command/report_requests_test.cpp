@@ -10,6 +10,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/peer_command/peer_test_support.h"
+#include "tests/support/bridge_on.h"
 
 namespace hanaso_test {
 namespace {
@@ -63,8 +64,9 @@ TEST_F(PeerCommandReportRequestTest, AskingEveryMemberFollowsTheMode) {
        {"192.168.1.31 6715 Req,pc1,192.168.1.10", "192.168.1.32 6715 Req,pc1,192.168.1.10",
         "192.168.1.33 6715 Req,pc1,192.168.1.10"},
        u8"【ip2】"},
+      // The bridge server stands on the LAN inquiry port while the bridge is on.
       {"bridge: the bridged members from the bridge server", {false, false, false, true},
-       {"192.168.1.31 6750 Req,pc1,203.0.113.5", "192.168.1.33 6750 Req,pc1,203.0.113.5"}, u8"【ip3】"},
+       {"192.168.1.31 6715 Req,pc1,203.0.113.5", "192.168.1.33 6715 Req,pc1,203.0.113.5"}, u8"【ip3】"},
       {"no mode: no address to answer to", {false, false, false, false}, {}, nullptr},
   };
   for (const AskAllCase& c : cases) {
@@ -92,7 +94,7 @@ TEST_F(PeerCommandReportRequestTest, AskingEveryMemberFollowsTheMode) {
 }
 
 TEST_F(PeerCommandReportRequestTest, AskingTheChosenRowIsRefusedWhileBridging) {
-  Fip_list->CheckBox40->SetChecked(true);
+  TurnBridgeOn();
   Fip_list->BridgeRowAddresses[0]->SetText("203.0.113.60");
   Fip_list->BridgeRowChoices[0]->SetChecked(true);
   const int first = LogLineCount();
