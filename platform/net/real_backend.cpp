@@ -210,6 +210,7 @@ public:
       std::erase(socket.handles, handle);
       if (socket.handles.empty()) CloseSocket(fd);
     }
+    if (listening.size() > 1) SharePortOnlyWhileNeeded(listening.front());
   }
 
   void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
@@ -271,6 +272,16 @@ private:
       if (sockets_.at(portSocket).handles.empty()) CloseSocket(portSocket);
       throw;
     }
+  }
+
+  // Once no address socket is left beside it, the 0.0.0.0 socket no longer
+  // lets another socket share its port, so that a port in use is noticed.
+  void SharePortOnlyWhileNeeded(int portSocket) {
+    const auto socket = sockets_.find(portSocket);
+    if (socket == sockets_.end()) return;
+    for (int handle : socket->second.handles)
+      if (endpoints_.at(handle).own) return;
+    SetOption(portSocket, SOL_SOCKET, SO_REUSEADDR, false);
   }
 
   void CloseSocket(int fd) {

@@ -128,6 +128,26 @@ TEST_F(NamespaceSharedPort, TheSystemListsEachAddressBindingOnItsAddress) {
   EXPECT_THAT(hanaso_test::ListeningUdpSockets(), ::testing::IsEmpty());
 }
 
+// Sharing lets a socket of another program that asks for it take the port
+// too; once the binding to every address is alone again, it is refused.
+TEST_F(NamespaceSharedPort, AloneAgainTheBindingToEveryAddressKeepsItsPortToItself) {
+  Receiver everyAddress("EveryAddress", "", port);
+  everyAddress.server.SetActive(true);
+  {
+    Receiver internet("Internet", kInternetOwn, port);
+    internet.server.SetActive(true);
+  }
+  const int other = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  const int on = 1;
+  setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  EXPECT_NE(bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(errno, EADDRINUSE);
+  close(other);
+}
+
 TEST_F(NamespaceSharedPort, OnlyTwoBindingsToEveryAddressOrToOneAddressConflict) {
   struct Case {
     const char* first;
