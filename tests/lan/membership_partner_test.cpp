@@ -59,11 +59,13 @@ protected:
     lan.ClearSent();
   }
 
-  // What this PC sent, without what the test delivered to it.
+  // What this PC sent, without what the test delivered to it: from the own
+  // LAN address, or through the bridge from its internet-side address.
   std::vector<net::SimLan::Datagram> OwnSends() const {
     std::vector<net::SimLan::Datagram> own;
     for (const auto& d : lan.Sent())
-      if (d.FromIP == kOwnIP) own.push_back(d);
+      if (d.FromIP == kOwnIP || (Fip_list->CheckBox40->Checked() && d.FromIP == Fip_list->Edit1->Text()))
+        own.push_back(d);
     return own;
   }
 
