@@ -9,6 +9,16 @@
 // bound to 0.0.0.0:P. SO_REUSEADDR is left off: with it Linux lets a second
 // socket bind the very same address and port, and a port in use would go
 // unnoticed.
+//
+// A binding to every address may share its port with bindings to single own
+// addresses: a datagram sent to X goes to X's binding only, every other one
+// (other addresses, broadcasts) to the binding to every address. Without
+// such a binding beside them, the address bindings also take the broadcasts
+// of their networks. Two bindings to every address, or two to one address,
+// still refuse each other. So that the system shows (and sends from) each
+// own address where it is bound, a binding to X also has a socket bound to
+// X:P, which takes the datagrams sent to X; it and the port's 0.0.0.0
+// socket then carry SO_REUSEADDR, which the system needs to let them share.
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -126,19 +136,29 @@ void Bind(int fd, uint32_t ip, uint16_t port) {
   if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ThrowSocketError(errno);
 }
 
+// How closely a binding matches a datagram's destination: of the bindings
+// sharing a socket, only the closest take the datagram.
+enum class Match { None, NetworkBroadcast, EveryAddress, OwnAddress };
+
 // One binding. Without an own address it takes whatever reaches its socket:
 // a wildcard binding, or a loopback address whose socket is bound to it.
 struct Endpoint {
   UdpServer* server;
-  int fd;
+  int fd;                    // the socket it sends from
+  std::vector<int> sockets;  // the sockets it listens on, fd among them
   std::optional<OwnAddress> own;
 
-  bool Accepts(uint32_t destination, unsigned ifindex) const {
-    if (!own) return true;
-    return destination == own->ip || destination == own->broadcast ||
-           (destination == kLimitedBroadcast && ifindex == own->ifindex);
+  Match MatchOf(uint32_t destination, unsigned ifindex) const {
+    if (!own) return Match::EveryAddress;
+    if (destination == own->ip) return Match::OwnAddress;
+    if (destination == own->broadcast || (destination == kLimitedBroadcast && ifindex == own->ifindex))
+      return Match::NetworkBroadcast;
+    return Match::None;
   }
-  bool ConflictsWith(const Endpoint& other) const { return !own || !other.own || own->ip == other.own->ip; }
+  bool ConflictsWith(const Endpoint& other) const {
+    if (own.has_value() != other.own.has_value()) return false;
+    return !own || own->ip == other.own->ip;
+  }
 };
 
 struct Socket {
@@ -161,28 +181,36 @@ class RealBackend final : public UdpBackend {
 public:
   int Open(UdpServer& server, const Binding& binding, bool broadcast) override {
     const uint32_t ip = ParseBindingIP(binding.IP);
-    Endpoint endpoint{&server, -1, std::nullopt};
+    Endpoint endpoint{&server, -1, {}, std::nullopt};
     if (IsLoopback(ip)) {
       endpoint.fd = OpenSocket(ip, binding.Port, broadcast);
     } else {
       if (ip != kAnyAddress) endpoint.own = FindOwnAddress(ip);
       if (ip != kAnyAddress && !endpoint.own) ThrowSocketError(EADDRNOTAVAIL);
       endpoint.fd = PortSocket(endpoint, binding.Port, broadcast);
+      if (endpoint.own && binding.Port != 0) {
+        endpoint.sockets.push_back(endpoint.fd);
+        endpoint.fd = AddressSocket(endpoint.fd, ip, binding.Port, broadcast);
+      }
     }
+    endpoint.sockets.push_back(endpoint.fd);
     const int handle = next_++;
     endpoints_.emplace(handle, endpoint);
-    sockets_.at(endpoint.fd).handles.push_back(handle);
+    for (int fd : endpoint.sockets) sockets_.at(fd).handles.push_back(handle);
     return handle;
   }
 
   void Close(int handle) override {
     const auto it = endpoints_.find(handle);
     if (it == endpoints_.end()) return;
-    const int fd = it->second.fd;
+    const std::vector<int> listening = it->second.sockets;
     endpoints_.erase(it);
-    Socket& socket = sockets_.at(fd);
-    std::erase(socket.handles, handle);
-    if (socket.handles.empty()) CloseSocket(fd);
+    for (int fd : listening) {
+      Socket& socket = sockets_.at(fd);
+      std::erase(socket.handles, handle);
+      if (socket.handles.empty()) CloseSocket(fd);
+    }
+    if (listening.size() > 1) SharePortOnlyWhileNeeded(listening.front());
   }
 
   void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
@@ -200,10 +228,12 @@ public:
   }
 
 private:
-  // Creates a socket bound to ip:port and watched by the UI loop.
-  int OpenSocket(uint32_t ip, uint16_t port, bool broadcast) {
+  // Creates a socket bound to ip:port and watched by the UI loop; with
+  // reuseAddress it may share the port with the 0.0.0.0 socket.
+  int OpenSocket(uint32_t ip, uint16_t port, bool broadcast, bool reuseAddress = false) {
     evloop::EventLoop& loop = evloop::Current();
     UniqueFd fd = NewUdpSocket();
+    SetOption(fd.Get(), SOL_SOCKET, SO_REUSEADDR, reuseAddress);
     SetOption(fd.Get(), SOL_SOCKET, SO_BROADCAST, broadcast);
     SetOption(fd.Get(), IPPROTO_IP, IP_PKTINFO, true);
     // Room for a burst of lines while the UI thread is busy (the system
@@ -230,6 +260,28 @@ private:
       if (endpoint.ConflictsWith(endpoints_.at(other))) ThrowSocketError(EADDRINUSE);
     }
     return shared->second;
+  }
+
+  // The socket of an own address beside the port's 0.0.0.0 socket, which
+  // goes again when it has no binding left.
+  int AddressSocket(int portSocket, uint32_t ip, uint16_t port, bool broadcast) {
+    try {
+      SetOption(portSocket, SOL_SOCKET, SO_REUSEADDR, true);
+      return OpenSocket(ip, port, broadcast, true);
+    } catch (...) {
+      if (sockets_.at(portSocket).handles.empty()) CloseSocket(portSocket);
+      throw;
+    }
+  }
+
+  // Once no address socket is left beside it, the 0.0.0.0 socket no longer
+  // lets another socket share its port, so that a port in use is noticed.
+  void SharePortOnlyWhileNeeded(int portSocket) {
+    const auto socket = sockets_.find(portSocket);
+    if (socket == sockets_.end()) return;
+    for (int handle : socket->second.handles)
+      if (endpoints_.at(handle).own) return;
+    SetOption(portSocket, SOL_SOCKET, SO_REUSEADDR, false);
   }
 
   void CloseSocket(int fd) {
@@ -316,8 +368,13 @@ private:
     const auto received = ReadDatagram(fd);
     if (!received) return;
     std::vector<int> targets;
+    Match closest = Match::None;
     for (int handle : sockets_.at(fd).handles) {
-      if (endpoints_.at(handle).Accepts(received->destination, received->ifindex)) targets.push_back(handle);
+      const Match match = endpoints_.at(handle).MatchOf(received->destination, received->ifindex);
+      if (match == Match::None || match < closest) continue;
+      if (match > closest) targets.clear();
+      closest = match;
+      targets.push_back(handle);
     }
     const std::string peerIP = FormatIPv4(received->peerIP);
     // A handler may close any endpoint, its own included.

@@ -75,12 +75,22 @@ bool SimLan::SameNetwork(const std::string& a, const std::string& b) const {
 void SimLan::Route(const Datagram& d) {
   const bool broadcast = IsBroadcast(d);
   if (!broadcast && hosts_.count(d.ToIP)) return;
+  for (int handle : Receivers(d, broadcast)) PostDelivery(handle, d);
+}
+
+std::vector<int> SimLan::Receivers(const Datagram& d, bool broadcast) const {
+  std::vector<int> ownAddress, everyAddress, network;
   for (const auto& [handle, endpoint] : endpoints_) {
     if (endpoint.port != d.ToPort) continue;
-    const bool reached = broadcast ? SameNetwork(endpoint.ip.empty() ? defaultIP_ : endpoint.ip, d.FromIP)
-                                   : endpoint.ip.empty() || endpoint.ip == d.ToIP;
-    if (reached) PostDelivery(handle, d);
+    if (endpoint.ip.empty())
+      everyAddress.push_back(handle);
+    else if (!broadcast && endpoint.ip == d.ToIP)
+      ownAddress.push_back(handle);
+    if (broadcast && SameNetwork(endpoint.ip.empty() ? defaultIP_ : endpoint.ip, d.FromIP)) network.push_back(handle);
   }
+  if (!ownAddress.empty()) return ownAddress;
+  if (broadcast && network.empty()) return {};
+  return everyAddress.empty() ? network : everyAddress;
 }
 
 void SimLan::PostDelivery(int handle, const Datagram& d) {

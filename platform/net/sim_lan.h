@@ -53,6 +53,12 @@ private:
     uint16_t port;
   };
   void Route(const Datagram& d);
+  // The endpoints on d's port that take it: those bound to its very address,
+  // else those bound to every address, else (a broadcast) those of the
+  // sender's network. As in one process on a real network, the endpoints of
+  // one port bound to every address and to single addresses are one PC's: a
+  // broadcast that reaches any of them goes to those bound to every address.
+  std::vector<int> Receivers(const Datagram& d, bool broadcast) const;
   bool IsBroadcast(const Datagram& d) const;
   bool SameNetwork(const std::string& a, const std::string& b) const;
   void PostDelivery(int handle, const Datagram& d);

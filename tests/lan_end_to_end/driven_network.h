@@ -53,22 +53,47 @@ inline void WriteStartupFile(const fs::path& folder, const std::vector<std::stri
   std::ofstream(folder / u8"自動読込表示設定.dp9", std::ios::binary) << text;
 }
 
+// Network namespaces whose names start with a tag (two suites may hold
+// networks at the same time), removed again with everything in them.
+class NamedNamespaces {
+public:
+  explicit NamedNamespaces(const std::string& tag) : prefix_(tag + std::to_string(getpid() % 100000)) {}
+  ~NamedNamespaces() {
+    for (const std::string& ns : made_) Run("ip netns delete " + ns);
+  }
+  NamedNamespaces(const NamedNamespaces&) = delete;
+  NamedNamespaces& operator=(const NamedNamespaces&) = delete;
+
+  // Why namespaces cannot be made here; empty when they can.
+  static std::string Unavailable() {
+    if (geteuid() != 0) return "needs root to make network namespaces";
+    if (!Run("ip -V")) return "the ip command is missing";
+    return {};
+  }
+  // The full name of the set's namespace called name.
+  std::string Name(const std::string& name) const { return prefix_ + "-" + name; }
+  bool Add(const std::string& ns) {
+    if (!Run("ip netns add " + ns)) return false;
+    made_.push_back(ns);
+    return true;
+  }
+
+private:
+  std::string prefix_;
+  std::vector<std::string> made_;
+};
+
 // The hub namespace with the bridge and one namespace per PC, removed again
 // with everything in them.
 class TestNetwork {
 public:
   static constexpr int kPcs = 3;
 
-  // Names start with tag: two suites may hold networks at the same time.
-  explicit TestNetwork(const std::string& tag) : prefix_(tag + std::to_string(getpid() % 100000)) {}
-  ~TestNetwork() {
-    for (const std::string& ns : made_) Run("ip netns delete " + ns);
-  }
+  explicit TestNetwork(const std::string& tag) : namespaces_(tag) {}
 
   // Empty on success, else why the network could not be made.
   std::string Make() {
-    if (geteuid() != 0) return "needs root to make network namespaces";
-    if (!Run("ip -V")) return "the ip command is missing";
+    if (std::string why = NamedNamespaces::Unavailable(); !why.empty()) return why;
     if (!Add(Hub())) return "cannot make a network namespace here";
     if (!Run("ip -n " + Hub() + " link add br0 type bridge") || !Run("ip -n " + Hub() + " link set br0 up"))
       return "cannot make a bridge in the hub namespace";
@@ -83,19 +108,62 @@ public:
     return {};
   }
 
-  std::string Pc(int pc) const { return prefix_ + "-pc" + std::to_string(pc); }
+  std::string Pc(int pc) const { return namespaces_.Name("pc" + std::to_string(pc)); }
   static std::string Address(int pc) { return "192.168.77." + std::to_string(pc); }
 
 private:
-  std::string Hub() const { return prefix_ + "-hub"; }
-  bool Add(const std::string& ns) {
-    if (!Run("ip netns add " + ns)) return false;
-    made_.push_back(ns);
-    return true;
+  std::string Hub() const { return namespaces_.Name("hub"); }
+  bool Add(const std::string& ns) { return namespaces_.Add(ns); }
+
+  NamedNamespaces namespaces_;
+};
+
+// Two segments, each a bridge in a hub namespace: the LAN, 192.168.77.0/24,
+// and an "internet" side, 203.0.113.0/24. A is on the LAN only, the bridge
+// PC B has a leg on each, R is on the internet side. Removed again with
+// everything in them.
+class BridgedNetwork {
+public:
+  static constexpr const char* kLanA = "192.168.77.1";
+  static constexpr const char* kLanB = "192.168.77.2";
+  static constexpr const char* kInternetB = "203.0.113.2";
+  static constexpr const char* kInternetR = "203.0.113.3";
+
+  explicit BridgedNetwork(const std::string& tag) : namespaces_(tag) {}
+
+  // Empty on success, else why the network could not be made.
+  std::string Make() {
+    if (std::string why = NamedNamespaces::Unavailable(); !why.empty()) return why;
+    if (!Add(Hub())) return "cannot make a network namespace here";
+    for (const char* segment : {"lan", "net"})
+      if (!Run("ip -n " + Hub() + " link add " + segment + " type bridge") ||
+          !Run("ip -n " + Hub() + " link set " + segment + " up"))
+        return "cannot make a bridge in the hub namespace";
+    if (!Add(A()) || !Add(B()) || !Add(R())) return "cannot make a network namespace here";
+    if (!Wire(A(), "eth0", "lan", kLanA) || !Wire(B(), "eth0", "lan", kLanB) ||
+        !Wire(B(), "eth1", "net", kInternetB) || !Wire(R(), "eth0", "net", kInternetR))
+      return "cannot wire the PCs to their segments";
+    return {};
   }
 
-  std::string prefix_;
-  std::vector<std::string> made_;
+  std::string A() const { return namespaces_.Name("a"); }
+  std::string B() const { return namespaces_.Name("b"); }
+  std::string R() const { return namespaces_.Name("r"); }
+
+private:
+  std::string Hub() const { return namespaces_.Name("hub"); }
+  bool Add(const std::string& ns) { return namespaces_.Add(ns); }
+  // A leg of ns named device on the segment, holding address/24; its hub end
+  // is named after both.
+  bool Wire(const std::string& ns, const std::string& device, const std::string& segment, const std::string& address) {
+    const std::string port = ns.substr(ns.rfind('-') + 1) + device;
+    return Run("ip -n " + Hub() + " link add " + port + " type veth peer name " + device + " netns " + ns) &&
+           Run("ip -n " + Hub() + " link set " + port + " master " + segment + " up") &&
+           Run("ip -n " + ns + " address add " + address + "/24 broadcast + dev " + device) &&
+           Run("ip -n " + ns + " link set " + device + " up") && Run("ip -n " + ns + " link set lo up");
+  }
+
+  NamedNamespaces namespaces_;
 };
 
 // A process of the test's with its standard input and output on pipes and

@@ -1,48 +1,21 @@
 // Broadcasts and own-address filtering on a real (virtual) Ethernet link.
 // The test thread moves into a network namespace of its own, which needs
 // root; elsewhere the tests skip.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "platform/loop/event_loop.h"
 #include "platform/net/udp_server.h"
+#include "tests/platform/net/private_network.h"
 #include "tests/platform/net/udp_test_support.h"
 
 namespace {
 
 using nettest::FreePort;
 using nettest::Got;
+using nettest::PrivateNetwork;
 using nettest::Receiver;
-
-// Holds the calling thread in a fresh network namespace until destroyed.
-class PrivateNetwork {
-public:
-  static std::unique_ptr<PrivateNetwork> Enter() {
-    if (geteuid() != 0) return nullptr;
-    const int original = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-    if (original < 0) return nullptr;
-    if (unshare(CLONE_NEWNET) != 0) {
-      close(original);
-      return nullptr;
-    }
-    return std::unique_ptr<PrivateNetwork>(new PrivateNetwork(original));
-  }
-  ~PrivateNetwork() {
-    setns(original_, CLONE_NEWNET);
-    close(original_);
-  }
-  // Runs a shell command inside the namespace.
-  static bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-
-private:
-  explicit PrivateNetwork(int original) : original_(original) {}
-  int original_;
-};
 
 // One veth end carrying two own addresses of 10.77.0.0/24, each a PC.
 class NamespaceBroadcast : public ::testing::Test {

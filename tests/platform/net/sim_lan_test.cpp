@@ -152,6 +152,49 @@ TEST_F(SimLanTest, SameAddressAndPortTwiceIsInUse) {
   EXPECT_EQ(lan.OpenCount(kPort), 3);
 }
 
+TEST_F(SimLanTest, OnlyTwoBindingsToEveryAddressOrToOneAddressConflict) {
+  struct Case {
+    const char* first;
+    const char* second;
+    bool conflicts;
+  };
+  for (const Case c : {Case{"", "", true}, Case{"", "0.0.0.0", true}, Case{"203.0.113.5", "203.0.113.5", true},
+                       Case{"", "203.0.113.5", false}, Case{"203.0.113.5", "", false},
+                       Case{"192.168.1.20", "203.0.113.5", false}}) {
+    SCOPED_TRACE(std::string("\"") + c.first + "\" then \"" + c.second + "\"");
+    Receiver first("First", c.first, kPort + 1), second("Second", c.second, kPort + 1);
+    first.server.SetActive(true);
+    EXPECT_EQ(nettest::OpenedOrRefused(second), c.conflicts ? EADDRINUSE : 0);
+    EXPECT_EQ(lan.OpenCount(kPort + 1), c.conflicts ? 1 : 2);
+  }
+}
+
+// The program's LAN servers listen on every address of its PC, 192.168.1.20
+// and its internet address 203.0.113.5; a server bound to the internet
+// address beside them takes the datagrams sent to that address only, and its
+// broadcasts reach the internet side alone.
+TEST_F(SimLanTest, AnAddressBindingBesideOneToEveryAddressTakesOnlyWhatIsSentToItsAddress) {
+  lan.SetDefaultIP("192.168.1.20");
+  constexpr uint16_t kShared = kPort + 1;
+  Receiver everyAddress("EveryAddress", "", kShared), internet("Internet", "203.0.113.5", kShared);
+  Receiver remote("Remote", "203.0.113.9", kPort);
+  for (Receiver* r : {&everyAddress, &internet, &remote}) r->server.SetActive(true);
+
+  lan.Inject("192.168.1.50", 7000, "192.168.1.20", kShared, "lan unicast");
+  lan.Inject("192.168.1.50", 7000, "255.255.255.255", kShared, "lan broadcast");
+  lan.Inject("203.0.113.9", 7000, "203.0.113.5", kShared, "internet unicast");
+  lan.Inject("203.0.113.9", 7000, "203.0.113.255", kShared, "internet broadcast");
+  internet.server.Send("255.255.255.255", kPort, "to the internet side");
+  loop.RunPending();
+  EXPECT_EQ(everyAddress.got, (std::vector<Got>{{"lan unicast", "192.168.1.50", 7000},
+                                                {"lan broadcast", "192.168.1.50", 7000},
+                                                {"internet broadcast", "203.0.113.9", 7000}}));
+  EXPECT_EQ(internet.got, (std::vector<Got>{{"internet unicast", "203.0.113.9", 7000}}));
+  EXPECT_EQ(remote.got, (std::vector<Got>{{"to the internet side", "203.0.113.5", kShared}}));
+  EXPECT_TRUE(a.got.empty());
+  EXPECT_TRUE(b.got.empty());
+}
+
 TEST_F(SimLanTest, FailedBindingLeavesNothingOpen) {
   net::UdpServer both(nullptr, "Both");
   both.Bindings = {{"192.168.1.30", kPort}, {"192.168.1.10", kPort}};

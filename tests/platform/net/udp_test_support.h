@@ -36,6 +36,17 @@ struct Receiver {
   std::vector<Got> got;
 };
 
+// Activates a receiver; the code of the socket error that refuses it, 0 when
+// it opens.
+inline int OpenedOrRefused(Receiver& receiver) {
+  try {
+    receiver.server.SetActive(true);
+    return 0;
+  } catch (const net::SocketError& e) {
+    return e.Code();
+  }
+}
+
 // A port the kernel has just found free on every address (UDP, or TCP with SOCK_STREAM).
 inline uint16_t FreePort(int socketType = SOCK_DGRAM) {
   const int fd = socket(AF_INET, socketType, 0);
