@@ -228,9 +228,10 @@ void TFip_list::ProcessBridgedDisplayText(const std::string& datagram, const std
       return talk2e->ApplyRemoteUndo(command->word, sender, true);
   }
   // Shown as the own LAN's line, so that it is not relayed back; then passed
-  // on to the venue's members like a committed line.
+  // on to the venue's members like a committed line, but not back to its
+  // sender, which shows its own line already.
   talk2e->ShowReceivedLine(talk2e->Edit35->Text(), text, false, true);
-  talk2e->SendDisplayLine(text);
+  talk2e->SendDisplayLine(text, sender);
 }
 
 void TFip_list::ReceiveOnBridge(const net::UdpServer* server, const std::string& data, const std::string& sender) {

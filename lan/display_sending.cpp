@@ -26,13 +26,13 @@ void Pause(evloop::Millis ms) { forms::App()->Loop().Pause(ms); }
 
 }  // namespace
 
-void Ttalk2e::SendDisplayLine(const std::string& text) {
+void Ttalk2e::SendDisplayLine(const std::string& text, const std::string& skipped) {
   std::string line = text;
   if (CheckBox20->Checked()) {
     line = NormalizeTimeText(InputStartTime) + "," + line;
     InputStartRecorded = false;
   }
-  if (!CheckBox99->Checked()) return SendDisplayToMembers(EncipherIfEnabled(line));
+  if (!CheckBox99->Checked()) return SendDisplayToMembers(EncipherIfEnabled(line), skipped);
   // Every copy carries the same digit, so that receivers can tell a copy
   // from the next line even when two lines read the same.
   SendSequenceDigit = (SendSequenceDigit + 1) % 10;
@@ -41,11 +41,11 @@ void Ttalk2e::SendDisplayLine(const std::string& text) {
   const int sends = AntiDropSendCount();
   for (int n = 0; n < sends; ++n) {
     if (n > 0) Pause(spacing);
-    SendDisplayToMembers(datagram);
+    SendDisplayToMembers(datagram, skipped);
   }
 }
 
-void Ttalk2e::SendDisplayToMembers(const std::string& datagram) {
+void Ttalk2e::SendDisplayToMembers(const std::string& datagram, const std::string& skipped) {
   if (CheckBox18->Checked() && OnBroadcastContact) OnBroadcastContact(datagram);
   if (CheckBox73->Checked()) return BroadcastDisplayToTeams(datagram);
   // In TCP relay mode the relay program carries the line; nothing goes over UDP.
@@ -54,6 +54,7 @@ void Ttalk2e::SendDisplayToMembers(const std::string& datagram) {
   bool first = true;
   ForEachEnabledMember("30", [&](int slot, const MemberSlot& member) {
     if (remote && SendSuppression.NoDisplay[static_cast<size_t>(slot)]) return;
+    if (!skipped.empty() && member.Address->Text() == skipped) return;
     if (!first && Fip_list->CheckBox77->Checked()) Pause(Fip_list->CheckBox78->Checked() ? 5 : 10);
     first = false;
     IdUDPServer1->SendBuffer(member.Address->Text(), static_cast<uint16_t>(DisplayPort), datagram);

@@ -319,7 +319,8 @@ TEST_F(BridgeRelayServersTest, LinesCrossTheBridgeOnceInEachDirection) {
   DeliverOnBridge(kFar, 6711, "A");
   EXPECT_EQ(NewLines(), std::vector<std::string>{"A"});
   EXPECT_EQ(SentTo(kMember1, 6711), std::vector<std::string>{"A"});
-  EXPECT_TRUE(FromBridgeTo(kFar, 6711, 6711).empty());
+  // Neither the bridge nor the LAN side sends the line back to where it came from.
+  EXPECT_TRUE(SentTo(kFar, 6711).empty());
   Receive(kMember1, "B");
   EXPECT_EQ(FromBridgeTo(kFar, 6711, 6711), std::vector<std::string>{"B"});
 }

@@ -112,8 +112,8 @@ protected:
     for (DrivenProgram* pc : All()) pc->Command("check " + box + (on ? " 1" : " 0"));
   }
 
-  // R's lines show once on A and B; A's lines reach R through B and show
-  // there once, and once on B.
+  // R's lines show once on A, B and R itself; A's lines reach R through B
+  // and show there once, and once on B.
   static void ExpectLinesCrossTheBridgeOnce(const std::string& tag) {
     const std::vector<std::string> fromR{"r-" + tag + "-1", "r-" + tag + "-2"};
     const std::vector<std::string> fromA{"a-" + tag + "-1", "a-" + tag + "-2"};
@@ -135,6 +135,8 @@ protected:
     for (const std::string& line : fromR) {
       EXPECT_EQ(a_->Shown(line), 1) << line << " on A";
       EXPECT_EQ(b_->Shown(line), 1) << line << " on B";
+      // B passes R's line on to its LAN, not back to R.
+      EXPECT_EQ(r_->Shown(line), 1) << line << " on R";
     }
     for (const std::string& line : fromA) {
       EXPECT_EQ(b_->Shown(line), 1) << line << " on B";
