@@ -67,8 +67,7 @@ void Ttalk2e::RichEdit1Change(forms::Component*) {
 void Ttalk2e::HideTeamStripWithoutMark() {
   if (!RichEdit11->Visible()) return;
   const std::string mark = Edit45->Text();
-  for (forms::RichEdit* pane : {Fmoni8_9i->RichEdit1, Fmoni8_9i->RichEdit2, Fmoni8_9i->RichEdit3, Fmoni8_9i->RichEdit4,
-                                Fmoni8_9i->RichEdit5, Fmoni8_9i->RichEdit6, Fmoni8_9i->RichEdit7, Fmoni8_9i->RichEdit8})
+  for (forms::RichEdit* pane : Fmoni8_9i->Panes())
     if (pane->Text().starts_with(mark)) return;
   RichEdit11->SetVisible(false);
 }

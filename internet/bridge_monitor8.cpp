@@ -82,13 +82,9 @@ void TFip_list::HandleBridgeMonitor8(const std::string& text) {
 
 void TFip_list::ShowBridgedPane(int row, const std::string& text, const std::string& name) {
   if (!IsRow(row)) return;
-  forms::RichEdit* const panes[kRows] = {Fmoni8_9i->RichEdit1, Fmoni8_9i->RichEdit2, Fmoni8_9i->RichEdit3,
-                                         Fmoni8_9i->RichEdit4, Fmoni8_9i->RichEdit5, Fmoni8_9i->RichEdit6,
-                                         Fmoni8_9i->RichEdit7, Fmoni8_9i->RichEdit8};
-  forms::Edit* const names[kRows] = {Fmoni8_9i->Edit36, Fmoni8_9i->Edit37, Fmoni8_9i->Edit38, Fmoni8_9i->Edit39,
-                                     Fmoni8_9i->Edit81, Fmoni8_9i->Edit82, Fmoni8_9i->Edit83, Fmoni8_9i->Edit84};
-  panes[row - 1]->SetText(text);
-  names[row - 1]->SetText(name);
+  const auto at = static_cast<size_t>(row - 1);
+  Fmoni8_9i->Panes()[at]->SetText(text);
+  Fmoni8_9i->NameBoxes()[at]->SetText(name);
 }
 
 void TFip_list::BridgeMonitorBoxChange(size_t row) {

@@ -24,11 +24,7 @@ constexpr int kLateTick = 5;
 // contact, inquiry and echo-back.
 constexpr int kRecordedColumns[] = {0, 2, 3, 4, 9, 10};
 
-forms::Edit* MonitorNameBox(int k) {
-  forms::Edit* const boxes[] = {Fmoni8_9i->Edit36, Fmoni8_9i->Edit37, Fmoni8_9i->Edit38, Fmoni8_9i->Edit39,
-                                Fmoni8_9i->Edit81, Fmoni8_9i->Edit82, Fmoni8_9i->Edit83, Fmoni8_9i->Edit84};
-  return boxes[k - 1];
-}
+forms::Edit* MonitorNameBox(int k) { return Fmoni8_9i->NameBoxes()[static_cast<size_t>(k - 1)]; }
 
 void ResetDelayColours() {
   for (int k = 1; k <= 8; ++k) MonitorNameBox(k)->SetColor(gfx::kWindowColour);

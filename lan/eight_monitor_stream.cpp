@@ -27,12 +27,7 @@ evloop::Millis MemberPause() {
 // The stream goes by UDP, or as frames while the TCP relay program carries it.
 bool OverUdp(const Ttalk2e& window) { return !window.TcpRelayMode() || F_DLL_main->CheckBox12->Checked(); }
 
-forms::RichEdit* Pane(int slot) {
-  forms::RichEdit* const panes[8] = {Fmoni8_9i->RichEdit1, Fmoni8_9i->RichEdit2, Fmoni8_9i->RichEdit3,
-                                     Fmoni8_9i->RichEdit4, Fmoni8_9i->RichEdit5, Fmoni8_9i->RichEdit6,
-                                     Fmoni8_9i->RichEdit7, Fmoni8_9i->RichEdit8};
-  return panes[slot];
-}
+forms::RichEdit* Pane(int slot) { return Fmoni8_9i->Panes()[static_cast<size_t>(slot)]; }
 
 bool IsClearMarker(const std::string& text) {
   return text == sj(u8"●消去●") || text == sj(u8"○消去○") || text == "$改行$";

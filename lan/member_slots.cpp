@@ -12,18 +12,9 @@
 namespace {
 
 // The eight-person monitor's name edit and pane of slot k (1 to 8).
-forms::Edit* MonitorName(int k) {
-  forms::Edit* const names[8] = {Fmoni8_9i->Edit36, Fmoni8_9i->Edit37, Fmoni8_9i->Edit38, Fmoni8_9i->Edit39,
-                                 Fmoni8_9i->Edit81, Fmoni8_9i->Edit82, Fmoni8_9i->Edit83, Fmoni8_9i->Edit84};
-  return names[k - 1];
-}
+forms::Edit* MonitorName(int k) { return Fmoni8_9i->NameBoxes()[static_cast<size_t>(k - 1)]; }
 
-forms::RichEdit* MonitorPane(int k) {
-  forms::RichEdit* const panes[8] = {Fmoni8_9i->RichEdit1, Fmoni8_9i->RichEdit2, Fmoni8_9i->RichEdit3,
-                                     Fmoni8_9i->RichEdit4, Fmoni8_9i->RichEdit5, Fmoni8_9i->RichEdit6,
-                                     Fmoni8_9i->RichEdit7, Fmoni8_9i->RichEdit8};
-  return panes[k - 1];
-}
+forms::RichEdit* MonitorPane(int k) { return Fmoni8_9i->Panes()[static_cast<size_t>(k - 1)]; }
 
 // The internet window's bridge list row of slot k: its address and name edits.
 forms::Edit* BridgeRowAddress(int k) {

@@ -182,7 +182,5 @@ void Ttalk2e::CheckBox118Click(forms::Component*) {
   }
   Fip_list->CheckBox41->SetChecked(false);
   CheckBox130->SetChecked(false);
-  for (forms::Edit* name : {Fmoni8_9i->Edit36, Fmoni8_9i->Edit37, Fmoni8_9i->Edit38, Fmoni8_9i->Edit39,
-                            Fmoni8_9i->Edit81, Fmoni8_9i->Edit82, Fmoni8_9i->Edit83, Fmoni8_9i->Edit84})
-    name->SetColor(gfx::kWindowColour);
+  for (forms::Edit* name : Fmoni8_9i->NameBoxes()) name->SetColor(gfx::kWindowColour);
 }

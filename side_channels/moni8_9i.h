@@ -32,6 +32,13 @@ public:
   forms::RichEdit* RichEdit6 = nullptr;
   forms::RichEdit* RichEdit7 = nullptr;
   forms::RichEdit* RichEdit8 = nullptr;
+  // The same, member slot 1 first.
+  std::array<forms::Edit*, 8> NameBoxes() const {
+    return {Edit36, Edit37, Edit38, Edit39, Edit81, Edit82, Edit83, Edit84};
+  }
+  std::array<forms::RichEdit*, 8> Panes() const {
+    return {RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7, RichEdit8};
+  }
 
   // === Pairing, per member slot 1 to 8: "な1".."な8" asks, "パ" releases ===
   forms::Button* Button3 = nullptr;

@@ -48,9 +48,7 @@ struct Boxes {
 
 Boxes Snapshot() {
   Boxes now;
-  const std::array<forms::RichEdit*, kRows> panes = {Fmoni8_9i->RichEdit1, Fmoni8_9i->RichEdit2, Fmoni8_9i->RichEdit3,
-                                                     Fmoni8_9i->RichEdit4, Fmoni8_9i->RichEdit5, Fmoni8_9i->RichEdit6,
-                                                     Fmoni8_9i->RichEdit7, Fmoni8_9i->RichEdit8};
+  const std::array<forms::RichEdit*, kRows> panes = Fmoni8_9i->Panes();
   for (size_t row = 0; row < kRows; ++row) {
     now.texts[row] = Fip_list->BridgeMonitorBoxes[row].Text->Text();
     now.names[row] = Fip_list->BridgeMonitorBoxes[row].Name->Text();
