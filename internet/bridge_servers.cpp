@@ -210,17 +210,14 @@ void TFip_list::CreateBridgeDisplayRoute() {
 }
 
 void TFip_list::ProcessBridgedDisplayText(const std::string& datagram, const std::string& sender) {
-  static const Ttalk2e::AntiDropRoute kBridgeAntiDrop{
-      u8"【-警告-⑫】", u8"【不整通信-④WAN】表示部にメンバーページに無いIPから受信", false};
   if (talk2e->CheckBox73->Checked() && talk2e->IsUnicastAddress(sender) == 0) {
     AddIrregularEntry(sj(u8"【不整通信-⑦WAN】「他の入力班の全員に送信する」の時に表示部にBCのFromIPから受信した。"),
                       sender);
     return;
   }
-  std::string text =
-      Ttalk2e::SanitizeReceivedText(talk2e->CheckBox42->Checked() ? talk2e->DecipherText(datagram) : datagram);
+  std::string text = talk2e->ReceivedText(datagram);
   if (CheckBox46->Checked()) RichEdit1->Lines().Add(talk2e->ReceivedRecordLine(sender, text));
-  if (talk2e->CheckBox99->Checked() && !talk2e->PassAntiDrop(sender, text, kBridgeAntiDrop)) return;
+  if (talk2e->CheckBox99->Checked() && !talk2e->PassAntiDrop(sender, text, true)) return;
   if (talk2e->CheckBox32->Checked())
     talk2e->RichEdit3->Lines().Add(talk2e->ReceivedRecordLine(sender, text) + sj(u8"【internet】"));
   if (CheckBox89->Checked()) {

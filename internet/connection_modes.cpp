@@ -214,16 +214,16 @@ void TFip_list::CheckBox93Click(forms::Component*) {
   for (forms::CheckBox* excluded : {CheckBox40, CheckBox91, CheckBox92}) excluded->SetChecked(false);
   const std::string display = Edit77->Text();
   switch (talk2e->ClassifyRemoteAddress(display)) {
-    case Ttalk2e::kVpnSegment:
+    case kVpnSegment:
       talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】VPN側のアドレスを指定した。") + display);
       break;
-    case Ttalk2e::kOtherPrivateAddress:
+    case kOtherPrivateAddress:
       talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】ローカルアドレスにセットする。") + display);
       AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPだった。"));
       Edit72->SetText(display);
       StartCBridgeOnVenueAddress();
       return;
-    case Ttalk2e::kPublicAddress:
+    case kPublicAddress:
       talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】グローバルIPを指定した。") + display);
       break;
     default:

@@ -7,7 +7,6 @@
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 
-using enum Ttalk2e::RemoteAddressClass;
 
 // Every own address in list order; only an address other than the one the
 // reverse-C keeper was told to find ends the try early.

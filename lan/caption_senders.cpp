@@ -18,6 +18,10 @@ bool IsCharByte(unsigned char c) {
 
 }  // namespace
 
+std::string Ttalk2e::ReceivedText(const std::string& datagram) const {
+  return SanitizeReceivedText(CheckBox42->Checked() ? DecipherText(datagram) : datagram);
+}
+
 std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {
   std::string out;
   out.reserve(text.size());

@@ -46,7 +46,7 @@ void Ttalk2e::IdUDPServer3UDPRead(net::UdpServer*, const std::string& data, cons
 }
 
 void Ttalk2e::ProcessCorrectionText(const std::string& sender, const std::string& line) {
-  const std::string text = SanitizeReceivedText(CheckBox42->Checked() ? DecipherText(line) : line);
+  const std::string text = ReceivedText(line);
   if (!TcpRelayMode()) ApplyCorrectionLine(sender, text);
 }
 

@@ -28,6 +28,19 @@ bool StartsWithTimePrefix(const std::string& text) {
 }
 constexpr size_t kTimePrefixLength = 13;
 
+// What tells the two anti-drop checks apart: the warning for a line without
+// its digit, the irregular-traffic headline for a sender in no member row,
+// and whether the display commands inside lines are taken (on remote and
+// display PCs) before the line goes to the remote follow.
+struct AntiDropRoute {
+  const char8_t* Warning;
+  const char8_t* NonMemberHeadline;
+  bool TakesDisplayCommands;
+};
+constexpr AntiDropRoute kLanAntiDrop{u8"【-警告-⑪】", u8"【不整通信-④LAN】表示部にメンバーページに無いIPから受信", true};
+constexpr AntiDropRoute kBridgeAntiDrop{u8"【-警告-⑫】", u8"【不整通信-④WAN】表示部にメンバーページに無いIPから受信",
+                                        false};
+
 }  // namespace
 
 std::string Ttalk2e::ReceivedRecordLine(const std::string& sender, const std::string& text) const {
@@ -41,11 +54,9 @@ int Ttalk2e::EnabledMemberSlot(const std::string& sender) const {
 }
 
 void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& datagram) {
-  std::string text = SanitizeReceivedText(CheckBox42->Checked() ? DecipherText(datagram) : datagram);
+  std::string text = ReceivedText(datagram);
   if (Fip_list->CheckBox46->Checked()) Fip_list->RichEdit1->Lines().Add(ReceivedRecordLine(sender, text));
-  static const AntiDropRoute kLanAntiDrop{u8"【-警告-⑪】", u8"【不整通信-④LAN】表示部にメンバーページに無いIPから受信",
-                                          true};
-  if (CheckBox99->Checked() && !PassAntiDrop(sender, text, kLanAntiDrop)) return;
+  if (CheckBox99->Checked() && !PassAntiDrop(sender, text, false)) return;
   if (F_DLL_main->CheckBox15->Checked()) {
     // The partner program records each member's lines under the slot's code.
     if (const int slot = EnabledMemberSlot(sender))
@@ -82,7 +93,8 @@ void Ttalk2e::RestoreLiveCaptions() {
   FillWithDisplayColour(*Image1);
 }
 
-bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text, const AntiDropRoute& route) {
+bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text, bool throughBridge) {
+  const AntiDropRoute& route = throughBridge ? kBridgeAntiDrop : kLanAntiDrop;
   if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) {
     PostMessageLog(sj(route.Warning) + sender + sj(u8"からの入力は「表示落ち防止」ではない。\n【受信文】") + text);
     return false;

@@ -114,18 +114,6 @@ void CheckSent(hanaso_fuzz::FuzzApp& fuzz, const std::string& data, const std::s
   }
 }
 
-void CheckProbesAnswered(hanaso_fuzz::FuzzApp& fuzz) {
-  const std::array<const char*, 2> to = {hanaso_fuzz::FuzzApp::kOwnIP, kInternetAddress};
-  for (const char* address : to) {
-    fuzz.lan.ClearSent();
-    fuzz.lan.Inject(kSenders[2], kPort, address, kPort, "$UPP1$");
-    fuzz.loop.RunPending();
-    bool answered = false;
-    for (const auto& d : fuzz.lan.Sent()) answered |= d.Data == "$UPP2$" && d.ToIP == kSenders[2];
-    if (!answered) Broken("a server of port 6714 no longer answers a probe");
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -145,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckSent(fuzz, text, sender);
     if (F_msg_box->RichEdit1->Lines().Count() > kMaxMessageLogLines) Broken("the message log outgrew its limit");
   }
-  CheckProbesAnswered(fuzz);
+  for (const char* server : {hanaso_fuzz::FuzzApp::kOwnIP, kInternetAddress})
+    fuzz.ExpectProbeAnswered(kPort, server, kSenders[2]);
   return 0;
 }

@@ -105,16 +105,6 @@ void CheckMemberRows() {
       Broken("a ticked member row holds a malformed address");
 }
 
-void CheckProbeAnswered(hanaso_fuzz::FuzzApp& fuzz) {
-  if (!Fip_list->CheckBox40->Checked()) return;
-  fuzz.lan.ClearSent();
-  fuzz.lan.Inject(kSenders[1], kMonitorPort, kInternetAddress, kMonitorPort, "$UPP1$");
-  fuzz.loop.RunPending();
-  for (const auto& d : fuzz.lan.Sent())
-    if (d.Data == "$UPP2$" && d.ToIP == kSenders[1] && d.FromIP == kInternetAddress) return;
-  Broken("the bridge's monitor server no longer answers a probe");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -139,6 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz.lan.ClearSent();
   fuzz.loop.Advance(kRelayGap);
   CheckSent(fuzz, "", 0, 0);
-  CheckProbeAnswered(fuzz);
+  if (Fip_list->CheckBox40->Checked()) fuzz.ExpectProbeAnswered(kMonitorPort, kInternetAddress, kSenders[1]);
   return 0;
 }

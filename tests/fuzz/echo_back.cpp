@@ -84,14 +84,6 @@ void CheckSent(hanaso_fuzz::FuzzApp& fuzz, const std::string& sender, bool silen
   }
 }
 
-void CheckProbeAnswered(hanaso_fuzz::FuzzApp& fuzz) {
-  fuzz.lan.ClearSent();
-  Deliver(fuzz, kListed, "$UPP1$");
-  for (const auto& d : fuzz.lan.Sent())
-    if (d.Data == "$UPP2$" && d.ToIP == kListed) return;
-  Broken("the echo server no longer answers a probe");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -116,6 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckSent(fuzz, sender, refused);
     if (F_msg_box->RichEdit1->Lines().Count() > kMaxMessageLogLines) Broken("the message log outgrew its limit");
   }
-  CheckProbeAnswered(fuzz);
+  fuzz.ExpectProbeAnswered(static_cast<uint16_t>(Fip_list->EchoPort), hanaso_fuzz::FuzzApp::kOwnIP, kListed);
   return 0;
 }

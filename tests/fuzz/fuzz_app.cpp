@@ -285,16 +285,17 @@ void FuzzApp::ExpectNoHandlerException() const {
 
 void FuzzApp::Ticks(int count) { loop.Advance(int64_t{count} * std::max(talk2e->Scroll.TickInterval, 1)); }
 
-void FuzzApp::ExpectProbeAnswered() {
-  const auto port = static_cast<uint16_t>(talk2e->DisplayPort);
+void FuzzApp::ExpectProbeAnswered() { ExpectProbeAnswered(static_cast<uint16_t>(talk2e->DisplayPort), kOwnIP, kProber); }
+
+void FuzzApp::ExpectProbeAnswered(uint16_t port, const std::string& to, const std::string& from) {
   const size_t sentBefore = lan.Sent().size();
-  lan.Inject(kProber, port, kOwnIP, port, "$UPP1$");
+  lan.Inject(from, port, to, port, "$UPP1$");
   loop.Advance(kProbeAnswerTime);
   const std::vector<net::SimLan::Datagram>& sent = lan.Sent();
   const auto answered = std::any_of(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end(),
-                                    [](const auto& d) { return d.ToIP == kProber && d.Data == "$UPP2$"; });
+                                    [&](const auto& d) { return d.ToIP == from && d.Data == "$UPP2$"; });
   if (answered) return;
-  std::fprintf(stderr, "The program left a probe on its display port unanswered.\n");
+  std::fprintf(stderr, "The program left a probe on %s:%u unanswered.\n", to.c_str(), port);
   std::abort();
 }
 

@@ -44,6 +44,8 @@ public:
   // A PC of the LAN probes the display port, as members do before they
   // send; aborts when the program has not answered 50 ms later.
   void ExpectProbeAnswered();
+  // The same for the server at to:port, probed from the PC at from.
+  void ExpectProbeAnswered(uint16_t port, const std::string& to, const std::string& from);
   // Runs the scroll timer for a number of its ticks.
   void Ticks(int count);
   // The program folder, as a CP932 path ending in "/".
