@@ -2,13 +2,113 @@
 #include <functional>
 #include <string>
 
+#include <array>
+#include <map>
+#include <set>
+#include <thread>
+
 #include "platform/forms/forms.h"
 #include "platform/system/dde.h"
 #include "platform/system/plugin_library.h"
 
+// The plug-in libraries, in the order the shutdown closes them.
+enum class Plugin { kQuosk, kRelay, kWebcam, kWebcamLan, kWebcamRcv, kHttp, kTtc, kCol, kS2t };
+constexpr size_t kPluginCount = 9;
+
+// One plug-in library: its handle and whether its window is open.
+struct PluginSlot {
+  explicit PluginSlot(const char* name) : Name(name) {}
+  const char* Name;  // "dll_ttc": the file is Name + ".so" in the program folder
+  sys::PluginLibrary Library;
+  // From its window's "new" (the voice-call plug-in: from Modeless) until its
+  // close notice, its free or the shutdown.
+  bool Open = false;
+};
+
+// What the relay demultiplexer does with a packet for one channel port;
+// each step takes the decoded payload and may be empty.
+struct RelayPortRow {
+  std::function<void(const std::string& text)> Receive;
+  // Passing it on to the LAN members: run only while "Brg受信" is ticked.
+  std::function<void(const std::string& text)> Forward;
+  // After the forward, in every case.
+  std::function<void(const std::string& text)> Then;
+};
+
 class TF_DLL_main : public forms::Form {
 public:
   TF_DLL_main(forms::Component* owner, std::string name);
+
+  // === Plug-in libraries (plugin_libraries.cpp) ==============================
+  PluginSlot& Slot(Plugin plugin) { return Plugins[static_cast<size_t>(plugin)]; }
+  const PluginSlot& Slot(Plugin plugin) const { return Plugins[static_cast<size_t>(plugin)]; }
+  bool PluginOpen(Plugin plugin) const { return Slot(plugin).Open; }
+  // Loads the library from the program folder (the one handle it has stays);
+  // false when it cannot be loaded, which the caller reports.
+  bool LoadPlugin(Plugin plugin);
+  // The export looked up by name in the current handle, at every call.
+  template <class Function>
+  Function FindExport(Plugin plugin, const char* name) const {
+    return Slot(plugin).Library.Find<Function>(name);
+  }
+  // Frees the library: its window counts as closed, and the next open loads
+  // it again and sends "new".
+  void FreePlugin(Plugin plugin);
+  // "関数<name>が見つからない": a dialog, or, on a path run for every line,
+  // datagram or command, one message-log line per export and library load.
+  void ReportMissingExport(const char* name, bool asDialog = true);
+  // The open pattern: load, "new" (or "show" while open) through
+  // <Name>_show, then the callbacks through <Name>_SetFuncMainApp by
+  // register (given the export, null when it is missing). False, with the
+  // failure reported as a dialog, when the library or its show export is
+  // missing. register is not called without the export; the window stays
+  // open without callbacks then.
+  bool OpenPluginWindow(Plugin plugin, const std::function<void(void* setFuncMainApp)>& registerCallbacks);
+  // Runs handler with a copy of text: at once on the user-interface thread,
+  // else posted to its loop. For the callbacks the libraries call.
+  static void CallOnUiThread(const char* text, void (TF_DLL_main::*handler)(const std::string&));
+
+  // The window's pages, its message list and the access field.
+  forms::PageControl* PageControl1 = nullptr;
+  forms::TabSheet* TabSheet1 = nullptr;  // "DLL-1"
+  forms::TabSheet* TabSheet3 = nullptr;  // "DLL-2"
+  forms::TabSheet* TabSheet5 = nullptr;  // "連係練習"
+  // The test group, shown when the main window's CheckBox131 is ticked at
+  // creation; it holds the message list.
+  forms::GroupBox* GroupBox26 = nullptr;
+  forms::RichEdit* RichEdit2 = nullptr;  // what the libraries and the relay report
+  // The administrator access code typed here lifts the mode restrictions of
+  // the voice-call plug-in and the on-site camera.
+  forms::Edit* Edit1 = nullptr;
+  bool AccessCodeEntered() const;
+
+  // === The window, TTC/COL bridges, voice-call, web server and speech-to-text plug-ins (plugin_*.cpp) ===
+  void CreatePluginControls();
+  // Steps 13 and 14 of a commit: the own line to the voice-call plug-in and
+  // the caption bridges.
+  void CopyCommittedLineToPlugins(const std::string& text);
+
+  // === Camera plug-ins (webcam_*.cpp) ========================================
+  void CreateWebcamControls();
+
+  // === Relay companion (relay_*.cpp) =========================================
+  void CreateRelayControls();
+  // Step 15 of a commit: the own line and the cleared monitor line to the relay.
+  void CopyCommittedLineToRelay(const std::string& text, bool palette);
+  // The demultiplexer's rows by channel-0 port; the windows that own the
+  // receive functions fill it when the program is put together.
+  std::map<int, RelayPortRow> RelayPorts;
+
+  // === Browser and Zoom feeds of the relay (relay_feeds*.cpp) ================
+  void CreateRelayFeedControls();
+
+  // === Partner program link (partner_link*.cpp) ==============================
+  void CreatePartnerLinkControls();
+
+  // === TCP relay program link (tcp_relay*.cpp) ===============================
+  void CreateTcpRelayControls();
+
+  // === Kept by the settings text and used by earlier features ================
 
   // Controls whose values the settings text keeps; their features build on them.
   forms::CheckBox* CheckBox4 = nullptr;  // "認識文を入力部カーソル位置に挿入"
@@ -81,8 +181,6 @@ public:
   void CloseRelayDll();
 
   // === Relay companion start (relay_start.cpp) ===============================
-  forms::PageControl* PageControl1 = nullptr;
-  forms::TabSheet* TabSheet1 = nullptr;  // "DLL-1"
   forms::Edit* Edit22 = nullptr;         // receive buffer of the relay companion, hidden
   // Loads the relay companion's library from the program folder and opens its
   // window; a missing library or export is named in a dialog and nothing opens.
@@ -107,7 +205,13 @@ public:
 private:
   void CreateSpeechIntakeControls();
   void TakeIntake(forms::Edit& field);
-  sys::PluginLibrary RelayLibrary;
+  std::array<PluginSlot, kPluginCount> Plugins{
+      PluginSlot("quosk"),      PluginSlot("dll_tarvik"), PluginSlot("dll_webcam"),
+      PluginSlot("dll_webcam_LAN"), PluginSlot("dll_webcam_rcv"), PluginSlot("dll_http"),
+      PluginSlot("dll_ttc"),    PluginSlot("dll_col"),    PluginSlot("dll_s2t")};
+  // Exports whose absence was logged since their library was last loaded.
+  std::set<std::string> MissingExportsLogged;
+  std::thread::id UiThread = std::this_thread::get_id();
 
   // === Encoded relay copies (relay_encoded.cpp) ==============================
 public:

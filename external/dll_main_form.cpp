@@ -5,7 +5,18 @@
 #include "platform/text/cp932.h"
 
 TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
-  SetCaption(sj(u8"外部ツール"));
+  SetCaption(sj(u8"Ｚｅｄｒａ (ctrl + 0)"));
+  SetBounds(Left(), Top(), 658, 286);
+  PageControl1 = forms::Place(Make<forms::PageControl>("PageControl1"), this);
+  PageControl1->SetAlign(forms::Align::Client);
+  TabSheet1 = forms::Place(Make<forms::TabSheet>("TabSheet1", PageControl1), PageControl1, u8"DLL-1");
+  TabSheet3 = forms::Place(Make<forms::TabSheet>("TabSheet3", PageControl1), PageControl1, u8"DLL-2");
+  TabSheet5 = forms::Place(Make<forms::TabSheet>("TabSheet5", PageControl1), PageControl1, u8"連係練習");
+  GroupBox26 = forms::Place(Make<forms::GroupBox>("GroupBox26"), TabSheet1, u8"テスト用");
+  GroupBox26->SetVisible(false);
+  RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), GroupBox26);
+  RichEdit2->Lines().Add(sj(u8"dllからの通信を表示"));
+  Edit1 = forms::Field(*this, "Edit1", TabSheet1, u8"");
   CheckBox8 = forms::Box(*this, "CheckBox8", this, u8"TCP/IPで通信する");
   CheckBox11 = forms::Box(*this, "CheckBox11", this, u8"モニター部はUDPで通信する");
   CheckBox13 = forms::Box(*this, "CheckBox13", this, u8"Hanaso_Partnerを起動する。");
@@ -41,8 +52,6 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"8人モニターはUDPで通信する");
 
   // === Relay companion start (relay_start.cpp) ===
-  PageControl1 = forms::Place(Make<forms::PageControl>("PageControl1"), this);
-  TabSheet1 = forms::Place(Make<forms::TabSheet>("TabSheet1", PageControl1), PageControl1, u8"DLL-1");
   Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");
   Edit22->SetVisible(false);
 
@@ -52,6 +61,13 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
 
   // === Speech intake fields and the browser (speech_intake.cpp) ===
   CreateSpeechIntakeControls();
+
+  CreatePluginControls();
+  CreateWebcamControls();
+  CreateRelayControls();
+  CreateRelayFeedControls();
+  CreatePartnerLinkControls();
+  CreateTcpRelayControls();
 }
 
 void TF_DLL_main::CreateSpeechIntakeControls() {

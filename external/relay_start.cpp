@@ -12,11 +12,11 @@ using RelayShow = void (*)(const char* command);
 }  // namespace
 
 void TF_DLL_main::StartRelay() {
-  if (!RelayLibrary.Load(talk2e->ProgramFolder + "dll_tarvik.so")) {
+  if (!LoadPlugin(Plugin::kRelay)) {
     forms::ShowMessage(sj(u8"dll_tarvik.dllがありません"));
     return;
   }
-  const auto show = RelayLibrary.Find<RelayShow>("dll_telecom_show");
+  const auto show = FindExport<RelayShow>(Plugin::kRelay, "dll_telecom_show");
   if (!show) {
     forms::ShowMessage(sj(u8"関数dll_telecom_showが見つからない"));
     return;

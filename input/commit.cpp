@@ -85,6 +85,8 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
     sys::TheClipboard().SetText(RichEdit5->SelText());
   }
   if (CheckBox_9g_21->Checked()) ForwardLineByDde(text);
+  F_DLL_main->CopyCommittedLineToPlugins(text);
+  F_DLL_main->CopyCommittedLineToRelay(text, palette);
   if (Ftabletennis1->CheckBox4->Checked()) {
     text = LiveSlotPrefix + (lineEnded ? sj(u8"　") : text);
     Ftabletennis1->RouteInputToFrame(text);

@@ -29,10 +29,12 @@ const std::string& Ttalk2e::EmptyEntryWord() {
   return word;
 }
 
-void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& received, bool, bool fromBridge) {
+void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& received, bool fromQuosk,
+                               bool fromBridge) {
   UndoInProgress = false;
   const int slot = FindMemberSlot(sender);
   Typist(slot).EraseActive = false;
+  if (OnReceivedLineToPlugins) OnReceivedLineToPlugins(sender, received, fromQuosk);
   // Lines from the bridge came from the bridged members; the own line that
   // an all-teams broadcast brings back was relayed at its commit.
   const bool relayed = fromBridge || sender == Edit35->Text();
@@ -82,6 +84,8 @@ void Ttalk2e::RichEdit2Change(forms::Component*) {
   else
     AfterDisplayAppend();
   if (CheckBox88->Checked() && !CheckBox89->Checked() && OnDisplayChangedForBrowsers) OnDisplayChangedForBrowsers();
+  if (StartupComplete && OnDisplayChangedForHttpPlugin) OnDisplayChangedForHttpPlugin();
+  if (StartupComplete && OnDisplayChangedForRelayFeeds) OnDisplayChangedForRelayFeeds();
   if (StartupComplete && Fip_list->CheckBox16->Checked()) EchoDisplayBack();
 }
 
