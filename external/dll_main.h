@@ -90,6 +90,44 @@ public:
 
   // === Camera plug-ins (webcam_*.cpp) ========================================
   void CreateWebcamControls();
+  forms::GroupBox* WebcamGroup = nullptr;  // "webcam"
+  forms::Button* Button2 = nullptr;        // "現場用webcam起動"
+  forms::Button* Button6 = nullptr;        // "表示機用webcam_LAN起動"
+  forms::Button* Button3 = nullptr;        // "在宅用webcam_rcv起動"
+  // The loaders: while one camera's window is open the other two buttons are
+  // hidden. The on-site camera serves remote input only: it starts with the
+  // online address list shown, the access code, or a bridge or management
+  // room of the remote mode.
+  void Button2Click(forms::Component* Sender);
+  void Button6Click(forms::Component* Sender);
+  void Button3Click(forms::Component* Sender);
+  // What the three camera plug-ins call back: close notices, the address
+  // request, bringing the caption windows up, and the receiver's zoom report.
+  void OnWebcamCommand(const std::string& text);
+  // The member list (addresses, then names) to the on-site camera; the caller
+  // checks that it is open.
+  void SendWebcamIpList();
+  // Each hands one command text to a function of a camera plug-in. A remote
+  // show or operate command reaches only a camera whose window is open and
+  // is reported in the message log.
+  void ShowWebcamCommand(const std::string& command);
+  // No look at the open flag: the display PC's camera loader and the
+  // shutdown use it too.
+  void ShowWebcamLanCommand(const std::string& command);
+  // To the display PC's camera while the internet window's "web_LANを遠隔操作"
+  // is ticked, else to the on-site one.
+  void RouteWebcamShowCommand(const std::string& command);
+  void RouteWebcamOperateCommand(const std::string& command);
+  // Addresses from peer commands and the camera remote page.
+  void SendWebcamLeaderIp(const std::string& text);
+  void SendWebcamRcvIp(const std::string& text);
+  void SendWebcamLanPartnerIp(const std::string& text);
+
+private:
+  void OperateWebcam(const std::string& command);
+  void OperateWebcamLan(const std::string& command);
+
+public:
 
   // === Relay companion (relay_*.cpp) =========================================
   void CreateRelayControls();
@@ -151,15 +189,9 @@ public:
   std::function<void(const std::string& kind, const std::string& port, const std::string& payload)> RelayCompanionSend;
   bool RelayCompanionOpen() const { return static_cast<bool>(RelayCompanionSend); }
 
-  // === Webcam and voice-call plug-ins (plugin_links.cpp) =====================
-  // Each plug-in's entry is set while it is open (the webcam plug-in) or
-  // active (the voice-call plug-in) and empty otherwise.
-  std::function<void(const std::string& list)> WebcamReceiveIpList;
+  // === Voice-call plug-in (plugin_links.cpp) ================================
+  // The plug-in's entry is set while it is active and empty otherwise.
   std::function<void(const std::string& text)> QuoskReceiveUndo;
-  bool WebcamOpen() const { return static_cast<bool>(WebcamReceiveIpList); }
-  // The eight member addresses, then the eight names, comma-separated; an
-  // unticked slot gives empty entries. Nothing while the plug-in is closed.
-  void SendWebcamIpList();
   // "$undo$", "$del$" or "$cls$" to the voice-call plug-in while it is active.
   void QuoskSendUndo(const std::string& text);
 
@@ -228,32 +260,6 @@ public:
   // Cuts RichEdit1 after every "。" (and "、" with CheckBox20) and appends
   // each piece to roll 1 of the template pre-roll.
   void SplitTextToRoll1();
-
-  // === The camera plug-ins (webcam_plugins.cpp) =============================
-  // Each hands one command text to a function of a camera plug-in and
-  // reports what became of it in the message log.
-  void ShowWebcamCommand(const std::string& command);
-  void ShowWebcamLanCommand(const std::string& command);
-  // To the LAN camera plug-in while the internet window's "web_LANを遠隔操作"
-  // is ticked, else to the on-site one.
-  void RouteWebcamShowCommand(const std::string& command);
-  void RouteWebcamOperateCommand(const std::string& command);
-  void SendWebcamLeaderIp(const std::string& text);
-  void SendWebcamRcvIp(const std::string& text);
-  void SendWebcamLanPartnerIp(const std::string& text);
-  // Whether "web_LANを遠隔操作" is ticked; set when the windows are created.
-  std::function<bool()> WebcamLanRemoteTicked;
-  // The webcam_LAN and webcam_rcv windows have been created on this PC.
-  bool WebcamLanCreated = false;
-  bool WebcamRcvCreated = false;
-
-private:
-  // The camera plug-ins' libraries: the on-site one is loaded by each remote
-  // command to it, the others by their windows' start.
-  sys::PluginLibrary WebcamLibrary, WebcamLanLibrary, WebcamRcvLibrary;
-  // An operate command to the on-site or the LAN camera.
-  void OperateWebcam(const std::string& command);
-  void OperateWebcamLan(const std::string& command);
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

@@ -1,85 +1,107 @@
-// The camera plug-ins' wrappers: remote commands, operate commands and
-// addresses handed to the on-site camera, the display PC's camera (web_LAN)
-// and the home camera receiver (webcam_rcv).
+// The camera plug-ins' wrappers: remote commands, operate commands, the
+// member list and addresses handed to the on-site camera, the display PC's
+// camera (webcam_LAN) and the home camera receiver (webcam_rcv).
 #include <string>
 
 #include "external/dll_main.h"
+#include "external/plugin_api.h"
+#include "internet/ip_list.h"
 #include "main_window/talk2e.h"
-#include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 
 namespace {
 
-using WebcamExport = void (*)(const char* text);
+// "webcam" for "dll_webcam": the name the command reports give the camera.
+std::string ReportName(const PluginSlot& slot) { return std::string(slot.Name).substr(4); }
 
-// A camera plug-in as its messages name it: "webcam" or "webcam_LAN".
-struct RemoteCamera {
-  const char* Name;
-  sys::PluginLibrary& Library;
-  bool Open;
-};
-
-// The library is loaded from the program folder at every command (a first
-// load stays), and a camera whose window is not open is not told anything.
-void HandToOpenCamera(const RemoteCamera& camera, const char* exportName, const std::string& command) {
-  const std::string name = camera.Name;
-  if (!camera.Library.Load(talk2e->ProgramFolder + "dll_" + name + ".so"))
-    return talk2e->PostMessageLog("dll_" + name + sj(u8".dllがありません"));
-  const auto hand = camera.Library.Find<WebcamExport>(exportName);
-  if (!hand) return talk2e->PostMessageLog(sj(u8"関数") + exportName + sj(u8"が見つからない"));
-  if (!camera.Open) return talk2e->PostMessageLog("dll_" + name + sj(u8".dllが起動されていません。"));
+// The library is loaded from the program folder at every command (the one
+// handle stays), and a camera whose window is not open is told nothing.
+void HandToOpenCamera(TF_DLL_main& window, Plugin camera, const char* exportName, const std::string& command) {
+  const PluginSlot& slot = window.Slot(camera);
+  if (!window.LoadPlugin(camera)) return talk2e->PostMessageLog(slot.Name + sj(u8".dllがありません"));
+  const auto hand = window.FindExport<PluginTextExport>(camera, exportName);
+  if (!hand) return window.ReportMissingExport(exportName, false);
+  if (!slot.Open) return talk2e->PostMessageLog(slot.Name + sj(u8".dllが起動されていません。"));
   hand(command.c_str());
-  talk2e->PostMessageLog(name + sj(u8".DLLへ") + command + sj(u8"コマンドを出した。"));
+  talk2e->PostMessageLog(ReportName(slot) + sj(u8".DLLへ") + command + sj(u8"コマンドを出した。"));
 }
 
 // A library its window's start has loaded; until then its functions are
-// missing, which a dialog says.
-void HandToLoadedCamera(const sys::PluginLibrary& library, const char* exportName, const std::string& text) {
-  const auto hand = library.Find<WebcamExport>(exportName);
-  if (!hand) return forms::ShowMessage(sj(u8"関数") + exportName + sj(u8"が見つからない"));
+// missing. Peer commands run these: the absence is logged, once.
+void HandToLoadedCamera(TF_DLL_main& window, Plugin camera, const char* exportName, const std::string& text) {
+  const auto hand = window.FindExport<PluginTextExport>(camera, exportName);
+  if (!hand) return window.ReportMissingExport(exportName, false);
   hand(text.c_str());
+}
+
+// A member is of use to the on-site camera when it is reached over the
+// internet: bridged, or this PC in remote mode, or bridging with home input.
+bool ListedForCamera(const MemberSlot& member) {
+  return member.Enable->Checked() &&
+         (member.Bridge->Checked() || Fip_list->CheckBox48->Checked() ||
+          (Fip_list->GroupBox5->Visible() && Fip_list->GroupBox21->Visible()));
+}
+
+// The eight member addresses, then the eight names, comma-separated; a slot
+// not listed gives two empty fields.
+std::string WebcamIpList(const MemberSlots& members) {
+  std::string addresses, names;
+  for (size_t k = 0; k < members.size(); ++k) {
+    const MemberSlot& member = members[k];
+    const bool listed = ListedForCamera(member);
+    const std::string separator = k == 0 ? "" : ",";
+    addresses += separator + (listed ? member.Address->Text() : "");
+    names += separator + (listed ? member.Name->Text() : "");
+  }
+  return addresses + "," + names;
 }
 
 }  // namespace
 
 void TF_DLL_main::ShowWebcamCommand(const std::string& command) {
-  HandToOpenCamera({"webcam", WebcamLibrary, WebcamOpen()}, "dll_webcam_show", command);
+  HandToOpenCamera(*this, Plugin::kWebcam, "dll_webcam_show", command);
 }
 
 void TF_DLL_main::OperateWebcam(const std::string& command) {
-  HandToOpenCamera({"webcam", WebcamLibrary, WebcamOpen()}, "dll_webcam_sousa", command);
+  HandToOpenCamera(*this, Plugin::kWebcam, "dll_webcam_sousa", command);
 }
 
 void TF_DLL_main::OperateWebcamLan(const std::string& command) {
-  HandToOpenCamera({"webcam_LAN", WebcamLanLibrary, WebcamLanCreated}, "dll_webcam_LAN_sousa", command);
+  HandToOpenCamera(*this, Plugin::kWebcamLan, "dll_webcam_LAN_sousa", command);
 }
 
 void TF_DLL_main::ShowWebcamLanCommand(const std::string& command) {
-  HandToLoadedCamera(WebcamLanLibrary, "dll_webcam_LAN_show", command);
+  const auto show = FindExport<PluginTextExport>(Plugin::kWebcamLan, "dll_webcam_LAN_show");
+  if (!show) return ReportMissingExport("dll_webcam_LAN_show");
+  show(command.c_str());
 }
 
 void TF_DLL_main::RouteWebcamShowCommand(const std::string& command) {
-  if (WebcamLanRemoteTicked && WebcamLanRemoteTicked())
+  if (Fip_list->CheckBox28->Checked())
     ShowWebcamLanCommand(command);
   else
     ShowWebcamCommand(command);
 }
 
 void TF_DLL_main::RouteWebcamOperateCommand(const std::string& command) {
-  if (WebcamLanRemoteTicked && WebcamLanRemoteTicked())
+  if (Fip_list->CheckBox28->Checked())
     OperateWebcamLan(command);
   else
     OperateWebcam(command);
 }
 
+void TF_DLL_main::SendWebcamIpList() {
+  HandToLoadedCamera(*this, Plugin::kWebcam, "dll_webcam_sndip", WebcamIpList(talk2e->Members));
+}
+
 void TF_DLL_main::SendWebcamLeaderIp(const std::string& text) {
-  HandToLoadedCamera(WebcamLibrary, "dll_webcam_sndleaderip", text);
+  HandToLoadedCamera(*this, Plugin::kWebcam, "dll_webcam_sndleaderip", text);
 }
 
 void TF_DLL_main::SendWebcamRcvIp(const std::string& text) {
-  HandToLoadedCamera(WebcamRcvLibrary, "dll_webcam_rcv_sndip", text);
+  HandToLoadedCamera(*this, Plugin::kWebcamRcv, "dll_webcam_rcv_sndip", text);
 }
 
 void TF_DLL_main::SendWebcamLanPartnerIp(const std::string& text) {
-  HandToLoadedCamera(WebcamLanLibrary, "dll_webcam_LAN_sndpartnerip", text);
+  HandToLoadedCamera(*this, Plugin::kWebcamLan, "dll_webcam_LAN_sndpartnerip", text);
 }

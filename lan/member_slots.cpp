@@ -72,7 +72,7 @@ void Ttalk2e::MemberNameChange(int k) {
 }
 
 void Ttalk2e::SendMemberListToWebcam() {
-  if (F_DLL_main->WebcamOpen()) F_DLL_main->SendWebcamIpList();
+  if (F_DLL_main->PluginOpen(Plugin::kWebcam)) F_DLL_main->SendWebcamIpList();
 }
 
 void Ttalk2e::EmptyMemberSlot(int k) {

@@ -3,6 +3,9 @@
 
 #include "main_window/talk2e.h"
 
-void TFcover_1st::Image1Click(forms::Component*) { talk2e->BringCaptionWindowsToFront(); }
+void TFcover_1st::Image1Click(forms::Component*) {
+  talk2e->BringCaptionWindowsToFront();
+  if (OnClickedForCamera) OnClickedForCamera();
+}
 
 void TFcover_1st::FormShow(forms::Component*) { talk2e->ReturnFromSecondMonitorCover(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -13,6 +14,9 @@ public:
 
   // === Keeping the captions in front (cover_1st.cpp) =========================
   void Image1Click(forms::Component* Sender);
+  // After a click has brought the caption windows up: the display PC's
+  // camera window comes up too (set when the program is put together).
+  std::function<void()> OnClickedForCamera;
   void FormShow(forms::Component* Sender);
 };
 

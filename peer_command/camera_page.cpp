@@ -191,7 +191,7 @@ bool TFip_list::SetWebLanTargetToPartner() {
 
 void TFip_list::Button66Click(forms::Component*) {
   if (!SetWebLanTargetToPartner()) return forms::ShowMessage(sj(u8"パートナーがいません。"));
-  if (F_DLL_main->WebcamLanCreated) {
+  if (F_DLL_main->PluginOpen(Plugin::kWebcamLan)) {
     F_DLL_main->SendWebcamLanPartnerIp(Edit71->Text());
     return;
   }
@@ -267,7 +267,7 @@ void TFip_list::CheckBox28Click(forms::Component*) {
   Edit1->SetText(talk2e->Edit35->Text());
   RadioButton20->SetChecked(true);
   for (forms::Control* control : remoteOnly) control->Hide();
-  if (F_DLL_main->WebcamLanCreated)
+  if (F_DLL_main->PluginOpen(Plugin::kWebcamLan))
     for (forms::Control* control : displayPcOwn) control->Hide();
-  if (!F_DLL_main->WebcamRcvCreated) GroupBox30->Hide();
+  if (!F_DLL_main->PluginOpen(Plugin::kWebcamRcv)) GroupBox30->Hide();
 }

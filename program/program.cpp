@@ -232,7 +232,9 @@ void CreateAllWindows(forms::Application& app) {
   // === Speech intake fields (external/speech_intake.cpp) ===
   // Until the speech bridges route them, recognised sentences go to the captions.
   F_DLL_main->OnRecognisedSentence = [](const std::string& sentence) { talk2e->CommitWindowText(sentence); };
-  F_DLL_main->WebcamLanRemoteTicked = [] { return Fip_list->CheckBox28->Checked(); };
+  Fcover_1st->OnClickedForCamera = [] {
+    if (F_DLL_main->PluginOpen(Plugin::kWebcamLan)) F_DLL_main->ShowWebcamLanCommand("show");
+  };
 }
 
 void ForgetAllWindows() {

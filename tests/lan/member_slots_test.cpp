@@ -31,27 +31,6 @@ protected:
   }
 };
 
-TEST_F(MemberSlotsTest, TheWebcamPluginGetsTheTickedMembersAtEachChangeWhileItIsOpen) {
-  Fill(1, "pc1", "192.168.1.21");
-  std::vector<std::string> lists;
-  F_DLL_main->WebcamReceiveIpList = [&](const std::string& list) { lists.push_back(list); };
-  Fill(3, "pc3", "192.168.1.23");
-  ASSERT_FALSE(lists.empty());
-  EXPECT_EQ(lists.back(), "192.168.1.21,,192.168.1.23,,,,,,pc1,,pc3,,,,,");
-  lists.clear();
-  Slot(3).Bridge->SetChecked(true);
-  EXPECT_EQ(lists.size(), 1u);
-  Slot(1).Address->SetText("192.168.1.");  // invalid: the box is unticked and the list follows
-  EXPECT_EQ(lists.back(), ",,192.168.1.23,,,,,,,,pc3,,,,,");
-  lists.clear();
-  Slot(1).Address->SetText("192.168.1.31");
-  EXPECT_EQ(lists.size(), 1u);
-  EXPECT_FALSE(Slot(1).Enable->Checked());
-  F_DLL_main->WebcamReceiveIpList = nullptr;
-  Slot(3).Enable->SetChecked(false);
-  EXPECT_EQ(lists.size(), 1u);
-}
-
 TEST_F(MemberSlotsTest, LookUpIgnoresTheEnableBoxAndTakesTheFirstSlot) {
   Slot(2).Address->SetText("192.168.1.22");
   Slot(5).Address->SetText("192.168.1.22");

@@ -29,7 +29,7 @@ TEST_F(PeerCommandNumericCameraTest, WithoutThePlugInItIsNamedMissingAndTheAnswe
 
 TEST_F(PeerCommandNumericCameraTest, AnOnSiteCameraNotStartedIsToldNothing) {
   OpenOnSiteCamera();
-  F_DLL_main->WebcamReceiveIpList = nullptr;  // its window closed
+  F_DLL_main->OnWebcamCommand(Sj(u8"webcamクローズ"));
   Send(Command(8));
   EXPECT_EQ(HandedToCamera(), "");
   EXPECT_TRUE(LogContains(u8"dll_webcam.dllが起動されていません。"));

@@ -179,7 +179,7 @@ std::vector<NumericCase> AllCodes() {
   const std::vector<NumericCase> more = {
       Acting(38, u8"★「webcam_rcv」の「DT送信依頼」遠隔操作を受信した：", u8"☆【「DT送信依頼」の応答】", nullptr,
              [](PeerCommandNumericTest& t) {
-               EXPECT_TRUE(t.AskedText(u8"関数dll_webcam_rcv_sndipが見つからない")) << "the receiver is not started";
+               EXPECT_TRUE(t.Logged(u8"関数dll_webcam_rcv_sndipが見つからない")) << "the receiver is not started";
              }),
       CameraWithTexts(39, u8"★webcamの「画質奇麗」チェツクonにする遠隔操作命令を受信した：",
                       u8"☆【「画質奇麗」の応答】", Show(39)),

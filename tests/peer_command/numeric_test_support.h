@@ -79,8 +79,9 @@ protected:
     std::filesystem::copy_file(HANASO_TEST_PLUGINS "dll_webcam.so", plugIn);
     webcam_ = dlopen(plugIn.c_str(), RTLD_NOW);
     ASSERT_NE(webcam_, nullptr) << dlerror();
-    F_DLL_main->WebcamReceiveIpList = [](const std::string&) {};
-    F_DLL_main->ShowWebcamCommand("new");
+    F_DLL_main->Edit1->SetText(Sj(u8"雪月虎"));
+    F_DLL_main->Button2Click(nullptr);
+    ASSERT_TRUE(F_DLL_main->PluginOpen(Plugin::kWebcam));
     ForgetHandedToCamera();
   }
   // Every text handed to the camera plug-in, "<export>:<text>" a line.
