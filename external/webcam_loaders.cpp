@@ -21,7 +21,7 @@ void WebcamCommandCallback(const char* text) { TF_DLL_main::CallOnUiThread(text,
 // The camera's window opens with the callback; once it is registered the
 // other cameras' buttons go, so that one kind of camera runs on a PC.
 void OpenCameraWindow(TF_DLL_main& window, Plugin camera, std::initializer_list<forms::Button*> otherCameras) {
-  window.OpenPluginWindow(camera, [otherCameras](void* setFuncMainApp) {
+  window.OpenPluginWindow(camera, [&otherCameras](void* setFuncMainApp) {
     reinterpret_cast<PluginSetCallback>(setFuncMainApp)(WebcamCommandCallback);
     for (forms::Button* button : otherCameras) button->Hide();
   });
