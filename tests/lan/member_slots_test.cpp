@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
