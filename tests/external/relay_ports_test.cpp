@@ -167,7 +167,6 @@ TEST_F(ExternalToolsRelayPortsTest, RelayedTextsComeFromThePseudoSenders) {
   ASSERT_GT(talk2e->RichEdit3->Lines().Count(), first);
   EXPECT_NE(talk2e->RichEdit3->Lines()[first].find("10.12.1.100"), std::string::npos);
   // Display lines are shown as the partner program's.
-  talk2e->CheckBox32->SetChecked(true);
   const int shown = talk2e->RichEdit3->Lines().Count();
   RunRow(6711, "from the relay");
   ASSERT_GT(talk2e->RichEdit3->Lines().Count(), shown);
