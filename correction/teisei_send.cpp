@@ -51,7 +51,11 @@ void TF_teisei::CreateCorrectionReceiver() {
                         {[](const std::string&, const std::string&) { return talk2e->CheckBox66->Checked(); },
                          SenderInSearchList, SizeLimit(kMaxDatagramText)},
                         u8"ｗ）訂正送信（６７３９）", "teisei3");
-  route->Parse = [this](const std::string& text, const std::string& sender) { ProcessCorrectionDatagram(sender, text); };
+  route->Parse = [this](const std::string& text, const std::string& sender) {
+    ProcessCorrectionDatagram(sender, text);
+    // The correction goes on to the relay as well, whose browsers follow this display.
+    if (F_DLL_main->CheckBox24->Checked() && F_DLL_main->CheckBox25->Checked()) F_DLL_main->SendDisplayToBrowser();
+  };
   route->RelayPort = "6739";
   CorrectionRoute = route;
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,

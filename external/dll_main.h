@@ -3,6 +3,7 @@
 #include <string>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <thread>
@@ -139,6 +140,53 @@ public:
 
   // === Browser and Zoom feeds of the relay (relay_feeds*.cpp) ================
   void CreateRelayFeedControls();
+  // The feeds' switches, in a group of their own on "DLL-1".
+  forms::GroupBox* GroupBox27 = nullptr;  // "ブラウザ・Zoom表示"
+  forms::CheckBox* CheckBox25 = nullptr;  // "ブラウザー表示用の送信をする(1台のみ)"
+  forms::CheckBox* CheckBox28 = nullptr;  // "Zoomクローズドキャプションに字幕を送信する。"
+  // In the test group: the HTML option, the two test sends and the buffer
+  // both feeds build their text in.
+  forms::CheckBox* CheckBox26 = nullptr;  // "色をhtml、ルビはカッコ"
+  forms::Button* Button51 = nullptr;      // "表示部を6755で送信"
+  forms::Button* Button53 = nullptr;      // "表示部を6757でZoom用に送信"
+  forms::RichEdit* RichEdit3 = nullptr;
+  // A feed text of this many bytes or more is not sent.
+  static constexpr int kFeedTextLimit = 1451;
+  // Byte offset in the display text where the browser feed's window begins.
+  // It grows with the window; only a clear, a trim or an undo below it takes
+  // it back.
+  int FeedStartOffset = 0;
+  // The last lines of the display to the relay: coloured HTML on 6755 for
+  // browsers, plain lines on 6757 for closed captions.
+  void SendDisplayToBrowser();
+  void SendDisplayToZoom();
+  // With the Zoom feed ticked the Zoom text and then the browser text, else
+  // the browser text when its box is ticked: after a display change and
+  // after a correction received through the relay.
+  void SendDisplayFeeds();
+  // Every occurrence of code in the send buffer, by whole characters; a
+  // replacement is never searched again.
+  void ReplaceAllInSendBuffer(const std::string& code, const std::string& replacement);
+  void CheckBox25Click(forms::Component* Sender);
+  void CheckBox28Click(forms::Component* Sender);
+  void Button51Click(forms::Component* Sender);
+  void Button53Click(forms::Component* Sender);
+
+private:
+  // What had left the top of the display (a clear, a trim) when
+  // FeedStartOffset was last kept up: whatever leaves later moves the offset
+  // back as much.
+  int64_t FeedStartMovedOut = 0;
+  // Keeps the feed start on the same text after every change of the
+  // display; a start past the end of a shortened display begins anew.
+  void FollowDisplayWithFeedStart();
+  // The window of the browser feed: from the feed start to the end of the
+  // display; false when the display holds fewer bytes than the last lines.
+  bool TakeFeedWindow(std::string& window);
+  void SendFeedText(const char* port, const std::string& text, const std::string& logWarning,
+                    const std::string& listWarning);
+
+public:
 
   // === Partner program link (partner_link*.cpp) ==============================
   void CreatePartnerLinkControls();
@@ -203,8 +251,6 @@ public:
 
   // === What the main window's channel change and no-log modes use (relay_close.cpp) ===
   forms::Button* Button49 = nullptr;      // "Tarvik起動"
-  forms::CheckBox* CheckBox25 = nullptr;  // "ブラウザー表示用の送信をする(1台のみ)"
-  forms::CheckBox* CheckBox28 = nullptr;  // "Zoomクローズドキャプションに字幕を送信する。"
   forms::CheckBox* CheckBox30 = nullptr;  // "連絡窓はBrg送信から除外"
   forms::Edit* Edit20 = nullptr;          // copy of the own global address
   // Raised once the Julius speech bridge has been started: the channel stays.

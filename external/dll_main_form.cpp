@@ -45,8 +45,6 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   Timer3->OnTimer = [this](forms::Component* sender) { Timer3Timer(sender); };
   // What the main window's no-log modes lock.
   Button49 = forms::Place(Make<forms::Button>("Button49"), this, u8"Tarvik起動");
-  CheckBox25 = forms::Box(*this, "CheckBox25", this, u8"ブラウザー表示用の送信をする(1台のみ)");
-  CheckBox28 = forms::Box(*this, "CheckBox28", this, u8"Zoomクローズドキャプションに字幕を送信する。");
   CheckBox30 = forms::Box(*this, "CheckBox30", this, u8"連絡窓はBrg送信から除外");
   Edit20 = forms::Field(*this, "Edit20", this, u8"");
   CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"8人モニターはUDPで通信する");

@@ -39,6 +39,7 @@
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
 #include "preroll/temp_moni_9i.h"
+#include "program/relay_port_table.h"
 #include "settings/settei_soushin.h"
 #include "side_channels/karaoke.h"
 #include "side_channels/moni8_9i.h"
@@ -229,6 +230,7 @@ void CreateAllWindows(forms::Application& app) {
   CreateWindow(app, F_renshu, "F_renshu");
   CreateWindow(app, F_DLL_main, "F_DLL_main");
   talk2e->LinkManuscriptRolls();
+  FillRelayPortTable();
   // === Speech intake fields (external/speech_intake.cpp) ===
   // Until the speech bridges route them, recognised sentences go to the captions.
   F_DLL_main->OnRecognisedSentence = [](const std::string& sentence) { talk2e->CommitWindowText(sentence); };

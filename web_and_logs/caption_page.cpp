@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/file_names.h"
+#include "main_window/markup_html.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -16,21 +17,6 @@ namespace {
 constexpr const char* kLineBreak = "\r\n";
 // A script template is a page header: anything longer is not one.
 constexpr size_t kTemplateBytes = 256u << 10;
-
-// Captions are text on the page, never markup of their own. The four
-// characters are ASCII below 0x40, so none is the second byte of a
-// double-byte character.
-void AppendEscaped(std::string& page, const std::string& line) {
-  for (const char c : line) {
-    switch (c) {
-      case '&': page += "&amp;"; break;
-      case '<': page += "&lt;"; break;
-      case '>': page += "&gt;"; break;
-      case '"': page += "&quot;"; break;
-      default: page += c;
-    }
-  }
-}
 
 // The template with "%s" replaced by the interval and "%%" by "%", by hand:
 // every other character stands as it is, whatever follows a percent sign.
@@ -50,8 +36,6 @@ std::string FillScriptTemplate(const std::string& pattern, const std::string& in
   }
   return script;
 }
-
-std::string FontTag(const std::string& colour) { return "<font color=\"#" + Ttalk2e::ColorToHtml(colour) + "\">"; }
 
 }  // namespace
 
@@ -79,17 +63,13 @@ void Ttalk2e::AddCaptionLines(std::string& page) const {
   const int wanted = text::ParseInt(Edit8->Text()).value_or(Scroll.VisibleLines);
   const int first = std::max(0, lines.Count() - std::max(0, wanted));
   for (int i = first; i < lines.Count(); ++i) {
-    AppendEscaped(page, lines[i]);
+    AppendHtmlEscaped(page, lines[i]);
     page += std::string("<br>") + kLineBreak;
   }
 }
 
 void Ttalk2e::ReplaceMarkupCodes() {
-  ReplaceInPage("`r", sj(u8"（"));
-  ReplaceInPage("`s", sj(u8"）"));
-  ReplaceInPage("`0", FontTag(std::to_string(RichEdit2->Font().Color)));
-  for (size_t k = 0; k < Label_9s_c.size(); ++k)
-    ReplaceInPage("`" + std::to_string(k + 1), FontTag(Label_9s_c[k]->Caption()));
+  ReplaceMarkupWithHtml([this](const std::string& code, const std::string& html) { ReplaceInPage(code, html); });
 }
 
 void Ttalk2e::ReplaceInPage(const std::string& code, const std::string& replacement) {
@@ -101,21 +81,6 @@ void Ttalk2e::BuildPicturePage() {
   if (PageLock) hold.emplace(*PageLock);
   CaptionPage = sj(u8"<html><head><meta http-equiv=\"Refresh\" content=\"1\"><title>画像で送信</title></head>");
   CaptionPage += std::string(kLineBreak) + " <p><img src=\"sld_mae.jpg\"></p> " + kLineBreak + "</body></html> ";
-}
-
-// Red, green and blue from a colour value whose low byte is red. A text that
-// is no number (the sources always hold one) counts as black.
-std::string Ttalk2e::ColorToHtml(const std::string& colour) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  auto value = static_cast<uint32_t>(text::ParseInt(colour).value_or(0));
-  std::string hex;
-  do {
-    hex.insert(hex.begin(), kDigits[value & 0xF]);
-    value >>= 4;
-  } while (value != 0);
-  if (hex.size() < 6) hex.insert(0, 6 - hex.size(), '0');
-  // Wider values (system colours) give their first six digits in the same order.
-  return hex.substr(4, 2) + hex.substr(2, 2) + hex.substr(0, 2);
 }
 
 void Ttalk2e::FillScript(const char* interval) { Memo9->SetText(FillScriptTemplate(Memo4->Text(), interval)); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/markup_html.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/support/app_fixture.h"
@@ -88,7 +89,7 @@ TEST_F(CaptionPageTest, ColorToHtmlGivesRedGreenBlue) {
     const char* html;
   } cases[] = {{"255", "FF0000"},      {"16777215", "FFFFFF"}, {"65280", "00FF00"},  {"1193046", "563412"},
                {"0", "000000"},        {"-16777201", "0000FF"}, {"abc", "000000"}};
-  for (const Case& c : cases) EXPECT_EQ(Ttalk2e::ColorToHtml(c.colour), c.html) << c.colour;
+  for (const Case& c : cases) EXPECT_EQ(ColorToHtml(c.colour), c.html) << c.colour;
 }
 
 TEST_F(CaptionPageTest, ScriptFillsTheIntervalByHand) {

@@ -1,0 +1,47 @@
+// The display markup in HTML, for the caption page and the relay's browser feed.
+#include "main_window/markup_html.h"
+
+#include <cstdint>
+
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+
+// Red, green and blue from a colour value whose low byte is red. A text that
+// is no number (the sources always hold one) counts as black.
+std::string ColorToHtml(const std::string& colour) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  auto value = static_cast<uint32_t>(text::ParseInt(colour).value_or(0));
+  std::string hex;
+  do {
+    hex.insert(hex.begin(), kDigits[value & 0xF]);
+    value >>= 4;
+  } while (value != 0);
+  if (hex.size() < 6) hex.insert(0, 6 - hex.size(), '0');
+  // Wider values (system colours) give their first six digits in the same order.
+  return hex.substr(4, 2) + hex.substr(2, 2) + hex.substr(0, 2);
+}
+
+std::string HtmlFontTag(const std::string& colour) { return "<font color=\"#" + ColorToHtml(colour) + "\">"; }
+
+// The four characters are ASCII below 0x40, so none is the second byte of a
+// double-byte character.
+void AppendHtmlEscaped(std::string& page, const std::string& line) {
+  for (const char c : line) {
+    switch (c) {
+      case '&': page += "&amp;"; break;
+      case '<': page += "&lt;"; break;
+      case '>': page += "&gt;"; break;
+      case '"': page += "&quot;"; break;
+      default: page += c;
+    }
+  }
+}
+
+void ReplaceMarkupWithHtml(const std::function<void(const std::string& code, const std::string& html)>& replace) {
+  replace("`r", sj(u8"（"));
+  replace("`s", sj(u8"）"));
+  replace("`0", HtmlFontTag(std::to_string(talk2e->RichEdit2->Font().Color)));
+  for (size_t k = 0; k < talk2e->Label_9s_c.size(); ++k)
+    replace("`" + std::to_string(k + 1), HtmlFontTag(talk2e->Label_9s_c[k]->Caption()));
+}
