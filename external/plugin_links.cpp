@@ -1,4 +1,4 @@
-// What the main window hands the webcam and voice-call plug-ins.
+// What the main window hands the webcam plug-in.
 #include <string>
 
 #include "external/dll_main.h"
@@ -22,8 +22,4 @@ std::string WebcamIpList(const MemberSlots& members) {
 
 void TF_DLL_main::SendWebcamIpList() {
   if (WebcamReceiveIpList) WebcamReceiveIpList(WebcamIpList(talk2e->Members));
-}
-
-void TF_DLL_main::QuoskSendUndo(const std::string& text) {
-  if (QuoskReceiveUndo) QuoskReceiveUndo(text);
 }
