@@ -310,11 +310,13 @@ TEST_F(InternetWindowRoomsTest, AnActiveVoiceCallPlugInRefusesAHomeTypistsJoin) 
   server.roomReply = "<HR>a,203.0.113.7,<HR>";
   const hanaso_test::TestPlugin quosk("quosk");
   ASSERT_TRUE(quosk.Loaded());
-  talk2e->ProgramFolder = HANASO_TEST_PLUGINS;
+  const std::string programFolder = talk2e->ProgramFolder;
   for (const PluginCase& c : cases) {
     SCOPED_TRACE(c.name);
     F_DLL_main->FreePlugin(Plugin::kQuosk);
+    talk2e->ProgramFolder = HANASO_TEST_PLUGINS;
     if (c.pluginActive) F_DLL_main->Button1Click(nullptr);
+    talk2e->ProgramFolder = programFolder;
     ASSERT_EQ(F_DLL_main->PluginOpen(Plugin::kQuosk), c.pluginActive);
     ChooseRoom(c.room);
     Fip_list->GroupBox21->SetVisible(c.bridgeGroupShown);
