@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "external/plugin_api.h"
+
 namespace {
 
 std::string calls;
@@ -46,3 +48,16 @@ void test_call_back_from_thread(int which, const char* text) {
   std::thread([which, copy = std::string(text)] { CallBack(which, copy.c_str()); }).join();
 }
 }
+
+// The three exports of a library shaped like the caption bridges
+// ("dll_<name>_show", "_SetFuncMainApp" with a control and a text callback,
+// "_sndmsg"), each recording its call.
+#define HANASO_RECORDING_BRIDGE_SHAPED_PLUGIN(name)                                            \
+  extern "C" {                                                                                 \
+  void dll_##name##_show(const char* command) { Record("dll_" #name "_show", command); }       \
+  void dll_##name##_SetFuncMainApp(HanasoTextCallback control, HanasoTextCallback text) {      \
+    Record("dll_" #name "_SetFuncMainApp", "");                                                \
+    KeepCallbacks({control, text});                                                            \
+  }                                                                                            \
+  void dll_##name##_sndmsg(const char* text) { Record("dll_" #name "_sndmsg", text); }         \
+  }
