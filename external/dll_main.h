@@ -88,6 +88,114 @@ public:
   // Steps 13 and 14 of a commit: the own line to the voice-call plug-in and
   // the caption bridges.
   void CopyCommittedLineToPlugins(const std::string& text);
+  // A line about to be shown as received: to the voice-call plug-in (unless
+  // it came from there) and to frame A of the caption bridges.
+  void CopyReceivedLineToPlugins(const std::string& sender, const std::string& line, bool fromQuosk);
+
+  void FormCreate(forms::Component* Sender);
+  void FormDestroy(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
+  // At the main window's close: every open library is told to close and
+  // every library is freed; what is left for FormDestroy is only what this
+  // could not close.
+  void CloseAllPluginWindows();
+  // Texts from the libraries are kept up to this many lines, newest last.
+  static constexpr int kMaxPluginMessageLines = 2000;
+  // A callback's text is cut to this many bytes.
+  static constexpr size_t kMaxPluginTextBytes = 8192;
+  void RichEdit2Change(forms::Component* Sender);
+
+  // Caption bridges: frame A takes the displayed lines, frame B the contact texts.
+  forms::CheckBox* CheckBox1 = nullptr;  // "IPを追加(6712,6755以外のみ)"
+  forms::GroupBox* GroupBox2 = nullptr;  // the bridges' group, hidden
+  forms::Button* Button5 = nullptr;      // "TTC-Brg."
+  forms::Button* Button7 = nullptr;      // "COL-Brg."
+  forms::Button* Button8 = nullptr;      // "DLLのA枠へ送信"
+  forms::Button* Button9 = nullptr;      // "DLLのB枠へ送信"
+  forms::Edit* Edit3 = nullptr;
+  forms::Edit* Edit4 = nullptr;
+  void Button5Click(forms::Component* Sender);
+  void Button7Click(forms::Component* Sender);
+  void Button8Click(forms::Component* Sender);
+  void Button9Click(forms::Component* Sender);
+  // The text with the sender's address in front ("%-15s%s") while CheckBox1 is ticked.
+  std::string BridgeLineText(const std::string& sender, const std::string& text) const;
+  void SendTtcFrameA(const std::string& text);
+  void SendTtcFrameB(const std::string& text);
+  void SendColFrameA(const std::string& text);
+  void SendColFrameB(const std::string& text);
+  void OnTtcControl(const std::string& text);
+  void OnTtcText(const std::string& text);
+  void OnColControl(const std::string& text);
+  void OnColText(const std::string& text);
+
+  // Voice-call plug-in.
+  forms::GroupBox* GroupBox1 = nullptr;
+  forms::Button* Button1 = nullptr;  // "Quosk起動"
+  void Button1Click(forms::Component* Sender);
+  void QuoskSendMessage(const std::string& text);
+  void QuoskSendMonitor(const std::string& text);
+  // "$undo$", "$del$" or "$cls$" while the plug-in is open.
+  void QuoskSendUndo(const std::string& text);
+  void OnQuoskLog(const std::string& text);
+  void OnQuoskCommit(const std::string& text);
+  void OnQuoskShow(const std::string& text);
+  void OnQuoskCommand(const std::string& text);
+  void OnQuoskHint(const std::string& text);
+  // What the plug-in's lines and commands need of the windows above this
+  // one; set when the program is put together.
+  std::function<void(const std::string& line)> SendOwnDisplayLine;
+  std::function<void()> SendUndoToMembers;
+  std::function<void(const std::string& word)> SendDisplayCommandToMembers;
+  // The internet window shows its home-input group without its bridge group.
+  std::function<bool()> HomeInputWithoutBridge;
+
+  // Web server plug-in.
+  forms::GroupBox* GroupBox3 = nullptr;  // its group, hidden
+  forms::Button* Button4 = nullptr;      // "httpサーバー起動"
+  forms::Edit* Edit2 = nullptr;          // the plug-in's last request
+  void Button4Click(forms::Component* Sender);
+  void StartHttpDll();
+  void ShowHttpDll(const std::string& command);
+  // The caption page to the plug-in while it is open.
+  void SendHttpDllText(const std::string& page);
+  void SendHttpSettings();
+  void SendHttpIp();
+  void OnHttpCommand(const std::string& text);
+  std::function<void()> StopBuiltInHttpServer;
+  // Fills the main window's Memo5 with the settings text and the lines of a
+  // saved file (channel, team, PC name).
+  std::function<void()> WriteSettingsForHttpPlugin;
+
+  // Speech-to-text.
+  forms::GroupBox* GroupBox5 = nullptr;
+  forms::Button* Button10 = nullptr;     // "s2tを起動"
+  forms::Button* Button11 = nullptr;     // "s2tへ送信"
+  forms::Edit* Edit5 = nullptr;
+  forms::CheckBox* CheckBox2 = nullptr;  // "前ロール1へ転送"
+  forms::Memo* Memo1 = nullptr;          // what the library sent
+  void Button10Click(forms::Component* Sender);
+  void Button11Click(forms::Component* Sender);
+  void CheckBox2Click(forms::Component* Sender);
+  void Memo1Change(forms::Component* Sender);
+  void OnS2tControl(const std::string& text);
+  void OnS2tText(const std::string& text);
+  // Where a recognised text goes: the template pre-roll's intake, or a
+  // commit as typed input. Set when the program is put together.
+  std::function<void(const std::string& text)> AddToRoll1Intake;
+  std::function<void(const std::string& text)> CommitRecognisedText;
+
+private:
+  void SendBridgeFrame(Plugin bridge, const char* frame, const std::string& text);
+  void SendTestFrame(const char* frame, const std::string& text);
+  void OnBridgeControl(Plugin bridge, const std::string& text, const std::string& closeText);
+  // Calls the export with the text while the library is open; a missing
+  // export is reported as a dialog or, on paths run per line, logged once.
+  void CallOpenPlugin(Plugin plugin, const char* exportName, const std::string& text, bool asDialog);
+  void ClosePluginWindow(Plugin plugin);
+  void EndQuoskAndRelay();
+
+public:
 
   // === Camera plug-ins (webcam_*.cpp) ========================================
   void CreateWebcamControls();
@@ -237,12 +345,6 @@ public:
   std::function<void(const std::string& kind, const std::string& port, const std::string& payload)> RelayCompanionSend;
   bool RelayCompanionOpen() const { return static_cast<bool>(RelayCompanionSend); }
 
-  // === Voice-call plug-in (plugin_links.cpp) ================================
-  // The plug-in's entry is set while it is active and empty otherwise.
-  std::function<void(const std::string& text)> QuoskReceiveUndo;
-  // "$undo$", "$del$" or "$cls$" to the voice-call plug-in while it is active.
-  void QuoskSendUndo(const std::string& text);
-
   // === VPN connection notice (vpn_notice.cpp) ================================
   // One-shot (interval 0: off): armed by the search button in the no-log VPN
   // mode, it tells the contact window who this PC is.
@@ -281,7 +383,7 @@ public:
   std::string BrowserProgram = "xdg-open";
 
 private:
-  void CreateSpeechIntakeControls();
+  void CreateSpeechIntakeControls(forms::Control& group);
   void TakeIntake(forms::Edit& field);
   std::array<PluginSlot, kPluginCount> Plugins{
       PluginSlot("quosk"),      PluginSlot("dll_tarvik"), PluginSlot("dll_webcam"),

@@ -17,48 +17,52 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), GroupBox26);
   RichEdit2->Lines().Add(sj(u8"dllからの通信を表示"));
   Edit1 = forms::Field(*this, "Edit1", TabSheet1, u8"");
-  CheckBox8 = forms::Box(*this, "CheckBox8", this, u8"TCP/IPで通信する");
-  CheckBox11 = forms::Box(*this, "CheckBox11", this, u8"モニター部はUDPで通信する");
-  CheckBox13 = forms::Box(*this, "CheckBox13", this, u8"Hanaso_Partnerを起動する。");
-  CheckBox23 = forms::Box(*this, "CheckBox23", this, u8"Brg受信(Web→このPC→LAN)");
-  CheckBox24 = forms::Box(*this, "CheckBox24", this, u8"Brg.送信(LAN→このPC→Web)");
-  CheckBox15 = forms::Box(*this, "CheckBox15", this, u8"「LANも記録する」の制御用チェック");
-  Edit11 = forms::Field(*this, "Edit11", this, u8"");
-  Memo100 = forms::Place(Make<forms::Memo>("Memo100"), this);
+  // The pages' groups of the controls below.
+  forms::GroupBox* relayGroup = forms::Group(*this, "GroupBox6", TabSheet1, u8"Tarvik");
+  forms::GroupBox* speechGroup = forms::Group(*this, "GroupBox8", TabSheet3, u8"音声認識");
+  forms::GroupBox* linkGroup = forms::Group(*this, "GroupBox9", TabSheet5, u8"連係");
+  CheckBox8 = forms::Box(*this, "CheckBox8", linkGroup, u8"TCP/IPで通信する");
+  CheckBox11 = forms::Box(*this, "CheckBox11", linkGroup, u8"モニター部はUDPで通信する");
+  CheckBox13 = forms::Box(*this, "CheckBox13", linkGroup, u8"Hanaso_Partnerを起動する。");
+  CheckBox23 = forms::Box(*this, "CheckBox23", relayGroup, u8"Brg受信(Web→このPC→LAN)");
+  CheckBox24 = forms::Box(*this, "CheckBox24", relayGroup, u8"Brg.送信(LAN→このPC→Web)");
+  CheckBox15 = forms::Box(*this, "CheckBox15", linkGroup, u8"「LANも記録する」の制御用チェック");
+  Edit11 = forms::Field(*this, "Edit11", linkGroup, u8"");
+  Memo100 = forms::Place(Make<forms::Memo>("Memo100"), linkGroup);
   Memo100->Lines().Add(sj(u8"Memo100 メッセージ"));
-  Memo101 = forms::Place(Make<forms::Memo>("Memo101"), this);
+  Memo101 = forms::Place(Make<forms::Memo>("Memo101"), linkGroup);
   Memo101->Lines().Add(sj(u8"Memo101　DDE送信文"));
   // Controls whose values the settings text keeps.
-  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"認識文を入力部カーソル位置に挿入");
-  CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"他のHanasoの確認修正パレットへも送信");
-  CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"キットの存在チェクあり");
-  CheckBox16 = forms::Box(*this, "CheckBox16", this, u8"認識文を前ロール1へ転送");
-  CheckBox19 = forms::Box(*this, "CheckBox19", this, u8"ロール1転送時に「。」で改行する");
-  CheckBox20 = forms::Box(*this, "CheckBox20", this, u8"「、」も改行する。");
-  CheckBox21 = forms::Box(*this, "CheckBox21", this, u8"指定桁数(全角)で行を分割");
-  CheckBox17 = forms::Box(*this, "CheckBox17", this, u8"認識文を入力部カーソル位置に挿入");
-  CheckBox18 = forms::Box(*this, "CheckBox18", this, u8"他のHanasoの確認修正パレットへも送信");
-  Edit17 = forms::Field(*this, "Edit17", this, u8"40");
-  CheckBox31 = forms::Box(*this, "CheckBox31", this, u8"このPCの入力部を「Tarvik」の「8人モニタ」に送信");
+  CheckBox4 = forms::Box(*this, "CheckBox4", speechGroup, u8"認識文を入力部カーソル位置に挿入");
+  CheckBox6 = forms::Box(*this, "CheckBox6", speechGroup, u8"他のHanasoの確認修正パレットへも送信");
+  CheckBox7 = forms::Box(*this, "CheckBox7", speechGroup, u8"キットの存在チェクあり");
+  CheckBox16 = forms::Box(*this, "CheckBox16", speechGroup, u8"認識文を前ロール1へ転送");
+  CheckBox19 = forms::Box(*this, "CheckBox19", speechGroup, u8"ロール1転送時に「。」で改行する");
+  CheckBox20 = forms::Box(*this, "CheckBox20", speechGroup, u8"「、」も改行する。");
+  CheckBox21 = forms::Box(*this, "CheckBox21", speechGroup, u8"指定桁数(全角)で行を分割");
+  CheckBox17 = forms::Box(*this, "CheckBox17", speechGroup, u8"認識文を入力部カーソル位置に挿入");
+  CheckBox18 = forms::Box(*this, "CheckBox18", speechGroup, u8"他のHanasoの確認修正パレットへも送信");
+  Edit17 = forms::Field(*this, "Edit17", speechGroup, u8"40");
+  CheckBox31 = forms::Box(*this, "CheckBox31", relayGroup, u8"このPCの入力部を「Tarvik」の「8人モニタ」に送信");
   Timer3 = Make<forms::Timer>("Timer3");
   Timer3->SetInterval(0);
   Timer3->OnTimer = [this](forms::Component* sender) { Timer3Timer(sender); };
   // What the main window's no-log modes lock.
-  Button49 = forms::Place(Make<forms::Button>("Button49"), this, u8"Tarvik起動");
-  CheckBox30 = forms::Box(*this, "CheckBox30", this, u8"連絡窓はBrg送信から除外");
-  Edit20 = forms::Field(*this, "Edit20", this, u8"");
-  CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"8人モニターはUDPで通信する");
+  Button49 = forms::Place(Make<forms::Button>("Button49"), relayGroup, u8"Tarvik起動");
+  CheckBox30 = forms::Box(*this, "CheckBox30", relayGroup, u8"連絡窓はBrg送信から除外");
+  Edit20 = forms::Field(*this, "Edit20", relayGroup, u8"");
+  CheckBox12 = forms::Box(*this, "CheckBox12", linkGroup, u8"8人モニターはUDPで通信する");
 
   // === Relay companion start (relay_start.cpp) ===
   Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");
   Edit22->SetVisible(false);
 
   // === Palette texts from the speech recognisers (palette_intake.cpp) ===
-  CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)");
-  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
+  CheckBox5 = forms::Box(*this, "CheckBox5", speechGroup, u8"他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)");
+  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), speechGroup);
 
   // === Speech intake fields and the browser (speech_intake.cpp) ===
-  CreateSpeechIntakeControls();
+  CreateSpeechIntakeControls(*speechGroup);
 
   CreatePluginControls();
   CreateWebcamControls();
@@ -68,11 +72,11 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CreateTcpRelayControls();
 }
 
-void TF_DLL_main::CreateSpeechIntakeControls() {
-  Edit12 = forms::Field(*this, "Edit12", this, u8"");
+void TF_DLL_main::CreateSpeechIntakeControls(forms::Control& group) {
+  Edit12 = forms::Field(*this, "Edit12", &group, u8"");
   Edit12->OnChange = [this](forms::Component* sender) { Edit12Change(sender); };
-  Edit6 = forms::Field(*this, "Edit6", this, u8"");
+  Edit6 = forms::Field(*this, "Edit6", &group, u8"");
   Edit6->OnChange = [this](forms::Component* sender) { Edit6Change(sender); };
-  Edit15 = forms::Field(*this, "Edit15", this, u8"300");
+  Edit15 = forms::Field(*this, "Edit15", &group, u8"300");
   Edit15->OnChange = [this](forms::Component* sender) { Edit15Change(sender); };
 }

@@ -2,5 +2,18 @@
 #include <string>
 
 #include "external/dll_main.h"
+#include "main_window/talk2e.h"
 
-void TF_DLL_main::CopyCommittedLineToPlugins(const std::string& text) {}
+void TF_DLL_main::CopyCommittedLineToPlugins(const std::string& text) {
+  QuoskSendMessage(text);
+  const std::string line = BridgeLineText(talk2e->Edit35->Text(), text);
+  SendTtcFrameA(line);
+  SendColFrameA(line);
+}
+
+void TF_DLL_main::CopyReceivedLineToPlugins(const std::string& sender, const std::string& line, bool fromQuosk) {
+  if (!fromQuosk) QuoskSendMessage(line);
+  const std::string framed = BridgeLineText(sender, line);
+  SendTtcFrameA(framed);
+  SendColFrameA(framed);
+}

@@ -21,8 +21,9 @@ void TF_DLL_main::FreePlugin(Plugin plugin) {
   PluginSlot& slot = Slot(plugin);
   slot.Library.Free();
   slot.Open = false;
-  const std::string prefix = std::string(slot.Name) + "_";
-  std::erase_if(MissingExportsLogged, [&](const std::string& name) { return name.starts_with(prefix); });
+  // The names do not tell their library apart (the voice-call plug-in's
+  // exports have no common prefix), so a reload may report each once more.
+  MissingExportsLogged.clear();
 }
 
 void TF_DLL_main::ReportMissingExport(const char* name, bool asDialog) {

@@ -46,6 +46,7 @@ void DisplayCommandKey(Ttalk2e& form, const std::string& word, const char8_t* re
     if (form.CheckBox74->Checked()) form.Skill.EnterBytes += form.Display->Length() - before;
   }
   form.SendDisplayCommand(word);
+  F_DLL_main->QuoskSendUndo("$" + word + "$");
   if (form.CheckBox32->Checked()) form.AddInputRecord(sj(record));
 }
 
@@ -173,6 +174,7 @@ void Ttalk2e::UndoKey(bool after) {
     UndoOwnInputParallel(after);
   else
     UndoOwnInput(after);
+  F_DLL_main->QuoskSendUndo("$undo$");
   if (!F_DLL_main->CheckBox13->Checked()) return;
   PokePartnerProgram(after ? "00$undo$true$" : "00$undo$false$");
   const std::string input = RichEdit1->Text();

@@ -38,6 +38,7 @@ std::string Ttalk2e::MonitorLiveText(const std::string& input, int key) {
 void Ttalk2e::UpdateLiveInput(int key) {
   const std::string input = RichEdit1->Text();
   const bool empty = FirstLine(input).empty();
+  F_DLL_main->QuoskSendMonitor(input);
   if (PartnerLinkFlag) {
     const bool overUdp = F_DLL_main->CheckBox11->Checked();
     const std::string live = PartnerLiveText(input, key);

@@ -109,7 +109,7 @@ void TFip_list::SendRoom(const RoomPage& page, const std::string& onOff) {
   if (!keeper && ownAddresses.Count() >= 2 && (page.remote || !GroupBox21->Visible()))
     AppendLogLine(sj(page.remote ? u8"■VPN複数ﾈｯﾄﾜｰｸ接続：" : u8"■在宅で複数ﾈｯﾄﾜｰｸ接続：") + ownAddresses[0] + sj(u8"：") +
                   ownAddresses[1]);
-  if (!keeper && F_DLL_main->QuoskReceiveUndo && !GroupBox21->Visible() &&
+  if (!keeper && F_DLL_main->PluginOpen(Plugin::kQuosk) && !GroupBox21->Visible() &&
       *room != ax::RoomNames()[ax::kManagementRoom])
     return talk2e->PostMessageLog(sj(u8"QuoskはIPアドレスリストの在宅入力と同時には使えません。"));
   RichEdit2->Lines().Clear();

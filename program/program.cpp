@@ -237,6 +237,18 @@ void CreateAllWindows(forms::Application& app) {
   Fcover_1st->OnClickedForCamera = [] {
     if (F_DLL_main->PluginOpen(Plugin::kWebcamLan)) F_DLL_main->ShowWebcamLanCommand("show");
   };
+  // === The plug-ins of the external tools window (external/quosk.cpp, http_plugin.cpp, s2t.cpp) ===
+  F_DLL_main->SendOwnDisplayLine = [](const std::string& line) { talk2e->SendDisplayLine(line); };
+  F_DLL_main->SendUndoToMembers = [] { talk2e->SendUndoCommand(); };
+  F_DLL_main->SendDisplayCommandToMembers = [](const std::string& word) { talk2e->SendDisplayCommand(word); };
+  F_DLL_main->HomeInputWithoutBridge = [] { return Fip_list->GroupBox5->Visible() && !Fip_list->GroupBox21->Visible(); };
+  F_DLL_main->StopBuiltInHttpServer = [] { talk2e->StopCaptionHttpServer("Bindings_dll_main"); };
+  F_DLL_main->WriteSettingsForHttpPlugin = [] {
+    talk2e->WriteSettingsLines();
+    talk2e->AppendSavedFileLines();
+  };
+  F_DLL_main->AddToRoll1Intake = [](const std::string& text) { Ftemp_mae_9i->Memo4->Lines().Add(text); };
+  F_DLL_main->CommitRecognisedText = [](const std::string& text) { talk2e->CommitText(text); };
 }
 
 void ForgetAllWindows() {

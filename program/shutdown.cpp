@@ -1,5 +1,6 @@
 // Closing the main window: the exit files, the leave notice, the servers.
 #include "base/notice_text.h"
+#include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -29,6 +30,7 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   PageLock.reset();
   ClientListLock.reset();
   SnapshotLock.reset();
+  F_DLL_main->CloseAllPluginWindows();
   if (DisplayOnlyEdition() && DisplayOnlyStartupMayBeReplaced()) SaveDisplayOnlyStartupFile();
   if (!CheckBox39->Checked() || SaveDisplayLogAtExit()) Display->DiscardTrimmedLines();
   SaveSideLogsAtExit();

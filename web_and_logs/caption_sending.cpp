@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/notice_text.h"
+#include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/loop/event_loop.h"
 #include "web_and_logs/caption_server.h"
@@ -15,15 +16,6 @@ constexpr int kFirstRaise = 500;
 constexpr int kRaiseAfterPage = 900;
 constexpr int kLowerEvery = 30000;
 constexpr uint16_t kStandardHttpPort = 80;
-
-using HttpDllShow = void (*)(const char* command);
-using HttpDllCallback = void (*)(const char* text);
-using HttpDllSetCallback = void (*)(HttpDllCallback callback);
-
-// The plug-in calls back on the UI thread.
-void HttpCommandFromPlugIn(const char* text) {
-  if (talk2e && text) talk2e->OnHttpCommand(text);
-}
 
 }  // namespace
 
@@ -229,52 +221,15 @@ void Ttalk2e::CheckBox116Click(forms::Component*) {
   const std::initializer_list<forms::Control*> ownWaysOnly = {CheckBox103, CheckBox89, GroupBox92, GroupBox91};
   for (forms::Control* control : ownWaysOnly) control->SetVisible(!plugIn);
   if (plugIn) {
-    StartHttpDll();
-    ShowHttpDll(CheckBox103->Checked() ? "wait_on" : "wait_off");
+    F_DLL_main->StartHttpDll();
+    F_DLL_main->ShowHttpDll(CheckBox103->Checked() ? "wait_on" : "wait_off");
     return;
   }
-  if (HttpDllOpened) {
-    ShowHttpDll("soushin_off");
-    ShowHttpDll("close");
+  if (F_DLL_main->PluginOpen(Plugin::kHttp)) {
+    F_DLL_main->ShowHttpDll("soushin_off");
+    F_DLL_main->ShowHttpDll("close");
   }
   CheckBox88->SetVisible(true);
   CheckBox88->SetChecked(false);
 }
 
-// The plug-in "dll_http" of the program folder, opened with "new" the first
-// time and shown with "show" afterwards.
-void Ttalk2e::StartHttpDll() {
-  if (!HttpDll.Load(ProgramFolder + "dll_http.so")) {
-    forms::ShowMessage(sj(u8"dll_http.dllがありません"));
-    return;
-  }
-  if (!ShowHttpDll(HttpDllOpened ? "show" : "new")) return;
-  HttpDllOpened = true;
-  const auto setCallback = HttpDll.Find<HttpDllSetCallback>("dll_http_SetFuncMainApp");
-  if (!setCallback) {
-    forms::ShowMessage(sj(u8"関数dll_http_SetFuncMainAppが見つからない"));
-    return;
-  }
-  setCallback(&HttpCommandFromPlugIn);
-  // The plug-in serves the browsers in place of the built-in server.
-  if (!CheckBox88->Checked()) StopCaptionHttpServer("Bindings_dll_main");
-}
-
-// The plug-in closed its window: the browsers are no longer served.
-void Ttalk2e::OnHttpCommand(const std::string& text) {
-  if (text != sj(u8"httpクローズ")) return;
-  HttpDllOpened = false;
-  CheckBox116->SetChecked(false);
-  GroupBox87->SetVisible(true);
-}
-
-bool Ttalk2e::ShowHttpDll(const std::string& command) {
-  if (!HttpDll.Loaded()) return false;
-  const auto show = HttpDll.Find<HttpDllShow>("dll_http_show");
-  if (!show) {
-    forms::ShowMessage(sj(u8"関数dll_http_showが見つからない"));
-    return false;
-  }
-  show(command.c_str());
-  return true;
-}

@@ -16,6 +16,7 @@
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/room_server.h"
+#include "tests/support/test_plugin.h"
 
 namespace {
 
@@ -307,10 +308,16 @@ TEST_F(InternetWindowRoomsTest, AnActiveVoiceCallPlugInRefusesAHomeTypistsJoin) 
   };
   const std::u8string refusal = u8"QuoskはIPアドレスリストの在宅入力と同時には使えません。";
   server.roomReply = "<HR>a,203.0.113.7,<HR>";
+  const hanaso_test::TestPlugin quosk("quosk");
+  ASSERT_TRUE(quosk.Loaded());
+  const std::string programFolder = talk2e->ProgramFolder;
   for (const PluginCase& c : cases) {
     SCOPED_TRACE(c.name);
-    F_DLL_main->QuoskReceiveUndo = nullptr;
-    if (c.pluginActive) F_DLL_main->QuoskReceiveUndo = [](const std::string&) {};
+    F_DLL_main->FreePlugin(Plugin::kQuosk);
+    talk2e->ProgramFolder = HANASO_TEST_PLUGINS;
+    if (c.pluginActive) F_DLL_main->Button1Click(nullptr);
+    talk2e->ProgramFolder = programFolder;
+    ASSERT_EQ(F_DLL_main->PluginOpen(Plugin::kQuosk), c.pluginActive);
     ChooseRoom(c.room);
     Fip_list->GroupBox21->SetVisible(c.bridgeGroupShown);
     const size_t postsBefore = server.posts.size();

@@ -4,8 +4,10 @@
 
 #include <functional>
 
+#include "external/dll_main.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
+#include "tests/support/test_plugin.h"
 
 namespace hanaso_test {
 namespace {
@@ -88,9 +90,12 @@ TEST_F(DisplayCommandsTest, ReceivedWordsAreRecordedAndActOnTheDisplay) {
 }
 
 TEST_F(DisplayCommandsTest, TheVoiceCallPluginHearsOfAppliedWordsOnlyWhileActive) {
-  std::vector<std::string> heard;
+  const TestPlugin quosk("quosk");
+  ASSERT_TRUE(quosk.Loaded());
+  talk2e->ProgramFolder = HANASO_TEST_PLUGINS;
   ReceiveCommand(kMember1, "cls");
-  F_DLL_main->QuoskReceiveUndo = [&](const std::string& text) { heard.push_back(text); };
+  F_DLL_main->Button1Click(nullptr);
+  ASSERT_TRUE(F_DLL_main->PluginOpen(Plugin::kQuosk));
   ReceiveCommand(kMember1, "undo");
   ReceiveCommand(kMember1, "del");
   ReceiveCommand(kMember1, "UNDO");
@@ -98,7 +103,7 @@ TEST_F(DisplayCommandsTest, TheVoiceCallPluginHearsOfAppliedWordsOnlyWhileActive
   ReceiveCommand(kMember1, "cls");
   talk2e->CheckBox85->SetChecked(false);
   ReceiveCommand(kMember2, "cls");
-  EXPECT_EQ(heard, (std::vector<std::string>{"$undo$", "$del$", "$cls$"}));
+  EXPECT_EQ(quosk.TextsOf("sub_skype_undo"), (std::vector<std::string>{"$undo$", "$del$", "$cls$"}));
 }
 
 TEST_F(DisplayCommandsTest, CorrectionModeQueuesTheWordAndForwardsNothing) {

@@ -1,26 +1,32 @@
-// A browser plug-in of the tests: it keeps the commands it is shown and
-// calls the program back with a text the test gives it.
+// The web server test plug-in "dll_http": it records its calls, keeps the
+// window commands it is shown apart, and calls the program back with a text
+// the test gives it.
 #include <string>
+
+#include "external/plugin_api.h"
+#include "tests/plugins/recording_plugin.h"
 
 namespace {
 
 std::string shown;
-void (*programCallback)(const char*) = nullptr;
 
 }  // namespace
 
 extern "C" {
 
 void dll_http_show(const char* command) {
+  Record("dll_http_show", command);
   shown += command;
   shown += '\n';
 }
-
-void dll_http_SetFuncMainApp(void (*callback)(const char*)) { programCallback = callback; }
-
-// What the test reads and sends.
-const char* test_shown() { return shown.c_str(); }
-void test_call_back(const char* text) {
-  if (programCallback) programCallback(text);
+void dll_http_SetFuncMainApp(HanasoTextCallback callback) {
+  Record("dll_http_SetFuncMainApp", "");
+  KeepCallbacks({callback});
 }
+void dll_http_sndmsg(const char* page) { Record("dll_http_sndmsg", page); }
+void dll_http_sndmsg_setting(const char* settings) { Record("dll_http_sndmsg_setting", settings); }
+void dll_http_sndmsg_ip(const char* address) { Record("dll_http_sndmsg_ip", address); }
+
+// The window commands alone, one a line.
+const char* test_shown() { return shown.c_str(); }
 }

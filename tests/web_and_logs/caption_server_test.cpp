@@ -427,7 +427,7 @@ TEST_F(CaptionServerTest, PlugInModeHandsTheBrowsersToThePlugInAndItsCloseEndsIt
   void* plugIn = dlopen(HANASO_TEST_PLUGINS "dll_http.so", RTLD_NOW);
   ASSERT_NE(plugIn, nullptr) << dlerror();
   const auto shown = reinterpret_cast<const char* (*)()>(dlsym(plugIn, "test_shown"));
-  const auto callBack = reinterpret_cast<void (*)(const char*)>(dlsym(plugIn, "test_call_back"));
+  const auto callBack = reinterpret_cast<void (*)(int, const char*)>(dlsym(plugIn, "test_call_back"));
   ASSERT_TRUE(shown && callBack);
 
   talk2e->CheckBox103->SetChecked(true);
@@ -445,7 +445,7 @@ TEST_F(CaptionServerTest, PlugInModeHandsTheBrowsersToThePlugInAndItsCloseEndsIt
   talk2e->CheckBox116->SetChecked(true);
   EXPECT_STREQ(shown(), "new\nwait_on\nsoushin_off\nclose\nshow\nwait_off\n");
   talk2e->GroupBox87->SetVisible(false);
-  callBack(Sj(u8"httpクローズ").c_str());
+  callBack(0, Sj(u8"httpクローズ").c_str());
   EXPECT_FALSE(talk2e->CheckBox116->Checked());
   EXPECT_TRUE(talk2e->GroupBox87->Visible());
   EXPECT_FALSE(talk2e->CheckBox88->Checked());
