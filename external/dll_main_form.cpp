@@ -17,17 +17,8 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), GroupBox26);
   RichEdit2->Lines().Add(sj(u8"dllからの通信を表示"));
   Edit1 = forms::Field(*this, "Edit1", TabSheet1, u8"");
-  CheckBox8 = forms::Box(*this, "CheckBox8", this, u8"TCP/IPで通信する");
-  CheckBox11 = forms::Box(*this, "CheckBox11", this, u8"モニター部はUDPで通信する");
-  CheckBox13 = forms::Box(*this, "CheckBox13", this, u8"Hanaso_Partnerを起動する。");
   CheckBox23 = forms::Box(*this, "CheckBox23", this, u8"Brg受信(Web→このPC→LAN)");
   CheckBox24 = forms::Box(*this, "CheckBox24", this, u8"Brg.送信(LAN→このPC→Web)");
-  CheckBox15 = forms::Box(*this, "CheckBox15", this, u8"「LANも記録する」の制御用チェック");
-  Edit11 = forms::Field(*this, "Edit11", this, u8"");
-  Memo100 = forms::Place(Make<forms::Memo>("Memo100"), this);
-  Memo100->Lines().Add(sj(u8"Memo100 メッセージ"));
-  Memo101 = forms::Place(Make<forms::Memo>("Memo101"), this);
-  Memo101->Lines().Add(sj(u8"Memo101　DDE送信文"));
   // Controls whose values the settings text keeps.
   CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"認識文を入力部カーソル位置に挿入");
   CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"他のHanasoの確認修正パレットへも送信");
@@ -49,7 +40,6 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox28 = forms::Box(*this, "CheckBox28", this, u8"Zoomクローズドキャプションに字幕を送信する。");
   CheckBox30 = forms::Box(*this, "CheckBox30", this, u8"連絡窓はBrg送信から除外");
   Edit20 = forms::Field(*this, "Edit20", this, u8"");
-  CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"8人モニターはUDPで通信する");
 
   // === Relay companion start (relay_start.cpp) ===
   Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");

@@ -1,5 +1,6 @@
 // The program entry of HanasoMain.
 #include "program/program.h"
+#include "program/partner_hooks.h"
 
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -233,6 +234,7 @@ void CreateAllWindows(forms::Application& app) {
   // Until the speech bridges route them, recognised sentences go to the captions.
   F_DLL_main->OnRecognisedSentence = [](const std::string& sentence) { talk2e->CommitWindowText(sentence); };
   F_DLL_main->WebcamLanRemoteTicked = [] { return Fip_list->CheckBox28->Checked(); };
+  ConnectLinkedPrograms();
 }
 
 void ForgetAllWindows() {

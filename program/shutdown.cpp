@@ -1,5 +1,6 @@
 // Closing the main window: the exit files, the leave notice, the servers.
 #include "base/notice_text.h"
+#include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -21,6 +22,10 @@ std::string Ttalk2e::ExitFileName(const std::string& suffix) const {
 }
 
 void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
+  F_DLL_main->CloseChromeBridge();
+  F_DLL_main->CloseTcpRelay();
+  F_DLL_main->ClosePartnerProgram();
+  F_DLL_main->CloseLiveTalkBridge();
   DisplayChangeMuted = true;
   CancelMemberScan();
   PageServed = false;
