@@ -237,6 +237,7 @@ public:
   void Button23Click(forms::Component* Sender);
 
 private:
+  bool IsTcpHandshake(const std::string& text) const;
   void RunTcpHandshake(char code, const std::string& payload);
   void LinkTcpRelay(const std::string& payload);
   void RunTcpChannelFrame(const std::string& frame, const std::string& rest);

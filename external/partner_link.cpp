@@ -85,8 +85,13 @@ void TF_DLL_main::DdeServerItem2Change(const std::string& data) {
   }
   if (CheckBox13->Checked())
     RunPartnerCode(line);
-  else if (CheckBox8->Checked())
+  else if (CheckBox8->Checked() || IsTcpHandshake(line))
     RunTcpRelayFrame(line);
+}
+
+// The handshake is what switches TCP mode on, so it is answered before.
+bool TF_DLL_main::IsTcpHandshake(const std::string& text) const {
+  return CheckBox10->Checked() && text.starts_with('0');
 }
 
 // === Sending ====================================================================
