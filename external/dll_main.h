@@ -190,6 +190,9 @@ public:
   forms::RadioButton *RadioButton61 = nullptr, *RadioButton22 = nullptr;
 
 private:
+  void ClosePartnerCodeFlow();
+  void LinkPartnerProgram();
+  void ShowPartnerFileName(const std::string& fileName);
   // The program file of a linked program in the program folder; a dialog
   // names it when it is missing.
   bool LinkedProgramPresent(const char* programName) const;

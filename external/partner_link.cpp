@@ -1,6 +1,7 @@
 // The link with the partner program: its conversation, its start, the send
 // box, the codes it sends and the close notices at exit.
 #include <charconv>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,48 +149,51 @@ void TF_DLL_main::RunPartnerCode(const std::string& text) {
     if (Routines.SetEightMonitorPane) Routines.SetEightMonitorPane(static_cast<size_t>(code[1] - '0'), payload);
     return;
   }
-  if (code == "00") {
-    CheckBox13->SetChecked(false);
-    PartnerProgramLinked = false;
-  } else if (code == "01") {
-    DdeClientConv2.SetLink(kPartnerService, kLinkTopic);
-    PartnerProgramLinked = true;
-  } else if (code == "02") {
-    Routines.ShowFirstPage();
-    talk2e->Show();
-  } else if (code == "03") {
-    Label46->SetCaption(std::string(text::CutBytes(BaseName(payload), kMaxLabelBytes)));
-  } else if (code == "04") {
-    Label46->SetCaption(std::string(text::CutBytes(BaseName(payload), kMaxLabelBytes)));
-    if (CheckBox15->Checked()) ReadMemberNamesFile(payload);
-  } else if (code == "05") {
-    RunLanRecordingCode(payload);
-  } else if (code == "06") {
-    RunClearCode(payload);
-  } else if (code == "07") {
-    RunRangeErrorCode(payload);
-  } else if (code == "08") {
-    Button56->Show();
-  } else if (code == "09") {
-    ShowPracticeControls();
-  } else if (code == "0A") {
-    RunBusyCode(payload);
-  } else if (code == "0B") {
-    ReplyPartnerNameAndAddress(payload);
-  } else if (code == "30") {
-    RunDisplayLineCode(payload);
-  } else if (code == "31") {
-    Routines.ProcessMonitorText(payload, kPartnerProgramSender);
-    if (RadioButton22->Checked()) Edit11->SetText("11" + payload);
-  } else if (code == "32") {
-    talk2e->RichEdit1->SetText(payload == "$null$" ? "" : payload);
-  } else if (code == "33") {
-    F_renshu->RichEdit1->SetText(payload);
-  } else if (code == "34") {
-    RunRemainingTimeCode(payload);
-  } else if (code == "35") {
-    RunSpeechRateCode(payload);
-  }
+  using Action = void (*)(TF_DLL_main&, const std::string&);
+  static const std::map<std::string, Action> actions = {
+      {"00", [](TF_DLL_main& w, const std::string&) { w.ClosePartnerCodeFlow(); }},
+      {"01", [](TF_DLL_main& w, const std::string&) { w.LinkPartnerProgram(); }},
+      {"02", [](TF_DLL_main& w, const std::string&) {
+         w.Routines.ShowFirstPage();
+         talk2e->Show();
+       }},
+      {"03", [](TF_DLL_main& w, const std::string& p) { w.ShowPartnerFileName(p); }},
+      {"04", [](TF_DLL_main& w, const std::string& p) {
+         w.ShowPartnerFileName(p);
+         if (w.CheckBox15->Checked()) w.ReadMemberNamesFile(p);
+       }},
+      {"05", [](TF_DLL_main& w, const std::string& p) { w.RunLanRecordingCode(p); }},
+      {"06", [](TF_DLL_main& w, const std::string& p) { w.RunClearCode(p); }},
+      {"07", [](TF_DLL_main& w, const std::string& p) { w.RunRangeErrorCode(p); }},
+      {"08", [](TF_DLL_main& w, const std::string&) { w.Button56->Show(); }},
+      {"09", [](TF_DLL_main& w, const std::string&) { w.ShowPracticeControls(); }},
+      {"0A", [](TF_DLL_main& w, const std::string& p) { w.RunBusyCode(p); }},
+      {"0B", [](TF_DLL_main& w, const std::string& p) { w.ReplyPartnerNameAndAddress(p); }},
+      {"30", [](TF_DLL_main& w, const std::string& p) { w.RunDisplayLineCode(p); }},
+      {"31", [](TF_DLL_main& w, const std::string& p) {
+         w.Routines.ProcessMonitorText(p, kPartnerProgramSender);
+         if (w.RadioButton22->Checked()) w.Edit11->SetText("11" + p);
+       }},
+      {"32", [](TF_DLL_main&, const std::string& p) { talk2e->RichEdit1->SetText(p == "$null$" ? "" : p); }},
+      {"33", [](TF_DLL_main&, const std::string& p) { F_renshu->RichEdit1->SetText(p); }},
+      {"34", [](TF_DLL_main& w, const std::string& p) { w.RunRemainingTimeCode(p); }},
+      {"35", [](TF_DLL_main& w, const std::string& p) { w.RunSpeechRateCode(p); }},
+  };
+  if (const auto action = actions.find(code); action != actions.end()) action->second(*this, payload);
+}
+
+void TF_DLL_main::ClosePartnerCodeFlow() {
+  CheckBox13->SetChecked(false);
+  PartnerProgramLinked = false;
+}
+
+void TF_DLL_main::LinkPartnerProgram() {
+  DdeClientConv2.SetLink(kPartnerService, kLinkTopic);
+  PartnerProgramLinked = true;
+}
+
+void TF_DLL_main::ShowPartnerFileName(const std::string& fileName) {
+  Label46->SetCaption(std::string(text::CutBytes(BaseName(fileName), kMaxLabelBytes)));
 }
 
 void TF_DLL_main::RunLanRecordingCode(const std::string& word) {

@@ -4,7 +4,7 @@
 // a client that pokes the main program's own item.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +14,15 @@
 #include "tests/main_window/typist_input_support.h"
 
 namespace hanaso_test {
+
+// A frame as the TCP relay program reads and hands it back: code, sender,
+// host and port padded to their widths, then the data.
+inline std::string TcpRelayFrame(const char* code, const std::string& sender, const std::string& host,
+                                 const std::string& port, const std::string& data) {
+  char head[64];
+  std::snprintf(head, sizeof head, "%-2s%-15s%-15s%-15s", code, sender.c_str(), host.c_str(), port.c_str());
+  return head + data;
+}
 
 // A linked program's server: records every poke on its item.
 struct StandIn {

@@ -14,13 +14,7 @@ namespace {
 
 using hanaso_test::Sj;
 
-// A frame as the relay program hands it back.
-std::string Frame(const char* code, const std::string& sender, const std::string& host, const std::string& port,
-                  const std::string& data) {
-  char head[64];
-  std::snprintf(head, sizeof head, "%-2s%-15s%-15s%-15s", code, sender.c_str(), host.c_str(), port.c_str());
-  return head + data;
-}
+constexpr auto* Frame = &hanaso_test::TcpRelayFrame;
 
 class ExternalToolsTcpRelayTest : public hanaso_test::LinkedProgramsFixture {
 protected:

@@ -9,19 +9,14 @@
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/system/dde.h"
+#include "tests/external/link_stand_ins.h"
 #include "tests/main_window/display_test_support.h"
 
 namespace {
 
 using hanaso_test::Sj;
 
-// The frame as the relay program reads it.
-std::string Frame(const char* code, const std::string& ownIP, const std::string& host, const std::string& port,
-                  const std::string& data) {
-  char head[64];
-  std::snprintf(head, sizeof head, "%-2s%-15s%-15s%-15s", code, ownIP.c_str(), host.c_str(), port.c_str());
-  return head + data;
-}
+constexpr auto* Frame = &hanaso_test::TcpRelayFrame;
 
 // The program with the TCP relay program's conversation played by the test.
 class TcpRelayTest : public hanaso_test::DisplayFixture {
