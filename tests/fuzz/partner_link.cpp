@@ -25,6 +25,7 @@
 
 #include "external/dll_main.h"
 #include "main_window/message_log.h"
+#include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/fuzz/fuzz_app.h"

@@ -26,6 +26,7 @@
 
 #include "external/dll_main.h"
 #include "main_window/message_log.h"
+#include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "tests/fuzz/fuzz_app.h"
 
