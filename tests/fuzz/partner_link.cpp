@@ -76,10 +76,15 @@ void CheckLogs() {
   if (F_msg_box->RichEdit1->Lines().Count() > kMaxMessageLogLines) Broken("the message log outgrew its limit");
 }
 
+// A "/" or "\" of its own, not the second byte of a double-byte character.
+bool HasSeparator(const std::string& name) {
+  for (size_t i = 0; i < name.size(); i += text::CharLength(name, i))
+    if (name[i] == '/' || name[i] == '\\') return true;
+  return false;
+}
+
 void CheckNames() {
-  const std::string& label = F_DLL_main->Label46->Caption();
-  if (label.find('/') != std::string::npos || label.find('\\') != std::string::npos)
-    Broken("the name label names a folder");
+  if (HasSeparator(F_DLL_main->Label46->Caption())) Broken("the name label names a folder");
   for (const MemberSlot& slot : talk2e->Members) {
     const std::string& name = slot.Name->Text();
     if (name == kOutsideName) Broken("a member name came from outside the program folder");
