@@ -190,7 +190,7 @@ public:
   forms::RadioButton *RadioButton61 = nullptr, *RadioButton22 = nullptr;
 
 private:
-  void ClosePartnerCodeFlow();
+  void EndPartnerLink();
   void LinkPartnerProgram();
   void ShowPartnerFileName(const std::string& fileName);
   // The program file of a linked program in the program folder; a dialog

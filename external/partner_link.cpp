@@ -90,11 +90,6 @@ void TF_DLL_main::DdeServerItem2Change(const std::string& data) {
     RunTcpRelayFrame(line);
 }
 
-// The handshake is what switches TCP mode on, so it is answered before.
-bool TF_DLL_main::IsTcpHandshake(const std::string& text) const {
-  return CheckBox10->Checked() && text.starts_with('0');
-}
-
 // === Sending ====================================================================
 
 void TF_DLL_main::Edit11Change(forms::Component*) {
@@ -151,7 +146,7 @@ void TF_DLL_main::RunPartnerCode(const std::string& text) {
   }
   using Action = void (*)(TF_DLL_main&, const std::string&);
   static const std::map<std::string, Action> actions = {
-      {"00", [](TF_DLL_main& w, const std::string&) { w.ClosePartnerCodeFlow(); }},
+      {"00", [](TF_DLL_main& w, const std::string&) { w.EndPartnerLink(); }},
       {"01", [](TF_DLL_main& w, const std::string&) { w.LinkPartnerProgram(); }},
       {"02", [](TF_DLL_main& w, const std::string&) {
          w.Routines.ShowFirstPage();
@@ -182,7 +177,7 @@ void TF_DLL_main::RunPartnerCode(const std::string& text) {
   if (const auto action = actions.find(code); action != actions.end()) action->second(*this, payload);
 }
 
-void TF_DLL_main::ClosePartnerCodeFlow() {
+void TF_DLL_main::EndPartnerLink() {
   CheckBox13->SetChecked(false);
   PartnerProgramLinked = false;
 }

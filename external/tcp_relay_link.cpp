@@ -40,6 +40,12 @@ std::string TrueOrFalse(bool on) { return on ? "true" : "false"; }
 
 void TF_DLL_main::PokeTcpRelay(const std::string& text) { DdeClientConv2.PokeDataAsync(kLinkItem, text); }
 
+// The handshake is what switches TCP mode on, so it is taken while the mode
+// is still off.
+bool TF_DLL_main::IsTcpHandshake(const std::string& text) const {
+  return CheckBox10->Checked() && text.starts_with('0');
+}
+
 void TF_DLL_main::RunTcpRelayFrame(const std::string& text) {
   AddLogLine(*Memo102, sj(u8"【DDE受信】") + text);
   if (text.size() < 2) return;
