@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -298,9 +299,148 @@ public:
 
   // === Partner program link (partner_link*.cpp) ==============================
   void CreatePartnerLinkControls();
+  // The routines of the main window's input and LAN code and of the other
+  // windows that the partner program and the TCP relay program drive; set
+  // when the program is put together.
+  struct LinkRoutines {
+    std::function<void(const std::string& sender, const std::string& datagram)> ProcessDisplayText;
+    std::function<void(bool after)> UndoOwnInput;
+    std::function<void(const std::string& text, const std::string& sender)> ProcessMonitorText;
+    std::function<void()> ShowFirstPage;
+    std::function<void(size_t pane, const std::string& text)> SetEightMonitorPane;
+    std::function<int()> PartnerSlot;  // 1 to 8, 0 without a partner
+    std::function<void(const std::string& sender, const std::string& line)> ApplyCorrectionLine;
+    std::function<void(const std::string& text)> ProcessPartnerMessage;
+    std::function<void(const std::string& sender, const std::string& number)> ApplyManuscriptLine;
+    std::function<bool()> ManuscriptFollowsOthers;
+    std::function<void(const std::string& text, const std::string& sender)> ProcessEightMonitorText;
+    std::function<void(const std::string& word, const std::string& sender)> ApplyRemoteUndo;
+    std::function<void(const std::string& text)> ProcessLeaveNotice;
+    // The monitor, correction and partner ports of the current channel.
+    std::function<std::array<int, 3>()> MonitorCorrectionPartnerPorts;
+    std::function<void()> ShowLoadTestGroups;
+  } Routines;
+  // The conversation the partner program and the TCP relay program poke:
+  // service OwnServiceName (the program file's name without folder and
+  // extension), opened at start-up.
+  std::string OwnServiceName;
+  std::unique_ptr<sys::dde::Server> DdeServerConv2;
+  void OpenDdeServerConv2();
+  void DdeServerConv2Open();
+  void DdeServerConv2Close();
+  void DdeServerItem2Change(const std::string& data);
+  // Whether the main window's close sends "$close$" over each link.
+  bool ChromeBridgeLinked = false, LiveTalkBridgeLinked = false, TcpRelayLinked = false,
+       PartnerProgramLinked = false;
+  sys::dde::Client DdeClientConv1, DdeClientConv3;
+  // The conversation with the partner program or the TCP relay program,
+  // whichever it was last linked to.
+  sys::dde::Client DdeClientConv2;
+  void StartPartnerProgram();
+  // Sets the names of member slots 1 to 8 from the names file of a practice log.
+  void ReadMemberNamesFile(const std::string& fileName);
+  void CloseChromeBridge();
+  void CloseTcpRelay();
+  void ClosePartnerProgram();
+  void CloseLiveTalkBridge();
+  // The partner program's side of the received texts.
+  void RunPartnerCode(const std::string& text);
+  // Adds a line to one of this window's logs, keeping the newest
+  // kMaxLinkLogLines lines of at most kMaxLinkLogLineBytes bytes each.
+  static void AddLogLine(forms::CustomMemo& memo, const std::string& line);
+  static constexpr int kMaxLinkLogLines = 2000;
+  static constexpr size_t kMaxLinkLogLineBytes = 2048;
+  static constexpr size_t kMemberNameBytes = 99;
+  // The pseudo sender of what the partner program hands over.
+  static constexpr const char* kPartnerProgramSender = "10.12.100.1";
+
+  forms::CheckBox* CheckBox13 = nullptr;  // "Hanaso_Partnerを起動する。"
+  forms::CheckBox* CheckBox15 = nullptr;  // "「LANも記録する」の制御用チェック"
+  forms::GroupBox* GroupBox13 = nullptr;  // "Hanaso_Partnerの隠しボタンなど"
+  forms::Edit* Edit11 = nullptr;          // send box: a text set here is poked and the box empties
+  forms::Edit* Edit10 = nullptr;
+  forms::Button *Button24 = nullptr, *Button25 = nullptr, *Button26 = nullptr, *Button27 = nullptr;
+  forms::Memo* Memo102 = nullptr;  // received texts
+  forms::Memo* Memo200 = nullptr;  // notices of two partner codes
+  forms::GroupBox* GroupBox11 = nullptr;
+  forms::Label* Label44 = nullptr;  // state of DdeServerConv2
+  forms::Label *Label46 = nullptr, *Label74 = nullptr, *Label81 = nullptr, *Label86 = nullptr, *Label87 = nullptr;
+  forms::Memo* Memo4 = nullptr;  // the names file's lines
+  forms::UpDown* UpDown1 = nullptr;
+  forms::Edit* Edit24 = nullptr;  // speech rate
+  void Edit11Change(forms::Component* Sender);
+  void Button24Click(forms::Component* Sender);
+  void Button25Click(forms::Component* Sender);
+  void Button26Click(forms::Component* Sender);
+  void Button27Click(forms::Component* Sender);
+  // What the partner codes show, hide and set on the practice page.
+  forms::GroupBox *GroupBox28 = nullptr, *GroupBox14 = nullptr, *GroupBox31 = nullptr;
+  forms::Button *Button28 = nullptr, *Button29 = nullptr, *Button30 = nullptr, *Button31 = nullptr,
+               *Button32 = nullptr, *Button56 = nullptr;
+  forms::CheckBox *CheckBox14 = nullptr, *CheckBox32 = nullptr, *CheckBox35 = nullptr, *CheckBox37 = nullptr;
+  forms::ComboBox* ComboBox2 = nullptr;
+  forms::Edit *Edit25 = nullptr, *Edit26 = nullptr;
+  forms::UpDown *UpDown2 = nullptr, *UpDown3 = nullptr;
+  forms::RadioButton *RadioButton61 = nullptr, *RadioButton22 = nullptr;
+
+private:
+  void EndPartnerLink();
+  void LinkPartnerProgram();
+  void ShowPartnerFileName(const std::string& fileName);
+  // The program file of a linked program in the program folder; a dialog
+  // names it when it is missing.
+  bool LinkedProgramPresent(const char* programName) const;
+  void LaunchLinkedProgram(const char* programName, bool& linkedFlag);
+  void RunLanRecordingCode(const std::string& word);
+  void RunClearCode(const std::string& word);
+  void RunRangeErrorCode(const std::string& word);
+  void ShowPracticeControls();
+  void RunBusyCode(const std::string& word);
+  void ReplyPartnerNameAndAddress(const std::string& request);
+  void RunDisplayLineCode(const std::string& line);
+  void RunRemainingTimeCode(const std::string& seconds);
+  void RunSpeechRateCode(const std::string& rate);
+  void PokeClose(sys::dde::Client& client, const char* service, const char* topic, const char* item);
+
+public:
 
   // === TCP relay program link (tcp_relay*.cpp) ===============================
   void CreateTcpRelayControls();
+  forms::GroupBox* GroupBox12 = nullptr;  // "TCP/IP通信の隠しボタンなど(2018年2月にトライ途中)"
+  forms::CheckBox* CheckBox8 = nullptr;   // "TCP/IPで通信する": the caption streams take the TCP relay
+  forms::CheckBox* CheckBox11 = nullptr;  // "モニター部はUDPで通信する"
+  forms::CheckBox* CheckBox12 = nullptr;  // "8人モニターはUDPで通信する": also in TCP relay mode
+  forms::CheckBox* CheckBox10 = nullptr;  // "自動接続する": answer the relay program's handshake
+  forms::CheckBox* CheckBox9 = nullptr;   // "自分がサーバーになる(チェック入れて上のボタン)"
+  forms::Edit* Edit9 = nullptr;           // the TCP server's address when this PC is a client
+  forms::Edit* Edit303 = nullptr;         // test text of Button19
+  forms::Button *Button17 = nullptr, *Button18 = nullptr, *Button19 = nullptr, *Button20 = nullptr,
+               *Button21 = nullptr, *Button22 = nullptr, *Button23 = nullptr;
+  forms::Memo* Memo100 = nullptr;  // message memo of the relay paths
+  forms::Memo* Memo101 = nullptr;  // frames handed to the TCP relay program
+  forms::Memo* Memo1 = nullptr;    // "s2tからのメッセージ": also the header counts of received frames
+  // Lays the five fields out as a frame and pokes it to the TCP relay program;
+  // false, with nothing sent or logged, for data of 1024 bytes or more.
+  bool SendToTcpRelay(const std::string& code, const std::string& ownIP, const std::string& host,
+                      const std::string& port, const std::string& data);
+  // The relay program's side of the received texts.
+  void RunTcpRelayFrame(const std::string& text);
+  void Button17Click(forms::Component* Sender);
+  void Button18Click(forms::Component* Sender);
+  void Button19Click(forms::Component* Sender);
+  void Button20Click(forms::Component* Sender);
+  void Button21Click(forms::Component* Sender);
+  void Button22Click(forms::Component* Sender);
+  void Button23Click(forms::Component* Sender);
+
+private:
+  bool IsTcpHandshake(const std::string& text) const;
+  void RunTcpHandshake(char code, const std::string& payload);
+  void LinkTcpRelay(const std::string& payload);
+  void RunTcpChannelFrame(const std::string& frame, const std::string& rest);
+  void PokeTcpRelay(const std::string& text);
+
+public:
 
   // === Kept by the settings text and used by earlier features ================
 
@@ -317,27 +457,12 @@ public:
   forms::Edit* Edit17 = nullptr;
   forms::CheckBox* CheckBox31 = nullptr;  // "このPCの入力部を「Tarvik」の「8人モニタ」に送信"
 
-  forms::CheckBox* CheckBox11 = nullptr;  // "モニター部はUDPで通信する"
-  forms::CheckBox* CheckBox12 = nullptr;  // "8人モニターはUDPで通信する": also in TCP relay mode
-  forms::CheckBox* CheckBox13 = nullptr;  // "Hanaso_Partnerを起動する。"
-  forms::CheckBox* CheckBox8 = nullptr;   // "TCP/IPで通信する": the caption streams take the TCP relay
   forms::CheckBox* CheckBox23 = nullptr;  // "Brg受信(Web→このPC→LAN)"
   forms::CheckBox* CheckBox24 = nullptr;  // "Brg.送信(LAN→このPC→Web)": received datagrams go to the relay companion
-  forms::CheckBox* CheckBox15 = nullptr;  // "「LANも記録する」の制御用チェック"
-  forms::Edit* Edit11 = nullptr;          // send box of the partner program link
   // The last text a speech recogniser delivered.
   std::string LastRecognisedText;
 
   // === TCP relay program and relay companion (tcp_relay.cpp) ================
-  forms::Memo* Memo100 = nullptr;  // message memo of the relay paths
-  forms::Memo* Memo101 = nullptr;  // frames handed to the TCP relay program
-  // The conversation with the partner program or the TCP relay program,
-  // whichever it was last linked to.
-  sys::dde::Client DdeClientConv2;
-  // Lays the five fields out as a frame and pokes it to the TCP relay program;
-  // false, with nothing sent or logged, for data of 1024 bytes or more.
-  bool SendToTcpRelay(const std::string& code, const std::string& ownIP, const std::string& host,
-                      const std::string& port, const std::string& data);
   // One datagram copy for the relay companion; nothing while it is closed.
   void RelaySendPacket(const std::string& kind, const std::string& port, const std::string& payload);
   // The relay companion's send entry, set while it is open and empty while

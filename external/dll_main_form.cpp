@@ -20,18 +20,8 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   // The pages' groups of the controls below.
   forms::GroupBox* relayGroup = forms::Group(*this, "GroupBox6", TabSheet1, u8"Tarvik");
   forms::GroupBox* speechGroup = forms::Group(*this, "GroupBox8", TabSheet3, u8"音声認識");
-  forms::GroupBox* linkGroup = forms::Group(*this, "GroupBox9", TabSheet5, u8"連係");
-  CheckBox8 = forms::Box(*this, "CheckBox8", linkGroup, u8"TCP/IPで通信する");
-  CheckBox11 = forms::Box(*this, "CheckBox11", linkGroup, u8"モニター部はUDPで通信する");
-  CheckBox13 = forms::Box(*this, "CheckBox13", linkGroup, u8"Hanaso_Partnerを起動する。");
   CheckBox23 = forms::Box(*this, "CheckBox23", relayGroup, u8"Brg受信(Web→このPC→LAN)");
   CheckBox24 = forms::Box(*this, "CheckBox24", relayGroup, u8"Brg.送信(LAN→このPC→Web)");
-  CheckBox15 = forms::Box(*this, "CheckBox15", linkGroup, u8"「LANも記録する」の制御用チェック");
-  Edit11 = forms::Field(*this, "Edit11", linkGroup, u8"");
-  Memo100 = forms::Place(Make<forms::Memo>("Memo100"), linkGroup);
-  Memo100->Lines().Add(sj(u8"Memo100 メッセージ"));
-  Memo101 = forms::Place(Make<forms::Memo>("Memo101"), linkGroup);
-  Memo101->Lines().Add(sj(u8"Memo101　DDE送信文"));
   // Controls whose values the settings text keeps.
   CheckBox4 = forms::Box(*this, "CheckBox4", speechGroup, u8"認識文を入力部カーソル位置に挿入");
   CheckBox6 = forms::Box(*this, "CheckBox6", speechGroup, u8"他のHanasoの確認修正パレットへも送信");
@@ -51,7 +41,6 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   Button49 = forms::Place(Make<forms::Button>("Button49"), relayGroup, u8"Tarvik起動");
   CheckBox30 = forms::Box(*this, "CheckBox30", relayGroup, u8"連絡窓はBrg送信から除外");
   Edit20 = forms::Field(*this, "Edit20", relayGroup, u8"");
-  CheckBox12 = forms::Box(*this, "CheckBox12", linkGroup, u8"8人モニターはUDPで通信する");
 
   // === Relay companion start (relay_start.cpp) ===
   Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");

@@ -24,8 +24,8 @@ bool TF_DLL_main::SendToTcpRelay(const std::string& code, const std::string& own
                             PadRight(OrVoid(host), 15) + PadRight(OrVoid(port), 15) + OrVoid(data);
   // Without a link to the relay program the frame goes nowhere, as a poke to
   // a closed conversation does.
-  DdeClientConv2.PokeData("DdeServerItem2", frame);
-  Memo101->Lines().Add(sj(u8"【DDE送信】") + frame);
+  DdeClientConv2.PokeDataAsync("DdeServerItem2", frame);
+  AddLogLine(*Memo101, sj(u8"【DDE送信】") + frame);
   return true;
 }
 

@@ -25,7 +25,7 @@ constexpr TcpRelayStream kEightMonitorStream{"27", "27", u8"【8人モニタ】"
 constexpr TcpRelayStream kUndoStream{"29", "29", u8"【Undo】"};
 constexpr TcpRelayStream kLeaveStream{"2:", "2a", u8"【離脱】"};
 
-void AddMemo100Line(const std::string& line) { F_DLL_main->Memo100->Lines().Add(line); }
+void AddMemo100Line(const std::string& line) { TF_DLL_main::AddLogLine(*F_DLL_main->Memo100, line); }
 
 // The frame's fields without separators, as the memo shows them.
 std::string JoinedFields(const char* code, const std::string& ownIP, const std::string& host, int port,

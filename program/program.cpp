@@ -1,5 +1,6 @@
 // The program entry of HanasoMain.
 #include "program/program.h"
+#include "program/partner_hooks.h"
 
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -249,6 +250,7 @@ void CreateAllWindows(forms::Application& app) {
   };
   F_DLL_main->AddToRoll1Intake = [](const std::string& text) { Ftemp_mae_9i->Memo4->Lines().Add(text); };
   F_DLL_main->CommitRecognisedText = [](const std::string& text) { talk2e->CommitText(text); };
+  ConnectLinkedPrograms();
 }
 
 void ForgetAllWindows() {

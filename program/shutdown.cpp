@@ -22,6 +22,10 @@ std::string Ttalk2e::ExitFileName(const std::string& suffix) const {
 }
 
 void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
+  F_DLL_main->CloseChromeBridge();
+  F_DLL_main->CloseTcpRelay();
+  F_DLL_main->ClosePartnerProgram();
+  F_DLL_main->CloseLiveTalkBridge();
   DisplayChangeMuted = true;
   CancelMemberScan();
   PageServed = false;

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/loop/event_loop.h"
@@ -36,6 +37,8 @@ int MillisUntil(Clock::time_point deadline) {
 }
 
 Frame Reply(FrameKind kind, std::string data = {}) { return Frame{kind, {}, std::move(data)}; }
+
+bool IsReply(const Frame& frame) { return frame.kind == FrameKind::Answer || frame.kind == FrameKind::Refused; }
 
 bool IsAcknowledged(const std::optional<Frame>& answer) { return answer && answer->kind == FrameKind::Answer; }
 
@@ -316,6 +319,9 @@ struct Client::Impl {
   void Unlink();
   void LoseLink();
   void OnIdleReadable();
+  bool Send(const Frame& call);
+  bool FlushUnsent();
+  bool TakeLateAnswers();
   std::optional<Frame> Exchange(const Frame& call);
   std::optional<Frame> AwaitAnswer(std::string out);
 
@@ -326,6 +332,11 @@ struct Client::Impl {
   // Tells a wait whether handlers it served replaced the link.
   uint64_t generation = 0;
   bool waiting = false;
+  // Pokes sent without waiting: the bytes the socket has not taken yet, and
+  // how many answers are still to come.
+  std::string unsent;
+  size_t unanswered = 0;
+  FrameReader reader;
   int answerTimeLimitMs = kAnswerTimeLimitMs;
   // Lets an OnClose posted to the loop see whether the client still exists.
   std::shared_ptr<char> alive = std::make_shared<char>();
@@ -338,6 +349,9 @@ bool Client::Impl::Link(const std::string& service, const std::string& topic) {
   if (linked < 0) return false;
   fd = linked;
   ++generation;
+  unsent.clear();
+  unanswered = 0;
+  reader = FrameReader{};
   watch = loop->WatchReadable(fd, [this] { OnIdleReadable(); });
   return true;
 }
@@ -356,19 +370,58 @@ void Client::Impl::LoseLink() {
   });
 }
 
-// Between calls a server sends nothing: a readable socket means it went away
-// or broke the conversation.
+// Between calls a server sends only the answers to pokes that did not wait:
+// anything else means it went away or broke the conversation.
 void Client::Impl::OnIdleReadable() {
-  char byte;
-  if (recv(fd, &byte, 1, MSG_PEEK) < 0 && (errno == EAGAIN || errno == EINTR)) return;
+  switch (ReadInto(fd, reader)) {
+    case Io::WouldBlock:
+      return;
+    case Io::Closed:
+      return LoseLink();
+    case Io::Progress:
+      break;
+  }
+  if (TakeLateAnswers()) FlushUnsent();
+}
+
+// Cuts the answers of pokes that did not wait off the reader; false, with
+// the link lost, when something else came.
+bool Client::Impl::TakeLateAnswers() {
+  Frame answer;
+  while (true) {
+    const auto result = reader.Next(answer);
+    if (result == FrameReader::Result::NeedMore) return true;
+    if (result == FrameReader::Result::Broken || !IsReply(answer) || unanswered == 0) break;
+    --unanswered;
+  }
   LoseLink();
+  return false;
+}
+
+bool Client::Impl::FlushUnsent() {
+  if (!unsent.empty() && WriteFrom(fd, unsent) == Io::Closed) {
+    LoseLink();
+    return false;
+  }
+  return true;
+}
+
+bool Client::Impl::Send(const Frame& call) {
+  if (fd < 0 || waiting) return false;
+  unsent += EncodeFrame(call);
+  ++unanswered;
+  if (!FlushUnsent()) return false;
+  if (unsent.size() <= kMaxUnsentBytes) return true;
+  LoseLink();
+  return false;
 }
 
 std::optional<Frame> Client::Impl::Exchange(const Frame& call) {
   // A handler served during a wait must not start a second call on the same socket.
   if (fd < 0 || waiting) return std::nullopt;
   waiting = true;
-  auto answer = AwaitAnswer(EncodeFrame(call));
+  // What earlier pokes left unsent goes first, so the server sees the calls in order.
+  auto answer = AwaitAnswer(std::exchange(unsent, {}) + EncodeFrame(call));
   waiting = false;
   return answer;
 }
@@ -376,7 +429,6 @@ std::optional<Frame> Client::Impl::Exchange(const Frame& call) {
 std::optional<Frame> Client::Impl::AwaitAnswer(std::string out) {
   const uint64_t link = generation;
   const auto deadline = Clock::now() + std::chrono::milliseconds(answerTimeLimitMs);
-  FrameReader reader;
   while (const int left = MillisUntil(deadline)) {
     pollfd own{fd, static_cast<short>(POLLIN | (out.empty() ? 0 : POLLOUT)), 0};
     ServeInProcess(&own, left);
@@ -385,10 +437,14 @@ std::optional<Frame> Client::Impl::AwaitAnswer(std::string out) {
     if (!(own.revents & (POLLIN | POLLHUP | POLLERR))) continue;
     if (ReadInto(fd, reader) == Io::Closed) break;
     Frame answer;
-    const auto result = reader.Next(answer);
+    auto result = reader.Next(answer);
+    // Answers to earlier pokes that did not wait come first.
+    while (result == FrameReader::Result::Whole && unanswered > 0 && IsReply(answer)) {
+      --unanswered;
+      result = reader.Next(answer);
+    }
     if (result == FrameReader::Result::NeedMore) continue;
-    if (result == FrameReader::Result::Whole && (answer.kind == FrameKind::Answer || answer.kind == FrameKind::Refused))
-      return answer;
+    if (result == FrameReader::Result::Whole && IsReply(answer)) return answer;
     break;
   }
   // Gone, broken or too slow: an answer arriving late would be taken for the next call's.
@@ -407,6 +463,10 @@ void Client::CloseLink() { impl_->Unlink(); }
 bool Client::Linked() const { return impl_->fd >= 0; }
 
 void Client::SetAnswerTimeLimit(int ms) { impl_->answerTimeLimitMs = ms; }
+
+bool Client::PokeDataAsync(const std::string& item, const std::string& data) {
+  return FitsInFrame(item, data) && impl_->Send(Frame{FrameKind::Poke, item, data});
+}
 
 bool Client::PokeData(const std::string& item, const std::string& data) {
   return FitsInFrame(item, data) && IsAcknowledged(impl_->Exchange(Frame{FrameKind::Poke, item, data}));

@@ -5,6 +5,7 @@
 // a local socket named after its service and topic, so that our own programs
 // and outside programs that would link can talk without knowing each other's
 // process. Events reach the server's handlers on the UI loop.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,12 @@ public:
   // silent link is closed. A call made while this client already waits for
   // an answer (from a handler it served) fails.
   bool PokeData(const std::string& item, const std::string& data);
+  // A poke that does not wait for the server: false only when there is no
+  // link, the fields do not fit, or this client waits for an answer. The
+  // server's answer is taken when it comes; a server that falls more than
+  // kMaxUnsentBytes behind loses the link.
+  bool PokeDataAsync(const std::string& item, const std::string& data);
+  static constexpr size_t kMaxUnsentBytes = size_t{4} << 20;
   std::optional<std::string> RequestData(const std::string& item);
   bool ExecuteMacro(const std::string& macro);
 

@@ -39,6 +39,8 @@ HostAddresses ReadHostAddresses();
 
 // Folder of the running executable, with one trailing "/" (UTF-8).
 std::string ExecutableFolder();
+// The running executable's file name without folder and extension (UTF-8).
+std::string ExecutableStem();
 
 // The clipboard: the front end may install a real one; otherwise a
 // process-local text.

@@ -9,19 +9,14 @@
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/system/dde.h"
+#include "tests/external/link_stand_ins.h"
 #include "tests/main_window/display_test_support.h"
 
 namespace {
 
 using hanaso_test::Sj;
 
-// The frame as the relay program reads it.
-std::string Frame(const char* code, const std::string& ownIP, const std::string& host, const std::string& port,
-                  const std::string& data) {
-  char head[64];
-  std::snprintf(head, sizeof head, "%-2s%-15s%-15s%-15s", code, ownIP.c_str(), host.c_str(), port.c_str());
-  return head + data;
-}
+constexpr auto* Frame = &hanaso_test::TcpRelayFrame;
 
 // The program with the TCP relay program's conversation played by the test.
 class TcpRelayTest : public hanaso_test::DisplayFixture {
@@ -52,6 +47,12 @@ protected:
   int Memo100Count() const { return F_DLL_main->Memo100->Lines().Count(); }
   int Memo101Count() const { return F_DLL_main->Memo101->Lines().Count(); }
 
+  // The frames the relay program took: the pokes do not wait for it, so its
+  // socket is served first.
+  const std::vector<std::string>& Frames() {
+    loop.RunPending();
+    return frames;
+  }
   std::vector<std::string> frames;
 
 private:
@@ -82,7 +83,7 @@ TEST_F(TcpRelayTest, EachRelayPathFramesItsStreamAndLogsTwoLines) {
     const int memo100 = Memo100Count(), memo101 = Memo101Count();
     (talk2e->*c.path)("$all_member$", c.port, data);
     const std::string frame = Frame(c.code, kOwnIP, "$all_member$", std::to_string(c.port), data);
-    EXPECT_EQ(frames, std::vector<std::string>{frame});
+    EXPECT_EQ(Frames(), std::vector<std::string>{frame});
     EXPECT_EQ(LinesSince(*F_DLL_main->Memo101, memo101), std::vector<std::string>{Sj(u8"【DDE送信】") + frame});
     EXPECT_EQ(LinesSince(*F_DLL_main->Memo100, memo100),
               (std::vector<std::string>{c.logCode + std::string(kOwnIP) + "$all_member$" + std::to_string(c.port) + data,
@@ -95,7 +96,7 @@ TEST_F(TcpRelayTest, MonitorAndPartnerChannelsFrameInsteadOfUdpInTcpMode) {
   TcpMode();
   talk2e->SendMonitorChannel("$all_member$", talk2e->CorrectionPort, "fix");
   talk2e->SendPartnerChannel(kMember2, talk2e->PartnerPort, "req");
-  EXPECT_EQ(frames, (std::vector<std::string>{Frame("22", kOwnIP, "$all_member$", "6713", "fix"),
+  EXPECT_EQ(Frames(), (std::vector<std::string>{Frame("22", kOwnIP, "$all_member$", "6713", "fix"),
                                                Frame("24", kOwnIP, kMember2, "6719", "req")}));
   const auto& memo = F_DLL_main->Memo100->Lines().Lines();
   ASSERT_GE(memo.size(), 2u);
@@ -113,14 +114,14 @@ TEST_F(TcpRelayTest, WithoutTcpModeMonitorAndPartnerGoOverUdpFromTheirOwnPorts) 
   EXPECT_EQ(lan.Sent()[0].Data, "mon");
   EXPECT_EQ(lan.Sent()[1].FromPort, 6719);
   EXPECT_EQ(lan.Sent()[1].ToIP, kMember2);
-  EXPECT_TRUE(frames.empty());
+  EXPECT_TRUE(Frames().empty());
 }
 
 TEST_F(TcpRelayTest, AReleaseInTcpModeTravelsOnTheMonitorStreamWithThePartnerPort) {
   TcpMode();
   talk2e->PartnerSlot = 2;
   talk2e->ReleasePartner();
-  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_EQ(Frames().size(), 1u);
   EXPECT_EQ(frames[0].substr(0, 2), "22");
   EXPECT_EQ(frames[0].substr(2 + 15 + 15, 15), "6719           ");
 }
@@ -130,7 +131,7 @@ TEST_F(TcpRelayTest, ALeaveNoticeGoesOverUdpAndAsAFrame) {
   talk2e->SendLeaveNotice();
   const std::string notice = std::string(kOwnIP) + "," + talk2e->Edit30->Text() + "," + Sj(u8"離脱");
   EXPECT_EQ(lan.Sent().size(), 3u);
-  EXPECT_EQ(frames, std::vector<std::string>{Frame("2:", kOwnIP, "$all_member$", "6724", notice)});
+  EXPECT_EQ(Frames(), std::vector<std::string>{Frame("2:", kOwnIP, "$all_member$", "6724", notice)});
   const auto& memo = F_DLL_main->Memo100->Lines().Lines();
   EXPECT_EQ(memo[memo.size() - 2], std::string("2a") + kOwnIP + "$all_member$6724" + notice);
   EXPECT_EQ(memo.back(), Sj(u8"【離脱】") + notice);
@@ -159,7 +160,7 @@ TEST_F(TcpRelayTest, TheCaptionStreamsHandOneFrameForAllMembersInTcpMode) {
     SCOPED_TRACE(c.name);
     frames.clear();
     c.send();
-    EXPECT_EQ(frames, std::vector<std::string>{c.frame});
+    EXPECT_EQ(Frames(), std::vector<std::string>{c.frame});
     EXPECT_TRUE(lan.Sent().empty());
   }
 }
@@ -179,19 +180,19 @@ TEST_F(TcpRelayTest, DataOf1024BytesIsRefusedWithAMemoLineSayingSo) {
     frames.clear();
     const int memo100 = Memo100Count(), memo101 = Memo101Count();
     path.send(std::string(1024, 'x'));
-    EXPECT_TRUE(frames.empty());
+    EXPECT_TRUE(Frames().empty());
     EXPECT_EQ(Memo101Count(), memo101);
     EXPECT_EQ(LinesSince(*F_DLL_main->Memo100, memo100),
               std::vector<std::string>{Sj(path.label) + Sj(u8"1024バイト以上なので送りませんでした（1024バイト）")});
     path.send(std::string(1023, 'x'));
-    EXPECT_EQ(frames.size(), 1u);
+    EXPECT_EQ(Frames().size(), 1u);
   }
 }
 
 TEST_F(TcpRelayTest, EmptyFieldsAreMarkedVoidAndLongOnesKeptWhole) {
   EXPECT_TRUE(F_DLL_main->SendToTcpRelay("", "", "", "", ""));
   EXPECT_TRUE(F_DLL_main->SendToTcpRelay("21", "1.2.3.4", "192.168.100.200:1", "6711", "a"));
-  EXPECT_EQ(frames, (std::vector<std::string>{Frame("00", "$void$", "$void$", "$void$", "$void$"),
+  EXPECT_EQ(Frames(), (std::vector<std::string>{Frame("00", "$void$", "$void$", "$void$", "$void$"),
                                                Frame("21", "1.2.3.4", "192.168.100.200:1", "6711", "a")}));
 }
 

@@ -42,6 +42,8 @@ AppFixture::AppFixture() {
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   SetProgramFileFolder(folder_.string());
+  // The program's conversations listen in a folder of the test's own.
+  setenv("HANASO_DDE_DIR", (folder_ / "dde").c_str(), 1);
   loop.SetLocalTime({2026, 12, 12, 9, 5, 7, 0});
   net::SetBackend(&lan);
   MessageLogEcho() = nullptr;
@@ -54,6 +56,7 @@ AppFixture::~AppFixture() {
   net::SetBackend(nullptr);
   SetProgramFileFolder("");
   unsetenv("HANASO_FAKE_IPV4");
+  unsetenv("HANASO_DDE_DIR");
   std::filesystem::remove_all(folder_);
 }
 

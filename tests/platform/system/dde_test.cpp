@@ -445,6 +445,76 @@ TEST_F(DdeTest, FramesArrivingDuringAHandlerWaitForIt) {
   close(raw);
 }
 
+// The sender goes on at once; the server takes the pokes when its loop runs,
+// and a waiting call after them is answered as its own, in order.
+TEST_F(DdeTest, PokesThatDoNotWaitKeepTheirOrderAndTheLink) {
+  RecordingServer partner;
+  ASSERT_TRUE(partner.server.Open());
+  Client client;
+  int lost = 0;
+  client.OnClose = [&] { ++lost; };
+  ASSERT_TRUE(client.SetLink(kService, kTopic));
+
+  EXPECT_TRUE(client.PokeDataAsync(kItem, "1"));
+  EXPECT_TRUE(client.PokeDataAsync(kItem, "2"));
+  EXPECT_TRUE(partner.pokes.empty());
+  EXPECT_TRUE(client.PokeData(kItem, "3"));
+  EXPECT_EQ(partner.pokes, (std::vector<Poke>{{kItem, "1"}, {kItem, "2"}, {kItem, "3"}}));
+
+  // Answers that come while no call waits are taken from the loop.
+  EXPECT_TRUE(client.PokeDataAsync(kItem, "4"));
+  EXPECT_TRUE(loop.RunUntil([&] { return partner.pokes.size() == 4; }));
+  loop.RunPending();
+  EXPECT_EQ(client.RequestData(kItem), kItem + "=4");
+  EXPECT_TRUE(client.Linked());
+  EXPECT_EQ(lost, 0);
+
+  // Refused pokes are answers too.
+  Server bare("Hanaso_tcp_ip", kTopic);
+  ASSERT_TRUE(bare.Open());
+  ASSERT_TRUE(client.SetLink("Hanaso_tcp_ip", kTopic));
+  EXPECT_TRUE(client.PokeDataAsync(kItem, "x"));
+  loop.RunPending();
+  EXPECT_FALSE(client.PokeData(kItem, "y"));
+  EXPECT_TRUE(client.Linked());
+
+  client.CloseLink();
+  EXPECT_FALSE(client.PokeDataAsync(kItem, "z"));
+  EXPECT_FALSE(client.PokeDataAsync(kItem, std::string(kMaxFieldBytes + 1, 'z')));
+}
+
+// A server that reads nothing cannot make the sender keep more than a bound.
+TEST_F(DdeTest, AServerThatNeverReadsLosesTheLinkPastTheBound) {
+  fs::create_directories(dir);
+  const int silent = RawListen(path);
+  ASSERT_GE(silent, 0);
+  Client client;
+  ASSERT_TRUE(client.SetLink(kService, kTopic));
+  const std::string chunk(64 * 1024, 'p');
+  size_t pokes = 0;
+  while (client.PokeDataAsync(kItem, chunk)) ASSERT_LT(++pokes, Client::kMaxUnsentBytes / chunk.size() + 1000);
+  EXPECT_FALSE(client.Linked());
+  close(silent);
+}
+
+// A server that sends what no poke asked for breaks the conversation.
+TEST_F(DdeTest, AnAnswerNobodyWaitsForLosesTheLink) {
+  fs::create_directories(dir);
+  const int listener = RawListen(path);
+  ASSERT_GE(listener, 0);
+  Client client;
+  int lost = 0;
+  client.OnClose = [&] { ++lost; };
+  ASSERT_TRUE(client.SetLink(kService, kTopic));
+  const int peer = accept(listener, nullptr, nullptr);
+  ASSERT_GE(peer, 0);
+  ASSERT_TRUE(SendAll(peer, EncodeFrame({FrameKind::Answer, "", ""})));
+  EXPECT_TRUE(loop.RunUntil([&] { return lost == 1; }));
+  EXPECT_FALSE(client.Linked());
+  close(peer);
+  close(listener);
+}
+
 // Killed unless waited for, so that a failing test leaves no child behind.
 struct ChildProcess {
   ~ChildProcess() {

@@ -13,6 +13,7 @@ TEST(ExecutableFolderTest, IsTheFolderOfThisTestProgram) {
   EXPECT_EQ(folder.back(), '/');
   EXPECT_NE(folder.substr(0, folder.size() - 1).back(), '/');
   EXPECT_TRUE(std::filesystem::exists(folder + "test_platform_system"));
+  EXPECT_EQ(ExecutableStem(), "test_platform_system");
 }
 
 class RecordingClipboard : public Clipboard {

@@ -1,0 +1,338 @@
+// The link with the partner program: its conversation, its start, the send
+// box, the codes it sends and the close notices at exit.
+#include <charconv>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "external/dll_main.h"
+#include "external/renshu.h"
+#include "main_window/talk2e.h"
+#include "platform/forms/dialogs.h"
+#include "platform/system/system.h"
+#include "platform/text/cp932.h"
+#include "platform/text/strings.h"
+
+namespace {
+
+constexpr const char* kPartnerService = "Hanaso_Vuzevoz8";
+constexpr const char* kLinkTopic = "DdeServerConv2";
+constexpr const char* kLinkItem = "DdeServerItem2";
+constexpr const char* kCloseWord = "$close$";
+// The longest text either linked program hands over; a frame of the relay
+// program is at most 1070 bytes and a partner code one line.
+constexpr size_t kMaxLinkTextBytes = 64 * 1024;
+constexpr size_t kMaxProgramArgumentBytes = 255;
+constexpr size_t kMaxLabelBytes = 255;
+constexpr size_t kMaxNamesFileBytes = 64 * 1024;
+constexpr size_t kMemberSlotCount = 8;
+
+std::string FirstLine(const std::string& data) { return data.substr(0, data.find_first_of("\r\n")); }
+
+// The name after the last "/" or "\", walking whole characters: the
+// partner program's file names count only inside the program folder.
+std::string BaseName(const std::string& name) {
+  size_t start = 0;
+  for (size_t i = 0; i < name.size(); i += text::CharLength(name, i))
+    if (name[i] == '/' || name[i] == '\\') start = i + 1;
+  return name.substr(start);
+}
+
+// A whole decimal integer, as the partner program writes its numbers.
+std::optional<int> DecimalNumber(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+void ClearText(forms::RichEdit& edit) { edit.Lines().Clear(); }
+
+}  // namespace
+
+void TF_DLL_main::AddLogLine(forms::CustomMemo& memo, const std::string& line) {
+  text::Strings& lines = memo.Lines();
+  lines.Add(std::string(text::CutBytes(line, kMaxLinkLogLineBytes)));
+  if (lines.Count() <= kMaxLinkLogLines) return;
+  // Drop a tenth at once so that trimming stays rare.
+  const std::vector<std::string>& all = lines.Lines();
+  lines.Assign(std::vector<std::string>(all.end() - kMaxLinkLogLines * 9 / 10, all.end()));
+}
+
+// === The conversation the linked programs poke =================================
+
+void TF_DLL_main::OpenDdeServerConv2() {
+  DdeServerConv2 = std::make_unique<sys::dde::Server>(OwnServiceName, kLinkTopic);
+  DdeServerConv2->OnPoke = [this](const std::string& item, const std::string& data) {
+    if (item == kLinkItem) DdeServerItem2Change(data);
+  };
+  DdeServerConv2->OnOpen = [this] { DdeServerConv2Open(); };
+  DdeServerConv2->OnClose = [this] { DdeServerConv2Close(); };
+  // Another copy of the program may hold the name; the links then reach that one.
+  if (!DdeServerConv2->Open()) AddLogLine(*Memo102, OwnServiceName + sj(u8"のDDEサーバーを開けませんでした。"));
+}
+
+void TF_DLL_main::DdeServerConv2Open() { Label44->SetCaption("Link Open"); }
+
+void TF_DLL_main::DdeServerConv2Close() { Label44->SetCaption("Link Close"); }
+
+void TF_DLL_main::DdeServerItem2Change(const std::string& data) {
+  const std::string line = FirstLine(data);
+  if (line.size() > kMaxLinkTextBytes) {
+    AddLogLine(*Memo102, sj(u8"【DDE受信・長すぎるので破棄】") + line);
+    return;
+  }
+  if (CheckBox13->Checked())
+    RunPartnerCode(line);
+  else if (CheckBox8->Checked() || IsTcpHandshake(line))
+    RunTcpRelayFrame(line);
+}
+
+// === Sending ====================================================================
+
+void TF_DLL_main::Edit11Change(forms::Component*) {
+  const std::string message = Edit11->Text();
+  if (message.empty()) return;
+  DdeClientConv2.PokeDataAsync(kLinkItem, message);
+  Edit11->SetText("");
+}
+
+void TF_DLL_main::Button27Click(forms::Component*) { Edit11->SetText(Edit10->Text()); }
+
+void TF_DLL_main::Button25Click(forms::Component*) { DdeClientConv2.SetLink(kPartnerService, kLinkTopic); }
+
+void TF_DLL_main::Button26Click(forms::Component*) { DdeClientConv2.CloseLink(); }
+
+// === Starting the linked programs ===============================================
+
+bool TF_DLL_main::LinkedProgramPresent(const char* programName) const {
+  if (text::FileExists(talk2e->ProgramFolder + programName)) return true;
+  forms::ShowMessage(programName + sj(u8".exeが見つかりません。"));
+  return false;
+}
+
+// The program learns whom to link back to from its only argument.
+void TF_DLL_main::LaunchLinkedProgram(const char* programName, bool& linkedFlag) {
+  linkedFlag = true;
+  const std::string argument = text::ToUtf8(text::CutBytes(OwnServiceName, kMaxProgramArgumentBytes));
+  if (!sys::StartProgram(text::ToSystemPath(talk2e->ProgramFolder + programName), {argument}))
+    talk2e->PostMessageLog(programName + sj(u8".exeを起動できませんでした。"));
+}
+
+void TF_DLL_main::StartPartnerProgram() {
+  if (!LinkedProgramPresent(kPartnerService)) {
+    CheckBox13->SetChecked(false);
+    return;
+  }
+  LaunchLinkedProgram(kPartnerService, PartnerProgramLinked);
+}
+
+void TF_DLL_main::Button24Click(forms::Component*) {
+  if (LinkedProgramPresent(kPartnerService)) LaunchLinkedProgram(kPartnerService, PartnerProgramLinked);
+}
+
+// === The partner program's codes =================================================
+
+void TF_DLL_main::RunPartnerCode(const std::string& text) {
+  AddLogLine(*Memo102, sj(u8"【DDE受信】") + text);
+  if (text.size() < 2) return;
+  const std::string code = text.substr(0, 2);
+  const std::string payload = text.substr(2);
+  if (code[0] == '2' && code[1] >= '0' && code[1] <= '7') {
+    if (Routines.SetEightMonitorPane) Routines.SetEightMonitorPane(static_cast<size_t>(code[1] - '0'), payload);
+    return;
+  }
+  using Action = void (*)(TF_DLL_main&, const std::string&);
+  static const std::map<std::string, Action> actions = {
+      {"00", [](TF_DLL_main& w, const std::string&) { w.EndPartnerLink(); }},
+      {"01", [](TF_DLL_main& w, const std::string&) { w.LinkPartnerProgram(); }},
+      {"02", [](TF_DLL_main& w, const std::string&) {
+         w.Routines.ShowFirstPage();
+         talk2e->Show();
+       }},
+      {"03", [](TF_DLL_main& w, const std::string& p) { w.ShowPartnerFileName(p); }},
+      {"04", [](TF_DLL_main& w, const std::string& p) {
+         w.ShowPartnerFileName(p);
+         if (w.CheckBox15->Checked()) w.ReadMemberNamesFile(p);
+       }},
+      {"05", [](TF_DLL_main& w, const std::string& p) { w.RunLanRecordingCode(p); }},
+      {"06", [](TF_DLL_main& w, const std::string& p) { w.RunClearCode(p); }},
+      {"07", [](TF_DLL_main& w, const std::string& p) { w.RunRangeErrorCode(p); }},
+      {"08", [](TF_DLL_main& w, const std::string&) { w.Button56->Show(); }},
+      {"09", [](TF_DLL_main& w, const std::string&) { w.ShowPracticeControls(); }},
+      {"0A", [](TF_DLL_main& w, const std::string& p) { w.RunBusyCode(p); }},
+      {"0B", [](TF_DLL_main& w, const std::string& p) { w.ReplyPartnerNameAndAddress(p); }},
+      {"30", [](TF_DLL_main& w, const std::string& p) { w.RunDisplayLineCode(p); }},
+      {"31", [](TF_DLL_main& w, const std::string& p) {
+         w.Routines.ProcessMonitorText(p, kPartnerProgramSender);
+         if (w.RadioButton22->Checked()) w.Edit11->SetText("11" + p);
+       }},
+      {"32", [](TF_DLL_main&, const std::string& p) { talk2e->RichEdit1->SetText(p == "$null$" ? "" : p); }},
+      {"33", [](TF_DLL_main&, const std::string& p) { F_renshu->RichEdit1->SetText(p); }},
+      {"34", [](TF_DLL_main& w, const std::string& p) { w.RunRemainingTimeCode(p); }},
+      {"35", [](TF_DLL_main& w, const std::string& p) { w.RunSpeechRateCode(p); }},
+  };
+  if (const auto action = actions.find(code); action != actions.end()) action->second(*this, payload);
+}
+
+void TF_DLL_main::EndPartnerLink() {
+  CheckBox13->SetChecked(false);
+  PartnerProgramLinked = false;
+}
+
+void TF_DLL_main::LinkPartnerProgram() {
+  DdeClientConv2.SetLink(kPartnerService, kLinkTopic);
+  PartnerProgramLinked = true;
+}
+
+void TF_DLL_main::ShowPartnerFileName(const std::string& fileName) {
+  Label46->SetCaption(std::string(text::CutBytes(BaseName(fileName), kMaxLabelBytes)));
+}
+
+void TF_DLL_main::RunLanRecordingCode(const std::string& word) {
+  AddLogLine(*Memo200, sj(u8"【05コマンド★「LANも記録する」入り切り★】") + word);
+  if (word == sj(u8"★LAN記録開始★")) {
+    if (CheckBox32->Checked()) CheckBox15->SetChecked(true);
+  } else if (word == sj(u8"★LAN記録開始★強制★")) {
+    CheckBox15->SetChecked(true);
+  } else if (word == sj(u8"★LAN記録停止★")) {
+    CheckBox15->SetChecked(false);
+  } else if (word == sj(u8"$入力部クリア$")) {
+    // What the partner program sends at the end of a repeated playback pass.
+    ClearText(*talk2e->RichEdit1);
+  }
+}
+
+void TF_DLL_main::RunClearCode(const std::string& word) {
+  const bool both = word == sj(u8"★両方消去★");
+  const bool input = both || word == sj(u8"★入力部消去★");
+  // The partner program writes the monitor-only word without its closing mark.
+  const bool monitor = both || word == sj(u8"★モニタ部消去★") || word == sj(u8"★モニタ部消去");
+  if (input) {
+    ClearText(*RichEdit1);
+    ClearText(*talk2e->RichEdit1);
+  }
+  if (monitor) ClearText(*talk2e->RichEdit27);
+}
+
+void TF_DLL_main::RunRangeErrorCode(const std::string& word) {
+  if (word != sj(u8"★範囲指定エラー★")) return;
+  Edit25->SetText("0");
+  Edit26->SetText("0");
+  UpDown2->SetPosition(0);
+  UpDown3->SetPosition(0);
+  CheckBox35->SetChecked(false);
+  forms::ShowMessage(sj(u8"範囲指定エラー\n問題文を読み込んでいるか確認してください。"));
+}
+
+void TF_DLL_main::ShowPracticeControls() {
+  for (forms::Control* control : std::initializer_list<forms::Control*>{
+           GroupBox28, GroupBox14, GroupBox31, Button30, CheckBox37, ComboBox2, Button28, Button29, Button32, Button31})
+    control->Show();
+  Label81->Hide();
+  Label87->Hide();
+  RadioButton61->SetChecked(true);
+}
+
+void TF_DLL_main::RunBusyCode(const std::string& word) {
+  const bool busy = word == sj(u8"★Partnerのメモリ処理終了待ち開始★");
+  if (!busy && word != sj(u8"★Partnerのメモリ処理終了待ち終了★")) {
+    forms::ShowMessage(sj(u8"★Partnerのメモリ処理終了待ちコマンドエラー"));
+    return;
+  }
+  for (forms::Control* group : std::initializer_list<forms::Control*>{GroupBox28, GroupBox14, GroupBox31})
+    group->SetVisible(!busy);
+  Label86->SetVisible(busy);
+  Label87->SetVisible(busy);
+}
+
+void TF_DLL_main::ReplyPartnerNameAndAddress(const std::string& request) {
+  AddLogLine(*Memo200, sj(u8"【0B★パートナー名とIPアドレスの送信要求★】") + request);
+  const int slot = Routines.PartnerSlot();
+  if (slot < 1 || slot > static_cast<int>(kMemberSlotCount)) {
+    Edit11->SetText(sj(u8"2Iパートナー無し,パートナー無し"));
+    return;
+  }
+  const MemberSlot& member = talk2e->Members[static_cast<size_t>(slot - 1)];
+  Edit11->SetText("2I" + member.Name->Text() + "," + member.Address->Text());
+}
+
+void TF_DLL_main::RunDisplayLineCode(const std::string& line) {
+  if (line == "$undo$true$")
+    Routines.UndoOwnInput(true);
+  else if (line == "$undo$false$")
+    Routines.UndoOwnInput(false);
+  else
+    Routines.ProcessDisplayText(kPartnerProgramSender, line);
+  if (RadioButton22->Checked()) Edit11->SetText("02" + line);
+}
+
+// A number the partner program did not write is noted; the practice window
+// goes on as it was.
+void TF_DLL_main::RunRemainingTimeCode(const std::string& seconds) {
+  if (!CheckBox14->Checked()) return;
+  if (!DecimalNumber(seconds)) {
+    AddLogLine(*Memo200, sj(u8"【34コマンドの例外】") + seconds);
+    return;
+  }
+  // The practice remote's remaining-time counter does not exist yet: a
+  // valid count has nowhere to go.
+}
+
+void TF_DLL_main::RunSpeechRateCode(const std::string& rate) {
+  if (rate == sj(u8"★[音声]が1行以下★")) {
+    Label74->SetCaption(sj(u8"★速度不明★"));
+    return;
+  }
+  Label74->SetCaption(std::string(text::CutBytes(rate, kMaxLabelBytes)));
+  const std::optional<int> perMinute = DecimalNumber(rate);
+  if (!perMinute) {
+    AddLogLine(*Memo200, sj(u8"【35コマンドの例外】") + rate);
+    return;
+  }
+  UpDown1->SetPosition(*perMinute);
+  Edit24->SetText(rate);
+}
+
+// === Member names of a practice log ===============================================
+
+void TF_DLL_main::ReadMemberNamesFile(const std::string& fileName) {
+  const std::string name = BaseName(fileName);
+  const size_t dot = name.rfind('.');
+  const std::string stem = dot == std::string::npos ? "" : name.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? name : name.substr(dot + 1);
+  const std::string namesFile = talk2e->ProgramFolder + stem + sj(u8"「名前」.") + extension;
+  if (!text::FileExists(namesFile) || !Memo4->Lines().LoadFromFile(namesFile, kMaxNamesFileBytes)) return;
+  if (Memo4->Lines().Count() == 0) return;
+  const std::string& first = Memo4->Lines()[0];
+  size_t start = 0;
+  for (size_t slot = 0; slot < kMemberSlotCount && start <= first.size(); ++slot) {
+    const size_t comma = std::min(first.find(',', start), first.size());
+    talk2e->Members[slot].Name->SetText(std::string(text::CutBytes(first.substr(start, comma - start), kMemberNameBytes)));
+    start = comma + 1;
+  }
+}
+
+// === Close notices at exit =========================================================
+
+void TF_DLL_main::PokeClose(sys::dde::Client& client, const char* service, const char* topic, const char* item) {
+  if (client.SetLink(service, topic)) client.PokeDataAsync(item, kCloseWord);
+}
+
+void TF_DLL_main::CloseChromeBridge() {
+  if (ChromeBridgeLinked) PokeClose(DdeClientConv1, "Hanaso_s2t_Chrome", "DdeServerConv1", "DdeServerItem1");
+}
+
+void TF_DLL_main::CloseTcpRelay() {
+  if (TcpRelayLinked) PokeClose(DdeClientConv2, "Hanaso_tcp_ip", kLinkTopic, kLinkItem);
+}
+
+void TF_DLL_main::ClosePartnerProgram() {
+  if (PartnerProgramLinked) PokeClose(DdeClientConv2, kPartnerService, kLinkTopic, kLinkItem);
+}
+
+void TF_DLL_main::CloseLiveTalkBridge() {
+  if (LiveTalkBridgeLinked) PokeClose(DdeClientConv3, "Hanaso_s2t_LiveTalk", "DdeServerConv1", "DdeServerItem1");
+}
