@@ -20,8 +20,6 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox8 = forms::Box(*this, "CheckBox8", this, u8"TCP/IPで通信する");
   CheckBox11 = forms::Box(*this, "CheckBox11", this, u8"モニター部はUDPで通信する");
   CheckBox13 = forms::Box(*this, "CheckBox13", this, u8"Hanaso_Partnerを起動する。");
-  CheckBox23 = forms::Box(*this, "CheckBox23", this, u8"Brg受信(Web→このPC→LAN)");
-  CheckBox24 = forms::Box(*this, "CheckBox24", this, u8"Brg.送信(LAN→このPC→Web)");
   CheckBox15 = forms::Box(*this, "CheckBox15", this, u8"「LANも記録する」の制御用チェック");
   Edit11 = forms::Field(*this, "Edit11", this, u8"");
   Memo100 = forms::Place(Make<forms::Memo>("Memo100"), this);
@@ -39,21 +37,12 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox17 = forms::Box(*this, "CheckBox17", this, u8"認識文を入力部カーソル位置に挿入");
   CheckBox18 = forms::Box(*this, "CheckBox18", this, u8"他のHanasoの確認修正パレットへも送信");
   Edit17 = forms::Field(*this, "Edit17", this, u8"40");
-  CheckBox31 = forms::Box(*this, "CheckBox31", this, u8"このPCの入力部を「Tarvik」の「8人モニタ」に送信");
   Timer3 = Make<forms::Timer>("Timer3");
   Timer3->SetInterval(0);
   Timer3->OnTimer = [this](forms::Component* sender) { Timer3Timer(sender); };
-  // What the main window's no-log modes lock.
-  Button49 = forms::Place(Make<forms::Button>("Button49"), this, u8"Tarvik起動");
   CheckBox25 = forms::Box(*this, "CheckBox25", this, u8"ブラウザー表示用の送信をする(1台のみ)");
   CheckBox28 = forms::Box(*this, "CheckBox28", this, u8"Zoomクローズドキャプションに字幕を送信する。");
-  CheckBox30 = forms::Box(*this, "CheckBox30", this, u8"連絡窓はBrg送信から除外");
-  Edit20 = forms::Field(*this, "Edit20", this, u8"");
   CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"8人モニターはUDPで通信する");
-
-  // === Relay companion start (relay_start.cpp) ===
-  Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");
-  Edit22->SetVisible(false);
 
   // === Palette texts from the speech recognisers (palette_intake.cpp) ===
   CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)");

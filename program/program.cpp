@@ -233,6 +233,14 @@ void CreateAllWindows(forms::Application& app) {
   // Until the speech bridges route them, recognised sentences go to the captions.
   F_DLL_main->OnRecognisedSentence = [](const std::string& sentence) { talk2e->CommitWindowText(sentence); };
   F_DLL_main->WebcamLanRemoteTicked = [] { return Fip_list->CheckBox28->Checked(); };
+  // === Relay companion (external/relay_*.cpp) ===
+  talk2e->OnRelayOpen = [] { return F_DLL_main->RelayOpen(); };
+  F_DLL_main->OnTakeRest = [] { talk2e->TakeRest(); };
+  F_DLL_main->OnFetchGlobalIp = [] { Fip_list->FetchGlobalIp(); };
+  F_DLL_main->OnCheckInternetAddress = [](const std::string& address, const std::string& label) {
+    return Fip_list->CheckInternetAddress(address, label);
+  };
+  F_DLL_main->OnEncipherIfEnabled = [](const std::string& text) { return talk2e->EncipherIfEnabled(text); };
 }
 
 void ForgetAllWindows() {
