@@ -25,6 +25,7 @@
 
 namespace {
 
+using hanaso_test::RelayTap;
 using hanaso_test::Sj;
 
 constexpr const char* kMemberA = "192.168.1.21";

@@ -10,6 +10,7 @@
 
 namespace {
 
+using hanaso_test::RelayTap;
 using hanaso_test::Sj;
 using hanaso_test::TeamTypistFixture;
 namespace vk = forms::vk;

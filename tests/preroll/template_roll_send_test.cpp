@@ -314,7 +314,7 @@ TEST_F(TemplateRollSend, F2CopiesTheLineToTheInputAndTheRelayGetsItEncoded) {
   Key(Roll(2), forms::vk::F2);
   EXPECT_EQ(talk2e->RichEdit1->Text(), "abc");
   EXPECT_EQ(talk2e->RichEdit1->SelLength(), 3);
-  EXPECT_EQ(relay.Wire(), std::vector<RelayPacket>{{"2", "6712", "YWJj"}});
+  EXPECT_EQ(relay.Wire(), (std::vector<RelayPacket>{{"2", "6712", "YWJj"}}));
 }
 
 }  // namespace
