@@ -2,6 +2,7 @@
 // for the contact window, and the commands the group's buttons send.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "external/dll_main.h"
 #include "external/plugin_api.h"
@@ -12,7 +13,9 @@
 
 namespace {
 
-// A control text longer than this is cut (by whole characters) on arrival.
+// A control text is taken up to the plug-in's work area, then cut to
+// kMaxControlText bytes by whole characters.
+constexpr size_t kMaxReceivedControlText = 2047;
 constexpr size_t kMaxControlText = 1023;
 constexpr int kReportDelayMs = 2000;
 // The connect report begins with its tag "【接続ボタン】".
@@ -49,7 +52,8 @@ std::string TF_DLL_main::RelayOwnPcLine() const {
 }
 
 void TF_DLL_main::OnRelayControl(const std::string& received) {
-  const std::string converted = CheckBox22->Checked() ? text::FromUtf8(received) : received;
+  const std::string_view bounded = std::string_view(received).substr(0, kMaxReceivedControlText);
+  const std::string converted = CheckBox22->Checked() ? text::FromUtf8(bounded) : std::string(bounded);
   const std::string text(text::CutBytes(converted, kMaxControlText));
   if (text == sj(u8"telecomクローズ")) {
     Slot(Plugin::kRelay).Open = false;

@@ -11,7 +11,9 @@
 
 namespace {
 
-// The plug-in's work areas hold 2047 bytes: 1533 bytes encode to 2044.
+// The plug-in's work areas hold 2047 bytes and a terminating zero: 1533
+// bytes encode to 2044.
+constexpr size_t kWorkArea = 2047;
 constexpr size_t kMaxWirePayload = 2044;
 // With the address header the encoded payload has 1005 bytes at most.
 constexpr size_t kMaxWirePayloadWithHeader = 1005;
@@ -32,6 +34,7 @@ std::string Column(const std::string& text, size_t width) {
 std::string TF_DLL_main::EncodeRelayPayload(const std::string& text) { return EncodeBase64(text); }
 
 std::optional<std::string> TF_DLL_main::DecodeRelayPayload(const std::string& text) {
+  if (text.size() > kWorkArea) return std::nullopt;
   std::string decoded;
   if (DecodeBase64(text, decoded) != 0) return std::nullopt;
   return decoded.substr(0, decoded.find('\0'));

@@ -372,6 +372,11 @@ TEST_F(ExternalToolsRelayTest, TagsAnywhereInTheTextDecideInTableOrder) {
   EXPECT_TRUE(LogContains(u8"【tarvik】ab【WEB表示許可ボタン】"));
   Tap->Control(Sj(u8"【TarvikのVer】x"));
   EXPECT_TRUE(MessageShown(Sj(u8"【CBMsg1②】【TarvikのVer】x"))) << "no version check without its box";
+  // A long text is taken up to 1023 bytes, by whole characters.
+  std::string longText;
+  for (int i = 0; i < 3000; ++i) longText += Sj(u8"あ");
+  Tap->Control(longText);
+  EXPECT_EQ(Messages().back(), Sj(u8"【CBMsg1②】") + longText.substr(0, 1022));
 }
 
 // === Start and close ===
