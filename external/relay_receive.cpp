@@ -52,6 +52,9 @@ void TF_DLL_main::OnRelayData(const std::string& received) {
                     sj(u8"バイト"));
     return;
   }
+  // Emptied first, so that a packet equal to what the box holds still runs
+  // its change handler.
+  Edit22->SetText("");
   Edit22->SetText(CheckBox22->Checked() ? text::FromUtf8(received) : received);
 }
 

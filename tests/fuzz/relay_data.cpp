@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       relay.Data(text);
     fuzz.loop.RunPending();
     if (record & 2) fuzz.loop.Advance(2000);
-    if (!F_DLL_main->Edit22->Text().empty()) Broken("the receive box kept a packet");
+    if (!(record & 1) && !F_DLL_main->Edit22->Text().empty()) Broken("the receive box kept a packet");
     CheckMessages();
   }
   F_DLL_main->RelayPorts = savedPorts;

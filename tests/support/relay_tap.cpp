@@ -43,7 +43,9 @@ RelayTap::RelayTap() {
   talk2e->ProgramFolder = folder;
   EXPECT_TRUE(loaded) << "the tests' relay plug-in";
   F_DLL_main->Slot(Plugin::kRelay).Open = loaded;
-  library_ = dlopen((RelayPluginFolder() + "dll_tarvik.so").c_str(), RTLD_NOW);
+  // Never unloaded: what the plug-in recorded outlives the program's frees,
+  // and a fuzzer's coverage counters in it stay mapped.
+  library_ = dlopen((RelayPluginFolder() + "dll_tarvik.so").c_str(), RTLD_NOW | RTLD_NODELETE);
   EXPECT_NE(library_, nullptr) << dlerror();
   if (!library_) return;
   Export<void (*)(void (*)(const char*), void (*)(const char*))>(library_, "dll_telecom_SetFuncMainApp")(
