@@ -30,6 +30,13 @@ struct PluginSlot {
 // was found.
 inline constexpr const char* kNoGlobalAddress = "10.12.1.100";
 
+// The bytes a text exchanged with the relay plug-in may have: its work
+// areas hold 2047 and a terminating zero.
+inline constexpr size_t kRelayWorkArea = 2047;
+// A relay packet's port field, and with the address header each address field.
+inline constexpr size_t kRelayPortWidth = 4;
+inline constexpr size_t kRelayAddressWidth = 15;
+
 // What the relay demultiplexer does with a packet for one channel port;
 // each step takes the decoded payload and may be empty.
 struct RelayPortRow {

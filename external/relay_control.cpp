@@ -15,7 +15,6 @@ namespace {
 
 // A control text is taken up to the plug-in's work area, then cut to
 // kMaxControlText bytes by whole characters.
-constexpr size_t kMaxReceivedControlText = 2047;
 constexpr size_t kMaxControlText = 1023;
 constexpr int kReportDelayMs = 2000;
 // The connect report begins with its tag "【接続ボタン】".
@@ -52,7 +51,7 @@ std::string TF_DLL_main::RelayOwnPcLine() const {
 }
 
 void TF_DLL_main::OnRelayControl(const std::string& received) {
-  const std::string_view bounded = std::string_view(received).substr(0, kMaxReceivedControlText);
+  const std::string_view bounded = std::string_view(received).substr(0, kRelayWorkArea);
   const std::string converted = CheckBox22->Checked() ? text::FromUtf8(bounded) : std::string(bounded);
   const std::string text(text::CutBytes(converted, kMaxControlText));
   if (text == sj(u8"telecomクローズ")) {

@@ -13,12 +13,8 @@
 
 namespace {
 
-// A packet past the plug-in's work area is dropped whole.
-constexpr size_t kMaxPacket = 2047;
 // The longest payload token taken on receipt (765 bytes before encoding).
 constexpr size_t kMaxPayloadToken = 1023;
-constexpr size_t kPortWidth = 4;
-constexpr size_t kAddressWidth = 15;
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -46,8 +42,9 @@ bool IsDecimal(std::string_view text) {
 
 }  // namespace
 
+// A packet past the plug-in's work area is dropped whole.
 void TF_DLL_main::OnRelayData(const std::string& received) {
-  if (received.size() > kMaxPacket) {
+  if (received.size() > kRelayWorkArea) {
     AddRelayMessage(sj(u8"★Tarvikからの受信文が長すぎるので捨てました：") + std::to_string(received.size()) +
                     sj(u8"バイト"));
     return;
@@ -70,11 +67,11 @@ void TF_DLL_main::Edit22Change(forms::Component*) {
 
 void TF_DLL_main::DispatchRelayPacket(const std::string& packet) {
   Tokens tokens(packet);
-  const std::string port(tokens.Next(kPortWidth));
+  const std::string port(tokens.Next(kRelayPortWidth));
   if (port.empty()) return AddRelayMessage(sj(u8"telecom.dllからの通信の分解sscanfでエラー"));
   if (CheckBox1->Checked()) {
-    tokens.Next(kAddressWidth);
-    tokens.Next(kAddressWidth);
+    tokens.Next(kRelayAddressWidth);
+    tokens.Next(kRelayAddressWidth);
   }
   const std::string token(tokens.Next());
   if (!IsDecimal(port)) return AddRelayMessage(sj(u8"★Tarvikからの受信文のポート番号が数字ではありません：") + port);

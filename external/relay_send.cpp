@@ -11,14 +11,10 @@
 
 namespace {
 
-// The plug-in's work areas hold 2047 bytes and a terminating zero: 1533
-// bytes encode to 2044.
-constexpr size_t kWorkArea = 2047;
+// A payload fits the plug-in's work area: 1533 bytes encode to 2044.
 constexpr size_t kMaxWirePayload = 2044;
 // With the address header the encoded payload has 1005 bytes at most.
 constexpr size_t kMaxWirePayloadWithHeader = 1005;
-constexpr size_t kPortWidth = 4;
-constexpr size_t kAddressWidth = 15;
 
 size_t EncodedLength(size_t bytes) { return (bytes + 2) / 3 * 4; }
 
@@ -34,7 +30,7 @@ std::string Column(const std::string& text, size_t width) {
 std::string TF_DLL_main::EncodeRelayPayload(const std::string& text) { return EncodeBase64(text); }
 
 std::optional<std::string> TF_DLL_main::DecodeRelayPayload(const std::string& text) {
-  if (text.size() > kWorkArea) return std::nullopt;
+  if (text.size() > kRelayWorkArea) return std::nullopt;
   std::string decoded;
   if (DecodeBase64(text, decoded) != 0) return std::nullopt;
   return decoded.substr(0, decoded.find('\0'));
@@ -79,8 +75,8 @@ void TF_DLL_main::SendPacketToRelay(const std::string& kind, const std::string& 
   }
   const std::string wire = encode ? EncodeRelayPayload(text) : text;
   if (!header) return SendRelayText(kind + port + wire);
-  SendRelayText(kind + Column(port, kPortWidth) + Column(talk2e->Edit35->Text(), kAddressWidth) +
-                Column(Fip_list->Edit1->Text(), kAddressWidth) + wire);
+  SendRelayText(kind + Column(port, kRelayPortWidth) + Column(talk2e->Edit35->Text(), kRelayAddressWidth) +
+                Column(Fip_list->Edit1->Text(), kRelayAddressWidth) + wire);
 }
 
 void TF_DLL_main::AddRelayMessage(const std::string& line) {

@@ -16,9 +16,6 @@ F Export(void* library, const char* name) {
   return reinterpret_cast<F>(dlsym(library, name));
 }
 
-constexpr size_t kPortWidth = 4;
-constexpr size_t kAddressWidth = 15;
-
 // What the program registers at its start, which the tap skips.
 void ControlCallback(const char* text) { TF_DLL_main::CallOnUiThread(text, &TF_DLL_main::OnRelayControl); }
 void DataCallback(const char* text) { TF_DLL_main::CallOnUiThread(text, &TF_DLL_main::OnRelayData); }
@@ -26,8 +23,8 @@ void DataCallback(const char* text) { TF_DLL_main::CallOnUiThread(text, &TF_DLL_
 // kind, port and the encoded payload of one packet text.
 RelayPacket SplitPacket(const std::string& text) {
   const bool header = F_DLL_main->CheckBox1->Checked();
-  const size_t payloadAt = 1 + kPortWidth + (header ? 2 * kAddressWidth : 0);
-  std::string port = text.substr(1, kPortWidth);
+  const size_t payloadAt = 1 + kRelayPortWidth + (header ? 2 * kRelayAddressWidth : 0);
+  std::string port = text.substr(1, kRelayPortWidth);
   port.erase(port.find_last_not_of(' ') + 1);
   return {text.substr(0, 1), port, text.size() > payloadAt ? text.substr(payloadAt) : ""};
 }
