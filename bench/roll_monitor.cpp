@@ -14,6 +14,7 @@
 #include "platform/forms/as_user.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
+#include "tests/support/relay_tap.h"
 
 namespace {
 
@@ -40,10 +41,12 @@ void BM_KeyReleaseToEightMembers(benchmark::State& state) {
   Ftemp_mae_9i->RadioButton5->SetChecked(true);  // keys reach only a roll that is shown
   roll.SetSelStart(roll.LineIndex(50));
   // One refresh first, counted through the relay companion's copies: sixteen datagrams.
-  int copies = 0;
-  F_DLL_main->RelayCompanionSend = [&](const std::string&, const std::string&, const std::string&) { ++copies; };
-  forms::AsUser(roll).KeyUp(forms::vk::Down);
-  F_DLL_main->RelayCompanionSend = nullptr;
+  size_t copies = 0;
+  {
+    const hanaso_test::RelayTap relay;
+    forms::AsUser(roll).KeyUp(forms::vk::Down);
+    copies = relay.Packets().size();
+  }
   if (copies != 16) return state.SkipWithError("the key release refreshed no monitor");
   CallTimer timer;
   for (auto _ : state) timer.Time([&] { forms::AsUser(roll).KeyUp(forms::vk::Down); });

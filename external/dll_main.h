@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -26,6 +27,17 @@ struct PluginSlot {
   // close notice, its free or the shutdown.
   bool Open = false;
 };
+
+// The global address the relay header and the status lines carry when none
+// was found.
+inline constexpr const char* kNoGlobalAddress = "10.12.1.100";
+
+// The bytes a text exchanged with the relay plug-in may have: its work
+// areas hold 2047 and a terminating zero.
+inline constexpr size_t kRelayWorkArea = 2047;
+// A relay packet's port field, and with the address header each address field.
+inline constexpr size_t kRelayPortWidth = 4;
+inline constexpr size_t kRelayAddressWidth = 15;
 
 // What the relay demultiplexer does with a packet for one channel port;
 // each step takes the decoded payload and may be empty.
@@ -107,7 +119,6 @@ public:
   void RichEdit2Change(forms::Component* Sender);
 
   // Caption bridges: frame A takes the displayed lines, frame B the contact texts.
-  forms::CheckBox* CheckBox1 = nullptr;  // "IPを追加(6712,6755以外のみ)"
   forms::GroupBox* GroupBox2 = nullptr;  // the bridges' group, hidden
   forms::Button* Button5 = nullptr;      // "TTC-Brg."
   forms::Button* Button7 = nullptr;      // "COL-Brg."
@@ -246,6 +257,90 @@ public:
   // The demultiplexer's rows by channel-0 port; the windows that own the
   // receive functions fill it when the program is put together.
   std::map<int, RelayPortRow> RelayPorts;
+  // From its window's "new" until its close notice or its free.
+  bool RelayOpen() const { return PluginOpen(Plugin::kRelay); }
+
+  // The group "Tarvik".
+  forms::GroupBox* GroupBox4 = nullptr;
+  forms::Button* Button49 = nullptr;      // "Tarvik起動"
+  forms::CheckBox* CheckBox23 = nullptr;  // "Brg受信(Web→このPC→LAN)": relayed packets go on to the LAN
+  forms::CheckBox* CheckBox24 = nullptr;  // "Brg.送信(LAN→このPC→Web)": received datagrams go to the relay
+  forms::CheckBox* CheckBox30 = nullptr;  // "連絡窓はBrg送信から除外"
+  forms::CheckBox* CheckBox31 = nullptr;  // "このPCの入力部を「Tarvik」の「8人モニタ」に送信"
+  // "UTF8で送受信(全部)": not the main window's CheckBox22.
+  forms::CheckBox* CheckBox22 = nullptr;
+  forms::CheckBox* CheckBox29 = nullptr;  // version check with time-out
+  forms::Edit* Edit23 = nullptr;          // the relay version this program expects
+  forms::Edit* Edit20 = nullptr;          // copy of the own global address
+  forms::ComboBox* ComboBox1 = nullptr;   // the relay server
+  forms::Button* Button50 = nullptr;      // "名前・サーバー送信"
+  forms::Button* Button52 = nullptr;      // "ブラウザ・Zoom表示のチェック送信"
+  forms::Button* Button54 = nullptr;      // sends "close"
+  forms::Edit* Edit22 = nullptr;          // receive buffer, hidden
+  // "IPを追加(6712,6755以外のみ)": the address header on every packet.
+  forms::CheckBox* CheckBox1 = nullptr;
+  forms::Timer* Timer1 = nullptr;  // the connect report, 2 s after it came
+  forms::Timer* Timer2 = nullptr;  // the version answer's time-out
+  // The last "【接続ボタン】" text; a full-width space before the first.
+  std::string RelayConnectReport;
+
+  // What the owners of these routines set when the program is put together.
+  std::function<void()> OnTakeRest;
+  std::function<void()> OnFetchGlobalIp;
+  std::function<int(const std::string& address, const std::string& label)> OnCheckInternetAddress;
+  std::function<std::string(const std::string& text)> OnEncipherIfEnabled;
+
+  // Loads the library, opens its window and registers the callbacks; a
+  // missing library or export is named in a dialog.
+  void StartRelay();
+  // Tells an open relay "close" and frees its library.
+  void CloseRelayDll();
+  void ShowRelayWindow(const std::string& command);
+  void RelaySendCommand(const std::string& command);
+  // One datagram copy; nothing while the relay is closed. A payload past the
+  // limits is refused with a line in RichEdit2.
+  void RelaySendPacket(const std::string& kind, const std::string& port, const std::string& payload);
+  // The same, with the payload Base64-encoded whether or not the LAN cipher is on.
+  void RelaySendPacketEncoded(const std::string& kind, const std::string& port, const std::string& payload);
+  void OnRelayControl(const std::string& text);
+  void OnRelayData(const std::string& text);
+  void Edit22Change(forms::Component* Sender);
+  static std::string EncodeRelayPayload(const std::string& text);
+  // Nothing for a text that is not Base64 or decodes past the work area.
+  static std::optional<std::string> DecodeRelayPayload(const std::string& text);
+  void SendRelayNameServer();
+  void SendRelayFeedInfo();
+  void PostRelayStatus();
+  void Button49Click(forms::Component* Sender);
+  void Button50Click(forms::Component* Sender);
+  void Button52Click(forms::Component* Sender);
+  void Button54Click(forms::Component* Sender);
+  void ComboBox1Change(forms::Component* Sender);
+  void CheckBox1Click(forms::Component* Sender);
+  void CheckBox23Click(forms::Component* Sender);
+  void CheckBox24Click(forms::Component* Sender);
+  void CheckBox30Click(forms::Component* Sender);
+  void CheckBox31Click(forms::Component* Sender);
+  void Timer1Timer(forms::Component* Sender);
+  void Timer2Timer(forms::Component* Sender);
+
+  // A line in RichEdit2, cut to kRelayMessageBytes; the oldest lines go
+  // past kRelayMessageLines.
+  void AddRelayMessage(const std::string& line);
+  static constexpr size_t kRelayMessageLines = 500;
+  static constexpr size_t kRelayMessageBytes = 1100;
+
+private:
+  void SendRelayText(const std::string& text);
+  void SendPacketToRelay(const std::string& kind, const std::string& port, const std::string& payload, bool encode);
+  bool RelayCanTakeCommands();
+  std::string RelayOwnPcLine() const;
+  void ReportRelayVersionMismatch(const char8_t* mark, const std::string& dialogTail);
+  void AnswerRelayVersion(const std::string& text);
+  void FetchRelayGlobalAddress();
+  void DispatchRelayPacket(const std::string& packet);
+
+public:
 
   // === Browser and Zoom feeds of the relay (relay_feeds*.cpp) ================
   void CreateRelayFeedControls();
@@ -455,20 +550,9 @@ public:
   forms::CheckBox* CheckBox17 = nullptr;  // "認識文を入力部カーソル位置に挿入"
   forms::CheckBox* CheckBox18 = nullptr;  // "他のHanasoの確認修正パレットへも送信"
   forms::Edit* Edit17 = nullptr;
-  forms::CheckBox* CheckBox31 = nullptr;  // "このPCの入力部を「Tarvik」の「8人モニタ」に送信"
 
-  forms::CheckBox* CheckBox23 = nullptr;  // "Brg受信(Web→このPC→LAN)"
-  forms::CheckBox* CheckBox24 = nullptr;  // "Brg.送信(LAN→このPC→Web)": received datagrams go to the relay companion
   // The last text a speech recogniser delivered.
   std::string LastRecognisedText;
-
-  // === TCP relay program and relay companion (tcp_relay.cpp) ================
-  // One datagram copy for the relay companion; nothing while it is closed.
-  void RelaySendPacket(const std::string& kind, const std::string& port, const std::string& payload);
-  // The relay companion's send entry, set while it is open and empty while
-  // it is closed.
-  std::function<void(const std::string& kind, const std::string& port, const std::string& payload)> RelayCompanionSend;
-  bool RelayCompanionOpen() const { return static_cast<bool>(RelayCompanionSend); }
 
   // === VPN connection notice (vpn_notice.cpp) ================================
   // One-shot (interval 0: off): armed by the search button in the no-log VPN
@@ -476,21 +560,8 @@ public:
   forms::Timer* Timer3 = nullptr;
   void Timer3Timer(forms::Component* Sender);
 
-  // === What the main window's channel change and no-log modes use (relay_close.cpp) ===
-  forms::Button* Button49 = nullptr;      // "Tarvik起動"
-  forms::CheckBox* CheckBox30 = nullptr;  // "連絡窓はBrg送信から除外"
-  forms::Edit* Edit20 = nullptr;          // copy of the own global address
   // Raised once the Julius speech bridge has been started: the channel stays.
   bool JuliusStarted = false;
-  // Closes the relay companion when it is open.
-  void CloseRelayDll();
-
-  // === Relay companion start (relay_start.cpp) ===============================
-  forms::Edit* Edit22 = nullptr;         // receive buffer of the relay companion, hidden
-  // Loads the relay companion's library from the program folder and opens its
-  // window; a missing library or export is named in a dialog and nothing opens.
-  void StartRelay();
-  bool RelayWindowOpen = false;  // its window was opened ("new" given once)
 
   // === Speech intake fields and the browser (speech_intake.cpp) ================
   forms::Edit* Edit12 = nullptr;  // LiveTalk intake
@@ -518,11 +589,7 @@ private:
   std::set<std::string> MissingExportsLogged;
   std::thread::id UiThread = std::this_thread::get_id();
 
-  // === Encoded relay copies (relay_encoded.cpp) ==============================
 public:
-  // The payload Base64-encoded to the relay companion while it is open.
-  void RelaySendPacketEncoded(const std::string& kind, const std::string& port, const std::string& payload);
-
   // === Palette texts from the speech recognisers (palette_intake.cpp) ===
   forms::CheckBox* CheckBox5 = nullptr;  // "他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)"
   forms::RichEdit* RichEdit1 = nullptr;  // sentence buffer cut into roll 1

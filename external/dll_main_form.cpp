@@ -18,10 +18,7 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   RichEdit2->Lines().Add(sj(u8"dllからの通信を表示"));
   Edit1 = forms::Field(*this, "Edit1", TabSheet1, u8"");
   // The pages' groups of the controls below.
-  forms::GroupBox* relayGroup = forms::Group(*this, "GroupBox6", TabSheet1, u8"Tarvik");
   forms::GroupBox* speechGroup = forms::Group(*this, "GroupBox8", TabSheet3, u8"音声認識");
-  CheckBox23 = forms::Box(*this, "CheckBox23", relayGroup, u8"Brg受信(Web→このPC→LAN)");
-  CheckBox24 = forms::Box(*this, "CheckBox24", relayGroup, u8"Brg.送信(LAN→このPC→Web)");
   // Controls whose values the settings text keeps.
   CheckBox4 = forms::Box(*this, "CheckBox4", speechGroup, u8"認識文を入力部カーソル位置に挿入");
   CheckBox6 = forms::Box(*this, "CheckBox6", speechGroup, u8"他のHanasoの確認修正パレットへも送信");
@@ -33,18 +30,9 @@ TF_DLL_main::TF_DLL_main(forms::Component* owner, std::string name) : forms::For
   CheckBox17 = forms::Box(*this, "CheckBox17", speechGroup, u8"認識文を入力部カーソル位置に挿入");
   CheckBox18 = forms::Box(*this, "CheckBox18", speechGroup, u8"他のHanasoの確認修正パレットへも送信");
   Edit17 = forms::Field(*this, "Edit17", speechGroup, u8"40");
-  CheckBox31 = forms::Box(*this, "CheckBox31", relayGroup, u8"このPCの入力部を「Tarvik」の「8人モニタ」に送信");
   Timer3 = Make<forms::Timer>("Timer3");
   Timer3->SetInterval(0);
   Timer3->OnTimer = [this](forms::Component* sender) { Timer3Timer(sender); };
-  // What the main window's no-log modes lock.
-  Button49 = forms::Place(Make<forms::Button>("Button49"), relayGroup, u8"Tarvik起動");
-  CheckBox30 = forms::Box(*this, "CheckBox30", relayGroup, u8"連絡窓はBrg送信から除外");
-  Edit20 = forms::Field(*this, "Edit20", relayGroup, u8"");
-
-  // === Relay companion start (relay_start.cpp) ===
-  Edit22 = forms::Field(*this, "Edit22", TabSheet1, u8"");
-  Edit22->SetVisible(false);
 
   // === Palette texts from the speech recognisers (palette_intake.cpp) ===
   CheckBox5 = forms::Box(*this, "CheckBox5", speechGroup, u8"他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)");

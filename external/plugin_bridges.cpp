@@ -70,14 +70,16 @@ void TF_DLL_main::Button8Click(forms::Component*) { SendTestFrame(kFrameA, Edit3
 void TF_DLL_main::Button9Click(forms::Component*) { SendTestFrame(kFrameB, Edit4->Text()); }
 
 void TF_DLL_main::SendTestFrame(const char* frame, const std::string& text) {
-  const bool relayOpen = RelayCompanionOpen();
+  const bool relayOpen = RelayOpen();
   if (!relayOpen && !PluginOpen(Plugin::kTtc) && !PluginOpen(Plugin::kCol))
     return forms::ShowMessage(sj(u8"Brg dllを表示してください。"));
   if (relayOpen) {
     if (!FindExport<PluginTextExport>(Plugin::kRelay, "dll_telecom_sndmsg"))
       return ReportMissingExport("dll_telecom_sndmsg");
-    // Frame A of the relay is a relay command, which its own sender carries.
-    if (std::string_view(frame) == kFrameB) RelaySendPacket("2", "6711", frame + text);
+    if (std::string_view(frame) == kFrameA)
+      RelaySendCommand(text);
+    else
+      RelaySendPacket("2", "6711", frame + text);
   }
   for (const Plugin bridge : {Plugin::kTtc, Plugin::kCol}) {
     if (!PluginOpen(bridge)) continue;

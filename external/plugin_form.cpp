@@ -35,7 +35,6 @@ void TF_DLL_main::CreatePluginControls() {
   Button9 = forms::Place(Make<forms::Button>("Button9"), GroupBox2, u8"DLLのB枠へ送信");
   Button9->OnClick = forms::Handler(this, &TF_DLL_main::Button9Click);
   Edit4 = forms::Field(*this, "Edit4", GroupBox2, u8"これをDLLのBの枠へ送信します");
-  CheckBox1 = forms::Box(*this, "CheckBox1", TabSheet1, u8"IPを追加(6712,6755以外のみ)");
 
   GroupBox5 = forms::Group(*this, "GroupBox5", TabSheet3, u8"s2t");
   Button10 = forms::Place(Make<forms::Button>("Button10"), GroupBox5, u8"s2tを起動");

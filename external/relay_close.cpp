@@ -1,8 +1,9 @@
-// The relay companion's close and feed information, as far as the main
-// window's no-log modes use them.
+// The relay companion's close: its window is told "close" and its library
+// freed, so that the next start opens it anew.
 #include "external/dll_main.h"
+#include "external/plugin_api.h"
 
-// Its library goes with its send entry.
 void TF_DLL_main::CloseRelayDll() {
-  if (RelayCompanionOpen()) RelayCompanionSend = nullptr;
+  ShowRelayWindow("close");
+  FreePlugin(Plugin::kRelay);
 }

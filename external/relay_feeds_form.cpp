@@ -22,6 +22,6 @@ void TF_DLL_main::CreateRelayFeedControls() {
   RichEdit3->Lines().Add(sj(u8"送信用のバッファ"));
   talk2e->OnDisplayChangedForRelayFeeds = [this] {
     FollowDisplayWithFeedStart();
-    if (RelayCompanionOpen()) SendDisplayFeeds();
+    if (RelayOpen()) SendDisplayFeeds();
   };
 }

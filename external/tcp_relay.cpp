@@ -1,4 +1,4 @@
-// Frames to the TCP relay program and copies to the relay companion.
+// Frames to the TCP relay program.
 #include <string>
 
 #include "external/dll_main.h"
@@ -27,11 +27,4 @@ bool TF_DLL_main::SendToTcpRelay(const std::string& code, const std::string& own
   DdeClientConv2.PokeDataAsync("DdeServerItem2", frame);
   AddLogLine(*Memo101, sj(u8"【DDE送信】") + frame);
   return true;
-}
-
-// The relay companion opens only through the plug-ins' library link, which
-// this window does not load yet; while it is closed its send entry is empty
-// and a copy goes nowhere.
-void TF_DLL_main::RelaySendPacket(const std::string& kind, const std::string& port, const std::string& payload) {
-  if (RelayCompanionSend) RelayCompanionSend(kind, port, payload);
 }

@@ -206,7 +206,7 @@ void TFsub_input_9i::FieldKeyUp(SubInputField& field, uint16_t key) {
 
 // Whatever the external tools window's CheckBox31 says, unlike the main input box.
 void TFsub_input_9i::RelayLiveInput(const SubInputField& field) {
-  if (!field.RelaysLiveInput || !F_DLL_main->RelayCompanionOpen()) return;
+  if (!field.RelaysLiveInput || !F_DLL_main->RelayOpen()) return;
   const std::string input = field.Box->Text();
   if (input == LastRelayedInput) return;
   LastRelayedInput = input;

@@ -72,7 +72,7 @@ void TFip_list::CreateEchoRoute() {
 void TFip_list::SendEchoBack(const std::string& text) {
   if (text.size() > kMaxEchoTextBytes) return WarnEchoTooLong(text.size());
   const std::string echo = talk2e->EncipherIfEnabled(text.empty() ? talk2e->EmptyEntryWord() : text);
-  if (F_DLL_main->RelayCompanionOpen()) F_DLL_main->RelaySendPacket("2", kEchoRelayPort, echo);
+  if (F_DLL_main->RelayOpen()) F_DLL_main->RelaySendPacket("2", kEchoRelayPort, echo);
   if (echo.size() > kEchoDatagramLimit) return WarnEchoTooLong(echo.size());
   SendEchoToMembers(echo);
 }

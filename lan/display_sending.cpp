@@ -91,7 +91,7 @@ void Ttalk2e::CheckBox33Click(forms::Component*) {
 // is open. The two boxes of the same caption follow each other; each sets the
 // other only when it differs, so one click settles in one pass.
 void Ttalk2e::CheckBox99Click(forms::Component*) {
-  if (CheckBox99->Checked() && F_DLL_main->RelayCompanionOpen()) {
+  if (CheckBox99->Checked() && F_DLL_main->RelayOpen()) {
     if (StartupComplete) forms::ShowMessage(sj(u8"Tarvik使用時は「表示落ち防止」チェックは使用できません"));
     CheckBox99->SetChecked(false);
     return;

@@ -13,17 +13,6 @@
 
 namespace {
 
-// The value of a Base64 character ("=" counts 0), or -1 outside the alphabet.
-int Base64Value(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  if (c == '=') return 0;
-  return -1;
-}
-
 // Equal bytes stay as they are, so the result never holds a zero byte; the
 // same rule undoes itself.
 void MixWithKey(std::string& bytes, const std::string& key, int keyByteSum) {
@@ -78,29 +67,7 @@ void Ttalk2e::RotateLeftOneBit(std::string& s) {
 
 std::string Ttalk2e::Base64Encode(const std::string& bytes) { return EncodeBase64(bytes); }
 
-int Ttalk2e::Base64Decode(const std::string& text, std::string& out) {
-  out.clear();
-  if (text.empty()) return -1;
-  if (text.size() % 4 != 0) return -2;
-  for (size_t i = 0; i < text.size(); i += 4) {
-    uint32_t group = 0;
-    for (size_t j = 0; j < 4; ++j) {
-      const int value = Base64Value(static_cast<unsigned char>(text[i + j]));
-      if (value < 0) {
-        out.clear();
-        return -3;
-      }
-      group = (group << 6) | static_cast<uint32_t>(value);
-    }
-    // A group's bytes end at its first zero byte, so padding adds nothing.
-    for (int shift = 16; shift >= 0; shift -= 8) {
-      const char byte = static_cast<char>((group >> shift) & 0xFFu);
-      if (byte == '\0') break;
-      out += byte;
-    }
-  }
-  return 0;
-}
+int Ttalk2e::Base64Decode(const std::string& text, std::string& out) { return DecodeBase64(text, out); }
 
 std::string Ttalk2e::EncipherText(const std::string& text) const {
   if (text.empty()) return {};

@@ -29,11 +29,11 @@ bool IsSettingsText(const std::string& text) { return text.starts_with("$set$") 
 }  // namespace
 
 void Ttalk2e::SendToPartner(const std::string& text, bool overUdp) {
-  const bool toRelay = F_DLL_main->RelayCompanionOpen() && IsSettingsText(text);
+  const bool toRelay = F_DLL_main->RelayOpen() && IsSettingsText(text);
   const std::string data = EncipherIfEnabled(text);
   if (toRelay) F_DLL_main->RelaySendPacket("3", "6756", data);
   if (PartnerSlot == 0) {
-    if (!F_DLL_main->RelayCompanionOpen()) PostMessageLog(sj(u8"LANのパートナー無しで設定送信しようとした。"));
+    if (!F_DLL_main->RelayOpen()) PostMessageLog(sj(u8"LANのパートナー無しで設定送信しようとした。"));
     return;
   }
   const bool bridged = Fip_list->CheckBox40->Checked() && PartnerSlot >= 1 && PartnerSlot <= 8 &&
@@ -76,7 +76,7 @@ void Ttalk2e::ShowPartnerInput(const std::string& text) {
 }
 
 bool Ttalk2e::SettingsSenderAllowed(const std::string& sender) const {
-  if (sender == kRelaySender) return F_DLL_main->RelayCompanionOpen();
+  if (sender == kRelaySender) return F_DLL_main->RelayOpen();
   return PartnerSlot != 0 && sender == PartnerAddress;
 }
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The address a no-log PC names as its global one when it has no good one.
-const char* const kNoGlobalAddress = "10.12.1.100";
-
 // The texts of one no-log mode; the rest of the two modes is alike.
 struct NoLogTexts {
   const char8_t* ContactOn;
@@ -176,8 +173,9 @@ void Ttalk2e::UnlockMemberListForNoLog() {
 }
 
 void Ttalk2e::CheckBox134Click(forms::Component*) {
-  const bool relayOpen = F_DLL_main->RelayCompanionOpen();
+  const bool relayOpen = F_DLL_main->RelayOpen();
   if (CheckBox134->Checked()) {
+    if (relayOpen) F_DLL_main->SendRelayFeedInfo();
     if (relayOpen && StartupComplete)
       PostContactWithOwnPc(u8"【Tarvik】「操作を連絡窓に送信」チェックを入れた。");
     PostMessageLog(sj(u8"「Tarvik接続」の「操作を連絡窓に送信信」チェックを入れた。"));

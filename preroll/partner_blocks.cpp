@@ -20,7 +20,7 @@ constexpr size_t kMaxStepDigits = 9;
 
 bool TFtemp_mae_9i::PartnerBlockWanted(const forms::CheckBox& mode) const {
   if (!mode.Checked()) return false;
-  if (talk2e->PartnerSlot != 0 || F_DLL_main->RelayCompanionOpen()) return true;
+  if (talk2e->PartnerSlot != 0 || F_DLL_main->RelayOpen()) return true;
   PostNoPartner();
   return false;
 }

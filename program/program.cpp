@@ -251,6 +251,14 @@ void CreateAllWindows(forms::Application& app) {
   F_DLL_main->AddToRoll1Intake = [](const std::string& text) { Ftemp_mae_9i->Memo4->Lines().Add(text); };
   F_DLL_main->CommitRecognisedText = [](const std::string& text) { talk2e->CommitText(text); };
   ConnectLinkedPrograms();
+  // === Relay companion (external/relay_*.cpp) ===
+  talk2e->OnRelayOpen = [] { return F_DLL_main->RelayOpen(); };
+  F_DLL_main->OnTakeRest = [] { talk2e->TakeRest(); };
+  F_DLL_main->OnFetchGlobalIp = [] { Fip_list->FetchGlobalIp(); };
+  F_DLL_main->OnCheckInternetAddress = [](const std::string& address, const std::string& label) {
+    return Fip_list->CheckInternetAddress(address, label);
+  };
+  F_DLL_main->OnEncipherIfEnabled = [](const std::string& text) { return talk2e->EncipherIfEnabled(text); };
 }
 
 void ForgetAllWindows() {

@@ -77,7 +77,10 @@ void FillRelayPortTable() {
                 },
                 {}};
   rows[6723] = {[](Text t) { talk2e->ApplyRemoteUndo(t, kRelaySender, false); },
-                [](Text t) { talk2e->SendCommandToMembers(t, false, true); }, {}};
+                [](Text t) { talk2e->SendCommandToMembers(t, false, true); },
+                [](Text t) {
+                  if (t == "cls") F_DLL_main->RelaySendCommand("$cls$");
+                }};
   rows[6730] = {[](Text t) {
                   if (PaletteTextWanted()) Fkakunin->ReceivePaletteText(t, kRelaySender);
                 },

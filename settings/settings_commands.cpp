@@ -129,7 +129,8 @@ void Ttalk2e::ApplyBackgroundPicture1(const std::string& name) {
 }
 
 bool Ttalk2e::SendSettingsBlock(const std::vector<std::string>& lines) {
-  if (!PartnerLinkFlag || !OnSendSettingsLine) return false;
+  const bool relayOpen = OnRelayOpen && OnRelayOpen();
+  if ((!PartnerLinkFlag && !relayOpen) || !OnSendSettingsLine) return false;
   Fsettei_soushin->SendSettingsBlock(lines);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "preroll/temp_mae_9i.h"
 #include "platform/forms/as_user.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -25,10 +27,7 @@ protected:
     LanFixture::SetUp();
     EnableMember(1, kMember1);
     EnableMember(2, kMember2);
-    F_DLL_main->RelayCompanionSend = [this](const std::string& kind, const std::string& port,
-                                            const std::string& payload) {
-      Relayed.push_back(kind + "," + port + "," + payload);
-    };
+    Tap.emplace();
     lan.ClearSent();
   }
 
@@ -52,7 +51,8 @@ protected:
     talk2e->CheckBox42->SetChecked(true);
   }
 
-  std::vector<std::string> Relayed;
+  std::optional<RelayTap> Tap;
+  std::vector<std::string> Relayed() const { return Tap->Joined(); }
 };
 
 // === Palette texts ===
@@ -73,7 +73,7 @@ TEST_F(PaletteChannels, AHiddenPaletteStoresNothingButTheRelayStillGetsItsCopy) 
   F_DLL_main->CheckBox24->SetChecked(true);
   Deliver(kMember1, kTextPort, "abc");
   EXPECT_EQ(Panes(), (std::array<std::string, 6>{}));
-  EXPECT_EQ(Relayed, std::vector<std::string>{"2,6730,abc"});
+  EXPECT_EQ(Relayed(), std::vector<std::string>{"2,6730,abc"});
 }
 
 TEST_F(PaletteChannels, BlankLinesAndTextsThatFailToDecipherNeverReachAPaneOrTheCaptions) {
@@ -250,7 +250,7 @@ TEST_F(PaletteChannels, MonitorAndSyncDatagramsTravelEnciphered) {
   Pane(1)->SetText("abc");
   EXPECT_EQ(SentTo(kMember1, kMonitorPort), std::vector<std::string>{talk2e->EncipherText("1,abc")});
   EXPECT_EQ(SentTo(kMember1, kSyncPort), std::vector<std::string>{talk2e->EncipherText("1,abc")});
-  EXPECT_EQ(Relayed, (std::vector<std::string>{"2,6732," + talk2e->EncipherText("1,abc"),
+  EXPECT_EQ(Relayed(), (std::vector<std::string>{"2,6732," + talk2e->EncipherText("1,abc"),
                                                "2,6717," + talk2e->EncipherText("1,abc")}));
   Deliver(kMember1, kSyncPort, talk2e->EncipherText("2,xyz"));
   EXPECT_EQ(Pane(2)->Text(), "xyz");

@@ -2,6 +2,7 @@
 // as HTML, after display changes, received corrections and the test buttons.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -17,41 +19,21 @@ namespace {
 constexpr const char* kBrowserPort = "6755";
 constexpr const char* kZoomPort = "6757";
 
-// What the relay companion was handed, with the Base64 payloads decoded:
-// the one place the tests tap the relay's send entry.
-class RelayTap {
-public:
-  struct Packet {
-    std::string Kind, Port, Payload;
-  };
-  void Open() {
-    F_DLL_main->RelayCompanionSend = [this](const std::string& kind, const std::string& port,
-                                            const std::string& payload) { Packets.push_back({kind, port, payload}); };
-  }
-  void Close() { F_DLL_main->RelayCompanionSend = nullptr; }
-  // The texts a feed sent on port, Base64 taken off.
-  std::vector<std::string> On(const std::string& port) const {
-    std::vector<std::string> texts;
-    for (const Packet& p : Packets)
-      if (p.Port == port) texts.push_back(Decoded(p));
-    return texts;
-  }
-  static std::string Decoded(const Packet& p) {
-    std::string text;
-    const bool decoded = Ttalk2e::Base64Decode(p.Payload, text) == 0;
-    EXPECT_TRUE(decoded) << p.Payload;
-    return text;
-  }
-  std::vector<Packet> Packets;
-};
 
 class ExternalToolsFeedsTest : public LanFixture {
 protected:
   void SetUp() override {
     LanFixture::SetUp();
-    relay.Open();
+    relay.emplace();
   }
-  void TearDown() override { relay.Close(); }
+  void TearDown() override { relay.reset(); }
+  // The texts a feed sent on port, as the relay hands them on.
+  std::vector<std::string> On(const std::string& port) const {
+    std::vector<std::string> texts;
+    for (const RelayPacket& p : relay->Packets())
+      if (p.Port == port) texts.push_back(p.Payload);
+    return texts;
+  }
 
   // One line appended to the display, a change as any other.
   static void Show(const std::string& line) { talk2e->Display->AddLine(line); }
@@ -70,7 +52,7 @@ protected:
     return all.substr(0, all.size() - talk2e->Display->LastLine().size() - 2);
   }
   std::string LastBrowserText() const {
-    const std::vector<std::string> sent = relay.On(kBrowserPort);
+    const std::vector<std::string> sent = On(kBrowserPort);
     return sent.empty() ? std::string("(nothing)") : sent.back();
   }
   void FillScreen(const std::string& stem) {
@@ -81,22 +63,22 @@ protected:
     return {lines.end() - static_cast<long>(std::min(count, lines.size())), lines.end()};
   }
 
-  RelayTap relay;
+  std::optional<RelayTap> relay;
 };
 
 TEST_F(ExternalToolsFeedsTest, BrowserFeedSendsTheWindowOfTheLastLinesOnceTheDisplayHoldsMoreThanAScreen) {
   F_DLL_main->CheckBox25->SetChecked(true);
   talk2e->RestartDisplayWith({});
   for (int i = 0; i < Visible(); ++i) Show("early" + std::to_string(i));
-  EXPECT_TRUE(relay.On(kBrowserPort).empty());
+  EXPECT_TRUE(On(kBrowserPort).empty());
   Show(std::string("newest"));
-  ASSERT_FALSE(relay.On(kBrowserPort).empty());
+  ASSERT_FALSE(On(kBrowserPort).empty());
   EXPECT_EQ(LastBrowserText(), LastLines(Visible()));
-  EXPECT_EQ(relay.Packets.back().Kind, "2");
+  EXPECT_EQ(relay->Packets().back().Kind, "2");
   // The window never reaches back above where it began.
   Show(std::string("after"));
   EXPECT_EQ(LastBrowserText(), LastLines(Visible()));
-  EXPECT_TRUE(relay.On(kZoomPort).empty());
+  EXPECT_TRUE(On(kZoomPort).empty());
 }
 
 TEST_F(ExternalToolsFeedsTest, HtmlFormPutsRubyInBracketsAndColoursInFontTagsInsideOneFontTag) {
@@ -161,9 +143,9 @@ TEST_F(ExternalToolsFeedsTest, FeedTextsOf1451BytesOrMoreAreNotSentAndNamedInBot
   ASSERT_EQ(LastBrowserText().size(), 1450u);
   EXPECT_EQ(LastBrowserText(), LastLines(Visible()));
 
-  const size_t sent = relay.On(kBrowserPort).size();
+  const size_t sent = On(kBrowserPort).size();
   talk2e->Display->JoinToLastLine("b");
-  EXPECT_EQ(relay.On(kBrowserPort).size(), sent);
+  EXPECT_EQ(On(kBrowserPort).size(), sent);
   EXPECT_TRUE(LogContains(u8"【警告】表示画面の文字数が多過ぎてラウザー表示用で送信できません。約700文字以下:1451"));
   EXPECT_EQ(MessageListTail(1),
             std::vector<std::string>{Sj(u8"【警告】表示画面の文字数が多過ぎてエラウザー表示用に送信できません。約700文字以下:1451")});
@@ -173,17 +155,17 @@ TEST_F(ExternalToolsFeedsTest, ZoomFeedSendsTheLastLinesWithCrLfBeforeTheBrowser
   F_DLL_main->CheckBox28->SetChecked(true);
   talk2e->RestartDisplayWith({});
   FillScreen(Sj(u8"行"));
-  ASSERT_GE(relay.Packets.size(), 2u);
-  const RelayTap::Packet zoom = relay.Packets[relay.Packets.size() - 2];
+  ASSERT_GE(relay->Packets().size(), 2u);
+  const RelayPacket zoom = relay->Packets()[relay->Packets().size() - 2];
   EXPECT_EQ(zoom.Port, kZoomPort);
-  EXPECT_EQ(RelayTap::Decoded(zoom), LastLines(Visible()) + "\r\n\r\n");
-  EXPECT_EQ(relay.Packets.back().Port, kBrowserPort);
-  EXPECT_EQ(RelayTap::Decoded(relay.Packets.back()), LastLines(Visible()));
+  EXPECT_EQ(zoom.Payload, LastLines(Visible()) + "\r\n\r\n");
+  EXPECT_EQ(relay->Packets().back().Port, kBrowserPort);
+  EXPECT_EQ(relay->Packets().back().Payload, LastLines(Visible()));
 
   // Too long for the captions: one warning text in both places.
   Show(std::string(1450, 'z'));
   const std::string warning = Sj(u8"【警告】表示画面の文字数が多過ぎてZoom字幕に送信できません。約700文字以下:");
-  EXPECT_EQ(relay.On(kZoomPort).back(), RelayTap::Decoded(zoom));
+  EXPECT_EQ(On(kZoomPort).back(), zoom.Payload);
   EXPECT_TRUE(LogContains(u8"【警告】表示画面の文字数が多過ぎてZoom字幕に送信できません。約700文字以下:"));
   EXPECT_EQ(MessageListTail(2).front().substr(0, warning.size()), warning);
 }
@@ -222,31 +204,31 @@ TEST_F(ExternalToolsFeedsTest, AReceivedCorrectionRefreshesTheBrowserFeed) {
   talk2e->RestartDisplayWith({});
   FillScreen("line");
   Show(std::string("wrong word"));
-  const size_t before = relay.On(kBrowserPort).size();
+  const size_t before = On(kBrowserPort).size();
 
   // Over the LAN while the correction goes on to the relay.
   F_DLL_main->CheckBox24->SetChecked(true);
   Deliver(kMember1, 6739, "wrong,right,false,1,8");
-  ASSERT_EQ(relay.On(kBrowserPort).size(), before + 1);
+  ASSERT_EQ(On(kBrowserPort).size(), before + 1);
   EXPECT_NE(LastBrowserText().find("right word"), std::string::npos) << LastBrowserText();
 
   // Through the relay itself.
   F_DLL_main->RelayPorts.at(6739).Receive("right,fine,false,1,8");
-  ASSERT_EQ(relay.On(kBrowserPort).size(), before + 2);
+  ASSERT_EQ(On(kBrowserPort).size(), before + 2);
   EXPECT_NE(LastBrowserText().find("fine word"), std::string::npos) << LastBrowserText();
 }
 
 TEST_F(ExternalToolsFeedsTest, NothingGoesOutWhileTheRelayIsClosedOrNoFeedIsTicked) {
   talk2e->RestartDisplayWith({});
   FillScreen("a");
-  EXPECT_TRUE(relay.Packets.empty());
-  relay.Close();
+  EXPECT_TRUE(relay->Packets().empty());
+  F_DLL_main->Slot(Plugin::kRelay).Open = false;
   F_DLL_main->CheckBox25->SetChecked(true);
   F_DLL_main->CheckBox28->SetChecked(true);
   FillScreen("b");
   F_DLL_main->Button51->Click();
   F_DLL_main->Button53->Click();
-  EXPECT_TRUE(relay.Packets.empty());
+  EXPECT_TRUE(relay->Packets().empty());
 }
 
 TEST_F(ExternalToolsFeedsTest, TestButtonsSendWhateverTheFeedBoxes) {
@@ -254,9 +236,9 @@ TEST_F(ExternalToolsFeedsTest, TestButtonsSendWhateverTheFeedBoxes) {
   FillScreen("a");
   F_DLL_main->Button53->Click();
   F_DLL_main->Button51->Click();
-  ASSERT_EQ(relay.Packets.size(), 2u);
-  EXPECT_EQ(relay.Packets[0].Port, kZoomPort);
-  EXPECT_EQ(relay.Packets[1].Port, kBrowserPort);
+  ASSERT_EQ(relay->Packets().size(), 2u);
+  EXPECT_EQ(relay->Packets()[0].Port, kZoomPort);
+  EXPECT_EQ(relay->Packets()[1].Port, kBrowserPort);
 }
 
 TEST_F(ExternalToolsFeedsTest, FeedBoxesReportTheirStateInTheMessageLog) {

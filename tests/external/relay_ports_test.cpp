@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "preroll/temp_mae_9i.h"
 #include "preroll/temp_moni_9i.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -26,24 +28,17 @@ protected:
   void SetUp() override {
     LanFixture::SetUp();
     EnableMember(1, kMember1);
-    F_DLL_main->RelayCompanionSend = [](const std::string&, const std::string&, const std::string&) {};
+    relay.emplace();
     lan.ClearSent();
   }
-  void TearDown() override { F_DLL_main->RelayCompanionSend = nullptr; }
+  void TearDown() override { relay.reset(); }
+  std::optional<RelayTap> relay;
 
-  // A packet's row run as the relay's demultiplexer runs it: the receive,
-  // the forward while "Brg受信" is ticked, then what follows in every case;
-  // a port without a row is reported.
-  static void RunRow(int port, const std::string& payload) {
-    const auto found = F_DLL_main->RelayPorts.find(port);
-    if (found == F_DLL_main->RelayPorts.end()) {
-      F_DLL_main->RichEdit2->Lines().Add(Sj(u8"ポート番号エラー:") + std::to_string(port));
-      return;
-    }
-    const RelayPortRow& row = found->second;
-    if (row.Receive) row.Receive(payload);
-    if (F_DLL_main->CheckBox23->Checked() && row.Forward) row.Forward(payload);
-    if (row.Then) row.Then(payload);
+  // A packet from the relay as the plug-in delivers it: the port, then the
+  // payload Base64-encoded unless the LAN cipher is on ("$null$" for empty).
+  void RunRow(int port, const std::string& payload) const {
+    const std::string wire = payload.empty() ? "$null$" : payload;
+    relay->Data(std::to_string(port) + (talk2e->CheckBox42->Checked() ? wire : EncodeBase64(wire)));
   }
 
   bool Forwarded(uint16_t port, const std::string& payload) const {

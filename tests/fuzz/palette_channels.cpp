@@ -22,6 +22,7 @@
 #include "main_window/talk2e.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/fuzz/fuzz_app.h"
+#include "tests/support/relay_tap.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     talk2e->Members[k].Address->SetText(kSenders[k]);
     talk2e->Members[k].Enable->SetChecked(true);
   }
-  F_DLL_main->RelayCompanionSend = [](const std::string&, const std::string&, const std::string&) {};
+  // The relay companion open: every accepted text is also copied to it.
+  const hanaso_test::RelayTap relay;
   Fkakunin->RichEdit3->SetText("x");
   Fkakunin->RichEdit6->SetText(std::string(240, 'y'));
   const uint16_t low = input.Byte();

@@ -4,6 +4,7 @@
 // pre-roll monitor on the explanation page.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "preroll/temp_moni_9i.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 #include "tests/support/room_server.h"
 
 namespace hanaso_test {
@@ -39,10 +41,7 @@ protected:
   }
 
   void OpenRelayCompanion() {
-    F_DLL_main->RelayCompanionSend = [this](const std::string& kind, const std::string& port,
-                                            const std::string& payload) {
-      Relayed.push_back(kind + "," + port + "," + payload);
-    };
+    Tap.emplace();
   }
   void CipherOn() {
     talk2e->Edit1->SetText("key");
@@ -59,7 +58,8 @@ protected:
   }
   void MarkPane() { Ftemp_moni_9i->RichEdit3->Lines().Assign({"untouched"}); }
 
-  Texts Relayed;
+  std::optional<RelayTap> Tap;
+  Texts Relayed() const { return Tap ? Tap->Joined() : Texts{}; }
 };
 
 TEST_F(BridgeRelayEchoTest, SixVisibleLinesGoAsTheLastSixAndAnEmptyLineEachEndingInLf) {
@@ -108,14 +108,14 @@ TEST_F(BridgeRelayEchoTest, EachEchoGoesWhereItsSizeAllows) {
     talk2e->CheckBox42->SetChecked(false);
     if (c.cipher) CipherOn();
     lan.ClearSent();
-    Relayed.clear();
+    Tap->Reset();
     const int warnings = LogCount(kTooLong);
     const int warningsWithBytes = LogCount(kTooLong + std::to_string(c.warnedBytes));
     Fip_list->SendEchoBack(c.text);
     const std::string datagram = talk2e->EncipherIfEnabled(c.text.empty() ? Sj(u8"$改行$") : c.text);
     EXPECT_EQ(EchoesTo(kMember1), c.toMembers ? Texts{datagram} : Texts{});
     EXPECT_EQ(EchoesTo(kMember2), c.toMembers ? Texts{datagram} : Texts{});
-    EXPECT_EQ(Relayed, c.relayed ? Texts{"2,6752," + datagram} : Texts{});
+    EXPECT_EQ(Relayed(), c.relayed ? Texts{"2,6752," + datagram} : Texts{});
     EXPECT_EQ(LogCount(kTooLong) - warnings, c.warnedBytes == 0 ? 0 : 1);
     if (c.warnedBytes != 0) EXPECT_EQ(LogCount(kTooLong + std::to_string(c.warnedBytes)) - warningsWithBytes, 1);
   }
@@ -200,10 +200,10 @@ TEST_F(BridgeRelayEchoTest, AnEncipheredEchoIsShownDecipheredAndTheRelayGetsItAs
   const std::string datagram = talk2e->EncipherIfEnabled("abc\n");
   Deliver(kMember1, kEchoPort, datagram);
   EXPECT_EQ(Pane(), Texts{"abc"});
-  EXPECT_TRUE(Relayed.empty()) << "only with Brg.送信";
+  EXPECT_TRUE(Relayed().empty()) << "only with Brg.送信";
   F_DLL_main->CheckBox24->SetChecked(true);
   Deliver(kMember1, kEchoPort, datagram);
-  EXPECT_EQ(Relayed, Texts{"2,6752," + datagram});
+  EXPECT_EQ(Relayed(), Texts{"2,6752," + datagram});
   // What fails to decipher clears the pane.
   Deliver(kMember1, kEchoPort, "abc");
   EXPECT_TRUE(Pane().empty());
@@ -237,10 +237,10 @@ TEST_F(BridgeRelayEchoTest, TheFixedAddressModeHearsOnlyTheSearchListBeforeAnySi
     SCOPED_TRACE(c.name);
     MarkPane();
     lan.ClearSent();
-    Relayed.clear();
+    Tap->Reset();
     Deliver(c.sender, kEchoPort, c.datagram);
     EXPECT_EQ(Pane() != Texts{"untouched"}, c.shown);
-    EXPECT_EQ(Relayed.size(), c.shown ? 1u : 0u);
+    EXPECT_EQ(Relayed().size(), c.shown ? 1u : 0u);
     EXPECT_EQ(EchoesTo(c.sender), c.answered ? Texts{"$UPP2$"} : Texts{});
   }
 }

@@ -7,6 +7,7 @@
 #include "external/dll_main.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
+#include "tests/support/relay_tap.h"
 #include "tests/support/test_plugin.h"
 
 namespace hanaso_test {
@@ -157,15 +158,12 @@ TEST_F(DisplayCommandsTest, ABridgedMemberGetsTheWordOverTheBridgeOrFromTheUndoS
 }
 
 TEST_F(DisplayCommandsTest, AWordPassedOnOverTheBridgeIsCopiedToTheRelayCompanion) {
-  std::vector<std::string> relayed;
-  F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& payload) {
-    relayed.push_back(kind + "," + port + "," + payload);
-  };
+  const RelayTap relay;
   talk2e->ApplyRemoteUndo("cls", kOutsider, false);
-  EXPECT_TRUE(relayed.empty());
+  EXPECT_TRUE(relay.Packets().empty());
   TurnBridgeOn();
   talk2e->ApplyRemoteUndo("cls", kOutsider, false);
-  EXPECT_EQ(relayed, std::vector<std::string>{"2,6723,cls"});
+  EXPECT_EQ(relay.Joined(), std::vector<std::string>{"2,6723,cls"});
 }
 
 // The limited broadcast reports its own tag, the class broadcast another.

@@ -2,7 +2,10 @@
 // repeats, their spacing, the member fan-out and the all-teams broadcast.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -186,7 +189,8 @@ TEST_F(AntiDropSwitchTest, TheTwinBoxesFollowEachOtherBothWays) {
 }
 
 TEST_F(AntiDropSwitchTest, RefusedWhileTheRelayCompanionIsOpenWithTheBoxShownOnlyAfterStartUp) {
-  F_DLL_main->RelayCompanionSend = [](const std::string&, const std::string&, const std::string&) {};
+  std::optional<RelayTap> relay;
+  relay.emplace();
   for (const bool started : {false, true}) {
     talk2e->StartupComplete = started;
     dialogs.Records.clear();
@@ -200,7 +204,7 @@ TEST_F(AntiDropSwitchTest, RefusedWhileTheRelayCompanionIsOpenWithTheBoxShownOnl
       EXPECT_EQ(dialogs.Records[1].Text, sj(u8"Tarvik使用時は「表示落ち防止」チェックは使用できません"));
     }
   }
-  F_DLL_main->RelayCompanionSend = nullptr;
+  relay.reset();
   talk2e->CheckBox99->SetChecked(true);
   EXPECT_TRUE(talk2e->CheckBox119->Checked());
 }

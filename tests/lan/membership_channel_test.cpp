@@ -21,9 +21,11 @@
 #include "side_channels/renraku_9i.h"
 #include "slide_player/slide_mae.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace {
 
+using hanaso_test::RelayTap;
 using hanaso_test::Sj;
 
 constexpr const char* kMemberA = "192.168.1.21";
@@ -258,7 +260,7 @@ protected:
 };
 
 TEST_F(MembershipChannelRemoteInputTest, TheVpnNoLogModeRestsLocksAndClosesTheRelay) {
-  F_DLL_main->RelayCompanionSend = [](const std::string&, const std::string&, const std::string&) {};
+  const RelayTap relay;
   F_DLL_main->CheckBox23->SetChecked(true);
   talk2e->CheckBox132->SetChecked(true);
 
@@ -266,7 +268,8 @@ TEST_F(MembershipChannelRemoteInputTest, TheVpnNoLogModeRestsLocksAndClosesTheRe
   EXPECT_EQ(SentTo(kMemberA, 6724), std::vector<std::string>{Leave()});
   EXPECT_FALSE(Slot(1).Enable->Checked());
   EXPECT_TRUE(talk2e->CheckBox6->Checked());
-  EXPECT_FALSE(F_DLL_main->RelayCompanionOpen());
+  EXPECT_FALSE(F_DLL_main->RelayOpen());
+  EXPECT_EQ(relay.Shown(), "close\n");
   EXPECT_FALSE(F_DLL_main->Button49->Enabled());
   for (forms::Control* locked : std::vector<forms::Control*>{talk2e->Button53, talk2e->CheckBox22, talk2e->CheckBox6,
                                                              talk2e->Button20, talk2e->Button67, Slot(5).Enable,

@@ -9,6 +9,7 @@
 
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -144,7 +145,7 @@ TEST_F(PartnerStreamsMonitor, TheRelayCompanionsBlockIsTakenOnlyWhileItIsOpen) {
   };
   block("9");
   EXPECT_EQ(talk2e->Edit8->Text(), before);
-  F_DLL_main->RelayCompanionSend = [](const std::string&, const std::string&, const std::string&) {};
+  const RelayTap relay;
   block("8");
   EXPECT_EQ(talk2e->Edit8->Text(), "8");
 }
@@ -217,14 +218,11 @@ TEST_F(PartnerStreamsMonitor, WithoutAPartnerSettingsGoOnlyToAnOpenRelayCompanio
   EXPECT_TRUE(lan.Sent().empty());
   EXPECT_EQ(LogCount(u8"LANのパートナー無しで設定送信しようとした。"), 1);
 
-  std::vector<std::string> relayed;
-  F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& data) {
-    relayed.push_back(kind + "," + port + "," + data);
-  };
+  const RelayTap relay;
   talk2e->SendToPartner("$set$x", false);
   talk2e->SendToPartner("$end$", false);
   talk2e->SendToPartner("live", true);
-  EXPECT_EQ(relayed, (std::vector<std::string>{"3,6756,$set$x", "3,6756,$end$"}));
+  EXPECT_EQ(relay.Joined(), (std::vector<std::string>{"3,6756,$set$x", "3,6756,$end$"}));
   EXPECT_EQ(LogCount(u8"LANのパートナー無しで設定送信しようとした。"), 1);
   EXPECT_TRUE(lan.Sent().empty());
 }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/karaoke.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -19,10 +21,7 @@ protected:
   void SetUp() override {
     LanFixture::SetUp();
     // The relay companion, open, noting each copy as "kind,port,payload".
-    F_DLL_main->RelayCompanionSend = [this](const std::string& kind, const std::string& port,
-                                            const std::string& payload) {
-      Relayed.push_back(kind + "," + port + "," + payload);
-    };
+    Tap.emplace();
   }
 
   void Correction(const std::string& line, const std::string& from = kMember1) {
@@ -33,7 +32,9 @@ protected:
   std::vector<std::string> Held() const { return talk2e->Memo3->Lines().Lines(); }
   std::vector<std::string> Record() const { return talk2e->RichEdit3->Lines().Lines(); }
 
-  std::vector<std::string> Relayed;
+  // The relay companion, open, its copies as "kind,port,payload".
+  std::optional<RelayTap> Tap;
+  std::vector<std::string> Relayed() const { return Tap->Joined(); }
 };
 
 TEST_F(PartnerStreamsCorrectionBlocks, AScreenBlockFollowsAScreenfulOfEmptyLinesAndIsShownAtRest) {
@@ -120,7 +121,7 @@ TEST_F(PartnerStreamsCorrectionBlocks, InTcpModeTheServerAnswersAndCopiesButAppl
   Correction("$UPP1$");
   Correction("a");
   EXPECT_EQ(SentTo(kMember1, kCorrectionPort), std::vector<std::string>{"$UPP2$"});
-  EXPECT_EQ(Relayed, std::vector<std::string>{"2,6713,a"});
+  EXPECT_EQ(Relayed(), std::vector<std::string>{"2,6713,a"});
   EXPECT_TRUE(Held().empty());
 }
 
@@ -142,7 +143,7 @@ TEST_F(PartnerStreamsCorrectionBlocks, SendingGoesToEveryEnabledMemberFromTheMon
   for (const auto& d : lan.Sent())
     if (d.ToPort == kCorrectionPort) sent.push_back({d.ToIP + "<" + d.Data, d.FromPort});
   EXPECT_EQ(sent, (std::vector<std::pair<std::string, uint16_t>>{{"192.168.1.21<a", 6712}, {"192.168.1.23<a", 6712}}));
-  EXPECT_EQ(Relayed, std::vector<std::string>{"2,6713,a"});
+  EXPECT_EQ(Relayed(), std::vector<std::string>{"2,6713,a"});
   // In TCP mode one frame carries the line to all members.
   lan.ClearSent();
   F_DLL_main->CheckBox8->SetChecked(true);
@@ -160,7 +161,7 @@ TEST_F(PartnerStreamsCorrectionBlocks, PaletteTextsGoEncipheredToEveryMembersPal
   const std::string cipher = talk2e->EncipherText("x");
   EXPECT_EQ(SentTo(kMember1, 6730), std::vector<std::string>{cipher});
   EXPECT_EQ(SentTo(kMember2, 6730), std::vector<std::string>{cipher});
-  EXPECT_EQ(Relayed, std::vector<std::string>{"2,6730," + cipher});
+  EXPECT_EQ(Relayed(), std::vector<std::string>{"2,6730," + cipher});
 }
 
 // Each stream's fan-out names its call site when a send fails, and the

@@ -2,8 +2,11 @@
 // to the same line.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "preroll/genkou_mae.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -39,7 +42,8 @@ protected:
     const forms::Memo* above = Fgenkou_mae->Memo6;
     return above->Lines()[above->TopLine() + above->VisibleLines() - 1];
   }
-  std::vector<std::string> Relayed;
+  std::optional<RelayTap> Tap;
+  std::vector<std::string> Relayed() const { return Tap->Joined(); }
 };
 
 TEST_F(PartnerStreamsManuscript, TheLinkedRollMovesToTheReceivedLine) {
@@ -100,16 +104,13 @@ TEST_F(PartnerStreamsManuscript, NearTheTopTheViewAboveIsLaidOutAgain) {
 TEST_F(PartnerStreamsManuscript, ALeaderSendsItsLinesAndNeverEchoesAReceivedOne) {
   EnableMember(1, kMember1);
   EnableMember(2, kMember2);
-  F_DLL_main->RelayCompanionSend = [this](const std::string& kind, const std::string& port,
-                                          const std::string& payload) {
-    Relayed.push_back(kind + "," + port + "," + payload);
-  };
+  Tap.emplace();
   Fgenkou_mae->CheckBox9->SetChecked(true);
   Fgenkou_mae->Edit46->SetText("14");
   EXPECT_EQ(SentTo(kMember1, kManuscriptPort), std::vector<std::string>{"14"});
   EXPECT_EQ(SentTo(kMember2, kManuscriptPort), std::vector<std::string>{"14"});
   EXPECT_EQ(Fgenkou_mae->Edit55->Text(), "14");
-  EXPECT_EQ(Relayed, std::vector<std::string>{"2,6740,14"});
+  EXPECT_EQ(Relayed(), std::vector<std::string>{"2,6740,14"});
   lan.ClearSent();
   Line("12");
   EXPECT_EQ(Fgenkou_mae->Edit46->Text(), "12");

@@ -3,8 +3,14 @@
 // companion's copy.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "preroll/genkou_mae.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -113,14 +119,16 @@ class RelayedReceivePatternTest : public ReceivePatternTest {
 protected:
   void SetUp() override {
     ReceivePatternTest::SetUp();
-    // The relay companion, open, noting each copy as "kind,port" and payload.
-    F_DLL_main->RelayCompanionSend = [this](const std::string& kind, const std::string& port,
-                                            const std::string& payload) {
-      Relayed.push_back({kind + "," + port, payload});
-    };
+    Tap.emplace();
     F_DLL_main->CheckBox24->SetChecked(true);
   }
-  std::vector<std::pair<std::string, std::string>> Relayed;
+  // The relay companion, open; its copies as "kind,port" and payload.
+  std::optional<RelayTap> Tap;
+  std::vector<std::pair<std::string, std::string>> Relayed() const {
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const RelayPacket& packet : Tap->Packets()) copies.push_back({packet.Kind + "," + packet.Port, packet.Payload});
+    return copies;
+  }
 };
 
 TEST_F(RelayedReceivePatternTest, EachPortGatesAnswersLogsAndCopiesByItsRow) {
@@ -178,7 +186,7 @@ TEST_F(RelayedReceivePatternTest, EachPortGatesAnswersLogsAndCopiesByItsRow) {
     talk2e->CheckBox6->SetChecked(c.on == kMembersFixed);
     Fgenkou_mae->CheckBox10->SetChecked(c.on != kManuscriptIdle);
     talk2e->Edit35->SetText(c.on == kNoOwnAddress ? "127.0.0.1" : kOwnIP);
-    Relayed.clear();
+    Tap->Reset();
     const std::u8string label =
         c.logged ? std::u8string(c.logged) + reinterpret_cast<const char8_t*>(c.from) : std::u8string();
     const int logged = c.logged ? LogCount(label) : 0;
@@ -186,9 +194,9 @@ TEST_F(RelayedReceivePatternTest, EachPortGatesAnswersLogsAndCopiesByItsRow) {
     if (c.logged) {
       EXPECT_EQ(LogCount(label), logged + 1) << c.kind << " on " << c.port;
     }
-    const decltype(Relayed) relayed =
-        c.relayPort ? decltype(Relayed){{std::string("2,") + c.relayPort, c.data}} : decltype(Relayed){};
-    EXPECT_EQ(Relayed, relayed) << c.kind << " on " << c.port;
+    using Copies = std::vector<std::pair<std::string, std::string>>;
+    const Copies relayed = c.relayPort ? Copies{{std::string("2,") + c.relayPort, c.data}} : Copies{};
+    EXPECT_EQ(Relayed(), relayed) << c.kind << " on " << c.port;
   }
 }
 
@@ -216,11 +224,11 @@ TEST_F(RelayedReceivePatternTest, AnEncipheredLineIsCopiedAsItCameWithTheFirstCh
   const std::string cipher = talk2e->EncipherIfEnabled("0line");
   ASSERT_NE(cipher, "0line");
   Send(kMember1, 7811, cipher);
-  EXPECT_EQ(Relayed, (decltype(Relayed){{"2,6711", cipher}}));
-  Relayed.clear();
+  EXPECT_EQ(Relayed(), (std::vector<std::pair<std::string, std::string>>{{"2,6711", cipher}}));
+  Tap->Reset();
   F_DLL_main->CheckBox24->SetChecked(false);
   Send(kMember1, 7811, cipher);
-  EXPECT_TRUE(Relayed.empty());
+  EXPECT_TRUE(Relayed().empty());
 }
 
 TEST_F(ReceivePatternTest, ThePartnerAndLeaveServersReadThroughTheirOwnHandlers) {

@@ -6,9 +6,11 @@
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/main_window/typist_input_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace {
 
+using hanaso_test::RelayTap;
 using hanaso_test::Sj;
 using hanaso_test::TeamTypistFixture;
 namespace vk = forms::vk;
@@ -262,10 +264,7 @@ TEST_F(SubInputTest, ATooLongSettledPhraseIsRefusedOnceAndStays) {
 }
 
 TEST_F(SubInputTest, TheTextFieldsLiveTextGoesToTheRelayCompanionOnceEach) {
-  std::vector<std::string> relayed;
-  F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& text) {
-    relayed.push_back(kind + "," + port + "," + text);
-  };
+  const RelayTap relay;
   F_DLL_main->CheckBox31->SetChecked(false);
   TypeInto(Upper(), u8"あ");
   PressIn(Upper(), vk::Shift);
@@ -274,8 +273,7 @@ TEST_F(SubInputTest, TheTextFieldsLiveTextGoesToTheRelayCompanionOnceEach) {
   PressIn(Voice(), vk::Shift);
   TypeInto(Lower(), u8"う");
   PressIn(Lower(), vk::Shift);
-  EXPECT_EQ(relayed, (std::vector<std::string>{"2,6712," + Sj(u8"あ"), "2,6712," + Sj(u8"う")}));
-  F_DLL_main->RelayCompanionSend = nullptr;
+  EXPECT_EQ(relay.Joined(), (std::vector<std::string>{"2,6712," + Sj(u8"あ"), "2,6712," + Sj(u8"う")}));
 }
 
 TEST_F(SubInputTest, SentenceModeSplitsTheFieldAndCountsNoSkill) {

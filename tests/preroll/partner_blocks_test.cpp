@@ -9,6 +9,7 @@
 #include "external/dll_main.h"
 #include "side_channels/oshirase_9i.h"
 #include "tests/preroll/template_roll_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -21,10 +22,6 @@ protected:
   void SetUp() override {
     TemplateRollFixture::SetUp();
     Pre().Show();
-  }
-  void TearDown() override {
-    F_DLL_main->RelayCompanionSend = nullptr;
-    TemplateRollFixture::TearDown();
   }
 
   static void Click(forms::Control* control) { forms::AsUser(*control).Click(); }
@@ -93,12 +90,9 @@ TEST_F(PartnerBlocks, WithoutPartnerTheButtonsSayNoneUnlessTheRelayIsOpen) {
   Pre().CheckBox15->SetChecked(true);
   const int notices = LogCount(kNoPartner);
 
-  std::vector<std::string> relayed;
-  F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& data) {
-    relayed.push_back(kind + "|" + port + "|" + data);
-  };
+  const RelayTap relay;
   Click(Pre().Button13);
-  EXPECT_EQ(relayed, std::vector<std::string>({"3|6756|" + Sj(kHeader),
+  EXPECT_EQ(relay.Joined("|"), std::vector<std::string>({"3|6756|" + Sj(kHeader),
                                                "3|6756|" + Sj(u8"$set$272:false:デスクトップを画でカバーしない"),
                                                "3|6756|$end$"}));
   EXPECT_EQ(LogCount(kNoPartner), notices);
@@ -139,7 +133,7 @@ TEST_F(PartnerBlocks, TickingASendModeUnticksTheOtherModesOfItsRoll) {
 }
 
 TEST_F(PartnerBlocks, APictureOrPageModeTickedWithoutPartnerSaysSoEvenWithTheRelayOpen) {
-  F_DLL_main->RelayCompanionSend = [](const std::string&, const std::string&, const std::string&) {};
+  const RelayTap relay;
   talk2e->StartupComplete = false;
   for (forms::CheckBox* mode : {Pre().CheckBox14, Pre().CheckBox15, Pre().CheckBox16}) mode->SetChecked(true);
   EXPECT_EQ(LogCount(kNoPartner), 3);

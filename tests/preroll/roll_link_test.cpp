@@ -7,6 +7,7 @@
 
 #include "preroll/temp_mae_9i.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -44,10 +45,7 @@ protected:
 };
 
 TEST_F(RollLink, AKeyReleaseInTheChosenRollSendsItsCaretLinePlainToEveryMemberAndTheRelay) {
-  std::vector<std::string> relayed;
-  F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& text) {
-    relayed.push_back(kind + " " + port + " " + text);
-  };
+  const RelayTap relay;
   talk2e->CheckBox42->SetChecked(true);  // the LAN cipher
   Ftemp_mae_9i->CheckBox19->SetChecked(true);
   EXPECT_TRUE(LogContains(u8"入力班全員にカーソル位置の行番を送信します。"));
@@ -60,8 +58,7 @@ TEST_F(RollLink, AKeyReleaseInTheChosenRollSendsItsCaretLinePlainToEveryMemberAn
   ReleaseKeyIn(3, 4);
   EXPECT_EQ(SentTo(kMember1, kRollLinkPort), std::vector<std::string>{"7"});
   EXPECT_EQ(SentTo(kMember2, kRollLinkPort), std::vector<std::string>{"7"});
-  EXPECT_EQ(relayed, std::vector<std::string>{"2 6720 7"});
-  F_DLL_main->RelayCompanionSend = nullptr;
+  EXPECT_EQ(relay.Joined(" "), std::vector<std::string>{"2 6720 7"});
 }
 
 // No channel change has happened in this fixture: the link listens from the window's creation.

@@ -3,6 +3,7 @@
 // apply what arrives.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/text/cp932.h"
 #include "preroll/temp_moni_9i.h"
 #include "tests/preroll/template_roll_support.h"
+#include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
@@ -25,10 +27,7 @@ protected:
   void SetUp() override {
     TemplateRollFixture::SetUp();
     EnableMember(2, kMember2);
-    F_DLL_main->RelayCompanionSend = [this](const std::string& kind, const std::string& port,
-                                            const std::string& payload) {
-      Relayed.push_back(kind + "," + port + "," + payload);
-    };
+    Tap.emplace();
     lan.ClearSent();
   }
 
@@ -53,7 +52,8 @@ protected:
     talk2e->CheckBox42->SetChecked(true);
   }
 
-  Texts Relayed;
+  std::optional<RelayTap> Tap;
+  Texts Relayed() const { return Tap->Joined(); }
 };
 
 // === Sending ===
@@ -72,9 +72,9 @@ TEST_F(RollMonitor, AKeyReleaseSendsTheCaretLineAndTheLinesBelowThenTheLinesAbov
   EXPECT_EQ(lan.Sent()[1].ToIP, kMember2);
   EXPECT_EQ(lan.Sent()[1].Data, Clear());
   EXPECT_EQ(lan.Sent()[2].Data, "L6");
-  ASSERT_EQ(Relayed.size(), 9u);
-  EXPECT_EQ(Relayed[0], "2,6734," + Clear());
-  EXPECT_EQ(Relayed[6], "2,6735," + Clear());
+  ASSERT_EQ(Relayed().size(), 9u);
+  EXPECT_EQ(Relayed()[0], "2,6734," + Clear());
+  EXPECT_EQ(Relayed()[6], "2,6735," + Clear());
 
   talk2e->CheckBox48->SetChecked(true);  // twice the lines
   lan.ClearSent();
@@ -137,8 +137,8 @@ TEST_F(RollMonitor, PartnerOnlySendsNothingWithoutAPartnerButTheRelayCopiesStill
   Roll(3).Lines().Assign(Numbered(3));
   ReleaseAt(3, 1);
   EXPECT_TRUE(lan.Sent().empty());
-  ASSERT_EQ(Relayed.size(), 7u);
-  EXPECT_EQ(Relayed[1], "3,6734,L1");
+  ASSERT_EQ(Relayed().size(), 7u);
+  EXPECT_EQ(Relayed()[1], "3,6734,L1");
 
   talk2e->PartnerLinkFlag = true;
   talk2e->PartnerAddress = kMember2;
@@ -154,7 +154,7 @@ TEST_F(RollMonitor, OwnMonitorAloneFillsOnlyTheOwnPanesAndStaysAsItIsOnceUnticke
   Roll(1).Lines().Assign(Numbered(10));
   ReleaseAt(1, 1);
   EXPECT_TRUE(lan.Sent().empty());
-  EXPECT_TRUE(Relayed.empty());
+  EXPECT_TRUE(Relayed().empty());
   EXPECT_EQ(LowerPane(), (Texts{"L1", "L2", "L3", "L4", "L5"}));
   EXPECT_EQ(UpperPane(), (Texts{" ", "L0"}));
 
@@ -202,17 +202,17 @@ TEST_F(RollMonitor, WithTheCipherTextsTravelEncipheredThoseThatFailToDecipherAre
   EXPECT_EQ(Lower(), (Texts{talk2e->EncipherText(Clear()), talk2e->EncipherText("a"), talk2e->EncipherText(Empty())}));
 
   F_DLL_main->CheckBox24->SetChecked(true);
-  Relayed.clear();
+  Tap->Reset();
   const std::string enciphered = talk2e->EncipherText(Sj(u8"行"));
   Deliver(kMember1, kLowerPort, enciphered);
   Deliver(kMember1, kLowerPort, "not base64!");
   EXPECT_EQ(LowerPane(), Texts{Sj(u8"行")});
-  EXPECT_EQ(Relayed.front(), "2,6734," + enciphered);
+  EXPECT_EQ(Relayed().front(), "2,6734," + enciphered);
 
   Pre().CheckBox9->SetChecked(false);
-  Relayed.clear();
+  Tap->Reset();
   Deliver(kMember1, kLowerPort, enciphered);
-  EXPECT_TRUE(Relayed.empty()) << "only a PC that sends to the whole team passes them on";
+  EXPECT_TRUE(Relayed().empty()) << "only a PC that sends to the whole team passes them on";
 }
 
 TEST_F(RollMonitor, APaneThatWouldPassItsCapacityDropsItsOldestLines) {

@@ -14,6 +14,7 @@
 #include "main_window/cover_1st.h"
 #include "side_channels/oshirase_9i.h"
 #include "tests/preroll/template_roll_support.h"
+#include "tests/support/relay_tap.h"
 #include "test_folders.h"
 
 namespace hanaso_test {
@@ -308,16 +309,12 @@ TEST_F(TemplateRollSend, RuleTargetAndSentenceSplitApplyToRollLines) {
 }
 
 TEST_F(TemplateRollSend, F2CopiesTheLineToTheInputAndTheRelayGetsItEncoded) {
-  std::vector<std::string> relayed;
-  F_DLL_main->RelayCompanionSend = [&](const std::string& kind, const std::string& port, const std::string& payload) {
-    relayed.push_back(kind + "|" + port + "|" + payload);
-  };
+  const RelayTap relay;
   Fill(Roll(2), {u8"abc"});
   Key(Roll(2), forms::vk::F2);
   EXPECT_EQ(talk2e->RichEdit1->Text(), "abc");
   EXPECT_EQ(talk2e->RichEdit1->SelLength(), 3);
-  EXPECT_EQ(relayed, std::vector<std::string>{"2|6712|YWJj"});
-  F_DLL_main->RelayCompanionSend = nullptr;
+  EXPECT_EQ(relay.Wire(), (std::vector<RelayPacket>{{"2", "6712", "YWJj"}}));
 }
 
 }  // namespace

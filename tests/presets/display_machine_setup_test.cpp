@@ -135,7 +135,8 @@ TEST_F(DisplayMachineSetupTest, YesStartsTheRelayCompanionFromTheProgramFolder) 
   ASSERT_NE(library, nullptr);
   const auto shown = reinterpret_cast<const char* (*)()>(dlsym(library, "test_shown"));
   ASSERT_NE(shown, nullptr);
-  EXPECT_STREQ(shown(), "new\n");
+  // The no-log mode ticks "操作を連絡窓に送信", which tells the open relay to pass its messages on.
+  EXPECT_STREQ(shown(), "new\nmessage_send\n");
   dlclose(library);
 }
 
