@@ -513,7 +513,6 @@ public:
                *Button21 = nullptr, *Button22 = nullptr, *Button23 = nullptr;
   forms::Memo* Memo100 = nullptr;  // message memo of the relay paths
   forms::Memo* Memo101 = nullptr;  // frames handed to the TCP relay program
-  forms::Memo* Memo1 = nullptr;    // "s2tからのメッセージ": also the header counts of received frames
   // Lays the five fields out as a frame and pokes it to the TCP relay program;
   // false, with nothing sent or logged, for data of 1024 bytes or more.
   bool SendToTcpRelay(const std::string& code, const std::string& ownIP, const std::string& host,

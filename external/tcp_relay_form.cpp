@@ -38,7 +38,4 @@ void TF_DLL_main::CreateTcpRelayControls() {
   Memo101->Lines().Add(sj(u8"Memo101　DDE送信文"));
   Memo102 = forms::Place(Make<forms::Memo>("Memo102"), GroupBox12);
   Memo102->Lines().Add(sj(u8"Memo102　DDE受信文"));
-  Memo1 = forms::Place(Make<forms::Memo>("Memo1"), TabSheet3);
-  Memo1->Lines().Add(sj(u8"s2tからのメッセージ"));
-  Memo1->SetVisible(false);
 }

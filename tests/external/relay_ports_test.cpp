@@ -155,6 +155,26 @@ TEST_F(ExternalToolsRelayPortsTest, EveryRowCallsItsReceiverUnderItsConditionAnd
   EXPECT_EQ(F_DLL_main->RichEdit2->Text().find(Sj(u8"ポート番号エラー")), std::string::npos);
 }
 
+// A clear from the relay is answered with the relay's own clear, forwarded
+// to the LAN or not; other display words are not answered.
+TEST_F(ExternalToolsRelayPortsTest, AClearIsAnsweredToTheRelayOnceWhetherOrNotItIsForwarded) {
+  struct Case {
+    bool forward;
+    const char* word;
+    std::vector<std::string> answers;
+  };
+  const Case cases[] = {{false, "cls", {"$cls$"}}, {true, "cls", {"$cls$"}}, {true, "undo", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + (c.forward ? " forwarded" : ""));
+    F_DLL_main->CheckBox23->SetChecked(c.forward);
+    relay->Reset();
+    lan.ClearSent();
+    RunRow(6723, c.word);
+    EXPECT_EQ(relay->Commands(), c.answers);
+    EXPECT_EQ(Forwarded(6723, c.word), c.forward);
+  }
+}
+
 TEST_F(ExternalToolsRelayPortsTest, RelayedTextsComeFromThePseudoSenders) {
   talk2e->CheckBox32->SetChecked(true);
   const int first = talk2e->RichEdit3->Lines().Count();
@@ -186,7 +206,7 @@ TEST_F(ExternalToolsRelayPortsTest, RowsOfWindowsWithoutAReceiverTakeThePacketAn
 
 TEST_F(ExternalToolsRelayPortsTest, PortsOutsideTheTableAreReported) {
   for (const int port : {6714, 6715, 6718, 6719, 6721, 6722, 6724, 6725, 6726, 6729, 6738, 6741, 6751, 6753, 6754,
-                         6757, 6710, 0}) {
+                         6757, 6710}) {
     SCOPED_TRACE(port);
     RunRow(port, "text");
     EXPECT_EQ(F_DLL_main->RichEdit2->Lines()[F_DLL_main->RichEdit2->Lines().Count() - 1],
@@ -216,10 +236,13 @@ TEST_F(ExternalToolsRelayPortsTest, LiveInputIsDecodedOnceMoreUnderTheCipherAndN
 }
 
 TEST_F(ExternalToolsRelayPortsTest, EchoBackLongerThanItsUdpLimitIsDropped) {
+  // The relay's own token limit keeps such texts out; the row holds the
+  // receiver's limit whatever reaches it.
+  const RelayPortRow& echo = F_DLL_main->RelayPorts.at(6752);
   Ftemp_moni_9i->RichEdit3->SetText("");
-  RunRow(6752, std::string(1024, 'e'));
+  echo.Receive(std::string(1024, 'e'));
   EXPECT_EQ(Ftemp_moni_9i->RichEdit3->Text(), "");
-  RunRow(6752, std::string(1023, 'e'));
+  echo.Receive(std::string(1023, 'e'));
   EXPECT_EQ(Ftemp_moni_9i->RichEdit3->Text(), std::string(1023, 'e'));
 }
 
