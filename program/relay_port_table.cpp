@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/base64.h"
 #include "correction/kakunin.h"
 #include "correction/shusei_moni.h"
 #include "correction/teisei.h"
@@ -31,7 +32,7 @@ constexpr size_t kEchoDatagramLimit = 1023;
 // is the cipher's Base64 form encoded once more.
 void ShowRelayedLiveInput(Text text) {
   std::string live = text;
-  if (talk2e->CheckBox42->Checked() && Ttalk2e::Base64Decode(text, live) != 0) return;
+  if (talk2e->CheckBox42->Checked() && DecodeBase64(text, live) != 0) return;
   if (!talk2e->CheckBox127->Checked()) talk2e->RichEdit27->SetText(live);
 }
 
