@@ -9,15 +9,12 @@
 // DisplayBuffer, median and 99th percentile over 1,000 lines sent one at a
 // time. Needs root (and the driven program and plug-ins of the tests); says
 // why and ends otherwise. Nothing leaves the namespaces.
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/namespace_bench.h"
 #include "bench/real_program.h"
 #include "bench/sender_process.h"
 #include "external/dll_main.h"
@@ -40,27 +37,6 @@ std::string Numbered(int n) {
   std::snprintf(text, sizeof text, "hub-%04d", n);
   return text;
 }
-
-bool EnterNamespace(const std::string& ns) {
-  const int fd = open(("/var/run/netns/" + ns).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool entered = setns(fd, CLONE_NEWNET) == 0;
-  close(fd);
-  return entered;
-}
-
-// Runs B's loop until done holds or timeoutNanos have passed; done's answer.
-template <typename Done>
-bool RunUntil(RealProgram& b, Done done, int64_t timeoutNanos) {
-  const int64_t deadline = MonotonicNanos() + timeoutNanos;
-  while (!done()) {
-    if (MonotonicNanos() > deadline) return false;
-    b.Loop().RunOnce(0);
-  }
-  return true;
-}
-
-bool LastLineIs(const std::string& text) { return std::string(talk2e->Display->LastLine()) == text; }
 
 int Measure(RealProgram& b, DrivenProgram& a) {
   std::vector<double> micros;
