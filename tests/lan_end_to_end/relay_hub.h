@@ -25,13 +25,14 @@
 
 namespace driven {
 
-// A namespace of the set whose only device besides loopback is a dummy
-// holding address: nothing sent there reaches anybody. False when it cannot
-// be made.
+// A namespace of the set whose only device besides loopback is eth0, holding
+// address, a veth whose peer lies in the same namespace without an address:
+// nothing sent there reaches anybody. False when it cannot be made.
 inline bool AddIsolatedNamespace(NamedNamespaces& namespaces, const std::string& ns, const std::string& address) {
-  return namespaces.Add(ns) && Run("ip -n " + ns + " link add eth0 type dummy") &&
+  return namespaces.Add(ns) && Run("ip -n " + ns + " link add eth0 type veth peer name sink0") &&
          Run("ip -n " + ns + " address add " + address + "/24 broadcast + dev eth0") &&
-         Run("ip -n " + ns + " link set eth0 up") && Run("ip -n " + ns + " link set lo up");
+         Run("ip -n " + ns + " link set eth0 up") && Run("ip -n " + ns + " link set sink0 up") &&
+         Run("ip -n " + ns + " link set lo up");
 }
 
 class RelayHub {
