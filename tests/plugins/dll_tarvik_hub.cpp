@@ -23,7 +23,8 @@ namespace {
 
 using Callback = void (*)(const char*);
 
-// The program's work area for a packet; a longer datagram is dropped.
+// The longest datagram taken from the hub; a longer one is dropped (the
+// program itself drops packets past its smaller work area).
 constexpr size_t kMaxDatagram = 4096;
 // "telecomクローズ" in the program's code page.
 constexpr char kClosed[] = "telecom\x83\x4e\x83\x8d\x81\x5b\x83\x59";
