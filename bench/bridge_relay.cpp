@@ -10,15 +10,12 @@
 // lines in a row and tells how many arrived, whether in order, and the rate.
 // Needs root (and the driven program of the tests); says why and ends
 // otherwise. Nothing leaves the namespaces.
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/namespace_bench.h"
 #include "bench/real_program.h"
 #include "bench/sender_process.h"
 #include "main_window/talk2e.h"
@@ -40,27 +37,6 @@ std::string Numbered(const char* stem, int n) {
   std::snprintf(text, sizeof text, "%s-%04d", stem, n);
   return text;
 }
-
-bool EnterNamespace(const std::string& ns) {
-  const int fd = open(("/var/run/netns/" + ns).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool entered = setns(fd, CLONE_NEWNET) == 0;
-  close(fd);
-  return entered;
-}
-
-// Runs A's loop until done holds or timeoutNanos have passed; done's answer.
-template <typename Done>
-bool RunUntil(RealProgram& a, Done done, int64_t timeoutNanos) {
-  const int64_t deadline = MonotonicNanos() + timeoutNanos;
-  while (!done()) {
-    if (MonotonicNanos() > deadline) return false;
-    a.Loop().RunOnce(0);
-  }
-  return true;
-}
-
-bool LastLineIs(const std::string& text) { return std::string(talk2e->Display->LastLine()) == text; }
 
 // The lines of A's display that start with stem, in display order.
 std::vector<std::string> ShownWithStem(const std::string& stem) {
