@@ -115,7 +115,8 @@ class WindowPicturesTest : public DesktopViewTest {
 protected:
   explicit WindowPicturesTest(const char* folder = "window-pictures")
       : folder_(std::filesystem::path(HANASO_DESKTOP_BUILD_DIR) / folder) {
-    std::filesystem::remove_all(folder_);
+    // Shards write into the folder side by side; each picture overwrites its
+    // own file, so the folder is never emptied here.
     std::filesystem::create_directories(folder_);
   }
 
