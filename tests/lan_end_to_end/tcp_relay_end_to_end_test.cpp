@@ -118,8 +118,8 @@ TEST_F(ExternalToolsTcpRelayEndToEnd, ACommittedLineShowsOnceOnBothPcs) {
   }
 }
 
-// An empty commit travels as "$void$" and shows as the same empty line on
-// the other PC as on the sender.
+// An empty commit travels through the relay programs as the line-break
+// marker and shows as the same empty line on the other PC as on the sender.
 TEST_F(ExternalToolsTcpRelayEndToEnd, AnEmptyCommitArrivesAsAnEmptyLine) {
   Server().Command("commit 空行の前");
   Server().Command("commit ");
@@ -127,7 +127,7 @@ TEST_F(ExternalToolsTcpRelayEndToEnd, AnEmptyCommitArrivesAsAnEmptyLine) {
   const std::vector<std::string> sent = DisplayBetween(Server(), "空行の前", "空行の後");
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[1], "");
-  EXPECT_FALSE(ReceivedFrameWith(Client(), "$void$").empty());
+  EXPECT_FALSE(ReceivedFrameWith(Client(), "$改行$").empty());
   EXPECT_EQ(DisplayBetween(Client(), "空行の前", "空行の後"), sent);
 }
 
