@@ -78,8 +78,9 @@ public:
   // missing. register is not called without the export; the window stays
   // open without callbacks then.
   bool OpenPluginWindow(Plugin plugin, const std::function<void(void* setFuncMainApp)>& registerCallbacks);
-  // Runs handler with a copy of text: at once on the user-interface thread,
-  // else posted to its loop. For the callbacks the libraries call.
+  // Runs handler with a copy of text, cut to kMaxPluginTextBytes by whole
+  // characters (null is empty): at once on the user-interface thread, else
+  // posted to its loop. For the callbacks the libraries call.
   static void CallOnUiThread(const char* text, void (TF_DLL_main::*handler)(const std::string&));
 
   // The window's pages, its message list and the access field.
@@ -114,6 +115,9 @@ public:
   void CloseAllPluginWindows();
   // Texts from the libraries are kept up to this many lines, newest last.
   static constexpr int kMaxPluginMessageLines = 2000;
+  // Past the ceiling the oldest lines go, down to nine tenths of it, so that
+  // trimming stays rare.
+  static void KeepNewestLines(text::Strings& lines, int ceiling);
   // A callback's text is cut to this many bytes.
   static constexpr size_t kMaxPluginTextBytes = 8192;
   void RichEdit2Change(forms::Component* Sender);

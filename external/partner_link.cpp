@@ -55,10 +55,7 @@ void ClearText(forms::RichEdit& edit) { edit.Lines().Clear(); }
 void TF_DLL_main::AddLogLine(forms::CustomMemo& memo, const std::string& line) {
   text::Strings& lines = memo.Lines();
   lines.Add(std::string(text::CutBytes(line, kMaxLinkLogLineBytes)));
-  if (lines.Count() <= kMaxLinkLogLines) return;
-  // Drop a tenth at once so that trimming stays rare.
-  const std::vector<std::string>& all = lines.Lines();
-  lines.Assign(std::vector<std::string>(all.end() - kMaxLinkLogLines * 9 / 10, all.end()));
+  KeepNewestLines(lines, kMaxLinkLogLines);
 }
 
 // === The conversation the linked programs poke =================================

@@ -5,12 +5,8 @@
 
 #include "external/dll_main.h"
 
-// Copies the text, cut to kMaxPluginTextBytes (whole characters), and runs
-// the handler with it on the user-interface thread. A null text is empty.
-void PassPluginText(const char* text, void (TF_DLL_main::*handler)(const std::string&));
-
 // A callback of the library shape "one text, nothing returned" for a handler.
 template <void (TF_DLL_main::*Handler)(const std::string&)>
 void PluginCallback(const char* text) {
-  PassPluginText(text, Handler);
+  TF_DLL_main::CallOnUiThread(text, Handler);
 }

@@ -1,6 +1,7 @@
 // The plug-in libraries: loading from the program folder, exports looked up
 // by name at every call, the open pattern of their windows, and callbacks
 // carried over to the user-interface thread.
+#include <cstring>
 #include <string>
 
 #include "external/dll_main.h"
@@ -57,8 +58,9 @@ bool TF_DLL_main::OpenPluginWindow(Plugin plugin, const std::function<void(void*
 }
 
 void TF_DLL_main::CallOnUiThread(const char* text, void (TF_DLL_main::*handler)(const std::string&)) {
-  std::string copy = text ? text : "";
   if (!F_DLL_main) return;
+  const std::string_view whole(text ? text : "", text ? strnlen(text, kMaxPluginTextBytes + 1) : 0);
+  std::string copy(text::CutBytes(whole, kMaxPluginTextBytes));
   if (std::this_thread::get_id() == F_DLL_main->UiThread) return (F_DLL_main->*handler)(copy);
   evloop::Current().Post([handler, copy = std::move(copy)] {
     if (F_DLL_main) (F_DLL_main->*handler)(copy);

@@ -12,24 +12,16 @@
 
 namespace {
 
-// Past the ceiling the oldest lines go, down to nine tenths of it, so that
-// trimming stays rare.
-void KeepNewestLines(text::Strings& lines, int ceiling) {
-  if (lines.Count() <= ceiling) return;
-  std::vector<std::string> kept(lines.Lines().end() - ceiling * 9 / 10, lines.Lines().end());
-  lines.Assign(std::move(kept));
-}
-
 // The libraries the shutdown closes through their window command, in order.
 constexpr Plugin kClosedByShow[] = {Plugin::kWebcam, Plugin::kWebcamLan, Plugin::kWebcamRcv, Plugin::kHttp,
                                     Plugin::kTtc,    Plugin::kCol,       Plugin::kS2t};
 
 }  // namespace
 
-void PassPluginText(const char* text, void (TF_DLL_main::*handler)(const std::string&)) {
-  const std::string_view whole(text ? text : "", text ? strnlen(text, TF_DLL_main::kMaxPluginTextBytes + 1) : 0);
-  const std::string bounded(text::CutBytes(whole, TF_DLL_main::kMaxPluginTextBytes));
-  TF_DLL_main::CallOnUiThread(bounded.c_str(), handler);
+void TF_DLL_main::KeepNewestLines(text::Strings& lines, int ceiling) {
+  if (lines.Count() <= ceiling) return;
+  std::vector<std::string> kept(lines.Lines().end() - ceiling * 9 / 10, lines.Lines().end());
+  lines.Assign(std::move(kept));
 }
 
 void TF_DLL_main::FormCreate(forms::Component*) {

@@ -11,12 +11,12 @@
 namespace {
 
 int QuoskCommit(const char* text) {
-  PassPluginText(text, &TF_DLL_main::OnQuoskCommit);
+  TF_DLL_main::CallOnUiThread(text, &TF_DLL_main::OnQuoskCommit);
   return 0;
 }
 
 int QuoskShow(const char* text, const char*) {
-  PassPluginText(text, &TF_DLL_main::OnQuoskShow);
+  TF_DLL_main::CallOnUiThread(text, &TF_DLL_main::OnQuoskShow);
   return 0;
 }
 

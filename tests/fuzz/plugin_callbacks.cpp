@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t k = 0; k < openBefore.size(); ++k) openBefore[k] = F_DLL_main->PluginOpen(static_cast<Plugin>(k));
     const std::string fieldBefore = F_DLL_main->Edit2->Text();
     const bool rollBefore = F_DLL_main->CheckBox2->Checked();
-    PassPluginText(piece.c_str(), callback.handler);
+    TF_DLL_main::CallOnUiThread(piece.c_str(), callback.handler);
     fuzz.loop.RunPending();
     // The library sees the text up to its first NUL, as a C string ends.
     const std::string text = piece.substr(0, piece.find('\0'));
