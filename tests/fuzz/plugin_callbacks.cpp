@@ -24,6 +24,7 @@
 
 #include "external/dll_main.h"
 #include "external/plugin_callbacks.h"
+#include "internet/ip_list.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -40,7 +41,7 @@ struct Callback {
   const char8_t* closeText;  // null: the callback closes nothing
 };
 
-const std::array<Callback, 12> kCallbacks = {{
+const std::array<Callback, 13> kCallbacks = {{
     {&TF_DLL_main::OnTtcControl, Plugin::kTtc, u8"ttcクローズ"},
     {&TF_DLL_main::OnTtcText, Plugin::kTtc, nullptr},
     {&TF_DLL_main::OnColControl, Plugin::kCol, u8"colクローズ"},
@@ -53,9 +54,11 @@ const std::array<Callback, 12> kCallbacks = {{
     {&TF_DLL_main::OnQuoskCommand, Plugin::kQuosk, nullptr},
     {&TF_DLL_main::OnQuoskHint, Plugin::kQuosk, nullptr},
     {&TF_DLL_main::OnHttpCommand, Plugin::kHttp, u8"httpクローズ"},
+    {&TF_DLL_main::OnWebcamCommand, Plugin::kWebcam, u8"webcamクローズ"},
 }};
 
-constexpr Plugin kFuzzedLibraries[] = {Plugin::kQuosk, Plugin::kHttp, Plugin::kTtc, Plugin::kCol, Plugin::kS2t};
+constexpr Plugin kFuzzedLibraries[] = {Plugin::kQuosk, Plugin::kHttp, Plugin::kTtc, Plugin::kCol, Plugin::kS2t,
+                                       Plugin::kWebcam};
 
 [[noreturn]] void Broken(const char* invariant) {
   std::fprintf(stderr, "plug-in callbacks: %s\n", invariant);
@@ -100,6 +103,16 @@ void CheckRollBox(const std::string& text, bool before) {
   if (text != sj(u8"ロール1on") && text != sj(u8"ロール1off")) Broken("the roll-1 box changed without a roll text");
 }
 
+// Only a zoom report sets the camera page's zoom field: four fields of at
+// most 99 bytes around the own global address.
+void CheckZoomField(const std::string& text, const std::string& before) {
+  const std::string field = Fip_list->Edit70->Text();
+  if (field == before) return;
+  if (text.rfind(sj(u8"webcam_rcvズーム位置") + ",", 0) != 0 && text != sj(u8"webcam_rcvズーム位置"))
+    Broken("the zoom field changed without a zoom report");
+  if (field.size() > 4 * 99 + 4 + Fip_list->Edit1->Text().size()) Broken("the zoom field outgrew its fields");
+}
+
 void CheckBounds() {
   if (F_DLL_main->RichEdit2->Lines().Count() > TF_DLL_main::kMaxPluginMessageLines)
     Broken("the message list outgrew its limit");
@@ -121,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t k = 0; k < openBefore.size(); ++k) openBefore[k] = F_DLL_main->PluginOpen(static_cast<Plugin>(k));
     const std::string fieldBefore = F_DLL_main->Edit2->Text();
     const bool rollBefore = F_DLL_main->CheckBox2->Checked();
+    const std::string zoomBefore = Fip_list->Edit70->Text();
     TF_DLL_main::CallOnUiThread(piece.c_str(), callback.handler);
     fuzz.loop.RunPending();
     // The library sees the text up to its first NUL, as a C string ends.
@@ -130,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else if (F_DLL_main->Edit2->Text() != fieldBefore) Broken("the request field changed without a request");
     if (callback.handler == &TF_DLL_main::OnS2tControl) CheckRollBox(text, rollBefore);
     else if (F_DLL_main->CheckBox2->Checked() != rollBefore) Broken("the roll-1 box changed without its library");
+    CheckZoomField(text, zoomBefore);
     CheckBounds();
   }
   return 0;
