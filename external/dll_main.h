@@ -540,22 +540,57 @@ private:
 
 public:
 
-  // === Kept by the settings text and used by earlier features ================
-
-  // Controls whose values the settings text keeps; their features build on them.
-  forms::CheckBox* CheckBox4 = nullptr;  // "認識文を入力部カーソル位置に挿入"
-  forms::CheckBox* CheckBox6 = nullptr;  // "他のHanasoの確認修正パレットへも送信"
-  forms::CheckBox* CheckBox7 = nullptr;  // "キットの存在チェクあり"
+  // === Speech recogniser bridges (speech_bridges*.cpp) ========================
+  // The Chrome group on "DLL-2", the LiveTalk bridge on "LiveTalk".
+  void CreateSpeechBridgeControls();
+  forms::CheckBox* CheckBox4 = nullptr;   // "認識文を入力部カーソル位置に挿入"
+  forms::CheckBox* CheckBox6 = nullptr;   // "他のHanasoの確認修正パレットへも送信"
   forms::CheckBox* CheckBox16 = nullptr;  // "認識文を前ロール1へ転送"
   forms::CheckBox* CheckBox19 = nullptr;  // "ロール1転送時に「。」で改行する"
   forms::CheckBox* CheckBox20 = nullptr;  // "「、」も改行する。"
   forms::CheckBox* CheckBox21 = nullptr;  // "指定桁数(全角)で行を分割"
   forms::CheckBox* CheckBox17 = nullptr;  // "認識文を入力部カーソル位置に挿入"
   forms::CheckBox* CheckBox18 = nullptr;  // "他のHanasoの確認修正パレットへも送信"
-  forms::Edit* Edit17 = nullptr;
-
+  forms::Edit* Edit17 = nullptr;          // column width of roll 1's lines
+  forms::Edit* Edit12 = nullptr;          // what the LiveTalk bridge delivered
+  forms::Edit* Edit6 = nullptr;           // what the Chrome bridge delivered
+  forms::RichEdit* RichEdit1 = nullptr;   // split buffer of SplitTextToRoll1
+  void Edit12Change(forms::Component* Sender);
+  void Edit6Change(forms::Component* Sender);
+  // Where a recognised sentence goes; set when the windows are created.
+  std::function<void(const std::string& sentence)> OnRecognisedSentence;
   // The last text a speech recogniser delivered.
   std::string LastRecognisedText;
+  // Inserts at the main input box's caret, the caret after the text.
+  static constexpr size_t kInputCaretLimit = 1024;
+  void InsertTextAtInputCaret(const std::string& text);
+  // Hands the split buffer to roll 1 of the template pre-roll sentence by sentence.
+  void SplitTextToRoll1();
+
+  // === Julius page and the LiveTalk correction practice (julius*.cpp, livetalk_practice*.cpp) ===
+  void CreateJuliusControls();
+  void CreateLiveTalkPracticeControls();
+  forms::TabSheet* TabSheet2 = nullptr;  // "Julius"
+  forms::TabSheet* TabSheet4 = nullptr;  // "LiveTalk"
+  forms::CheckBox* CheckBox7 = nullptr;  // "キットの存在チェクあり"
+  forms::CheckBox* CheckBox5 = nullptr;  // "他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)"
+  // Raised once the Julius bridge has been started: the channel stays.
+  bool JuliusBridgeStarted = false;
+  forms::Edit* Edit15 = nullptr;  // flow speed of the correction practice, characters per minute
+  void Edit15Change(forms::Component* Sender);
+  void OpenUrlInBrowser(const std::string& url);
+  // The program that opens a page in the desktop's browser.
+  std::string BrowserProgram = "xdg-open";
+
+  // === Team-input practice page (practice_page*.cpp) ==========================
+  void CreatePracticePageControls();
+  forms::RadioButton* RadioButton35 = nullptr;  // "１人連携入力(自動でAさん、Bさんを交互4回)"
+  forms::RadioButton* RadioButton38 = nullptr;  // "問題を作る"
+  forms::Label *Label88 = nullptr, *Label89 = nullptr, *Label90 = nullptr, *Label91 = nullptr;
+  // The practice settings command to the partner program, then a 200 ms pause.
+  void BuildPracticeSettingsCommand();
+  void ShowPracticeRemoteControls();
+  void HidePracticeRemoteControls();
 
   // === VPN connection notice (vpn_notice.cpp) ================================
   // One-shot (interval 0: off): armed by the search button in the no-log VPN
@@ -563,27 +598,7 @@ public:
   forms::Timer* Timer3 = nullptr;
   void Timer3Timer(forms::Component* Sender);
 
-  // Raised once the Julius speech bridge has been started: the channel stays.
-  bool JuliusStarted = false;
-
-  // === Speech intake fields and the browser (speech_intake.cpp) ================
-  forms::Edit* Edit12 = nullptr;  // LiveTalk intake
-  forms::Edit* Edit6 = nullptr;   // Chrome intake
-  forms::Edit* Edit15 = nullptr;  // characters per minute of the LiveTalk correction practice
-  // A text written into an intake field goes out in pieces of at most 510
-  // bytes, each a recognised sentence; then the field empties itself.
-  void Edit12Change(forms::Component* Sender);
-  void Edit6Change(forms::Component* Sender);
-  void Edit15Change(forms::Component* Sender);
-  // Where a recognised sentence goes; set when the windows are created.
-  std::function<void(const std::string& sentence)> OnRecognisedSentence;
-  void OpenUrlInBrowser(const std::string& url);
-  // The program that opens a page in the desktop's browser.
-  std::string BrowserProgram = "xdg-open";
-
 private:
-  void CreateSpeechIntakeControls(forms::Control& group);
-  void TakeIntake(forms::Edit& field);
   std::array<PluginSlot, kPluginCount> Plugins{
       PluginSlot("quosk"),      PluginSlot("dll_tarvik"), PluginSlot("dll_webcam"),
       PluginSlot("dll_webcam_LAN"), PluginSlot("dll_webcam_rcv"), PluginSlot("dll_http"),
@@ -592,17 +607,6 @@ private:
   std::set<std::string> MissingExportsLogged;
   std::thread::id UiThread = std::this_thread::get_id();
 
-public:
-  // === Palette texts from the speech recognisers (palette_intake.cpp) ===
-  forms::CheckBox* CheckBox5 = nullptr;  // "他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)"
-  forms::RichEdit* RichEdit1 = nullptr;  // sentence buffer cut into roll 1
-  // Inserts at the main input box's caret, the caret after the text; an input
-  // that would pass kInputCaretLimit bytes is emptied first.
-  static constexpr size_t kInputCaretLimit = 1024;
-  void InsertTextAtInputCaret(const std::string& text);
-  // Cuts RichEdit1 after every "。" (and "、" with CheckBox20) and appends
-  // each piece to roll 1 of the template pre-roll.
-  void SplitTextToRoll1();
 };
 
 inline TF_DLL_main* F_DLL_main = nullptr;

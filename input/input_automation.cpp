@@ -50,7 +50,7 @@ void Ttalk2e::RichEdit1Change(forms::Component*) {
   // Text committed into the box reaches every member's monitor, display PCs included.
   if (CheckBox114->Checked()) UpdateCommittedLiveInput();
   // A practice line typed in full moves the remote on to the next one at once.
-  if (VerbatimSpeedMode && RichEdit1->Text() == F_renshu->CurrentPracticeLine) F_renshu->Timer1->SetInterval(10);
+  if (VerbatimSpeedMode && RichEdit1->Text() == F_renshu->ModelText) F_renshu->Timer1->SetInterval(10);
   HideTeamStripWithoutMark();
   if (CheckBox74->Checked() && Skill.InputClockRunning && RichEdit1->Text().empty()) AddInputSeconds();
   if ((CheckBox15->Checked() || CheckBox23->Checked()) && Timer3->Interval() == 0) {

@@ -54,7 +54,7 @@ void RetitleOtherWindows(const std::string& n) {
 }  // namespace
 
 int Ttalk2e::ChangeChannel() {
-  if (F_DLL_main->JuliusStarted) {
+  if (F_DLL_main->JuliusBridgeStarted) {
     PostMessageLog(sj(u8"Julius2Hanasoを起動した後はチャンネルを変えられません。"));
     // The selector goes back to the channel the endpoints are on.
     RestoringChannel = true;

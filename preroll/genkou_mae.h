@@ -205,8 +205,6 @@ public:
   void CheckBox18Click(forms::Component* Sender);
   void CheckBox19Click(forms::Component* Sender);
   void Edit_9g_2Change(forms::Component* Sender);
-  // The speech program under the program folder.
-  std::string SpeechProgramPath() const;
 
   // === Timed feed of roll A (manuscript_timed_feed.cpp) ======================
   forms::UpDown* UpDown1 = nullptr;
@@ -259,7 +257,6 @@ private:
   void SendRollLine(int roll);
   void SendToFeedTarget(const std::string& text);
   void SendToPalette(const std::string& text);
-  void StartSpeech(const std::string& argument, size_t limit);
   int CaretAdvance() const;
   // Timed feed.
   int MillisOfDay() const;

@@ -6,6 +6,7 @@
 
 #include "correction/kakunin.h"
 #include "external/dll_main.h"
+#include "external/softalk.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
@@ -17,9 +18,6 @@ namespace {
 
 // A send of 1024 bytes or more goes nowhere.
 constexpr size_t kMaxSendBytes = 1023;
-// The speech program's argument and the announcement's, in bytes.
-constexpr size_t kMaxSpeechArgument = 2047;
-constexpr size_t kMaxAnnouncementArgument = 255;
 // Pane 6 takes appended lines while it stays below this many bytes.
 constexpr const char8_t* kDownloadPage = u8"https://www.vector.co.jp/";
 
@@ -156,7 +154,7 @@ void TFgenkou_mae::FeedRollALine() {
   const std::optional<std::string> text = TakeSendText(kRollA);
   if (CheckBox7->Checked() && !RichEdit12->Text().empty()) {
     SpokenChars = static_cast<int>(RichEdit12->Text().size() / 2);
-    StartSpeech("/W:" + RichEdit12->Text(), kMaxSpeechArgument);
+    StartSofTalk(std::nullopt, RichEdit12->Text());
   }
   if (text) SendToFeedTarget(*text);
   AfterSend(kRollA);
@@ -189,18 +187,9 @@ void TFgenkou_mae::SendToPalette(const std::string& text) {
 
 // === The speech program ========================================================
 
-std::string TFgenkou_mae::SpeechProgramPath() const { return talk2e->ProgramFolder + "softalk/SofTalk.exe"; }
-
-void TFgenkou_mae::StartSpeech(const std::string& argument, size_t limit) {
-  const std::string path = SpeechProgramPath();
-  if (path.size() > limit) return;
-  if (!sys::StartProgram(text::ToSystemPath(path), {std::string(text::CutBytes(argument, limit))}))
-    talk2e->PostMessageLog(sj(u8"SofTalk.exeを起動できませんでした。"));
-}
-
 void TFgenkou_mae::CheckBox7Click(forms::Component*) {
   if (!CheckBox7->Checked()) return;
-  if (!text::FileExists(SpeechProgramPath())) {
+  if (!SofTalkPresent()) {
     forms::ShowMessage(
         sj(u8"SofTalk.exeが見つかりません。\n\nVectorのダウンロードページを開くので、ダウンロードしてください。\n"
            u8" 「stn019328.zip」(数字はバージョンによって変わる)をダウンロードして\n"
@@ -210,7 +199,7 @@ void TFgenkou_mae::CheckBox7Click(forms::Component*) {
     return;
   }
   RadioButton4->SetChecked(true);
-  StartSpeech(sj(u8"/W:softalkで、ロール　エイ　に同期して、ロール　ビイ　を読み上げます"), kMaxAnnouncementArgument);
+  StartSofTalk(std::nullopt, sj(u8"softalkで、ロール　エイ　に同期して、ロール　ビイ　を読み上げます"));
 }
 
 // === Option boxes ==============================================================

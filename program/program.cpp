@@ -1,6 +1,7 @@
 // The program entry of HanasoMain.
 #include "program/program.h"
 #include "program/partner_hooks.h"
+#include "program/practice_hooks.h"
 
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -130,18 +131,20 @@ void PrepareHeadlessRun(int argc, char** argv, forms::ScriptedDialogs& dialogs) 
   MessageLogEcho() = [](const std::string& entry) { PrintUtf8("[log] ", entry); };
 }
 
-// The desktop's view and clipboard serve the application while it stands;
+// The desktop's view, clipboard and beep serve the application while it stands;
 // what they replaced comes back before the forms go.
 class DesktopAttached {
 public:
   DesktopAttached(forms::Application& app, forms::Desktop& desktop)
       : app_(app), viewBefore_(app.FrontEnd()), clipboardBefore_(sys::TheClipboard()) {
     sys::SetClipboard(&desktop.Clipboard());
+    sys::SetBeeper(&desktop.Beeper());
     app.SetFrontEnd(&desktop.View());
   }
   ~DesktopAttached() {
     app_.SetFrontEnd(viewBefore_);
     sys::SetClipboard(&clipboardBefore_);
+    sys::SetBeeper(nullptr);
   }
   DesktopAttached(const DesktopAttached&) = delete;
   DesktopAttached& operator=(const DesktopAttached&) = delete;
@@ -234,7 +237,6 @@ void CreateAllWindows(forms::Application& app) {
   FillRelayPortTable();
   // === Speech intake fields (external/speech_intake.cpp) ===
   // Until the speech bridges route them, recognised sentences go to the captions.
-  F_DLL_main->OnRecognisedSentence = [](const std::string& sentence) { talk2e->CommitWindowText(sentence); };
   Fcover_1st->OnClickedForCamera = [] {
     if (F_DLL_main->PluginOpen(Plugin::kWebcamLan)) F_DLL_main->ShowWebcamLanCommand("show");
   };
@@ -251,6 +253,8 @@ void CreateAllWindows(forms::Application& app) {
   F_DLL_main->AddToRoll1Intake = [](const std::string& text) { Ftemp_mae_9i->Memo4->Lines().Add(text); };
   F_DLL_main->CommitRecognisedText = [](const std::string& text) { talk2e->CommitText(text); };
   ConnectLinkedPrograms();
+  ConnectSpeechBridges();
+  ConnectPracticeWindows();
   // === Relay companion (external/relay_*.cpp) ===
   talk2e->OnRelayOpen = [] { return F_DLL_main->RelayOpen(); };
   F_DLL_main->OnTakeRest = [] { talk2e->TakeRest(); };

@@ -35,7 +35,7 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name)
   CreateLauncherControls();
 
   TakeCaptionBases();
-  SpeechBridgeStarted = [] { return F_DLL_main && F_DLL_main->JuliusStarted; };
+  SpeechBridgeStarted = [] { return F_DLL_main && F_DLL_main->JuliusBridgeStarted; };
 
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };

@@ -1,6 +1,6 @@
 #pragma once
 // A screen the program can show its windows on: the loop it owns, the view
-// that follows the forms, its dialogs and its clipboard. Headless runs have
+// that follows the forms, its dialogs, its clipboard and its beep. Headless runs have
 // none and keep the poll loop.
 #include "platform/forms/dialogs.h"
 #include "platform/forms/front_end.h"
@@ -16,6 +16,7 @@ public:
   virtual FrontEnd& View() = 0;
   virtual DialogService& Dialogs() = 0;
   virtual sys::Clipboard& Clipboard() = 0;
+  virtual sys::Beeper& Beeper() = 0;
 };
 
 }  // namespace forms

@@ -293,6 +293,13 @@ private:
   int selStart_ = 0, selEnd_ = 0;
 };
 
+// A bar filled from Min to Position, for a count that only the program moves.
+class ProgressBar : public RangeControl {
+public:
+  ProgressBar(Component* owner, std::string name) : RangeControl(owner, std::move(name), 100) {}
+  void SetPosition(int v) { MovePosition(v); }
+};
+
 class Timer : public Component {
 public:
   Timer(Component* owner, std::string name);

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_clipboard.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -12,5 +13,7 @@ void QtClipboard::SetText(const std::string& cp932) {
 }
 
 std::string QtClipboard::Text() { return ToModel(QGuiApplication::clipboard()->text()); }
+
+void QtBeeper::Beep() { QApplication::beep(); }
 
 }  // namespace qtview

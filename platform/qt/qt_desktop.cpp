@@ -165,6 +165,7 @@ public:
   forms::FrontEnd& View() override { return view_; }
   forms::DialogService& Dialogs() override { return dialogs_; }
   sys::Clipboard& Clipboard() override { return clipboard_; }
+  sys::Beeper& Beeper() override { return beeper_; }
 
 private:
   std::string programPath_;
@@ -176,6 +177,7 @@ private:
   QtFrontEnd view_;
   QtDialogs dialogs_;
   QtClipboard clipboard_;
+  QtBeeper beeper_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Up-downs, track bars and images.
+// Up-downs, track bars, progress bars and images.
 #include <QImage>
 #include <QPainter>
+#include <QProgressBar>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,6 +75,25 @@ private:
   forms::TrackBar& bar_;
 };
 
+class ProgressBarPeer final : public ControlPeer {
+public:
+  ProgressBarPeer(forms::ProgressBar& bar, PeerRegistry& registry)
+      : ControlPeer(bar, new QProgressBar, registry), bar_(bar) {
+    Shown()->setTextVisible(false);
+  }
+
+protected:
+  bool TakesMouse() const override { return false; }
+  void SyncOwn(const forms::PropertySet& changes) override {
+    if (changes.Has(P::Min) || changes.Has(P::Max)) Shown()->setRange(bar_.Min(), bar_.Max());
+    if (changes.Has(P::Min) || changes.Has(P::Max) || changes.Has(P::Position)) Shown()->setValue(bar_.Position());
+  }
+
+private:
+  QProgressBar* Shown() const { return static_cast<QProgressBar*>(Widget()); }
+  forms::ProgressBar& bar_;
+};
+
 // Paints the picture's pixels where they are: an RGB32 image over the
 // bitmap's own buffer, made at each paint since the bitmap may be resized.
 class PictureView final : public QWidget {
@@ -124,6 +144,7 @@ private:
 std::unique_ptr<forms::Peer> MakeRangePeer(forms::Control& control, PeerRegistry& registry) {
   if (auto* upDown = dynamic_cast<forms::UpDown*>(&control)) return StartPeer<UpDownPeer>(*upDown, registry);
   if (auto* bar = dynamic_cast<forms::TrackBar*>(&control)) return StartPeer<TrackBarPeer>(*bar, registry);
+  if (auto* bar = dynamic_cast<forms::ProgressBar*>(&control)) return StartPeer<ProgressBarPeer>(*bar, registry);
   if (auto* image = dynamic_cast<forms::Image*>(&control)) return StartPeer<ImagePeer>(*image, registry);
   return nullptr;
 }

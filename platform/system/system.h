@@ -53,6 +53,18 @@ public:
 Clipboard& TheClipboard();
 void SetClipboard(Clipboard* clipboard);
 
+// The system's default beep: the front end may install its own; otherwise
+// beeps are only counted, which headless runs and tests read.
+class Beeper {
+public:
+  virtual ~Beeper() = default;
+  virtual void Beep() = 0;
+};
+void Beep();
+void SetBeeper(Beeper* beeper);
+// Beeps given while no beeper was installed.
+int RecordedBeeps();
+
 // Starts a program without waiting; false (and errno kept) when it cannot start.
 // A path without "/" is searched in PATH; args follow argv[0] (the path) and
 // every string is passed as it is. The program runs in workingFolder when one

@@ -117,7 +117,7 @@ TEST_F(MembershipChannelTest, TheChangeReleasesThePartnerAndShowsThePlainCaption
 }
 
 TEST_F(MembershipChannelTest, WhileTheSpeechBridgeRunsTheSelectorGoesBackAndNothingMoves) {
-  F_DLL_main->JuliusStarted = true;
+  F_DLL_main->JuliusBridgeStarted = true;
   const std::string caption = talk2e->Caption();
   ChooseChannel(4);
   EXPECT_EQ(talk2e->ComboBox2->ItemIndex(), 0);

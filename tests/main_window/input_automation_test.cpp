@@ -110,7 +110,7 @@ TEST_F(InputAutomationTest, APrefillLongerThanTheLimitIsNotCommittedAgain) {
 // While the practice remote measures verbatim speed, a practice line typed
 // in full hurries its timer on to the next line; nothing else does.
 TEST_F(InputAutomationTest, AFullPracticeLineHurriesThePracticeRemote) {
-  F_renshu->CurrentPracticeLine = Sj(u8"今日は晴れ");
+  F_renshu->ModelText = Sj(u8"今日は晴れ");
   Type(Sj(u8"今日は晴れ"));
   EXPECT_EQ(F_renshu->Timer1->Interval(), 0) << "measurement off";
 

@@ -69,6 +69,8 @@ protected:
   void SetUp() override {
     Start();
     F_DLL_main->BrowserProgram = (FolderPath() / "browser").string();
+    // The kit test is on by default; the tests of the batch files go without it.
+    F_DLL_main->CheckBox7->SetChecked(false);
   }
   TFtemp_mae_9i& w() const { return *Ftemp_mae_9i; }
   std::string Folder() const { return std::filesystem::canonical(FolderPath()).string(); }

@@ -204,11 +204,11 @@ TEST_F(ManuscriptFeed, TheSpeechProgramReadsRollBInStepWithRollA) {
   EXPECT_EQ(Line(R::kRollB), 2);
   EXPECT_EQ(Editor(R::kRollB), Sj(u8"びー２"));
   EXPECT_EQ(Line(R::kRollA), 2);
-  // A long line goes as one argument, cut on a character boundary.
-  g->RichEdit12->SetText(Sj(u8"あ") + std::string(2100, 'b'));
+  // A long line goes as one argument of at most 255 bytes, cut on a character boundary.
+  g->RichEdit12->SetText(std::string(251, 'b') + Sj(u8"あ") + std::string(100, 'b'));
   Key(R::kRollA, vk::Return);
   ASSERT_TRUE(loop.RunUntil([&] { return recorded().size() == 3; }, 5000));
-  EXPECT_EQ(recorded()[2], "1:/W:" + Sj(u8"あ") + std::string(2042, 'b'));
+  EXPECT_EQ(recorded()[2], "1:/W:" + std::string(251, 'b'));
 }
 
 TEST_F(ManuscriptFeed, AMissingSpeechProgramIsReportedAndTheBoxUnticked) {

@@ -47,16 +47,24 @@ private:
   std::string text_;
 };
 
+class HeldBeeper final : public sys::Beeper {
+public:
+  void Beep() override { ++beeps; }
+  int beeps = 0;
+};
+
 class TestDesktop final : public forms::Desktop {
 public:
   evloop::EventLoop& Loop() override { return loop; }
   forms::FrontEnd& View() override { return view; }
   forms::DialogService& Dialogs() override { return dialogs; }
   sys::Clipboard& Clipboard() override { return clipboard; }
+  sys::Beeper& Beeper() override { return beeper; }
   evloop::RealLoop loop;
   RecordingView view;
   forms::ScriptedDialogs dialogs;
   HeldClipboard clipboard;
+  HeldBeeper beeper;
 };
 
 class DesktopViewRun : public ::testing::Test {
@@ -90,12 +98,19 @@ TEST_F(DesktopViewRun, TheDesktopServesTheRunAndWhatItReplacedComesBack) {
     EXPECT_EQ(app.FrontEnd(), &desktop.view);
     EXPECT_EQ(&app.Dialogs(), &desktop.dialogs);
     EXPECT_EQ(&sys::TheClipboard(), &desktop.clipboard);
+    const int recordedBefore = sys::RecordedBeeps();
+    sys::Beep();
+    EXPECT_EQ(desktop.beeper.beeps, 1);
+    EXPECT_EQ(sys::RecordedBeeps(), recordedBefore);
     app.Terminate(0);
   }, &desktop);
   EXPECT_EQ(code, 0);
   ASSERT_TRUE(ran);
   EXPECT_EQ(&sys::TheClipboard(), &before);
   sys::SetClipboard(nullptr);
+  const int recordedAfter = sys::RecordedBeeps();
+  sys::Beep();
+  EXPECT_EQ(sys::RecordedBeeps(), recordedAfter + 1) << "after the run, beeps are counted again";
   EXPECT_NE(std::find(desktop.view.asked.begin(), desktop.view.asked.end(), "Fsplash_9i"), desktop.view.asked.end())
       << "the splash window was shown on the desktop";
   ASSERT_FALSE(desktop.dialogs.Records.empty());

@@ -465,9 +465,9 @@ TEST_F(SettingsReaderTest, ATeamBeyondTheListTicksTeamAAndARefusedChannelIsExpla
   EXPECT_TRUE(talk2e->RadioButton6->Checked());
   EXPECT_FALSE(talk2e->RadioButton8->Checked());
 
-  F_DLL_main->JuliusStarted = true;
+  F_DLL_main->JuliusBridgeStarted = true;
   Apply({"00801:3:c"});
-  F_DLL_main->JuliusStarted = false;
+  F_DLL_main->JuliusBridgeStarted = false;
   EXPECT_TRUE(LogContains(u8"Julius2Hanasoを起動後はチャンネルを変えられません。今CH:1　指示CH:4"));
   EXPECT_EQ(talk2e->ComboBox2->ItemIndex(), 0);
 }

@@ -1,7 +1,9 @@
-// Texts that the palette channels hand to the external tools window: a text
-// inserted at the main input box's caret, and the sentence buffer cut into
-// roll 1 of the template pre-roll.
+// What the speech recognisers deliver: a text written into an intake field
+// is handled as recognised sentences; a text inserted at the main input
+// box's caret; the split buffer cut into roll 1 of the template pre-roll.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "external/dll_main.h"
@@ -10,6 +12,22 @@
 #include "preroll/temp_mae_9i.h"
 
 namespace {
+
+constexpr size_t kMaxSentenceBytes = 510;
+
+// A text written into an intake field goes out in pieces of at most 510
+// bytes, each a recognised sentence; then the field empties itself.
+void TakeIntake(forms::Edit& field, const std::function<void(const std::string&)>& onSentence) {
+  const std::string text = field.Text();
+  if (text.empty()) return;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view piece = text::CutBytes(rest, kMaxSentenceBytes);
+    if (piece.empty()) break;
+    if (onSentence) onSentence(std::string(piece));
+    rest.remove_prefix(piece.size());
+  }
+  field.SetText("");
+}
 
 bool EndsPiece(std::string_view character, bool atCommas) {
   return character == sj(u8"。") || (atCommas && character == sj(u8"、"));
@@ -32,6 +50,9 @@ std::vector<std::string> SentencePieces(const std::string& text, bool atCommas) 
 }
 
 }  // namespace
+
+void TF_DLL_main::Edit12Change(forms::Component*) { TakeIntake(*Edit12, OnRecognisedSentence); }
+void TF_DLL_main::Edit6Change(forms::Component*) { TakeIntake(*Edit6, OnRecognisedSentence); }
 
 void TF_DLL_main::InsertTextAtInputCaret(const std::string& text) {
   forms::RichEdit& input = *talk2e->RichEdit1;
