@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "correction/kakunin.h"
+#include "external/renshu.h"
 #include "platform/qt/qt_peer_style.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/desktop/desktop_fixture.h"
@@ -292,6 +294,10 @@ TEST_F(DesktopViewTest, TheViewShowsWhatTheModelSets) {
   QWidget* window = Shown(form);
   forms::Label& label = *talk2e->Label67;
   forms::Button& button = *talk2e->Button12;
+  forms::ProgressBar& bar = *F_renshu->ProgressBar1;
+  F_renshu->Show();
+  Settle();
+  ASSERT_NE(Shown<QProgressBar>(bar), nullptr);
   const std::vector<Shows> cases = {
       {"caption", [&] { form.SetCaption(Sj(u8"字幕")); }, [&] { return window->windowTitle() == Q(u8"字幕"); }},
       {"bounds", [&] { form.SetBounds(10, 20, 700, 500); },
@@ -328,6 +334,10 @@ TEST_F(DesktopViewTest, TheViewShowsWhatTheModelSets) {
       {"hint", [&] { button.SetHint(Sj(u8"送る")); }, [&] { return Shown(button)->toolTip() == Q(u8"送る"); }},
       {"hand cursor", [&] { button.SetCursor(forms::cursor::HandPoint); },
        [&] { return Shown(button)->cursor().shape() == Qt::PointingHandCursor; }},
+      {"progress", [&] { bar.SetMax(600), bar.SetPosition(450); },
+       [&] { return Shown<QProgressBar>(bar)->maximum() == 600 && Shown<QProgressBar>(bar)->value() == 450; }},
+      {"progress past its end", [&] { bar.SetPosition(900); },
+       [&] { return Shown<QProgressBar>(bar)->value() == 600; }},
   };
   for (const Shows& c : cases) {
     c.setInModel();
