@@ -299,11 +299,12 @@ TEST_F(PaletteChannels, ProbesAreAnsweredFromEachPortEvenWithThePaletteHidden) {
 
 // === The least of the external tools window ===
 
-TEST_F(PaletteChannels, InsertingAtTheCaretEmptiesAnInputThatWouldPass1024Bytes) {
+TEST_F(PaletteChannels, InsertingAtTheCaretKeepsTheInputAndReportsWhatWouldPass1024Bytes) {
   talk2e->RichEdit1->SetText(std::string(1000, 'a'));
+  talk2e->RichEdit1->SetSelStart(1000);
   F_DLL_main->InsertTextAtInputCaret(std::string(25, 'b'));
-  EXPECT_EQ(Input(), std::string(25, 'b'));
-  EXPECT_TRUE(LogContains(u8"1024バイトを超えたので"));
+  EXPECT_EQ(Input(), std::string(1000, 'a') + std::string(24, 'b'));
+  EXPECT_TRUE(LogContains(u8"挿入しなかった：b"));
 }
 
 }  // namespace
