@@ -199,11 +199,13 @@ void TF_DLL_main::HandPieceToRoll1(const RouteBoxes& boxes, const std::string& p
   if (withOriginal) HandToRoll1(Roll1Mark(false) + original);
 }
 
+// A commit that the input refuses (over 512 bytes) leaves its text in the
+// box: the piece goes in within the caret insert's bound, so that the box
+// cannot grow without end.
 void TF_DLL_main::AppendAndCommit(const std::string& piece) {
   forms::RichEdit& input = *talk2e->RichEdit1;
-  input.SetText(input.Text() + piece);
   input.SetSelStart(static_cast<int>(input.Text().size()));
-  input.SetSelLength(0);
+  InsertTextAtInputCaret(piece);
   const auto& commit = talk2e->CheckBox64->Checked() && talk2e->CheckBox8->Checked() ? SpeechRoutes.CommitSentences
                                                                                       : SpeechRoutes.CommitInput;
   if (commit) commit();

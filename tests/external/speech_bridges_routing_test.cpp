@@ -89,6 +89,16 @@ TEST_F(SpeechPracticeBridgeRouting, WithoutARouteTheTextIsAppendedToTheInputAndC
   EXPECT_EQ(F_DLL_main->LastRecognisedText, "text");
 }
 
+// A commit refuses more than 512 bytes and leaves them in the box: further
+// pieces go in only as far as the caret insert's bound.
+TEST_F(SpeechPracticeBridgeRouting, PiecesThatTheCommitRefusesNeverGrowTheInputPast1024Bytes) {
+  Type("zzzzzzzzzz");
+  for (int i = 0; i < 3; ++i) F_DLL_main->Edit6->SetText(std::string(511, static_cast<char>('p' + i)));
+  EXPECT_TRUE(Captions().empty());
+  EXPECT_EQ(Input(), "zzzzzzzzzz" + std::string(511, 'p') + std::string(503, 'q'));
+  EXPECT_EQ(LogCount(u8"挿入しなかった："), 2);
+}
+
 TEST_F(SpeechPracticeBridgeRouting, CorrectedPiecesAreMarkedForRollOneWhenAsked) {
   struct Case {
     const char* name;
