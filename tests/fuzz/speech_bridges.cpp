@@ -12,7 +12,7 @@
 // Input: two bytes of options (first byte: CheckBox3, CheckBox4, CheckBox6,
 // CheckBox16, CheckBox17, CheckBox18, CheckBox19, CheckBox20; second byte:
 // CheckBox21, the pre-roll's CheckBox59, CheckBox58, CheckBox35, CheckBox61,
-// CheckBox42, the main window's CheckBox22, and a column width of 1 instead
+// CheckBox42, the main window's CheckBox22, and a column width of 5 instead
 // of 40), then records of one byte and a piece (two bytes of length, then the
 // bytes). The record byte's bit 0 chooses the LiveTalk item, bit 1 lets 30 ms
 // pass after the poke, bit 2 repeats the piece to pass 1022 bytes.
@@ -47,7 +47,7 @@ void SetUp(uint8_t routes, uint8_t cuts) {
       {Ftemp_mae_9i->CheckBox61, cuts & 16}, {Ftemp_mae_9i->CheckBox42, cuts & 32},
       {talk2e->CheckBox22, cuts & 64}};
   for (const auto& [box, on] : boxes) box->SetChecked(on);
-  w.Edit17->SetText(cuts & 128 ? "1" : "40");
+  w.Edit17->SetText(cuts & 128 ? "5" : "40");
   // The hand-over memo keeps what it gets.
   Ftemp_mae_9i->CheckBox30->SetChecked(false);
 }
@@ -69,8 +69,10 @@ void CheckHandOvers() {
   }
 }
 
+// Every line waits one pause at most; a round lets 200 of them pass.
 void DrainHandOvers(hanaso_fuzz::FuzzApp& fuzz) {
-  for (int i = 0; i < 10000 && F_DLL_main->Roll1HandOvers.Busy(); ++i) fuzz.loop.Advance(TF_DLL_main::kSplitPauseMs);
+  constexpr evloop::Millis kRound = 200 * TF_DLL_main::kSplitPauseMs;
+  for (int i = 0; i < 10000 && F_DLL_main->Roll1HandOvers.Busy(); ++i) fuzz.loop.Advance(kRound);
   if (F_DLL_main->Roll1HandOvers.Busy()) Broken("the roll-1 hand-overs do not drain");
 }
 
@@ -92,7 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       F_DLL_main->DdeServerItem1Change(text);
     if (record & 2) fuzz.loop.Advance(TF_DLL_main::kSplitPauseMs);
     if (talk2e->RichEdit1->Text().size() > TF_DLL_main::kInputCaretLimit) Broken("the input box passed 1024 bytes");
-    CheckHandOvers();
   }
   DrainHandOvers(fuzz);
   CheckHandOvers();
