@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/forms/forms.h"
+#include "platform/loop/step_queue.h"
 #include "platform/system/dde.h"
 #include "platform/system/plugin_library.h"
 
@@ -543,29 +544,127 @@ public:
   // === Speech recogniser bridges (speech_bridges*.cpp) ========================
   // The Chrome group on "DLL-2", the LiveTalk bridge on "LiveTalk".
   void CreateSpeechBridgeControls();
+  // What the routing needs of the windows above this one; set when the
+  // program is put together.
+  struct SpeechRoutines {
+    std::function<std::string(const std::string& text)> ApplyCorrectionRules;
+    std::function<void(const std::string& text)> SendToPalettes;
+    std::function<void()> CommitInput;
+    // The main input box's sentences, as "「。」で自動改行" commits them.
+    std::function<void()> CommitSentences;
+  } SpeechRoutes;
+  // The bridges poke the own service on these conversations, opened at start-up.
+  std::unique_ptr<sys::dde::Server> DdeServerConv1, DdeServerConv3;
+  void OpenSpeechBridgeServers();
+  void DdeServerConv1Open();
+  void DdeServerConv1Close();
+  void DdeServerConv3Open();
+  void DdeServerConv3Close();
+  void DdeServerItem1Change(const std::string& data);
+  void DdeServerItem3Change(const std::string& data);
+
+  // "DLL-2": the Chrome bridge.
+  forms::GroupBox* GroupBox8 = nullptr;   // "Google Chrome の音声認識"
+  forms::Button* Button12 = nullptr;      // "Hanaso_s2t_Chromeを起動"
+  forms::GroupBox* GroupBox9 = nullptr;   // "転送先指定　(ﾁｪｯｸ無しは表示に流れる)"
+  forms::CheckBox* CheckBox3 = nullptr;   // "認識文を前ロール1へ転送"
   forms::CheckBox* CheckBox4 = nullptr;   // "認識文を入力部カーソル位置に挿入"
   forms::CheckBox* CheckBox6 = nullptr;   // "他のHanasoの確認修正パレットへも送信"
+  forms::Label* Label17 = nullptr;        // state of DdeServerConv1
+  forms::Edit* Edit6 = nullptr;           // what the Chrome bridge delivered
+  forms::Edit* Edit8 = nullptr;           // piece buffer of the Chrome path
+  forms::GroupBox* GroupBox21 = nullptr;  // test panel, hidden
+  forms::Edit* Edit7 = nullptr;
+  forms::Button* Button13 = nullptr;      // Edit6 := Edit7
+  // "LiveTalk": the LiveTalk bridge.
+  forms::Button* Button33 = nullptr;      // "Hanaso_s2t_LiveTalkを起動"
+  forms::GroupBox* GroupBox23 = nullptr;  // "転送先指定　(ﾁｪｯｸ無しは表示に流れる)"
   forms::CheckBox* CheckBox16 = nullptr;  // "認識文を前ロール1へ転送"
+  forms::CheckBox* CheckBox17 = nullptr;  // "認識文を入力部カーソル位置に挿入"
   forms::CheckBox* CheckBox19 = nullptr;  // "ロール1転送時に「。」で改行する"
   forms::CheckBox* CheckBox20 = nullptr;  // "「、」も改行する。"
   forms::CheckBox* CheckBox21 = nullptr;  // "指定桁数(全角)で行を分割"
-  forms::CheckBox* CheckBox17 = nullptr;  // "認識文を入力部カーソル位置に挿入"
+  forms::Edit* Edit17 = nullptr;          // column width of roll 1's lines, full-width characters
   forms::CheckBox* CheckBox18 = nullptr;  // "他のHanasoの確認修正パレットへも送信"
-  forms::Edit* Edit17 = nullptr;          // column width of roll 1's lines
-  forms::Edit* Edit12 = nullptr;          // what the LiveTalk bridge delivered
-  forms::Edit* Edit6 = nullptr;           // what the Chrome bridge delivered
+  forms::Label* Label48 = nullptr;        // state of DdeServerConv3
+  forms::Edit* Edit12 = nullptr;          // what the LiveTalk bridge (or the practice) delivered
+  forms::Edit* Edit13 = nullptr;          // piece buffer of the LiveTalk path
   forms::RichEdit* RichEdit1 = nullptr;   // split buffer of SplitTextToRoll1
-  void Edit12Change(forms::Component* Sender);
+  forms::Memo* Memo6 = nullptr;           // work memo of the column splitter
+  forms::GroupBox* GroupBox22 = nullptr;  // test panel, hidden
+  forms::Edit* Edit14 = nullptr;
+  forms::Button *Button34 = nullptr, *Button35 = nullptr, *Button36 = nullptr, *Button37 = nullptr;
+
+  void Button12Click(forms::Component* Sender);
+  void Button33Click(forms::Component* Sender);
+  void Button13Click(forms::Component* Sender);
+  void Button34Click(forms::Component* Sender);
+  void Button35Click(forms::Component* Sender);
+  void Button36Click(forms::Component* Sender);
+  void Button37Click(forms::Component* Sender);
+  void CheckBox3Click(forms::Component* Sender);
+  void CheckBox16Click(forms::Component* Sender);
+  void CheckBox19Click(forms::Component* Sender);
+  void CheckBox20Click(forms::Component* Sender);
+  void CheckBox21Click(forms::Component* Sender);
+  void CheckBox6Click(forms::Component* Sender);
+  void CheckBox18Click(forms::Component* Sender);
+  void Edit17Change(forms::Component* Sender);
+  // A palette box ticked: the template pre-roll's coloured roll-1 lines
+  // would reach other PCs with their codes, so its CheckBox59 goes, with
+  // the box's message.
+  void UntickRoll1CorrectionColours(const char8_t* message);
+
+  // Every change of the intake boxes cuts their text into pieces and routes them.
   void Edit6Change(forms::Component* Sender);
-  // Where a recognised sentence goes; set when the windows are created.
-  std::function<void(const std::string& sentence)> OnRecognisedSentence;
-  // The last text a speech recogniser delivered.
+  void Edit12Change(forms::Component* Sender);
+  // A RecognitionPiece is at most this many bytes.
+  static constexpr size_t kRecognitionPieceBytes = 511;
+  // A poked text longer than this is cut (on a whole character) and the cut noted.
+  static constexpr size_t kMaxRecognisedTextBytes = 8 * kRecognitionPieceBytes;
+  void RouteRecognisedText(const std::string& piece);
+  void RouteLiveTalkText(const std::string& piece);
+  // The last piece a speech recogniser delivered, as it came.
   std::string LastRecognisedText;
-  // Inserts at the main input box's caret, the caret after the text.
+  // Inserts at the main input box's caret, the caret after the text; what
+  // would take the box past kInputCaretLimit bytes is left out and reported.
   static constexpr size_t kInputCaretLimit = 1024;
   void InsertTextAtInputCaret(const std::string& text);
-  // Hands the split buffer to roll 1 of the template pre-roll sentence by sentence.
+  // Hands the split buffer to roll 1 of the template pre-roll sentence by
+  // sentence, 30 ms apart; a split asked for while one runs follows it.
   void SplitTextToRoll1();
+  void SplitTextToRoll1Marked(bool corrected);
+  void SplitToColumnWidth(const std::string& text);
+  void SplitToColumnWidthMarked(const std::string& text, bool corrected);
+  static constexpr int kSplitPauseMs = 30;
+  // The hand-overs to roll 1 waiting for their turn.
+  evloop::StepQueue Roll1HandOvers;
+
+private:
+  // The marks of a roll-1 line: "`2" corrected, "`5" as it was.
+  static const char* Roll1Mark(bool corrected) { return corrected ? "`2" : "`5"; }
+  struct RouteBoxes {
+    forms::CheckBox *Correct, *ToRoll1, *ToCaret, *ToPalettes, *SentenceSplit;
+  };
+  RouteBoxes ChromeRouteBoxes() const;
+  RouteBoxes LiveTalkRouteBoxes() const;
+  void RouteRecognitionPiece(const RouteBoxes& boxes, const std::string& piece);
+  void HandPieceToRoll1(const RouteBoxes& boxes, const std::string& piece, const std::string& original,
+                        bool corrected);
+  void AppendAndCommit(const std::string& piece);
+  void CutIntoPieces(forms::Edit& intake, forms::Edit& buffer, void (TF_DLL_main::*route)(const std::string&));
+  void TakePoke(forms::Edit& intake, const std::string& data);
+  void OpenSpeechBridgeServer(std::unique_ptr<sys::dde::Server>& server, const char* topic, const char* item,
+                              void (TF_DLL_main::*open)(), void (TF_DLL_main::*close)(),
+                              void (TF_DLL_main::*change)(const std::string&));
+  void StartBridgeProgram(const char* programName);
+  void SplitSentences(const std::function<void(const std::string&)>& handOver);
+  void SplitColumns(const std::string& text, const std::string& mark);
+  void HandToRoll1(const std::string& line);
+  void PauseRoll1HandOvers();
+  size_t ColumnWidthBytes() const;
+
+public:
 
   // === Julius page and the LiveTalk correction practice (julius*.cpp, livetalk_practice*.cpp) ===
   void CreateJuliusControls();

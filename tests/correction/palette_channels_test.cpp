@@ -156,12 +156,16 @@ TEST_F(PaletteChannels, InsertAtTheCaretOrShowDirectlyKeepsTheTypistsInput) {
 TEST_F(PaletteChannels, LiveTalkRouteCutsSentencesIntoRollOneOrQueuesTheText) {
   talk2e->CheckBox125->SetChecked(true);
   F_DLL_main->CheckBox16->SetChecked(true);
+  // Roll 1's confirmation, which the route switches on, would take the hand-over memo's lines at once.
+  Ftemp_mae_9i->CheckBox30->SetChecked(false);
   Deliver(kMember1, kTextPort, "one");
   EXPECT_EQ(Ftemp_mae_9i->Memo4->Lines().Lines(), std::vector<std::string>{"one"});
   F_DLL_main->CheckBox19->SetChecked(true);
-  Ftemp_mae_9i->RichEdit1->Lines().Clear();
+  Ftemp_mae_9i->Memo4->Lines().Clear();
   Deliver(kMember1, kTextPort, Sj(u8"一つ。二つ。三"));
-  EXPECT_EQ(Ftemp_mae_9i->RichEdit1->Lines().Lines(), SjLines({u8"一つ。", u8"二つ。", u8"三"}));
+  // Sentence by sentence, 30 ms apart.
+  loop.Advance(2 * TF_DLL_main::kSplitPauseMs);
+  EXPECT_EQ(Ftemp_mae_9i->Memo4->Lines().Lines(), SjLines({u8"一つ。", u8"二つ。", u8"三"}));
 }
 
 // === Monitor and sync ===
@@ -299,11 +303,12 @@ TEST_F(PaletteChannels, ProbesAreAnsweredFromEachPortEvenWithThePaletteHidden) {
 
 // === The least of the external tools window ===
 
-TEST_F(PaletteChannels, InsertingAtTheCaretEmptiesAnInputThatWouldPass1024Bytes) {
+TEST_F(PaletteChannels, InsertingAtTheCaretKeepsTheInputAndReportsWhatWouldPass1024Bytes) {
   talk2e->RichEdit1->SetText(std::string(1000, 'a'));
+  talk2e->RichEdit1->SetSelStart(1000);
   F_DLL_main->InsertTextAtInputCaret(std::string(25, 'b'));
-  EXPECT_EQ(Input(), std::string(25, 'b'));
-  EXPECT_TRUE(LogContains(u8"1024バイトを超えたので"));
+  EXPECT_EQ(Input(), std::string(1000, 'a') + std::string(24, 'b'));
+  EXPECT_TRUE(LogContains(u8"挿入しなかった：b"));
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(ManuscriptFeed, FeedTargetsExcludeEachOtherAndTheSpeechIntakesCommitInPie
   EXPECT_FALSE(g->CheckBox8->Checked());
   LoadA({std::string(600, 'y')});
   Key(R::kRollA, vk::Return);
-  EXPECT_EQ(Captions(), (std::vector<std::string>{std::string(510, 'y'), std::string(90, 'y')}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{std::string(511, 'y'), std::string(89, 'y')}));
   EXPECT_EQ(F_DLL_main->Edit6->Text(), "");
 }
 
