@@ -41,6 +41,8 @@ void TF_DLL_main::CreateJuliusControls() {
         u8"Julius2Hanasoを起動した後は、チャンネルは「1ch」のまま変えられません。"})
     Memo2->Lines().Add(sj(line));
   Memo2->SetReadOnly(true);
+  Memo2->SetWidth(620);
+  Memo2->SetHeight(80);
 
   WindowsKindGroup = forms::Group(*this, "WindowsKindGroup", TabSheet2, u8"Windowsの種類を選択");
   WindowsKindGroup->SetVisible(false);
