@@ -137,6 +137,22 @@ TEST_F(SpeechPracticeLiveTalkTest, ALoadFillsBothRollsWithinTheFileBoundsAndSets
                                               "[/s:130]"}));
 }
 
+TEST_F(SpeechPracticeLiveTalkTest, AFileOverItsBoundsIsRefusedAndPairsPastTheLastAreDropped) {
+  std::vector<std::string> lines{Sj(kHeader), "300,110"};
+  lines.resize(TF_DLL_main::kMaxPracticePairs + 3, "r,s");
+  Load(lines);
+  EXPECT_EQ(RollA().size(), size_t{TF_DLL_main::kMaxPracticePairs});
+  EXPECT_EQ(RollB().size(), size_t{TF_DLL_main::kMaxPracticePairs});
+  EXPECT_TRUE(LogContains(u8"LiveTalk訂正練習の問題は20000行までを読み込みました。"));
+
+  WriteFile("huge.txt", Sj(kHeader) + "\r\n" + std::string(TF_DLL_main::kMaxPracticeFileBytes, 'x'));
+  dialogs.Answers.push_back("ok:" + FolderSj() + "huge.txt");
+  F_DLL_main->Button38->Click();
+  EXPECT_TRUE(LogContains(u8"LiveTalk訂正練習の問題を読み込めませんでした。"));
+  EXPECT_EQ(RollA().size(), size_t{TF_DLL_main::kMaxPracticePairs});
+  EXPECT_EQ(F_DLL_main->Label50->Caption(), "problem.txt");
+}
+
 TEST_F(SpeechPracticeLiveTalkTest, StartAndRewindAreGuardedWithTheirMessagesInOrder) {
   const std::string loadFirst = Sj(u8"LiveTalk訂正練習用の問題を読み込んでください。");
   F_DLL_main->Button39->Click();
