@@ -37,8 +37,7 @@ std::optional<int> SliderPosition(const std::string& speed) {
   const char* end = speed.data() + speed.size();
   const auto [stop, error] = std::from_chars(speed.data(), end, value);
   if (speed.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  if (value >= 1e9 || value <= -1e9) return value > 0 ? 1000000000 : -1000000000;
-  return static_cast<int>(std::trunc(value));
+  return static_cast<int>(std::trunc(std::clamp(value, -1e9, 1e9)));
 }
 
 // The slider follows its speed box; the box follows the slider only when the
