@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/loop/step_queue.h"
 #include "platform/system/dde.h"
@@ -671,15 +672,88 @@ public:
   void CreateLiveTalkPracticeControls();
   forms::TabSheet* TabSheet2 = nullptr;  // "Julius"
   forms::TabSheet* TabSheet4 = nullptr;  // "LiveTalk"
-  forms::CheckBox* CheckBox7 = nullptr;  // "キットの存在チェクあり"
-  forms::CheckBox* CheckBox5 = nullptr;  // "他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)"
-  // Raised once the Julius bridge has been started: the channel stays.
-  bool JuliusBridgeStarted = false;
-  forms::Edit* Edit15 = nullptr;  // flow speed of the correction practice, characters per minute
-  void Edit15Change(forms::Component* Sender);
   void OpenUrlInBrowser(const std::string& url);
   // The program that opens a page in the desktop's browser.
   std::string BrowserProgram = "xdg-open";
+
+  // The Julius page: the recognition kits, their audio tool and the bridge
+  // that hands Julius results to the palette receiver.
+  forms::GroupBox* JuliusGroup = nullptr;  // "Julius"
+  forms::Button* Button15 = nullptr;      // "①Julius本体を起動"
+  forms::Button* Button14 = nullptr;      // "②Julius2Hanasoを起動"
+  forms::Button* Button16 = nullptr;      // "adintool-gui"
+  forms::RadioButton* RadioButton4_julius = nullptr;  // kit "ssr-kit-v4.4.2.1a"
+  forms::RadioButton* RadioButton5_julius = nullptr;  // kit "lsr-kit-v4.4.2.1a"
+  forms::RadioButton* RadioButton3_julius = nullptr;  // hidden: no kit
+  forms::CheckBox* CheckBox7 = nullptr;  // "キットの存在チェクあり"
+  forms::CheckBox* CheckBox5 = nullptr;  // "他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)"
+  forms::Memo* Memo2 = nullptr;          // how to prepare Julius
+  // "Windowsの種類を選択": hidden, read by nothing.
+  forms::GroupBox* WindowsKindGroup = nullptr;
+  forms::RadioButton* RadioButton1_julius = nullptr;
+  forms::RadioButton* RadioButton2_julius = nullptr;
+  // Raised once the Julius bridge has been started: the channel stays.
+  bool JuliusBridgeStarted = false;
+  void Button14Click(forms::Component* Sender);
+  void Button15Click(forms::Component* Sender);
+  void Button16Click(forms::Component* Sender);
+  void CheckBox5Click(forms::Component* Sender);
+  // The main window's channel change; set when the program is put together.
+  std::function<void()> OnChangeChannel;
+
+  // The group "LiveTalkを使わずにロール1で訂正練習する": a problem file's
+  // recognised texts played into the LiveTalk path while the speech program
+  // reads the spoken ones.
+  forms::GroupBox* GroupBox24 = nullptr;
+  forms::Button* Button38 = nullptr;  // "問題の読込"
+  forms::Button* Button39 = nullptr;  // "開始"
+  forms::Button* Button40 = nullptr;  // "停止"
+  forms::Button* Button41 = nullptr;  // "巻戻し"
+  forms::Button* Button42 = nullptr;  // "速度変更を保存"
+  forms::Button* Button43 = nullptr;  // "推奨設定"
+  forms::Label* Label50 = nullptr;    // the loaded problem's file name, "読み込み無し" for none
+  forms::Edit* Edit15 = nullptr;      // flow speed, characters per minute
+  forms::TrackBar* TrackBar1 = nullptr;
+  forms::Edit* Edit16 = nullptr;      // the speech program's speed
+  forms::TrackBar* TrackBar2 = nullptr;
+  // Scale labels of the two sliders, shown and hidden with them.
+  forms::Label *Label53 = nullptr, *Label54 = nullptr, *Label55 = nullptr;
+  forms::Label *Label56 = nullptr, *Label57 = nullptr, *Label58 = nullptr;
+  forms::Label* Label59 = nullptr;  // shown instead of the sliders while playing
+  forms::Label* Label60 = nullptr;  // "○動作中", "●停止中", "●巻戻し"
+  forms::Label* Label61 = nullptr;
+  forms::Label* Label62 = nullptr;
+  forms::Memo* Memo5 = nullptr;     // the loaded problem file, hidden
+  forms::OpenDialog* OpenDialog1 = nullptr;
+  forms::SaveDialog* SaveDialog1 = nullptr;
+  // A problem file is read up to these bounds: longer fields are cut on a
+  // whole character, fields past the tenth and lines past the last pair dropped.
+  static constexpr size_t kMaxPracticeFileBytes = 4u << 20;
+  static constexpr int kMaxPracticePairs = 20000;
+  static constexpr size_t kMaxPracticeFieldBytes = 2047;
+  static constexpr size_t kMaxPracticeFields = 10;
+  void Button38Click(forms::Component* Sender);
+  void Button39Click(forms::Component* Sender);
+  void Button40Click(forms::Component* Sender);
+  void Button41Click(forms::Component* Sender);
+  void Button42Click(forms::Component* Sender);
+  void Button43Click(forms::Component* Sender);
+  void Edit15Change(forms::Component* Sender);
+  void TrackBar1Change(forms::Component* Sender);
+  void Edit16Change(forms::Component* Sender);
+  void TrackBar2Change(forms::Component* Sender);
+  // The manuscript pre-roll's rolls; set when the program is put together.
+  std::function<void()> OnRebuildRollA;
+  std::function<void()> OnRebuildRollB;
+  std::function<void()> OnRefreshRolls;
+
+private:
+  void StartJuliusKitProgram(bool audioTool);
+  void LoadLiveTalkPractice(const std::string& fileName);
+  void ShowSpeedSliders(bool shown);
+  bool LiveTalkPracticeLoaded() const;
+
+public:
 
   // === Team-input practice page (practice_page*.cpp) ==========================
   void CreatePracticePageControls();

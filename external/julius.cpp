@@ -1,12 +1,110 @@
-// The Julius page, and the browser that opens the outside programs' pages.
+// The Julius page: the recognition kits and their audio tool, the bridge that
+// hands Julius results to the palette receiver, and the browser that opens
+// the outside programs' pages.
 #include <string>
 
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/dialogs.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
+#include "preroll/temp_mae_9i.h"
+
+namespace {
+
+// One recognition kit: its folder below the program folder, the name its
+// messages give it, the page to download it from.
+struct JuliusKit {
+  const char* Folder;
+  const char8_t* Title;
+  // Before the line break after "フォルダーを".
+  const char8_t* FolderLineEnd;
+  const char8_t* DownloadPage;
+};
+
+constexpr JuliusKit kSpeechKit{"ssr-kit-v4.4.2.1a", u8"話し言葉音声認識キット", u8"",
+                               u8"https://julius.osdn.jp/index.php?q=ssr-kit.html"};
+constexpr JuliusKit kLectureKit{"lsr-kit-v4.4.2.1a", u8"講演音声認識キット", u8"  ",
+                                u8"https://julius.osdn.jp/index.php?q=lsr-kit.html"};
+
+constexpr const char* kJuliusBridge = "Julius2Hanaso.exe";
+
+std::string MissingKitMessage(const JuliusKit& kit, bool audioTool) {
+  const std::string folder = kit.Folder;
+  const std::string head = audioTool ? sj(u8"adintool-gui.exeが「") + folder + sj(u8"」フォルダー内に見つかりません。")
+                                     : sj(u8"Julius本体が見つかりません。");
+  return head + sj(u8"\n\n「") + sj(kit.Title) + sj(u8"」のHPを開くので\n 「") + folder +
+         sj(u8".zip」をダウンロードして\nzipファイル内の「") + folder + sj(u8"」フォルダーを") +
+         sj(kit.FolderLineEnd) + sj(u8"\nHanasoのフォルダーに、そのままコピーしてください。");
+}
+
+std::string MissingScriptMessage(const std::string& script) {
+  return sj(u8"「") + script + sj(u8"」が見つかりません。\n\nHanasoのフォルダーの中に　「") + script +
+         sj(u8"」　をコピーしてください。\n\nファイルは、Hanasoに同梱されています。");
+}
+
+// Starts a program of the program folder without waiting; one that cannot
+// start is logged by name.
+void StartFromProgramFolder(const std::string& name) {
+  if (!sys::StartProgram(text::ToSystemPath(talk2e->ProgramFolder + name), {}))
+    talk2e->PostMessageLog(name + sj(u8"を起動できませんでした。"));
+}
+
+}  // namespace
 
 void TF_DLL_main::OpenUrlInBrowser(const std::string& url) {
   if (!sys::StartProgram(BrowserProgram, {text::ToUtf8(url)}))
     talk2e->PostMessageLog(BrowserProgram + sj(u8"でページを開けませんでした。") + url);
+}
+
+void TF_DLL_main::Button14Click(forms::Component*) {
+  if (!text::FileExists(talk2e->ProgramFolder + kJuliusBridge)) {
+    forms::ShowMessage(
+        sj(u8"「Julius2Hanaso.exe」　が見つかりません。\n\nHanasoのフォルダーの中に「Julius2Hanaso.exe」をコピーしてください。"
+           u8"\n\n「Julius2Hanaso.exe」は、Hanasoに同梱されています。"));
+    return;
+  }
+  // Choosing another entry changes the channel through the box's own
+  // handler; on "1ch" already the change runs all the same.
+  if (talk2e->ComboBox2->ItemIndex() != 0)
+    talk2e->ComboBox2->SetItemIndex(0);
+  else if (OnChangeChannel)
+    OnChangeChannel();
+  JuliusBridgeStarted = true;
+  talk2e->ComboBox2->SetEnabled(false);
+  StartFromProgramFolder(kJuliusBridge);
+}
+
+void TF_DLL_main::Button15Click(forms::Component*) { StartJuliusKitProgram(false); }
+void TF_DLL_main::Button16Click(forms::Component*) { StartJuliusKitProgram(true); }
+
+// The kit's recogniser or its audio tool, started through the kit's script.
+void TF_DLL_main::StartJuliusKitProgram(bool audioTool) {
+  const JuliusKit* kit = RadioButton4_julius->Checked()   ? &kSpeechKit
+                         : RadioButton5_julius->Checked() ? &kLectureKit
+                                                          : nullptr;
+  if (!kit) return;
+  const std::string folder = kit->Folder;
+  const std::string program = folder + (audioTool ? "/adintool-gui.exe" : "/julius.exe");
+  const std::string script = "Julius_" + folder + (audioTool ? "_adintool-gui.bat" : "_run.bat");
+  if (CheckBox7->Checked() && !text::FileExists(talk2e->ProgramFolder + program)) {
+    forms::ShowMessage(MissingKitMessage(*kit, audioTool));
+    OpenUrlInBrowser(sj(kit->DownloadPage));
+    return;
+  }
+  if (!text::FileExists(talk2e->ProgramFolder + script)) {
+    forms::ShowMessage(MissingScriptMessage(script));
+    return;
+  }
+  StartFromProgramFolder(script);
+}
+
+// Julius results reach the palettes of other PCs only uncoloured in roll 1.
+void TF_DLL_main::CheckBox5Click(forms::Component*) {
+  if (!CheckBox5->Checked() || !Ftemp_mae_9i->CheckBox59->Checked()) return;
+  Ftemp_mae_9i->CheckBox59->SetChecked(false);
+  talk2e->PostMessageLog(
+      sj(u8"「Zedra」ウィンドウの「Julius」ページの「他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)」チェックを入れたので\n"
+         u8"「テンプレート前ロール」ウィンドウの「自訂」ページの「「ロール1」の自動訂正行を青、訂正文字を赤字表示」チェックを外しました。"));
 }

@@ -1,6 +1,7 @@
 // The program entry of HanasoMain.
 #include "program/program.h"
 #include "program/partner_hooks.h"
+#include "program/livetalk_practice_hooks.h"
 #include "program/practice_hooks.h"
 
 #include <signal.h>
@@ -254,6 +255,7 @@ void CreateAllWindows(forms::Application& app) {
   F_DLL_main->CommitRecognisedText = [](const std::string& text) { talk2e->CommitText(text); };
   ConnectLinkedPrograms();
   ConnectSpeechBridges();
+  ConnectJuliusAndLiveTalkPractice();
   ConnectPracticeWindows();
   // === Relay companion (external/relay_*.cpp) ===
   talk2e->OnRelayOpen = [] { return F_DLL_main->RelayOpen(); };
