@@ -613,8 +613,8 @@ public:
   void Edit17Change(forms::Component* Sender);
   // A palette box ticked: the template pre-roll's coloured roll-1 lines
   // would reach other PCs with their codes, so its CheckBox59 goes, with
-  // the box's message.
-  void UntickRoll1CorrectionColours(const char8_t* message);
+  // a message naming the box and its page.
+  void UntickRoll1CorrectionColours(const char8_t* page, const char8_t* box);
 
   // Every change of the intake boxes cuts their text into pieces and routes them.
   void Edit6Change(forms::Component* Sender);

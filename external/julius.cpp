@@ -9,7 +9,6 @@
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -102,9 +101,6 @@ void TF_DLL_main::StartJuliusKitProgram(bool audioTool) {
 
 // Julius results reach the palettes of other PCs only uncoloured in roll 1.
 void TF_DLL_main::CheckBox5Click(forms::Component*) {
-  if (!CheckBox5->Checked() || !Ftemp_mae_9i->CheckBox59->Checked()) return;
-  Ftemp_mae_9i->CheckBox59->SetChecked(false);
-  talk2e->PostMessageLog(
-      sj(u8"「Zedra」ウィンドウの「Julius」ページの「他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)」チェックを入れたので\n"
-         u8"「テンプレート前ロール」ウィンドウの「自訂」ページの「「ロール1」の自動訂正行を青、訂正文字を赤字表示」チェックを外しました。"));
+  if (CheckBox5->Checked())
+    UntickRoll1CorrectionColours(u8"Julius", u8"他のHanasoの確認修正パレットへも送信(自分のパレットにも入れる)");
 }

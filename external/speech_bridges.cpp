@@ -341,26 +341,21 @@ void TF_DLL_main::CheckBox21Click(forms::Component*) {
   CheckBox20->SetChecked(true);
 }
 
-void TF_DLL_main::UntickRoll1CorrectionColours(const char8_t* message) {
+void TF_DLL_main::UntickRoll1CorrectionColours(const char8_t* page, const char8_t* box) {
   if (!Ftemp_mae_9i->CheckBox59->Checked()) return;
   Ftemp_mae_9i->CheckBox59->SetChecked(false);
-  talk2e->PostMessageLog(sj(message));
+  talk2e->PostMessageLog(sj(u8"「Zedra」ウィンドウの「") + sj(page) + sj(u8"」ページの「") + sj(box) +
+                         sj(u8"」チェックを入れたので\n"
+                            u8"「テンプレート前ロール」ウィンドウの「自訂」ページの「「ロール1」の自動訂正行を青、訂正文字を赤字表示」"
+                            u8"チェックを外しました。"));
 }
 
 void TF_DLL_main::CheckBox6Click(forms::Component*) {
-  if (!CheckBox6->Checked()) return;
-  UntickRoll1CorrectionColours(
-      u8"「Zedra」ウィンドウの「DLL-2」ページの「他のHanasoの確認修正パレットへも送信」チェックを入れたので\n"
-      u8"「テンプレート前ロール」ウィンドウの「自訂」ページの「「ロール1」の自動訂正行を青、訂正文字を赤字表示」"
-      u8"チェックを外しました。");
+  if (CheckBox6->Checked()) UntickRoll1CorrectionColours(u8"DLL-2", u8"他のHanasoの確認修正パレットへも送信");
 }
 
 void TF_DLL_main::CheckBox18Click(forms::Component*) {
-  if (!CheckBox18->Checked()) return;
-  UntickRoll1CorrectionColours(
-      u8"「Zedra」ウィンドウの「LiveTalk」ページの「他のHanasoの確認修正パレットへも送信」チェックを入れたので\n"
-      u8"「テンプレート前ロール」ウィンドウの「自訂」ページの「「ロール1」の自動訂正行を青、訂正文字を赤字表示」"
-      u8"チェックを外しました。");
+  if (CheckBox18->Checked()) UntickRoll1CorrectionColours(u8"LiveTalk", u8"他のHanasoの確認修正パレットへも送信");
 }
 
 void TF_DLL_main::Edit17Change(forms::Component*) {
