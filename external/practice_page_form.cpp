@@ -90,6 +90,7 @@ void TF_DLL_main::CreatePracticePageControls() {
                               u8"10-------入力パターン違いの問題です。---", u8"11●例題1【B】【303】【全文】",
                               u8"12●例題1【C】【350】【要約】"})
     ComboBox2->Items().Add(sj(item));
+  ComboBox2->SetItemIndex(0);
   Button28 = Push(*this, "Button28", GroupBox31, u8"開始", &TF_DLL_main::Button28Click);
   Button29 = Push(*this, "Button29", GroupBox31, u8"停止", &TF_DLL_main::Button29Click);
   Button56 = Push(*this, "Button56", GroupBox31, u8"【再開】", &TF_DLL_main::Button56Click);
