@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "external/dll_main.h"
@@ -13,6 +12,7 @@
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
 #include "tests/external/link_stand_ins.h"
+#include "tests/support/partner_practice.h"
 
 namespace {
 
@@ -25,13 +25,7 @@ class ExternalToolsPartnerLinkTest : public hanaso_test::LinkedProgramsFixture {
 protected:
   void SetUp() override {
     LinkedProgramsFixture::SetUp();
-    // The partner program runs, in mode 1, as the practice page's start
-    // leaves it; the start itself is that page's to test.
-    forms::CheckBox& start = *F_DLL_main->CheckBox13;
-    const forms::NotifyEvent startPractice = std::exchange(start.OnClick, nullptr);
-    start.SetChecked(true);
-    start.OnClick = startPractice;
-    F_DLL_main->RadioButton61->SetChecked(true);
+    hanaso_test::MarkPartnerProgramRunning();
   }
   // The partner program announced itself: replies go to it from now on.
   void Linked() {
