@@ -186,6 +186,25 @@ TEST_F(SpeechPracticePageTest, OnePersonTeamInputSwitchesRangeRepeatAndABInThatO
   EXPECT_FALSE(w->Edit27->Visible());
 }
 
+// The automatic one-person practice is announced by the speech program
+// after the settings pause; the start code waits five seconds behind it.
+TEST_F(SpeechPracticePageTest, TheOnePersonStartIsAnnouncedAndTheStartCodeWaitsBehindIt) {
+  StartLinked();
+  ASSERT_TRUE(loop.RunUntil([&] { return SpokenArguments().size() == 2; }, 5000));
+  w->RadioButton35->Click();
+  sent.clear();
+  w->Button28->Click();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 12), "250001300130");
+  loop.Advance(200);
+  ASSERT_TRUE(loop.RunUntil([&] { return SpokenArguments().size() == 3; }, 5000));
+  EXPECT_EQ(SpokenArguments()[2], Sj(u8"/W:Aさんから入力します。問題の初めから入力してください"));
+  loop.Advance(4999);
+  EXPECT_EQ(sent.size(), 1u);
+  loop.Advance(1);
+  EXPECT_EQ(sent.back(), Sj(u8"20$連係ログ再生開始"));
+}
+
 // "手動指定" takes "１人連携入力" off and, half a second later, on again with
 // the groups to choose from; the caption changes behind it.
 TEST_F(SpeechPracticePageTest, ManualChoiceRetakesTheOnePersonLayoutAfterItsPause) {
