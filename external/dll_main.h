@@ -694,7 +694,6 @@ private:
   void EndPractice();
   // The names "①Aさん" … "④Bさん" in the eight-person monitor's name boxes.
   void NameEightMonitorBoxesBySeat();
-  void ClearEightMonitor();
   void ShowFirstPageOfMainWindow();
   void SendPracticeCode(const char* code, const char8_t* plainText);
   void StartLanRecording();
