@@ -455,8 +455,6 @@ public:
   // The pseudo sender of what the partner program hands over.
   static constexpr const char* kPartnerProgramSender = "10.12.100.1";
 
-  forms::CheckBox* CheckBox13 = nullptr;  // "Hanaso_Partnerを起動する。"
-  forms::CheckBox* CheckBox15 = nullptr;  // "「LANも記録する」の制御用チェック"
   forms::GroupBox* GroupBox13 = nullptr;  // "Hanaso_Partnerの隠しボタンなど"
   forms::Edit* Edit11 = nullptr;          // send box: a text set here is poked and the box empties
   forms::Edit* Edit10 = nullptr;
@@ -465,24 +463,12 @@ public:
   forms::Memo* Memo200 = nullptr;  // notices of two partner codes
   forms::GroupBox* GroupBox11 = nullptr;
   forms::Label* Label44 = nullptr;  // state of DdeServerConv2
-  forms::Label *Label46 = nullptr, *Label74 = nullptr, *Label81 = nullptr, *Label86 = nullptr, *Label87 = nullptr;
   forms::Memo* Memo4 = nullptr;  // the names file's lines
-  forms::UpDown* UpDown1 = nullptr;
-  forms::Edit* Edit24 = nullptr;  // speech rate
   void Edit11Change(forms::Component* Sender);
   void Button24Click(forms::Component* Sender);
   void Button25Click(forms::Component* Sender);
   void Button26Click(forms::Component* Sender);
   void Button27Click(forms::Component* Sender);
-  // What the partner codes show, hide and set on the practice page.
-  forms::GroupBox *GroupBox28 = nullptr, *GroupBox14 = nullptr, *GroupBox31 = nullptr;
-  forms::Button *Button28 = nullptr, *Button29 = nullptr, *Button30 = nullptr, *Button31 = nullptr,
-               *Button32 = nullptr, *Button56 = nullptr;
-  forms::CheckBox *CheckBox14 = nullptr, *CheckBox32 = nullptr, *CheckBox35 = nullptr, *CheckBox37 = nullptr;
-  forms::ComboBox* ComboBox2 = nullptr;
-  forms::Edit *Edit25 = nullptr, *Edit26 = nullptr;
-  forms::UpDown *UpDown2 = nullptr, *UpDown3 = nullptr;
-  forms::RadioButton *RadioButton61 = nullptr, *RadioButton22 = nullptr;
 
 private:
   void EndPartnerLink();
@@ -757,13 +743,135 @@ public:
 
   // === Team-input practice page (practice_page*.cpp) ==========================
   void CreatePracticePageControls();
-  forms::RadioButton* RadioButton35 = nullptr;  // "１人連携入力(自動でAさん、Bさんを交互4回)"
-  forms::RadioButton* RadioButton38 = nullptr;  // "問題を作る"
+  // The eight seats of a practice log, in member-slot order.
+  static constexpr const char8_t* kPracticeSeats[8] = {u8"①Aさん", u8"①Bさん", u8"②Aさん", u8"②Bさん",
+                                                       u8"③Aさん", u8"③Bさん", u8"④Aさん", u8"④Bさん"};
+  forms::CheckBox* CheckBox13 = nullptr;  // "Hanaso_Partnerを起動する。"
+  // "動作モード": RadioButton61 mode 1 (a loaded problem), RadioButton62 mode 2 (log function).
+  forms::GroupBox* GroupBox28 = nullptr;
+  forms::RadioButton *RadioButton61 = nullptr, *RadioButton62 = nullptr;
+  forms::CheckBox* CheckBox32 = nullptr;  // "LANも記録する"
+  forms::CheckBox* CheckBox15 = nullptr;  // "「LANも記録する」の制御用チェック": the state the commands read
+  // "練習の指定": the practice kind.
+  forms::GroupBox* GroupBox14 = nullptr;
+  forms::RadioButton *RadioButton36 = nullptr, *RadioButton44 = nullptr, *RadioButton35 = nullptr,
+                     *RadioButton37 = nullptr, *RadioButton38 = nullptr, *RadioButton59 = nullptr;
+  forms::CheckBox* CheckBox41 = nullptr;  // "手動指定"
+  forms::CheckBox* CheckBox38 = nullptr;  // "「練習リモコン」に手本を表示する"
+  forms::CheckBox* CheckBox39 = nullptr;  // "入力班全員の入力を表示に流す。"
+  // "モニター部に再生": なし, 練習時ﾊﾟｰﾄﾅ, ①Aさん … ④Bさん, then the two random plays.
+  forms::GroupBox* GroupBox17 = nullptr;
+  forms::RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+                     *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
+                     *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
+                     *RadioButton10 = nullptr, *RadioButton31 = nullptr, *RadioButton32 = nullptr;
+  // "入力部に再生": なし, 練習入力, ①Aさん … ④Bさん.
+  forms::GroupBox* GroupBox18 = nullptr;
+  forms::RadioButton *RadioButton11 = nullptr, *RadioButton12 = nullptr, *RadioButton13 = nullptr,
+                     *RadioButton14 = nullptr, *RadioButton15 = nullptr, *RadioButton16 = nullptr,
+                     *RadioButton17 = nullptr, *RadioButton18 = nullptr, *RadioButton19 = nullptr,
+                     *RadioButton20 = nullptr;
+  // "記録先の指定": なし, 練習入力, ①Aさん … ④Bさん.
+  forms::GroupBox* GroupBox16 = nullptr;
+  forms::RadioButton *RadioButton21 = nullptr, *RadioButton22 = nullptr, *RadioButton23 = nullptr,
+                     *RadioButton24 = nullptr, *RadioButton25 = nullptr, *RadioButton26 = nullptr,
+                     *RadioButton27 = nullptr, *RadioButton28 = nullptr, *RadioButton29 = nullptr,
+                     *RadioButton30 = nullptr;
+  // "手本の表示".
+  forms::GroupBox* GroupBox15 = nullptr;
+  forms::RadioButton *RadioButton39 = nullptr, *RadioButton40 = nullptr, *RadioButton41 = nullptr,
+                     *RadioButton42 = nullptr, *RadioButton43 = nullptr, *RadioButton45 = nullptr,
+                     *RadioButton46 = nullptr, *RadioButton47 = nullptr, *RadioButton48 = nullptr;
+  forms::CheckBox* CheckBox14 = nullptr;  // "残時間表示"
+  // "指示(8人ﾓﾆﾀ)".
+  forms::GroupBox* GroupBox19 = nullptr;
+  forms::RadioButton *RadioButton33 = nullptr, *RadioButton34 = nullptr, *RadioButton49 = nullptr,
+                     *RadioButton60 = nullptr;
+  // "問題速度変更の指定": the speed in characters per minute.
+  forms::GroupBox* GroupBox20 = nullptr;
+  forms::Edit* Edit24 = nullptr;
+  forms::UpDown* UpDown1 = nullptr;
+  forms::Label* Label92 = nullptr;  // "●単位は「文字/分」です"
+  forms::Button* Button55 = nullptr;  // "速度変更"
+  // "範囲繰返し指定": start and end item, range, repeat and its count, A/B switching.
+  static constexpr int kLastProblemItem = 9999;
+  static constexpr int kMostRepeats = 100;
+  forms::GroupBox* GroupBox30 = nullptr;
+  forms::Edit *Edit25 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr;
+  forms::UpDown *UpDown2 = nullptr, *UpDown3 = nullptr, *UpDown4 = nullptr;
+  forms::Label *Label93 = nullptr, *Label94 = nullptr;  // "●「0」「0」は先頭", "→最後まで全文"
+  forms::CheckBox* CheckBox35 = nullptr;  // "範囲指定"
+  forms::CheckBox* CheckBox34 = nullptr;  // "繰返し"
+  forms::CheckBox* CheckBox33 = nullptr;  // "自動AB切替"
+  // "問題の選択・読込".
+  forms::GroupBox* GroupBox31 = nullptr;
+  forms::Button* Button30 = nullptr;      // "問題読込"
+  forms::CheckBox* CheckBox37 = nullptr;  // "内蔵問題→"
+  forms::ComboBox* ComboBox2 = nullptr;   // the built-in problems
+  forms::Button *Button28 = nullptr, *Button29 = nullptr, *Button56 = nullptr;  // "開始", "停止", "【再開】"
+  forms::Button* Button32 = nullptr;      // "時刻の名前で保存"
+  forms::Button* Button31 = nullptr;      // "「空行」ありで名前を付けて保存"
+  forms::CheckBox* CheckBox36 = nullptr;  // "全メニュー入り切り"
+  forms::CheckBox* CheckBox40 = nullptr;  // "「メンバーを探す」を押す。"
+  // The partner program's file name, speech rate and busy notices.
+  forms::Label *Label46 = nullptr, *Label74 = nullptr, *Label81 = nullptr, *Label86 = nullptr, *Label87 = nullptr;
   forms::Label *Label88 = nullptr, *Label89 = nullptr, *Label90 = nullptr, *Label91 = nullptr;
+
   // The practice settings command to the partner program, then a 200 ms pause.
   void BuildPracticeSettingsCommand();
   void ShowPracticeRemoteControls();
   void HidePracticeRemoteControls();
+  // Writes text into the send box once every step queued before it has run.
+  void SendPracticeCommand(const std::string& text);
+
+  void CheckBox13Click(forms::Component* Sender);
+  void Button28Click(forms::Component* Sender);
+  void Button29Click(forms::Component* Sender);
+  void Button30Click(forms::Component* Sender);
+  void Button31Click(forms::Component* Sender);
+  void Button32Click(forms::Component* Sender);
+  void Button55Click(forms::Component* Sender);
+  void Button56Click(forms::Component* Sender);
+  void RadioButton35Click(forms::Component* Sender);
+  void RadioButton36Click(forms::Component* Sender);
+  void RadioButton37Click(forms::Component* Sender);
+  void RadioButton38Click(forms::Component* Sender);
+  void RadioButton44Click(forms::Component* Sender);
+  void RadioButton59Click(forms::Component* Sender);
+  void RadioButton61Click(forms::Component* Sender);
+  void RadioButton62Click(forms::Component* Sender);
+  void CheckBox14Click(forms::Component* Sender);
+  void CheckBox15Click(forms::Component* Sender);
+  void CheckBox32Click(forms::Component* Sender);
+  void CheckBox33Click(forms::Component* Sender);
+  void CheckBox34Click(forms::Component* Sender);
+  void CheckBox35Click(forms::Component* Sender);
+  void CheckBox36Click(forms::Component* Sender);
+  void CheckBox38Click(forms::Component* Sender);
+  void CheckBox39Click(forms::Component* Sender);
+  void CheckBox41Click(forms::Component* Sender);
+  void Edit24Change(forms::Component* Sender);
+  void Edit25Change(forms::Component* Sender);
+  void Edit26Change(forms::Component* Sender);
+  void Edit27Change(forms::Component* Sender);
+  void UpDown1Click(forms::Component* Sender);
+  void UpDown2Click(forms::Component* Sender);
+  void UpDown3Click(forms::Component* Sender);
+  void UpDown4Click(forms::Component* Sender);
+
+private:
+  // The page's sends and the pauses between them, in order.
+  evloop::StepQueue PracticeSteps;
+  void StartPractice();
+  void EndPractice();
+  // The names "①Aさん" … "④Bさん" in the eight-person monitor's name boxes.
+  void NameEightMonitorBoxesBySeat();
+  void ShowFirstPageOfMainWindow();
+  void SendPracticeCode(const char* code, const char8_t* plainText);
+  void StartLanRecording();
+  void StopLanRecording();
+
+public:
 
   // === VPN connection notice (vpn_notice.cpp) ================================
   // One-shot (interval 0: off): armed by the search button in the no-log VPN

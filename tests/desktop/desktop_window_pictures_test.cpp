@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "platform/forms/application.h"
 #include "platform/forms/web_browser.h"
@@ -218,6 +219,17 @@ TEST_F(PagePicturesTest, TheInternetWindowOfTheBridgeKeeperIsPictured) {
   const WindowPicture picture = Picture(*Fip_list);
   ASSERT_FALSE(picture.image.isNull());
   ASSERT_TRUE(picture.image.save(PathOf("Fip_list-bridge-keeper.png")));
+  EXPECT_FALSE(OneFlatColour(picture.image));
+}
+
+// The team-input practice page with every practice control shown, as its
+// "全メニュー入り切り" shows them.
+TEST_F(PagePicturesTest, TheExternalToolsPracticePageIsPicturedWithEveryPracticeControl) {
+  F_DLL_main->PageControl1->SetActivePage(F_DLL_main->TabSheet5);
+  F_DLL_main->CheckBox36->SetChecked(true);
+  const WindowPicture picture = Picture(*F_DLL_main);
+  ASSERT_FALSE(picture.image.isNull());
+  ASSERT_TRUE(picture.image.save(PathOf("F_DLL_main-practice-controls.png")));
   EXPECT_FALSE(OneFlatColour(picture.image));
 }
 

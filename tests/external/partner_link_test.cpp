@@ -12,6 +12,7 @@
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
 #include "tests/external/link_stand_ins.h"
+#include "tests/support/partner_practice.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class ExternalToolsPartnerLinkTest : public hanaso_test::LinkedProgramsFixture {
 protected:
   void SetUp() override {
     LinkedProgramsFixture::SetUp();
-    F_DLL_main->CheckBox13->SetChecked(true);
+    hanaso_test::MarkPartnerProgramRunning();
   }
   // The partner program announced itself: replies go to it from now on.
   void Linked() {
@@ -155,6 +156,10 @@ TEST_F(ExternalToolsPartnerLinkTest, Code05SwitchesLanRecordingByItsWord) {
       {false, u8"★LAN記録開始★強制★", false, true}, {true, u8"★LAN記録停止★", true, false},
       {true, u8"★LAN記録", true, true},
   };
+  // The dispatcher's rule alone: the page keeps the two boxes in step,
+  // which its own tests cover.
+  F_DLL_main->CheckBox32->OnClick = nullptr;
+  F_DLL_main->CheckBox15->OnClick = nullptr;
   for (const Case& c : cases) {
     SCOPED_TRACE(Sj(c.word));
     F_DLL_main->CheckBox32->SetChecked(c.lanRecordTicked);
@@ -311,7 +316,8 @@ TEST_F(ExternalToolsPartnerLinkTest, AnUntickedStartBoxLeavesPartnerCodesUndone)
   EXPECT_EQ(F_DLL_main->Memo102->Lines().Count(), received + 1);
   EXPECT_EQ(Fmoni8_9i->Panes()[0]->Text(), "old");
   F_DLL_main->Edit11->SetText("marker");
-  EXPECT_EQ(PokesOf(partner, 1), std::vector<std::string>{"marker"});
+  // Unticking told the partner program to close, once.
+  EXPECT_EQ(PokesOf(partner, 2), (std::vector<std::string>{"$close$", "marker"}));
 }
 
 TEST_F(ExternalToolsPartnerLinkTest, Code00UnticksTheStartBoxAndForgetsTheLink) {

@@ -9,6 +9,7 @@
 #include "tests/support/bridge_on.h"
 #include "tests/support/relay_tap.h"
 #include "tests/support/test_plugin.h"
+#include "tests/support/partner_practice.h"
 
 namespace hanaso_test {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(DisplayCommandsTest, AFailedBroadcastIsReportedWithTheTagOfItsKind) {
 
 TEST_F(DisplayCommandsTest, ThePartnerProgramHearsOfEveryDatagramOnTheUndoPort) {
   ReceiveCommand(kMember1, "UNDO");
-  F_DLL_main->CheckBox13->SetChecked(true);
+  hanaso_test::MarkPartnerProgramRunning();
   ReceiveCommand(kMember1, "UNDO");
   ReceiveCommand(kMember1, "cls");
   EXPECT_EQ(PartnerPokes, (std::vector<std::string>{"00$undo$false$", "00$undo$false$"}));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/partner_practice.h"
 
 namespace hanaso_test {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(DisplayReceivingTest, CorrectionModeHoldsAcceptedLinesAfterRepeatsAreDrop
 }
 
 TEST_F(DisplayReceivingTest, ThePartnerProgramRecordsMembersLinesUnderTheirSlotCodes) {
-  F_DLL_main->CheckBox15->SetChecked(true);
+  hanaso_test::MarkPartnerLanRecording();
   Receive(kMember2, std::string("1A"));
   EXPECT_EQ(PartnerPokes, std::vector<std::string>{"31A"});
 }

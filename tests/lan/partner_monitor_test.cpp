@@ -10,6 +10,7 @@
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
 #include "tests/support/relay_tap.h"
+#include "tests/support/partner_practice.h"
 
 namespace hanaso_test {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(PartnerStreamsMonitor, TextsOf1024BytesOrMoreAreDropped) {
 TEST_F(PartnerStreamsMonitor, LineBreaksAsMarksCaretAtTheEndAndTheCopyForThePartnerProgram) {
   talk2e->CheckBox57->SetChecked(true);
   talk2e->CheckBox55->SetChecked(true);
-  F_DLL_main->CheckBox15->SetChecked(true);
+  hanaso_test::MarkPartnerLanRecording();
   FromPartner("ab\r\ncd");
   EXPECT_EQ(MonitorLine(), Sj(u8"ab■cd"));
   EXPECT_EQ(talk2e->RichEdit27->SelStart(), static_cast<int>(MonitorLine().size()));

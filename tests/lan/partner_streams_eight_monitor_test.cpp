@@ -5,6 +5,7 @@
 
 #include "side_channels/moni8_9i.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/support/partner_practice.h"
 
 namespace hanaso_test {
 namespace {
@@ -157,7 +158,7 @@ TEST_F(PartnerStreamsEightMonitor, OnlyCommittedTextIsRefusedInRemoteMode) {
 
 TEST_F(PartnerStreamsEightMonitor, TheNamedAddressChoosesThePaneWhoeverSentIt) {
   talk2e->Members[5].Address->SetText(kMember6);
-  F_DLL_main->CheckBox15->SetChecked(true);
+  hanaso_test::MarkPartnerLanRecording();
   Fip_list->CheckBox47->SetChecked(true);
   Live(std::string(kMember6) + ",abc", kOutsider);
   EXPECT_EQ(Pane(6)->Text(), "abc");

@@ -11,6 +11,7 @@
 #include "preroll/genkou_mae.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/relay_tap.h"
+#include "tests/support/partner_practice.h"
 
 namespace hanaso_test {
 namespace {
@@ -25,7 +26,7 @@ protected:
     Fip_list->CheckBox7->SetChecked(false);
     Fip_list->SearchRowAddresses[0]->SetText(kMember1);
     Fip_list->SearchRowEnables[0]->SetChecked(true);
-    F_DLL_main->CheckBox13->SetChecked(true);
+    hanaso_test::MarkPartnerProgramRunning();
   }
 
   // What one datagram led to, a little after it came.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "platform/forms/extended_controls.h"
 #include "platform/forms/layout.h"
@@ -178,6 +179,19 @@ TEST_F(FormLayoutTest, TheInternetWindowIsWholeWithTheBridgeKeepersControlsShown
            Fip_list->GroupBox56, Fip_list->Button87})
     shown->Show();
   ExpectWhole(*Fip_list, "its designed size, reverse-C keeper");
+}
+
+// The team-input practice page with every practice control shown by its
+// "全メニュー入り切り", and with the partner program's notices.
+TEST_F(FormLayoutTest, TheExternalToolsPracticePageIsWholeWithEveryPracticeControlShown) {
+  F_DLL_main->PageControl1->SetActivePage(F_DLL_main->TabSheet5);
+  F_DLL_main->CheckBox36->SetChecked(true);
+  for (forms::Control* shown : std::initializer_list<forms::Control*>{
+           F_DLL_main->Label46, F_DLL_main->Label74, F_DLL_main->Label81, F_DLL_main->Label87, F_DLL_main->CheckBox34,
+           F_DLL_main->Edit27, F_DLL_main->UpDown4, F_DLL_main->CheckBox33, F_DLL_main->Button56, F_DLL_main->Label88,
+           F_DLL_main->Label89, F_DLL_main->Label90, F_DLL_main->Label91})
+    shown->Show();
+  ExpectWhole(*F_DLL_main, "its designed size, practice page");
 }
 
 }  // namespace

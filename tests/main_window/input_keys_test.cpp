@@ -8,6 +8,7 @@
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "tests/main_window/typist_input_support.h"
+#include "tests/support/partner_practice.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
   static std::string Eight(const std::u8string& text) { return std::string(kOwnIP) + "," + Sj(text); }
   // Records what the partner program link is handed, emptying the send box as the link does.
   void RecordPartnerProgram() {
-    F_DLL_main->CheckBox13->SetChecked(true);
+    hanaso_test::MarkPartnerProgramRunning();
     F_DLL_main->Edit11->OnChange = [this](forms::Component*) {
       const std::string message = F_DLL_main->Edit11->Text();
       if (message.empty()) return;
