@@ -39,6 +39,7 @@ public:
   // Page "お手本".
   forms::Panel* Panel1 = nullptr;  // the controls above the model lines
   forms::RichEdit* RichEdit1 = nullptr;  // the model lines shown so far
+  forms::Panel* Panel3 = nullptr;  // the seconds left and the bar's scale
   forms::ProgressBar* ProgressBar1 = nullptr;  // the countdown: SecondsLeft × 10
   forms::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
                *Label6 = nullptr, *Label10 = nullptr;  // "残り秒：", "10秒" … "50秒", the seconds left

@@ -51,7 +51,7 @@ TF_renshu::TF_renshu(forms::Component* owner, std::string name) : forms::Form(ow
 void TF_renshu::CreateModelPage() {
   Panel1 = forms::Place(Make<forms::Panel>("Panel1"), TabSheet1);
   Panel1->SetAlign(forms::Align::Top);
-  Panel1->SetHeight(80);
+  Panel1->SetHeight(72);
   Button3 = MakeButton(*this, "Button3", Panel1, u8"開始");
   Button2 = MakeButton(*this, "Button2", Panel1, u8"終了");
   Button7 = MakeButton(*this, "Button7", Panel1, u8"問題読込");
@@ -67,13 +67,16 @@ void TF_renshu::CreateModelPage() {
   Button4 = MakeButton(*this, "Button4", Panel1, u8"フォント");
   Button5 = MakeButton(*this, "Button5", Panel1, u8"背景色");
   CheckBox4 = forms::Box(*this, "CheckBox4", Panel1, u8"逐字入力速度計測");
-  Label1 = MakeLabel(*this, "Label1", Panel1, u8"残り秒：");
-  Label10 = MakeLabel(*this, "Label10", Panel1, u8"0");
-  Label2 = MakeLabel(*this, "Label2", Panel1, u8"10秒");
-  Label3 = MakeLabel(*this, "Label3", Panel1, u8"20秒");
-  Label4 = MakeLabel(*this, "Label4", Panel1, u8"30秒");
-  Label5 = MakeLabel(*this, "Label5", Panel1, u8"40秒");
-  Label6 = MakeLabel(*this, "Label6", Panel1, u8"50秒");
+  Panel3 = forms::Place(Make<forms::Panel>("Panel3"), TabSheet1);
+  Panel3->SetAlign(forms::Align::Top);
+  Panel3->SetHeight(24);
+  Label1 = MakeLabel(*this, "Label1", Panel3, u8"残り秒：");
+  Label10 = MakeLabel(*this, "Label10", Panel3, u8"0");
+  Label2 = MakeLabel(*this, "Label2", Panel3, u8"10秒");
+  Label3 = MakeLabel(*this, "Label3", Panel3, u8"20秒");
+  Label4 = MakeLabel(*this, "Label4", Panel3, u8"30秒");
+  Label5 = MakeLabel(*this, "Label5", Panel3, u8"40秒");
+  Label6 = MakeLabel(*this, "Label6", Panel3, u8"50秒");
   ProgressBar1 = forms::Place(Make<forms::ProgressBar>("ProgressBar1"), TabSheet1);
   ProgressBar1->SetAlign(forms::Align::Top);
   ProgressBar1->SetHeight(12);
