@@ -69,7 +69,7 @@ void TF_renshu::CreateModelPage() {
   CheckBox4 = forms::Box(*this, "CheckBox4", Panel1, u8"逐字入力速度計測");
   Panel3 = forms::Place(Make<forms::Panel>("Panel3"), TabSheet1);
   Panel3->SetAlign(forms::Align::Top);
-  Panel3->SetHeight(24);
+  Panel3->SetHeight(28);
   Label1 = MakeLabel(*this, "Label1", Panel3, u8"残り秒：");
   Label10 = MakeLabel(*this, "Label10", Panel3, u8"0");
   Label2 = MakeLabel(*this, "Label2", Panel3, u8"10秒");

@@ -2,6 +2,7 @@
 // opening, closing, built-in problems and saved captions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -94,6 +95,33 @@ TEST_F(SpeechPracticeRemoteModeTest, SaveWritesTheDisplayedCaptionsAndNamesTheFi
   r().Button21->Click();
   EXPECT_EQ(r().Label29->Caption(), "saved.txt");
   EXPECT_TRUE(LogContains(u8"」に保存できませんでした。"));
+}
+
+// "問題読込" loads a text file as roll A; a file it cannot read keeps roll A.
+TEST_F(SpeechPracticeRemoteModeTest, AProblemFileBecomesRollA) {
+  WriteFile("problem.txt", "one\r\n" + Sj(u8"二行目") + "\r\n");
+  dialogs.Answers = {"ok:" + (FolderPath() / "problem.txt").string()};
+  r().Button7->Click();
+  EXPECT_EQ(Fgenkou_mae->RichEdit7->Lines().Lines(), (std::vector<std::string>{"one", Sj(u8"二行目")}));
+  EXPECT_EQ(Fgenkou_mae->RichEdit9->Text(), "one");
+
+  dialogs.Answers = {"ok:" + (FolderPath() / "absent.txt").string()};
+  r().Button7->Click();
+  EXPECT_EQ(Fgenkou_mae->RichEdit7->Lines().Count(), 2);
+  EXPECT_TRUE(LogContains(u8"練習問題「absent.txt」を読み込めませんでした"));
+}
+
+// The model page keeps its own height; the other pages take the display's.
+TEST_F(SpeechPracticeRemoteModeTest, TheModelPageKeepsItsHeight) {
+  r().Show();
+  const int modelHeight = r().Height();
+  EXPECT_EQ(modelHeight, std::max(talk2e->RichEdit2->Height() / 2, 184));
+  r().PageControl1->SetActivePage(r().TabSheet2);
+  EXPECT_FALSE(r().ModelPageShown);
+  EXPECT_EQ(r().Height(), talk2e->RichEdit2->Height());
+  r().PageControl1->SetActivePage(r().TabSheet1);
+  EXPECT_TRUE(r().ModelPageShown);
+  EXPECT_EQ(r().Height(), modelHeight);
 }
 
 }  // namespace

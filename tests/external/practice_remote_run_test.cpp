@@ -219,4 +219,29 @@ TEST_F(SpeechPracticeRemoteRunTest, MakingProblemsTheStartAndTheEndGoToThePartne
   EXPECT_EQ(r().Timer1->Interval(), 0);
 }
 
+// Each shown line goes to the clipboard (an empty one does not), and with the
+// partner program running each change of the model page beeps when asked.
+TEST_F(SpeechPracticeRemoteRunTest, ShownLinesAreCopiedAndAnnouncedAsTheSettingsSay) {
+  r().Edit1->SetText("0");
+  r().CheckBox5->SetChecked(true);
+  r().CheckBox6->SetChecked(true);
+  F_DLL_main->CheckBox13->SetChecked(true);
+  sys::TheClipboard().SetText("old");
+  StartWith({"first", "", "third", "fourth"});
+  const int beepsBefore = sys::RecordedBeeps();
+  loop.Advance(120);
+  EXPECT_EQ(sys::TheClipboard().Text(), "first");
+  EXPECT_EQ(r().RichEdit4->Text(), "first");
+  EXPECT_EQ(sys::RecordedBeeps(), beepsBefore + 1);
+  loop.Advance(r().Timer1->Interval());
+  EXPECT_EQ(ModelLines(), (std::vector<std::string>{"first", ""}));
+  EXPECT_EQ(sys::TheClipboard().Text(), "first");
+  EXPECT_EQ(sys::RecordedBeeps(), beepsBefore + 2);
+  r().CheckBox2->SetChecked(false);
+  loop.Advance(r().Timer1->Interval());
+  EXPECT_EQ(ModelLines(), (std::vector<std::string>{"first", ""}));
+  EXPECT_EQ(sys::TheClipboard().Text(), "third");
+  EXPECT_EQ(sys::RecordedBeeps(), beepsBefore + 2);
+}
+
 }  // namespace
