@@ -119,6 +119,12 @@ TEST_F(SpeechPracticeRemoteRunTest, AVerbatimMatchMovesOnAtOnceAndAMissAfterAMin
   EXPECT_EQ(Fgenkou_mae->RichEdit7->Lines().Lines(), r().Memo1->Lines().Lines());
   EXPECT_TRUE(LogContains(u8"表示されたお手本を逐字入力した時の速度を計測します。"));
 
+  // Before the start no line is shown, whatever the input box holds.
+  Type("x");
+  Type("");
+  loop.Advance(1000);
+  EXPECT_TRUE(ModelLines().empty());
+
   StartWith({"abc", "def", "ghi", "jkl"});
   loop.Advance(120);
   EXPECT_EQ(r().Timer1->Interval(), 60000);
