@@ -1,5 +1,7 @@
 // Practice mode of the main window: the practice remote's model lines are
 // typed as captions on an empty display, away from the team.
+#include <initializer_list>
+
 #include "external/dll_main.h"
 #include "external/renshu.h"
 #include "main_window/talk2e.h"
@@ -11,8 +13,8 @@ void Ttalk2e::StartPracticeMode() {
   if (CheckBox39->Checked() && !SaveDisplayLogAutomatically()) return;
   RestartDisplayWith({});
   ShowFirstPage();
-  for (forms::Control* control : {static_cast<forms::Control*>(F_renshu->Button2), static_cast<forms::Control*>(F_renshu->Button3),
-                                  static_cast<forms::Control*>(F_renshu->GroupBox15)})
+  for (forms::Control* control : std::initializer_list<forms::Control*>{F_renshu->Button2, F_renshu->Button3,
+                                                                         F_renshu->GroupBox15})
     control->SetVisible(true);
   F_renshu->SetWindowState(forms::WindowState::Normal);
   if (!F_DLL_main->CheckBox15->Checked()) {
