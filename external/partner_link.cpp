@@ -270,12 +270,13 @@ void TF_DLL_main::RunDisplayLineCode(const std::string& line) {
 // goes on as it was.
 void TF_DLL_main::RunRemainingTimeCode(const std::string& seconds) {
   if (!CheckBox14->Checked()) return;
-  if (!DecimalNumber(seconds)) {
+  const std::optional<int> count = DecimalNumber(seconds);
+  if (!count) {
     AddLogLine(*Memo200, sj(u8"【34コマンドの例外】") + seconds);
     return;
   }
-  // The practice remote's remaining-time counter does not exist yet: a
-  // valid count has nowhere to go.
+  F_renshu->SecondsLeft = *count;
+  F_renshu->Timer2->SetInterval(1000);
 }
 
 void TF_DLL_main::RunSpeechRateCode(const std::string& rate) {

@@ -49,8 +49,10 @@ std::optional<int> PositiveNumber(const forms::Edit& field, bool& noticePosted, 
 void Ttalk2e::RichEdit1Change(forms::Component*) {
   // Text committed into the box reaches every member's monitor, display PCs included.
   if (CheckBox114->Checked()) UpdateCommittedLiveInput();
-  // A practice line typed in full moves the remote on to the next one at once.
-  if (VerbatimSpeedMode && RichEdit1->Text() == F_renshu->ModelText) F_renshu->Timer1->SetInterval(10);
+  // A practice line typed in full moves the running remote on to the next one
+  // at once; a stopped remote stays stopped.
+  if (VerbatimSpeedMode && F_renshu->Timer1->Interval() > 0 && RichEdit1->Text() == F_renshu->ModelText)
+    F_renshu->Timer1->SetInterval(10);
   HideTeamStripWithoutMark();
   if (CheckBox74->Checked() && Skill.InputClockRunning && RichEdit1->Text().empty()) AddInputSeconds();
   if ((CheckBox15->Checked() || CheckBox23->Checked()) && Timer3->Interval() == 0) {

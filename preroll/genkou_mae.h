@@ -196,6 +196,10 @@ public:
   void RichEdit12KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
   void RichEdit15KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
   void FeedRollALine();
+  // Roll A one line on, unless its lower view already shows the roll's end.
+  void AdvanceRollA();
+  // Roll A moved to line n, both views scrolled with it.
+  void PositionRollA(int n);
   void CheckBox4Click(forms::Component* Sender);
   void CheckBox5Click(forms::Component* Sender);
   void CheckBox6Click(forms::Component* Sender);
@@ -252,6 +256,7 @@ private:
   // Feed.
   void MoveOneLine(int roll, int lines);
   void MoveOnAfterSend(int roll);
+  bool ShowsRollEnd(int roll) const;
   std::optional<std::string> TakeSendText(int roll);
   void AfterSend(int roll);
   void SendRollLine(int roll);

@@ -139,11 +139,21 @@ void TFgenkou_mae::AfterSend(int roll) {
   MoveOnAfterSend(roll);
 }
 
-void TFgenkou_mae::MoveOnAfterSend(int roll) {
+bool TFgenkou_mae::ShowsRollEnd(int roll) const {
   const Roll& r = Rolls[static_cast<size_t>(roll)];
-  if (!r.Current->Text().empty() || r.Below->TopLine() >= r.Above->Lines().Count()) return;
+  return r.Below->TopLine() >= r.Above->Lines().Count();
+}
+
+void TFgenkou_mae::MoveOnAfterSend(int roll) {
+  if (!Rolls[static_cast<size_t>(roll)].Current->Text().empty() || ShowsRollEnd(roll)) return;
   MoveOneLine(roll, 1);
 }
+
+void TFgenkou_mae::AdvanceRollA() {
+  if (!ShowsRollEnd(kRollA)) MoveOneLine(kRollA, 1);
+}
+
+void TFgenkou_mae::PositionRollA(int n) { MoveOneLine(kRollA, n - CurrentLine(kRollA)); }
 
 void TFgenkou_mae::SendRollLine(int roll) {
   if (const std::optional<std::string> text = TakeSendText(roll)) talk2e->CommitText(*text);

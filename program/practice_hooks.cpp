@@ -2,9 +2,16 @@
 
 #include "external/renshu.h"
 #include "main_window/talk2e.h"
+#include "preroll/genkou_mae.h"
 
 void ConnectPracticeWindows() {
   TF_renshu::PracticeRoutines& r = F_renshu->Routines;
   r.StartPracticeMode = [] { talk2e->StartPracticeMode(); };
   r.RestartMemberSearch = [] { talk2e->RestartMemberSearch(); };
+  r.EvaluateVerbatimSpeed = [] { talk2e->EvaluateVerbatimSpeed(); };
+  r.StartSkillMeasure = [] { talk2e->StartSkillMeasure(); };
+  r.ShowFirstPage = [] { talk2e->ShowFirstPage(); };
+  r.RebuildRollA = [] { Fgenkou_mae->RebuildRollA(); };
+  r.AdvanceRollA = [] { Fgenkou_mae->AdvanceRollA(); };
+  r.PositionRollA = [](int line) { Fgenkou_mae->PositionRollA(line); };
 }

@@ -84,6 +84,7 @@ void Ttalk2e::CreateLauncherControls() {
   Button_9s_11 = ShowButton(*this, "Button_9s_11", GroupBox78, u8"設定送信Ｗ");
   GroupBox75 = Group(*this, "GroupBox75", TabSheet5, u8"手書き");
   Button_9s_74 = ShowButton(*this, "Button_9s_74", GroupBox75, u8"手書き");
+  Button48 = ShowButton(*this, "Button48", ExistingGroup(*this, "GroupBox88"), u8"練習リモコン");
 
   // Page "補W2".
   GroupBox22 = Group(*this, "GroupBox22", TabSheet12, u8"インターネットを探索");
@@ -159,6 +160,7 @@ void Ttalk2e::BindLauncherControls() {
   Button35->OnClick = Handler(this, &Ttalk2e::Button35Click);
   Button23->OnClick = Handler(this, &Ttalk2e::Button23Click);
   Button46->OnClick = Handler(this, &Ttalk2e::Button46Click);
+  Button48->OnClick = Handler(this, &Ttalk2e::Button48Click);
   CheckBox10->OnClick = Handler(this, &Ttalk2e::CheckBox10Click);
   CheckBox14->OnClick = Handler(this, &Ttalk2e::CheckBox14Click);
   CheckBox29->OnClick = Handler(this, &Ttalk2e::CheckBox29Click);

@@ -192,11 +192,6 @@ void Ttalk2e::ClearDisplayLog() {
 
 bool Ttalk2e::NothingNewSinceLastClear() const { return RichEdit2->Lines().Lines() == LinesLeftByLastClear; }
 
-void Ttalk2e::StartPracticeMode() {
-  if (CheckBox39->Checked() && !SaveDisplayLogAutomatically()) return;
-  RestartDisplayWith({});
-}
-
 // A line limit or size limit that what a clear leaves already reaches would
 // otherwise save the same lines at every check.
 void Ttalk2e::Timer5Timer(forms::Component*) {

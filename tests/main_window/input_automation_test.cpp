@@ -115,8 +115,9 @@ TEST_F(InputAutomationTest, AFullPracticeLineHurriesThePracticeRemote) {
   EXPECT_EQ(F_renshu->Timer1->Interval(), 0) << "measurement off";
 
   F_renshu->CheckBox4->SetChecked(true);
+  F_renshu->Timer1->SetInterval(60000);  // the line is shown for a minute
   Type(Sj(u8"今日は"));
-  EXPECT_EQ(F_renshu->Timer1->Interval(), 0) << "line not complete";
+  EXPECT_EQ(F_renshu->Timer1->Interval(), 60000) << "line not complete";
   Type(Sj(u8"今日は晴れ"));
   EXPECT_EQ(F_renshu->Timer1->Interval(), 10);
 

@@ -25,6 +25,9 @@ const std::set<int> kKeysThatNeverChange = {30, 709, 834};
 // upper field: its height follows keys 00252 and 00253, which change together.
 const std::set<int> kKeysThatFollowOthers = {254};
 
+// The practice remote's flow speed raises numbers below 10 to 10.
+const std::set<int> kFieldsOfTenAndMore = {576};
+
 // The windows' text colour is not read back: the explanation colour sets it.
 constexpr int kWindowsTextColour = 136;
 constexpr int kExplanationColour = 144;
@@ -140,7 +143,8 @@ protected:
       return settings::SetFontOf(component, font);
     }
     if (key.field == Field::Caption) return dynamic_cast<forms::Control&>(component).SetCaption(CaptionOf(key, phase));
-    settings::SetTextOf(component, std::to_string(3 + phase));
+    const int least = kFieldsOfTenAndMore.contains(key.number) ? 10 : 0;
+    settings::SetTextOf(component, std::to_string(least + 3 + phase));
   }
 
   std::string CaptionOf(const SettingsKey& key, int phase) {

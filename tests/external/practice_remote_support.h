@@ -1,0 +1,41 @@
+#pragma once
+// The practice remote over the running program, with the partner program's
+// stand-in and roll A of the manuscript pre-roll as its source.
+#include <string>
+#include <vector>
+
+#include "external/dll_main.h"
+#include "external/renshu.h"
+#include "main_window/talk2e.h"
+#include "preroll/genkou_mae.h"
+#include "tests/external/link_stand_ins.h"
+
+namespace hanaso_test {
+
+class PracticeRemoteFixture : public LinkedProgramsFixture {
+protected:
+  TF_renshu& r() const { return *F_renshu; }
+  // Lines "L1" to "Ln".
+  static std::vector<std::string> Numbered(int n) {
+    std::vector<std::string> lines;
+    for (int k = 1; k <= n; ++k) lines.push_back("L" + std::to_string(k));
+    return lines;
+  }
+  // Roll A holds the lines, then "開始": the first line follows after the
+  // flow speed's number in milliseconds.
+  void StartWith(const std::vector<std::string>& lines) {
+    r().LoadRollA(lines);
+    r().Button3->Click();
+    ASSERT_GT(r().Timer1->Interval(), 0) << "the start ended early";
+  }
+  std::vector<std::string> ModelLines() const { return r().RichEdit1->Lines().Lines(); }
+  std::string Shown() const { return r().Label10->Caption(); }
+  // The partner program announced itself and problems are being made.
+  void MakeProblems() {
+    F_DLL_main->CheckBox13->SetChecked(true);
+    Poke("01$open$");
+    F_DLL_main->RadioButton38->SetChecked(true);
+  }
+};
+
+}  // namespace hanaso_test
