@@ -36,7 +36,8 @@ std::string JoinedLines(const text::Strings& lines) {
 
 int RollALineCount() { return Fgenkou_mae->RichEdit7->Lines().Count(); }
 
-void SendToPartner(const std::string& message) { F_DLL_main->Edit11->SetText(message); }
+// Behind the practice page's pending sends and pauses.
+void SendToPartner(const std::string& message) { F_DLL_main->SendPracticeCommand(message); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/external/practice_remote_support.h"
+#include "tests/support/partner_practice.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class SpeechPracticeRemoteModeTest : public hanaso_test::PracticeRemoteFixture {
 TEST_F(SpeechPracticeRemoteModeTest, TheButtonStartsPracticeModeOnAnEmptyDisplay) {
   for (const bool recordingLan : {false, true}) {
     SCOPED_TRACE(recordingLan);
-    F_DLL_main->CheckBox15->SetChecked(recordingLan);
+    hanaso_test::SetWithoutHandler(*F_DLL_main->CheckBox15, recordingLan);
     talk2e->CheckBox22->SetChecked(true);
     talk2e->RestartDisplayWith({"before"});
     talk2e->RichEdit1->SetText("typed");

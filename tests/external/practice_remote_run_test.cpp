@@ -60,12 +60,16 @@ TEST_F(SpeechPracticeRemoteRunTest, AnEmptyLineWaitsHalfASecondWithoutBeepsAndGo
   EXPECT_TRUE(r().EmptyModelLine);
   EXPECT_EQ(Shown(), Sj(u8"空行"));
   EXPECT_EQ(ModelLines(), std::vector<std::string>{""});
-  EXPECT_EQ(PokesOf(partner, pokesBefore + 2)[pokesBefore + 1], Sj(u8"01$改行$"));
   loop.Advance(499);
   EXPECT_EQ(sys::RecordedBeeps(), beepsBefore);
   loop.Advance(1);
   EXPECT_EQ(ModelLines(), (std::vector<std::string>{"", "L2"}));
-  EXPECT_EQ(PokesOf(partner, pokesBefore + 3)[pokesBefore + 2], "01L2");
+  // The start sent the settings command and "28"; the lines follow them.
+  const std::vector<std::string> pokes = PokesOf(partner, pokesBefore + 4);
+  ASSERT_EQ(pokes.size(), pokesBefore + 4);
+  EXPECT_EQ(pokes[pokesBefore + 1], Sj(u8"28$練習リモンコンの開始ボタン"));
+  EXPECT_EQ(pokes[pokesBefore + 2], Sj(u8"01$改行$"));
+  EXPECT_EQ(pokes[pokesBefore + 3], "01L2");
 }
 
 // A line of 1024 bytes or more is shown and timed as the warning; the input
@@ -196,7 +200,8 @@ TEST_F(SpeechPracticeRemoteRunTest, AStartLineOutsideRollAEndsTheStart) {
 
 // The partner program's code "34" sets the countdown while "残時間表示" is ticked.
 TEST_F(SpeechPracticeRemoteRunTest, PartnerCode34SetsTheCountdown) {
-  F_DLL_main->CheckBox13->SetChecked(true);
+  hanaso_test::MarkPartnerProgramRunning();
+  F_DLL_main->CheckBox14->SetChecked(false);
   Poke("3445");
   EXPECT_EQ(r().Timer2->Interval(), 0);
   F_DLL_main->CheckBox14->SetChecked(true);
@@ -213,12 +218,17 @@ TEST_F(SpeechPracticeRemoteRunTest, MakingProblemsTheStartAndTheEndGoToThePartne
   const size_t pokesBefore = partner.pokes.size();
   dialogs.Answers = {"ok", "ok"};
   StartWith(Numbered(3));
-  EXPECT_EQ(PokesOf(partner, pokesBefore + 1).back(), Sj(u8"28$練習リモンコンの開始ボタン"));
+  // The settings command first, and "28" behind its pause.
+  EXPECT_EQ(PokesOf(partner, pokesBefore + 1).back().rfind("25", 0), 0u);
+  // The first model line came at 120 ms and waited behind it.
+  loop.Advance(200);
+  EXPECT_EQ(PokesOf(partner, pokesBefore + 3)[pokesBefore + 1], Sj(u8"28$練習リモンコンの開始ボタン"));
+  EXPECT_EQ(partner.pokes[pokesBefore + 2], "01L1");
   ASSERT_EQ(dialogs.Records.size(), 1u);
   EXPECT_EQ(dialogs.Records[0].Text.rfind(Sj(u8"「練習リモコン」の練習問題が終わったら、"), 0), 0u);
   F_DLL_main->Label88->SetVisible(true);
   r().Button2->Click();
-  EXPECT_EQ(PokesOf(partner, pokesBefore + 2).back(), Sj(u8"28$練習リモンコンの終了ボタン"));
+  EXPECT_EQ(PokesOf(partner, pokesBefore + 4)[pokesBefore + 3], Sj(u8"28$練習リモンコンの終了ボタン"));
   ASSERT_EQ(dialogs.Records.size(), 2u);
   EXPECT_FALSE(F_DLL_main->Label88->Visible());
   EXPECT_TRUE(F_DLL_main->RadioButton35->Checked());
@@ -231,7 +241,7 @@ TEST_F(SpeechPracticeRemoteRunTest, ShownLinesAreCopiedAndAnnouncedAsTheSettings
   r().Edit1->SetText("0");
   r().CheckBox5->SetChecked(true);
   r().CheckBox6->SetChecked(true);
-  F_DLL_main->CheckBox13->SetChecked(true);
+  hanaso_test::MarkPartnerProgramRunning();
   sys::TheClipboard().SetText("old");
   StartWith({"first", "", "third", "fourth"});
   const int beepsBefore = sys::RecordedBeeps();

@@ -1,6 +1,7 @@
 #pragma once
 // The practice remote over the running program, with the partner program's
 // stand-in and roll A of the manuscript pre-roll as its source.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "main_window/talk2e.h"
 #include "preroll/genkou_mae.h"
 #include "tests/external/link_stand_ins.h"
+#include "tests/support/partner_practice.h"
 
 namespace hanaso_test {
 
@@ -31,10 +33,17 @@ protected:
   std::vector<std::string> ModelLines() const { return r().RichEdit1->Lines().Lines(); }
   std::string Shown() const { return r().Label10->Caption(); }
   // The partner program announced itself and problems are being made.
+  // "問題を作る" ticks the reading of the model lines, for which a
+  // speech program that does nothing stands in.
   void MakeProblems() {
-    F_DLL_main->CheckBox13->SetChecked(true);
+    std::filesystem::create_directories(FolderPath() / "softalk");
+    WriteFile("softalk/SofTalk.exe", "#!/bin/sh\n");
+    std::filesystem::permissions(FolderPath() / "softalk" / "SofTalk.exe", std::filesystem::perms::owner_all);
+    MarkPartnerProgramRunning();
     Poke("01$open$");
+    const size_t pokesBefore = partner.pokes.size();
     F_DLL_main->RadioButton38->SetChecked(true);
+    EXPECT_EQ(PokesOf(partner, pokesBefore + 1).back(), Sj(u8"26$練習リモコンで流した問題文を残す"));
   }
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/settings_text.h"
+#include "external/dll_main.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -68,6 +69,8 @@ void AppFixture::Create(const std::string& ownAddresses) {
   CreateAllWindows(*app);
   // Browsers' server on a free port: tests never take the standard one.
   talk2e->CaptionServing->Http().DefaultPort = 0;
+  // Nor do they open pages in the desktop's browser.
+  F_DLL_main->BrowserProgram = (folder_ / "no-browser").string();
 }
 
 void AppFixture::Start(const std::string& ownAddresses) {
