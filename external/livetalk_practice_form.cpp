@@ -25,7 +25,7 @@ forms::TrackBar* Slider(forms::Component& owner, const char* name, forms::Contro
 void TF_DLL_main::CreateLiveTalkPracticeControls() {
   GroupBox24 = forms::Group(*this, "GroupBox24", TabSheet4, u8"LiveTalkを使わずにロール1で訂正練習する");
   // The lower part of the page; the LiveTalk bridge's options take the upper.
-  GroupBox24->SetBounds(2, 112, 636, 136);
+  GroupBox24->SetBounds(2, 116, 636, 134);
   const auto button = [&](const char* name, const char8_t* caption, void (TF_DLL_main::*click)(forms::Component*),
                           int left, int top, int width) {
     forms::Button* b = forms::Place(Make<forms::Button>(name), GroupBox24, caption);

@@ -45,7 +45,7 @@ void TF_DLL_main::CreateSpeechBridgeControls() {
   Label48 = PlaceLabel(*this, "Label48", TabSheet4, u8"Hanaso_s2t_LiveTalkとのDDEとのリンク状態");
   Label48->SetBounds(216, 8, 300, 16);
   GroupBox23 = forms::Group(*this, "GroupBox23", TabSheet4, u8"転送先指定　(ﾁｪｯｸ無しは表示に流れる)");
-  GroupBox23->SetBounds(8, 32, 636, 72);
+  GroupBox23->SetBounds(8, 30, 636, 64);
   CheckBox16 = forms::Box(*this, "CheckBox16", GroupBox23, u8"認識文を前ロール1へ転送");
   CheckBox16->SetBounds(8, 20, 200, 18);
   CheckBox17 = forms::Box(*this, "CheckBox17", GroupBox23, u8"認識文を入力部カーソル位置に挿入");
@@ -59,7 +59,7 @@ void TF_DLL_main::CreateSpeechBridgeControls() {
   Edit17 = forms::Field(*this, "Edit17", GroupBox23, u8"40");
   Edit17->SetBounds(420, 41, 40, 20);
   CheckBox18 = forms::Box(*this, "CheckBox18", TabSheet4, u8"他のHanasoの確認修正パレットへも送信");
-  CheckBox18->SetBounds(8, 108, 300, 18);
+  CheckBox18->SetBounds(8, 96, 300, 18);
   Edit12 = Hidden(forms::Field(*this, "Edit12", TabSheet4, u8""));
   Edit13 = Hidden(forms::Field(*this, "Edit13", TabSheet4, u8"LiveTalk 送信するバッファ。250文字づつに分解するバッファ"));
   RichEdit1 = Hidden(forms::Place(Make<forms::RichEdit>("RichEdit1"), TabSheet4));

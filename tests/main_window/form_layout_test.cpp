@@ -140,6 +140,28 @@ TEST_F(FormLayoutTest, EveryWindowIsWholeAtItsDesignedSizeAndOnAFullScreen) {
   }
 }
 
+void CollectPageControls(const Control& parent, std::vector<forms::PageControl*>& found) {
+  for (Control* c : parent.Controls()) {
+    if (auto* pages = dynamic_cast<forms::PageControl*>(c)) found.push_back(pages);
+    CollectPageControls(*c, found);
+  }
+}
+
+// The check above sees the pages that are open at start-up; every other page
+// a person can open is whole too.
+TEST_F(FormLayoutTest, EveryPageOfEveryWindowIsWholeAtItsDesignedSize) {
+  for (forms::Form* form : app->Forms()) {
+    std::vector<forms::PageControl*> pageControls;
+    CollectPageControls(*form, pageControls);
+    for (forms::PageControl* pages : pageControls)
+      for (forms::TabSheet* page : pages->Pages()) {
+        if (!page->TabVisible()) continue;
+        pages->SetActivePage(page);
+        ExpectWhole(*form, "its designed size, page " + page->Name());
+      }
+  }
+}
+
 // Groups that a window brings up on demand are whole too: the internet
 // window's remote-operation and camera-request groups, shown by
 // "IPアドレス操作", with the camera page open.
