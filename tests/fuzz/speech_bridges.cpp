@@ -69,10 +69,12 @@ void CheckHandOvers() {
   }
 }
 
-// Every line waits one pause at most; a round lets 200 of them pass.
+// Every line waits one pause at most: the clock moves on a pause at a time,
+// so that the program's other timers run no longer than the hand-overs need.
 void DrainHandOvers(hanaso_fuzz::FuzzApp& fuzz) {
-  constexpr evloop::Millis kRound = 200 * TF_DLL_main::kSplitPauseMs;
-  for (int i = 0; i < 10000 && F_DLL_main->Roll1HandOvers.Busy(); ++i) fuzz.loop.Advance(kRound);
+  constexpr int kMostPauses = 2000000;
+  for (int i = 0; i < kMostPauses && F_DLL_main->Roll1HandOvers.Busy(); ++i)
+    fuzz.loop.Advance(TF_DLL_main::kSplitPauseMs);
   if (F_DLL_main->Roll1HandOvers.Busy()) Broken("the roll-1 hand-overs do not drain");
 }
 
