@@ -438,6 +438,14 @@ public:
   // whichever it was last linked to.
   sys::dde::Client DdeClientConv2;
   void StartPartnerProgram();
+  // A conversation of the own service on topic, its pokes into item going
+  // to change; false when another copy of the program holds the name.
+  bool OpenOwnDdeServer(std::unique_ptr<sys::dde::Server>& server, const char* topic, const char* item,
+                        void (TF_DLL_main::*open)(), void (TF_DLL_main::*close)(),
+                        void (TF_DLL_main::*change)(const std::string&));
+  // Raises linkedFlag (the close at exit) and starts the program of the
+  // program folder with the own service name, to link back to, as argument.
+  void LaunchLinkedProgram(const char* programName, bool& linkedFlag);
   // Sets the names of member slots 1 to 8 from the names file of a practice log.
   void ReadMemberNamesFile(const std::string& fileName);
   void CloseChromeBridge();
@@ -477,7 +485,6 @@ private:
   // The program file of a linked program in the program folder; a dialog
   // names it when it is missing.
   bool LinkedProgramPresent(const char* programName) const;
-  void LaunchLinkedProgram(const char* programName, bool& linkedFlag);
   void RunLanRecordingCode(const std::string& word);
   void RunClearCode(const std::string& word);
   void RunRangeErrorCode(const std::string& word);
@@ -641,10 +648,6 @@ private:
   void AppendAndCommit(const std::string& piece);
   void CutIntoPieces(forms::Edit& intake, forms::Edit& buffer, void (TF_DLL_main::*route)(const std::string&));
   void TakePoke(forms::Edit& intake, const std::string& data);
-  void OpenSpeechBridgeServer(std::unique_ptr<sys::dde::Server>& server, const char* topic, const char* item,
-                              void (TF_DLL_main::*open)(), void (TF_DLL_main::*close)(),
-                              void (TF_DLL_main::*change)(const std::string&));
-  void StartBridgeProgram(const char* programName);
   void SplitSentences(const std::function<void(const std::string&)>& handOver);
   void SplitColumns(const std::string& text, const std::string& mark);
   void HandToRoll1(const std::string& line);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "external/dll_main.h"
+#include "external/outside_programs.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/system.h"
@@ -11,21 +12,6 @@
 #include "platform/text/strings.h"
 
 namespace {
-
-// One recognition kit: its folder below the program folder, the name its
-// messages give it, the page to download it from.
-struct JuliusKit {
-  const char* Folder;
-  const char8_t* Title;
-  // Before the line break after "フォルダーを".
-  const char8_t* FolderLineEnd;
-  const char8_t* DownloadPage;
-};
-
-constexpr JuliusKit kSpeechKit{"ssr-kit-v4.4.2.1a", u8"話し言葉音声認識キット", u8"",
-                               u8"https://julius.osdn.jp/index.php?q=ssr-kit.html"};
-constexpr JuliusKit kLectureKit{"lsr-kit-v4.4.2.1a", u8"講演音声認識キット", u8"  ",
-                                u8"https://julius.osdn.jp/index.php?q=lsr-kit.html"};
 
 constexpr const char* kJuliusBridge = "Julius2Hanaso.exe";
 
@@ -35,19 +21,8 @@ std::string MissingKitMessage(const JuliusKit& kit, bool audioTool) {
                                      : sj(u8"Julius本体が見つかりません。");
   return head + sj(u8"\n\n「") + sj(kit.Title) + sj(u8"」のHPを開くので\n 「") + folder +
          sj(u8".zip」をダウンロードして\nzipファイル内の「") + folder + sj(u8"」フォルダーを") +
-         sj(kit.FolderLineEnd) + sj(u8"\nHanasoのフォルダーに、そのままコピーしてください。");
-}
-
-std::string MissingScriptMessage(const std::string& script) {
-  return sj(u8"「") + script + sj(u8"」が見つかりません。\n\nHanasoのフォルダーの中に　「") + script +
-         sj(u8"」　をコピーしてください。\n\nファイルは、Hanasoに同梱されています。");
-}
-
-// Starts a program of the program folder without waiting; one that cannot
-// start is logged by name.
-void StartFromProgramFolder(const std::string& name) {
-  if (!sys::StartProgram(text::ToSystemPath(talk2e->ProgramFolder + name), {}))
-    talk2e->PostMessageLog(name + sj(u8"を起動できませんでした。"));
+         // The lecture kit's messages have two blanks before this line break.
+         (&kit == &kLectureSpeechKit ? "  " : "") + sj(u8"\nHanasoのフォルダーに、そのままコピーしてください。");
 }
 
 }  // namespace
@@ -80,8 +55,8 @@ void TF_DLL_main::Button16Click(forms::Component*) { StartJuliusKitProgram(true)
 
 // The kit's recogniser or its audio tool, started through the kit's script.
 void TF_DLL_main::StartJuliusKitProgram(bool audioTool) {
-  const JuliusKit* kit = RadioButton4_julius->Checked()   ? &kSpeechKit
-                         : RadioButton5_julius->Checked() ? &kLectureKit
+  const JuliusKit* kit = RadioButton4_julius->Checked()   ? &kSpontaneousSpeechKit
+                         : RadioButton5_julius->Checked() ? &kLectureSpeechKit
                                                           : nullptr;
   if (!kit) return;
   const std::string folder = kit->Folder;
@@ -89,7 +64,7 @@ void TF_DLL_main::StartJuliusKitProgram(bool audioTool) {
   const std::string script = "Julius_" + folder + (audioTool ? "_adintool-gui.bat" : "_run.bat");
   if (CheckBox7->Checked() && !text::FileExists(talk2e->ProgramFolder + program)) {
     forms::ShowMessage(MissingKitMessage(*kit, audioTool));
-    OpenUrlInBrowser(sj(kit->DownloadPage));
+    OpenUrlInBrowser(kit->DownloadPage);
     return;
   }
   if (!text::FileExists(talk2e->ProgramFolder + script)) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_names.h"
 #include "external/dll_main.h"
 #include "external/softalk.h"
 #include "main_window/message_log.h"
@@ -83,7 +84,7 @@ void TF_DLL_main::LoadLiveTalkPractice(const std::string& fileName) {
     talk2e->PostMessageLog(sj(u8"LiveTalk訂正練習の問題を読み込めませんでした。") + fileName);
     return;
   }
-  Label50->SetCaption(fileName.substr(fileName.rfind('/') + 1));
+  Label50->SetCaption(BareName(fileName));
   const std::vector<std::string>& lines = Memo5->Lines().Lines();
   if (lines.empty() || (lines[0] != sj(kHeader) && lines[0] != sj(kHeader) + ",")) {
     forms::ShowMessage(sj(u8"開いたファイルがLiveTalk訂正練習とは形式が違います。"));
@@ -164,7 +165,7 @@ void TF_DLL_main::Button42Click(forms::Component*) {
   SaveDialog1->Filter = sj(kFilter);
   if (SaveDialog1->Execute()) {
     const std::string& fileName = SaveDialog1->FileName;
-    Label50->SetCaption(fileName.substr(fileName.rfind('/') + 1));
+    Label50->SetCaption(BareName(fileName));
     // Without a problem the file gets the header before its speeds.
     text::Strings& lines = Memo5->Lines();
     if (lines.Count() == 0) lines.Add(sj(kHeader));

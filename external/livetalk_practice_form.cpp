@@ -6,9 +6,6 @@
 
 namespace {
 
-forms::Label* TextLabel(forms::Component& owner, const char* name, forms::Control* parent, const char8_t* text) {
-  return forms::Place(owner.Make<forms::Label>(name), parent, text);
-}
 
 forms::TrackBar* Slider(forms::Component& owner, const char* name, forms::Control* parent, int min, int max,
                         int frequency, int position) {
@@ -34,7 +31,7 @@ void TF_DLL_main::CreateLiveTalkPracticeControls() {
     return b;
   };
   const auto label = [&](const char* name, const char8_t* text, int left, int top, int width) {
-    forms::Label* l = TextLabel(*this, name, GroupBox24, text);
+    forms::Label* l = forms::LabelText(*this, name, GroupBox24, text);
     l->SetBounds(left, top, width, 17);
     return l;
   };

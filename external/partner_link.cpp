@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_names.h"
 #include "external/dll_main.h"
+#include "external/outside_programs.h"
 #include "external/renshu.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
@@ -30,14 +32,9 @@ constexpr size_t kMemberSlotCount = 8;
 
 std::string FirstLine(const std::string& data) { return data.substr(0, data.find_first_of("\r\n")); }
 
-// The name after the last "/" or "\", walking whole characters: the
-// partner program's file names count only inside the program folder.
-std::string BaseName(const std::string& name) {
-  size_t start = 0;
-  for (size_t i = 0; i < name.size(); i += text::CharLength(name, i))
-    if (name[i] == '/' || name[i] == '\\') start = i + 1;
-  return name.substr(start);
-}
+// The name after the last "/" or "\" of its own: the partner program's file
+// names count only inside the program folder.
+std::string BaseName(const std::string& name) { return BareName(WithSlashes(name)); }
 
 // A whole decimal integer, as the partner program writes its numbers.
 std::optional<int> DecimalNumber(const std::string& text) {
@@ -60,15 +57,23 @@ void TF_DLL_main::AddLogLine(forms::CustomMemo& memo, const std::string& line) {
 
 // === The conversation the linked programs poke =================================
 
-void TF_DLL_main::OpenDdeServerConv2() {
-  DdeServerConv2 = std::make_unique<sys::dde::Server>(OwnServiceName, kLinkTopic);
-  DdeServerConv2->OnPoke = [this](const std::string& item, const std::string& data) {
-    if (item == kLinkItem) DdeServerItem2Change(data);
+bool TF_DLL_main::OpenOwnDdeServer(std::unique_ptr<sys::dde::Server>& server, const char* topic, const char* item,
+                                   void (TF_DLL_main::*open)(), void (TF_DLL_main::*close)(),
+                                   void (TF_DLL_main::*change)(const std::string&)) {
+  server = std::make_unique<sys::dde::Server>(OwnServiceName, topic);
+  server->OnPoke = [this, item, change](const std::string& pokedItem, const std::string& data) {
+    if (pokedItem == item) (this->*change)(data);
   };
-  DdeServerConv2->OnOpen = [this] { DdeServerConv2Open(); };
-  DdeServerConv2->OnClose = [this] { DdeServerConv2Close(); };
+  server->OnOpen = [this, open] { (this->*open)(); };
+  server->OnClose = [this, close] { (this->*close)(); };
+  return server->Open();
+}
+
+void TF_DLL_main::OpenDdeServerConv2() {
   // Another copy of the program may hold the name; the links then reach that one.
-  if (!DdeServerConv2->Open()) AddLogLine(*Memo102, OwnServiceName + sj(u8"のDDEサーバーを開けませんでした。"));
+  if (!OpenOwnDdeServer(DdeServerConv2, kLinkTopic, kLinkItem, &TF_DLL_main::DdeServerConv2Open,
+                        &TF_DLL_main::DdeServerConv2Close, &TF_DLL_main::DdeServerItem2Change))
+    AddLogLine(*Memo102, OwnServiceName + sj(u8"のDDEサーバーを開けませんでした。"));
 }
 
 void TF_DLL_main::DdeServerConv2Open() { Label44->SetCaption("Link Open"); }
@@ -113,9 +118,7 @@ bool TF_DLL_main::LinkedProgramPresent(const char* programName) const {
 // The program learns whom to link back to from its only argument.
 void TF_DLL_main::LaunchLinkedProgram(const char* programName, bool& linkedFlag) {
   linkedFlag = true;
-  const std::string argument = text::ToUtf8(text::CutBytes(OwnServiceName, kMaxProgramArgumentBytes));
-  if (!sys::StartProgram(text::ToSystemPath(talk2e->ProgramFolder + programName), {argument}))
-    talk2e->PostMessageLog(programName + sj(u8".exeを起動できませんでした。"));
+  StartFromProgramFolder(programName, {text::ToUtf8(text::CutBytes(OwnServiceName, kMaxProgramArgumentBytes))});
 }
 
 void TF_DLL_main::StartPartnerProgram() {

@@ -31,9 +31,6 @@ forms::Button* Push(TF_DLL_main& form, const char* name, forms::Control* parent,
   return button;
 }
 
-forms::Label* Note(TF_DLL_main& form, const char* name, forms::Control* parent, const char8_t* text) {
-  return forms::Place(form.Make<forms::Label>(name), parent, text);
-}
 
 // A number box with its up-down at its right.
 forms::UpDown* Spin(TF_DLL_main& form, const char* name, forms::Control* parent, forms::Edit* edit, int min,
@@ -65,11 +62,11 @@ void TF_DLL_main::CreatePracticePageControls() {
   CheckBox15 = Switch(*this, "CheckBox15", TabSheet5, u8"「LANも記録する」の制御用チェック", false,
                       &TF_DLL_main::CheckBox15Click);
   CheckBox40 = forms::Box(*this, "CheckBox40", TabSheet5, u8"「メンバーを探す」を押す。", true);
-  Label46 = Note(*this, "Label46", TabSheet5, u8"読み込み無し");
-  Label74 = Note(*this, "Label74", TabSheet5, u8"発話速度");
-  Label81 = Note(*this, "Label81", TabSheet5, u8"★Partnerウィンドウで処理中です。");
-  Label86 = Note(*this, "Label86", TabSheet5, u8"★Partnerウィンドウでメモリー処理中です。");
-  Label87 = Note(*this, "Label87", TabSheet5,
+  Label46 = forms::LabelText(*this, "Label46", TabSheet5, u8"読み込み無し");
+  Label74 = forms::LabelText(*this, "Label74", TabSheet5, u8"発話速度");
+  Label81 = forms::LabelText(*this, "Label81", TabSheet5, u8"★Partnerウィンドウで処理中です。");
+  Label86 = forms::LabelText(*this, "Label86", TabSheet5, u8"★Partnerウィンドウでメモリー処理中です。");
+  Label87 = forms::LabelText(*this, "Label87", TabSheet5,
                  u8"処理が終わっているのに長時間消えない時は、「ok」ウィンドウが隠れている可能性を疑ってください。");
 
   GroupBox28 = forms::Group(*this, "GroupBox28", TabSheet5, u8"動作モード");
@@ -164,16 +161,16 @@ void TF_DLL_main::CreatePracticePageControls() {
   Edit24 = forms::Field(*this, "Edit24", GroupBox20, u8"300");
   Edit24->SetReadOnly(true);
   UpDown1 = Spin(*this, "UpDown1", GroupBox20, Edit24, 50, 1000, &TF_DLL_main::UpDown1Click);
-  Label92 = Note(*this, "Label92", GroupBox20, u8"●単位は「文字/分」です");
+  Label92 = forms::LabelText(*this, "Label92", GroupBox20, u8"●単位は「文字/分」です");
   Button55 = Push(*this, "Button55", GroupBox20, u8"速度変更", &TF_DLL_main::Button55Click);
 
   GroupBox30 = forms::Group(*this, "GroupBox30", TabSheet5, u8"範囲繰返し指定");
-  Label93 = Note(*this, "Label93", GroupBox30, u8"●「0」「0」は先頭");
+  Label93 = forms::LabelText(*this, "Label93", GroupBox30, u8"●「0」「0」は先頭");
   Edit25 = forms::Field(*this, "Edit25", GroupBox30, u8"0");
   UpDown2 = Spin(*this, "UpDown2", GroupBox30, Edit25, 0, kLastProblemItem, &TF_DLL_main::UpDown2Click);
   Edit26 = forms::Field(*this, "Edit26", GroupBox30, u8"0");
   UpDown3 = Spin(*this, "UpDown3", GroupBox30, Edit26, 0, kLastProblemItem, &TF_DLL_main::UpDown3Click);
-  Label94 = Note(*this, "Label94", GroupBox30, u8"→最後まで全文");
+  Label94 = forms::LabelText(*this, "Label94", GroupBox30, u8"→最後まで全文");
   CheckBox35 = Switch(*this, "CheckBox35", GroupBox30, u8"範囲指定", false, &TF_DLL_main::CheckBox35Click);
   CheckBox34 = Switch(*this, "CheckBox34", GroupBox30, u8"繰返し", false, &TF_DLL_main::CheckBox34Click);
   Edit27 = forms::Field(*this, "Edit27", GroupBox30, u8"2");
@@ -184,10 +181,10 @@ void TF_DLL_main::CreatePracticePageControls() {
   Edit26->OnChange = forms::Handler(this, &TF_DLL_main::Edit26Change);
   Edit27->OnChange = forms::Handler(this, &TF_DLL_main::Edit27Change);
 
-  Label88 = Note(*this, "Label88", TabSheet5, u8"★「練習リモコン」で問題を読込み");
-  Label89 = Note(*this, "Label89", TabSheet5, u8"速度を指定して再生してください。");
-  Label90 = Note(*this, "Label90", TabSheet5, u8"「終了」ボタンで作成完了し制御が");
-  Label91 = Note(*this, "Label91", TabSheet5, u8"こちらに戻ります。");
+  Label88 = forms::LabelText(*this, "Label88", TabSheet5, u8"★「練習リモコン」で問題を読込み");
+  Label89 = forms::LabelText(*this, "Label89", TabSheet5, u8"速度を指定して再生してください。");
+  Label90 = forms::LabelText(*this, "Label90", TabSheet5, u8"「終了」ボタンで作成完了し制御が");
+  Label91 = forms::LabelText(*this, "Label91", TabSheet5, u8"こちらに戻ります。");
 
   // Until the partner program runs only the start box and the menu switch show.
   for (forms::Control* hidden : std::initializer_list<forms::Control*>{

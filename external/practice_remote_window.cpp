@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_names.h"
 #include "external/renshu.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
@@ -18,8 +19,6 @@ constexpr int kModelPageTopOffset = 50;
 constexpr size_t kLargestProblemFile = 1u << 20;
 
 int DisplayHeight() { return talk2e->RichEdit2->Height(); }
-
-std::string FileNameOnly(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
 }  // namespace
 
@@ -83,7 +82,7 @@ void TF_renshu::Button7Click(forms::Component*) {
   if (!talk2e->OpenDialog1->Execute()) return;
   text::Strings lines;
   if (!lines.LoadFromFile(talk2e->OpenDialog1->FileName, kLargestProblemFile)) {
-    talk2e->PostMessageLog(sj(u8"練習問題「") + FileNameOnly(talk2e->OpenDialog1->FileName) +
+    talk2e->PostMessageLog(sj(u8"練習問題「") + BareName(talk2e->OpenDialog1->FileName) +
                            sj(u8"」を読み込めませんでした（1Mバイトまでのテキストファイルです）。"));
     return;
   }
@@ -94,11 +93,11 @@ void TF_renshu::Button21Click(forms::Component*) {
   if (!talk2e->SaveDialog1->Execute()) return;
   const std::string& file = talk2e->SaveDialog1->FileName;
   if (!talk2e->RichEdit2->Lines().SaveToFile(file)) {
-    talk2e->PostMessageLog(sj(u8"表示文を「") + FileNameOnly(file) + sj(u8"」に保存できませんでした。"));
+    talk2e->PostMessageLog(sj(u8"表示文を「") + BareName(file) + sj(u8"」に保存できませんでした。"));
     return;
   }
-  Label29->SetCaption(FileNameOnly(file));
-  talk2e->Label5->SetCaption(FileNameOnly(file));
+  Label29->SetCaption(BareName(file));
+  talk2e->Label5->SetCaption(BareName(file));
 }
 
 // === Looks ====================================================================

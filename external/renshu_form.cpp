@@ -7,13 +7,7 @@
 
 namespace {
 
-forms::Button* MakeButton(forms::Component& owner, const char* name, forms::Control* parent, const char8_t* caption) {
-  return forms::Place(owner.Make<forms::Button>(name), parent, caption);
-}
 
-forms::Label* MakeLabel(forms::Component& owner, const char* name, forms::Control* parent, const char8_t* caption) {
-  return forms::Place(owner.Make<forms::Label>(name), parent, caption);
-}
 
 forms::TabSheet* MakePage(forms::Component& owner, const char* name, forms::PageControl* pages,
                           const char8_t* caption) {
@@ -52,9 +46,9 @@ void TF_renshu::CreateModelPage() {
   Panel1 = forms::Place(Make<forms::Panel>("Panel1"), TabSheet1);
   Panel1->SetAlign(forms::Align::Top);
   Panel1->SetHeight(72);
-  Button3 = MakeButton(*this, "Button3", Panel1, u8"開始");
-  Button2 = MakeButton(*this, "Button2", Panel1, u8"終了");
-  Button7 = MakeButton(*this, "Button7", Panel1, u8"問題読込");
+  Button3 = forms::PushButton(*this, "Button3", Panel1, u8"開始");
+  Button2 = forms::PushButton(*this, "Button2", Panel1, u8"終了");
+  Button7 = forms::PushButton(*this, "Button7", Panel1, u8"問題読込");
   GroupBox15 = forms::Group(*this, "GroupBox15", Panel1, u8"流す速度");
   Edit2 = forms::Field(*this, "Edit2", GroupBox15, u8"120");
   UpDown1 = forms::Place(Make<forms::UpDown>("UpDown1"), GroupBox15);
@@ -64,19 +58,19 @@ void TF_renshu::CreateModelPage() {
   UpDown1->SetPosition(120);
   UpDown1->SetAssociate(Edit2);
   CheckBox1 = forms::Box(*this, "CheckBox1", Panel1, u8"自動調整", true);
-  Button4 = MakeButton(*this, "Button4", Panel1, u8"フォント");
-  Button5 = MakeButton(*this, "Button5", Panel1, u8"背景色");
+  Button4 = forms::PushButton(*this, "Button4", Panel1, u8"フォント");
+  Button5 = forms::PushButton(*this, "Button5", Panel1, u8"背景色");
   CheckBox4 = forms::Box(*this, "CheckBox4", Panel1, u8"逐字入力速度計測");
   Panel3 = forms::Place(Make<forms::Panel>("Panel3"), TabSheet1);
   Panel3->SetAlign(forms::Align::Top);
   Panel3->SetHeight(28);
-  Label1 = MakeLabel(*this, "Label1", Panel3, u8"残り秒：");
-  Label10 = MakeLabel(*this, "Label10", Panel3, u8"0");
-  Label2 = MakeLabel(*this, "Label2", Panel3, u8"10秒");
-  Label3 = MakeLabel(*this, "Label3", Panel3, u8"20秒");
-  Label4 = MakeLabel(*this, "Label4", Panel3, u8"30秒");
-  Label5 = MakeLabel(*this, "Label5", Panel3, u8"40秒");
-  Label6 = MakeLabel(*this, "Label6", Panel3, u8"50秒");
+  Label1 = forms::LabelText(*this, "Label1", Panel3, u8"残り秒：");
+  Label10 = forms::LabelText(*this, "Label10", Panel3, u8"0");
+  Label2 = forms::LabelText(*this, "Label2", Panel3, u8"10秒");
+  Label3 = forms::LabelText(*this, "Label3", Panel3, u8"20秒");
+  Label4 = forms::LabelText(*this, "Label4", Panel3, u8"30秒");
+  Label5 = forms::LabelText(*this, "Label5", Panel3, u8"40秒");
+  Label6 = forms::LabelText(*this, "Label6", Panel3, u8"50秒");
   ProgressBar1 = forms::Place(Make<forms::ProgressBar>("ProgressBar1"), TabSheet1);
   ProgressBar1->SetAlign(forms::Align::Top);
   ProgressBar1->SetHeight(12);
@@ -90,15 +84,15 @@ void TF_renshu::CreateCheckPage() {
   Panel2->SetAlign(forms::Align::Top);
   Panel2->SetHeight(56);
   GroupBox7 = forms::Group(*this, "GroupBox7", Panel2, u8"下にスクロール");
-  Button10 = MakeButton(*this, "Button10", GroupBox7, u8"お手本");
-  Button11 = MakeButton(*this, "Button11", GroupBox7, u8"入力文");
-  Button12 = MakeButton(*this, "Button12", GroupBox7, u8"同時");
+  Button10 = forms::PushButton(*this, "Button10", GroupBox7, u8"お手本");
+  Button11 = forms::PushButton(*this, "Button11", GroupBox7, u8"入力文");
+  Button12 = forms::PushButton(*this, "Button12", GroupBox7, u8"同時");
   GroupBox9 = forms::Group(*this, "GroupBox9", Panel2, u8"上にスクロール");
-  Button13 = MakeButton(*this, "Button13", GroupBox9, u8"お手本");
-  Button14 = MakeButton(*this, "Button14", GroupBox9, u8"入力文");
-  Button15 = MakeButton(*this, "Button15", GroupBox9, u8"同時");
-  Button8 = MakeButton(*this, "Button8", Panel2, u8"フォント");
-  Button9 = MakeButton(*this, "Button9", Panel2, u8"背景色");
+  Button13 = forms::PushButton(*this, "Button13", GroupBox9, u8"お手本");
+  Button14 = forms::PushButton(*this, "Button14", GroupBox9, u8"入力文");
+  Button15 = forms::PushButton(*this, "Button15", GroupBox9, u8"同時");
+  Button8 = forms::PushButton(*this, "Button8", Panel2, u8"フォント");
+  Button9 = forms::PushButton(*this, "Button9", Panel2, u8"背景色");
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), TabSheet2);
   RichEdit2->SetAlign(forms::Align::Left);
   RichEdit2->SetWidth(320);
@@ -116,9 +110,9 @@ void TF_renshu::CreateSettingsPage() {
   GroupBox2 = forms::Group(*this, "GroupBox2", TabSheet3, u8"残り時間を音で知らせる");
   Edit1 = forms::Field(*this, "Edit1", GroupBox2, u8"3");
   CheckBox6 = forms::Box(*this, "CheckBox6", TabSheet3, u8"お手本が表示されたら音で知らせる");
-  Button21 = MakeButton(*this, "Button21", TabSheet3, u8"保存");
+  Button21 = forms::PushButton(*this, "Button21", TabSheet3, u8"保存");
   Button21->SetHint(sj(u8"表示文を保存します。"));
-  Label29 = MakeLabel(*this, "Label29", TabSheet3, u8"保存していません");
+  Label29 = forms::LabelText(*this, "Label29", TabSheet3, u8"保存していません");
   ListBox1 = forms::Place(Make<forms::ListBox>("ListBox1"), TabSheet3);
   for (const char8_t* item : {u8"例題1　(424文字)", u8"例題2　(691文字)", u8"講演1　(910文字)", u8"講演2　(926文字)",
                               u8"講演3　(1034文字)", u8"講演4　(728文字)", u8"講演5　(660文字)"})

@@ -3,18 +3,19 @@
 #include <vector>
 
 #include "external/dll_main.h"
+#include "external/outside_programs.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
-#include "platform/system/system.h"
 #include "platform/text/cp932.h"
 
 namespace {
 
+constexpr const char* kSofTalkFile = "softalk/SofTalk.exe";
 constexpr const char8_t* kDownloadPage = u8"https://www.vector.co.jp/";
 
 }  // namespace
 
-std::string SofTalkPath() { return talk2e->ProgramFolder + "softalk/SofTalk.exe"; }
+std::string SofTalkPath() { return talk2e->ProgramFolder + kSofTalkFile; }
 
 bool SofTalkPresent() { return text::FileExists(SofTalkPath()); }
 
@@ -32,9 +33,7 @@ bool StartSofTalk(const std::optional<std::string>& speed, const std::optional<s
     const size_t room = kSofTalkParameterBytes - std::min(kSofTalkParameterBytes, used + head.size());
     arguments.push_back(head + std::string(text::CutBytes(*words, room)));
   }
-  if (sys::StartProgram(text::ToSystemPath(path), arguments)) return true;
-  talk2e->PostMessageLog(sj(u8"SofTalk.exeを起動できませんでした。"));
-  return false;
+  return StartFromProgramFolder(kSofTalkFile, arguments);
 }
 
 void ReportMissingSofTalk(const char8_t* practiceLine) {

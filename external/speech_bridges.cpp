@@ -31,7 +31,6 @@ constexpr const char* kLiveTalkBridgeProgram = "hanaso_s2t_livetalk.exe";
 constexpr const char* kLiveTalkBridgeService = "Hanaso_s2t_LiveTalk";
 constexpr const char* kBridgeTopic = "DdeServerConv1";
 constexpr const char* kBridgeItem = "DdeServerItem1";
-constexpr size_t kMaxProgramArgumentBytes = 255;
 constexpr int kDefaultColumnWidth = 20;
 
 std::string FirstLine(const std::string& data) { return data.substr(0, data.find_first_of("\r\n")); }
@@ -57,6 +56,10 @@ std::vector<std::string> SentencePieces(const std::string& text, bool atCommas) 
   return pieces;
 }
 
+void ReportServerNotOpened(const char* topic) {
+  talk2e->PostMessageLog(F_DLL_main->OwnServiceName + " " + topic + sj(u8"のDDEサーバーを開けませんでした。"));
+}
+
 // Whether the character holding the width's last byte is a backquote of its
 // own (never the trail byte of a double-byte character).
 bool LineEndsWithBackquote(std::string_view text, size_t width) {
@@ -68,25 +71,14 @@ bool LineEndsWithBackquote(std::string_view text, size_t width) {
 
 // === Conversations and starts ================================================
 
+// Another copy of the program may hold the name; the bridges then reach that one.
 void TF_DLL_main::OpenSpeechBridgeServers() {
-  OpenSpeechBridgeServer(DdeServerConv1, kChromeTopic, kChromeItem, &TF_DLL_main::DdeServerConv1Open,
-                         &TF_DLL_main::DdeServerConv1Close, &TF_DLL_main::DdeServerItem1Change);
-  OpenSpeechBridgeServer(DdeServerConv3, kLiveTalkTopic, kLiveTalkItem, &TF_DLL_main::DdeServerConv3Open,
-                         &TF_DLL_main::DdeServerConv3Close, &TF_DLL_main::DdeServerItem3Change);
-}
-
-void TF_DLL_main::OpenSpeechBridgeServer(std::unique_ptr<sys::dde::Server>& server, const char* topic,
-                                         const char* item, void (TF_DLL_main::*open)(),
-                                         void (TF_DLL_main::*close)(),
-                                         void (TF_DLL_main::*change)(const std::string&)) {
-  server = std::make_unique<sys::dde::Server>(OwnServiceName, topic);
-  server->OnPoke = [this, item, change](const std::string& pokedItem, const std::string& data) {
-    if (pokedItem == item) (this->*change)(data);
-  };
-  server->OnOpen = [this, open] { (this->*open)(); };
-  server->OnClose = [this, close] { (this->*close)(); };
-  // Another copy of the program may hold the name; the bridges then reach that one.
-  if (!server->Open()) talk2e->PostMessageLog(OwnServiceName + " " + topic + sj(u8"のDDEサーバーを開けませんでした。"));
+  if (!OpenOwnDdeServer(DdeServerConv1, kChromeTopic, kChromeItem, &TF_DLL_main::DdeServerConv1Open,
+                        &TF_DLL_main::DdeServerConv1Close, &TF_DLL_main::DdeServerItem1Change))
+    ReportServerNotOpened(kChromeTopic);
+  if (!OpenOwnDdeServer(DdeServerConv3, kLiveTalkTopic, kLiveTalkItem, &TF_DLL_main::DdeServerConv3Open,
+                        &TF_DLL_main::DdeServerConv3Close, &TF_DLL_main::DdeServerItem3Change))
+    ReportServerNotOpened(kLiveTalkTopic);
 }
 
 void TF_DLL_main::DdeServerConv1Open() { Label17->SetCaption("Link Open"); }
@@ -107,22 +99,8 @@ void TF_DLL_main::TakePoke(forms::Edit& intake, const std::string& data) {
   intake.SetText(std::string(kept));
 }
 
-// The bridge links back to the service named by its only argument.
-void TF_DLL_main::StartBridgeProgram(const char* programName) {
-  const std::string argument = text::ToUtf8(text::CutBytes(OwnServiceName, kMaxProgramArgumentBytes));
-  if (!sys::StartProgram(text::ToSystemPath(talk2e->ProgramFolder + programName), {argument}))
-    talk2e->PostMessageLog(programName + sj(u8"を起動できませんでした。"));
-}
-
-void TF_DLL_main::Button12Click(forms::Component*) {
-  ChromeBridgeLinked = true;
-  StartBridgeProgram(kChromeBridgeProgram);
-}
-
-void TF_DLL_main::Button33Click(forms::Component*) {
-  LiveTalkBridgeLinked = true;
-  StartBridgeProgram(kLiveTalkBridgeProgram);
-}
+void TF_DLL_main::Button12Click(forms::Component*) { LaunchLinkedProgram(kChromeBridgeProgram, ChromeBridgeLinked); }
+void TF_DLL_main::Button33Click(forms::Component*) { LaunchLinkedProgram(kLiveTalkBridgeProgram, LiveTalkBridgeLinked); }
 
 // === Test panels ===============================================================
 

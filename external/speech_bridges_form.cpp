@@ -6,13 +6,7 @@
 
 namespace {
 
-forms::Button* PlaceButton(TF_DLL_main& form, const char* name, forms::Control* parent, const char8_t* caption) {
-  return forms::Place(form.Make<forms::Button>(name), parent, caption);
-}
 
-forms::Label* PlaceLabel(TF_DLL_main& form, const char* name, forms::Control* parent, const char8_t* caption) {
-  return forms::Place(form.Make<forms::Label>(name), parent, caption);
-}
 
 // A working field the bridges use but nobody sees.
 template <class T>
@@ -27,8 +21,8 @@ void TF_DLL_main::CreateSpeechBridgeControls() {
   using forms::Handler;
   // "DLL-2": the Chrome bridge.
   GroupBox8 = forms::Group(*this, "GroupBox8", TabSheet3, u8"Google Chrome の音声認識");
-  Button12 = PlaceButton(*this, "Button12", GroupBox8, u8"Hanaso_s2t_Chromeを起動");
-  Label17 = PlaceLabel(*this, "Label17", GroupBox8, u8"ＤＤＥ通信のリンク状態");
+  Button12 = forms::PushButton(*this, "Button12", GroupBox8, u8"Hanaso_s2t_Chromeを起動");
+  Label17 = forms::LabelText(*this, "Label17", GroupBox8, u8"ＤＤＥ通信のリンク状態");
   GroupBox9 = forms::Group(*this, "GroupBox9", GroupBox8, u8"転送先指定　(ﾁｪｯｸ無しは表示に流れる)");
   CheckBox3 = forms::Box(*this, "CheckBox3", GroupBox9, u8"認識文を前ロール1へ転送");
   CheckBox4 = forms::Box(*this, "CheckBox4", GroupBox9, u8"認識文を入力部カーソル位置に挿入");
@@ -37,12 +31,12 @@ void TF_DLL_main::CreateSpeechBridgeControls() {
   Edit8 = Hidden(forms::Field(*this, "Edit8", GroupBox8, u8"これは250文字づつ送信するバッファ"));
   GroupBox21 = Hidden(forms::Group(*this, "GroupBox21", GroupBox8, u8"テスト"));
   Edit7 = forms::Field(*this, "Edit7", GroupBox21, u8"音声認識文を入力する枠あいうえおかきくけこさしすせそた");
-  Button13 = PlaceButton(*this, "Button13", GroupBox21, u8"Chrome音声認識文をテストするボタン");
+  Button13 = forms::PushButton(*this, "Button13", GroupBox21, u8"Chrome音声認識文をテストするボタン");
 
   // "LiveTalk": the bridge in the upper half; the practice keeps the lower half.
-  Button33 = PlaceButton(*this, "Button33", TabSheet4, u8"Hanaso_s2t_LiveTalkを起動");
+  Button33 = forms::PushButton(*this, "Button33", TabSheet4, u8"Hanaso_s2t_LiveTalkを起動");
   Button33->SetBounds(8, 4, 200, 24);
-  Label48 = PlaceLabel(*this, "Label48", TabSheet4, u8"Hanaso_s2t_LiveTalkとのDDEとのリンク状態");
+  Label48 = forms::LabelText(*this, "Label48", TabSheet4, u8"Hanaso_s2t_LiveTalkとのDDEとのリンク状態");
   Label48->SetBounds(216, 8, 300, 16);
   GroupBox23 = forms::Group(*this, "GroupBox23", TabSheet4, u8"転送先指定　(ﾁｪｯｸ無しは表示に流れる)");
   GroupBox23->SetBounds(8, 30, 636, 64);
@@ -68,10 +62,10 @@ void TF_DLL_main::CreateSpeechBridgeControls() {
   Memo6->Lines().Add(sj(u8"ロール1に桁数で改行するための作業バッファ"));
   GroupBox22 = Hidden(forms::Group(*this, "GroupBox22", TabSheet4, u8"テスト"));
   Edit14 = forms::Field(*this, "Edit14", GroupBox22, u8"テスト用の受信文を入力する枠");
-  Button34 = PlaceButton(*this, "Button34", GroupBox22, u8"★下の文を受信した場合のテスト(Hanaso側の動作確認用)");
-  Button35 = PlaceButton(*this, "Button35", GroupBox22, u8"Hanaso_s2t_LieveTalk DDEオープン");
-  Button36 = PlaceButton(*this, "Button36", GroupBox22, u8"Hanaso_s2t_LiveTalkへ DDE送信　(文は上の枠)");
-  Button37 = PlaceButton(*this, "Button37", GroupBox22, u8"Hanaso_s2t_LieveTalk DDEクローズ");
+  Button34 = forms::PushButton(*this, "Button34", GroupBox22, u8"★下の文を受信した場合のテスト(Hanaso側の動作確認用)");
+  Button35 = forms::PushButton(*this, "Button35", GroupBox22, u8"Hanaso_s2t_LieveTalk DDEオープン");
+  Button36 = forms::PushButton(*this, "Button36", GroupBox22, u8"Hanaso_s2t_LiveTalkへ DDE送信　(文は上の枠)");
+  Button37 = forms::PushButton(*this, "Button37", GroupBox22, u8"Hanaso_s2t_LieveTalk DDEクローズ");
 
   Button12->OnClick = Handler(this, &TF_DLL_main::Button12Click);
   Button13->OnClick = Handler(this, &TF_DLL_main::Button13Click);

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "external/dll_main.h"
+#include "external/outside_programs.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
-#include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "preroll/temp_mae_9i.h"
@@ -29,28 +29,26 @@ constexpr const char8_t* kSpontaneousToolMissing =
     u8"「話し言葉音声認識キット」のHPを開くので\n 「ssr-kit-v4.4.2.1a.zip」をダウンロードして\n"
     u8"zipファイル内の「ssr-kit-v4.4.2.1a」フォルダーを  \nHanasoのフォルダーに、そのままコピーしてください。";
 
-// A recognition kit as the registration uses it: the folder tested for its
-// dictionary tool, the batch file started, and where the kit is downloaded.
+// A recognition kit as the registration uses it: the kit whose folder is
+// tested for its dictionary tool, the batch file started.
 struct RecognitionKit {
-  const char* Folder;
+  const JuliusKit* Kit;
   const char* BatchFile;
-  const char* Page;
   const char8_t* ToolMissing;
   const char8_t* Preface;  // said before ToolMissing, or nullptr
 };
 
-constexpr RecognitionKit kSpontaneousKit{"ssr-kit-v4.4.2.1a", "Julius_ssr-kit-v4.4.2.1a_dictool.bat",
-                                         "https://julius.osdn.jp/index.php?q=ssr-kit.html", kSpontaneousToolMissing,
-                                         nullptr};
+constexpr RecognitionKit kSpontaneousKit{&kSpontaneousSpeechKit, "Julius_ssr-kit-v4.4.2.1a_dictool.bat",
+                                         kSpontaneousToolMissing, nullptr};
 constexpr RecognitionKit kLectureKit{
-    "lsr-kit-v4.4.2.1a", "Julius_lsr-kit-v4.4.2.1a_dictool.bat", "https://julius.osdn.jp/index.php?q=lsr-kit.html",
+    &kLectureSpeechKit, "Julius_lsr-kit-v4.4.2.1a_dictool.bat",
     u8"dictool.exeが「lsr-kit-v4.4.2.1a」フォルダー内に見つかりません。\n\n"
     u8"「講演音声認識キット」のHPを開くので\n 「lsr-kit-v4.4.2.1a.zip」をダウンロードして\n"
     u8"zipファイル内の「lsr-kit-v4.4.2.1a」フォルダーを  \nHanasoのフォルダーに、そのままコピーしてください。",
     nullptr};
 // The manual registration uses the spontaneous-speech kit's tool.
 constexpr RecognitionKit kManualRegistration{
-    kSpontaneousKit.Folder, "Julius_ssr-kit-v4.4.2.1a_dictool_manu.bat", kSpontaneousKit.Page, kSpontaneousToolMissing,
+    &kSpontaneousSpeechKit, "Julius_ssr-kit-v4.4.2.1a_dictool_manu.bat", kSpontaneousToolMissing,
     u8"マニュアル指定の辞書登録は「話し言葉音声認識キット」のdictool.exeを使います。\n\n"};
 
 const RecognitionKit* ChosenKit(const TFtemp_mae_9i& form) {
@@ -109,19 +107,14 @@ void TFtemp_mae_9i::Button25Click(forms::Component*) {
   const RecognitionKit* kit = ChosenKit(*this);
   if (!kit) return forms::ShowMessage(sj(u8"下のラジオボタンを入れてください。"));
   const std::string& folder = talk2e->ProgramFolder;
-  if (F_DLL_main->CheckBox7->Checked() && !text::FileExists(folder + kit->Folder + "/dictool.exe")) {
+  if (F_DLL_main->CheckBox7->Checked() && !text::FileExists(folder + kit->Kit->Folder + "/dictool.exe")) {
     forms::ShowMessage(ToolMissingMessage(*kit));
-    F_DLL_main->OpenUrlInBrowser(kit->Page);
+    F_DLL_main->OpenUrlInBrowser(kit->Kit->DownloadPage);
     return;
   }
   const std::string batchFile = kit->BatchFile;
-  if (!text::FileExists(folder + batchFile)) {
-    forms::ShowMessage(sj(u8"「") + batchFile + sj(u8"」が見つかりません。\n\nHanasoのフォルダーの中に　「") + batchFile +
-                       sj(u8"」　をコピーしてください。\n\nファイルは、Hanasoに同梱されています。"));
-    return;
-  }
-  if (!sys::StartProgram(text::ToSystemPath(folder + batchFile), {}, text::ToSystemPath(folder)))
-    talk2e->PostMessageLog(sj(u8"「") + batchFile + sj(u8"」を起動できませんでした。"));
+  if (!text::FileExists(folder + batchFile)) return forms::ShowMessage(MissingScriptMessage(batchFile));
+  StartFromProgramFolder(batchFile);
 }
 
 void TFtemp_mae_9i::RadioButton15Click(forms::Component*) { RadioButton15->SetTabStop(false); }

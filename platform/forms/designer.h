@@ -24,6 +24,14 @@ inline CheckBox* Box(Component& owner, const char* name, Control* parent, const 
   return box;
 }
 
+inline Label* LabelText(Component& owner, const char* name, Control* parent, const char8_t* caption) {
+  return Place(owner.Make<Label>(name), parent, caption);
+}
+
+inline Button* PushButton(Component& owner, const char* name, Control* parent, const char8_t* caption) {
+  return Place(owner.Make<Button>(name), parent, caption);
+}
+
 inline GroupBox* Group(Component& owner, const char* name, Control* parent, const char8_t* caption) {
   return Place(owner.Make<GroupBox>(name), parent, caption);
 }
