@@ -3,31 +3,96 @@
 
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
+#include "slide_player/slide_engine.h"
 
-class TF_slide_mae_9s : public forms::Form {
+struct ReceiveRoute;
+
+// The slide pre-roll window: the slide engine of the whole program. Its
+// current page is what is drawn and sent, and its socket carries every slide
+// page of this PC.
+class TF_slide_mae_9s : public forms::Form, public SlideEngine {
 public:
   TF_slide_mae_9s(forms::Component* owner, std::string name);
 
   // Controls whose values the settings text keeps; their features build on them.
-  forms::CheckBox* CheckBox11 = nullptr;  // "自分に表示"
   forms::CheckBox* CheckBox1 = nullptr;  // "送信する"
-  forms::CheckBox* CheckBox3 = nullptr;  // "読込み時、目次に「ページ全体」指定も表示"
-  forms::CheckBox* CheckBox6 = nullptr;  // "動画の再生指示の時、枠のみ表示"
   forms::CheckBox* CheckBox5 = nullptr;  // "連動スクロール"
 
-  forms::RichEdit* RichEdit3 = nullptr;  // slide roll
-  net::UdpServer* IdUDPServer1 = nullptr;  // slide pages
+  forms::Panel* Panel1 = nullptr;  // top: preview and page number
+  forms::Label* Label3 = nullptr;  // "ページ："
+  forms::Splitter* Splitter1 = nullptr;
+  forms::Panel* Panel3 = nullptr;  // title panel of "作成・修正"
+  forms::Label* Label7 = nullptr;  // "ページタイトル"
+  forms::PageControl* PageControl2 = nullptr;
+  forms::TabSheet* TabSheet3 = nullptr;  // "ページ全体"
+  forms::TabSheet* TabSheet8 = nullptr;  // "ページ動画"
+  forms::TabSheet* TabSheet4 = nullptr;  // "行指定"
+  forms::TabSheet* TabSheet7 = nullptr;  // "規定値"
+  forms::TabSheet* TabSheet5 = nullptr;  // "保存"
+  forms::TabSheet* TabSheet6 = nullptr;  // "操作方法"
+  forms::Panel* Panel2 = nullptr;        // options of "表示・送信"
+  forms::GroupBox* GroupBox11 = nullptr;  // "消してはダメ": the current page
+  forms::RichEdit* RichEdit4 = nullptr;   // the help page
+  // Creation values: the first page, its format controls and the defaults.
+  void FormCreate(forms::Component* Sender);
 
+  // === Roll files (slide_roll_files.cpp) ===
+  forms::GroupBox* GroupBox5 = nullptr;  // "スライド前ロール"
+  forms::Button* Button3 = nullptr;      // "読込"
+  forms::Button* Button4 = nullptr;      // "保存"
+  forms::Label* Label1 = nullptr;        // name of the roll file
+  void Button3Click(forms::Component* Sender);
+  void Button4Click(forms::Component* Sender);
+  // The notice of a roll of 20 000 bytes or more, through the message log.
+  void ReportLargeRoll(size_t bytes);
+
+  // === Defaults file (slide_defaults.cpp) ===
+  forms::GroupBox* GroupBox25 = nullptr;  // "規定値"
+  forms::Button* Button30 = nullptr;      // "規定読込"
+  forms::Button* Button31 = nullptr;      // "規定保存"
+  forms::Label* Label44 = nullptr;        // name of the defaults file
+  forms::Memo* Memo1 = nullptr;           // work area of the setting lines
+  void Button30Click(forms::Component* Sender);
+  void Button31Click(forms::Component* Sender);
+  int ReadDefaultsFile();
+  int WriteDefaultsFile();
+
+  // === Text formats (slide_text_formats.cpp) ===
+  forms::GroupBox* GroupBox6 = nullptr;   // "テキスト形式変換"
+  forms::Button* Button35 = nullptr;      // "変換保存"
+  forms::Button* Button34 = nullptr;      // "変換読込"
+  forms::Edit* Edit19 = nullptr;          // "ページ区切り記号"
+  forms::CheckBox* CheckBox9 = nullptr;   // "添付されている規定値を適用"
+  forms::CheckBox* CheckBox10 = nullptr;  // "各行の色指定より規定値を優先"
+  forms::Label* Label19 = nullptr;        // name of the text last exported or imported
+  forms::GroupBox* GroupBox30 = nullptr;  // "入力記録を変換読込する"
+  forms::Button* Button36 = nullptr;      // "変換読込"
+  forms::Label* Label70 = nullptr;        // name of the input record last imported
+  void Button35Click(forms::Component* Sender);
+  void Button34Click(forms::Component* Sender);
+  void Button36Click(forms::Component* Sender);
+  int ExportRollAsText();
+  int ImportTextRoll();
+  int ImportTimedInputRecord();
 
   // === Slide mode (slide_mode.cpp) ===
-  forms::Timer* Timer1 = nullptr;  // page drawing, idle until the main window's slide button starts it
-  // Gives the main window over to the slide screen: page control and display
-  // hidden, the second surface shown, the scroll stopped, no border.
-  void EnterSlideMode();
+  forms::Timer* Timer1 = nullptr;  // the first-open tab walk, idle until the main window's slide button starts it
+  // Gives the main window over to the slide screen and draws the current page.
+  int EnterSlideMode();
+  // Saves the live display settings once, when slides take over from captions.
+  int SaveLiveSettingsForSlide();
+
+  // === Slide page datagrams (slide_datagrams.cpp) ===
+  net::UdpServer* IdUDPServer1 = nullptr;  // sends and receives every slide page
+  // The slide port: 6733, base + 33 on another channel.
+  int SlidePort = 0;
+  int SendSlideDatagram(const std::string& text);
+  void SendSlideToPeers(const std::string& text);
+  void ProcessSlideDatagram(const std::string& text);
 
 private:
-  // Role ports: the channel's ports of the servers above, set by the port plan.
-  int SlidePagePort = 0;
+  void CreateSlideDatagramRoute();
+  std::shared_ptr<ReceiveRoute> slideRoute_;
 };
 
 inline TF_slide_mae_9s* F_slide_mae_9s = nullptr;

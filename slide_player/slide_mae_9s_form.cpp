@@ -4,17 +4,322 @@
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
+namespace {
+
+forms::RadioButton* Choice(forms::Component& owner, const char* name, forms::Control* group, const char8_t* caption) {
+  return forms::Place(owner.Make<forms::RadioButton>(name), group, caption);
+}
+
+// A value box with its up-down arrows.
+forms::UpDown* Arrows(forms::Component& owner, const char* name, forms::Edit* edit, int min, int max, int step = 1) {
+  forms::UpDown* arrows = forms::Place(owner.Make<forms::UpDown>(name), edit->Parent());
+  arrows->SetMin(min);
+  arrows->SetMax(max);
+  arrows->SetIncrement(step);
+  arrows->SetAssociate(edit);
+  return arrows;
+}
+
+forms::Panel* AlignedPanel(forms::Component& owner, const char* name, forms::Control* parent, forms::Align align) {
+  forms::Panel* panel = forms::Place(owner.Make<forms::Panel>(name), parent);
+  panel->SetAlign(align);
+  return panel;
+}
+
+forms::TabSheet* Page(forms::Component& owner, const char* name, forms::PageControl* pages, const char8_t* caption) {
+  return forms::Place(owner.Make<forms::TabSheet>(name, pages), pages, caption);
+}
+
+}  // namespace
+
 TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
-  SetCaption(sj(u8"スライド前ロール"));
-  RichEdit3 = forms::Place(Make<forms::RichEdit>("RichEdit3"), this);
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &SlidePagePort);
-  // Controls whose values the settings text keeps.
-  CheckBox11 = forms::Box(*this, "CheckBox11", this, u8"自分に表示", true);
-  CheckBox1 = forms::Box(*this, "CheckBox1", this, u8"送信する", true);
-  CheckBox3 = forms::Box(*this, "CheckBox3", this, u8"読込み時、目次に「ページ全体」指定も表示");
-  CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"動画の再生指示の時、枠のみ表示");
-  CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"連動スクロール", true);
+  SetCaption(sj(u8"スライド前ロール (Ctrl+s)"));
+  SetBounds(Left(), Top(), 640, 460);
+
+  Panel1 = AlignedPanel(*this, "Panel1", this, forms::Align::Top);
+  Panel1->SetHeight(120);
+  Image1 = forms::Place(Make<forms::Image>("Image1"), Panel1);
+  Image1->SetBounds(4, 4, 160, 112);
+  Image1->SetStretch(true);
+  Label3 = forms::LabelText(*this, "Label3", Panel1, u8"ページ：");
+  Label2 = forms::LabelText(*this, "Label2", Panel1, u8"0000");
+  Splitter1 = forms::Place(Make<forms::Splitter>("Splitter1"), this);
+  Splitter1->SetAlign(forms::Align::Top);
+
+  PageControl1 = forms::Place(Make<forms::PageControl>("PageControl1"), this);
+  PageControl1->SetAlign(forms::Align::Client);
+  TabSheet1 = Page(*this, "TabSheet1", PageControl1, u8"作成・修正");
+  TabSheet2 = Page(*this, "TabSheet2", PageControl1, u8"表示・送信");
+  TabSheet5 = Page(*this, "TabSheet5", PageControl1, u8"保存");
+  TabSheet6 = Page(*this, "TabSheet6", PageControl1, u8"操作方法");
+
+  // "作成・修正": the title, then the format tabs.
+  Panel3 = AlignedPanel(*this, "Panel3", TabSheet1, forms::Align::Top);
+  Label7 = forms::LabelText(*this, "Label7", Panel3, u8"ページタイトル");
+  Edit8 = forms::Field(*this, "Edit8", Panel3, u8"");
+  Edit8->SetMaxLength(254);
+  PageControl2 = forms::Place(Make<forms::PageControl>("PageControl2"), TabSheet1);
+  PageControl2->SetAlign(forms::Align::Client);
+  TabSheet3 = Page(*this, "TabSheet3", PageControl2, u8"ページ全体");
+  TabSheet8 = Page(*this, "TabSheet8", PageControl2, u8"ページ動画");
+  TabSheet4 = Page(*this, "TabSheet4", PageControl2, u8"行指定");
+  TabSheet7 = Page(*this, "TabSheet7", PageControl2, u8"規定値");
+
+  // "ページ全体"
+  forms::GroupBox* erase = forms::Group(*this, "EraseGroup", TabSheet3, u8"表示消去＆背景色");
+  RadioButton15 = Choice(*this, "RadioButton15", erase, u8"消さない");
+  RadioButton39 = Choice(*this, "RadioButton39", erase, u8"同じで消す");
+  RadioButton16 = Choice(*this, "RadioButton16", erase, u8"白で消す");
+  RadioButton17 = Choice(*this, "RadioButton17", erase, u8"黒で消す");
+  RadioButton38 = Choice(*this, "RadioButton38", erase, u8"数字");
+  Edit18 = forms::Field(*this, "Edit18", erase, u8"");
+  forms::GroupBox* background = forms::Group(*this, "BackgroundGroup", TabSheet3, u8"背景画");
+  RadioButton18 = Choice(*this, "RadioButton18", background, u8"なし");
+  RadioButton19 = Choice(*this, "RadioButton19", background, u8"前と同じ画");
+  RadioButton20 = Choice(*this, "RadioButton20", background, u8"画を指定(BMP,JPG)");
+  Edit9 = forms::Field(*this, "Edit9", background, u8"");
+  forms::GroupBox* place = forms::Group(*this, "WindowPlaceGroup", TabSheet3, u8"位置と大きさ");
+  forms::GroupBox* left = forms::Group(*this, "WindowLeftGroup", place, u8"横位置");
+  RadioButton24 = Choice(*this, "RadioButton24", left, u8"動かさない");
+  RadioButton25 = Choice(*this, "RadioButton25", left, u8"座標指定");
+  Edit12 = forms::Field(*this, "Edit12", left, u8"0");
+  UpDown6 = Arrows(*this, "UpDown6", Edit12, -1000, 10000);
+  forms::GroupBox* top = forms::Group(*this, "WindowTopGroup", place, u8"縦位置");
+  RadioButton26 = Choice(*this, "RadioButton26", top, u8"動かさない");
+  RadioButton27 = Choice(*this, "RadioButton27", top, u8"座標指定");
+  Edit13 = forms::Field(*this, "Edit13", top, u8"0");
+  UpDown7 = Arrows(*this, "UpDown7", Edit13, -1000, 10000);
+  forms::GroupBox* width = forms::Group(*this, "WindowWidthGroup", place, u8"幅");
+  RadioButton28 = Choice(*this, "RadioButton28", width, u8"動かさない");
+  RadioButton29 = Choice(*this, "RadioButton29", width, u8"長さ指定");
+  Edit14 = forms::Field(*this, "Edit14", width, u8"640");
+  UpDown8 = Arrows(*this, "UpDown8", Edit14, 1, 10000);
+  forms::GroupBox* height = forms::Group(*this, "WindowHeightGroup", place, u8"高さ");
+  RadioButton30 = Choice(*this, "RadioButton30", height, u8"動かさない");
+  RadioButton31 = Choice(*this, "RadioButton31", height, u8"長さ指定");
+  Edit15 = forms::Field(*this, "Edit15", height, u8"480");
+  UpDown9 = Arrows(*this, "UpDown9", Edit15, 1, 10000);
+  forms::LabelText(*this, "WindowStepLabel", place, u8"UpDown増分");
+  Edit29 = forms::Field(*this, "Edit29", place, u8"10");
+  UpDown16 = Arrows(*this, "UpDown16", Edit29, 1, 100);
+  forms::GroupBox* time = forms::Group(*this, "PageTimeGroup", TabSheet3, u8"時間指定");
+  RadioButton60 = Choice(*this, "RadioButton60", time, u8"なし");
+  RadioButton62 = Choice(*this, "RadioButton62", time, u8"時間指定");
+  Edit31 = forms::Field(*this, "Edit31", time, u8"00:00:00:000");
+  forms::LabelText(*this, "PageTimeLabel", time, u8"●時間枠で直接修正可能");
+  Label53 = forms::LabelText(*this, "Label53", TabSheet3, u8"●ページ動画で一時停止が指定されたので、ここの指定は無効です。");
+  Label53->SetVisible(false);
+
+  // "ページ動画"
+  forms::GroupBox* videoFile = forms::Group(*this, "VideoFileGroup", TabSheet8, u8"動画ファイル名指定");
+  RadioButton50 = Choice(*this, "RadioButton50", videoFile, u8"なし");
+  RadioButton51 = Choice(*this, "RadioButton51", videoFile, u8"読み込む");
+  Edit32 = forms::Field(*this, "Edit32", videoFile, u8"");
+  forms::GroupBox* videoOperation = forms::Group(*this, "VideoOperationGroup", TabSheet8, u8"動画操作");
+  RadioButton52 = Choice(*this, "RadioButton52", videoOperation, u8"操作なし");
+  RadioButton42 = Choice(*this, "RadioButton42", videoOperation, u8"再生");
+  RadioButton44 = Choice(*this, "RadioButton44", videoOperation, u8"停止");
+  RadioButton43 = Choice(*this, "RadioButton43", videoOperation, u8"一時停止");
+  RadioButton45 = Choice(*this, "RadioButton45", videoOperation, u8"巻き戻し");
+  MediaPlayer1 = forms::Place(Make<forms::MediaPlayer>("MediaPlayer1"), videoOperation);
+  forms::GroupBox* videoLeft = forms::Group(*this, "VideoLeftGroup", TabSheet8, u8"横位置");
+  RadioButton53 = Choice(*this, "RadioButton53", videoLeft, u8"動かさない");
+  RadioButton54 = Choice(*this, "RadioButton54", videoLeft, u8"指定する");
+  Edit33 = forms::Field(*this, "Edit33", videoLeft, u8"0");
+  UpDown19 = Arrows(*this, "UpDown19", Edit33, 0, 10000, 10);
+  forms::GroupBox* videoTop = forms::Group(*this, "VideoTopGroup", TabSheet8, u8"縦位置");
+  RadioButton55 = Choice(*this, "RadioButton55", videoTop, u8"動かさない");
+  RadioButton56 = Choice(*this, "RadioButton56", videoTop, u8"指定する");
+  Edit34 = forms::Field(*this, "Edit34", videoTop, u8"0");
+  UpDown20 = Arrows(*this, "UpDown20", Edit34, 0, 10000, 10);
+  forms::GroupBox* videoHeight = forms::Group(*this, "VideoHeightGroup", TabSheet8, u8"画像高さ");
+  RadioButton57 = Choice(*this, "RadioButton57", videoHeight, u8"動かさない");
+  RadioButton47 = Choice(*this, "RadioButton47", videoHeight, u8"指定する");
+  Edit35 = forms::Field(*this, "Edit35", videoHeight, u8"0");
+  UpDown21 = Arrows(*this, "UpDown21", Edit35, 0, 10000, 10);
+  forms::LabelText(*this, "VideoHeightLabel", videoHeight, u8"０で原画の高さ");
+  forms::GroupBox* videoWidth = forms::Group(*this, "VideoWidthGroup", TabSheet8, u8"画像幅");
+  RadioButton58 = Choice(*this, "RadioButton58", videoWidth, u8"動かさない");
+  RadioButton49 = Choice(*this, "RadioButton49", videoWidth, u8"指定する");
+  Edit36 = forms::Field(*this, "Edit36", videoWidth, u8"0");
+  UpDown22 = Arrows(*this, "UpDown22", Edit36, 0, 10000, 10);
+  forms::LabelText(*this, "VideoWidthLabel", videoWidth, u8"０で原画の幅");
+  forms::LabelText(*this, "VideoStepLabel", TabSheet8, u8"増分");
+  Edit37 = forms::Field(*this, "Edit37", TabSheet8, u8"10");
+  UpDown23 = Arrows(*this, "UpDown23", Edit37, 1, 1000);
+  Label54 = forms::LabelText(*this, "Label54", TabSheet8, u8"●ページ動画で一時停止指定のため　");
+  Label55 = forms::LabelText(*this, "Label55", TabSheet8, u8"このページの指定は無効です。");
+  Label54->SetVisible(false);
+  Label55->SetVisible(false);
+
+  // "行指定"
+  forms::LabelText(*this, "LineNumberLabel", TabSheet4, u8"編集行");
+  Edit1 = forms::Field(*this, "Edit1", TabSheet4, u8"1");
+  UpDown1 = Arrows(*this, "UpDown1", Edit1, 1, 100);
+  Edit5 = forms::Field(*this, "Edit5", TabSheet4, u8"");
+  Edit5->SetMaxLength(254);
+  forms::Panel* kind = forms::Place(Make<forms::Panel>("LineKindPanel"), TabSheet4);
+  RadioButton35 = Choice(*this, "RadioButton35", kind, u8"文");
+  RadioButton34 = Choice(*this, "RadioButton34", kind, u8"画像");
+  forms::LabelText(*this, "PictureWidthLabel", kind, u8"画表示幅");
+  Edit20 = forms::Field(*this, "Edit20", kind, u8"100");
+  UpDown13 = Arrows(*this, "UpDown13", Edit20, 1, 10000);
+  forms::LabelText(*this, "PictureHeightLabel", kind, u8"画表示高さ");
+  Edit21 = forms::Field(*this, "Edit21", kind, u8"100");
+  UpDown14 = Arrows(*this, "UpDown14", Edit21, 1, 10000);
+  forms::LabelText(*this, "PictureStepLabel", kind, u8"増分");
+  Edit28 = forms::Field(*this, "Edit28", kind, u8"10");
+  UpDown15 = Arrows(*this, "UpDown15", Edit28, 1, 1000);
+  Image2 = forms::Place(Make<forms::Image>("Image2"), kind);
+  Image2->SetBounds(0, 0, 64, 48);
+  Image2->SetStretch(true);
+  forms::GroupBox* lineX = forms::Group(*this, "LineXGroup", TabSheet4, u8"横位置");
+  RadioButton1 = Choice(*this, "RadioButton1", lineX, u8"前行と同じ");
+  RadioButton2 = Choice(*this, "RadioButton2", lineX, u8"前に続けて");
+  RadioButton3 = Choice(*this, "RadioButton3", lineX, u8"座標で指定");
+  RadioButton48 = Choice(*this, "RadioButton48", lineX, u8"縦書き時の改行数指定（小数点入力可）");
+  RadioButton46 = Choice(*this, "RadioButton46", lineX, u8"オフセット");
+  Edit2 = forms::Field(*this, "Edit2", lineX, u8"0");
+  UpDown2 = Arrows(*this, "UpDown2", Edit2, -1000, 10000, 10);
+  forms::LabelText(*this, "LineXStepLabel", lineX, u8"増分");
+  Edit26 = forms::Field(*this, "Edit26", lineX, u8"10");
+  UpDown11 = Arrows(*this, "UpDown11", Edit26, 1, 1000);
+  forms::GroupBox* lineY = forms::Group(*this, "LineYGroup", TabSheet4, u8"縦位置");
+  RadioButton4 = Choice(*this, "RadioButton4", lineY, u8"前行と同じ");
+  RadioButton64 = Choice(*this, "RadioButton64", lineY, u8"前に続けて");
+  RadioButton5 = Choice(*this, "RadioButton5", lineY, u8"改行数で指定(小数点入力可）");
+  RadioButton40 = Choice(*this, "RadioButton40", lineY, u8"オフセット");
+  RadioButton6 = Choice(*this, "RadioButton6", lineY, u8"座標で指定");
+  Edit3 = forms::Field(*this, "Edit3", lineY, u8"20");
+  UpDown3 = Arrows(*this, "UpDown3", Edit3, -1000, 10000);
+  forms::LabelText(*this, "LineYStepLabel", lineY, u8"増分");
+  Edit27 = forms::Field(*this, "Edit27", lineY, u8"10");
+  UpDown12 = Arrows(*this, "UpDown12", Edit27, 1, 1000);
+  forms::GroupBox* size = forms::Group(*this, "FontSizeGroup", TabSheet4, u8"フォント大きさ");
+  RadioButton7 = Choice(*this, "RadioButton7", size, u8"前行と同じ");
+  RadioButton8 = Choice(*this, "RadioButton8", size, u8"大きさを指定");
+  Edit4 = forms::Field(*this, "Edit4", size, u8"36");
+  UpDown4 = Arrows(*this, "UpDown4", Edit4, 0, 1000);
+  forms::GroupBox* colour = forms::Group(*this, "FontColourGroup", TabSheet4, u8"フォント色");
+  RadioButton9 = Choice(*this, "RadioButton9", colour, u8"前行と同じ");
+  RadioButton10 = Choice(*this, "RadioButton10", colour, u8"数字");
+  RadioButton11 = Choice(*this, "RadioButton11", colour, u8"黒");
+  RadioButton12 = Choice(*this, "RadioButton12", colour, u8"赤");
+  RadioButton13 = Choice(*this, "RadioButton13", colour, u8"黄");
+  RadioButton41 = Choice(*this, "RadioButton41", colour, u8"白");
+  RadioButton14 = Choice(*this, "RadioButton14", colour, u8"青");
+  Edit6 = forms::Field(*this, "Edit6", colour, u8"");
+  forms::GroupBox* edge = forms::Group(*this, "EdgeGroup", TabSheet4, u8"縁取り");
+  RadioButton21 = Choice(*this, "RadioButton21", edge, u8"前行と同じ");
+  RadioButton22 = Choice(*this, "RadioButton22", edge, u8"無し");
+  RadioButton23 = Choice(*this, "RadioButton23", edge, u8"指定する");
+  Edit10 = forms::Field(*this, "Edit10", edge, u8"");
+  forms::LabelText(*this, "EdgeWidthLabel", edge, u8"幅");
+  Edit11 = forms::Field(*this, "Edit11", edge, u8"");
+  UpDown5 = Arrows(*this, "UpDown5", Edit11, 0, 1000);
+  forms::GroupBox* rotation = forms::Group(*this, "RotationGroup", TabSheet4, u8"行の回転");
+  RadioButton32 = Choice(*this, "RadioButton32", rotation, u8"横書き");
+  RadioButton59 = Choice(*this, "RadioButton59", rotation, u8"縦書き");
+  RadioButton33 = Choice(*this, "RadioButton33", rotation, u8"角度指定");
+  Edit16 = forms::Field(*this, "Edit16", rotation, u8"");
+  UpDown10 = Arrows(*this, "UpDown10", Edit16, -180, 3600);
+  forms::LabelText(*this, "RotationStepLabel", rotation, u8"増分");
+  Edit30 = forms::Field(*this, "Edit30", rotation, u8"10");
+  UpDown17 = Arrows(*this, "UpDown17", Edit30, 1, 180);
+  forms::GroupBox* font = forms::Group(*this, "FontNameGroup", TabSheet4, u8"フォント名");
+  RadioButton36 = Choice(*this, "RadioButton36", font, u8"前行と同じ");
+  RadioButton37 = Choice(*this, "RadioButton37", font, u8"指定する");
+  Edit17 = forms::Field(*this, "Edit17", font, u8"ＭＳ Ｐゴシック");
+  Edit17->SetReadOnly(true);
+  ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
+  ColorDialog2 = Make<forms::ColorDialog>("ColorDialog2");
+  FontDialog1 = Make<forms::FontDialog>("FontDialog1");
+
+  // "規定値"
+  forms::GroupBox* firstLine = forms::Group(*this, "PageDefaultsGroup", TabSheet7, u8"【個別に指定】　新ページ・１行目");
+  forms::LabelText(*this, "PageDefaultLabel", firstLine, u8"ページ規定値");
+  Edit22 = forms::Field(*this, "Edit22", firstLine, u8"");
+  forms::LabelText(*this, "FirstLineDefaultLabel", firstLine, u8"１行目規定値");
+  Edit23 = forms::Field(*this, "Edit23", firstLine, u8"");
+  forms::GroupBox* addedLine = forms::Group(*this, "AddedLineDefaultsGroup", TabSheet7, u8"【個別に指定】　追加行");
+  forms::LabelText(*this, "AddedLineDefaultLabel", addedLine, u8"追加行規定値");
+  Edit25 = forms::Field(*this, "Edit25", addedLine, u8"");
+  forms::LabelText(*this, "RubyLineDefaultLabel", addedLine, u8"ルビ行規定値");
+  Edit43 = forms::Field(*this, "Edit43", addedLine, u8"");
+  CheckBox4 = forms::Box(*this, "CheckBox4", TabSheet7, u8"新頁のタイトルに頁数を自動付加");
+  forms::LabelText(*this, "PageMarkLabel", TabSheet7, u8"ページ行マーク文字列");
+  Edit24 = forms::Field(*this, "Edit24", TabSheet7, u8"----");
+
+  // "表示・送信": options, contents list, roll.
+  Panel2 = AlignedPanel(*this, "Panel2", TabSheet2, forms::Align::Top);
+  CheckBox1 = forms::Box(*this, "CheckBox1", Panel2, u8"送信する", true);
+  CheckBox3 = forms::Box(*this, "CheckBox3", Panel2, u8"読込み時、目次に「ページ全体」指定も表示");
+  CheckBox5 = forms::Box(*this, "CheckBox5", Panel2, u8"連動スクロール", true);
+  CheckBox6 = forms::Box(*this, "CheckBox6", Panel2, u8"動画の再生指示の時、枠のみ表示");
+  CheckBox11 = forms::Box(*this, "CheckBox11", Panel2, u8"自分に表示", true);
+  forms::LabelText(*this, "ShowKeysLabel", Panel2, u8"Ｆ１キー、Ｅｎｔｅｒキーで表示");
+  forms::LabelText(*this, "ContentsHeadLabel", Panel2, u8"（行番，ページ，タイトル）");
+  forms::LabelText(*this, "CommaLabel", Panel2, u8"●文中の半角カンマはエラー");
+  GroupBox11 = forms::Group(*this, "GroupBox11", TabSheet2, u8"消してはダメ");
+  GroupBox11->SetVisible(false);
+  Edit7 = forms::Field(*this, "Edit7", GroupBox11, u8"");
+  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), GroupBox11);
+  RichEdit3 = forms::Place(Make<forms::RichEdit>("RichEdit3"), TabSheet2);
+  RichEdit3->SetAlign(forms::Align::Left);
+  RichEdit3->SetWidth(220);
+  RichEdit3->SetReadOnly(true);
+  RichEdit3->SetWordWrap(false);
+  forms::Splitter* contentsSplitter = forms::Place(Make<forms::Splitter>("Splitter2"), TabSheet2);
+  contentsSplitter->SetAlign(forms::Align::Left);
+  RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), TabSheet2);
+  RichEdit2->SetAlign(forms::Align::Client);
+  RichEdit2->SetReadOnly(true);
+  RichEdit2->SetWordWrap(false);
+
+  // "保存"
+  GroupBox5 = forms::Group(*this, "GroupBox5", TabSheet5, u8"スライド前ロール");
+  Button3 = forms::PushButton(*this, "Button3", GroupBox5, u8"読込");
+  Button4 = forms::PushButton(*this, "Button4", GroupBox5, u8"保存");
+  Label1 = forms::LabelText(*this, "Label1", GroupBox5, u8"読み込み無し");
+  Button3->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button3Click);
+  Button4->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button4Click);
+  GroupBox6 = forms::Group(*this, "GroupBox6", TabSheet5, u8"テキスト形式変換");
+  Button35 = forms::PushButton(*this, "Button35", GroupBox6, u8"変換保存");
+  Button34 = forms::PushButton(*this, "Button34", GroupBox6, u8"変換読込");
+  Label19 = forms::LabelText(*this, "Label19", GroupBox6, u8"読み込みなし");
+  forms::GroupBox* conversion = forms::Group(*this, "TemplateConversionGroup", GroupBox6, u8"ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙを変換読込する時");
+  forms::LabelText(*this, "SeparatorLabel", conversion, u8"ページ区切り記号");
+  Edit19 = forms::Field(*this, "Edit19", conversion, u8"");
+  CheckBox9 = forms::Box(*this, "CheckBox9", GroupBox6, u8"添付されている規定値を適用", true);
+  CheckBox10 = forms::Box(*this, "CheckBox10", GroupBox6, u8"各行の色指定より規定値を優先", true);
+  Button35->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button35Click);
+  Button34->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button34Click);
+  GroupBox25 = forms::Group(*this, "GroupBox25", TabSheet5, u8"規定値");
+  Button30 = forms::PushButton(*this, "Button30", GroupBox25, u8"規定読込");
+  Button31 = forms::PushButton(*this, "Button31", GroupBox25, u8"規定保存");
+  Label44 = forms::LabelText(*this, "Label44", GroupBox25, u8"読み込みなし");
+  Button30->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button30Click);
+  Button31->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button31Click);
+  GroupBox30 = forms::Group(*this, "GroupBox30", TabSheet5, u8"入力記録を変換読込する");
+  Button36 = forms::PushButton(*this, "Button36", GroupBox30, u8"変換読込");
+  Label70 = forms::LabelText(*this, "Label70", GroupBox30, u8"読み込みなし");
+  Button36->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button36Click);
+  Memo1 = forms::Place(Make<forms::Memo>("Memo1"), TabSheet5);
+  Memo1->SetVisible(false);
+
+  // "操作方法"
+  RichEdit4 = forms::Place(Make<forms::RichEdit>("RichEdit4"), TabSheet6);
+  RichEdit4->SetAlign(forms::Align::Client);
+
+  PageControl1->SetActivePage(TabSheet2);
+  PageControl2->SetActivePage(TabSheet3);
+
   // === Slide mode (slide_mode.cpp) ===
   Timer1 = Make<forms::Timer>("Timer1");
   Timer1->SetInterval(0);
+
+  // === Slide page datagrams (slide_datagrams.cpp) ===
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &SlidePort);
+  CreateSlideDatagramRoute();
+  FormCreate(this);
 }

@@ -1,0 +1,245 @@
+#pragma once
+// The slide engine: a slide roll, the window onto its current page, the page
+// and line format controls, and the drawing of a page on the main window's
+// frameless surface. A window that edits or shows slides inherits it and
+// creates the controls below, under these names, in its form description;
+// the engine's operations then work on that window's controls.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/forms/dialogs.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/media_player.h"
+#include "slide_player/slide_fields.h"
+
+// The remembered values of the last content line drawn that was not an
+// offset line: they carry from line to line and from page to page.
+struct SlideLineState {
+  int X = 0;
+  int Y = 0;
+  int FontSize = 36;
+  gfx::Color Colour = gfx::kBlack;
+  std::string FontName = gfx::DefaultFontName();
+  gfx::Color EdgeColour = gfx::kBlack;
+  int EdgeWidth = 0;
+};
+
+// The splitter of headers, lines and defaults into fourteen format slots.
+// The fixed-form slides own an instance of their own.
+class SlideFormatSlots {
+public:
+  std::array<std::string, 14> FormatSlots;
+  std::string RubyMark;  // "ルビ" or empty
+  // Fields 0 to 13 of text into FormatSlots; RubyMark "ルビ" when field 1 is
+  // "ルビ" or field 1 or 2 starts with "o". Always 0.
+  int LoadFormatSlots(const std::string& text);
+};
+
+class SlideEngine : public SlideFormatSlots {
+public:
+  virtual ~SlideEngine() = default;
+
+  // === Roll and current page (slide_roll.cpp) ===
+  forms::RichEdit* RichEdit2 = nullptr;  // the SlideRoll, one roll line per line
+  forms::Edit* Edit7 = nullptr;          // current page header
+  forms::RichEdit* RichEdit1 = nullptr;  // current page's content lines
+  forms::Label* Label2 = nullptr;        // current page number
+  forms::Edit* Edit1 = nullptr;          // number of the line being edited, from 1
+  forms::UpDown* UpDown1 = nullptr;
+  forms::Edit* Edit8 = nullptr;          // page title, "-" included
+  forms::Edit* Edit5 = nullptr;          // text of the line being edited
+  forms::PageControl* PageControl1 = nullptr;
+  forms::TabSheet* TabSheet1 = nullptr;  // "作成・修正"
+  forms::TabSheet* TabSheet2 = nullptr;  // "表示・送信"
+  // Index in the roll of the current page's header, and of the line after the page.
+  int PageStartLine = 0;
+  int PageEndLine = 0;
+
+  static bool IsPageHeader(const std::string& text);
+  int ShowNextPage();
+  int ShowPreviousPage();
+  int StoreCurrentPage();
+  int ParseHeaderToEditor();
+  int ComposeHeaderFromEditor();
+  int ParseLineToEditor();
+  int ComposeLineFromEditor();
+
+  // === Page format controls (slide_roll.cpp) ===
+  // "表示消去＆背景色"
+  forms::RadioButton* RadioButton15 = nullptr;  // "消さない"
+  forms::RadioButton* RadioButton39 = nullptr;  // "同じで消す"
+  forms::RadioButton* RadioButton16 = nullptr;  // "白で消す"
+  forms::RadioButton* RadioButton17 = nullptr;  // "黒で消す"
+  forms::RadioButton* RadioButton38 = nullptr;  // "数字"
+  forms::Edit* Edit18 = nullptr;
+  // "背景画"
+  forms::RadioButton* RadioButton18 = nullptr;  // "なし"
+  forms::RadioButton* RadioButton19 = nullptr;  // "前と同じ画"
+  forms::RadioButton* RadioButton20 = nullptr;  // "画を指定(BMP,JPG)"
+  forms::Edit* Edit9 = nullptr;
+  // "位置と大きさ": left, top, width, height of the main window
+  forms::RadioButton* RadioButton24 = nullptr;  // "動かさない"
+  forms::RadioButton* RadioButton25 = nullptr;  // "座標指定"
+  forms::Edit* Edit12 = nullptr;
+  forms::UpDown* UpDown6 = nullptr;
+  forms::RadioButton* RadioButton26 = nullptr;
+  forms::RadioButton* RadioButton27 = nullptr;
+  forms::Edit* Edit13 = nullptr;
+  forms::UpDown* UpDown7 = nullptr;
+  forms::RadioButton* RadioButton28 = nullptr;  // "動かさない"
+  forms::RadioButton* RadioButton29 = nullptr;  // "長さ指定"
+  forms::Edit* Edit14 = nullptr;
+  forms::UpDown* UpDown8 = nullptr;
+  forms::RadioButton* RadioButton30 = nullptr;
+  forms::RadioButton* RadioButton31 = nullptr;
+  forms::Edit* Edit15 = nullptr;
+  forms::UpDown* UpDown9 = nullptr;
+  forms::Edit* Edit29 = nullptr;  // "UpDown増分"
+  forms::UpDown* UpDown16 = nullptr;
+  // "時間指定"
+  forms::RadioButton* RadioButton60 = nullptr;  // "なし"
+  forms::RadioButton* RadioButton62 = nullptr;  // "時間指定"
+  forms::Edit* Edit31 = nullptr;
+  forms::Label* Label53 = nullptr;  // shown while the video pauses the page
+
+  // === Page video controls (slide_roll.cpp, slide_renderer.cpp) ===
+  forms::RadioButton* RadioButton50 = nullptr;  // "なし"
+  forms::RadioButton* RadioButton51 = nullptr;  // "読み込む"
+  forms::Edit* Edit32 = nullptr;                // video file name
+  forms::RadioButton* RadioButton52 = nullptr;  // "操作なし"
+  forms::RadioButton* RadioButton42 = nullptr;  // "再生"
+  forms::RadioButton* RadioButton44 = nullptr;  // "停止"
+  forms::RadioButton* RadioButton43 = nullptr;  // "一時停止": also the pause state of the page drawn
+  forms::RadioButton* RadioButton45 = nullptr;  // "巻き戻し"
+  forms::RadioButton* RadioButton53 = nullptr;  // left "動かさない"
+  forms::RadioButton* RadioButton54 = nullptr;  // left "指定する"
+  forms::Edit* Edit33 = nullptr;
+  forms::UpDown* UpDown19 = nullptr;
+  forms::RadioButton* RadioButton55 = nullptr;  // top
+  forms::RadioButton* RadioButton56 = nullptr;
+  forms::Edit* Edit34 = nullptr;
+  forms::UpDown* UpDown20 = nullptr;
+  forms::RadioButton* RadioButton57 = nullptr;  // height
+  forms::RadioButton* RadioButton47 = nullptr;
+  forms::Edit* Edit35 = nullptr;
+  forms::UpDown* UpDown21 = nullptr;
+  forms::RadioButton* RadioButton58 = nullptr;  // width
+  forms::RadioButton* RadioButton49 = nullptr;
+  forms::Edit* Edit36 = nullptr;
+  forms::UpDown* UpDown22 = nullptr;
+  forms::Edit* Edit37 = nullptr;  // "増分"
+  forms::UpDown* UpDown23 = nullptr;
+  forms::MediaPlayer* MediaPlayer1 = nullptr;
+  forms::Label* Label54 = nullptr;
+  forms::Label* Label55 = nullptr;
+
+  // === Line format controls (slide_roll.cpp) ===
+  forms::RadioButton* RadioButton35 = nullptr;  // "文"
+  forms::RadioButton* RadioButton34 = nullptr;  // "画像"
+  forms::Edit* Edit20 = nullptr;                // picture width
+  forms::UpDown* UpDown13 = nullptr;
+  forms::Edit* Edit21 = nullptr;                // picture height
+  forms::UpDown* UpDown14 = nullptr;
+  forms::Edit* Edit28 = nullptr;                // "増分"
+  forms::UpDown* UpDown15 = nullptr;
+  forms::Image* Image2 = nullptr;               // the line's picture
+  // "横位置"
+  forms::RadioButton* RadioButton1 = nullptr;   // "前行と同じ"
+  forms::RadioButton* RadioButton2 = nullptr;   // "前に続けて"
+  forms::RadioButton* RadioButton3 = nullptr;   // "座標で指定"
+  forms::RadioButton* RadioButton48 = nullptr;  // "縦書き時の改行数指定（小数点入力可）"
+  forms::RadioButton* RadioButton46 = nullptr;  // "オフセット"
+  forms::Edit* Edit2 = nullptr;
+  forms::UpDown* UpDown2 = nullptr;
+  forms::Edit* Edit26 = nullptr;
+  forms::UpDown* UpDown11 = nullptr;
+  // "縦位置"
+  forms::RadioButton* RadioButton4 = nullptr;   // "前行と同じ"
+  forms::RadioButton* RadioButton64 = nullptr;  // "前に続けて"
+  forms::RadioButton* RadioButton5 = nullptr;   // "改行数で指定(小数点入力可）"
+  forms::RadioButton* RadioButton40 = nullptr;  // "オフセット"
+  forms::RadioButton* RadioButton6 = nullptr;   // "座標で指定"
+  forms::Edit* Edit3 = nullptr;
+  forms::UpDown* UpDown3 = nullptr;
+  forms::Edit* Edit27 = nullptr;
+  forms::UpDown* UpDown12 = nullptr;
+  // "フォント大きさ"
+  forms::RadioButton* RadioButton7 = nullptr;  // "前行と同じ"
+  forms::RadioButton* RadioButton8 = nullptr;  // "大きさを指定"
+  forms::Edit* Edit4 = nullptr;
+  forms::UpDown* UpDown4 = nullptr;
+  // "フォント色"
+  forms::RadioButton* RadioButton9 = nullptr;   // "前行と同じ"
+  forms::RadioButton* RadioButton10 = nullptr;  // "数字"
+  forms::RadioButton* RadioButton11 = nullptr;  // "黒"
+  forms::RadioButton* RadioButton12 = nullptr;  // "赤"
+  forms::RadioButton* RadioButton13 = nullptr;  // "黄"
+  forms::RadioButton* RadioButton41 = nullptr;  // "白"
+  forms::RadioButton* RadioButton14 = nullptr;  // "青"
+  forms::Edit* Edit6 = nullptr;
+  // "縁取り"
+  forms::RadioButton* RadioButton21 = nullptr;  // "前行と同じ"
+  forms::RadioButton* RadioButton22 = nullptr;  // "無し"
+  forms::RadioButton* RadioButton23 = nullptr;  // "指定する"
+  forms::Edit* Edit10 = nullptr;                // edge colour
+  forms::Edit* Edit11 = nullptr;                // edge width
+  forms::UpDown* UpDown5 = nullptr;
+  // "行の回転"
+  forms::RadioButton* RadioButton32 = nullptr;  // "横書き"
+  forms::RadioButton* RadioButton59 = nullptr;  // "縦書き"
+  forms::RadioButton* RadioButton33 = nullptr;  // "角度指定"
+  forms::Edit* Edit16 = nullptr;
+  forms::UpDown* UpDown10 = nullptr;
+  forms::Edit* Edit30 = nullptr;
+  forms::UpDown* UpDown17 = nullptr;
+  // "フォント名"
+  forms::RadioButton* RadioButton36 = nullptr;  // "前行と同じ"
+  forms::RadioButton* RadioButton37 = nullptr;  // "指定する"
+  forms::Edit* Edit17 = nullptr;
+  forms::ColorDialog* ColorDialog1 = nullptr;
+  forms::ColorDialog* ColorDialog2 = nullptr;
+  forms::FontDialog* FontDialog1 = nullptr;
+
+  // === Defaults of new pages and lines ===
+  forms::Edit* Edit22 = nullptr;  // page default: a header without its title
+  forms::Edit* Edit23 = nullptr;  // first-line default: a line without its text
+  forms::Edit* Edit25 = nullptr;  // added-line default
+  forms::Edit* Edit43 = nullptr;  // ruby-line default
+  forms::CheckBox* CheckBox4 = nullptr;  // "新頁のタイトルに頁数を自動付加"
+  forms::Edit* Edit24 = nullptr;         // "ページ行マーク文字列"
+
+  // === Contents list and applying edits (slide_contents.cpp) ===
+  forms::RichEdit* RichEdit3 = nullptr;  // the SlideContentsList
+  forms::CheckBox* CheckBox3 = nullptr;  // "読込み時、目次に「ページ全体」指定も表示"
+  // Set when a format control was entered or turned: the next change stores the page.
+  bool PendingEdit = false;
+  int BuildSlideContents();
+  int ApplyPendingEdit();
+
+  // === Drawing (slide_renderer.cpp) ===
+  forms::Image* Image1 = nullptr;        // the page preview
+  forms::CheckBox* CheckBox11 = nullptr;  // "自分に表示"
+  forms::CheckBox* CheckBox6 = nullptr;   // "動画の再生指示の時、枠のみ表示"
+  SlideLineState LineState;
+  std::string CurrentVideoFile;
+  bool VideoLoaded = false;
+  // Where the page video shows inside its panel; width and height 0: natural size.
+  struct VideoRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Changed = false;
+  } VideoArea;
+  int RenderCurrentPage();
+  // The slide editor draws headers its own way.
+  virtual int RenderPageHeader();
+  int RenderPageLines();
+  int DrawOutlinedText(int x, int y, const std::string& direction, const std::string& text, int edgeWidth,
+                       gfx::Color edgeColour);
+  int DrawVideoFrame();
+
+protected:
+  // Hooks of the instances: the slide editor does more after a header is parsed.
+  virtual void HeaderParsed() {}
+  // Whether the window shows its editing tab, where missing videos are reported.
+  virtual bool EditingTabShowing() const;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The one field splitting of slide page headers, content lines and defaults.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/types.h"
+
+constexpr size_t kSlideFieldCount = 20;
+constexpr size_t kSlideFieldBytes = 255;
+
+struct SlideFields {
+  std::array<std::string, kSlideFieldCount> Field;
+  // Commas from the 20th on: each started field 19 again.
+  int ExtraCommas = 0;
+  const std::string& operator[](size_t i) const { return Field[i]; }
+};
+
+// Cuts the line at every ",". Field 19 ends up holding the text after the
+// last comma; a field longer than 255 bytes keeps its first 255 bytes, cut on
+// a character boundary; missing fields are empty.
+SlideFields SplitSlideFields(std::string_view line);
+
+// "clBlack", "clWhite", "clRed", "clBlue", "clYellow", or nothing.
+std::optional<gfx::Color> NamedSlideColour(const std::string& field);
