@@ -57,13 +57,21 @@ public:
   int PageEndLine = 0;
 
   static bool IsPageHeader(const std::string& text);
+  // The page steps take line 0 as the first page's header whatever it holds,
+  // so lines before a roll's first header belong to its first page. A window
+  // left past the roll's end (the roll replaced under it) is taken at the end.
   int ShowNextPage();
   int ShowPreviousPage();
   int StoreCurrentPage();
   int ParseHeaderToEditor();
   int ComposeHeaderFromEditor();
+  // Loads content line Edit1 into the line controls. A number past the page's
+  // last line is set back to the last line's number (0 on a page without
+  // content lines) at once, and Edit1Change loads that line.
   int ParseLineToEditor();
   int ComposeLineFromEditor();
+  // Bound to Edit1->OnChange by every window that binds the engine.
+  void Edit1Change(forms::Component* Sender);
 
   // === Page format controls (slide_roll.cpp) ===
   // "表示消去＆背景色"
@@ -240,6 +248,23 @@ public:
 protected:
   // Hooks of the instances: the slide editor does more after a header is parsed.
   virtual void HeaderParsed() {}
+  // Fields the line composer writes: 11 (text and fields 1 to 10); the slide
+  // editor's lines have 14, the last three empty.
+  size_t LineFieldsWritten = 11;
   // Whether the window shows its editing tab, where missing videos are reported.
   virtual bool EditingTabShowing() const;
+
+  // === Page window helpers (slide_roll.cpp) ===
+  // Loads roll lines [start, end) as the current page: the header into Edit7,
+  // the content lines into RichEdit1, its number into Label2, the header and
+  // line 1 into the controls.
+  void LoadPageAt(int start, int end, int number);
+  // The number Label2 shows (0 when it shows none).
+  int PageNumber() const;
+
+private:
+  void ShowLineNumber(int number);
+  // Content line index of RichEdit1 := line; index Count() adds a line, a
+  // line further off or below 0 is not written.
+  void PutPageLine(int index, const std::string& line);
 };

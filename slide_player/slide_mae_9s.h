@@ -41,7 +41,12 @@ public:
   forms::Button* Button3 = nullptr;      // "読込"
   forms::Button* Button4 = nullptr;      // "保存"
   forms::Label* Label1 = nullptr;        // name of the roll file
+  // Loads a roll and shows its page 1. A file that cannot be read, holds more
+  // than the roll control (655 360 characters) or does not begin with a page
+  // header is refused with a notice; the roll, the page and the contents
+  // list stay as they were.
   void Button3Click(forms::Component* Sender);
+  // Stores the page being edited and saves the roll, CR LF after every line.
   void Button4Click(forms::Component* Sender);
   // The notice of a roll of 20 000 bytes or more, through the message log.
   void ReportLargeRoll(size_t bytes);

@@ -156,6 +156,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   forms::LabelText(*this, "LineNumberLabel", TabSheet4, u8"編集行");
   Edit1 = forms::Field(*this, "Edit1", TabSheet4, u8"1");
   UpDown1 = Arrows(*this, "UpDown1", Edit1, 1, 100);
+  Edit1->OnChange = forms::Handler(static_cast<SlideEngine*>(this), &SlideEngine::Edit1Change);
   Edit5 = forms::Field(*this, "Edit5", TabSheet4, u8"");
   Edit5->SetMaxLength(254);
   forms::Panel* kind = forms::Place(Make<forms::Panel>("LineKindPanel"), TabSheet4);
@@ -275,6 +276,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RichEdit2->SetAlign(forms::Align::Client);
   RichEdit2->SetReadOnly(true);
   RichEdit2->SetWordWrap(false);
+  RichEdit2->SetPlainText(true);
 
   // "保存"
   GroupBox5 = forms::Group(*this, "GroupBox5", TabSheet5, u8"スライド前ロール");
