@@ -237,13 +237,24 @@ public:
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Changed = false;
   } VideoArea;
+  // The drawing operations draw on the main window's frameless surface; a
+  // number field that does not convert or lies outside its range is
+  // reported once and ends the pass (what it drew stays), and the pass
+  // returns 1.
   int RenderCurrentPage();
-  // The slide editor draws headers its own way.
+  // The slide editor draws headers its own way. After a refused header the
+  // lines of the page are not drawn.
   virtual int RenderPageHeader();
   int RenderPageLines();
   int DrawOutlinedText(int x, int y, const std::string& direction, const std::string& text, int edgeWidth,
                        gfx::Color edgeColour);
   int DrawVideoFrame();
+  // The same on any canvas.
+  int DrawPageHeader(gfx::Canvas& canvas);
+  int DrawPageLines(gfx::Canvas& canvas);
+  int DrawOutlinedText(gfx::Canvas& canvas, int x, int y, const std::string& direction, const std::string& text,
+                       int edgeWidth, gfx::Color edgeColour);
+  int DrawVideoFrame(gfx::Canvas& canvas);
 
 protected:
   // Hooks of the instances: the slide editor does more after a header is parsed.
@@ -261,6 +272,26 @@ protected:
   void LoadPageAt(int start, int end, int number);
   // The number Label2 shows (0 when it shows none).
   int PageNumber() const;
+
+  // === Drawing steps (slide_renderer.cpp) ===
+  struct LinePass;
+  static gfx::Canvas& SlideSurface();
+  // The main window's page, scaled into the whole preview.
+  void CopyToPreview();
+  void LoadPageVideo(const std::string& name);
+  int PlaceMainWindow(const SlideFields& fields);
+  int ErasePage(gfx::Canvas& canvas, const std::string& field);
+  void DrawBackground(gfx::Canvas& canvas, const std::string& field);
+  bool LoadBackground(const std::string& name);
+  int RunPageVideo(gfx::Canvas& canvas, const SlideFields& fields);
+  void ShowVideoArea();
+  void RunVideoOperation(gfx::Canvas& canvas, const std::string& operation);
+  int DrawPageLine(gfx::Canvas& canvas, const std::string& line, LinePass& pass);
+  int SetLineFont(gfx::Canvas& canvas, const SlideFields& fields, bool offsetLine);
+  int DrawPictureLine(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, LinePass& pass);
+  bool LoadLinePicture(const std::string& name);
+  int DrawTextLine(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine, LinePass& pass);
+  int DrawLineEdge(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine);
 
 private:
   void ShowLineNumber(int number);

@@ -1,6 +1,7 @@
 // Form description of TF_slide_mae_9s: its controls and their design-time properties.
 #include "slide_player/slide_mae_9s.h"
 
+#include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
@@ -122,6 +123,8 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RadioButton43 = Choice(*this, "RadioButton43", videoOperation, u8"一時停止");
   RadioButton45 = Choice(*this, "RadioButton45", videoOperation, u8"巻き戻し");
   MediaPlayer1 = forms::Place(Make<forms::MediaPlayer>("MediaPlayer1"), videoOperation);
+  // The page video shows on the main window, which exists before this window.
+  MediaPlayer1->SetDisplay(talk2e);
   forms::GroupBox* videoLeft = forms::Group(*this, "VideoLeftGroup", TabSheet8, u8"横位置");
   RadioButton53 = Choice(*this, "RadioButton53", videoLeft, u8"動かさない");
   RadioButton54 = Choice(*this, "RadioButton54", videoLeft, u8"指定する");
