@@ -293,10 +293,13 @@ TEST_F(SlideEngineRenderer, BackgroundsAreLoadedFromTheProgramFolderAndKeptForSa
   EXPECT_EQ(talk2e->Image3->Picture().Pixel(1, 1), gfx::kRed);
 }
 
+// The leading bytes by which the player knows a video.
+const std::string kAviClip("RIFF\x10\0\0\0AVI LIST", 16);
+
 TEST_F(SlideEngineRenderer, NamesThatLeaveTheProgramFolderOpenNothing) {
   WritePicture(u8"bg.jpg", 8, 8, gfx::kRed);
   WritePicture(u8"pic.bmp", 8, 8, gfx::kRed);
-  WriteFile("v.avi", "video");
+  WriteFile("v.avi", kAviClip);
   // Each of these would reach an existing file of the program folder.
   const std::string folderName = FolderPath().filename().string();
   const std::u8string up = u8"..\\" + std::u8string(folderName.begin(), folderName.end()) + u8"\\";
@@ -326,8 +329,8 @@ class SlideEngineRendererVideo : public SlideEngineRenderer {
 protected:
   void SetUp() override {
     SlideEngineRenderer::SetUp();
-    WriteFile("v.avi", "video");
-    WriteFile("w.avi", "video");
+    WriteFile("v.avi", kAviClip);
+    WriteFile("w.avi", kAviClip);
     Slides().PageControl1->SetActivePage(Slides().TabSheet2);
   }
 };
@@ -408,6 +411,16 @@ TEST_F(SlideEngineRendererVideo, AMissingVideoIsReportedOnTheEditingTabOnly) {
   Slides().PageControl1->SetActivePage(Slides().TabSheet1);
   DrawPage(u8"-p,,,,,,,gone.avi");
   EXPECT_EQ(LogCount(notice), 1);
+}
+
+TEST_F(SlideEngineRendererVideo, AFileThatIsNoVideoLeavesNoVideoLoaded) {
+  WriteFile("notes.avi", "a text, not a video");
+  DrawPage(u8"-p,,,,,,,notes.avi,play");
+  EXPECT_EQ(LogCount(u8"動画ではないファイルを"), 1);
+  EXPECT_FALSE(Slides().VideoLoaded);
+  EXPECT_EQ(Slides().CurrentVideoFile, "");
+  EXPECT_TRUE(Slides().RadioButton50->Checked());
+  EXPECT_EQ(Player().Mode(), forms::MediaMode::Closed);
 }
 
 // === The whole page ===
