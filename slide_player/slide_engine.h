@@ -252,7 +252,7 @@ public:
   int RenderCurrentPage();
   // The slide editor draws headers its own way. After a refused header the
   // lines of the page are not drawn.
-  virtual int RenderPageHeader();
+  virtual int RenderPageHeader() { return DrawPageHeader(SlideSurface()); }
   int RenderPageLines();
   int DrawOutlinedText(int x, int y, const std::string& direction, const std::string& text, int edgeWidth,
                        gfx::Color edgeColour);
@@ -265,13 +265,16 @@ public:
   int DrawVideoFrame(gfx::Canvas& canvas);
 
 protected:
-  // Hooks of the instances: the slide editor does more after a header is parsed.
+  // Hooks of the instances. Every virtual function of the engine is defined
+  // here: with none out of line, windows of lower layers that read a slide
+  // window's controls need no code of the engine to know its type.
+  // The slide editor does more after a header is parsed.
   virtual void HeaderParsed() {}
   // Fields the line composer writes: 11 (text and fields 1 to 10); the slide
   // editor's lines have 14, the last three empty.
   size_t LineFieldsWritten = 11;
   // Whether the window shows its editing tab, where missing videos are reported.
-  virtual bool EditingTabShowing() const;
+  virtual bool EditingTabShowing() const { return PageControl1->ActivePage() == TabSheet1; }
 
   // === Page window helpers (slide_roll.cpp) ===
   // Loads roll lines [start, end) as the current page: the header into Edit7,

@@ -134,8 +134,6 @@ int SlideEngine::RenderCurrentPage() {
   return 0;
 }
 
-int SlideEngine::RenderPageHeader() { return DrawPageHeader(SlideSurface()); }
-
 int SlideEngine::RenderPageLines() { return DrawPageLines(SlideSurface()); }
 
 int SlideEngine::DrawOutlinedText(int x, int y, const std::string& direction, const std::string& text, int edgeWidth,
@@ -144,8 +142,6 @@ int SlideEngine::DrawOutlinedText(int x, int y, const std::string& direction, co
 }
 
 int SlideEngine::DrawVideoFrame() { return DrawVideoFrame(SlideSurface()); }
-
-bool SlideEngine::EditingTabShowing() const { return PageControl1->ActivePage() == TabSheet1; }
 
 void SlideEngine::CopyToPreview() {
   gfx::Bitmap& preview = Image1->Picture();
