@@ -36,14 +36,6 @@ std::string TenthsText(int tenths) {
   return out;
 }
 
-std::optional<double> ParseDecimal(const std::string& text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-    return std::nullopt;
-  return value;
-}
-
 std::string FloatText(float value) {
   char buffer[32];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -252,7 +244,7 @@ void TFgenkou_mae::Edit1Change(forms::Component*) {
 }
 
 void TFgenkou_mae::Edit2Change(forms::Component*) {
-  if (const std::optional<double> seconds = ParseDecimal(Edit2->Text())) {
+  if (const std::optional<double> seconds = text::ParseDecimal(Edit2->Text())) {
     FeedDelayMs = static_cast<int>(std::trunc(std::clamp(*seconds, -1e6, 1e6) * 1000));
     TrackBar1->SetPosition(static_cast<int>(std::trunc(std::clamp(*seconds, -1e6, 1e6) * 10 + kDelayCentre)));
   }
@@ -262,7 +254,7 @@ void TFgenkou_mae::Edit2Change(forms::Component*) {
 // A field that already says the position keeps what the user typed.
 void TFgenkou_mae::TrackBar1Change(forms::Component*) {
   const int tenths = TrackBar1->Position() - kDelayCentre;
-  const std::optional<double> seconds = ParseDecimal(Edit2->Text());
+  const std::optional<double> seconds = text::ParseDecimal(Edit2->Text());
   if (seconds && static_cast<int>(std::trunc(*seconds * 10)) == tenths) return;
   Edit2->SetText(TenthsText(tenths));
 }

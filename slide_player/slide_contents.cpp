@@ -1,5 +1,45 @@
 // The contents list of the roll, and storing an edit that is pending.
+#include <string_view>
+#include <vector>
+
+#include "platform/text/cp932.h"
 #include "slide_player/slide_engine.h"
 
-int SlideEngine::BuildSlideContents() { return 0; }
-int SlideEngine::ApplyPendingEdit() { return 0; }
+namespace {
+
+constexpr size_t kContentsTitleBytes = 255;
+
+// The header up to its first comma, or the whole header; a title longer than
+// 255 bytes keeps the characters that fit whole (walked from its start, so
+// that a trail byte is never taken for a character of its own).
+std::string ContentsTitle(std::string_view header, bool wholeHeader) {
+  if (!wholeHeader) header = header.substr(0, header.find(','));
+  return std::string(text::CutBytes(header, kContentsTitleBytes));
+}
+
+}  // namespace
+
+int SlideEngine::BuildSlideContents() {
+  const text::Strings& roll = RichEdit2->Lines();
+  const bool wholeHeader = CheckBox3->Checked();
+  std::vector<std::string> entries;
+  int page = 0;
+  for (int line = 0; line < roll.Count(); ++line) {
+    if (!IsPageHeader(roll[line])) continue;
+    const std::string title = ContentsTitle(roll[line], wholeHeader);
+    entries.push_back(std::to_string(line) + "," + std::to_string(++page) + "," + title);
+  }
+  entries.push_back(std::to_string(roll.Count()) + "," + sj(u8"●前ロール最後●"));
+  RichEdit3->Lines().Assign(std::move(entries));
+  return 0;
+}
+
+int SlideEngine::ApplyPendingEdit() {
+  if (!EditingTabShowing() || !PendingEdit) return 0;
+  ComposeHeaderFromEditor();
+  ComposeLineFromEditor();
+  StoreCurrentPage();
+  RenderCurrentPage();
+  PendingEdit = false;
+  return 0;
+}

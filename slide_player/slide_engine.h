@@ -57,13 +57,21 @@ public:
   int PageEndLine = 0;
 
   static bool IsPageHeader(const std::string& text);
+  // The page steps take line 0 as the first page's header whatever it holds,
+  // so lines before a roll's first header belong to its first page. A window
+  // left past the roll's end (the roll replaced under it) is taken at the end.
   int ShowNextPage();
   int ShowPreviousPage();
   int StoreCurrentPage();
   int ParseHeaderToEditor();
   int ComposeHeaderFromEditor();
+  // Loads content line Edit1 into the line controls. A number past the page's
+  // last line is set back to the last line's number (0 on a page without
+  // content lines) at once, and Edit1Change loads that line.
   int ParseLineToEditor();
   int ComposeLineFromEditor();
+  // Bound to Edit1->OnChange by every window that binds the engine.
+  void Edit1Change(forms::Component* Sender);
 
   // === Page format controls (slide_roll.cpp) ===
   // "表示消去＆背景色"
@@ -229,17 +237,65 @@ public:
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Changed = false;
   } VideoArea;
+  // The drawing operations draw on the main window's frameless surface; a
+  // number field that does not convert or lies outside its range is
+  // reported once and ends the pass (what it drew stays), and the pass
+  // returns 1.
   int RenderCurrentPage();
-  // The slide editor draws headers its own way.
+  // The slide editor draws headers its own way. After a refused header the
+  // lines of the page are not drawn.
   virtual int RenderPageHeader();
   int RenderPageLines();
   int DrawOutlinedText(int x, int y, const std::string& direction, const std::string& text, int edgeWidth,
                        gfx::Color edgeColour);
   int DrawVideoFrame();
+  // The same on any canvas.
+  int DrawPageHeader(gfx::Canvas& canvas);
+  int DrawPageLines(gfx::Canvas& canvas);
+  int DrawOutlinedText(gfx::Canvas& canvas, int x, int y, const std::string& direction, const std::string& text,
+                       int edgeWidth, gfx::Color edgeColour);
+  int DrawVideoFrame(gfx::Canvas& canvas);
 
 protected:
   // Hooks of the instances: the slide editor does more after a header is parsed.
   virtual void HeaderParsed() {}
+  // Fields the line composer writes: 11 (text and fields 1 to 10); the slide
+  // editor's lines have 14, the last three empty.
+  size_t LineFieldsWritten = 11;
   // Whether the window shows its editing tab, where missing videos are reported.
   virtual bool EditingTabShowing() const;
+
+  // === Page window helpers (slide_roll.cpp) ===
+  // Loads roll lines [start, end) as the current page: the header into Edit7,
+  // the content lines into RichEdit1, its number into Label2, the header and
+  // line 1 into the controls.
+  void LoadPageAt(int start, int end, int number);
+  // The number Label2 shows (0 when it shows none).
+  int PageNumber() const;
+
+  // === Drawing steps (slide_renderer.cpp) ===
+  struct LinePass;
+  static gfx::Canvas& SlideSurface();
+  // The main window's page, scaled into the whole preview.
+  void CopyToPreview();
+  void LoadPageVideo(const std::string& name);
+  int PlaceMainWindow(const SlideFields& fields);
+  int ErasePage(gfx::Canvas& canvas, const std::string& field);
+  void DrawBackground(gfx::Canvas& canvas, const std::string& field);
+  bool LoadBackground(const std::string& name);
+  int RunPageVideo(gfx::Canvas& canvas, const SlideFields& fields);
+  void ShowVideoArea();
+  void RunVideoOperation(gfx::Canvas& canvas, const std::string& operation);
+  int DrawPageLine(gfx::Canvas& canvas, const std::string& line, LinePass& pass);
+  int SetLineFont(gfx::Canvas& canvas, const SlideFields& fields, bool offsetLine);
+  int DrawPictureLine(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, LinePass& pass);
+  bool LoadLinePicture(const std::string& name);
+  int DrawTextLine(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine, LinePass& pass);
+  int DrawLineEdge(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine);
+
+private:
+  void ShowLineNumber(int number);
+  // Content line index of RichEdit1 := line; index Count() adds a line, a
+  // line further off or below 0 is not written.
+  void PutPageLine(int index, const std::string& line);
 };

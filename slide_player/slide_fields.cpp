@@ -20,6 +20,15 @@ SlideFields SplitSlideFields(std::string_view line) {
   return out;
 }
 
+std::string JoinSlideFields(std::span<const std::string> fields) {
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += fields[i];
+  }
+  return line;
+}
+
 std::optional<gfx::Color> NamedSlideColour(const std::string& field) {
   static constexpr struct {
     const char* Name;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct SlideFields {
 // last comma; a field longer than 255 bytes keeps its first 255 bytes, cut on
 // a character boundary; missing fields are empty.
 SlideFields SplitSlideFields(std::string_view line);
+
+// The fields joined by ",": a composed header or line.
+std::string JoinSlideFields(std::span<const std::string> fields);
 
 // "clBlack", "clWhite", "clRed", "clBlue", "clYellow", or nothing.
 std::optional<gfx::Color> NamedSlideColour(const std::string& field);

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
@@ -41,7 +43,12 @@ public:
   forms::Button* Button3 = nullptr;      // "読込"
   forms::Button* Button4 = nullptr;      // "保存"
   forms::Label* Label1 = nullptr;        // name of the roll file
+  // Loads a roll and shows its page 1. A file that cannot be read, holds more
+  // than the roll control (655 360 characters) or does not begin with a page
+  // header is refused with a notice; the roll, the page and the contents
+  // list stay as they were.
   void Button3Click(forms::Component* Sender);
+  // Stores the page being edited and saves the roll, CR LF after every line.
   void Button4Click(forms::Component* Sender);
   // The notice of a roll of 20 000 bytes or more, through the message log.
   void ReportLargeRoll(size_t bytes);
@@ -54,8 +61,22 @@ public:
   forms::Memo* Memo1 = nullptr;           // work area of the setting lines
   void Button30Click(forms::Component* Sender);
   void Button31Click(forms::Component* Sender);
+  // Applies the setting lines held in Memo1, reporting on the help page; 1
+  // when a number that is not a decimal integer ended the reading, else 0.
   int ReadDefaultsFile();
+  // Appends the setting lines of the current defaults to Memo1.
   int WriteDefaultsFile();
+  // "$設定$", the number and the value, then the comment, which begins with its comma.
+  static std::string SettingLine(int number, const std::string& value, const std::string& comment);
+  // The comment line of 27 full-width dashes that separates groups of settings.
+  static std::string SettingSeparatorLine();
+  // A text file of the save tab, read whole into lines up to a limit: its
+  // size in bytes, or nothing, after a notice, when it is larger or unreadable.
+  static std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines);
+  // The page default into the current page, keeping its title, and the
+  // first-line default into the line being edited, keeping its text; the
+  // roll takes them at the next store.
+  void TakeDefaultsIntoCurrentPage();
 
   // === Text formats (slide_text_formats.cpp) ===
   forms::GroupBox* GroupBox6 = nullptr;   // "テキスト形式変換"
@@ -71,9 +92,15 @@ public:
   void Button35Click(forms::Component* Sender);
   void Button34Click(forms::Component* Sender);
   void Button36Click(forms::Component* Sender);
-  int ExportRollAsText();
-  int ImportTextRoll();
-  int ImportTimedInputRecord();
+  // Appends the roll's body lines in the text format, then the closing line.
+  int ExportRollAsText(text::Strings& text);
+  // Builds a roll from the body lines of a text (separator Edit19) into
+  // roll: 0, or 1 after a notice when they do not begin with a page line or
+  // the roll would grow past its limit.
+  int ImportTextRoll(const std::vector<std::string>& body, std::vector<std::string>& roll);
+  // Builds a roll of one timed page per record line: 0, or 1 after a notice
+  // when it would grow past its limit.
+  int ImportTimedInputRecord(const std::vector<std::string>& record, std::vector<std::string>& roll);
 
   // === Slide mode (slide_mode.cpp) ===
   forms::Timer* Timer1 = nullptr;  // the first-open tab walk, idle until the main window's slide button starts it

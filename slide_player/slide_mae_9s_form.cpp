@@ -1,6 +1,7 @@
 // Form description of TF_slide_mae_9s: its controls and their design-time properties.
 #include "slide_player/slide_mae_9s.h"
 
+#include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
@@ -122,6 +123,8 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RadioButton43 = Choice(*this, "RadioButton43", videoOperation, u8"一時停止");
   RadioButton45 = Choice(*this, "RadioButton45", videoOperation, u8"巻き戻し");
   MediaPlayer1 = forms::Place(Make<forms::MediaPlayer>("MediaPlayer1"), videoOperation);
+  // The page video shows on the main window, which exists before this window.
+  MediaPlayer1->SetDisplay(talk2e);
   forms::GroupBox* videoLeft = forms::Group(*this, "VideoLeftGroup", TabSheet8, u8"横位置");
   RadioButton53 = Choice(*this, "RadioButton53", videoLeft, u8"動かさない");
   RadioButton54 = Choice(*this, "RadioButton54", videoLeft, u8"指定する");
@@ -156,6 +159,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   forms::LabelText(*this, "LineNumberLabel", TabSheet4, u8"編集行");
   Edit1 = forms::Field(*this, "Edit1", TabSheet4, u8"1");
   UpDown1 = Arrows(*this, "UpDown1", Edit1, 1, 100);
+  Edit1->OnChange = forms::Handler(static_cast<SlideEngine*>(this), &SlideEngine::Edit1Change);
   Edit5 = forms::Field(*this, "Edit5", TabSheet4, u8"");
   Edit5->SetMaxLength(254);
   forms::Panel* kind = forms::Place(Make<forms::Panel>("LineKindPanel"), TabSheet4);
@@ -275,6 +279,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RichEdit2->SetAlign(forms::Align::Client);
   RichEdit2->SetReadOnly(true);
   RichEdit2->SetWordWrap(false);
+  RichEdit2->SetPlainText(true);
 
   // "保存"
   GroupBox5 = forms::Group(*this, "GroupBox5", TabSheet5, u8"スライド前ロール");

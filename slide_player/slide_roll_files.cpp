@@ -1,7 +1,161 @@
 // Loading and saving ".sl1" rolls, and the window's creation values.
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "base/file_names.h"
+#include "base/notice_text.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 #include "slide_player/slide_mae_9s.h"
 
-void TF_slide_mae_9s::FormCreate(forms::Component*) {}
-void TF_slide_mae_9s::Button3Click(forms::Component*) {}
-void TF_slide_mae_9s::Button4Click(forms::Component*) {}
-void TF_slide_mae_9s::ReportLargeRoll(size_t) {}
+namespace {
+
+// What the roll control holds, a line break counting as one character.
+constexpr size_t kRollCapacityChars = 655360;
+// Far enough above the capacity for a roll of double-byte characters and CR LF
+// line breaks; a larger file is refused before it is read.
+constexpr size_t kMaxRollFileBytes = 4u << 20;
+constexpr size_t kLargeRollBytes = 20000;
+
+// Offers "スライド.sl1" in a file dialog; true when a file was chosen.
+template <class Dialog>
+bool AskForRollFile(Dialog& dialog) {
+  dialog.DefaultExt = "sl1";
+  dialog.FileName = sj(u8"スライド.sl1");
+  dialog.Filter = sj(u8"スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*");
+  return dialog.Execute();
+}
+
+bool FileLargerThan(const std::string& fileName, uintmax_t bytes) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(text::ToSystemPath(fileName), error);
+  return !error && size > bytes;
+}
+
+// A roll file's lines and its size in bytes; false, with a notice, when it
+// cannot be read, holds more than the roll control does or does not begin
+// with a page header.
+bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& bytes) {
+  const std::string tooLarge = sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + fileName;
+  if (FileLargerThan(fileName, kMaxRollFileBytes)) {
+    talk2e->PostMessageLog(tooLarge);
+    return false;
+  }
+  std::string content;
+  if (!text::ReadWholeFile(fileName, kMaxRollFileBytes, content)) {
+    talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
+    return false;
+  }
+  lines.SetText(content);
+  if (lines.Chars() + static_cast<size_t>(lines.Count()) > kRollCapacityChars) {
+    talk2e->PostMessageLog(tooLarge);
+    return false;
+  }
+  if (lines.Count() == 0 || !SlideEngine::IsPageHeader(lines[0])) {
+    talk2e->PostMessageLog(sj(u8"前ロールの１行目がページ指示（「-」で始まる行）ではないので読み込みません：") + fileName);
+    return false;
+  }
+  bytes = content.size();
+  return true;
+}
+
+}  // namespace
+
+void TF_slide_mae_9s::FormCreate(forms::Component*) {
+  LineState = SlideLineState{};
+  PageControl1->SetActivePage(TabSheet2);
+  PageStartLine = PageEndLine = 0;
+  PendingEdit = false;
+
+  Edit7->SetText(sj(u8"-----１ページ：,,,,,,,,,0,0,0,0,,,,"));
+  Edit8->SetText(sj(u8"-----１ページ："));
+  for (forms::RadioButton* choice :
+       {RadioButton39, RadioButton18, RadioButton24, RadioButton26, RadioButton28, RadioButton30})
+    choice->SetChecked(true);
+  Edit22->SetText(",,,,,,,,,,,0,0,,,,");
+  RichEdit1->Lines().Assign({",,20,,,c,c,,,,"});
+  Edit43->SetText(",o0,o-20,18,,c,c,,,,");
+  Edit1->SetText("1");
+  Edit5->SetText("");
+
+  // The line controls, each value after its choice's own click handling.
+  RadioButton1->SetChecked(true);
+  Edit2->SetText("0");
+  RadioButton6->SetChecked(true);
+  Edit3->SetText("20");
+  RadioButton7->SetChecked(true);
+  Edit4->SetText("36");
+  for (forms::RadioButton* choice : {RadioButton9, RadioButton21, RadioButton36, RadioButton35, RadioButton32})
+    choice->SetChecked(true);
+  Edit17->SetText(sj(u8"ＭＳ Ｐゴシック"));
+
+  Edit23->SetText(",,20,,,c,c,,,,");
+  Edit25->SetText(",,r1,,,c,c,,,,");
+  Edit19->SetText("");
+
+  // The roll of the header and the first line; only the first step moves.
+  RichEdit2->Lines().Assign({Edit7->Text(), RichEdit1->Lines()[0]});
+  ShowNextPage();
+  ShowNextPage();
+  ShowPreviousPage();
+
+  CurrentVideoFile.clear();
+  VideoLoaded = false;
+  VideoArea = {};
+  FormatSlots = {};
+  RubyMark.clear();
+}
+
+void TF_slide_mae_9s::ReportLargeRoll(size_t bytes) {
+  if (bytes < kLargeRollBytes) return;
+  talk2e->PostMessageLog(
+      sj(u8"読み込んだ前ロールは") + std::to_string(bytes / 1024) +
+      NoticeText({u8"Ｋバイトです。", u8"",
+                  u8"正常なパソコンなら１０００Ｋバイト以上の前ロールを読み込んでも問題ありません。",
+                  u8"もし、自分のパソコンに自信が持てない時は、念のため２０Ｋバイトくらいにしてください。 ", u8"",
+                  u8"パソコンを長時間使用したり、他のソフトを使ったりすると、リソースやメモリーが不足して",
+                  u8"文字化けしたり、前ロールの一部が欠落するなど、動作がおかしくなる場合があります。",
+                  u8"あなたのパソコンで問題が無いか、事前に、本番と同じ操作・時間でチェックする事をお勧めします。",
+                  u8"もし不具合が出た場合は、Ｈａｎａｓｏ以外のソフトを使わない、Ｗｉｎｄｏｓを定期的に再起動するなどしてください。",
+                  u8"「めもりーくりーなー」などの「メモリー確保ソフト」を使用することもお勧めします。"}));
+}
+
+// A file that cannot be used leaves the roll, the page and the contents list as they were.
+void TF_slide_mae_9s::Button3Click(forms::Component*) {
+  forms::OpenDialog& dialog = *talk2e->OpenDialog1;
+  if (!AskForRollFile(dialog)) return;
+  text::Strings loaded;
+  size_t bytes = 0;
+  if (!ReadRollFile(dialog.FileName, loaded, bytes)) return;
+  PageControl1->SetActivePage(TabSheet2);
+  RichEdit1->Lines().Clear();
+  RichEdit2->Lines().Assign(loaded);
+  ReportLargeRoll(bytes);
+  Label1->SetCaption(BareName(dialog.FileName));
+  PageStartLine = PageEndLine = 0;
+  Label2->SetCaption("0");
+  Edit1->SetText("1");
+  // A lone header is no page to step to; the editor still takes it, uncounted,
+  // so that the next store writes it back instead of the page shown before.
+  if (ShowNextPage() != 0) LoadPageAt(0, 1, 0);
+  RenderCurrentPage();
+  BuildSlideContents();
+  RichEdit3->SetFocus();
+  RichEdit3->SetSelStart(0);
+  RichEdit3->SetSelLength(static_cast<int>(RichEdit3->Lines()[0].size()) + 2);
+}
+
+void TF_slide_mae_9s::Button4Click(forms::Component*) {
+  forms::SaveDialog& dialog = *talk2e->SaveDialog1;
+  if (!AskForRollFile(dialog)) return;
+  ComposeHeaderFromEditor();
+  ComposeLineFromEditor();
+  StoreCurrentPage();
+  if (!talk2e->SaveRichFile(*RichEdit2, dialog.FileName)) return;
+  Label1->SetCaption(BareName(dialog.FileName));
+  PageControl1->SetActivePage(TabSheet2);
+  BuildSlideContents();
+  RichEdit3->SetFocus();
+}

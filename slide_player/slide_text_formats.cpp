@@ -1,9 +1,261 @@
 // Rolls as plain text, and timed input records as rolls.
+#include "base/file_names.h"
+#include "base/notice_text.h"
+#include "base/time_text.h"
+#include "main_window/talk2e.h"
+#include "platform/loop/event_loop.h"
+#include "platform/text/cp932.h"
+#include "platform/text/datetime.h"
 #include "slide_player/slide_mae_9s.h"
 
-void TF_slide_mae_9s::Button35Click(forms::Component*) {}
-void TF_slide_mae_9s::Button34Click(forms::Component*) {}
-void TF_slide_mae_9s::Button36Click(forms::Component*) {}
-int TF_slide_mae_9s::ExportRollAsText() { return 0; }
-int TF_slide_mae_9s::ImportTextRoll() { return 0; }
-int TF_slide_mae_9s::ImportTimedInputRecord() { return 0; }
+namespace {
+
+// A text of a few bytes a line becomes a roll many times its size (every
+// line takes the defaults' fields), so the roll an import builds is bounded
+// on its own.
+constexpr size_t kMaxImportedRollBytes = 16u << 20;
+// The roll loader's size notice starts here.
+constexpr size_t kLargeRollBytes = 20000;
+
+class BoundedRoll {
+public:
+  explicit BoundedRoll(std::vector<std::string>& lines) : lines_(lines) {}
+  // False, adding nothing, when the line would take the roll past its limit.
+  bool Add(std::string line) {
+    bytes_ += line.size() + 2;
+    if (bytes_ > kMaxImportedRollBytes) return false;
+    lines_.push_back(std::move(line));
+    return true;
+  }
+
+private:
+  std::vector<std::string>& lines_;
+  size_t bytes_ = 0;
+};
+
+int RefuseLargeRoll() {
+  talk2e->PostMessageLog(sj(u8"変換した前ロールが大きすぎる（１６ＭＢを超える）ので読み込みません。"));
+  return 1;
+}
+
+// slots[first] to slots[last], each after a comma.
+std::string CommaSlots(const std::array<std::string, 14>& slots, size_t first, size_t last) {
+  std::string out;
+  for (size_t i = first; i <= last; ++i) out += "," + slots[i];
+  return out;
+}
+
+// The header of a new page titled by its first text: fields 1 to 12 of the
+// page default and the page's time; numbered when the defaults say so.
+std::string NewPageHeader(TF_slide_mae_9s& w, const std::string& title, const std::string& time, int& pageNumber) {
+  w.LoadFormatSlots(w.Edit22->Text());
+  const std::string header = title + CommaSlots(w.FormatSlots, 1, 12) + "," + time;
+  if (!w.CheckBox4->Checked()) return "-" + header;
+  return "-" + w.Edit24->Text() + std::to_string(pageNumber++) + sj(u8"ページ:") + header;
+}
+
+// A content line of the text with the fields of a line default; an empty
+// colour takes the default's. An empty text is drawn as a full-width space,
+// and a text never starts a line with "-", which would make it a header.
+std::string DefaultedLine(TF_slide_mae_9s& w, std::string text, const std::string& lineDefault, std::string colour) {
+  if (text.empty()) text = sj(u8"　");
+  if (SlideEngine::IsPageHeader(text)) text = sj(u8"＊") + text;
+  w.LoadFormatSlots(lineDefault);
+  if (colour.empty()) colour = w.FormatSlots[4];
+  return text + CommaSlots(w.FormatSlots, 1, 3) + "," + colour + CommaSlots(w.FormatSlots, 5, 13);
+}
+
+// The imported roll replaces the roll and the current page, and its first
+// page shows; the contents list is rebuilt with its first entry selected.
+void ShowImportedRoll(TF_slide_mae_9s& w, std::vector<std::string> roll) {
+  w.RichEdit1->Lines().Clear();
+  w.RichEdit2->Lines().Assign(std::move(roll));
+  w.PageStartLine = 0;
+  w.PageEndLine = 0;
+  w.Label2->SetCaption("0");
+  w.Edit1->SetText("1");
+  w.ShowNextPage();
+  w.RenderCurrentPage();
+  w.PageControl1->SetActivePage(w.TabSheet2);
+  w.BuildSlideContents();
+  w.RichEdit3->SetFocus();
+  if (w.RichEdit3->Lines().Count() == 0) return;
+  w.RichEdit3->SetSelStart(0);
+  w.RichEdit3->SetSelLength(static_cast<int>(w.RichEdit3->Lines()[0].size()) + 2);
+}
+
+void AskTextFile(forms::OpenDialog& dialog) {
+  dialog.DefaultExt = "txt";
+  dialog.FileName = sj(u8"テキスト前ロール.txt");
+  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+}
+
+}  // namespace
+
+void TF_slide_mae_9s::Button35Click(forms::Component*) {
+  talk2e->PostMessageLog(NoticeText({
+      u8"●スライド前ロールを「テキスト形式」で保存します。",
+      u8"ページは、「区切り記号」（通常は空白で可）が先頭の行で分割されます。",
+      u8"もし「ページ全体」ページで「時間指定」をしてあれば、「区切り記号」の次に",
+      u8"「時間指定」が入っている行で分割されます。",
+      u8"「区切り記号」は、「テキスト形式」のスライド前ロールに添付されて保存されます。",
+      u8"",
+      u8"●この形式で保存すると全ての設定は保存されません。",
+      u8"保存される設定は、以下の通りです。",
+      u8"",
+      u8"　１）各ページの指定時間(時間指定した場合）",
+      u8"　２）各行の「ルビ指定」と「色」",
+      u8"　３）ページ規定値",
+      u8"　４）ページ規定値",
+      u8"　５）１行目規定値",
+      u8"　６）追加行規定値",
+      u8"　７）ルビ行規定値（オフセットを指定した行に適用）",
+  }));
+  forms::SaveDialog& dialog = *talk2e->SaveDialog1;
+  dialog.DefaultExt = "txt";
+  dialog.FileName = sj(u8"変換したテキスト前ロール.txt");
+  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+  if (!dialog.Execute()) return;
+  ComposeHeaderFromEditor();
+  ComposeLineFromEditor();
+  StoreCurrentPage();
+  PageControl1->SetActivePage(TabSheet2);
+
+  Memo1->Lines().Clear();
+  WriteDefaultsFile();
+  text::Strings file;
+  file.Assign(Memo1->Lines());
+  const text::DateTime now = evloop::Current().LocalTime();
+  for (const std::string& comment : {
+           SettingSeparatorLine(),
+           SettingLine(1000, "", sj(u8",＜ページ指定行＞「区切り記号」，「時間指定」（両方無い時は、「，」になる。）")),
+           SettingLine(1000, "", sj(u8",＜行指定行＞「文」，「ルビ」，「行の色指定」")),
+           SettingLine(1000, "", sj(u8",「行の色指定」が「何も無い（null）」の時は、規定値を適用する")),
+           SettingLine(1000, "",
+                       "," + text::FormatShortDate(now) + sj(u8"の") + text::FormatLongTime(now) +
+                           sj(u8"にスライド前ロールから変換された。")),
+           SettingLine(1000, "", sj(u8",－－－－－ここから下が前ロール－－－－－－－－－－－－")),
+       })
+    file.Add(comment);
+  ExportRollAsText(file);
+  if (file.SaveToFile(dialog.FileName))
+    Label19->SetCaption(BareName(dialog.FileName));
+  else
+    talk2e->PostMessageLog(SaveFailedNotice(sj(u8"保存できませんでした：") + dialog.FileName));
+  BuildSlideContents();
+  RichEdit3->SetFocus();
+}
+
+int TF_slide_mae_9s::ExportRollAsText(text::Strings& text) {
+  const std::string separator = Edit19->Text();
+  for (const std::string& line : RichEdit2->Lines().Lines()) {
+    LoadFormatSlots(line);
+    text.Add(IsPageHeader(line) ? separator + "," + FormatSlots[13]
+                                : FormatSlots[0] + "," + RubyMark + "," + FormatSlots[4]);
+  }
+  text.Add(separator);
+  return 0;
+}
+
+// A failed import leaves the roll, the current page and the contents list as
+// they were: the new roll is built apart and replaces them only when whole.
+void TF_slide_mae_9s::Button34Click(forms::Component*) {
+  talk2e->PostMessageLog(NoticeText({
+      u8"●テキスト形式スライド前ロールに保存されている規定値を適用したくない時は、",
+      u8"「添付されている規定値を適用する」のチェックを外してください。",
+      u8"この時は、「規定値」ページの値を適用して読み込みます。",
+      u8"",
+      u8"●「原稿前ロール」や「テンプレート前ロール」用の文章のみで作った",
+      u8"前ロールをスライド前ロールの形式に変換して読み込む事もできます。",
+      u8"その時は、読み込む前ロールは、空行でページ分けしてください。",
+      u8"空行もページに含めたい時は、「区切り記号」に「／」などと入れて、",
+      u8"元の前ロールを「／」の行でページ分けください。",
+      u8"その「区切り」の行でページに分割し、空行は「空白１文字」の行",
+      u8"としてスライド前ロールを作ります。",
+  }));
+  forms::OpenDialog& dialog = *talk2e->OpenDialog1;
+  AskTextFile(dialog);
+  if (!dialog.Execute()) return;
+  text::Strings file;
+  const std::optional<size_t> bytes = ReadSlideTextFile(dialog.FileName, file);
+  if (!bytes) return;
+  if (*bytes >= kLargeRollBytes) ReportLargeRoll(*bytes);
+
+  // Setting lines go to the defaults reader wherever they stand.
+  std::vector<std::string> settings, body;
+  for (const std::string& line : file.Lines()) (line.starts_with('$') ? settings : body).push_back(line);
+  Memo1->Lines().Assign(std::move(settings));
+  if (CheckBox9->Checked() && ReadDefaultsFile() != 0) return;
+  std::vector<std::string> roll;
+  if (ImportTextRoll(body, roll) != 0) return;
+  if (CheckBox9->Checked()) TakeDefaultsIntoCurrentPage();
+  Label19->SetCaption(BareName(dialog.FileName));
+  ShowImportedRoll(*this, std::move(roll));
+}
+
+// A page begins at its first text line: of page lines that follow one
+// another only the last one's time counts, and those at the end add nothing.
+int TF_slide_mae_9s::ImportTextRoll(const std::vector<std::string>& body, std::vector<std::string>& roll) {
+  const std::string separator = Edit19->Text();
+  if (body.empty() || SplitSlideFields(body[0])[0] != separator) {
+    talk2e->PostMessageLog(sj(u8"一行目がページ区切り記号ではない。"));
+    return 1;
+  }
+  BoundedRoll out(roll);
+  int pageNumber = 1;
+  bool newPage = false;
+  std::string time;
+  for (const std::string& line : body) {
+    LoadFormatSlots(line);
+    if (FormatSlots[0] == separator) {
+      newPage = true;
+      time = FormatSlots[1];
+      continue;
+    }
+    const std::string text = FormatSlots[0];
+    const std::string colour = CheckBox10->Checked() ? std::string() : FormatSlots[2];
+    const bool ruby = !RubyMark.empty();
+    if (newPage && !out.Add(NewPageHeader(*this, text, time, pageNumber))) return RefuseLargeRoll();
+    const forms::Edit* lineDefault = newPage ? Edit23 : ruby ? Edit43 : Edit25;
+    if (!out.Add(DefaultedLine(*this, text, lineDefault->Text(), colour))) return RefuseLargeRoll();
+    newPage = false;
+  }
+  return 0;
+}
+
+void TF_slide_mae_9s::Button36Click(forms::Component*) {
+  talk2e->PostMessageLog(NoticeText({
+      u8"●時刻の付いた入力の記録を、１行１ページのスライド前ロールに変換して読み込みます。",
+      u8"記録の１行は、次のような形です。",
+      u8"12:10:01:000,[自分],今日は良い天気です。",
+      u8"",
+      u8"区切り記号は有効ではありません。１行が１ページに変換されます。",
+      u8"",
+      u8"保存するのは「テキスト形式変換」の「変換保存」を使います。",
+  }));
+  forms::OpenDialog& dialog = *talk2e->OpenDialog1;
+  AskTextFile(dialog);
+  if (!dialog.Execute()) return;
+  text::Strings record;
+  const std::optional<size_t> bytes = ReadSlideTextFile(dialog.FileName, record);
+  if (!bytes) return;
+  if (*bytes >= kLargeRollBytes) ReportLargeRoll(*bytes);
+  std::vector<std::string> roll;
+  if (ImportTimedInputRecord(record.Lines(), roll) != 0) return;
+  Label70->SetCaption(BareName(dialog.FileName));
+  ShowImportedRoll(*this, std::move(roll));
+}
+
+int TF_slide_mae_9s::ImportTimedInputRecord(const std::vector<std::string>& record, std::vector<std::string>& roll) {
+  BoundedRoll out(roll);
+  int pageNumber = 1;
+  for (const std::string& line : record) {
+    LoadFormatSlots(line);
+    const std::string text = FormatSlots[2];
+    const std::string time = NormalizeTimeText(FormatSlots[0]);
+    if (!out.Add(NewPageHeader(*this, text, time, pageNumber)) ||
+        !out.Add(DefaultedLine(*this, text, Edit23->Text(), std::string())))
+      return RefuseLargeRoll();
+  }
+  return 0;
+}

@@ -61,6 +61,14 @@ void AsUser::Click() {
   Step([this] { control_ ? control_->Click() : item_->Click(); });
 }
 
+void AsUser::ClickWithMouse(MouseButton button, ShiftState shift, int x, int y) {
+  if (control_ && button == MouseButton::Left) {
+    Focus();
+    Click();
+  }
+  MouseUp(button, shift, x, y);
+}
+
 void AsUser::DblClick() { Fire(&Control::OnDblClick); }
 
 void AsUser::KeyDown(uint16_t key, ShiftState shift) {
@@ -131,7 +139,10 @@ void AsUser::ChooseItem(int index) {
 
 void AsUser::ChoosePage(TabSheet& page) {
   Step([&] {
-    if (auto* pages = dynamic_cast<PageControl*>(control_)) pages->SetActivePage(&page);
+    auto* pages = dynamic_cast<PageControl*>(control_);
+    if (!pages || page.PageControl() != pages || !page.TabVisible() || pages->ActivePage() == &page) return;
+    pages->SetActivePage(&page);
+    if (pages->OnChange) pages->OnChange(pages);
   });
 }
 
@@ -145,9 +156,25 @@ void AsUser::ClickArrow(int direction) {
   Step([&] {
     auto* upDown = dynamic_cast<UpDown*>(control_);
     if (!upDown) return;
-    upDown->SetPosition(upDown->Position() + direction * upDown->Increment());
+    upDown->SetPosition(upDown->PositionAfter(direction));
     if (upDown->OnClick) upDown->OnClick(upDown);
   });
+}
+
+// Each part runs as the message the windows send for it: a handler that
+// throws or disables the up-down stops only its own part.
+void AsUser::PressArrow(int direction) {
+  auto* upDown = dynamic_cast<UpDown*>(control_);
+  if (!upDown) return;
+  if (Control* associate = upDown->Associate(); associate && TakesAction()) AsUser(*associate).Focus();
+  bool allowed = false;
+  Step([&] {
+    upDown->TakeAssociateNumber();
+    allowed = upDown->AllowsChange();
+  });
+  if (!allowed) return;
+  Step([&] { upDown->MoveByArrow(direction); });
+  Fire(&Control::OnClick);
 }
 
 void AsUser::Focus() {

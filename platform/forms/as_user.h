@@ -6,7 +6,9 @@
 //    step still runs. Press runs key-down, the characters the key types, then
 //    key-up; the control's own work with a key (a text control's editing
 //    keys, standard_controls.h) follows the key-down or key-press handler
-//    that let the key through, unless it set the key to 0. A click changes
+//    that let the key through, unless it set the key to 0; the characters
+//    the key types follow all the same, as the keyboard makes them before
+//    the key-down is handled: a key-press handler drops one. A click changes
 //    the value first (a check box toggles, a radio button checks) and then
 //    runs OnClick.
 //  - A control that cannot take the focus (disabled, or hidden inside its
@@ -31,7 +33,14 @@ public:
   explicit AsUser(Control& control) : control_(&control) {}
   explicit AsUser(MenuItem& item) : item_(&item) {}
 
+  // A click as the keyboard makes it (Space on a button): the value, then
+  // OnClick; no focus moves and no mouse event runs.
   void Click();
+  // The release of a mouse button that was pressed on the control (the
+  // screen reports the press apart, as MouseDown): with the left button the
+  // control takes the focus (OnEnter, when it moves) and is clicked as by
+  // Click; whatever the button, OnMouseUp follows.
+  void ClickWithMouse(MouseButton button, ShiftState shift, int x, int y);
   void DblClick();
   // OnKeyDown, then what the control itself does with the key (caret keys,
   // Delete) unless the handler set it to 0. A key that is a menu's shortcut
@@ -62,13 +71,21 @@ public:
   // text, with its OnChange), then OnClick. A radio group's pick runs
   // OnClick only when it changes the choice, as its SetItemIndex does.
   void ChooseItem(int index);
-  // Picks a page of a page control (OnChange when it differs).
+  // Picks a page whose tab shows: the page control's OnChange runs when it
+  // differs. Only a user's choice runs it; PageControl::SetActivePage does not.
   void ChoosePage(TabSheet& page);
   // Moves a track bar's thumb (its OnChange when it moves).
   void MoveThumb(int position);
-  // Clicks an up-down arrow: the position moves by the increment (up: +1,
-  // down: -1), then OnClick.
+  // Moves an up-down's position by the increment (up: +1, down: -1), then
+  // runs OnClick; nothing else.
   void ClickArrow(int direction);
+  // A click on an up-down arrow as the screen makes it: the associate takes
+  // the focus; the position is first taken from the associate's text when
+  // that is a whole decimal number within Min..Max; OnChanging may refuse
+  // the change, which ends the click; the position moves by the increment
+  // and, when it moved, the associate's text becomes its decimal number (its
+  // OnChange runs when the text differs); OnClick last.
+  void PressArrow(int direction);
   // Clicks into a control: it takes the focus.
   void Focus();
   // The window's close button: Form::Close, whose OnClose decides.

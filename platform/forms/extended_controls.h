@@ -1,6 +1,8 @@
 #pragma once
 // The extended controls: rich edit, page control and tab sheets, splitter,
 // image, up-down, track bar; and the timer.
+//  - Selecting a page from code (SetActivePage, or hiding the active page's
+//    tab) runs no OnChange: only a user's choice does.
 //  - An up-down's Position is clamped and fires nothing.
 //  - A timer fires on the UI thread; Interval 0 stops it; setting Interval or
 //    Enabled restarts it, except setting the same Interval, which keeps its rhythm.
@@ -165,8 +167,10 @@ public:
   ~PageControl() override;
   const std::vector<TabSheet*>& Pages() const { return pages_; }
   TabSheet* ActivePage() const { return active_; }
-  void SetActivePage(TabSheet* page);  // runs OnChange when it differs
+  // Fires nothing: code that selects a page runs no OnChange.
+  void SetActivePage(TabSheet* page);
   int ActivePageIndex() const;
+  // A user chose another page (AsUser::ChoosePage).
   NotifyEvent OnChange;
 
 private:
@@ -252,6 +256,11 @@ private:
   int position_ = 0;
 };
 
+// Whether a change may go ahead: a handler sets AllowChange to false to refuse it.
+using ChangingEvent = std::function<void(Component* Sender, bool& AllowChange)>;
+
+// Two arrows beside an associated text control. What a user's click on an
+// arrow does is AsUser::PressArrow; from code nothing fires.
 class UpDown : public RangeControl {
 public:
   UpDown(Component* owner, std::string name) : RangeControl(owner, std::move(name), 100) {}
@@ -260,8 +269,22 @@ public:
   void SetIncrement(int v) { SetProperty(increment_, v, Property::Increment); }
   Control* Associate() const { return associate_; }
   void SetAssociate(Control* v) { SetProperty(associate_, v, Property::Associate); }
+  // An arrow is about to move the position.
+  ChangingEvent OnChanging;
 
 private:
+  friend class AsUser;
+  TextControl* AssociatedText() const;
+  // Where an arrow in direction takes the position, before Min..Max clamp it.
+  int PositionAfter(int direction) const;
+  // The number the associate shows becomes the position, when it is a whole
+  // decimal number within Min..Max: a user's arrow steps from what is shown.
+  void TakeAssociateNumber();
+  // OnChanging's answer (yes without a handler).
+  bool AllowsChange();
+  // Moves by direction increments; when the position moved, the associate shows it.
+  void MoveByArrow(int direction);
+
   int increment_ = 1;
   Control* associate_ = nullptr;
 };

@@ -19,7 +19,7 @@ PageControl::~PageControl() {
 
 void PageControl::SetActivePage(TabSheet* page) {
   if (page && page->PageControl() != this) return;
-  if (SetProperty(active_, page, Property::ActivePage) && OnChange) OnChange(this);
+  SetProperty(active_, page, Property::ActivePage);
 }
 
 int PageControl::ActivePageIndex() const { return IndexIn(pages_, active_); }

@@ -222,7 +222,7 @@ void BitmapCanvas::TextOut(int x, int y, std::string_view cp932) {
     FillTextArea(start, d, {0, 0, run.width, Font.Height()}, ToPixel(Brush.Color));
   const uint32_t ink = ToPixel(Font.Color);
   for (const fonts::PlacedGlyph& glyph : run.glyphs)
-    BlendGlyph(*glyph.image, OnScreen(start, d, glyph.penX, run.ascent), ink);
+    BlendGlyph(*glyph.image, OnScreen(start, d, glyph.x, glyph.y), ink);
   auto drawBand = [&](const fonts::Band& band) {
     FillTextArea(start, d, {0, band.offset, run.width, band.offset + band.thickness}, ink);
   };

@@ -145,19 +145,36 @@ public:
     if (!face) return run;
     TrimCache();
     SetCellMetrics(run, *face, height);
+    const bool vertical = IsVerticalName(font.Name);
     GlyphKey key{face, height, 0, font.Style & kRenderedStyles, NormalizedEscapement(font.Escapement)};
     for (size_t pos = 0; pos < text.size(); pos += text::CharLength(text, pos)) {
       const char32_t c = DecodeCp932Char(text, pos);
       if (c < U' ') continue;  // control characters would only show as boxes
       key.index = FT_Get_Char_Index(face->face, c);
+      if (vertical && text::CharLength(text, pos) == 2) {
+        PlaceUpright(run, key, height);
+        continue;
+      }
       std::shared_ptr<const GlyphImage> image = Glyph(key);
-      run.glyphs.push_back({image, run.width});
+      run.glyphs.push_back({image, run.width, run.ascent});
       run.width += image->advance;
     }
     return run;
   }
 
 private:
+  static bool IsVerticalName(const std::string& cp932Name) { return cp932Name.starts_with('@'); }
+
+  // Turned by +90 degrees against the text, the glyph's baseline runs across
+  // the run and its top faces the run's start: it takes one cell along the
+  // text, its advance centred across it.
+  void PlaceUpright(TextRun& run, GlyphKey key, int height) {
+    key.escapement = NormalizedEscapement(key.escapement + 900);
+    std::shared_ptr<const GlyphImage> image = Glyph(key);
+    run.glyphs.push_back({image, run.width + run.ascent, (height + image->advance) / 2});
+    run.width += height;
+  }
+
   OpenFace* FaceNamed(const std::string& cp932Name) {
     auto found = byName_.find(cp932Name);
     if (found != byName_.end()) return found->second;

@@ -24,6 +24,7 @@ struct FontFile {
 // The file that renders a CP932 font name. Japanese Windows names map to the
 // IPA fonts; anything else goes to fontconfig, and a match that cannot show
 // kana falls back to IPAPGothic. Empty only when no font is installed at all.
+// A vertical-writing name ("@" before the face) renders with its face.
 std::optional<FontFile> ResolveFontFile(const std::string& cp932Name);
 
 // Unicode code point of the CP932 character starting at pos.
@@ -42,13 +43,18 @@ struct Band {
   int offset = 0, thickness = 0;
 };
 
+// A glyph and where its origin lies in the run's frame (below).
 struct PlacedGlyph {
   std::shared_ptr<const GlyphImage> image;
-  int penX = 0;  // distance of its origin from the start, along the text
+  int x = 0, y = 0;
 };
 
 // Text laid out in its own frame: x along the text, y down from the cell
-// top, the baseline at y = ascent.
+// top, the baseline at y = ascent. A face named with "@" in front writes
+// vertically: its double-byte (full-width) characters stand turned by +90
+// degrees against the text, so that they are upright in a run that goes
+// down the screen (escapement -900), each one cell tall and centred across
+// the run; single-byte characters lie along the text as in any face.
 struct TextRun {
   int width = 0;
   int ascent = 0;

@@ -80,8 +80,9 @@ std::optional<Match> MatchFamily(const std::string& utf8Family) {
 }  // namespace
 
 std::optional<FontFile> ResolveFontFile(const std::string& cp932Name) {
-  const char* alias = AliasFor(NormalizedName(cp932Name));
-  const std::optional<Match> match = MatchFamily(alias ? alias : text::ToUtf8(cp932Name));
+  const std::string face = cp932Name.starts_with('@') ? cp932Name.substr(1) : cp932Name;
+  const char* alias = AliasFor(NormalizedName(face));
+  const std::optional<Match> match = MatchFamily(alias ? alias : text::ToUtf8(face));
   if (match && match->coversKana) return match->file;
   if (std::optional<Match> fallback = MatchFamily(kFallbackFamily)) return fallback->file;
   if (match) return match->file;

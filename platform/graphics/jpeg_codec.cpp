@@ -63,9 +63,10 @@ bool FewEnoughScans(std::string_view bytes) {
 }
 
 struct Decoder {
+  explicit Decoder(Image& into) : image(into) {}
   jpeg_decompress_struct info{};
   ErrorManager error{};
-  Image image;
+  Image& image;
   std::vector<JSAMPLE> row;
 };
 
@@ -109,6 +110,7 @@ bool RunDecoder(Decoder& d, std::string_view bytes) {
   jpeg_start_decompress(&d.info);
   d.image.width = static_cast<int>(d.info.output_width);
   d.image.height = static_cast<int>(d.info.output_height);
+  d.image.pixels.clear();
   d.row.resize(size_t(d.image.width) * d.info.output_components);
   JSAMPROW rows[1] = {d.row.data()};
   while (d.info.output_scanline < d.info.output_height) {
@@ -163,11 +165,16 @@ bool RunEncoder(Encoder& e, const Bitmap& bitmap, int quality) {
 
 }  // namespace
 
+bool DecodeJpeg(std::string_view bytes, Image& into) {
+  if (!FewEnoughScans(bytes)) return false;
+  Decoder decoder(into);
+  return RunDecoder(decoder, bytes);
+}
+
 std::optional<Image> DecodeJpeg(std::string_view bytes) {
-  if (!FewEnoughScans(bytes)) return std::nullopt;
-  Decoder decoder;
-  if (!RunDecoder(decoder, bytes)) return std::nullopt;
-  return std::move(decoder.image);
+  Image image;
+  if (!DecodeJpeg(bytes, image)) return std::nullopt;
+  return image;
 }
 
 std::string EncodeJpeg(const Bitmap& bitmap, int quality) {

@@ -36,6 +36,9 @@ std::optional<Image> DecodeBmp(std::string_view bytes);
 std::string EncodeBmp(const Bitmap& bitmap);
 
 std::optional<Image> DecodeJpeg(std::string_view bytes);
+// The same into an image whose pixel memory is used again as far as it
+// goes; what it holds after a failure is unspecified.
+bool DecodeJpeg(std::string_view bytes, Image& into);
 // Empty when the bitmap is not Encodable or the encoder fails.
 std::string EncodeJpeg(const Bitmap& bitmap, int quality);
 

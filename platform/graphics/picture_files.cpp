@@ -52,12 +52,16 @@ bool Bitmap::SaveJpeg(const std::string& fileName, int quality) const {
   return WriteFile(fileName, EncodeJpeg(quality));
 }
 
+// Decoded into the memory of the pixels this thread last loaded over, so
+// that a picture loaded again and again into one bitmap (the background of
+// every slide page) takes no new memory: fresh pages cost more than the
+// decoding itself.
 bool Bitmap::LoadJpegFromMemory(const std::string& bytes) {
-  std::optional<codecs::Image> image = codecs::DecodeJpeg(bytes);
-  if (!image) return false;
-  width_ = image->width;
-  height_ = image->height;
-  pixels_ = std::move(image->pixels);
+  thread_local codecs::Image spare;
+  if (!codecs::DecodeJpeg(bytes, spare)) return false;
+  width_ = spare.width;
+  height_ = spare.height;
+  pixels_.swap(spare.pixels);
   return true;
 }
 

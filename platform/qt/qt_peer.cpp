@@ -27,12 +27,6 @@ forms::PropertySet EveryProperty() {
   return all;
 }
 
-forms::MouseButton ButtonOf(Qt::MouseButton button) {
-  if (button == Qt::RightButton) return forms::MouseButton::Right;
-  if (button == Qt::MiddleButton) return forms::MouseButton::Middle;
-  return forms::MouseButton::Left;
-}
-
 bool MovedByUser(Qt::FocusReason reason) {
   return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::ShortcutFocusReason;

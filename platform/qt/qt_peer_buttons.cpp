@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/forms/extended_controls.h"
 #include "platform/forms/layout.h"
 #include "platform/qt/qt_peer.h"
+#include "platform/qt/qt_peer_keys.h"
 #include "platform/qt/qt_peer_style.h"
 
 namespace qtview {
@@ -45,19 +47,58 @@ private:
   forms::Label& label_;
 };
 
+// A toolkit button that tells whether its click came with the release of
+// the mouse: the toolkit clicks inside its release handling, and reports the
+// release to the peer after that.
+template <class Base>
+class ClickingButton final : public Base {
+public:
+  ClickingButton() {
+    QObject::connect(this, &QAbstractButton::clicked, [this] {
+      if (release_)
+        clickedByRelease_ = true;
+      else
+        onKeyboardClick();
+    });
+  }
+  std::function<void()> onKeyboardClick;
+  std::function<void(const QMouseEvent& release, bool clicked)> onRelease;
+
+protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    release_ = event;
+    clickedByRelease_ = false;
+    Base::mouseReleaseEvent(event);
+    release_ = nullptr;
+    onRelease(*event, clickedByRelease_);
+  }
+
+private:
+  const QMouseEvent* release_ = nullptr;
+  bool clickedByRelease_ = false;
+};
+
 // A push button, check box or radio button: the caption, and a click that
-// the model makes (a check box toggles there, then the view follows).
+// the model makes (a check box toggles there, then the view follows). A
+// mouse click reaches the model as the windows make it, OnMouseUp after the
+// click (AsUser::ClickWithMouse); a key's click as a plain Click.
 template <class Shown>
 class ButtonPeer final : public ControlPeer {
 public:
-  ButtonPeer(forms::Control& button, PeerRegistry& registry) : ControlPeer(button, new Shown, registry) {
-    auto* shown = static_cast<Shown*>(this->Widget());
+  ButtonPeer(forms::Control& button, PeerRegistry& registry)
+      : ControlPeer(button, new ClickingButton<Shown>, registry) {
+    auto* shown = static_cast<ClickingButton<Shown>*>(this->Widget());
     if constexpr (!std::is_same_v<Shown, QPushButton>) shown->setAutoExclusive(false);
-    QObject::connect(shown, &QAbstractButton::clicked, this,
-                     [this] { AsUserAction([this] { forms::AsUser(Model()).Click(); }); });
+    shown->onKeyboardClick = [this] { AsUserAction([this] { forms::AsUser(Model()).Click(); }); };
+    shown->onRelease = [this](const QMouseEvent& release, bool clicked) { Released(release, clicked); };
   }
 
 protected:
+  // The release goes to the model from the button's own handling (Released).
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == Widget() && event->type() == QEvent::MouseButtonRelease) return false;
+    return ControlPeer::eventFilter(watched, event);
+  }
   QPalette::ColorRole BackgroundRole() const override {
     return std::is_same_v<Shown, QPushButton> ? QPalette::NoRole : QPalette::Window;
   }
@@ -72,6 +113,15 @@ protected:
   }
 
 private:
+  void Released(const QMouseEvent& release, bool clicked) {
+    const forms::MouseButton button = ButtonOf(release.button());
+    const forms::ShiftState shift = ShiftOf(release.modifiers(), release.buttons());
+    const QPoint at = release.position().toPoint();
+    forms::AsUser user(Model());
+    AsUserAction([&] {
+      clicked ? user.ClickWithMouse(button, shift, at.x(), at.y()) : user.MouseUp(button, shift, at.x(), at.y());
+    });
+  }
   void ShowChecked(Shown& shown) {
     if (auto* box = dynamic_cast<forms::CheckBox*>(&Model())) shown.setChecked(box->Checked());
     if (auto* radio = dynamic_cast<forms::RadioButton*>(&Model())) shown.setChecked(radio->Checked());

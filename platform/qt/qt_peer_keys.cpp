@@ -70,6 +70,12 @@ std::string Typed(const QKeyEvent& event, uint16_t key, forms::ShiftState shift)
 
 }  // namespace
 
+forms::MouseButton ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::RightButton) return forms::MouseButton::Right;
+  if (button == Qt::MiddleButton) return forms::MouseButton::Middle;
+  return forms::MouseButton::Left;
+}
+
 forms::ShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
   forms::ShiftState shift = 0;
   if (modifiers & Qt::ShiftModifier) shift |= forms::ssShift;

@@ -1,6 +1,6 @@
 #pragma once
-// Qt's keys and modifiers as the model takes them: Windows virtual key
-// codes, shift state flags and the CP932 characters a stroke types.
+// Qt's keys, modifiers and mouse buttons as the model takes them: Windows
+// virtual key codes, shift state flags and the CP932 characters a stroke types.
 #include <QKeyEvent>
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@ struct KeyStroke {
 };
 
 KeyStroke KeyStrokeOf(const QKeyEvent& event);
+forms::MouseButton ButtonOf(Qt::MouseButton button);
 forms::ShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 
 }  // namespace qtview

@@ -39,7 +39,7 @@ private:
     QObject::connect(button, &QToolButton::clicked, this, [this, direction] { Step(direction); });
   }
   void Step(int direction) {
-    AsUserAction([&] { forms::AsUser(upDown_).ClickArrow(direction); });
+    AsUserAction([&] { forms::AsUser(upDown_).PressArrow(direction); });
   }
   forms::UpDown& upDown_;
 };

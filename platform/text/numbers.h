@@ -1,6 +1,7 @@
 #pragma once
-// Whole decimal numbers as the fields and settings texts hold them.
+// Decimal numbers as the fields and settings texts hold them.
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,15 @@ inline std::optional<int> ParseInt(std::string_view s) {
   int value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+// The whole text as a decimal number that may have a fraction ("1.5",
+// "-2"); nullopt for anything else, and for what no double holds.
+inline std::optional<double> ParseDecimal(std::string_view s) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || error != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

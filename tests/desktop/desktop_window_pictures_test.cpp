@@ -66,6 +66,23 @@ void CollectPageControls(forms::Control& parent, std::vector<forms::PageControl*
   }
 }
 
+// Brings every page that encloses the control to the front of its page
+// control, so that a page control inside a page shows; gives back what was in
+// front, innermost first, for RestorePages.
+std::vector<std::pair<forms::PageControl*, forms::TabSheet*>> ShowEnclosingPages(const forms::Control& control) {
+  std::vector<std::pair<forms::PageControl*, forms::TabSheet*>> before;
+  for (forms::Control* up = control.Parent(); up; up = up->Parent())
+    if (auto* sheet = dynamic_cast<forms::TabSheet*>(up)) {
+      before.emplace_back(sheet->PageControl(), sheet->PageControl()->ActivePage());
+      sheet->PageControl()->SetActivePage(sheet);
+    }
+  return before;
+}
+
+void RestorePages(const std::vector<std::pair<forms::PageControl*, forms::TabSheet*>>& before) {
+  for (auto at = before.rbegin(); at != before.rend(); ++at) at->first->SetActivePage(at->second);
+}
+
 bool OneFlatColour(const QImage& image) {
   const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
   const QRgb first = pixels.pixel(0, 0);
@@ -179,8 +196,13 @@ TEST_F(PagePicturesTest, EveryFurtherPageAndTheInternetWindowsOperationGroupsAre
     CollectPageControls(*form, pageControls);
     for (forms::PageControl* pages : pageControls) {
       forms::TabSheet* const first = pages->ActivePage();
+      const auto enclosing = ShowEnclosingPages(*pages);
+      // The window's own picture shows the first page unless another page hides it.
+      const bool firstPictured = std::all_of(enclosing.begin(), enclosing.end(), [](const auto& shown) {
+        return shown.first->ActivePage() == shown.second;
+      });
       for (forms::TabSheet* page : pages->Pages()) {
-        if (page == first || !page->TabVisible()) continue;
+        if ((page == first && firstPictured) || !page->TabVisible()) continue;
         SCOPED_TRACE(form->Name() + "-" + page->Name());
         pages->SetActivePage(page);
         const WindowPicture picture = Picture(*form);
@@ -189,6 +211,7 @@ TEST_F(PagePicturesTest, EveryFurtherPageAndTheInternetWindowsOperationGroupsAre
         EXPECT_EQ(SizeText(picture.image.size()), SizeText({form->Width(), form->Height()}));
       }
       pages->SetActivePage(first);
+      RestorePages(enclosing);
     }
   }
   for (forms::GroupBox* group : {Fip_list->GroupBox2, Fip_list->GroupBox9, Fip_list->GroupBox10}) group->Show();

@@ -117,10 +117,10 @@ TEST_F(SpeechPracticeRemoteModeTest, TheModelPageKeepsItsHeight) {
   r().Show();
   const int modelHeight = r().Height();
   EXPECT_EQ(modelHeight, std::max(talk2e->RichEdit2->Height() / 2, 184));
-  r().PageControl1->SetActivePage(r().TabSheet2);
+  forms::AsUser(*r().PageControl1).ChoosePage(*r().TabSheet2);
   EXPECT_FALSE(r().ModelPageShown);
   EXPECT_EQ(r().Height(), talk2e->RichEdit2->Height());
-  r().PageControl1->SetActivePage(r().TabSheet1);
+  forms::AsUser(*r().PageControl1).ChoosePage(*r().TabSheet1);
   EXPECT_TRUE(r().ModelPageShown);
   EXPECT_EQ(r().Height(), modelHeight);
 }

@@ -72,7 +72,8 @@ private:
   }
 
   void Listen() {
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking: Relay also takes a connection that waits to be accepted.
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int on = 1;
     setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address = RelayAddress(INADDR_ANY);
@@ -147,6 +148,8 @@ private:
   void Relay(const std::string& frame) {
     if (frame.size() > kMaxFrameBytes || frame.find('\n') != std::string::npos) return;
     toMain_.PokeDataAsync(kLinkItem, frame);
+    // The client may have connected before the loop came round to accepting it.
+    if (peer_ < 0 && listener_ >= 0) Accept();
     if (peer_ < 0) return;
     const std::string line = frame + "\n";
     if (send(peer_, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size())) DropPeer();

@@ -158,7 +158,7 @@ TEST_F(PeerCommandCameraPage, OpeningThePageWithoutATargetWarnsOnce) {
     if (c.rowChosen) Fip_list->BridgeRowChoices[5]->SetChecked(true);
     if (Fip_list->CheckBox28->Checked() != c.webLan) forms::AsUser(*Fip_list->CheckBox28).Click();
     dialogs.Records.clear();
-    Fip_list->PageControl1->SetActivePage(Fip_list->TabSheet4);
+    forms::AsUser(*Fip_list->PageControl1).ChoosePage(*Fip_list->TabSheet4);
     EXPECT_EQ(dialogs.Records.size(), c.warned ? 1u : 0u);
   }
 }

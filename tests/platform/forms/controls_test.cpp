@@ -248,7 +248,8 @@ TEST_F(ControlsTest, PageControlActivityFollowsPagesAndVisibleTabs) {
   EXPECT_EQ(pages->ActivePage(), p1) << "past the last page, the search wraps and skips hidden tabs";
   p3->SetTabVisible(true);
   p1->SetTabVisible(false);
-  EXPECT_EQ(activated, (std::vector<TabSheet*>{p3, p1, p3}));
+  EXPECT_EQ(pages->ActivePage(), p3);
+  EXPECT_EQ(activated, std::vector<TabSheet*>{}) << "pages selected by code run no OnChange";
 }
 
 TEST_F(ControlsTest, MenuItemClicksOnlyWhenEnabled) {

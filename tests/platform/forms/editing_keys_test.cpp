@@ -189,5 +189,49 @@ TEST_F(ImeEventEditingKeyTest, AKeyAHandlerZeroedDoesNoEditing) {
   EXPECT_EQ(edit->SelStart(), 3) << "keys let through still work";
 }
 
+// A list kept in a memo or a rich edit takes its keys at key-down: a handler
+// that sets the key to 0 keeps the caret and the text where they are. The
+// character a key types comes from the keyboard before the key-down is
+// handled, so only a key-press handler keeps Enter's line break out (a roll
+// that sends its line on Enter at key-down still breaks it after the send).
+TEST_F(ImeEventEditingKeyTest, AKeyTakenAtKeyDownLeavesAListAsItWasButNotTheCharacterItTypes) {
+  struct Case {
+    const char* name;
+    uint16_t key;
+    bool takenAtKeyDown, takenAtKeyPress;
+    const char* after;
+    int caret;
+  };
+  // Each starts from "ab", "cd" with the caret after "a".
+  const Case cases[] = {
+      {"Down let through", vk::Down, false, false, "ab\r\ncd", 5},
+      {"Down taken", vk::Down, true, false, "ab\r\ncd", 1},
+      {"Up taken", vk::Up, true, false, "ab\r\ncd", 1},
+      {"End taken", vk::End, true, false, "ab\r\ncd", 1},
+      {"Delete taken", vk::Delete, true, false, "ab\r\ncd", 1},
+      {"Enter taken at key-down", vk::Return, true, false, "a\r\nb\r\ncd", 3},
+      {"Enter taken at key-press", vk::Return, false, true, "ab\r\ncd", 1},
+  };
+  for (const bool rich : {false, true}) {
+    for (const Case& c : cases) {
+      TextControl* list = rich ? static_cast<TextControl*>(form->Make<RichEdit>("RichEdit"))
+                               : static_cast<TextControl*>(form->Make<Memo>("Memo"));
+      list->SetParent(form);
+      list->SetText("ab\r\ncd");
+      list->SetSelStart(1);
+      list->OnKeyDown = [&c](Component*, uint16_t& key, ShiftState) {
+        if (c.takenAtKeyDown) key = 0;
+      };
+      list->OnKeyPress = [&c](Component*, char& key) {
+        if (c.takenAtKeyPress) key = 0;
+      };
+      AsUser(*list).Press(c.key);
+      const std::string name = std::string(rich ? "rich edit, " : "memo, ") + c.name;
+      EXPECT_EQ(list->Text(), c.after) << name;
+      EXPECT_EQ(list->SelStart(), c.caret) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace forms::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "graphics_test_support.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/font_engine.h"
@@ -170,6 +173,48 @@ TEST_F(TextOnBitmap, HeightsOutOfRangeDrawNothing) {
   EXPECT_EQ(CountPixels(bitmap_, kWhite), 400 * 300);
 }
 
+// The ink of a bitmap cut to its bounding box: the same shape drawn at
+// another place gives the same cut.
+std::vector<Color> InkCut(const Bitmap& bitmap) {
+  const Rect box = InkBox(bitmap);
+  std::vector<Color> cut{box.Width(), box.Height()};
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x) cut.push_back(bitmap.Pixel(x, y));
+  return cut;
+}
+
+// A face named with "@" writes vertically: full-width characters turn by
+// +90 degrees against the run, so that they stand upright in a run going
+// down; half-width ones lie along the run as in the plain face.
+TEST_F(TextOnBitmap, AnAtFaceTurnsFullWidthCharactersAgainstTheRun) {
+  const std::string plain = sj(u8"ＭＳ Ｐゴシック"), vertical = sj(u8"@ＭＳ Ｐゴシック");
+  auto drawn = [this](const std::string& face, int escapement, const std::string& text, int x, int y) {
+    Bitmap bitmap(400, 300);
+    Canvas& canvas = bitmap.Canvas();
+    canvas.Font = canvas_.Font;
+    canvas.Font.Name = face;
+    canvas.Font.Escapement = escapement;
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.TextOut(x, y, text);
+    return bitmap;
+  };
+  const std::string kanji = sj(u8"縦");
+  const Bitmap down = drawn(vertical, -900, kanji, 200, 50);
+  EXPECT_EQ(InkCut(down), InkCut(drawn(plain, 0, kanji, 100, 100))) << "upright";
+  EXPECT_NE(InkCut(down), InkCut(drawn(plain, -900, kanji, 200, 50))) << "the plain face lies on its side";
+  EXPECT_TRUE(Inside(InkBox(down), {200 - 48, 50, 200, 50 + 48})) << "in its cell, across the run from x";
+  EXPECT_EQ(InkCut(drawn(vertical, 0, kanji, 100, 100)), InkCut(drawn(plain, 900, kanji, 100, 100)));
+  EXPECT_EQ(InkCut(drawn(vertical, -900, "A", 200, 50)), InkCut(drawn(plain, -900, "A", 200, 50)));
+
+  // Each full-width character takes one cell along the run.
+  canvas_.Font.Name = vertical;
+  EXPECT_EQ(canvas_.TextWidth(kanji + kanji), 96);
+  const Rect two = InkBox(drawn(vertical, -900, kanji + kanji, 200, 50));
+  const Rect one = InkBox(down);
+  EXPECT_EQ(two.Top, one.Top);
+  EXPECT_EQ(two.Bottom, one.Bottom + 48);
+}
+
 struct NameCase {
   const char8_t* name;
   const char* family;
@@ -185,6 +230,8 @@ TEST(FontResolution, JapaneseWindowsNamesMapToIpaFonts) {
       {u8"MS ゴシック", "IPAGothic"},
       {u8"ＭＳ 明朝", "IPAMincho"},
       {u8"ＭＳ Ｐ明朝", "IPAPMincho"},
+      {u8"@ＭＳ Ｐゴシック", "IPAPGothic"},
+      {u8"@ＭＳ 明朝", "IPAMincho"},
       {u8"IPAMincho", "IPAMincho"},
       {u8"Arial", "IPAPGothic"},
       {u8"", "IPAPGothic"},

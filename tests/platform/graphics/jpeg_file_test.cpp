@@ -165,6 +165,20 @@ TEST(JpegFile, APictureCutShortTakesMemoryOnlyForTheRowsItHad) {
   EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4)));
 }
 
+// A picture loaded again into the same bitmap, as a slide page's background
+// is at every page, decodes into memory the program already holds.
+TEST(JpegFile, LoadingAgainIntoTheSameBitmapTakesNoNewPixelMemory) {
+  const std::string bytes = Noise(512, 512).EncodeJpeg(90);
+  Bitmap bitmap, once;
+  ASSERT_TRUE(once.LoadJpegFromMemory(bytes));
+  ASSERT_TRUE(bitmap.LoadJpegFromMemory(bytes));
+  ASSERT_TRUE(bitmap.LoadJpegFromMemory(bytes));
+  const LargestAllocation meter;
+  ASSERT_TRUE(bitmap.LoadJpegFromMemory(bytes));
+  EXPECT_LT(meter.Bytes(), size_t{64} << 10);
+  EXPECT_TRUE(SamePicture(bitmap, once));
+}
+
 // Flat colour is the most compressible picture there is: at the side limit
 // it still fits the data bound.
 TEST(JpegFile, FlatPicturesAtTheSideLimitStillLoad) {

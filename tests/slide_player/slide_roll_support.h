@@ -1,0 +1,40 @@
+#pragma once
+// The slide pre-roll window of a started program: rolls put in as a load
+// leaves them, and the current page read back.
+#include <string>
+#include <vector>
+
+#include "platform/text/cp932.h"
+#include "slide_player/slide_mae_9s.h"
+#include "tests/support/app_fixture.h"
+
+namespace hanaso_test {
+
+class SlideRollFixture : public AppFixture {
+protected:
+  void SetUp() override { Start(); }
+
+  TF_slide_mae_9s& Slides() const { return *F_slide_mae_9s; }
+
+  // CP932 lines from UTF-8 ones.
+  static std::vector<std::string> Lines(const std::vector<std::u8string>& utf8) {
+    std::vector<std::string> lines;
+    for (const std::u8string& line : utf8) lines.push_back(Sj(line));
+    return lines;
+  }
+
+  // The roll with the window before its first page, then the first page
+  // shown, as a load does it.
+  void ShowRoll(const std::vector<std::u8string>& roll) {
+    Slides().RichEdit2->Lines().Assign(Lines(roll));
+    Slides().PageStartLine = Slides().PageEndLine = 0;
+    Slides().Label2->SetCaption("0");
+    Slides().ShowNextPage();
+  }
+
+  const std::vector<std::string>& Roll() const { return Slides().RichEdit2->Lines().Lines(); }
+  const std::vector<std::string>& PageLines() const { return Slides().RichEdit1->Lines().Lines(); }
+  const std::vector<std::string>& Contents() const { return Slides().RichEdit3->Lines().Lines(); }
+};
+
+}  // namespace hanaso_test
