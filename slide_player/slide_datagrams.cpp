@@ -122,8 +122,7 @@ void TF_slide_mae_9s::AddReceivedLine(const std::string& line) {
 
 // Drawn whether or not "自分に表示" is ticked; the preview stays as it was.
 void TF_slide_mae_9s::DrawReceivedPage() {
-  RenderPageHeader();
-  RenderPageLines();
+  if (RenderPageHeader() == 0) RenderPageLines();
   Ttalk2e& main = *talk2e;
   if (!main.CheckBox88->Checked()) return;
   main.SaveSlideSnapshot();

@@ -39,6 +39,14 @@ void Paint(forms::Image& image, gfx::Color colour) {
   canvas.FillRect({0, 0, image.Picture().Width(), image.Picture().Height()});
 }
 
+// The pixels of the part of the picture that the image shows, row by row.
+std::vector<gfx::Color> ShownPixels(forms::Image& image) {
+  std::vector<gfx::Color> pixels;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) pixels.push_back(image.Picture().Pixel(x, y));
+  return pixels;
+}
+
 class SlideEngineDatagrams : public LanFixture {
 protected:
   void SetUp() override {
@@ -75,8 +83,8 @@ TEST_F(SlideEngineDatagrams, APageGoesDatagramByDatagramToEveryMemberAndTheRelay
   SetPage(header, lines);
   Window().CheckBox11->SetChecked(true);
   Window().RenderCurrentPage();
-  const gfx::Bitmap drawnBySender = talk2e->Image2->Picture();
-  ASSERT_EQ(drawnBySender.Pixel(1, 1), gfx::kRed) << "the sender's page erases in its colour";
+  const std::vector<gfx::Color> drawnBySender = ShownPixels(*talk2e->Image2);
+  ASSERT_EQ(talk2e->Image2->Picture().Pixel(1, 1), gfx::kRed) << "the sender's page erases in its colour";
 
   EXPECT_EQ(Window().SendCurrentPage(), 0);
 
@@ -97,7 +105,7 @@ TEST_F(SlideEngineDatagrams, APageGoesDatagramByDatagramToEveryMemberAndTheRelay
 
   EXPECT_EQ(Window().Edit7->Text(), header);
   EXPECT_EQ(PageLines(), std::vector<std::string>(page.begin() + 1, page.end() - 1));
-  EXPECT_TRUE(talk2e->Image2->Picture().Pixels() == drawnBySender.Pixels()) << "drawn as the sender drew it";
+  EXPECT_TRUE(ShownPixels(*talk2e->Image2) == drawnBySender) << "drawn as the sender drew it";
 }
 
 TEST_F(SlideEngineDatagrams, APageWithoutLinesIsItsHeaderAndTheDrawCommand) {
@@ -119,6 +127,17 @@ TEST_F(SlideEngineDatagrams, AReceivedHeaderStartsAPageLinesJoinItAndTheDrawComm
   Slide("$set$ and whatever follows");
   EXPECT_EQ(talk2e->Image2->Picture().Pixel(1, 1), gfx::kRed) << "drawn although 自分に表示 may be unticked";
   EXPECT_TRUE(PageLines().empty()) << "the draw command is no line";
+}
+
+// Header refused, so the lines are not drawn either: the screen stays as it was.
+TEST_F(SlideEngineDatagrams, AReceivedPageWhoseHeaderIsRefusedIsNotDrawnAtAll) {
+  Slide("-" + Sj(u8"前のページ"));  // the take-over from the captions paints the screen
+  Paint(*talk2e->Image2, kGreen);
+  const std::vector<gfx::Color> before = ShownPixels(*talk2e->Image2);
+  Slide("-p," + std::to_string(gfx::kRed) + ",,0,0,0,0");  // no window is 0 wide
+  Slide(Sj(u8"文字,20,20,36,clWhite"));
+  Slide("$set$");
+  EXPECT_TRUE(ShownPixels(*talk2e->Image2) == before);
 }
 
 struct SizeCase {

@@ -76,7 +76,8 @@ protected:
     const std::string dom = Load("file://" + page.string(), {"--disable-web-security", "--virtual-time-budget=5000"});
     std::array<int, 3> rgb{-1, -1, -1};
     const size_t title = dom.find("<title>pixel ");
-    if (title != std::string::npos) std::sscanf(dom.c_str() + title, "<title>pixel %d %d %d", &rgb[0], &rgb[1], &rgb[2]);
+    if (title != std::string::npos)
+      std::sscanf(dom.c_str() + title, "<title>pixel %d %d %d", &rgb[0], &rgb[1], &rgb[2]);
     return rgb;
   }
 };
