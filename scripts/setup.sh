@@ -11,6 +11,11 @@ packages=(g++ cmake ninja-build ccache pkg-config lld
   libcurl4-openssl-dev                       # the address-exchange server's client
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
   qt6-webengine-dev                          # the web page of the web cover
+  qt6-multimedia-dev                         # the page video's player
+  # Qt Multimedia plays files through GStreamer here: AVI, MP4, Matroska and
+  # Ogg (base, good), their decoders (libav), ASF/WMV (ugly), MPEG program streams (bad).
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  gstreamer1.0-plugins-ugly gstreamer1.0-plugins-bad
   libxcb1-dev                                # asking whether the X display opens
   xvfb xauth x11-utils                       # its tests under a virtual X server
   chromium                                   # a real browser for the caption page's tests

@@ -41,6 +41,8 @@ public:
   virtual ~SlideEngine() = default;
 
   // === Roll and current page (slide_roll.cpp) ===
+  // What the roll control holds at most, line breaks counted as one character.
+  static constexpr size_t kRollCapacityChars = 655360;
   forms::RichEdit* RichEdit2 = nullptr;  // the SlideRoll, one roll line per line
   forms::Edit* Edit7 = nullptr;          // current page header
   forms::RichEdit* RichEdit1 = nullptr;  // current page's content lines
@@ -216,6 +218,12 @@ public:
   forms::Edit* Edit43 = nullptr;  // ruby-line default
   forms::CheckBox* CheckBox4 = nullptr;  // "新頁のタイトルに頁数を自動付加"
   forms::Edit* Edit24 = nullptr;         // "ページ行マーク文字列"
+
+  // === Timed input records (slide_text_formats.cpp) ===
+  // One page a record line ("12:10:01:000,[name],text"), titled by its text
+  // and timed by the record, into roll; 1 with a notice when the roll would
+  // outgrow the roll control.
+  int ImportTimedInputRecord(const std::vector<std::string>& record, std::vector<std::string>& roll);
 
   // === Contents list and applying edits (slide_contents.cpp) ===
   forms::RichEdit* RichEdit3 = nullptr;  // the SlideContentsList

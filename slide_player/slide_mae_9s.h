@@ -52,6 +52,10 @@ public:
   void Button4Click(forms::Component* Sender);
   // The notice of a roll of 20 000 bytes or more, through the message log.
   void ReportLargeRoll(size_t bytes);
+  // A roll read from a file or built by an import replaces the roll and the
+  // current page; its page 1 shows and the contents list is rebuilt with its
+  // first entry selected.
+  void TakeNewRoll(std::vector<std::string> roll);
 
   // === Defaults file (slide_defaults.cpp) ===
   forms::GroupBox* GroupBox25 = nullptr;  // "規定値"
@@ -98,9 +102,6 @@ public:
   // roll: 0, or 1 after a notice when they do not begin with a page line or
   // the roll would grow past its limit.
   int ImportTextRoll(const std::vector<std::string>& body, std::vector<std::string>& roll);
-  // Builds a roll of one timed page per record line: 0, or 1 after a notice
-  // when it would grow past its limit.
-  int ImportTimedInputRecord(const std::vector<std::string>& record, std::vector<std::string>& roll);
 
   // === Slide mode (slide_mode.cpp) ===
   forms::Timer* Timer1 = nullptr;  // the first-open tab walk, idle until the main window's slide button starts it

@@ -13,7 +13,6 @@
 namespace {
 
 // What the roll control holds, a line break counting as one character.
-constexpr size_t kRollCapacityChars = 655360;
 // Far enough above the capacity for a roll of double-byte characters and CR LF
 // line breaks; a larger file is refused before it is read.
 constexpr size_t kMaxRollFileBytes = 4u << 20;
@@ -49,7 +48,7 @@ bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& byt
     return false;
   }
   lines.SetText(content);
-  if (lines.Chars() + static_cast<size_t>(lines.Count()) > kRollCapacityChars) {
+  if (lines.Chars() + static_cast<size_t>(lines.Count()) > SlideEngine::kRollCapacityChars) {
     talk2e->PostMessageLog(tooLarge);
     return false;
   }
@@ -129,17 +128,21 @@ void TF_slide_mae_9s::Button3Click(forms::Component*) {
   text::Strings loaded;
   size_t bytes = 0;
   if (!ReadRollFile(dialog.FileName, loaded, bytes)) return;
-  PageControl1->SetActivePage(TabSheet2);
-  RichEdit1->Lines().Clear();
-  RichEdit2->Lines().Assign(loaded);
   ReportLargeRoll(bytes);
   Label1->SetCaption(BareName(dialog.FileName));
+  TakeNewRoll(loaded.Lines());
+}
+
+void TF_slide_mae_9s::TakeNewRoll(std::vector<std::string> roll) {
+  PageControl1->SetActivePage(TabSheet2);
+  RichEdit1->Lines().Clear();
+  RichEdit2->Lines().Assign(std::move(roll));
   PageStartLine = PageEndLine = 0;
   Label2->SetCaption("0");
   Edit1->SetText("1");
   // A lone header is no page to step to; the editor still takes it, uncounted,
   // so that the next store writes it back instead of the page shown before.
-  if (ShowNextPage() != 0) LoadPageAt(0, 1, 0);
+  if (ShowNextPage() != 0 && RichEdit2->Lines().Count() > 0) LoadPageAt(0, 1, 0);
   RenderCurrentPage();
   BuildSlideContents();
   RichEdit3->SetFocus();

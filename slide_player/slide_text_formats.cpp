@@ -11,30 +11,27 @@
 namespace {
 
 // A text of a few bytes a line becomes a roll many times its size (every
-// line takes the defaults' fields), so the roll an import builds is bounded
-// on its own.
-constexpr size_t kMaxImportedRollBytes = 16u << 20;
-// The roll loader's size notice starts here.
-constexpr size_t kLargeRollBytes = 20000;
+// line takes the defaults' fields), so the roll an import builds is held to
+// what the roll control takes, as a loaded roll is.
 
 class BoundedRoll {
 public:
   explicit BoundedRoll(std::vector<std::string>& lines) : lines_(lines) {}
   // False, adding nothing, when the line would take the roll past its limit.
   bool Add(std::string line) {
-    bytes_ += line.size() + 2;
-    if (bytes_ > kMaxImportedRollBytes) return false;
+    chars_ += text::CharCount(line) + 1;
+    if (chars_ > SlideEngine::kRollCapacityChars) return false;
     lines_.push_back(std::move(line));
     return true;
   }
 
 private:
   std::vector<std::string>& lines_;
-  size_t bytes_ = 0;
+  size_t chars_ = 0;
 };
 
 int RefuseLargeRoll() {
-  talk2e->PostMessageLog(sj(u8"変換した前ロールが大きすぎる（１６ＭＢを超える）ので読み込みません。"));
+  talk2e->PostMessageLog(sj(u8"変換した前ロールが大きすぎる（６５５３６０文字を超える）ので読み込みません。"));
   return 1;
 }
 
@@ -47,7 +44,7 @@ std::string CommaSlots(const std::array<std::string, 14>& slots, size_t first, s
 
 // The header of a new page titled by its first text: fields 1 to 12 of the
 // page default and the page's time; numbered when the defaults say so.
-std::string NewPageHeader(TF_slide_mae_9s& w, const std::string& title, const std::string& time, int& pageNumber) {
+std::string NewPageHeader(SlideEngine& w, const std::string& title, const std::string& time, int& pageNumber) {
   w.LoadFormatSlots(w.Edit22->Text());
   const std::string header = title + CommaSlots(w.FormatSlots, 1, 12) + "," + time;
   if (!w.CheckBox4->Checked()) return "-" + header;
@@ -57,31 +54,12 @@ std::string NewPageHeader(TF_slide_mae_9s& w, const std::string& title, const st
 // A content line of the text with the fields of a line default; an empty
 // colour takes the default's. An empty text is drawn as a full-width space,
 // and a text never starts a line with "-", which would make it a header.
-std::string DefaultedLine(TF_slide_mae_9s& w, std::string text, const std::string& lineDefault, std::string colour) {
+std::string DefaultedLine(SlideEngine& w, std::string text, const std::string& lineDefault, std::string colour) {
   if (text.empty()) text = sj(u8"　");
   if (SlideEngine::IsPageHeader(text)) text = sj(u8"＊") + text;
   w.LoadFormatSlots(lineDefault);
   if (colour.empty()) colour = w.FormatSlots[4];
   return text + CommaSlots(w.FormatSlots, 1, 3) + "," + colour + CommaSlots(w.FormatSlots, 5, 13);
-}
-
-// The imported roll replaces the roll and the current page, and its first
-// page shows; the contents list is rebuilt with its first entry selected.
-void ShowImportedRoll(TF_slide_mae_9s& w, std::vector<std::string> roll) {
-  w.RichEdit1->Lines().Clear();
-  w.RichEdit2->Lines().Assign(std::move(roll));
-  w.PageStartLine = 0;
-  w.PageEndLine = 0;
-  w.Label2->SetCaption("0");
-  w.Edit1->SetText("1");
-  w.ShowNextPage();
-  w.RenderCurrentPage();
-  w.PageControl1->SetActivePage(w.TabSheet2);
-  w.BuildSlideContents();
-  w.RichEdit3->SetFocus();
-  if (w.RichEdit3->Lines().Count() == 0) return;
-  w.RichEdit3->SetSelStart(0);
-  w.RichEdit3->SetSelLength(static_cast<int>(w.RichEdit3->Lines()[0].size()) + 2);
 }
 
 void AskTextFile(forms::OpenDialog& dialog) {
@@ -179,7 +157,7 @@ void TF_slide_mae_9s::Button34Click(forms::Component*) {
   text::Strings file;
   const std::optional<size_t> bytes = ReadSlideTextFile(dialog.FileName, file);
   if (!bytes) return;
-  if (*bytes >= kLargeRollBytes) ReportLargeRoll(*bytes);
+  ReportLargeRoll(*bytes);
 
   // Setting lines go to the defaults reader wherever they stand.
   std::vector<std::string> settings, body;
@@ -190,7 +168,7 @@ void TF_slide_mae_9s::Button34Click(forms::Component*) {
   if (ImportTextRoll(body, roll) != 0) return;
   if (CheckBox9->Checked()) TakeDefaultsIntoCurrentPage();
   Label19->SetCaption(BareName(dialog.FileName));
-  ShowImportedRoll(*this, std::move(roll));
+  TakeNewRoll(std::move(roll));
 }
 
 // A page begins at its first text line: of page lines that follow one
@@ -239,14 +217,14 @@ void TF_slide_mae_9s::Button36Click(forms::Component*) {
   text::Strings record;
   const std::optional<size_t> bytes = ReadSlideTextFile(dialog.FileName, record);
   if (!bytes) return;
-  if (*bytes >= kLargeRollBytes) ReportLargeRoll(*bytes);
+  ReportLargeRoll(*bytes);
   std::vector<std::string> roll;
   if (ImportTimedInputRecord(record.Lines(), roll) != 0) return;
   Label70->SetCaption(BareName(dialog.FileName));
-  ShowImportedRoll(*this, std::move(roll));
+  TakeNewRoll(std::move(roll));
 }
 
-int TF_slide_mae_9s::ImportTimedInputRecord(const std::vector<std::string>& record, std::vector<std::string>& roll) {
+int SlideEngine::ImportTimedInputRecord(const std::vector<std::string>& record, std::vector<std::string>& roll) {
   BoundedRoll out(roll);
   int pageNumber = 1;
   for (const std::string& line : record) {

@@ -105,6 +105,7 @@ private:
   void RequestSync();
   void SyncPeers();
   void SyncPeer(Component& component);
+  static bool ViewDue(const Component& component);
   void MakePeers(Component& root);
   void DropPeers(Component& root);
   bool Syncing() const { return syncing_; }

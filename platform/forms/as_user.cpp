@@ -6,6 +6,7 @@
 #include "platform/forms/detail.h"
 #include "platform/forms/extended_controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/media_player.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/standard_controls.h"
 #include "platform/forms/web_browser.h"
@@ -230,6 +231,13 @@ void AsUser::Navigate(std::string_view target) {
   Step([&] {
     if (auto* browser = dynamic_cast<WebBrowser*>(control_)) browser->Navigate(std::string(target));
   });
+}
+
+void AsUser::PressMediaButton(MediaButton button) {
+  auto* player = dynamic_cast<MediaPlayer*>(control_);
+  if (!player) return;
+  Step([&] { player->Press(button); });
+  Fire(&Control::OnClick);
 }
 
 void AsUser::StartComposition() {

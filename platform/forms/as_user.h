@@ -27,6 +27,7 @@ namespace forms {
 class MenuItem;
 class TabSheet;
 class TextControl;
+enum class MediaButton : uint8_t;
 
 class AsUser {
 public:
@@ -106,6 +107,10 @@ public:
   // A web browser's page went to target by the user's hand (a link
   // followed): the browser records it and raises its navigation events.
   void Navigate(std::string_view target);
+
+  // Presses a button of a media player: what the player's call of that
+  // name does, then OnClick.
+  void PressMediaButton(MediaButton button);
 
   // Input-method composition in a text control. An update or a commit opens
   // the composition when it is not open. The preedit (caret in bytes of it)

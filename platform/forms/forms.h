@@ -10,6 +10,7 @@
 #include "platform/forms/extended_controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/front_end.h"
+#include "platform/forms/media_player.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/mouse_cursor.h"
 #include "platform/forms/standard_controls.h"

@@ -6,6 +6,7 @@
 
 #include "platform/forms/extended_controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/media_player.h"
 #include "platform/forms/standard_controls.h"
 #include "platform/forms/web_browser.h"
 #include "platform/graphics/font_engine.h"
@@ -38,6 +39,7 @@ int Bounded(int v) { return std::clamp(v, -kFarthest, kFarthest); }
 int BoundedSize(int v) { return std::clamp(v, 0, kFarthest); }
 
 constexpr int kUpDownWidth = 17;
+constexpr int kMediaButtonWidth = 29;
 constexpr int kSplitterThickness = 3;
 constexpr int kWidestField = 280;
 // A window no code gives a size is at least as large as a new one.
@@ -213,6 +215,8 @@ private:
       return picture.w > 0 && picture.h > 0 ? picture : Size{64, 64};
     }
     if (dynamic_cast<const WebBrowser*>(&c)) return {320, 240};
+    if (dynamic_cast<const MediaPlayer*>(&c))
+      return {static_cast<int>(kMediaButtons.size()) * kMediaButtonWidth, field + 4};
     return {64, field};
   }
 

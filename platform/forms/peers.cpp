@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/forms/application.h"
+#include "platform/forms/media_player.h"
 
 namespace forms {
 namespace {
@@ -80,8 +81,17 @@ void Application::SyncPeer(Component& component) {
     component.PeerSynced();
     return;
   }
+  if (ViewDue(component)) MakePeers(component);
+}
+
+// A component's view is due once its form has been shown; a media player's
+// also once the form of its display has, since its picture plays there even
+// while its own window stays hidden.
+bool Application::ViewDue(const Component& component) {
   const Form* form = FormOf(component);
-  if (form && form->shownOnce_) MakePeers(component);
+  if (form && form->shownOnce_) return true;
+  const auto* player = dynamic_cast<const MediaPlayer*>(&component);
+  return player && player->Display() && ViewDue(*player->Display());
 }
 
 // Peers for root and everything it owns that has none yet; a component the

@@ -30,6 +30,9 @@ enum class Property : uint8_t {
   Url,
   // Up-downs and track bars (a track bar's selected range is its Selection).
   Min, Max, Increment, Position, Associate, Orientation, PageSize, Frequency,
+  // Media players: the file opened or closed, the mode, the display or the
+  // picture's place on it (a move of the playing position is Position).
+  Media, Mode, Display,
   // Menu items.
   ShortCut,
   // Forms.

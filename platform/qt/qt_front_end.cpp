@@ -14,7 +14,8 @@ QtFrontEnd::~QtFrontEnd() = default;
 std::unique_ptr<forms::Peer> QtFrontEnd::MakePeer(forms::Component& component) {
   auto* control = dynamic_cast<forms::Control*>(&component);
   if (!control) return nullptr;
-  for (auto make : {MakeFormPeer, MakeTextPeer, MakeButtonPeer, MakeListPeer, MakeRangePeer, MakeWebPeer})
+  for (auto make : {MakeFormPeer, MakeTextPeer, MakeButtonPeer, MakeListPeer, MakeRangePeer, MakeWebPeer,
+                    MakeMediaPeer})
     if (std::unique_ptr<forms::Peer> peer = make(*control, impl_->registry)) return peer;
   return nullptr;
 }

@@ -118,5 +118,6 @@ std::unique_ptr<forms::Peer> MakeListPeer(forms::Control& control, PeerRegistry&
 std::unique_ptr<forms::Peer> MakeRangePeer(forms::Control& control, PeerRegistry& registry);
 std::unique_ptr<forms::Peer> MakeTextPeer(forms::Control& control, PeerRegistry& registry);
 std::unique_ptr<forms::Peer> MakeWebPeer(forms::Control& control, PeerRegistry& registry);
+std::unique_ptr<forms::Peer> MakeMediaPeer(forms::Control& control, PeerRegistry& registry);
 
 }  // namespace qtview

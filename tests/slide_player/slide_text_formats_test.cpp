@@ -232,10 +232,10 @@ TEST_F(SlideEngineTextFormatsTest, FailedImportKeepsRollPageAndContents) {
       {"an unreadable record", &TF_slide_mae_9s::Button36Click, u8"missing.txt", std::nullopt,
        u8"ファイルを読み込めませんでした："},
       {"a record whose roll would grow too large", &TF_slide_mae_9s::Button36Click, u8"empty_lines.txt",
-       std::string(1u << 16, '\n'), u8"変換した前ロールが大きすぎる"},
+       std::string(3000, '\n'), u8"変換した前ロールが大きすぎる"},
   };
   // A long font name in the first-line default makes a page of each empty
-  // record line, about 300 bytes: 65 536 of them pass the roll's 16 MB.
+  // record line, about 300 characters: 3 000 of them pass the roll's 655 360.
   W().Edit23->SetText(",,20,,,c,c,,,," + std::string(250, 'F'));
   const std::vector<std::u8string> roll = {u8"-old,,,,,,,,,,,,,,,,", u8"old,,20,,,c,c,,,,"};
   const std::vector<std::u8string> contents = {u8"0,1,-old", u8"2,●前ロール最後●"};
