@@ -80,10 +80,12 @@ void Ttalk2e::RestoreLiveCaptions() {
   LiveCaptionFlag = true;
   const std::string saved = ProgramFolder + sj(u8"リアル・スライド切替.dp9");
   Memo5->Lines().Clear();
-  // With "表示ﾌﾗｯｼｭを防止" only the basic display keys come back; that reader
-  // comes with the settings' own work, so until then every key does.
   if (text::FileExists(saved) && Memo5->Lines().LoadFromFile(saved, kMaxSettingsFileBytes)) {
-    ApplySettingsLines();
+    // "表示ﾌﾗｯｼｭを防止" brings back only the basic display keys, as it saved only those.
+    if (CheckBox_9s_47->Checked())
+      ApplyBasicDisplaySettings();
+    else
+      ApplySettingsLines();
     if (CheckBox67->Checked()) AutoFitLines();
     RenderDisplay();
     if (SecondSurfaceActive) RenderSecondDisplay();

@@ -15,6 +15,7 @@
 #include "main_window/talk2e.h"
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
+#include "slide_player/slide_mae_9s.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ constexpr int kPortsWithoutReceiver[] = {
     6727,  // contact texts
     6728,  // picture karaoke
     6731,  // telop lines
-    6733,  // slide pages
     6737,  // pad strokes
     6755,  // the browser feed is only sent
 };
@@ -90,6 +90,14 @@ void FillRelayPortTable() {
                   if (Fshusei_moni->Visible()) Fkakunin->ProcessMonitorDatagram(t, kRelaySender);
                 },
                 [](Text t) { Fkakunin->SendMonitorToPeers(t); }, {}};
+  // While slides are refused here, they are not passed on either.
+  rows[6733] = {[](Text t) {
+                  if (!talk2e->CheckBox_9s_33->Checked()) F_slide_mae_9s->ProcessSlideDatagram(t);
+                },
+                [](Text t) {
+                  if (!talk2e->CheckBox_9s_33->Checked()) F_slide_mae_9s->SendSlideToPeers(t);
+                },
+                {}};
   rows[6734] = {[](Text t) { Ftemp_mae_9i->ProcessLowerMonitorDatagram(kRelaySender, t); },
                 [](Text t) { Ftemp_mae_9i->SendLowerMonitorToPeers(t); }, {}};
   rows[6735] = {[](Text t) { Ftemp_mae_9i->ProcessUpperMonitorDatagram(kRelaySender, t); },

@@ -1,8 +1,130 @@
-// Slide pages to and from the members over the slide port.
+// Slide pages to and from the members over the slide port: a page travels as
+// its header, each of its lines and the draw command "$set$", one datagram
+// each, and the receivers rebuild it in the current-page controls.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/notice_text.h"
+#include "external/dll_main.h"
 #include "lan/receive_pattern.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
 #include "slide_player/slide_mae_9s.h"
 
-void TF_slide_mae_9s::CreateSlideDatagramRoute() {}
-int TF_slide_mae_9s::SendSlideDatagram(const std::string&) { return 0; }
-void TF_slide_mae_9s::SendSlideToPeers(const std::string&) {}
-void TF_slide_mae_9s::ProcessSlideDatagram(const std::string&) {}
+namespace {
+
+// Longer datagrams are dropped, whichever road they came by.
+constexpr size_t kReceiveLimit = 2047;
+// The most one datagram holds on the wire, after enciphering.
+constexpr size_t kSendLimit = 1500;
+// Lines a received page keeps; the rest wait for the next header.
+constexpr int kReceivedPageLines = 1000;
+// The relay companion knows the slide port by its number on "1ch".
+constexpr const char* kRelayPort = "6733";
+constexpr std::string_view kDrawCommand = "$set$";
+
+bool IsProbe(const std::string& data) { return data == "$UPP1$" || data == "$UPP2$"; }
+
+bool IsSingleByteChar(unsigned char c) { return c == '\t' || (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xDF); }
+
+// Whole characters and no control byte but the tab: what a roll line holds.
+// The cipher carries no check of its own; a wrong key or a text that was
+// never enciphered reads as bytes that fail this.
+bool IsLineText(std::string_view text) {
+  if (text.empty()) return false;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = text::CharLength(text, i);
+    if (length == 1 && !IsSingleByteChar(static_cast<unsigned char>(text[i]))) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TF_slide_mae_9s::CreateSlideDatagramRoute() {
+  // Probes are answered even while slides are refused.
+  const auto takingSlides = [](const std::string& data, const std::string&) {
+    return IsProbe(data) || !talk2e->CheckBox_9s_33->Checked();
+  };
+  slideRoute_ = NewRoute(IdUDPServer1, SlidePort, {SenderInSearchList, SizeLimit(kReceiveLimit), takingSlides},
+                         u8"ｘ）スライド前ロール（６７３３）", "slide_mae_9s2");
+  slideRoute_->RelayPort = kRelayPort;
+  slideRoute_->Parse = [this](const std::string& text, const std::string&) {
+    SaveLiveSettingsForSlide();
+    ProcessSlideDatagram(text);
+  };
+  IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
+                                   uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
+}
+
+void TF_slide_mae_9s::IdUDPServer1UDPRead(net::UdpServer*, const std::string& AData, const std::string& peerIP,
+                                          uint16_t) {
+  ReceiveByPattern(*slideRoute_, AData, peerIP);
+}
+
+int TF_slide_mae_9s::SendSlideDatagram(const std::string& text) {
+  const std::string datagram = talk2e->EncipherIfEnabled(text);
+  if (datagram.size() > kSendLimit) return 1;
+  SendEnciphered(datagram);
+  return 0;
+}
+
+int TF_slide_mae_9s::SendCurrentPage() {
+  const Ttalk2e& main = *talk2e;
+  std::vector<std::string> page{main.EncipherIfEnabled(Edit7->Text())};
+  for (const std::string& line : RichEdit1->Lines().Lines())
+    page.push_back(main.EncipherIfEnabled(line.empty() ? sj(u8"　") : line));
+  page.push_back(main.EncipherIfEnabled(std::string(kDrawCommand)));
+  for (const std::string& datagram : page) {
+    if (datagram.size() <= kSendLimit) continue;
+    talk2e->PostMessageLog(sj(u8"【スライド送信】１５００バイトを越える行（暗号化後）があるので、このページは送信しませんでした。\n") +
+                           QuotedText(Edit7->Text()));
+    return 1;
+  }
+  for (const std::string& datagram : page) SendEnciphered(datagram);
+  return 0;
+}
+
+void TF_slide_mae_9s::SendEnciphered(const std::string& datagram) {
+  SendSlideToPeers(datagram);
+  if (CheckBox1->Checked()) F_DLL_main->RelaySendPacket("2", kRelayPort, datagram);
+}
+
+void TF_slide_mae_9s::SendSlideToPeers(const std::string& text) {
+  talk2e->SendToMembers(*IdUDPServer1, SlidePort, text, "slide_mae_9s1");
+}
+
+void TF_slide_mae_9s::ProcessSlideDatagram(const std::string& text) {
+  if (text.size() > kReceiveLimit) return;
+  const Ttalk2e& main = *talk2e;
+  const std::string plain = main.CheckBox42->Checked() ? main.DecipherText(text) : text;
+  if (!IsLineText(plain)) return;
+  if (plain.starts_with(kDrawCommand)) return DrawReceivedPage();
+  if (IsPageHeader(plain)) return StartReceivedPage(plain);
+  AddReceivedLine(plain);
+}
+
+void TF_slide_mae_9s::StartReceivedPage(const std::string& header) {
+  RichEdit1->Lines().Clear();
+  Edit7->SetText(header);
+  receivedPageFull_ = false;
+}
+
+void TF_slide_mae_9s::AddReceivedLine(const std::string& line) {
+  if (RichEdit1->Lines().Count() < kReceivedPageLines) return RichEdit1->Lines().Add(line);
+  if (receivedPageFull_) return;
+  receivedPageFull_ = true;
+  talk2e->PostMessageLog(
+      sj(u8"【スライド受信】１ページが１０００行を越えたので、次のページが来るまで、受信した行は捨てます。"));
+}
+
+// Drawn whether or not "自分に表示" is ticked; the preview stays as it was.
+void TF_slide_mae_9s::DrawReceivedPage() {
+  if (RenderPageHeader() == 0) RenderPageLines();
+  Ttalk2e& main = *talk2e;
+  if (!main.CheckBox88->Checked()) return;
+  main.SaveSlideSnapshot();
+  main.PageServed = false;
+}

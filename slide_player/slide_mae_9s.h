@@ -114,13 +114,28 @@ public:
   net::UdpServer* IdUDPServer1 = nullptr;  // sends and receives every slide page
   // The slide port: 6733, base + 33 on another channel.
   int SlidePort = 0;
+  void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& AData, const std::string& peerIP,
+                           uint16_t peerPort);
+  // One datagram text, enciphered when the cipher is on; 1 when it is
+  // refused for its length, 0 when it was sent.
   int SendSlideDatagram(const std::string& text);
+  // The current page (Edit7 and RichEdit1) as its header, its lines and
+  // "$set$", whole or not at all: 1, with a notice, when a datagram would be
+  // too long; 0 when sent.
+  int SendCurrentPage();
   void SendSlideToPeers(const std::string& text);
   void ProcessSlideDatagram(const std::string& text);
 
 private:
   void CreateSlideDatagramRoute();
+  // To the members, and to the relay companion while "送信する" is ticked.
+  void SendEnciphered(const std::string& datagram);
+  void StartReceivedPage(const std::string& header);
+  void AddReceivedLine(const std::string& line);
+  void DrawReceivedPage();
   std::shared_ptr<ReceiveRoute> slideRoute_;
+  // The received page was full and said so; the next header starts afresh.
+  bool receivedPageFull_ = false;
 };
 
 inline TF_slide_mae_9s* F_slide_mae_9s = nullptr;

@@ -1,17 +1,46 @@
-// The main window given over to the slide screen.
+// The main window given over to the slide screen, and the live display
+// settings kept for the return of the captions.
 #include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
 #include "slide_player/slide_mae_9s.h"
 
 int TF_slide_mae_9s::EnterSlideMode() {
   Ttalk2e& main = *talk2e;
+  main.InputLayout = 0;
+  main.WordProcessorStage = 0;
+  main.LayoutPanels();
+  main.PageControl1->SetActivePage(main.TabSheet1);
+  // The slide screen is the frameless one: no pages, Image2 instead of Image1.
   main.SecondSurfaceActive = true;
   main.ResizeSkipCount = 2;
   main.PageControl1->Hide();
   main.Image1->Hide();
   main.Image2->Show();
   main.Timer1->SetInterval(0);
+  main.Scroll.ScrollPhase = 0;
   main.SetBorderStyle(forms::BorderStyle::None);
+  main.RenderDisplay();
+  main.RenderSecondDisplay();
+  RenderCurrentPage();
   return 0;
 }
 
-int TF_slide_mae_9s::SaveLiveSettingsForSlide() { return 0; }
+// The display receiver reads the file back from the program folder when the
+// next caption line comes.
+int TF_slide_mae_9s::SaveLiveSettingsForSlide() {
+  Ttalk2e& main = *talk2e;
+  if (!main.LiveCaptionFlag) return 0;
+  main.Timer1->SetInterval(0);
+  for (forms::Image* surface : {main.Image1, main.Image2}) {
+    main.FillWithDisplayColour(*surface);
+    surface->Invalidate();
+  }
+  main.LiveCaptionFlag = false;
+  main.Memo5->Lines().Clear();
+  if (main.CheckBox_9s_47->Checked())
+    main.WriteBasicDisplaySettings();
+  else
+    main.WriteSettingsLines();
+  main.SaveTextFile(main.Memo5->Lines(), main.ProgramFolder + sj(u8"リアル・スライド切替.dp9"));
+  return 0;
+}

@@ -17,6 +17,7 @@
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
 #include "preroll/temp_moni_9i.h"
+#include "slide_player/slide_mae_9s.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/relay_tap.h"
 
@@ -112,6 +113,12 @@ TEST_F(ExternalToolsRelayPortsTest, EveryRowCallsItsReceiverUnderItsConditionAnd
        [](bool met) { met ? Fshusei_moni->Show() : Fshusei_moni->Hide(); },
        [] { return Fshusei_moni->RichEdit1->Text(); },
        6732},
+      {6733,
+       {u8"-slide one", u8"-slide two", u8"-slide three"},
+       [](bool met) { talk2e->CheckBox_9s_33->SetChecked(!met); },
+       [] { return F_slide_mae_9s->Edit7->Text(); },
+       6733,
+       true},
       {6734, {u8"lower one", u8"lower two"}, nullptr, [] { return Ftemp_moni_9i->RichEdit1->Text(); }, 6734},
       {6735, {u8"upper one", u8"upper two"}, nullptr, [] { return Ftemp_moni_9i->RichEdit2->Text(); }, 6735},
       {6739,
@@ -193,7 +200,7 @@ TEST_F(ExternalToolsRelayPortsTest, RowsOfWindowsWithoutAReceiverTakeThePacketAn
   const std::string display = talk2e->RichEdit2->Lines().Text();
   const std::string list = F_DLL_main->RichEdit2->Text();
   const int logLines = LogLineCount();
-  for (const int port : {6716, 6727, 6728, 6731, 6733, 6737, 6755}) {
+  for (const int port : {6716, 6727, 6728, 6731, 6737, 6755}) {
     SCOPED_TRACE(port);
     ASSERT_EQ(F_DLL_main->RelayPorts.count(port), 1u);
     RunRow(port, "text");

@@ -1,0 +1,175 @@
+// Slide mode of the main window, and the live display settings saved when
+// slides take over from captions and applied again when captions come back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "main_window/talk2e.h"
+#include "platform/text/strings.h"
+#include "slide_player/slide_mae_9s.h"
+#include "tests/lan/lan_test_support.h"
+
+namespace hanaso_test {
+namespace {
+
+constexpr uint16_t kSlidePort = 6733;
+constexpr uint16_t kDisplayPort = 6711;
+constexpr gfx::Color kMagenta = gfx::RGB(255, 0, 255);
+
+class SlideEngineMode : public LanFixture {
+protected:
+  void SetUp() override {
+    LanFixture::SetUp();
+    EnableMember(1, kMember1);
+  }
+
+  std::filesystem::path SwitchFile() const { return FolderPath() / u8"リアル・スライド切替.dp9"; }
+  // The keys of the switch file's settings lines, its header left out.
+  std::set<std::string> SwitchFileKeys() const {
+    text::Strings lines;
+    EXPECT_TRUE(lines.LoadFromFile(FolderSj() + Sj(u8"リアル・スライド切替.dp9")));
+    std::set<std::string> keys;
+    for (int i = 1; i < lines.Count(); ++i) keys.insert(lines[i].substr(0, lines[i].find(':')));
+    return keys;
+  }
+
+  void Slide(const std::string& text) { Deliver(kMember1, kSlidePort, text); }
+  void Caption(const std::string& text) { Deliver(kMember1, kDisplayPort, text); }
+
+  static void Paint(forms::Image& image, gfx::Color colour) {
+    gfx::Canvas& canvas = image.Canvas();
+    canvas.Brush = {colour, gfx::BrushStyle::Solid};
+    canvas.FillRect({0, 0, image.Picture().Width(), image.Picture().Height()});
+  }
+};
+
+struct EnterCase {
+  const char* name;
+  bool showOwnPages;
+  bool pageDrawn;
+};
+
+TEST_F(SlideEngineMode, EnteringGivesTheBorderlessScreenAtRestAndDrawsThePageOnlyWhenShownHere) {
+  const EnterCase cases[] = {
+      {"自分に表示 unticked", false, false},
+      {"自分に表示 ticked", true, true},
+  };
+  Ttalk2e& main = *talk2e;
+  for (const EnterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    main.ReturnToFramedScreen();
+    (c.showOwnPages ? main.RadioButton4 : main.RadioButton5)->SetChecked(true);  // two typists or one
+    forms::AsUser(*main.Button12).Click();  // the word-processor screen
+    ASSERT_NE(main.InputLayout, 0);
+    ASSERT_EQ(main.WordProcessorStage, 1);
+    main.PageControl1->SetActivePage(main.TabSheet2);
+    main.Timer1->SetInterval(30);
+    main.Scroll.ScrollPhase = 3;
+    main.RichEdit2->SetColor(gfx::kWhite);
+    F_slide_mae_9s->CheckBox11->SetChecked(c.showOwnPages);
+    F_slide_mae_9s->Edit7->SetText("-page," + std::to_string(gfx::kRed));
+    F_slide_mae_9s->RichEdit1->Lines().Clear();
+    Paint(*main.Image2, kMagenta);
+
+    EXPECT_EQ(F_slide_mae_9s->EnterSlideMode(), 0);
+
+    EXPECT_EQ(main.InputLayout, 0);
+    EXPECT_EQ(main.WordProcessorStage, 0);
+    EXPECT_FALSE(main.Panel1->Visible()) << "no input area";
+    EXPECT_EQ(main.PageControl1->ActivePage(), main.TabSheet1);
+    EXPECT_FALSE(main.PageControl1->Visible());
+    EXPECT_FALSE(main.Image1->Visible());
+    EXPECT_TRUE(main.Image2->Visible());
+    EXPECT_TRUE(main.SecondSurfaceActive);
+    EXPECT_EQ(main.ResizeSkipCount, 2);
+    EXPECT_EQ(main.Timer1->Interval(), 0);
+    EXPECT_EQ(main.Scroll.ScrollPhase, 0);
+    EXPECT_EQ(main.BorderStyle(), forms::BorderStyle::None);
+    // Redrawn at rest in the display colour, then the page over it.
+    EXPECT_EQ(main.Image2->Picture().Pixel(1, 1), c.pageDrawn ? gfx::kRed : gfx::kWhite);
+  }
+}
+
+TEST_F(SlideEngineMode, TheFirstOfTenSlideDatagramsAfterCaptionsSavesTheSettingsAndTheOthersLeaveThemAlone) {
+  Ttalk2e& main = *talk2e;
+  Caption("live");
+  ASSERT_TRUE(main.LiveCaptionFlag);
+  ASSERT_FALSE(std::filesystem::exists(SwitchFile()));
+  main.Timer1->SetInterval(30);
+  main.RichEdit2->SetColor(gfx::kBlue);
+  Paint(*main.Image1, kMagenta);
+  Paint(*main.Image2, kMagenta);
+
+  Slide("-page");
+  EXPECT_TRUE(std::filesystem::exists(SwitchFile()));
+  EXPECT_FALSE(main.LiveCaptionFlag);
+  EXPECT_EQ(main.Timer1->Interval(), 0);
+  EXPECT_EQ(main.Image1->Picture().Pixel(1, 1), gfx::kBlue) << "painted in the display colour";
+  EXPECT_EQ(main.Image2->Picture().Pixel(1, 1), gfx::kBlue);
+
+  std::filesystem::remove(SwitchFile());
+  main.Timer1->SetInterval(30);
+  for (int k = 1; k <= 9; ++k) Slide("line " + std::to_string(k));
+  EXPECT_FALSE(std::filesystem::exists(SwitchFile())) << "saved once, at the first";
+  EXPECT_EQ(main.Timer1->Interval(), 30) << "nothing changes while slides show";
+
+  Caption("live again");
+  EXPECT_TRUE(main.LiveCaptionFlag);
+  Slide("-next page");
+  EXPECT_TRUE(std::filesystem::exists(SwitchFile())) << "the next take-over saves again";
+}
+
+TEST_F(SlideEngineMode, TheSwitchFileHoldsTheBasicDisplayKeysOnlyWhileFlashPreventionIsTicked) {
+  const std::set<std::string> basic = {"00000", "00001", "00002", "00003", "00007", "00008",
+                                       "00009", "00010", "00012", "00274", "00275", "00276"};
+  for (const bool basicOnly : {true, false}) {
+    SCOPED_TRACE(basicOnly ? "ticked" : "unticked");
+    talk2e->CheckBox_9s_47->SetChecked(basicOnly);
+    Caption("live");
+    Slide("-page");
+    const std::set<std::string> keys = SwitchFileKeys();
+    EXPECT_TRUE(keys.contains("00010")) << "the display colour";
+    EXPECT_EQ(keys.contains("00426"), !basicOnly) << "a key of the whole text";
+    if (basicOnly)
+      for (const std::string& key : keys) EXPECT_TRUE(basic.contains(key)) << key;
+  }
+}
+
+struct ReturnCase {
+  const char* name;
+  bool flashPrevention;
+  bool wholeTextBack;
+};
+
+// The file holds the whole text; the box, ticked when captions come back,
+// brings back only the basic keys of it.
+TEST_F(SlideEngineMode, TheNextCaptionAppliesTheBasicKeysOrTheWholeTextByFlashPrevention) {
+  const ReturnCase cases[] = {
+      {"表示ﾌﾗｯｼｭを防止 ticked", true, false},
+      {"表示ﾌﾗｯｼｭを防止 unticked", false, true},
+  };
+  Ttalk2e& main = *talk2e;
+  for (const ReturnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    main.CheckBox_9s_47->SetChecked(false);
+    main.CheckBox_9s_33->SetChecked(false);
+    main.RichEdit2->SetColor(gfx::kWhite);
+    Caption("live");
+    Slide("-page");
+    ASSERT_TRUE(SwitchFileKeys().contains("00426"));
+    main.RichEdit2->SetColor(gfx::kBlue);
+    main.CheckBox_9s_33->SetChecked(true);
+    main.CheckBox_9s_47->SetChecked(c.flashPrevention);
+
+    Caption("back to captions");
+
+    EXPECT_EQ(main.RichEdit2->Color(), gfx::kWhite) << "a basic key comes back either way";
+    EXPECT_EQ(main.CheckBox_9s_33->Checked(), !c.wholeTextBack);
+  }
+}
+
+}  // namespace
+}  // namespace hanaso_test
