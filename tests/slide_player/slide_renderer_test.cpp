@@ -117,15 +117,15 @@ TEST_F(SlideEngineRenderer, AnOffsetLineChangesNoRememberedValue) {
   const std::vector<Call> texts = Calls("TextOut");
   ASSERT_EQ(texts.size(), 8u + 1 + 1 + 8 + 1);
   const Call& ruby = texts[9];
-  EXPECT_EQ(Drawn(ruby.Text, ruby.X, ruby.Y, ruby.Font.Color), (Drawn{"ruby", 110, 195, 0x0000FF}));
+  EXPECT_EQ((Drawn{ruby.Text, ruby.X, ruby.Y, ruby.Font.Color}), (Drawn{"ruby", 110, 195, 0x0000FF}));
   EXPECT_EQ(ruby.Font.Size, 10);
   EXPECT_EQ(ruby.Font.Name, Sj(u8"ＭＳ ゴシック"));
   // B takes A's place, size, colour, font and edge.
   const Call& b = texts.back();
-  EXPECT_EQ(Drawn(b.Text, b.X, b.Y, b.Font.Color), (Drawn{"B", 100, 200, 65280}));
+  EXPECT_EQ((Drawn{b.Text, b.X, b.Y, b.Font.Color}), (Drawn{"B", 100, 200, 65280}));
   EXPECT_EQ(b.Font.Size, 20);
   EXPECT_EQ(b.Font.Name, Sj(u8"ＭＳ 明朝"));
-  EXPECT_EQ(Drawn(texts[10].Text, texts[10].X, texts[10].Y, texts[10].Font.Color), (Drawn{"B", 102, 200, 0}));
+  EXPECT_EQ((Drawn{texts[10].Text, texts[10].X, texts[10].Y, texts[10].Font.Color}), (Drawn{"B", 102, 200, 0}));
 }
 
 TEST_F(SlideEngineRenderer, TheEdgeIsDrawnAtItsEightOffsetsThenTheText) {

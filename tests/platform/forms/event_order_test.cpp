@@ -61,7 +61,9 @@ TEST_F(EventOrderTest, AMouseClickEntersARadioButtonTicksItAndThenReleasesIt) {
                            Placed<RadioButton>("Second" + std::to_string(made), panel),
                            Placed<Button>("Next" + std::to_string(made), panel)};
     radios.first->SetChecked(true);
-    for (auto [radio, number] : {std::pair{radios.first, "1"}, std::pair{radios.second, "2"}}) {
+    for (const auto& named : {std::pair{radios.first, "1"}, std::pair{radios.second, "2"}}) {
+      RadioButton* radio = named.first;
+      const char* number = named.second;
       radio->OnEnter = [this, number](Component*) { log.push_back(std::string("enter ") + number); };
       radio->OnClick = [this, radio, number](Component*) {
         log.push_back(std::string("click ") + number + (radio->Checked() ? " ticked" : " clear"));
