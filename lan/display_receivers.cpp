@@ -76,9 +76,11 @@ void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& d
   if (CheckBox69->Checked()) BringToFront();
 }
 
+std::string Ttalk2e::LiveSettingsPath() const { return ProgramFolder + sj(u8"リアル・スライド切替.dp9"); }
+
 void Ttalk2e::RestoreLiveCaptions() {
   LiveCaptionFlag = true;
-  const std::string saved = ProgramFolder + sj(u8"リアル・スライド切替.dp9");
+  const std::string saved = LiveSettingsPath();
   Memo5->Lines().Clear();
   if (text::FileExists(saved) && Memo5->Lines().LoadFromFile(saved, kMaxSettingsFileBytes)) {
     // "表示ﾌﾗｯｼｭを防止" brings back only the basic display keys, as it saved only those.

@@ -41,6 +41,6 @@ int TF_slide_mae_9s::SaveLiveSettingsForSlide() {
     main.WriteBasicDisplaySettings();
   else
     main.WriteSettingsLines();
-  main.SaveTextFile(main.Memo5->Lines(), main.ProgramFolder + sj(u8"リアル・スライド切替.dp9"));
+  main.SaveTextFile(main.Memo5->Lines(), main.LiveSettingsPath());
   return 0;
 }
