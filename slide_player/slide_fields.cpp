@@ -20,6 +20,12 @@ SlideFields SplitSlideFields(std::string_view line) {
   return out;
 }
 
+std::string WithoutFirstField(std::string_view line) {
+  // "," is never the trail byte of a double-byte character.
+  const size_t comma = line.find(',');
+  return comma == std::string_view::npos ? std::string() : std::string(line.substr(comma));
+}
+
 std::string JoinSlideFields(std::span<const std::string> fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) {

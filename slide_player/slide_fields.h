@@ -24,6 +24,11 @@ struct SlideFields {
 // a character boundary; missing fields are empty.
 SlideFields SplitSlideFields(std::string_view line);
 
+// The line from its first "," on: what a defaults box keeps of a page header
+// or content line, whose field 0 (title or text) each page has of its own.
+// Empty when the line has a single field.
+std::string WithoutFirstField(std::string_view line);
+
 // The fields joined by ",": a composed header or line.
 std::string JoinSlideFields(std::span<const std::string> fields);
 

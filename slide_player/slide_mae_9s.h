@@ -110,6 +110,12 @@ public:
   // Saves the live display settings once, when slides take over from captions.
   int SaveLiveSettingsForSlide();
 
+  // === Timed play (slide_timed_play.cpp) ===
+  forms::Timer* Timer2 = nullptr;  // the page timer; interval 0 while play is stopped
+  forms::Timer* Timer3 = nullptr;  // the one-second countdown
+  // Sets both timers' intervals to 0.
+  void StopTimedPlay();
+
   // === Slide page datagrams (slide_datagrams.cpp) ===
   net::UdpServer* IdUDPServer1 = nullptr;  // sends and receives every slide page
   // The slide port: 6733, base + 33 on another channel.

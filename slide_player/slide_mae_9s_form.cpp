@@ -323,6 +323,12 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   Timer1 = Make<forms::Timer>("Timer1");
   Timer1->SetInterval(0);
 
+  // === Timed play (slide_timed_play.cpp) ===
+  Timer2 = Make<forms::Timer>("Timer2");
+  Timer2->SetInterval(0);
+  Timer3 = Make<forms::Timer>("Timer3");
+  Timer3->SetInterval(0);
+
   // === Slide page datagrams (slide_datagrams.cpp) ===
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &SlidePort);
   CreateSlideDatagramRoute();

@@ -56,6 +56,20 @@ TEST(SlideEngineFields, SplitsAtEveryCommaRestartsFieldNineteenAndCutsLongFields
   }
 }
 
+TEST(SlideEngineFields, WithoutFirstFieldKeepsEverythingFromTheFirstComma) {
+  const std::string hyou = sj(u8"表");
+  struct Case {
+    std::string name, line, expected;
+  } const cases[] = {
+      {"a title with its dash", "-" + hyou + ",clBlack,,5", ",clBlack,,5"},
+      {"a title typed without its dash", hyou + ",,x", ",,x"},
+      {"an empty title", ",a", ",a"},
+      {"a single field", hyou, ""},
+      {"a trail byte that looks like a backslash before the comma", hyou + hyou + ",o0", ",o0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutFirstField(c.line), c.expected) << c.name;
+}
+
 class SlideEngineFormat : public SlideRollFixture {
 protected:
   // Every radio button that composes a header field.
