@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_place.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/media_player.h"
@@ -233,6 +234,14 @@ public:
   int BuildSlideContents();
   int ApplyPendingEdit();
 
+  // === Defaults from the page shown (slide_presets.cpp) ===
+  // Composes the header and the line being edited, then takes the page
+  // default from the header, the first-line default from line 1, and from
+  // line 2 on the first added-line model and the first ruby-line model, each
+  // without its first field; shows line 1 again and calls PageTakenAsDefaults.
+  // A default with no model on the page keeps its value; the roll is not changed.
+  int TakePageAsDefaults();
+
   // === Drawing (slide_renderer.cpp) ===
   forms::Image* Image1 = nullptr;        // the page preview
   forms::CheckBox* CheckBox11 = nullptr;  // "自分に表示"
@@ -270,6 +279,11 @@ protected:
   // window's controls need no code of the engine to know its type.
   // The slide editor does more after a header is parsed.
   virtual void HeaderParsed() {}
+  // Each window tells in its own words what TakePageAsDefaults took.
+  virtual void PageTakenAsDefaults() {}
+  // The reader's too-many-commas message, once for every comma past the 19th;
+  // each reader's messages are a kind of their own in the log.
+  static void ReportExtraCommas(const SlideFields& fields, const std::string& message, NoticePlace reader = {});
   // Fields the line composer writes: 11 (text and fields 1 to 10); the slide
   // editor's lines have 14, the last three empty.
   size_t LineFieldsWritten = 11;
@@ -304,9 +318,10 @@ protected:
   int DrawTextLine(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine, LinePass& pass);
   int DrawLineEdge(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine);
 
-private:
-  void ShowLineNumber(int number);
   // Content line index of RichEdit1 := line; index Count() adds a line, a
   // line further off or below 0 is not written.
   void PutPageLine(int index, const std::string& line);
+
+private:
+  void ShowLineNumber(int number);
 };

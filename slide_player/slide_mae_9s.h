@@ -132,6 +132,56 @@ public:
   void SendSlideToPeers(const std::string& text);
   void ProcessSlideDatagram(const std::string& text);
 
+  // === Presets and window options (slide_presets.cpp) ===
+  forms::CheckBox* CheckBox8 = nullptr;  // "数字を青にする"
+  forms::Button* Button38 = nullptr;     // "ルビ付き縦書きの初期値"
+  forms::Button* Button55 = nullptr;     // "初期値（横書きのルビなし）"
+  forms::Button* Button53 = nullptr;     // "今の頁を規定値にする"
+  forms::Button* Button54 = nullptr;     // "今の頁を規定値にする" on "保存"
+  forms::Button* Button12 = nullptr;     // ruby line "規定値にする"
+  forms::Button* Button29 = nullptr;     // ruby line "今の行に適用"
+  forms::Button* Button37 = nullptr;     // "ルビ規定値適用" on "行指定"
+  forms::Button* Button52 = nullptr;     // "保存" of the help page
+  // The presets fill all four default lines and apply them to the current page.
+  void Button38Click(forms::Component* Sender);
+  void Button55Click(forms::Component* Sender);
+  void Button53Click(forms::Component* Sender);
+  void Button12Click(forms::Component* Sender);
+  void Button29Click(forms::Component* Sender);
+  void CheckBox8Click(forms::Component* Sender);
+  void CheckBox11Click(forms::Component* Sender);
+  void CheckBox6Click(forms::Component* Sender);
+  void RadioButton64Enter(forms::Component* Sender);
+  void RadioButton64Click(forms::Component* Sender);
+  void Button52Click(forms::Component* Sender);
+  // The line being edited takes defaults (a line without its text) and keeps
+  // its text; the line controls show it. Nothing is stored.
+  void PutDefaultsIntoCurrentLine(const std::string& defaults);
+  // The option boxes give the focus back to the contents list of a shown window.
+  void FocusContentsListWhenShown();
+  // The operating instructions that the help page "操作方法" starts with.
+  static std::vector<std::string> SlideHelpText();
+
+  // === Page copy (slide_page_copy.cpp) ===
+  forms::Button* Button56 = nullptr;      // "頁ｺﾋﾟｰ"
+  forms::Button* Button57 = nullptr;      // "頁貼付"
+  forms::CheckBox* CheckBox12 = nullptr;  // "連続コピー"
+  forms::Button* Button58 = nullptr;      // "ｺﾋﾟｰ初期化"
+  forms::Button* Button11 = nullptr;      // "全頁ｺﾋﾟｰ"
+  // The copied roll lines, in roll order; it outlives the loading of other
+  // rolls and holds at most what the roll control holds.
+  forms::RichEdit* RichEdit5 = nullptr;
+  int CopiedPageCount = 0;
+  void Button56Click(forms::Component* Sender);
+  void Button57Click(forms::Component* Sender);
+  void Button58Click(forms::Component* Sender);
+  void Button11Click(forms::Component* Sender);
+
+protected:
+  void PageTakenAsDefaults() override;
+
+public:
+
 private:
   void CreateSlideDatagramRoute();
   // To the members, and to the relay companion while "送信する" is ticked.

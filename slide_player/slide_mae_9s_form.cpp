@@ -329,6 +329,53 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   Timer3 = Make<forms::Timer>("Timer3");
   Timer3->SetInterval(0);
 
+  // === Presets and window options (slide_presets.cpp) ===
+  CheckBox8 = forms::Box(*this, "CheckBox8", Panel1, u8"数字を青にする");
+  CheckBox8Click(CheckBox8);
+  CheckBox8->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox8Click);
+  CheckBox11->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox11Click);
+  CheckBox6->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox6Click);
+  RadioButton64->OnEnter = forms::Handler(this, &TF_slide_mae_9s::RadioButton64Enter);
+  RadioButton64->OnClick = forms::Handler(this, &TF_slide_mae_9s::RadioButton64Click);
+  forms::GroupBox* presets = forms::Group(*this, "PresetsGroup", TabSheet7, u8"初期値");
+  Button38 = forms::PushButton(*this, "Button38", presets, u8"ルビ付き縦書きの初期値");
+  Button55 = forms::PushButton(*this, "Button55", presets, u8"初期値（横書きのルビなし）");
+  Button53 = forms::PushButton(*this, "Button53", presets, u8"今の頁を規定値にする");
+  Button54 = forms::PushButton(*this, "Button54", TabSheet5, u8"今の頁を規定値にする");
+  Button38->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button38Click);
+  Button55->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button55Click);
+  Button53->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button53Click);
+  Button54->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button53Click);
+  forms::GroupBox* rubyLine = forms::Group(*this, "RubyLineDefaultsGroup", TabSheet7, u8"【個別に指定】　ルビ行（オフセット行）");
+  Edit43->SetParent(rubyLine);
+  Button12 = forms::PushButton(*this, "Button12", rubyLine, u8"規定値にする");
+  Button29 = forms::PushButton(*this, "Button29", rubyLine, u8"今の行に適用");
+  Button37 = forms::PushButton(*this, "Button37", TabSheet4, u8"ルビ規定値適用");
+  Button12->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button12Click);
+  Button29->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button29Click);
+  Button37->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button29Click);
+  forms::Panel* helpButtons = AlignedPanel(*this, "HelpButtonPanel", TabSheet6, forms::Align::Top);
+  Button52 = forms::PushButton(*this, "Button52", helpButtons, u8"保存");
+  Button52->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button52Click);
+  RichEdit4->SetMaxLength(65536);
+  RichEdit4->SetPlainText(true);
+  RichEdit4->Lines().Assign(SlideHelpText());
+
+  // === Page copy (slide_page_copy.cpp) ===
+  Button56 = forms::PushButton(*this, "Button56", Panel3, u8"頁ｺﾋﾟｰ");
+  Button57 = forms::PushButton(*this, "Button57", Panel3, u8"頁貼付");
+  CheckBox12 = forms::Box(*this, "CheckBox12", Panel3, u8"連続コピー");
+  Button58 = forms::PushButton(*this, "Button58", Panel3, u8"ｺﾋﾟｰ初期化");
+  Button11 = forms::PushButton(*this, "Button11", Panel3, u8"全頁ｺﾋﾟｰ");
+  Button56->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button56Click);
+  Button57->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button57Click);
+  Button58->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button58Click);
+  Button11->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button11Click);
+  RichEdit5 = forms::Place(Make<forms::RichEdit>("RichEdit5"), Panel3);
+  RichEdit5->SetVisible(false);
+  RichEdit5->SetPlainText(true);
+  RichEdit5->SetMaxLength(static_cast<int>(kRollCapacityChars));
+
   // === Slide page datagrams (slide_datagrams.cpp) ===
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &SlidePort);
   CreateSlideDatagramRoute();

@@ -142,13 +142,11 @@ std::vector<FieldGroup> LineGroups(const SlideEngine& e) {
   };
 }
 
-// The reader's too-many-commas message, once for every comma past the 19th;
-// each reader's messages are a kind of their own in the log.
-void ReportExtraCommas(const SlideFields& fields, const std::string& message, NoticePlace reader = {}) {
+}  // namespace
+
+void SlideEngine::ReportExtraCommas(const SlideFields& fields, const std::string& message, NoticePlace reader) {
   for (int extra = 0; extra < fields.ExtraCommas; ++extra) talk2e->PostMessageLog(message, reader);
 }
-
-}  // namespace
 
 bool SlideEngine::IsPageHeader(const std::string& text) { return !text.empty() && text[0] == '-'; }
 
