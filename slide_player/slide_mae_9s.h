@@ -107,6 +107,9 @@ public:
   // What every editing command does before it changes the roll: the page
   // being edited is composed and stored.
   void MarkAndApply();
+  // What "次ページ" and "前ページ" do on the page they reach: its time
+  // normalised and the page stored; the line picture shown.
+  void StoreReachedPage();
 
   // === Format panel events (slide_format_panel.cpp) ===
   forms::Button* Button5 = nullptr;   // line colour "色指定"

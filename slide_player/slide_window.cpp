@@ -88,18 +88,18 @@ int TF_slide_mae_9s::GoPreviousPage() {
   return 0;
 }
 
-// Every page reached with the buttons goes back into the roll in the composed form.
 void TF_slide_mae_9s::Button6Click(forms::Component*) {
   GoNextPage();
-  if (!Edit31->Text().empty()) {
-    Edit31->SetText(NormalizeTimeText(Edit31->Text()));
-    MarkAndApply();
-  }
-  ShowLinePicture();
+  StoreReachedPage();
 }
 
 void TF_slide_mae_9s::Button7Click(forms::Component*) {
   GoPreviousPage();
+  StoreReachedPage();
+}
+
+// Every page reached with the buttons goes back into the roll in the composed form.
+void TF_slide_mae_9s::StoreReachedPage() {
   if (!Edit31->Text().empty()) {
     Edit31->SetText(NormalizeTimeText(Edit31->Text()));
     MarkAndApply();

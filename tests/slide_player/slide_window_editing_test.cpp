@@ -83,6 +83,16 @@ TEST_F(SlideWindowEditingTest, ClosingStopsTimedPlayAndReturnsTheFramedScreen) {
   EXPECT_TRUE(talk2e->CheckBox67->Checked()) << "as it was when the window opened";
 }
 
+TEST_F(SlideWindowEditingTest, AMinimisedWindowComesBackOnlyWhenTheMainWindowSaysSo) {
+  for (bool restore : {false, true}) {
+    talk2e->CheckBox115->SetChecked(restore);
+    Slides().SetWindowState(forms::WindowState::Minimized);
+    Slides().OnResize(&Slides());
+    EXPECT_EQ(Slides().WindowState(), restore ? forms::WindowState::Normal : forms::WindowState::Minimized) << restore;
+    Slides().SetWindowState(forms::WindowState::Normal);
+  }
+}
+
 TEST_F(SlideWindowEditingTest, PagingAnUneditedComposedRollLeavesItAsItWas) {
   EditRoll(kComposedRoll);
   TurnTo(4);
@@ -238,6 +248,19 @@ TEST_F(SlideWindowEditingTest, DeletingLinesKeepsOneLineOnThePage) {
   Click(*Slides().Button15);
   EXPECT_EQ(PageLines().size(), 1u);
   EXPECT_EQ(Text(*Slides().Edit1), "1");
+}
+
+// The loader's events find no pending edit: a half-loaded line is never stored.
+TEST_F(SlideWindowEditingTest, TheLineSelectorMovesWithoutStoring) {
+  const std::vector<std::u8string> roll = {u8"-表紙", u8"題名,,20", u8"副題,,r1"};  // as a file may hold it
+  EditRoll(roll);
+  Slides().PageControl2->SetActivePage(Slides().TabSheet4);
+  Slides().PendingEdit = true;  // a choice was entered
+  forms::AsUser(*Slides().UpDown1).PressArrow(1);
+  EXPECT_EQ(Text(*Slides().Edit1), "2");
+  EXPECT_EQ(Text(*Slides().Edit5), Sj(u8"副題"));
+  EXPECT_FALSE(Slides().PendingEdit);
+  EXPECT_EQ(Roll(), Lines(roll)) << "a store would have rewritten the page in the composed form";
 }
 
 TEST_F(SlideWindowEditingTest, EnterInTheTitleGoesToTheLineText) {

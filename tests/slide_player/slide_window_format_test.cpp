@@ -56,7 +56,7 @@ TEST_F(SlideWindowFormatTest, AMouseClickOnAChoiceStoresAtOnceAndMovesTheFocusOn
       {"x 座標で指定", w.RadioButton3, w.TabSheet4, false, 1, "0", w.Edit5},
       {"x 縦書き時の改行数指定", w.RadioButton48, w.TabSheet4, false, 1, "r1", w.Edit5},
       {"y 改行数で指定", w.RadioButton5, w.TabSheet4, false, 2, "r1", w.Edit5},
-      {"画像 with both sizes 0", w.RadioButton34, w.TabSheet4, false, 8, "100", w.Edit5},
+      {"画像 with both sizes 0: the second size too", w.RadioButton34, w.TabSheet4, false, 9, "100", w.Edit5},
       {"白で消す", w.RadioButton16, w.TabSheet3, true, 1, "clWhite", w.Button6},
       {"幅 長さ指定", w.RadioButton29, w.TabSheet3, true, 5, "640", w.Button6},
   };
@@ -67,7 +67,7 @@ TEST_F(SlideWindowFormatTest, AMouseClickOnAChoiceStoresAtOnceAndMovesTheFocusOn
     EXPECT_TRUE(c.focus->Focused());
     EXPECT_FALSE(w.PendingEdit);
   }
-  EXPECT_EQ(LineField(9), "100") << "the picture height follows the width's choice";
+  EXPECT_EQ(LineField(8), "100");
 }
 
 TEST_F(SlideWindowFormatTest, ATypedValueIsStoredOnEnterOnly) {
