@@ -14,12 +14,13 @@
 
 namespace {
 
-// The index in RichEdit1 of the line that Edit1 numbers; nothing while the
-// box does not hold a number.
+// The index in RichEdit1 of the line that Edit1 numbers (-1 for a number
+// below 1, as on a page without lines); nothing while the box does not hold
+// a number.
 std::optional<int> LineIndexOf(const forms::Edit& lineNumber) {
   const std::optional<int> number = text::ParseInt(lineNumber.Text());
   if (!number) return std::nullopt;
-  return *number - 1;
+  return std::max(*number, 0) - 1;
 }
 
 void SelectWhole(forms::Edit& box) {
@@ -224,17 +225,17 @@ void TF_slide_mae_9s::Edit5KeyDown(forms::Component*, uint16_t& Key, forms::Shif
   const std::optional<int> index = LineIndexOf(*Edit1);
   switch (Key) {
     case forms::vk::Return:
-      if (!index) break;
+      if (!index || *index < 0 || *index >= RichEdit1->Lines().Count()) break;
       if (Edit5->Text().empty()) Edit5->SetText(" ");
       ComposeLineFromEditor();
-      RichEdit1->Lines().Insert(std::clamp(*index + 1, 0, RichEdit1->Lines().Count()), "");
+      RichEdit1->Lines().Insert(*index + 1, "");
       Edit1->SetText(std::to_string(*index + 2));
       ApplyAddedLineDefaults();
       Edit5->SetText(sj(u8"Enterで保存し新行追加した。"));
       SelectWhole(*Edit5);
       break;
     case forms::vk::Up:
-      if (index && Edit1->Text() != "1") Edit1->SetText(std::to_string(*index));
+      if (index && *index > 0) Edit1->SetText(std::to_string(*index));
       break;
     case forms::vk::Down:
       // At the last line the loader steps the number back.

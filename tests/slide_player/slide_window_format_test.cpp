@@ -90,8 +90,8 @@ TEST_F(SlideWindowFormatTest, AnUpDownArrowStoresTheNextStepAtOnce) {
 
 TEST_F(SlideWindowFormatTest, AnIncrementBoxThatHoldsNoNumberShowsTheErrorAndKeepsTheSteps) {
   Slides().PageControl2->SetActivePage(Slides().TabSheet4);
-  for (const std::u8string typed : {u8"abc", u8""}) {
-    SCOPED_TRACE(reinterpret_cast<const char*>(typed.c_str()));
+  for (const char8_t* typed : {u8"abc", u8""}) {
+    SCOPED_TRACE(reinterpret_cast<const char*>(typed));
     const int before = LogCount(u8"増分が数字ではありません：");
     Overwrite(*Slides().Edit26, typed);
     EXPECT_EQ(LogCount(u8"増分が数字ではありません："), before + 1);
