@@ -2,8 +2,8 @@
 // stored, what a choice does besides, the up-down steps, and the pickers.
 #include <algorithm>
 #include <initializer_list>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
@@ -107,14 +107,13 @@ void TF_slide_mae_9s::FormatChoiceClick(forms::Component* Sender) {
   auto* choice = static_cast<forms::RadioButton*>(Sender);
   const bool pending = PendingEdit;
   PendingEdit = false;
-  ChoiceSideEffect(*choice);
+  ChoiceSideEffect(choice);
   PendingEdit = pending;
   if (!Within(*choice, *TabSheet8)) ApplyPendingEdit();
 }
 
 // A choice of the line tab leaves the tab order.
-void TF_slide_mae_9s::ChoiceSideEffect(forms::RadioButton& button) {
-  forms::RadioButton* choice = &button;
+void TF_slide_mae_9s::ChoiceSideEffect(forms::RadioButton* choice) {
   const auto is = [choice](std::initializer_list<forms::RadioButton*> buttons) {
     return std::find(buttons.begin(), buttons.end(), choice) != buttons.end();
   };

@@ -126,7 +126,7 @@ public:
   // A choice ticked (RadioButton<n>Click): its side effect (the table of
   // ChoiceSideEffect), then, except on the video tab, the pending edit applied.
   void FormatChoiceClick(forms::Component* Sender);
-  void ChoiceSideEffect(forms::RadioButton& choice);
+  void ChoiceSideEffect(forms::RadioButton* choice);
   // Mouse released on a choice (RadioButton<n>MouseUp): the focus goes on to
   // "次ページ" from the page and video tabs, to the line text from the line tab.
   void PageChoiceMouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
