@@ -242,6 +242,12 @@ public:
   // A default with no model on the page keeps its value; the roll is not changed.
   int TakePageAsDefaults();
 
+  // === Line picture preview (slide_format_panel.cpp) ===
+  // The preview Image2 of the line tab (PreviewLinePicture, as the slide
+  // editor knows it): blank for a text line; for a picture line its bmp or
+  // jpg file from the program folder, or what it showed when there is none.
+  int ShowLinePicture();
+
   // === Drawing (slide_renderer.cpp) ===
   forms::Image* Image1 = nullptr;        // the page preview
   forms::CheckBox* CheckBox11 = nullptr;  // "自分に表示"
@@ -318,10 +324,9 @@ protected:
   int DrawTextLine(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine, LinePass& pass);
   int DrawLineEdge(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine);
 
+private:
+  void ShowLineNumber(int number);
   // Content line index of RichEdit1 := line; index Count() adds a line, a
   // line further off or below 0 is not written.
   void PutPageLine(int index, const std::string& line);
-
-private:
-  void ShowLineNumber(int number);
 };

@@ -154,21 +154,14 @@ void TF_slide_mae_9s::Button12Click(forms::Component*) {
   if (number && *number >= 1 && *number <= lines.Count()) Edit43->SetText(WithoutFirstField(lines[*number - 1]));
 }
 
-void TF_slide_mae_9s::PutDefaultsIntoCurrentLine(const std::string& defaults) {
-  const std::string lineText = Edit5->Text();
-  if (const std::optional<int> number = text::ParseInt(Edit1->Text())) PutPageLine(*number - 1, defaults);
-  ParseLineToEditor();
-  Edit5->SetText(lineText);
-}
-
 void TF_slide_mae_9s::Button29Click(forms::Component*) {
-  PutDefaultsIntoCurrentLine(Edit43->Text());
-  PendingEdit = true;
-  ApplyPendingEdit();
+  LoadLineKeepingText(Edit43->Text());
+  MarkAndApply();
   if (PageControl2->ActivePage() == TabSheet4) {
     Edit5->SetFocus();
     Edit5->SetSelStart(static_cast<int>(Edit5->Text().size()));
   }
+  ShowLinePicture();
 }
 
 void TF_slide_mae_9s::CheckBox8Click(forms::Component*) {
@@ -189,12 +182,10 @@ void TF_slide_mae_9s::FocusContentsListWhenShown() {
   if (Visible()) RichEdit3->SetFocus();
 }
 
-void TF_slide_mae_9s::RadioButton64Enter(forms::Component*) { PendingEdit = true; }
+// "前に続けて" of the vertical position is a format choice like the others.
+void TF_slide_mae_9s::RadioButton64Enter(forms::Component* Sender) { FormatChoiceEnter(Sender); }
 
-void TF_slide_mae_9s::RadioButton64Click(forms::Component*) {
-  RadioButton64->SetTabStop(false);
-  ApplyPendingEdit();
-}
+void TF_slide_mae_9s::RadioButton64Click(forms::Component* Sender) { FormatChoiceClick(Sender); }
 
 void TF_slide_mae_9s::Button52Click(forms::Component*) {
   SaveLinesAsText(*talk2e->SaveDialog1, sj(u8"説明ページ.txt"), *RichEdit4);

@@ -18,7 +18,7 @@ namespace {
 
 using hanaso_test::Sj;
 
-class SlideWindowEditingTest : public hanaso_test::SlideRollFixture {
+class SlideWindowPresetsTest : public hanaso_test::SlideRollFixture {
 protected:
   void SetUp() override {
     SlideRollFixture::SetUp();
@@ -67,7 +67,7 @@ struct PresetCase {
 // Both presets fill the four defaults with the composed number of fields, so
 // that the current page stored from the controls is its title or text
 // followed by the default exactly.
-TEST_F(SlideWindowEditingTest, PresetsFillTheDefaultsAndApplyThemToTheCurrentPage) {
+TEST_F(SlideWindowPresetsTest, PresetsFillTheDefaultsAndApplyThemToTheCurrentPage) {
   const PresetCase cases[] = {
       {"vertical with ruby", &TF_slide_mae_9s::Button38, u8",clWhite,,0,0,640,480,,,,,,,,,,",
        u8",600,20,36,clBlack,,,j,,,@ＭＳ Ｐゴシック", u8",r1.5,,,,c,c,j,,,", u8",o20,o0,18,,c,c,j,,,",
@@ -94,7 +94,7 @@ TEST_F(SlideWindowEditingTest, PresetsFillTheDefaultsAndApplyThemToTheCurrentPag
 
 // === The page shown as the defaults ===
 
-TEST_F(SlideWindowEditingTest, ThePageShownGivesAllFourDefaultsWithoutTitleOrText) {
+TEST_F(SlideWindowPresetsTest, ThePageShownGivesAllFourDefaultsWithoutTitleOrText) {
   // A header not in the composed form: a store would rewrite it.
   ShowRoll({u8"-表紙,clBlack", u8"題名,100,20,36,,,,,,,", u8"るび,o0,o-20,18,,c,c,,,,", u8"本文,,r1,,,c,c,,,,"});
   const std::vector<std::string> roll = Roll();
@@ -115,7 +115,7 @@ TEST_F(SlideWindowEditingTest, ThePageShownGivesAllFourDefaultsWithoutTitleOrTex
 // From line 2 on, the added-line model is the first line that follows
 // another (not an offset, not a picture, x or y not a coordinate of its own);
 // the ruby-line model is the first offset line that is not a picture.
-TEST_F(SlideWindowEditingTest, TheModelLinesAreTheFirstOfTheirKindFromLineTwo) {
+TEST_F(SlideWindowPresetsTest, TheModelLinesAreTheFirstOfTheirKindFromLineTwo) {
   struct Case {
     const char* name;
     std::vector<std::u8string> lines;  // after line 1
@@ -148,7 +148,7 @@ TEST_F(SlideWindowEditingTest, TheModelLinesAreTheFirstOfTheirKindFromLineTwo) {
 // Field 0 is dropped by the field splitter: a title typed without "-", whose
 // "-" the composer adds, or a text of double-byte characters cuts no byte
 // too many or too few.
-TEST_F(SlideWindowEditingTest, TheDefaultsDropTheFirstFieldWhateverItsBytes) {
+TEST_F(SlideWindowPresetsTest, TheDefaultsDropTheFirstFieldWhateverItsBytes) {
   ShowRoll({u8"-表紙,clWhite,,,,,,,,,,,,,,,", u8"題名,100,20,36,,,,,,,", u8"ルビ,o0,o-20,18,,c,c,,,,"});
   Slides().Edit8->SetText(Sj(u8"表紙"));
   Slides().Edit5->SetText(Sj(u8"漢字の題名"));
@@ -164,7 +164,7 @@ TEST_F(SlideWindowEditingTest, TheDefaultsDropTheFirstFieldWhateverItsBytes) {
   EXPECT_EQ(Text(*Slides().Edit43), ",o0,o-20,18,,c,c,,,,");
 }
 
-TEST_F(SlideWindowEditingTest, ALineWithTooManyCommasIsReportedAndStillTaken) {
+TEST_F(SlideWindowPresetsTest, ALineWithTooManyCommasIsReportedAndStillTaken) {
   // 21 commas: two past the 19th.
   ShowRoll({u8"-頁,,,,,,,,,,,,,,,,", u8"一行,20,20,,,,,,,,", u8"多い,,r1" + std::u8string(19, u8',') + u8"x"});
   Slides().TakePageAsDefaults();
@@ -175,7 +175,7 @@ TEST_F(SlideWindowEditingTest, ALineWithTooManyCommasIsReportedAndStillTaken) {
 // "今の行に適用" and "ルビ規定値適用": the line being edited takes the ruby
 // defaults, keeps its text, and is stored; on "行指定" the caret waits at the
 // end of the text.
-TEST_F(SlideWindowEditingTest, TheRubyDefaultsGoIntoTheLineBeingEditedAndAreStored) {
+TEST_F(SlideWindowPresetsTest, TheRubyDefaultsGoIntoTheLineBeingEditedAndAreStored) {
   for (forms::Button* TF_slide_mae_9s::*button : {&TF_slide_mae_9s::Button29, &TF_slide_mae_9s::Button37}) {
     ShowRoll({u8"-頁,,,,,,,,,0,0,0,0,,,,", u8"題名,20,20,,,c,c,,,,", u8"るび,,r1,,,c,c,,,,"});
     Slides().Show();
@@ -195,9 +195,12 @@ TEST_F(SlideWindowEditingTest, TheRubyDefaultsGoIntoTheLineBeingEditedAndAreStor
 
 // === Page copy ===
 
+class SlideWindowPageCopyTest : public SlideWindowPresetsTest {};
+
+
 // Pages 2 and 4 copied one after the other and pasted on page 6 stand before
 // it in that order; the editor keeps its page, now numbered 8.
-TEST_F(SlideWindowEditingTest, ContinuousCopyCarriesSeveralPagesBeforeTheCurrentOne) {
+TEST_F(SlideWindowPageCopyTest, ContinuousCopyCarriesSeveralPagesBeforeTheCurrentOne) {
   ShowNumberedRoll(7);
   Slides().CheckBox12->SetChecked(true);
   GoToPage(2);
@@ -217,7 +220,7 @@ TEST_F(SlideWindowEditingTest, ContinuousCopyCarriesSeveralPagesBeforeTheCurrent
   EXPECT_EQ(Text(*Slides().Edit8), U(u8"-頁6"));
 }
 
-TEST_F(SlideWindowEditingTest, ACopyWithoutContinuousCopyKeepsOnlyTheLastPageAndPastesAsOftenAsAsked) {
+TEST_F(SlideWindowPageCopyTest, ACopyWithoutContinuousCopyKeepsOnlyTheLastPageAndPastesAsOftenAsAsked) {
   ShowNumberedRoll(3);
   GoToPage(1);
   forms::AsUser(*Slides().Button56).Click();
@@ -234,7 +237,7 @@ TEST_F(SlideWindowEditingTest, ACopyWithoutContinuousCopyKeepsOnlyTheLastPageAnd
 }
 
 // Lines before the first header are copied too, but are no page.
-TEST_F(SlideWindowEditingTest, CopyingEveryPageCountsThePagesAndSurvivesTheLoadOfAnotherRoll) {
+TEST_F(SlideWindowPageCopyTest, CopyingEveryPageCountsThePagesAndSurvivesTheLoadOfAnotherRoll) {
   ShowNumberedRoll(5, {u8"見出し前の行"});
   forms::AsUser(*Slides().Button11).Click();
   EXPECT_EQ(Slides().CopiedPageCount, 5);
@@ -248,7 +251,7 @@ TEST_F(SlideWindowEditingTest, CopyingEveryPageCountsThePagesAndSurvivesTheLoadO
   EXPECT_EQ(Slides().Label2->Caption(), "6");
 }
 
-TEST_F(SlideWindowEditingTest, CopyBufferNoticesAndClearing) {
+TEST_F(SlideWindowPageCopyTest, CopyBufferNoticesAndClearing) {
   ShowNumberedRoll(2);
   const std::vector<std::string> roll = Roll();
 
@@ -274,7 +277,7 @@ TEST_F(SlideWindowEditingTest, CopyBufferNoticesAndClearing) {
 
 // The buffer and the roll it is pasted into hold at most what the roll
 // control holds: a copy or a paste past that is refused whole.
-TEST_F(SlideWindowEditingTest, CopiesAndPastesPastTheRollLimitAreRefused) {
+TEST_F(SlideWindowPageCopyTest, CopiesAndPastesPastTheRollLimitAreRefused) {
   // Long lines away from the page shown, which a store would recompose.
   const std::u8string longText(200000, u8'a');
   ShowRoll({u8"-頁1,,,,,,,,,0,0,0,0,,,,", u8"行,,20,,,c,c,,,,", u8"-頁2,,,,,,,,,0,0,0,0,,,,", longText,
@@ -297,7 +300,10 @@ TEST_F(SlideWindowEditingTest, CopiesAndPastesPastTheRollLimitAreRefused) {
 
 // === Options ===
 
-TEST_F(SlideWindowEditingTest, TheOptionBoxesColourThePageNumberAndShowThePreview) {
+class SlideWindowOptionsTest : public SlideWindowPresetsTest {};
+
+
+TEST_F(SlideWindowOptionsTest, TheOptionBoxesColourThePageNumberAndShowThePreview) {
   Slides().CheckBox8->SetChecked(true);
   EXPECT_EQ(Slides().Label2->Font().Color, gfx::kBlue);
   EXPECT_EQ(Slides().Label3->Font().Color, gfx::kBlue);
@@ -316,7 +322,7 @@ TEST_F(SlideWindowEditingTest, TheOptionBoxesColourThePageNumberAndShowThePrevie
 
 // A user's click on "前に続けて" of the vertical position: the focus entry
 // marks the edit, the click stores y "c" and takes the button out of the tab order.
-TEST_F(SlideWindowEditingTest, AClickOnFollowingVerticallyStoresTheLineAtOnce) {
+TEST_F(SlideWindowOptionsTest, AClickOnFollowingVerticallyStoresTheLineAtOnce) {
   ShowRoll({u8"-頁,,,,,,,,,0,0,0,0,,,,", u8"題名,20,20,,,c,c,,,,"});
   Slides().Show();
   Slides().PageControl2->SetActivePage(Slides().TabSheet4);
@@ -329,7 +335,7 @@ TEST_F(SlideWindowEditingTest, AClickOnFollowingVerticallyStoresTheLineAtOnce) {
 
 // === The help page ===
 
-TEST_F(SlideWindowEditingTest, TheHelpPageIsSavedAsTextWhereTheUserChooses) {
+TEST_F(SlideWindowOptionsTest, TheHelpPageIsSavedAsTextWhereTheUserChooses) {
   const std::string help = Slides().RichEdit4->Lines().Text();
   ASSERT_NE(text::ToUtf8(help).find(U(u8"スライド前ロール")), std::string::npos);
 
