@@ -94,7 +94,6 @@ void TF_slide_mae::LoadSlotRoll(SlideSlot which) {
   PageStartLine = PageEndLine = 0;
   Label2->SetCaption("0");
   BuildSlotContents(which);
-  slot.List->SetFocus();
   SelectEntry(*slot.List, 0, 0);
 }
 
