@@ -77,8 +77,8 @@ void TF_slide_mae::Button3Click(forms::Component*) { LoadSlotRoll(SlideSlot::A);
 void TF_slide_mae::Button1Click(forms::Component*) { LoadSlotRoll(SlideSlot::B); }
 void TF_slide_mae::Button2Click(forms::Component*) { LoadSlotRoll(SlideSlot::C); }
 
-// A file that cannot be taken leaves the slot's roll and list as they were,
-// so that no entry points past the roll.
+// A file that cannot be taken leaves the slot's roll, list and page fields
+// as they were, so that no entry points past the roll.
 void TF_slide_mae::LoadSlotRoll(SlideSlot which) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   if (!AskForRollFile(dialog)) return;
@@ -88,8 +88,8 @@ void TF_slide_mae::LoadSlotRoll(SlideSlot which) {
   else
     slot.Choice->SetChecked(true);
   slot.List->SetFocus();
-  slot.Lines->Lines().Clear();
   if (!TakeRollFile(slot, dialog.FileName)) return;
+  slot.Lines->Lines().Clear();
   PostLargeRollNotice(sj(u8"読み込んだ前ロールは、　"), static_cast<size_t>(slot.Roll->TextLength()));
   PageStartLine = PageEndLine = 0;
   Label2->SetCaption("0");

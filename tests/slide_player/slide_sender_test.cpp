@@ -335,9 +335,10 @@ TEST_F(SlideWindowSenderLoad, ALargeRollLoadsWholeWithTheAdvice) {
   EXPECT_TRUE(LogContains(u8"読み込んだ前ロールは、　19Ｋバイトです。"));
 }
 
-// A failed load keeps the slot's roll and list together: no entry points past the roll.
+// A failed load keeps the slot's roll, list and page together: no entry points past the roll.
 TEST_F(SlideWindowSenderLoad, AFileThatCannotBeTakenKeepsSlotBsRollAndList) {
   Load(Sender().Button1, "roll.sl1");
+  Press(Sender().RichEdit4, forms::vk::F1);  // page 1 into B's page fields
   WriteRoll("huge.sl1", {"-p", std::string(655360, 'x')});
   struct FailCase {
     const char* file;
@@ -350,6 +351,7 @@ TEST_F(SlideWindowSenderLoad, AFileThatCannotBeTakenKeepsSlotBsRollAndList) {
     Load(Sender().Button1, c.file);
     EXPECT_EQ(Sender().RichEdit6->Lines().Lines(), kRoll);
     EXPECT_EQ(Sender().RichEdit4->Lines().Lines(), kContents);
+    EXPECT_EQ(Sender().RichEdit5->Lines().Lines(), (std::vector<std::string>{"a", ""}));
   }
   EXPECT_TRUE(LogContains(u8"前ロールを読み込めませんでした："));
   EXPECT_TRUE(LogContains(u8"前ロールが大きすぎるので読み込みません"));
