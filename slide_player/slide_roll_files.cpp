@@ -73,9 +73,10 @@ void PostLargeRollNotice(std::string_view lead, size_t bytes) {
 
 
 void TF_slide_mae_9s::FormCreate(forms::Component*) {
+  SetBounds(talk2e->Left(), talk2e->Top(), 640, 460);
   LineState = SlideLineState{};
   PageControl1->SetActivePage(TabSheet2);
-  PageStartLine = PageEndLine = 0;
+  TabWalkStep = PageStartLine = PageEndLine = 0;
   PendingEdit = false;
 
   Edit7->SetText(sj(u8"-----１ページ：,,,,,,,,,0,0,0,0,,,,"));
