@@ -313,6 +313,10 @@ void Ttalk2e::FollowUpKey(int key, const std::string& value) {
     case 460: return Edit_9s_47->SetText(value);
     case 467: if (yes) ShowPadOverTheDisplay(); return;
     case 514: return FillTelopSurface();
+    case 757:
+    case 758:
+      if (OnSlotColoursApplied) OnSlotColoursApplied();
+      return;
     case 931:
     case 934:
     case 935:
