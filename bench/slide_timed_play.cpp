@@ -6,6 +6,7 @@
 // median of the last 50 pages less that of the first 50.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -65,7 +66,9 @@ void BM_RelativeTimedPlayLateness(benchmark::State& state) {
     for (size_t i = 0; i < shownAt.size(); ++i)
       lateness.push_back(shownAt[i] - static_cast<double>(slides.StartMonotonicMs + (i + 1) * kApartMs));
     state.counters["median_ms"] = Median(lateness);
+    state.counters["p99_ms"] = Percentile(lateness, 0.99);
     state.counters["worst_ms"] = Percentile(lateness, 1.0);
+    state.counters["worst_page"] = static_cast<double>(std::max_element(lateness.begin(), lateness.end()) - lateness.begin() + 2);
     state.counters["drift_ms"] = Median(std::vector<double>(lateness.end() - 50, lateness.end())) -
                                  Median(std::vector<double>(lateness.begin(), lateness.begin() + 50));
   }
