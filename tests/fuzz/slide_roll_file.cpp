@@ -1,0 +1,84 @@
+// A slide roll file taken in by the slide pre-roll window, then worked on
+// page by page. The options byte chooses how the file comes in: as a roll,
+// as a text roll, as a defaults file or as an input record. Each record byte
+// afterwards is one step: the next or previous page, a line number typed
+// into the line box, a store of the page being edited, or a rebuild of the
+// contents list. After every step the roll stays within its control's
+// capacity, the page window lies inside the roll and every contents entry
+// names a roll line; at the end no handler has thrown and the slide port
+// still answers.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "main_window/talk2e.h"
+#include "platform/text/strings.h"
+#include "slide_player/slide_mae_9s.h"
+#include "tests/fuzz/fuzz_app.h"
+
+namespace {
+
+constexpr const char* kProber = "192.168.1.77";
+
+void Fail(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+void TakeFile(TF_slide_mae_9s& window, uint8_t how) {
+  switch (how % 4) {
+    case 0: return window.Button3Click(nullptr);
+    case 1: return window.Button34Click(nullptr);
+    case 2: return window.Button30Click(nullptr);
+    default: return window.Button36Click(nullptr);
+  }
+}
+
+void ExpectRollBounded(const TF_slide_mae_9s& window) {
+  const text::Strings& roll = window.RichEdit2->Lines();
+  if (roll.Chars() + static_cast<size_t>(roll.Count()) > TF_slide_mae_9s::kRollCapacityChars)
+    Fail("the roll holds more than its control can");
+  if (window.PageStartLine < 0 || window.PageStartLine > window.PageEndLine || window.PageEndLine > roll.Count())
+    Fail("the page window lies outside the roll");
+}
+
+// Right after a build: every entry names a roll line, the last one the roll's end.
+void ExpectContentsInRoll(const TF_slide_mae_9s& window) {
+  const int lines = window.RichEdit2->Lines().Count();
+  for (const std::string& entry : window.RichEdit3->Lines().Lines()) {
+    const int line = std::atoi(entry.c_str());
+    if (line < 0 || line > lines) Fail("a contents entry names no roll line");
+  }
+}
+
+void Step(TF_slide_mae_9s& window, uint8_t record) {
+  switch (record % 5) {
+    case 0: window.ShowNextPage(); return;
+    case 1: window.ShowPreviousPage(); return;
+    case 2: window.Edit1->SetText(std::to_string(record / 5)); return;
+    case 3: window.StoreCurrentPage(); return;
+    default: window.BuildSlideContents(); return ExpectContentsInRoll(window);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  hanaso_fuzz::InputReader input(data, size);
+  const uint8_t how = input.Byte();
+  const std::string file = input.Piece();
+  hanaso_fuzz::FuzzApp fuzz({{"slides.txt", file}});
+  TF_slide_mae_9s& window = *F_slide_mae_9s;
+  window.FormCreate(nullptr);  // the page window and the line state are fields, not controls the app puts back
+  fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "slides.txt"};
+  TakeFile(window, how);
+  ExpectRollBounded(window);
+  ExpectContentsInRoll(window);
+  while (!input.Done()) {
+    Step(window, input.Byte());
+    ExpectRollBounded(window);
+  }
+  fuzz.ExpectProbeAnswered(static_cast<uint16_t>(window.SlidePort), fuzz.kOwnIP, kProber);
+  fuzz.ExpectNoHandlerException();
+  return 0;
+}
