@@ -43,7 +43,7 @@ std::string NormalizeTimeText(const std::string& text) {
 std::string NormalizeTimeText(const text::DateTime& t) { return text::FormatClockMillis(t); }
 
 TimeCodeReading ReadTimeCode(std::string_view text) {
-  constexpr size_t kFields = 4, kMaxDigits = 9;
+  constexpr size_t kFields = 4, kMaxDigits = 99;
   constexpr int kLimits[kFields] = {23, 59, 59, 999};
   if (text.empty()) return {0, TimeCodeFault::Empty};
   int values[kFields] = {};

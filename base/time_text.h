@@ -18,11 +18,12 @@ std::string NormalizeTimeText(const std::string& text);
 std::string NormalizeTimeText(const text::DateTime& t);
 
 // A time code "hh:mm:ss:mmm" read as milliseconds since midnight. Leading
-// zeros are optional ("1:2:3:4" is 3 723 004); each field is 1 to 9 digits.
+// zeros are optional ("1:2:3:4" is 3 723 004); each field is 1 to 99 digits
+// whose number an int holds.
 enum class TimeCodeFault {
   None,
   Empty,       // the empty text
-  Syntax,      // not four digit fields joined by ":"
+  Syntax,      // not four such fields joined by ":"
   OutOfRange,  // hours past 23, minutes or seconds past 59, milliseconds past 999
 };
 struct TimeCodeReading {

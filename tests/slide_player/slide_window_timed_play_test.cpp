@@ -66,7 +66,7 @@ TEST_F(SlideWindowTimedPlay, ParseTimeCodeGivesMillisecondsOneForWrongTextAndMin
       {"24:00:00:000", -1, false},       {"00:60:00:000", -1, false},    {"00:00:60:000", -1, false},
       {"00:00:00:1000", -1, false},      {"", 1, false},                 {"1:2:3", 1, true},
       {"1:2::3:4", 1, true},             {"a:b:c:d", 1, true},           {"1:2:3:4 ", 1, true},
-      {"1:2:3:4:5", 1, true},            {"0000000001:0:0:0", 1, true},
+      {"1:2:3:4:5", 1, true},            {"99999999999:0:0:0", 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
