@@ -300,13 +300,23 @@ void Ttalk2e::FollowUpKey(int key, const std::string& value) {
       BringWindowToFront("Fsub_input_9i");
       ResetCursors({this, Panel6});
       return;
-    case 428: if (yes) PageControl1->SetActivePage(TabSheet1); return;
+    case 428:
+      if (!yes) return;
+      PageControl1->SetActivePage(TabSheet1);
+      // As the slide button opens it: the first opening walks its tabs.
+      if (auto* walk = dynamic_cast<forms::Timer*>(settings::NamedComponent(*Owner(), "F_slide_mae_9s", "Timer1")))
+        walk->SetInterval(300);
+      return;
     case 457: return Edit_9s_46->SetText(value);
     case 458: return Edit_9s_45->SetText(value);
     case 459: return Edit_9s_48->SetText(value);
     case 460: return Edit_9s_47->SetText(value);
     case 467: if (yes) ShowPadOverTheDisplay(); return;
     case 514: return FillTelopSurface();
+    case 757:
+    case 758:
+      if (OnSlotColoursApplied) OnSlotColoursApplied();
+      return;
     case 931:
     case 934:
     case 935:

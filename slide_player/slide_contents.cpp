@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/text/cp932.h"
+#include "slide_player/slide_contents.h"
 #include "slide_player/slide_engine.h"
 
 namespace {
@@ -19,18 +20,20 @@ std::string ContentsTitle(std::string_view header, bool wholeHeader) {
 
 }  // namespace
 
-int SlideEngine::BuildSlideContents() {
-  const text::Strings& roll = RichEdit2->Lines();
-  const bool wholeHeader = CheckBox3->Checked();
+std::vector<std::string> SlideContentsEntries(const text::Strings& roll, bool wholeHeader) {
   std::vector<std::string> entries;
   int page = 0;
   for (int line = 0; line < roll.Count(); ++line) {
-    if (!IsPageHeader(roll[line])) continue;
+    if (!SlideEngine::IsPageHeader(roll[line])) continue;
     const std::string title = ContentsTitle(roll[line], wholeHeader);
     entries.push_back(std::to_string(line) + "," + std::to_string(++page) + "," + title);
   }
   entries.push_back(std::to_string(roll.Count()) + "," + sj(u8"●前ロール最後●"));
-  RichEdit3->Lines().Assign(std::move(entries));
+  return entries;
+}
+
+int SlideEngine::BuildSlideContents() {
+  RichEdit3->Lines().Assign(SlideContentsEntries(RichEdit2->Lines(), CheckBox3->Checked()));
   return 0;
 }
 

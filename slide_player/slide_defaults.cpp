@@ -225,22 +225,7 @@ int TF_slide_mae_9s::WriteDefaultsFile() {
 }
 
 void TF_slide_mae_9s::TakeDefaultsIntoCurrentPage() {
-  const std::string title = Edit8->Text();
-  Edit7->SetText(Edit22->Text());
-  ParseHeaderToEditor();
-  Edit8->SetText(title);
-
-  const std::string lineText = Edit5->Text();
-  text::Strings& lines = RichEdit1->Lines();
-  // As the line composer writes: the line after the last adds one, a number below 1 writes nothing.
-  const std::optional<int> number = text::ParseInt(Edit1->Text());
-  if (number && *number >= 1 && *number <= lines.Count())
-    lines.Put(*number - 1, Edit23->Text());
-  else if (number && *number == lines.Count() + 1)
-    lines.Add(Edit23->Text());
-  ParseLineToEditor();
-  Edit5->SetText(lineText);
-
-  PendingEdit = true;
-  ApplyPendingEdit();
+  LoadHeaderKeepingTitle(Edit22->Text());
+  LoadLineKeepingText(Edit23->Text());
+  MarkAndApply();
 }

@@ -242,6 +242,12 @@ public:
   // contents cursor is its top line; 1 when the cursor is on no entry.
   int ScrollRollToContentsLine();
 
+  // === Line picture preview (slide_format_panel.cpp) ===
+  // The preview Image2 of the line tab (PreviewLinePicture, as the slide
+  // editor knows it): blank for a text line; for a picture line its bmp or
+  // jpg file from the program folder, or what it showed when there is none.
+  int ShowLinePicture();
+
   // === Drawing (slide_renderer.cpp) ===
   forms::Image* Image1 = nullptr;        // the page preview
   forms::CheckBox* CheckBox11 = nullptr;  // "自分に表示"

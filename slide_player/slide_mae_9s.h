@@ -38,6 +38,119 @@ public:
   // Creation values: the first page, its format controls and the defaults.
   void FormCreate(forms::Component* Sender);
 
+  // === Window and page editing (slide_window.cpp) ===
+  forms::Button* Button1 = nullptr;    // "表示"
+  forms::Button* Button2 = nullptr;    // "消去"
+  forms::Button* Button17 = nullptr;   // "枠無"
+  forms::Button* Button7 = nullptr;    // "前ページ"
+  forms::Button* Button6 = nullptr;    // "次ページ"
+  forms::Button* Button14 = nullptr;   // "ﾍﾟｰｼﾞを最後に追加"
+  forms::Button* Button10 = nullptr;   // "前に空ﾍﾟｰｼﾞ挿入"
+  forms::Button* Button13 = nullptr;   // "ﾍﾟｰｼﾞ削除"
+  forms::CheckBox* CheckBox2 = nullptr;  // "表示文にコピー"
+  forms::Splitter* Splitter3 = nullptr;
+  forms::Button* Button8 = nullptr;    // "前に空行挿入"
+  forms::Button* Button9 = nullptr;    // "新しい行を最後に追加"
+  forms::Button* Button15 = nullptr;   // "この行削除"
+  forms::Button* Button16 = nullptr;   // page and first line "規定値にする"
+  forms::Button* Button18 = nullptr;   // "今のページに適用"
+  forms::Button* Button26 = nullptr;   // added line "規定値にする"
+  forms::Button* Button27 = nullptr;   // "今の行に適用"
+  forms::Button* Button25 = nullptr;   // "ルビ付き横書きの初期値"
+  forms::Button* Button20 = nullptr;   // the roll's "消去"
+  // The step of the first-open tab walk; reset only at creation.
+  int TabWalkStep = 0;
+  void FormClose(forms::Component* Sender, forms::CloseAction& Action);
+  void FormResize(forms::Component* Sender);
+  void Timer1Timer(forms::Component* Sender);
+  // The user chose an outer tab: timed play stops; "表示・送信" stores the page.
+  void PageControl1Change(forms::Component* Sender);
+  int GoNextPage();
+  int GoPreviousPage();
+  void Button6Click(forms::Component* Sender);
+  void Button7Click(forms::Component* Sender);
+  void Button14Click(forms::Component* Sender);
+  void Button10Click(forms::Component* Sender);
+  void Button13Click(forms::Component* Sender);
+  void Button8Click(forms::Component* Sender);
+  void Button9Click(forms::Component* Sender);
+  void Button15Click(forms::Component* Sender);
+  void Edit5KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void Edit5KeyUp(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void UpDown1Changing(forms::Component* Sender, bool& AllowChange);
+  void UpDown1Click(forms::Component* Sender);
+  void UpDown1Enter(forms::Component* Sender);
+  void Edit8KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void Button1Click(forms::Component* Sender);
+  void Button2Click(forms::Component* Sender);
+  void Button17Click(forms::Component* Sender);
+  void Button20Click(forms::Component* Sender);
+  void Button16Click(forms::Component* Sender);
+  void Button18Click(forms::Component* Sender);
+  void Button26Click(forms::Component* Sender);
+  void Button27Click(forms::Component* Sender);
+  void Button25Click(forms::Component* Sender);
+  // Focus return of "送信する", "読込み時、目次に…" and "連動スクロール".
+  void CheckBox1Click(forms::Component* Sender);
+  void CheckBox3Click(forms::Component* Sender);
+  void CheckBox5Click(forms::Component* Sender);
+  // The page default into Edit7 and the controls, keeping the title; the
+  // page's one line from the first-line default.
+  int ApplyPageDefaults();
+  // The added-line default into the current line, keeping its text.
+  int ApplyAddedLineDefaults();
+  // A header into Edit7 and the page controls; the title box keeps its text.
+  void LoadHeaderKeepingTitle(const std::string& header);
+  // A line into the current line and the line controls; the line text box
+  // keeps its text.
+  void LoadLineKeepingText(const std::string& line);
+  // What every editing command does before it changes the roll: the page
+  // being edited is composed and stored.
+  void MarkAndApply();
+  // What "次ページ" and "前ページ" do on the page they reach: its time
+  // normalised and the page stored; the line picture shown.
+  void StoreReachedPage();
+
+  // === Format panel events (slide_format_panel.cpp) ===
+  forms::Button* Button5 = nullptr;   // line colour "色指定"
+  forms::Button* Button24 = nullptr;  // erase colour "色指定"
+  forms::Button* Button21 = nullptr;  // edge colour "色指定"
+  forms::Button* Button23 = nullptr;  // "フォント名"
+  forms::Button* Button19 = nullptr;  // background "画指定"
+  forms::Button* Button22 = nullptr;  // line picture "画指定"
+  forms::Button* Button28 = nullptr;  // "動画指定"
+  // The event families of the page, video and line tabs; each control of a
+  // family is bound to its family's handler in the form description.
+  // Focus entry of a page or line choice (RadioButton1Enter ...): a change is pending.
+  void FormatChoiceEnter(forms::Component* Sender);
+  // A choice ticked (RadioButton<n>Click): its side effect (the table of
+  // ChoiceSideEffect), then, except on the video tab, the pending edit applied.
+  void FormatChoiceClick(forms::Component* Sender);
+  void ChoiceSideEffect(forms::RadioButton* choice);
+  // Mouse released on a choice (RadioButton<n>MouseUp): the focus goes on to
+  // "次ページ" from the page and video tabs, to the line text from the line tab.
+  void PageChoiceMouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  void LineChoiceMouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  // An up-down of the panel turned (UpDown<n>Changing): a change is pending.
+  void FormatArrowChanging(forms::Component* Sender, bool& AllowChange);
+  // A value box changed (Edit<n>Change): applied when a change is pending.
+  void FormatValueChange(forms::Component* Sender);
+  // A video value box changed: its "指定する" is ticked, then applied.
+  void VideoValueChange(forms::Component* Sender);
+  // Enter in a value box stores it; the key goes on.
+  void FormatValueKeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  // An increment box changed: its number becomes the step of its up-downs.
+  void IncrementBoxChange(forms::Component* Sender);
+  // The line colour box shows its colour.
+  void Edit6Change(forms::Component* Sender);
+  void Button5Click(forms::Component* Sender);
+  void Button24Click(forms::Component* Sender);
+  void Button21Click(forms::Component* Sender);
+  void Button23Click(forms::Component* Sender);
+  void Button19Click(forms::Component* Sender);
+  void Button22Click(forms::Component* Sender);
+  void Button28Click(forms::Component* Sender);
+
   // === Roll files (slide_roll_files.cpp) ===
   forms::GroupBox* GroupBox5 = nullptr;  // "スライド前ロール"
   forms::Button* Button3 = nullptr;      // "読込"

@@ -1,6 +1,8 @@
 // Form description of TF_slide_mae_9s: its controls and their design-time properties.
 #include "slide_player/slide_mae_9s.h"
 
+#include <vector>
+
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
@@ -11,7 +13,8 @@ forms::RadioButton* Choice(forms::Component& owner, const char* name, forms::Con
   return forms::Place(owner.Make<forms::RadioButton>(name), group, caption);
 }
 
-// A value box with its up-down arrows.
+// A value box with its up-down arrows. An up-down with an increment box
+// starts with the step that box shows.
 forms::UpDown* Arrows(forms::Component& owner, const char* name, forms::Edit* edit, int min, int max, int step = 1) {
   forms::UpDown* arrows = forms::Place(owner.Make<forms::UpDown>(name), edit->Parent());
   arrows->SetMin(min);
@@ -84,22 +87,22 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RadioButton24 = Choice(*this, "RadioButton24", left, u8"動かさない");
   RadioButton25 = Choice(*this, "RadioButton25", left, u8"座標指定");
   Edit12 = forms::Field(*this, "Edit12", left, u8"0");
-  UpDown6 = Arrows(*this, "UpDown6", Edit12, -1000, 10000);
+  UpDown6 = Arrows(*this, "UpDown6", Edit12, -1000, 10000, 10);
   forms::GroupBox* top = forms::Group(*this, "WindowTopGroup", place, u8"縦位置");
   RadioButton26 = Choice(*this, "RadioButton26", top, u8"動かさない");
   RadioButton27 = Choice(*this, "RadioButton27", top, u8"座標指定");
   Edit13 = forms::Field(*this, "Edit13", top, u8"0");
-  UpDown7 = Arrows(*this, "UpDown7", Edit13, -1000, 10000);
+  UpDown7 = Arrows(*this, "UpDown7", Edit13, -1000, 10000, 10);
   forms::GroupBox* width = forms::Group(*this, "WindowWidthGroup", place, u8"幅");
   RadioButton28 = Choice(*this, "RadioButton28", width, u8"動かさない");
   RadioButton29 = Choice(*this, "RadioButton29", width, u8"長さ指定");
   Edit14 = forms::Field(*this, "Edit14", width, u8"640");
-  UpDown8 = Arrows(*this, "UpDown8", Edit14, 1, 10000);
+  UpDown8 = Arrows(*this, "UpDown8", Edit14, 1, 10000, 10);
   forms::GroupBox* height = forms::Group(*this, "WindowHeightGroup", place, u8"高さ");
   RadioButton30 = Choice(*this, "RadioButton30", height, u8"動かさない");
   RadioButton31 = Choice(*this, "RadioButton31", height, u8"長さ指定");
   Edit15 = forms::Field(*this, "Edit15", height, u8"480");
-  UpDown9 = Arrows(*this, "UpDown9", Edit15, 1, 10000);
+  UpDown9 = Arrows(*this, "UpDown9", Edit15, 1, 10000, 10);
   forms::LabelText(*this, "WindowStepLabel", place, u8"UpDown増分");
   Edit29 = forms::Field(*this, "Edit29", place, u8"10");
   UpDown16 = Arrows(*this, "UpDown16", Edit29, 1, 100);
@@ -167,10 +170,10 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RadioButton34 = Choice(*this, "RadioButton34", kind, u8"画像");
   forms::LabelText(*this, "PictureWidthLabel", kind, u8"画表示幅");
   Edit20 = forms::Field(*this, "Edit20", kind, u8"100");
-  UpDown13 = Arrows(*this, "UpDown13", Edit20, 1, 10000);
+  UpDown13 = Arrows(*this, "UpDown13", Edit20, 1, 10000, 10);
   forms::LabelText(*this, "PictureHeightLabel", kind, u8"画表示高さ");
   Edit21 = forms::Field(*this, "Edit21", kind, u8"100");
-  UpDown14 = Arrows(*this, "UpDown14", Edit21, 1, 10000);
+  UpDown14 = Arrows(*this, "UpDown14", Edit21, 1, 10000, 10);
   forms::LabelText(*this, "PictureStepLabel", kind, u8"増分");
   Edit28 = forms::Field(*this, "Edit28", kind, u8"10");
   UpDown15 = Arrows(*this, "UpDown15", Edit28, 1, 1000);
@@ -195,7 +198,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RadioButton40 = Choice(*this, "RadioButton40", lineY, u8"オフセット");
   RadioButton6 = Choice(*this, "RadioButton6", lineY, u8"座標で指定");
   Edit3 = forms::Field(*this, "Edit3", lineY, u8"20");
-  UpDown3 = Arrows(*this, "UpDown3", Edit3, -1000, 10000);
+  UpDown3 = Arrows(*this, "UpDown3", Edit3, -1000, 10000, 10);
   forms::LabelText(*this, "LineYStepLabel", lineY, u8"増分");
   Edit27 = forms::Field(*this, "Edit27", lineY, u8"10");
   UpDown12 = Arrows(*this, "UpDown12", Edit27, 1, 1000);
@@ -226,7 +229,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RadioButton59 = Choice(*this, "RadioButton59", rotation, u8"縦書き");
   RadioButton33 = Choice(*this, "RadioButton33", rotation, u8"角度指定");
   Edit16 = forms::Field(*this, "Edit16", rotation, u8"");
-  UpDown10 = Arrows(*this, "UpDown10", Edit16, -180, 3600);
+  UpDown10 = Arrows(*this, "UpDown10", Edit16, -180, 3600, 10);
   forms::LabelText(*this, "RotationStepLabel", rotation, u8"増分");
   Edit30 = forms::Field(*this, "Edit30", rotation, u8"10");
   UpDown17 = Arrows(*this, "UpDown17", Edit30, 1, 180);
@@ -367,6 +370,136 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   Edit41->OnChange = forms::Handler(this, &TF_slide_mae_9s::Edit41Change);
   TrackBar1->OnChange = forms::Handler(this, &TF_slide_mae_9s::TrackBar1Change);
   Edit42->OnChange = forms::Handler(this, &TF_slide_mae_9s::Edit42Change);
+
+  // === Window and page editing (slide_window.cpp) ===
+  OnClose = forms::Handler(this, &TF_slide_mae_9s::FormClose);
+  OnResize = forms::Handler(this, &TF_slide_mae_9s::FormResize);
+  Timer1->OnTimer = forms::Handler(this, &TF_slide_mae_9s::Timer1Timer);
+  PageControl1->OnChange = forms::Handler(this, &TF_slide_mae_9s::PageControl1Change);
+  Button1 = forms::PushButton(*this, "Button1", Panel1, u8"表示");
+  Button2 = forms::PushButton(*this, "Button2", Panel1, u8"消去");
+  Button17 = forms::PushButton(*this, "Button17", Panel1, u8"枠無");
+  Button1->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button1Click);
+  Button2->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button2Click);
+  Button17->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button17Click);
+  Button7 = forms::PushButton(*this, "Button7", Panel3, u8"前ページ");
+  Button6 = forms::PushButton(*this, "Button6", Panel3, u8"次ページ");
+  Button14 = forms::PushButton(*this, "Button14", Panel3, u8"ﾍﾟｰｼﾞを最後に追加");
+  Button10 = forms::PushButton(*this, "Button10", Panel3, u8"前に空ﾍﾟｰｼﾞ挿入");
+  Button13 = forms::PushButton(*this, "Button13", Panel3, u8"ﾍﾟｰｼﾞ削除");
+  CheckBox2 = forms::Box(*this, "CheckBox2", Panel3, u8"表示文にコピー");
+  Button7->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button7Click);
+  Button6->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button6Click);
+  Button14->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button14Click);
+  Button10->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button10Click);
+  Button13->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button13Click);
+  Edit8->OnKeyDown = forms::Handler(this, &TF_slide_mae_9s::Edit8KeyDown);
+  Splitter3 = forms::Place(Make<forms::Splitter>("Splitter3"), TabSheet1);
+  Splitter3->SetAlign(forms::Align::Top);
+  Button8 = forms::PushButton(*this, "Button8", TabSheet4, u8"前に空行挿入");
+  Button9 = forms::PushButton(*this, "Button9", TabSheet4, u8"新しい行を最後に追加");
+  Button15 = forms::PushButton(*this, "Button15", TabSheet4, u8"この行削除");
+  forms::LabelText(*this, "PageKeysLabel", TabSheet4, u8"PGup,PGdwnでページ移動");
+  forms::LabelText(*this, "LineKeysLabel", TabSheet4, u8"↑↓で行移動");
+  forms::LabelText(*this, "EnterKeyLabel", TabSheet4, u8"Enterで次行挿入");
+  Button8->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button8Click);
+  Button9->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button9Click);
+  Button15->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button15Click);
+  Edit5->OnKeyDown = forms::Handler(this, &TF_slide_mae_9s::Edit5KeyDown);
+  Edit5->OnKeyUp = forms::Handler(this, &TF_slide_mae_9s::Edit5KeyUp);
+  UpDown1->OnChanging = forms::Handler(this, &TF_slide_mae_9s::UpDown1Changing);
+  UpDown1->OnClick = forms::Handler(this, &TF_slide_mae_9s::UpDown1Click);
+  UpDown1->OnEnter = forms::Handler(this, &TF_slide_mae_9s::UpDown1Enter);
+  Button16 = forms::PushButton(*this, "Button16", firstLine, u8"規定値にする");
+  Button18 = forms::PushButton(*this, "Button18", firstLine, u8"今のページに適用");
+  forms::LabelText(*this, "FirstLineFirstLabel", firstLine, u8"●行指定ページで１行目を表示してから登録する事");
+  Button26 = forms::PushButton(*this, "Button26", addedLine, u8"規定値にする");
+  Button27 = forms::PushButton(*this, "Button27", addedLine, u8"今の行に適用");
+  Button25 = forms::PushButton(*this, "Button25", TabSheet7, u8"ルビ付き横書きの初期値");
+  Button16->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button16Click);
+  Button18->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button18Click);
+  Button26->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button26Click);
+  Button27->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button27Click);
+  Button25->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button25Click);
+  forms::LabelText(*this, "ContentsLabel", Panel2, u8"＜目次（ページ指定行）＞");
+  forms::LabelText(*this, "RollLabel", Panel2, u8"＜前ロール（全文）＞");
+  CheckBox1->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox1Click);
+  CheckBox3->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox3Click);
+  CheckBox5->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox5Click);
+  Button20 = forms::PushButton(*this, "Button20", GroupBox5, u8"消去");
+  Button20->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button20Click);
+
+  // === Format panel events (slide_format_panel.cpp) ===
+  forms::LabelText(*this, "PageNoteLabel1", TabSheet3, u8"「消さない」・「前と同じ」などを指定した時は、");
+  forms::LabelText(*this, "PageNoteLabel2", TabSheet3, u8"「前ページ」で一度前に戻ってから");
+  forms::LabelText(*this, "PageNoteLabel3", TabSheet3, u8"「次ページ」して効果を確認してください。");
+  Button24 = forms::PushButton(*this, "Button24", erase, u8"色指定");
+  Button19 = forms::PushButton(*this, "Button19", background, u8"画指定");
+  Button28 = forms::PushButton(*this, "Button28", videoFile, u8"動画指定");
+  forms::LabelText(*this, "VideoNoteLabel1", TabSheet8,
+                   u8"動画は、ページに１つしか指定できません。停止しなければ、次のページを表示しても再生は継続します。");
+  forms::LabelText(*this, "VideoNoteLabel2", TabSheet8, u8"←位置など指定は、「動画操作」で");
+  forms::LabelText(*this, "VideoNoteLabel3", TabSheet8, u8"「再生」を指定したページのみ可");
+  forms::LabelText(*this, "VideoNoteLabel4", TabSheet8, u8"←幅＆高さ＝０で原画の大きさ");
+  forms::LabelText(*this, "VideoNoteLabel5", TabSheet8, u8"●動画を表示する時は、下のボタンで再生");
+  Button22 = forms::PushButton(*this, "Button22", kind, u8"画指定");
+  forms::LabelText(*this, "PictureKindsLabel", kind, u8"(BMP,JPG)");
+  Button5 = forms::PushButton(*this, "Button5", colour, u8"色指定");
+  Button21 = forms::PushButton(*this, "Button21", edge, u8"色指定");
+  Button23 = forms::PushButton(*this, "Button23", font, u8"フォント名");
+  const struct {
+    forms::Button* Picker;
+    void (TF_slide_mae_9s::*Click)(forms::Component*);
+  } pickers[] = {{Button5, &TF_slide_mae_9s::Button5Click},   {Button24, &TF_slide_mae_9s::Button24Click},
+                 {Button21, &TF_slide_mae_9s::Button21Click}, {Button23, &TF_slide_mae_9s::Button23Click},
+                 {Button19, &TF_slide_mae_9s::Button19Click}, {Button22, &TF_slide_mae_9s::Button22Click},
+                 {Button28, &TF_slide_mae_9s::Button28Click}};
+  for (const auto& picker : pickers) picker.Picker->OnClick = forms::Handler(this, picker.Click);
+  const std::vector<forms::RadioButton*> pageChoices = {
+      RadioButton15, RadioButton16, RadioButton17, RadioButton18, RadioButton19, RadioButton20, RadioButton24,
+      RadioButton25, RadioButton26, RadioButton27, RadioButton28, RadioButton29, RadioButton30, RadioButton31,
+      RadioButton38, RadioButton39};
+  const std::vector<forms::RadioButton*> videoChoices = {
+      RadioButton42, RadioButton43, RadioButton44, RadioButton45, RadioButton47, RadioButton49, RadioButton50,
+      RadioButton51, RadioButton52, RadioButton53, RadioButton54, RadioButton55, RadioButton56, RadioButton57,
+      RadioButton58};
+  const std::vector<forms::RadioButton*> lineChoices = {
+      RadioButton1,  RadioButton2,  RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6,  RadioButton7,
+      RadioButton8,  RadioButton9,  RadioButton10, RadioButton11, RadioButton12, RadioButton13, RadioButton14,
+      RadioButton21, RadioButton22, RadioButton23, RadioButton32, RadioButton33, RadioButton34, RadioButton35,
+      RadioButton36, RadioButton37, RadioButton40, RadioButton41, RadioButton46, RadioButton48, RadioButton59,
+      RadioButton64};
+  for (forms::RadioButton* choice : pageChoices) {
+    choice->OnEnter = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceEnter);
+    choice->OnClick = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceClick);
+  }
+  for (forms::RadioButton* choice : lineChoices) {
+    choice->OnEnter = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceEnter);
+    choice->OnClick = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceClick);
+    choice->OnMouseUp = forms::Handler(this, &TF_slide_mae_9s::LineChoiceMouseUp);
+  }
+  // The video tab's choices and the page-time choices take effect at the next store.
+  for (forms::RadioButton* choice : {RadioButton42, RadioButton43, RadioButton44, RadioButton45, RadioButton50,
+                                     RadioButton52})
+    choice->OnClick = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceClick);
+  std::vector<forms::RadioButton*> toNextPage = pageChoices;
+  toNextPage.insert(toNextPage.end(), videoChoices.begin(), videoChoices.end());
+  toNextPage.insert(toNextPage.end(), {RadioButton60, RadioButton62});
+  for (forms::RadioButton* choice : toNextPage)
+    choice->OnMouseUp = forms::Handler(this, &TF_slide_mae_9s::PageChoiceMouseUp);
+  for (forms::UpDown* arrows : {UpDown2, UpDown3, UpDown4, UpDown5, UpDown6, UpDown7, UpDown8, UpDown9, UpDown10,
+                                UpDown13, UpDown14, UpDown19, UpDown20, UpDown21, UpDown22})
+    arrows->OnChanging = forms::Handler(this, &TF_slide_mae_9s::FormatArrowChanging);
+  for (forms::Edit* box : {Edit2, Edit3, Edit4, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit20, Edit21})
+    box->OnChange = forms::Handler(this, &TF_slide_mae_9s::FormatValueChange);
+  for (forms::Edit* box : {Edit33, Edit34, Edit35, Edit36})
+    box->OnChange = forms::Handler(this, &TF_slide_mae_9s::VideoValueChange);
+  for (forms::Edit* box : {Edit2, Edit3, Edit4, Edit6, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
+                           Edit18, Edit20, Edit21, Edit33, Edit34, Edit35, Edit36})
+    box->OnKeyDown = forms::Handler(this, &TF_slide_mae_9s::FormatValueKeyDown);
+  for (forms::Edit* box : {Edit26, Edit27, Edit28, Edit29, Edit30, Edit37})
+    box->OnChange = forms::Handler(this, &TF_slide_mae_9s::IncrementBoxChange);
+  Edit6->OnChange = forms::Handler(this, &TF_slide_mae_9s::Edit6Change);
 
   // === Slide page datagrams (slide_datagrams.cpp) ===
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &SlidePort);

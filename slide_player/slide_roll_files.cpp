@@ -9,6 +9,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "slide_player/slide_mae_9s.h"
+#include "slide_player/slide_roll_files.h"
 
 namespace {
 
@@ -18,25 +19,25 @@ namespace {
 constexpr size_t kMaxRollFileBytes = 4u << 20;
 constexpr size_t kLargeRollBytes = 20000;
 
-// Offers "スライド.sl1" in a file dialog; true when a file was chosen.
-template <class Dialog>
-bool AskForRollFile(Dialog& dialog) {
-  dialog.DefaultExt = "sl1";
-  dialog.FileName = sj(u8"スライド.sl1");
-  dialog.Filter = sj(u8"スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*");
-  return dialog.Execute();
-}
-
 bool FileLargerThan(const std::string& fileName, uintmax_t bytes) {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(text::ToSystemPath(fileName), error);
   return !error && size > bytes;
 }
 
-// A roll file's lines and its size in bytes; false, with a notice, when it
-// cannot be read, holds more than the roll control does or does not begin
-// with a page header.
+// A roll file that the pre-roll window takes: one that begins with a page header.
 bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& bytes) {
+  if (!ReadSlideRollFile(fileName, 0, lines, bytes)) return false;
+  if (lines.Count() == 0 || !SlideEngine::IsPageHeader(lines[0])) {
+    talk2e->PostMessageLog(sj(u8"前ロールの１行目がページ指示（「-」で始まる行）ではないので読み込みません：") + fileName);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes) {
   const std::string tooLarge = sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + fileName;
   if (FileLargerThan(fileName, kMaxRollFileBytes)) {
     talk2e->PostMessageLog(tooLarge);
@@ -48,24 +49,34 @@ bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& byt
     return false;
   }
   lines.SetText(content);
-  if (lines.Chars() + static_cast<size_t>(lines.Count()) > SlideEngine::kRollCapacityChars) {
+  if (keptChars + lines.Chars() + static_cast<size_t>(lines.Count()) > SlideEngine::kRollCapacityChars) {
     talk2e->PostMessageLog(tooLarge);
-    return false;
-  }
-  if (lines.Count() == 0 || !SlideEngine::IsPageHeader(lines[0])) {
-    talk2e->PostMessageLog(sj(u8"前ロールの１行目がページ指示（「-」で始まる行）ではないので読み込みません：") + fileName);
     return false;
   }
   bytes = content.size();
   return true;
 }
 
-}  // namespace
+void PostLargeRollNotice(std::string_view lead, size_t bytes) {
+  if (bytes < kLargeRollBytes) return;
+  talk2e->PostMessageLog(
+      std::string(lead) + std::to_string(bytes / 1024) +
+      NoticeText({u8"Ｋバイトです。", u8"",
+                  u8"正常なパソコンなら１０００Ｋバイト以上の前ロールを読み込んでも問題ありません。",
+                  u8"もし、自分のパソコンに自信が持てない時は、念のため２０Ｋバイトくらいにしてください。 ", u8"",
+                  u8"パソコンを長時間使用したり、他のソフトを使ったりすると、リソースやメモリーが不足して",
+                  u8"文字化けしたり、前ロールの一部が欠落するなど、動作がおかしくなる場合があります。",
+                  u8"あなたのパソコンで問題が無いか、事前に、本番と同じ操作・時間でチェックする事をお勧めします。",
+                  u8"もし不具合が出た場合は、Ｈａｎａｓｏ以外のソフトを使わない、Ｗｉｎｄｏｓを定期的に再起動するなどしてください。",
+                  u8"「めもりーくりーなー」などの「メモリー確保ソフト」を使用することもお勧めします。"}));
+}
+
 
 void TF_slide_mae_9s::FormCreate(forms::Component*) {
+  SetBounds(talk2e->Left(), talk2e->Top(), 640, 460);
   LineState = SlideLineState{};
   PageControl1->SetActivePage(TabSheet2);
-  PageStartLine = PageEndLine = 0;
+  TabWalkStep = PageStartLine = PageEndLine = 0;
   PendingEdit = false;
 
   Edit7->SetText(sj(u8"-----１ページ：,,,,,,,,,0,0,0,0,,,,"));
@@ -107,19 +118,7 @@ void TF_slide_mae_9s::FormCreate(forms::Component*) {
   RubyMark.clear();
 }
 
-void TF_slide_mae_9s::ReportLargeRoll(size_t bytes) {
-  if (bytes < kLargeRollBytes) return;
-  talk2e->PostMessageLog(
-      sj(u8"読み込んだ前ロールは") + std::to_string(bytes / 1024) +
-      NoticeText({u8"Ｋバイトです。", u8"",
-                  u8"正常なパソコンなら１０００Ｋバイト以上の前ロールを読み込んでも問題ありません。",
-                  u8"もし、自分のパソコンに自信が持てない時は、念のため２０Ｋバイトくらいにしてください。 ", u8"",
-                  u8"パソコンを長時間使用したり、他のソフトを使ったりすると、リソースやメモリーが不足して",
-                  u8"文字化けしたり、前ロールの一部が欠落するなど、動作がおかしくなる場合があります。",
-                  u8"あなたのパソコンで問題が無いか、事前に、本番と同じ操作・時間でチェックする事をお勧めします。",
-                  u8"もし不具合が出た場合は、Ｈａｎａｓｏ以外のソフトを使わない、Ｗｉｎｄｏｓを定期的に再起動するなどしてください。",
-                  u8"「めもりーくりーなー」などの「メモリー確保ソフト」を使用することもお勧めします。"}));
-}
+void TF_slide_mae_9s::ReportLargeRoll(size_t bytes) { PostLargeRollNotice(sj(u8"読み込んだ前ロールは"), bytes); }
 
 // A file that cannot be used leaves the roll, the page and the contents list as they were.
 void TF_slide_mae_9s::Button3Click(forms::Component*) {

@@ -185,8 +185,8 @@ TEST_F(SlideEngineFormat, ComposingAHeaderWritesSeventeenFieldsFromWhateverIsTic
   Slides().Edit12->SetText("");
   Slides().RadioButton47->SetChecked(true);
   Slides().Edit35->SetText("240");
+  Slides().Edit36->SetText("320");  // a value typed ticks "指定する"; "動かさない" after it
   Slides().RadioButton58->SetChecked(true);
-  Slides().Edit36->SetText("320");
   const SlideFields fields = SplitSlideFields(ComposedHeader());
   EXPECT_EQ(fields[3], "0");
   EXPECT_EQ(Slides().Edit12->Text(), "0");

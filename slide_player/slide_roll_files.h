@@ -1,0 +1,28 @@
+#pragma once
+// What every window that loads ".sl1" rolls shares: the file dialog's
+// offer, the reading of a roll file within what a roll control holds, and
+// the notice of a large roll.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/text/cp932.h"
+#include "platform/text/strings.h"
+
+// Offers "スライド.sl1" in a file dialog; true when a file was chosen.
+template <class Dialog>
+bool AskForRollFile(Dialog& dialog) {
+  dialog.DefaultExt = "sl1";
+  dialog.FileName = sj(u8"スライド.sl1");
+  dialog.Filter = sj(u8"スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*");
+  return dialog.Execute();
+}
+
+// A roll file's lines and its size in bytes; false, with a notice, when it
+// cannot be read or would make a roll that already holds keptChars
+// characters (a line break counting as one) larger than a roll control holds.
+bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes);
+
+// The advice about a roll of 20 000 bytes or more, after lead and the size
+// in K bytes; nothing for a smaller roll.
+void PostLargeRollNotice(std::string_view lead, size_t bytes);
