@@ -1,5 +1,9 @@
 #include "base/time_text.h"
 
+#include <algorithm>
+
+#include "platform/text/numbers.h"
+
 namespace {
 
 // A field of a time text is padded as text: it may hold up to 99 digits, and
@@ -37,3 +41,28 @@ std::string NormalizeTimeText(const std::string& text) {
 }
 
 std::string NormalizeTimeText(const text::DateTime& t) { return text::FormatClockMillis(t); }
+
+TimeCodeReading ReadTimeCode(std::string_view text) {
+  constexpr size_t kFields = 4, kMaxDigits = 99;
+  constexpr int kLimits[kFields] = {23, 59, 59, 999};
+  if (text.empty()) return {0, TimeCodeFault::Empty};
+  int values[kFields] = {};
+  size_t count = 0;
+  for (size_t start = 0; start <= text.size(); ++count) {
+    const size_t end = std::min(text.find(':', start), text.size());
+    const std::optional<int> value = text::ParseDigits(text.substr(start, end - start), kMaxDigits);
+    if (!value || count == kFields) return {0, TimeCodeFault::Syntax};
+    values[count] = *value;
+    start = end + 1;
+  }
+  if (count != kFields) return {0, TimeCodeFault::Syntax};
+  for (size_t i = 0; i < kFields; ++i)
+    if (values[i] > kLimits[i]) return {0, TimeCodeFault::OutOfRange};
+  return {((values[0] * 3600 + values[1] * 60 + values[2]) * 1000) + values[3], TimeCodeFault::None};
+}
+
+std::optional<int> TimeCodeMs(std::string_view text) {
+  const TimeCodeReading reading = ReadTimeCode(text);
+  if (reading.Fault != TimeCodeFault::None) return std::nullopt;
+  return reading.Ms;
+}

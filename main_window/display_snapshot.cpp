@@ -10,6 +10,12 @@ void Ttalk2e::SaveDisplaySnapshot() { SaveSnapshotOf(SecondSurfaceActive ? *Imag
 
 void Ttalk2e::SaveSlideSnapshot() { SaveSnapshotOf(*Image2); }
 
+void Ttalk2e::ServeSlideSnapshot() {
+  if (!CheckBox88->Checked()) return;
+  SaveSlideSnapshot();
+  PageServed = false;
+}
+
 void Ttalk2e::SaveSnapshotOf(const forms::Image& surface) {
   gfx::Bitmap snapshot(ClientWidth(), ClientHeight());
   const gfx::Rect area{0, 0, ClientWidth(), ClientHeight()};

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/time_text.h"
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr int kFieldCount = 4;
-constexpr size_t kMaxFieldDigits = 99;
-constexpr int kFieldLimits[kFieldCount] = {23, 59, 59, 999};
 // A line already due goes out this many milliseconds later.
 constexpr int kDueNowMs = 30;
 constexpr int kFirstLineDelayMs = 1000;
@@ -54,24 +52,7 @@ std::string ClockText(int ms) {
 
 }  // namespace
 
-int TFgenkou_mae::ParseScheduleTime(const std::string& text) {
-  if (text.empty()) return -1;
-  int fields[kFieldCount] = {};
-  int count = 0;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] >= '0' && text[i] <= '9') continue;
-    if (i < text.size() && text[i] != ':') return -1;
-    const std::string_view field(text.data() + start, i - start);
-    if (field.empty() || field.size() > kMaxFieldDigits || count == kFieldCount) return -1;
-    const std::optional<int> value = text::ParseInt(field);
-    if (!value || *value > kFieldLimits[count]) return -1;
-    fields[count++] = *value;
-    start = i + 1;
-  }
-  if (count != kFieldCount) return -1;
-  return ((fields[0] * 3600 + fields[1] * 60 + fields[2]) * 1000) + fields[3];
-}
+int TFgenkou_mae::ParseScheduleTime(const std::string& text) { return TimeCodeMs(text).value_or(-1); }
 
 int TFgenkou_mae::MillisOfDay() const {
   return static_cast<int>(text::MillisSinceMidnight(forms::App()->Loop().LocalTime()));

@@ -123,8 +123,5 @@ void TF_slide_mae_9s::AddReceivedLine(const std::string& line) {
 // Drawn whether or not "自分に表示" is ticked; the preview stays as it was.
 void TF_slide_mae_9s::DrawReceivedPage() {
   if (RenderPageHeader() == 0) RenderPageLines();
-  Ttalk2e& main = *talk2e;
-  if (!main.CheckBox88->Checked()) return;
-  main.SaveSlideSnapshot();
-  main.PageServed = false;
+  talk2e->ServeSlideSnapshot();
 }

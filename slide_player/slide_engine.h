@@ -242,6 +242,15 @@ public:
   // A default with no model on the page keeps its value; the roll is not changed.
   int TakePageAsDefaults();
 
+  // === Contents cursor (slide_show.cpp) ===
+  // Entry n of the contents list as the current page, drawn: 0. 1, changing
+  // nothing, for the closing entry or a line beyond it, and for an entry
+  // that no longer lies inside the roll (the roll changed after the build).
+  int LoadPageFromContents(int n);
+  // Scrolls the roll view so that the header line of the entry under the
+  // contents cursor is its top line; 1 when the cursor is on no entry.
+  int ScrollRollToContentsLine();
+
   // === Line picture preview (slide_format_panel.cpp) ===
   // The preview Image2 of the line tab (PreviewLinePicture, as the slide
   // editor knows it): blank for a text line; for a picture line its bmp or
@@ -295,6 +304,15 @@ protected:
   size_t LineFieldsWritten = 11;
   // Whether the window shows its editing tab, where missing videos are reported.
   virtual bool EditingTabShowing() const { return PageControl1->ActivePage() == TabSheet1; }
+
+  // === Contents cursor steps (slide_show.cpp) ===
+  // Focuses the list and shows its caret; the index of the line that holds
+  // the caret (the selection's start), with the caret put at its start.
+  int TakeContentsCursorLine();
+  // Selects list line `line` whole with its line break (past the last line:
+  // the caret at the end), scrolls the list by `scroll` lines, focuses it
+  // and shows the caret.
+  void SelectContentsLine(int line, int scroll);
 
   // === Page window helpers (slide_roll.cpp) ===
   // Loads roll lines [start, end) as the current page: the header into Edit7,

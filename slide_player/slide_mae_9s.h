@@ -223,11 +223,61 @@ public:
   // Saves the live display settings once, when slides take over from captions.
   int SaveLiveSettingsForSlide();
 
+  // === Page show (slide_show.cpp) ===
+  // Loads and draws the page under the contents cursor, sends it whole with
+  // "送信する" (the page already held when the cursor is on the closing
+  // entry), then selects the next entry. Always 0.
+  int ShowSelectedPage();
+  // F1, Enter, Backspace, Delete, Shift, Ctrl, Home, End, Page Up and Page
+  // Down show the page under the cursor; Down and Up move the cursor without
+  // showing. Every key is consumed unless Alt is held, but Up on the first
+  // line, which the list keeps.
+  void RichEdit3KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+
   // === Timed play (slide_timed_play.cpp) ===
   forms::Timer* Timer2 = nullptr;  // the page timer; interval 0 while play is stopped
   forms::Timer* Timer3 = nullptr;  // the one-second countdown
+  forms::GroupBox* GroupBox27 = nullptr;  // "自動流し"
+  forms::Button* Button32 = nullptr;      // "始/次"
+  forms::Button* Button33 = nullptr;      // "停止"
+  forms::CheckBox* CheckBox7 = nullptr;   // "時刻指定": clock mode
+  forms::Edit* Edit39 = nullptr;          // "今": time of the page shown (clock mode: the clock)
+  forms::Edit* Edit40 = nullptr;          // "次": time of the next page
+  forms::Edit* Edit38 = nullptr;          // "残り時間": whole seconds until the next page
+  forms::Edit* Edit41 = nullptr;          // overall delay in seconds
+  forms::TrackBar* TrackBar1 = nullptr;   // the same delay in tenths, 900 for none
+  forms::Edit* Edit42 = nullptr;          // stretch in seconds per hour
+  forms::UpDown* UpDown18 = nullptr;
+  forms::Label* StretchLabel = nullptr;      // "指定時間を伸縮させる"
+  forms::Label* StretchUnitLabel = nullptr;  // "１時間当たりの秒数"
+  // Time of day and time code of the page shown when play last started.
+  int StartClockMs = 0;
+  int FirstPageMs = 0;
+  // The monotonic clock at that start: relative play measures from it.
+  evloop::Millis StartMonotonicMs = 0;
+  int DelayMs = 0;
+  float TimeStretch = 1.0f;
   // Sets both timers' intervals to 0.
   void StopTimedPlay();
+  // Milliseconds since midnight; 1 for an empty text, and for a syntax
+  // error after its notice, with play stopped; -1 for a field out of range.
+  // The scheduler reads times with TimeCodeMs, which tells errors apart.
+  int ParseTimeCode(const std::string& text);
+  // "hh:mm:ss:mmm"; hours of three digits or more are written whole.
+  static std::string FormatTimeCode(uint16_t hours, uint16_t minutes, uint16_t seconds, uint16_t milliseconds);
+  // Arms the page timer for the next page: 0; 1 when play stopped (end of
+  // the roll, a missing or unreadable time, a clock time passed).
+  int ScheduleNextAutoPage();
+  // The next page's time code into "次": 0; 1 when play stopped.
+  int FindNextPageTime();
+  void Button32Click(forms::Component* Sender);
+  void Button33Click(forms::Component* Sender);
+  void Timer2Timer(forms::Component* Sender);
+  void Timer3Timer(forms::Component* Sender);
+  void Edit41Change(forms::Component* Sender);
+  void TrackBar1Change(forms::Component* Sender);
+  void Edit42Change(forms::Component* Sender);
+  void CheckBox7Click(forms::Component* Sender);
 
   // === Slide page datagrams (slide_datagrams.cpp) ===
   net::UdpServer* IdUDPServer1 = nullptr;  // sends and receives every slide page
@@ -293,6 +343,19 @@ protected:
 public:
 
 private:
+  // === Timed play steps (slide_timed_play.cpp) ===
+  static std::string TimeCodeOfMs(int ms);
+  // "時間指定がまちがっている。 :  " and the text.
+  static std::string BadTimeCodeNotice(const std::string& text);
+  int TimeOfDayMs() const;
+  // Stops play and tells why; 1.
+  int StopPlayWith(const std::string& notice);
+  // The tab "表示・送信" to the front, then the page under the cursor shown.
+  void ShowTimedPage();
+  // The number a delay or stretch box holds; nothing, after a notice naming
+  // the box (what), when it holds another text.
+  static std::optional<double> NumberInField(const forms::Edit& field, const char8_t* what);
+
   void CreateSlideDatagramRoute();
   // To the members, and to the relay companion while "送信する" is ticked.
   void SendEnciphered(const std::string& datagram);

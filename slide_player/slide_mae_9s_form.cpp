@@ -326,11 +326,50 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   Timer1 = Make<forms::Timer>("Timer1");
   Timer1->SetInterval(0);
 
+  // === Page show (slide_show.cpp) ===
+  // The cursor is the list's selection, shown while the list is not focused.
+  RichEdit3->SetHideSelection(false);
+  RichEdit3->SetPlainText(true);
+  RichEdit3->OnKeyDown = forms::Handler(this, &TF_slide_mae_9s::RichEdit3KeyDown);
+
   // === Timed play (slide_timed_play.cpp) ===
   Timer2 = Make<forms::Timer>("Timer2");
   Timer2->SetInterval(0);
+  Timer2->OnTimer = forms::Handler(this, &TF_slide_mae_9s::Timer2Timer);
   Timer3 = Make<forms::Timer>("Timer3");
   Timer3->SetInterval(0);
+  Timer3->OnTimer = forms::Handler(this, &TF_slide_mae_9s::Timer3Timer);
+  GroupBox27 = forms::Group(*this, "GroupBox27", Panel1, u8"自動流し");
+  Button32 = forms::PushButton(*this, "Button32", GroupBox27, u8"始/次");
+  Button33 = forms::PushButton(*this, "Button33", GroupBox27, u8"停止");
+  CheckBox7 = forms::Box(*this, "CheckBox7", GroupBox27, u8"時刻指定");
+  forms::LabelText(*this, "NowTimeLabel", GroupBox27, u8"今");
+  Edit39 = forms::Field(*this, "Edit39", GroupBox27, u8"00:00:00:000");
+  forms::LabelText(*this, "NextTimeLabel", GroupBox27, u8"次");
+  Edit40 = forms::Field(*this, "Edit40", GroupBox27, u8"00:00:00:000");
+  forms::LabelText(*this, "TimeLeftLabel", GroupBox27, u8"残り時間");
+  Edit38 = forms::Field(*this, "Edit38", GroupBox27, u8"0");
+  for (forms::Edit* shown : {Edit39, Edit40, Edit38}) shown->SetReadOnly(true);
+  forms::LabelText(*this, "DelayLabel", GroupBox27, u8"表示を全体に遅らせる");
+  Edit41 = forms::Field(*this, "Edit41", GroupBox27, u8"0");
+  forms::LabelText(*this, "DelayUnitLabel", GroupBox27, u8"秒");
+  forms::LabelText(*this, "DelayEarliestLabel", GroupBox27, u8"-60");
+  TrackBar1 = forms::Place(Make<forms::TrackBar>("TrackBar1"), GroupBox27);
+  TrackBar1->SetMin(0);
+  TrackBar1->SetMax(1810);
+  TrackBar1->SetPosition(900);
+  forms::LabelText(*this, "DelayNoneLabel", GroupBox27, u8"0");
+  forms::LabelText(*this, "DelayLatestLabel", GroupBox27, u8"+60");
+  StretchLabel = forms::LabelText(*this, "StretchLabel", GroupBox27, u8"指定時間を伸縮させる");
+  Edit42 = forms::Field(*this, "Edit42", GroupBox27, u8"0");
+  UpDown18 = Arrows(*this, "UpDown18", Edit42, -3240, 32400);
+  StretchUnitLabel = forms::LabelText(*this, "StretchUnitLabel", GroupBox27, u8"１時間当たりの秒数");
+  Button32->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button32Click);
+  Button33->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button33Click);
+  CheckBox7->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox7Click);
+  Edit41->OnChange = forms::Handler(this, &TF_slide_mae_9s::Edit41Change);
+  TrackBar1->OnChange = forms::Handler(this, &TF_slide_mae_9s::TrackBar1Change);
+  Edit42->OnChange = forms::Handler(this, &TF_slide_mae_9s::Edit42Change);
 
   // === Window and page editing (slide_window.cpp) ===
   OnClose = forms::Handler(this, &TF_slide_mae_9s::FormClose);

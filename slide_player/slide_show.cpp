@@ -1,0 +1,108 @@
+// The page show of the contents list: the cursor is the list's selection,
+// a show key loads, draws and sends the page under it and selects the next.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "main_window/talk2e.h"
+#include "platform/text/numbers.h"
+#include "slide_player/slide_mae_9s.h"
+
+namespace {
+
+// Field `index` of a contents entry ("line,page,title") as a decimal.
+std::optional<int> EntryNumber(std::string_view entry, int index) {
+  for (; index > 0; --index) {
+    const size_t comma = entry.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    entry.remove_prefix(comma + 1);
+  }
+  return text::ParseInt(entry.substr(0, entry.find(',')));
+}
+
+bool IsShowKey(uint16_t key) {
+  namespace vk = forms::vk;
+  switch (key) {
+    case vk::F1: case vk::Return: case vk::Back: case vk::Delete: case vk::Shift: case vk::Control:
+    case vk::Home: case vk::End: case vk::PageUp: case vk::PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// === Contents cursor ==========================================================
+
+int SlideEngine::LoadPageFromContents(int n) {
+  const text::Strings& entries = RichEdit3->Lines();
+  if (n < 0 || n >= entries.Count() - 1) return 1;
+  const std::optional<int> start = EntryNumber(entries[n], 0);
+  const std::optional<int> number = EntryNumber(entries[n], 1);
+  const std::optional<int> end = EntryNumber(entries[n + 1], 0);
+  if (!start || !number || !end || *start < 0 || *end <= *start || *end > RichEdit2->Lines().Count()) return 1;
+  LoadPageAt(*start, *end, *number);
+  RenderCurrentPage();
+  return 0;
+}
+
+int SlideEngine::ScrollRollToContentsLine() {
+  const text::Strings& entries = RichEdit3->Lines();
+  const int line = RichEdit3->LineFromChar(RichEdit3->SelStart());
+  if (line < 0 || line >= entries.Count()) return 1;
+  const std::optional<int> header = EntryNumber(entries[line], 0);
+  if (!header) return 1;
+  RichEdit2->LineScroll(-RichEdit2->Lines().Count());
+  RichEdit2->LineScroll(*header);
+  return 0;
+}
+
+int SlideEngine::TakeContentsCursorLine() {
+  RichEdit3->SetFocus();
+  RichEdit3->ScrollCaret();
+  const int line = RichEdit3->LineFromChar(RichEdit3->SelStart());
+  RichEdit3->SetSelStart(RichEdit3->LineIndex(line));
+  return line;
+}
+
+void SlideEngine::SelectContentsLine(int line, int scroll) {
+  const text::Strings& entries = RichEdit3->Lines();
+  const int start = RichEdit3->LineIndex(line);
+  if (start < 0 || line >= entries.Count()) {
+    RichEdit3->SetSelStart(RichEdit3->TextLength());
+  } else {
+    RichEdit3->SetSelStart(start);
+    RichEdit3->SetSelLength(static_cast<int>(entries[line].size()) + 2);
+  }
+  RichEdit3->LineScroll(scroll);
+  RichEdit3->SetFocus();
+  RichEdit3->ScrollCaret();
+}
+
+// === Page show ================================================================
+
+int TF_slide_mae_9s::ShowSelectedPage() {
+  const int line = TakeContentsCursorLine();
+  LoadPageFromContents(line);
+  if (CheckBox1->Checked()) SendCurrentPage();
+  SelectContentsLine(line + 1, 1);
+  if (CheckBox5->Checked()) ScrollRollToContentsLine();
+  return 0;
+}
+
+void TF_slide_mae_9s::RichEdit3KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState Shift) {
+  if (IsShowKey(Key)) {
+    SaveLiveSettingsForSlide();
+    ShowSelectedPage();
+    talk2e->ServeSlideSnapshot();
+  } else if (Key == forms::vk::Down || Key == forms::vk::Up) {
+    const int line = TakeContentsCursorLine();
+    const bool down = Key == forms::vk::Down;
+    // The list itself takes Up on its first line.
+    if (!down && line == 0) return;
+    SelectContentsLine(down ? line + 1 : line - 1, down ? 1 : -1);
+    if (CheckBox5->Checked()) ScrollRollToContentsLine();
+  }
+  if (!(Shift & forms::ssAlt)) Key = 0;
+}
