@@ -322,6 +322,53 @@ public:
   // The operating instructions that the help page "操作方法" starts with.
   static std::vector<std::string> SlideHelpText();
 
+  // === Page times (slide_page_times.cpp) ===
+  forms::Edit* Edit44 = nullptr;      // step of the hour, minute and second buttons
+  forms::Edit* Edit45 = nullptr;      // step of the millisecond buttons
+  forms::Edit* Edit46 = nullptr;      // duration in seconds, decimals allowed
+  forms::Edit* Edit47 = nullptr;      // the time memory
+  forms::Button* Button46 = nullptr;  // hours "＋"
+  forms::Button* Button47 = nullptr;  // hours "－"
+  forms::Button* Button40 = nullptr;  // minutes "＋"
+  forms::Button* Button41 = nullptr;  // minutes "－"
+  forms::Button* Button42 = nullptr;  // seconds "＋"
+  forms::Button* Button43 = nullptr;  // seconds "－"
+  forms::Button* Button44 = nullptr;  // milliseconds "＋"
+  forms::Button* Button45 = nullptr;  // milliseconds "－"
+  forms::Button* Button48 = nullptr;  // "進める"
+  forms::Button* Button49 = nullptr;  // "戻す"
+  forms::Button* Button50 = nullptr;  // "Ｍ"
+  forms::Button* Button51 = nullptr;  // "ＭＲ"
+  forms::Button* Button39 = nullptr;  // "時間修正"
+  // Adds ms to the page time in Edit31, which a shift past either end of the
+  // day sets to 00:00:00:000, and stores the page: 0. 1, after a notice and
+  // changing nothing, when Edit31 holds no valid time code.
+  int ShiftPageTime(int ms);
+  // The code as the time of the next page's header (roll line PageEndLine),
+  // whose fields after the time are dropped: 0. 1, with play stopped, when
+  // the page last shown is the last one.
+  int SetNextPageTime(const std::string& code);
+  void Button46Click(forms::Component* Sender);
+  void Button47Click(forms::Component* Sender);
+  void Button40Click(forms::Component* Sender);
+  void Button41Click(forms::Component* Sender);
+  void Button42Click(forms::Component* Sender);
+  void Button43Click(forms::Component* Sender);
+  void Button44Click(forms::Component* Sender);
+  void Button45Click(forms::Component* Sender);
+  void Button48Click(forms::Component* Sender);
+  void Button49Click(forms::Component* Sender);
+  void Button50Click(forms::Component* Sender);
+  void Button51Click(forms::Component* Sender);
+  // During relative play: the moment of the press as the next page's time,
+  // that page shown and the one after it scheduled from the same start. A
+  // time outside the day writes nothing, with a notice.
+  void Button39Click(forms::Component* Sender);
+  // Selects "時間指定" and shifts by the step box's units; a step that is not
+  // a number is reported and shifts nothing.
+  void StepPageTime(const forms::Edit& step, int64_t unitMs, int sign);
+  void ShiftPageTimeByDuration(int sign);
+
   // === Page copy (slide_page_copy.cpp) ===
   forms::Button* Button56 = nullptr;      // "頁ｺﾋﾟｰ"
   forms::Button* Button57 = nullptr;      // "頁貼付"

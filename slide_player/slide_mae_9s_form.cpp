@@ -532,6 +532,48 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RichEdit4->SetPlainText(true);
   RichEdit4->Lines().Assign(SlideHelpText());
 
+  // === Page times (slide_page_times.cpp) ===
+  forms::Control* pageTime = Edit31->Parent();
+  forms::GroupBox* steps = forms::Group(*this, "TimeStepGroup", pageTime, u8"増減の変化量");
+  forms::LabelText(*this, "TimeStepLabel", steps, u8"時分秒");
+  Edit44 = forms::Field(*this, "Edit44", steps, u8"1");
+  forms::LabelText(*this, "MillisecondStepLabel", steps, u8"ミリ秒");
+  Edit45 = forms::Field(*this, "Edit45", steps, u8"100");
+  const auto plusMinus = [&](const char* group, const char8_t* caption, const char* plus, const char* minus,
+                             void (TF_slide_mae_9s::*plusClick)(forms::Component*),
+                             void (TF_slide_mae_9s::*minusClick)(forms::Component*)) {
+    forms::GroupBox* box = forms::Group(*this, group, pageTime, caption);
+    forms::Button* up = forms::PushButton(*this, plus, box, u8"＋");
+    forms::Button* down = forms::PushButton(*this, minus, box, u8"－");
+    up->OnClick = forms::Handler(this, plusClick);
+    down->OnClick = forms::Handler(this, minusClick);
+    return std::pair{up, down};
+  };
+  std::tie(Button46, Button47) = plusMinus("HourGroup", u8"時", "Button46", "Button47", &TF_slide_mae_9s::Button46Click,
+                                           &TF_slide_mae_9s::Button47Click);
+  std::tie(Button40, Button41) = plusMinus("MinuteGroup", u8"分", "Button40", "Button41", &TF_slide_mae_9s::Button40Click,
+                                           &TF_slide_mae_9s::Button41Click);
+  std::tie(Button42, Button43) = plusMinus("SecondGroup", u8"秒", "Button42", "Button43", &TF_slide_mae_9s::Button42Click,
+                                           &TF_slide_mae_9s::Button43Click);
+  std::tie(Button44, Button45) = plusMinus("MillisecondGroup", u8"ミリ秒", "Button44", "Button45",
+                                           &TF_slide_mae_9s::Button44Click, &TF_slide_mae_9s::Button45Click);
+  forms::GroupBox* duration = forms::Group(*this, "DurationGroup", pageTime, u8"デュレーションで修正");
+  forms::LabelText(*this, "DurationLabel", duration, u8"秒で指定（小数点可)");
+  Edit46 = forms::Field(*this, "Edit46", duration, u8"1.00");
+  Button48 = forms::PushButton(*this, "Button48", duration, u8"進める");
+  Button49 = forms::PushButton(*this, "Button49", duration, u8"戻す");
+  Button48->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button48Click);
+  Button49->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button49Click);
+  forms::GroupBox* memory = forms::Group(*this, "TimeMemoryGroup", pageTime, u8"時間指定のメモリー");
+  forms::LabelText(*this, "TimeMemoryLabel", memory, u8"指定枠に戻せます");
+  Edit47 = forms::Field(*this, "Edit47", memory, u8"00:00:00:000");
+  Button50 = forms::PushButton(*this, "Button50", memory, u8"Ｍ");
+  Button51 = forms::PushButton(*this, "Button51", memory, u8"ＭＲ");
+  Button50->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button50Click);
+  Button51->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button51Click);
+  Button39 = forms::PushButton(*this, "Button39", GroupBox27, u8"時間修正");
+  Button39->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button39Click);
+
   // === Page copy (slide_page_copy.cpp) ===
   Button56 = forms::PushButton(*this, "Button56", Panel3, u8"頁ｺﾋﾟｰ");
   Button57 = forms::PushButton(*this, "Button57", Panel3, u8"頁貼付");

@@ -350,4 +350,153 @@ TEST_F(SlideWindowOptionsTest, TheHelpPageIsSavedAsTextWhereTheUserChooses) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), help);
 }
 
+// === Page times ===
+
+class SlideWindowPageTimesTest : public SlideWindowPresetsTest {
+protected:
+  // One page with the time given ("" for none) and a second page after it.
+  void ShowPageAt(const std::u8string& time) {
+    ShowRoll({u8"-頁1,,,,,,,,,0,0,0,0," + time + u8",,,", u8"行,,20,,,c,c,,,,", u8"-頁2,,,,,,,,,0,0,0,0,,,,",
+              u8"次,,20,,,c,c,,,,"});
+  }
+  // The time field of the roll's first header.
+  std::string StoredTime() const { return SplitSlideFields(Roll()[0])[13]; }
+};
+
+// Each button selects "時間指定" and stores the shifted time; a shift past
+// either end of the day starts the day again.
+TEST_F(SlideWindowPageTimesTest, TheTimeButtonsShiftThePageTimeAndStoreIt) {
+  struct Case {
+    const char* name;
+    forms::Button* TF_slide_mae_9s::*button;
+    const char* time;
+    const char* step;  // Edit44, Edit45 or Edit46, whichever the button reads
+    const char* shifted;
+  };
+  const Case cases[] = {
+      {"hours down past midnight", &TF_slide_mae_9s::Button47, "00:30:00:000", "1", "00:00:00:000"},
+      {"hours up past the day", &TF_slide_mae_9s::Button46, "23:30:00:000", "1", "00:00:00:000"},
+      {"a thousand hours up", &TF_slide_mae_9s::Button46, "01:00:00:000", "1000", "00:00:00:000"},
+      {"minutes up", &TF_slide_mae_9s::Button40, "00:59:00:000", "2", "01:01:00:000"},
+      {"seconds down", &TF_slide_mae_9s::Button43, "00:01:00:000", "5", "00:00:55:000"},
+      {"milliseconds into the next second", &TF_slide_mae_9s::Button44, "00:00:00:950", "100", "00:00:01:050"},
+      {"milliseconds down", &TF_slide_mae_9s::Button45, "00:00:01:050", "100", "00:00:00:950"},
+      {"a duration of 0.0015 s", &TF_slide_mae_9s::Button48, "00:00:10:000", "0.0015", "00:00:10:001"},
+      {"a negative duration forward", &TF_slide_mae_9s::Button48, "00:00:10:000", "-1", "00:00:09:000"},
+      {"a duration back below zero", &TF_slide_mae_9s::Button49, "00:00:00:500", "1.00", "00:00:00:000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowPageAt(u8"");
+    Slides().Edit31->SetText(c.time);
+    Slides().Edit44->SetText(c.step);
+    Slides().Edit45->SetText(c.step);
+    Slides().Edit46->SetText(c.step);
+
+    forms::AsUser(*(Slides().*c.button)).Click();
+
+    EXPECT_TRUE(Slides().RadioButton62->Checked());
+    EXPECT_EQ(Text(*Slides().Edit31), c.shifted);
+    EXPECT_EQ(StoredTime(), c.shifted);
+  }
+}
+
+TEST_F(SlideWindowPageTimesTest, AStepOrTimeThatIsNoNumberShiftsNothing) {
+  ShowPageAt(u8"00:00:10:000");
+  Slides().Edit44->SetText("abc");
+  forms::AsUser(*Slides().Button42).Click();
+  EXPECT_EQ(LogCount(u8"増減の変化量が数字ではありません：abc"), 1);
+  Slides().Edit46->SetText("");
+  forms::AsUser(*Slides().Button48).Click();
+  EXPECT_EQ(LogCount(u8"デュレーションが数字ではありません："), 1);
+  EXPECT_EQ(Text(*Slides().Edit31), "00:00:10:000");
+
+  Slides().Edit31->SetText("12:5x:00:000");
+  Slides().Edit45->SetText("100");
+  forms::AsUser(*Slides().Button44).Click();
+  EXPECT_EQ(Text(*Slides().Edit31), "12:5x:00:000");
+  EXPECT_EQ(StoredTime(), "00:00:10:000");
+  EXPECT_TRUE(LogContains(u8"時間指定がまちがっている。 :  12:5x:00:000"));
+  EXPECT_EQ(Slides().ShiftPageTime(1000), 1);
+}
+
+// "Ｍ" keeps the time; "ＭＲ" on another page puts it in the time box, which
+// enters that page at its next store only.
+TEST_F(SlideWindowPageTimesTest, TheMemoryCarriesATimeToAnotherPageUntilItsNextStore) {
+  ShowPageAt(u8"00:02:03:004");
+  forms::AsUser(*Slides().Button50).Click();
+  EXPECT_EQ(Text(*Slides().Edit47), "00:02:03:004");
+  Slides().ShowNextPage();
+  forms::AsUser(*Slides().Button51).Click();
+  EXPECT_TRUE(Slides().RadioButton62->Checked());
+  EXPECT_EQ(Text(*Slides().Edit31), "00:02:03:004");
+  EXPECT_EQ(SplitSlideFields(Roll()[2])[13], "");
+  Slides().PendingEdit = true;
+  Slides().ApplyPendingEdit();
+  EXPECT_EQ(SplitSlideFields(Roll()[2])[13], "00:02:03:004");
+}
+
+TEST_F(SlideWindowPageTimesTest, TheNextPageTimeReplacesTheFieldsFromTheTimeOn) {
+  ShowRoll({u8"-頁1,,,,,,,,,0,0,0,0,,,,", u8"行,,20,,,c,c,,,,", u8"-頁2,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u",
+            u8"次,,20,,,c,c,,,,"});
+  EXPECT_EQ(Slides().SetNextPageTime("00:01:12:500"), 0);
+  EXPECT_EQ(Roll()[2], Sj(u8"-頁2,a,b,c,d,e,f,g,h,i,j,k,l,00:01:12:500"));
+  EXPECT_EQ(LogCount(u8"このページ指示にはカンマが多すぎる!"), 2);
+
+  Slides().ShowNextPage();
+  Slides().Timer2->SetInterval(500);
+  EXPECT_EQ(Slides().SetNextPageTime("00:01:12:500"), 1);
+  EXPECT_EQ(Slides().Timer2->Interval(), 0);
+  EXPECT_EQ(LogCount(u8"前ロールが終わった"), 1);
+}
+
+// Relative play started on a page at 00:01:00:000: "時間修正" 12.5 s later
+// stamps the next page with 00:01:12:500, shows it at once and schedules the
+// page after it from the same start.
+class SlideWindowTimeCorrectionTest : public SlideWindowPresetsTest {
+protected:
+  void SetUp() override {
+    SlideWindowPresetsTest::SetUp();
+    Slides().CheckBox1->SetChecked(false);
+    Slides().RichEdit2->Lines().Assign(Lines({u8"-頁1,,,,,,,,,,,,,00:01:00:000", u8"行1,20,20",
+                                              u8"-頁2,,,,,,,,,,,,,00:05:00:000,x,y", u8"行2,20,20",
+                                              u8"-頁3,,,,,,,,,,,,,00:01:20:000", u8"行3,20,20"}));
+    Slides().BuildSlideContents();
+    Slides().RichEdit3->SetSelStart(0);
+    loop.SetLocalTime({2026, 1, 1, 10, 0, 0, 0});
+  }
+};
+
+TEST_F(SlideWindowTimeCorrectionTest, ThePressStampsShowsAndReschedules) {
+  forms::AsUser(*Slides().Button32).Click();
+  ASSERT_EQ(Slides().Label2->Caption(), "1");
+  loop.Advance(12500);
+
+  forms::AsUser(*Slides().Button39).Click();
+
+  EXPECT_EQ(Roll()[2], Sj(u8"-頁2,,,,,,,,,,,,,00:01:12:500"));
+  EXPECT_EQ(Slides().Label2->Caption(), "2");
+  EXPECT_EQ(Text(*Slides().Edit39), "00:01:12:500");
+  // Page 3 is due 20 s after the start: 7.5 s from now.
+  loop.Advance(7499);
+  EXPECT_EQ(Slides().Label2->Caption(), "2");
+  loop.Advance(1);
+  EXPECT_EQ(Slides().Label2->Caption(), "3");
+}
+
+TEST_F(SlideWindowTimeCorrectionTest, ClockModeOrATimeOutsideTheDayWritesNothing) {
+  const std::vector<std::string> roll = Roll();
+  Slides().CheckBox7->SetChecked(true);
+  forms::AsUser(*Slides().Button39).Click();
+  EXPECT_EQ(LogCount(u8"時刻指定の時は、この機能は使えません。"), 1);
+
+  Slides().CheckBox7->SetChecked(false);
+  Slides().Edit41->SetText("90");  // a delay longer than the time reached
+  forms::AsUser(*Slides().Button32).Click();
+  loop.Advance(1000);
+  forms::AsUser(*Slides().Button39).Click();
+  EXPECT_EQ(LogCount(u8"時間修正の時刻が一日"), 1);
+  EXPECT_EQ(Roll(), roll);
+}
+
 }  // namespace
