@@ -387,8 +387,6 @@ public:
 protected:
   void PageTakenAsDefaults() override;
 
-public:
-
 private:
   // === Timed play steps (slide_timed_play.cpp) ===
   static std::string TimeCodeOfMs(int ms);
