@@ -114,7 +114,7 @@ constexpr NumberedComment kLineFieldNames[] = {
 
 int SlideFormatSlots::LoadFormatSlots(const std::string& text) {
   const SlideFields fields = SplitSlideFields(text);
-  for (int i = 0; i < fields.ExtraCommas; ++i) talk2e->PostMessageLog(sj(u8"このページ指示にはカンマが多すぎる!"));
+  ReportExtraCommas(fields, sj(u8"このページ指示にはカンマが多すぎる!"));
   std::copy_n(fields.Field.begin(), FormatSlots.size(), FormatSlots.begin());
   const bool offset = fields[1].starts_with('o') || fields[2].starts_with('o');
   RubyMark = offset || fields[1] == sj(u8"ルビ") ? sj(u8"ルビ") : std::string();

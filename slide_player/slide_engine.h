@@ -35,6 +35,11 @@ public:
   // Fields 0 to 13 of text into FormatSlots; RubyMark "ルビ" when field 1 is
   // "ルビ" or field 1 or 2 starts with "o". Always 0.
   int LoadFormatSlots(const std::string& text);
+
+protected:
+  // The reader's too-many-commas message, once for every comma past the 19th;
+  // each reader's messages are a kind of their own in the log.
+  static void ReportExtraCommas(const SlideFields& fields, const std::string& message, NoticePlace reader = {});
 };
 
 class SlideEngine : public SlideFormatSlots {
@@ -296,9 +301,6 @@ protected:
   virtual void HeaderParsed() {}
   // Each window tells in its own words what TakePageAsDefaults took.
   virtual void PageTakenAsDefaults() {}
-  // The reader's too-many-commas message, once for every comma past the 19th;
-  // each reader's messages are a kind of their own in the log.
-  static void ReportExtraCommas(const SlideFields& fields, const std::string& message, NoticePlace reader = {});
   // Fields the line composer writes: 11 (text and fields 1 to 10); the slide
   // editor's lines have 14, the last three empty.
   size_t LineFieldsWritten = 11;

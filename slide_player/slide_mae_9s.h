@@ -107,6 +107,9 @@ public:
   // What every editing command does before it changes the roll: the page
   // being edited is composed and stored.
   void MarkAndApply();
+  // The current line, composed, without its text: the form a defaults box
+  // keeps; nothing when Edit1 names no line of the page.
+  std::optional<std::string> CurrentLineFormat();
   // What "次ページ" and "前ページ" do on the page they reach: its time
   // normalised and the page stored; the line picture shown.
   void StoreReachedPage();
@@ -314,8 +317,6 @@ public:
   void CheckBox8Click(forms::Component* Sender);
   void CheckBox11Click(forms::Component* Sender);
   void CheckBox6Click(forms::Component* Sender);
-  void RadioButton64Enter(forms::Component* Sender);
-  void RadioButton64Click(forms::Component* Sender);
   void Button52Click(forms::Component* Sender);
   // The option boxes give the focus back to the contents list of a shown window.
   void FocusContentsListWhenShown();

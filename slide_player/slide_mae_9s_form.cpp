@@ -507,8 +507,6 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   CheckBox8->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox8Click);
   CheckBox11->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox11Click);
   CheckBox6->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox6Click);
-  RadioButton64->OnEnter = forms::Handler(this, &TF_slide_mae_9s::RadioButton64Enter);
-  RadioButton64->OnClick = forms::Handler(this, &TF_slide_mae_9s::RadioButton64Click);
   forms::GroupBox* presets = forms::Group(*this, "PresetsGroup", TabSheet7, u8"初期値");
   Button38 = forms::PushButton(*this, "Button38", presets, u8"ルビ付き縦書きの初期値");
   Button55 = forms::PushButton(*this, "Button55", presets, u8"初期値（横書きのルビなし）");

@@ -148,10 +148,7 @@ void TF_slide_mae_9s::PageTakenAsDefaults() {
 }
 
 void TF_slide_mae_9s::Button12Click(forms::Component*) {
-  ComposeLineFromEditor();
-  const std::optional<int> number = text::ParseInt(Edit1->Text());
-  const text::Strings& lines = RichEdit1->Lines();
-  if (number && *number >= 1 && *number <= lines.Count()) Edit43->SetText(WithoutFirstField(lines[*number - 1]));
+  if (const std::optional<std::string> format = CurrentLineFormat()) Edit43->SetText(*format);
 }
 
 void TF_slide_mae_9s::Button29Click(forms::Component*) {
@@ -181,11 +178,6 @@ void TF_slide_mae_9s::CheckBox6Click(forms::Component*) { FocusContentsListWhenS
 void TF_slide_mae_9s::FocusContentsListWhenShown() {
   if (Visible()) RichEdit3->SetFocus();
 }
-
-// "前に続けて" of the vertical position is a format choice like the others.
-void TF_slide_mae_9s::RadioButton64Enter(forms::Component* Sender) { FormatChoiceEnter(Sender); }
-
-void TF_slide_mae_9s::RadioButton64Click(forms::Component* Sender) { FormatChoiceClick(Sender); }
 
 void TF_slide_mae_9s::Button52Click(forms::Component*) {
   SaveLinesAsText(*talk2e->SaveDialog1, sj(u8"説明ページ.txt"), *RichEdit4);

@@ -144,7 +144,7 @@ std::vector<FieldGroup> LineGroups(const SlideEngine& e) {
 
 }  // namespace
 
-void SlideEngine::ReportExtraCommas(const SlideFields& fields, const std::string& message, NoticePlace reader) {
+void SlideFormatSlots::ReportExtraCommas(const SlideFields& fields, const std::string& message, NoticePlace reader) {
   for (int extra = 0; extra < fields.ExtraCommas; ++extra) talk2e->PostMessageLog(message, reader);
 }
 

@@ -362,19 +362,21 @@ int TF_slide_mae_9s::ApplyAddedLineDefaults() {
 void TF_slide_mae_9s::Button16Click(forms::Component*) {
   ComposeHeaderFromEditor();
   Edit22->SetText(WithoutFirstField(Edit7->Text()));
-  ComposeLineFromEditor();
-  const std::optional<int> index = LineIndexOf(*Edit1);
-  if (index && *index >= 0 && *index < RichEdit1->Lines().Count())
-    Edit23->SetText(WithoutFirstField(RichEdit1->Lines()[*index]));
+  if (const std::optional<std::string> format = CurrentLineFormat()) Edit23->SetText(*format);
 }
 
 void TF_slide_mae_9s::Button18Click(forms::Component*) { TakeDefaultsIntoCurrentPage(); }
 
 void TF_slide_mae_9s::Button26Click(forms::Component*) {
+  if (const std::optional<std::string> format = CurrentLineFormat()) Edit25->SetText(*format);
+}
+
+std::optional<std::string> TF_slide_mae_9s::CurrentLineFormat() {
   ComposeLineFromEditor();
   const std::optional<int> index = LineIndexOf(*Edit1);
-  if (index && *index >= 0 && *index < RichEdit1->Lines().Count())
-    Edit25->SetText(WithoutFirstField(RichEdit1->Lines()[*index]));
+  const text::Strings& lines = RichEdit1->Lines();
+  if (!index || *index < 0 || *index >= lines.Count()) return std::nullopt;
+  return WithoutFirstField(lines[*index]);
 }
 
 void TF_slide_mae_9s::Button27Click(forms::Component*) {

@@ -1,18 +1,21 @@
-// A slide roll file taken in by the slide pre-roll window, then worked on
-// page by page. The options byte chooses how the file comes in: as a roll,
-// as a text roll, as a defaults file or as an input record. Each record byte
+// A slide roll file taken in by the slide pre-roll window and by slot B of
+// the three-slot sender, then worked on page by page. The options byte
+// chooses how the file comes into the pre-roll window: as a roll, as a text
+// roll, as a defaults file or as an input record. Each record byte
 // afterwards is one step: the next or previous page, a line number typed
-// into the line box, a store of the page being edited, or a rebuild of the
-// contents list. After every step the roll stays within its control's
-// capacity, the page window lies inside the roll and every contents entry
-// names a roll line; at the end no handler has thrown and the slide port
-// still answers.
+// into the line box, a store of the page being edited, a rebuild of the
+// contents list, F1 or Down on the contents list, timed play started and
+// run for a while on the virtual clock, or a send from slot B. After every
+// step the roll stays within its control's capacity, the page window lies
+// inside the roll and every contents entry names a roll line; at the end no
+// handler has thrown and the slide port still answers.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "main_window/talk2e.h"
 #include "platform/text/strings.h"
+#include "slide_player/slide_mae.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/fuzz/fuzz_app.h"
 
@@ -51,13 +54,23 @@ void ExpectContentsInRoll(const TF_slide_mae_9s& window) {
   }
 }
 
-void Step(TF_slide_mae_9s& window, uint8_t record) {
-  switch (record % 5) {
+void PressOnContents(TF_slide_mae_9s& window, uint16_t key) {
+  window.RichEdit3KeyDown(window.RichEdit3, key, {});
+}
+
+void Step(hanaso_fuzz::FuzzApp& fuzz, TF_slide_mae_9s& window, uint8_t record) {
+  switch (record % 9) {
     case 0: window.ShowNextPage(); return;
     case 1: window.ShowPreviousPage(); return;
-    case 2: window.Edit1->SetText(std::to_string(record / 5)); return;
+    case 2: window.Edit1->SetText(std::to_string(record / 9)); return;
     case 3: window.StoreCurrentPage(); return;
-    default: window.BuildSlideContents(); return ExpectContentsInRoll(window);
+    case 4: window.BuildSlideContents(); return ExpectContentsInRoll(window);
+    case 5: return PressOnContents(window, forms::vk::F1);
+    case 6: return PressOnContents(window, forms::vk::Down);
+    case 7:
+      window.Button32Click(window.Button32);
+      return fuzz.loop.Advance(1000 * (record / 9));
+    default: F_slide_mae->SendSlotPage(SlideSlot::B); return;
   }
 }
 
@@ -74,10 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TakeFile(window, how);
   ExpectRollBounded(window);
   ExpectContentsInRoll(window);
+  fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "slides.txt"};
+  F_slide_mae->Button1Click(F_slide_mae->Button1);
   while (!input.Done()) {
-    Step(window, input.Byte());
+    Step(fuzz, window, input.Byte());
     ExpectRollBounded(window);
   }
+  window.StopTimedPlay();
   fuzz.ExpectProbeAnswered(static_cast<uint16_t>(window.SlidePort), fuzz.kOwnIP, kProber);
   fuzz.ExpectNoHandlerException();
   return 0;

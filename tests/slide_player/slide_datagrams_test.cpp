@@ -12,6 +12,7 @@
 #include "slide_player/slide_mae_9s.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/platform/net/udp_test_support.h"
+#include "tests/slide_player/slide_port_loopback.h"
 #include "tests/support/notice_count.h"
 #include "tests/support/relay_tap.h"
 
@@ -291,26 +292,9 @@ TEST_F(SlideEngineDatagrams, AnUnreachableMemberDoesNotKeepThePageFromTheMembers
   EXPECT_EQ(NoticesPosted(SocketErrorNotice("slide_mae_9s1")), 3) << "one notice per failed send";
 }
 
-// Real sockets: this PC and a member at loopback addresses of their own,
-// each bound to its own address only.
-class SlideEngineDatagramsLoopback : public AppFixture {
+class SlideEngineDatagramsLoopback : public SlidePortLoopback {
 protected:
-  static constexpr const char* kOwn = "127.0.0.83";
-  static constexpr const char* kMember = "127.0.0.2";
-  void SetUp() override {
-    Start(kOwn);
-    talk2e->Members[0].Address->SetText(kMember);
-    talk2e->Members[0].Enable->SetChecked(true);
-    net::SetBackend(nullptr);
-    net::UdpServer& server = *F_slide_mae_9s->IdUDPServer1;
-    server.SetActive(false);
-    server.Bindings = {{kOwn, Port()}};
-    server.SetActive(true);
-    member.server.SetActive(true);
-  }
-  void TearDown() override { member.server.SetActive(false); }
-  static uint16_t Port() { return kSlidePort; }
-  nettest::Receiver member{"member", kMember, Port()};
+  SlideEngineDatagramsLoopback() : SlidePortLoopback("127.0.0.83") {}
 };
 
 TEST_F(SlideEngineDatagramsLoopback, AMemberSocketGetsThePageInOrderAndAPageItSendsBackIsDrawn) {
@@ -321,13 +305,13 @@ TEST_F(SlideEngineDatagramsLoopback, AMemberSocketGetsThePageInOrderAndAPageItSe
   ASSERT_TRUE(loop.RunUntil([&] { return member.got.size() >= page.size(); })) << member.got.size();
   for (size_t k = 0; k < page.size(); ++k) {
     EXPECT_EQ(member.got[k].data, page[k]);
-    EXPECT_EQ(member.got[k].port, Port()) << "from the slide port";
+    EXPECT_EQ(member.got[k].port, kSlidePort) << "from the slide port";
   }
 
   Paint(*talk2e->Image2, kGreen);
   const std::string header = "-back," + std::to_string(gfx::kRed);
   for (const std::string& text : {header, std::string("line"), std::string("$set$")})
-    member.server.SendBuffer(kOwn, Port(), text);
+    member.server.SendBuffer(Own(), kSlidePort, text);
   ASSERT_TRUE(loop.RunUntil([] { return talk2e->Image2->Picture().Pixel(1, 1) == gfx::kRed; }));
   EXPECT_EQ(F_slide_mae_9s->Edit7->Text(), header);
   EXPECT_EQ(F_slide_mae_9s->RichEdit1->Lines().Lines(), std::vector<std::string>{"line"});

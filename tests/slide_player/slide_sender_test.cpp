@@ -14,6 +14,7 @@
 #include "slide_player/slide_mae_9s.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/platform/net/udp_test_support.h"
+#include "tests/slide_player/slide_port_loopback.h"
 #include "tests/support/notice_count.h"
 #include "tests/support/relay_tap.h"
 
@@ -357,24 +358,9 @@ TEST_F(SlideWindowSenderLoad, AFileThatCannotBeTakenKeepsSlotBsRollAndList) {
   EXPECT_TRUE(LogContains(u8"前ロールが大きすぎるので読み込みません"));
 }
 
-// Real sockets: this PC and a member at loopback addresses of their own.
-class SlideWindowSenderLoopback : public AppFixture {
+class SlideWindowSenderLoopback : public SlidePortLoopback {
 protected:
-  static constexpr const char* kOwn = "127.0.0.84";
-  static constexpr const char* kMember = "127.0.0.2";
-  void SetUp() override {
-    Start(kOwn);
-    talk2e->Members[0].Address->SetText(kMember);
-    talk2e->Members[0].Enable->SetChecked(true);
-    net::SetBackend(nullptr);
-    net::UdpServer& server = *F_slide_mae_9s->IdUDPServer1;
-    server.SetActive(false);
-    server.Bindings = {{kOwn, kSlidePort}};
-    server.SetActive(true);
-    member.server.SetActive(true);
-  }
-  void TearDown() override { member.server.SetActive(false); }
-  nettest::Receiver member{"member", kMember, kSlidePort};
+  SlideWindowSenderLoopback() : SlidePortLoopback("127.0.0.84") {}
 };
 
 TEST_F(SlideWindowSenderLoopback, AMemberSocketGetsTheSlotPageInOrderFromTheSlidePort) {
