@@ -1,7 +1,10 @@
 // A slide roll file taken in by the slide pre-roll window and by slot B of
 // the three-slot sender, then worked on page by page. The options byte
-// chooses how the file comes into the pre-roll window: as a roll, as a text
-// roll, as a defaults file or as an input record. Each record byte
+// chooses how the file comes into the pre-roll window (bits 0 and 1: as a
+// roll, as a text roll, as a defaults file or as an input record) and
+// whether pages are drawn (only with bits 2 and 3 set is "自分に表示"
+// ticked in both windows: drawing is slow, and the slide datagram target
+// draws all it gets). Each record byte
 // afterwards is one step: the next or previous page, a line number typed
 // into the line box, a store of the page being edited, a rebuild of the
 // contents list, F1 or Down on the contents list, timed play started and
@@ -69,7 +72,7 @@ void Step(hanaso_fuzz::FuzzApp& fuzz, TF_slide_mae_9s& window, uint8_t record) {
     case 6: return PressOnContents(window, forms::vk::Down);
     case 7:
       window.Button32Click(window.Button32);
-      return fuzz.loop.Advance(1000 * (record / 9));
+      return fuzz.loop.Advance(250 * (record / 9 % 8));
     default: F_slide_mae->SendSlotPage(SlideSlot::B); return;
   }
 }
@@ -84,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TF_slide_mae_9s& window = *F_slide_mae_9s;
   window.FormCreate(nullptr);  // the page window and the line state are fields, not controls the app puts back
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "slides.txt"};
+  const bool drawn = (how & 12) == 12;
+  window.CheckBox11->SetChecked(drawn);
+  F_slide_mae->CheckBox1->SetChecked(drawn);
   TakeFile(window, how);
   ExpectRollBounded(window);
   ExpectContentsInRoll(window);
