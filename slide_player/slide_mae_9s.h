@@ -37,6 +37,8 @@ public:
   forms::RichEdit* RichEdit4 = nullptr;   // the help page
   // Creation values: the first page, its format controls and the defaults.
   void FormCreate(forms::Component* Sender);
+  // Bounds of the top panel's controls (form description).
+  void PlaceTopPanel();
 
   // === Window and page editing (slide_window.cpp) ===
   forms::Button* Button1 = nullptr;    // "表示"

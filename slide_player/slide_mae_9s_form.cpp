@@ -41,7 +41,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   SetBounds(Left(), Top(), 640, 460);
 
   Panel1 = AlignedPanel(*this, "Panel1", this, forms::Align::Top);
-  Panel1->SetHeight(120);
+  Panel1->SetHeight(128);
   Image1 = forms::Place(Make<forms::Image>("Image1"), Panel1);
   Image1->SetBounds(4, 4, 160, 112);
   Image1->SetStretch(true);
@@ -587,8 +587,47 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RichEdit5->SetPlainText(true);
   RichEdit5->SetMaxLength(static_cast<int>(kRollCapacityChars));
 
+  PlaceTopPanel();
+
   // === Slide page datagrams (slide_datagrams.cpp) ===
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &SlidePort);
   CreateSlideDatagramRoute();
   FormCreate(this);
+}
+
+// The top panel is dense: the preview, the page number with its buttons, and
+// the timed-play group in four rows beside them.
+void TF_slide_mae_9s::PlaceTopPanel() {
+  const auto at = [this](const char* name, int left, int top, int width, int height) {
+    auto* control = dynamic_cast<forms::Control*>(FindComponent(name));
+    control->SetBounds(left, top, width, height);
+  };
+  at("Label3", 170, 6, 40, 16);
+  at("Label2", 210, 6, 60, 16);
+  at("Button1", 170, 28, 44, 24);
+  at("Button2", 216, 28, 44, 24);
+  at("Button17", 262, 28, 44, 24);
+  at("CheckBox8", 170, 58, 136, 20);
+  at("GroupBox27", 312, 0, 322, 126);
+  at("Button32", 4, 22, 44, 22);
+  at("Button33", 50, 22, 40, 22);
+  at("Button39", 92, 22, 60, 22);
+  at("CheckBox7", 156, 24, 80, 18);
+  at("NowTimeLabel", 4, 49, 14, 16);
+  at("Edit39", 20, 46, 84, 20);
+  at("NextTimeLabel", 108, 49, 14, 16);
+  at("Edit40", 124, 46, 84, 20);
+  at("TimeLeftLabel", 212, 49, 52, 16);
+  at("Edit38", 266, 46, 48, 20);
+  at("DelayLabel", 4, 73, 120, 16);
+  at("Edit41", 126, 70, 36, 20);
+  at("DelayUnitLabel", 164, 73, 14, 16);
+  at("DelayEarliestLabel", 180, 73, 20, 16);
+  at("TrackBar1", 200, 68, 88, 22);
+  at("DelayLatestLabel", 290, 73, 24, 16);
+  at("DelayNoneLabel", 240, 90, 10, 12);
+  at("StretchLabel", 4, 105, 120, 16);
+  at("Edit42", 126, 102, 50, 20);
+  at("UpDown18", 176, 102, 16, 20);
+  at("StretchUnitLabel", 194, 105, 110, 16);
 }
