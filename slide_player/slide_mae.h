@@ -64,6 +64,8 @@ public:
   forms::RichEdit* RichEdit4 = nullptr;  // contents list B
   forms::RichEdit* RichEdit7 = nullptr;  // contents list C
   void FormCreate(forms::Component* Sender);
+  // Bounds of the top panel's controls (form description).
+  void PlaceTopPanel();
   void FormResize(forms::Component* Sender);
   void RadioButton1Click(forms::Component* Sender);
   void RadioButton2Click(forms::Component* Sender);

@@ -46,7 +46,7 @@ TF_slide_mae::TF_slide_mae(forms::Component* owner, std::string name) : forms::F
   Button2 = button("Button2", GroupBox1, u8"C", &TF_slide_mae::Button2Click);
   CheckBox2 = forms::Box(*this, "CheckBox2", GroupBox1, u8"追加");
   CheckBox2->OnClick = Handler(this, &TF_slide_mae::CheckBox2Click);
-  Label1 = forms::LabelText(*this, "Label1", GroupBox1, u8"読込に数分かかることもあります");
+  Label1 = forms::LabelText(*this, "Label1", Panel2, u8"読込に数分かかることもあります");
 
   GroupBox2 = forms::Group(*this, "GroupBox2", Panel2, u8"表示する前ロールは？");
   const auto radio = [this](const char* name, const char8_t* caption, void (TF_slide_mae::*click)(forms::Component*)) {
@@ -146,4 +146,49 @@ TF_slide_mae::TF_slide_mae(forms::Component* owner, std::string name) : forms::F
   Slots = {SlotControls{"A", RadioButton1, Panel10, RichEdit2, RichEdit3, Edit7, RichEdit1},
            SlotControls{"B", RadioButton2, Panel12, RichEdit6, RichEdit4, Edit1, RichEdit5},
            SlotControls{"C", RadioButton3, Panel18, RichEdit9, RichEdit7, Edit2, RichEdit8}};
+  PlaceTopPanel();
+}
+
+// Two rows of 90 pixels: loading, layouts and clearing above; erase pages,
+// colours and the options below, the page number at the right. The notes
+// come after them, where the panel scrolls.
+void TF_slide_mae::PlaceTopPanel() {
+  const auto at = [this](const char* name, int left, int top, int width, int height) {
+    auto* control = dynamic_cast<forms::Control*>(FindComponent(name));
+    control->SetBounds(left, top, width, height);
+  };
+  at("GroupBox1", 0, 0, 146, 44);
+  at("Button3", 4, 22, 24, 20);
+  at("Button1", 30, 22, 24, 20);
+  at("Button2", 56, 22, 24, 20);
+  at("CheckBox2", 84, 23, 58, 18);
+  at("GroupBox2", 148, 0, 258, 44);
+  at("RadioButton1", 4, 23, 40, 18);
+  at("RadioButton2", 46, 23, 40, 18);
+  at("RadioButton3", 88, 23, 40, 18);
+  at("RadioButton4", 130, 23, 52, 18);
+  at("RadioButton5", 184, 23, 68, 18);
+  at("GroupBox3", 408, 0, 92, 44);
+  at("Button6", 4, 22, 24, 20);
+  at("Button7", 30, 22, 24, 20);
+  at("Button8", 56, 22, 24, 20);
+  at("Label2", 504, 0, 132, 54);
+  at("GroupBox4", 0, 46, 248, 44);
+  at("Label3", 4, 25, 118, 16);
+  at("Button10", 124, 22, 58, 20);
+  at("Button11", 184, 22, 58, 20);
+  at("GroupBox5", 250, 46, 76, 44);
+  at("Button9", 4, 22, 66, 20);
+  at("GroupBox6", 328, 46, 124, 44);
+  at("Button5", 4, 22, 56, 20);
+  at("Button4", 62, 22, 58, 20);
+  at("CheckBox8", 454, 54, 110, 18);
+  at("Label4", 566, 55, 16, 16);
+  at("CheckBox1", 454, 72, 124, 18);
+  at("Label1", 4, 94, 200, 16);
+  at("GroupBox7", 206, 92, 430, 60);
+  at("Label7", 4, 22, 80, 16);
+  at("Label8", 90, 22, 200, 16);
+  at("Label5", 4, 40, 200, 16);
+  at("Label6", 210, 40, 200, 16);
 }
