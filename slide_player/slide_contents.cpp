@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
 #include "slide_player/slide_contents.h"
 #include "slide_player/slide_engine.h"
 
@@ -19,6 +20,15 @@ std::string ContentsTitle(std::string_view header, bool wholeHeader) {
 }
 
 }  // namespace
+
+std::optional<int> SlideContentsNumber(std::string_view entry, int index) {
+  for (; index > 0; --index) {
+    const size_t comma = entry.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    entry.remove_prefix(comma + 1);
+  }
+  return text::ParseInt(entry.substr(0, entry.find(',')));
+}
 
 std::vector<std::string> SlideContentsEntries(const text::Strings& roll, bool wholeHeader) {
   std::vector<std::string> entries;

@@ -9,7 +9,6 @@
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "platform/text/numbers.h"
 #include "slide_player/slide_contents.h"
 #include "slide_player/slide_mae.h"
 #include "slide_player/slide_mae_9s.h"
@@ -24,18 +23,6 @@ constexpr const char* kRelayPort = "6733";
 constexpr const char* kDrawCommand = "$set$";
 // An erase page's content line: the eleven fields of a line, all empty.
 constexpr const char* kEmptyLine = ",,,,,,,,,,";
-
-// Field field of an entry (fields split at ",") as a decimal, -1 when it is none.
-int EntryNumber(const std::string& entry, size_t field) {
-  size_t start = 0;
-  for (; field > 0; --field) {
-    start = entry.find(',', start);
-    if (start == std::string::npos) return -1;
-    ++start;
-  }
-  const size_t end = entry.find(',', start);
-  return text::ParseInt(entry.substr(start, end == std::string::npos ? end : end - start)).value_or(-1);
-}
 
 // Line n of the list (its caret put at the line's start), selected whole
 // with its line break, scrolled by step lines and in view.
@@ -135,9 +122,9 @@ int TF_slide_mae::LoadSlotPage(SlideSlot which, int n) {
   const text::Strings& list = slot.List->Lines();
   if (n < 0 || n >= list.Count() - 1) return 1;
   const text::Strings& roll = slot.Roll->Lines();
-  const int start = EntryNumber(list[n], 0);
-  const int number = EntryNumber(list[n], 1);
-  const int end = std::min(EntryNumber(list[n + 1], 0), roll.Count());
+  const int start = SlideContentsNumber(list[n], 0).value_or(-1);
+  const int number = SlideContentsNumber(list[n], 1).value_or(-1);
+  const int end = std::min(SlideContentsNumber(list[n + 1], 0).value_or(-1), roll.Count());
   // The list is built from this roll; an entry it did not make loads nothing.
   if (start < 0 || start >= end) return 1;
   PageStartLine = start;

@@ -5,20 +5,10 @@
 #include <string_view>
 
 #include "main_window/talk2e.h"
-#include "platform/text/numbers.h"
+#include "slide_player/slide_contents.h"
 #include "slide_player/slide_mae_9s.h"
 
 namespace {
-
-// Field `index` of a contents entry ("line,page,title") as a decimal.
-std::optional<int> EntryNumber(std::string_view entry, int index) {
-  for (; index > 0; --index) {
-    const size_t comma = entry.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    entry.remove_prefix(comma + 1);
-  }
-  return text::ParseInt(entry.substr(0, entry.find(',')));
-}
 
 bool IsShowKey(uint16_t key) {
   namespace vk = forms::vk;
@@ -38,9 +28,9 @@ bool IsShowKey(uint16_t key) {
 int SlideEngine::LoadPageFromContents(int n) {
   const text::Strings& entries = RichEdit3->Lines();
   if (n < 0 || n >= entries.Count() - 1) return 1;
-  const std::optional<int> start = EntryNumber(entries[n], 0);
-  const std::optional<int> number = EntryNumber(entries[n], 1);
-  const std::optional<int> end = EntryNumber(entries[n + 1], 0);
+  const std::optional<int> start = SlideContentsNumber(entries[n], 0);
+  const std::optional<int> number = SlideContentsNumber(entries[n], 1);
+  const std::optional<int> end = SlideContentsNumber(entries[n + 1], 0);
   if (!start || !number || !end || *start < 0 || *end <= *start || *end > RichEdit2->Lines().Count()) return 1;
   LoadPageAt(*start, *end, *number);
   RenderCurrentPage();
@@ -51,7 +41,7 @@ int SlideEngine::ScrollRollToContentsLine() {
   const text::Strings& entries = RichEdit3->Lines();
   const int line = RichEdit3->LineFromChar(RichEdit3->SelStart());
   if (line < 0 || line >= entries.Count()) return 1;
-  const std::optional<int> header = EntryNumber(entries[line], 0);
+  const std::optional<int> header = SlideContentsNumber(entries[line], 0);
   if (!header) return 1;
   RichEdit2->LineScroll(-RichEdit2->Lines().Count());
   RichEdit2->LineScroll(*header);
