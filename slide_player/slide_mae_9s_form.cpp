@@ -599,8 +599,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
 // the timed-play group in four rows beside them.
 void TF_slide_mae_9s::PlaceTopPanel() {
   const auto at = [this](const char* name, int left, int top, int width, int height) {
-    auto* control = dynamic_cast<forms::Control*>(FindComponent(name));
-    control->SetBounds(left, top, width, height);
+    forms::PlaceNamed(*this, name, left, top, width, height);
   };
   at("Label3", 170, 6, 40, 16);
   at("Label2", 210, 6, 60, 16);

@@ -154,8 +154,7 @@ TF_slide_mae::TF_slide_mae(forms::Component* owner, std::string name) : forms::F
 // come after them, where the panel scrolls.
 void TF_slide_mae::PlaceTopPanel() {
   const auto at = [this](const char* name, int left, int top, int width, int height) {
-    auto* control = dynamic_cast<forms::Control*>(FindComponent(name));
-    control->SetBounds(left, top, width, height);
+    forms::PlaceNamed(*this, name, left, top, width, height);
   };
   at("GroupBox1", 0, 0, 146, 44);
   at("Button3", 4, 22, 24, 20);

@@ -28,6 +28,12 @@ inline Label* LabelText(Component& owner, const char* name, Control* parent, con
   return Place(owner.Make<Label>(name), parent, caption);
 }
 
+// Bounds for a control the owner made under that name: the table of places
+// of a dense panel, whose labels the form keeps no pointer to.
+inline void PlaceNamed(Component& owner, const char* name, int left, int top, int width, int height) {
+  dynamic_cast<Control&>(*owner.FindComponent(name)).SetBounds(left, top, width, height);
+}
+
 inline Button* PushButton(Component& owner, const char* name, Control* parent, const char8_t* caption) {
   return Place(owner.Make<Button>(name), parent, caption);
 }
