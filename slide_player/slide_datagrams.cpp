@@ -1,6 +1,7 @@
 // Slide pages to and from the members over the slide port: a page travels as
 // its header, each of its lines and the draw command "$set$", one datagram
 // each, and the receivers rebuild it in the current-page controls.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,19 +72,32 @@ int TF_slide_mae_9s::SendSlideDatagram(const std::string& text) {
   return 0;
 }
 
+std::vector<std::string> TF_slide_mae_9s::PageDatagramTexts(const std::string& header,
+                                                            const std::vector<std::string>& lines) {
+  std::vector<std::string> page{header};
+  for (const std::string& line : lines) page.push_back(line.empty() ? sj(u8"　") : line);
+  page.emplace_back(kDrawCommand);
+  return page;
+}
+
+std::optional<std::vector<std::string>> TF_slide_mae_9s::EncipherWholePage(const std::vector<std::string>& texts,
+                                                                          size_t limit) {
+  std::vector<std::string> datagrams;
+  for (const std::string& text : texts) {
+    datagrams.push_back(talk2e->EncipherIfEnabled(text));
+    if (datagrams.back().size() > limit) return std::nullopt;
+  }
+  return datagrams;
+}
+
 int TF_slide_mae_9s::SendCurrentPage() {
-  const Ttalk2e& main = *talk2e;
-  std::vector<std::string> page{main.EncipherIfEnabled(Edit7->Text())};
-  for (const std::string& line : RichEdit1->Lines().Lines())
-    page.push_back(main.EncipherIfEnabled(line.empty() ? sj(u8"　") : line));
-  page.push_back(main.EncipherIfEnabled(std::string(kDrawCommand)));
-  for (const std::string& datagram : page) {
-    if (datagram.size() <= kSendLimit) continue;
+  const auto page = EncipherWholePage(PageDatagramTexts(Edit7->Text(), RichEdit1->Lines().Lines()), kSendLimit);
+  if (!page) {
     talk2e->PostMessageLog(sj(u8"【スライド送信】１５００バイトを越える行（暗号化後）があるので、このページは送信しませんでした。\n") +
                            QuotedText(Edit7->Text()));
     return 1;
   }
-  for (const std::string& datagram : page) SendEnciphered(datagram);
+  for (const std::string& datagram : *page) SendEnciphered(datagram);
   return 0;
 }
 

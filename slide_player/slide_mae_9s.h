@@ -297,6 +297,13 @@ public:
   // "$set$", whole or not at all: 1, with a notice, when a datagram would be
   // too long; 0 when sent.
   int SendCurrentPage();
+  // A page as the texts of its datagrams: the header, each line ("　" for an
+  // empty one) and the draw command.
+  static std::vector<std::string> PageDatagramTexts(const std::string& header, const std::vector<std::string>& lines);
+  // The texts enciphered when the cipher is on, or nothing when one of them
+  // would be longer than the limit on the wire: a page goes whole or not at all.
+  static std::optional<std::vector<std::string>> EncipherWholePage(const std::vector<std::string>& texts,
+                                                                   size_t limit);
   void SendSlideToPeers(const std::string& text);
   void ProcessSlideDatagram(const std::string& text);
 

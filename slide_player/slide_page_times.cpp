@@ -75,11 +75,7 @@ void TF_slide_mae_9s::Button51Click(forms::Component*) {
 
 int TF_slide_mae_9s::SetNextPageTime(const std::string& code) {
   text::Strings& roll = RichEdit2->Lines();
-  if (PageEndLine >= roll.Count() - 1) {
-    StopTimedPlay();
-    talk2e->PostMessageLog(sj(u8"前ロールが終わった"));
-    return 1;
-  }
+  if (PageEndLine >= roll.Count() - 1) return StopPlayWith(sj(u8"前ロールが終わった"));
   const SlideFields fields = SplitSlideFields(roll[PageEndLine]);
   ReportExtraCommas(fields, sj(u8"このページ指示にはカンマが多すぎる!"));
   // The header keeps fields 0 to 12, takes the code as its time and ends there.

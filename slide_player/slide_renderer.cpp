@@ -98,10 +98,6 @@ private:
   int before_;
 };
 
-void PostTooManyCommas(int extraCommas) {
-  for (int i = 0; i < extraCommas; ++i) talk2e->PostMessageLog(sj(u8"カンマが多すぎる行があります!"));
-}
-
 // The surface as far as the main window shows it.
 gfx::Rect WholeSurface() { return {0, 0, talk2e->Image2->Width(), talk2e->Image2->Height()}; }
 
@@ -156,7 +152,7 @@ void SlideEngine::CopyToPreview() {
 
 int SlideEngine::DrawPageHeader(gfx::Canvas& canvas) {
   const SlideFields fields = SplitSlideFields(Edit7->Text());
-  PostTooManyCommas(fields.ExtraCommas);
+  ReportExtraCommas(fields, sj(u8"カンマが多すぎる行があります!"));
   const bool paused = fields[8] == "pause";
   RadioButton43->SetChecked(paused);
   if (!fields[7].empty() && fields[7] != CurrentVideoFile) LoadPageVideo(fields[7]);
@@ -341,7 +337,7 @@ int SlideEngine::DrawPageLines(gfx::Canvas& canvas) {
 // and changes none of the remembered values.
 int SlideEngine::DrawPageLine(gfx::Canvas& canvas, const std::string& line, LinePass& pass) {
   const SlideFields fields = SplitSlideFields(line);
-  PostTooManyCommas(fields.ExtraCommas);
+  ReportExtraCommas(fields, sj(u8"カンマが多すぎる行があります!"));
   const bool offsetLine = fields[1].starts_with('o') || fields[2].starts_with('o');
   // Vertical lines feed leftwards by the font size, taken from the canvas
   // when no line of this pass has set it yet.

@@ -20,7 +20,6 @@ namespace {
 constexpr size_t kSendLimit = 1000;
 // The relay companion knows the slide port by its number on "1ch".
 constexpr const char* kRelayPort = "6733";
-constexpr const char* kDrawCommand = "$set$";
 // An erase page's content line: the eleven fields of a line, all empty.
 constexpr const char* kEmptyLine = ",,,,,,,,,,";
 
@@ -151,10 +150,7 @@ int TF_slide_mae::SendSlotPage(SlideSlot which) {
   const int n = CursorEntry(*slot.List);
   LoadSlotPage(which, n);
   if (slot.PageLoaded) {
-    std::vector<std::string> page{slot.Header->Text()};
-    for (const std::string& line : slot.Lines->Lines().Lines()) page.push_back(line.empty() ? sj(u8"　") : line);
-    page.push_back(kDrawCommand);
-    SendSlotDatagrams(page);
+    SendSlotDatagrams(TF_slide_mae_9s::PageDatagramTexts(slot.Header->Text(), slot.Lines->Lines().Lines()));
   }
   MoveCursorDown(*slot.List, n);
   return 0;
@@ -189,11 +185,7 @@ void TF_slide_mae::SlotListKeyDown(SlideSlot which, uint16_t& Key, forms::ShiftS
   }
   if (IsSendKey(Key)) {
     SendSlotPage(which);
-    Ttalk2e& main = *talk2e;
-    if (main.CheckBox88->Checked()) {
-      main.SaveSlideSnapshot();
-      main.PageServed = false;
-    }
+    talk2e->ServeSlideSnapshot();
   }
   if (Key != forms::vk::Tab && !(Shift & forms::ssAlt)) Key = 0;
 }
@@ -207,7 +199,7 @@ void TF_slide_mae::Button11Click(forms::Component*) {
 }
 
 void TF_slide_mae::SendErasePage(const char8_t* header) {
-  SendSlotDatagrams({sj(header), kEmptyLine, kDrawCommand});
+  SendSlotDatagrams(TF_slide_mae_9s::PageDatagramTexts(sj(header), {kEmptyLine}));
   FocusActiveSlotList();
 }
 
@@ -219,15 +211,13 @@ int TF_slide_mae::SendSlotDatagram(const std::string& text) {
 }
 
 int TF_slide_mae::SendSlotDatagrams(const std::vector<std::string>& texts) {
-  std::vector<std::string> datagrams;
-  for (const std::string& text : texts) datagrams.push_back(talk2e->EncipherIfEnabled(text));
-  for (const std::string& datagram : datagrams) {
-    if (datagram.size() <= kSendLimit) continue;
+  const auto datagrams = TF_slide_mae_9s::EncipherWholePage(texts, kSendLimit);
+  if (!datagrams) {
     talk2e->PostMessageLog(sj(u8"【スライド送信】１０００バイトを越える行（暗号化後）があるので、このページは送信しませんでした。\n") +
                            QuotedText(texts.front()));
     return 1;
   }
-  for (const std::string& datagram : datagrams) SendEnciphered(datagram);
+  for (const std::string& datagram : *datagrams) SendEnciphered(datagram);
   return 0;
 }
 

@@ -156,8 +156,7 @@ int TF_slide_mae_9s::FindNextPageTime() {
   const text::Strings& roll = RichEdit2->Lines();
   if (PageEndLine < 0 || PageEndLine >= roll.Count() - 1) return StopPlayWith(sj(u8"前ロールが終わった"));
   const SlideFields fields = SplitSlideFields(roll[PageEndLine]);
-  for (int extra = 0; extra < fields.ExtraCommas; ++extra)
-    talk2e->PostMessageLog(sj(u8"このページ指示にはカンマが多すぎる!"));
+  ReportExtraCommas(fields, sj(u8"このページ指示にはカンマが多すぎる!"));
   const std::string& time = fields[kPageTimeField];
   if (time.empty()) {
     StopTimedPlay();
