@@ -30,13 +30,12 @@ constexpr const char8_t* kEditorGuideLines[] = {
 // Opens the editor's pages in the order its page handlers expect, ending on
 // "操作の流れ" and "４）★★★★行ごと書式記号".
 void OpenEditorPages(TF_slide_editer& editor) {
-  for (forms::TabSheet* page : {editor.TabSheetExplanation, editor.TabSheetEdit, editor.TabSheetFormats})
+  for (forms::TabSheet* page : {editor.TabSheet7, editor.TabSheet3, editor.TabSheet2})
     editor.PageControl1->SetActivePage(page);
-  for (forms::TabSheet* page : {editor.TabSheetOther, editor.TabSheetLineMarks, editor.TabSheetLineFormat,
-                                editor.TabSheetPageFormat})
+  for (forms::TabSheet* page : {editor.TabSheet12, editor.TabSheet11, editor.TabSheet10, editor.TabSheet5})
     editor.PageControl3->SetActivePage(page);
-  editor.PageControl1->SetActivePage(editor.TabSheetFlow);
-  editor.PageControl3->SetActivePage(editor.TabSheetLineMarks);
+  editor.PageControl1->SetActivePage(editor.TabSheet1);
+  editor.PageControl3->SetActivePage(editor.TabSheet11);
 }
 
 }  // namespace
@@ -67,6 +66,7 @@ void Ttalk2e::Button44Click(forms::Component*) {
   for (const char8_t* line : kEditorGuideLines) editor.RichEdit1->Lines().Add(sj(line));
   RadioButton13->SetChecked(true);
   F_slide_mae_9s->EnterSlideMode();
+  editor.RenderCurrentPage();
   editor.Memo5->Lines().Clear();
   if (editor.Memo5->Lines().LoadFromFile(ProgramFolder + sj(kEditorLayoutFile), kMaxEditorLayoutBytes))
     editor.Label195->SetCaption(sj(kEditorLayoutFile));

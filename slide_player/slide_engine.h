@@ -78,6 +78,11 @@ public:
   // content lines) at once, and Edit1Change loads that line.
   int ParseLineToEditor();
   int ComposeLineFromEditor();
+  // A header into Edit7 and the page controls; the title box keeps its text.
+  void LoadHeaderKeepingTitle(const std::string& header);
+  // A line over line Edit1 of the page (the line after the last adds one)
+  // and into the line controls; the line text box keeps its text.
+  void LoadLineKeepingText(const std::string& line);
   // Bound to Edit1->OnChange by every window that binds the engine.
   void Edit1Change(forms::Component* Sender);
 
@@ -230,6 +235,10 @@ public:
   // and timed by the record, into roll; 1 with a notice when the roll would
   // outgrow the roll control.
   int ImportTimedInputRecord(const std::vector<std::string>& record, std::vector<std::string>& roll);
+  // The header of a new page: the title, fields 1 to 12 of the page default
+  // and the time; with "新頁のタイトルに頁数を自動付加" the page mark and
+  // pageNumber, which then counts on, before the title.
+  std::string NewPageHeader(const std::string& title, const std::string& time, int& pageNumber);
 
   // === Contents list and applying edits (slide_contents.cpp) ===
   forms::RichEdit* RichEdit3 = nullptr;  // the SlideContentsList
@@ -255,6 +264,42 @@ public:
   // Scrolls the roll view so that the header line of the entry under the
   // contents cursor is its top line; 1 when the cursor is on no entry.
   int ScrollRollToContentsLine();
+
+  // === Format control events (slide_format_panel.cpp) ===
+  forms::Button* Button5 = nullptr;   // line colour "色指定"
+  forms::Button* Button24 = nullptr;  // erase colour "色指定"
+  forms::Button* Button21 = nullptr;  // edge colour "色指定"
+  forms::Button* Button23 = nullptr;  // "フォント名"
+  forms::Button* Button19 = nullptr;  // background "画指定"
+  forms::Button* Button22 = nullptr;  // line picture "画指定"
+  forms::Button* Button28 = nullptr;  // "動画指定"
+  // The event families of the page, video and line controls; BindFormatEvents
+  // binds each control of a family to its family's handler.
+  // Focus entry of a page or line choice (RadioButton1Enter ...): a change is pending.
+  void FormatChoiceEnter(forms::Component* Sender);
+  // A choice ticked (RadioButton<n>Click): its side effect (the table of
+  // ChoiceSideEffect), then, except for a video choice, the change applied.
+  void FormatChoiceClick(forms::Component* Sender);
+  void ChoiceSideEffect(forms::RadioButton* choice);
+  // An up-down of the panel turned (UpDown<n>Changing): a change is pending.
+  void FormatArrowChanging(forms::Component* Sender, bool& AllowChange);
+  // A value box changed (Edit<n>Change): applied when a change is pending.
+  void FormatValueChange(forms::Component* Sender);
+  // A video value box changed: its "指定する" is ticked, then applied.
+  void VideoValueChange(forms::Component* Sender);
+  // Enter in a value box stores it; the key goes on.
+  void FormatValueKeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  // An increment box changed: its number becomes the step of its up-downs.
+  void IncrementBoxChange(forms::Component* Sender);
+  // The line colour box shows its colour.
+  void Edit6Change(forms::Component* Sender);
+  // The colour and font pickers; a cancelled dialog changes nothing.
+  void Button5Click(forms::Component* Sender);
+  void Button24Click(forms::Component* Sender);
+  void Button21Click(forms::Component* Sender);
+  void Button23Click(forms::Component* Sender);
+  // A change is pending, and applied now.
+  void MarkAndApply();
 
   // === Line picture preview (slide_format_panel.cpp) ===
   // The preview Image2 of the line tab (PreviewLinePicture, as the slide
@@ -294,9 +339,27 @@ public:
   int DrawVideoFrame(gfx::Canvas& canvas);
 
 protected:
+  // === Form description of the engine's controls (slide_engine_form.cpp) ===
+  // Each group of controls on a page of the window; then their events.
+  void CreatePageFormatControls(forms::Form& owner, forms::Control* page);
+  void CreatePageTimeControls(forms::Form& owner, forms::Control* page);  // "時間指定"
+  void CreatePageVideoControls(forms::Form& owner, forms::Control* page);
+  // The line's kind, text or picture, with the picture's size and preview.
+  void CreateLinePictureControls(forms::Form& owner, forms::Control* page);
+  void CreateLineFormatControls(forms::Form& owner, forms::Control* page);
+  void BindFormatEvents();
+  std::vector<forms::RadioButton*> PageChoices() const;
+  std::vector<forms::RadioButton*> VideoChoices() const;
+  std::vector<forms::RadioButton*> LineChoices() const;
+  static bool IsOneOf(const forms::RadioButton* choice, const std::vector<forms::RadioButton*>& choices);
+
   // Hooks of the instances. Every virtual function of the engine is defined
   // here: with none out of line, windows of lower layers that read a slide
   // window's controls need no code of the engine to know its type.
+  // What a format change does once it is pending: the slide pre-roll window
+  // stores the page (ApplyPendingEdit), the slide editor refreshes its
+  // format sample.
+  virtual int ApplyFormatChange() = 0;
   // The slide editor does more after a header is parsed.
   virtual void HeaderParsed() {}
   // Each window tells in its own words what TakePageAsDefaults took.

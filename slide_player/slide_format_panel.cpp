@@ -33,12 +33,6 @@ std::optional<std::string> AskForPicture() {
   return SlideFileLastPart(dialog.FileName);
 }
 
-bool Within(const forms::Control& control, const forms::Control& page) {
-  for (const forms::Control* c = control.Parent(); c; c = c->Parent())
-    if (c == &page) return true;
-  return false;
-}
-
 bool PickColour(forms::ColorDialog& dialog, forms::Edit& box) {
   if (!dialog.Execute()) return false;
   box.SetText(std::to_string(dialog.SelColor));
@@ -49,30 +43,34 @@ bool PickColour(forms::ColorDialog& dialog, forms::Edit& box) {
 
 // === Families ===
 
-void TF_slide_mae_9s::FormatChoiceEnter(forms::Component*) { PendingEdit = true; }
+void SlideEngine::MarkAndApply() {
+  PendingEdit = true;
+  ApplyFormatChange();
+}
 
-void TF_slide_mae_9s::FormatArrowChanging(forms::Component*, bool&) { PendingEdit = true; }
+void SlideEngine::FormatChoiceEnter(forms::Component*) { PendingEdit = true; }
 
-void TF_slide_mae_9s::FormatValueChange(forms::Component*) { ApplyPendingEdit(); }
+void SlideEngine::FormatArrowChanging(forms::Component*, bool&) { PendingEdit = true; }
 
-void TF_slide_mae_9s::VideoValueChange(forms::Component* Sender) {
+void SlideEngine::FormatValueChange(forms::Component*) { ApplyFormatChange(); }
+
+void SlideEngine::VideoValueChange(forms::Component* Sender) {
   const struct {
     forms::Edit* Box;
     forms::RadioButton* Given;
   } groups[] = {{Edit33, RadioButton54}, {Edit34, RadioButton56}, {Edit35, RadioButton47}, {Edit36, RadioButton49}};
   for (const auto& group : groups)
     if (Sender == group.Box) group.Given->SetChecked(true);
-  ApplyPendingEdit();
+  ApplyFormatChange();
 }
 
-void TF_slide_mae_9s::FormatValueKeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) {
+void SlideEngine::FormatValueKeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) {
   if (Key != forms::vk::Return) return;
-  PendingEdit = true;
-  ApplyPendingEdit();
+  MarkAndApply();
 }
 
 // A box that does not hold a decimal integer leaves the steps as they were.
-void TF_slide_mae_9s::IncrementBoxChange(forms::Component* Sender) {
+void SlideEngine::IncrementBoxChange(forms::Component* Sender) {
   const struct {
     forms::Edit* Box;
     std::vector<forms::UpDown*> Arrows;
@@ -103,24 +101,24 @@ void TF_slide_mae_9s::LineChoiceMouseUp(forms::Component*, forms::MouseButton, f
 // The side effect of a choice, then the store, so that a side effect that
 // sets two boxes ("画像": both picture sizes) is stored whole; the video
 // tab's choices store nothing.
-void TF_slide_mae_9s::FormatChoiceClick(forms::Component* Sender) {
+void SlideEngine::FormatChoiceClick(forms::Component* Sender) {
   auto* choice = static_cast<forms::RadioButton*>(Sender);
   const bool pending = PendingEdit;
   PendingEdit = false;
   ChoiceSideEffect(choice);
   PendingEdit = pending;
-  if (!Within(*choice, *TabSheet8)) ApplyPendingEdit();
+  if (!IsOneOf(choice, VideoChoices())) ApplyFormatChange();
 }
 
 // A choice of the line tab leaves the tab order.
-void TF_slide_mae_9s::ChoiceSideEffect(forms::RadioButton* choice) {
+void SlideEngine::ChoiceSideEffect(forms::RadioButton* choice) {
   const auto is = [choice](std::initializer_list<forms::RadioButton*> buttons) {
     return std::find(buttons.begin(), buttons.end(), choice) != buttons.end();
   };
   const auto setWhenEmpty = [](forms::Edit* box, const char* value) {
     if (box->Text().empty()) box->SetText(value);
   };
-  if (Within(*choice, *TabSheet4)) choice->SetTabStop(false);
+  if (IsOneOf(choice, LineChoices())) choice->SetTabStop(false);
 
   if (is({RadioButton18, RadioButton19})) Edit9->SetText("");
   if (is({RadioButton3, RadioButton46, RadioButton6, RadioButton40}))
@@ -156,7 +154,7 @@ void TF_slide_mae_9s::ChoiceSideEffect(forms::RadioButton* choice) {
 // The box shows its colour on black when the colour's decimal text sorts
 // after "10" byte by byte ("5", "100", "255" and "16777215"), otherwise on
 // white ("0", "1", "10" and negative numbers): a text comparison on purpose.
-void TF_slide_mae_9s::Edit6Change(forms::Component*) {
+void SlideEngine::Edit6Change(forms::Component*) {
   if (Edit6->Text().empty()) return;
   const std::optional<int> colour = BoxNumber(*Edit6, u8"色");
   if (!colour) return;
@@ -166,30 +164,30 @@ void TF_slide_mae_9s::Edit6Change(forms::Component*) {
 
 // === Pickers: a cancelled dialog changes nothing ===
 
-void TF_slide_mae_9s::Button5Click(forms::Component*) {
+void SlideEngine::Button5Click(forms::Component*) {
   if (!PickColour(*ColorDialog1, *Edit6)) return;
   RadioButton10->SetChecked(true);
   MarkAndApply();
 }
 
-void TF_slide_mae_9s::Button24Click(forms::Component*) {
+void SlideEngine::Button24Click(forms::Component*) {
   if (!PickColour(*ColorDialog1, *Edit18)) return;
   RadioButton38->SetChecked(true);
   MarkAndApply();
 }
 
-void TF_slide_mae_9s::Button21Click(forms::Component*) {
+void SlideEngine::Button21Click(forms::Component*) {
   if (!PickColour(*ColorDialog2, *Edit10)) return;
   RadioButton23->SetChecked(true);
   MarkAndApply();
 }
 
-void TF_slide_mae_9s::Button23Click(forms::Component*) {
+void SlideEngine::Button23Click(forms::Component*) {
   if (!FontDialog1->Execute()) return;
   Edit17->SetText(FontDialog1->Font.Name);
   PendingEdit = true;
   RadioButton37->SetChecked(true);
-  ApplyPendingEdit();
+  ApplyFormatChange();
 }
 
 // The picture must lie in the program folder: only its name is kept.

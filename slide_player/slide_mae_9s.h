@@ -101,14 +101,6 @@ public:
   int ApplyPageDefaults();
   // The added-line default into the current line, keeping its text.
   int ApplyAddedLineDefaults();
-  // A header into Edit7 and the page controls; the title box keeps its text.
-  void LoadHeaderKeepingTitle(const std::string& header);
-  // A line into the current line and the line controls; the line text box
-  // keeps its text.
-  void LoadLineKeepingText(const std::string& line);
-  // What every editing command does before it changes the roll: the page
-  // being edited is composed and stored.
-  void MarkAndApply();
   // The current line, composed, without its text: the form a defaults box
   // keeps; nothing when Edit1 names no line of the page.
   std::optional<std::string> CurrentLineFormat();
@@ -117,41 +109,10 @@ public:
   void StoreReachedPage();
 
   // === Format panel events (slide_format_panel.cpp) ===
-  forms::Button* Button5 = nullptr;   // line colour "色指定"
-  forms::Button* Button24 = nullptr;  // erase colour "色指定"
-  forms::Button* Button21 = nullptr;  // edge colour "色指定"
-  forms::Button* Button23 = nullptr;  // "フォント名"
-  forms::Button* Button19 = nullptr;  // background "画指定"
-  forms::Button* Button22 = nullptr;  // line picture "画指定"
-  forms::Button* Button28 = nullptr;  // "動画指定"
-  // The event families of the page, video and line tabs; each control of a
-  // family is bound to its family's handler in the form description.
-  // Focus entry of a page or line choice (RadioButton1Enter ...): a change is pending.
-  void FormatChoiceEnter(forms::Component* Sender);
-  // A choice ticked (RadioButton<n>Click): its side effect (the table of
-  // ChoiceSideEffect), then, except on the video tab, the pending edit applied.
-  void FormatChoiceClick(forms::Component* Sender);
-  void ChoiceSideEffect(forms::RadioButton* choice);
   // Mouse released on a choice (RadioButton<n>MouseUp): the focus goes on to
   // "次ページ" from the page and video tabs, to the line text from the line tab.
   void PageChoiceMouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
   void LineChoiceMouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
-  // An up-down of the panel turned (UpDown<n>Changing): a change is pending.
-  void FormatArrowChanging(forms::Component* Sender, bool& AllowChange);
-  // A value box changed (Edit<n>Change): applied when a change is pending.
-  void FormatValueChange(forms::Component* Sender);
-  // A video value box changed: its "指定する" is ticked, then applied.
-  void VideoValueChange(forms::Component* Sender);
-  // Enter in a value box stores it; the key goes on.
-  void FormatValueKeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
-  // An increment box changed: its number becomes the step of its up-downs.
-  void IncrementBoxChange(forms::Component* Sender);
-  // The line colour box shows its colour.
-  void Edit6Change(forms::Component* Sender);
-  void Button5Click(forms::Component* Sender);
-  void Button24Click(forms::Component* Sender);
-  void Button21Click(forms::Component* Sender);
-  void Button23Click(forms::Component* Sender);
   void Button19Click(forms::Component* Sender);
   void Button22Click(forms::Component* Sender);
   void Button28Click(forms::Component* Sender);
@@ -396,6 +357,8 @@ public:
 
 protected:
   void PageTakenAsDefaults() override;
+  // Every editing command stores the page being edited before it changes the roll.
+  int ApplyFormatChange() override { return ApplyPendingEdit(); }
 
 private:
   // === Timed play steps (slide_timed_play.cpp) ===

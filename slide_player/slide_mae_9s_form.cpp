@@ -7,34 +7,9 @@
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
-namespace {
-
-forms::RadioButton* Choice(forms::Component& owner, const char* name, forms::Control* group, const char8_t* caption) {
-  return forms::Place(owner.Make<forms::RadioButton>(name), group, caption);
-}
-
-// A value box with its up-down arrows. An up-down with an increment box
-// starts with the step that box shows.
-forms::UpDown* Arrows(forms::Component& owner, const char* name, forms::Edit* edit, int min, int max, int step = 1) {
-  forms::UpDown* arrows = forms::Place(owner.Make<forms::UpDown>(name), edit->Parent());
-  arrows->SetMin(min);
-  arrows->SetMax(max);
-  arrows->SetIncrement(step);
-  arrows->SetAssociate(edit);
-  return arrows;
-}
-
-forms::Panel* AlignedPanel(forms::Component& owner, const char* name, forms::Control* parent, forms::Align align) {
-  forms::Panel* panel = forms::Place(owner.Make<forms::Panel>(name), parent);
-  panel->SetAlign(align);
-  return panel;
-}
-
-forms::TabSheet* Page(forms::Component& owner, const char* name, forms::PageControl* pages, const char8_t* caption) {
-  return forms::Place(owner.Make<forms::TabSheet>(name, pages), pages, caption);
-}
-
-}  // namespace
+using forms::AlignedPanel;
+using forms::Arrows;
+using forms::Page;
 
 TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"スライド前ロール (Ctrl+s)"));
@@ -70,93 +45,10 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   TabSheet7 = Page(*this, "TabSheet7", PageControl2, u8"規定値");
 
   // "ページ全体"
-  forms::GroupBox* erase = forms::Group(*this, "EraseGroup", TabSheet3, u8"表示消去＆背景色");
-  RadioButton15 = Choice(*this, "RadioButton15", erase, u8"消さない");
-  RadioButton39 = Choice(*this, "RadioButton39", erase, u8"同じで消す");
-  RadioButton16 = Choice(*this, "RadioButton16", erase, u8"白で消す");
-  RadioButton17 = Choice(*this, "RadioButton17", erase, u8"黒で消す");
-  RadioButton38 = Choice(*this, "RadioButton38", erase, u8"数字");
-  Edit18 = forms::Field(*this, "Edit18", erase, u8"");
-  forms::GroupBox* background = forms::Group(*this, "BackgroundGroup", TabSheet3, u8"背景画");
-  RadioButton18 = Choice(*this, "RadioButton18", background, u8"なし");
-  RadioButton19 = Choice(*this, "RadioButton19", background, u8"前と同じ画");
-  RadioButton20 = Choice(*this, "RadioButton20", background, u8"画を指定(BMP,JPG)");
-  Edit9 = forms::Field(*this, "Edit9", background, u8"");
-  forms::GroupBox* place = forms::Group(*this, "WindowPlaceGroup", TabSheet3, u8"位置と大きさ");
-  forms::GroupBox* left = forms::Group(*this, "WindowLeftGroup", place, u8"横位置");
-  RadioButton24 = Choice(*this, "RadioButton24", left, u8"動かさない");
-  RadioButton25 = Choice(*this, "RadioButton25", left, u8"座標指定");
-  Edit12 = forms::Field(*this, "Edit12", left, u8"0");
-  UpDown6 = Arrows(*this, "UpDown6", Edit12, -1000, 10000, 10);
-  forms::GroupBox* top = forms::Group(*this, "WindowTopGroup", place, u8"縦位置");
-  RadioButton26 = Choice(*this, "RadioButton26", top, u8"動かさない");
-  RadioButton27 = Choice(*this, "RadioButton27", top, u8"座標指定");
-  Edit13 = forms::Field(*this, "Edit13", top, u8"0");
-  UpDown7 = Arrows(*this, "UpDown7", Edit13, -1000, 10000, 10);
-  forms::GroupBox* width = forms::Group(*this, "WindowWidthGroup", place, u8"幅");
-  RadioButton28 = Choice(*this, "RadioButton28", width, u8"動かさない");
-  RadioButton29 = Choice(*this, "RadioButton29", width, u8"長さ指定");
-  Edit14 = forms::Field(*this, "Edit14", width, u8"640");
-  UpDown8 = Arrows(*this, "UpDown8", Edit14, 1, 10000, 10);
-  forms::GroupBox* height = forms::Group(*this, "WindowHeightGroup", place, u8"高さ");
-  RadioButton30 = Choice(*this, "RadioButton30", height, u8"動かさない");
-  RadioButton31 = Choice(*this, "RadioButton31", height, u8"長さ指定");
-  Edit15 = forms::Field(*this, "Edit15", height, u8"480");
-  UpDown9 = Arrows(*this, "UpDown9", Edit15, 1, 10000, 10);
-  forms::LabelText(*this, "WindowStepLabel", place, u8"UpDown増分");
-  Edit29 = forms::Field(*this, "Edit29", place, u8"10");
-  UpDown16 = Arrows(*this, "UpDown16", Edit29, 1, 100);
-  forms::GroupBox* time = forms::Group(*this, "PageTimeGroup", TabSheet3, u8"時間指定");
-  RadioButton60 = Choice(*this, "RadioButton60", time, u8"なし");
-  RadioButton62 = Choice(*this, "RadioButton62", time, u8"時間指定");
-  Edit31 = forms::Field(*this, "Edit31", time, u8"00:00:00:000");
-  forms::LabelText(*this, "PageTimeLabel", time, u8"●時間枠で直接修正可能");
-  Label53 = forms::LabelText(*this, "Label53", TabSheet3, u8"●ページ動画で一時停止が指定されたので、ここの指定は無効です。");
-  Label53->SetVisible(false);
-
+  CreatePageFormatControls(*this, TabSheet3);
+  CreatePageTimeControls(*this, TabSheet3);
   // "ページ動画"
-  forms::GroupBox* videoFile = forms::Group(*this, "VideoFileGroup", TabSheet8, u8"動画ファイル名指定");
-  RadioButton50 = Choice(*this, "RadioButton50", videoFile, u8"なし");
-  RadioButton51 = Choice(*this, "RadioButton51", videoFile, u8"読み込む");
-  Edit32 = forms::Field(*this, "Edit32", videoFile, u8"");
-  forms::GroupBox* videoOperation = forms::Group(*this, "VideoOperationGroup", TabSheet8, u8"動画操作");
-  RadioButton52 = Choice(*this, "RadioButton52", videoOperation, u8"操作なし");
-  RadioButton42 = Choice(*this, "RadioButton42", videoOperation, u8"再生");
-  RadioButton44 = Choice(*this, "RadioButton44", videoOperation, u8"停止");
-  RadioButton43 = Choice(*this, "RadioButton43", videoOperation, u8"一時停止");
-  RadioButton45 = Choice(*this, "RadioButton45", videoOperation, u8"巻き戻し");
-  MediaPlayer1 = forms::Place(Make<forms::MediaPlayer>("MediaPlayer1"), videoOperation);
-  // The page video shows on the main window, which exists before this window.
-  MediaPlayer1->SetDisplay(talk2e);
-  forms::GroupBox* videoLeft = forms::Group(*this, "VideoLeftGroup", TabSheet8, u8"横位置");
-  RadioButton53 = Choice(*this, "RadioButton53", videoLeft, u8"動かさない");
-  RadioButton54 = Choice(*this, "RadioButton54", videoLeft, u8"指定する");
-  Edit33 = forms::Field(*this, "Edit33", videoLeft, u8"0");
-  UpDown19 = Arrows(*this, "UpDown19", Edit33, 0, 10000, 10);
-  forms::GroupBox* videoTop = forms::Group(*this, "VideoTopGroup", TabSheet8, u8"縦位置");
-  RadioButton55 = Choice(*this, "RadioButton55", videoTop, u8"動かさない");
-  RadioButton56 = Choice(*this, "RadioButton56", videoTop, u8"指定する");
-  Edit34 = forms::Field(*this, "Edit34", videoTop, u8"0");
-  UpDown20 = Arrows(*this, "UpDown20", Edit34, 0, 10000, 10);
-  forms::GroupBox* videoHeight = forms::Group(*this, "VideoHeightGroup", TabSheet8, u8"画像高さ");
-  RadioButton57 = Choice(*this, "RadioButton57", videoHeight, u8"動かさない");
-  RadioButton47 = Choice(*this, "RadioButton47", videoHeight, u8"指定する");
-  Edit35 = forms::Field(*this, "Edit35", videoHeight, u8"0");
-  UpDown21 = Arrows(*this, "UpDown21", Edit35, 0, 10000, 10);
-  forms::LabelText(*this, "VideoHeightLabel", videoHeight, u8"０で原画の高さ");
-  forms::GroupBox* videoWidth = forms::Group(*this, "VideoWidthGroup", TabSheet8, u8"画像幅");
-  RadioButton58 = Choice(*this, "RadioButton58", videoWidth, u8"動かさない");
-  RadioButton49 = Choice(*this, "RadioButton49", videoWidth, u8"指定する");
-  Edit36 = forms::Field(*this, "Edit36", videoWidth, u8"0");
-  UpDown22 = Arrows(*this, "UpDown22", Edit36, 0, 10000, 10);
-  forms::LabelText(*this, "VideoWidthLabel", videoWidth, u8"０で原画の幅");
-  forms::LabelText(*this, "VideoStepLabel", TabSheet8, u8"増分");
-  Edit37 = forms::Field(*this, "Edit37", TabSheet8, u8"10");
-  UpDown23 = Arrows(*this, "UpDown23", Edit37, 1, 1000);
-  Label54 = forms::LabelText(*this, "Label54", TabSheet8, u8"●ページ動画で一時停止指定のため　");
-  Label55 = forms::LabelText(*this, "Label55", TabSheet8, u8"このページの指定は無効です。");
-  Label54->SetVisible(false);
-  Label55->SetVisible(false);
+  CreatePageVideoControls(*this, TabSheet8);
 
   // "行指定"
   forms::LabelText(*this, "LineNumberLabel", TabSheet4, u8"編集行");
@@ -165,83 +57,8 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   Edit1->OnChange = forms::Handler(static_cast<SlideEngine*>(this), &SlideEngine::Edit1Change);
   Edit5 = forms::Field(*this, "Edit5", TabSheet4, u8"");
   Edit5->SetMaxLength(254);
-  forms::Panel* kind = forms::Place(Make<forms::Panel>("LineKindPanel"), TabSheet4);
-  RadioButton35 = Choice(*this, "RadioButton35", kind, u8"文");
-  RadioButton34 = Choice(*this, "RadioButton34", kind, u8"画像");
-  forms::LabelText(*this, "PictureWidthLabel", kind, u8"画表示幅");
-  Edit20 = forms::Field(*this, "Edit20", kind, u8"100");
-  UpDown13 = Arrows(*this, "UpDown13", Edit20, 1, 10000, 10);
-  forms::LabelText(*this, "PictureHeightLabel", kind, u8"画表示高さ");
-  Edit21 = forms::Field(*this, "Edit21", kind, u8"100");
-  UpDown14 = Arrows(*this, "UpDown14", Edit21, 1, 10000, 10);
-  forms::LabelText(*this, "PictureStepLabel", kind, u8"増分");
-  Edit28 = forms::Field(*this, "Edit28", kind, u8"10");
-  UpDown15 = Arrows(*this, "UpDown15", Edit28, 1, 1000);
-  Image2 = forms::Place(Make<forms::Image>("Image2"), kind);
-  Image2->SetBounds(0, 0, 64, 48);
-  Image2->SetStretch(true);
-  forms::GroupBox* lineX = forms::Group(*this, "LineXGroup", TabSheet4, u8"横位置");
-  RadioButton1 = Choice(*this, "RadioButton1", lineX, u8"前行と同じ");
-  RadioButton2 = Choice(*this, "RadioButton2", lineX, u8"前に続けて");
-  RadioButton3 = Choice(*this, "RadioButton3", lineX, u8"座標で指定");
-  RadioButton48 = Choice(*this, "RadioButton48", lineX, u8"縦書き時の改行数指定（小数点入力可）");
-  RadioButton46 = Choice(*this, "RadioButton46", lineX, u8"オフセット");
-  Edit2 = forms::Field(*this, "Edit2", lineX, u8"0");
-  UpDown2 = Arrows(*this, "UpDown2", Edit2, -1000, 10000, 10);
-  forms::LabelText(*this, "LineXStepLabel", lineX, u8"増分");
-  Edit26 = forms::Field(*this, "Edit26", lineX, u8"10");
-  UpDown11 = Arrows(*this, "UpDown11", Edit26, 1, 1000);
-  forms::GroupBox* lineY = forms::Group(*this, "LineYGroup", TabSheet4, u8"縦位置");
-  RadioButton4 = Choice(*this, "RadioButton4", lineY, u8"前行と同じ");
-  RadioButton64 = Choice(*this, "RadioButton64", lineY, u8"前に続けて");
-  RadioButton5 = Choice(*this, "RadioButton5", lineY, u8"改行数で指定(小数点入力可）");
-  RadioButton40 = Choice(*this, "RadioButton40", lineY, u8"オフセット");
-  RadioButton6 = Choice(*this, "RadioButton6", lineY, u8"座標で指定");
-  Edit3 = forms::Field(*this, "Edit3", lineY, u8"20");
-  UpDown3 = Arrows(*this, "UpDown3", Edit3, -1000, 10000, 10);
-  forms::LabelText(*this, "LineYStepLabel", lineY, u8"増分");
-  Edit27 = forms::Field(*this, "Edit27", lineY, u8"10");
-  UpDown12 = Arrows(*this, "UpDown12", Edit27, 1, 1000);
-  forms::GroupBox* size = forms::Group(*this, "FontSizeGroup", TabSheet4, u8"フォント大きさ");
-  RadioButton7 = Choice(*this, "RadioButton7", size, u8"前行と同じ");
-  RadioButton8 = Choice(*this, "RadioButton8", size, u8"大きさを指定");
-  Edit4 = forms::Field(*this, "Edit4", size, u8"36");
-  UpDown4 = Arrows(*this, "UpDown4", Edit4, 0, 1000);
-  forms::GroupBox* colour = forms::Group(*this, "FontColourGroup", TabSheet4, u8"フォント色");
-  RadioButton9 = Choice(*this, "RadioButton9", colour, u8"前行と同じ");
-  RadioButton10 = Choice(*this, "RadioButton10", colour, u8"数字");
-  RadioButton11 = Choice(*this, "RadioButton11", colour, u8"黒");
-  RadioButton12 = Choice(*this, "RadioButton12", colour, u8"赤");
-  RadioButton13 = Choice(*this, "RadioButton13", colour, u8"黄");
-  RadioButton41 = Choice(*this, "RadioButton41", colour, u8"白");
-  RadioButton14 = Choice(*this, "RadioButton14", colour, u8"青");
-  Edit6 = forms::Field(*this, "Edit6", colour, u8"");
-  forms::GroupBox* edge = forms::Group(*this, "EdgeGroup", TabSheet4, u8"縁取り");
-  RadioButton21 = Choice(*this, "RadioButton21", edge, u8"前行と同じ");
-  RadioButton22 = Choice(*this, "RadioButton22", edge, u8"無し");
-  RadioButton23 = Choice(*this, "RadioButton23", edge, u8"指定する");
-  Edit10 = forms::Field(*this, "Edit10", edge, u8"");
-  forms::LabelText(*this, "EdgeWidthLabel", edge, u8"幅");
-  Edit11 = forms::Field(*this, "Edit11", edge, u8"");
-  UpDown5 = Arrows(*this, "UpDown5", Edit11, 0, 1000);
-  forms::GroupBox* rotation = forms::Group(*this, "RotationGroup", TabSheet4, u8"行の回転");
-  RadioButton32 = Choice(*this, "RadioButton32", rotation, u8"横書き");
-  RadioButton59 = Choice(*this, "RadioButton59", rotation, u8"縦書き");
-  RadioButton33 = Choice(*this, "RadioButton33", rotation, u8"角度指定");
-  Edit16 = forms::Field(*this, "Edit16", rotation, u8"");
-  UpDown10 = Arrows(*this, "UpDown10", Edit16, -180, 3600, 10);
-  forms::LabelText(*this, "RotationStepLabel", rotation, u8"増分");
-  Edit30 = forms::Field(*this, "Edit30", rotation, u8"10");
-  UpDown17 = Arrows(*this, "UpDown17", Edit30, 1, 180);
-  forms::GroupBox* font = forms::Group(*this, "FontNameGroup", TabSheet4, u8"フォント名");
-  RadioButton36 = Choice(*this, "RadioButton36", font, u8"前行と同じ");
-  RadioButton37 = Choice(*this, "RadioButton37", font, u8"指定する");
-  Edit17 = forms::Field(*this, "Edit17", font, u8"ＭＳ Ｐゴシック");
-  Edit17->SetReadOnly(true);
-  ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
-  ColorDialog2 = Make<forms::ColorDialog>("ColorDialog2");
-  FontDialog1 = Make<forms::FontDialog>("FontDialog1");
-
+  CreateLinePictureControls(*this, TabSheet4);
+  CreateLineFormatControls(*this, TabSheet4);
   // "規定値"
   forms::GroupBox* firstLine = forms::Group(*this, "PageDefaultsGroup", TabSheet7, u8"【個別に指定】　新ページ・１行目");
   forms::LabelText(*this, "PageDefaultLabel", firstLine, u8"ページ規定値");
@@ -433,73 +250,24 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   forms::LabelText(*this, "PageNoteLabel1", TabSheet3, u8"「消さない」・「前と同じ」などを指定した時は、");
   forms::LabelText(*this, "PageNoteLabel2", TabSheet3, u8"「前ページ」で一度前に戻ってから");
   forms::LabelText(*this, "PageNoteLabel3", TabSheet3, u8"「次ページ」して効果を確認してください。");
-  Button24 = forms::PushButton(*this, "Button24", erase, u8"色指定");
-  Button19 = forms::PushButton(*this, "Button19", background, u8"画指定");
-  Button28 = forms::PushButton(*this, "Button28", videoFile, u8"動画指定");
   forms::LabelText(*this, "VideoNoteLabel1", TabSheet8,
                    u8"動画は、ページに１つしか指定できません。停止しなければ、次のページを表示しても再生は継続します。");
   forms::LabelText(*this, "VideoNoteLabel2", TabSheet8, u8"←位置など指定は、「動画操作」で");
   forms::LabelText(*this, "VideoNoteLabel3", TabSheet8, u8"「再生」を指定したページのみ可");
   forms::LabelText(*this, "VideoNoteLabel4", TabSheet8, u8"←幅＆高さ＝０で原画の大きさ");
   forms::LabelText(*this, "VideoNoteLabel5", TabSheet8, u8"●動画を表示する時は、下のボタンで再生");
-  Button22 = forms::PushButton(*this, "Button22", kind, u8"画指定");
-  forms::LabelText(*this, "PictureKindsLabel", kind, u8"(BMP,JPG)");
-  Button5 = forms::PushButton(*this, "Button5", colour, u8"色指定");
-  Button21 = forms::PushButton(*this, "Button21", edge, u8"色指定");
-  Button23 = forms::PushButton(*this, "Button23", font, u8"フォント名");
-  const struct {
-    forms::Button* Picker;
-    void (TF_slide_mae_9s::*Click)(forms::Component*);
-  } pickers[] = {{Button5, &TF_slide_mae_9s::Button5Click},   {Button24, &TF_slide_mae_9s::Button24Click},
-                 {Button21, &TF_slide_mae_9s::Button21Click}, {Button23, &TF_slide_mae_9s::Button23Click},
-                 {Button19, &TF_slide_mae_9s::Button19Click}, {Button22, &TF_slide_mae_9s::Button22Click},
-                 {Button28, &TF_slide_mae_9s::Button28Click}};
-  for (const auto& picker : pickers) picker.Picker->OnClick = forms::Handler(this, picker.Click);
-  const std::vector<forms::RadioButton*> pageChoices = {
-      RadioButton15, RadioButton16, RadioButton17, RadioButton18, RadioButton19, RadioButton20, RadioButton24,
-      RadioButton25, RadioButton26, RadioButton27, RadioButton28, RadioButton29, RadioButton30, RadioButton31,
-      RadioButton38, RadioButton39};
-  const std::vector<forms::RadioButton*> videoChoices = {
-      RadioButton42, RadioButton43, RadioButton44, RadioButton45, RadioButton47, RadioButton49, RadioButton50,
-      RadioButton51, RadioButton52, RadioButton53, RadioButton54, RadioButton55, RadioButton56, RadioButton57,
-      RadioButton58};
-  const std::vector<forms::RadioButton*> lineChoices = {
-      RadioButton1,  RadioButton2,  RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6,  RadioButton7,
-      RadioButton8,  RadioButton9,  RadioButton10, RadioButton11, RadioButton12, RadioButton13, RadioButton14,
-      RadioButton21, RadioButton22, RadioButton23, RadioButton32, RadioButton33, RadioButton34, RadioButton35,
-      RadioButton36, RadioButton37, RadioButton40, RadioButton41, RadioButton46, RadioButton48, RadioButton59,
-      RadioButton64};
-  for (forms::RadioButton* choice : pageChoices) {
-    choice->OnEnter = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceEnter);
-    choice->OnClick = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceClick);
-  }
-  for (forms::RadioButton* choice : lineChoices) {
-    choice->OnEnter = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceEnter);
-    choice->OnClick = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceClick);
+  BindFormatEvents();
+  Button19->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button19Click);
+  Button22->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button22Click);
+  Button28->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button28Click);
+  for (forms::RadioButton* choice : LineChoices())
     choice->OnMouseUp = forms::Handler(this, &TF_slide_mae_9s::LineChoiceMouseUp);
-  }
-  // The video tab's choices and the page-time choices take effect at the next store.
-  for (forms::RadioButton* choice : {RadioButton42, RadioButton43, RadioButton44, RadioButton45, RadioButton50,
-                                     RadioButton52})
-    choice->OnClick = forms::Handler(this, &TF_slide_mae_9s::FormatChoiceClick);
-  std::vector<forms::RadioButton*> toNextPage = pageChoices;
+  std::vector<forms::RadioButton*> toNextPage = PageChoices();
+  const std::vector<forms::RadioButton*> videoChoices = VideoChoices();
   toNextPage.insert(toNextPage.end(), videoChoices.begin(), videoChoices.end());
   toNextPage.insert(toNextPage.end(), {RadioButton60, RadioButton62});
   for (forms::RadioButton* choice : toNextPage)
     choice->OnMouseUp = forms::Handler(this, &TF_slide_mae_9s::PageChoiceMouseUp);
-  for (forms::UpDown* arrows : {UpDown2, UpDown3, UpDown4, UpDown5, UpDown6, UpDown7, UpDown8, UpDown9, UpDown10,
-                                UpDown13, UpDown14, UpDown19, UpDown20, UpDown21, UpDown22})
-    arrows->OnChanging = forms::Handler(this, &TF_slide_mae_9s::FormatArrowChanging);
-  for (forms::Edit* box : {Edit2, Edit3, Edit4, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit20, Edit21})
-    box->OnChange = forms::Handler(this, &TF_slide_mae_9s::FormatValueChange);
-  for (forms::Edit* box : {Edit33, Edit34, Edit35, Edit36})
-    box->OnChange = forms::Handler(this, &TF_slide_mae_9s::VideoValueChange);
-  for (forms::Edit* box : {Edit2, Edit3, Edit4, Edit6, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
-                           Edit18, Edit20, Edit21, Edit33, Edit34, Edit35, Edit36})
-    box->OnKeyDown = forms::Handler(this, &TF_slide_mae_9s::FormatValueKeyDown);
-  for (forms::Edit* box : {Edit26, Edit27, Edit28, Edit29, Edit30, Edit37})
-    box->OnChange = forms::Handler(this, &TF_slide_mae_9s::IncrementBoxChange);
-  Edit6->OnChange = forms::Handler(this, &TF_slide_mae_9s::Edit6Change);
 
   // === Presets and window options (slide_presets.cpp) ===
   CheckBox8 = forms::Box(*this, "CheckBox8", Panel1, u8"数字を青にする");

@@ -268,6 +268,20 @@ int SlideEngine::ComposeLineFromEditor() {
   return 0;
 }
 
+void SlideEngine::LoadHeaderKeepingTitle(const std::string& header) {
+  const std::string title = Edit8->Text();
+  Edit7->SetText(header);
+  ParseHeaderToEditor();
+  Edit8->SetText(title);
+}
+
+void SlideEngine::LoadLineKeepingText(const std::string& line) {
+  const std::string lineText = Edit5->Text();
+  if (const std::optional<int> number = text::ParseInt(Edit1->Text())) PutPageLine(*number - 1, line);
+  ParseLineToEditor();
+  Edit5->SetText(lineText);
+}
+
 void SlideEngine::PutPageLine(int index, const std::string& line) {
   text::Strings& lines = RichEdit1->Lines();
   if (index < 0 || index > lines.Count()) return;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -26,3 +27,22 @@ bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Stri
 // The advice about a roll of 20 000 bytes or more, after lead and the size
 // in K bytes; nothing for a smaller roll.
 void PostLargeRollNotice(std::string_view lead, size_t bytes);
+
+// A text of a few bytes a line becomes a roll many times its size (every
+// line takes the defaults' fields), so the roll an import or a conversion
+// builds is held to what the roll control takes, as a loaded roll is.
+class BoundedRoll {
+public:
+  // keptChars: what the roll the lines will join already holds, a line
+  // break counting as one.
+  explicit BoundedRoll(std::vector<std::string>& lines, size_t keptChars = 0) : lines_(lines), chars_(keptChars) {}
+  // False, adding nothing, when the line would take the roll past its limit.
+  bool Add(std::string line);
+
+private:
+  std::vector<std::string>& lines_;
+  size_t chars_;
+};
+
+// The notice of a converted roll that outgrew the roll control; 1.
+int RefuseLargeRoll();

@@ -7,48 +7,15 @@
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
 #include "slide_player/slide_mae_9s.h"
+#include "slide_player/slide_roll_files.h"
 
 namespace {
-
-// A text of a few bytes a line becomes a roll many times its size (every
-// line takes the defaults' fields), so the roll an import builds is held to
-// what the roll control takes, as a loaded roll is.
-
-class BoundedRoll {
-public:
-  explicit BoundedRoll(std::vector<std::string>& lines) : lines_(lines) {}
-  // False, adding nothing, when the line would take the roll past its limit.
-  bool Add(std::string line) {
-    chars_ += text::CharCount(line) + 1;
-    if (chars_ > SlideEngine::kRollCapacityChars) return false;
-    lines_.push_back(std::move(line));
-    return true;
-  }
-
-private:
-  std::vector<std::string>& lines_;
-  size_t chars_ = 0;
-};
-
-int RefuseLargeRoll() {
-  talk2e->PostMessageLog(sj(u8"変換した前ロールが大きすぎる（６５５３６０文字を超える）ので読み込みません。"));
-  return 1;
-}
 
 // slots[first] to slots[last], each after a comma.
 std::string CommaSlots(const std::array<std::string, 14>& slots, size_t first, size_t last) {
   std::string out;
   for (size_t i = first; i <= last; ++i) out += "," + slots[i];
   return out;
-}
-
-// The header of a new page titled by its first text: fields 1 to 12 of the
-// page default and the page's time; numbered when the defaults say so.
-std::string NewPageHeader(SlideEngine& w, const std::string& title, const std::string& time, int& pageNumber) {
-  w.LoadFormatSlots(w.Edit22->Text());
-  const std::string header = title + CommaSlots(w.FormatSlots, 1, 12) + "," + time;
-  if (!w.CheckBox4->Checked()) return "-" + header;
-  return "-" + w.Edit24->Text() + std::to_string(pageNumber++) + sj(u8"ページ:") + header;
 }
 
 // A content line of the text with the fields of a line default; an empty
@@ -69,6 +36,25 @@ void AskTextFile(forms::OpenDialog& dialog) {
 }
 
 }  // namespace
+
+bool BoundedRoll::Add(std::string line) {
+  chars_ += text::CharCount(line) + 1;
+  if (chars_ > SlideEngine::kRollCapacityChars) return false;
+  lines_.push_back(std::move(line));
+  return true;
+}
+
+int RefuseLargeRoll() {
+  talk2e->PostMessageLog(sj(u8"変換した前ロールが大きすぎる（６５５３６０文字を超える）ので読み込みません。"));
+  return 1;
+}
+
+std::string SlideEngine::NewPageHeader(const std::string& title, const std::string& time, int& pageNumber) {
+  SlideFormatSlots::LoadFormatSlots(Edit22->Text());
+  const std::string header = title + CommaSlots(FormatSlots, 1, 12) + "," + time;
+  if (!CheckBox4->Checked()) return "-" + header;
+  return "-" + Edit24->Text() + std::to_string(pageNumber++) + sj(u8"ページ:") + header;
+}
 
 void TF_slide_mae_9s::Button35Click(forms::Component*) {
   talk2e->PostMessageLog(NoticeText({
@@ -193,7 +179,7 @@ int TF_slide_mae_9s::ImportTextRoll(const std::vector<std::string>& body, std::v
     const std::string text = FormatSlots[0];
     const std::string colour = CheckBox10->Checked() ? std::string() : FormatSlots[2];
     const bool ruby = !RubyMark.empty();
-    if (newPage && !out.Add(NewPageHeader(*this, text, time, pageNumber))) return RefuseLargeRoll();
+    if (newPage && !out.Add(NewPageHeader(text, time, pageNumber))) return RefuseLargeRoll();
     const forms::Edit* lineDefault = newPage ? Edit23 : ruby ? Edit43 : Edit25;
     if (!out.Add(DefaultedLine(*this, text, lineDefault->Text(), colour))) return RefuseLargeRoll();
     newPage = false;
@@ -231,7 +217,7 @@ int SlideEngine::ImportTimedInputRecord(const std::vector<std::string>& record, 
     LoadFormatSlots(line);
     const std::string text = FormatSlots[2];
     const std::string time = NormalizeTimeText(FormatSlots[0]);
-    if (!out.Add(NewPageHeader(*this, text, time, pageNumber)) ||
+    if (!out.Add(NewPageHeader(text, time, pageNumber)) ||
         !out.Add(DefaultedLine(*this, text, Edit23->Text(), std::string())))
       return RefuseLargeRoll();
   }

@@ -69,11 +69,6 @@ void TF_slide_mae_9s::PageControl1Change(forms::Component*) {
 
 // === Pages ===
 
-void TF_slide_mae_9s::MarkAndApply() {
-  PendingEdit = true;
-  ApplyPendingEdit();
-}
-
 int TF_slide_mae_9s::GoNextPage() {
   MarkAndApply();
   ShowNextPage();
@@ -325,26 +320,6 @@ void TF_slide_mae_9s::Button20Click(forms::Component*) {
 }
 
 // === Defaults ===
-
-void TF_slide_mae_9s::LoadHeaderKeepingTitle(const std::string& header) {
-  const std::string title = Edit8->Text();
-  Edit7->SetText(header);
-  ParseHeaderToEditor();
-  Edit8->SetText(title);
-}
-
-void TF_slide_mae_9s::LoadLineKeepingText(const std::string& line) {
-  const std::string lineText = Edit5->Text();
-  text::Strings& lines = RichEdit1->Lines();
-  // As the line composer writes: the line after the last adds one, a number below 1 writes nothing.
-  const std::optional<int> index = LineIndexOf(*Edit1);
-  if (index && *index >= 0 && *index < lines.Count())
-    lines.Put(*index, line);
-  else if (index && *index == lines.Count())
-    lines.Add(line);
-  ParseLineToEditor();
-  Edit5->SetText(lineText);
-}
 
 int TF_slide_mae_9s::ApplyPageDefaults() {
   LoadHeaderKeepingTitle(Edit22->Text());

@@ -49,6 +49,30 @@ inline Edit* Field(Component& owner, const char* name, Control* parent, const ch
   return edit;
 }
 
+inline RadioButton* Choice(Component& owner, const char* name, Control* group, const char8_t* caption) {
+  return Place(owner.Make<RadioButton>(name), group, caption);
+}
+
+// Up-down arrows beside a value box, which they change.
+inline UpDown* Arrows(Component& owner, const char* name, Edit* edit, int min, int max, int step = 1) {
+  UpDown* arrows = Place(owner.Make<UpDown>(name), edit->Parent());
+  arrows->SetMin(min);
+  arrows->SetMax(max);
+  arrows->SetIncrement(step);
+  arrows->SetAssociate(edit);
+  return arrows;
+}
+
+inline Panel* AlignedPanel(Component& owner, const char* name, Control* parent, Align align) {
+  Panel* panel = Place(owner.Make<Panel>(name), parent);
+  panel->SetAlign(align);
+  return panel;
+}
+
+inline TabSheet* Page(Component& owner, const char* name, PageControl* pages, const char8_t* caption) {
+  return Place(owner.Make<TabSheet>(name, pages), pages, caption);
+}
+
 // A form's method as the handler of any event (notify, key, mouse ...).
 template <class F, class... Args>
 std::function<void(Component*, Args...)> Handler(F* form, void (F::*method)(Component*, Args...)) {

@@ -110,7 +110,7 @@ TEST_F(WindowLauncherTest, CtrlETogglesBetweenTheMainWindowAndTheSlideEditor) {
   EXPECT_EQ(FrontMost(), F_slide_editer);
   EXPECT_EQ(Input(), "");
 
-  CtrlKey(*F_slide_editer->RichEdit1, 'E');
+  CtrlKey(*F_slide_editer->PageControl1, 'E');
   EXPECT_EQ(FrontMost(), talk2e);
   CtrlKey(*talk2e->RichEdit1, 'E');
   EXPECT_EQ(FrontMost(), F_slide_editer);
@@ -283,8 +283,8 @@ TEST_F(WindowLauncherTest, TheSlideEditorButtonOpensTheEditorOnItsGuideAndLayout
   AsUser(*talk2e->Button44).Click();
   TF_slide_editer& editor = *F_slide_editer;
   EXPECT_EQ(FrontMost(), &editor);
-  EXPECT_EQ(editor.PageControl1->ActivePage(), editor.TabSheetFlow);
-  EXPECT_EQ(editor.PageControl3->ActivePage(), editor.TabSheetLineMarks);
+  EXPECT_EQ(editor.PageControl1->ActivePage(), editor.TabSheet1);
+  EXPECT_EQ(editor.PageControl3->ActivePage(), editor.TabSheet11);
   EXPECT_EQ(editor.OpenDialog1->InitialDir, talk2e->ProgramFolder);
   ASSERT_EQ(editor.RichEdit1->Lines().Count(), 8);
   EXPECT_EQ(editor.RichEdit1->Lines()[7], Sj(u8"前面、背面を切り替えます。。,20,r1,30,clBlack,c,c,,,,"));

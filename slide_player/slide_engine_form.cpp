@@ -1,0 +1,249 @@
+// Form description of the slide engine's controls: each window that binds
+// the engine creates them on pages of its own, then binds their events.
+#include <algorithm>
+#include <vector>
+
+#include "main_window/talk2e.h"
+#include "platform/forms/designer.h"
+#include "slide_player/slide_engine.h"
+
+void SlideEngine::CreatePageFormatControls(forms::Form& owner, forms::Control* page) {
+  forms::GroupBox* erase = forms::Group(owner, "EraseGroup", page, u8"表示消去＆背景色");
+  RadioButton15 = forms::Choice(owner, "RadioButton15", erase, u8"消さない");
+  RadioButton39 = forms::Choice(owner, "RadioButton39", erase, u8"同じで消す");
+  RadioButton16 = forms::Choice(owner, "RadioButton16", erase, u8"白で消す");
+  RadioButton17 = forms::Choice(owner, "RadioButton17", erase, u8"黒で消す");
+  RadioButton38 = forms::Choice(owner, "RadioButton38", erase, u8"数字");
+  Edit18 = forms::Field(owner, "Edit18", erase, u8"");
+  Button24 = forms::PushButton(owner, "Button24", erase, u8"色指定");
+  forms::GroupBox* background = forms::Group(owner, "BackgroundGroup", page, u8"背景画");
+  RadioButton18 = forms::Choice(owner, "RadioButton18", background, u8"なし");
+  RadioButton19 = forms::Choice(owner, "RadioButton19", background, u8"前と同じ画");
+  RadioButton20 = forms::Choice(owner, "RadioButton20", background, u8"画を指定(BMP,JPG)");
+  Edit9 = forms::Field(owner, "Edit9", background, u8"");
+  Button19 = forms::PushButton(owner, "Button19", background, u8"画指定");
+  forms::GroupBox* place = forms::Group(owner, "WindowPlaceGroup", page, u8"位置と大きさ");
+  forms::GroupBox* left = forms::Group(owner, "WindowLeftGroup", place, u8"横位置");
+  RadioButton24 = forms::Choice(owner, "RadioButton24", left, u8"動かさない");
+  RadioButton25 = forms::Choice(owner, "RadioButton25", left, u8"座標指定");
+  Edit12 = forms::Field(owner, "Edit12", left, u8"0");
+  UpDown6 = forms::Arrows(owner, "UpDown6", Edit12, -1000, 10000, 10);
+  forms::GroupBox* top = forms::Group(owner, "WindowTopGroup", place, u8"縦位置");
+  RadioButton26 = forms::Choice(owner, "RadioButton26", top, u8"動かさない");
+  RadioButton27 = forms::Choice(owner, "RadioButton27", top, u8"座標指定");
+  Edit13 = forms::Field(owner, "Edit13", top, u8"0");
+  UpDown7 = forms::Arrows(owner, "UpDown7", Edit13, -1000, 10000, 10);
+  forms::GroupBox* width = forms::Group(owner, "WindowWidthGroup", place, u8"幅");
+  RadioButton28 = forms::Choice(owner, "RadioButton28", width, u8"動かさない");
+  RadioButton29 = forms::Choice(owner, "RadioButton29", width, u8"長さ指定");
+  Edit14 = forms::Field(owner, "Edit14", width, u8"640");
+  UpDown8 = forms::Arrows(owner, "UpDown8", Edit14, 1, 10000, 10);
+  forms::GroupBox* height = forms::Group(owner, "WindowHeightGroup", place, u8"高さ");
+  RadioButton30 = forms::Choice(owner, "RadioButton30", height, u8"動かさない");
+  RadioButton31 = forms::Choice(owner, "RadioButton31", height, u8"長さ指定");
+  Edit15 = forms::Field(owner, "Edit15", height, u8"480");
+  UpDown9 = forms::Arrows(owner, "UpDown9", Edit15, 1, 10000, 10);
+  forms::LabelText(owner, "WindowStepLabel", place, u8"UpDown増分");
+  Edit29 = forms::Field(owner, "Edit29", place, u8"10");
+  UpDown16 = forms::Arrows(owner, "UpDown16", Edit29, 1, 100);
+  Label53 = forms::LabelText(owner, "Label53", page, u8"●ページ動画で一時停止が指定されたので、ここの指定は無効です。");
+  Label53->SetVisible(false);
+}
+
+void SlideEngine::CreatePageTimeControls(forms::Form& owner, forms::Control* page) {
+  forms::GroupBox* time = forms::Group(owner, "PageTimeGroup", page, u8"時間指定");
+  RadioButton60 = forms::Choice(owner, "RadioButton60", time, u8"なし");
+  RadioButton62 = forms::Choice(owner, "RadioButton62", time, u8"時間指定");
+  Edit31 = forms::Field(owner, "Edit31", time, u8"00:00:00:000");
+  forms::LabelText(owner, "PageTimeLabel", time, u8"●時間枠で直接修正可能");
+}
+
+void SlideEngine::CreatePageVideoControls(forms::Form& owner, forms::Control* page) {
+  forms::GroupBox* videoFile = forms::Group(owner, "VideoFileGroup", page, u8"動画ファイル名指定");
+  RadioButton50 = forms::Choice(owner, "RadioButton50", videoFile, u8"なし");
+  RadioButton51 = forms::Choice(owner, "RadioButton51", videoFile, u8"読み込む");
+  Edit32 = forms::Field(owner, "Edit32", videoFile, u8"");
+  Button28 = forms::PushButton(owner, "Button28", videoFile, u8"動画指定");
+  forms::GroupBox* videoOperation = forms::Group(owner, "VideoOperationGroup", page, u8"動画操作");
+  RadioButton52 = forms::Choice(owner, "RadioButton52", videoOperation, u8"操作なし");
+  RadioButton42 = forms::Choice(owner, "RadioButton42", videoOperation, u8"再生");
+  RadioButton44 = forms::Choice(owner, "RadioButton44", videoOperation, u8"停止");
+  RadioButton43 = forms::Choice(owner, "RadioButton43", videoOperation, u8"一時停止");
+  RadioButton45 = forms::Choice(owner, "RadioButton45", videoOperation, u8"巻き戻し");
+  MediaPlayer1 = forms::Place(owner.Make<forms::MediaPlayer>("MediaPlayer1"), videoOperation);
+  // The page video shows on the main window, which exists before this window.
+  MediaPlayer1->SetDisplay(talk2e);
+  forms::GroupBox* videoLeft = forms::Group(owner, "VideoLeftGroup", page, u8"横位置");
+  RadioButton53 = forms::Choice(owner, "RadioButton53", videoLeft, u8"動かさない");
+  RadioButton54 = forms::Choice(owner, "RadioButton54", videoLeft, u8"指定する");
+  Edit33 = forms::Field(owner, "Edit33", videoLeft, u8"0");
+  UpDown19 = forms::Arrows(owner, "UpDown19", Edit33, 0, 10000, 10);
+  forms::GroupBox* videoTop = forms::Group(owner, "VideoTopGroup", page, u8"縦位置");
+  RadioButton55 = forms::Choice(owner, "RadioButton55", videoTop, u8"動かさない");
+  RadioButton56 = forms::Choice(owner, "RadioButton56", videoTop, u8"指定する");
+  Edit34 = forms::Field(owner, "Edit34", videoTop, u8"0");
+  UpDown20 = forms::Arrows(owner, "UpDown20", Edit34, 0, 10000, 10);
+  forms::GroupBox* videoHeight = forms::Group(owner, "VideoHeightGroup", page, u8"画像高さ");
+  RadioButton57 = forms::Choice(owner, "RadioButton57", videoHeight, u8"動かさない");
+  RadioButton47 = forms::Choice(owner, "RadioButton47", videoHeight, u8"指定する");
+  Edit35 = forms::Field(owner, "Edit35", videoHeight, u8"0");
+  UpDown21 = forms::Arrows(owner, "UpDown21", Edit35, 0, 10000, 10);
+  forms::LabelText(owner, "VideoHeightLabel", videoHeight, u8"０で原画の高さ");
+  forms::GroupBox* videoWidth = forms::Group(owner, "VideoWidthGroup", page, u8"画像幅");
+  RadioButton58 = forms::Choice(owner, "RadioButton58", videoWidth, u8"動かさない");
+  RadioButton49 = forms::Choice(owner, "RadioButton49", videoWidth, u8"指定する");
+  Edit36 = forms::Field(owner, "Edit36", videoWidth, u8"0");
+  UpDown22 = forms::Arrows(owner, "UpDown22", Edit36, 0, 10000, 10);
+  forms::LabelText(owner, "VideoWidthLabel", videoWidth, u8"０で原画の幅");
+  forms::LabelText(owner, "VideoStepLabel", page, u8"増分");
+  Edit37 = forms::Field(owner, "Edit37", page, u8"10");
+  UpDown23 = forms::Arrows(owner, "UpDown23", Edit37, 1, 1000);
+  Label54 = forms::LabelText(owner, "Label54", page, u8"●ページ動画で一時停止指定のため　");
+  Label55 = forms::LabelText(owner, "Label55", page, u8"このページの指定は無効です。");
+  Label54->SetVisible(false);
+  Label55->SetVisible(false);
+}
+
+void SlideEngine::CreateLinePictureControls(forms::Form& owner, forms::Control* page) {
+  forms::Panel* kind = forms::Place(owner.Make<forms::Panel>("LineKindPanel"), page);
+  RadioButton35 = forms::Choice(owner, "RadioButton35", kind, u8"文");
+  RadioButton34 = forms::Choice(owner, "RadioButton34", kind, u8"画像");
+  forms::LabelText(owner, "PictureWidthLabel", kind, u8"画表示幅");
+  Edit20 = forms::Field(owner, "Edit20", kind, u8"100");
+  UpDown13 = forms::Arrows(owner, "UpDown13", Edit20, 1, 10000, 10);
+  forms::LabelText(owner, "PictureHeightLabel", kind, u8"画表示高さ");
+  Edit21 = forms::Field(owner, "Edit21", kind, u8"100");
+  UpDown14 = forms::Arrows(owner, "UpDown14", Edit21, 1, 10000, 10);
+  forms::LabelText(owner, "PictureStepLabel", kind, u8"増分");
+  Edit28 = forms::Field(owner, "Edit28", kind, u8"10");
+  UpDown15 = forms::Arrows(owner, "UpDown15", Edit28, 1, 1000);
+  Image2 = forms::Place(owner.Make<forms::Image>("Image2"), kind);
+  Image2->SetBounds(0, 0, 64, 48);
+  Image2->SetStretch(true);
+  Button22 = forms::PushButton(owner, "Button22", kind, u8"画指定");
+  forms::LabelText(owner, "PictureKindsLabel", kind, u8"(BMP,JPG)");
+}
+
+void SlideEngine::CreateLineFormatControls(forms::Form& owner, forms::Control* page) {
+  forms::GroupBox* lineX = forms::Group(owner, "LineXGroup", page, u8"横位置");
+  RadioButton1 = forms::Choice(owner, "RadioButton1", lineX, u8"前行と同じ");
+  RadioButton2 = forms::Choice(owner, "RadioButton2", lineX, u8"前に続けて");
+  RadioButton3 = forms::Choice(owner, "RadioButton3", lineX, u8"座標で指定");
+  RadioButton48 = forms::Choice(owner, "RadioButton48", lineX, u8"縦書き時の改行数指定（小数点入力可）");
+  RadioButton46 = forms::Choice(owner, "RadioButton46", lineX, u8"オフセット");
+  Edit2 = forms::Field(owner, "Edit2", lineX, u8"0");
+  UpDown2 = forms::Arrows(owner, "UpDown2", Edit2, -1000, 10000, 10);
+  forms::LabelText(owner, "LineXStepLabel", lineX, u8"増分");
+  Edit26 = forms::Field(owner, "Edit26", lineX, u8"10");
+  UpDown11 = forms::Arrows(owner, "UpDown11", Edit26, 1, 1000);
+  forms::GroupBox* lineY = forms::Group(owner, "LineYGroup", page, u8"縦位置");
+  RadioButton4 = forms::Choice(owner, "RadioButton4", lineY, u8"前行と同じ");
+  RadioButton64 = forms::Choice(owner, "RadioButton64", lineY, u8"前に続けて");
+  RadioButton5 = forms::Choice(owner, "RadioButton5", lineY, u8"改行数で指定(小数点入力可）");
+  RadioButton40 = forms::Choice(owner, "RadioButton40", lineY, u8"オフセット");
+  RadioButton6 = forms::Choice(owner, "RadioButton6", lineY, u8"座標で指定");
+  Edit3 = forms::Field(owner, "Edit3", lineY, u8"20");
+  UpDown3 = forms::Arrows(owner, "UpDown3", Edit3, -1000, 10000, 10);
+  forms::LabelText(owner, "LineYStepLabel", lineY, u8"増分");
+  Edit27 = forms::Field(owner, "Edit27", lineY, u8"10");
+  UpDown12 = forms::Arrows(owner, "UpDown12", Edit27, 1, 1000);
+  forms::GroupBox* size = forms::Group(owner, "FontSizeGroup", page, u8"フォント大きさ");
+  RadioButton7 = forms::Choice(owner, "RadioButton7", size, u8"前行と同じ");
+  RadioButton8 = forms::Choice(owner, "RadioButton8", size, u8"大きさを指定");
+  Edit4 = forms::Field(owner, "Edit4", size, u8"36");
+  UpDown4 = forms::Arrows(owner, "UpDown4", Edit4, 0, 1000);
+  forms::GroupBox* colour = forms::Group(owner, "FontColourGroup", page, u8"フォント色");
+  RadioButton9 = forms::Choice(owner, "RadioButton9", colour, u8"前行と同じ");
+  RadioButton10 = forms::Choice(owner, "RadioButton10", colour, u8"数字");
+  RadioButton11 = forms::Choice(owner, "RadioButton11", colour, u8"黒");
+  RadioButton12 = forms::Choice(owner, "RadioButton12", colour, u8"赤");
+  RadioButton13 = forms::Choice(owner, "RadioButton13", colour, u8"黄");
+  RadioButton41 = forms::Choice(owner, "RadioButton41", colour, u8"白");
+  RadioButton14 = forms::Choice(owner, "RadioButton14", colour, u8"青");
+  Edit6 = forms::Field(owner, "Edit6", colour, u8"");
+  Button5 = forms::PushButton(owner, "Button5", colour, u8"色指定");
+  forms::GroupBox* edge = forms::Group(owner, "EdgeGroup", page, u8"縁取り");
+  RadioButton21 = forms::Choice(owner, "RadioButton21", edge, u8"前行と同じ");
+  RadioButton22 = forms::Choice(owner, "RadioButton22", edge, u8"無し");
+  RadioButton23 = forms::Choice(owner, "RadioButton23", edge, u8"指定する");
+  Edit10 = forms::Field(owner, "Edit10", edge, u8"");
+  forms::LabelText(owner, "EdgeWidthLabel", edge, u8"幅");
+  Edit11 = forms::Field(owner, "Edit11", edge, u8"");
+  UpDown5 = forms::Arrows(owner, "UpDown5", Edit11, 0, 1000);
+  Button21 = forms::PushButton(owner, "Button21", edge, u8"色指定");
+  forms::GroupBox* rotation = forms::Group(owner, "RotationGroup", page, u8"行の回転");
+  RadioButton32 = forms::Choice(owner, "RadioButton32", rotation, u8"横書き");
+  RadioButton59 = forms::Choice(owner, "RadioButton59", rotation, u8"縦書き");
+  RadioButton33 = forms::Choice(owner, "RadioButton33", rotation, u8"角度指定");
+  Edit16 = forms::Field(owner, "Edit16", rotation, u8"");
+  UpDown10 = forms::Arrows(owner, "UpDown10", Edit16, -180, 3600, 10);
+  forms::LabelText(owner, "RotationStepLabel", rotation, u8"増分");
+  Edit30 = forms::Field(owner, "Edit30", rotation, u8"10");
+  UpDown17 = forms::Arrows(owner, "UpDown17", Edit30, 1, 180);
+  forms::GroupBox* font = forms::Group(owner, "FontNameGroup", page, u8"フォント名");
+  RadioButton36 = forms::Choice(owner, "RadioButton36", font, u8"前行と同じ");
+  RadioButton37 = forms::Choice(owner, "RadioButton37", font, u8"指定する");
+  Edit17 = forms::Field(owner, "Edit17", font, u8"ＭＳ Ｐゴシック");
+  Edit17->SetReadOnly(true);
+  Button23 = forms::PushButton(owner, "Button23", font, u8"フォント名");
+  ColorDialog1 = owner.Make<forms::ColorDialog>("ColorDialog1");
+  ColorDialog2 = owner.Make<forms::ColorDialog>("ColorDialog2");
+  FontDialog1 = owner.Make<forms::FontDialog>("FontDialog1");
+}
+
+std::vector<forms::RadioButton*> SlideEngine::PageChoices() const {
+  return {RadioButton15, RadioButton16, RadioButton17, RadioButton18, RadioButton19, RadioButton20,
+          RadioButton24, RadioButton25, RadioButton26, RadioButton27, RadioButton28, RadioButton29,
+          RadioButton30, RadioButton31, RadioButton38, RadioButton39};
+}
+
+std::vector<forms::RadioButton*> SlideEngine::VideoChoices() const {
+  return {RadioButton42, RadioButton43, RadioButton44, RadioButton45, RadioButton47,
+          RadioButton49, RadioButton50, RadioButton51, RadioButton52, RadioButton53,
+          RadioButton54, RadioButton55, RadioButton56, RadioButton57, RadioButton58};
+}
+
+std::vector<forms::RadioButton*> SlideEngine::LineChoices() const {
+  return {RadioButton1,  RadioButton2,  RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6,
+          RadioButton7,  RadioButton8,  RadioButton9,  RadioButton10, RadioButton11, RadioButton12,
+          RadioButton13, RadioButton14, RadioButton21, RadioButton22, RadioButton23, RadioButton32,
+          RadioButton33, RadioButton34, RadioButton35, RadioButton36, RadioButton37, RadioButton40,
+          RadioButton41, RadioButton46, RadioButton48, RadioButton59, RadioButton64};
+}
+
+bool SlideEngine::IsOneOf(const forms::RadioButton* choice, const std::vector<forms::RadioButton*>& choices) {
+  return std::find(choices.begin(), choices.end(), choice) != choices.end();
+}
+
+// The families of the page, video and line controls, bound alike on every
+// instance; mouse releases and the picture and video pickers are the window's.
+void SlideEngine::BindFormatEvents() {
+  std::vector<forms::RadioButton*> choices = PageChoices();
+  const std::vector<forms::RadioButton*> lineChoices = LineChoices();
+  choices.insert(choices.end(), lineChoices.begin(), lineChoices.end());
+  for (forms::RadioButton* choice : choices) {
+    choice->OnEnter = forms::Handler(this, &SlideEngine::FormatChoiceEnter);
+    choice->OnClick = forms::Handler(this, &SlideEngine::FormatChoiceClick);
+  }
+  // The video operations and the file choice "なし" take effect at the next store.
+  for (forms::RadioButton* choice : {RadioButton42, RadioButton43, RadioButton44, RadioButton45, RadioButton50,
+                                     RadioButton52})
+    choice->OnClick = forms::Handler(this, &SlideEngine::FormatChoiceClick);
+  for (forms::UpDown* arrows : {UpDown2, UpDown3, UpDown4, UpDown5, UpDown6, UpDown7, UpDown8, UpDown9, UpDown10,
+                                UpDown13, UpDown14, UpDown19, UpDown20, UpDown21, UpDown22})
+    arrows->OnChanging = forms::Handler(this, &SlideEngine::FormatArrowChanging);
+  for (forms::Edit* box : {Edit2, Edit3, Edit4, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit20, Edit21})
+    box->OnChange = forms::Handler(this, &SlideEngine::FormatValueChange);
+  for (forms::Edit* box : {Edit33, Edit34, Edit35, Edit36})
+    box->OnChange = forms::Handler(this, &SlideEngine::VideoValueChange);
+  for (forms::Edit* box : {Edit2, Edit3, Edit4, Edit6, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
+                           Edit18, Edit20, Edit21, Edit33, Edit34, Edit35, Edit36})
+    box->OnKeyDown = forms::Handler(this, &SlideEngine::FormatValueKeyDown);
+  for (forms::Edit* box : {Edit26, Edit27, Edit28, Edit29, Edit30, Edit37})
+    box->OnChange = forms::Handler(this, &SlideEngine::IncrementBoxChange);
+  Edit6->OnChange = forms::Handler(this, &SlideEngine::Edit6Change);
+  Button5->OnClick = forms::Handler(this, &SlideEngine::Button5Click);
+  Button24->OnClick = forms::Handler(this, &SlideEngine::Button24Click);
+  Button21->OnClick = forms::Handler(this, &SlideEngine::Button21Click);
+  Button23->OnClick = forms::Handler(this, &SlideEngine::Button23Click);
+}
