@@ -113,6 +113,12 @@ public:
   int CaretPageNumber = 0;
   int CopiedPageCount = 0;
 
+  // === Window and working roll (slide_editor_window.cpp) ===
+  // Loads the first page of the working roll; the caller sets the page
+  // window to 0 and 0 first.
+  void ShowFirstPage();
+  forms::GroupBox* GroupBox50 = nullptr;  // "表示確認ウィンド" on the format tab
+
   // === Conversion (slide_text_to_slide.cpp) ===
   // The editor's splitter: the engine's, with the kind "連結" besides "ルビ".
   std::string LineKind;
@@ -144,6 +150,10 @@ public:
   forms::Button* Button30 = nullptr;  // "１）★読込"
   forms::Button* Button31 = nullptr;  // "５）保存"
   forms::Label* Label44 = nullptr;    // name of the format file last read or saved
+  // Applies the setting lines held in Memo1 (slide_caret_format_file.cpp).
+  int ReadCaretFormatFile();
+  // Appends the setting lines of the current formats to Memo1.
+  int WriteCaretFormatFile();
 
   // === Easy settings ("１）★簡単設定", slide_easy_settings.cpp) ===
   // "表示機の解像度"

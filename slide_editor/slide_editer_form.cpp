@@ -184,6 +184,9 @@ void TF_slide_editer::CreateFormatSampleControls() {
 }
 
 void TF_slide_editer::CreateFormatFileGroup() {
+  GroupBox50 = forms::Group(*this, "GroupBox50", TabSheet2, u8"表示確認ウィンド");
+  GroupBox50->SetAlign(forms::Align::Top);
+  GroupBox50->SetHeight(50);
   forms::GroupBox* file = forms::Group(*this, "GroupBox44", TabSheet2, u8"書式の保存と読み込み");
   Button30 = forms::PushButton(*this, "Button30", file, u8"１）★読込");
   Button31 = forms::PushButton(*this, "Button31", file, u8"５）保存");
