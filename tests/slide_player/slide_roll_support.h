@@ -10,27 +10,29 @@
 
 namespace hanaso_test {
 
+// CP932 lines from UTF-8 ones.
+inline std::vector<std::string> SlideLines(const std::vector<std::u8string>& utf8) {
+  std::vector<std::string> lines;
+  for (const std::u8string& line : utf8) lines.push_back(Sj(line));
+  return lines;
+}
+
+// The roll with the engine's window before its first page, then the first
+// page shown, as a load does it.
+inline void ShowRollOn(SlideEngine& engine, const std::vector<std::u8string>& roll) {
+  engine.RichEdit2->Lines().Assign(SlideLines(roll));
+  engine.PageStartLine = engine.PageEndLine = 0;
+  engine.Label2->SetCaption("0");
+  engine.ShowNextPage();
+}
+
 class SlideRollFixture : public AppFixture {
 protected:
   void SetUp() override { Start(); }
 
   TF_slide_mae_9s& Slides() const { return *F_slide_mae_9s; }
-
-  // CP932 lines from UTF-8 ones.
-  static std::vector<std::string> Lines(const std::vector<std::u8string>& utf8) {
-    std::vector<std::string> lines;
-    for (const std::u8string& line : utf8) lines.push_back(Sj(line));
-    return lines;
-  }
-
-  // The roll with the window before its first page, then the first page
-  // shown, as a load does it.
-  void ShowRoll(const std::vector<std::u8string>& roll) {
-    Slides().RichEdit2->Lines().Assign(Lines(roll));
-    Slides().PageStartLine = Slides().PageEndLine = 0;
-    Slides().Label2->SetCaption("0");
-    Slides().ShowNextPage();
-  }
+  static std::vector<std::string> Lines(const std::vector<std::u8string>& utf8) { return SlideLines(utf8); }
+  void ShowRoll(const std::vector<std::u8string>& roll) { ShowRollOn(Slides(), roll); }
 
   const std::vector<std::string>& Roll() const { return Slides().RichEdit2->Lines().Lines(); }
   const std::vector<std::string>& PageLines() const { return Slides().RichEdit1->Lines().Lines(); }
