@@ -283,10 +283,18 @@ void TF_slide_editer::RadioButton86Click(forms::Component*) { ApplyResolution(*t
 void TF_slide_editer::RadioButton85Click(forms::Component*) { ApplyResolution(*this, &TF_slide_editer::RadioButton85); }
 
 // "字幕の種類"
-void TF_slide_editer::RadioButton81Click(forms::Component*) { ApplySubtitleKind(*this, &TF_slide_editer::RadioButton81); }
-void TF_slide_editer::RadioButton82Click(forms::Component*) { ApplySubtitleKind(*this, &TF_slide_editer::RadioButton82); }
-void TF_slide_editer::RadioButton83Click(forms::Component*) { ApplySubtitleKind(*this, &TF_slide_editer::RadioButton83); }
-void TF_slide_editer::RadioButton84Click(forms::Component*) { ApplySubtitleKind(*this, &TF_slide_editer::RadioButton84); }
+void TF_slide_editer::RadioButton81Click(forms::Component*) {
+  ApplySubtitleKind(*this, &TF_slide_editer::RadioButton81);
+}
+void TF_slide_editer::RadioButton82Click(forms::Component*) {
+  ApplySubtitleKind(*this, &TF_slide_editer::RadioButton82);
+}
+void TF_slide_editer::RadioButton83Click(forms::Component*) {
+  ApplySubtitleKind(*this, &TF_slide_editer::RadioButton83);
+}
+void TF_slide_editer::RadioButton84Click(forms::Component*) {
+  ApplySubtitleKind(*this, &TF_slide_editer::RadioButton84);
+}
 
 // "文字大きさ"
 void TF_slide_editer::RadioButton79Click(forms::Component*) { ApplyTextSize(*this, &TF_slide_editer::RadioButton79); }
