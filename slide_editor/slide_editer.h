@@ -188,6 +188,29 @@ public:
   void ResetEasySettings();
   void ClearStyleChoices();
   void ClearResolutionChoice();
+  // The presets: each rewrites fields of the defaults when its own button
+  // becomes selected, unless a caret format file is being applied, then
+  // shows the defaults (ApplyDefaultFormats).
+  void RadioButton68Click(forms::Component* Sender);
+  void RadioButton69Click(forms::Component* Sender);
+  void RadioButton86Click(forms::Component* Sender);
+  void RadioButton85Click(forms::Component* Sender);
+  void RadioButton81Click(forms::Component* Sender);
+  void RadioButton82Click(forms::Component* Sender);
+  void RadioButton83Click(forms::Component* Sender);
+  void RadioButton84Click(forms::Component* Sender);
+  void RadioButton79Click(forms::Component* Sender);
+  void RadioButton80Click(forms::Component* Sender);
+  void RadioButton78Click(forms::Component* Sender);
+  void RadioButton70Click(forms::Component* Sender);
+  void RadioButton71Click(forms::Component* Sender);
+  void RadioButton72Click(forms::Component* Sender);
+  void RadioButton73Click(forms::Component* Sender);
+  void RadioButton74Click(forms::Component* Sender);
+  void RadioButton75Click(forms::Component* Sender);
+  void RadioButton76Click(forms::Component* Sender);
+  void RadioButton77Click(forms::Component* Sender);
+  void Button60Click(forms::Component* Sender);
 
 protected:
   int ApplyFormatChange() override { return RefreshFormatSample(); }
@@ -202,6 +225,7 @@ private:
   void CreateFormatSampleControls();
   void CreateFormatFileGroup();
   void CreateEasySettings();
+  void CreateEasySettingHandlers();
 };
 
 inline TF_slide_editer* F_slide_editer = nullptr;

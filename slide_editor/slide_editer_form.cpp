@@ -21,6 +21,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateFormatFileGroup();
   CreateEasySettings();
   SetFormatSymbolsToStart();
+  CreateEasySettingHandlers();
 }
 
 void TF_slide_editer::CreateTabs() {
@@ -221,4 +222,24 @@ void TF_slide_editer::CreateEasySettings() {
   RadioButton76 = forms::Choice(*this, "RadioButton76", colour, u8"青");
   RadioButton77 = forms::Choice(*this, "RadioButton77", colour, u8"緑");
   Button60 = forms::PushButton(*this, "Button60", GroupBox43, u8"リセット");
+}
+
+void TF_slide_editer::CreateEasySettingHandlers() {
+  const struct {
+    forms::RadioButton* Choice;
+    void (TF_slide_editer::*Click)(forms::Component*);
+  } choices[] = {
+      {RadioButton68, &TF_slide_editer::RadioButton68Click}, {RadioButton69, &TF_slide_editer::RadioButton69Click},
+      {RadioButton86, &TF_slide_editer::RadioButton86Click}, {RadioButton85, &TF_slide_editer::RadioButton85Click},
+      {RadioButton81, &TF_slide_editer::RadioButton81Click}, {RadioButton82, &TF_slide_editer::RadioButton82Click},
+      {RadioButton83, &TF_slide_editer::RadioButton83Click}, {RadioButton84, &TF_slide_editer::RadioButton84Click},
+      {RadioButton79, &TF_slide_editer::RadioButton79Click}, {RadioButton80, &TF_slide_editer::RadioButton80Click},
+      {RadioButton78, &TF_slide_editer::RadioButton78Click}, {RadioButton70, &TF_slide_editer::RadioButton70Click},
+      {RadioButton71, &TF_slide_editer::RadioButton71Click}, {RadioButton72, &TF_slide_editer::RadioButton72Click},
+      {RadioButton73, &TF_slide_editer::RadioButton73Click}, {RadioButton74, &TF_slide_editer::RadioButton74Click},
+      {RadioButton75, &TF_slide_editer::RadioButton75Click}, {RadioButton76, &TF_slide_editer::RadioButton76Click},
+      {RadioButton77, &TF_slide_editer::RadioButton77Click},
+  };
+  for (const auto& choice : choices) choice.Choice->OnClick = forms::Handler(this, choice.Click);
+  Button60->OnClick = forms::Handler(this, &TF_slide_editer::Button60Click);
 }
