@@ -21,7 +21,9 @@ protected:
   void SetUp() override {
     SlideEditorFixture::SetUp();
     TF_slide_editer& e = Editor();
+    // As choosing the tab does: the first line chosen, the sample built.
     e.PageControl1->SetActivePage(e.TabSheet2);
+    e.RadioButton61->SetChecked(true);
     e.SetBuiltInFormats();
     e.BuildFormatSample();
   }
@@ -152,6 +154,16 @@ TEST_F(SlideEditorFormatSampleTest, TheBackgroundPickerOffersItsOwnFileAndKeepsT
   }
   EXPECT_EQ(dialogs.Records.back().Kind, "open");
   EXPECT_EQ(e.OpenDialog1->Filter, Sj(u8"BMP|*.bmp|JPEG|*.jpg|全てのファイル(*.*)|*.*"));
+}
+
+TEST_F(SlideEditorFormatSampleTest, ATypedValueRefreshesTheSampleOnEnter) {
+  TF_slide_editer& e = Editor();
+  ShowSubTab(e.TabSheet10);
+  Overwrite(*e.Edit2, "120");
+  EXPECT_EQ(Field(e.Edit23->Text(), 1), "20") << "no change pending yet";
+  forms::AsUser(*e.Edit2).Press(forms::vk::Return);
+  EXPECT_EQ(Field(e.Edit23->Text(), 1), "120");
+  EXPECT_EQ(SampleLineField(1, 1), "120");
 }
 
 TEST_F(SlideEditorFormatSampleTest, LinePickersRewriteTheDefaultOfTheLineChosen) {
