@@ -141,10 +141,38 @@ public:
   void ApplyDefaultFormats(bool direction);
   // The ten lines of the sample's caret text (Memo3).
   static std::vector<std::string> FormatSampleSource();
+  // Runs a load of the format controls (a page, a line) with FormatEdited
+  // held down, so that the choices it ticks do not refresh the sample over
+  // what is being loaded; a change pending before stays pending.
+  template <class Load>
+  void LoadWithoutRefresh(Load&& load) {
+    const bool pending = FormatEdited;
+    FormatEdited = false;
+    load();
+    FormatEdited = pending;
+  }
   // The line being formatted: "先頭行" line 1, "ルビ行" line 2, "追加行" line 3.
   forms::RadioButton* RadioButton61 = nullptr;  // "先頭行"
   forms::RadioButton* RadioButton67 = nullptr;  // "ルビ行"
   forms::RadioButton* RadioButton63 = nullptr;  // "追加行"
+  // Ticked: Edit1 := its line of the sample, loaded into the line controls.
+  void RadioButton61Click(forms::Component* Sender);
+  void RadioButton63Click(forms::Component* Sender);
+  void RadioButton67Click(forms::Component* Sender);
+  // "色" of format symbols 1 to 8: the colour chosen in ColorDialog3 becomes
+  // the symbol's colour; a cancel changes nothing.
+  forms::ColorDialog* ColorDialog3 = nullptr;
+  void Button77Click(forms::Component* Sender);
+  void Button78Click(forms::Component* Sender);
+  void Button79Click(forms::Component* Sender);
+  void Button80Click(forms::Component* Sender);
+  void Button81Click(forms::Component* Sender);
+  void Button82Click(forms::Component* Sender);
+  void Button83Click(forms::Component* Sender);
+  void Button84Click(forms::Component* Sender);
+  // "画指定" of the page background, from the editor's own open dialog: the
+  // file's name without its folder (pictures are looked up in the program folder).
+  void Button19Click(forms::Component* Sender);
 
   // === Caret format file ("書式の保存と読み込み") ===
   forms::Button* Button30 = nullptr;  // "１）★読込"
@@ -226,6 +254,17 @@ private:
   void CreateFormatFileGroup();
   void CreateEasySettings();
   void CreateEasySettingHandlers();
+  // The format tab: its instructions, the places of its groups and of the
+  // sub-tabs' controls, their notes, and the bindings of the format pages.
+  void CreateFormatTabControls();
+  void PlaceFormatSteps();
+  void PlacePageFormatControls();
+  void PlaceLineFormatControls();
+  void PlaceFormatSymbols();
+  // Format pages and sample (slide_format_sample.cpp).
+  void ChooseFormatLine(const forms::RadioButton& choice, const char* line);
+  void PickSymbolColour(size_t symbol);
+  static void ShowSymbolColour(const FormatSymbol& symbol, gfx::Color colour);
 };
 
 inline TF_slide_editer* F_slide_editer = nullptr;

@@ -22,6 +22,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateEasySettings();
   SetFormatSymbolsToStart();
   CreateEasySettingHandlers();
+  CreateFormatTabControls();
 }
 
 void TF_slide_editer::CreateTabs() {
@@ -242,4 +243,141 @@ void TF_slide_editer::CreateEasySettingHandlers() {
   };
   for (const auto& choice : choices) choice.Choice->OnClick = forms::Handler(this, choice.Click);
   Button60->OnClick = forms::Handler(this, &TF_slide_editer::Button60Click);
+}
+
+// === The format tab ("表示書式指定") ===
+
+void TF_slide_editer::CreateFormatTabControls() {
+  PlaceFormatSteps();
+  PlacePageFormatControls();
+  PlaceLineFormatControls();
+  PlaceFormatSymbols();
+  ColorDialog3 = Make<forms::ColorDialog>("ColorDialog3");
+  RadioButton61->OnClick = forms::Handler(this, &TF_slide_editer::RadioButton61Click);
+  RadioButton67->OnClick = forms::Handler(this, &TF_slide_editer::RadioButton67Click);
+  RadioButton63->OnClick = forms::Handler(this, &TF_slide_editer::RadioButton63Click);
+  const struct {
+    forms::Button* Pick;
+    void (TF_slide_editer::*Click)(forms::Component*);
+  } pickers[] = {
+      {Button77, &TF_slide_editer::Button77Click}, {Button78, &TF_slide_editer::Button78Click},
+      {Button79, &TF_slide_editer::Button79Click}, {Button80, &TF_slide_editer::Button80Click},
+      {Button81, &TF_slide_editer::Button81Click}, {Button82, &TF_slide_editer::Button82Click},
+      {Button83, &TF_slide_editer::Button83Click}, {Button84, &TF_slide_editer::Button84Click},
+  };
+  for (const auto& picker : pickers) picker.Pick->OnClick = forms::Handler(this, picker.Click);
+  Button19->OnClick = forms::Handler(this, &TF_slide_editer::Button19Click);
+}
+
+// The order of work down the left side, the sub-tabs beside it, the preview
+// buttons above and the four defaults below. A group's own client area
+// starts below its caption.
+void TF_slide_editer::PlaceFormatSteps() {
+  forms::Panel* steps = AlignedPanel(*this, "FormatStepsPanel", TabSheet2, forms::Align::Left);
+  steps->SetWidth(268);
+  forms::GroupBox* order = forms::Group(*this, "FormatOrderGroup", steps, u8"このページの操作手順");
+  order->SetBounds(4, 0, 260, 120);
+  const char8_t* orderLines[] = {u8"１）★「簡単設定」で選ぶ。", u8"または、「１）★読込」ボタンを押す。",
+                                 u8"２）★★ページ全体の書式", u8"３）★★★行の書式", u8"４）★★★★行ごと書式記号"};
+  int top = 20;
+  for (const char8_t* line : orderLines) {
+    const std::string name = "FormatOrderLabel" + std::to_string((top - 20) / 16 + 1);
+    forms::LabelText(*this, name.c_str(), order, line)->SetBounds(8, top, 244, 16);
+    top += 16;
+  }
+  forms::LabelText(*this, "FormatOrderLabel6", order, u8"５）保存")->SetBounds(8, top, 70, 16);
+  forms::LabelText(*this, "FormatOrderLabel7", order, u8"良く使う設定は保存")->SetBounds(80, top, 170, 16);
+
+  forms::GroupBox* file = dynamic_cast<forms::GroupBox*>(FindComponent("GroupBox44"));
+  file->SetParent(steps);
+  file->SetBounds(4, 124, 260, 48);
+  Button30->SetBounds(6, 20, 80, 24);
+  Button31->SetBounds(90, 20, 64, 24);
+  Label44->SetBounds(160, 24, 94, 16);
+
+  GroupBox43->SetParent(steps);
+  GroupBox43->SetBounds(4, 176, 260, 320);
+  const struct {
+    const char* Name;
+    int Left, Top, Width, Height;
+  } places[] = {
+      {"EasySettingsLabel", 6, 20, 248, 16}, {"GroupBox45", 4, 38, 252, 74},  {"GroupBox46", 4, 114, 252, 74},
+      {"GroupBox47", 4, 190, 184, 50},       {"Button60", 192, 204, 62, 24},  {"GroupBox48", 4, 242, 124, 74},
+      {"GroupBox49", 132, 242, 124, 74},
+  };
+  for (const auto& place : places)
+    forms::PlaceNamed(*this, place.Name, place.Left, place.Top, place.Width, place.Height);
+
+  GroupBox13->SetHeight(70);
+  const struct {
+    forms::Edit* Default;
+    const char* LabelName;
+  } defaults[] = {{Edit23, "Label45"}, {Edit25, "Label46"}, {Edit43, "Label47"}, {Edit22, "Label48"}};
+  for (size_t n = 0; n < 4; ++n) {
+    const int left = n % 2 == 0 ? 6 : 440, row = n < 2 ? 20 : 44;
+    forms::PlaceNamed(*this, defaults[n].LabelName, left, row + 3, 86, 16);
+    defaults[n].Default->SetBounds(left + 88, row, 340, 22);
+  }
+}
+
+// The engine made these groups for the slide pre-roll window's pages; here
+// they share the sub-tabs with the notes.
+void TF_slide_editer::PlacePageFormatControls() {
+  const char8_t* notes[] = {u8"スライドを表示する位置や、大きさ、背景の色などを指定します。",
+                            u8"縦書き時、ウィンド幅を変更したら、「行の書式」で",
+                            u8"「先頭行」の「横位置」も変更する必要がある。"};
+  for (int n = 0; n < 3; ++n) {
+    const std::string name = "PageFormatNote" + std::to_string(n + 1);
+    forms::LabelText(*this, name.c_str(), TabSheet5, notes[n])->SetBounds(6, 4 + 18 * n, 580, 16);
+  }
+  const struct {
+    const char* Name;
+    int Left, Top, Width, Height;
+  } places[] = {
+      {"EraseGroup", 6, 60, 290, 106},         {"BackgroundGroup", 302, 60, 290, 106},
+      {"WindowPlaceGroup", 6, 170, 586, 220},  {"WindowLeftGroup", 4, 20, 286, 80},
+      {"WindowTopGroup", 294, 20, 286, 80},    {"WindowWidthGroup", 4, 104, 286, 80},
+      {"WindowHeightGroup", 294, 104, 286, 80}, {"WindowStepLabel", 8, 193, 80, 16},
+      {"Edit29", 90, 190, 50, 22},             {"UpDown16", 140, 190, 16, 22},
+      {"Label53", 6, 394, 586, 16},
+  };
+  for (const auto& place : places)
+    forms::PlaceNamed(*this, place.Name, place.Left, place.Top, place.Width, place.Height);
+}
+
+void TF_slide_editer::PlaceLineFormatControls() {
+  forms::LabelText(*this, "LineFormatNote", TabSheet10,
+                   u8"「表示確認ウィンド」を見ながら、「先頭行」「追加行」「ルビ行」と３種類の書式を設定します。")
+      ->SetBounds(6, 4, 580, 16);
+  const struct {
+    const char* Name;
+    int Left, Top, Width, Height;
+  } places[] = {
+      {"GroupBox42", 6, 22, 290, 50},         {"LineXGroup", 6, 76, 290, 176},
+      {"LineYGroup", 6, 256, 290, 176},       {"FontSizeGroup", 302, 22, 290, 80},
+      {"FontColourGroup", 302, 106, 290, 128}, {"EdgeGroup", 302, 238, 290, 80},
+      {"RotationGroup", 302, 322, 290, 80},   {"FontNameGroup", 302, 406, 290, 80},
+  };
+  for (const auto& place : places)
+    forms::PlaceNamed(*this, place.Name, place.Left, place.Top, place.Width, place.Height);
+}
+
+void TF_slide_editer::PlaceFormatSymbols() {
+  forms::PlaceNamed(*this, "GroupBox40", 6, 4, 300, 216);
+  const std::array<FormatSymbol, 8> symbols = FormatSymbols();
+  for (size_t n = 0; n < symbols.size(); ++n) {
+    const int top = 20 + 24 * static_cast<int>(n);
+    forms::PlaceNamed(*this, ("SymbolLabel" + std::to_string(n + 1)).c_str(), 8, top + 3, 16, 16);
+    symbols[n].Colour->SetBounds(28, top + 3, 90, 16);
+    symbols[n].Size->SetBounds(124, top, 50, 22);
+    forms::PlaceNamed(*this, ("UpDown" + symbols[n].Size->Name()).c_str(), 174, top, 16, 22);
+    symbols[n].Pick->SetBounds(198, top, 48, 22);
+  }
+  forms::LabelText(*this, "FormatSymbolHint", TabSheet11,
+                   u8"行ごとに色と大きさを指定します。\r\n"
+                   u8"各行の終わりに「今日は良い天気です。，１」などと半角カンマで区切って書式記号を入れます。")
+      ->SetBounds(6, 226, 586, 34);
+  forms::LabelText(*this, "FormatSymbolTipMark", TabSheet11, u8"＜ヒント＞")->SetBounds(6, 266, 80, 16);
+  forms::LabelText(*this, "FormatSymbolTip", TabSheet11, u8"1桁入れたい時に、同色でフォント小とする。")
+      ->SetBounds(88, 266, 400, 16);
 }

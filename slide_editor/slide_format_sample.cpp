@@ -8,6 +8,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_editor/slide_editer.h"
+#include "slide_player/slide_files.h"
 
 namespace {
 
@@ -37,24 +38,68 @@ void TF_slide_editer::SetFormatSymbolsToStart() {
                                                        32768,  4227327,  16776960, 16711935};
   const std::array<FormatSymbol, 8> symbols = FormatSymbols();
   for (size_t n = 0; n < symbols.size(); ++n) {
-    symbols[n].Colour->SetCaption(std::to_string(static_cast<int32_t>(kStartColours[n])));
-    symbols[n].Colour->SetFontColor(kStartColours[n]);
+    ShowSymbolColour(symbols[n], kStartColours[n]);
     symbols[n].Size->SetText("36");
   }
 }
 
+// The caption is what the conversion and the format file read as the
+// symbol's colour.
+void TF_slide_editer::ShowSymbolColour(const FormatSymbol& symbol, gfx::Color colour) {
+  symbol.Colour->SetCaption(std::to_string(colour));
+  symbol.Colour->SetFontColor(colour);
+}
+
+void TF_slide_editer::PickSymbolColour(size_t symbol) {
+  if (!ColorDialog3->Execute()) return;
+  ShowSymbolColour(FormatSymbols()[symbol], ColorDialog3->SelColor);
+}
+
+void TF_slide_editer::Button77Click(forms::Component*) { PickSymbolColour(0); }
+void TF_slide_editer::Button78Click(forms::Component*) { PickSymbolColour(1); }
+void TF_slide_editer::Button79Click(forms::Component*) { PickSymbolColour(2); }
+void TF_slide_editer::Button80Click(forms::Component*) { PickSymbolColour(3); }
+void TF_slide_editer::Button81Click(forms::Component*) { PickSymbolColour(4); }
+void TF_slide_editer::Button82Click(forms::Component*) { PickSymbolColour(5); }
+void TF_slide_editer::Button83Click(forms::Component*) { PickSymbolColour(6); }
+void TF_slide_editer::Button84Click(forms::Component*) { PickSymbolColour(7); }
+
+// The sample's lines: 1 the first line, 2 a ruby line, 3 an added line.
+void TF_slide_editer::ChooseFormatLine(const forms::RadioButton& choice, const char* line) {
+  if (!choice.Checked()) return;
+  LoadWithoutRefresh([&] { Edit1->SetText(line); });
+}
+
+void TF_slide_editer::RadioButton61Click(forms::Component*) { ChooseFormatLine(*RadioButton61, "1"); }
+void TF_slide_editer::RadioButton67Click(forms::Component*) { ChooseFormatLine(*RadioButton67, "2"); }
+void TF_slide_editer::RadioButton63Click(forms::Component*) { ChooseFormatLine(*RadioButton63, "3"); }
+
+void TF_slide_editer::Button19Click(forms::Component*) {
+  OpenDialog1->DefaultExt = "bmp";
+  OpenDialog1->FileName = sj(u8"背景画.bmp");
+  OpenDialog1->Filter = sj(u8"BMP|*.bmp|JPEG|*.jpg|全てのファイル(*.*)|*.*");
+  if (!OpenDialog1->Execute()) return;
+  Edit9->SetText(SlideFileLastPart(OpenDialog1->FileName));
+  RadioButton20->SetChecked(true);
+  MarkAndApply();
+}
+
+// The page is loaded with a pending change held back: a change stored while
+// the roll is being replaced would put a second header before the sample.
 void TF_slide_editer::BuildFormatSample() {
-  Memo1->Lines().Clear();
-  RichEdit1->Lines().Clear();
-  RichEdit2->Lines().Clear();
-  RichEdit3->Lines().Assign(Memo3->Lines());
-  TextToSlide();
-  RichEdit3->Lines().Clear();
-  PageStartLine = 0;
-  PageEndLine = 0;
-  Label2->SetCaption("0");
-  Edit1->SetText("1");
-  ShowNextPage();
+  LoadWithoutRefresh([this] {
+    Memo1->Lines().Clear();
+    RichEdit1->Lines().Clear();
+    RichEdit2->Lines().Clear();
+    RichEdit3->Lines().Assign(Memo3->Lines());
+    TextToSlide();
+    RichEdit3->Lines().Clear();
+    PageStartLine = 0;
+    PageEndLine = 0;
+    Label2->SetCaption("0");
+    Edit1->SetText("1");
+    ShowNextPage();
+  });
   RenderCurrentPage();
   BuildSlideContents();
 }
