@@ -232,7 +232,7 @@ void TF_slide_editer::CreateWindowControls() {
   Panel6->SetWidth(825);
   Panel5 = AlignedPanel(*this, "Panel5", Panel6, forms::Align::Client);
   forms::Panel* buttons = AlignedPanel(*this, "PreviewButtonPanel", Panel5, forms::Align::Top);
-  buttons->SetHeight(30);
+  buttons->SetHeight(34);
   Button1 = forms::PushButton(*this, "Button1", buttons, u8"表示");
   Button2 = forms::PushButton(*this, "Button2", buttons, u8"消去");
   Button17 = forms::PushButton(*this, "Button17", buttons, u8"枠無");
@@ -241,8 +241,24 @@ void TF_slide_editer::CreateWindowControls() {
   CheckBox12 = forms::Box(*this, "CheckBox12", buttons, u8"連続コピー");
   Button58 = forms::PushButton(*this, "Button58", buttons, u8"ｺﾋﾟｰ初期化");
   Label1 = forms::LabelText(*this, "Label1", buttons, u8"");
+  // One row: the preview buttons, the page number's colour, the page copy
+  // reset and the roll file's name.
+  const auto at = [this](const char* name, int left, int top, int width, int height) {
+    forms::PlaceNamed(*this, name, left, top, width, height);
+  };
+  at("Button1", 6, 4, 44, 26);
+  at("Button2", 54, 4, 44, 26);
+  at("Button17", 102, 4, 44, 26);
+  at("Button85", 150, 4, 44, 26);
+  at("CheckBox8", 206, 7, 44, 20);
+  at("CheckBox12", 254, 7, 92, 20);
+  at("Button58", 350, 4, 84, 26);
+  at("Label1", 446, 9, 370, 16);
   GroupBox1->SetParent(Panel5);
+  at("Label3", 6, 2, 44, 16);
+  at("Label2", 54, 2, 60, 16);
 
+  GroupBox50->SetHeight(60);  // its caption and a row of buttons
   Button93 = forms::PushButton(*this, "Button93", GroupBox50, u8"表示");
   Button92 = forms::PushButton(*this, "Button92", GroupBox50, u8"消去");
   Button91 = forms::PushButton(*this, "Button91", GroupBox50, u8"枠無");
