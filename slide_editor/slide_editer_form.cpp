@@ -286,6 +286,8 @@ void TF_slide_editer::CreateWindowControls() {
   RichEdit3->OnKeyDown = forms::Handler(this, &TF_slide_editer::RichEdit3KeyDown);
   PageControl1->OnChange = forms::Handler(this, &TF_slide_editer::PageControl1Change);
   OnClose = forms::Handler(this, &TF_slide_editer::FormClose);
+  // The header pass keeps the erase colour and the background's name in the
+  // editor's own controls, and leaves a stopped video where it is.
   EraseColourKeeper = RichEdit6;
   BackgroundNameLabel = Label152;
   StopMovesVideoOffScreen = false;

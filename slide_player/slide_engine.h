@@ -331,9 +331,10 @@ public:
   // reported once and ends the pass (what it drew stays), and the pass
   // returns 1.
   int RenderCurrentPage();
-  // The slide editor draws headers its own way. After a refused header the
-  // lines of the page are not drawn.
-  virtual int RenderPageHeader() { return DrawPageHeader(SlideSurface()); }
+  // The slide editor's headers differ in where the erase colour and the
+  // background's name are kept and in the video rules (the hooks below).
+  // After a refused header the lines of the page are not drawn.
+  int RenderPageHeader() { return DrawPageHeader(SlideSurface()); }
   int RenderPageLines();
   int DrawOutlinedText(int x, int y, const std::string& direction, const std::string& text, int edgeWidth,
                        gfx::Color edgeColour);
