@@ -42,7 +42,6 @@ public:
   forms::Label* Label152 = nullptr;       // name of the background picture shown
   forms::Memo* Memo1 = nullptr;           // scratch lines of files and imports
   forms::Memo* Memo5 = nullptr;           // editor layout lines
-  forms::CheckBox* CheckBox5 = nullptr;   // "連動スクロール"
   forms::Label* Label195 = nullptr;       // name of the layout file read
   forms::OpenDialog* OpenDialog1 = nullptr;
   forms::SaveDialog* SaveDialog1 = nullptr;
@@ -118,6 +117,54 @@ public:
   // window to 0 and 0 first.
   void ShowFirstPage();
   forms::GroupBox* GroupBox50 = nullptr;  // "表示確認ウィンド" on the format tab
+  // The edit tab: Panel6 holds Panel5, which holds the preview buttons and
+  // the preview group.
+  forms::Panel* Panel6 = nullptr;
+  forms::Panel* Panel5 = nullptr;
+  forms::Label* Label1 = nullptr;         // name of the slide roll file
+  forms::Edit* Edit39 = nullptr;          // time of the page shown (hidden)
+  // The preview buttons, on the edit tab and in "表示確認ウィンド".
+  forms::Button* Button1 = nullptr;       // "表示"
+  forms::Button* Button2 = nullptr;       // "消去"
+  forms::Button* Button17 = nullptr;      // "枠無"
+  forms::Button* Button85 = nullptr;      // "枠有"
+  forms::Button* Button93 = nullptr;
+  forms::Button* Button92 = nullptr;
+  forms::Button* Button91 = nullptr;
+  forms::Button* Button90 = nullptr;
+  forms::CheckBox* CheckBox8 = nullptr;   // "青"
+  forms::CheckBox* CheckBox12 = nullptr;  // "連続コピー"
+  forms::Button* Button58 = nullptr;      // "ｺﾋﾟｰ初期化"
+  // "完成したスライド前ロールから設定を読み込む" on the sub-tab "その他".
+  forms::Button* Button3 = nullptr;       // "スライド前ロール読込"
+  forms::Button* Button106 = nullptr;     // "次頁表示"
+  forms::Button* Button107 = nullptr;     // "前頁表示"
+  forms::Button* Button54 = nullptr;      // "今の頁の書式を読み込む"
+  // Creation values: the window's place, the first page, the format
+  // controls, the built-in defaults and the preview picture.
+  void FormCreate(forms::Component* Sender);
+  // Media closed, the main window's framed screen back.
+  void FormClose(forms::Component* Sender, forms::CloseAction& Action);
+  void PageControl1Change(forms::Component* Sender);
+  // The current page drawn on the slide surface and into the preview.
+  void Button1Click(forms::Component* Sender);
+  // The header applied, then the surface filled with the kept erase colour.
+  void Button2Click(forms::Component* Sender);
+  // The main window back in slide mode.
+  void Button17Click(forms::Component* Sender);
+  // The main window's framed screen back.
+  void Button85Click(forms::Component* Sender);
+  void CheckBox8Click(forms::Component* Sender);
+  void Button58Click(forms::Component* Sender);
+  // A finished roll into the working roll, its page 1 drawn and listed; a
+  // cancelled dialog or a file that cannot be read changes nothing.
+  void Button3Click(forms::Component* Sender);
+  void Button106Click(forms::Component* Sender);
+  void Button107Click(forms::Component* Sender);
+  void Button54Click(forms::Component* Sender);
+  // F1 shows the page under the cursor, Down and Up move it; every key is
+  // swallowed but Up on the first entry.
+  void RichEdit3KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
 
   // === Conversion (slide_text_to_slide.cpp) ===
   // The editor's splitter: the engine's, with the kind "連結" besides "ルビ".
@@ -242,8 +289,19 @@ public:
 
 protected:
   int ApplyFormatChange() override { return RefreshFormatSample(); }
+  // The page time also into Edit39.
+  void HeaderParsed() override { Edit39->SetText(Edit31->Text()); }
+  // The editor's notice, then the sample in the new defaults.
+  void PageTakenAsDefaults() override;
+  // Missing videos are reported on every tab; "play" draws the frame by
+  // CheckBox6 alone.
+  bool EditingTabShowing() const override { return true; }
+  bool PlayDrawsVideoFrame() const override { return CheckBox6->Checked(); }
 
 private:
+  void CreateWindowControls();
+  // A page step with the format controls quiet, then the page drawn.
+  void StepPageQuietly(int (SlideEngine::*step)());
   void CreateTabs();
   void CreateHiddenState();
   void CreateEngineControls();

@@ -20,9 +20,10 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateFormatSampleControls();
   CreateFormatFileGroup();
   CreateEasySettings();
-  SetFormatSymbolsToStart();
   CreateEasySettingHandlers();
   CreateFormatTabControls();
+  CreateWindowControls();
+  OnCreate = forms::Handler(this, &TF_slide_editer::FormCreate);
 }
 
 void TF_slide_editer::CreateTabs() {
@@ -380,4 +381,73 @@ void TF_slide_editer::PlaceFormatSymbols() {
   forms::LabelText(*this, "FormatSymbolTipMark", TabSheet11, u8"＜ヒント＞")->SetBounds(6, 266, 80, 16);
   forms::LabelText(*this, "FormatSymbolTip", TabSheet11, u8"1桁入れたい時に、同色でフォント小とする。")
       ->SetBounds(88, 266, 400, 16);
+}
+
+// The edit tab's preview with its buttons, the same buttons on the format
+// tab, the group that takes formats from a finished roll, and the window's events.
+void TF_slide_editer::CreateWindowControls() {
+  Edit39 = forms::Field(*this, "Edit39", TabSheet6, u8"");
+  Panel6 = AlignedPanel(*this, "Panel6", TabSheet3, forms::Align::Left);
+  Panel6->SetWidth(825);
+  Panel5 = AlignedPanel(*this, "Panel5", Panel6, forms::Align::Client);
+  forms::Panel* buttons = AlignedPanel(*this, "PreviewButtonPanel", Panel5, forms::Align::Top);
+  buttons->SetHeight(34);
+  Button1 = forms::PushButton(*this, "Button1", buttons, u8"表示");
+  Button2 = forms::PushButton(*this, "Button2", buttons, u8"消去");
+  Button17 = forms::PushButton(*this, "Button17", buttons, u8"枠無");
+  Button85 = forms::PushButton(*this, "Button85", buttons, u8"枠有");
+  CheckBox8 = forms::Box(*this, "CheckBox8", buttons, u8"青");
+  CheckBox12 = forms::Box(*this, "CheckBox12", buttons, u8"連続コピー");
+  Button58 = forms::PushButton(*this, "Button58", buttons, u8"ｺﾋﾟｰ初期化");
+  Label1 = forms::LabelText(*this, "Label1", buttons, u8"");
+  // One row: the preview buttons, the page number's colour, the page copy
+  // reset and the roll file's name.
+  const auto at = [this](const char* name, int left, int top, int width, int height) {
+    forms::PlaceNamed(*this, name, left, top, width, height);
+  };
+  at("Button1", 6, 4, 44, 26);
+  at("Button2", 54, 4, 44, 26);
+  at("Button17", 102, 4, 44, 26);
+  at("Button85", 150, 4, 44, 26);
+  at("CheckBox8", 206, 7, 44, 20);
+  at("CheckBox12", 254, 7, 92, 20);
+  at("Button58", 350, 4, 84, 26);
+  at("Label1", 446, 9, 370, 16);
+  GroupBox1->SetParent(Panel5);
+  at("Label3", 6, 2, 44, 16);
+  at("Label2", 54, 2, 60, 16);
+
+  GroupBox50->SetHeight(60);  // its caption and a row of buttons
+  Button93 = forms::PushButton(*this, "Button93", GroupBox50, u8"表示");
+  Button92 = forms::PushButton(*this, "Button92", GroupBox50, u8"消去");
+  Button91 = forms::PushButton(*this, "Button91", GroupBox50, u8"枠無");
+  Button90 = forms::PushButton(*this, "Button90", GroupBox50, u8"枠有");
+
+  forms::GroupBox* finished = forms::Group(*this, "FinishedRollGroup", TabSheet12, u8"完成したスライド前ロールから設定を読み込む");
+  forms::LabelText(*this, "FinishedRollLabel", finished, u8"スライドエディターで作ったスライド前ロールを読み込んでください。");
+  Button3 = forms::PushButton(*this, "Button3", finished, u8"スライド前ロール読込");
+  Button106 = forms::PushButton(*this, "Button106", finished, u8"次頁表示");
+  Button107 = forms::PushButton(*this, "Button107", finished, u8"前頁表示");
+  Button54 = forms::PushButton(*this, "Button54", finished, u8"今の頁の書式を読み込む");
+
+  for (forms::Button* show : {Button1, Button93}) show->OnClick = forms::Handler(this, &TF_slide_editer::Button1Click);
+  for (forms::Button* erase : {Button2, Button92}) erase->OnClick = forms::Handler(this, &TF_slide_editer::Button2Click);
+  for (forms::Button* frameless : {Button17, Button91})
+    frameless->OnClick = forms::Handler(this, &TF_slide_editer::Button17Click);
+  for (forms::Button* framed : {Button85, Button90})
+    framed->OnClick = forms::Handler(this, &TF_slide_editer::Button85Click);
+  CheckBox8->OnClick = forms::Handler(this, &TF_slide_editer::CheckBox8Click);
+  Button58->OnClick = forms::Handler(this, &TF_slide_editer::Button58Click);
+  Button3->OnClick = forms::Handler(this, &TF_slide_editer::Button3Click);
+  Button106->OnClick = forms::Handler(this, &TF_slide_editer::Button106Click);
+  Button107->OnClick = forms::Handler(this, &TF_slide_editer::Button107Click);
+  Button54->OnClick = forms::Handler(this, &TF_slide_editer::Button54Click);
+  RichEdit3->OnKeyDown = forms::Handler(this, &TF_slide_editer::RichEdit3KeyDown);
+  PageControl1->OnChange = forms::Handler(this, &TF_slide_editer::PageControl1Change);
+  OnClose = forms::Handler(this, &TF_slide_editer::FormClose);
+  // The header pass keeps the erase colour and the background's name in the
+  // editor's own controls, and leaves a stopped video where it is.
+  EraseColourKeeper = RichEdit6;
+  BackgroundNameLabel = Label152;
+  StopMovesVideoOffScreen = false;
 }

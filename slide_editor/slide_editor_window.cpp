@@ -1,8 +1,126 @@
-// The editor window: its working roll and page window, its own drawing of a
-// page header, the preview buttons and the contents list.
+// The editor window: its creation values, its working roll and page window,
+// the preview buttons, a finished roll to take formats from, and the
+// contents list.
 #include <algorithm>
 
+#include "base/file_names.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
 #include "slide_editor/slide_editer.h"
+#include "slide_player/slide_mae_9s.h"
+#include "slide_player/slide_roll_files.h"
+
+namespace {
+
+// A roll's text longer than this, a line break counted as two bytes, gets
+// the large-roll advice.
+constexpr size_t kLargeRollBytes = 19999;
+
+size_t RollTextBytes(const text::Strings& roll) { return roll.Bytes() + 2 * static_cast<size_t>(roll.Count()); }
+
+void PostLargeRollAdvice() {
+  talk2e->PostMessageLog(
+      sj(u8"読み込んだ前ロールは２０Ｋバイトを越えました。\n"
+         u8"普通のパソコンは、１Ｍバイト以上を読み込んでも問題はありません。\n"
+         u8"ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。\n"
+         u8"あなたのパソコンで問題が無いか、本番前に一度チェックする事をお勧めします。\n"
+         u8"もし不具合が出た場合は、Ｈａｎａｓｏ以外のソフトを止めるとか、前ロールを分割するなどしてください。"));
+}
+
+// Near the main window on a small screen, at the right and bottom of a larger one.
+void PlaceEditorWindow(forms::Form& editor) {
+  const forms::ScreenInfo& screen = forms::Screen();
+  const int top = screen.Height < 751 ? talk2e->Top() + 50 : screen.Height - 725;
+  const int left = screen.Width < 951 ? talk2e->Left() + 50 : screen.Width - 900;
+  editor.SetBounds(left, top, 900, 700);
+}
+
+}  // namespace
+
+// === Creation ===
+
+void TF_slide_editer::FormCreate(forms::Component*) {
+  PlaceEditorWindow(*this);
+  LineState = SlideLineState{};
+  LineState.FontName = sj(u8"ＭＳ Ｐゴシック");
+  PageStartLine = PageEndLine = 0;
+  FormatEdited = false;
+
+  Edit7->SetText(sj(u8"-----１ページ：,,,,,,,,,0,0,0,0,,,,"));
+  Edit8->SetText(sj(u8"-----１ページ："));
+  for (forms::RadioButton* choice :
+       {RadioButton39, RadioButton18, RadioButton24, RadioButton26, RadioButton28, RadioButton30})
+    choice->SetChecked(true);
+  Edit22->SetText(",,,,,,,,,0,0,0,0,,,,");
+
+  RichEdit1->Lines().Assign({",,20,,,c,c,,,,"});
+  Edit43->SetText(",o0,o-20,18,,c,c,,,,");
+  Edit1->SetText("1");
+  Edit5->SetText("");
+  // The line controls, each value after its choice's own click handling.
+  RadioButton1->SetChecked(true);
+  Edit2->SetText("0");
+  RadioButton6->SetChecked(true);
+  Edit3->SetText("20");
+  RadioButton7->SetChecked(true);
+  Edit4->SetText("36");
+  for (forms::RadioButton* choice : {RadioButton9, RadioButton21, RadioButton35, RadioButton36})
+    choice->SetChecked(true);
+  Edit17->SetText(sj(u8"ＭＳ Ｐゴシック"));
+  RadioButton32->SetChecked(true);
+  Edit23->SetText(",,20,,,c,c,,,,");
+  Edit25->SetText(",,r1,,,c,c,,,,");
+  Edit19->SetText("/");
+
+  // The roll of the header and the first line; only the first step moves.
+  RichEdit2->Lines().Assign({Edit7->Text(), RichEdit1->Lines()[0]});
+  ShowNextPage();
+  ShowNextPage();
+  ShowPreviousPage();
+
+  CurrentVideoFile.clear();
+  VideoLoaded = false;
+  VideoArea = {};
+  FormatSlots = {};
+  RubyMark.clear();
+  LineKind.clear();
+  CopiedPageCount = 0;
+  RichEdit5->Lines().Clear();
+
+  SetBuiltInFormats();
+
+  CaretTextLoaded = false;
+  SetFormatSymbolsToStart();
+  ContinuationDirection = true;
+  KeepDefaultFormats = false;
+  ResolutionWidth = 640;
+  ResolutionHeight = 480;
+
+  // The preview keeps a picture a little larger than the screen, which
+  // its control shows stretched.
+  gfx::Bitmap& preview = Image1->Picture();
+  preview.SetSize(forms::Screen().Width + 20, forms::Screen().Height + 20);
+  preview.Canvas().Pen.Color = gfx::kWhite;
+  preview.Canvas().Brush = {gfx::kWhite, gfx::BrushStyle::Solid};
+  preview.Canvas().Rectangle({0, 0, preview.Width(), preview.Height()});
+  Image1->Invalidate();
+  LoadingFormatFile = false;
+}
+
+void TF_slide_editer::FormClose(forms::Component*, forms::CloseAction&) {
+  MediaPlayer1->Close();
+  // The framed screen sets "行数・行間を自動調整" back as it was before the slides.
+  talk2e->ReturnToFramedScreen();
+}
+
+// The tab change of the caret pages (the timed flow and time writing stop
+// off "編集"; "編集" with a caret text shows its page) belongs with those pages.
+void TF_slide_editer::PageControl1Change(forms::Component*) {
+  RadioButton61->SetChecked(true);
+  if (PageControl1->ActivePage() == TabSheet2) BuildFormatSample();
+}
+
+// === Working roll ===
 
 // An empty roll (a conversion that refused its text) leaves no page loaded.
 void TF_slide_editer::ShowFirstPage() {
@@ -17,4 +135,115 @@ void TF_slide_editer::ShowFirstPage() {
   int end = 1;
   while (end < roll.Count() && !IsPageHeader(roll[end])) ++end;
   LoadPageAt(0, end, 1);
+}
+
+// Loading a page sets the format controls, whose events would otherwise
+// refresh the format sample over the page just loaded.
+void TF_slide_editer::StepPageQuietly(int (SlideEngine::*step)()) {
+  const bool edited = FormatEdited;
+  FormatEdited = false;
+  (this->*step)();
+  FormatEdited = edited;
+}
+
+void TF_slide_editer::PageTakenAsDefaults() {
+  talk2e->PostMessageLog(sj(
+      u8"今表示しているページの書式設定を読み込みます。\n\n"
+      u8"１）「ページ全体書式」は「ページ全体」ページの設定をコピーします。\n"
+      u8"２）「先頭行の書式」は、固定的に１行目の設定をコピーします。\n"
+      u8"　　１行目で「ルビ」「画像」などを指定してあっても、そのまま設定にします。\n"
+      u8"　　１行目が本文になっているページでボタンを押してください。\n"
+      u8"３）「追加行の書式」は、\n"
+      u8"　　「オフセットで無く」「画像で無く」\n"
+      u8"　　「横位置」または「縦位置」が「座標で指定でない」\n"
+      u8"　　２行以降の最初の行の設定をコピーします。\n"
+      u8"４）「ルビ行の書式」は、\n"
+      u8"　　「オフセット」で「画像で無く」\n"
+      u8"　　「横位置」または「縦位置」が「座標で指定でない」\n"
+      u8"　　２行以降の最初の行の設定をコピーします。\n\n"
+      u8"＜注意＞\n"
+      u8"スライドエディターで作ったスライド前ロールを読み込んでください。 \n"
+      u8"スライド前ロールで作ったスライドの設定を読み込んだ場合は、表示が乱れる場合があります。"));
+  BuildFormatSample();
+}
+
+// === Preview buttons ===
+
+void TF_slide_editer::Button1Click(forms::Component*) { RenderCurrentPage(); }
+
+// A page that erases with "stay" is filled all the same.
+void TF_slide_editer::Button2Click(forms::Component*) {
+  RenderPageHeader();
+  ErasePage(SlideSurface(), "");
+  CopyToPreview();
+}
+
+void TF_slide_editer::Button17Click(forms::Component*) {
+  talk2e->RadioButton13->SetChecked(true);
+  F_slide_mae_9s->EnterSlideMode();
+  BringToFront();
+}
+
+// The framed screen sets "行数・行間を自動調整" back as it was before the slides.
+void TF_slide_editer::Button85Click(forms::Component*) {
+  talk2e->ReturnToFramedScreen();
+  BringToFront();
+}
+
+void TF_slide_editer::CheckBox8Click(forms::Component*) {
+  const gfx::Color colour = CheckBox8->Checked() ? gfx::kBlue : gfx::kRed;
+  Label2->SetFontColor(colour);
+  Label3->SetFontColor(colour);
+}
+
+// The copy buffer is the caret pages'; without a caret text there is none.
+void TF_slide_editer::Button58Click(forms::Component*) {
+  if (!CaretTextLoaded) return;
+  if (!CheckBox12->Checked())
+    talk2e->PostMessageLog(sj(u8"「連続コピー」のチェックが入っていない時は初期化は不要です。"));
+  RichEdit5->Lines().Clear();
+  CopiedPageCount = 0;
+}
+
+// === Formats from a finished roll ===
+
+void TF_slide_editer::Button3Click(forms::Component*) {
+  if (!AskForRollFile(*OpenDialog1)) return;
+  text::Strings loaded;
+  size_t bytes = 0;
+  if (!ReadSlideRollFile(OpenDialog1->FileName, 0, loaded, bytes)) return;
+  RichEdit1->Lines().Clear();
+  RichEdit2->Lines().Assign(loaded.Lines());
+  if (RollTextBytes(RichEdit2->Lines()) > kLargeRollBytes) PostLargeRollAdvice();
+  Label1->SetCaption(BareName(OpenDialog1->FileName));
+  PageStartLine = PageEndLine = 0;
+  Label2->SetCaption("0");
+  Edit1->SetText("1");
+  StepPageQuietly(&SlideEngine::ShowNextPage);
+  RenderCurrentPage();
+  BuildSlideContents();
+}
+
+void TF_slide_editer::Button106Click(forms::Component*) {
+  StepPageQuietly(&SlideEngine::ShowNextPage);
+  RenderCurrentPage();
+}
+
+void TF_slide_editer::Button107Click(forms::Component*) {
+  StepPageQuietly(&SlideEngine::ShowPreviousPage);
+  RenderCurrentPage();
+}
+
+void TF_slide_editer::Button54Click(forms::Component*) { TakePageAsDefaults(); }
+
+// === Contents list ===
+
+void TF_slide_editer::RichEdit3KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) {
+  if (Key == forms::vk::F1) {
+    ShowSelectedPage();
+  } else if (Key == forms::vk::Down || Key == forms::vk::Up) {
+    // The list itself takes Up on its first line.
+    if (!StepContentsCursor(Key == forms::vk::Down)) return;
+  }
+  Key = 0;
 }

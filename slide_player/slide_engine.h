@@ -257,6 +257,13 @@ public:
   int TakePageAsDefaults();
 
   // === Contents cursor (slide_show.cpp) ===
+  forms::CheckBox* CheckBox5 = nullptr;  // "連動スクロール": the roll view follows the cursor
+  // Loads and draws the page under the contents cursor, hands it to
+  // SelectedPageShown, then selects the next entry. Always 0.
+  int ShowSelectedPage();
+  // Down or Up: the cursor one entry on, without showing it; false for Up
+  // on the first entry, which the list keeps.
+  bool StepContentsCursor(bool down);
   // Entry n of the contents list as the current page, drawn: 0. 1, changing
   // nothing, for the closing entry or a line beyond it, and for an entry
   // that no longer lies inside the roll (the roll changed after the build).
@@ -324,9 +331,10 @@ public:
   // reported once and ends the pass (what it drew stays), and the pass
   // returns 1.
   int RenderCurrentPage();
-  // The slide editor draws headers its own way. After a refused header the
-  // lines of the page are not drawn.
-  virtual int RenderPageHeader() { return DrawPageHeader(SlideSurface()); }
+  // The slide editor's headers differ in where the erase colour and the
+  // background's name are kept and in the video rules (the hooks below).
+  // After a refused header the lines of the page are not drawn.
+  int RenderPageHeader() { return DrawPageHeader(SlideSurface()); }
   int RenderPageLines();
   int DrawOutlinedText(int x, int y, const std::string& direction, const std::string& text, int edgeWidth,
                        gfx::Color edgeColour);
@@ -369,6 +377,19 @@ protected:
   size_t LineFieldsWritten = 11;
   // Whether the window shows its editing tab, where missing videos are reported.
   virtual bool EditingTabShowing() const { return PageControl1->ActivePage() == TabSheet1; }
+  // Whether "play" draws the video's frame instead of playing it.
+  virtual bool PlayDrawsVideoFrame() const { return EditingTabShowing() || CheckBox6->Checked(); }
+  // What a page shown from the contents list does next: the slide pre-roll
+  // window sends it.
+  virtual void SelectedPageShown() {}
+  // Where the header pass keeps what a page leaves for the next one; null:
+  // the main window's display colour (its RichEdit2), and its background
+  // page (Label232 with the picture in Image5).
+  forms::Control* EraseColourKeeper = nullptr;
+  forms::Label* BackgroundNameLabel = nullptr;
+  // "stop" moves the video display off screen, so that a later "play" that
+  // gives no place plays unseen.
+  bool StopMovesVideoOffScreen = true;
 
   // === Contents cursor steps (slide_show.cpp) ===
   // Focuses the list and shows its caret; the index of the line that holds

@@ -18,7 +18,6 @@ public:
 
   // Controls whose values the settings text keeps; their features build on them.
   forms::CheckBox* CheckBox1 = nullptr;  // "送信する"
-  forms::CheckBox* CheckBox5 = nullptr;  // "連動スクロール"
 
   forms::Panel* Panel1 = nullptr;  // top: preview and page number
   forms::Label* Label3 = nullptr;  // "ページ："
@@ -190,10 +189,6 @@ public:
   int SaveLiveSettingsForSlide();
 
   // === Page show (slide_show.cpp) ===
-  // Loads and draws the page under the contents cursor, sends it whole with
-  // "送信する" (the page already held when the cursor is on the closing
-  // entry), then selects the next entry. Always 0.
-  int ShowSelectedPage();
   // F1, Enter, Backspace, Delete, Shift, Ctrl, Home, End, Page Up and Page
   // Down show the page under the cursor; Down and Up move the cursor without
   // showing. Every key is consumed unless Alt is held, but Up on the first
@@ -357,6 +352,9 @@ public:
 
 protected:
   void PageTakenAsDefaults() override;
+  // Sends the page shown whole with "送信する" (the page already held when
+  // the cursor is on the closing entry).
+  void SelectedPageShown() override;
   // Every editing command stores the page being edited before it changes the roll.
   int ApplyFormatChange() override { return ApplyPendingEdit(); }
 

@@ -139,10 +139,10 @@ int SlideEngine::DrawOutlinedText(int x, int y, const std::string& direction, co
 
 int SlideEngine::DrawVideoFrame() { return DrawVideoFrame(SlideSurface()); }
 
+// A preview without a picture of its own takes the size of its control.
 void SlideEngine::CopyToPreview() {
   gfx::Bitmap& preview = Image1->Picture();
-  if (preview.Width() != Image1->Width() || preview.Height() != Image1->Height())
-    preview.SetSize(Image1->Width(), Image1->Height());
+  if (preview.Width() == 0 || preview.Height() == 0) preview.SetSize(Image1->Width(), Image1->Height());
   Image1->Canvas().CopyRect({0, 0, preview.Width(), preview.Height()}, talk2e->Image2->Picture(),
                             {0, 0, talk2e->Width(), talk2e->Height()});
   Image1->Invalidate();
@@ -212,12 +212,14 @@ int SlideEngine::PlaceMainWindow(const SlideFields& fields) {
   return 0;
 }
 
-// An erase colour that the page names becomes the display colour, so that
-// later pages that erase without a colour use it too.
+// An erase colour that the page names is kept (the pre-roll window keeps it
+// as the display colour), so that later pages that erase without a colour
+// use it too.
 int SlideEngine::ErasePage(gfx::Canvas& canvas, const std::string& field) {
   if (field == "stay") return 0;
+  forms::Control& keeper = EraseColourKeeper ? *EraseColourKeeper : *talk2e->RichEdit2;
   if (field.empty()) {
-    FillSurface(canvas, talk2e->RichEdit2->Color());
+    FillSurface(canvas, keeper.Color());
     return 0;
   }
   const std::optional<gfx::Color> colour = field == "clWhite"   ? gfx::kWhite
@@ -225,7 +227,7 @@ int SlideEngine::ErasePage(gfx::Canvas& canvas, const std::string& field) {
                                                                 : text::ParseInt(field);
   if (!colour) return RefuseNumber(u8"消去の色", field, kAnyNumber);
   FillSurface(canvas, *colour);
-  talk2e->RichEdit2->SetColor(*colour);
+  keeper.SetColor(*colour);
   return 0;
 }
 
@@ -236,20 +238,22 @@ void SlideEngine::DrawBackground(gfx::Canvas& canvas, const std::string& field) 
 }
 
 // Image3 keeps the background for later pages' "同じ"; Image5 and Label232
-// show it on the main window's background page.
+// show it on the main window's background page, unless the window names the
+// background in a label of its own.
 bool SlideEngine::LoadBackground(const std::string& name) {
   const std::optional<std::string> path = SlideFilePath(name);
   if (!path) return false;
   const std::string shownName = SlideFileLastPart(name);
-  talk2e->Label232->SetCaption(shownName);
+  (BackgroundNameLabel ? BackgroundNameLabel : talk2e->Label232)->SetCaption(shownName);
   if (!gfx::IsPictureFileName(shownName)) return false;
   forms::Image& kept = *talk2e->Image3;
   if (!gfx::LoadPictureFile(*path, kept.Picture())) {
     talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。"));
     return false;
   }
-  talk2e->Image5->Picture() = kept.Picture();
   kept.Invalidate();
+  if (BackgroundNameLabel) return true;
+  talk2e->Image5->Picture() = kept.Picture();
   talk2e->Image5->Invalidate();
   return true;
 }
@@ -288,14 +292,14 @@ void SlideEngine::RunVideoOperation(gfx::Canvas& canvas, const std::string& oper
   if (operation.empty()) return;
   if (operation == "play") {
     RadioButton42->SetChecked(true);
-    if (EditingTabShowing() || CheckBox6->Checked())
+    if (PlayDrawsVideoFrame())
       DrawVideoFrame(canvas);
     else
       MediaPlayer1->Play();
   } else if (operation == "stop") {
     RadioButton44->SetChecked(true);
     MediaPlayer1->Stop();
-    // Off screen: a later "play" that gives no place plays unseen.
+    if (!StopMovesVideoOffScreen) return;
     VideoArea.Left = forms::Screen().Width + 20;
     VideoArea.Top = forms::Screen().Height + 20;
     ShowVideoArea();

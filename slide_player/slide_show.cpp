@@ -72,13 +72,25 @@ void SlideEngine::SelectContentsLine(int line, int scroll) {
 
 // === Page show ================================================================
 
-int TF_slide_mae_9s::ShowSelectedPage() {
+int SlideEngine::ShowSelectedPage() {
   const int line = TakeContentsCursorLine();
   LoadPageFromContents(line);
-  if (CheckBox1->Checked()) SendCurrentPage();
+  SelectedPageShown();
   SelectContentsLine(line + 1, 1);
   if (CheckBox5->Checked()) ScrollRollToContentsLine();
   return 0;
+}
+
+bool SlideEngine::StepContentsCursor(bool down) {
+  const int line = TakeContentsCursorLine();
+  if (!down && line == 0) return false;
+  SelectContentsLine(down ? line + 1 : line - 1, down ? 1 : -1);
+  if (CheckBox5->Checked()) ScrollRollToContentsLine();
+  return true;
+}
+
+void TF_slide_mae_9s::SelectedPageShown() {
+  if (CheckBox1->Checked()) SendCurrentPage();
 }
 
 void TF_slide_mae_9s::RichEdit3KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState Shift) {
@@ -87,12 +99,8 @@ void TF_slide_mae_9s::RichEdit3KeyDown(forms::Component*, uint16_t& Key, forms::
     ShowSelectedPage();
     talk2e->ServeSlideSnapshot();
   } else if (Key == forms::vk::Down || Key == forms::vk::Up) {
-    const int line = TakeContentsCursorLine();
-    const bool down = Key == forms::vk::Down;
     // The list itself takes Up on its first line.
-    if (!down && line == 0) return;
-    SelectContentsLine(down ? line + 1 : line - 1, down ? 1 : -1);
-    if (CheckBox5->Checked()) ScrollRollToContentsLine();
+    if (!StepContentsCursor(Key == forms::vk::Down)) return;
   }
   if (!(Shift & forms::ssAlt)) Key = 0;
 }
