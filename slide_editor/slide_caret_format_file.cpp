@@ -81,8 +81,9 @@ bool AskForFormatFile(FileDialog& dialog, const char* defaultExt) {
 void AddEasySettingLine(text::Strings& out, const TF_slide_editer& w, const EasySettingGroup& group) {
   for (size_t place = 0; place < group.Choices.size(); ++place) {
     const EasyChoice& choice = group.Choices[place];
-    if ((w.*choice.Button)->Checked())
-      return out.Add(SettingLine(group.Number, std::to_string(place + 1), sj(choice.Comment)));
+    if (!(w.*choice.Button)->Checked()) continue;
+    out.Add(SettingLine(group.Number, std::to_string(place + 1), sj(choice.Comment)));
+    return;
   }
 }
 
