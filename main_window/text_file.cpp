@@ -34,7 +34,11 @@ bool SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, 
   dialog.DefaultExt = "txt";
   dialog.FileName = defaultName;
   dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
-  return dialog.Execute() && ReportedUnlessSaved(memo.Lines().SaveToFile(dialog.FileName), dialog.FileName);
+  return dialog.Execute() && SaveMemoLines(memo, dialog.FileName);
+}
+
+bool SaveMemoLines(const forms::CustomMemo& memo, const std::string& fileName) {
+  return ReportedUnlessSaved(memo.Lines().SaveToFile(fileName), fileName);
 }
 
 void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo,

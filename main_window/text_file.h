@@ -15,6 +15,9 @@ void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, 
                      forms::Label& label);
 // The same without a label; true when the file was written.
 bool SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo);
+// Writes the memo's lines to a file as those do, without a dialog; true
+// when the file was written, false after the failure notice.
+bool SaveMemoLines(const forms::CustomMemo& memo, const std::string& fileName);
 
 // Far above what a window's text is designed for: a longer file still loads
 // whole, a file that is no text at all is refused.

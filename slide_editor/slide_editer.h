@@ -225,7 +225,15 @@ public:
   forms::Button* Button30 = nullptr;  // "１）★読込"
   forms::Button* Button31 = nullptr;  // "５）保存"
   forms::Label* Label44 = nullptr;    // name of the format file last read or saved
-  // Applies the setting lines held in Memo1 (slide_caret_format_file.cpp).
+  // A chosen file read into Memo1 over the easy settings' reset, then its
+  // defaults into the current page and the sample; a file that cannot be
+  // read changes nothing (slide_caret_format_file.cpp).
+  void Button30Click(forms::Component* Sender);
+  // The current formats saved to a chosen file.
+  void Button31Click(forms::Component* Sender);
+  // Applies the setting lines held in Memo1, LoadingFormatFile raised
+  // meanwhile: 0; 1 when a number, or a value that must be one, was no
+  // decimal integer, which stopped the reading at its line with a notice.
   int ReadCaretFormatFile();
   // Appends the setting lines of the current formats to Memo1.
   int WriteCaretFormatFile();
@@ -310,6 +318,7 @@ private:
   void CreateConversionOptions();
   void CreateFormatSampleControls();
   void CreateFormatFileGroup();
+  void CreateFormatFileControls();
   void CreateEasySettings();
   void CreateEasySettingHandlers();
   // The format tab: its instructions, the places of its groups and of the

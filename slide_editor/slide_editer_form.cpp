@@ -23,6 +23,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateEasySettingHandlers();
   CreateFormatTabControls();
   CreateWindowControls();
+  CreateFormatFileControls();
   OnCreate = forms::Handler(this, &TF_slide_editer::FormCreate);
 }
 
@@ -194,6 +195,11 @@ void TF_slide_editer::CreateFormatFileGroup() {
   Button30 = forms::PushButton(*this, "Button30", file, u8"１）★読込");
   Button31 = forms::PushButton(*this, "Button31", file, u8"５）保存");
   Label44 = forms::LabelText(*this, "Label44", file, u8"読み込みなし");
+}
+
+void TF_slide_editer::CreateFormatFileControls() {
+  Button30->OnClick = forms::Handler(this, &TF_slide_editer::Button30Click);
+  Button31->OnClick = forms::Handler(this, &TF_slide_editer::Button31Click);
 }
 
 void TF_slide_editer::CreateEasySettings() {

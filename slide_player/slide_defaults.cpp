@@ -1,116 +1,14 @@
 // The format slots, and the defaults file "スライド前ロール規定値.txt".
 #include <algorithm>
-#include <array>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 #include "base/file_names.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
-#include "platform/text/fields.h"
 #include "platform/text/numbers.h"
 #include "slide_player/slide_mae_9s.h"
-
-namespace {
-
-// Far above any defaults file or text roll; what an import builds from it is
-// bounded again on its own.
-constexpr size_t kMaxSlideTextBytes = 4u << 20;
-
-const std::string& SettingMarker() { return sj(u8"$設定$"); }
-
-// The first three fields of a setting line; the comment after them is not
-// read. Each is cut to 255 bytes on a character boundary, as the slide
-// fields are, so that nothing longer reaches the defaults or the help page.
-struct SettingFields {
-  std::string Marker, Number, Value;
-
-  explicit SettingFields(std::string_view line) {
-    const std::vector<std::string> fields = text::SplitFields(line, ',', 4);
-    std::array<std::string*, 3> parts{&Marker, &Number, &Value};
-    for (size_t i = 0; i < parts.size() && i < fields.size(); ++i)
-      *parts[i] = std::string(text::CutBytes(fields[i], kSlideFieldBytes));
-  }
-  // As the help page quotes a line.
-  std::string Quoted() const { return Marker + "," + Number + "," + Value; }
-};
-
-// The values the setting lines gave since the reading began; a 1999 line
-// applies them. Index 0 of each default is its text or title, which no
-// number sets.
-struct DefaultsValues {
-  std::array<std::string, 14> Page;                  // 1001-1013
-  std::array<std::array<std::string, 11>, 3> Lines;  // 1101-1110, 1201-1210, 1301-1310
-  std::string NumberTitles, PageMark, Separator;     // 1401-1403
-
-  // Where the value of a setting number goes; nullptr for a number not in the table.
-  std::string* Slot(int number) {
-    if (number > 1000 && number <= 1013) return &Page[number - 1000];
-    for (size_t kind = 0; kind < Lines.size(); ++kind) {
-      const int base = 1100 + 100 * static_cast<int>(kind);
-      if (number > base && number <= base + 10) return &Lines[kind][number - base];
-    }
-    switch (number) {
-      case 1401: return &NumberTitles;
-      case 1402: return &PageMark;
-      case 1403: return &Separator;
-      default: return nullptr;
-    }
-  }
-};
-
-// A default as its control holds it: the empty text or title, then fields 1 on.
-template <size_t N>
-std::string DefaultWithoutText(const std::array<std::string, N>& fields) {
-  std::string out;
-  for (size_t i = 1; i < N; ++i) out += "," + fields[i];
-  return out;
-}
-
-struct NumberedComment {
-  int Number;
-  const char8_t* Comment;  // begins with its comma
-};
-
-constexpr const char8_t* kNotes[] = {
-    u8"「$設定$」，「番号（半角）」，「設定値（半角）」，「コメント」です。",
-    u8"［注意］区切りは、半角カンマ「，」です。",
-    u8"［注意］読込時、設定行の判定は行頭の「＄（半角）」のみで行っています。",
-    u8"［注意］このため、前ロールの本文の文頭に半角の「＄」は使えません。",
-    u8"［注意］1000番はコメント行です。",
-    u8"［注意］1999番でその行までに指定した設定を反映します。",
-    u8"［注意］1999番は、１度のみ有効です。（何度も指定する事はできません。）",
-    u8"［注意］1行はコメントも含め１２５文字以下にしてください。",
-};
-
-constexpr NumberedComment kPageDefaultLines[] = {
-    {1001, u8",[全体ページ]色（null：同色消す/stay:消さない/clWhite/clBlack/整数：RGB数値）"},
-    {1002, u8",[全体ページ]背景画ファイル名（null:何もしない/「同じ」/ファイル名）"},
-    {1003, u8",[全体ページ]横位置(null：動かさない／整数：ｘ座標ドット数）"},
-    {1004, u8",[全体ページ]縦位置(null：動かさない／整数：ｙ座標ドット数）"},
-    {1005, u8",[全体ページ]横長さ(null：動かさない／整数：幅ドット数）"},
-    {1006, u8",[全体ページ]縦長さ(null：動かさない／整数：高さドット数）"},
-};
-
-constexpr NumberedComment kFirstLineDefaultLines[] = {
-    {1101, u8",［1行目］横位置(null:同じ/r:改行数/o:offset/c:続けて/整数:ドット数） "},
-    {1102, u8",［1行目］縦位置(null:同じ/r:改行数/o:offset/整数:ドット数）"},
-    {1103, u8",［1行目］フォントサイズ（ｎｕｌｌ：前行と同じ／整数：ポイント数）"},
-    {1104, u8",［1行目］フォント色(null:同じ/clRed/clYellow/clBlue/clWhite/clBlack/整数：RGB数値）"},
-    {1105, u8",［1行目］縁取り色(null:縁取り無し/c:同じ/整数：RGB数値、[6]を幅として処理)"},
-    {1106, u8",［1行目］縁取り幅（整数：幅ドット数）"},
-    {1107, u8",［1行目］行回転角度(null:横書き/j:縦書き／整数：角度の１０倍の数値。反時計回り）"},
-    {1110, u8",［1行目］フォント種類（null：同じ／フォント名：「@ＭＳ Ｐゴシック」など）"},
-};
-
-// The added-line and ruby-line defaults name only the field, after their kind.
-constexpr NumberedComment kLineFieldNames[] = {
-    {1, u8"横位置 "},     {2, u8"縦位置"},     {3, u8"フォントサイズ"}, {4, u8"フォント色"},
-    {5, u8"縁取り色"},    {6, u8"縁取り幅"},   {7, u8"行回転角度"},     {10, u8"フォント種類"},
-};
-
-}  // namespace
+#include "slide_player/slide_setting_lines.h"
 
 int SlideFormatSlots::LoadFormatSlots(const std::string& text) {
   const SlideFields fields = SplitSlideFields(text);
@@ -119,30 +17,6 @@ int SlideFormatSlots::LoadFormatSlots(const std::string& text) {
   const bool offset = fields[1].starts_with('o') || fields[2].starts_with('o');
   RubyMark = offset || fields[1] == sj(u8"ルビ") ? sj(u8"ルビ") : std::string();
   return 0;
-}
-
-std::string TF_slide_mae_9s::SettingLine(int number, const std::string& value, const std::string& comment) {
-  return SettingMarker() + "," + std::to_string(number) + "," + value + comment;
-}
-
-std::string TF_slide_mae_9s::SettingSeparatorLine() {
-  std::string dashes;
-  for (int i = 0; i < 27; ++i) dashes += sj(u8"－");
-  return SettingLine(1000, "", "," + dashes);
-}
-
-std::optional<size_t> TF_slide_mae_9s::ReadSlideTextFile(const std::string& fileName, text::Strings& lines) {
-  std::string content;
-  if (!text::ReadWholeFile(fileName, kMaxSlideTextBytes, content)) {
-    std::error_code error;
-    const uintmax_t bytes = std::filesystem::file_size(text::ToSystemPath(fileName), error);
-    talk2e->PostMessageLog(!error && bytes > kMaxSlideTextBytes
-                               ? sj(u8"ファイルが大きすぎるので読み込みません（４ＭＢまで）：") + fileName
-                               : sj(u8"ファイルを読み込めませんでした：") + fileName);
-    return std::nullopt;
-  }
-  lines.SetText(content);
-  return content.size();
 }
 
 void TF_slide_mae_9s::Button30Click(forms::Component*) {
@@ -163,7 +37,7 @@ void TF_slide_mae_9s::Button31Click(forms::Component*) {
 
 int TF_slide_mae_9s::ReadDefaultsFile() {
   text::Strings& help = RichEdit4->Lines();
-  DefaultsValues values;
+  SlideDefaultsRecords records;
   for (const std::string& line : Memo1->Lines().Lines()) {
     const SettingFields setting(line);
     if (setting.Marker != SettingMarker()) {
@@ -179,14 +53,8 @@ int TF_slide_mae_9s::ReadDefaultsFile() {
     }
     if (*number == 1000) continue;
     if (*number == 1999) {
-      Edit22->SetText(DefaultWithoutText(values.Page));
-      Edit23->SetText(DefaultWithoutText(values.Lines[0]));
-      Edit25->SetText(DefaultWithoutText(values.Lines[1]));
-      Edit43->SetText(DefaultWithoutText(values.Lines[2]));
-      CheckBox4->SetChecked(values.NumberTitles == "on");
-      Edit24->SetText(values.PageMark);
-      Edit19->SetText(values.Separator);
-    } else if (std::string* slot = values.Slot(*number)) {
+      records.ApplyTo(*this, *Edit19);
+    } else if (std::string* slot = records.Slot(*number)) {
       *slot = setting.Value;
     } else {
       help.Add(sj(u8"未定義の番号：") + setting.Quoted());
@@ -197,34 +65,16 @@ int TF_slide_mae_9s::ReadDefaultsFile() {
 
 int TF_slide_mae_9s::WriteDefaultsFile() {
   text::Strings& out = Memo1->Lines();
-  for (const char8_t* note : kNotes) out.Add(SettingLine(1000, "", "," + sj(note)));
-  out.Add(SettingSeparatorLine());
-  LoadFormatSlots(Edit22->Text());
-  for (const auto& [number, comment] : kPageDefaultLines)
-    out.Add(SettingLine(number, FormatSlots[number - 1000], sj(comment)));
-  out.Add(SettingSeparatorLine());
-  LoadFormatSlots(Edit23->Text());
-  for (const auto& [number, comment] : kFirstLineDefaultLines)
-    out.Add(SettingLine(number, FormatSlots[number - 1100], sj(comment)));
-  const std::pair<forms::Edit*, const char8_t*> lineDefaults[] = {{Edit25, u8",［追加行］"}, {Edit43, u8",［ルビ行］"}};
-  int base = 1200;
-  for (const auto& [edit, kind] : lineDefaults) {
-    out.Add(SettingSeparatorLine());
-    LoadFormatSlots(edit->Text());
-    for (const auto& [field, name] : kLineFieldNames)
-      out.Add(SettingLine(base + field, FormatSlots[field], sj(kind) + sj(name)));
-    base += 100;
-  }
-  out.Add(SettingSeparatorLine());
-  out.Add(SettingLine(1401, CheckBox4->Checked() ? "on" : "off", sj(u8",[規定値ページ]新頁のタイトルに頁数を自動付加のチェック")));
-  out.Add(SettingLine(1402, Edit24->Text(), sj(u8",[規定値ページ]ページ行マーク文字列")));
-  out.Add(SettingLine(1403, Edit19->Text(), sj(u8",[保存ページ]ページ区切り記号")));
-  out.Add(SettingSeparatorLine());
-  out.Add(SettingLine(1999, "", sj(u8",＜１９９９番は、設定を「規定値」ページに反映するコマンドです。＞")));
+  AddSettingNotes(out);
+  AddDefaultsSettings(out, *this, *Edit19, [this](const std::string& text) {
+    LoadFormatSlots(text);
+    return FormatSlots;
+  });
+  AddApplySetting(out);
   return 0;
 }
 
-void TF_slide_mae_9s::TakeDefaultsIntoCurrentPage() {
+void SlideEngine::TakeDefaultsIntoCurrentPage() {
   LoadHeaderKeepingTitle(Edit22->Text());
   LoadLineKeepingText(Edit23->Text());
   MarkAndApply();

@@ -229,6 +229,10 @@ public:
   forms::Edit* Edit43 = nullptr;  // ruby-line default
   forms::CheckBox* CheckBox4 = nullptr;  // "新頁のタイトルに頁数を自動付加"
   forms::Edit* Edit24 = nullptr;         // "ページ行マーク文字列"
+  // The page default into the current page, keeping its title, and the
+  // first-line default into the line being edited, keeping its text; then
+  // the change applied as a format control's is (slide_defaults.cpp).
+  void TakeDefaultsIntoCurrentPage();
 
   // === Timed input records (slide_text_formats.cpp) ===
   // One page a record line ("12:10:01:000,[name],text"), titled by its text

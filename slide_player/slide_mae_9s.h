@@ -148,17 +148,6 @@ public:
   int ReadDefaultsFile();
   // Appends the setting lines of the current defaults to Memo1.
   int WriteDefaultsFile();
-  // "$設定$", the number and the value, then the comment, which begins with its comma.
-  static std::string SettingLine(int number, const std::string& value, const std::string& comment);
-  // The comment line of 27 full-width dashes that separates groups of settings.
-  static std::string SettingSeparatorLine();
-  // A text file of the save tab, read whole into lines up to a limit: its
-  // size in bytes, or nothing, after a notice, when it is larger or unreadable.
-  static std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines);
-  // The page default into the current page, keeping its title, and the
-  // first-line default into the line being edited, keeping its text; the
-  // roll takes them at the next store.
-  void TakeDefaultsIntoCurrentPage();
 
   // === Text formats (slide_text_formats.cpp) ===
   forms::GroupBox* GroupBox6 = nullptr;   // "テキスト形式変換"

@@ -8,6 +8,7 @@
 #include "platform/text/datetime.h"
 #include "slide_player/slide_mae_9s.h"
 #include "slide_player/slide_roll_files.h"
+#include "slide_player/slide_setting_lines.h"
 
 namespace {
 

@@ -1,0 +1,65 @@
+#pragma once
+// The setting lines "$設定$,<number>,<value>,<comment>" of the slide
+// defaults file, which the slide editor's caret format file extends: the
+// notes, the lines of the four defaults and three texts (1001 to 1403), the
+// apply line 1999, and the records a reader keeps until a 1999 line.
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/forms.h"
+#include "platform/text/strings.h"
+
+class SlideEngine;
+
+const std::string& SettingMarker();
+
+// "$設定$", the number and the value, then the comment, which begins with its comma.
+std::string SettingLine(int number, const std::string& value, const std::string& comment);
+// The comment line of 27 full-width dashes that separates groups of settings.
+std::string SettingSeparatorLine();
+
+// A text file of settings or slides, read whole into lines up to a limit:
+// its size in bytes, or nothing, after a notice, when it is larger or unreadable.
+std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines);
+
+// The first three fields of a setting line; the comment after them is not
+// read. Each is cut to 255 bytes on a character boundary, as the slide
+// fields are, so that nothing longer reaches the defaults.
+struct SettingFields {
+  std::string Marker, Number, Value;
+
+  explicit SettingFields(std::string_view line);
+  // As a notice quotes the line.
+  std::string Quoted() const;
+};
+
+// The values the setting lines gave since the reading began; a 1999 line
+// applies them. Index 0 of each default is its text or title, which no
+// number sets.
+struct SlideDefaultsRecords {
+  std::array<std::string, 14> Page;                  // 1001-1013
+  std::array<std::array<std::string, 11>, 3> Lines;  // 1101-1110, 1201-1210, 1301-1310
+  std::string NumberTitles, PageMark, Separator;     // 1401-1403
+
+  // Where the value of a setting number goes; nullptr for a number not in the table.
+  std::string* Slot(int number);
+  // The page default, the three line defaults, "新頁のタイトルに頁数を自動付加"
+  // (ticked only by "on"), the page mark and the page separator box.
+  void ApplyTo(SlideEngine& engine, forms::Edit& separator) const;
+};
+
+// Fields 0 to 13 of a default, as the window's own splitter gives them.
+using SplitFormat = std::function<std::array<std::string, 14>(const std::string&)>;
+
+// The eight notes, then a separator.
+void AddSettingNotes(text::Strings& out);
+// 1001 to 1006, 1101 to 1110, 1201 to 1210, 1301 to 1310 (fields 8 and 9
+// left out) and 1401 to 1403, a separator between the groups.
+void AddDefaultsSettings(text::Strings& out, const SlideEngine& engine, const forms::Edit& separator,
+                         const SplitFormat& split);
+// A separator and the apply line 1999.
+void AddApplySetting(text::Strings& out);
