@@ -21,6 +21,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateFormatFileGroup();
   CreateEasySettings();
   SetFormatSymbolsToStart();
+  CreateConversionControls();
 }
 
 void TF_slide_editer::CreateTabs() {
@@ -221,4 +222,14 @@ void TF_slide_editer::CreateEasySettings() {
   RadioButton76 = forms::Choice(*this, "RadioButton76", colour, u8"青");
   RadioButton77 = forms::Choice(*this, "RadioButton77", colour, u8"緑");
   Button60 = forms::PushButton(*this, "Button60", GroupBox43, u8"リセット");
+}
+
+// The two imports of the hidden settings page.
+void TF_slide_editer::CreateConversionControls() {
+  Button34 = forms::PushButton(*this, "Button34", TabSheet6, u8"変換読込");
+  Label19 = forms::LabelText(*this, "Label19", TabSheet6, u8"読み込みなし");
+  Button36 = forms::PushButton(*this, "Button36", TabSheet6, u8"変換読込");
+  Label70 = forms::LabelText(*this, "Label70", TabSheet6, u8"読み込みなし");
+  Button34->OnClick = forms::Handler(this, &TF_slide_editer::Button34Click);
+  Button36->OnClick = forms::Handler(this, &TF_slide_editer::Button36Click);
 }
