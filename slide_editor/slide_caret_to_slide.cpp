@@ -14,11 +14,15 @@
 #include "slide_player/slide_fields.h"
 #include "slide_player/slide_files.h"
 #include "slide_player/slide_mae_9s.h"
+#include "slide_player/slide_roll_files.h"
 
 namespace {
 
 constexpr size_t kTitleBytes = 100;
 constexpr size_t kLargeTextBytes = 20000;
+// Every slide line takes at least 15 characters of the roll control: one of
+// text, 13 commas and its line break.
+constexpr size_t kMostSlideLines = SlideEngine::kRollCapacityChars / 15;
 
 bool IsRubyMarkup(char c) { return c == '^' || c == '[' || c == ']'; }
 
@@ -92,10 +96,14 @@ std::vector<std::string> TF_slide_editer::SegmentLines(const std::string& text, 
   return lines;
 }
 
+// A text line of a few bytes can make a hundred segment lines, so the
+// segments are held only while their slide lines could still fit the roll.
 int TF_slide_editer::CaretToSlide() {
   const std::vector<std::string>& caret = RichEdit3->Lines().Lines();
   std::vector<std::string> converted;
-  for (size_t i = 0; i < caret.size(); ++i) {
+  size_t pageLines = 0;
+  bool fits = true;
+  for (size_t i = 0; i < caret.size() && fits; ++i) {
     const SlideFields fields = SplitSlideFields(caret[i]);
     ReportExtraCommas(fields, sj(u8"この行はカンマが多すぎる!"));
     if (fields[1] == sj(u8"ルビ")) {
@@ -104,13 +112,19 @@ int TF_slide_editer::CaretToSlide() {
       std::string title = PageTitle(caret, i);
       if (CheckBox14->Checked()) title = StripRubyMarkup(title);
       converted.push_back("/," + fields[1] + "," + title);
+      ++pageLines;
     } else if (!IsSetAside(fields[0])) {
       for (std::string& segment : SegmentLines(fields[0], fields[1])) converted.push_back(std::move(segment));
     }
+    fits = converted.size() - pageLines <= kMostSlideLines;
   }
   RichEdit1->Lines().Clear();
-  RichEdit3->Lines().Assign(std::move(converted));
-  TextToSlide();
+  if (fits) {
+    RichEdit3->Lines().Assign(std::move(converted));
+    TextToSlide();
+  } else {
+    RefuseLargeRoll();
+  }
   RichEdit3->Lines().Clear();
   return 0;
 }

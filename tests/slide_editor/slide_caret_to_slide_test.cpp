@@ -211,6 +211,18 @@ TEST_F(SlideEditorCaretToSlideTest, CaretTextThatMakesNoPageLineConvertsToNothin
   }
 }
 
+TEST_F(SlideEditorCaretToSlideTest, ACaretTextWhoseSlidesOutgrowTheRollIsRefused) {
+  // 15 000 lines of three segments: 45 000 slide lines of at least 15 characters.
+  std::vector<std::u8string> caret = {u8"/"};
+  caret.resize(15001, u8"^a[b]c");
+  Editor().RichEdit2->Lines().Assign({"-kept"});
+  Editor().RichEdit3->Lines().Assign(Lines(caret));
+  Editor().CaretToSlide();
+  EXPECT_EQ(WorkingRoll(), std::vector<std::string>{"-kept"});
+  EXPECT_TRUE(Editor().RichEdit3->Lines().Lines().empty());
+  EXPECT_TRUE(LogContains(u8"変換した前ロールが大きすぎる（６５５３６０文字を超える）ので読み込みません。"));
+}
+
 TEST_F(SlideEditorCaretToSlideTest, APageTitleIsCutOnAWholeCharacter) {
   const std::u8string a98(98, u8'a'), a99(99, u8'a'), a60(60, u8'a'), b39(39, u8'b');
   struct {
