@@ -50,6 +50,7 @@ protected:
     e.ContinuationDirection = true;
     e.Edit51->SetText("50");  // symbol 2: blue, 50
     e.Edit59->SetText("70");  // symbol 3: yellow, 70
+    e.Edit64->SetText("40,x");  // symbol 8: magenta, a size typed with a comma
     e.RichEdit2->Lines().Clear();
   }
 
@@ -110,11 +111,11 @@ struct TextToSlideCase {
 TEST_F(SlideEditorCaretToSlideTest, TextToSlideBuildsPagesFromTheDefaults) {
   const TextToSlideCase cases[] = {
       {"the third field: a colour name keeps the default's colour, \"$\" and \"-\" values and symbols set it; "
-       "a ruby line keeps the ruby size with symbol 3",
-       {u8"/,00:00:01:000,表紙", u8"a,,clRed", u8"b,,$FF", u8"c,,-1", u8"d,,2", u8"e,ルビ,3", u8"f,,9"},
+       "a ruby line keeps the ruby size with symbol 3; a symbol's size never adds a field",
+       {u8"/,00:00:01:000,表紙", u8"a,,clRed", u8"b,,$FF", u8"c,,-1", u8"d,,2", u8"e,ルビ,3", u8"f,,9", u8"g,,8"},
        {u8"-表紙,clWhite,,,,,,,,,,,,00:00:01:000", u8"a,20,20,36,clBlack,,,,,,,,,",
         u8"b,20,r1,36,$FF,c,c,,,,,,,", u8"c,20,r1,36,-1,c,c,,,,,,,", u8"d,20,r1,50,16711680,c,c,,,,,,,",
-        u8"e,o0,o-20,18,65535,,,,,,,,,", u8"f,20,r1,36,clBlack,c,c,,,,,,,"}},
+        u8"e,o0,o-20,18,65535,,,,,,,,,", u8"f,20,r1,36,clBlack,c,c,,,,,,,", u8"g,20,r1,40,16711935,c,c,,,,,,,"}},
       {"the defaults' colours win over colour values, not over symbols",
        {u8"/", u8"a,,$FF", u8"b,,2"},
        {u8"-,clWhite,,,,,,,,,,,,", u8"a,20,20,36,clBlack,,,,,,,,,", u8"b,20,r1,50,16711680,c,c,,,,,,,"},
