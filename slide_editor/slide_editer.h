@@ -175,6 +175,30 @@ public:
   // nothing, when the first line is not a page line.
   int TextToSlide();
 
+  // === Caret text to slides (slide_caret_to_slide.cpp) ===
+  // The CaretSlideText lines of RichEdit3 as slide text lines (a line per
+  // segment, readings as ruby lines, page lines with their titles), then
+  // through TextToSlide appended to the working roll; RichEdit1 and
+  // RichEdit3 are left empty. Always 0.
+  int CaretToSlide();
+  // The slide text lines of a caret line's text: each segment of it with its
+  // kind (empty for a new slide line, "連結" or "ルビ") and the line's format symbol.
+  static std::vector<std::string> SegmentLines(const std::string& text, const std::string& symbol);
+  // The text without "^", without its readings from "[" to "]" and without
+  // everything from its first comma on.
+  static std::string StripRubyMarkup(const std::string& text);
+  // CaretToSlide, then the first page of the working roll loaded and drawn.
+  void ConvertCaretTextAndShow();
+  // Imports of the hidden settings page: a slide text file ("変換読込",
+  // Button34, its name in Label19) and a timed input record (Button36,
+  // Label70) become the working roll.
+  forms::Button* Button34 = nullptr;
+  forms::Label* Label19 = nullptr;
+  forms::Button* Button36 = nullptr;
+  forms::Label* Label70 = nullptr;
+  void Button34Click(forms::Component* Sender);
+  void Button36Click(forms::Component* Sender);
+
   // === Format pages and sample (slide_format_sample.cpp) ===
   // The working roll := the format sample page, drawn.
   void BuildFormatSample();
@@ -332,6 +356,10 @@ private:
   void ChooseFormatLine(const forms::RadioButton& choice, const char* line);
   void PickSymbolColour(size_t symbol);
   static void ShowSymbolColour(const FormatSymbol& symbol, gfx::Color colour);
+  void CreateConversionControls();
+  // An imported roll's first page shown and drawn, the contents list rebuilt
+  // with its first entry selected.
+  void ShowImportedRoll();
 };
 
 inline TF_slide_editer* F_slide_editer = nullptr;

@@ -24,6 +24,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateFormatTabControls();
   CreateWindowControls();
   CreateFormatFileControls();
+  CreateConversionControls();
   OnCreate = forms::Handler(this, &TF_slide_editer::FormCreate);
 }
 
@@ -456,4 +457,14 @@ void TF_slide_editer::CreateWindowControls() {
   EraseColourKeeper = RichEdit6;
   BackgroundNameLabel = Label152;
   StopMovesVideoOffScreen = false;
+}
+
+// The two imports of the hidden settings page.
+void TF_slide_editer::CreateConversionControls() {
+  Button34 = forms::PushButton(*this, "Button34", TabSheet6, u8"変換読込");
+  Label19 = forms::LabelText(*this, "Label19", TabSheet6, u8"読み込みなし");
+  Button36 = forms::PushButton(*this, "Button36", TabSheet6, u8"変換読込");
+  Label70 = forms::LabelText(*this, "Label70", TabSheet6, u8"読み込みなし");
+  Button34->OnClick = forms::Handler(this, &TF_slide_editer::Button34Click);
+  Button36->OnClick = forms::Handler(this, &TF_slide_editer::Button36Click);
 }

@@ -7,6 +7,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "slide_editor/slide_editer.h"
+#include "slide_player/slide_fields.h"
 #include "slide_player/slide_roll_files.h"
 
 namespace {
@@ -28,11 +29,17 @@ void PostFirstLineNotice() {
   }));
 }
 
+// A symbol's size is typed by the user: a comma in it would shift the line's
+// fields, so only what stands before it is taken.
+std::string FirstField(const std::string& value) { return SplitSlideFields(value)[0]; }
+
 }  // namespace
 
+// An offset position makes a ruby line whatever the kind says: "連結" counts
+// only on a line that is no ruby line.
 int TF_slide_editer::LoadFormatSlots(const std::string& text) {
   SlideFormatSlots::LoadFormatSlots(text);
-  LineKind = FormatSlots[1] == sj(u8"連結") ? sj(u8"連結") : RubyMark;
+  LineKind = RubyMark.empty() && FormatSlots[1] == sj(u8"連結") ? sj(u8"連結") : RubyMark;
   return 0;
 }
 
@@ -78,8 +85,8 @@ int TF_slide_editer::TextToSlide() {
     const char first = format.empty() ? '\0' : format[0];
     if (first >= '1' && first <= '8') {
       const FormatSymbol symbol = FormatSymbols()[first - '1'];
-      FormatSlots[4] = symbol.Colour->Caption();
-      if (LineKind != sj(u8"ルビ")) FormatSlots[3] = symbol.Size->Text();
+      FormatSlots[4] = FirstField(symbol.Colour->Caption());
+      if (LineKind != sj(u8"ルビ")) FormatSlots[3] = FirstField(symbol.Size->Text());
     } else if (first < kFirstPlainCharacter || first > kLastPlainCharacter) {
       if (!format.empty() && !CheckBox10->Checked()) FormatSlots[4] = format;
     }

@@ -1,0 +1,234 @@
+// The caret text as slides: its lines cut into segments with their ruby
+// readings, page lines with titles, then through the slide text reader into
+// the working roll; and the two imports of the hidden settings page.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/notice_text.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "slide_editor/slide_editer.h"
+#include "slide_player/slide_fields.h"
+#include "slide_player/slide_files.h"
+#include "slide_player/slide_setting_lines.h"
+#include "slide_player/slide_roll_files.h"
+
+namespace {
+
+constexpr size_t kTitleBytes = 100;
+constexpr size_t kLargeTextBytes = 20000;
+// Every slide line takes at least 15 characters of the roll control: one of
+// text, 13 commas and its line break.
+constexpr size_t kMostSlideLines = SlideEngine::kRollCapacityChars / 15;
+
+bool IsRubyMarkup(char c) { return c == '^' || c == '[' || c == ']'; }
+
+// Lines the conversion never shows: settings ("$") and comments ("<-").
+bool IsSetAside(const std::string& text) { return text.starts_with('$') || text.starts_with("<-"); }
+
+// What a line gives a page title: its text before the first comma, held to a field's bytes.
+std::string_view TitlePart(std::string_view line) {
+  return text::CutBytes(line.substr(0, line.find(',')), kSlideFieldBytes);
+}
+
+// The title of the page whose separator is lines[separator]: the title parts
+// of the lines after it up to the next line that starts with "/", joined,
+// cut to 100 bytes on a whole character. Parts past the cut are not read.
+std::string PageTitle(const std::vector<std::string>& lines, size_t separator) {
+  std::string title;
+  for (size_t i = separator + 1; i < lines.size() && !lines[i].starts_with('/') && title.size() <= kTitleBytes; ++i)
+    title += TitlePart(lines[i]);
+  return std::string(text::CutBytes(title, kTitleBytes));
+}
+
+void PostLargeTextNotice(size_t bytes) {
+  if (bytes < kLargeTextBytes) return;
+  talk2e->PostMessageLog(NoticeText({
+      u8"読み込んだ前ロールは２０Ｋバイトを越えました。",
+      u8"普通のパソコンは、１Ｍバイト以上を読み込んでも問題はありません。",
+      u8"ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。",
+      u8"あなたのパソコンで問題が無いか、本番前に一度チェックする事をお勧めします。",
+      u8"もし不具合が出た場合は、Ｈａｎａｓｏ以外のソフトを止めるとか、前ロールを分割するなどしてください。",
+  }));
+}
+
+bool AskForTextFile(forms::OpenDialog& dialog) {
+  dialog.DefaultExt = "txt";
+  dialog.FileName = sj(u8"テキスト前ロール.txt");
+  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+  return dialog.Execute();
+}
+
+}  // namespace
+
+std::vector<std::string> TF_slide_editer::SegmentLines(const std::string& text, const std::string& symbol) {
+  std::vector<std::string> lines;
+  std::string segment;
+  bool emitted = false, caretFirst = false, fresh = true;
+  const auto write = [&](const std::string& kind) {
+    lines.push_back(segment + "," + kind + "," + symbol);
+    segment.clear();
+  };
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = text::CharLength(text, at);
+    const char c = text[at];
+    if (length == 2 || !IsRubyMarkup(c)) {
+      segment.append(text, at, length);
+      fresh = true;
+    } else if (fresh) {
+      if (c == '^' && at == 0)
+        caretFirst = true;
+      else if (c == '^')
+        write(emitted ? sj(u8"連結") : "");
+      else if (c == '[')
+        write(std::exchange(caretFirst, false) ? "" : sj(u8"連結"));
+      else
+        write(sj(u8"ルビ"));
+      emitted = true;
+      fresh = false;
+    }
+    at += length;
+  }
+  write(emitted ? sj(u8"連結") : "");
+  return lines;
+}
+
+// A text line of a few bytes can make a hundred segment lines, so the
+// segments are held only while their slide lines could still fit the roll.
+int TF_slide_editer::CaretToSlide() {
+  const std::vector<std::string>& caret = RichEdit3->Lines().Lines();
+  std::vector<std::string> converted;
+  size_t pageLines = 0;
+  bool fits = true;
+  for (size_t i = 0; i < caret.size() && fits; ++i) {
+    const SlideFields fields = SplitSlideFields(caret[i]);
+    ReportExtraCommas(fields, sj(u8"この行はカンマが多すぎる!"));
+    if (fields[1] == sj(u8"ルビ")) {
+      converted.push_back(caret[i]);
+    } else if (fields[0] == "/") {
+      std::string title = PageTitle(caret, i);
+      if (CheckBox14->Checked()) title = StripRubyMarkup(title);
+      converted.push_back("/," + fields[1] + "," + title);
+      ++pageLines;
+    } else if (!IsSetAside(fields[0])) {
+      for (std::string& segment : SegmentLines(fields[0], fields[1])) converted.push_back(std::move(segment));
+    }
+    fits = converted.size() - pageLines <= kMostSlideLines;
+  }
+  RichEdit1->Lines().Clear();
+  if (fits) {
+    RichEdit3->Lines().Assign(std::move(converted));
+    TextToSlide();
+  } else {
+    RefuseLargeRoll();
+  }
+  RichEdit3->Lines().Clear();
+  return 0;
+}
+
+// A comma ends the text; a reading is dropped whole, its double-byte
+// characters too, whose second byte may have the code of "]".
+std::string TF_slide_editer::StripRubyMarkup(const std::string& text) {
+  std::string out;
+  bool reading = false;
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = text::CharLength(text, at);
+    const char c = text[at];
+    if (length == 1 && c == ',') break;
+    if (length == 1 && c == '[')
+      reading = true;
+    else if (length == 1 && c == ']')
+      reading = false;
+    else if (!reading && !(length == 1 && c == '^'))
+      out.append(text, at, length);
+    at += length;
+  }
+  return out;
+}
+
+void TF_slide_editer::ConvertCaretTextAndShow() {
+  CaretToSlide();
+  PageStartLine = PageEndLine = 0;
+  Label2->SetCaption("0");
+  Edit1->SetText("1");
+  ShowFirstPage();
+  RenderCurrentPage();
+}
+
+void TF_slide_editer::Button34Click(forms::Component*) {
+  talk2e->PostMessageLog(NoticeText({
+      u8"●テキスト形式スライド前ロールに保存されている規定値を適用したくない時は、",
+      u8"「添付されている規定値を適用する」のチェックを外してください。",
+      u8"この時は、「規定値」ページの値を適用して読み込みます。",
+      u8"",
+      u8"●「原稿前ロール」や「テンプレート前ロール」用の文章のみで作った",
+      u8"前ロールをスライド前ロールの形式に変換して読み込む事もできます。",
+      u8"その時は、読み込む前ロールは、空行でページ分けしてください。",
+      u8"空行もページに含めたい時は、「区切り記号」に「／」などと入れて、",
+      u8"元の前ロールを「／」の行でページ分けください。",
+      u8"その「区切り」の行でページに分割し、空行は「空白１文字」の行",
+      u8"としてスライド前ロールを作ります。",
+  }));
+  if (!AskForTextFile(*OpenDialog1)) return;
+  text::Strings file;
+  const std::optional<size_t> bytes = ReadSlideTextFile(OpenDialog1->FileName, file);
+  if (!bytes) return;
+  Label19->SetCaption(SlideFileLastPart(OpenDialog1->FileName));
+  RichEdit1->Lines().Clear();
+  PostLargeTextNotice(*bytes);
+
+  std::vector<std::string> settings, body;
+  for (const std::string& line : file.Lines()) (line.starts_with('$') ? settings : body).push_back(line);
+  Memo1->Lines().Assign(std::move(settings));
+  RichEdit3->Lines().Assign(std::move(body));
+  if (CheckBox9->Checked()) {
+    ReadCaretFormatFile();
+    LoadHeaderKeepingTitle(Edit22->Text());
+    LoadLineKeepingText(Edit23->Text());
+    MarkAndApply();
+  }
+  // Cleared only now: on the format tab the refresh above stores the page
+  // being edited into the working roll.
+  RichEdit2->Lines().Clear();
+  TextToSlide();
+  ShowImportedRoll();
+}
+
+void TF_slide_editer::Button36Click(forms::Component*) {
+  talk2e->PostMessageLog(NoticeText({
+      u8"●時刻の付いた入力の記録を、１行１ページのスライド前ロールに変換して読み込みます。",
+      u8"記録の１行は、次のような形です。",
+      u8"12:10:01:000,[自分],今日は良い天気です。",
+      u8"",
+      u8"区切り記号は有効ではありません。１行が１ページに変換されます。",
+      u8"",
+      u8"保存するのは「テキスト形式変換」の「変換保存」を使います。",
+  }));
+  if (!AskForTextFile(*OpenDialog1)) return;
+  text::Strings record;
+  const std::optional<size_t> bytes = ReadSlideTextFile(OpenDialog1->FileName, record);
+  if (!bytes) return;
+  RichEdit1->Lines().Clear();
+  RichEdit2->Lines().Clear();
+  RichEdit3->Lines().Assign(record);
+  PostLargeTextNotice(*bytes);
+  Label70->SetCaption(SlideFileLastPart(OpenDialog1->FileName));
+  std::vector<std::string> roll;
+  if (ImportTimedInputRecord(record.Lines(), roll) == 0) RichEdit2->Lines().Assign(std::move(roll));
+  ShowImportedRoll();
+}
+
+// The contents list takes the place of the conversion input.
+void TF_slide_editer::ShowImportedRoll() {
+  RichEdit3->Lines().Clear();
+  PageStartLine = PageEndLine = 0;
+  Label2->SetCaption("0");
+  Edit1->SetText("1");
+  ShowNextPage();
+  RenderCurrentPage();
+  BuildSlideContents();
+  SelectContentsLine(0, 0);
+}
