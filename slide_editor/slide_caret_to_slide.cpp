@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "slide_editor/slide_editer.h"
@@ -19,7 +18,6 @@
 namespace {
 
 constexpr size_t kTitleBytes = 100;
-constexpr size_t kLargeTextBytes = 20000;
 // Every slide line takes at least 15 characters of the roll control: one of
 // text, 13 commas and its line break.
 constexpr size_t kMostSlideLines = SlideEngine::kRollCapacityChars / 15;
@@ -42,24 +40,6 @@ std::string PageTitle(const std::vector<std::string>& lines, size_t separator) {
   for (size_t i = separator + 1; i < lines.size() && !lines[i].starts_with('/') && title.size() <= kTitleBytes; ++i)
     title += TitlePart(lines[i]);
   return std::string(text::CutBytes(title, kTitleBytes));
-}
-
-void PostLargeTextNotice(size_t bytes) {
-  if (bytes < kLargeTextBytes) return;
-  talk2e->PostMessageLog(NoticeText({
-      u8"読み込んだ前ロールは２０Ｋバイトを越えました。",
-      u8"普通のパソコンは、１Ｍバイト以上を読み込んでも問題はありません。",
-      u8"ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。",
-      u8"あなたのパソコンで問題が無いか、本番前に一度チェックする事をお勧めします。",
-      u8"もし不具合が出た場合は、Ｈａｎａｓｏ以外のソフトを止めるとか、前ロールを分割するなどしてください。",
-  }));
-}
-
-bool AskForTextFile(forms::OpenDialog& dialog) {
-  dialog.DefaultExt = "txt";
-  dialog.FileName = sj(u8"テキスト前ロール.txt");
-  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
-  return dialog.Execute();
 }
 
 }  // namespace
@@ -159,20 +139,8 @@ void TF_slide_editer::ConvertCaretTextAndShow() {
 }
 
 void TF_slide_editer::Button34Click(forms::Component*) {
-  talk2e->PostMessageLog(NoticeText({
-      u8"●テキスト形式スライド前ロールに保存されている規定値を適用したくない時は、",
-      u8"「添付されている規定値を適用する」のチェックを外してください。",
-      u8"この時は、「規定値」ページの値を適用して読み込みます。",
-      u8"",
-      u8"●「原稿前ロール」や「テンプレート前ロール」用の文章のみで作った",
-      u8"前ロールをスライド前ロールの形式に変換して読み込む事もできます。",
-      u8"その時は、読み込む前ロールは、空行でページ分けしてください。",
-      u8"空行もページに含めたい時は、「区切り記号」に「／」などと入れて、",
-      u8"元の前ロールを「／」の行でページ分けください。",
-      u8"その「区切り」の行でページに分割し、空行は「空白１文字」の行",
-      u8"としてスライド前ロールを作ります。",
-  }));
-  if (!AskForTextFile(*OpenDialog1)) return;
+  PostTextImportNotice();
+  if (!AskForTextRollFile(*OpenDialog1)) return;
   text::Strings file;
   const std::optional<size_t> bytes = ReadSlideTextFile(OpenDialog1->FileName, file);
   if (!bytes) return;
@@ -181,7 +149,7 @@ void TF_slide_editer::Button34Click(forms::Component*) {
   PostLargeTextNotice(*bytes);
 
   std::vector<std::string> settings, body;
-  for (const std::string& line : file.Lines()) (line.starts_with('$') ? settings : body).push_back(line);
+  SplitSettingLines(file.Lines(), settings, body);
   Memo1->Lines().Assign(std::move(settings));
   RichEdit3->Lines().Assign(std::move(body));
   if (CheckBox9->Checked()) {
@@ -198,16 +166,8 @@ void TF_slide_editer::Button34Click(forms::Component*) {
 }
 
 void TF_slide_editer::Button36Click(forms::Component*) {
-  talk2e->PostMessageLog(NoticeText({
-      u8"●時刻の付いた入力の記録を、１行１ページのスライド前ロールに変換して読み込みます。",
-      u8"記録の１行は、次のような形です。",
-      u8"12:10:01:000,[自分],今日は良い天気です。",
-      u8"",
-      u8"区切り記号は有効ではありません。１行が１ページに変換されます。",
-      u8"",
-      u8"保存するのは「テキスト形式変換」の「変換保存」を使います。",
-  }));
-  if (!AskForTextFile(*OpenDialog1)) return;
+  PostRecordImportNotice();
+  if (!AskForTextRollFile(*OpenDialog1)) return;
   text::Strings record;
   const std::optional<size_t> bytes = ReadSlideTextFile(OpenDialog1->FileName, record);
   if (!bytes) return;

@@ -113,6 +113,9 @@ public:
   int CopiedPageCount = 0;
 
   // === Window and working roll (slide_editor_window.cpp) ===
+  // The advice about a roll or text of 20 000 bytes or more, a line break
+  // counting as two; nothing for a smaller one.
+  static void PostLargeTextNotice(size_t bytes);
   // Loads the first page of the working roll; the caller sets the page
   // window to 0 and 0 first.
   void ShowFirstPage();

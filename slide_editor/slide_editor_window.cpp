@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/file_names.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "slide_editor/slide_editer.h"
@@ -12,20 +13,8 @@
 
 namespace {
 
-// A roll's text longer than this, a line break counted as two bytes, gets
-// the large-roll advice.
-constexpr size_t kLargeRollBytes = 19999;
-
+// A roll's text, a line break counted as two bytes.
 size_t RollTextBytes(const text::Strings& roll) { return roll.Bytes() + 2 * static_cast<size_t>(roll.Count()); }
-
-void PostLargeRollAdvice() {
-  talk2e->PostMessageLog(
-      sj(u8"読み込んだ前ロールは２０Ｋバイトを越えました。\n"
-         u8"普通のパソコンは、１Ｍバイト以上を読み込んでも問題はありません。\n"
-         u8"ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。\n"
-         u8"あなたのパソコンで問題が無いか、本番前に一度チェックする事をお勧めします。\n"
-         u8"もし不具合が出た場合は、Ｈａｎａｓｏ以外のソフトを止めるとか、前ロールを分割するなどしてください。"));
-}
 
 // Near the main window on a small screen, at the right and bottom of a larger one.
 void PlaceEditorWindow(forms::Form& editor) {
@@ -37,6 +26,18 @@ void PlaceEditorWindow(forms::Form& editor) {
 
 }  // namespace
 
+void TF_slide_editer::PostLargeTextNotice(size_t bytes) {
+  constexpr size_t kLargeTextBytes = 20000;
+  if (bytes < kLargeTextBytes) return;
+  talk2e->PostMessageLog(NoticeText({
+      u8"読み込んだ前ロールは２０Ｋバイトを越えました。",
+      u8"普通のパソコンは、１Ｍバイト以上を読み込んでも問題はありません。",
+      u8"ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。",
+      u8"あなたのパソコンで問題が無いか、本番前に一度チェックする事をお勧めします。",
+      u8"もし不具合が出た場合は、Ｈａｎａｓｏ以外のソフトを止めるとか、前ロールを分割するなどしてください。",
+  }));
+}
+
 // === Creation ===
 
 void TF_slide_editer::FormCreate(forms::Component*) {
@@ -46,43 +47,9 @@ void TF_slide_editer::FormCreate(forms::Component*) {
   PageStartLine = PageEndLine = 0;
   FormatEdited = false;
 
-  Edit7->SetText(sj(u8"-----１ページ：,,,,,,,,,0,0,0,0,,,,"));
-  Edit8->SetText(sj(u8"-----１ページ："));
-  for (forms::RadioButton* choice :
-       {RadioButton39, RadioButton18, RadioButton24, RadioButton26, RadioButton28, RadioButton30})
-    choice->SetChecked(true);
   Edit22->SetText(",,,,,,,,,0,0,0,0,,,,");
-
-  RichEdit1->Lines().Assign({",,20,,,c,c,,,,"});
-  Edit43->SetText(",o0,o-20,18,,c,c,,,,");
-  Edit1->SetText("1");
-  Edit5->SetText("");
-  // The line controls, each value after its choice's own click handling.
-  RadioButton1->SetChecked(true);
-  Edit2->SetText("0");
-  RadioButton6->SetChecked(true);
-  Edit3->SetText("20");
-  RadioButton7->SetChecked(true);
-  Edit4->SetText("36");
-  for (forms::RadioButton* choice : {RadioButton9, RadioButton21, RadioButton35, RadioButton36})
-    choice->SetChecked(true);
-  Edit17->SetText(sj(u8"ＭＳ Ｐゴシック"));
-  RadioButton32->SetChecked(true);
-  Edit23->SetText(",,20,,,c,c,,,,");
-  Edit25->SetText(",,r1,,,c,c,,,,");
   Edit19->SetText("/");
-
-  // The roll of the header and the first line; only the first step moves.
-  RichEdit2->Lines().Assign({Edit7->Text(), RichEdit1->Lines()[0]});
-  ShowNextPage();
-  ShowNextPage();
-  ShowPreviousPage();
-
-  CurrentVideoFile.clear();
-  VideoLoaded = false;
-  VideoArea = {};
-  FormatSlots = {};
-  RubyMark.clear();
+  StartWithBlankPage();
   LineKind.clear();
   CopiedPageCount = 0;
   RichEdit5->Lines().Clear();
@@ -214,7 +181,7 @@ void TF_slide_editer::Button3Click(forms::Component*) {
   if (!ReadSlideRollFile(OpenDialog1->FileName, 0, loaded, bytes)) return;
   RichEdit1->Lines().Clear();
   RichEdit2->Lines().Assign(loaded.Lines());
-  if (RollTextBytes(RichEdit2->Lines()) > kLargeRollBytes) PostLargeRollAdvice();
+  PostLargeTextNotice(RollTextBytes(RichEdit2->Lines()));
   Label1->SetCaption(BareName(OpenDialog1->FileName));
   PageStartLine = PageEndLine = 0;
   Label2->SetCaption("0");

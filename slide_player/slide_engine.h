@@ -78,6 +78,10 @@ public:
   // content lines) at once, and Edit1Change loads that line.
   int ParseLineToEditor();
   int ComposeLineFromEditor();
+  // The creation values both windows start with: a blank first page with
+  // its header, one line and the format controls that describe them, the
+  // line defaults but the page default, and no video.
+  void StartWithBlankPage();
   // A header into Edit7 and the page controls; the title box keeps its text.
   void LoadHeaderKeepingTitle(const std::string& header);
   // A line over line Edit1 of the page (the line after the last adds one)

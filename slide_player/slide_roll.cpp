@@ -268,6 +268,43 @@ int SlideEngine::ComposeLineFromEditor() {
   return 0;
 }
 
+void SlideEngine::StartWithBlankPage() {
+  Edit7->SetText(sj(u8"-----１ページ：,,,,,,,,,0,0,0,0,,,,"));
+  Edit8->SetText(sj(u8"-----１ページ："));
+  for (forms::RadioButton* choice :
+       {RadioButton39, RadioButton18, RadioButton24, RadioButton26, RadioButton28, RadioButton30})
+    choice->SetChecked(true);
+  RichEdit1->Lines().Assign({",,20,,,c,c,,,,"});
+  Edit43->SetText(",o0,o-20,18,,c,c,,,,");
+  Edit1->SetText("1");
+  Edit5->SetText("");
+
+  // The line controls, each value after its choice's own click handling.
+  RadioButton1->SetChecked(true);
+  Edit2->SetText("0");
+  RadioButton6->SetChecked(true);
+  Edit3->SetText("20");
+  RadioButton7->SetChecked(true);
+  Edit4->SetText("36");
+  for (forms::RadioButton* choice : {RadioButton9, RadioButton21, RadioButton36, RadioButton35, RadioButton32})
+    choice->SetChecked(true);
+  Edit17->SetText(sj(u8"ＭＳ Ｐゴシック"));
+  Edit23->SetText(",,20,,,c,c,,,,");
+  Edit25->SetText(",,r1,,,c,c,,,,");
+
+  // The roll of the header and the first line; only the first step moves.
+  RichEdit2->Lines().Assign({Edit7->Text(), RichEdit1->Lines()[0]});
+  ShowNextPage();
+  ShowNextPage();
+  ShowPreviousPage();
+
+  CurrentVideoFile.clear();
+  VideoLoaded = false;
+  VideoArea = {};
+  FormatSlots = {};
+  RubyMark.clear();
+}
+
 void SlideEngine::LoadHeaderKeepingTitle(const std::string& header) {
   const std::string title = Edit8->Text();
   Edit7->SetText(header);

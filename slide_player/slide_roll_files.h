@@ -19,6 +19,23 @@ bool AskForRollFile(Dialog& dialog) {
   return dialog.Execute();
 }
 
+// Offers "テキスト前ロール.txt" in a file dialog; true when a file was chosen.
+template <class Dialog>
+bool AskForTextRollFile(Dialog& dialog) {
+  dialog.DefaultExt = "txt";
+  dialog.FileName = sj(u8"テキスト前ロール.txt");
+  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+  return dialog.Execute();
+}
+
+// What the text-format import and the input-record import tell before their dialog.
+void PostTextImportNotice();
+void PostRecordImportNotice();
+
+// A text roll's setting lines ("$" first) apart from its body lines.
+void SplitSettingLines(const std::vector<std::string>& file, std::vector<std::string>& settings,
+                       std::vector<std::string>& body);
+
 // A roll file's lines and its size in bytes; false, with a notice, when it
 // cannot be read or would make a roll that already holds keptChars
 // characters (a line break counting as one) larger than a roll control holds.

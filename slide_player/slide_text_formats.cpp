@@ -30,13 +30,40 @@ std::string DefaultedLine(SlideEngine& w, std::string text, const std::string& l
   return text + CommaSlots(w.FormatSlots, 1, 3) + "," + colour + CommaSlots(w.FormatSlots, 5, 13);
 }
 
-void AskTextFile(forms::OpenDialog& dialog) {
-  dialog.DefaultExt = "txt";
-  dialog.FileName = sj(u8"テキスト前ロール.txt");
-  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+}  // namespace
+
+void PostTextImportNotice() {
+  talk2e->PostMessageLog(NoticeText({
+      u8"●テキスト形式スライド前ロールに保存されている規定値を適用したくない時は、",
+      u8"「添付されている規定値を適用する」のチェックを外してください。",
+      u8"この時は、「規定値」ページの値を適用して読み込みます。",
+      u8"",
+      u8"●「原稿前ロール」や「テンプレート前ロール」用の文章のみで作った",
+      u8"前ロールをスライド前ロールの形式に変換して読み込む事もできます。",
+      u8"その時は、読み込む前ロールは、空行でページ分けしてください。",
+      u8"空行もページに含めたい時は、「区切り記号」に「／」などと入れて、",
+      u8"元の前ロールを「／」の行でページ分けください。",
+      u8"その「区切り」の行でページに分割し、空行は「空白１文字」の行",
+      u8"としてスライド前ロールを作ります。",
+  }));
 }
 
-}  // namespace
+void PostRecordImportNotice() {
+  talk2e->PostMessageLog(NoticeText({
+      u8"●時刻の付いた入力の記録を、１行１ページのスライド前ロールに変換して読み込みます。",
+      u8"記録の１行は、次のような形です。",
+      u8"12:10:01:000,[自分],今日は良い天気です。",
+      u8"",
+      u8"区切り記号は有効ではありません。１行が１ページに変換されます。",
+      u8"",
+      u8"保存するのは「テキスト形式変換」の「変換保存」を使います。",
+  }));
+}
+
+void SplitSettingLines(const std::vector<std::string>& file, std::vector<std::string>& settings,
+                       std::vector<std::string>& body) {
+  for (const std::string& line : file) (line.starts_with('$') ? settings : body).push_back(line);
+}
 
 bool BoundedRoll::Add(std::string line) {
   chars_ += text::CharCount(line) + 1;
@@ -125,22 +152,9 @@ int TF_slide_mae_9s::ExportRollAsText(text::Strings& text) {
 // A failed import leaves the roll, the current page and the contents list as
 // they were: the new roll is built apart and replaces them only when whole.
 void TF_slide_mae_9s::Button34Click(forms::Component*) {
-  talk2e->PostMessageLog(NoticeText({
-      u8"●テキスト形式スライド前ロールに保存されている規定値を適用したくない時は、",
-      u8"「添付されている規定値を適用する」のチェックを外してください。",
-      u8"この時は、「規定値」ページの値を適用して読み込みます。",
-      u8"",
-      u8"●「原稿前ロール」や「テンプレート前ロール」用の文章のみで作った",
-      u8"前ロールをスライド前ロールの形式に変換して読み込む事もできます。",
-      u8"その時は、読み込む前ロールは、空行でページ分けしてください。",
-      u8"空行もページに含めたい時は、「区切り記号」に「／」などと入れて、",
-      u8"元の前ロールを「／」の行でページ分けください。",
-      u8"その「区切り」の行でページに分割し、空行は「空白１文字」の行",
-      u8"としてスライド前ロールを作ります。",
-  }));
+  PostTextImportNotice();
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
-  AskTextFile(dialog);
-  if (!dialog.Execute()) return;
+  if (!AskForTextRollFile(dialog)) return;
   text::Strings file;
   const std::optional<size_t> bytes = ReadSlideTextFile(dialog.FileName, file);
   if (!bytes) return;
@@ -148,7 +162,7 @@ void TF_slide_mae_9s::Button34Click(forms::Component*) {
 
   // Setting lines go to the defaults reader wherever they stand.
   std::vector<std::string> settings, body;
-  for (const std::string& line : file.Lines()) (line.starts_with('$') ? settings : body).push_back(line);
+  SplitSettingLines(file.Lines(), settings, body);
   Memo1->Lines().Assign(std::move(settings));
   if (CheckBox9->Checked() && ReadDefaultsFile() != 0) return;
   std::vector<std::string> roll;
@@ -189,18 +203,9 @@ int TF_slide_mae_9s::ImportTextRoll(const std::vector<std::string>& body, std::v
 }
 
 void TF_slide_mae_9s::Button36Click(forms::Component*) {
-  talk2e->PostMessageLog(NoticeText({
-      u8"●時刻の付いた入力の記録を、１行１ページのスライド前ロールに変換して読み込みます。",
-      u8"記録の１行は、次のような形です。",
-      u8"12:10:01:000,[自分],今日は良い天気です。",
-      u8"",
-      u8"区切り記号は有効ではありません。１行が１ページに変換されます。",
-      u8"",
-      u8"保存するのは「テキスト形式変換」の「変換保存」を使います。",
-  }));
+  PostRecordImportNotice();
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
-  AskTextFile(dialog);
-  if (!dialog.Execute()) return;
+  if (!AskForTextRollFile(dialog)) return;
   text::Strings record;
   const std::optional<size_t> bytes = ReadSlideTextFile(dialog.FileName, record);
   if (!bytes) return;
