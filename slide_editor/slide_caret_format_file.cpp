@@ -123,8 +123,8 @@ bool TickEasySetting(TF_slide_editer& w, const EasySettingGroup& group, const Se
 bool SetSymbolColour(const TF_slide_editer::FormatSymbol& symbol, const SettingFields& setting) {
   const std::optional<int> colour = text::ParseInt(setting.Value);
   if (!colour) return StopAtNonInteger(setting);
+  TF_slide_editer::ShowSymbolColour(symbol, *colour);
   symbol.Colour->SetCaption(setting.Value);
-  symbol.Colour->SetFontColor(*colour);
   return true;
 }
 

@@ -92,6 +92,9 @@ public:
   // Their start colours (red, blue, yellow, white, green, orange, aqua,
   // magenta) and size 36.
   void SetFormatSymbolsToStart();
+  // A symbol's colour into its label: the caption, the font colour, and a
+  // ground on which the colour reads.
+  static void ShowSymbolColour(const FormatSymbol& symbol, gfx::Color colour);
 
   // === Conversion options on the hidden settings page ===
   forms::Edit* Edit19 = nullptr;          // page separator, "/"
@@ -358,7 +361,6 @@ private:
   // Format pages and sample (slide_format_sample.cpp).
   void ChooseFormatLine(const forms::RadioButton& choice, const char* line);
   void PickSymbolColour(size_t symbol);
-  static void ShowSymbolColour(const FormatSymbol& symbol, gfx::Color colour);
   void CreateConversionControls();
   // An imported roll's first page shown and drawn, the contents list rebuilt
   // with its first entry selected.

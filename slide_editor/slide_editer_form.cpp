@@ -152,6 +152,7 @@ void TF_slide_editer::CreateFormatSymbols() {
     forms::Place(mark, symbols);
     mark->SetCaption(n);
     symbol.Colour = forms::Place(Make<forms::Label>(symbol.ColourName), symbols);
+    symbol.Colour->SetTransparent(false);
     symbol.Size = forms::Field(*this, symbol.SizeName, symbols, u8"36");
     forms::Arrows(*this, ("UpDown" + std::string(symbol.SizeName)).c_str(), symbol.Size, 1, 999);
     symbol.Pick = forms::PushButton(*this, symbol.PickName, symbols, u8"色");

@@ -44,10 +44,15 @@ void TF_slide_editer::SetFormatSymbolsToStart() {
 }
 
 // The caption is what the conversion and the format file read as the
-// symbol's colour.
+// symbol's colour. A light colour is shown on a dark ground, so that white
+// and yellow stay readable.
 void TF_slide_editer::ShowSymbolColour(const FormatSymbol& symbol, gfx::Color colour) {
+  constexpr gfx::Color kDarkGround = 0x404040;
+  const auto channel = [colour](int shift) { return (static_cast<uint32_t>(colour) >> shift) & 0xFF; };
+  const uint32_t luma = (299 * channel(0) + 587 * channel(8) + 114 * channel(16)) / 1000;
   symbol.Colour->SetCaption(std::to_string(colour));
   symbol.Colour->SetFontColor(colour);
+  symbol.Colour->SetColor(luma > 160 ? kDarkGround : gfx::kWhite);
 }
 
 void TF_slide_editer::PickSymbolColour(size_t symbol) {

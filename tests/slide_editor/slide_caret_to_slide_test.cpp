@@ -323,6 +323,20 @@ TEST_F(SlideEditorCaretToSlideTest, TheTextImportWithItsDefaultsLeavesNoStoredPa
   EXPECT_EQ(Utf8(WorkingRoll()), U({u8"-,clWhite,,,,,,,,,,,,", u8"new,20,20,36,clBlack,,,,,,,,,"}));
 }
 
+TEST_F(SlideEditorCaretToSlideTest, TheTextImportAppliesItsAttachedSettingsBeforeItConverts) {
+  TF_slide_editer& e = Editor();
+  e.CheckBox9->SetChecked(true);
+  WriteFile("attached.txt", Sj(u8"$設定$,1001,clBlack,\r\n$設定$,1103,48,\r\n$設定$,1403,/,\r\n$設定$,1999,,\r\n"
+                               u8"/,,表紙\r\n一行目\r\n"));
+  Pick(u8"attached.txt");
+  e.Button34Click(e.Button34);
+  EXPECT_EQ(e.Edit22->Text(), ",clBlack,,,,,,,,,,,,");
+  EXPECT_EQ(e.Edit23->Text(), ",,,48,,,,,,,");
+  EXPECT_EQ(Utf8(WorkingRoll()), U({u8"-表紙,clBlack,,,,,,,,,,,,", u8"一行目,,,48,,,,,,,,,,"}));
+  EXPECT_EQ(SplitSlideFields(e.Edit7->Text())[1], "clBlack") << "the page shown takes the file's page default";
+  EXPECT_FALSE(e.LoadingFormatFile);
+}
+
 TEST_F(SlideEditorCaretToSlideTest, AnImportPostsTheSizeNoticeFrom20000Bytes) {
   TF_slide_editer& e = Editor();
   e.CheckBox9->SetChecked(false);

@@ -206,10 +206,11 @@ TEST_F(SlideEditorFormatSampleTest, ASymbolColourIsShownAsItsDecimalValueInThatC
     forms::Label* colour;
     std::string answer;
     const char* caption;
+    bool darkGround;  // light colours are shown on a dark ground
   } cases[] = {
-      {e.Button77, e.Label120, "ok:65280", "65280"},
-      {e.Button84, e.Label127, "ok:0", "0"},
-      {e.Button80, e.Label123, "cancel", "16777215"},
+      {e.Button77, e.Label120, "ok:65535", "65535", true},
+      {e.Button84, e.Label127, "ok:0", "0", false},
+      {e.Button80, e.Label123, "cancel", "16777215", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picker->Name());
@@ -217,6 +218,7 @@ TEST_F(SlideEditorFormatSampleTest, ASymbolColourIsShownAsItsDecimalValueInThatC
     forms::AsUser(*c.picker).Click();
     EXPECT_EQ(c.colour->Caption(), c.caption);
     EXPECT_EQ(c.colour->Font().Color, std::stoi(c.caption));
+    EXPECT_EQ(c.colour->Color() != gfx::kWhite, c.darkGround);
   }
   EXPECT_EQ(e.Label121->Caption(), "16711680") << "the other symbols keep theirs";
 }
