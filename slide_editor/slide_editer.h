@@ -338,8 +338,6 @@ protected:
 
 private:
   void CreateWindowControls();
-  // A page step with the format controls quiet, then the page drawn.
-  void StepPageQuietly(int (SlideEngine::*step)());
   void CreateTabs();
   void CreateHiddenState();
   void CreateEngineControls();

@@ -104,15 +104,6 @@ void TF_slide_editer::ShowFirstPage() {
   LoadPageAt(0, end, 1);
 }
 
-// Loading a page sets the format controls, whose events would otherwise
-// refresh the format sample over the page just loaded.
-void TF_slide_editer::StepPageQuietly(int (SlideEngine::*step)()) {
-  const bool edited = FormatEdited;
-  FormatEdited = false;
-  (this->*step)();
-  FormatEdited = edited;
-}
-
 void TF_slide_editer::PageTakenAsDefaults() {
   talk2e->PostMessageLog(sj(
       u8"今表示しているページの書式設定を読み込みます。\n\n"
@@ -186,18 +177,18 @@ void TF_slide_editer::Button3Click(forms::Component*) {
   PageStartLine = PageEndLine = 0;
   Label2->SetCaption("0");
   Edit1->SetText("1");
-  StepPageQuietly(&SlideEngine::ShowNextPage);
+  LoadWithoutRefresh([this] { ShowNextPage(); });
   RenderCurrentPage();
   BuildSlideContents();
 }
 
 void TF_slide_editer::Button106Click(forms::Component*) {
-  StepPageQuietly(&SlideEngine::ShowNextPage);
+  LoadWithoutRefresh([this] { ShowNextPage(); });
   RenderCurrentPage();
 }
 
 void TF_slide_editer::Button107Click(forms::Component*) {
-  StepPageQuietly(&SlideEngine::ShowPreviousPage);
+  LoadWithoutRefresh([this] { ShowPreviousPage(); });
   RenderCurrentPage();
 }
 
