@@ -71,10 +71,8 @@ const std::string& CaretFormatFileName() { return sj(u8"キャレット前ロー
 
 template <class FileDialog>
 bool AskForFormatFile(FileDialog& dialog, const char* defaultExt) {
-  dialog.DefaultExt = defaultExt;
-  dialog.FileName = CaretFormatFileName();
-  dialog.Filter = sj(u8"キャレット書式(*.sh1)|*.sh1|全てのファイル(*.*)|*.*");
-  return dialog.Execute();
+  return forms::OfferFile(dialog, defaultExt, CaretFormatFileName(),
+                         sj(u8"キャレット書式(*.sh1)|*.sh1|全てのファイル(*.*)|*.*"));
 }
 
 // The line of the first ticked choice of the group; none when none is ticked.

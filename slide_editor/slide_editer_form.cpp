@@ -306,16 +306,11 @@ void TF_slide_editer::PlaceFormatSteps() {
 
   GroupBox43->SetParent(steps);
   GroupBox43->SetBounds(4, 176, 260, 320);
-  const struct {
-    const char* Name;
-    int Left, Top, Width, Height;
-  } places[] = {
+  forms::PlaceNamed(*this, {
       {"EasySettingsLabel", 6, 20, 248, 16}, {"GroupBox45", 4, 38, 252, 74},  {"GroupBox46", 4, 114, 252, 74},
       {"GroupBox47", 4, 190, 184, 50},       {"Button60", 192, 204, 62, 24},  {"GroupBox48", 4, 242, 124, 74},
       {"GroupBox49", 132, 242, 124, 74},
-  };
-  for (const auto& place : places)
-    forms::PlaceNamed(*this, place.Name, place.Left, place.Top, place.Width, place.Height);
+  });
 
   GroupBox13->SetHeight(70);
   const struct {
@@ -339,36 +334,26 @@ void TF_slide_editer::PlacePageFormatControls() {
     const std::string name = "PageFormatNote" + std::to_string(n + 1);
     forms::LabelText(*this, name.c_str(), TabSheet5, notes[n])->SetBounds(6, 4 + 18 * n, 580, 16);
   }
-  const struct {
-    const char* Name;
-    int Left, Top, Width, Height;
-  } places[] = {
+  forms::PlaceNamed(*this, {
       {"EraseGroup", 6, 60, 290, 106},         {"BackgroundGroup", 302, 60, 290, 106},
       {"WindowPlaceGroup", 6, 170, 586, 220},  {"WindowLeftGroup", 4, 20, 286, 80},
       {"WindowTopGroup", 294, 20, 286, 80},    {"WindowWidthGroup", 4, 104, 286, 80},
       {"WindowHeightGroup", 294, 104, 286, 80}, {"WindowStepLabel", 8, 193, 80, 16},
       {"Edit29", 90, 190, 50, 22},             {"UpDown16", 140, 190, 16, 22},
       {"Label53", 6, 394, 586, 16},
-  };
-  for (const auto& place : places)
-    forms::PlaceNamed(*this, place.Name, place.Left, place.Top, place.Width, place.Height);
+  });
 }
 
 void TF_slide_editer::PlaceLineFormatControls() {
   forms::LabelText(*this, "LineFormatNote", TabSheet10,
                    u8"「表示確認ウィンド」を見ながら、「先頭行」「追加行」「ルビ行」と３種類の書式を設定します。")
       ->SetBounds(6, 4, 580, 16);
-  const struct {
-    const char* Name;
-    int Left, Top, Width, Height;
-  } places[] = {
+  forms::PlaceNamed(*this, {
       {"GroupBox42", 6, 22, 290, 50},         {"LineXGroup", 6, 76, 290, 176},
       {"LineYGroup", 6, 256, 290, 176},       {"FontSizeGroup", 302, 22, 290, 80},
       {"FontColourGroup", 302, 106, 290, 128}, {"EdgeGroup", 302, 238, 290, 80},
       {"RotationGroup", 302, 322, 290, 80},   {"FontNameGroup", 302, 406, 290, 80},
-  };
-  for (const auto& place : places)
-    forms::PlaceNamed(*this, place.Name, place.Left, place.Top, place.Width, place.Height);
+  });
 }
 
 void TF_slide_editer::PlaceFormatSymbols() {
@@ -410,20 +395,19 @@ void TF_slide_editer::CreateWindowControls() {
   Label1 = forms::LabelText(*this, "Label1", buttons, u8"");
   // One row: the preview buttons, the page number's colour, the page copy
   // reset and the roll file's name.
-  const auto at = [this](const char* name, int left, int top, int width, int height) {
-    forms::PlaceNamed(*this, name, left, top, width, height);
-  };
-  at("Button1", 6, 4, 44, 26);
-  at("Button2", 54, 4, 44, 26);
-  at("Button17", 102, 4, 44, 26);
-  at("Button85", 150, 4, 44, 26);
-  at("CheckBox8", 206, 7, 44, 20);
-  at("CheckBox12", 254, 7, 92, 20);
-  at("Button58", 350, 4, 84, 26);
-  at("Label1", 446, 9, 370, 16);
+  forms::PlaceNamed(*this, {
+      {"Button1", 6, 4, 44, 26},
+      {"Button2", 54, 4, 44, 26},
+      {"Button17", 102, 4, 44, 26},
+      {"Button85", 150, 4, 44, 26},
+      {"CheckBox8", 206, 7, 44, 20},
+      {"CheckBox12", 254, 7, 92, 20},
+      {"Button58", 350, 4, 84, 26},
+      {"Label1", 446, 9, 370, 16},
+      {"Label3", 6, 2, 44, 16},
+      {"Label2", 54, 2, 60, 16},
+  });
   GroupBox1->SetParent(Panel5);
-  at("Label3", 6, 2, 44, 16);
-  at("Label2", 54, 2, 60, 16);
 
   GroupBox50->SetHeight(60);  // its caption and a row of buttons
   Button93 = forms::PushButton(*this, "Button93", GroupBox50, u8"表示");

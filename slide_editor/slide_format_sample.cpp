@@ -80,10 +80,8 @@ void TF_slide_editer::RadioButton67Click(forms::Component*) { ChooseFormatLine(*
 void TF_slide_editer::RadioButton63Click(forms::Component*) { ChooseFormatLine(*RadioButton63, "3"); }
 
 void TF_slide_editer::Button19Click(forms::Component*) {
-  OpenDialog1->DefaultExt = "bmp";
-  OpenDialog1->FileName = sj(u8"背景画.bmp");
-  OpenDialog1->Filter = sj(u8"BMP|*.bmp|JPEG|*.jpg|全てのファイル(*.*)|*.*");
-  if (!OpenDialog1->Execute()) return;
+  if (!forms::OfferFile(*OpenDialog1, "bmp", sj(u8"背景画.bmp"), sj(u8"BMP|*.bmp|JPEG|*.jpg|全てのファイル(*.*)|*.*")))
+    return;
   Edit9->SetText(SlideFileLastPart(OpenDialog1->FileName));
   RadioButton20->SetChecked(true);
   MarkAndApply();

@@ -21,10 +21,9 @@ int SlideFormatSlots::LoadFormatSlots(const std::string& text) {
 
 void TF_slide_mae_9s::Button30Click(forms::Component*) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
-  dialog.DefaultExt = "txt";
-  dialog.FileName = sj(u8"スライド前ロール規定値.txt");
-  dialog.Filter = sj(u8"テキスト(*txt)|*.txt|全てのファイル(*.*)|*.*");
-  if (!dialog.Execute() || !ReadSlideTextFile(dialog.FileName, Memo1->Lines())) return;
+  if (!forms::OfferFile(dialog, "txt", sj(u8"スライド前ロール規定値.txt"), sj(u8"テキスト(*txt)|*.txt|全てのファイル(*.*)|*.*")) ||
+      !ReadSlideTextFile(dialog.FileName, Memo1->Lines()))
+    return;
   Label44->SetCaption(BareName(dialog.FileName));
   if (ReadDefaultsFile() == 0) TakeDefaultsIntoCurrentPage();
 }

@@ -26,10 +26,9 @@ std::optional<int> BoxNumber(const forms::Edit& box, const char8_t* what) {
 // the name chosen without its folder, or nothing when cancelled.
 std::optional<std::string> AskForPicture() {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
-  dialog.DefaultExt = "bmp";
-  dialog.FileName = sj(u8"背景.jpg");
-  dialog.Filter = sj(u8"JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
-  if (!dialog.Execute()) return std::nullopt;
+  if (!forms::OfferFile(dialog, "bmp", sj(u8"背景.jpg"),
+                        sj(u8"JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*")))
+    return std::nullopt;
   return SlideFileLastPart(dialog.FileName);
 }
 
@@ -212,10 +211,9 @@ void TF_slide_mae_9s::Button22Click(forms::Component*) {
 // Nothing is applied: the header takes the file and its operation at the next store.
 void TF_slide_mae_9s::Button28Click(forms::Component*) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
-  dialog.DefaultExt = "avi";
-  dialog.FileName = sj(u8"動画.avi");
-  dialog.Filter = sj(u8"avi動画(avi.*)|*.avi|wmv動画(wmv.*)|*.wmv|mpg動画(mpg.*)|*.mpg|全てのファイル(*.*)|*.*");
-  if (!dialog.Execute()) return;
+  if (!forms::OfferFile(dialog, "avi", sj(u8"動画.avi"),
+                        sj(u8"avi動画(avi.*)|*.avi|wmv動画(wmv.*)|*.wmv|mpg動画(mpg.*)|*.mpg|全てのファイル(*.*)|*.*")))
+    return;
   Edit32->SetText(SlideFileLastPart(dialog.FileName));
   MediaPlayer1->Close();
   MediaPlayer1->SetFileName(dialog.FileName);

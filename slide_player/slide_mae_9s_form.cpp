@@ -366,35 +366,34 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
 // The top panel is dense: the preview, the page number with its buttons, and
 // the timed-play group in four rows beside them.
 void TF_slide_mae_9s::PlaceTopPanel() {
-  const auto at = [this](const char* name, int left, int top, int width, int height) {
-    forms::PlaceNamed(*this, name, left, top, width, height);
-  };
-  at("Label3", 170, 6, 40, 16);
-  at("Label2", 210, 6, 60, 16);
-  at("Button1", 170, 28, 44, 24);
-  at("Button2", 216, 28, 44, 24);
-  at("Button17", 262, 28, 44, 24);
-  at("CheckBox8", 170, 58, 136, 20);
-  at("GroupBox27", 312, 0, 322, 126);
-  at("Button32", 4, 22, 44, 22);
-  at("Button33", 50, 22, 40, 22);
-  at("Button39", 92, 22, 60, 22);
-  at("CheckBox7", 156, 24, 80, 18);
-  at("NowTimeLabel", 4, 49, 14, 16);
-  at("Edit39", 20, 46, 84, 20);
-  at("NextTimeLabel", 108, 49, 14, 16);
-  at("Edit40", 124, 46, 84, 20);
-  at("TimeLeftLabel", 212, 49, 52, 16);
-  at("Edit38", 266, 46, 48, 20);
-  at("DelayLabel", 4, 73, 120, 16);
-  at("Edit41", 126, 70, 36, 20);
-  at("DelayUnitLabel", 164, 73, 14, 16);
-  at("DelayEarliestLabel", 180, 73, 20, 16);
-  at("TrackBar1", 200, 68, 88, 22);
-  at("DelayLatestLabel", 290, 73, 24, 16);
-  at("DelayNoneLabel", 240, 90, 10, 12);
-  at("StretchLabel", 4, 105, 120, 16);
-  at("Edit42", 126, 102, 50, 20);
-  at("UpDown18", 176, 102, 16, 20);
-  at("StretchUnitLabel", 194, 105, 110, 16);
+  forms::PlaceNamed(*this, {
+      {"Label3", 170, 6, 40, 16},
+      {"Label2", 210, 6, 60, 16},
+      {"Button1", 170, 28, 44, 24},
+      {"Button2", 216, 28, 44, 24},
+      {"Button17", 262, 28, 44, 24},
+      {"CheckBox8", 170, 58, 136, 20},
+      {"GroupBox27", 312, 0, 322, 126},
+      {"Button32", 4, 22, 44, 22},
+      {"Button33", 50, 22, 40, 22},
+      {"Button39", 92, 22, 60, 22},
+      {"CheckBox7", 156, 24, 80, 18},
+      {"NowTimeLabel", 4, 49, 14, 16},
+      {"Edit39", 20, 46, 84, 20},
+      {"NextTimeLabel", 108, 49, 14, 16},
+      {"Edit40", 124, 46, 84, 20},
+      {"TimeLeftLabel", 212, 49, 52, 16},
+      {"Edit38", 266, 46, 48, 20},
+      {"DelayLabel", 4, 73, 120, 16},
+      {"Edit41", 126, 70, 36, 20},
+      {"DelayUnitLabel", 164, 73, 14, 16},
+      {"DelayEarliestLabel", 180, 73, 20, 16},
+      {"TrackBar1", 200, 68, 88, 22},
+      {"DelayLatestLabel", 290, 73, 24, 16},
+      {"DelayNoneLabel", 240, 90, 10, 12},
+      {"StretchLabel", 4, 105, 120, 16},
+      {"Edit42", 126, 102, 50, 20},
+      {"UpDown18", 176, 102, 16, 20},
+      {"StretchUnitLabel", 194, 105, 110, 16},
+  });
 }

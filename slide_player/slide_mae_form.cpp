@@ -153,41 +153,40 @@ TF_slide_mae::TF_slide_mae(forms::Component* owner, std::string name) : forms::F
 // colours and the options below, the page number at the right. The notes
 // come after them, where the panel scrolls.
 void TF_slide_mae::PlaceTopPanel() {
-  const auto at = [this](const char* name, int left, int top, int width, int height) {
-    forms::PlaceNamed(*this, name, left, top, width, height);
-  };
-  at("GroupBox1", 0, 0, 146, 44);
-  at("Button3", 4, 22, 24, 20);
-  at("Button1", 30, 22, 24, 20);
-  at("Button2", 56, 22, 24, 20);
-  at("CheckBox2", 84, 23, 58, 18);
-  at("GroupBox2", 148, 0, 258, 44);
-  at("RadioButton1", 4, 23, 40, 18);
-  at("RadioButton2", 46, 23, 40, 18);
-  at("RadioButton3", 88, 23, 40, 18);
-  at("RadioButton4", 130, 23, 52, 18);
-  at("RadioButton5", 184, 23, 68, 18);
-  at("GroupBox3", 408, 0, 92, 44);
-  at("Button6", 4, 22, 24, 20);
-  at("Button7", 30, 22, 24, 20);
-  at("Button8", 56, 22, 24, 20);
-  at("Label2", 504, 0, 132, 54);
-  at("GroupBox4", 0, 46, 248, 44);
-  at("Label3", 4, 25, 118, 16);
-  at("Button10", 124, 22, 58, 20);
-  at("Button11", 184, 22, 58, 20);
-  at("GroupBox5", 250, 46, 76, 44);
-  at("Button9", 4, 22, 66, 20);
-  at("GroupBox6", 328, 46, 124, 44);
-  at("Button5", 4, 22, 56, 20);
-  at("Button4", 62, 22, 58, 20);
-  at("CheckBox8", 454, 54, 110, 18);
-  at("Label4", 566, 55, 16, 16);
-  at("CheckBox1", 454, 72, 124, 18);
-  at("Label1", 4, 94, 200, 16);
-  at("GroupBox7", 206, 92, 430, 60);
-  at("Label7", 4, 22, 80, 16);
-  at("Label8", 90, 22, 200, 16);
-  at("Label5", 4, 40, 200, 16);
-  at("Label6", 210, 40, 200, 16);
+  forms::PlaceNamed(*this, {
+      {"GroupBox1", 0, 0, 146, 44},
+      {"Button3", 4, 22, 24, 20},
+      {"Button1", 30, 22, 24, 20},
+      {"Button2", 56, 22, 24, 20},
+      {"CheckBox2", 84, 23, 58, 18},
+      {"GroupBox2", 148, 0, 258, 44},
+      {"RadioButton1", 4, 23, 40, 18},
+      {"RadioButton2", 46, 23, 40, 18},
+      {"RadioButton3", 88, 23, 40, 18},
+      {"RadioButton4", 130, 23, 52, 18},
+      {"RadioButton5", 184, 23, 68, 18},
+      {"GroupBox3", 408, 0, 92, 44},
+      {"Button6", 4, 22, 24, 20},
+      {"Button7", 30, 22, 24, 20},
+      {"Button8", 56, 22, 24, 20},
+      {"Label2", 504, 0, 132, 54},
+      {"GroupBox4", 0, 46, 248, 44},
+      {"Label3", 4, 25, 118, 16},
+      {"Button10", 124, 22, 58, 20},
+      {"Button11", 184, 22, 58, 20},
+      {"GroupBox5", 250, 46, 76, 44},
+      {"Button9", 4, 22, 66, 20},
+      {"GroupBox6", 328, 46, 124, 44},
+      {"Button5", 4, 22, 56, 20},
+      {"Button4", 62, 22, 58, 20},
+      {"CheckBox8", 454, 54, 110, 18},
+      {"Label4", 566, 55, 16, 16},
+      {"CheckBox1", 454, 72, 124, 18},
+      {"Label1", 4, 94, 200, 16},
+      {"GroupBox7", 206, 92, 430, 60},
+      {"Label7", 4, 22, 80, 16},
+      {"Label8", 90, 22, 200, 16},
+      {"Label5", 4, 40, 200, 16},
+      {"Label6", 210, 40, 200, 16},
+  });
 }

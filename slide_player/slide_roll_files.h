@@ -7,25 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 
 // Offers "スライド.sl1" in a file dialog; true when a file was chosen.
 template <class Dialog>
 bool AskForRollFile(Dialog& dialog) {
-  dialog.DefaultExt = "sl1";
-  dialog.FileName = sj(u8"スライド.sl1");
-  dialog.Filter = sj(u8"スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*");
-  return dialog.Execute();
+  return forms::OfferFile(dialog, "sl1", sj(u8"スライド.sl1"), sj(u8"スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*"));
 }
 
 // Offers "テキスト前ロール.txt" in a file dialog; true when a file was chosen.
 template <class Dialog>
 bool AskForTextRollFile(Dialog& dialog) {
-  dialog.DefaultExt = "txt";
-  dialog.FileName = sj(u8"テキスト前ロール.txt");
-  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
-  return dialog.Execute();
+  return forms::OfferFile(dialog, "txt", sj(u8"テキスト前ロール.txt"), sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*"));
 }
 
 // What the text-format import and the input-record import tell before their dialog.

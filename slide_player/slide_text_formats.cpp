@@ -104,10 +104,8 @@ void TF_slide_mae_9s::Button35Click(forms::Component*) {
       u8"　７）ルビ行規定値（オフセットを指定した行に適用）",
   }));
   forms::SaveDialog& dialog = *talk2e->SaveDialog1;
-  dialog.DefaultExt = "txt";
-  dialog.FileName = sj(u8"変換したテキスト前ロール.txt");
-  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
-  if (!dialog.Execute()) return;
+  if (!forms::OfferFile(dialog, "txt", sj(u8"変換したテキスト前ロール.txt"), sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*")))
+    return;
   ComposeHeaderFromEditor();
   ComposeLineFromEditor();
   StoreCurrentPage();

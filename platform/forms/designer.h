@@ -2,6 +2,7 @@
 // Tools for form descriptions: placing a control with its caption, and
 // binding an event to a method of the form.
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/forms/forms.h"
@@ -32,6 +33,16 @@ inline Label* LabelText(Component& owner, const char* name, Control* parent, con
 // of a dense panel, whose labels the form keeps no pointer to.
 inline void PlaceNamed(Component& owner, const char* name, int left, int top, int width, int height) {
   dynamic_cast<Control&>(*owner.FindComponent(name)).SetBounds(left, top, width, height);
+}
+
+// One entry of such a table.
+struct NamedPlace {
+  const char* Name;
+  int Left, Top, Width, Height;
+};
+
+inline void PlaceNamed(Component& owner, std::initializer_list<NamedPlace> places) {
+  for (const NamedPlace& place : places) PlaceNamed(owner, place.Name, place.Left, place.Top, place.Width, place.Height);
 }
 
 inline Button* PushButton(Component& owner, const char* name, Control* parent, const char8_t* caption) {

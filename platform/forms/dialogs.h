@@ -92,6 +92,17 @@ public:
   std::string FileName, Filter, InitialDir, Title, DefaultExt;
   bool Execute();
 };
+// Sets an open or save dialog's default extension, file name and filter,
+// as every use of a shared dialog does, and shows it; true when a file was chosen.
+template <class FileDialog>
+bool OfferFile(FileDialog& dialog, const std::string& defaultExt, const std::string& fileName,
+               const std::string& filter) {
+  dialog.DefaultExt = defaultExt;
+  dialog.FileName = fileName;
+  dialog.Filter = filter;
+  return dialog.Execute();
+}
+
 class FontDialog : public Component {
 public:
   using Component::Component;
