@@ -28,9 +28,3 @@ void TFtemp_mae_9i::ScrollCaretIntoView(forms::RichEdit& roll) {
   else if (line >= roll.TopLine() + shown)
     roll.LineScroll(line - shown + 1 - roll.TopLine());
 }
-
-void TFtemp_mae_9i::SelectLine(forms::RichEdit& roll, int line) {
-  if (line < 0 || line >= roll.Lines().Count()) return;
-  roll.SetSelStart(roll.LineIndex(line));
-  roll.SetSelLength(static_cast<int>(roll.Lines()[line].size()) + 2);
-}

@@ -8,6 +8,7 @@
 
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
+#include "main_window/rich_text_tools.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -92,7 +93,7 @@ void TFtemp_mae_9i::ApplyRollLink(const std::string& payload) {
   if (*line != target) edit.LineScroll(*line - target);
   if (!CheckBox21->Checked()) return;
   edit.SetFocus();
-  SelectLine(edit, *line);
+  rich_text::SelectLine(edit, *line);
 }
 
 void TFtemp_mae_9i::LinkRollOnKeyUp(int roll) {

@@ -276,8 +276,6 @@ public:
   bool RollShown(int roll) const;
   // Scrolls the roll just enough for the caret line to be in view.
   static void ScrollCaretIntoView(forms::RichEdit& roll);
-  // Selects a line with its line break.
-  static void SelectLine(forms::RichEdit& roll, int line);
 
   // === Roll link (roll_link.cpp) ===
   forms::GroupBox* GroupBoxRollLink = nullptr;  // "前ロール連動"
@@ -360,11 +358,6 @@ public:
 private:
   // The roll chosen in "追加･削除ﾛｰﾙ": 1 to 3, 0 for none.
   int NumberedRoll() const;
-  // The next hit in the roll from the selection on, as the dialog's options say; -1 for none.
-  int FindFromSelection(const forms::RichEdit& roll, const forms::FindDialog& dialog) const;
-  void ReplaceAllInRoll(forms::RichEdit& roll, const forms::ReplaceDialog& dialog);
-  // Sets the roll's lines at once, caret at the start of the last line.
-  static void RewriteRoll(forms::RichEdit& roll, const std::vector<std::string>& lines);
   // === Window shell and roll files (template_roll_files.cpp) ===
 public:
   forms::Panel* Panel10 = nullptr;  // holds roll 1

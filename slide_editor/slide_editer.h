@@ -400,6 +400,50 @@ public:
   void RadioButton77Click(forms::Component* Sender);
   void Button60Click(forms::Component* Sender);
 
+  // === Base text page (slide_base_text.cpp) ===
+  // "操作の流れ": the base text frame, from which a caret text is made, and
+  // its tools. Find, replace, jump and line numbers work on RichEdit9 alone.
+  forms::RichEdit* RichEdit9 = nullptr;   // the base text
+  forms::RichEdit* RichEdit13 = nullptr;  // hidden: a file being appended to the base text
+  forms::Memo* Memo2 = nullptr;           // help: the steps of the page
+  forms::Memo* Memo4 = nullptr;           // help: writing the base text
+  // "検索・置換・ジャンプ"
+  forms::Button* Button57 = nullptr;  // "検索"
+  forms::Button* Button61 = nullptr;  // "置換"
+  forms::Edit* Edit48 = nullptr;      // the line to jump to, from 1
+  forms::Button* Button89 = nullptr;  // "ｼﾞｬﾝﾌﾟ"
+  forms::FindDialog* FindDialog1 = nullptr;
+  forms::ReplaceDialog* ReplaceDialog1 = nullptr;
+  // "行番号追加･削除"
+  forms::Button* Button97 = nullptr;      // "追加"
+  forms::Button* Button104 = nullptr;     // "削除"
+  forms::CheckBox* CheckBox15 = nullptr;  // "ｴﾗｰ文追加"
+  // "保存・読込"
+  forms::Button* Button65 = nullptr;     // "読込"
+  forms::CheckBox* CheckBox1 = nullptr;  // "追加": a load appends to the base text
+  forms::Button* Button67 = nullptr;     // "保存"
+  forms::Button* Button103 = nullptr;    // "消去"
+  forms::Label* Label104 = nullptr;      // name of the base text file last read or saved
+  // The find dialog, 50 right of and 100 below the window's corner; the
+  // replace dialog 50 right and 50 below.
+  void Button57Click(forms::Component* Sender);
+  void Button61Click(forms::Component* Sender);
+  // Find next with the options of the dialog that raised it (Sender).
+  void FindDialog1Find(forms::Component* Sender);
+  void ReplaceDialog1Replace(forms::Component* Sender);
+  void Button89Click(forms::Component* Sender);
+  // Line numbers "[0001]" before every line, after the question.
+  void Button97Click(forms::Component* Sender);
+  void Button104Click(forms::Component* Sender);
+  void CheckBox15Click(forms::Component* Sender);
+  // 0 for a run of ASCII digits; 1 after posting why the text is none.
+  int CheckLineNumberText(const std::string& text);
+  // A chosen text file replaces the base text, or with "追加" is appended
+  // to it; a file that cannot be read, or is too large, changes nothing.
+  void Button65Click(forms::Component* Sender);
+  void Button67Click(forms::Component* Sender);
+  void Button103Click(forms::Component* Sender);
+
 protected:
   int ApplyFormatChange() override { return RefreshFormatSample(); }
   // The page time also into Edit39.
@@ -417,6 +461,8 @@ private:
   void CreateEditPageFrame();
   void CreateCaretTextState();
   void StoreCaretPageUnder(const std::string& separator);
+  // "操作の流れ": the base text frame, its help and its tool groups.
+  void CreateBaseTextPage();
   void CreateHiddenState();
   void CreateEngineControls();
   void CreateDefaultsGroup();

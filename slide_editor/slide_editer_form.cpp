@@ -13,6 +13,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   LineFieldsWritten = 14;
   CreateTabs();
   CreateEditPageFrame();
+  CreateBaseTextPage();
   CreateHiddenState();
   CreateCaretTextState();
   CreateEngineControls();
@@ -131,6 +132,89 @@ void TF_slide_editer::CreateCaretTextState() {
   RadioButton65 = forms::Choice(*this, "RadioButton65", separator, u8"「／」（半角スラッシュ）");
   RadioButton66 = forms::Choice(*this, "RadioButton66", separator, u8"空行（ｎｕｌｌ）");
   RadioButton65->SetChecked(true);
+}
+
+// "操作の流れ": the steps of the page above; the base text frame with its
+// tool groups at its right, room left below them for the group "表示", and
+// the help on writing the base text under that.
+void TF_slide_editer::CreateBaseTextPage() {
+  Memo2 = forms::Place(Make<forms::Memo>("Memo2"), TabSheet1);
+  Memo2->SetAlign(forms::Align::Top);
+  Memo2->SetHeight(56);
+  Memo2->SetReadOnly(true);
+  Memo2->Lines().Assign({
+      sj(u8"このページでは、スライドの元になるテキスト文を作ります。"),
+      sj(u8"（１）下の枠にテキスト文を入力するか、「保存・読込」の「読込」ボタンで読み込み、「保存」します。"),
+      sj(u8"（２）「編集」ページの「（１）ｷｬﾚｯﾄ形式・読込」ボタンで、保存したテキスト文を読み込みます。"),
+  });
+  forms::GroupBox* base = forms::Group(*this, "BaseTextGroup", TabSheet1, u8"（１）　元になるテキスト文を作る。");
+  base->SetAlign(forms::Align::Client);
+  forms::Panel* tools = AlignedPanel(*this, "BaseTextToolPanel", base, forms::Align::Right);
+  tools->SetWidth(236);
+  forms::Panel* groups = AlignedPanel(*this, "BaseTextGroupPanel", tools, forms::Align::Top);
+  groups->SetHeight(276);
+  RichEdit9 = forms::Place(Make<forms::RichEdit>("RichEdit9"), base);
+  RichEdit9->SetAlign(forms::Align::Client);
+  RichEdit9->SetPlainText(true);
+  RichEdit9->SetWordWrap(false);
+
+  forms::GroupBox* find = forms::Group(*this, "BaseTextFindGroup", groups, u8"検索・置換・ジャンプ");
+  Button57 = forms::PushButton(*this, "Button57", find, u8"検索");
+  Button61 = forms::PushButton(*this, "Button61", find, u8"置換");
+  Edit48 = forms::Field(*this, "Edit48", find, u8"1");
+  forms::LabelText(*this, "JumpLineLabel", find, u8"行へ");
+  Button89 = forms::PushButton(*this, "Button89", find, u8"ｼﾞｬﾝﾌﾟ");
+  forms::GroupBox* numbers = forms::Group(*this, "BaseTextNumberGroup", groups, u8"行番号追加･削除");
+  Button97 = forms::PushButton(*this, "Button97", numbers, u8"追加");
+  Button104 = forms::PushButton(*this, "Button104", numbers, u8"削除");
+  CheckBox15 = forms::Box(*this, "CheckBox15", numbers, u8"ｴﾗｰ文追加");
+  forms::GroupBox* file = forms::Group(*this, "BaseTextFileGroup", groups, u8"保存・読込");
+  Button65 = forms::PushButton(*this, "Button65", file, u8"読込");
+  CheckBox1 = forms::Box(*this, "CheckBox1", file, u8"追加");
+  Button67 = forms::PushButton(*this, "Button67", file, u8"保存");
+  Button103 = forms::PushButton(*this, "Button103", file, u8"消去");
+  Label104 = forms::LabelText(*this, "Label104", file, u8"読み込みなし");
+  forms::PlaceNamed(*this, {
+      {"BaseTextFindGroup", 4, 0, 228, 80},   {"Button57", 6, 20, 56, 26},  {"Button61", 66, 20, 56, 26},
+      {"Edit48", 6, 50, 56, 22},              {"JumpLineLabel", 66, 53, 32, 16}, {"Button89", 102, 48, 64, 26},
+      {"BaseTextNumberGroup", 4, 84, 228, 52}, {"Button97", 6, 20, 56, 26}, {"Button104", 66, 20, 56, 26},
+      {"CheckBox15", 128, 23, 96, 20},        {"BaseTextFileGroup", 4, 140, 228, 76}, {"Button65", 6, 20, 56, 26},
+      {"CheckBox1", 66, 23, 52, 20},          {"Button67", 120, 20, 52, 26}, {"Button103", 174, 20, 50, 26},
+      {"Label104", 8, 52, 214, 16},
+  });
+  Memo4 = forms::Place(Make<forms::Memo>("Memo4"), tools);
+  Memo4->SetAlign(forms::Align::Client);
+  Memo4->SetReadOnly(true);
+  Memo4->Lines().Assign({
+      sj(u8"＜テキスト文の書き方＞"),
+      sj(u8"・半角の「/」だけの行で、ページを区切ります。"),
+      sj(u8"・ルビは「^今日[きょう]」のように書きます。"),
+      sj(u8"・「追加」にチェックを入れて読み込むと、今の文の後ろに追加します。"),
+      sj(u8"・行番号を付けた文は、「削除」ボタンで行番号を消してから保存してください。"),
+  });
+
+  RichEdit13 = forms::Place(Make<forms::RichEdit>("RichEdit13"), tools);
+  RichEdit13->SetPlainText(true);
+  RichEdit13->SetVisible(false);
+  FindDialog1 = Make<forms::FindDialog>("FindDialog1");
+  FindDialog1->Options = forms::frDown | forms::frMatchCase;
+  ReplaceDialog1 = Make<forms::ReplaceDialog>("ReplaceDialog1");
+  ReplaceDialog1->Options = forms::frDown | forms::frMatchCase;
+
+  const struct {
+    forms::Button* Button;
+    void (TF_slide_editer::*Click)(forms::Component*);
+  } buttons[] = {
+      {Button57, &TF_slide_editer::Button57Click}, {Button61, &TF_slide_editer::Button61Click},
+      {Button89, &TF_slide_editer::Button89Click}, {Button97, &TF_slide_editer::Button97Click},
+      {Button104, &TF_slide_editer::Button104Click}, {Button65, &TF_slide_editer::Button65Click},
+      {Button67, &TF_slide_editer::Button67Click}, {Button103, &TF_slide_editer::Button103Click},
+  };
+  for (const auto& button : buttons) button.Button->OnClick = forms::Handler(this, button.Click);
+  CheckBox15->OnClick = forms::Handler(this, &TF_slide_editer::CheckBox15Click);
+  FindDialog1->OnFind = forms::Handler(this, &TF_slide_editer::FindDialog1Find);
+  ReplaceDialog1->OnFind = forms::Handler(this, &TF_slide_editer::FindDialog1Find);
+  ReplaceDialog1->OnReplace = forms::Handler(this, &TF_slide_editer::ReplaceDialog1Replace);
 }
 
 // The working roll and every other state the editor keeps in controls that
