@@ -68,7 +68,9 @@ void Ttalk2e::Button44Click(forms::Component*) {
   F_slide_mae_9s->EnterSlideMode();
   editor.RenderCurrentPage();
   editor.Memo5->Lines().Clear();
-  if (editor.Memo5->Lines().LoadFromFile(ProgramFolder + sj(kEditorLayoutFile), kMaxEditorLayoutBytes))
+  if (editor.Memo5->Lines().LoadFromFile(ProgramFolder + sj(kEditorLayoutFile), kMaxEditorLayoutBytes)) {
     editor.Label195->SetCaption(sj(kEditorLayoutFile));
-  SlideEditorOpen = true;
+    editor.ReadEditorLayout();
+  }
+  SlideEditorOpened = true;
 }

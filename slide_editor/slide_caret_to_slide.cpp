@@ -109,24 +109,9 @@ int TF_slide_editer::CaretToSlide() {
   return 0;
 }
 
-// A comma ends the text; a reading is dropped whole, its double-byte
-// characters too, whose second byte may have the code of "]".
+// A comma cannot be the second byte of a double-byte character.
 std::string TF_slide_editer::StripRubyMarkup(const std::string& text) {
-  std::string out;
-  bool reading = false;
-  for (size_t at = 0; at < text.size();) {
-    const size_t length = text::CharLength(text, at);
-    const char c = text[at];
-    if (length == 1 && c == ',') break;
-    if (length == 1 && c == '[')
-      reading = true;
-    else if (length == 1 && c == ']')
-      reading = false;
-    else if (!reading && !(length == 1 && c == '^'))
-      out.append(text, at, length);
-    at += length;
-  }
-  return out;
+  return RemoveCaretRuby(text.substr(0, text.find(',')));
 }
 
 void TF_slide_editer::ConvertCaretTextAndShow() {

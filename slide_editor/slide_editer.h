@@ -47,8 +47,8 @@ public:
   forms::SaveDialog* SaveDialog1 = nullptr;
 
   // === Preview ===
-  forms::GroupBox* GroupBox1 = nullptr;  // the preview monitor on "編集"
-  forms::Label* Label3 = nullptr;        // "ページ："
+  forms::GroupBox* GroupBox46 = nullptr;  // "表示モニター" on "編集"
+  forms::Label* Label3 = nullptr;         // "ページ："
 
   // === The four defaults ("今、設定されている書式") ===
   forms::GroupBox* GroupBox13 = nullptr;
@@ -123,10 +123,7 @@ public:
   // window to 0 and 0 first.
   void ShowFirstPage();
   forms::GroupBox* GroupBox50 = nullptr;  // "表示確認ウィンド" on the format tab
-  // The edit tab: Panel6 holds Panel5, which holds the preview buttons and
-  // the preview group.
-  forms::Panel* Panel6 = nullptr;
-  forms::Panel* Panel5 = nullptr;
+  forms::Panel* Panel5 = nullptr;         // beside the preview: its buttons and the page operations
   forms::Label* Label1 = nullptr;         // name of the slide roll file
   forms::Edit* Edit39 = nullptr;          // time of the page shown (hidden)
   // The preview buttons, on the edit tab and in "表示確認ウィンド".
@@ -171,6 +168,84 @@ public:
   // F1 shows the page under the cursor, Down and Up move it; every key is
   // swallowed but Up on the first entry.
   void RichEdit3KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+
+  // === The edit page's frame ("編集") ===
+  // GroupBox63 "このページの操作手順" on top, its Splitter1 below; the left
+  // column Panel6 holds the upper row Panel7 (the preview GroupBox46 and
+  // Panel5) and, under Splitter2, the contents group GroupBox53 and the
+  // edit frame group GroupBox56 with Splitter3 and Splitter5 between; the
+  // timing panel fills the rest, right of the left column.
+  forms::GroupBox* GroupBox63 = nullptr;
+  forms::Splitter* Splitter1 = nullptr;
+  forms::Panel* Panel6 = nullptr;
+  forms::Panel* Panel7 = nullptr;
+  forms::Splitter* Splitter2 = nullptr;
+  forms::Splitter* Splitter3 = nullptr;
+  forms::Splitter* Splitter5 = nullptr;
+  forms::GroupBox* GroupBox53 = nullptr;  // "（２）★＜目次（行番、ページ数、タイトル＞"
+  forms::GroupBox* GroupBox56 = nullptr;  // "（３）★★＜編集枠（文，書式記号／「ルビ」）＞"
+  forms::Panel* EditHelpPanel = nullptr;  // right of the edit frame: its help
+  forms::Panel* FlowTimingPanel = nullptr;
+  forms::GroupBox* FrameLayoutGroup = nullptr;  // "枠の大きさ・配置", in GroupBox63
+  forms::GroupBox* GroupBox57 = nullptr;  // "★読み込み中★", shown while a caret text loads
+  forms::RichEdit* RichEdit11 = nullptr;  // the explanation text of "説明"
+
+  // === The caret text and its pages (slide_caret_pages.cpp) ===
+  forms::RichEdit* RichEdit7 = nullptr;  // the working caret text, "$" lines left out (hidden)
+  forms::RichEdit* RichEdit8 = nullptr;  // CaretContentsList: "line,page,title" per page, then the end entry
+  forms::RichEdit* RichEdit4 = nullptr;  // the edit frame: the current page without its separator line
+  forms::Edit* Edit52 = nullptr;         // the current page's separator line as written (hidden)
+  // The separator: a line starting "/", or ("空行（ｎｕｌｌ）" alone) an empty line.
+  forms::RadioButton* RadioButton65 = nullptr;  // "「／」（半角スラッシュ）"
+  forms::RadioButton* RadioButton66 = nullptr;  // "空行（ｎｕｌｌ）"
+  // The current page: its separator line and the line after its last.
+  int CaretPageFirst = 0;
+  int CaretPageEnd = 0;
+  int FrameLineCountAtLoad = 0;
+  bool EditFrameActive = false;
+  bool SeparatorFieldActive = false;
+  // Appends the contents entries of the working text to RichEdit8.
+  void BuildCaretContents();
+  // The text without "^" and without readings from "[" to "]"; the second
+  // form carries an unclosed reading from one text into the next.
+  static std::string RemoveCaretRuby(const std::string& text);
+  static std::string RemoveCaretRuby(const std::string& text, bool& reading);
+  // That entry's page into the frame: 0; 1 for the end entry or beyond,
+  // which changes nothing.
+  int LoadCaretPage(int entry);
+  // 1 when the cursor was on the first entry.
+  int MoveContentsCursorUp();
+  void LoadPageAtContentsCursor();
+  void MoveContentsCursorDown();
+  void StoreCaretPage();
+  void StoreCaretPageJoined();
+  // The page written back, the contents rebuilt when its line count changed
+  // or a "/" line split it: 0; 1 when no caret text is loaded.
+  int SyncCaretPage();
+  // The current page converted, drawn and shown in the preview.
+  void PreviewCaretPage();
+  // Whether a line starts a page under the separator option.
+  bool IsCaretSeparator(const std::string& line) const;
+  // The entry under the contents cursor; the contents rebuilt and that entry
+  // selected whole again.
+  int RebuildCaretContentsKeepingEntry();
+  int ContentsCursorEntry() const;
+  void SelectContentsEntry(int entry);
+  // No page in the frame (a delete that landed on the end entry): frame and
+  // separator emptied, the page window -1, so that no write-back puts a
+  // deleted page back.
+  void ForgetCaretPage();
+  bool CaretPageLoaded() const { return CaretPageFirst >= 0; }
+  forms::CheckBox* CheckBox13 = nullptr;  // "^[ ]ルビ指定を" "除いて目次にする。": titles without ruby
+
+  // === Timing (slide_editor_timing.cpp) ===
+  // Stops a running flow or time writing with its notice: true; false when
+  // neither runs.
+  bool StopFlowOrTimeWriting();
+
+  // === Files (slide_editor_files.cpp) ===
+  // Applies the layout lines of Memo5: 0.
+  int ReadEditorLayout();
 
   // === Conversion (slide_text_to_slide.cpp) ===
   // The editor's splitter: the engine's, with the kind "連結" besides "ルビ".
@@ -413,6 +488,9 @@ protected:
 private:
   void CreateWindowControls();
   void CreateTabs();
+  void CreateEditPageFrame();
+  void CreateCaretTextState();
+  void StoreCaretPageUnder(const std::string& separator);
   void CreateHiddenState();
   void CreateEngineControls();
   void CreateDefaultsGroup();

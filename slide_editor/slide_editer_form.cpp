@@ -12,7 +12,9 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   SetBounds(Left(), Top(), 900, 700);
   LineFieldsWritten = 14;
   CreateTabs();
+  CreateEditPageFrame();
   CreateHiddenState();
+  CreateCaretTextState();
   CreateEngineControls();
   CreateDefaultsGroup();
   CreateFormatSymbols();
@@ -44,6 +46,93 @@ void TF_slide_editer::CreateTabs() {
   TabSheet10 = Page(*this, "TabSheet10", PageControl3, u8"３）★★★行の書式");
   TabSheet11 = Page(*this, "TabSheet11", PageControl3, u8"４）★★★★行ごと書式記号");
   TabSheet12 = Page(*this, "TabSheet12", PageControl3, u8"その他");
+}
+
+// The edit page: the steps on top; below, the left column with the preview
+// row over the contents and the edit frame; the timing right of it.
+void TF_slide_editer::CreateEditPageFrame() {
+  GroupBox63 = forms::Group(*this, "GroupBox63", TabSheet3, u8"このページの操作手順");
+  GroupBox63->SetAlign(forms::Align::Top);
+  GroupBox63->SetHeight(90);
+  FrameLayoutGroup = forms::Group(*this, "FrameLayoutGroup", GroupBox63, u8"枠の大きさ・配置");
+  FrameLayoutGroup->SetAlign(forms::Align::Right);
+  FrameLayoutGroup->SetWidth(300);
+  Splitter1 = forms::Place(Make<forms::Splitter>("Splitter1"), TabSheet3);
+  Splitter1->SetAlign(forms::Align::Top);
+
+  Panel6 = AlignedPanel(*this, "Panel6", TabSheet3, forms::Align::Left);
+  Panel6->SetWidth(825);
+  FlowTimingPanel = AlignedPanel(*this, "FlowTimingPanel", TabSheet3, forms::Align::Client);
+
+  Panel7 = AlignedPanel(*this, "Panel7", Panel6, forms::Align::Top);
+  Panel7->SetHeight(296);
+  GroupBox46 = forms::Group(*this, "GroupBox46", Panel7, u8"表示モニター");
+  GroupBox46->SetAlign(forms::Align::Left);
+  GroupBox46->SetWidth(337);
+  Splitter3 = forms::Place(Make<forms::Splitter>("Splitter3"), Panel7);
+  Splitter3->SetAlign(forms::Align::Left);
+  Panel5 = AlignedPanel(*this, "Panel5", Panel7, forms::Align::Client);
+
+  Splitter2 = forms::Place(Make<forms::Splitter>("Splitter2"), Panel6);
+  Splitter2->SetAlign(forms::Align::Top);
+  GroupBox53 = forms::Group(*this, "GroupBox53", Panel6, u8"（２）★＜目次（行番、ページ数、タイトル＞");
+  GroupBox53->SetAlign(forms::Align::Left);
+  GroupBox53->SetWidth(224);
+  Splitter5 = forms::Place(Make<forms::Splitter>("Splitter5"), Panel6);
+  Splitter5->SetAlign(forms::Align::Left);
+  GroupBox56 = forms::Group(*this, "GroupBox56", Panel6, u8"（３）★★＜編集枠（文，書式記号／「ルビ」）＞");
+  GroupBox56->SetAlign(forms::Align::Left);
+  GroupBox56->SetWidth(376);
+  EditHelpPanel = AlignedPanel(*this, "EditHelpPanel", Panel6, forms::Align::Client);
+
+  GroupBox57 = forms::Group(*this, "GroupBox57", TabSheet3, u8"★読み込み中★");
+  GroupBox57->SetVisible(false);
+  GroupBox57->SetBounds(10, 80, 300, 60);
+
+  RichEdit11 = forms::Place(Make<forms::RichEdit>("RichEdit11"), TabSheet7);
+  RichEdit11->SetAlign(forms::Align::Client);
+  RichEdit11->SetPlainText(true);
+  RichEdit11->SetReadOnly(true);
+}
+
+// The working caret text, the contents list and the edit frame, and the
+// page separator option of the format tab.
+void TF_slide_editer::CreateCaretTextState() {
+  RichEdit7 = forms::Place(Make<forms::RichEdit>("RichEdit7"), TabSheet6);
+  RichEdit7->SetPlainText(true);
+  RichEdit7->SetWordWrap(false);
+  Edit52 = forms::Field(*this, "Edit52", TabSheet6, u8"/");
+
+  RichEdit8 = forms::Place(Make<forms::RichEdit>("RichEdit8"), GroupBox53);
+  RichEdit8->SetAlign(forms::Align::Client);
+  RichEdit8->SetPlainText(true);
+  RichEdit8->SetWordWrap(false);
+  RichEdit8->SetReadOnly(true);
+  RichEdit8->SetHideSelection(false);
+  for (const char8_t* line : {u8"★編集する行を指定します。", u8"", u8"Ｆ１キーを押すと、次の行を表示します。",
+                              u8"↑キー、↓キーで上下に動きます。", u8"マウスで行をクリックしても可。"})
+    RichEdit8->Lines().Add(sj(line));
+
+  RichEdit4 = forms::Place(Make<forms::RichEdit>("RichEdit4"), GroupBox56);
+  RichEdit4->SetAlign(forms::Align::Client);
+  RichEdit4->SetPlainText(true);
+  RichEdit4->SetWordWrap(false);
+  for (const char8_t* line : {u8"★★前ロールをここで編集します。", u8"",
+                              u8"「前ロール・初期化」のボタンを押して、最初から入力することもできます。",
+                              u8"ページを追加する時は、「次にページ挿入」ボタンを押すか、",
+                              u8"最後の行に「/」を入れてページを分割してください。", u8"",
+                              u8"目次のタイトルは、1行目の文です。",
+                              u8"1行目を変更した時、タイトルが更新されるのは、行数を変更した場合と",
+                              u8"もう一度、キャレット前ロールを読み込んだ時です。"})
+    RichEdit4->Lines().Add(sj(line));
+
+  CheckBox13 = forms::Box(*this, "CheckBox13", EditHelpPanel, u8"^[ ]ルビ指定を");
+  forms::LabelText(*this, "Label13", EditHelpPanel, u8"除いて目次にする。");
+
+  forms::GroupBox* separator = forms::Group(*this, "SeparatorGroup", TabSheet12, u8"ページの区切り");
+  RadioButton65 = forms::Choice(*this, "RadioButton65", separator, u8"「／」（半角スラッシュ）");
+  RadioButton66 = forms::Choice(*this, "RadioButton66", separator, u8"空行（ｎｕｌｌ）");
+  RadioButton65->SetChecked(true);
 }
 
 // The working roll and every other state the editor keeps in controls that
@@ -104,13 +193,11 @@ void TF_slide_editer::CreateEngineControls() {
   CreateLinePictureControls(*this, TabSheet6);
   BindFormatEvents();
 
-  GroupBox1 = forms::Group(*this, "GroupBox1", TabSheet3, u8"確認モニター");
-  GroupBox1->SetAlign(forms::Align::Client);
-  forms::Panel* number = AlignedPanel(*this, "PageNumberPanel", GroupBox1, forms::Align::Top);
+  forms::Panel* number = AlignedPanel(*this, "PageNumberPanel", GroupBox46, forms::Align::Top);
   number->SetHeight(20);
   Label3 = forms::LabelText(*this, "Label3", number, u8"ページ：");
   Label2 = forms::LabelText(*this, "Label2", number, u8"0");
-  Image1 = forms::Place(Make<forms::Image>("Image1"), GroupBox1);
+  Image1 = forms::Place(Make<forms::Image>("Image1"), GroupBox46);
   Image1->SetAlign(forms::Align::Client);
   Image1->SetStretch(true);
 }
@@ -214,7 +301,7 @@ void TF_slide_editer::CreateEasySettings() {
   RadioButton69 = forms::Choice(*this, "RadioButton69", resolution, u8"800×600");
   RadioButton86 = forms::Choice(*this, "RadioButton86", resolution, u8"1024×768");
   RadioButton85 = forms::Choice(*this, "RadioButton85", resolution, u8"1280×1024");
-  forms::GroupBox* kind = forms::Group(*this, "GroupBox46", GroupBox43, u8"字幕の種類");
+  forms::GroupBox* kind = forms::Group(*this, "SubtitleKindGroup", GroupBox43, u8"字幕の種類");
   RadioButton81 = forms::Choice(*this, "RadioButton81", kind, u8"[横]ルビ付き");
   RadioButton82 = forms::Choice(*this, "RadioButton82", kind, u8"[横]ルビなし");
   RadioButton83 = forms::Choice(*this, "RadioButton83", kind, u8"[縦]ルビ付き");
@@ -309,7 +396,7 @@ void TF_slide_editer::PlaceFormatSteps() {
   GroupBox43->SetParent(steps);
   GroupBox43->SetBounds(4, 176, 260, 320);
   forms::PlaceNamed(*this, {
-      {"EasySettingsLabel", 6, 20, 248, 16}, {"GroupBox45", 4, 38, 252, 74},  {"GroupBox46", 4, 114, 252, 74},
+      {"EasySettingsLabel", 6, 20, 248, 16}, {"GroupBox45", 4, 38, 252, 74},  {"SubtitleKindGroup", 4, 114, 252, 74},
       {"GroupBox47", 4, 190, 184, 50},       {"Button60", 192, 204, 62, 24},  {"GroupBox48", 4, 242, 124, 74},
       {"GroupBox49", 132, 242, 124, 74},
   });
@@ -382,9 +469,6 @@ void TF_slide_editer::PlaceFormatSymbols() {
 // tab, the group that takes formats from a finished roll, and the window's events.
 void TF_slide_editer::CreateWindowControls() {
   Edit39 = forms::Field(*this, "Edit39", TabSheet6, u8"");
-  Panel6 = AlignedPanel(*this, "Panel6", TabSheet3, forms::Align::Left);
-  Panel6->SetWidth(825);
-  Panel5 = AlignedPanel(*this, "Panel5", Panel6, forms::Align::Client);
   forms::Panel* buttons = AlignedPanel(*this, "PreviewButtonPanel", Panel5, forms::Align::Top);
   buttons->SetHeight(34);
   Button1 = forms::PushButton(*this, "Button1", buttons, u8"表示");
@@ -409,7 +493,6 @@ void TF_slide_editer::CreateWindowControls() {
       {"Label3", 6, 2, 44, 16},
       {"Label2", 54, 2, 60, 16},
   });
-  GroupBox1->SetParent(Panel5);
 
   GroupBox50->SetHeight(60);  // its caption and a row of buttons
   Button93 = forms::PushButton(*this, "Button93", GroupBox50, u8"表示");

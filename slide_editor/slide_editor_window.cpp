@@ -84,7 +84,14 @@ void TF_slide_editer::FormClose(forms::Component*, forms::CloseAction&) {
 // off "編集"; "編集" with a caret text shows its page) belongs with those pages.
 void TF_slide_editer::PageControl1Change(forms::Component*) {
   RadioButton61->SetChecked(true);
-  if (PageControl1->ActivePage() == TabSheet2) BuildFormatSample();
+  const forms::TabSheet* shown = PageControl1->ActivePage();
+  if (shown != TabSheet3) StopFlowOrTimeWriting();
+  if (shown == TabSheet2) BuildFormatSample();
+  if (shown == TabSheet3 && CaretTextLoaded) {
+    RichEdit8->SetFocus();
+    PreviewCaretPage();
+    Label2->SetCaption(std::to_string(CaretPageNumber));
+  }
 }
 
 // === Working roll ===

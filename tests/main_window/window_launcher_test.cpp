@@ -293,7 +293,7 @@ TEST_F(WindowLauncherTest, TheSlideEditorButtonOpensTheEditorOnItsGuideAndLayout
   EXPECT_TRUE(talk2e->RadioButton13->Checked());
   EXPECT_FALSE(talk2e->PageControl1->Visible()) << "the main window shows the slide screen";
   EXPECT_EQ(talk2e->BorderStyle(), forms::BorderStyle::None);
-  EXPECT_TRUE(talk2e->SlideEditorOpen);
+  EXPECT_TRUE(talk2e->SlideEditorOpened);
 }
 
 TEST_F(WindowLauncherTest, TheSlidePreRollButtonTakesTheScreenOnlyWhenTheRollShowsItself) {
