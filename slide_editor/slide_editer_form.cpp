@@ -607,15 +607,24 @@ void TF_slide_editer::CreateAppearanceControls() {
   Label206 = forms::LabelText(*this, "Label206", finished, u8"から設定を読み込んでください。");
   for (forms::Label* warning : {Label205, Label206}) warning->SetFontColor(gfx::kRed);
 
+  Button59 = forms::PushButton(*this, "Button59", EditHelpPanel, u8"フォント");
+  Button56 = forms::PushButton(*this, "Button56", EditHelpPanel, u8"背景色");
   Button88 = forms::PushButton(*this, "Button88", TabSheet1, u8"フォント");
   Button37 = forms::PushButton(*this, "Button37", TabSheet1, u8"背景色");
+  // The left half of "枠の大きさ・配置"; the layout file's buttons take the right.
+  Button9 = forms::PushButton(*this, "Button9", FrameLayoutGroup, u8"時間なし配置");
+  Button9->SetBounds(6, 20, 72, 24);
+  Button10 = forms::PushButton(*this, "Button10", FrameLayoutGroup, u8"時間あり配置");
+  Button10->SetBounds(80, 20, 72, 24);
 
   const struct {
     forms::Button* Button;
     void (TF_slide_editer::*Click)(forms::Component*);
   } clicks[] = {
+      {Button59, &TF_slide_editer::Button59Click},   {Button56, &TF_slide_editer::Button56Click},
       {Button88, &TF_slide_editer::Button88Click},   {Button37, &TF_slide_editer::Button37Click},
       {Button117, &TF_slide_editer::Button117Click}, {Button118, &TF_slide_editer::Button118Click},
+      {Button9, &TF_slide_editer::Button9Click},     {Button10, &TF_slide_editer::Button10Click},
   };
   for (const auto& click : clicks) click.Button->OnClick = forms::Handler(this, click.Click);
 }

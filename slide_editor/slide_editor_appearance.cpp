@@ -40,9 +40,14 @@ constexpr EditPageLayout kWithTiming{83, 525, 296, 195, 224, 376};
 
 void ArrangeEditPage(TF_slide_editer& w, const EditPageLayout& layout) {
   w.SetBounds(w.Left(), w.Top(), 900, 700);
+  w.GroupBox63->SetHeight(layout.OperatingStepsHeight);
   w.Panel6->SetWidth(layout.LeftColumnWidth);
+  w.Panel7->SetHeight(layout.UpperRowHeight);
+  w.GroupBox46->SetWidth(layout.PreviewWidth);
+  w.GroupBox53->SetWidth(layout.ContentsWidth);
+  w.GroupBox56->SetWidth(layout.EditFrameWidth);
   w.RenderCurrentPage();
-  Focus(w, "RichEdit8");  // PROVISIONAL until the edit page lands
+  w.RichEdit8->SetFocus();
 }
 
 }  // namespace

@@ -51,6 +51,31 @@ protected:
   }
 };
 
+TEST_F(SlideEditorAppearanceTest, TheFramesShareTheChosenFontAndBackground) {
+  TF_slide_editer& e = Editor();
+  ASSERT_GE(e.SharedFontFrames().size(), 3u);
+  const struct {
+    const char* Name;
+    forms::Button* Font;
+    forms::Button* Background;
+  } pages[] = {{"edit page", e.Button59, e.Button56}, {"操作の流れ", e.Button88, e.Button37}};
+  int size = 20;
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.Name);
+    e.FontDialog1->Font.Name = Sj(u8"ＭＳ 明朝");
+    e.FontDialog1->Font.Size = ++size;
+    Press(page.Font, "ok");
+    const gfx::Color colour = static_cast<gfx::Color>(0x102030 + size);
+    Press(page.Background, "ok:" + std::to_string(colour));
+    for (forms::Control* frame : e.SharedFontFrames()) {
+      EXPECT_EQ(frame->Font().Name, Sj(u8"ＭＳ 明朝")) << frame->Name();
+      EXPECT_EQ(frame->Font().Size, size) << frame->Name();
+      EXPECT_EQ(frame->Color(), colour) << frame->Name();
+    }
+  }
+  EXPECT_TRUE(e.RichEdit4->Focused()) << "the edit page's buttons give the focus to the edit frame";
+}
+
 TEST_F(SlideEditorAppearanceTest, WindowAndExplanationColoursLeaveTheWarningRed) {
   TF_slide_editer& e = Editor();
   e.Show();
@@ -74,12 +99,38 @@ TEST_F(SlideEditorAppearanceTest, WindowAndExplanationColoursLeaveTheWarningRed)
 TEST_F(SlideEditorAppearanceTest, ACancelledDialogChangesNothing) {
   TF_slide_editer& e = Editor();
   const Look before = Now();
-  for (forms::Button* button : {e.Button88, e.Button37, e.Button117, e.Button118}) {
+  for (forms::Button* button : {e.Button59, e.Button88, e.Button56, e.Button37, e.Button117, e.Button118}) {
     SCOPED_TRACE(button->Name());
     Press(button, "cancel");
     EXPECT_EQ(Now(), before);
     ASSERT_FALSE(dialogs.Records.empty());
     EXPECT_EQ(dialogs.Records.back().Answer, "cancel") << "the dialog was shown";
+  }
+}
+
+// A moved column is overridden; pressing twice gives the same sizes.
+TEST_F(SlideEditorAppearanceTest, TheTwoArrangementsGiveTheirSizes) {
+  TF_slide_editer& e = Editor();
+  const struct {
+    forms::Button* Button;
+    int LeftColumn, Preview;
+  } cases[] = {{e.Button9, 881, 337}, {e.Button10, 525, 195}, {e.Button9, 881, 337}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Button->Name());
+    e.Panel6->SetWidth(600);
+    e.SetBounds(e.Left(), e.Top(), 1000, 800);
+    for (int press = 0; press < 2; ++press) {
+      forms::AsUser(*c.Button).Click();
+      EXPECT_EQ(e.Width(), 900);
+      EXPECT_EQ(e.Height(), 700);
+      EXPECT_EQ(e.GroupBox63->Height(), 83);
+      EXPECT_EQ(e.Panel6->Width(), c.LeftColumn);
+      EXPECT_EQ(e.Panel7->Height(), 296);
+      EXPECT_EQ(e.GroupBox46->Width(), c.Preview);
+      EXPECT_EQ(e.GroupBox53->Width(), 224);
+      EXPECT_EQ(e.GroupBox56->Width(), 376);
+      EXPECT_TRUE(e.RichEdit8->Focused());
+    }
   }
 }
 
