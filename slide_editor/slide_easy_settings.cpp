@@ -7,12 +7,34 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "slide_editor/slide_default_fields.h"
 #include "slide_editor/slide_editer.h"
+
+namespace slide_defaults {
+
+const std::array<Resolution, 4> kResolutions = {{
+    {&TF_slide_editer::RadioButton68, 640, 480},
+    {&TF_slide_editer::RadioButton69, 800, 600},
+    {&TF_slide_editer::RadioButton86, 1024, 768},
+    {&TF_slide_editer::RadioButton85, 1280, 1024},
+}};
+
+Fields ReadDefault(TF_slide_editer& editor, const forms::Edit& box) {
+  editor.LoadFormatSlots(box.Text());
+  return editor.FormatSlots;
+}
+
+void WriteDefault(forms::Edit& box, const Fields& fields) { box.SetText(JoinSlideFields(fields)); }
+
+}  // namespace slide_defaults
 
 namespace {
 
-using Choice = forms::RadioButton* TF_slide_editer::*;
-using Slots = std::array<std::string, 14>;
+using slide_defaults::Choice;
+using slide_defaults::kResolutions;
+using slide_defaults::ReadDefault;
+using slide_defaults::WriteDefault;
+using Slots = slide_defaults::Fields;
 
 // The built-in defaults, as the window starts with them.
 constexpr char8_t kBuiltInPageDefault[] = u8",clWhite,,0,0,640,480,,,";
@@ -33,16 +55,6 @@ constexpr size_t kPageHeight = 6;
 
 // A ruby default with this x or y puts no ruby beside the lines.
 constexpr char kNoRuby[] = "-100";
-
-const struct Resolution {
-  Choice Button;
-  int Width, Height;
-} kResolutions[] = {
-    {&TF_slide_editer::RadioButton68, 640, 480},
-    {&TF_slide_editer::RadioButton69, 800, 600},
-    {&TF_slide_editer::RadioButton86, 1024, 768},
-    {&TF_slide_editer::RadioButton85, 1280, 1024},
-};
 
 // Each text size comes with its ruby size, the gap between ruby and line,
 // and the margin a vertical first line keeps from the page's right edge,
@@ -83,9 +95,9 @@ const struct ColourChoice {
     {&TF_slide_editer::RadioButton73, &TF_slide_editer::RadioButton77, "32768"},
 };
 
-template <class Row, size_t N>
-const Row& RowOf(const Row (&rows)[N], Choice button) {
-  for (const Row& row : rows)
+template <class Rows>
+const auto& RowOf(const Rows& rows, Choice button) {
+  for (const auto& row : rows)
     if (row.Button == button) return row;
   return rows[0];
 }
@@ -116,19 +128,10 @@ bool PresetMayRun(const TF_slide_editer& w, Choice button) {
   return !w.LoadingFormatFile && (w.*button)->Checked();
 }
 
-// Fields 0 to 13 of a default, as the editor's splitter reads them; written
-// back joined, a default always has 14 fields, whatever it held.
-Slots FieldsOf(TF_slide_editer& w, const forms::Edit& box) {
-  w.LoadFormatSlots(box.Text());
-  return w.FormatSlots;
-}
-
-void WriteDefault(forms::Edit& box, const Slots& fields) { box.SetText(JoinSlideFields(fields)); }
-
 // The page default's width as an integer; nothing, with the conversion
 // error in the message log, when it is not one.
 std::optional<int> PageWidth(TF_slide_editer& w) {
-  const std::string width = FieldsOf(w, *w.Edit22)[kPageWidth];
+  const std::string width = ReadDefault(w, *w.Edit22)[kPageWidth];
   const std::optional<int> number = text::ParseInt(width);
   if (!number)
     talk2e->PostMessageLog(sj(u8"ﾍﾟｰｼﾞ全体書式の幅「") + QuotedText(width) +
@@ -138,10 +141,10 @@ std::optional<int> PageWidth(TF_slide_editer& w) {
 
 void ApplyResolution(TF_slide_editer& w, Choice button) {
   if (!PresetMayRun(w, button)) return;
-  const Resolution& resolution = RowOf(kResolutions, button);
+  const slide_defaults::Resolution& resolution = RowOf(kResolutions, button);
   w.ClearStyleChoices();
   w.SetBuiltInFormats();
-  Slots page = FieldsOf(w, *w.Edit22);
+  Slots page = ReadDefault(w, *w.Edit22);
   page[kPageWidth] = std::to_string(resolution.Width);
   page[kPageHeight] = std::to_string(resolution.Height);
   WriteDefault(*w.Edit22, page);
@@ -154,8 +157,8 @@ void ApplyResolution(TF_slide_editer& w, Choice button) {
 void ApplySubtitleKind(TF_slide_editer& w, Choice button) {
   if (!PresetMayRun(w, button)) return;
   const SubtitleKind& kind = RowOf(kSubtitleKinds, button);
-  const Slots firstLine = FieldsOf(w, *w.Edit23);
-  Slots ruby = FieldsOf(w, *w.Edit43);
+  const Slots firstLine = ReadDefault(w, *w.Edit23);
+  Slots ruby = ReadDefault(w, *w.Edit43);
   const TextSize* size = SizeRowWhere(&TextSize::Size, firstLine[kSize]);
   const TextSize* rubySize = SizeRowWhere(&TextSize::RubySize, ruby[kSize]);
   std::optional<int> pageWidth;
@@ -207,7 +210,7 @@ void ApplyTextSize(TF_slide_editer& w, Choice button) {
   const bool horizontal = w.ContinuationDirection;
   const std::string gap = std::to_string(size.RubyGap);
 
-  Slots ruby = FieldsOf(w, *w.Edit43);
+  Slots ruby = ReadDefault(w, *w.Edit43);
   const bool rubyInUse = ruby[kX] != kNoRuby && ruby[kY] != kNoRuby;
   if (rubyInUse) (horizontal ? ruby[kY] : ruby[kX]) = (horizontal ? "o-" : "o") + gap;
   ruby[kSize] = size.RubySize;
@@ -215,12 +218,12 @@ void ApplyTextSize(TF_slide_editer& w, Choice button) {
 
   std::optional<int> pageWidth;
   if (rubyInUse && !horizontal && !(pageWidth = PageWidth(w))) return;
-  Slots first = FieldsOf(w, *w.Edit23);
+  Slots first = ReadDefault(w, *w.Edit23);
   if (rubyInUse) (horizontal ? first[kY] : first[kX]) = horizontal ? gap : std::to_string(*pageWidth - size.Margin);
   first[kSize] = size.Size;
   WriteDefault(*w.Edit23, first);
 
-  Slots added = FieldsOf(w, *w.Edit25);
+  Slots added = ReadDefault(w, *w.Edit25);
   added[kSize] = size.Size;
   WriteDefault(*w.Edit25, added);
   w.ApplyDefaultFormats(horizontal);
@@ -228,7 +231,7 @@ void ApplyTextSize(TF_slide_editer& w, Choice button) {
 
 void ApplyBackground(TF_slide_editer& w, Choice button) {
   if (!PresetMayRun(w, button)) return;
-  Slots page = FieldsOf(w, *w.Edit22);
+  Slots page = ReadDefault(w, *w.Edit22);
   page[kPageErase] = ColourOf(&ColourChoice::Background, button);
   WriteDefault(*w.Edit22, page);
   w.ApplyDefaultFormats(w.ContinuationDirection);
@@ -238,7 +241,7 @@ void ApplyBackground(TF_slide_editer& w, Choice button) {
 void ApplyTextColour(TF_slide_editer& w, Choice button) {
   if (!PresetMayRun(w, button)) return;
   for (forms::Edit* lineDefault : {w.Edit23, w.Edit25}) {
-    Slots line = FieldsOf(w, *lineDefault);
+    Slots line = ReadDefault(w, *lineDefault);
     line[kColour] = ColourOf(&ColourChoice::Text, button);
     WriteDefault(*lineDefault, line);
   }
@@ -246,6 +249,12 @@ void ApplyTextColour(TF_slide_editer& w, Choice button) {
 }
 
 }  // namespace
+
+std::optional<int> slide_defaults::VerticalFirstLineMargin(const std::string& size, bool withRuby) {
+  const TextSize* row = SizeRowWhere(&TextSize::Size, size);
+  if (!row) return std::nullopt;
+  return withRuby ? row->Margin : row->MarginWithoutRuby;
+}
 
 void TF_slide_editer::SetBuiltInFormats() {
   WriteBuiltInDefaults(*this);

@@ -444,6 +444,80 @@ public:
   void Button67Click(forms::Component* Sender);
   void Button103Click(forms::Component* Sender);
 
+  // === Positions and appearance ===
+  // "スライドの位置と大きさ" in the easy settings (slide_position_presets.cpp):
+  // a small map of the screen whose buttons put the page default's area at
+  // a fixed fraction of the chosen resolution.
+  forms::Button* Button70 = nullptr;   // "全"
+  forms::Button* Button73 = nullptr;
+  forms::Button* Button95 = nullptr;
+  forms::Button* Button96 = nullptr;
+  forms::Button* Button98 = nullptr;
+  forms::Button* Button99 = nullptr;
+  forms::Button* Button101 = nullptr;
+  forms::Button* Button102 = nullptr;
+  forms::Button* Button108 = nullptr;
+  forms::Button* Button109 = nullptr;
+  forms::Button* Button110 = nullptr;
+  forms::Button* Button111 = nullptr;
+  forms::Button* Button112 = nullptr;
+  forms::Button* Button113 = nullptr;
+  forms::Button* Button114 = nullptr;
+  forms::Button* Button115 = nullptr;
+  forms::Button* Button116 = nullptr;
+  // ResolutionWidth and ResolutionHeight from the first selected resolution
+  // choice; 640 × 480 when none is.
+  void GetResolutionSize();
+  // The first-line default's x moved to the right edge of an area
+  // ResolutionWidth / d wide, less the vertical margin of its size; written
+  // back as 14 fields in any case.
+  void FitVerticalFirstLine(int d);
+  void Button70Click(forms::Component* Sender);
+  void Button73Click(forms::Component* Sender);
+  void Button95Click(forms::Component* Sender);
+  void Button96Click(forms::Component* Sender);
+  void Button98Click(forms::Component* Sender);
+  void Button99Click(forms::Component* Sender);
+  void Button101Click(forms::Component* Sender);
+  void Button102Click(forms::Component* Sender);
+  void Button108Click(forms::Component* Sender);
+  void Button109Click(forms::Component* Sender);
+  void Button110Click(forms::Component* Sender);
+  void Button111Click(forms::Component* Sender);
+  void Button112Click(forms::Component* Sender);
+  void Button113Click(forms::Component* Sender);
+  void Button114Click(forms::Component* Sender);
+  void Button115Click(forms::Component* Sender);
+  void Button116Click(forms::Component* Sender);
+
+  // Fonts, colours and frame layouts (slide_editor_appearance.cpp). The
+  // font and frame colour dialogs are the engine's FontDialog1 and ColorDialog1.
+  forms::ColorDialog* ColorDialog4 = nullptr;  // window and explanation colours
+  forms::Button* Button59 = nullptr;   // "フォント", edit page
+  forms::Button* Button88 = nullptr;   // "フォント", "操作の流れ"
+  forms::Button* Button56 = nullptr;   // "背景色", edit page
+  forms::Button* Button37 = nullptr;   // "背景色", "操作の流れ"
+  forms::Button* Button117 = nullptr;  // "背景色", "その他"
+  forms::Button* Button118 = nullptr;  // "説明文色", "その他"
+  forms::Button* Button9 = nullptr;    // "時間なし配置"
+  forms::Button* Button10 = nullptr;   // "時間あり配置"
+  // The two-line warning of "完成したスライド前ロールから設定を読み込む",
+  // which keeps its red whatever the explanation colour.
+  forms::Label* Label205 = nullptr;
+  forms::Label* Label206 = nullptr;
+  // The text frames that share one font and one background colour.
+  std::vector<forms::Control*> SharedFontFrames() const;
+  // The colour as the font colour of every label of the window but the warning.
+  void SetExplanationTextColour(gfx::Color colour);
+  void Button59Click(forms::Component* Sender);
+  void Button88Click(forms::Component* Sender);
+  void Button56Click(forms::Component* Sender);
+  void Button37Click(forms::Component* Sender);
+  void Button117Click(forms::Component* Sender);
+  void Button118Click(forms::Component* Sender);
+  void Button9Click(forms::Component* Sender);
+  void Button10Click(forms::Component* Sender);
+
 protected:
   int ApplyFormatChange() override { return RefreshFormatSample(); }
   // The page time also into Edit39.
@@ -487,6 +561,9 @@ private:
   // An imported roll's first page shown and drawn, the contents list rebuilt
   // with its first entry selected.
   void ShowImportedRoll();
+  // Positions and appearance.
+  void CreatePositionPresets();
+  void CreateAppearanceControls();
 };
 
 inline TF_slide_editer* F_slide_editer = nullptr;

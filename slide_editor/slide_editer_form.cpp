@@ -28,6 +28,8 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateWindowControls();
   CreateFormatFileControls();
   CreateConversionControls();
+  CreatePositionPresets();
+  CreateAppearanceControls();
   OnCreate = forms::Handler(this, &TF_slide_editer::FormCreate);
 }
 
@@ -174,13 +176,17 @@ void TF_slide_editer::CreateBaseTextPage() {
   Button67 = forms::PushButton(*this, "Button67", file, u8"保存");
   Button103 = forms::PushButton(*this, "Button103", file, u8"消去");
   Label104 = forms::LabelText(*this, "Label104", file, u8"読み込みなし");
+  forms::GroupBox* look = forms::Group(*this, "BaseTextLookGroup", groups, u8"表示");
+  Button88 = forms::PushButton(*this, "Button88", look, u8"フォント");
+  Button37 = forms::PushButton(*this, "Button37", look, u8"背景色");
   forms::PlaceNamed(*this, {
       {"BaseTextFindGroup", 4, 0, 228, 80},   {"Button57", 6, 20, 56, 26},  {"Button61", 66, 20, 56, 26},
       {"Edit48", 6, 50, 56, 22},              {"JumpLineLabel", 66, 53, 32, 16}, {"Button89", 102, 48, 64, 26},
       {"BaseTextNumberGroup", 4, 84, 228, 52}, {"Button97", 6, 20, 56, 26}, {"Button104", 66, 20, 56, 26},
       {"CheckBox15", 128, 23, 96, 20},        {"BaseTextFileGroup", 4, 140, 228, 76}, {"Button65", 6, 20, 56, 26},
       {"CheckBox1", 66, 23, 52, 20},          {"Button67", 120, 20, 52, 26}, {"Button103", 174, 20, 50, 26},
-      {"Label104", 8, 52, 214, 16},
+      {"Label104", 8, 52, 214, 16},           {"BaseTextLookGroup", 4, 220, 228, 52}, {"Button88", 6, 20, 72, 26},
+      {"Button37", 82, 20, 72, 26},
   });
   Memo4 = forms::Place(Make<forms::Memo>("Memo4"), tools);
   Memo4->SetAlign(forms::Align::Client);
@@ -619,4 +625,92 @@ void TF_slide_editer::CreateConversionControls() {
   Label70 = forms::LabelText(*this, "Label70", TabSheet6, u8"読み込みなし");
   Button34->OnClick = forms::Handler(this, &TF_slide_editer::Button34Click);
   Button36->OnClick = forms::Handler(this, &TF_slide_editer::Button36Click);
+}
+
+// "スライドの位置と大きさ": below the resolution choice in the easy settings,
+// the buttons laid out as a small map of the screen. The groups below it
+// move down by its height.
+void TF_slide_editer::CreatePositionPresets() {
+  constexpr int kTop = 114, kHeight = 166;
+  for (forms::Control* below : GroupBox43->Controls())
+    if (below->Top() >= kTop) below->SetBounds(below->Left(), below->Top() + kHeight, below->Width(), below->Height());
+  GroupBox43->SetHeight(GroupBox43->Height() + kHeight);
+  forms::GroupBox* area = forms::Group(*this, "PositionPresetGroup", GroupBox43, u8"スライドの位置と大きさ");
+  area->SetBounds(4, kTop, 252, kHeight - 2);
+  forms::LabelText(*this, "PositionHintLabel", area, u8"小さくしてﾃﾞｽｸﾄｯﾌﾟｶﾊﾞｰと併用を推奨")->SetBounds(6, 20, 240, 16);
+  forms::LabelText(*this, "PositionLeftLabel", area, u8"左")->SetBounds(4, 89, 16, 16);
+  forms::LabelText(*this, "PositionRightLabel", area, u8"右")->SetBounds(232, 89, 16, 16);
+  // Rows top to bottom: the top quarter, the top half, the columns of the
+  // whole height, the bottom half and its quarters, the bottom quarter.
+  const struct {
+    forms::Button*& Button;
+    const char* Name;
+    const char8_t* Caption;
+    int Left, Top, Width;
+    void (TF_slide_editer::*Click)(forms::Component*);
+  } buttons[] = {
+      {Button102, "Button102", u8"1/4", 22, 38, 208, &TF_slide_editer::Button102Click},
+      {Button98, "Button98", u8"1/2", 22, 62, 208, &TF_slide_editer::Button98Click},
+      {Button110, "Button110", u8"1/6", 22, 86, 28, &TF_slide_editer::Button110Click},
+      {Button101, "Button101", u8"1/4", 52, 86, 28, &TF_slide_editer::Button101Click},
+      {Button95, "Button95", u8"1/2", 82, 86, 28, &TF_slide_editer::Button95Click},
+      {Button70, "Button70", u8"全", 112, 86, 28, &TF_slide_editer::Button70Click},
+      {Button73, "Button73", u8"1/2", 142, 86, 28, &TF_slide_editer::Button73Click},
+      {Button99, "Button99", u8"1/4", 172, 86, 28, &TF_slide_editer::Button99Click},
+      {Button109, "Button109", u8"1/6", 202, 86, 28, &TF_slide_editer::Button109Click},
+      {Button112, "Button112", u8"1/4", 22, 110, 68, &TF_slide_editer::Button112Click},
+      {Button96, "Button96", u8"1/2", 92, 110, 68, &TF_slide_editer::Button96Click},
+      {Button111, "Button111", u8"1/4", 162, 110, 68, &TF_slide_editer::Button111Click},
+      {Button116, "Button116", u8"/16", 22, 134, 40, &TF_slide_editer::Button116Click},
+      {Button114, "Button114", u8"1/8", 64, 134, 40, &TF_slide_editer::Button114Click},
+      {Button108, "Button108", u8"1/4", 106, 134, 40, &TF_slide_editer::Button108Click},
+      {Button113, "Button113", u8"1/8", 148, 134, 40, &TF_slide_editer::Button113Click},
+      {Button115, "Button115", u8"/16", 190, 134, 40, &TF_slide_editer::Button115Click},
+  };
+  for (const auto& b : buttons) {
+    b.Button = forms::PushButton(*this, b.Name, area, b.Caption);
+    b.Button->SetBounds(b.Left, b.Top, b.Width, 22);
+    b.Button->OnClick = forms::Handler(this, b.Click);
+  }
+}
+
+// The colour group of "その他", the warning of the finished-roll group that
+// keeps its red, and the font and background buttons of the text frames.
+void TF_slide_editer::CreateAppearanceControls() {
+  ColorDialog4 = Make<forms::ColorDialog>("ColorDialog4");
+  forms::GroupBox* colours = forms::Group(*this, "WindowColourGroup", TabSheet4, u8"ページの背景色などの変更");
+  colours->SetBounds(8, 8, 300, 132);
+  const char8_t* notes[] = {u8"●背景色や説明文色を変更します。", u8"色覚障害の方が説明を読み易い配色",
+                            u8"にできます。「画面のプロパティ」の", u8"「デザイン」の機能も併用してください。"};
+  for (int n = 0; n < 4; ++n)
+    forms::LabelText(*this, ("WindowColourNote" + std::to_string(n + 1)).c_str(), colours, notes[n])
+        ->SetBounds(8, 20 + 18 * n, 284, 16);
+  Button117 = forms::PushButton(*this, "Button117", colours, u8"背景色");
+  Button117->SetBounds(8, 96, 90, 26);
+  Button118 = forms::PushButton(*this, "Button118", colours, u8"説明文色");
+  Button118->SetBounds(104, 96, 90, 26);
+
+  forms::Control* finished = dynamic_cast<forms::Control*>(FindComponent("FinishedRollGroup"));
+  Label205 = forms::LabelText(*this, "Label205", finished, u8"＜注意＞スライドエディターで作ったスライド前ロール");
+  Label206 = forms::LabelText(*this, "Label206", finished, u8"から設定を読み込んでください。");
+  for (forms::Label* warning : {Label205, Label206}) warning->SetFontColor(gfx::kRed);
+
+  Button59 = forms::PushButton(*this, "Button59", EditHelpPanel, u8"フォント");
+  Button56 = forms::PushButton(*this, "Button56", EditHelpPanel, u8"背景色");
+  // The left half of "枠の大きさ・配置"; the layout file's buttons take the right.
+  Button9 = forms::PushButton(*this, "Button9", FrameLayoutGroup, u8"時間なし配置");
+  Button9->SetBounds(6, 20, 72, 24);
+  Button10 = forms::PushButton(*this, "Button10", FrameLayoutGroup, u8"時間あり配置");
+  Button10->SetBounds(80, 20, 72, 24);
+
+  const struct {
+    forms::Button* Button;
+    void (TF_slide_editer::*Click)(forms::Component*);
+  } clicks[] = {
+      {Button59, &TF_slide_editer::Button59Click},   {Button56, &TF_slide_editer::Button56Click},
+      {Button88, &TF_slide_editer::Button88Click},   {Button37, &TF_slide_editer::Button37Click},
+      {Button117, &TF_slide_editer::Button117Click}, {Button118, &TF_slide_editer::Button118Click},
+      {Button9, &TF_slide_editer::Button9Click},     {Button10, &TF_slide_editer::Button10Click},
+  };
+  for (const auto& click : clicks) click.Button->OnClick = forms::Handler(this, click.Click);
 }

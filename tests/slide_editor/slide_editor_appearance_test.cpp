@@ -1,0 +1,138 @@
+// How the editor looks: one font and background for its text frames, the
+// window and explanation colours, and the two arrangements of the edit page.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "platform/forms/as_user.h"
+#include "tests/slide_editor/slide_editor_fixture.h"
+
+namespace {
+
+using hanaso_test::SlideEditorFixture;
+using hanaso_test::Sj;
+
+class SlideEditorAppearanceTest : public SlideEditorFixture {
+protected:
+  void Press(forms::Button* button, const std::string& answer) {
+    dialogs.Answers = std::deque<std::string>{answer};
+    forms::AsUser(*button).Click();
+  }
+
+  // The font colour of every label in the window's tree of controls, by name.
+  std::map<std::string, gfx::Color> LabelColours() const {
+    std::map<std::string, gfx::Color> colours;
+    CollectLabels(Editor(), colours);
+    return colours;
+  }
+  static void CollectLabels(const forms::Control& parent, std::map<std::string, gfx::Color>& colours) {
+    for (const forms::Control* c : parent.Controls()) {
+      if (auto* label = dynamic_cast<const forms::Label*>(c)) colours[label->Name()] = label->Font().Color;
+      CollectLabels(*c, colours);
+    }
+  }
+
+  struct Look {
+    gfx::Color Window, WindowText;
+    std::map<std::string, gfx::Color> Labels;
+    std::map<std::string, gfx::Font> FrameFonts;
+    std::map<std::string, gfx::Color> FrameColours;
+    bool operator==(const Look&) const = default;
+  };
+  Look Now() const {
+    Look look{Editor().Color(), Editor().Font().Color, LabelColours(), {}, {}};
+    for (forms::Control* frame : Editor().SharedFontFrames()) {
+      look.FrameFonts[frame->Name()] = frame->Font();
+      look.FrameColours[frame->Name()] = frame->Color();
+    }
+    return look;
+  }
+};
+
+TEST_F(SlideEditorAppearanceTest, TheFramesShareTheChosenFontAndBackground) {
+  TF_slide_editer& e = Editor();
+  ASSERT_EQ(e.SharedFontFrames().size(), 6u);
+  const struct {
+    const char* Name;
+    forms::Button* Font;
+    forms::Button* Background;
+    forms::Control* Focus;
+  } pages[] = {{"edit page", e.Button59, e.Button56, e.RichEdit4}, {"操作の流れ", e.Button88, e.Button37, e.RichEdit9}};
+  int size = 20;
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.Name);
+    e.FontDialog1->Font.Name = Sj(u8"ＭＳ 明朝");
+    e.FontDialog1->Font.Size = ++size;
+    Press(page.Font, "ok");
+    const gfx::Color colour = static_cast<gfx::Color>(0x102030 + size);
+    Press(page.Background, "ok:" + std::to_string(colour));
+    for (forms::Control* frame : e.SharedFontFrames()) {
+      EXPECT_EQ(frame->Font().Name, Sj(u8"ＭＳ 明朝")) << frame->Name();
+      EXPECT_EQ(frame->Font().Size, size) << frame->Name();
+      EXPECT_EQ(frame->Color(), colour) << frame->Name();
+    }
+    EXPECT_TRUE(page.Focus->Focused()) << "each page's buttons give the focus to its own frame";
+  }
+}
+
+TEST_F(SlideEditorAppearanceTest, WindowAndExplanationColoursLeaveTheWarningRed) {
+  TF_slide_editer& e = Editor();
+  e.Show();
+  Press(e.Button117, "ok:8421376");
+  EXPECT_EQ(e.Color(), 8421376u);
+  EXPECT_TRUE(e.Visible()) << "hidden and shown again";
+
+  Press(e.Button118, "ok:16711680");
+  EXPECT_EQ(e.Font().Color, gfx::kBlue);
+  const std::map<std::string, gfx::Color> labels = LabelColours();
+  for (const char* deep : {"Label3", "Label120", "Label152", "WindowColourNote1", "Label205"})
+    EXPECT_TRUE(labels.count(deep)) << deep << " is a label of the window";
+  for (const auto& [name, colour] : labels) {
+    if (name == "Label205" || name == "Label206")
+      EXPECT_EQ(colour, gfx::kRed) << name;
+    else
+      EXPECT_EQ(colour, gfx::kBlue) << name;
+  }
+}
+
+TEST_F(SlideEditorAppearanceTest, ACancelledDialogChangesNothing) {
+  TF_slide_editer& e = Editor();
+  const Look before = Now();
+  for (forms::Button* button : {e.Button59, e.Button88, e.Button56, e.Button37, e.Button117, e.Button118}) {
+    SCOPED_TRACE(button->Name());
+    Press(button, "cancel");
+    EXPECT_EQ(Now(), before);
+    ASSERT_FALSE(dialogs.Records.empty());
+    EXPECT_EQ(dialogs.Records.back().Answer, "cancel") << "the dialog was shown";
+  }
+}
+
+// A moved column is overridden; pressing twice gives the same sizes.
+TEST_F(SlideEditorAppearanceTest, TheTwoArrangementsGiveTheirSizes) {
+  TF_slide_editer& e = Editor();
+  const struct {
+    forms::Button* Button;
+    int LeftColumn, Preview;
+  } cases[] = {{e.Button9, 881, 337}, {e.Button10, 525, 195}, {e.Button9, 881, 337}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Button->Name());
+    e.Panel6->SetWidth(600);
+    e.SetBounds(e.Left(), e.Top(), 1000, 800);
+    for (int press = 0; press < 2; ++press) {
+      forms::AsUser(*c.Button).Click();
+      EXPECT_EQ(e.Width(), 900);
+      EXPECT_EQ(e.Height(), 700);
+      EXPECT_EQ(e.GroupBox63->Height(), 83);
+      EXPECT_EQ(e.Panel6->Width(), c.LeftColumn);
+      EXPECT_EQ(e.Panel7->Height(), 296);
+      EXPECT_EQ(e.GroupBox46->Width(), c.Preview);
+      EXPECT_EQ(e.GroupBox53->Width(), 224);
+      EXPECT_EQ(e.GroupBox56->Width(), 376);
+      EXPECT_TRUE(e.RichEdit8->Focused());
+    }
+  }
+}
+
+}  // namespace
