@@ -3,13 +3,15 @@
 // converted and its first page drawn on a 1920x1080 main window and
 // into the editor's preview, as the edit page's preview does; and a caret
 // text of 10 000 lines, in pages of that shape, converted into the working
-// roll.
+// roll. On the edit page: a keystroke in the edit frame to the page converted
+// and drawn, and the contents list of a caret text of 20 000 lines rebuilt.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/bench_program.h"
+#include "platform/forms/as_user.h"
 #include "platform/text/cp932.h"
 #include "slide_editor/slide_editer.h"
 
@@ -30,6 +32,15 @@ std::vector<std::string> CaretPage(int number) {
       sj(u8"^明日[あした]も晴れ。"),
       sj(u8"以上です。"),
   };
+}
+
+// The caret text of that many lines, in pages of CaretPage's shape.
+std::vector<std::string> CaretText(size_t lines) {
+  std::vector<std::string> caret;
+  for (int page = 1; caret.size() < lines; ++page)
+    for (std::string& line : CaretPage(page)) caret.push_back(std::move(line));
+  caret.resize(lines);
+  return caret;
 }
 
 // The built-in defaults with the page on the whole screen: the page drawn.
@@ -76,10 +87,7 @@ void BM_CaretToSlide10000Lines(benchmark::State& state) {
   BenchProgram program;
   TF_slide_editer& editor = *F_slide_editer;
   SetShortDefaults(editor);
-  std::vector<std::string> caret;
-  for (int page = 1; caret.size() < 10000; ++page)
-    for (std::string& line : CaretPage(page)) caret.push_back(std::move(line));
-  caret.resize(10000);
+  const std::vector<std::string> caret = CaretText(10000);
   CallTimer timer;
   for (auto _ : state) {
     editor.RichEdit2->Lines().Clear();
@@ -91,5 +99,52 @@ void BM_CaretToSlide10000Lines(benchmark::State& state) {
   state.counters["roll_lines"] = editor.RichEdit2->Lines().Count();
 }
 BENCHMARK(BM_CaretToSlide10000Lines)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The working text listed and its first page in the frame, as a load leaves it.
+void LoadCaretText(TF_slide_editer& editor, std::vector<std::string> caret) {
+  editor.PageControl1->SetActivePage(editor.TabSheet3);
+  editor.RichEdit7->Lines().Assign(std::move(caret));
+  editor.CaretTextLoaded = true;
+  editor.RichEdit8->Lines().Clear();
+  editor.BuildCaretContents();
+  editor.RichEdit8->SetSelStart(0);
+  editor.LoadPageAtContentsCursor();
+}
+
+// One character typed at the end of the frame's last line: the frame's
+// change handling converts the page and draws it at 1920 x 1080.
+void BM_EditFrameKeystroke(benchmark::State& state) {
+  BenchProgram program;
+  talk2e->SetBounds(0, 0, 1920, 1080);
+  TF_slide_editer& editor = *F_slide_editer;
+  SetScreenDefaults(editor);
+  editor.CheckBox11->SetChecked(true);
+  editor.Image1->Picture().SetSize(1920 + 20, 1080 + 20);
+  LoadCaretText(editor, CaretText(40));
+  forms::AsUser(*editor.RichEdit4).Focus();
+  editor.RichEdit2->Lines().Clear();
+  CallTimer timer;
+  for (auto _ : state) {
+    editor.RichEdit4->SetSelStart(editor.RichEdit4->TextLength());
+    timer.Time([&editor] { forms::AsUser(*editor.RichEdit4).Type("a"); });
+  }
+  if (editor.RichEdit2->Lines().Count() == 0) state.SkipWithError("the page was not converted");
+  state.counters["median_ms"] = timer.Median() / 1000;
+}
+BENCHMARK(BM_EditFrameKeystroke)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+void BM_CaretContents20000Lines(benchmark::State& state) {
+  BenchProgram program;
+  TF_slide_editer& editor = *F_slide_editer;
+  editor.RichEdit7->Lines().Assign(CaretText(20000));
+  CallTimer timer;
+  for (auto _ : state) {
+    editor.RichEdit8->Lines().Clear();
+    timer.Time([&editor] { editor.BuildCaretContents(); });
+  }
+  if (editor.RichEdit8->Lines().Count() != 2001) state.SkipWithError("not one entry per page and the end entry");
+  state.counters["median_ms"] = timer.Median() / 1000;
+}
+BENCHMARK(BM_CaretContents20000Lines)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,8 +33,8 @@ std::optional<int> EntryField(const std::string& entry, int field) {
 }  // namespace
 
 bool TF_slide_editer::IsCaretSeparator(const std::string& line) const {
-  if (RadioButton65->Checked()) return !line.empty() && line[0] == '/';
-  return line.empty();
+  if (RadioButton66->Checked() && !RadioButton65->Checked()) return line.empty();
+  return line.starts_with('/');
 }
 
 // One pass: a page's title is gathered while its lines go by, and its entry
@@ -175,6 +175,7 @@ void TF_slide_editer::ForgetCaretPage() {
   EditFrameActive = active;
   Edit52->SetText("");
   CaretPageFirst = CaretPageEnd = -1;
+  CaretPageNumber = 0;
   FrameLineCountAtLoad = 0;
 }
 
@@ -190,8 +191,12 @@ int TF_slide_editer::SyncCaretPage() {
   if (!CaretTextLoaded) return 1;
   const std::vector<std::string>& frame = RichEdit4->Lines().Lines();
   const bool split = std::find(frame.begin(), frame.end(), "/") != frame.end();
+  const int linesBefore = RichEdit7->Lines().Count();
   StoreCaretPage();
-  if (split || RichEdit4->Lines().Count() != FrameLineCountAtLoad) {
+  // A write-back that moved the lines after the page (the first one after
+  // "ﾛｰﾙ初期化" puts the page into an empty text) leaves the entries' line
+  // indexes behind.
+  if (split || RichEdit4->Lines().Count() != FrameLineCountAtLoad || RichEdit7->Lines().Count() != linesBefore) {
     const int caret = RichEdit4->SelStart();
     RichEdit8->SetFocus();
     LoadCaretPage(RebuildCaretContentsKeepingEntry());
@@ -207,13 +212,13 @@ int TF_slide_editer::SyncCaretPage() {
 void TF_slide_editer::PreviewCaretPage() {
   RichEdit1->Lines().Clear();
   RichEdit2->Lines().Clear();
-  std::vector<std::string> input;
-  if (CaretPageLoaded()) {
-    input.push_back(Edit52->Text());
+  // With no page loaded an empty page is drawn: a deleted page leaves the preview too.
+  const std::string separator = CaretPageLoaded() ? Edit52->Text() : Edit19->Text();
+  std::vector<std::string> input{separator};
+  if (CaretPageLoaded())
     for (const std::string& line : RichEdit4->Lines().Lines())
       if (!line.starts_with("<-") && !line.starts_with("$")) input.push_back(line);
-    input.push_back(Edit52->Text());
-  }
+  input.push_back(separator);
   RichEdit3->Lines().Assign(std::move(input));
   ConvertCaretTextAndShow();
 }

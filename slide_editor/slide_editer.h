@@ -518,6 +518,45 @@ public:
   void Button9Click(forms::Component* Sender);
   void Button10Click(forms::Component* Sender);
 
+  // === Edit page handlers (slide_caret_edit_page.cpp) ===
+  // The page operations in Panel5, below the preview buttons.
+  forms::Button* Button74 = nullptr;   // "ページ消去"
+  forms::Button* Button75 = nullptr;   // "ページコピー"
+  forms::Button* Button76 = nullptr;   // "ページ貼付"
+  forms::Button* Button100 = nullptr;  // "ページ結合"
+  forms::Button* Button87 = nullptr;   // "次に頁挿入"
+  forms::Button* Button4 = nullptr;    // "ﾛｰﾙ初期化"
+  forms::Button* Button11 = nullptr;   // "目次更新"
+  forms::Button* Button64 = nullptr;   // "★★★上書き（行数が同じ時）", on the hidden settings page
+  // The edit frame's change handling: the page split at a "/" line, then
+  // previewed: 0; 1 when no caret text is loaded.
+  int RefreshAfterFrameChange();
+  // F2 ruby brackets round the selection, F3 ",ルビ" at the line's end, F4
+  // "<-★" at its start, in any frame of caret text; other keys nothing.
+  void ApplyEditingKey(forms::RichEdit& frame, uint16_t key);
+  void RichEdit8KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit8MouseDown(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  void RichEdit8Enter(forms::Component* Sender);
+  void RichEdit8Exit(forms::Component* Sender);
+  void RichEdit4KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  // The same keys on the base text frame of "操作の流れ".
+  void RichEdit9KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RichEdit4Enter(forms::Component* Sender);
+  void RichEdit4Exit(forms::Component* Sender);
+  void RichEdit4Change(forms::Component* Sender);
+  void Button74Click(forms::Component* Sender);
+  void Button75Click(forms::Component* Sender);
+  void Button76Click(forms::Component* Sender);
+  void Button100Click(forms::Component* Sender);
+  void Button87Click(forms::Component* Sender);
+  void Button4Click(forms::Component* Sender);
+  void Button11Click(forms::Component* Sender);
+  void Button64Click(forms::Component* Sender);
+  void Edit52Enter(forms::Component* Sender);
+  void Edit52Exit(forms::Component* Sender);
+  void Edit52Change(forms::Component* Sender);
+  void TabSheet3Exit(forms::Component* Sender);
+
 protected:
   int ApplyFormatChange() override { return RefreshFormatSample(); }
   // The page time also into Edit39.
@@ -534,6 +573,18 @@ private:
   void CreateTabs();
   void CreateEditPageFrame();
   void CreateCaretTextState();
+  void CreateEditPageControls();
+  void PlaceEditPageControls();
+  void BindEditPageControls();
+  // Edit page handlers (slide_caret_edit_page.cpp).
+  bool PageOperationAllowed();
+  void ShowCaretPageNumber();
+  void PostCaretTextNotLoaded();
+  // After a page delete or paste: contents rebuilt, the cursor up by the
+  // steps given and down again, loading; the page forgotten when that lands
+  // on the end entry; previewed.
+  void ReloadAfterPageChange(int stepsUp);
+  void InsertPageAtEnd();
   void StoreCaretPageUnder(const std::string& separator);
   // "操作の流れ": the base text frame, its help and its tool groups.
   void CreateBaseTextPage();

@@ -30,6 +30,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateConversionControls();
   CreatePositionPresets();
   CreateAppearanceControls();
+  CreateEditPageControls();
   OnCreate = forms::Handler(this, &TF_slide_editer::FormCreate);
 }
 
@@ -713,4 +714,78 @@ void TF_slide_editer::CreateAppearanceControls() {
       {Button9, &TF_slide_editer::Button9Click},     {Button10, &TF_slide_editer::Button10Click},
   };
   for (const auto& click : clicks) click.Button->OnClick = forms::Handler(this, click.Click);
+}
+
+// The edit page's operations below the preview buttons, the help beside the
+// edit frame, the hidden write-back button, and the page's bindings.
+void TF_slide_editer::CreateEditPageControls() {
+  Button74 = forms::PushButton(*this, "Button74", Panel5, u8"ページ消去");
+  Button75 = forms::PushButton(*this, "Button75", Panel5, u8"ページコピー");
+  Button76 = forms::PushButton(*this, "Button76", Panel5, u8"ページ貼付");
+  Button100 = forms::PushButton(*this, "Button100", Panel5, u8"ページ結合");
+  Button87 = forms::PushButton(*this, "Button87", Panel5, u8"次に頁挿入");
+  Button4 = forms::PushButton(*this, "Button4", Panel5, u8"ﾛｰﾙ初期化");
+  Button11 = forms::PushButton(*this, "Button11", Panel5, u8"目次更新");
+  forms::LabelText(*this, "ContentsRefreshNote", Panel5, u8"←1行目を変更し、すぐに目次の表示に反映したい時に押す。");
+  forms::LabelText(*this, "ContentsRefreshNote2", Panel5, u8"(保存したり、行数や頁数が変わった時に目次の表示を更新します。)");
+  const char8_t* help[] = {
+      u8"｢/｣行を入れれば、ページ分割する。",
+      u8"Ｔａｂキーで、「目次」「編集」をカーソル移動",
+      u8"「Ｓｈｉｆｔ」キー＋「→」キーで範囲選択",
+      u8"Ｆ４キーで行頭に「<-★」を挿入（コメント）",
+      u8"Ｆ３キーで行末に「,ルビ」を追加（従来のルビ行）",
+      u8"範囲選択しＦ２キーで「＾」と｢[　]」で囲む（ルビ）",
+      u8"行頭の半角「<-｣は、コメント行です。",
+      u8"半角「－」「＄」は、行頭で使えません。",
+      u8"半角カンマ「，」は、文中では使えません。",
+      u8"行数や頁数が変わると目次を作り直すので、大きな前ロールでは、時間がかかります。",
+  };
+  int row = 0;
+  for (const char8_t* line : help) {
+    const std::string name = "EditHelpLabel" + std::to_string(++row);
+    forms::LabelText(*this, name.c_str(), EditHelpPanel, line);
+  }
+  Button64 = forms::PushButton(*this, "Button64", TabSheet6, u8"★★★上書き（行数が同じ時）");
+  PlaceEditPageControls();
+  BindEditPageControls();
+}
+
+// Two rows of page operations under the preview buttons, then the contents
+// refresh with its two notes.
+void TF_slide_editer::PlaceEditPageControls() {
+  forms::PlaceNamed(*this, {
+      {"Button74", 6, 44, 84, 26},
+      {"Button75", 94, 44, 84, 26},
+      {"Button76", 182, 44, 84, 26},
+      {"Button100", 270, 44, 84, 26},
+      {"Button87", 358, 44, 84, 26},
+      {"Button4", 6, 78, 84, 26},
+      {"Button11", 6, 118, 84, 26},
+      {"ContentsRefreshNote", 94, 123, 380, 16},
+      {"ContentsRefreshNote2", 6, 150, 470, 16},
+  });
+}
+
+void TF_slide_editer::BindEditPageControls() {
+  RichEdit8->OnKeyDown = forms::Handler(this, &TF_slide_editer::RichEdit8KeyDown);
+  RichEdit8->OnMouseDown = forms::Handler(this, &TF_slide_editer::RichEdit8MouseDown);
+  RichEdit8->OnEnter = forms::Handler(this, &TF_slide_editer::RichEdit8Enter);
+  RichEdit8->OnExit = forms::Handler(this, &TF_slide_editer::RichEdit8Exit);
+  RichEdit4->OnKeyDown = forms::Handler(this, &TF_slide_editer::RichEdit4KeyDown);
+  RichEdit9->OnKeyDown = forms::Handler(this, &TF_slide_editer::RichEdit9KeyDown);
+  RichEdit4->OnEnter = forms::Handler(this, &TF_slide_editer::RichEdit4Enter);
+  RichEdit4->OnExit = forms::Handler(this, &TF_slide_editer::RichEdit4Exit);
+  RichEdit4->OnChange = forms::Handler(this, &TF_slide_editer::RichEdit4Change);
+  Edit52->OnEnter = forms::Handler(this, &TF_slide_editer::Edit52Enter);
+  Edit52->OnExit = forms::Handler(this, &TF_slide_editer::Edit52Exit);
+  Edit52->OnChange = forms::Handler(this, &TF_slide_editer::Edit52Change);
+  TabSheet3->OnExit = forms::Handler(this, &TF_slide_editer::TabSheet3Exit);
+  Button74->OnClick = forms::Handler(this, &TF_slide_editer::Button74Click);
+  Button75->OnClick = forms::Handler(this, &TF_slide_editer::Button75Click);
+  Button76->OnClick = forms::Handler(this, &TF_slide_editer::Button76Click);
+  Button100->OnClick = forms::Handler(this, &TF_slide_editer::Button100Click);
+  Button87->OnClick = forms::Handler(this, &TF_slide_editer::Button87Click);
+  Button4->OnClick = forms::Handler(this, &TF_slide_editer::Button4Click);
+  Button11->OnClick = forms::Handler(this, &TF_slide_editer::Button11Click);
+  Button64->OnClick = forms::Handler(this, &TF_slide_editer::Button64Click);
 }

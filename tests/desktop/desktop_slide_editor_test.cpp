@@ -1,11 +1,13 @@
 // The slide editor on the desktop: a text size of the easy settings clicked
-// with the mouse redraws the format sample.
+// with the mouse redraws the format sample; a line typed into the edit frame
+// redraws the preview.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
 #include <QRadioButton>
 
 #include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
 #include "slide_editor/slide_editer.h"
 #include "slide_player/slide_fields.h"
 #include "tests/desktop/desktop_fixture.h"
@@ -48,6 +50,29 @@ TEST_F(DesktopSlideEditorTest, ATextSizeClickedInTheEasySettingsRedrawsTheFormat
   EXPECT_EQ(SplitSlideFields(editor.RichEdit1->Lines()[0])[3], "36") << "the sample's first line";
   EXPECT_EQ(SplitSlideFields(editor.RichEdit1->Lines()[1])[3], "18") << "and its ruby line";
   EXPECT_NE(talk2e->Image2->Picture().Pixels(), drawnAt48) << "the sample is drawn again on the slide surface";
+}
+
+TEST_F(DesktopSlideEditorTest, ALineTypedIntoTheEditFrameRedrawsThePreview) {
+  TF_slide_editer& editor = *F_slide_editer;
+  editor.Show();
+  editor.PageControl1->SetActivePage(editor.TabSheet3);
+  editor.RichEdit7->Lines().Assign({"/", sj(u8"一行目")});
+  editor.CaretTextLoaded = true;
+  editor.RichEdit8->Lines().Clear();
+  editor.BuildCaretContents();
+  editor.RichEdit8->SetSelStart(0);
+  editor.LoadPageAtContentsCursor();
+  editor.PreviewCaretPage();
+  editor.RichEdit4->SetFocus();
+  Settle();
+  const std::vector<uint32_t> before = editor.Image1->Picture().Pixels();
+
+  Commit(*editor.RichEdit4, hanaso_test::Q(u8"晴れの日です"));
+  PressKey(*editor.RichEdit4, Qt::Key_Return, "\r");
+
+  EXPECT_EQ(editor.RichEdit4->Lines().Lines(), (std::vector<std::string>{sj(u8"晴れの日です"), sj(u8"一行目")}));
+  EXPECT_NE(editor.Image1->Picture().Pixels(), before) << "the page is drawn again into the preview";
+  EXPECT_EQ(editor.RichEdit7->Lines().Count(), 2) << "typing inside a page writes nothing back";
 }
 
 }  // namespace
