@@ -284,11 +284,12 @@ public:
                               int Y);
   void RadioButton62MouseDown(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X,
                               int Y);
-  // The step boxes' arrows, "^[ ]ルビ指定を" and the contents option give the
+  // UpDown24Click, UpDown25Click, CheckBox13Click and CheckBox14Click: the
+  // step boxes' arrows, "^[ ]ルビ指定を" and the contents option give the
   // focus back to the contents list.
   void FocusContentsList(forms::Component* Sender);
   void Splitter1Moved(forms::Component* Sender);
-  // The preview drawn again in its new size.
+  // Splitter3Moved and Splitter5Moved: the preview drawn again in its new size.
   void Splitter3Moved(forms::Component* Sender);
 
   // === Files (slide_editor_files.cpp) ===

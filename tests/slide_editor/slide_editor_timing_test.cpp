@@ -100,6 +100,7 @@ TEST_F(EditorTiming, RemainingSecondsCountDownWhileTheFlowWaits) {
   EXPECT_EQ(Editor().Timer3->Interval(), 0);
   loop.Advance(672);
   EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(Editor().Label2->Caption(), "2");
   // The next wait is armed from the flow's start: 10,000 ms after it.
   EXPECT_EQ(Editor().Edit38->Text(), "5");
   EXPECT_EQ(Editor().Edit39->Text(), "00:01:04:672");
