@@ -125,7 +125,6 @@ public:
   forms::GroupBox* GroupBox50 = nullptr;  // "表示確認ウィンド" on the format tab
   forms::Panel* Panel5 = nullptr;         // beside the preview: its buttons and the page operations
   forms::Label* Label1 = nullptr;         // name of the slide roll file
-  forms::Edit* Edit39 = nullptr;          // time of the page shown (hidden)
   // The preview buttons, on the edit tab and in "表示確認ウィンド".
   forms::Button* Button1 = nullptr;       // "表示"
   forms::Button* Button2 = nullptr;       // "消去"
@@ -239,9 +238,59 @@ public:
   forms::CheckBox* CheckBox13 = nullptr;  // "^[ ]ルビ指定を" "除いて目次にする。": titles without ruby
 
   // === Timing (slide_editor_timing.cpp) ===
+  // The group "（４）★★★流して時間指定" on the edit page: the engine's flow
+  // and page time controls over the caret pages. A flow shows page after
+  // page at their times; the time writing writes the film's time into the
+  // next page at each press. At most one of the two runs.
+  forms::GroupBox* FlowTimingGroup = nullptr;  // "（４）★★★流して時間指定"
+  forms::Button* Button32 = nullptr;      // "開始"
+  forms::Button* Button33 = nullptr;      // "停止"
+  forms::Label* Label192 = nullptr;       // "流し中", shown while flowing
+  forms::Button* Button6 = nullptr;       // "基点頁指定→開始"
+  forms::Button* Button7 = nullptr;       // "時間書込み"
+  forms::Button* Button8 = nullptr;       // "終了"
+  forms::Label* Label191 = nullptr;       // "書き込み中", shown while writing
+  forms::UpDown* UpDown24 = nullptr;      // the step of the hour, minute and second buttons
+  forms::UpDown* UpDown25 = nullptr;      // the step of the millisecond buttons
+  // The flow's clocks and options as the timing names them (the engine's).
+  int& FlowStartClock = StartClockMs;
+  int& FlowStartPageTime = FirstPageMs;
+  int& FlowDelay = DelayMs;
+  float& FlowStretch = TimeStretch;
+  bool Flowing() const { return Label192->Visible(); }
+  bool WritingTimes() const { return Label191->Visible(); }
   // Stops a running flow or time writing with its notice: true; false when
   // neither runs.
   bool StopFlowOrTimeWriting();
+  // The next page's time into "次" and the whole seconds from "今" to it into
+  // "残り時間": 0; 1 on the last page.
+  int ShowNextPageTime();
+  // The next page's separator line := "/," and the time: 0; 1, with the
+  // timers stopped and a notice, on the last page.
+  int WriteNextPageTime(const std::string& time);
+  // The current page's separator line from the time controls: 0.
+  int WriteCaretPageTime();
+  void Button32Click(forms::Component* Sender);
+  void Button33Click(forms::Component* Sender);
+  void Timer2Timer(forms::Component* Sender);
+  void Button39Click(forms::Component* Sender);
+  void Button6Click(forms::Component* Sender);
+  void Button7Click(forms::Component* Sender);
+  void Button8Click(forms::Component* Sender);
+  void Edit31KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void RadioButton60Click(forms::Component* Sender);
+  void RadioButton62Click(forms::Component* Sender);
+  void RadioButton60MouseDown(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X,
+                              int Y);
+  void RadioButton62MouseDown(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X,
+                              int Y);
+  // UpDown24Click, UpDown25Click, CheckBox13Click and CheckBox14Click: the
+  // step boxes' arrows, "^[ ]ルビ指定を" and the contents option give the
+  // focus back to the contents list.
+  void FocusContentsList(forms::Component* Sender);
+  void Splitter1Moved(forms::Component* Sender);
+  // Splitter3Moved and Splitter5Moved: the preview drawn again in its new size.
+  void Splitter3Moved(forms::Component* Sender);
 
   // === Files (slide_editor_files.cpp) ===
   // Applies the layout lines of Memo5: 0.
@@ -559,8 +608,19 @@ public:
 
 protected:
   int ApplyFormatChange() override { return RefreshFormatSample(); }
-  // The page time also into Edit39.
-  void HeaderParsed() override { Edit39->SetText(Edit31->Text()); }
+  // The page time also into "今", and the next caret page's time shown.
+  void HeaderParsed() override {
+    Edit39->SetText(Edit31->Text());
+    if (CaretTextLoaded) ShowNextPageTime();
+  }
+  int FindNextPageTime() override;
+  void TimingOptionChosen() override { RichEdit8->SetFocus(); }
+  bool PageTimeStepRefused() override { return StopFlowOrTimeWriting(); }
+  void PageTimeStepped() override {
+    WriteCaretPageTime();
+    PageTimeButtonDone();
+  }
+  void PageTimeButtonDone() override { RichEdit8->SetFocus(); }
   // The editor's notice, then the sample in the new defaults.
   void PageTakenAsDefaults() override;
   // Missing videos are reported on every tab; "play" draws the frame by
@@ -609,6 +669,18 @@ private:
   void ChooseFormatLine(const forms::RadioButton& choice, const char* line);
   void PickSymbolColour(size_t symbol);
   void CreateConversionControls();
+  void CreateTimingControls();
+  void PlaceTimingControls();
+  // Timing steps (slide_editor_timing.cpp).
+  void EndFlow();
+  void EndTimeWriting();
+  // "「今」と「次」の時間が逆転している。" ends the flow when the next time is
+  // before the present one.
+  void CheckFlowOrder();
+  // The next caret page loaded and previewed, its number shown.
+  void StepToNextCaretPage();
+  // The separator line of the caret page that starts at line, split.
+  SlideFields CaretSeparatorFields(int line);
   // An imported roll's first page shown and drawn, the contents list rebuilt
   // with its first entry selected.
   void ShowImportedRoll();

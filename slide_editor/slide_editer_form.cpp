@@ -31,6 +31,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreatePositionPresets();
   CreateAppearanceControls();
   CreateEditPageControls();
+  CreateTimingControls();
   OnCreate = forms::Handler(this, &TF_slide_editer::FormCreate);
 }
 
@@ -557,7 +558,6 @@ void TF_slide_editer::PlaceFormatSymbols() {
 // The edit tab's preview with its buttons, the same buttons on the format
 // tab, the group that takes formats from a finished roll, and the window's events.
 void TF_slide_editer::CreateWindowControls() {
-  Edit39 = forms::Field(*this, "Edit39", TabSheet6, u8"");
   forms::Panel* buttons = AlignedPanel(*this, "PreviewButtonPanel", Panel5, forms::Align::Top);
   buttons->SetHeight(34);
   Button1 = forms::PushButton(*this, "Button1", buttons, u8"表示");
@@ -788,4 +788,110 @@ void TF_slide_editer::BindEditPageControls() {
   Button4->OnClick = forms::Handler(this, &TF_slide_editer::Button4Click);
   Button11->OnClick = forms::Handler(this, &TF_slide_editer::Button11Click);
   Button64->OnClick = forms::Handler(this, &TF_slide_editer::Button64Click);
+}
+
+// "（４）★★★流して時間指定" right of the edit page's left column: the flow,
+// the time writing, the page time (moved here from the settings page) and
+// its buttons, in rows that fit the narrow column of "時間あり配置".
+void TF_slide_editer::CreateTimingControls() {
+  UnreadableTimeCode = -1;
+  FlowTimingGroup = forms::Group(*this, "FlowTimingGroup", FlowTimingPanel, u8"（４）★★★流して時間指定");
+  Button32 = forms::PushButton(*this, "Button32", FlowTimingGroup, u8"開始");
+  Button33 = forms::PushButton(*this, "Button33", FlowTimingGroup, u8"停止");
+  Label192 = forms::LabelText(*this, "Label192", FlowTimingGroup, u8"流し中");
+  CreateTimedPlayControls(*this, FlowTimingGroup);
+  Button6 = forms::PushButton(*this, "Button6", FlowTimingGroup, u8"基点頁指定→開始");
+  Button7 = forms::PushButton(*this, "Button7", FlowTimingGroup, u8"時間書込み");
+  Button8 = forms::PushButton(*this, "Button8", FlowTimingGroup, u8"終了");
+  Label191 = forms::LabelText(*this, "Label191", FlowTimingGroup, u8"書き込み中");
+  for (forms::Label* running : {Label191, Label192}) running->SetVisible(false);
+  Edit31->Parent()->SetParent(FlowTimingGroup);
+  CreatePageTimeButtons(*this, FlowTimingGroup);
+  UpDown24 = forms::Arrows(*this, "UpDown24", Edit44, 1, 300);
+  UpDown25 = forms::Arrows(*this, "UpDown25", Edit45, 1, 5000, 5);
+  PlaceTimingControls();
+
+  Timer2->OnTimer = forms::Handler(this, &TF_slide_editer::Timer2Timer);
+  Button32->OnClick = forms::Handler(this, &TF_slide_editer::Button32Click);
+  Button33->OnClick = forms::Handler(this, &TF_slide_editer::Button33Click);
+  Button39->OnClick = forms::Handler(this, &TF_slide_editer::Button39Click);
+  Button6->OnClick = forms::Handler(this, &TF_slide_editer::Button6Click);
+  Button7->OnClick = forms::Handler(this, &TF_slide_editer::Button7Click);
+  Button8->OnClick = forms::Handler(this, &TF_slide_editer::Button8Click);
+  Edit31->OnKeyDown = forms::Handler(this, &TF_slide_editer::Edit31KeyDown);
+  RadioButton60->OnClick = forms::Handler(this, &TF_slide_editer::RadioButton60Click);
+  RadioButton62->OnClick = forms::Handler(this, &TF_slide_editer::RadioButton62Click);
+  RadioButton60->OnMouseDown = forms::Handler(this, &TF_slide_editer::RadioButton60MouseDown);
+  RadioButton62->OnMouseDown = forms::Handler(this, &TF_slide_editer::RadioButton62MouseDown);
+  for (forms::Control* option : std::initializer_list<forms::Control*>{UpDown24, UpDown25, CheckBox13, CheckBox14})
+    option->OnClick = forms::Handler(this, &TF_slide_editer::FocusContentsList);
+  Splitter1->OnMoved = forms::Handler(this, &TF_slide_editer::Splitter1Moved);
+  Splitter3->OnMoved = forms::Handler(this, &TF_slide_editer::Splitter3Moved);
+  Splitter5->OnMoved = forms::Handler(this, &TF_slide_editer::Splitter3Moved);
+}
+
+void TF_slide_editer::PlaceTimingControls() {
+  forms::PlaceNamed(*this, {
+      {"FlowTimingGroup", 4, 4, 352, 422},
+      {"Button32", 6, 20, 50, 24},
+      {"Button33", 60, 20, 50, 24},
+      {"Label192", 114, 24, 48, 16},
+      {"Button39", 166, 20, 70, 24},
+      {"CheckBox7", 242, 22, 90, 20},
+      {"NowTimeLabel", 6, 51, 14, 16},
+      {"Edit39", 22, 48, 84, 20},
+      {"NextTimeLabel", 110, 51, 14, 16},
+      {"Edit40", 126, 48, 84, 20},
+      {"TimeLeftLabel", 214, 51, 52, 16},
+      {"Edit38", 268, 48, 48, 20},
+      {"DelayLabel", 6, 77, 120, 16},
+      {"Edit41", 128, 74, 36, 20},
+      {"DelayUnitLabel", 166, 77, 14, 16},
+      {"DelayEarliestLabel", 182, 77, 20, 16},
+      {"TrackBar1", 204, 72, 88, 22},
+      {"DelayLatestLabel", 294, 77, 24, 16},
+      {"DelayNoneLabel", 244, 94, 10, 12},
+      {"StretchLabel", 6, 111, 120, 16},
+      {"Edit42", 128, 108, 50, 20},
+      {"UpDown18", 178, 108, 16, 20},
+      {"StretchUnitLabel", 196, 111, 110, 16},
+      {"Button6", 6, 136, 112, 24},
+      {"Button7", 122, 136, 80, 24},
+      {"Button8", 206, 136, 50, 24},
+      {"Label191", 260, 140, 70, 16},
+      {"PageTimeGroup", 6, 166, 340, 68},
+      {"RadioButton60", 8, 22, 60, 20},
+      {"RadioButton62", 72, 22, 80, 20},
+      {"Edit31", 156, 22, 90, 20},
+      {"PageTimeLabel", 8, 46, 200, 16},
+      {"TimeStepGroup", 6, 238, 168, 70},
+      {"TimeStepLabel", 8, 25, 44, 16},
+      {"Edit44", 56, 22, 40, 20},
+      {"UpDown24", 96, 22, 16, 20},
+      {"MillisecondStepLabel", 8, 47, 44, 16},
+      {"Edit45", 56, 44, 50, 20},
+      {"UpDown25", 106, 44, 16, 20},
+      {"HourGroup", 178, 238, 82, 48},
+      {"Button46", 6, 20, 34, 22},
+      {"Button47", 42, 20, 34, 22},
+      {"MinuteGroup", 264, 238, 82, 48},
+      {"Button40", 6, 20, 34, 22},
+      {"Button41", 42, 20, 34, 22},
+      {"SecondGroup", 178, 288, 82, 48},
+      {"Button42", 6, 20, 34, 22},
+      {"Button43", 42, 20, 34, 22},
+      {"MillisecondGroup", 264, 288, 82, 48},
+      {"Button44", 6, 20, 34, 22},
+      {"Button45", 42, 20, 34, 22},
+      {"DurationGroup", 6, 340, 168, 74},
+      {"DurationLabel", 8, 22, 150, 16},
+      {"Edit46", 8, 44, 46, 20},
+      {"Button48", 58, 42, 50, 24},
+      {"Button49", 112, 42, 50, 24},
+      {"TimeMemoryGroup", 178, 340, 168, 74},
+      {"TimeMemoryLabel", 8, 22, 150, 16},
+      {"Edit47", 8, 44, 84, 20},
+      {"Button50", 96, 42, 32, 24},
+      {"Button51", 130, 42, 34, 24},
+  });
 }

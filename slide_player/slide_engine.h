@@ -5,6 +5,8 @@
 // creates the controls below, under these names, in its form description;
 // the engine's operations then work on that window's controls.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -322,6 +324,96 @@ public:
   // jpg file from the program folder, or what it showed when there is none.
   int ShowLinePicture();
 
+  // === Timed play (slide_timing.cpp) ===
+  // Both windows flow their pages by the page times: at those times of day
+  // (clock mode) or at their distances from the page the flow started on,
+  // stretched and delayed (relative mode). Each window starts, steps and
+  // stops its flow; the engine keeps the clocks, the wait and the options.
+  forms::Timer* Timer2 = nullptr;  // the page timer; interval 0 while the flow is stopped
+  forms::Timer* Timer3 = nullptr;  // the one-second countdown
+  forms::CheckBox* CheckBox7 = nullptr;   // "時刻指定": clock mode
+  forms::Edit* Edit39 = nullptr;          // "今": time of the page shown (clock mode: the clock)
+  forms::Edit* Edit40 = nullptr;          // "次": time of the next page
+  forms::Edit* Edit38 = nullptr;          // "残り時間": whole seconds until the next page
+  forms::Edit* Edit41 = nullptr;          // overall delay in seconds
+  forms::TrackBar* TrackBar1 = nullptr;   // the same delay in tenths, 900 for none
+  forms::Edit* Edit42 = nullptr;          // stretch in seconds per hour
+  forms::UpDown* UpDown18 = nullptr;
+  forms::Label* StretchLabel = nullptr;      // "指定時間を伸縮させる"
+  forms::Label* StretchUnitLabel = nullptr;  // "１時間当たりの秒数"
+  forms::Button* Button39 = nullptr;         // "時間修正"
+  // Time of day and time code of the page shown when the flow last started.
+  int StartClockMs = 0;
+  int FirstPageMs = 0;
+  // The monotonic clock at that start: relative flow measures from it.
+  evloop::Millis StartMonotonicMs = 0;
+  int DelayMs = 0;
+  float TimeStretch = 1.0f;
+  // Sets both timers' intervals to 0.
+  void StopTimedPlay();
+  // Milliseconds since midnight; for an empty text, and for a syntax error
+  // after its notice with the flow stopped, UnreadableTimeCode; -1 for a
+  // field out of range. The scheduler reads times with TimeCodeMs, which
+  // tells errors apart.
+  int ParseTimeCode(const std::string& text);
+  // "hh:mm:ss:mmm"; hours of three digits or more are written whole.
+  static std::string FormatTimeCode(uint16_t hours, uint16_t minutes, uint16_t seconds, uint16_t milliseconds);
+  static std::string TimeCodeOfMs(int ms);
+  int TimeOfDayMs() const;
+  // The flow's start: the time of day and the monotonic clock now.
+  void StartFlowClock();
+  // Arms the page timer for the next page from the flow's start: 0; else,
+  // with the flow stopped, FindNextPageTime's error, 2 for a next time that
+  // does not read, 3 for a clock time already past.
+  int ScheduleNextAutoPage();
+  // During a relative flow: the page time that corresponds to the present
+  // moment, the schedule inverted on the same monotonic clock. Nothing,
+  // after a notice, in clock mode or when it falls outside the day.
+  std::optional<int> PageTimeAtPresent();
+  void Timer3Timer(forms::Component* Sender);
+  void Edit41Change(forms::Component* Sender);
+  void TrackBar1Change(forms::Component* Sender);
+  void Edit42Change(forms::Component* Sender);
+  void CheckBox7Click(forms::Component* Sender);
+
+  // === Page times (slide_timing.cpp) ===
+  forms::Edit* Edit44 = nullptr;      // step of the hour, minute and second buttons
+  forms::Edit* Edit45 = nullptr;      // step of the millisecond buttons
+  forms::Edit* Edit46 = nullptr;      // duration in seconds, decimals allowed
+  forms::Edit* Edit47 = nullptr;      // the time memory
+  forms::Button* Button46 = nullptr;  // hours "＋"
+  forms::Button* Button47 = nullptr;  // hours "－"
+  forms::Button* Button40 = nullptr;  // minutes "＋"
+  forms::Button* Button41 = nullptr;  // minutes "－"
+  forms::Button* Button42 = nullptr;  // seconds "＋"
+  forms::Button* Button43 = nullptr;  // seconds "－"
+  forms::Button* Button44 = nullptr;  // milliseconds "＋"
+  forms::Button* Button45 = nullptr;  // milliseconds "－"
+  forms::Button* Button48 = nullptr;  // "進める"
+  forms::Button* Button49 = nullptr;  // "戻す"
+  forms::Button* Button50 = nullptr;  // "Ｍ"
+  forms::Button* Button51 = nullptr;  // "ＭＲ"
+  // Adds ms to the page time in Edit31, which a shift past either end of the
+  // day sets to 00:00:00:000, and applies the change: 0. 1, after a notice
+  // and changing nothing, when Edit31 holds no valid time code.
+  int ShiftPageTime(int ms);
+  void Button46Click(forms::Component* Sender);
+  void Button47Click(forms::Component* Sender);
+  void Button40Click(forms::Component* Sender);
+  void Button41Click(forms::Component* Sender);
+  void Button42Click(forms::Component* Sender);
+  void Button43Click(forms::Component* Sender);
+  void Button44Click(forms::Component* Sender);
+  void Button45Click(forms::Component* Sender);
+  void Button48Click(forms::Component* Sender);
+  void Button49Click(forms::Component* Sender);
+  void Button50Click(forms::Component* Sender);
+  void Button51Click(forms::Component* Sender);
+  // Selects "時間指定" and shifts by the step box's units; a step that is not
+  // a number is reported and shifts nothing.
+  void StepPageTime(const forms::Edit& step, int64_t unitMs, int sign);
+  void ShiftPageTimeByDuration(int sign);
+
   // === Drawing (slide_renderer.cpp) ===
   forms::Image* Image1 = nullptr;        // the page preview
   forms::CheckBox* CheckBox11 = nullptr;  // "自分に表示"
@@ -360,6 +452,12 @@ protected:
   void CreatePageFormatControls(forms::Form& owner, forms::Control* page);
   void CreatePageTimeControls(forms::Form& owner, forms::Control* page);  // "時間指定"
   void CreatePageVideoControls(forms::Form& owner, forms::Control* page);
+  // The flow's controls into group, after the window's start and stop
+  // buttons; the page timer's tick is the window's to bind.
+  void CreateTimedPlayControls(forms::Form& owner, forms::Control* group);
+  // The step, duration and memory groups beside the page time, and "時間修正"
+  // into the flow's group.
+  void CreatePageTimeButtons(forms::Form& owner, forms::Control* page);
   // The line's kind, text or picture, with the picture's size and preview.
   void CreateLinePictureControls(forms::Form& owner, forms::Control* page);
   void CreateLineFormatControls(forms::Form& owner, forms::Control* page);
@@ -398,6 +496,24 @@ protected:
   // "stop" moves the video display off screen, so that a later "play" that
   // gives no place plays unseen.
   bool StopMovesVideoOffScreen = true;
+  // Timed play steps (slide_timing.cpp)
+  // "時間指定がまちがっている。 :  " and the text.
+  static std::string BadTimeCodeNotice(const std::string& text);
+  // Stops the flow and tells why; 1.
+  int StopPlayWith(const std::string& notice);
+  // What ParseTimeCode gives for a text that is no time code: the slide
+  // pre-roll window reads it as 1, the slide editor as -1.
+  int UnreadableTimeCode = 1;
+  // The next page's time into "次": 0; else, with the flow stopped, 1 at the
+  // end of the pages, 2 for a next page without time.
+  virtual int FindNextPageTime() = 0;
+  // Where the focus goes after "時刻指定" is chosen.
+  virtual void TimingOptionChosen() = 0;
+  // The page time buttons: true stops the step there (the slide editor stops
+  // a running flow first); after a step, and after every page time button.
+  virtual bool PageTimeStepRefused() { return false; }
+  virtual void PageTimeStepped() {}
+  virtual void PageTimeButtonDone() {}
 
   // === Contents cursor steps (slide_show.cpp) ===
   // Focuses the list and shows its caret; the index of the line that holds
@@ -437,6 +553,9 @@ protected:
   int DrawLineEdge(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine);
 
 private:
+  // The number a delay or stretch box holds; nothing, after a notice naming
+  // the box (what), when it holds another text.
+  static std::optional<double> NumberInField(const forms::Edit& field, const char8_t* what);
   void ShowLineNumber(int number);
   // Content line index of RichEdit1 := line; index Count() adds a line, a
   // line further off or below 0 is not written.

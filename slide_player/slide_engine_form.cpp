@@ -1,6 +1,8 @@
 // Form description of the slide engine's controls: each window that binds
 // the engine creates them on pages of its own, then binds their events.
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "main_window/talk2e.h"
@@ -56,6 +58,81 @@ void SlideEngine::CreatePageTimeControls(forms::Form& owner, forms::Control* pag
   RadioButton62 = forms::Choice(owner, "RadioButton62", time, u8"時間指定");
   Edit31 = forms::Field(owner, "Edit31", time, u8"00:00:00:000");
   forms::LabelText(owner, "PageTimeLabel", time, u8"●時間枠で直接修正可能");
+}
+
+void SlideEngine::CreateTimedPlayControls(forms::Form& owner, forms::Control* group) {
+  Timer2 = owner.Make<forms::Timer>("Timer2");
+  Timer2->SetInterval(0);
+  Timer3 = owner.Make<forms::Timer>("Timer3");
+  Timer3->SetInterval(0);
+  Timer3->OnTimer = forms::Handler(this, &SlideEngine::Timer3Timer);
+  CheckBox7 = forms::Box(owner, "CheckBox7", group, u8"時刻指定");
+  forms::LabelText(owner, "NowTimeLabel", group, u8"今");
+  Edit39 = forms::Field(owner, "Edit39", group, u8"00:00:00:000");
+  forms::LabelText(owner, "NextTimeLabel", group, u8"次");
+  Edit40 = forms::Field(owner, "Edit40", group, u8"00:00:00:000");
+  forms::LabelText(owner, "TimeLeftLabel", group, u8"残り時間");
+  Edit38 = forms::Field(owner, "Edit38", group, u8"0");
+  for (forms::Edit* shown : {Edit39, Edit40, Edit38}) shown->SetReadOnly(true);
+  forms::LabelText(owner, "DelayLabel", group, u8"表示を全体に遅らせる");
+  Edit41 = forms::Field(owner, "Edit41", group, u8"0");
+  forms::LabelText(owner, "DelayUnitLabel", group, u8"秒");
+  forms::LabelText(owner, "DelayEarliestLabel", group, u8"-60");
+  TrackBar1 = forms::Place(owner.Make<forms::TrackBar>("TrackBar1"), group);
+  TrackBar1->SetMin(0);
+  TrackBar1->SetMax(1810);
+  TrackBar1->SetPosition(900);
+  forms::LabelText(owner, "DelayNoneLabel", group, u8"0");
+  forms::LabelText(owner, "DelayLatestLabel", group, u8"+60");
+  StretchLabel = forms::LabelText(owner, "StretchLabel", group, u8"指定時間を伸縮させる");
+  Edit42 = forms::Field(owner, "Edit42", group, u8"0");
+  UpDown18 = forms::Arrows(owner, "UpDown18", Edit42, -3240, 32400);
+  StretchUnitLabel = forms::LabelText(owner, "StretchUnitLabel", group, u8"１時間当たりの秒数");
+  CheckBox7->OnClick = forms::Handler(this, &SlideEngine::CheckBox7Click);
+  Edit41->OnChange = forms::Handler(this, &SlideEngine::Edit41Change);
+  TrackBar1->OnChange = forms::Handler(this, &SlideEngine::TrackBar1Change);
+  Edit42->OnChange = forms::Handler(this, &SlideEngine::Edit42Change);
+}
+
+void SlideEngine::CreatePageTimeButtons(forms::Form& owner, forms::Control* page) {
+  forms::GroupBox* steps = forms::Group(owner, "TimeStepGroup", page, u8"増減の変化量");
+  forms::LabelText(owner, "TimeStepLabel", steps, u8"時分秒");
+  Edit44 = forms::Field(owner, "Edit44", steps, u8"1");
+  forms::LabelText(owner, "MillisecondStepLabel", steps, u8"ミリ秒");
+  Edit45 = forms::Field(owner, "Edit45", steps, u8"100");
+  const auto plusMinus = [&](const char* group, const char8_t* caption, const char* plus, const char* minus,
+                             void (SlideEngine::*plusClick)(forms::Component*),
+                             void (SlideEngine::*minusClick)(forms::Component*)) {
+    forms::GroupBox* box = forms::Group(owner, group, page, caption);
+    forms::Button* up = forms::PushButton(owner, plus, box, u8"＋");
+    forms::Button* down = forms::PushButton(owner, minus, box, u8"－");
+    up->OnClick = forms::Handler(this, plusClick);
+    down->OnClick = forms::Handler(this, minusClick);
+    return std::pair{up, down};
+  };
+  std::tie(Button46, Button47) = plusMinus("HourGroup", u8"時", "Button46", "Button47", &SlideEngine::Button46Click,
+                                           &SlideEngine::Button47Click);
+  std::tie(Button40, Button41) = plusMinus("MinuteGroup", u8"分", "Button40", "Button41", &SlideEngine::Button40Click,
+                                           &SlideEngine::Button41Click);
+  std::tie(Button42, Button43) = plusMinus("SecondGroup", u8"秒", "Button42", "Button43", &SlideEngine::Button42Click,
+                                           &SlideEngine::Button43Click);
+  std::tie(Button44, Button45) = plusMinus("MillisecondGroup", u8"ミリ秒", "Button44", "Button45",
+                                           &SlideEngine::Button44Click, &SlideEngine::Button45Click);
+  forms::GroupBox* duration = forms::Group(owner, "DurationGroup", page, u8"デュレーションで修正");
+  forms::LabelText(owner, "DurationLabel", duration, u8"秒で指定（小数点可)");
+  Edit46 = forms::Field(owner, "Edit46", duration, u8"1.00");
+  Button48 = forms::PushButton(owner, "Button48", duration, u8"進める");
+  Button49 = forms::PushButton(owner, "Button49", duration, u8"戻す");
+  Button48->OnClick = forms::Handler(this, &SlideEngine::Button48Click);
+  Button49->OnClick = forms::Handler(this, &SlideEngine::Button49Click);
+  forms::GroupBox* memory = forms::Group(owner, "TimeMemoryGroup", page, u8"時間指定のメモリー");
+  forms::LabelText(owner, "TimeMemoryLabel", memory, u8"指定枠に戻せます");
+  Edit47 = forms::Field(owner, "Edit47", memory, u8"00:00:00:000");
+  Button50 = forms::PushButton(owner, "Button50", memory, u8"Ｍ");
+  Button51 = forms::PushButton(owner, "Button51", memory, u8"ＭＲ");
+  Button50->OnClick = forms::Handler(this, &SlideEngine::Button50Click);
+  Button51->OnClick = forms::Handler(this, &SlideEngine::Button51Click);
+  Button39 = forms::PushButton(owner, "Button39", CheckBox7->Parent(), u8"時間修正");
 }
 
 void SlideEngine::CreatePageVideoControls(forms::Form& owner, forms::Control* page) {

@@ -185,49 +185,13 @@ public:
   void RichEdit3KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
 
   // === Timed play (slide_timed_play.cpp) ===
-  forms::Timer* Timer2 = nullptr;  // the page timer; interval 0 while play is stopped
-  forms::Timer* Timer3 = nullptr;  // the one-second countdown
+  // The engine's flow, from the page under the contents cursor of the roll.
   forms::GroupBox* GroupBox27 = nullptr;  // "自動流し"
   forms::Button* Button32 = nullptr;      // "始/次"
   forms::Button* Button33 = nullptr;      // "停止"
-  forms::CheckBox* CheckBox7 = nullptr;   // "時刻指定": clock mode
-  forms::Edit* Edit39 = nullptr;          // "今": time of the page shown (clock mode: the clock)
-  forms::Edit* Edit40 = nullptr;          // "次": time of the next page
-  forms::Edit* Edit38 = nullptr;          // "残り時間": whole seconds until the next page
-  forms::Edit* Edit41 = nullptr;          // overall delay in seconds
-  forms::TrackBar* TrackBar1 = nullptr;   // the same delay in tenths, 900 for none
-  forms::Edit* Edit42 = nullptr;          // stretch in seconds per hour
-  forms::UpDown* UpDown18 = nullptr;
-  forms::Label* StretchLabel = nullptr;      // "指定時間を伸縮させる"
-  forms::Label* StretchUnitLabel = nullptr;  // "１時間当たりの秒数"
-  // Time of day and time code of the page shown when play last started.
-  int StartClockMs = 0;
-  int FirstPageMs = 0;
-  // The monotonic clock at that start: relative play measures from it.
-  evloop::Millis StartMonotonicMs = 0;
-  int DelayMs = 0;
-  float TimeStretch = 1.0f;
-  // Sets both timers' intervals to 0.
-  void StopTimedPlay();
-  // Milliseconds since midnight; 1 for an empty text, and for a syntax
-  // error after its notice, with play stopped; -1 for a field out of range.
-  // The scheduler reads times with TimeCodeMs, which tells errors apart.
-  int ParseTimeCode(const std::string& text);
-  // "hh:mm:ss:mmm"; hours of three digits or more are written whole.
-  static std::string FormatTimeCode(uint16_t hours, uint16_t minutes, uint16_t seconds, uint16_t milliseconds);
-  // Arms the page timer for the next page: 0; 1 when play stopped (end of
-  // the roll, a missing or unreadable time, a clock time passed).
-  int ScheduleNextAutoPage();
-  // The next page's time code into "次": 0; 1 when play stopped.
-  int FindNextPageTime();
   void Button32Click(forms::Component* Sender);
   void Button33Click(forms::Component* Sender);
   void Timer2Timer(forms::Component* Sender);
-  void Timer3Timer(forms::Component* Sender);
-  void Edit41Change(forms::Component* Sender);
-  void TrackBar1Change(forms::Component* Sender);
-  void Edit42Change(forms::Component* Sender);
-  void CheckBox7Click(forms::Component* Sender);
 
   // === Slide page datagrams (slide_datagrams.cpp) ===
   net::UdpServer* IdUDPServer1 = nullptr;  // sends and receives every slide page
@@ -278,51 +242,14 @@ public:
   static std::vector<std::string> SlideHelpText();
 
   // === Page times (slide_page_times.cpp) ===
-  forms::Edit* Edit44 = nullptr;      // step of the hour, minute and second buttons
-  forms::Edit* Edit45 = nullptr;      // step of the millisecond buttons
-  forms::Edit* Edit46 = nullptr;      // duration in seconds, decimals allowed
-  forms::Edit* Edit47 = nullptr;      // the time memory
-  forms::Button* Button46 = nullptr;  // hours "＋"
-  forms::Button* Button47 = nullptr;  // hours "－"
-  forms::Button* Button40 = nullptr;  // minutes "＋"
-  forms::Button* Button41 = nullptr;  // minutes "－"
-  forms::Button* Button42 = nullptr;  // seconds "＋"
-  forms::Button* Button43 = nullptr;  // seconds "－"
-  forms::Button* Button44 = nullptr;  // milliseconds "＋"
-  forms::Button* Button45 = nullptr;  // milliseconds "－"
-  forms::Button* Button48 = nullptr;  // "進める"
-  forms::Button* Button49 = nullptr;  // "戻す"
-  forms::Button* Button50 = nullptr;  // "Ｍ"
-  forms::Button* Button51 = nullptr;  // "ＭＲ"
-  forms::Button* Button39 = nullptr;  // "時間修正"
-  // Adds ms to the page time in Edit31, which a shift past either end of the
-  // day sets to 00:00:00:000, and stores the page: 0. 1, after a notice and
-  // changing nothing, when Edit31 holds no valid time code.
-  int ShiftPageTime(int ms);
   // The code as the time of the next page's header (roll line PageEndLine),
   // whose fields after the time are dropped: 0. 1, with play stopped, when
   // the page last shown is the last one.
   int SetNextPageTime(const std::string& code);
-  void Button46Click(forms::Component* Sender);
-  void Button47Click(forms::Component* Sender);
-  void Button40Click(forms::Component* Sender);
-  void Button41Click(forms::Component* Sender);
-  void Button42Click(forms::Component* Sender);
-  void Button43Click(forms::Component* Sender);
-  void Button44Click(forms::Component* Sender);
-  void Button45Click(forms::Component* Sender);
-  void Button48Click(forms::Component* Sender);
-  void Button49Click(forms::Component* Sender);
-  void Button50Click(forms::Component* Sender);
-  void Button51Click(forms::Component* Sender);
   // During relative play: the moment of the press as the next page's time,
   // that page shown and the one after it scheduled from the same start. A
   // time outside the day writes nothing, with a notice.
   void Button39Click(forms::Component* Sender);
-  // Selects "時間指定" and shifts by the step box's units; a step that is not
-  // a number is reported and shifts nothing.
-  void StepPageTime(const forms::Edit& step, int64_t unitMs, int sign);
-  void ShiftPageTimeByDuration(int sign);
 
   // === Page copy (slide_page_copy.cpp) ===
   forms::Button* Button56 = nullptr;      // "頁ｺﾋﾟｰ"
@@ -346,20 +273,12 @@ protected:
   void SelectedPageShown() override;
   // Every editing command stores the page being edited before it changes the roll.
   int ApplyFormatChange() override { return ApplyPendingEdit(); }
+  int FindNextPageTime() override;
+  void TimingOptionChosen() override { FocusContentsListWhenShown(); }
 
 private:
-  // === Timed play steps (slide_timed_play.cpp) ===
-  static std::string TimeCodeOfMs(int ms);
-  // "時間指定がまちがっている。 :  " and the text.
-  static std::string BadTimeCodeNotice(const std::string& text);
-  int TimeOfDayMs() const;
-  // Stops play and tells why; 1.
-  int StopPlayWith(const std::string& notice);
   // The tab "表示・送信" to the front, then the page under the cursor shown.
   void ShowTimedPage();
-  // The number a delay or stretch box holds; nothing, after a notice naming
-  // the box (what), when it holds another text.
-  static std::optional<double> NumberInField(const forms::Edit& field, const char8_t* what);
 
   void CreateSlideDatagramRoute();
   // To the members, and to the relay companion while "送信する" is ticked.

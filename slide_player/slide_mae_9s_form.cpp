@@ -150,43 +150,13 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RichEdit3->OnKeyDown = forms::Handler(this, &TF_slide_mae_9s::RichEdit3KeyDown);
 
   // === Timed play (slide_timed_play.cpp) ===
-  Timer2 = Make<forms::Timer>("Timer2");
-  Timer2->SetInterval(0);
-  Timer2->OnTimer = forms::Handler(this, &TF_slide_mae_9s::Timer2Timer);
-  Timer3 = Make<forms::Timer>("Timer3");
-  Timer3->SetInterval(0);
-  Timer3->OnTimer = forms::Handler(this, &TF_slide_mae_9s::Timer3Timer);
   GroupBox27 = forms::Group(*this, "GroupBox27", Panel1, u8"自動流し");
   Button32 = forms::PushButton(*this, "Button32", GroupBox27, u8"始/次");
   Button33 = forms::PushButton(*this, "Button33", GroupBox27, u8"停止");
-  CheckBox7 = forms::Box(*this, "CheckBox7", GroupBox27, u8"時刻指定");
-  forms::LabelText(*this, "NowTimeLabel", GroupBox27, u8"今");
-  Edit39 = forms::Field(*this, "Edit39", GroupBox27, u8"00:00:00:000");
-  forms::LabelText(*this, "NextTimeLabel", GroupBox27, u8"次");
-  Edit40 = forms::Field(*this, "Edit40", GroupBox27, u8"00:00:00:000");
-  forms::LabelText(*this, "TimeLeftLabel", GroupBox27, u8"残り時間");
-  Edit38 = forms::Field(*this, "Edit38", GroupBox27, u8"0");
-  for (forms::Edit* shown : {Edit39, Edit40, Edit38}) shown->SetReadOnly(true);
-  forms::LabelText(*this, "DelayLabel", GroupBox27, u8"表示を全体に遅らせる");
-  Edit41 = forms::Field(*this, "Edit41", GroupBox27, u8"0");
-  forms::LabelText(*this, "DelayUnitLabel", GroupBox27, u8"秒");
-  forms::LabelText(*this, "DelayEarliestLabel", GroupBox27, u8"-60");
-  TrackBar1 = forms::Place(Make<forms::TrackBar>("TrackBar1"), GroupBox27);
-  TrackBar1->SetMin(0);
-  TrackBar1->SetMax(1810);
-  TrackBar1->SetPosition(900);
-  forms::LabelText(*this, "DelayNoneLabel", GroupBox27, u8"0");
-  forms::LabelText(*this, "DelayLatestLabel", GroupBox27, u8"+60");
-  StretchLabel = forms::LabelText(*this, "StretchLabel", GroupBox27, u8"指定時間を伸縮させる");
-  Edit42 = forms::Field(*this, "Edit42", GroupBox27, u8"0");
-  UpDown18 = Arrows(*this, "UpDown18", Edit42, -3240, 32400);
-  StretchUnitLabel = forms::LabelText(*this, "StretchUnitLabel", GroupBox27, u8"１時間当たりの秒数");
+  CreateTimedPlayControls(*this, GroupBox27);
+  Timer2->OnTimer = forms::Handler(this, &TF_slide_mae_9s::Timer2Timer);
   Button32->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button32Click);
   Button33->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button33Click);
-  CheckBox7->OnClick = forms::Handler(this, &TF_slide_mae_9s::CheckBox7Click);
-  Edit41->OnChange = forms::Handler(this, &TF_slide_mae_9s::Edit41Change);
-  TrackBar1->OnChange = forms::Handler(this, &TF_slide_mae_9s::TrackBar1Change);
-  Edit42->OnChange = forms::Handler(this, &TF_slide_mae_9s::Edit42Change);
 
   // === Window and page editing (slide_window.cpp) ===
   OnClose = forms::Handler(this, &TF_slide_mae_9s::FormClose);
@@ -299,45 +269,7 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   RichEdit4->Lines().Assign(SlideHelpText());
 
   // === Page times (slide_page_times.cpp) ===
-  forms::Control* pageTime = Edit31->Parent();
-  forms::GroupBox* steps = forms::Group(*this, "TimeStepGroup", pageTime, u8"増減の変化量");
-  forms::LabelText(*this, "TimeStepLabel", steps, u8"時分秒");
-  Edit44 = forms::Field(*this, "Edit44", steps, u8"1");
-  forms::LabelText(*this, "MillisecondStepLabel", steps, u8"ミリ秒");
-  Edit45 = forms::Field(*this, "Edit45", steps, u8"100");
-  const auto plusMinus = [&](const char* group, const char8_t* caption, const char* plus, const char* minus,
-                             void (TF_slide_mae_9s::*plusClick)(forms::Component*),
-                             void (TF_slide_mae_9s::*minusClick)(forms::Component*)) {
-    forms::GroupBox* box = forms::Group(*this, group, pageTime, caption);
-    forms::Button* up = forms::PushButton(*this, plus, box, u8"＋");
-    forms::Button* down = forms::PushButton(*this, minus, box, u8"－");
-    up->OnClick = forms::Handler(this, plusClick);
-    down->OnClick = forms::Handler(this, minusClick);
-    return std::pair{up, down};
-  };
-  std::tie(Button46, Button47) = plusMinus("HourGroup", u8"時", "Button46", "Button47", &TF_slide_mae_9s::Button46Click,
-                                           &TF_slide_mae_9s::Button47Click);
-  std::tie(Button40, Button41) = plusMinus("MinuteGroup", u8"分", "Button40", "Button41", &TF_slide_mae_9s::Button40Click,
-                                           &TF_slide_mae_9s::Button41Click);
-  std::tie(Button42, Button43) = plusMinus("SecondGroup", u8"秒", "Button42", "Button43", &TF_slide_mae_9s::Button42Click,
-                                           &TF_slide_mae_9s::Button43Click);
-  std::tie(Button44, Button45) = plusMinus("MillisecondGroup", u8"ミリ秒", "Button44", "Button45",
-                                           &TF_slide_mae_9s::Button44Click, &TF_slide_mae_9s::Button45Click);
-  forms::GroupBox* duration = forms::Group(*this, "DurationGroup", pageTime, u8"デュレーションで修正");
-  forms::LabelText(*this, "DurationLabel", duration, u8"秒で指定（小数点可)");
-  Edit46 = forms::Field(*this, "Edit46", duration, u8"1.00");
-  Button48 = forms::PushButton(*this, "Button48", duration, u8"進める");
-  Button49 = forms::PushButton(*this, "Button49", duration, u8"戻す");
-  Button48->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button48Click);
-  Button49->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button49Click);
-  forms::GroupBox* memory = forms::Group(*this, "TimeMemoryGroup", pageTime, u8"時間指定のメモリー");
-  forms::LabelText(*this, "TimeMemoryLabel", memory, u8"指定枠に戻せます");
-  Edit47 = forms::Field(*this, "Edit47", memory, u8"00:00:00:000");
-  Button50 = forms::PushButton(*this, "Button50", memory, u8"Ｍ");
-  Button51 = forms::PushButton(*this, "Button51", memory, u8"ＭＲ");
-  Button50->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button50Click);
-  Button51->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button51Click);
-  Button39 = forms::PushButton(*this, "Button39", GroupBox27, u8"時間修正");
+  CreatePageTimeButtons(*this, Edit31->Parent());
   Button39->OnClick = forms::Handler(this, &TF_slide_mae_9s::Button39Click);
 
   // === Page copy (slide_page_copy.cpp) ===
