@@ -4,9 +4,11 @@
 // is a SYNC line or ends with "<br>"; when no page time reads, every SYNC
 // start is a thousand past the one before; the reader gives -1 or a time
 // within the day; no handler has thrown.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "slide_editor/slide_editer.h"
@@ -24,11 +26,16 @@ void Expect(bool holds, const char* what) {
 constexpr int kDayMs = 24 * 3600 * 1000;
 constexpr int kHeadLines = 26;
 const std::string kSyncStart = "<SYNC Start=";
+const std::string kSyncEnd = "><P Class=JPCC >";
 
-// The start of a SYNC line, -1 for another line.
+// The start of a SYNC line, -1 for another line (a text line may begin like
+// one, but it ends with "<br>").
 long long SyncStart(const std::string& line) {
-  if (!line.starts_with(kSyncStart)) return -1;
-  return std::stoll(line.substr(kSyncStart.size()));
+  if (!line.starts_with(kSyncStart) || !line.ends_with(kSyncEnd)) return -1;
+  const std::string_view digits(line.data() + kSyncStart.size(), line.size() - kSyncStart.size() - kSyncEnd.size());
+  long long start = -1;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), start);
+  return error == std::errc() && end == digits.data() + digits.size() ? start : -1;
 }
 
 }  // namespace
