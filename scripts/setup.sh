@@ -20,6 +20,7 @@ packages=(g++ cmake ninja-build ccache pkg-config lld
   xvfb xauth x11-utils                       # its tests under a virtual X server
   chromium                                   # a real browser for the caption page's tests
   libreoffice-writer-nogui                   # a real word processor opens the saved note in its test
+  ffmpeg                                     # a real caption reader turns the editor's SAMI export into SRT
   clang-14 libclang-rt-14-dev)  # the fuzz targets: clang's libFuzzer and sanitizer runtimes
 missing=()
 for p in "${packages[@]}"; do

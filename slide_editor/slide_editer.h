@@ -293,8 +293,43 @@ public:
   void Splitter3Moved(forms::Component* Sender);
 
   // === Files (slide_editor_files.cpp) ===
-  // Applies the layout lines of Memo5: 0.
+  // In GroupBox63: the caret text's load and save, the slide roll's save
+  // (its name in Label1) and the SAMI export; in FrameLayoutGroup the
+  // layout file's buttons.
+  forms::Button* Button63 = nullptr;  // "（１）ｷｬﾚｯﾄ形式・読込"
+  forms::Label* Label11 = nullptr;    // name of the caret text loaded
+  forms::Button* Button66 = nullptr;  // "（５）ｷｬﾚｯﾄ形式・保存"
+  forms::Label* Label98 = nullptr;    // name of the caret text saved
+  forms::Button* Button86 = nullptr;  // "(６)ｽﾗｲﾄﾞ前ﾛｰﾙ保存"
+  forms::Button* Button105 = nullptr; // "SAMI形式保存"
+  forms::Button* Button13 = nullptr;  // "保存"
+  forms::Button* Button14 = nullptr;  // "読込"
+  forms::Button* Button15 = nullptr;  // "起動時"
+  // A chosen caret text into the working text, its "$" lines set aside in
+  // Memo1, its contents listed and its first page loaded and previewed.
+  void Button63Click(forms::Component* Sender);
+  // The working text, the frame written back first, to a chosen file.
+  void Button66Click(forms::Component* Sender);
+  // The working text converted into a slide roll saved to a chosen file; a
+  // refused conversion leaves the file as it was.
+  void Button86Click(forms::Component* Sender);
+  // The working text as SAMI captions to a chosen file.
+  void Button105Click(forms::Component* Sender);
+  // The layout to a chosen file, from a chosen file, to the program
+  // folder's "自動読込表示設定ＳＥ.dp1".
+  void Button13Click(forms::Component* Sender);
+  void Button14Click(forms::Component* Sender);
+  void Button15Click(forms::Component* Sender);
+  // Appends the layout lines, header first, to Memo5.
+  void WriteEditorLayout();
+  // Applies the layout lines of Memo5: 0. A key or an integer value that is
+  // no decimal integer stops the reading at its line with a notice.
   int ReadEditorLayout();
+  // The caret lines of RichEdit3 replaced by SAMI lines: 0.
+  int WriteSami();
+  // Milliseconds since midnight of "hh:mm:ss:mmm"; -1 for an empty or
+  // malformed text or a time outside the day. Posts nothing.
+  static int ParseTimeCodeQuiet(const std::string& text);
 
   // === Conversion (slide_text_to_slide.cpp) ===
   // The editor's splitter: the engine's, with the kind "連結" besides "ルビ".
@@ -681,6 +716,7 @@ private:
   void StepToNextCaretPage();
   // The separator line of the caret page that starts at line, split.
   SlideFields CaretSeparatorFields(int line);
+  void CreateFileControls();
   // An imported roll's first page shown and drawn, the contents list rebuilt
   // with its first entry selected.
   void ShowImportedRoll();

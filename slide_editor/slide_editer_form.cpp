@@ -3,6 +3,7 @@
 
 #include "main_window/talk2e.h"
 #include "platform/forms/designer.h"
+#include "platform/text/cp932.h"
 
 using forms::AlignedPanel;
 using forms::Page;
@@ -32,6 +33,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateAppearanceControls();
   CreateEditPageControls();
   CreateTimingControls();
+  CreateFileControls();
   OnCreate = forms::Handler(this, &TF_slide_editer::FormCreate);
 }
 
@@ -894,4 +896,44 @@ void TF_slide_editer::PlaceTimingControls() {
       {"Button50", 96, 42, 32, 24},
       {"Button51", 130, 42, 34, 24},
   });
+}
+
+// The file buttons of the edit page: the caret text, the slide roll and the
+// SAMI export left in the steps group, the layout file in the right half of
+// "枠の大きさ・配置". The working roll's group doubles as the busy panel of
+// the slide roll save and the SAMI export.
+void TF_slide_editer::CreateFileControls() {
+  Button63 = forms::PushButton(*this, "Button63", GroupBox63, u8"（１）ｷｬﾚｯﾄ形式・読込");
+  Label11 = forms::LabelText(*this, "Label11", GroupBox63, u8"読み込みなし");
+  Button66 = forms::PushButton(*this, "Button66", GroupBox63, u8"（５）ｷｬﾚｯﾄ形式・保存");
+  Label98 = forms::LabelText(*this, "Label98", GroupBox63, u8"保存なし");
+  Button86 = forms::PushButton(*this, "Button86", GroupBox63, u8"(６)ｽﾗｲﾄﾞ前ﾛｰﾙ保存");
+  Label1->SetParent(GroupBox63);
+  Label1->SetCaption(sj(u8"保存なし"));
+  Button105 = forms::PushButton(*this, "Button105", GroupBox63, u8"SAMI形式保存");
+  Button13 = forms::PushButton(*this, "Button13", FrameLayoutGroup, u8"保存");
+  Button14 = forms::PushButton(*this, "Button14", FrameLayoutGroup, u8"読込");
+  Button15 = forms::PushButton(*this, "Button15", FrameLayoutGroup, u8"起動時");
+  forms::PlaceNamed(*this, {
+      {"Button63", 8, 24, 150, 26},
+      {"Label11", 162, 29, 120, 16},
+      {"Button66", 290, 24, 150, 26},
+      {"Label98", 444, 29, 130, 16},
+      {"Button86", 8, 56, 150, 26},
+      {"Label1", 162, 61, 120, 16},
+      {"Button105", 290, 56, 150, 26},
+      {"Button13", 152, 24, 46, 26},
+      {"Button14", 200, 24, 46, 26},
+      {"Button15", 248, 24, 46, 26},
+  });
+  GroupBox41->SetCaption(sj(u8"★スライド前ロールとして保存中★"));
+  GroupBox41->SetBounds(8, 424, 300, 60);
+
+  Button63->OnClick = forms::Handler(this, &TF_slide_editer::Button63Click);
+  Button66->OnClick = forms::Handler(this, &TF_slide_editer::Button66Click);
+  Button86->OnClick = forms::Handler(this, &TF_slide_editer::Button86Click);
+  Button105->OnClick = forms::Handler(this, &TF_slide_editer::Button105Click);
+  Button13->OnClick = forms::Handler(this, &TF_slide_editer::Button13Click);
+  Button14->OnClick = forms::Handler(this, &TF_slide_editer::Button14Click);
+  Button15->OnClick = forms::Handler(this, &TF_slide_editer::Button15Click);
 }
