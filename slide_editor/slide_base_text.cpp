@@ -8,6 +8,7 @@
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
+#include "slide_editor/slide_caret_text_file.h"
 #include "slide_editor/slide_editer.h"
 #include "slide_player/slide_setting_lines.h"
 
@@ -27,7 +28,6 @@ constexpr const char8_t* kAddConfirm = u8"前ロールに行番号を追加し�
     u8"\n"
     u8"本当に行番号を追加しますか？ ";
 
-const std::string& CaretTextName() { return sj(u8"キャレット前ロール.txt"); }
 const std::string& EndOfSearchNotice() { return sj(u8"検索が終わりました。"); }
 
 }  // namespace
@@ -78,7 +78,7 @@ void TF_slide_editer::CheckBox15Click(forms::Component*) {
 // The file is read whole before anything changes, within the bound of the
 // editor's other text files; an append is one change of the base text.
 void TF_slide_editer::Button65Click(forms::Component*) {
-  if (!forms::OfferFile(*OpenDialog1, "txt", CaretTextName(), sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*")))
+  if (!AskForCaretTextFile(*OpenDialog1))
     return;
   text::Strings& target = CheckBox1->Checked() ? RichEdit13->Lines() : RichEdit9->Lines();
   if (!ReadSlideTextFile(OpenDialog1->FileName, target)) return;
@@ -91,7 +91,7 @@ void TF_slide_editer::Button65Click(forms::Component*) {
 }
 
 void TF_slide_editer::Button67Click(forms::Component*) {
-  SaveLinesAsText(*SaveDialog1, CaretTextName(), *RichEdit9, *Label104);
+  SaveLinesAsText(*SaveDialog1, CaretTextFileName(), *RichEdit9, *Label104);
 }
 
 void TF_slide_editer::Button103Click(forms::Component*) {

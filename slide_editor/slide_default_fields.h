@@ -11,6 +11,20 @@
 namespace slide_defaults {
 
 using Fields = std::array<std::string, 14>;
+
+// Fields of a line default that the presets rewrite.
+constexpr size_t kX = 1;
+constexpr size_t kY = 2;
+constexpr size_t kSize = 3;
+constexpr size_t kColour = 4;
+constexpr size_t kRotation = 7;
+constexpr size_t kFontName = 10;
+// Fields of the page default.
+constexpr size_t kPageErase = 1;
+constexpr size_t kPageX = 3;
+constexpr size_t kPageY = 4;
+constexpr size_t kPageWidth = 5;
+constexpr size_t kPageHeight = 6;
 using Choice = forms::RadioButton* TF_slide_editer::*;
 
 // Fields 0 to 13 of a default, as the editor's splitter reads them (it posts

@@ -30,28 +30,14 @@ void WriteDefault(forms::Edit& box, const Fields& fields) { box.SetText(JoinSlid
 
 namespace {
 
-using slide_defaults::Choice;
-using slide_defaults::kResolutions;
-using slide_defaults::ReadDefault;
-using slide_defaults::WriteDefault;
-using Slots = slide_defaults::Fields;
+using namespace slide_defaults;
+using Slots = Fields;
 
 // The built-in defaults, as the window starts with them.
 constexpr char8_t kBuiltInPageDefault[] = u8",clWhite,,0,0,640,480,,,";
 constexpr char8_t kBuiltInFirstLineDefault[] = u8",20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック";
 constexpr char8_t kBuiltInAddedLineDefault[] = u8",20,r1.5,36,clBlack,c,c,,,,";
 constexpr char8_t kBuiltInRubyLineDefault[] = u8",o0,o-20,18,,c,c,,,,";
-
-// Fields of a default that the presets rewrite.
-constexpr size_t kX = 1;
-constexpr size_t kY = 2;
-constexpr size_t kSize = 3;
-constexpr size_t kColour = 4;
-constexpr size_t kRotation = 7;
-constexpr size_t kFontName = 10;
-constexpr size_t kPageErase = 1;
-constexpr size_t kPageWidth = 5;
-constexpr size_t kPageHeight = 6;
 
 // A ruby default with this x or y puts no ruby beside the lines.
 constexpr char kNoRuby[] = "-100";

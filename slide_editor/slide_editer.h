@@ -709,6 +709,7 @@ private:
   // Timing steps (slide_editor_timing.cpp).
   void EndFlow();
   void EndTimeWriting();
+  bool EndedTheOtherMode(bool running, void (TF_slide_editer::*end)(), const char8_t* mode);
   // "「今」と「次」の時間が逆転している。" ends the flow when the next time is
   // before the present one.
   void CheckFlowOrder();

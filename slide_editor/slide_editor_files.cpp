@@ -17,17 +17,13 @@
 #include "platform/text/numbers.h"
 #include "slide_editor/slide_editer.h"
 #include "slide_player/slide_fields.h"
+#include "slide_editor/slide_caret_text_file.h"
 #include "slide_player/slide_roll_files.h"
 #include "slide_player/slide_setting_lines.h"
 
 namespace {
 
 // === Dialogs and notices ===
-
-template <class Dialog>
-bool AskForCaretTextFile(Dialog& dialog) {
-  return forms::OfferFile(dialog, "txt", sj(u8"キャレット前ロール.txt"), sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*"));
-}
 
 template <class Dialog>
 bool AskForLayoutFile(Dialog& dialog) {

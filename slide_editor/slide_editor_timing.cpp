@@ -103,6 +103,14 @@ int TF_slide_editer::WriteCaretPageTime() {
   return 0;
 }
 
+// A command of one mode given while the other runs only ends the other.
+bool TF_slide_editer::EndedTheOtherMode(bool running, void (TF_slide_editer::*end)(), const char8_t* mode) {
+  if (!running) return false;
+  (this->*end)();
+  talk2e->PostMessageLog(sj(mode) + sj(u8"が動いていたので止めました。"));
+  return true;
+}
+
 void TF_slide_editer::StepToNextCaretPage() {
   MoveContentsCursorDown();
   PreviewCaretPage();
@@ -122,11 +130,7 @@ void TF_slide_editer::CheckFlowOrder() {
 
 void TF_slide_editer::Button32Click(forms::Component*) {
   if (!CaretTextLoaded) return;
-  if (WritingTimes()) {
-    EndTimeWriting();
-    talk2e->PostMessageLog(sj(u8"「時間書き込み」が動いていたので止めました。"));
-    return;
-  }
+  if (EndedTheOtherMode(WritingTimes(), &TF_slide_editer::EndTimeWriting, u8"「時間書き込み」")) return;
   Edit39->SetText(Edit31->Text());
   StartFlowClock();
   LoadPageAtContentsCursor();
@@ -158,11 +162,7 @@ void TF_slide_editer::Timer2Timer(forms::Component*) {
 // its time and shows at once; the flow goes on from it.
 void TF_slide_editer::Button39Click(forms::Component*) {
   if (!CaretTextLoaded) return;
-  if (WritingTimes()) {
-    EndTimeWriting();
-    talk2e->PostMessageLog(sj(u8"「時間書き込み」が動いていたので止めました。"));
-    return;
-  }
+  if (EndedTheOtherMode(WritingTimes(), &TF_slide_editer::EndTimeWriting, u8"「時間書き込み」")) return;
   if (!Flowing()) {
     talk2e->PostMessageLog(sj(u8"自動流しが動いていません。"));
     return;
@@ -181,11 +181,7 @@ void TF_slide_editer::Button39Click(forms::Component*) {
 // when it has none, is the film's time at this press.
 void TF_slide_editer::Button6Click(forms::Component*) {
   if (!CaretTextLoaded) return;
-  if (Flowing()) {
-    EndFlow();
-    talk2e->PostMessageLog(sj(u8"「自動流し」が動いていたので止めました。"));
-    return;
-  }
+  if (EndedTheOtherMode(Flowing(), &TF_slide_editer::EndFlow, u8"「自動流し」")) return;
   Edit39->SetText(Edit31->Text());
   StartFlowClock();
   LoadPageAtContentsCursor();
@@ -197,11 +193,7 @@ void TF_slide_editer::Button6Click(forms::Component*) {
 
 void TF_slide_editer::Button7Click(forms::Component*) {
   if (!CaretTextLoaded) return;
-  if (Flowing()) {
-    EndFlow();
-    talk2e->PostMessageLog(sj(u8"「自動流し」が動いていたので止めました。"));
-    return;
-  }
+  if (EndedTheOtherMode(Flowing(), &TF_slide_editer::EndFlow, u8"「自動流し」")) return;
   if (!WritingTimes()) {
     talk2e->PostMessageLog(sj(u8"「時間書き込み」が動いていません。"));
     return;

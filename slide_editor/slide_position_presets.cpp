@@ -9,14 +9,6 @@ namespace {
 
 using Preset = forms::Button* TF_slide_editer::*;
 
-// Fields of the defaults that the presets rewrite.
-constexpr size_t kFirstLineX = 1;
-constexpr size_t kFirstLineSize = 3;
-constexpr size_t kPageX = 3;
-constexpr size_t kPageY = 4;
-constexpr size_t kPageWidth = 5;
-constexpr size_t kPageHeight = 6;
-
 // n × Numerator / Denominator in integer arithmetic, truncated.
 struct Fraction {
   int Numerator, Denominator;
@@ -65,10 +57,10 @@ void PlaceSlideArea(TF_slide_editer& w, Preset button) {
   w.GetResolutionSize();
   const int width = w.ResolutionWidth, height = w.ResolutionHeight;
   slide_defaults::Fields page = slide_defaults::ReadDefault(w, *w.Edit22);
-  page[kPageX] = std::to_string(preset.X.Of(width));
-  page[kPageY] = std::to_string(preset.Y.Of(height));
-  page[kPageWidth] = std::to_string(width / preset.Divisor);
-  page[kPageHeight] = std::to_string(preset.Height.Of(height));
+  page[slide_defaults::kPageX] = std::to_string(preset.X.Of(width));
+  page[slide_defaults::kPageY] = std::to_string(preset.Y.Of(height));
+  page[slide_defaults::kPageWidth] = std::to_string(width / preset.Divisor);
+  page[slide_defaults::kPageHeight] = std::to_string(preset.Height.Of(height));
   slide_defaults::WriteDefault(*w.Edit22, page);
   if (!w.ContinuationDirection) w.FitVerticalFirstLine(preset.Divisor);
   w.ApplyDefaultFormats(w.ContinuationDirection);
@@ -91,8 +83,8 @@ void TF_slide_editer::GetResolutionSize() {
 // in use, as the subtitle kind that placed the first line did.
 void TF_slide_editer::FitVerticalFirstLine(int d) {
   slide_defaults::Fields first = slide_defaults::ReadDefault(*this, *Edit23);
-  if (const auto margin = slide_defaults::VerticalFirstLineMargin(first[kFirstLineSize], RadioButton83->Checked()))
-    first[kFirstLineX] = std::to_string(ResolutionWidth / d - *margin);
+  if (const auto margin = slide_defaults::VerticalFirstLineMargin(first[slide_defaults::kSize], RadioButton83->Checked()))
+    first[slide_defaults::kX] = std::to_string(ResolutionWidth / d - *margin);
   slide_defaults::WriteDefault(*Edit23, first);
 }
 
