@@ -213,7 +213,7 @@ void TF_slide_editer::Button76Click(forms::Component*) {
 }
 
 // "ページ結合": the page's separator becomes a comment line, so its lines
-// continue the page before it, which is shown from the third entry on.
+// continue the page before it, which is then shown.
 void TF_slide_editer::Button100Click(forms::Component*) {
   if (!PageOperationAllowed()) return;
   SyncCaretPage();
