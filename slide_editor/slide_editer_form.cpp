@@ -915,13 +915,13 @@ void TF_slide_editer::CreateFileControls() {
   Button14 = forms::PushButton(*this, "Button14", FrameLayoutGroup, u8"読込");
   Button15 = forms::PushButton(*this, "Button15", FrameLayoutGroup, u8"起動時");
   forms::PlaceNamed(*this, {
-      {"Button63", 8, 24, 150, 26},
-      {"Label11", 162, 29, 120, 16},
-      {"Button66", 290, 24, 150, 26},
-      {"Label98", 444, 29, 130, 16},
-      {"Button86", 8, 56, 150, 26},
-      {"Label1", 162, 61, 120, 16},
-      {"Button105", 290, 56, 150, 26},
+      {"Button63", 8, 20, 150, 26},
+      {"Label11", 162, 25, 120, 16},
+      {"Button66", 290, 20, 150, 26},
+      {"Label98", 444, 25, 130, 16},
+      {"Button86", 8, 50, 150, 26},
+      {"Label1", 162, 55, 120, 16},
+      {"Button105", 290, 50, 150, 26},
       {"Button13", 152, 24, 46, 26},
       {"Button14", 200, 24, 46, 26},
       {"Button15", 248, 24, 46, 26},

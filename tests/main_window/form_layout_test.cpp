@@ -15,6 +15,7 @@
 #include "platform/forms/standard_controls.h"
 #include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
+#include "slide_editor/slide_editer.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -214,6 +215,16 @@ TEST_F(FormLayoutTest, TheExternalToolsPracticePageIsWholeWithEveryPracticeContr
            F_DLL_main->Label89, F_DLL_main->Label90, F_DLL_main->Label91})
     shown->Show();
   ExpectWhole(*F_DLL_main, "its designed size, practice page");
+}
+
+// The slide editor's edit page in both of its arrangements: "時間あり配置"
+// narrows the left column so that the timing group beside it shows.
+TEST_F(FormLayoutTest, TheSlideEditorsEditPageIsWholeInBothArrangements) {
+  F_slide_editer->PageControl1->SetActivePage(F_slide_editer->TabSheet3);
+  F_slide_editer->Button10Click(F_slide_editer->Button10);
+  ExpectWhole(*F_slide_editer, "its designed size, with the timing");
+  F_slide_editer->Button9Click(F_slide_editer->Button9);
+  ExpectWhole(*F_slide_editer, "its designed size, without the timing");
 }
 
 }  // namespace
