@@ -60,13 +60,20 @@ void SetShortDefaults(TF_slide_editer& editor) {
   editor.Edit43->SetText(",o0,o-20,18,,c,c,,,,");
 }
 
-void BM_ConvertCaretTextAndShow(benchmark::State& state) {
-  BenchProgram program;
+// The editor drawing at 1920 x 1080, on the main window and into its
+// preview as the window's creation sizes it.
+TF_slide_editer& EditorDrawingAtFullScreen() {
   talk2e->SetBounds(0, 0, 1920, 1080);
   TF_slide_editer& editor = *F_slide_editer;
   SetScreenDefaults(editor);
   editor.CheckBox11->SetChecked(true);
-  editor.Image1->Picture().SetSize(1920 + 20, 1080 + 20);  // the preview as the window's creation makes it
+  editor.Image1->Picture().SetSize(1920 + 20, 1080 + 20);
+  return editor;
+}
+
+void BM_ConvertCaretTextAndShow(benchmark::State& state) {
+  BenchProgram program;
+  TF_slide_editer& editor = EditorDrawingAtFullScreen();
   std::vector<std::string> input = CaretPage(1);
   input.push_back(input.front());
   CallTimer timer;
@@ -115,11 +122,7 @@ void LoadCaretText(TF_slide_editer& editor, std::vector<std::string> caret) {
 // change handling converts the page and draws it at 1920 x 1080.
 void BM_EditFrameKeystroke(benchmark::State& state) {
   BenchProgram program;
-  talk2e->SetBounds(0, 0, 1920, 1080);
-  TF_slide_editer& editor = *F_slide_editer;
-  SetScreenDefaults(editor);
-  editor.CheckBox11->SetChecked(true);
-  editor.Image1->Picture().SetSize(1920 + 20, 1080 + 20);
+  TF_slide_editer& editor = EditorDrawingAtFullScreen();
   LoadCaretText(editor, CaretText(40));
   forms::AsUser(*editor.RichEdit4).Focus();
   editor.RichEdit2->Lines().Clear();
