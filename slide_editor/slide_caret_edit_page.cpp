@@ -48,7 +48,10 @@ bool TF_slide_editer::PageOperationAllowed() { return CaretTextLoaded && !StopFl
 
 void TF_slide_editer::ShowCaretPageNumber() { Label2->SetCaption(std::to_string(CaretPageNumber)); }
 
-void TF_slide_editer::PostCaretTextNotLoaded() { talk2e->PostMessageLog(sj(u8"前ロールが読み込まれていません。")); }
+bool TF_slide_editer::CaretTextLoadedOrSaySo() {
+  if (!CaretTextLoaded) talk2e->PostMessageLog(sj(u8"前ロールが読み込まれていません。"));
+  return CaretTextLoaded;
+}
 
 void TF_slide_editer::ReloadAfterPageChange(int stepsUp) {
   RebuildCaretContentsKeepingEntry();
@@ -123,10 +126,7 @@ void TF_slide_editer::ApplyEditingKey(forms::RichEdit& frame, uint16_t key) {
 void TF_slide_editer::RichEdit8KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState Shift) {
   if ((Shift & forms::ssCtrl) == 0) {
     // The key still reaches the list: an arrow moves its cursor, loading nothing.
-    if (!CaretTextLoaded) {
-      PostCaretTextNotLoaded();
-      return;
-    }
+    if (!CaretTextLoadedOrSaySo()) return;
     if (StopFlowOrTimeWriting()) return;
   } else if (!CaretTextLoaded) {
     // The list holds its help text, no entries.
@@ -272,10 +272,7 @@ void TF_slide_editer::Button4Click(forms::Component*) {
 
 // "目次更新": the current entry's title := the frame's first line as it stands.
 void TF_slide_editer::Button11Click(forms::Component*) {
-  if (!CaretTextLoaded) {
-    PostCaretTextNotLoaded();
-    return;
-  }
+  if (!CaretTextLoadedOrSaySo()) return;
   if (StopFlowOrTimeWriting()) return;
   const int entry = ContentsCursorEntry();
   text::Strings& entries = RichEdit8->Lines();
@@ -289,10 +286,7 @@ void TF_slide_editer::Button11Click(forms::Component*) {
 
 // "★★★上書き（行数が同じ時）": the page written back as it stands.
 void TF_slide_editer::Button64Click(forms::Component*) {
-  if (!CaretTextLoaded) {
-    PostCaretTextNotLoaded();
-    return;
-  }
+  if (!CaretTextLoadedOrSaySo()) return;
   const bool linesChanged = RichEdit4->Lines().Count() != FrameLineCountAtLoad;
   StoreCaretPage();
   if (linesChanged) {

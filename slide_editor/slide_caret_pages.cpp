@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/rich_text_tools.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_editor/slide_editer.h"
@@ -113,13 +114,7 @@ int TF_slide_editer::LoadCaretPage(int entry) {
 
 int TF_slide_editer::ContentsCursorEntry() const { return RichEdit8->LineFromChar(RichEdit8->SelStart()); }
 
-void TF_slide_editer::SelectContentsEntry(int entry) {
-  const text::Strings& entries = RichEdit8->Lines();
-  const int start = RichEdit8->LineIndex(entry);
-  if (start < 0 || entry >= entries.Count()) return;
-  RichEdit8->SetSelStart(start);
-  RichEdit8->SetSelLength(static_cast<int>(entries[entry].size()) + 2);
-}
+void TF_slide_editer::SelectContentsEntry(int entry) { rich_text::SelectLine(*RichEdit8, entry); }
 
 int TF_slide_editer::MoveContentsCursorUp() {
   const int entry = ContentsCursorEntry();
@@ -204,7 +199,7 @@ int TF_slide_editer::SyncCaretPage() {
     RichEdit4->SetSelStart(std::min(caret, RichEdit4->TextLength()));
     FrameLineCountAtLoad = RichEdit4->Lines().Count();
   }
-  Label2->SetCaption(std::to_string(CaretPageNumber));
+  ShowCaretPageNumber();
   RichEdit4->SetFocus();
   return 0;
 }

@@ -674,7 +674,8 @@ private:
   // Edit page handlers (slide_caret_edit_page.cpp).
   bool PageOperationAllowed();
   void ShowCaretPageNumber();
-  void PostCaretTextNotLoaded();
+  // Whether a caret text is loaded; when not, "前ロールが読み込まれていません。".
+  bool CaretTextLoadedOrSaySo();
   // After a page delete or paste: contents rebuilt, the cursor up by the
   // steps given and down again, loading; the page forgotten when that lands
   // on the end entry; previewed.

@@ -486,11 +486,13 @@ void TF_slide_editer::PlaceFormatSteps() {
   Label44->SetBounds(160, 24, 94, 16);
 
   GroupBox43->SetParent(steps);
-  GroupBox43->SetBounds(4, 176, 260, 320);
+  // "スライドの位置と大きさ" (CreatePositionPresets) takes 4, 114, 252 x 164
+  // below the resolution group.
+  GroupBox43->SetBounds(4, 176, 260, 486);
   forms::PlaceNamed(*this, {
-      {"EasySettingsLabel", 6, 20, 248, 16}, {"GroupBox45", 4, 38, 252, 74},  {"SubtitleKindGroup", 4, 114, 252, 74},
-      {"GroupBox47", 4, 190, 184, 50},       {"Button60", 192, 204, 62, 24},  {"GroupBox48", 4, 242, 124, 74},
-      {"GroupBox49", 132, 242, 124, 74},
+      {"EasySettingsLabel", 6, 20, 248, 16}, {"GroupBox45", 4, 38, 252, 74},  {"SubtitleKindGroup", 4, 280, 252, 74},
+      {"GroupBox47", 4, 356, 184, 50},       {"Button60", 192, 370, 62, 24},  {"GroupBox48", 4, 408, 124, 74},
+      {"GroupBox49", 132, 408, 124, 74},
   });
 
   GroupBox13->SetHeight(70);
@@ -634,12 +636,8 @@ void TF_slide_editer::CreateConversionControls() {
 // the buttons laid out as a small map of the screen. The groups below it
 // move down by its height.
 void TF_slide_editer::CreatePositionPresets() {
-  constexpr int kTop = 114, kHeight = 166;
-  for (forms::Control* below : GroupBox43->Controls())
-    if (below->Top() >= kTop) below->SetBounds(below->Left(), below->Top() + kHeight, below->Width(), below->Height());
-  GroupBox43->SetHeight(GroupBox43->Height() + kHeight);
   forms::GroupBox* area = forms::Group(*this, "PositionPresetGroup", GroupBox43, u8"スライドの位置と大きさ");
-  area->SetBounds(4, kTop, 252, kHeight - 2);
+  area->SetBounds(4, 114, 252, 164);
   forms::LabelText(*this, "PositionHintLabel", area, u8"小さくしてﾃﾞｽｸﾄｯﾌﾟｶﾊﾞｰと併用を推奨")->SetBounds(6, 20, 240, 16);
   forms::LabelText(*this, "PositionLeftLabel", area, u8"左")->SetBounds(4, 89, 16, 16);
   forms::LabelText(*this, "PositionRightLabel", area, u8"右")->SetBounds(232, 89, 16, 16);

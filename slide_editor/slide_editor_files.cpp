@@ -38,13 +38,6 @@ bool AskForSamiFile(forms::SaveDialog& dialog) {
 
 const std::string& StartupLayoutName() { return sj(u8"自動読込表示設定ＳＥ.dp1"); }
 
-// The caret save, the slide roll save and the export need a caret text:
-// false after the notice when none is loaded.
-bool HasCaretText(const TF_slide_editer& w) {
-  if (!w.CaretTextLoaded) talk2e->PostMessageLog(sj(u8"前ロールが読み込まれていません。"));
-  return w.CaretTextLoaded;
-}
-
 void PostCaretLoadNotice() {
   talk2e->PostMessageLog(NoticeText({
       u8"キャレット形式スライド前ロールを読み込みます。      ",
@@ -287,7 +280,7 @@ void TF_slide_editer::Button63Click(forms::Component*) {
 }
 
 void TF_slide_editer::Button66Click(forms::Component*) {
-  if (!HasCaretText(*this) || StopFlowOrTimeWriting()) return;
+  if (!CaretTextLoadedOrSaySo() || StopFlowOrTimeWriting()) return;
   talk2e->PostMessageLog(NoticeText({u8"キャレット形式スライド前ロールを保存します。",
                                      u8"書式は添付保存されないことに注意してください。", u8""}));
   if (AskForCaretTextFile(*SaveDialog1)) {
@@ -303,7 +296,7 @@ void TF_slide_editer::Button66Click(forms::Component*) {
 // first line no page line, or a roll too large) leaves it empty, and then
 // the chosen file keeps what it held.
 void TF_slide_editer::Button86Click(forms::Component*) {
-  if (!HasCaretText(*this) || StopFlowOrTimeWriting()) return;
+  if (!CaretTextLoadedOrSaySo() || StopFlowOrTimeWriting()) return;
   if (AskForRollFile(*SaveDialog1)) {
     const std::string& fileName = SaveDialog1->FileName;
     BusyPanel busy(*GroupBox41, 8, 424);
@@ -325,7 +318,7 @@ void TF_slide_editer::Button86Click(forms::Component*) {
 // === SAMI ===
 
 void TF_slide_editer::Button105Click(forms::Component*) {
-  if (!HasCaretText(*this) || StopFlowOrTimeWriting()) return;
+  if (!CaretTextLoadedOrSaySo() || StopFlowOrTimeWriting()) return;
   PostSamiNotice();
   if (AskForSamiFile(*SaveDialog1)) {
     BusyPanel busy(*GroupBox41, 8, 424);

@@ -114,7 +114,7 @@ bool TF_slide_editer::EndedTheOtherMode(bool running, void (TF_slide_editer::*en
 void TF_slide_editer::StepToNextCaretPage() {
   MoveContentsCursorDown();
   PreviewCaretPage();
-  Label2->SetCaption(std::to_string(CaretPageNumber));
+  ShowCaretPageNumber();
 }
 
 // === Flow =====================================================================

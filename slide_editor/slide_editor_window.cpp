@@ -90,7 +90,7 @@ void TF_slide_editer::PageControl1Change(forms::Component*) {
   if (shown == TabSheet3 && CaretTextLoaded) {
     RichEdit8->SetFocus();
     PreviewCaretPage();
-    Label2->SetCaption(std::to_string(CaretPageNumber));
+    ShowCaretPageNumber();
   }
 }
 

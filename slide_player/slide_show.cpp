@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "main_window/rich_text_tools.h"
 #include "main_window/talk2e.h"
 #include "slide_player/slide_contents.h"
 #include "slide_player/slide_mae_9s.h"
@@ -57,14 +58,10 @@ int SlideEngine::TakeContentsCursorLine() {
 }
 
 void SlideEngine::SelectContentsLine(int line, int scroll) {
-  const text::Strings& entries = RichEdit3->Lines();
-  const int start = RichEdit3->LineIndex(line);
-  if (start < 0 || line >= entries.Count()) {
+  if (line < 0 || line >= RichEdit3->Lines().Count())
     RichEdit3->SetSelStart(RichEdit3->TextLength());
-  } else {
-    RichEdit3->SetSelStart(start);
-    RichEdit3->SetSelLength(static_cast<int>(entries[line].size()) + 2);
-  }
+  else
+    rich_text::SelectLine(*RichEdit3, line);
   RichEdit3->LineScroll(scroll);
   RichEdit3->SetFocus();
   RichEdit3->ScrollCaret();
