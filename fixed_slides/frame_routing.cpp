@@ -1,23 +1,21 @@
-// Routing of caption lines into the frames of the fixed-form slides.
+// Routing of caption lines into the live slots of the fixed-form slides,
+// and the page drawn from them.
 #include "fixed_slides/tabletennis1.h"
 
 #include "main_window/talk2e.h"
 
 void TFtabletennis1::RouteInputToFrame(const std::string& line) {
-  const char first = line.empty() ? '\0' : line[0];
-  int frame = -1;
-  if (first >= '0' && first <= '9') frame = first - '0';
-  if (first >= 'a' && first <= 'u') frame = 10 + (first - 'a');
-  if (frame < 0) {
-    FrameTexts[0] = line;
-    FrameTexts[30] = line;
-    return;
+  const int slot = line.empty() ? -1 : SlotOfKey(line[0]);
+  if (slot < 0) {
+    RichEdit1->Lines().Put(0, line);
+    RichEdit1->Lines().Put(kFrameCount, line);
+  } else {
+    RichEdit1->Lines().Put(slot, line.substr(1));
   }
-  FrameTexts[static_cast<size_t>(frame)] = line.substr(1);
+  RenderFixedFrames();
 }
 
-void TFtabletennis1::FormCreate(forms::Component*) {
-  talk2e->OnLineShown = [this](const std::string& line) {
-    if (CheckBox4->Checked()) RouteInputToFrame(line);
-  };
-}
+// Placeholders until routing draws.
+void TFtabletennis1::RenderFixedFrames() {}
+void TFtabletennis1::CheckBox4Click(forms::Component*) {}
+void TFtabletennis1::Button18Click(forms::Component*) {}

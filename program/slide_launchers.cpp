@@ -54,6 +54,8 @@ void Ttalk2e::Button_9s_10Click(forms::Component*) {
 void Ttalk2e::Button43Click(forms::Component*) {
   ShowWindow(*Ftabletennis1);
   ShowWindow(*Ftabletennis2);
+  Ftabletennis2->CaptureFrameLayout();
+  Ftabletennis1->AddPageFromTemplate();
 }
 
 void Ttalk2e::Button44Click(forms::Component*) {

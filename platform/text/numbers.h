@@ -25,6 +25,11 @@ inline std::optional<double> ParseDecimal(std::string_view s) {
   return value;
 }
 
+// The class library's strict conversion of a whole text to a 32-bit int:
+// leading blanks, one sign, then decimal digits, or hexadecimal ones after
+// "$", "x" or "0x"; nothing may follow, and the value must fit.
+std::optional<int> StrToInt(std::string_view s);
+
 // === Digit runs (numbers.h) ===
 // 1 to maxDigits ASCII digits and nothing else, as a number; nullopt
 // otherwise. With maxDigits up to 9 the number always fits an int.

@@ -122,7 +122,7 @@ TEST_F(CommitTest, TheFrameKeyOfTheFixedFormSlidesCountsInTheLimit) {
   Type(u8"");
   Enter();
   EXPECT_EQ(DisplayLinesSent(), SjLines({u8"u得点", u8"u　"}));
-  EXPECT_EQ(Ftabletennis1->FrameTexts[30], Sj(u8"　"));
+  EXPECT_EQ(Ftabletennis1->RichEdit1->Lines()[30], Sj(u8"　"));
 }
 
 TEST_F(CommitTest, AnInputStartingWithAContactMarkIsClearedNotCommitted) {

@@ -64,10 +64,10 @@ TEST_F(DisplayRouterTest, ReceivedLinesGoToClipboardAndFrames) {
   Ftabletennis1->CheckBox4->SetChecked(true);
   Receive(kMember1, u8"3得点");
   EXPECT_EQ(sys::TheClipboard().Text(), Sj(u8"3得点"));
-  EXPECT_EQ(Ftabletennis1->FrameTexts[3], Sj(u8"得点"));
+  EXPECT_EQ(Ftabletennis1->RichEdit1->Lines()[3], Sj(u8"得点"));
   Receive(kMember1, u8"試合開始");
-  EXPECT_EQ(Ftabletennis1->FrameTexts[0], Sj(u8"試合開始"));
-  EXPECT_EQ(Ftabletennis1->FrameTexts[30], Sj(u8"試合開始"));
+  EXPECT_EQ(Ftabletennis1->RichEdit1->Lines()[0], Sj(u8"試合開始"));
+  EXPECT_EQ(Ftabletennis1->RichEdit1->Lines()[30], Sj(u8"試合開始"));
 }
 
 TEST_F(DisplayRouterTest, OversizedDatagramIsDropped) {

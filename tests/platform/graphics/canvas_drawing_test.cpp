@@ -31,6 +31,23 @@ Points PointsIn(const Rect& r) {
   return points;
 }
 
+TEST(BitmapCanvas, ANegativeColourDrawsTheSystemColourItsLowestByteNames) {
+  const struct {
+    Color colour;
+    Color drawn;
+  } cases[] = {{static_cast<Color>(0x80000008), kBlack},  // window text, older numbering
+               {static_cast<Color>(0xFF000008), kBlack},  // window text
+               {static_cast<Color>(0x80000005), kWhite},  // window
+               {static_cast<Color>(0x8000000F), RGB(0xF0, 0xF0, 0xF0)},
+               {RGB(1, 2, 3), RGB(1, 2, 3)}};
+  for (const auto& c : cases) {
+    Bitmap bitmap(2, 2);
+    bitmap.Canvas().Brush.Color = c.colour;
+    bitmap.Canvas().FillRect({0, 0, 2, 2});
+    EXPECT_EQ(bitmap.Pixel(1, 1), c.drawn) << std::hex << c.colour;
+  }
+}
+
 struct FillCase {
   Rect rect;
   Rect painted;
