@@ -127,6 +127,9 @@ public:
   void FrameMouseDown(int n, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
   void FrameMouseMove(int n, forms::ShiftState Shift, int X, int Y);
   void FrameMouseUp(int n);
+  // Frame n receives this PC's committed lines: its key, red, the focus to
+  // the sub-input window's field when that window is shown.
+  void ChooseInputFrame(int n);
   void ClearFrameHighlights();
 
 private:
