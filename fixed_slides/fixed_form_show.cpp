@@ -1,11 +1,103 @@
-// Showing the current fixed-form page on this PC and sending it as a slide page.
-#include "fixed_slides/tabletennis1.h"
+// Showing the current fixed-form page on this PC and sending it as a slide
+// page: the slide pre-roll window's current page takes it, and that window's
+// engine draws and sends it.
+#include <optional>
+#include <string>
+#include <vector>
 
-// Placeholders until show and send are built.
-void TFtabletennis1::ShowFixedPage() {}
-void TFtabletennis1::Button1Click(forms::Component*) {}
-void TFtabletennis1::Button2Click(forms::Component*) {}
-void TFtabletennis1::Button17Click(forms::Component*) {}
-void TFtabletennis1::Button15Click(forms::Component*) {}
-void TFtabletennis1::Button20Click(forms::Component*) {}
-void TFtabletennis1::Button16Click(forms::Component*) {}
+#include "fixed_slides/tabletennis1.h"
+#include "fixed_slides/tabletennis2.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "platform/text/strings.h"
+#include "slide_player/slide_mae_9s.h"
+
+namespace {
+
+constexpr char8_t kDefaultBackground[] = u8"試合結果（４名ブロック）背景.jpg";
+
+// Line n of the page buffer; a buffer without it (no page yet) gives "".
+std::string PageBufferLine(const forms::Memo& buffer, int n) {
+  return n < buffer.Lines().Count() ? buffer.Lines()[n] : std::string();
+}
+
+// Each text of the engine's current page, one datagram each, then "$set$";
+// a text the engine refuses is skipped and the next one goes.
+void SendTexts(const std::string& header, const std::vector<std::string>& lines) {
+  for (const std::string& text : TF_slide_mae_9s::PageDatagramTexts(header, lines))
+    F_slide_mae_9s->SendSlideDatagram(text);
+}
+
+// The header alone, drawn and sent with "$set$", then the browser snapshot.
+void ShowAndSendHeader(const std::string& header) {
+  F_slide_mae_9s->Edit7->SetText(header);
+  F_slide_mae_9s->RenderPageHeader();
+  SendTexts(header, {});
+  talk2e->ServeSlideSnapshot();
+}
+
+// The template page names the built-in background: it is written into the
+// program folder when the file is missing there. Always as JPEG, whatever
+// the picture's own format, so that the ".jpg" name holds.
+void WriteDefaultBackgroundWhenMissing(const gfx::Bitmap& picture) {
+  const std::string path = talk2e->ProgramFolder + sj(kDefaultBackground);
+  if (text::FileExists(path)) return;
+  const std::string jpeg = picture.EncodeJpeg();
+  const std::string missing = sj(u8"ディフォルトの背景画「試合結果（４名ブロック）背景.jpg」が\n"
+                                 u8"Ｈａｎａｓｏと同じフォルダーに見つからなかったため\n");
+  if (!jpeg.empty() && text::WriteWholeFile(path, jpeg)) {
+    talk2e->PostMessageLog(missing + sj(u8"内蔵している画像をファイルとして保存しまた。"));
+    return;
+  }
+  talk2e->PostMessageLog(missing + sj(u8"内蔵している画像をファイルとして保存しようとしましたが\n"
+                                      u8"書き込み禁止になっているために保存できませんでした。\n"
+                                      u8"背景画は表示されません。\n"
+                                      u8"CD-ROMで実行している場合は、パソコンにＨａｎａｓｏをコピーしてください。"));
+}
+
+}  // namespace
+
+void TFtabletennis1::ShowFixedPage() {
+  StoreFixedPage();
+  TF_slide_mae_9s& engine = *F_slide_mae_9s;
+  engine.Edit7->SetText(PageBufferLine(*Memo1, 0));
+  std::vector<std::string> lines;
+  lines.reserve(kFrameCount);
+  for (int n = 1; n <= kFrameCount; ++n) lines.push_back(PageBufferLine(*Memo1, n));
+  engine.RichEdit1->Lines().Assign(lines);
+  WriteDefaultBackgroundWhenMissing(Image3->Picture());
+  engine.RenderPageHeader();
+  engine.RenderPageLines();
+}
+
+void TFtabletennis1::SendShownPage() {
+  SendTexts(F_slide_mae_9s->Edit7->Text(), F_slide_mae_9s->RichEdit1->Lines().Lines());
+}
+
+void TFtabletennis1::Button1Click(forms::Component*) { ShowFixedPage(); }
+
+void TFtabletennis1::Button2Click(forms::Component*) {
+  ShowFixedPage();
+  SendShownPage();
+  talk2e->ServeSlideSnapshot();
+}
+
+void TFtabletennis1::Button17Click(forms::Component*) {
+  ShowFixedPage();
+  SendShownPage();
+  const std::optional<int> page = FieldInteger(Edit2->Text());
+  if (!page) return;
+  // One past the largest int is no page number: the page switch leaves it.
+  Edit2->SetText(std::to_string(static_cast<long long>(*page) + 1));
+  talk2e->ServeSlideSnapshot();
+}
+
+void TFtabletennis1::Button15Click(forms::Component*) { ShowAndSendHeader(sj(u8"-白消去,clWhite,,,,,,,,,,,,,,,")); }
+
+// The page buffer's header as it stands: the frames are not stored first.
+void TFtabletennis1::Button20Click(forms::Component*) { ShowAndSendHeader(PageBufferLine(*Memo1, 0)); }
+
+void TFtabletennis1::Button16Click(forms::Component*) {
+  talk2e->RadioButton13->SetChecked(true);
+  F_slide_mae_9s->EnterSlideMode();
+}

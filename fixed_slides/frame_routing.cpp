@@ -1,8 +1,19 @@
 // Routing of caption lines into the live slots of the fixed-form slides,
 // and the page drawn from them.
-#include "fixed_slides/tabletennis1.h"
+#include <string>
+#include <vector>
 
+#include "fixed_slides/tabletennis1.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/dialogs.h"
+#include "platform/text/cp932.h"
+#include "slide_player/slide_mae_9s.h"
+
+namespace {
+
+void EmptyLiveSlots(forms::RichEdit& slots) { slots.Lines().Assign(std::vector<std::string>(kFrameCount + 1)); }
+
+}  // namespace
 
 void TFtabletennis1::RouteInputToFrame(const std::string& line) {
   const int slot = line.empty() ? -1 : SlotOfKey(line[0]);
@@ -13,9 +24,31 @@ void TFtabletennis1::RouteInputToFrame(const std::string& line) {
     RichEdit1->Lines().Put(slot, line.substr(1));
   }
   RenderFixedFrames();
+  F_slide_mae_9s->RenderPageLines();
 }
 
-// Placeholders until routing draws.
-void TFtabletennis1::RenderFixedFrames() {}
-void TFtabletennis1::CheckBox4Click(forms::Component*) {}
-void TFtabletennis1::Button18Click(forms::Component*) {}
+void TFtabletennis1::RenderFixedFrames() {
+  TF_slide_mae_9s& engine = *F_slide_mae_9s;
+  engine.Edit7->SetText(ComposeFixedHeader());
+  engine.RenderPageHeader();
+  std::vector<std::string> lines;
+  lines.reserve(kFrameCount);
+  for (int n = 1; n <= kFrameCount; ++n) lines.push_back(ComposeFrameLine(n, RichEdit1->Lines()[n]));
+  engine.RichEdit1->Lines().Assign(lines);
+}
+
+void TFtabletennis1::CheckBox4Click(forms::Component*) {
+  talk2e->DisplayChangeMuted = CheckBox4->Checked();
+  if (CheckBox4->Checked()) EmptyLiveSlots(*RichEdit1);
+}
+
+// The page lines stay as they were until the next routed line rebuilds them.
+void TFtabletennis1::Button18Click(forms::Component*) {
+  if (!CheckBox4->Checked()) {
+    forms::ShowMessage(sj(u8"「入力を枠に振り分け表示」チェックが入っていません"));
+    return;
+  }
+  EmptyLiveSlots(*RichEdit1);
+  F_slide_mae_9s->Edit7->SetText(ComposeFixedHeader());
+  F_slide_mae_9s->RenderPageHeader();
+}

@@ -112,7 +112,10 @@ public:
   void Button18Click(forms::Component* Sender);  // "全クリアー"
 
   // === Show and send (fixed_form_show.cpp) ===
+  // Stores the page and draws it through the slide pre-roll window's page.
   void ShowFixedPage();
+  // The slide pre-roll window's page as slide datagrams: header, lines, "$set$".
+  void SendShownPage();
   void Button1Click(forms::Component* Sender);   // "表示（ﾁｪｯｸ）"
   void Button2Click(forms::Component* Sender);   // "送信＆表示"
   void Button17Click(forms::Component* Sender);  // "送・表→次頁"

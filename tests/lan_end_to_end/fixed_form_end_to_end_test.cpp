@@ -1,0 +1,58 @@
+// A fixed-form page sent by PC A is drawn by PC B, which has no fixed-form
+// page of its own: B's slide engine rebuilds the page from the datagrams and
+// draws it on "$set$", leaving the snapshot it serves to browsers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/lan_end_to_end/driven_network.h"
+
+namespace {
+
+using driven::TestNetwork;
+
+class FixedFormEndToEnd : public driven::ThreePcSuite {
+protected:
+  // A and B hold each other in member slot 1.
+  static void SetUpTestSuite() {
+    StartThreePcs("hnff");
+    if (!skipReason_.empty()) return;
+    EmptyMemberLists();
+    A().Command("set Edit3 " + TestNetwork::Address(2));
+    A().Command("check CheckBox1 1");
+    B().Command("set Edit3 " + TestNetwork::Address(1));
+    B().Command("check CheckBox1 1");
+  }
+
+  // The "line <text>" lines of a memo's state, without the prefix.
+  static std::vector<std::string> MemoLines(driven::DrivenProgram& pc, const std::string& memo) {
+    std::vector<std::string> lines;
+    for (const std::string& state : pc.Command("state " + memo))
+      if (state.rfind("line ", 0) == 0) lines.push_back(state.substr(5));
+    return lines;
+  }
+};
+
+TEST_F(FixedFormEndToEnd, APageSentByAIsDrawnByB) {
+  A().Command("click Button43");
+  // The template page, with a name in frame 3, as the page shown.
+  std::vector<std::string> page = MemoLines(A(), "Ftabletennis1.Memo3");
+  ASSERT_EQ(page.size(), 31u);
+  page[3] = "山田" + page[3].substr(page[3].find(','));
+  std::string joined;
+  for (const std::string& line : page) joined += (joined.empty() ? "" : "|") + line;
+  A().Command("lines Ftabletennis1.Memo1 " + joined);
+  A().Command("lines Ftabletennis1.Memo2 " + joined);
+  // B serves browsers: every page it draws leaves its snapshot, which ticks CheckBox89.
+  B().Command("check CheckBox88 1");
+  B().Command("check CheckBox89 0");
+
+  A().Command("click Ftabletennis1.Button2");
+  B().Command("awaitstate CheckBox89 checked 1");
+  B().Command("check CheckBox88 0");
+  EXPECT_EQ(B().Command("state F_slide_mae_9s.Edit7").back(), "text " + page[0]);
+  EXPECT_EQ(MemoLines(B(), "F_slide_mae_9s.RichEdit1"), std::vector<std::string>(page.begin() + 1, page.end()));
+}
+
+}  // namespace
