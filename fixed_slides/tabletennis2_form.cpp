@@ -97,6 +97,7 @@ void TFtabletennis2::CreateGeneralPage() {
   Note(*this, "EnlargeHint", GroupBox3, u8"Ａｌｔキー＋左クリックでフォントが大きくなる。");
   Note(*this, "ShrinkHint", GroupBox3, u8"Ｓｈｉｆｔ＋Ｃｔｒｌ、Ｓｈｉｆｔ＋Ａｌｔキーで小さくなる。");
   CheckBox1 = forms::Box(*this, "CheckBox1", GroupBox3, u8"左クリックで入力枠を操作");
+  PlaceGeneralPage();
 
   Button61->OnClick = forms::Handler(this, &TFtabletennis2::Button61Click);
   Edit92->OnChange = forms::Handler(this, &TFtabletennis2::Edit92Change);
@@ -109,6 +110,47 @@ void TFtabletennis2::CreateGeneralPage() {
   Edit88->OnChange = forms::Handler(this, &TFtabletennis2::Edit88Change);
   Button62->OnClick = forms::Handler(this, &TFtabletennis2::Button62Click);
   Button63->OnClick = forms::Handler(this, &TFtabletennis2::Button63Click);
+}
+
+// "全体設定" in four full-width groups, each field beside the button or
+// label that names it.
+void TFtabletennis2::PlaceGeneralPage() {
+  constexpr int kGroupWidth = 282;
+  forms::PlaceNamed(*this, {
+      {"GroupBox41", 2, 4, kGroupWidth, 84},
+      {"SaveNewFormatNote", 4, 22, 274, 16},
+      {"Label117", 6, 46, 136, 16},
+      {"Button62", 148, 42, 58, 24},
+      {"Button63", 212, 42, 58, 24},
+
+      {"GroupBox40", 2, 94, kGroupWidth, 94},
+      {"Button59", 6, 20, 84, 24},
+      {"Edit87", 96, 21, 174, 22},
+      {"Button60", 6, 50, 84, 24},
+      {"Edit88", 96, 51, 174, 22},
+
+      {"GroupBox39", 2, 194, kGroupWidth, 170},
+      {"Button61", 6, 20, 84, 24},
+      {"Edit92", 96, 21, 174, 22},
+      {"Button1", 6, 50, 104, 24},
+      {"StretchNote", 116, 54, 154, 16},
+      {"SizeNote", 6, 80, 264, 16},
+      {"Edit1Label", 6, 104, 44, 16},
+      {"Edit1", 52, 101, 70, 22},
+      {"Edit2Label", 144, 104, 44, 16},
+      {"Edit2", 190, 101, 70, 22},
+      {"Edit48Label", 6, 130, 44, 16},
+      {"Edit48", 52, 127, 70, 22},
+      {"Edit49Label", 144, 130, 44, 16},
+      {"Edit49", 190, 127, 70, 22},
+
+      {"GroupBox3", 2, 370, kGroupWidth, 134},
+      {"DragHint", 6, 22, 264, 16},
+      {"WidenHint", 6, 40, 264, 16},
+      {"EnlargeHint", 6, 58, 264, 16},
+      {"ShrinkHint", 6, 76, 264, 16},
+      {"CheckBox1", 6, 98, 264, 20},
+  });
 }
 
 // A grid of fifteen frames under "番号", "横位置", "縦位置", "大きさ", "巾",

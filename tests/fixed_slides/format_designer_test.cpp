@@ -307,6 +307,10 @@ TEST_F(FormatDesignerDisplay, TheChosenColourGoesToEveryFrameAndANonNumberToNone
     EXPECT_EQ(Exceptions() - exceptions, number ? 0 : 1);
     EXPECT_EQ(LookOf(30).Colour, number ? -2147483640 : 255);
   }
+
+  // A text cut inside a double-byte character: its lead byte would take the closing quote.
+  Designer().Edit88->SetText("12\x82");
+  EXPECT_EQ(dialogs.Records.back().Text, Sj(u8"'12' は整数ではありません."));
 }
 
 }  // namespace
