@@ -1,15 +1,136 @@
 // The designer's whole-display fields, the frames' font and colour, and the capture.
+#include <optional>
+#include <string>
+
+#include "base/notice_text.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
+#include "main_window/talk2e.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/text/cp932.h"
+#include "slide_player/slide_files.h"
 
-// Placeholders until the designer is built.
-void TFtabletennis2::Button61Click(forms::Component*) {}
-void TFtabletennis2::Edit92Change(forms::Component*) {}
-void TFtabletennis2::Button1Click(forms::Component*) {}
-void TFtabletennis2::Edit48Change(forms::Component*) {}
-void TFtabletennis2::Edit49Change(forms::Component*) {}
-void TFtabletennis2::Button59Click(forms::Component*) {}
-void TFtabletennis2::Edit87Change(forms::Component*) {}
-void TFtabletennis2::Button60Click(forms::Component*) {}
-void TFtabletennis2::Edit88Change(forms::Component*) {}
-void TFtabletennis2::CaptureFrameLayout() {}
+namespace {
+
+std::string WhiteBackgroundName() { return sj(u8"白背景.bmp"); }
+
+// The picture at path into the slide window's background; one that cannot be
+// read leaves the background as it was.
+void ShowBackgroundPicture(const std::string& path, const std::string& name) {
+  forms::Image& background = *Ftabletennis1->Image3;
+  if (!gfx::LoadPictureFile(path, background.Picture())) {
+    talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。"));
+    return;
+  }
+  background.Invalidate();
+}
+
+// The scratch picture painted white over the display's extent (it is clipped
+// to its own 105 x 105), then copied as the background.
+void WhitenBackground() {
+  forms::Image& scratch = *Ftabletennis1->Image1;
+  forms::Image& background = *Ftabletennis1->Image3;
+  gfx::Canvas& canvas = scratch.Canvas();
+  canvas.Pen.Color = gfx::kWhite;
+  canvas.Brush.Color = gfx::kWhite;
+  canvas.Brush.Style = gfx::BrushStyle::Solid;
+  canvas.Rectangle({0, 0, background.Width(), background.Height()});
+  scratch.Invalidate();
+  background.Picture() = scratch.Picture();
+  background.Invalidate();
+}
+
+// A display width or height: nothing while the field is empty.
+std::optional<int> DisplayExtent(const forms::Edit& field) {
+  const std::string text = field.Text();
+  if (text.empty()) return std::nullopt;
+  return FieldIntegerWithin(text, 0, kMostLayoutExtent);
+}
+
+}  // namespace
+
+void TFtabletennis2::Button61Click(forms::Component*) {
+  talk2e->PrepareBackgroundDialog();
+  talk2e->PostMessageLog(NoticeText({u8"挿入画のファイルは、必ずＨａｎａｓｏと", u8"同じフォルダーにある必要があります。", u8"",
+                                     u8"他のフォルダーの画も指定できますが、", u8"画を表示する事はできません。"}));
+  if (!talk2e->OpenDialog1->Execute()) return;
+  const std::string path = talk2e->OpenDialog1->FileName;
+  const std::string name = SlideFileLastPart(path);
+  Edit92->SetText(name);
+  // Shown from wherever it was chosen; later uses of the name look in the
+  // program folder only.
+  ShowBackgroundPicture(path, name);
+}
+
+void TFtabletennis2::Edit92Change(forms::Component*) {
+  const std::string name = Edit92->Text();
+  if (name.empty()) return;
+  if (const std::optional<std::string> path = SlideFilePath(name)) {
+    ShowBackgroundPicture(*path, name);
+    return;
+  }
+  talk2e->PostMessageLog(sj(u8"背景画のファイルが見当たりません。"));
+  WhitenBackground();
+}
+
+void TFtabletennis2::Button1Click(forms::Component*) {
+  const std::string name = WhiteBackgroundName();
+  if (!SlideFilePath(name)) {
+    WhitenBackground();
+    if (Ftabletennis1->Image3->Picture().SaveBmp(talk2e->ProgramFolder + name))
+      talk2e->PostMessageLog(NoticeText({u8"白の背景画「白背景.bmp」がフォルダーに見つからなかったため",
+                                         u8"ファイルとして保存しました。"}));
+    else
+      talk2e->PostMessageLog(sj(u8"白の背景画「白背景.bmp」をフォルダーに保存できませんでした。"));
+  }
+  Edit92->SetText(name);
+}
+
+void TFtabletennis2::Edit48Change(forms::Component*) {
+  if (const std::optional<int> width = DisplayExtent(*Edit48)) Ftabletennis1->Image3->SetWidth(*width);
+}
+
+void TFtabletennis2::Edit49Change(forms::Component*) {
+  if (const std::optional<int> height = DisplayExtent(*Edit49)) Ftabletennis1->Image3->SetHeight(*height);
+}
+
+void TFtabletennis2::Button59Click(forms::Component*) {
+  // Only the face is taken: the frames keep their own sizes, and their
+  // colour comes from "フォント色".
+  if (FontDialog1->Execute()) Edit87->SetText(FontDialog1->Font.Name);
+}
+
+void TFtabletennis2::Edit87Change(forms::Component*) {
+  const std::string name = Edit87->Text();
+  // An empty face would leave the frames without a font to draw with.
+  if (name.empty()) return;
+  for (forms::Edit* frame : Ftabletennis1->FrameEdits) {
+    gfx::Font font = frame->Font();
+    font.Name = name;
+    frame->SetFont(font);
+  }
+}
+
+void TFtabletennis2::Button60Click(forms::Component*) {
+  if (ColorDialog1->Execute()) Edit88->SetText(std::to_string(ColorDialog1->SelColor));
+}
+
+void TFtabletennis2::Edit88Change(forms::Component*) {
+  const std::optional<int> colour = FieldInteger(Edit88->Text());
+  if (!colour) return;
+  for (forms::Edit* frame : Ftabletennis1->FrameEdits) frame->SetFontColor(*colour);
+}
+
+void TFtabletennis2::CaptureFrameLayout() {
+  const forms::Edit& first = Ftabletennis1->FrameEdit(1);
+  Edit87->SetText(first.Font().Name);
+  Edit88->SetText(std::to_string(first.Font().Color));
+  for (int n = 1; n <= kFrameCount; ++n) {
+    const forms::Edit& frame = Ftabletennis1->FrameEdit(n);
+    const FrameFields& fields = FieldsOf(n);
+    fields.X->SetText(std::to_string(frame.Left()));
+    fields.Y->SetText(std::to_string(frame.Top()));
+    fields.Size->SetText(std::to_string(frame.Font().Size));
+    fields.Width->SetText(std::to_string(frame.Width()));
+  }
+}

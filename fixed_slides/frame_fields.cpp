@@ -2,6 +2,7 @@
 // its frame edit the moment it changes.
 #include <string>
 
+#include "base/notice_text.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
@@ -11,7 +12,7 @@
 
 std::optional<int> FieldInteger(const std::string& text) {
   const std::optional<int> value = text::StrToInt(text);
-  if (!value) forms::App()->ShowException("'" + text + sj(u8"' は整数ではありません."));
+  if (!value) forms::App()->ShowException("'" + QuotedText(text) + sj(u8"' は整数ではありません."));
   return value;
 }
 

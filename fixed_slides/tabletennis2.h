@@ -94,6 +94,7 @@ public:
 
 private:
   void CreateGeneralPage();
+  void PlaceGeneralPage();
   void CreateFramePage(forms::TabSheet* page, forms::GroupBox*& group, const char* name, const char8_t* caption,
                        int firstFrame);
   void CreateGuidePage();

@@ -1,0 +1,317 @@
+// The format designer: the 120 frame fields, the capture, the background
+// picture, the display size, and the frames' font and colour.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/forms/as_user.h"
+#include "platform/text/cp932.h"
+#include "slide_player/slide_mae_9s.h"
+#include "tests/fixed_slides/format_designer_fixture.h"
+
+namespace hanaso_test {
+namespace {
+
+using forms::AsUser;
+
+constexpr gfx::Color kWindowText = static_cast<gfx::Color>(0xFF000008);
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// === The frame fields ===
+
+class FormatDesignerFields : public FormatDesignerFixture {};
+
+TEST_F(FormatDesignerFields, EachFieldSetsOnlyItsOwnRowsProperty) {
+  for (int n = 1; n <= kFrameCount; ++n) {
+    const FrameFields& fields = Designer().FieldsOf(n);
+    forms::Edit* const row[] = {fields.X, fields.Y, fields.Size, fields.Width};
+    for (int column = 0; column < 4; ++column) {
+      SCOPED_TRACE("frame " + std::to_string(n) + " column " + std::to_string(column));
+      std::vector<FrameLook> expected = AllFrames();
+      FrameLook& own = expected[static_cast<size_t>(n - 1)];
+      switch (column) {
+        case 0: own.Left = 120; break;
+        case 1: own.Top = 120; break;
+        case 2: own.Size = 120; own.Height = FrameEditHeight(120); break;
+        case 3: own.Width = 120; break;
+      }
+      row[column]->SetText("120");
+      ASSERT_EQ(AllFrames(), expected);
+    }
+  }
+  EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(FormatDesignerFields, EveryKeystrokeThatLeavesANumberApplies) {
+  forms::Edit& x = *Designer().FieldsOf(1).X;
+  AsUser(*Designer().PageControl1).ChoosePage(*Designer().TabSheet2);
+  const int designLeft = Slides().FrameEdit(1).Left();
+  x.SelectAll();
+  AsUser(x).Type("\b");
+  ASSERT_EQ(x.Text(), "");
+  EXPECT_EQ(Slides().FrameEdit(1).Left(), designLeft) << "clearing moves nothing";
+  for (const auto& [key, left] : {std::pair{"1", 1}, {"2", 12}, {"0", 120}}) {
+    AsUser(x).Type(key);
+    EXPECT_EQ(Slides().FrameEdit(1).Left(), left) << "after " << key;
+  }
+
+  // A lone minus is the conversion error; the digit behind it applies.
+  x.SelectAll();
+  AsUser(x).Type("-");
+  EXPECT_EQ(Exceptions(), 1);
+  EXPECT_EQ(Slides().FrameEdit(1).Left(), 120);
+  AsUser(x).Type("5");
+  EXPECT_EQ(Slides().FrameEdit(1).Left(), -5);
+  EXPECT_EQ(Exceptions(), 1);
+}
+
+TEST_F(FormatDesignerFields, AnOversizedFontIsRefusedAndThePageStillDraws) {
+  const FrameLook before = LookOf(3);
+  Designer().FieldsOf(3).Size->SetText("99999999");
+  EXPECT_EQ(LookOf(3), before);
+  EXPECT_EQ(Designer().FieldsOf(3).Size->Text(), "99999999") << "the field keeps what was typed";
+  EXPECT_EQ(LogCount(u8"「99999999」は使えません。"), 1);
+
+  // The page carries the text as it stands; drawing it ends in a notice, not a failure.
+  TF_slide_mae_9s& engine = *F_slide_mae_9s;
+  engine.Edit7->SetText(Slides().ComposeFixedHeader());
+  engine.RichEdit1->Lines().Assign({Slides().ComposeFrameLine(3, "x")});
+  engine.CheckBox11->SetChecked(true);
+  engine.RenderCurrentPage();
+  EXPECT_EQ(Exceptions(), 0);
+}
+
+// === The capture ===
+
+class FormatDesignerCapture : public FormatDesignerFixture {};
+
+TEST_F(FormatDesignerCapture, TheWindowTextColourIsWrittenAsASignedNumber) {
+  Designer().Edit88->SetText("255");
+  ASSERT_EQ(LookOf(1).Colour, 255);
+  Slides().FrameEdit(1).SetFontColor(kWindowText);
+  Designer().CaptureFrameLayout();
+  EXPECT_EQ(Designer().Edit88->Text(), "-16777208");
+  EXPECT_EQ(LookOf(30).Colour, kWindowText);
+}
+
+TEST_F(FormatDesignerCapture, FieldsMirrorTheBoxesAndEveryBoxTakesFrameOnesFont) {
+  forms::Edit& first = Slides().FrameEdit(1);
+  gfx::Font face = first.Font();
+  face.Name = "FirstFace";
+  face.Color = 255;
+  first.SetFont(face);
+  Slides().FrameEdit(7).SetFontColor(gfx::RGB(0, 200, 0));
+  forms::Edit& seventh = Slides().FrameEdit(7);
+  seventh.SetBounds(333, 222, 111, FrameEditHeight(9));
+  gfx::Font big = seventh.Font();
+  big.Size = 21;
+  seventh.SetFont(big);
+  Designer().Edit1->SetText("7");
+  Designer().Edit48->SetText("800");
+
+  Designer().CaptureFrameLayout();
+
+  EXPECT_EQ(Designer().Edit87->Text(), "FirstFace");
+  EXPECT_EQ(Designer().Edit88->Text(), "255");
+  const FrameFields& f = Designer().FieldsOf(7);
+  EXPECT_EQ(std::vector<std::string>({f.X->Text(), f.Y->Text(), f.Size->Text(), f.Width->Text()}),
+            std::vector<std::string>({"333", "222", "21", "111"}));
+  for (int n = 1; n <= kFrameCount; ++n) {
+    EXPECT_EQ(LookOf(n).Face, "FirstFace") << n;
+    EXPECT_EQ(LookOf(n).Colour, 255) << n;
+    EXPECT_EQ(Designer().FieldsOf(n).X->Text(), std::to_string(Slides().FrameEdit(n).Left())) << n;
+  }
+  EXPECT_EQ(Designer().Edit1->Text(), "7") << "the whole-display fields are not captured";
+  EXPECT_EQ(Designer().Edit48->Text(), "800");
+}
+
+// === The background ===
+
+class FormatDesignerBackground : public FormatDesignerFixture {
+protected:
+  int MissingNotices() const { return LogCount(u8"背景画のファイルが見当たりません。"); }
+  static bool IsWhiteScratch(const gfx::Bitmap& picture) {
+    return picture.Width() == 105 && picture.Height() == 105 && AllWhite(picture);
+  }
+};
+
+TEST_F(FormatDesignerBackground, ANameNotInTheFolderGivesTheNoticeAndWhite) {
+  // A file that "../" would reach beside the program folder.
+  const std::string escaped = "designer_escape_" + std::to_string(getpid()) + ".bmp";
+  const std::filesystem::path beside = FolderPath().parent_path() / escaped;
+  {
+    gfx::Bitmap red(8, 8);
+    red.Canvas().Brush.Color = gfx::RGB(255, 0, 0);
+    red.Canvas().FillRect({0, 0, 8, 8});
+    ASSERT_TRUE(red.SaveBmp(text::FromUtf8(beside.string())));
+  }
+  const gfx::Bitmap board = Background();
+  ASSERT_FALSE(AllWhite(board));
+  const std::string names[] = {"../" + escaped, text::FromUtf8(beside.string()), "nothere.jpg"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    Slides().Image3->Picture() = board;
+    const int notices = MissingNotices();
+    Designer().Edit92->SetText(name);
+    EXPECT_EQ(MissingNotices(), notices + 1);
+    EXPECT_TRUE(IsWhiteScratch(Background()));
+  }
+  std::filesystem::remove(beside);
+
+  const int notices = MissingNotices();
+  Designer().Edit92->SetText("");
+  EXPECT_EQ(MissingNotices(), notices) << "an empty name does nothing";
+}
+
+TEST_F(FormatDesignerBackground, AFoundPictureIsShownAndAnUnreadableOneKeepsThePrevious) {
+  WritePicture(u8"青.bmp", 12, 9, gfx::RGB(0, 0, 255));
+  Designer().Edit92->SetText(Sj(u8"青.bmp"));
+  ASSERT_EQ(Background().Width(), 12);
+  EXPECT_EQ(Background().Pixel(11, 8), gfx::RGB(0, 0, 255));
+
+  WriteFile("壊れ.jpg", "not a picture");
+  Designer().Edit92->SetText(Sj(u8"壊れ.jpg"));
+  EXPECT_TRUE(LogContains(u8"背景画「壊れ.jpg」を読み込めませんでした。"));
+  EXPECT_EQ(Background().Width(), 12);
+  EXPECT_EQ(Background().Pixel(0, 0), gfx::RGB(0, 0, 255));
+}
+
+TEST_F(FormatDesignerBackground, APictureChosenOutsideTheFolderIsShownAfterTheNotices) {
+  std::filesystem::create_directory(FolderPath() / "other");
+  WritePicture(u8"other/外.bmp", 7, 5, gfx::RGB(0, 255, 0));
+  const std::u8string folderNotice = u8"挿入画のファイルは、必ずＨａｎａｓｏと";
+  int noticesAtDialog = -1;
+  dialogs.OnRecord = [&](const forms::ScriptedDialogs::Record& r) {
+    if (r.Kind == "open") noticesAtDialog = LogCount(folderNotice);
+  };
+
+  dialogs.Answers = {"cancel"};
+  AsUser(*Designer().Button61).Click();
+  EXPECT_EQ(noticesAtDialog, 1) << "the notice comes before the dialog";
+  EXPECT_EQ(Designer().Edit92->Text(), Sj(u8"試合結果（４名ブロック）背景.jpg"));
+
+  dialogs.Answers = {"ok:" + FolderSj() + Sj(u8"other/外.bmp")};
+  AsUser(*Designer().Button61).Click();
+  EXPECT_EQ(LogCount(folderNotice), 2);
+  EXPECT_EQ(Designer().Edit92->Text(), Sj(u8"外.bmp"));
+  EXPECT_EQ(MissingNotices(), 1);
+  ASSERT_EQ(Background().Width(), 7) << "shown from where it was chosen";
+  EXPECT_EQ(Background().Pixel(6, 4), gfx::RGB(0, 255, 0));
+  EXPECT_EQ(dialogs.Records.back().Kind, "open");
+  EXPECT_EQ(talk2e->OpenDialog1->DefaultExt, "bmp");
+}
+
+TEST_F(FormatDesignerBackground, TheWhiteBackgroundIsWrittenOnceAsA105SquareBitmap) {
+  const std::u8string notice = u8"白の背景画「白背景.bmp」がフォルダーに見つからなかったため";
+  const std::filesystem::path file = FolderPath() / u8"白背景.bmp";
+  AsUser(*Designer().Button1).Click();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  gfx::Bitmap written;
+  ASSERT_TRUE(written.LoadBmp(FolderSj() + Sj(u8"白背景.bmp")));
+  EXPECT_TRUE(IsWhiteScratch(written));
+  EXPECT_EQ(LogCount(notice), 1);
+  EXPECT_EQ(Designer().Edit92->Text(), Sj(u8"白背景.bmp"));
+  EXPECT_TRUE(IsWhiteScratch(Background()));
+  EXPECT_EQ(MissingNotices(), 0);
+
+  const std::string bytes = ReadBytes(file);
+  const auto written_at = std::filesystem::last_write_time(file);
+  AsUser(*Designer().Button1).Click();
+  EXPECT_EQ(LogCount(notice), 1);
+  EXPECT_EQ(ReadBytes(file), bytes);
+  EXPECT_EQ(std::filesystem::last_write_time(file), written_at);
+}
+
+TEST_F(FormatDesignerBackground, AnExistingWhiteBackgroundIsLoadedNotWritten) {
+  WritePicture(u8"白背景.bmp", 3, 3, gfx::RGB(250, 250, 250));
+  AsUser(*Designer().Button1).Click();
+  EXPECT_EQ(LogCount(u8"白の背景画「白背景.bmp」"), 0);
+  ASSERT_EQ(Background().Width(), 3) << "the folder's own file is shown";
+  gfx::Bitmap kept;
+  ASSERT_TRUE(kept.LoadBmp(FolderSj() + Sj(u8"白背景.bmp")));
+  EXPECT_EQ(kept.Width(), 3);
+}
+
+// === Display size, font and colour ===
+
+class FormatDesignerDisplay : public FormatDesignerFixture {};
+
+TEST_F(FormatDesignerDisplay, WidthAndHeightApplyWithinTheirRange) {
+  struct Case {
+    const char* text;
+    int extent;  // -1: as before
+    int notices, exceptions;
+  };
+  const Case cases[] = {
+      {"800", 800, 0, 0}, {"", -1, 0, 0}, {"0", 0, 0, 0}, {"10000", 10000, 0, 0},
+      {"-5", -1, 1, 0},   {"10001", -1, 1, 0}, {"abc", -1, 0, 1},
+  };
+  forms::Image& background = *Slides().Image3;
+  for (forms::Edit* field : {Designer().Edit48, Designer().Edit49}) {
+    const bool width = field == Designer().Edit48;
+    auto extent = [&] { return width ? background.Width() : background.Height(); };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(width ? "width " : "height ") + c.text);
+      field->SetText("321");
+      const int notices = LogCount(u8"は使えません。"), exceptions = Exceptions();
+      field->SetText(c.text);
+      EXPECT_EQ(extent(), c.extent < 0 ? 321 : c.extent);
+      EXPECT_EQ(LogCount(u8"は使えません。") - notices, c.notices);
+      EXPECT_EQ(Exceptions() - exceptions, c.exceptions);
+    }
+  }
+}
+
+TEST_F(FormatDesignerDisplay, OnlyTheFaceOfTheFontDialogIsTaken) {
+  const std::vector<FrameLook> before = AllFrames();
+  Designer().FontDialog1->Font.Name = "ChosenFace";
+  Designer().FontDialog1->Font.Size = 30;
+  Designer().FontDialog1->Font.Color = gfx::RGB(255, 0, 0);
+  dialogs.Answers = {"cancel"};
+  AsUser(*Designer().Button59).Click();
+  EXPECT_EQ(AllFrames(), before);
+
+  dialogs.Answers = {"ok"};
+  AsUser(*Designer().Button59).Click();
+  EXPECT_EQ(Designer().Edit87->Text(), "ChosenFace");
+  for (int n = 1; n <= kFrameCount; ++n) {
+    FrameLook expected = before[static_cast<size_t>(n - 1)];
+    expected.Face = "ChosenFace";
+    EXPECT_EQ(LookOf(n), expected) << n;
+  }
+
+  Designer().Edit87->SetText("");
+  EXPECT_EQ(LookOf(1).Face, "ChosenFace") << "an empty face leaves the frames as they are";
+}
+
+TEST_F(FormatDesignerDisplay, TheChosenColourGoesToEveryFrameAndANonNumberToNone) {
+  dialogs.Answers = {"ok:255"};
+  AsUser(*Designer().Button60).Click();
+  EXPECT_EQ(Designer().Edit88->Text(), "255");
+  for (int n = 1; n <= kFrameCount; ++n) EXPECT_EQ(LookOf(n).Colour, 255) << n;
+
+  for (const char* text : {"abc", "", "-2147483640"}) {
+    SCOPED_TRACE(text);
+    const int exceptions = Exceptions();
+    Designer().Edit88->SetText(text);
+    const bool number = text == std::string("-2147483640");
+    EXPECT_EQ(Exceptions() - exceptions, number ? 0 : 1);
+    EXPECT_EQ(LookOf(30).Colour, number ? -2147483640 : 255);
+  }
+
+  // A text cut inside a double-byte character: its lead byte would take the closing quote.
+  Designer().Edit88->SetText("12\x82");
+  EXPECT_EQ(dialogs.Records.back().Text, Sj(u8"'12' は整数ではありません."));
+}
+
+}  // namespace
+}  // namespace hanaso_test
