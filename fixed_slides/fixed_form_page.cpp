@@ -46,7 +46,6 @@ void TFtabletennis1::ComposeFixedPage() {
   page.reserve(kFrameCount + 1);
   page.push_back(ComposeFixedHeader());
   for (int n = 1; n <= kFrameCount; ++n) page.push_back(ComposeFrameLine(n, FrameEdit(n).Text()));
-  Memo1->Lines().Clear();
   Memo1->Lines().Assign(std::move(page));
 }
 

@@ -67,7 +67,6 @@ void TFtabletennis1::AppendRollPages(const std::vector<std::string>& lines) {
 }
 
 void TFtabletennis1::ShowRollPage(int index) {
-  Memo1->Lines().Clear();
   CurrentPageIndex = index;
   Memo1->Lines().Assign(RollPageLines(index));
   LoadFixedPage();
@@ -115,7 +114,6 @@ void TFtabletennis1::Button3Click(forms::Component*) {
   size_t bytes = 0;
   if (!ReadSlideRollFile(fileName, 0, loaded, bytes)) return;
   Label1->SetCaption(BareName(fileName));
-  Memo1->Lines().Clear();
   Memo2->Lines().Assign(loaded);
   ShowFirstPageOfNewRoll();
 }
@@ -134,7 +132,6 @@ void TFtabletennis1::Button6Click(forms::Component*) {
 
 void TFtabletennis1::Button7Click(forms::Component*) {
   Label1->SetCaption(sj(u8"初期化"));
-  Memo1->Lines().Clear();
   Memo2->Lines().Assign(Memo3->Lines());
   ShowFirstPageOfNewRoll();
 }
