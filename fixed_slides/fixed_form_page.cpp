@@ -1,11 +1,14 @@
 // A fixed-form page composed from the frames and the designer's layout, read
 // back into them, and the page switch.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
 
 namespace {
 
@@ -38,8 +41,65 @@ std::string TFtabletennis1::ComposeFrameLine(int n, const std::string& text) con
          FieldText(f.Size->Text()) + "," + FieldText(d.Edit88->Text()) + ",,,,,," + FieldText(d.Edit87->Text());
 }
 
-// Placeholders until the composition is built.
-void TFtabletennis1::ComposeFixedPage() {}
-void TFtabletennis1::LoadFixedPage() {}
-void TFtabletennis1::Edit2Change(forms::Component*) {}
-bool TFtabletennis1::IsIntegerText(const std::string&) { return false; }
+void TFtabletennis1::ComposeFixedPage() {
+  std::vector<std::string> page;
+  page.reserve(kFrameCount + 1);
+  page.push_back(ComposeFixedHeader());
+  for (int n = 1; n <= kFrameCount; ++n) page.push_back(ComposeFrameLine(n, FrameEdit(n).Text()));
+  Memo1->Lines().Assign(std::move(page));
+}
+
+// Every designer field written here runs its change handler, which applies
+// it at once. A field the handler refuses (the conversion error, or the
+// notice of a size out of range) is reported by the handler, and the load
+// goes on with the remaining fields, so that all the others read back.
+void TFtabletennis1::LoadFixedPage() {
+  TFtabletennis2& d = *Ftabletennis2;
+  const text::Strings& buffer = Memo1->Lines();
+  const auto line = [&buffer](int i) { return i < buffer.Count() ? buffer[i] : std::string(); };
+
+  LoadFormatSlots(line(0));
+  const std::string& title = FormatSlots[0];
+  Edit1->SetText(title.empty() ? std::string() : title.substr(text::CharLength(title, 0)));
+  d.Edit92->SetText(FormatSlots[2]);
+  d.Edit1->SetText(FormatSlots[3]);
+  d.Edit2->SetText(FormatSlots[4]);
+  d.Edit48->SetText(FormatSlots[5]);
+  d.Edit49->SetText(FormatSlots[6]);
+
+  for (int n = 1; n <= kFrameCount; ++n) {
+    LoadFormatSlots(line(n));
+    const FrameFields& fields = d.FieldsOf(n);
+    FrameEdit(n).SetText(FormatSlots[0]);
+    fields.X->SetText(FormatSlots[1]);
+    fields.Y->SetText(FormatSlots[2]);
+    fields.Size->SetText(FormatSlots[3]);
+    if (n == 1) {  // frame 1 carries the colour and font of every frame
+      d.Edit88->SetText(FormatSlots[4]);
+      d.Edit87->SetText(FormatSlots[10]);
+    }
+  }
+}
+
+void TFtabletennis1::Edit2Change(forms::Component*) {
+  const std::string box = Edit2->Text();
+  if (box.empty() || !IsIntegerText(box)) return;
+  const int page = *text::StrToInt(box);
+  if (page > 0) {
+    if (!RollHasPage(page)) {
+      talk2e->PostMessageLog(sj(u8"最後のページです。"));
+      Edit2->SetText(std::to_string(PageCount()));
+    } else {
+      if (StoreOnPageSwitch) StoreFixedPage();
+      ShowRollPage(page - 1);
+    }
+  } else if (PageCount() == 0) {
+    Edit2->SetText("0");
+  } else {
+    talk2e->PostMessageLog(sj(u8"先頭のページです。"));
+    Edit2->SetText("1");
+  }
+  ShowPageLabel();
+}
+
+bool TFtabletennis1::IsIntegerText(const std::string& text) { return text::StrToInt(text).has_value(); }

@@ -1,8 +1,18 @@
 // The fixed-form page roll: its files and the page operations.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/file_names.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "main_window/window_restore.h"
+#include "platform/text/cp932.h"
+#include "slide_player/slide_roll_files.h"
 
 void TFtabletennis1::FormCreate(forms::Component*) {
   LinesPerPage = 31;
@@ -18,21 +28,184 @@ void TFtabletennis1::FormCreate(forms::Component*) {
 
 void TFtabletennis1::FormResize(forms::Component*) { RestoreWhenMinimised(*this); }
 
-// Placeholders until the roll is built.
-int TFtabletennis1::PageCount() const { return 0; }
-void TFtabletennis1::ShowPageLabel() {}
-void TFtabletennis1::AddPageFromTemplate() {}
-void TFtabletennis1::StoreFixedPage() {}
-void TFtabletennis1::Button3Click(forms::Component*) {}
-void TFtabletennis1::Button6Click(forms::Component*) {}
-void TFtabletennis1::Button7Click(forms::Component*) {}
-void TFtabletennis1::Button4Click(forms::Component*) {}
-void TFtabletennis1::Button5Click(forms::Component*) {}
-void TFtabletennis1::Button8Click(forms::Component*) {}
-void TFtabletennis1::Button9Click(forms::Component*) {}
-void TFtabletennis1::Button10Click(forms::Component*) {}
-void TFtabletennis1::Button11Click(forms::Component*) {}
-void TFtabletennis1::Button12Click(forms::Component*) {}
-void TFtabletennis1::Button13Click(forms::Component*) {}
-void TFtabletennis1::Button14Click(forms::Component*) {}
-void TFtabletennis1::Button19Click(forms::Component*) {}
+namespace {
+
+template <class Dialog>
+bool AskForFixedRollFile(Dialog& dialog) {
+  return forms::OfferFile(dialog, "sl1", sj(u8"定型スライド前ロール.sl1"),
+                          sj(u8"定型スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*"));
+}
+
+}  // namespace
+
+int TFtabletennis1::PageCount() const { return Memo2->Lines().Count() / LinesPerPage; }
+
+bool TFtabletennis1::RollHasPage(int64_t page) const {
+  return page >= 1 && page <= PageCount();
+}
+
+std::vector<std::string> TFtabletennis1::RollPageLines(int index) const {
+  const text::Strings& roll = Memo2->Lines();
+  std::vector<std::string> page(static_cast<size_t>(LinesPerPage));
+  for (int i = 0; i < LinesPerPage; ++i) {
+    const int line = index * LinesPerPage + i;
+    if (line < roll.Count()) page[static_cast<size_t>(i)] = roll[line];
+  }
+  return page;
+}
+
+void TFtabletennis1::InsertRollLines(int at, const std::vector<std::string>& lines) {
+  std::vector<std::string> roll = Memo2->Lines().Lines();
+  roll.insert(roll.begin() + std::clamp(at, 0, static_cast<int>(roll.size())), lines.begin(), lines.end());
+  Memo2->Lines().Assign(std::move(roll));
+}
+
+void TFtabletennis1::AppendRollPages(const std::vector<std::string>& lines) {
+  // Lines after the last whole page belong to no page; new pages go in
+  // front of them so that they stay whole pages.
+  InsertRollLines(PageCount() * LinesPerPage, lines);
+}
+
+void TFtabletennis1::ShowRollPage(int index) {
+  CurrentPageIndex = index;
+  Memo1->Lines().Assign(RollPageLines(index));
+  LoadFixedPage();
+}
+
+void TFtabletennis1::ShowFirstPageOfNewRoll() {
+  ShowRollPage(0);
+  // The frames now show the new page 1: the switch to it must not store
+  // them back over what the roll holds.
+  StoreOnPageSwitch = false;
+  Edit2->SetText("1");
+  StoreOnPageSwitch = true;
+  ShowPageLabel();
+}
+
+void TFtabletennis1::ShowPageLabel() { Label2->SetCaption(Edit2->Text() + "/" + std::to_string(PageCount())); }
+
+void TFtabletennis1::AddPageFromTemplate() {
+  StoreFixedPage();
+  Memo1->Lines().Assign(Memo3->Lines());
+  AppendRollPages(Memo3->Lines().Lines());
+  Edit2->SetText(std::to_string(PageCount()));
+  ShowPageLabel();
+}
+
+void TFtabletennis1::StoreFixedPage() {
+  if (Memo1->Lines().Count() != LinesPerPage || !RollHasPage(CurrentPageIndex + 1)) return;
+  ComposeFixedPage();
+  PutPageIntoRoll();
+}
+
+void TFtabletennis1::PutPageIntoRoll() {
+  text::Strings& roll = Memo2->Lines();
+  roll.BeginUpdate();
+  for (int i = 0; i < LinesPerPage; ++i) roll.Put(CurrentPageIndex * LinesPerPage + i, Memo1->Lines()[i]);
+  roll.EndUpdate();
+}
+
+void TFtabletennis1::Button3Click(forms::Component*) {
+  if (!AskForFixedRollFile(*talk2e->OpenDialog1)) return;
+  const std::string fileName = talk2e->OpenDialog1->FileName;
+  // Read into a roll of its own: a file that cannot be read leaves the open
+  // roll and its page as they are.
+  text::Strings loaded;
+  size_t bytes = 0;
+  if (!ReadSlideRollFile(fileName, 0, loaded, bytes)) return;
+  Label1->SetCaption(BareName(fileName));
+  Memo2->Lines().Assign(loaded);
+  ShowFirstPageOfNewRoll();
+}
+
+void TFtabletennis1::Button6Click(forms::Component*) {
+  ComposeFixedPage();
+  if (RollHasPage(CurrentPageIndex + 1))
+    PutPageIntoRoll();
+  else
+    Memo2->Lines().Assign(Memo1->Lines().Lines());
+  ShowPageLabel();
+  if (!AskForFixedRollFile(*talk2e->SaveDialog1)) return;
+  const std::string fileName = talk2e->SaveDialog1->FileName;
+  if (SaveMemoLines(*Memo2, fileName)) Label1->SetCaption(BareName(fileName));
+}
+
+void TFtabletennis1::Button7Click(forms::Component*) {
+  Label1->SetCaption(sj(u8"初期化"));
+  Memo2->Lines().Assign(Memo3->Lines());
+  ShowFirstPageOfNewRoll();
+}
+
+void TFtabletennis1::Button4Click(forms::Component*) { StepPage(+1); }
+void TFtabletennis1::Button5Click(forms::Component*) { StepPage(-1); }
+
+void TFtabletennis1::StepPage(int step) {
+  const std::optional<int> page = FieldInteger(Edit2->Text());
+  if (!page) return;
+  Edit2->SetText(std::to_string(static_cast<int64_t>(*page) + step));
+}
+
+void TFtabletennis1::Button8Click(forms::Component*) {
+  StoreFixedPage();
+  Memo1->Lines().Assign(Memo3->Lines());
+  LoadFixedPage();
+  InsertRollLines(CurrentPageIndex * LinesPerPage, Memo1->Lines().Lines());
+  if (CurrentPageIndex == 0) Edit2->SetText("1");
+  ShowPageLabel();
+}
+
+void TFtabletennis1::Button9Click(forms::Component*) {
+  // The page box is read first: a text that is no page number removes nothing.
+  const std::optional<int> boxPage = FieldInteger(Edit2->Text());
+  if (!boxPage) return;
+  if (PageCount() <= 1) {
+    talk2e->PostMessageLog(sj(u8"最後の１枚です。削除できません。"));
+    ShowPageLabel();
+    return;
+  }
+  RemoveRollPage(CurrentPageIndex);
+  const int page = static_cast<int>(std::clamp<int64_t>(*boxPage, 1, PageCount()));
+  if (page != *boxPage)
+    Edit2->SetText(std::to_string(page));  // the switch shows it
+  else
+    ShowRollPage(page - 1);
+  ShowPageLabel();
+}
+
+void TFtabletennis1::RemoveRollPage(int index) {
+  std::vector<std::string> roll = Memo2->Lines().Lines();
+  const auto first = roll.begin() + std::min<size_t>(static_cast<size_t>(index) * LinesPerPage, roll.size());
+  roll.erase(first, first + std::min<ptrdiff_t>(LinesPerPage, roll.end() - first));
+  Memo2->Lines().Assign(std::move(roll));
+  Memo1->Lines().Clear();
+}
+
+void TFtabletennis1::Button10Click(forms::Component*) {
+  StoreFixedPage();
+  if (!CheckBox1->Checked()) Memo4->Lines().Clear();
+  Memo4->Lines().AddStrings(Memo1->Lines());
+}
+
+void TFtabletennis1::Button11Click(forms::Component*) { Memo4->Lines().Clear(); }
+
+void TFtabletennis1::Button12Click(forms::Component*) {
+  if (Memo4->Lines().Count() == 0) return;
+  StoreFixedPage();
+  if (CheckBox2->Checked()) {
+    const int pagesBefore = PageCount();
+    AppendRollPages(Memo4->Lines().Lines());
+    Edit2->SetText(std::to_string(pagesBefore + 1));
+  } else {
+    InsertRollLines(CurrentPageIndex * LinesPerPage, Memo4->Lines().Lines());
+    ShowRollPage(CurrentPageIndex);
+  }
+  ShowPageLabel();
+}
+
+void TFtabletennis1::Button13Click(forms::Component*) { AddPageFromTemplate(); }
+
+void TFtabletennis1::Button14Click(forms::Component*) {
+  for (forms::Edit* frame : FrameEdits) frame->SetText("");
+}
+
+void TFtabletennis1::Button19Click(forms::Component*) { Ftabletennis2->LoadFixedFormat(); }

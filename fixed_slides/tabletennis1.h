@@ -4,7 +4,9 @@
 // drawn and sent through the slide pre-roll window's engine; where each
 // frame stands comes from the format designer (tabletennis2.h).
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fixed_slides/frame_table.h"
 #include "platform/forms/forms.h"
@@ -138,6 +140,23 @@ public:
 private:
   void CreateFrameArea();
   void CreateControlPanel();
+
+  // Page roll: page k (from 1) is roll lines 31 (k - 1) to 31 k - 1.
+  bool RollHasPage(int64_t page) const;
+  // Page index's lines, a line past the roll's end as an empty text.
+  std::vector<std::string> RollPageLines(int index) const;
+  void InsertRollLines(int at, const std::vector<std::string>& lines);
+  void AppendRollPages(const std::vector<std::string>& lines);
+  void RemoveRollPage(int index);
+  // The page buffer over the current page of the roll.
+  void PutPageIntoRoll();
+  // Page index into the page buffer and the frames; it becomes current.
+  void ShowRollPage(int index);
+  // Page 1 of a roll just loaded or reset, shown without storing the frames.
+  void ShowFirstPageOfNewRoll();
+  // The page box moved by step pages ("次ページ", "前ページ").
+  void StepPage(int step);
+  bool StoreOnPageSwitch = true;
 };
 
 inline TFtabletennis1* Ftabletennis1 = nullptr;

@@ -182,8 +182,10 @@ void TFtabletennis2::CreateFramePage(forms::TabSheet* page, forms::GroupBox*& gr
                                                               {fields.Y, FrameProperty::Top},
                                                               {fields.Size, FrameProperty::FontSize},
                                                               {fields.Width, FrameProperty::Width}};
-    for (const auto& [field, property] : applies)
-      field->OnChange = [this, field, n, property](forms::Component*) { ApplyFrameField(*field, n, property); };
+    for (const auto& [edit, what] : applies)
+      edit->OnChange = [this, field = edit, n, property = what](forms::Component*) {
+        ApplyFrameField(*field, n, property);
+      };
   }
 }
 

@@ -275,8 +275,14 @@ FuzzApp::~FuzzApp() {
   ExpectNoHandlerException();
 }
 
+void FuzzApp::AcceptShownErrors(std::string_view ending) {
+  acceptedErrors_ = 0;
+  for (const auto& record : dialogs.Records)
+    if (record.Kind == "message" && record.Text.ends_with(ending)) ++acceptedErrors_;
+}
+
 void FuzzApp::ExpectNoHandlerException() const {
-  if (TheProgram().app->ExceptionCount() == exceptionsBefore_) return;
+  if (TheProgram().app->ExceptionCount() == exceptionsBefore_ + acceptedErrors_) return;
   std::fprintf(stderr, "A handler threw; the message boxes shown:\n");
   for (const auto& record : dialogs.Records)
     if (record.Kind == "message") std::fprintf(stderr, "  %s\n", text::ToUtf8(record.Text).c_str());

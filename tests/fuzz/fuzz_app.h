@@ -41,6 +41,10 @@ public:
 
   // Aborts, naming the exception, when a handler threw since the input began.
   void ExpectNoHandlerException() const;
+  // Errors the program shows on purpose the way the class library shows an
+  // exception (a field's conversion error): those whose message ends with
+  // ending are not taken for a handler that threw.
+  void AcceptShownErrors(std::string_view ending);
   // A PC of the LAN probes the display port, as members do before they
   // send; aborts when the program has not answered 50 ms later.
   void ExpectProbeAnswered();
@@ -57,6 +61,7 @@ public:
 
 private:
   int exceptionsBefore_;
+  int acceptedErrors_ = 0;
 };
 
 // Reads a fuzz input front to back; past the end every read gives zeros and

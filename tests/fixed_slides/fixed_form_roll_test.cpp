@@ -1,0 +1,272 @@
+// The fixed-form page roll: opening from the main window, the page
+// operations, and ".sl1" files loaded and saved.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_window/talk2e.h"
+#include "platform/forms/application.h"
+#include "tests/fixed_slides/fixed_form_fixture.h"
+
+namespace {
+
+using hanaso_test::Sj;
+
+class FixedFormRollTest : public hanaso_test::FixedFormFixture {};
+
+TEST_F(FixedFormRollTest, NewWindowHasNoPageAndNextPageSaysSo) {
+  EXPECT_EQ(PageLabel(), "0/0");
+  EXPECT_EQ(PageBox(), "0");
+  Window().Button4->Click();
+  EXPECT_EQ(LogCount(u8"最後のページです。"), 1);
+  EXPECT_EQ(PageLabel(), "0/0");
+  EXPECT_TRUE(Roll().empty());
+}
+
+TEST_F(FixedFormRollTest, OpeningFromMainWindowTwiceAddsTwoPages) {
+  talk2e->Button43->Click();
+  talk2e->Button43->Click();
+  EXPECT_EQ(PageLabel(), "2/2");
+  EXPECT_EQ(Roll().size(), 62u);
+  EXPECT_EQ(PageBuffer(), RollPage(1));
+  EXPECT_EQ(Window().CurrentPageIndex, 1);
+}
+
+TEST_F(FixedFormRollTest, DeletingTheLastOfThreePagesShowsTheNewLastPage) {
+  LoadRoll(NumberedRoll(3));
+  Window().Edit2->SetText("3");
+  Window().Button9->Click();
+  EXPECT_EQ(PageLabel(), "2/2");
+  EXPECT_EQ(PageBuffer().size(), 31u);
+  EXPECT_EQ(PageBuffer(), RollPage(1));
+  EXPECT_EQ(Title(), "P2");
+  EXPECT_EQ(Frame(2), "m2");
+}
+
+TEST_F(FixedFormRollTest, DeletingAMiddlePageShowsTheOneThatMovedIntoItsPlace) {
+  LoadRoll(NumberedRoll(3));
+  Window().Edit2->SetText("2");
+  Window().Button9->Click();
+  EXPECT_EQ(PageLabel(), "2/2");
+  EXPECT_EQ(Title(), "P3");
+  std::vector<std::string> expected = NumberedRoll(3);
+  expected.erase(expected.begin() + 31, expected.begin() + 62);
+  EXPECT_EQ(Roll(), expected);
+}
+
+TEST_F(FixedFormRollTest, TheOnlyPageIsNotDeleted) {
+  LoadRoll(NumberedRoll(1));
+  Window().Button9->Click();
+  EXPECT_EQ(LogCount(u8"最後の１枚です。削除できません。"), 1);
+  EXPECT_EQ(Roll(), NumberedRoll(1));
+  EXPECT_EQ(PageLabel(), "1/1");
+}
+
+TEST_F(FixedFormRollTest, APageBoxThatIsNoNumberDeletesNothing) {
+  LoadRoll(NumberedRoll(3));
+  Window().Edit2->SetText("2");
+  Window().Edit2->SetText("x");
+  const int shown = forms::App()->ExceptionCount();
+  Window().Button9->Click();
+  EXPECT_EQ(forms::App()->ExceptionCount(), shown + 1);
+  EXPECT_EQ(dialogs.Records.back().Text, Sj(u8"'x' は整数ではありません."));
+  EXPECT_EQ(Roll(), NumberedRoll(3));
+  EXPECT_EQ(PageBuffer(), RollPage(1));
+}
+
+TEST_F(FixedFormRollTest, NextAndPreviousWithANonNumberChangeNothing) {
+  LoadRoll(NumberedRoll(2));
+  Window().Edit2->SetText("abc");
+  for (forms::Button* step : {Window().Button4, Window().Button5}) step->Click();
+  EXPECT_EQ(PageBox(), "abc");
+  EXPECT_EQ(Window().CurrentPageIndex, 0);
+  EXPECT_EQ(Title(), "P1");
+}
+
+TEST_F(FixedFormRollTest, NextAndPreviousStepThroughTheRollAndStopAtItsEnds) {
+  LoadRoll(NumberedRoll(2));
+  Window().Button4->Click();
+  EXPECT_EQ(Title(), "P2");
+  Window().Button4->Click();
+  EXPECT_EQ(LogCount(u8"最後のページです。"), 1);
+  EXPECT_EQ(PageLabel(), "2/2");
+  Window().Button5->Click();
+  Window().Button5->Click();
+  EXPECT_EQ(LogCount(u8"先頭のページです。"), 1);
+  EXPECT_EQ(PageLabel(), "1/2");
+  EXPECT_EQ(Title(), "P1");
+}
+
+TEST_F(FixedFormRollTest, InsertOnPageTwoPutsTheTemplateBeforeIt) {
+  LoadRoll(NumberedRoll(3));
+  Window().Edit2->SetText("2");
+  Window().Button8->Click();
+  EXPECT_EQ(PageLabel(), "2/4");
+  EXPECT_EQ(RollPage(1), TemplatePage());
+  const std::vector<std::string> file = NumberedRoll(3);
+  EXPECT_EQ(RollPage(2), std::vector<std::string>(file.begin() + 31, file.begin() + 62));
+  EXPECT_EQ(PageBuffer(), TemplatePage());
+  EXPECT_EQ(Frame(2), Sj(u8"２"));
+}
+
+TEST_F(FixedFormRollTest, InsertOnAnEmptyRollMakesPageOne) {
+  Window().Button8->Click();
+  EXPECT_EQ(PageLabel(), "1/1");
+  EXPECT_EQ(PageBuffer(), RollPage(0));
+}
+
+TEST_F(FixedFormRollTest, ContinuedCopiesPastedAtTheEndShowTheFirstPastedPage) {
+  LoadRoll(NumberedRoll(5));
+  Window().CheckBox1->SetChecked(true);
+  Window().Button10->Click();
+  Window().Edit2->SetText("3");
+  Window().Button10->Click();
+  Window().CheckBox2->SetChecked(true);
+  Window().Button12->Click();
+  EXPECT_EQ(PageLabel(), "6/7");
+  EXPECT_EQ(Title(), "P1");
+  EXPECT_EQ(RollPage(6), RollPage(2));
+  EXPECT_EQ(Window().Memo4->Lines().Count(), 62);
+}
+
+TEST_F(FixedFormRollTest, CopyWithoutContinuationReplacesTheCopyBuffer) {
+  LoadRoll(NumberedRoll(3));
+  Window().Button10->Click();
+  Window().Edit2->SetText("2");
+  Window().Button10->Click();
+  EXPECT_EQ(Window().Memo4->Lines().Lines(), RollPage(1));
+}
+
+TEST_F(FixedFormRollTest, PasteInPlaceInsertsBeforeTheCurrentPageAndShowsIt) {
+  LoadRoll(NumberedRoll(3));
+  Window().Button10->Click();
+  Window().Edit2->SetText("3");
+  Window().Button12->Click();
+  EXPECT_EQ(PageLabel(), "3/4");
+  EXPECT_EQ(Title(), "P1");
+  EXPECT_EQ(RollPage(2), RollPage(0));
+  EXPECT_EQ(RollPage(3)[0], NumberedRoll(3)[62]);
+  EXPECT_EQ(PageBuffer(), RollPage(2));
+}
+
+TEST_F(FixedFormRollTest, PasteWithAnEmptyCopyBufferDoesNothing) {
+  LoadRoll(NumberedRoll(2));
+  Window().Button12->Click();
+  EXPECT_EQ(Roll(), NumberedRoll(2));
+}
+
+TEST_F(FixedFormRollTest, AddedPagesStoreTheEditsOfThePageLeft) {
+  LoadRoll(NumberedRoll(1));
+  Window().FrameEdit(5).SetText("edited");
+  Window().Button13->Click();
+  EXPECT_EQ(PageLabel(), "2/2");
+  EXPECT_EQ(RollPage(1), TemplatePage());
+  EXPECT_EQ(RollPage(0)[5].substr(0, 7), "edited,");
+}
+
+TEST_F(FixedFormRollTest, EmptyingTheFramesStoresNothing) {
+  LoadRoll(NumberedRoll(1));
+  Window().Button14->Click();
+  for (int n = 1; n <= kFrameCount; ++n) EXPECT_EQ(Frame(n), "") << n;
+  EXPECT_EQ(Roll(), NumberedRoll(1));
+}
+
+TEST_F(FixedFormRollTest, ResetGivesAOnePageTemplateRoll) {
+  LoadRoll(NumberedRoll(3));
+  Window().Edit2->SetText("3");
+  Window().Button7->Click();
+  EXPECT_EQ(Roll(), TemplatePage());
+  EXPECT_EQ(PageBuffer(), TemplatePage());
+  EXPECT_EQ(PageLabel(), "1/1");
+  EXPECT_EQ(Window().Label1->Caption(), Sj(u8"初期化"));
+}
+
+TEST_F(FixedFormRollTest, LoadingWhilePageThreeOfAnotherRollIsCurrentKeepsTheFileAsRead) {
+  talk2e->Button43->Click();
+  talk2e->Button43->Click();
+  talk2e->Button43->Click();
+  Window().FrameEdit(2).SetText("not for the new roll");
+  // Pages 1 and 3 of the file compose to something else: a colour of their own on frame 2.
+  std::vector<std::string> file = NumberedRoll(3);
+  file[2] = "m1,56,152,9,255,,,,,,x";
+  file[62 + 2] = "m3,56,152,9,255,,,,,,x";
+  LoadRoll(file, "other.sl1");
+  EXPECT_EQ(Roll(), file);
+  EXPECT_EQ(PageLabel(), "1/3");
+  EXPECT_EQ(Title(), "P1");
+  EXPECT_EQ(Window().Label1->Caption(), "other.sl1");
+}
+
+TEST_F(FixedFormRollTest, UnreadableOrCancelledLoadKeepsTheOpenRoll) {
+  LoadRoll(NumberedRoll(2));
+  Window().Edit2->SetText("2");
+  struct Case {
+    const char* name;
+    std::string answer;
+  };
+  std::filesystem::create_directory(FolderPath() / "folder.sl1");
+  for (const Case& c : {Case{"missing", "ok:" + FolderSj() + "missing.sl1"},
+                        Case{"folder", "ok:" + FolderSj() + "folder.sl1"}, Case{"cancelled", "cancel"}}) {
+    dialogs.Answers = {c.answer};
+    Window().Button3->Click();
+    EXPECT_EQ(Roll(), NumberedRoll(2)) << c.name;
+    EXPECT_EQ(PageBuffer(), RollPage(1)) << c.name;
+    EXPECT_EQ(PageLabel(), "2/2") << c.name;
+    EXPECT_EQ(Window().Label1->Caption(), "roll.sl1") << c.name;
+  }
+  EXPECT_EQ(LogCount(u8"前ロールを読み込めませんでした"), 2);
+}
+
+TEST_F(FixedFormRollTest, AFortyLineFileIsOnePageAndItsTailIsSavedAgain) {
+  std::vector<std::string> file = NumberedRoll(1);
+  for (int i = 31; i < 40; ++i) file.push_back("tail " + std::to_string(i));
+  LoadRoll(file);
+  EXPECT_EQ(PageLabel(), "1/1");
+  EXPECT_EQ(SaveRoll(), Crlf(file));
+  EXPECT_EQ(Window().Label1->Caption(), "saved.sl1");
+}
+
+TEST_F(FixedFormRollTest, PagesAddedToARollWithATailStayWholeBeforeIt) {
+  std::vector<std::string> file = NumberedRoll(1);
+  for (int i = 31; i < 40; ++i) file.push_back("tail " + std::to_string(i));
+  LoadRoll(file);
+  Window().Button13->Click();
+  EXPECT_EQ(PageLabel(), "2/2");
+  EXPECT_EQ(RollPage(1), TemplatePage());
+  EXPECT_EQ(Roll().back(), "tail 39");
+}
+
+TEST_F(FixedFormRollTest, SavingAnEmptyRollMakesTheFramesItsOnlyPage) {
+  const std::string saved = SaveRoll();
+  EXPECT_EQ(Roll().size(), 31u);
+  EXPECT_EQ(saved, Crlf(Roll()));
+  EXPECT_EQ(Roll()[1].substr(0, 3), Sj(u8"１") + ",");
+}
+
+TEST_F(FixedFormRollTest, ACancelledSaveStillStoresThePage) {
+  LoadRoll(NumberedRoll(2));
+  Window().FrameEdit(4).SetText("kept");
+  dialogs.Answers = {"cancel"};
+  Window().Button6->Click();
+  EXPECT_EQ(Roll()[4].substr(0, 5), "kept,");
+  EXPECT_EQ(Window().Label1->Caption(), "roll.sl1");
+}
+
+TEST_F(FixedFormRollTest, AFailedSaveLeavesTheFileLabel) {
+  LoadRoll(NumberedRoll(1));
+  dialogs.Answers = {"ok:" + FolderSj() + "no such folder/x.sl1"};
+  Window().Button6->Click();
+  EXPECT_EQ(Window().Label1->Caption(), "roll.sl1");
+  EXPECT_TRUE(LogContains(u8"保存できませんでした"));
+}
+
+TEST_F(FixedFormRollTest, LoadOffersTheFixedRollFile) {
+  dialogs.Answers = {"cancel"};
+  Window().Button3->Click();
+  EXPECT_EQ(talk2e->OpenDialog1->DefaultExt, "sl1");
+  EXPECT_EQ(talk2e->OpenDialog1->FileName, Sj(u8"定型スライド前ロール.sl1"));
+  EXPECT_EQ(talk2e->OpenDialog1->Filter, Sj(u8"定型スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*"));
+}
+
+}  // namespace
