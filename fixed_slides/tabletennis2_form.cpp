@@ -140,8 +140,12 @@ void TFtabletennis2::CreateFramePage(forms::TabSheet* page, forms::GroupBox*& gr
                                                               {fields.Y, FrameProperty::Top},
                                                               {fields.Size, FrameProperty::FontSize},
                                                               {fields.Width, FrameProperty::Width}};
-    for (const auto& [field, property] : applies)
+    for (const auto& apply : applies) {
+      // Named copies: a lambda may not capture structured bindings under clang 14.
+      forms::Edit* field = apply.first;
+      const FrameProperty property = apply.second;
       field->OnChange = [this, field, n, property](forms::Component*) { ApplyFrameField(*field, n, property); };
+    }
   }
 }
 
