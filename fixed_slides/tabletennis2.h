@@ -87,7 +87,10 @@ public:
   void CaptureFrameLayout();
 
   // === Layout file (fixed_form_layout_file.cpp) ===
+  // The 127 field texts, one a line, into a ".tt1" file the user chooses.
   void SaveFixedFormat();
+  // The 127 lines of a ".tt1" file the user chooses into the fields, which
+  // apply them; a file with a number line that is no integer changes nothing.
   void LoadFixedFormat();
   void Button62Click(forms::Component* Sender);
   void Button63Click(forms::Component* Sender);
