@@ -20,6 +20,10 @@ struct FixedFrame {
 
 constexpr int kFrameCount = 30;
 
+// The template page's frame colour, window text as an older numbering writes
+// it; the designer's colour field starts with it too.
+constexpr char kTemplateFrameColour[] = "-2147483640";
+
 // clang-format off
 constexpr std::array<FixedFrame, kFrameCount> kFixedFrames = {{
     {"Edit50", u8"１", '1', 288, 40, 9, 73, "Edit89", "Edit90", "Edit91", "Edit3"},

@@ -10,8 +10,6 @@ namespace {
 
 // The frame edits' font colour at design: the system's window-text colour.
 constexpr gfx::Color kWindowTextColour = static_cast<gfx::Color>(0xFF000008);
-// The template page's colour field: window text, as an older numbering writes it.
-constexpr char kTemplateColour[] = "-2147483640";
 
 forms::Memo* HiddenLines(forms::Component& owner, const char* name, forms::Control* parent) {
   forms::Memo* memo = forms::Place(owner.Make<forms::Memo>(name), parent);
@@ -39,7 +37,7 @@ std::vector<std::string> TemplatePage() {
   std::vector<std::string> page{sj(u8"-ページタイトル,,試合結果（４名ブロック）背景.jpg,0,0,640,480,,,,,,,,,,")};
   for (const FixedFrame& frame : kFixedFrames)
     page.push_back(sj(frame.DesignText) + "," + std::to_string(frame.X) + "," + std::to_string(frame.Y) + "," +
-                   std::to_string(frame.Size) + "," + kTemplateColour + ",,,,,," + gfx::DefaultFontName());
+                   std::to_string(frame.Size) + "," + kTemplateFrameColour + ",,,,,," + gfx::DefaultFontName());
   return page;
 }
 

@@ -73,7 +73,8 @@ void TFtabletennis2::CreateGeneralPage() {
   Edit87->SetText(gfx::DefaultFontName());
   Edit87->SetReadOnly(true);
   Button60 = PushButton(*this, "Button60", GroupBox40, u8"フォント色");
-  Edit88 = Field(*this, "Edit88", GroupBox40, u8"-16777208");
+  Edit88 = Field(*this, "Edit88", GroupBox40, u8"");
+  Edit88->SetText(kTemplateFrameColour);
   Edit88->SetReadOnly(true);
 
   GroupBox39 = Group(*this, "GroupBox39", TabSheet1, u8"表示の大きさと位置");
