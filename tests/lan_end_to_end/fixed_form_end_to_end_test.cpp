@@ -36,19 +36,16 @@ protected:
 
 TEST_F(FixedFormEndToEnd, APageSentByAIsDrawnByB) {
   A().Command("click Button43");
-  // The template page, with a name in frame 3, as the page shown.
-  std::vector<std::string> page = MemoLines(A(), "Ftabletennis1.Memo3");
-  ASSERT_EQ(page.size(), 31u);
-  page[3] = "山田" + page[3].substr(page[3].find(','));
-  std::string joined;
-  for (const std::string& line : page) joined += (joined.empty() ? "" : "|") + line;
-  A().Command("lines Ftabletennis1.Memo1 " + joined);
-  A().Command("lines Ftabletennis1.Memo2 " + joined);
+  A().Command("set Ftabletennis1.Edit52 山田");
   // B serves browsers: every page it draws leaves its snapshot, which ticks CheckBox89.
   B().Command("check CheckBox88 1");
   B().Command("check CheckBox89 0");
 
   A().Command("click Ftabletennis1.Button2");
+  // The page A showed: the new template page with a name in frame 3.
+  const std::vector<std::string> page = MemoLines(A(), "Ftabletennis1.Memo1");
+  ASSERT_EQ(page.size(), 31u);
+  EXPECT_EQ(page[3].rfind("山田,24,173,14,", 0), 0u) << page[3];
   B().Command("awaitstate CheckBox89 checked 1");
   B().Command("check CheckBox88 0");
   EXPECT_EQ(B().Command("state F_slide_mae_9s.Edit7").back(), "text " + page[0]);
