@@ -1,9 +1,9 @@
 // A fixed-form roll file loaded through "前ﾛｰﾙ読込", then worked on page by
 // page. The options byte ticks "連続コピー" (bit 0) and "最後へ貼付" (bit 1).
-// Each record byte afterwards is one step: a page number typed into the page
-// box, next or previous page, insert, delete, copy, paste, add, a store of
-// the frames, a frame edited, a save, a reset, or a second load of the same
-// file. After every step the page buffer is empty or one whole page, the
+// Each record byte afterwards, up to twelve, is one step: a page number typed
+// into the page box, next or previous page, insert, delete, copy, paste, add,
+// a store of the frames, a frame edited, a save, a reset, or a second load of
+// the same file. After every step the page buffer is empty or one whole page, the
 // page label counts the roll's pages and the current page lies within the
 // roll; at the end no handler has thrown (a field text that is no integer
 // is shown as the class library shows its conversion error, on purpose).
@@ -73,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   window.CheckBox2->SetChecked(options & 2);
   Load(fuzz, window);
   ExpectOnePageInView(window);
-  while (!input.Done()) {
+  // Each step may load a page through some hundred field writes: twelve
+  // steps reach every operation's paths while the target stays fast.
+  constexpr int kMostSteps = 12;
+  for (int steps = 0; steps < kMostSteps && !input.Done(); ++steps) {
     Step(fuzz, window, input.Byte());
     ExpectOnePageInView(window);
   }
