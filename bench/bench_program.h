@@ -14,9 +14,18 @@
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/loop/event_loop.h"
 #include "platform/net/sim_lan.h"
 #include "program/program.h"
+
+// A full-screen background picture of colour gradients, written as a JPEG.
+inline void WriteBackground(const std::string& path) {
+  gfx::Bitmap background(1920, 1080);
+  for (int y = 0; y < 1080; ++y)
+    for (int x = 0; x < 1920; ++x) background.SetPixel(x, y, gfx::RGB(x / 8, y / 5, 160));
+  background.SaveJpeg(path, 90);
+}
 
 class BenchProgram {
 public:

@@ -9,17 +9,9 @@
 #include "bench/bench_program.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-void WriteBackground(const std::string& path) {
-  gfx::Bitmap background(1920, 1080);
-  for (int y = 0; y < 1080; ++y)
-    for (int x = 0; x < 1920; ++x) background.SetPixel(x, y, gfx::RGB(x / 8, y / 5, 160));
-  background.SaveJpeg(path, 90);
-}
 
 void BM_RouteLineToFixedForm(benchmark::State& state) {
   BenchProgram program;

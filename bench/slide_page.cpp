@@ -8,18 +8,10 @@
 #include <vector>
 
 #include "bench/bench_program.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
 #include "slide_player/slide_mae_9s.h"
 
 namespace {
-
-void WriteBackground(const std::string& path) {
-  gfx::Bitmap background(1920, 1080);
-  for (int y = 0; y < 1080; ++y)
-    for (int x = 0; x < 1920; ++x) background.SetPixel(x, y, gfx::RGB(x / 8, y / 5, 160));
-  background.SaveJpeg(path, 90);
-}
 
 void BM_RenderSlidePage(benchmark::State& state) {
   BenchProgram program;
