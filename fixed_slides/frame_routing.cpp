@@ -13,9 +13,26 @@ namespace {
 
 void EmptyLiveSlots(forms::RichEdit& slots) { slots.Lines().Assign(std::vector<std::string>(kFrameCount + 1)); }
 
+// A frame shows one line: a line break inside a received text (CR LF, CR or
+// LF) becomes a space, so that the text stays in its one slot.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      line += ' ';
+    } else {
+      line += text[i];
+    }
+  }
+  return line;
+}
+
 }  // namespace
 
-void TFtabletennis1::RouteInputToFrame(const std::string& line) {
+void TFtabletennis1::RouteInputToFrame(const std::string& text) {
+  const std::string line = OneLine(text);
   const int slot = line.empty() ? -1 : SlotOfKey(line[0]);
   if (slot < 0) {
     RichEdit1->Lines().Put(0, line);

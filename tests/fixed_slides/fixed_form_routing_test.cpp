@@ -50,6 +50,8 @@ TEST_F(FixedFormRouting, TheFirstByteChoosesTheSlot) {
       {u8"3山田", 3, u8"山田"},  {u8"aX", 10, u8"X"},      {u8"uX", 30, u8"X"},  {u8"5", 5, u8""},
       {u8"0X", 0, u8"X"},        {u8"9end", 9, u8"end"},   {u8"AX", -1, u8"AX"}, {u8"vX", -1, u8"vX"},
       {u8" X", -1, u8" X"},      {u8"全角", -1, u8"全角"}, {u8"", -1, u8""},
+      // A line break inside would split the slot's line and shift the later slots.
+      {u8"3a\r\nb\rc", 3, u8"a b c"}, {u8"x\ny", -1, u8"x y"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(text::ToUtf8(Sj(c.routed)));
