@@ -125,12 +125,15 @@ void TFtabletennis2::CaptureFrameLayout() {
   const forms::Edit& first = Ftabletennis1->FrameEdit(1);
   Edit87->SetText(first.Font().Name);
   Edit88->SetText(std::to_string(first.Font().Color));
-  for (int n = 1; n <= kFrameCount; ++n) {
-    const forms::Edit& frame = Ftabletennis1->FrameEdit(n);
-    const FrameFields& fields = FieldsOf(n);
-    fields.X->SetText(std::to_string(frame.Left()));
-    fields.Y->SetText(std::to_string(frame.Top()));
-    fields.Size->SetText(std::to_string(frame.Font().Size));
-    fields.Width->SetText(std::to_string(frame.Width()));
-  }
+  for (int n = 1; n <= kFrameCount; ++n) CaptureFrameGeometry(n);
+}
+
+void TFtabletennis2::CaptureFrameGeometry(int n) {
+  const forms::Edit& frame = Ftabletennis1->FrameEdit(n);
+  const FrameFields& fields = FieldsOf(n);
+  // Each field applies its value back to the frame, which changes nothing.
+  fields.X->SetText(std::to_string(frame.Left()));
+  fields.Y->SetText(std::to_string(frame.Top()));
+  fields.Size->SetText(std::to_string(frame.Font().Size));
+  fields.Width->SetText(std::to_string(frame.Width()));
 }

@@ -58,14 +58,7 @@ void TFtabletennis1::FrameMouseMove(int n, forms::ShiftState Shift, int X, int Y
 }
 
 void TFtabletennis1::FrameMouseUp(int n) {
-  if (!Ftabletennis2->CheckBox1->Checked()) return;
-  const forms::Edit& frame = FrameEdit(n);
-  const FrameFields& fields = Ftabletennis2->FieldsOf(n);
-  // Each field applies its own value back to the frame, which changes nothing.
-  fields.X->SetText(std::to_string(frame.Left()));
-  fields.Y->SetText(std::to_string(frame.Top()));
-  fields.Size->SetText(std::to_string(frame.Font().Size));
-  fields.Width->SetText(std::to_string(frame.Width()));
+  if (Ftabletennis2->CheckBox1->Checked()) Ftabletennis2->CaptureFrameGeometry(n);
 }
 
 void TFtabletennis1::ClearFrameHighlights() {

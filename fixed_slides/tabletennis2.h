@@ -85,6 +85,8 @@ public:
   void Edit88Change(forms::Component* Sender);
   // The frame edits' places, sizes, widths, font and colour into the fields.
   void CaptureFrameLayout();
+  // Frame n's Left, Top, font size and Width into its four fields.
+  void CaptureFrameGeometry(int n);
 
   // === Layout file (fixed_form_layout_file.cpp) ===
   // The 127 field texts, one a line, into a ".tt1" file the user chooses.
