@@ -13,17 +13,8 @@
 namespace {
 
 // A comma inside a text would split its field on read-back: it is written
-// as the full-width comma. (No CP932 trail byte is a comma.)
-std::string FieldText(const std::string& text) {
-  static const std::string kWideComma = sj(u8"，");
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    if (c == ',') out += kWideComma;
-    else out += c;
-  }
-  return out;
-}
+// as the full-width comma.
+std::string FieldText(const std::string& text) { return text::ReplaceAll(text, ",", sj(u8"，")); }
 
 }  // namespace
 
@@ -55,10 +46,7 @@ void TFtabletennis1::ComposeFixedPage() {
 // goes on with the remaining fields, so that all the others read back.
 void TFtabletennis1::LoadFixedPage() {
   TFtabletennis2& d = *Ftabletennis2;
-  const text::Strings& buffer = Memo1->Lines();
-  const auto line = [&buffer](int i) { return i < buffer.Count() ? buffer[i] : std::string(); };
-
-  LoadFormatSlots(line(0));
+  LoadFormatSlots(PageBufferLine(0));
   const std::string& title = FormatSlots[0];
   Edit1->SetText(title.empty() ? std::string() : title.substr(text::CharLength(title, 0)));
   d.Edit92->SetText(FormatSlots[2]);
@@ -68,7 +56,7 @@ void TFtabletennis1::LoadFixedPage() {
   d.Edit49->SetText(FormatSlots[6]);
 
   for (int n = 1; n <= kFrameCount; ++n) {
-    LoadFormatSlots(line(n));
+    LoadFormatSlots(PageBufferLine(n));
     const FrameFields& fields = d.FieldsOf(n);
     FrameEdit(n).SetText(FormatSlots[0]);
     fields.X->SetText(FormatSlots[1]);
@@ -100,6 +88,10 @@ void TFtabletennis1::Edit2Change(forms::Component*) {
     Edit2->SetText("1");
   }
   ShowPageLabel();
+}
+
+std::string TFtabletennis1::PageBufferLine(int n) const {
+  return n < Memo1->Lines().Count() ? Memo1->Lines()[n] : std::string();
 }
 
 bool TFtabletennis1::IsIntegerText(const std::string& text) { return text::StrToInt(text).has_value(); }

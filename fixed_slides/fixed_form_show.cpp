@@ -16,11 +16,6 @@ namespace {
 
 constexpr char8_t kDefaultBackground[] = u8"試合結果（４名ブロック）背景.jpg";
 
-// Line n of the page buffer; a buffer without it (no page yet) gives "".
-std::string PageBufferLine(const forms::Memo& buffer, int n) {
-  return n < buffer.Lines().Count() ? buffer.Lines()[n] : std::string();
-}
-
 // Each text of the engine's current page, one datagram each, then "$set$";
 // a text the engine refuses is skipped and the next one goes.
 void SendTexts(const std::string& header, const std::vector<std::string>& lines) {
@@ -60,10 +55,10 @@ void WriteDefaultBackgroundWhenMissing(const gfx::Bitmap& picture) {
 void TFtabletennis1::ShowFixedPage() {
   StoreFixedPage();
   TF_slide_mae_9s& engine = *F_slide_mae_9s;
-  engine.Edit7->SetText(PageBufferLine(*Memo1, 0));
+  engine.Edit7->SetText(PageBufferLine(0));
   std::vector<std::string> lines;
   lines.reserve(kFrameCount);
-  for (int n = 1; n <= kFrameCount; ++n) lines.push_back(PageBufferLine(*Memo1, n));
+  for (int n = 1; n <= kFrameCount; ++n) lines.push_back(PageBufferLine(n));
   engine.RichEdit1->Lines().Assign(lines);
   WriteDefaultBackgroundWhenMissing(Image3->Picture());
   engine.RenderPageHeader();
@@ -95,7 +90,7 @@ void TFtabletennis1::Button17Click(forms::Component*) {
 void TFtabletennis1::Button15Click(forms::Component*) { ShowAndSendHeader(sj(u8"-白消去,clWhite,,,,,,,,,,,,,,,")); }
 
 // The page buffer's header as it stands: the frames are not stored first.
-void TFtabletennis1::Button20Click(forms::Component*) { ShowAndSendHeader(PageBufferLine(*Memo1, 0)); }
+void TFtabletennis1::Button20Click(forms::Component*) { ShowAndSendHeader(PageBufferLine(0)); }
 
 void TFtabletennis1::Button16Click(forms::Component*) {
   talk2e->RadioButton13->SetChecked(true);

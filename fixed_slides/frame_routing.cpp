@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/display_buffer.h"
 #include "fixed_slides/tabletennis1.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
@@ -15,19 +16,7 @@ void EmptyLiveSlots(forms::RichEdit& slots) { slots.Lines().Assign(std::vector<s
 
 // A frame shows one line: a line break inside a received text (CR LF, CR or
 // LF) becomes a space, so that the text stays in its one slot.
-std::string OneLine(const std::string& text) {
-  std::string line;
-  line.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      line += ' ';
-    } else {
-      line += text[i];
-    }
-  }
-  return line;
-}
+std::string OneLine(const std::string& text) { return text::ReplaceAll(WithCrLf(text), "\r\n", " "); }
 
 }  // namespace
 

@@ -103,6 +103,8 @@ public:
   void ComposeFixedPage();
   // The page buffer into the title, the frames and the designer's fields.
   void LoadFixedPage();
+  // Line n of the page buffer; a buffer without it (no page yet) gives "".
+  std::string PageBufferLine(int n) const;
   void Edit2Change(forms::Component* Sender);  // the page switch
   static bool IsIntegerText(const std::string& text);
 
