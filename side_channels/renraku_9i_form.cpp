@@ -7,57 +7,114 @@
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 
-TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
-  SetCaption(sj(u8"連絡"));
-  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
-  RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), this);
-  CheckBox7 = forms::Box(*this, "CheckBox7", this, u8"Hanaso終了時自動保存");
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &ContactPort);
-  if (talk2e) talk2e->OnPostContact = [this](int send, const std::string& text) { PostContact(send, text); };
-  // Controls whose values the settings text keeps.
-  ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
-  ColorDialog1->SelColor = 255;
-  Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);
-  Panel1->SetHeight(38);
-  Edit1 = forms::Field(*this, "Edit1", this, u8"");
-  Panel5 = forms::Place(Make<forms::Panel>("Panel5"), this);
-  Panel5->SetHeight(2);
-  Edit5 = forms::Field(*this, "Edit5", this, u8"5");
-  Edit11 = forms::Field(*this, "Edit11", this, u8"連絡時間です！");
-  Edit6 = forms::Field(*this, "Edit6", this, u8"");
-  Edit7 = forms::Field(*this, "Edit7", this, u8"");
-  Edit8 = forms::Field(*this, "Edit8", this, u8"");
-  Edit9 = forms::Field(*this, "Edit9", this, u8"");
-  Edit10 = forms::Field(*this, "Edit10", this, u8"");
-  CheckBox9 = forms::Box(*this, "CheckBox9", this, u8"入力班内のみ連絡");
-  CheckBox11 = forms::Box(*this, "CheckBox11", this, u8"常に前面にする");
-  CheckBox12 = forms::Box(*this, "CheckBox12", this, u8"エコーバックで表示落ちを監視");
-  Panel3 = forms::Place(Make<forms::Panel>("Panel3"), this);
-  Panel3->SetHeight(33);
-  CheckBox5 = forms::Box(*this, "CheckBox5", this, u8"定時連絡に時刻表示", true);
-  CheckBox3 = forms::Box(*this, "CheckBox3", this, u8"30秒前に予告する。", true);
-  CheckBox4 = forms::Box(*this, "CheckBox4", this, u8"ＬＡＮに流す");
-  Edit2 = forms::Field(*this, "Edit2", this, u8"5");
-  Edit3 = forms::Field(*this, "Edit3", this, u8"交代です！");
-  Edit4 = forms::Field(*this, "Edit4", this, u8"３０秒前です。");
-  CheckBox2 = forms::Box(*this, "CheckBox2", this, u8"定時連絡");
-  CheckBox6 = forms::Box(*this, "CheckBox6", this, u8"連絡文に時刻表示");
-  Edit12 = forms::Field(*this, "Edit12", this, u8"");
-  Edit13 = forms::Field(*this, "Edit13", this, u8"");
-  CheckBox13 = forms::Box(*this, "CheckBox13", this, u8"入力部ﾓﾆﾀｰ部境界の色も変える");
-  CreatePairLabels();
+using forms::AlignedPanel;
+using forms::Box;
+using forms::Field;
+using forms::Handler;
+using forms::LabelText;
+using forms::PushButton;
+
+namespace {
+
+constexpr gfx::Color kOpenModeGreen = gfx::RGB(0, 0x80, 0);
+
+forms::Splitter* TopSplitter(forms::Component& owner, const char* name, forms::Control* parent, forms::Align align) {
+  forms::Splitter* splitter = forms::Place(owner.Make<forms::Splitter>(name), parent);
+  splitter->SetAlign(align);
+  splitter->SetHeight(4);
+  splitter->SetColor(kOpenModeGreen);
+  return splitter;
 }
 
-// Each pair's mark, then the names of its members A and B.
-void TFrenraku_9i::CreatePairLabels() {
-  forms::Panel* pairs = forms::Place(Make<forms::Panel>("Panel_pairs"), this);
-  forms::Label** const labels[8] = {&Label8, &Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15};
-  const char8_t* const marks[4] = {u8"①", u8"②", u8"③", u8"④"};
-  for (size_t pair = 0; pair < 4; ++pair) {
-    forms::Place(Make<forms::Label>("Label_pair" + std::to_string(pair + 1)), pairs, marks[pair]);
-    for (size_t member = 0; member < 2; ++member) {
-      const size_t k = 2 * pair + member;
-      *labels[k] = forms::Place(Make<forms::Label>("Label" + std::to_string(8 + k)), pairs, u8"指定なし");
-    }
-  }
+}  // namespace
+
+TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+  SetCaption(sj(u8"連絡(ctrl+r)"));
+  SetBounds(0, 0, 255, 200);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &ContactPort);
+  if (talk2e) talk2e->OnPostContact = [this](int send, const std::string& text) { PostContact(send, text); };
+  FontDialog1 = Make<forms::FontDialog>("FontDialog1");
+  ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
+  ColorDialog1->SelColor = gfx::kRed;
+  ColorDialog2 = Make<forms::ColorDialog>("ColorDialog2");
+  ColorDialog2->SelColor = gfx::kWhite;
+  Timer1 = Make<forms::Timer>("Timer1");
+  Timer1->SetEnabled(false);
+  Timer1->OnTimer = Handler(this, &TFrenraku_9i::Timer1Timer);
+  Timer4 = Make<forms::Timer>("Timer4");
+  Timer4->SetEnabled(false);
+  Timer4->OnTimer = Handler(this, &TFrenraku_9i::Timer4Timer);
+  Timer5 = Make<forms::Timer>("Timer5");
+  Timer5->SetEnabled(false);
+  Timer5->OnTimer = Handler(this, &TFrenraku_9i::Timer5Timer);
+
+  // Top: sender name, options, buttons and the timed contact.
+  Panel3 = AlignedPanel(*this, "Panel3", this, forms::Align::Top);
+  Panel3->SetHeight(33);
+  Label1 = LabelText(*this, "Label1", Panel3, u8"発信者名");
+  Edit1 = Field(*this, "Edit1", Panel3, u8"");
+  CheckBox1 = Box(*this, "CheckBox1", Panel3, u8"全員送信");
+  CheckBox6 = Box(*this, "CheckBox6", Panel3, u8"連絡文に時刻表示");
+  Button1 = PushButton(*this, "Button1", Panel3, u8"保存");
+  Button2 = PushButton(*this, "Button2", Panel3, u8"ﾌｫﾝﾄ");
+  Button3 = PushButton(*this, "Button3", Panel3, u8"背景色");
+  Button4 = PushButton(*this, "Button4", Panel3, u8"受信時背景色");
+  Label2 = LabelText(*this, "Label2", Panel3, u8"↓下に設定");
+  Label2->SetFontColor(kOpenModeGreen);
+  CreateTimedContactControls();
+  Splitter1 = TopSplitter(*this, "Splitter1", this, forms::Align::Top);
+
+  // The folded panel: reminder, shift rows, team options, quick sends.
+  Panel5 = AlignedPanel(*this, "Panel5", this, forms::Align::Top);
+  Panel5->SetHeight(2);
+  Label5 = LabelText(*this, "Label5", Panel5, u8"↓下に設定あり");
+  Label5->SetFontColor(kOpenModeGreen);
+  CreateShiftControls();
+  CheckBox7 = Box(*this, "CheckBox7", Panel5, u8"Hanaso終了時自動保存");
+  CheckBox9 = Box(*this, "CheckBox9", Panel5, u8"入力班内のみ連絡");
+  CheckBox10 = Box(*this, "CheckBox10", Panel5, u8"班外送信");
+  CheckBox11 = Box(*this, "CheckBox11", Panel5, u8"常に前面にする");
+  CheckBox12 = Box(*this, "CheckBox12", Panel5, u8"エコーバックで表示落ちを監視");
+  CheckBox13 = Box(*this, "CheckBox13", Panel5, u8"入力部ﾓﾆﾀｰ部境界の色も変える");
+  Edit12 = Field(*this, "Edit12", Panel5, u8"");
+  Button11 = PushButton(*this, "Button11", Panel5, u8"送信");
+  Edit13 = Field(*this, "Edit13", Panel5, u8"");
+  Button12 = PushButton(*this, "Button12", Panel5, u8"送信");
+  Splitter3 = TopSplitter(*this, "Splitter3", this, forms::Align::Top);
+
+  // The history over the input box.
+  Panel4 = AlignedPanel(*this, "Panel4", this, forms::Align::Client);
+  Panel1 = AlignedPanel(*this, "Panel1", Panel4, forms::Align::Bottom);
+  Panel1->SetHeight(38);
+  Splitter2 = TopSplitter(*this, "Splitter2", Panel4, forms::Align::Bottom);
+  Panel2 = AlignedPanel(*this, "Panel2", Panel4, forms::Align::Client);
+  RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), Panel2);
+  RichEdit2->SetAlign(forms::Align::Client);
+  RichEdit2->SetPlainText(true);
+  RichEdit2->SetMaxLength(655360);
+  RichEdit2->SetHideSelection(false);
+  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), Panel1);
+  RichEdit1->SetAlign(forms::Align::Client);
+  RichEdit1->SetMaxLength(254);
+  RichEdit1->OnKeyPress = Handler(this, &TFrenraku_9i::RichEdit1KeyPress);
+  RichEdit1->OnKeyDown = Handler(this, &TFrenraku_9i::RichEdit1KeyDown);
+
+  for (forms::Splitter* splitter : {Splitter1, Splitter2, Splitter3})
+    splitter->OnMoved = Handler(this, &TFrenraku_9i::Splitter1Moved);
+  Button1->OnClick = Handler(this, &TFrenraku_9i::Button1Click);
+  Button2->OnClick = Handler(this, &TFrenraku_9i::Button2Click);
+  Button3->OnClick = Handler(this, &TFrenraku_9i::Button3Click);
+  Button4->OnClick = Handler(this, &TFrenraku_9i::Button4Click);
+  Button11->OnClick = Handler(this, &TFrenraku_9i::Button11Click);
+  Button12->OnClick = Handler(this, &TFrenraku_9i::Button12Click);
+  CheckBox9->OnClick = Handler(this, &TFrenraku_9i::CheckBox9Click);
+  CheckBox10->OnClick = Handler(this, &TFrenraku_9i::CheckBox10Click);
+  CheckBox11->OnClick = Handler(this, &TFrenraku_9i::CheckBox11Click);
+  CheckBox12->OnClick = Handler(this, &TFrenraku_9i::CheckBox12Click);
+  CheckBox13->OnClick = Handler(this, &TFrenraku_9i::CheckBox13Click);
+  OnCreate = Handler(this, &TFrenraku_9i::FormCreate);
+  OnActivate = Handler(this, &TFrenraku_9i::FormActivate);
+  OnClose = Handler(this, &TFrenraku_9i::FormClose);
+  OnResize = Handler(this, &TFrenraku_9i::FormResize);
+  CreateContactReceiver();
 }

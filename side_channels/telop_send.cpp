@@ -93,6 +93,17 @@ void TFoshirase_9i::SendTelop() {
   Memo5->Lines().Clear();
 }
 
+// The stop block carries every setting and the empty text, as a show block does.
+void TFoshirase_9i::SendTelopStop() {
+  if (talk2e->CheckBox32->Checked()) talk2e->AddInputRecord(sj(u8"（テロップ停止）"));
+  Edit1->SetText("");
+  BuildTelopBlock();
+  Memo5->Lines().Add(sj(u8"901:true:停止"));
+  for (const std::string& line : Memo5->Lines().Lines()) SendTelopLine(line);
+  SendTelopLine("$end$");
+  Memo5->Lines().Clear();
+}
+
 void TFoshirase_9i::SendTelopLine(const std::string& text) {
   const std::string data = talk2e->EncipherIfEnabled(text);
   SendTelopToMembers(data);
