@@ -109,11 +109,7 @@ const BridgeFamilyRow kBridgeFamily[] = {
     {&TFip_list::IdUDPServer7, BridgeGate::BridgeFixed, kLongDatagramLimit, nullptr, u8"④Ｕｎｄｏ6723", "ip33", 3,
      [](const std::string& text, const std::string& sender) { talk2e->ApplyRemoteUndo(text, sender, true); }},
     {&TFip_list::IdUDPServer8, BridgeGate::BridgeFixed, kLongDatagramLimit, nullptr, u8"⑤連絡窓6727", "ip34", 4,
-     // Until the contact window takes bridged contacts itself, they go
-     // straight into its history.
-     [](const std::string& text, const std::string&) {
-       Frenraku_9i->RichEdit2->Lines().Add(TFip_list::SanitizeText(text));
-     }},
+     [](const std::string& text, const std::string& sender) { Frenraku_9i->HandleContact(text, sender, false); }},
     {&TFip_list::IdUDPServer9, BridgeGate::BridgeFixed, 0, nullptr, u8"★★⑥Ｍ探索6718", "ip21", 5,
      AcceptBridgedSearchAnswer},
     {&TFip_list::IdUDPServer10, BridgeGate::BridgeFixed, 0, nullptr, u8"●●⑦ＢＣ探索6722", "ip22", 6,

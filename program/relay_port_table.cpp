@@ -15,6 +15,8 @@
 #include "main_window/talk2e.h"
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
+#include "side_channels/oshirase_9i.h"
+#include "side_channels/renraku_9i.h"
 #include "slide_player/slide_mae_9s.h"
 
 namespace {
@@ -50,9 +52,7 @@ bool PaletteTextWanted() {
 // and dropped, never reported as of an unknown port.
 constexpr int kPortsWithoutReceiver[] = {
     6716,  // character karaoke
-    6727,  // contact texts
     6728,  // picture karaoke
-    6731,  // telop lines
     6737,  // pad strokes
     6755,  // the browser feed is only sent
 };
@@ -82,10 +82,16 @@ void FillRelayPortTable() {
                 [](Text t) {
                   if (t == "cls") F_DLL_main->RelaySendCommand("$cls$");
                 }};
+  rows[6727] = {[](Text t) { Frenraku_9i->HandleContact(t, kRelaySender, false); },
+                [](Text t) { Frenraku_9i->SendContactToMembers(t, true, false); }, {}};
   rows[6730] = {[](Text t) {
                   if (PaletteTextWanted()) Fkakunin->ReceivePaletteText(t, kRelaySender);
                 },
                 [](Text t) { talk2e->SendToMemberPalettes(t); }, {}};
+  rows[6731] = {[](Text t) {
+                  if (!Foshirase_9i->CheckBox12->Checked()) Foshirase_9i->ReceiveTelopLine(t, kRelaySender);
+                },
+                [](Text t) { Foshirase_9i->SendTelopToMembers(t); }, {}};
   rows[6732] = {[](Text t) {
                   if (Fshusei_moni->Visible()) Fkakunin->ProcessMonitorDatagram(t, kRelaySender);
                 },

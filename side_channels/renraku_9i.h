@@ -17,7 +17,7 @@ class TFrenraku_9i : public forms::Form {
 public:
   TFrenraku_9i(forms::Component* owner, std::string name);
 
-  // === The window, the chat and its history (renraku_9i_form.cpp, contact_chat.cpp, contact_post.cpp) ===
+  // === The window and the chat: posting (renraku_9i_form.cpp, contact_post.cpp) and receiving (contact_receive.cpp) ===
   forms::Panel* Panel3 = nullptr;  // top, 33 high: sender name, options, buttons, the timed contact
   forms::Panel* Panel5 = nullptr;  // top, 2 high (folded): reminder, shift rows, team options, quick sends
   forms::Panel* Panel4 = nullptr;  // client: the history over the input box

@@ -200,7 +200,7 @@ TEST_F(ExternalToolsRelayPortsTest, RowsOfWindowsWithoutAReceiverTakeThePacketAn
   const std::string display = talk2e->RichEdit2->Lines().Text();
   const std::string list = F_DLL_main->RichEdit2->Text();
   const int logLines = LogLineCount();
-  for (const int port : {6716, 6727, 6728, 6731, 6737, 6755}) {
+  for (const int port : {6716, 6728, 6737, 6755}) {
     SCOPED_TRACE(port);
     ASSERT_EQ(F_DLL_main->RelayPorts.count(port), 1u);
     RunRow(port, "text");
