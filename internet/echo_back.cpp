@@ -38,6 +38,10 @@ bool TakeAntiDropEcho(std::string& lastAccepted, const std::string& sender, std:
     return false;
   }
   if (echo == lastAccepted) return false;
+  // Each accepted echo restarts the contact window's drop watch.
+  Frenraku_9i->Timer4->SetEnabled(false);
+  Frenraku_9i->Timer5->SetInterval(1000);
+  Frenraku_9i->Timer5->SetEnabled(true);
   lastAccepted = echo;
   echo.erase(0, 1);
   return true;

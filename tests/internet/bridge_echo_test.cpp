@@ -157,13 +157,20 @@ TEST_F(BridgeRelayEchoTest, AntiDropEchoesCarryTheirDigitGoTwiceAndAreShownOnce)
   // The echoes as a receiving PC in anti-drop mode gets them.
   for (size_t n = 0; n < 10; ++n) {
     SCOPED_TRACE(n + 1);
+    Frenraku_9i->Timer4->SetEnabled(true);
+    Frenraku_9i->Timer5->SetEnabled(false);
     Deliver(kMember1, kEchoPort, echoes[2 * n]);
+    EXPECT_FALSE(Frenraku_9i->Timer4->Enabled()) << "an accepted echo restarts the contact window's drop watch";
+    EXPECT_TRUE(Frenraku_9i->Timer5->Enabled());
+    EXPECT_EQ(Frenraku_9i->Timer5->Interval(), 1000);
+    Frenraku_9i->Timer5->SetEnabled(false);
     const Texts shown = Pane();
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown[shown.size() - 2], "line" + std::to_string(n + 1)) << "shown without its digit";
     MarkPane();
     Deliver(kMember1, kEchoPort, echoes[2 * n + 1]);
     EXPECT_EQ(Pane(), Texts{"untouched"}) << "the repeat is not shown again";
+    EXPECT_FALSE(Frenraku_9i->Timer5->Enabled()) << "nor restarts the watch";
   }
   EXPECT_EQ(LogCount(u8"【-警告-⑬】"), 0);
 }
