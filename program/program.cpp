@@ -265,6 +265,9 @@ void CreateAllWindows(forms::Application& app) {
     return Fip_list->CheckInternetAddress(address, label);
   };
   F_DLL_main->OnEncipherIfEnabled = [](const std::string& text) { return talk2e->EncipherIfEnabled(text); };
+  // === The contact window's shift-change rows (side_channels/timed_contacts.cpp) ===
+  Frenraku_9i->PairRequests = {[] { Fip_list->SendPairRequest1(); }, [] { Fip_list->SendPairRequest2(); },
+                               [] { Fip_list->SendPairRequest3(); }, [] { Fip_list->SendPairRequest4(); }};
 }
 
 void ForgetAllWindows() {

@@ -27,7 +27,7 @@ void TFrenraku_9i::SendContactToMembers(const std::string& text, bool, bool) {
 void TFrenraku_9i::BroadcastContact(const std::string&) {}
 void TFrenraku_9i::FormCreate(forms::Component*) {}
 void TFrenraku_9i::FormActivate(forms::Component*) {}
-void TFrenraku_9i::FormClose(forms::Component*, forms::CloseAction&) {}
+void TFrenraku_9i::FormClose(forms::Component*, forms::CloseAction&) { CheckBox2->SetChecked(false); }
 void TFrenraku_9i::FormResize(forms::Component*) {}
 void TFrenraku_9i::RichEdit1KeyPress(forms::Component*, char&) {}
 void TFrenraku_9i::RichEdit1KeyDown(forms::Component*, uint16_t&, forms::ShiftState) {}

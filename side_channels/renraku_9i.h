@@ -4,6 +4,7 @@
 // shift-change buttons of a team.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -179,14 +180,32 @@ public:
   void Button20Click(forms::Component* Sender);
   // Widths of the text fields of Panel5 and the quick sends from the window's width.
   void FormCanResize(forms::Component* Sender);
+  // Set by the composition root: the internet window's pair requests of
+  // pairs ① to ④, each asking member A to take member B as partner.
+  std::array<std::function<void()>, 4> PairRequests;
 
 private:
   void CreateTimedContactControls();
   void CreateShiftControls();
+  // The timed message's text (with the time of posting when CheckBox5 asks
+  // for it) into the history and, with send, to the channel; the input box
+  // keeps what is being typed.
+  void PostTimedMessage(const std::string& text, bool send);
+  // The period typed into edit, when it is a whole number of minutes from 1
+  // on: it becomes period and the arrows follow it. Anything else leaves
+  // period as it was (the edit shows "0" when emptied, "5" for a non-number).
+  bool TakePeriod(forms::Edit& edit, forms::UpDown& arrows, int& period);
+  // Pausing hides the period and the on/off box; resuming shows them again.
+  void ShowTimedContactSwitches(bool shown);
+  void PostPrepare(size_t pair);
+  void PostChange(size_t pair);
+  void RequestPair(size_t pair);
   // Times of day in milliseconds since midnight of the loop's clock.
   int64_t TimedContactTarget = 0;  // while paused, the time left
   bool WarningArmed = false;
   int64_t OwnReminderTarget = 0;
+  int TimedContactPeriod = 5;  // minutes, the last valid period of Edit2
+  int OwnReminderPeriod = 5;   // minutes, the last valid period of Edit5
 };
 
 inline TFrenraku_9i* Frenraku_9i = nullptr;
