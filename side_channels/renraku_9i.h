@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/net/paced_queue.h"
 #include "platform/net/udp_server.h"
 
 struct ReceiveRoute;
@@ -74,7 +76,6 @@ public:
   void PaintBoundaries();
   void ResetBoundaries();
 
-  void FormCreate(forms::Component* Sender);
   void FormActivate(forms::Component* Sender);
   void FormClose(forms::Component* Sender, forms::CloseAction& Action);
   void FormResize(forms::Component* Sender);
@@ -105,6 +106,24 @@ private:
   std::array<int, 9> ExpectedContactSequence{1, 1, 1, 1, 1, 1, 1, 1, 1};  // per member slot 1 to 8
   std::array<std::string, 8> LastContactText;  // per member slot, digit included
   std::shared_ptr<ReceiveRoute> ContactRoute;
+  // The splitters' colours: open mode, input team, input team to the users.
+  static constexpr gfx::Color kOpenModeColour = gfx::RGB(0, 0x80, 0);
+  static constexpr gfx::Color kTeamModeColour = gfx::RGB(0xFF, 0xFF, 0);
+  static constexpr gfx::Color kOutsideTeamColour = gfx::kRed;
+  // Remote mode's copies of a numbered contact leave 100 ms apart from the
+  // loop; the first copies too, so that no message overtakes the repeats of
+  // the one before. Room for the copies of 64 messages.
+  static constexpr size_t kMaxQueuedContactCopies = 256;
+  net::PacedQueue ContactCopies{forms::App()->Loop(), kMaxQueuedContactCopies};
+  // The history line of a message, with its time stamp under CheckBox6.
+  void AddHistoryLine(const std::string& text);
+  // A contact text to frame B of the open caption bridges; address goes in
+  // front while the external tools window asks for it.
+  void CopyContactToPlugins(const std::string& address, const std::string& text);
+  // The option handlers and the window hand the keyboard back to the input box.
+  void FocusInputBox();
+  void PaintSplitters(gfx::Color colour);
+  std::string ContactHistoryFileName() const;
 
   // === Timed contacts, the reminder and the shift rows (renraku_9i_form_shift.cpp, timed_contacts.cpp) ===
 public:

@@ -16,13 +16,12 @@ using forms::PushButton;
 
 namespace {
 
-constexpr gfx::Color kOpenModeGreen = gfx::RGB(0, 0x80, 0);
-
-forms::Splitter* TopSplitter(forms::Component& owner, const char* name, forms::Control* parent, forms::Align align) {
+forms::Splitter* TopSplitter(forms::Component& owner, const char* name, forms::Control* parent, forms::Align align,
+                             gfx::Color colour) {
   forms::Splitter* splitter = forms::Place(owner.Make<forms::Splitter>(name), parent);
   splitter->SetAlign(align);
   splitter->SetHeight(4);
-  splitter->SetColor(kOpenModeGreen);
+  splitter->SetColor(colour);
   return splitter;
 }
 
@@ -32,7 +31,12 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   SetCaption(sj(u8"連絡(ctrl+r)"));
   SetBounds(0, 0, 255, 200);
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &ContactPort);
-  if (talk2e) talk2e->OnPostContact = [this](int send, const std::string& text) { PostContact(send, text); };
+  if (talk2e) {
+    talk2e->OnPostContact = [this](int send, const std::string& text) { PostContact(send, text); };
+    // The ABAB notice goes to the bridged members only.
+    talk2e->OnSendContactNumbered = [this](const std::string& text) { SendContactNumbered(text, false, true); };
+    talk2e->OnBroadcastContact = [this](const std::string& datagram) { BroadcastContact(datagram); };
+  }
   FontDialog1 = Make<forms::FontDialog>("FontDialog1");
   ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
   ColorDialog1->SelColor = gfx::kRed;
@@ -54,21 +58,28 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   Label1 = LabelText(*this, "Label1", Panel3, u8"発信者名");
   Edit1 = Field(*this, "Edit1", Panel3, u8"");
   CheckBox1 = Box(*this, "CheckBox1", Panel3, u8"全員送信");
+  // The sender's name and send-to-all stay in sight in the panel's 33
+  // pixels; the rest flows below them and scrolls.
+  Label1->SetLeft(6);
+  Label1->SetTop(9);
+  Edit1->SetBounds(57, 4, 72, 26);
+  CheckBox1->SetLeft(135);
+  CheckBox1->SetTop(7);
   CheckBox6 = Box(*this, "CheckBox6", Panel3, u8"連絡文に時刻表示");
   Button1 = PushButton(*this, "Button1", Panel3, u8"保存");
   Button2 = PushButton(*this, "Button2", Panel3, u8"ﾌｫﾝﾄ");
   Button3 = PushButton(*this, "Button3", Panel3, u8"背景色");
   Button4 = PushButton(*this, "Button4", Panel3, u8"受信時背景色");
   Label2 = LabelText(*this, "Label2", Panel3, u8"↓下に設定");
-  Label2->SetFontColor(kOpenModeGreen);
+  Label2->SetFontColor(kOpenModeColour);
   CreateTimedContactControls();
-  Splitter1 = TopSplitter(*this, "Splitter1", this, forms::Align::Top);
+  Splitter1 = TopSplitter(*this, "Splitter1", this, forms::Align::Top, kOpenModeColour);
 
   // The folded panel: reminder, shift rows, team options, quick sends.
   Panel5 = AlignedPanel(*this, "Panel5", this, forms::Align::Top);
   Panel5->SetHeight(2);
   Label5 = LabelText(*this, "Label5", Panel5, u8"↓下に設定あり");
-  Label5->SetFontColor(kOpenModeGreen);
+  Label5->SetFontColor(kOpenModeColour);
   CreateShiftControls();
   CheckBox7 = Box(*this, "CheckBox7", Panel5, u8"Hanaso終了時自動保存");
   CheckBox9 = Box(*this, "CheckBox9", Panel5, u8"入力班内のみ連絡");
@@ -80,13 +91,13 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   Button11 = PushButton(*this, "Button11", Panel5, u8"送信");
   Edit13 = Field(*this, "Edit13", Panel5, u8"");
   Button12 = PushButton(*this, "Button12", Panel5, u8"送信");
-  Splitter3 = TopSplitter(*this, "Splitter3", this, forms::Align::Top);
+  Splitter3 = TopSplitter(*this, "Splitter3", this, forms::Align::Top, kOpenModeColour);
 
   // The history over the input box.
   Panel4 = AlignedPanel(*this, "Panel4", this, forms::Align::Client);
   Panel1 = AlignedPanel(*this, "Panel1", Panel4, forms::Align::Bottom);
   Panel1->SetHeight(38);
-  Splitter2 = TopSplitter(*this, "Splitter2", Panel4, forms::Align::Bottom);
+  Splitter2 = TopSplitter(*this, "Splitter2", Panel4, forms::Align::Bottom, kOpenModeColour);
   Panel2 = AlignedPanel(*this, "Panel2", Panel4, forms::Align::Client);
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), Panel2);
   RichEdit2->SetAlign(forms::Align::Client);
@@ -112,7 +123,6 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   CheckBox11->OnClick = Handler(this, &TFrenraku_9i::CheckBox11Click);
   CheckBox12->OnClick = Handler(this, &TFrenraku_9i::CheckBox12Click);
   CheckBox13->OnClick = Handler(this, &TFrenraku_9i::CheckBox13Click);
-  OnCreate = Handler(this, &TFrenraku_9i::FormCreate);
   OnActivate = Handler(this, &TFrenraku_9i::FormActivate);
   OnClose = Handler(this, &TFrenraku_9i::FormClose);
   OnResize = Handler(this, &TFrenraku_9i::FormResize);

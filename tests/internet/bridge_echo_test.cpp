@@ -298,11 +298,9 @@ TEST_F(BridgeRelayEchoTest, TheEchoBoxTakesTheDropNoticeWithItAndEndsTheEchoWatc
   EXPECT_TRUE(talk2e->CheckBox100->Checked());
   EXPECT_FALSE(Frenraku_9i->CheckBox12->Checked());
 
-  Frenraku_9i->CheckBox12->SetChecked(true);
   forms::AsUser(*Fip_list->CheckBox16).Click();
   EXPECT_FALSE(Fip_list->CheckBox16->Checked());
   EXPECT_FALSE(talk2e->CheckBox100->Checked());
-  EXPECT_TRUE(Frenraku_9i->CheckBox12->Checked()) << "unticking leaves the watch alone";
 
   talk2e->CheckBox100->SetChecked(true);
   EXPECT_TRUE(Fip_list->CheckBox16->Checked());

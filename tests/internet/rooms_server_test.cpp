@@ -334,7 +334,8 @@ struct WatchCase {
 };
 
 TEST_F(InternetWindowRoomsTest, TheRequestRecordNotesTheDisplayWatchOffOnlyWhenNeitherWindowWatches) {
-  const std::vector<WatchCase> cases = {{false, false, 1}, {true, false, 0}, {false, true, 0}, {true, true, 0}};
+  // The contact window's watch is not available: its box never stays ticked.
+  const std::vector<WatchCase> cases = {{false, false, 1}, {true, false, 0}, {false, true, 1}, {true, true, 0}};
   const std::u8string line = u8"■エコーバックで表示落ちを監視ﾁｪｯｸoff";
   server.roomReply = "<HR>a,203.0.113.7,<HR>";
   for (const WatchCase& c : cases) {

@@ -85,7 +85,6 @@ std::vector<std::string> GoldenReport() {
 TEST_F(PeerCommandReportTest, ARemoteModePcSendsItsSettingsInFifteenPacedStretchesThenItsRows) {
   Fip_list->CheckBox48->SetChecked(true);
   talk2e->CheckBox7->SetChecked(true);
-  Frenraku_9i->CheckBox12->SetChecked(true);
   Fip_list->CheckBox31->SetChecked(true);
   talk2e->CheckBox107->SetChecked(true);
   talk2e->CheckBox112->SetChecked(true);
