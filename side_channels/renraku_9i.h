@@ -69,6 +69,12 @@ public:
   // One received contact datagram text.
   void HandleContact(const std::string& text, const std::string& sender, bool fromLan);
   void CheckContactSequence(int slot, int digit, const std::string& sender, const std::string& text);
+  // The digit expected next from member slot 1 to 8.
+  int ExpectedContactDigit(int slot) const { return ExpectedContactSequence[static_cast<size_t>(slot - 1)]; }
+  // A history line: the text, with CheckBox6 after the "[<H>:<M>:<S>] " stamp.
+  std::string HistoryLine(const std::string& text) const;
+  // Adds a line to the history; past its ceiling the oldest lines go.
+  void AddHistoryLine(const std::string& line);
   void FlashReception();
   void PaintBoundaries();
   void ResetBoundaries();
@@ -104,6 +110,12 @@ private:
   std::array<int, 9> ExpectedContactSequence{1, 1, 1, 1, 1, 1, 1, 1, 1};  // per member slot 1 to 8
   std::array<std::string, 8> LastContactText;  // per member slot, digit included
   std::shared_ptr<ReceiveRoute> ContactRoute;
+  // HandleContact's steps.
+  void AnswerStatusRequest(const std::string& text);
+  bool PassContactAntiDrop(std::string& text, const std::string& sender);
+  void ForwardThroughBridge(const std::string& text, bool fromLan);
+  void ShowReceivedContact(const std::string& text, const std::string& sender);
+  void ColourReceptionAreas(bool flash);
 
   // === Timed contacts, the reminder and the shift rows (renraku_9i_form_shift.cpp, timed_contacts.cpp) ===
 public:
