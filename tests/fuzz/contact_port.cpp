@@ -65,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     talk2e->Members[k].Enable->SetChecked(true);
   }
   SetOptions(input.Byte());
+  // Ticking a no-log option tells the user so; the datagrams may show nothing.
+  fuzz.dialogs.Records.clear();
   while (!input.Done()) {
     const uint8_t record = input.Byte();
     const char* sender = kSenders[record & 3];

@@ -245,7 +245,7 @@ TEST_F(ContactChatReceive, AFloodKeepsTheHistoryUnderItsCeilingByDroppingTheOlde
   EXPECT_TRUE(dialogs.Records.empty());
 }
 
-TEST_F(ContactChatReceive, HostileLinesAreShownAsTheyCameWithoutADialog) {
+TEST_F(ContactChatReceive, ColonsControlBytesAndEmptyDatagramsAreEachOneLineWithoutADialog) {
   const std::string colons(50, ':');
   Contact(kMember1, colons);
   Contact(kMember1, std::string("a\0b\x81", 4));
