@@ -45,10 +45,7 @@ std::optional<PaneDatagram> ParsePaneDatagram(const std::string& text) {
 // fails to decipher, so that it is never taken as an empty text.
 std::optional<std::string> PlainReceivedText(const std::string& received) {
   if (received.size() > kDatagramLimit) return std::nullopt;
-  if (!talk2e->CheckBox42->Checked()) return talk2e->SanitizeReceivedText(received);
-  const std::string plain = talk2e->DecipherText(received);
-  if (plain.empty()) return std::nullopt;
-  return talk2e->SanitizeReceivedText(plain);
+  return talk2e->DecipheredReceivedText(received);
 }
 
 std::string JoinedLines(const forms::RichEdit& pane) {

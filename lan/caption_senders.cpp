@@ -22,6 +22,13 @@ std::string Ttalk2e::ReceivedText(const std::string& datagram) const {
   return SanitizeReceivedText(CheckBox42->Checked() ? DecipherText(datagram) : datagram);
 }
 
+std::optional<std::string> Ttalk2e::DecipheredReceivedText(const std::string& datagram) const {
+  if (!CheckBox42->Checked()) return SanitizeReceivedText(datagram);
+  const std::string plain = DecipherText(datagram);
+  if (plain.empty() && !datagram.empty()) return std::nullopt;
+  return SanitizeReceivedText(plain);
+}
+
 std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {
   std::string out;
   out.reserve(text.size());

@@ -28,10 +28,6 @@ constexpr int kSplitterHeight = 4;
 
 const std::string& EmptyMessage() { return sj(u8"$改行$"); }
 
-std::string ClockStamp(const text::DateTime& t) {
-  return "[" + std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" + std::to_string(t.Second) + "] ";
-}
-
 }  // namespace
 
 void TFrenraku_9i::PostContact(int send, const std::string& text) {
@@ -91,10 +87,6 @@ void TFrenraku_9i::BroadcastContact(const std::string& text) {
   } catch (const net::SocketError&) {
     talk2e->PostMessageLog(SocketErrorNotice(talk2e->CheckBox86->Checked() ? "BC_renraku" : "renraku2"));
   }
-}
-
-void TFrenraku_9i::AddHistoryLine(const std::string& text) {
-  RichEdit2->Lines().Add(CheckBox6->Checked() ? ClockStamp(forms::App()->Loop().LocalTime()) + text : text);
 }
 
 void TFrenraku_9i::CopyContactToPlugins(const std::string& address, const std::string& text) {

@@ -72,6 +72,11 @@ public:
   // One received contact datagram text.
   void HandleContact(const std::string& text, const std::string& sender, bool fromLan);
   void CheckContactSequence(int slot, int digit, const std::string& sender, const std::string& text);
+  // The digit expected next from member slot 1 to 8.
+  int ExpectedContactDigit(int slot) const { return ExpectedContactSequence[static_cast<size_t>(slot - 1)]; }
+  // Adds a line to the history, with CheckBox6 after the "[<H>:<M>:<S>] "
+  // stamp; past its ceiling the oldest lines go.
+  void AddHistoryLine(const std::string& text);
   void FlashReception();
   void PaintBoundaries();
   void ResetBoundaries();
@@ -115,8 +120,6 @@ private:
   // the one before. Room for the copies of 64 messages.
   static constexpr size_t kMaxQueuedContactCopies = 256;
   net::PacedQueue ContactCopies{forms::App()->Loop(), kMaxQueuedContactCopies};
-  // The history line of a message, with its time stamp under CheckBox6.
-  void AddHistoryLine(const std::string& text);
   // A contact text to frame B of the open caption bridges; address goes in
   // front while the external tools window asks for it.
   void CopyContactToPlugins(const std::string& address, const std::string& text);
@@ -124,6 +127,12 @@ private:
   void FocusInputBox();
   void PaintSplitters(gfx::Color colour);
   std::string ContactHistoryFileName() const;
+  // HandleContact's steps.
+  void AnswerStatusRequest(const std::string& text);
+  bool PassContactAntiDrop(std::string& text, const std::string& sender);
+  void ForwardThroughBridge(const std::string& text, bool fromLan);
+  void ShowReceivedContact(const std::string& text, const std::string& sender);
+  void ColourReceptionAreas(bool flash);
 
   // === Timed contacts, the reminder and the shift rows (renraku_9i_form_shift.cpp, timed_contacts.cpp) ===
 public:
