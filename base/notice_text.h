@@ -44,3 +44,8 @@ inline std::string QuotedText(std::string_view text) {
     text.remove_suffix(1);
   return std::string(text);
 }
+
+// The class library's conversion error for a text that is not a whole number.
+inline std::string NotAnIntegerNotice(std::string_view text) {
+  return "'" + QuotedText(text) + sj(u8"' は整数ではありません.");
+}

@@ -12,7 +12,7 @@
 
 std::optional<int> FieldInteger(const std::string& text) {
   const std::optional<int> value = text::StrToInt(text);
-  if (!value) forms::App()->ShowException("'" + QuotedText(text) + sj(u8"' は整数ではありません."));
+  if (!value) forms::App()->ShowException(NotAnIntegerNotice(text));
   return value;
 }
 

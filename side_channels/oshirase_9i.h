@@ -27,6 +27,12 @@ public:
   forms::Label* Label9 = nullptr;              // "入力者は、「受信しない」のチェックを必ず入れてください。"
   forms::Label* Label4 = nullptr;              // how to end a test display: F1, then "表示停止"
 
+private:
+  void CreateSendPage();
+  void CreateSettingsPage();
+  void PlaceSettingsPage();
+
+public:
   // === Ticker look, start, stop and end actions (telop_ticker.cpp) ===
   forms::Image* Image2 = nullptr;  // the ticker picture, under the pages
   forms::Edit* Edit77 = nullptr;   // zero width; holds the focus while the ticker runs, so F1 reaches it
@@ -72,7 +78,12 @@ public:
   // Stops the ticker, runs the end actions and blanks the picture.
   void StopTelopDisplay();
   void RunTelopEndActions();
-  bool TelopShowing() const { return Timer1->Enabled(); }
+  // The ticker runs (its clock ticks).
+  bool TelopShowing() const;
+  // Where the ticker draws: Image2's canvas, or a canvas put in its place
+  // (one that records the drawing, say); nullptr puts Image2's back. The
+  // ticker font and colours stay those of Image2's canvas.
+  void SetTickerCanvas(gfx::Canvas* canvas);
 
   void FormCreate(forms::Component* Sender);
   void FormResize(forms::Component* Sender);
@@ -106,11 +117,24 @@ public:
   void UpDown8Click(forms::Component* Sender);
 
 private:
+  // Borderless with the pages hidden, and back.
+  void DropFrame();
+  void RestoreFrame();
+  void StopTicker();
+  // The canvas the ticker draws on, marked for the screen.
+  gfx::Canvas& TickerCanvas();
+  // The background colour over the whole picture, or over its top-left width x height.
+  void FillTickerPicture();
+  void FillTickerArea(int width, int height);
+  void OverlayBoxClicked(forms::CheckBox& box, forms::CheckBox& other);
+  void GeometryFieldChanged(const forms::Edit& edit, forms::UpDown& arrows);
+
   int TelopScrollOffset = 0;  // the text stands at x = picture width + offset
   int TelopRepeatsLeft = 0;   // passes still to run in repeat mode
   struct SavedBounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;
   } TelopSavedBounds;
+  gfx::Canvas* TickerCanvasInstead = nullptr;
 
   // === Telop channel: blocks, geometry send, telop lines (telop_send.cpp, telop_receive.cpp) ===
 public:
