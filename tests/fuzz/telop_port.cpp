@@ -57,5 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz.dialogs.Records.empty()) Fail("dialogs", fuzz.dialogs.Records.size());
   }
   fuzz.ExpectProbeAnswered(kTelopPort, hanaso_fuzz::FuzzApp::kOwnIP, kSenders[0]);
+  // The held block is the window's own state, which the next input does not
+  // put back: an end marker lets it go, so that each input starts with none.
+  Foshirase_9i->CheckBox12->SetChecked(false);
+  fuzz.lan.Inject(kSenders[0], kTelopPort, hanaso_fuzz::FuzzApp::kOwnIP, kTelopPort,
+                  talk2e->EncipherIfEnabled("$end$"));
+  fuzz.loop.RunPending();
+  if (Foshirase_9i->HeldTelopLines() != 0) Fail("lines held after the end marker", Foshirase_9i->HeldTelopLines());
   return 0;
 }
