@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/forms/dialogs.h"
@@ -171,15 +172,34 @@ public:
                            uint16_t peerPort);
   // The continuous geometry send, while CheckBox6 is ticked.
   void SendTelopGeometry();
+  // A block has at most 28 lines; one that runs on past this many is dropped.
+  static constexpr size_t kMaxHeldTelopLines = 64;
+  size_t HeldTelopLines() const { return ReceivedTelopLines.size(); }
 
 private:
+  // A key line of a block ("key:value:comment") or a field of a telop line ("key:value").
+  struct TelopSetting {
+    int Key = 0;
+    std::string Value;
+  };
+  static const std::string& TelopBlockHeader();
   void CreateTelopReceiver();
   void BuildTelopBlock();
+  // False, with a notice, when a line of the block would not fit one datagram enciphered.
+  bool TelopBlockFitsDatagrams() const;
   void SendTelopLine(const std::string& text);
   void SendTelopToPartner(const std::string& text);
+  void CollectTelopLine(const std::string& text, const std::string& sender);
   void ApplyTelopBlock();
-  // One "key:value" of a block or a telop line, as its control's own rule.
-  void ApplyTelopSetting(const std::string& line);
+  void ApplyTelopCommand(const TelopSetting& setting, bool settingsTaken);
+  // The key and value of a block line, whose value runs to its last colon (the
+  // comment's), or of a telop line field, whose value runs to its end; nothing,
+  // with a notice, when the key is no number.
+  std::optional<TelopSetting> ReadTelopSetting(const std::string& line, bool commented) const;
+  // Keys 504 to 524, each as its control's own rule.
+  void ApplyTelopSetting(const TelopSetting& setting);
+  void SetTelopWindowGeometry(const TelopSetting& setting);
+  void SetTelopBackground(gfx::Color color);
   int TelopPort = 0;  // the channel's telop port
   std::deque<std::string> ReceivedTelopLines;  // the block being received, bounded
   std::shared_ptr<ReceiveRoute> TelopRoute;
