@@ -200,6 +200,9 @@ private:
   void ApplyTelopSetting(const TelopSetting& setting);
   void SetTelopWindowGeometry(const TelopSetting& setting);
   void SetTelopBackground(gfx::Color color);
+  // A number edit takes a received value only when it is a number: its own
+  // rule would answer anything else with a dialog on this PC.
+  void SetNumberField(forms::Edit& field, const TelopSetting& setting);
   int TelopPort = 0;  // the channel's telop port
   std::deque<std::string> ReceivedTelopLines;  // the block being received, bounded
   std::shared_ptr<ReceiveRoute> TelopRoute;

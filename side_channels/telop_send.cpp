@@ -221,7 +221,7 @@ void TFoshirase_9i::ApplyTelopSpec(const std::string& line) {
     if (!setting) continue;
     if (setting->Key >= 500 && setting->Key <= 503) {
       forms::Edit* const geometry[] = {Edit5, Edit6, Edit7, Edit8};
-      geometry[setting->Key - 500]->SetText(setting->Value);
+      SetNumberField(*geometry[setting->Key - 500], *setting);
     } else {
       ApplyTelopSetting(*setting);
     }
@@ -261,9 +261,9 @@ void TFoshirase_9i::ApplyTelopSetting(const TelopSetting& setting) {
     case 505: return CheckBox5->SetChecked(yes);
     case 506: return CheckBox1->SetChecked(yes);
     case 507: return CheckBox2->SetChecked(yes);
-    case 508: return Edit4->SetText(value);
-    case 509: return Edit2->SetText(value);
-    case 510: return Edit3->SetText(value);
+    case 508: return SetNumberField(*Edit4, setting);
+    case 509: return SetNumberField(*Edit2, setting);
+    case 510: return SetNumberField(*Edit3, setting);
     case 511: font.Name = dialogFont.Name = value; return;
     case 512: if (number) font.Color = dialogFont.Color = *number; return;
     case 513: if (number && *number >= 1 && *number <= kMaxFontSize) font.Size = dialogFont.Size = *number; return;
@@ -280,6 +280,12 @@ void TFoshirase_9i::ApplyTelopSetting(const TelopSetting& setting) {
     case 524: return CheckBox14->SetChecked(yes);
     default: return;
   }
+}
+
+void TFoshirase_9i::SetNumberField(forms::Edit& field, const TelopSetting& setting) {
+  if (text::ParseInt(setting.Value)) return field.SetText(setting.Value);
+  talk2e->PostMessageLog(sj(u8"お知らせ（テロップ）の設定") + std::to_string(setting.Key) +
+                         sj(u8"の値が数ではないので、飛ばしました：") + std::string(text::CutBytes(setting.Value, 64)));
 }
 
 void TFoshirase_9i::SetTelopBackground(gfx::Color color) {

@@ -18,6 +18,8 @@ using hanaso_test::Sj;
 class ContactChatDesktop : public DesktopViewTest {};
 
 TEST_F(ContactChatDesktop, EnterTypedInTheViewPostsTheMessage) {
+  // A member PC of its own, so that the message does not come back to this one.
+  lan.AddHost("192.168.1.21");
   talk2e->Members[0].Address->SetText("192.168.1.21");
   talk2e->Members[0].Enable->SetChecked(true);
   Frenraku_9i->Show();

@@ -160,6 +160,8 @@ TEST_F(TelopChannel, ASentBlockAppliedByAReceiverKeepsATextWithColonsWholeAndSta
   const std::string text = Sj(u8"10:30開始: 会場A");
   Foshirase_9i->Edit1->SetText(text);
   Foshirase_9i->Edit6->SetText("800");
+  // Lying over the main window would take its width instead.
+  Foshirase_9i->CheckBox4->SetChecked(false);
   CipherOn();
   Foshirase_9i->Button5->Click();
   const std::vector<std::string> wire = SentTo(kMember1, kTelopPort);
@@ -257,6 +259,20 @@ TEST_F(TelopChannel, AKeyThatIsNoNumberSkipsItsLineWithALogLineAndTheRestApplies
   EXPECT_TRUE(Foshirase_9i->TelopShowing());
 }
 
+// A number field's own rule answers a word with a dialog: a received word
+// never reaches it, from a block or from a telop line.
+TEST_F(TelopChannel, AWordForANumberIsSkippedWithALogLineAndNoDialog) {
+  TakeTelops();
+  DeliverBlock({"509:fast:c", "501:wide:c", Sj(u8"504:after:表示文字列")});
+  Foshirase_9i->ApplyTelopSpec("x,500:tall,508:many");
+  EXPECT_EQ(LogCount(u8"の値が数ではないので"), 3) << "the window's own width is no field: a word leaves it";
+  EXPECT_EQ(Foshirase_9i->Edit2->Text(), "50");
+  EXPECT_EQ(Foshirase_9i->Edit5->Text(), "100");
+  EXPECT_EQ(Foshirase_9i->Edit4->Text(), "0");
+  EXPECT_EQ(Foshirase_9i->Edit1->Text(), "x");
+  EXPECT_TRUE(dialogs.Records.empty());
+}
+
 // === Hostile datagrams ===
 
 TEST_F(TelopChannel, DatagramsFrom1024BytesAreDroppedAndValuesHoldAtMostTheTextLimit) {
@@ -300,9 +316,9 @@ TEST_F(TelopChannel, ManyColonsAFloodWithoutEndAndAnEmptyBlockNeitherCrashNorGro
   flood(1000, 10000);
   EXPECT_LT(HeapBytesInUse() - before, 64 * 1024);
   EXPECT_EQ(LogCount(u8"ブロックが長すぎるので捨てました"), 1);
-  Foshirase_9i->Edit4->SetText("keep");
+  Foshirase_9i->Edit4->SetText("77");
   DeliverLines({"$end$", "$end$"});
-  EXPECT_EQ(Foshirase_9i->Edit4->Text(), "keep");
+  EXPECT_EQ(Foshirase_9i->Edit4->Text(), "77");
   EXPECT_TRUE(dialogs.Records.empty());
 }
 
