@@ -2,19 +2,10 @@
 // its frame edit the moment it changes.
 #include <string>
 
-#include "base/notice_text.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
-#include "platform/forms/application.h"
 #include "platform/text/cp932.h"
-#include "platform/text/numbers.h"
-
-std::optional<int> FieldInteger(const std::string& text) {
-  const std::optional<int> value = text::StrToInt(text);
-  if (!value) forms::App()->ShowException(NotAnIntegerNotice(text));
-  return value;
-}
 
 std::optional<int> FieldIntegerWithin(const std::string& text, int least, int most) {
   const std::optional<int> value = FieldInteger(text);

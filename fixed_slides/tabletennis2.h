@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fixed_slides/frame_table.h"
+#include "main_window/field_integer.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 
@@ -107,9 +108,6 @@ private:
 
 inline TFtabletennis2* Ftabletennis2 = nullptr;
 
-// The class library's strict integer conversion of a field's text; when it
-// fails, the conversion error "'text' は整数ではありません." is reported.
-std::optional<int> FieldInteger(const std::string& text);
 // FieldInteger within least to most; a value outside is refused with a notice.
 std::optional<int> FieldIntegerWithin(const std::string& text, int least, int most);
 

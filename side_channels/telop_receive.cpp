@@ -99,6 +99,8 @@ void TFoshirase_9i::SetTelopWindowGeometry(const TelopSetting& setting) {
   constexpr int kMaxCoordinate = 32767;
   const std::optional<int> number = text::ParseInt(setting.Value);
   if (!number || *number < -kMaxCoordinate || *number > kMaxCoordinate) return;
+  const bool extent = setting.Key == 500 || setting.Key == 501;
+  if (extent && *number < 1) return;
   switch (setting.Key) {
     case 500: return SetHeight(*number);
     case 501: return SetWidth(*number);

@@ -4,10 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "base/notice_text.h"
+#include "main_window/field_integer.h"
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
-#include "platform/forms/application.h"
 #include "platform/text/numbers.h"
 #include "side_channels/oshirase_9i.h"
 
@@ -24,16 +23,9 @@ constexpr int kPassEndGap = 20;
 constexpr int kSettingsLookHeight = 200;
 constexpr int kDragStep = 2;
 
-// The edit's number, or the class library's conversion error and nothing.
-std::optional<int> FieldNumber(const forms::Edit& edit) {
-  const std::optional<int> value = text::StrToInt(edit.Text());
-  if (!value) forms::App()->ShowException(NotAnIntegerNotice(edit.Text()));
-  return value;
-}
-
 // An edit's change moves its arrows to the number it holds.
 std::optional<int> FollowField(const forms::Edit& edit, forms::UpDown& arrows) {
-  const std::optional<int> value = FieldNumber(edit);
+  const std::optional<int> value = FieldInteger(edit.Text());
   if (value && *value != arrows.Position()) arrows.SetPosition(*value);
   return value;
 }

@@ -34,9 +34,7 @@ std::vector<forms::CheckBox*> OptionBoxes() {
 
 void SetOptions(uint8_t bits) {
   talk2e->Edit1->SetText("key");
-  const std::vector<forms::CheckBox*> boxes = OptionBoxes();
-  for (size_t bit = 0; bit < boxes.size(); ++bit)
-    if (bits & (1u << bit)) boxes[bit]->SetChecked(true);
+  hanaso_fuzz::TickBoxes(OptionBoxes(), bits);
 }
 
 [[noreturn]] void Fail(const char* what, size_t value) {
@@ -60,10 +58,7 @@ void CheckInvariants(const hanaso_fuzz::FuzzApp& fuzz) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
   hanaso_fuzz::FuzzApp fuzz;
-  for (size_t k = 0; k < 2; ++k) {
-    talk2e->Members[k].Address->SetText(kSenders[k]);
-    talk2e->Members[k].Enable->SetChecked(true);
-  }
+  hanaso_fuzz::EnableMembers({kSenders[0], kSenders[1]});
   SetOptions(input.Byte());
   // Ticking a no-log option tells the user so; the datagrams may show nothing.
   fuzz.dialogs.Records.clear();

@@ -41,10 +41,7 @@ constexpr size_t kLimit = 1024;
 
 void SetUp(hanaso_fuzz::FuzzApp& fuzz, uint8_t options) {
   for (const char* sender : kSenders) fuzz.lan.AddHost(sender);
-  for (size_t k = 0; k < 3; ++k) {
-    talk2e->Members[k].Address->SetText(kSenders[k]);
-    talk2e->Members[k].Enable->SetChecked(true);
-  }
+  hanaso_fuzz::EnableMembers({kSenders[0], kSenders[1], kSenders[2]});
   // A private address would be refused the row while local addresses are.
   Fip_list->SearchRowAddresses[0]->SetText(kListed);
   Fip_list->SearchRowEnables[0]->SetChecked(true);

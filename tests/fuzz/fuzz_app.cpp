@@ -307,6 +307,19 @@ void FuzzApp::ExpectProbeAnswered(uint16_t port, const std::string& to, const st
 
 std::string FuzzApp::FolderSj() const { return TheProgram().FolderSj(); }
 
+void EnableMembers(std::initializer_list<const char*> addresses) {
+  size_t slot = 0;
+  for (const char* address : addresses) {
+    talk2e->Members[slot].Address->SetText(address);
+    talk2e->Members[slot++].Enable->SetChecked(true);
+  }
+}
+
+void TickBoxes(const std::vector<forms::CheckBox*>& boxes, unsigned bits) {
+  for (size_t bit = 0; bit < boxes.size(); ++bit)
+    if (bits & (1u << bit)) boxes[bit]->SetChecked(true);
+}
+
 uint8_t InputReader::Byte() {
   if (rest_.empty()) return 0;
   const auto byte = static_cast<uint8_t>(rest_.front());

@@ -14,8 +14,10 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/dialogs.h"
+#include "platform/forms/forms.h"
 #include "platform/loop/event_loop.h"
 #include "platform/net/sim_lan.h"
 
@@ -63,6 +65,12 @@ private:
   int exceptionsBefore_;
   int acceptedErrors_ = 0;
 };
+
+// Member slots 1 to n take these addresses, enabled: the team whose
+// datagrams the input plays.
+void EnableMembers(std::initializer_list<const char*> addresses);
+// Ticks boxes[k] for every bit k set in bits.
+void TickBoxes(const std::vector<forms::CheckBox*>& boxes, unsigned bits);
 
 // Reads a fuzz input front to back; past the end every read gives zeros and
 // empty pieces, so that any input is a valid script.

@@ -39,9 +39,7 @@ std::array<int, 10> MainPorts() {
 
 void SetOptions(uint16_t bits) {
   talk2e->Edit1->SetText("key");
-  const std::vector<forms::CheckBox*> boxes = OptionBoxes();
-  for (size_t bit = 0; bit < boxes.size(); ++bit)
-    if (bits & (1u << bit)) boxes[bit]->SetChecked(true);
+  hanaso_fuzz::TickBoxes(OptionBoxes(), bits);
 }
 
 }  // namespace
@@ -49,10 +47,7 @@ void SetOptions(uint16_t bits) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
   hanaso_fuzz::FuzzApp fuzz;
-  for (size_t k = 0; k < 2; ++k) {
-    talk2e->Members[k].Address->SetText(kSenders[k]);
-    talk2e->Members[k].Enable->SetChecked(true);
-  }
+  hanaso_fuzz::EnableMembers({kSenders[0], kSenders[1]});
   const uint16_t low = input.Byte();
   SetOptions(static_cast<uint16_t>(low | input.Byte() << 8));
   const std::array<int, 10> ports = MainPorts();

@@ -41,9 +41,7 @@ std::vector<forms::CheckBox*> OptionBoxes() {
 void SetOptions(uint16_t bits) {
   talk2e->Edit1->SetText("key");
   talk2e->CheckBox22->SetChecked(true);
-  const std::vector<forms::CheckBox*> boxes = OptionBoxes();
-  for (size_t bit = 0; bit < boxes.size(); ++bit)
-    if (bits & (1u << bit)) boxes[bit]->SetChecked(true);
+  hanaso_fuzz::TickBoxes(OptionBoxes(), bits);
   if (bits & (1u << 14)) Fkakunin->Show();
   if (bits & (1u << 15)) Fshusei_moni->Show();
 }
@@ -53,10 +51,7 @@ void SetOptions(uint16_t bits) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
   hanaso_fuzz::FuzzApp fuzz;
-  for (size_t k = 0; k < 2; ++k) {
-    talk2e->Members[k].Address->SetText(kSenders[k]);
-    talk2e->Members[k].Enable->SetChecked(true);
-  }
+  hanaso_fuzz::EnableMembers({kSenders[0], kSenders[1]});
   // The relay companion open: every accepted text is also copied to it.
   const hanaso_test::RelayTap relay;
   Fkakunin->RichEdit3->SetText("x");

@@ -40,10 +40,7 @@ constexpr evloop::Millis kStep = 50;
 }
 
 void SetUp(hanaso_fuzz::FuzzApp& fuzz, uint8_t options) {
-  for (size_t k = 0; k < 2; ++k) {
-    talk2e->Members[k].Address->SetText(kSenders[k]);
-    talk2e->Members[k].Enable->SetChecked(true);
-  }
+  hanaso_fuzz::EnableMembers({kSenders[0], kSenders[1]});
   for (const char* sender : kSenders) fuzz.lan.AddHost(sender);
   Fip_list->Edit1->SetText("203.0.113.5");
   Fip_list->CheckBox5->SetChecked(!(options & 1));

@@ -53,10 +53,7 @@ void UsePrivateConversations() {
 
 void SetUp(uint8_t options) {
   TF_DLL_main& w = *F_DLL_main;
-  for (size_t k = 0; k < 2; ++k) {
-    talk2e->Members[k].Address->SetText(kSenders[k]);
-    talk2e->Members[k].Enable->SetChecked(true);
-  }
+  hanaso_fuzz::EnableMembers({kSenders[0], kSenders[1]});
   w.CheckBox13->SetChecked(false);
   w.CheckBox10->SetChecked(true);
   talk2e->CheckBox22->SetChecked(options & 1);

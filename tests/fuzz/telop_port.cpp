@@ -41,10 +41,7 @@ void Fail(const char* what, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
   hanaso_fuzz::FuzzApp fuzz;
-  for (size_t k = 0; k < 2; ++k) {
-    talk2e->Members[k].Address->SetText(kSenders[k]);
-    talk2e->Members[k].Enable->SetChecked(true);
-  }
+  hanaso_fuzz::EnableMembers({kSenders[0], kSenders[1]});
   const hanaso_test::RelayTap relay;
   SetOptions(input.Byte());
   while (!input.Done()) {

@@ -259,6 +259,20 @@ TEST_F(TelopChannel, AKeyThatIsNoNumberSkipsItsLineWithALogLineAndTheRestApplies
   EXPECT_TRUE(Foshirase_9i->TelopShowing());
 }
 
+// A window of no size, or one far off every screen, is a damaged block.
+TEST_F(TelopChannel, AWindowSizeBelowOnePixelOrAPlaceBeyondAnyScreenLeavesTheWindowAsItIs) {
+  TakeTelops();
+  Foshirase_9i->SetBounds(10, 20, 300, 80);
+  DeliverBlock({"500:-40:c", "501:0:c", "502:40000:c", "503:-40000:c"});
+  EXPECT_EQ(Foshirase_9i->Height(), 80);
+  EXPECT_EQ(Foshirase_9i->Width(), 300);
+  EXPECT_EQ(Foshirase_9i->Top(), 20);
+  EXPECT_EQ(Foshirase_9i->Left(), 10);
+  DeliverBlock({"500:60:c", "503:-30:c"});
+  EXPECT_EQ(Foshirase_9i->Height(), 60);
+  EXPECT_EQ(Foshirase_9i->Left(), -30);
+}
+
 // A number field's own rule answers a word with a dialog: a received word
 // never reaches it, from a block or from a telop line.
 TEST_F(TelopChannel, AWordForANumberIsSkippedWithALogLineAndNoDialog) {
