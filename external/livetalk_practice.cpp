@@ -14,9 +14,7 @@
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
-#include "platform/loop/event_loop.h"
 #include "platform/text/cp932.h"
-#include "platform/text/datetime.h"
 #include "platform/text/fields.h"
 #include "platform/text/strings.h"
 #include "preroll/genkou_mae.h"
@@ -160,8 +158,7 @@ void TF_DLL_main::Button41Click(forms::Component*) {
 
 void TF_DLL_main::Button42Click(forms::Component*) {
   SaveDialog1->DefaultExt = "txt";
-  SaveDialog1->FileName =
-      talk2e->ProgramFolder + text::DateTimeStem(evloop::Current().LocalTime()) + sj(kFileName);
+  SaveDialog1->FileName = talk2e->DatedFileName(sj(kFileName));
   SaveDialog1->Filter = sj(kFilter);
   if (SaveDialog1->Execute()) {
     const std::string& fileName = SaveDialog1->FileName;

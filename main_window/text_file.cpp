@@ -7,7 +7,9 @@
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "platform/loop/event_loop.h"
 #include "platform/text/cp932.h"
+#include "platform/text/datetime.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ bool ReportedUnlessSaved(bool saved, const std::string& fileName) {
 }
 
 }  // namespace
+
+std::string Ttalk2e::DatedFileName(const std::string& suffix) const {
+  return ProgramFolder + text::DateTimeStem(evloop::Current().LocalTime()) + suffix;
+}
 
 void Ttalk2e::SaveTextFile(const text::Strings& lines, const std::string& fileName) {
   ReportedUnlessSaved(lines.SaveToFile(fileName), fileName);

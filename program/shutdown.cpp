@@ -17,10 +17,6 @@ bool HasText(const forms::CustomMemo* memo) { return !memo->Text().empty(); }
 
 }  // namespace
 
-std::string Ttalk2e::ExitFileName(const std::string& suffix) const {
-  return ProgramFolder + text::DateTimeStem(evloop::Current().LocalTime()) + suffix;
-}
-
 void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   F_DLL_main->CloseChromeBridge();
   F_DLL_main->CloseTcpRelay();
@@ -49,12 +45,12 @@ bool Ttalk2e::DisplayOnlyStartupMayBeReplaced() const {
 }
 
 void Ttalk2e::SaveExitText(const text::Strings& lines, const std::string& suffix) {
-  SaveTextFile(lines, ExitFileName(suffix));
+  SaveTextFile(lines, DatedFileName(suffix));
 }
 
 void Ttalk2e::SaveExitRecord(bool wanted, text::WorkFile& trimmed, const text::Strings& held,
                              const std::string& suffix) {
-  if (!wanted || SaveRecordFile(trimmed, held, ExitFileName(suffix))) trimmed.Discard();
+  if (!wanted || SaveRecordFile(trimmed, held, DatedFileName(suffix))) trimmed.Discard();
 }
 
 void Ttalk2e::SaveSideLogsAtExit() {
@@ -64,7 +60,7 @@ void Ttalk2e::SaveSideLogsAtExit() {
                  F_msg_box->TrimmedEntries, F_msg_box->RichEdit1->Lines(), sj(u8"メッセージ.txt"));
   if (CheckBox39->Checked() && CheckBox81->Checked() &&
       static_cast<int>(Flog_viewer1->RichEdit8->Text().size()) != NoteLengthAtStart)
-    SaveRichFile(*Flog_viewer1->RichEdit8, ExitFileName(sj(u8"pcﾃｲｸﾉｰﾄ.doc")));
+    SaveRichFile(*Flog_viewer1->RichEdit8, DatedFileName(sj(u8"pcﾃｲｸﾉｰﾄ.doc")));
   SaveExitRecord(CheckBox39->Checked() && CheckBox32->Checked(), TrimmedInputRecord, RichEdit3->Lines(),
                  sj(u8"入力記録.txt"));
   SaveExitRecord(Fip_list->CheckBox46->Checked(), Fip_list->TrimmedDoubleDisplayRecord, Fip_list->RichEdit1->Lines(),

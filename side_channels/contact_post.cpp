@@ -11,7 +11,6 @@
 #include "main_window/window_restore.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
-#include "platform/text/datetime.h"
 #include "side_channels/renraku_9i.h"
 
 namespace {
@@ -105,7 +104,7 @@ void TFrenraku_9i::PaintSplitters(gfx::Color colour) {
 }
 
 std::string TFrenraku_9i::ContactHistoryFileName() const {
-  return talk2e->ProgramFolder + text::DateTimeStem(forms::App()->Loop().LocalTime()) + sj(u8"連絡文.txt");
+  return talk2e->DatedFileName(sj(u8"連絡文.txt"));
 }
 
 // === The window ===

@@ -45,7 +45,7 @@ int Ttalk2e::DisplayTextBytes() const {
 }
 
 std::string Ttalk2e::DisplayLogStem() const {
-  return ProgramFolder + text::DateTimeStem(evloop::Current().LocalTime());
+  return DatedFileName("");
 }
 
 // Automatic saves never replace a log: a second one in the same second gets "-2", then "-3".

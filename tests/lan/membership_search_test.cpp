@@ -764,7 +764,7 @@ TEST_F(MembershipSearchFlood, MemoryStaysBoundedAndTheExitSaveHoldsEveryRecordLi
 
   talk2e->Close();
   text::Strings saved;
-  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(Sj(u8"入力記録.txt"))));
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(Sj(u8"入力記録.txt"))));
   EXPECT_EQ(NumbersAfter(saved, std::string(kOwnIP) + ",n"), Sequence(kTotal));
   EXPECT_EQ(NumbersAfter(saved, Sj(u8"不正ＩＰ受信：bad")), Sequence(kTotal));
 }

@@ -10,7 +10,6 @@
 namespace {
 
 using driven::DrivenProgram;
-using driven::TestNetwork;
 
 class CorrectionEndToEnd : public driven::ThreePcSuite {
 protected:
@@ -19,10 +18,8 @@ protected:
     StartThreePcs("hncr");
     if (!skipReason_.empty()) return;
     EmptyMemberLists();
-    A().Command("set Edit3 " + TestNetwork::Address(2));
-    A().Command("check CheckBox1 1");
-    A().Command("set Edit13 " + TestNetwork::Address(3));
-    A().Command("check CheckBox2 1");
+    HoldMember(A(), 1, 2);
+    HoldMember(A(), 2, 3);
     for (auto& pc : pcs_) pc->Command("check CheckBox66 1");
   }
 };

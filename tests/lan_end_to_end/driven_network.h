@@ -345,6 +345,13 @@ protected:
     for (auto& pc : pcs_) pc->Command("click Button53");
     for (auto& pc : pcs_) AwaitMembers(*pc, {});
   }
+  // pc holds the PC numbered other in its member slot 1 or 2, enabled.
+  static void HoldMember(DrivenProgram& pc, int slot, int other) {
+    static const char* const kSlotControls[][2] = {{"Edit3", "CheckBox1"}, {"Edit13", "CheckBox2"}};
+    const auto& [address, enable] = kSlotControls[slot - 1];
+    pc.Command(std::string("set ") + address + " " + TestNetwork::Address(other));
+    pc.Command(std::string("check ") + enable + " 1");
+  }
   // Team Ａ of all three, whatever came before: a PC of another team moves
   // (a move leaves and searches, so a PC already in team Ａ is left alone);
   // after the rest every PC searches, each finding the PCs that searched

@@ -10,8 +10,6 @@
 
 namespace {
 
-using driven::TestNetwork;
-
 class FixedFormEndToEnd : public driven::ThreePcSuite {
 protected:
   // A and B hold each other in member slot 1.
@@ -19,10 +17,8 @@ protected:
     StartThreePcs("hnff");
     if (!skipReason_.empty()) return;
     EmptyMemberLists();
-    A().Command("set Edit3 " + TestNetwork::Address(2));
-    A().Command("check CheckBox1 1");
-    B().Command("set Edit3 " + TestNetwork::Address(1));
-    B().Command("check CheckBox1 1");
+    HoldMember(A(), 1, 2);
+    HoldMember(B(), 1, 1);
   }
 
   // The "line <text>" lines of a memo's state, without the prefix.

@@ -9,7 +9,6 @@
 namespace {
 
 using driven::DrivenProgram;
-using driven::TestNetwork;
 
 class ManuscriptEndToEnd : public driven::ThreePcSuite {
 protected:
@@ -18,10 +17,8 @@ protected:
     StartThreePcs("hmsc");
     if (!skipReason_.empty()) return;
     EmptyMemberLists();
-    A().Command("set Edit3 " + TestNetwork::Address(2));
-    A().Command("check CheckBox1 1");
-    B().Command("set Edit3 " + TestNetwork::Address(1));
-    B().Command("check CheckBox1 1");
+    HoldMember(A(), 1, 2);
+    HoldMember(B(), 1, 1);
   }
   // The line-number field of roll A.
   static std::string LineOfRollA(DrivenProgram& pc) {

@@ -10,7 +10,6 @@
 namespace {
 
 using driven::DrivenProgram;
-using driven::TestNetwork;
 
 class PaletteEndToEnd : public driven::ThreePcSuite {
 protected:
@@ -18,14 +17,10 @@ protected:
     StartThreePcs("hnpl");
     if (!skipReason_.empty()) return;
     EmptyMemberLists();
-    A().Command("set Edit3 " + TestNetwork::Address(2));
-    A().Command("check CheckBox1 1");
-    B().Command("set Edit3 " + TestNetwork::Address(1));
-    B().Command("check CheckBox1 1");
-    C().Command("set Edit3 " + TestNetwork::Address(1));
-    C().Command("check CheckBox1 1");
-    C().Command("set Edit13 " + TestNetwork::Address(2));
-    C().Command("check CheckBox2 1");
+    HoldMember(A(), 1, 2);
+    HoldMember(B(), 1, 1);
+    HoldMember(C(), 1, 1);
+    HoldMember(C(), 2, 2);
     C().Command("check CheckBox21 1");
     for (DrivenProgram* pc : {&A(), &B()}) {
       pc->Command("click Button23");

@@ -261,7 +261,7 @@ TEST_F(CapacityTest, ExitLogHoldsEveryLineShownAcrossTwoTrims) {
   talk2e->Close();
   expected.push_back(Sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
   text::Strings saved;
-  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(".txt")));
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(".txt")));
   const std::vector<std::string>& lines = saved.Lines();
   EXPECT_EQ(lines.size(), expected.size());
   const long same = std::mismatch(lines.begin(), lines.end(), expected.begin(), expected.end()).first - lines.begin();
@@ -287,7 +287,7 @@ TEST_F(CapacityTest, MemoryStaysBoundedAcrossManyTrims) {
   EXPECT_LT(hanaso_test::HeapBytesInUse() - heapBefore, 1 << 20);
   talk2e->Close();
   text::Strings saved;
-  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(".txt")));
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(".txt")));
   std::vector<int> numbers;
   for (const std::string& line : saved.Lines())
     if (line.ends_with(filler)) numbers.push_back(std::stoi(line));
@@ -307,7 +307,7 @@ TEST_F(CapacityTest, AfterAPeriodicClearTheExitLogHoldsNoLineTheClearSaved) {
   Receive(kMember1, u8"new");
   talk2e->Close();
   // The clear saved its log in this same second, so the exit log takes the next name.
-  const std::string clearLog = talk2e->ExitFileName(".txt");
+  const std::string clearLog = talk2e->DatedFileName(".txt");
   text::Strings saved;
   ASSERT_TRUE(saved.LoadFromFile(clearLog.substr(0, clearLog.size() - 4) + "-2.txt"));
   ASSERT_FALSE(saved.Lines().empty());

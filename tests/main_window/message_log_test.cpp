@@ -177,7 +177,7 @@ TEST_F(MessageLogTest, ExitSaveHoldsTheEntriesTrimmedFromTheWindow) {
   ASSERT_NE(Log()[2], posted.front());  // trimmed from the window
   talk2e->Close();
   text::Strings saved;
-  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(sj(u8"メッセージ.txt"))));
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(sj(u8"メッセージ.txt"))));
   EXPECT_EQ(EntryTexts(saved), posted);
   EXPECT_EQ(saved[0], "-------------------");
 }
@@ -200,7 +200,7 @@ TEST_F(MessageLogTest, MemoryStaysBoundedWhileTheExitSaveHoldsEveryEntry) {
   EXPECT_LT(hanaso_test::HeapBytesInUse() - heapBefore, 2 << 20);
   talk2e->Close();
   text::Strings saved;
-  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(sj(u8"メッセージ.txt"))));
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(sj(u8"メッセージ.txt"))));
   std::vector<std::string> expected;
   for (int i = 0; i < posted; ++i) expected.push_back(entry(i));
   EXPECT_EQ(EntryTexts(saved), expected);

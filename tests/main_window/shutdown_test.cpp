@@ -350,7 +350,7 @@ TEST_P(BoundedRecordTest, HoldsItsBoundAndTheExitSaveHoldsEveryLine) {
   ASSERT_FALSE(WorkFiles().empty());
   talk2e->Close();
   text::Strings saved;
-  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(text::FromUtf8(GetParam().suffix))));
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(text::FromUtf8(GetParam().suffix))));
   EXPECT_EQ(saved.Lines(), added);
   EXPECT_TRUE(WorkFiles().empty());  // saved for good
 }

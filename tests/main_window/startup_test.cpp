@@ -491,7 +491,7 @@ TEST_F(StartupTest, WorkFilesLeftByACrashedRunAreKeptAsTextFilesOfTheirOwn) {
   F_msg_box->CheckBox2->SetChecked(true);
   talk2e->Close();
   text::Strings saved;
-  ASSERT_TRUE(saved.LoadFromFile(talk2e->ExitFileName(sj(u8"メッセージ.txt"))));
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(sj(u8"メッセージ.txt"))));
   EXPECT_EQ(std::ranges::find(saved.Lines(), "crashed run"), saved.Lines().end());
 }
 

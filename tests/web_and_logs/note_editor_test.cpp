@@ -248,7 +248,7 @@ TEST_F(NoteEditorTest, TheExitSaveWritesRichTextThatLoadsBackWithItsFormatting) 
   Select(0, Note().TextLength());
   Press(forms::vk::F2);
   const rtf::Document written = Note().RichDocument();
-  const std::string name = talk2e->ExitFileName(sj(u8"pcﾃｲｸﾉｰﾄ.doc"));
+  const std::string name = talk2e->DatedFileName(sj(u8"pcﾃｲｸﾉｰﾄ.doc"));
   talk2e->Close();
   forms::RichEdit& loaded = Note();
   loaded.SetText("");
