@@ -15,7 +15,9 @@
 #include "main_window/talk2e.h"
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
+#include "side_channels/karaoke.h"
 #include "side_channels/oshirase_9i.h"
+#include "side_channels/pad_input.h"
 #include "side_channels/renraku_9i.h"
 #include "slide_player/slide_mae_9s.h"
 
@@ -51,9 +53,6 @@ bool PaletteTextWanted() {
 // The windows of these ports have no receiver yet: their packets are taken
 // and dropped, never reported as of an unknown port.
 constexpr int kPortsWithoutReceiver[] = {
-    6716,  // character karaoke
-    6728,  // picture karaoke
-    6737,  // pad strokes
     6755,  // the browser feed is only sent
 };
 
@@ -66,6 +65,11 @@ void FillRelayPortTable() {
   rows[6712] = {ShowRelayedLiveInput, {}, {}};
   rows[6713] = {[](Text t) { talk2e->ProcessCorrectionText(kAllMembers, t); },
                 [](Text t) { talk2e->SendCorrectionToMembers(t); }, {}};
+  // Karaoke and pad strokes are the partner's alone: never passed on.
+  rows[6716] = {[](Text t) {
+                  if (Fkaraoke->CheckBox2->Checked() && Fkaraoke->CheckBox4->Checked()) Fkaraoke->ApplyCharKaraokeCommand(t);
+                },
+                {}, {}};
   rows[6717] = {[](Text t) {
                   if (talk2e->CheckBox30->Checked()) Fkakunin->ProcessSyncDatagram(t, kRelaySender);
                 },
@@ -84,6 +88,11 @@ void FillRelayPortTable() {
                 }};
   rows[6727] = {[](Text t) { Frenraku_9i->HandleContact(t, kRelaySender, false); },
                 [](Text t) { Frenraku_9i->SendContactToMembers(t, true, false); }, {}};
+  rows[6728] = {[](Text t) {
+                  if (Fkaraoke->CheckBox58->Checked() && Fkaraoke->CheckBox60->Checked())
+                    Fkaraoke->ApplyPictureKaraokeCommand(t);
+                },
+                {}, {}};
   rows[6730] = {[](Text t) {
                   if (PaletteTextWanted()) Fkakunin->ReceivePaletteText(t, kRelaySender);
                 },
@@ -113,6 +122,10 @@ void FillRelayPortTable() {
                     Fsub_input_9i->ProcessRubyDatagram(kRelaySender, t);
                 },
                 [](Text t) { Fsub_input_9i->SendRubyToPeers(t); }, {}};
+  rows[6737] = {[](Text t) {
+                  if (Fpad_input->CheckBox1->Checked()) Fpad_input->ApplyPadStroke(t, kRelaySender);
+                },
+                {}, {}};
   rows[6739] = {[](Text t) {
                   if (!talk2e->CheckBox66->Checked()) return;
                   F_teisei->ProcessCorrectionDatagram(kRelaySender, t);

@@ -31,3 +31,6 @@ void TFpad_input::ClearPadCutSheet() {
   Image2->Canvas().Pen.Color = pen;
   Image2->Invalidate();
 }
+
+// PLACEHOLDER (foundation)
+void TFpad_input::ApplyPadStroke(const std::string&, const std::string&) {}

@@ -28,10 +28,12 @@ public:
   void PadResumeScroll();
   // Fills the cut sheet with the display background; its pen keeps its colour.
   void ClearPadCutSheet();
+  // One received stroke: "120034" a line to (12, 34), "-120034" a move there.
+  void ApplyPadStroke(const std::string& text, const std::string& sender);
 
 private:
   // Role ports: the channel's ports of the servers above, set by the port plan.
-  int StrokePort = 0;
+  int PadPort = 0;
 };
 
 inline TFpad_input* Fpad_input = nullptr;

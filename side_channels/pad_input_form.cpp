@@ -13,7 +13,7 @@ TFpad_input::TFpad_input(forms::Component* owner, std::string name) : forms::For
   RadioButton1->SetChecked(true);
   Image1 = forms::Place(Make<forms::Image>("Image1"), this);
   Image2 = forms::Place(Make<forms::Image>("Image2"), this);
-  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &StrokePort);
+  IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &PadPort);
   OnCreate = forms::Handler(this, &TFpad_input::FormCreate);
   // Controls whose values the settings text keeps.
   Panel1 = forms::Place(Make<forms::Panel>("Panel1"), this);

@@ -195,16 +195,13 @@ TEST_F(ExternalToolsRelayPortsTest, RelayedTextsComeFromThePseudoSenders) {
   EXPECT_NE(talk2e->RichEdit3->Text().find("10.12.100.1"), std::string::npos);
 }
 
-TEST_F(ExternalToolsRelayPortsTest, RowsOfWindowsWithoutAReceiverTakeThePacketAndDoNothing) {
+TEST_F(ExternalToolsRelayPortsTest, TheBrowserFeedRowTakesThePacketAndDoesNothing) {
   F_DLL_main->CheckBox23->SetChecked(true);
   const std::string display = talk2e->RichEdit2->Lines().Text();
   const std::string list = F_DLL_main->RichEdit2->Text();
   const int logLines = LogLineCount();
-  for (const int port : {6716, 6728, 6737, 6755}) {
-    SCOPED_TRACE(port);
-    ASSERT_EQ(F_DLL_main->RelayPorts.count(port), 1u);
-    RunRow(port, "text");
-  }
+  ASSERT_EQ(F_DLL_main->RelayPorts.count(6755), 1u);
+  RunRow(6755, "text");
   EXPECT_TRUE(lan.Sent().empty());
   EXPECT_EQ(talk2e->RichEdit2->Lines().Text(), display);
   EXPECT_EQ(F_DLL_main->RichEdit2->Text(), list);
