@@ -65,8 +65,7 @@ void Ttalk2e::ApplyCorrectionLine(const std::string& sender, const std::string& 
       RichEdit3->Lines().Add(ReceivedRecordLine(sender, sj(tag) + line));
     }
     if (Fkaraoke->CheckBox1->Checked())
-      Fkaraoke->RichEdit1->Lines().Add(
-          ReceivedRecordLine(sender, sj(u8"（送修正）カラオケ前ロールでは修正不可！") + line));
+      Fkaraoke->AddPrerollRecord(ReceivedRecordLine(sender, sj(u8"（送修正）カラオケ前ロールでは修正不可！") + line));
   }
   if (line == kAbort) {
     held.Clear();

@@ -18,6 +18,7 @@
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
+#include "side_channels/karaoke.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& d
     RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + "," + text);
     if (StartsWithTimePrefix(text)) text.erase(0, kTimePrefixLength);
   }
+  if (Fkaraoke->CheckBox1->Checked()) Fkaraoke->AddPrerollRecord(ReceivedRecordLine(sender, text));
   if (Ftemp_mae_9i->CheckBox43->Checked()) text = CorrectedByRules(text);
   if (!LiveCaptionFlag) RestoreLiveCaptions();
   if (CheckBox85->Checked()) return Fwa_stop_moni->HoldText(sender, text);

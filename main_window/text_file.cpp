@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr size_t kLargeRollBytes = 20000;
+
 bool ReportedUnlessSaved(bool saved, const std::string& fileName) {
   if (!saved) talk2e->PostMessageLog(SaveFailedNotice(sj(u8"保存できませんでした：") + fileName));
   return saved;
@@ -62,4 +64,18 @@ bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std
   if (lines.LoadFromFile(fileName, kMaxPickedFileBytes)) return true;
   talk2e->PostMessageLog(unreadableNotice);
   return false;
+}
+
+void PostLargeRollNotice(std::string_view lead, size_t bytes) {
+  if (bytes < kLargeRollBytes) return;
+  talk2e->PostMessageLog(
+      std::string(lead) + std::to_string(bytes / 1024) +
+      NoticeText({u8"Ｋバイトです。", u8"",
+                  u8"正常なパソコンなら１０００Ｋバイト以上の前ロールを読み込んでも問題ありません。",
+                  u8"もし、自分のパソコンに自信が持てない時は、念のため２０Ｋバイトくらいにしてください。 ", u8"",
+                  u8"パソコンを長時間使用したり、他のソフトを使ったりすると、リソースやメモリーが不足して",
+                  u8"文字化けしたり、前ロールの一部が欠落するなど、動作がおかしくなる場合があります。",
+                  u8"あなたのパソコンで問題が無いか、事前に、本番と同じ操作・時間でチェックする事をお勧めします。",
+                  u8"もし不具合が出た場合は、Ｈａｎａｓｏ以外のソフトを使わない、Ｗｉｎｄｏｓを定期的に再起動するなどしてください。",
+                  u8"「めもりーくりーなー」などの「メモリー確保ソフト」を使用することもお勧めします。"}));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Text files the windows open and save on the user's command.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
@@ -27,3 +29,7 @@ inline constexpr uintmax_t kMaxPickedFileBytes = 64u << 20;
 // larger than kMaxPickedFileBytes, or (with unreadableNotice) when it is not
 // a regular file or cannot be read; the lines are then as they were.
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice);
+
+// The advice about a roll of 20 000 bytes or more, after lead and the size
+// in K bytes; nothing for a smaller roll.
+void PostLargeRollNotice(std::string_view lead, size_t bytes);

@@ -268,6 +268,8 @@ void CreateAllWindows(forms::Application& app) {
   // === The contact window's shift-change rows (side_channels/timed_contacts.cpp) ===
   Frenraku_9i->PairRequests = {[] { Fip_list->SendPairRequest1(); }, [] { Fip_list->SendPairRequest2(); },
                                [] { Fip_list->SendPairRequest3(); }, [] { Fip_list->SendPairRequest4(); }};
+  // === The karaoke pre-roll's replay of caption lines (side_channels/karaoke_preroll.cpp) ===
+  Fkaraoke->OnCommitInput = [] { talk2e->CommitInput(); };
 }
 
 void ForgetAllWindows() {

@@ -1,9 +1,14 @@
 #pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
+#include "platform/text/strings.h"
 
 class TFkaraoke : public forms::Form {
 public:
@@ -50,11 +55,84 @@ public:
   // === end of the karaoke remote ===
 
   // === Karaoke pre-roll: the page "ｶﾗｵｹ前ロール" (karaoke_form_preroll.cpp, karaoke_preroll.cpp) ===
-  forms::RichEdit* RichEdit1 = nullptr;  // the karaoke pre-roll
+  forms::RichEdit* RichEdit1 = nullptr;  // the karaoke pre-roll: "time,who,command" a line
+  forms::Label* Label7 = nullptr;        // beside "記録する" on the picture page
+  forms::Label* Label8 = nullptr;
+  forms::Label* Label9 = nullptr;
+  // "自動流し"
+  forms::Button* Button32 = nullptr;  // "始/再開"
+  forms::Button* Button33 = nullptr;  // "停止"
+  forms::Button* Button1 = nullptr;   // "初に戻す"
+  forms::Label* Label57 = nullptr;
+  forms::Edit* Edit38 = nullptr;  // whole seconds until the next line
+  forms::Label* Label45 = nullptr;
+  forms::Edit* Edit39 = nullptr;  // time of the current line (the clock in clock mode)
+  forms::Label* Label56 = nullptr;
+  forms::Edit* Edit40 = nullptr;  // time of the next line
+  forms::Label* Label58 = nullptr;
+  forms::Edit* Edit41 = nullptr;  // delay of the whole replay in seconds
+  forms::Label* Label59 = nullptr;
+  forms::TrackBar* TrackBar3 = nullptr;  // the delay in tenths of a second, 900 = none
+  forms::Label* Label63 = nullptr;
+  forms::Edit* Edit42 = nullptr;  // stretch in seconds per hour
+  forms::UpDown* UpDown18 = nullptr;
+  forms::Label* Label64 = nullptr;
+  forms::CheckBox* CheckBox7 = nullptr;  // "時刻指定": lines are due at their clock time
+  // "読込・保存"
+  forms::Button* Button4 = nullptr;  // "読込"
+  forms::Button* Button2 = nullptr;  // "保存"
+  forms::Label* Label6 = nullptr;    // the roll's file name
+  forms::Timer* Timer2 = nullptr;    // the next line is due
+  forms::Timer* Timer3 = nullptr;    // counts Edit38 down
+
+  // The roll holds at most this many characters, a line break counting as one.
+  static constexpr size_t kPrerollCapacityChars = 655360;
+  // TrackBar3's position for no delay.
+  static constexpr int kPrerollDelayCentre = 900;
+  // Index of the line that is executed next.
+  int KaraokePrerollLine = 0;
+  // Time of day (ms) at which the replay was (re)started, and the time stamp
+  // of the line it was (re)started at.
+  int PrerollStartMs = 0;
+  int PrerollFirstStamp = 0;
+  int PrerollDelayMs = 0;
+  float PrerollStretch = 1.0f;
+  // Commits the main window's input box (set by the program).
+  std::function<void()> OnCommitInput;
 
   // One operation of the picture page while it records: who is "" for a
   // slider position, "[自分]" for a line step.
   void RecordKaraokeOperation(const std::string& who, const std::string& command);
+  // Appends a recorded line to the roll. A full roll takes no more: the
+  // recording stops, and unticking "記録する" tells why. Inline, so that the
+  // LAN receivers, which do not link this window, record through it.
+  void AddPrerollRecord(std::string line) {
+    const text::Strings& roll = RichEdit1->Lines();
+    if (roll.Chars() + static_cast<size_t>(roll.Count()) + line.size() + 1 > kPrerollCapacityChars) {
+      PrerollFull = true;
+      CheckBox1->SetChecked(false);
+      return;
+    }
+    RichEdit1->Lines().Add(std::move(line));
+  }
+  // Each returns 0 on success and 1 after stopping the replay.
+  int PlayPrerollLine();
+  int ReadCurrentPrerollTime();
+  int ReadNextPrerollTime();
+  int SchedulePrerollStep();
+  void CheckBox1Click(forms::Component* Sender);
+  void Button32Click(forms::Component* Sender);
+  void Button33Click(forms::Component* Sender);
+  void Button1Click(forms::Component* Sender);
+  void Button2Click(forms::Component* Sender);
+  void Button4Click(forms::Component* Sender);
+  void CheckBox7Click(forms::Component* Sender);
+  void Edit41Change(forms::Component* Sender);
+  void TrackBar3Change(forms::Component* Sender);
+  void Edit42Change(forms::Component* Sender);
+  void UpDown18Click(forms::Component* Sender);
+  void Timer2Timer(forms::Component* Sender);
+  void Timer3Timer(forms::Component* Sender);
   // === end of the karaoke pre-roll ===
 
 private:
@@ -63,6 +141,26 @@ private:
   int CharKaraokePort = 0;
 
   void CreatePrerollPage();
+
+  // === Karaoke pre-roll helpers (karaoke_preroll.cpp) ===
+  struct PrerollEntry {
+    std::string Time, Who, Command;
+  };
+  // Set when a full roll stopped the recording, until that is told.
+  bool PrerollFull = false;
+  int TimeOfDayMs() const;
+  void StopPreroll();
+  int StopPrerollWith(const std::string& notice);
+  // Line index split into its three fields; nothing, with the replay
+  // stopped and a notice, for a line that is no roll line.
+  std::optional<PrerollEntry> ReadPrerollEntry(int index);
+  // The time code's milliseconds; nothing, with the replay stopped and a
+  // notice, for a text that is no time code.
+  std::optional<int> ParseTimeCode(const std::string& text);
+  void RunPrerollCommand(const PrerollEntry& entry);
+  // A number typed into a field; nothing while it is none (with a notice
+  // unless it is empty or a lone minus sign, still being typed).
+  static std::optional<double> NumberInField(const forms::Edit& field, const char8_t* what);
 };
 
 inline TFkaraoke* Fkaraoke = nullptr;

@@ -1,12 +1,13 @@
 #pragma once
 // What every window that loads ".sl1" rolls shares: the file dialog's
 // offer, the reading of a roll file within what a roll control holds, and
-// the notice of a large roll.
+// the large-roll notice (main_window/text_file.h).
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "main_window/text_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -35,10 +36,6 @@ void SplitSettingLines(const std::vector<std::string>& file, std::vector<std::st
 // cannot be read or would make a roll that already holds keptChars
 // characters (a line break counting as one) larger than a roll control holds.
 bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes);
-
-// The advice about a roll of 20 000 bytes or more, after lead and the size
-// in K bytes; nothing for a smaller roll.
-void PostLargeRollNotice(std::string_view lead, size_t bytes);
 
 // A text of a few bytes a line becomes a roll many times its size (every
 // line takes the defaults' fields), so the roll an import or a conversion
