@@ -56,6 +56,7 @@ public:
 
 private:
   void CreatePenGroups();
+  void PlacePanel1();
 
 public:
   // === Pictures and the scroll hold (pad_input.cpp) ===

@@ -1,6 +1,8 @@
 // Form description of TFpad_input: its controls and their design-time properties.
 #include "side_channels/pad_input.h"
 
+#include <utility>
+
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
@@ -47,6 +49,7 @@ TFpad_input::TFpad_input(forms::Component* owner, std::string name) : forms::For
   Button1 = PushButton(*this, "Button1", Panel1, u8"ｽﾃｰｼﾞ･ｸﾘｱ");
   Button3 = PushButton(*this, "Button3", Panel1, u8"再描画＆停止");
   Button4 = PushButton(*this, "Button4", Panel1, u8"ｽｸﾛｰﾙ再開");
+  PlacePanel1();
 
   Splitter1 = forms::Place(Make<forms::Splitter>("Splitter1"), this);
   Splitter1->SetAlign(forms::Align::Top);
@@ -111,5 +114,36 @@ void TFpad_input::CreatePenGroups() {
         RadioButton12, RadioButton13}) {
     button->OnClick = Handler(this, &TFpad_input::PenButtonClick);
     button->OnMouseUp = Handler(this, &TFpad_input::PenButtonMouseUp);
+  }
+}
+
+// The pen groups on the left, two rows of four each; the options and the
+// buttons beside them, all within the panel's 105 pixels.
+void TFpad_input::PlacePanel1() {
+  // Below the group's caption line.
+  constexpr int kCaptionHeight = 20;
+  constexpr int kGroupWidth = 196, kGroupHeight = 50, kChoiceWidth = 46, kChoiceHeight = 14;
+  GroupBox1->SetBounds(0, 0, kGroupWidth, kGroupHeight);
+  GroupBox2->SetBounds(0, kGroupHeight + 1, kGroupWidth, kGroupHeight);
+  forms::RadioButton* const colours[] = {RadioButton1, RadioButton2,  RadioButton3,  RadioButton4,
+                                         RadioButton5, RadioButton14, RadioButton15, RadioButton16};
+  forms::RadioButton* const widths[] = {RadioButton6,  RadioButton7,  RadioButton8,  RadioButton9,
+                                        RadioButton10, RadioButton11, RadioButton12, RadioButton13};
+  for (int k = 0; k < 8; ++k) {
+    const int left = 6 + (k % 4) * kChoiceWidth, top = kCaptionHeight + (k / 4) * kChoiceHeight;
+    colours[k]->SetBounds(left, top, kChoiceWidth, kChoiceHeight);
+    widths[k]->SetBounds(left, top, kChoiceWidth, kChoiceHeight);
+  }
+  constexpr int kOptionsLeft = kGroupWidth + 4, kOptionsWidth = 262, kBoxHeight = 16;
+  int top = 1;
+  for (forms::CheckBox* box : {CheckBox1, CheckBox3, CheckBox4, CheckBox2}) {
+    box->SetBounds(kOptionsLeft, top, kOptionsWidth, kBoxHeight);
+    top += kBoxHeight + 1;
+  }
+  int left = kOptionsLeft;
+  const std::pair<forms::Button*, int> buttons[] = {{Button2, 60}, {Button1, 56}, {Button3, 78}, {Button4, 62}};
+  for (const auto& [button, width] : buttons) {
+    button->SetBounds(left, top + 4, width, 24);
+    left += width + 2;
   }
 }
