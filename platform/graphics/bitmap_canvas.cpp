@@ -260,6 +260,7 @@ void BitmapCanvas::CopyScaled(const Rect& dest, const Bitmap& src, const Rect& s
   if (IsEmpty(visible)) return;
   const int64_t destWidth = Extent(dest.Left, dest.Right), destHeight = Extent(dest.Top, dest.Bottom);
   const int64_t srcWidth = Extent(srcRect.Left, srcRect.Right), srcHeight = Extent(srcRect.Top, srcRect.Bottom);
+  if (destWidth == srcWidth && destHeight == srcHeight) return CopyUnscaled(visible, dest, src, srcRect);
   std::vector<int> columns(visible.Right - visible.Left);
   for (int x = visible.Left; x < visible.Right; ++x)
     columns[x - visible.Left] = SourceIndex(Extent(dest.Left, x), destWidth, srcRect.Left, srcWidth, src.Width());
@@ -272,6 +273,21 @@ void BitmapCanvas::CopyScaled(const Rect& dest, const Bitmap& src, const Rect& s
       const int sx = columns[x - visible.Left];
       if (sx >= 0) to[x] = from[sx];
     }
+  }
+}
+
+// The same at one to one (a whole picture laid under the captions on every
+// redraw): each row's span that lies on the source is one block move.
+void BitmapCanvas::CopyUnscaled(const Rect& visible, const Rect& dest, const Bitmap& src, const Rect& srcRect) {
+  const int64_t dx = int64_t(srcRect.Left) - dest.Left, dy = int64_t(srcRect.Top) - dest.Top;
+  const int left = static_cast<int>(std::max<int64_t>(visible.Left, -dx));
+  const int right = static_cast<int>(std::min<int64_t>(visible.Right, src.Width() - dx));
+  const int top = static_cast<int>(std::max<int64_t>(visible.Top, -dy));
+  const int bottom = static_cast<int>(std::min<int64_t>(visible.Bottom, src.Height() - dy));
+  if (left >= right) return;
+  for (int y = top; y < bottom; ++y) {
+    const uint32_t* from = src.Pixels().data() + size_t(y + dy) * src.Width() + size_t(left + dx);
+    std::memmove(target_.Pixels().data() + size_t(y) * target_.Width() + left, from, size_t(right - left) * sizeof(uint32_t));
   }
 }
 

@@ -30,6 +30,7 @@ private:
   void FillTextArea(Point start, fonts::Direction d, const Rect& area, uint32_t pixel);
   void BlendGlyph(const fonts::GlyphImage& glyph, Point origin, uint32_t ink);
   void CopyScaled(const Rect& dest, const Bitmap& src, const Rect& srcRect);
+  void CopyUnscaled(const Rect& visible, const Rect& dest, const Bitmap& src, const Rect& srcRect);
 
   Bitmap& target_;
   Point penPos_;

@@ -255,6 +255,11 @@ TEST(BitmapCanvas, CopyRectScalesTheSourceRectangleAndSkipsWhatLiesOutsideTheSou
   partial.Canvas().CopyRect({0, 0, 4, 2}, src, {-2, 0, 2, 2});
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(partial.Pixel(x, y), x < 2 ? kWhite : src.Pixel(x - 2, y));
+
+  Bitmap corner(4, 2);
+  corner.Canvas().CopyRect({0, 0, 4, 2}, src, {6, 7, 10, 9});
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(corner.Pixel(x, y), x < 2 && y < 1 ? src.Pixel(6 + x, 7) : kWhite);
 }
 
 TEST(BitmapCanvas, CopyRectWithinOneBitmapReadsThePictureAsItWas) {
