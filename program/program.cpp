@@ -268,6 +268,13 @@ void CreateAllWindows(forms::Application& app) {
   // === The contact window's shift-change rows (side_channels/timed_contacts.cpp) ===
   Frenraku_9i->PairRequests = {[] { Fip_list->SendPairRequest1(); }, [] { Fip_list->SendPairRequest2(); },
                                [] { Fip_list->SendPairRequest3(); }, [] { Fip_list->SendPairRequest4(); }};
+  // === The eight-person monitor's bridge reports and alerts (side_channels/moni8_*.cpp) ===
+  Fmoni8_9i->BridgeReportsOn = [] { return Fip_list->CheckBox14->Checked(); };
+  Fmoni8_9i->SendMonitor8ToMembers = [](const std::string& text) { Fip_list->SendMonitor8ToMembers(text, true); };
+  Fmoni8_9i->SendAlertMark = [](const std::string& address) { Fip_list->SendAlertMark(address); };
+  Fmoni8_9i->SendAlertClear = [](const std::string& address) { Fip_list->SendAlertClear(address); };
+  Fmoni8_9i->SendAlertAll = [](const std::string& address) { Fip_list->SendAlertAll(address); };
+  Fmoni8_9i->SendAlertMarkChange = [](const std::string& mark) { Fip_list->SendAlertMarkChange(mark); };
 }
 
 void ForgetAllWindows() {
