@@ -3,6 +3,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "side_channels/moni8_9i.h"
 
 void Ttalk2e::ApplySizeField(forms::Edit& field, char& key, const char8_t* label, void (forms::Control::*set)(int)) {
   if (key != '\r') return;
@@ -23,7 +24,9 @@ void Ttalk2e::UpDown4Click(forms::Component*) { Edit20->SetText(std::to_string(U
 // An emptied field waits for a number.
 void Ttalk2e::Edit20Change(forms::Component*) {
   const std::optional<int> rows = SettingValue(*Edit20, u8"８人モニター」の「行数", UpDown4->Position(), 1, INT_MAX);
-  if (rows && *rows != UpDown4->Position()) UpDown4->SetPosition(*rows);
+  if (!rows) return;
+  if (*rows != UpDown4->Position()) UpDown4->SetPosition(*rows);
+  if (Fmoni8_9i) Fmoni8_9i->RelayoutPanes();
 }
 
 void Ttalk2e::ShowFirstPage() { PageControl1->SetActivePage(TabSheet1); }

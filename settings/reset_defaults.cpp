@@ -153,6 +153,8 @@ void Ttalk2e::ResetToDefaults() {
     for (const settings::SettingsKey& key : settings::SettingsKeys())
       if (key.resetKind == settings::ResetKind::Value) ApplySettingsKey(key.number, sj(key.reset));
     if (OnFkeyMemoFontApplied) OnFkeyMemoFontApplied();
+    if (OnMonitorPaneFontApplied) OnMonitorPaneFontApplied();
+    if (OnMonitorPaneColourApplied) OnMonitorPaneColourApplied();
     ResetDisplayFrame();
     // Unticking relays the display out; the zoomed sizes are put back after it.
     CheckBox124->SetChecked(false);

@@ -294,6 +294,12 @@ void Ttalk2e::FollowUpKey(int key, const std::string& value) {
     case 10:
       for (forms::Image* pad : PadPictures()) pad->Canvas().Brush.Color = RichEdit2->Color();
       return;
+    case 114: case 115: case 116: case 117: case 118: case 119:
+      if (OnMonitorPaneFontApplied) OnMonitorPaneFontApplied();
+      return;
+    case 120:
+      if (OnMonitorPaneColourApplied) OnMonitorPaneColourApplied();
+      return;
     case 177: if (on) BringWindowToFront("Fkaraoke"); return;
     case 255:
       if (!on) return;
