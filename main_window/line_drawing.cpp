@@ -128,6 +128,30 @@ void DrawOutline(const Ttalk2e& form, gfx::Canvas& canvas, int x, int y, std::st
   canvas.Font.Color = form.RichEdit2->Font().Color;
 }
 
+// The picture karaoke's colour merges with the pixels (bitwise OR): black
+// text takes the colour, white stays white.
+void TakeKaraokePen(gfx::Canvas& canvas) {
+  const gfx::Color colour = Fkaraoke->ColorDialog1->SelColor;
+  canvas.Brush = {colour, gfx::BrushStyle::Solid};
+  canvas.Pen.Color = colour;
+  canvas.Pen.Mode = gfx::PenMode::Merge;
+}
+
+void GiveBackDisplayPen(const Ttalk2e& form, gfx::Canvas& canvas) {
+  canvas.Brush.Color = form.RichEdit2->Color();
+  canvas.Pen.Color = form.RichEdit2->Color();
+  canvas.Pen.Mode = gfx::PenMode::Copy;
+}
+
+// Colours the rows above the karaoke row; answers that row (-1 when the
+// karaoke line had fallen above the display).
+int ColourRowsAbove(Ttalk2e& form, gfx::Canvas& canvas) {
+  const int d = form.KaraokeRows();
+  const int shift = form.Scroll.ScrollPhase * form.Scroll.ScrollStepNow;
+  if (d >= 0) canvas.Rectangle({0, 0, form.ClientWidth(), d * form.Scroll.LinePitchNow - shift});
+  return d;
+}
+
 }  // namespace
 
 const std::string& Ttalk2e::DisplayLine(int index) const {
@@ -221,19 +245,46 @@ void Ttalk2e::DrawOutlinedPiece(gfx::Canvas& canvas, int x, int y, std::string_v
 }
 
 void Ttalk2e::DrawKaraokeOverlay(gfx::Canvas& canvas) {
-  const gfx::Color colour = Fkaraoke->ColorDialog1->SelColor;
-  canvas.Brush = {colour, gfx::BrushStyle::Solid};
-  canvas.Pen.Color = colour;
-  canvas.Pen.Mode = gfx::PenMode::Merge;
-  const int d = KaraokeRows();
+  TakeKaraokePen(canvas);
+  const int d = ColourRowsAbove(*this, canvas);
   const int shift = Scroll.ScrollPhase * Scroll.ScrollStepNow;
-  const int width = ClientWidth();
-  if (d >= 0) canvas.Rectangle({0, 0, width, d * Scroll.LinePitchNow - shift});
-  canvas.Rectangle({0, d * Scroll.LinePitchNow - shift, width * Fkaraoke->TrackBar1->Position() / 100,
+  canvas.Rectangle({0, d * Scroll.LinePitchNow - shift, ClientWidth() * Fkaraoke->TrackBar1->Position() / 100,
                     (d + 1) * Scroll.LinePitchNow - shift});
-  canvas.Brush.Color = RichEdit2->Color();
-  canvas.Pen.Color = RichEdit2->Color();
-  canvas.Pen.Mode = gfx::PenMode::Copy;
+  GiveBackDisplayPen(*this, canvas);
+}
+
+void Ttalk2e::DrawPictureKaraoke() {
+  forms::Image& surface = PictureKaraokeSurface();
+  DrawPlainRows(surface);
+  DrawKaraokeOverlay(surface.Canvas());
+  surface.Invalidate();
+}
+
+forms::Image& Ttalk2e::PictureKaraokeSurface() {
+  if (Scroll.ScrollPhase == 0) LatchLineGeometry();
+  return SecondSurfaceActive ? SecondSurface() : *Image1;
+}
+
+void Ttalk2e::DrawPlainRows(forms::Image& surface) {
+  gfx::Canvas& canvas = surface.Canvas();
+  canvas.Font = RichEdit2->Font();
+  canvas.Brush.Style = gfx::BrushStyle::Clear;
+  const bool outline = &surface == Image1 && CheckBox_9s_9->Checked();
+  for (int row = 0; row <= Scroll.VisibleLines; ++row) {
+    const std::string& line = DisplayLine(RowLine(row));
+    if (outline) DrawOutline(*this, canvas, kRowLeft, RowTop(row), line);
+    canvas.TextOut(kRowLeft, RowTop(row), line);
+  }
+}
+
+void Ttalk2e::ColourRowsAboveKaraokeLine(bool redrawRows) {
+  forms::Image& surface = PictureKaraokeSurface();
+  if (redrawRows) DrawPlainRows(surface);
+  gfx::Canvas& canvas = surface.Canvas();
+  TakeKaraokePen(canvas);
+  ColourRowsAbove(*this, canvas);
+  GiveBackDisplayPen(*this, canvas);
+  surface.Invalidate();
 }
 
 void Ttalk2e::CopyBackgroundPicture() {

@@ -47,6 +47,8 @@ void Ttalk2e::CreateDisplayControls() {
   forms::GroupBox* displayGroup = Group(*this, "GroupBoxDisplayFont", TabSheet2, u8"表示部");
   Button1 = Place(Make<forms::Button>("Button1"), displayGroup, u8"フォント");
   Button2 = Place(Make<forms::Button>("Button2"), displayGroup, u8"背景色");
+  Label_9s_281 = PutLabel(*this, "Label_9s_281", displayGroup, u8"ｶﾗｵｹ時は白固定");
+  Label_9s_281->SetVisible(false);
   Button_9s_49 = Place(Make<forms::Button>("Button_9s_49"), displayGroup, u8"ﾌｫﾝﾄ色");
   forms::GroupBox* inputGroup =
       Group(*this, "GroupBox6", TabSheet2, u8"モニター部＆入力部　(サブ入力ウィンドも含む）");

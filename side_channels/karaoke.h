@@ -1,14 +1,26 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
 #include "platform/text/strings.h"
+
+struct ReceiveRoute;
+
+// The line steps of both karaoke kinds.
+enum class KaraokeStep { NextLine, PreviousLine, SliderAtEnd, SliderAtStart };
+// The karaoke line after a step from line k, n being the newest line and v
+// the visible line count: it stays between one above the top row (n - v - 1)
+// and one below the newest line (n + 1).
+int KaraokeLineAfter(KaraokeStep step, int k, int n, int v);
 
 class TFkaraoke : public forms::Form {
 public:
@@ -23,35 +35,118 @@ public:
   forms::TabSheet* TabSheet3 = nullptr;
 
   // === Karaoke remote: picture and character karaoke, the help page
-  //     (karaoke_form.cpp, karaoke_remote.cpp) ===
+  //     (karaoke_form.cpp, karaoke_remote.cpp, karaoke_options.cpp) ===
+  // Page "カラオケ": the picture karaoke, a colour wipe over the display.
+  forms::Panel* Panel2 = nullptr;        // the options above the slider
+  forms::Splitter* Splitter1 = nullptr;
+  forms::Label* Label4 = nullptr;        // the key help
+  forms::GroupBox* GroupBox1 = nullptr;  // "前ロールに記録"
+  forms::CheckBox* CheckBox1 = nullptr;  // "記録する": the picture page's operations go into the pre-roll
+  forms::Label* Label7 = nullptr;
+  forms::Label* Label8 = nullptr;
+  forms::Label* Label9 = nullptr;
+  forms::GroupBox* GroupBox2 = nullptr;  // "表示機"
+  forms::Button* Button6 = nullptr;      // "on": the partner's picture karaoke on
+  forms::Button* Button5 = nullptr;      // "off"
+  forms::GroupBox* GroupBox3 = nullptr;  // "移動量（％）"
+  forms::Edit* Edit2 = nullptr;          // step of ← and →
+  forms::UpDown* UpDown1 = nullptr;
+  forms::Edit* Edit3 = nullptr;          // step of Shift+← and Shift+→
+  forms::UpDown* UpDown2 = nullptr;
+  forms::GroupBox* GroupBox4 = nullptr;  // "変化色"
+  forms::Button* Button3 = nullptr;      // "色指定"
+  forms::Button* Button12 = nullptr;     // "色送信"
+  forms::GroupBox* GroupBox5 = nullptr;  // "色変わりを"
+  forms::CheckBox* CheckBox58 = nullptr;  // "自分に表示" (picture karaoke on the own display)
   forms::CheckBox* CheckBox59 = nullptr;  // "ﾊﾟｰﾄﾅｰに送信"
   forms::CheckBox* CheckBox60 = nullptr;  // "受信する"
-  forms::Panel* Panel2 = nullptr;
-  forms::Edit* Edit2 = nullptr;
-  forms::Edit* Edit3 = nullptr;
+  forms::TrackBar* TrackBar1 = nullptr;   // picture karaoke progress along the line, in percent
+  forms::ColorDialog* ColorDialog1 = nullptr;  // picture-karaoke colour
+  // Page "文字ｶﾗｵｹ": the character karaoke, columns drawn in a colour by the renderer.
+  forms::Panel* Panel4 = nullptr;
+  forms::Splitter* Splitter2 = nullptr;
+  forms::Label* Label16 = nullptr;
+  forms::Label* Label17 = nullptr;
+  forms::Label* Label1 = nullptr;
+  forms::Label* Label5 = nullptr;
+  forms::GroupBox* GroupBox6 = nullptr;  // "移動桁数"
+  forms::Edit* Edit4 = nullptr;          // columns of ← and →
+  forms::UpDown* UpDown4 = nullptr;
+  forms::Edit* Edit5 = nullptr;          // columns of Shift+← and Shift+→
+  forms::UpDown* UpDown5 = nullptr;
+  forms::GroupBox* GroupBox7 = nullptr;  // "色変わりを"
+  forms::CheckBox* CheckBox2 = nullptr;  // "自分に表示" (character karaoke on the own display)
   forms::CheckBox* CheckBox3 = nullptr;  // "ﾊﾟｰﾄﾅｰに送信"
   forms::CheckBox* CheckBox4 = nullptr;  // "受信する"
-  forms::Edit* Edit4 = nullptr;
-  forms::Edit* Edit5 = nullptr;
-  forms::Edit* Edit7 = nullptr;
-  forms::Panel* Panel4 = nullptr;
-  forms::CheckBox* CheckBox2 = nullptr;      // "自分に表示" (character karaoke on the own display)
-  forms::Edit* Edit6 = nullptr;              // coloured characters of the karaoke line
+  forms::GroupBox* GroupBox8 = nullptr;  // "桁数"
+  forms::Edit* Edit6 = nullptr;          // coloured characters of the karaoke line
+  forms::Edit* Edit7 = nullptr;          // columns the whole slider stands for
+  forms::UpDown* UpDown6 = nullptr;
+  forms::GroupBox* GroupBox9 = nullptr;   // "変化色"
+  forms::Button* Button8 = nullptr;       // "色指定"
+  forms::Button* Button9 = nullptr;       // "色送信"
+  forms::GroupBox* GroupBox10 = nullptr;  // "表示機"
+  forms::Button* Button10 = nullptr;      // "ｏｎ": the partner's character karaoke on
+  forms::Button* Button11 = nullptr;      // "ｏｆｆ"
+  forms::TrackBar* TrackBar2 = nullptr;   // character karaoke progress
   forms::ColorDialog* ColorDialog2 = nullptr;  // character-karaoke colour
-  forms::CheckBox* CheckBox58 = nullptr;     // "自分に表示" (picture karaoke on the own display)
-  forms::ColorDialog* ColorDialog1 = nullptr;  // picture-karaoke colour
-  forms::TrackBar* TrackBar1 = nullptr;  // picture karaoke progress
-  forms::TrackBar* TrackBar2 = nullptr;  // character karaoke progress
-  forms::CheckBox* CheckBox1 = nullptr;  // "記録する": the picture page's operations go into the pre-roll
+  // Page "説明".
+  forms::Memo* Memo1 = nullptr;    // the help text
+  forms::Button* Button7 = nullptr;  // "保存"
   net::UdpServer* IdUDPServer1 = nullptr;  // picture karaoke
   net::UdpServer* IdUDPServer2 = nullptr;  // character karaoke
 
-  // The picture page's line steps, sent to the partner and recorded.
+  // KaraokePosition texts to the partner and the relay companion.
+  void SendPictureKaraoke(const std::string& text);
+  void SendCharKaraoke(const std::string& text);
+  // The line steps of this PC alone, with their drawing.
+  void StepPictureLineForward();
+  void StepPictureLineBack();
+  void StepCharLineForward();
+  void StepCharLineBack();
+  // The line steps of the keys: sent to the partner (the picture page's
+  // also recorded).
   void NextPictureLine();
   void PrevPictureLine();
+  void NextCharLine();
+  void PrevCharLine();
   // A position, "$next$" or "$befor$" from the partner or the relay.
   void ApplyPictureKaraokeCommand(const std::string& text);
   void ApplyCharKaraokeCommand(const std::string& text);
+
+  void FormCreate(forms::Component* Sender);
+  void FormResize(forms::Component* Sender);
+  void TrackBar1Change(forms::Component* Sender);
+  void TrackBar1KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void TrackBar2Change(forms::Component* Sender);
+  void TrackBar2KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
+  void Edit2Change(forms::Component* Sender);
+  void Edit3Change(forms::Component* Sender);
+  void Edit4Change(forms::Component* Sender);
+  void Edit5Change(forms::Component* Sender);
+  void Edit6Change(forms::Component* Sender);
+  void Edit7Change(forms::Component* Sender);
+  void UpDown1Click(forms::Component* Sender);
+  void UpDown2Click(forms::Component* Sender);
+  void UpDown4Click(forms::Component* Sender);
+  void UpDown5Click(forms::Component* Sender);
+  void CheckBox2Click(forms::Component* Sender);
+  void CheckBox3Click(forms::Component* Sender);
+  void CheckBox4Click(forms::Component* Sender);
+  void CheckBox58Click(forms::Component* Sender);
+  void CheckBox59Click(forms::Component* Sender);
+  void CheckBox60Click(forms::Component* Sender);
+  void Button3Click(forms::Component* Sender);
+  void Button5Click(forms::Component* Sender);
+  void Button6Click(forms::Component* Sender);
+  void Button7Click(forms::Component* Sender);
+  void Button8Click(forms::Component* Sender);
+  void Button9Click(forms::Component* Sender);
+  void Button10Click(forms::Component* Sender);
+  void Button11Click(forms::Component* Sender);
+  void Button12Click(forms::Component* Sender);
+  void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
+  void IdUDPServer2UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP, uint16_t peerPort);
   // === end of the karaoke remote ===
 
   // === Karaoke pre-roll: the page "ｶﾗｵｹ前ロール" (karaoke_form_preroll.cpp, karaoke_preroll.cpp) ===
@@ -136,6 +231,30 @@ public:
   // === end of the karaoke pre-roll ===
 
 private:
+  // === Karaoke remote ===
+  void CreatePicturePage();
+  void CreateCharacterPage();
+  void CreateHelpPage();
+  void CreateKaraokeReceivers();
+  void SendKaraoke(net::UdpServer& server, int port, const char* relayPort, const char* tag, const std::string& text);
+  // The command a datagram or relay text holds, deciphered; nothing when it
+  // is no command of the channel.
+  static std::optional<std::string> KaraokeCommand(const std::string& text);
+  // A change of a step field: below 1 it becomes "1"; its arrows follow it.
+  static void StepFieldChanged(forms::Edit& edit, forms::UpDown& arrows);
+  void ArrowsClicked(forms::UpDown& arrows, forms::Edit& edit, forms::TrackBar& slider);
+  // The slider of the page, when the window shows that page.
+  void FocusSlider(forms::TabSheet& page, forms::TrackBar& slider);
+  // A notice of the option rules, once the start-up is done.
+  static void PostOptionNotice(const std::string& text);
+  // A send box just ticked: the relay companion sends, or else without a
+  // partner the box unticks itself once the start-up is done.
+  void ConfirmSendBox(forms::CheckBox& box, const char8_t* relayNotice, const std::string& noPartnerNotice);
+  // A settings block for the partner, "パートナーが指名されていません。" first without one.
+  static void SendSettingsToPartner(const std::vector<std::string>& lines);
+  void SetKaraokeBoxes(bool picture, bool pictureSend, bool character, bool characterSend);
+  std::shared_ptr<ReceiveRoute> PictureRoute, CharRoute;
+
   // Role ports: the channel's ports of the servers above, set by the port plan.
   int PictureKaraokePort = 0;
   int CharKaraokePort = 0;

@@ -310,6 +310,11 @@ public:
   void SetSelection(int start, int end);
   NotifyEvent OnChange;
 
+protected:
+  // The arrows move by one position, Page Up and Page Down by a page, Home
+  // and End to either end; a key-down handler that takes the key keeps it.
+  void OwnKeyDown(uint16_t key, ShiftState shift) override;
+
 private:
   forms::Orientation orientation_ = forms::Orientation::Horizontal;
   int pageSize_ = 2, frequency_ = 1;

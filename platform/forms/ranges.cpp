@@ -47,6 +47,22 @@ void TrackBar::SetPosition(int v) {
   if (MovePosition(v) && OnChange) OnChange(this);
 }
 
+void TrackBar::OwnKeyDown(uint16_t key, ShiftState) {
+  constexpr uint16_t kPageUp = 33, kPageDown = 34, kEnd = 35, kHome = 36, kLeft = 37, kUp = 38, kRight = 39,
+                     kDown = 40;
+  switch (key) {
+    case kLeft:
+    case kUp: return SetPosition(Position() - 1);
+    case kRight:
+    case kDown: return SetPosition(Position() + 1);
+    case kPageUp: return SetPosition(Position() - PageSize());
+    case kPageDown: return SetPosition(Position() + PageSize());
+    case kHome: return SetPosition(Min());
+    case kEnd: return SetPosition(Max());
+    default: return;
+  }
+}
+
 void TrackBar::SetSelection(int start, int end) {
   if (start == selStart_ && end == selEnd_) return;
   selStart_ = start;

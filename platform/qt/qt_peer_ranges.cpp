@@ -55,6 +55,8 @@ public:
 
 protected:
   forms::PropertySet UserState() const override { return {P::Position}; }
+  // Keys move the model's bar, whose key-down handler may take them.
+  bool KeepsKeys() const override { return true; }
   void SyncOwn(const forms::PropertySet& changes) override {
     if (changes.Has(P::Min) || changes.Has(P::Max)) Shown()->setRange(bar_.Min(), bar_.Max());
     if (changes.Has(P::Min) || changes.Has(P::Max) || changes.Has(P::Position)) Shown()->setValue(bar_.Position());
