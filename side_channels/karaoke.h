@@ -151,9 +151,6 @@ public:
 
   // === Karaoke pre-roll: the page "ｶﾗｵｹ前ロール" (karaoke_form_preroll.cpp, karaoke_preroll.cpp) ===
   forms::RichEdit* RichEdit1 = nullptr;  // the karaoke pre-roll: "time,who,command" a line
-  forms::Label* Label7 = nullptr;        // beside "記録する" on the picture page
-  forms::Label* Label8 = nullptr;
-  forms::Label* Label9 = nullptr;
   // "自動流し"
   forms::Button* Button32 = nullptr;  // "始/再開"
   forms::Button* Button33 = nullptr;  // "停止"

@@ -11,9 +11,6 @@ constexpr int kControlsHeight = 215;
 
 void TFkaraoke::CreatePrerollPage() {
   using forms::Handler;
-  Label7 = forms::LabelText(*this, "Label7", TabSheet1, u8"●つまみ移動は自分");
-  Label8 = forms::LabelText(*this, "Label8", TabSheet1, u8"の操作のみ記録する");
-  Label9 = forms::LabelText(*this, "Label9", TabSheet1, u8"ﾊﾟｰﾄﾅｰに送信が必要");
   CheckBox1->OnClick = Handler(this, &TFkaraoke::CheckBox1Click);
 
   forms::Panel* controls = forms::AlignedPanel(*this, "PrerollControlsPanel", TabSheet2, forms::Align::Top);

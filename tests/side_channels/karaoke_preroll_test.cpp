@@ -177,24 +177,29 @@ TEST_F(KaraokePreroll, RecordingTakesReceivedLinesAndOwnOperations) {
 
   SetClock(10, 0, 5, 7);
   Receive("192.168.1.5", u8"1,000円");
+  EnableMember(1, kMember1);
+  talk2e->PartnerAddress = kMember1;
+  talk2e->PartnerLinkFlag = true;
   Fkaraoke->CheckBox59->SetChecked(true);
-  Fkaraoke->RecordKaraokeOperation("", "57");
-  Fkaraoke->RecordKaraokeOperation(Sj(u8"[自分]"), "$next$");
+  Fkaraoke->TrackBar1->SetPosition(57);
+  Fkaraoke->NextPictureLine();
   Fkaraoke->CheckBox59->SetChecked(false);
-  Fkaraoke->RecordKaraokeOperation("", "58");  // not sent to the partner: not recorded
+  Fkaraoke->TrackBar1->SetPosition(58);  // not sent to the partner: not recorded
   EXPECT_EQ(RollLines(), (std::vector<std::string>{Sj(u8"10:0:5:7,[192.168.1.5],1,000円"), "10:0:5:7,,57",
-                                                   Sj(u8"10:0:5:7,[自分],$next$")}));
+                                                   "10:0:5:7,,1", Sj(u8"10:0:5:7,[自分],$next$")}));
 
   // Ticking again and keeping the record; a replay stops the recording.
   Fkaraoke->CheckBox1->SetChecked(false);
   dialogs.Answers = {"no"};
   Fkaraoke->CheckBox1->SetChecked(true);
-  EXPECT_EQ(RollLines().size(), 3u);
+  EXPECT_EQ(RollLines().size(), 4u);
   StartReplay();
   EXPECT_FALSE(Fkaraoke->CheckBox1->Checked());
   EXPECT_EQ(CommitTexts(), std::vector<std::string>{Sj(u8"1,000円")});
+  const int line = talk2e->KaraokeLine -= 2;  // below the newest line, where a step moves it by one
   loop.Advance(1000);
-  EXPECT_EQ(Fkaraoke->TrackBar1->Position(), 57);
+  EXPECT_EQ(talk2e->KaraokeLine, line + 1);  // the recorded step replayed
+  EXPECT_EQ(Fkaraoke->TrackBar1->Position(), 1);
 }
 
 TEST_F(KaraokePreroll, AFullRollStopsTheRecording) {
