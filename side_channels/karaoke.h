@@ -179,8 +179,6 @@ public:
 
   // The roll holds at most this many characters, a line break counting as one.
   static constexpr size_t kPrerollCapacityChars = 655360;
-  // TrackBar3's position for no delay.
-  static constexpr int kPrerollDelayCentre = 900;
   // Index of the line that is executed next.
   int KaraokePrerollLine = 0;
   // Time of day (ms) at which the replay was (re)started, and the time stamp
@@ -274,9 +272,6 @@ private:
   // notice, for a text that is no time code.
   std::optional<int> ParseTimeCode(const std::string& text);
   void RunPrerollCommand(const PrerollEntry& entry);
-  // A number typed into a field; nothing while it is none (with a notice
-  // unless it is empty or a lone minus sign, still being typed).
-  static std::optional<double> NumberInField(const forms::Edit& field, const char8_t* what);
 };
 
 inline TFkaraoke* Fkaraoke = nullptr;

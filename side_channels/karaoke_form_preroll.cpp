@@ -1,6 +1,7 @@
 // Form description of TFkaraoke's page "ｶﾗｵｹ前ロール".
 #include "side_channels/karaoke.h"
 
+#include "main_window/replay_timing.h"
 #include "platform/forms/designer.h"
 
 namespace {
@@ -33,7 +34,7 @@ void TFkaraoke::CreatePrerollPage() {
   forms::LabelText(*this, "DelayEarliestLabel", flow, u8"-60");
   TrackBar3 = forms::Place(Make<forms::TrackBar>("TrackBar3"), flow);
   TrackBar3->SetMax(1810);
-  TrackBar3->SetPosition(kPrerollDelayCentre);
+  TrackBar3->SetPosition(replay_timing::kDelayBarCentre);
   TrackBar3->SetPageSize(10);
   TrackBar3->SetFrequency(100);
   forms::LabelText(*this, "DelayNoneLabel", flow, u8"0");

@@ -10,6 +10,7 @@
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "base/time_text.h"
+#include "main_window/replay_timing.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/forms/application.h"
@@ -18,36 +19,26 @@
 #include "platform/text/numbers.h"
 #include "side_channels/karaoke.h"
 
+using replay_timing::DecimalText;
+using replay_timing::DelayBarText;
+using replay_timing::DelayOf;
+using replay_timing::kLowestStretch;
+using replay_timing::NumberInField;
+using replay_timing::StretchFactor;
+using replay_timing::StretchPerHour;
+using replay_timing::TimerWait;
+
 namespace {
 
-// A line already due follows this long after the one before.
-constexpr int kShortestWaitMs = 30;
 constexpr int kCountdownMs = 1000;
 constexpr int64_t kDayMs = 86'400'000;
 // Every field of a roll line is shorter than this.
 constexpr size_t kFieldCellBytes = 1024;
-// A delay or stretch typed beyond this many seconds counts as this.
-constexpr double kLongestTypedSeconds = 1e6;
-constexpr double kLowestStretch = -3240;
-constexpr double kSecondsPerHour = 3600;
 constexpr char kNoTime[] = "00:00:00:000";
 
 // A roll that runs across midnight: a later time of day that reads as
 // earlier lies on the next day.
 int64_t ForwardWithinADay(int64_t ms) { return ms < 0 ? ms + kDayMs : ms; }
-
-// The wait as the line timer takes it: what is not positive is the shortest wait.
-int TimerWait(double ms) {
-  if (!(ms > 0)) return kShortestWaitMs;
-  return static_cast<int>(std::min(ms, static_cast<double>(INT_MAX)));
-}
-
-// The shortest decimal text that reads back as the value ("2.5", "-60").
-std::string DecimalText(double value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
 
 void Post(const char8_t* notice) { talk2e->PostMessageLog(sj(notice)); }
 
@@ -241,41 +232,30 @@ void TFkaraoke::Button1Click(forms::Component*) {
 
 // === Delay, stretch and clock mode ============================================
 
-std::optional<double> TFkaraoke::NumberInField(const forms::Edit& field, const char8_t* what) {
-  const std::optional<double> number = text::ParseDecimal(field.Text());
-  if (!number && field.Text() != "" && field.Text() != "-")
-    talk2e->PostMessageLog(sj(what) + sj(u8"が数字ではありません：") + QuotedText(field.Text()));
-  return number;
-}
-
 void TFkaraoke::Edit41Change(forms::Component*) {
   const std::optional<double> typed = NumberInField(*Edit41, u8"「表示を全体に遅らせる」の秒数");
   if (!typed) return;
-  const double seconds = std::clamp(*typed, -kLongestTypedSeconds, kLongestTypedSeconds);
-  PrerollDelayMs = static_cast<int>(std::trunc(seconds * 1000));
-  TrackBar3->SetPosition(static_cast<int>(std::trunc(seconds * 10 + kPrerollDelayCentre)));
+  const replay_timing::Delay delay = DelayOf(*typed);
+  PrerollDelayMs = delay.Ms;
+  TrackBar3->SetPosition(delay.BarPosition);
   CheckBox7->SetChecked(false);
 }
 
 // A delay the bar already shows keeps the text typed for it ("2.55", "100").
 void TFkaraoke::TrackBar3Change(forms::Component*) {
   if (const std::optional<double> typed = text::ParseDecimal(Edit41->Text())) {
-    const double seconds = std::clamp(*typed, -kLongestTypedSeconds, kLongestTypedSeconds);
-    const int shown = std::clamp(static_cast<int>(std::trunc(seconds * 10 + kPrerollDelayCentre)), TrackBar3->Min(),
-                                 TrackBar3->Max());
-    if (shown == TrackBar3->Position()) return;
+    if (std::clamp(DelayOf(*typed).BarPosition, TrackBar3->Min(), TrackBar3->Max()) == TrackBar3->Position()) return;
   }
-  Edit41->SetText(DecimalText((TrackBar3->Position() - kPrerollDelayCentre) / 10.0));
+  Edit41->SetText(DelayBarText(TrackBar3->Position()));
 }
 
 void TFkaraoke::Edit42Change(forms::Component*) {
   const std::optional<double> typed = NumberInField(*Edit42, u8"「指定時間を伸縮させる」の秒数");
   if (!typed) return;
-  const double perHour = std::clamp(*typed, kLowestStretch, kLongestTypedSeconds);
   if (*typed < kLowestStretch + 1) Edit42->SetText(DecimalText(kLowestStretch));
-  PrerollStretch = static_cast<float>((perHour + kSecondsPerHour) / kSecondsPerHour);
+  PrerollStretch = StretchFactor(*typed);
   CheckBox7->SetChecked(false);
-  UpDown18->SetPosition(static_cast<int>(perHour));
+  UpDown18->SetPosition(static_cast<int>(StretchPerHour(*typed)));
 }
 
 void TFkaraoke::UpDown18Click(forms::Component*) { Edit42->SetText(std::to_string(UpDown18->Position())); }

@@ -553,9 +553,6 @@ protected:
   int DrawLineEdge(gfx::Canvas& canvas, const SlideFields& fields, gfx::Point at, bool offsetLine);
 
 private:
-  // The number a delay or stretch box holds; nothing, after a notice naming
-  // the box (what), when it holds another text.
-  static std::optional<double> NumberInField(const forms::Edit& field, const char8_t* what);
   void ShowLineNumber(int number);
   // Content line index of RichEdit1 := line; index Count() adds a line, a
   // line further off or below 0 is not written.

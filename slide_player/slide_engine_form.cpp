@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "main_window/replay_timing.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/designer.h"
 #include "slide_player/slide_engine.h"
@@ -81,7 +82,7 @@ void SlideEngine::CreateTimedPlayControls(forms::Form& owner, forms::Control* gr
   TrackBar1 = forms::Place(owner.Make<forms::TrackBar>("TrackBar1"), group);
   TrackBar1->SetMin(0);
   TrackBar1->SetMax(1810);
-  TrackBar1->SetPosition(900);
+  TrackBar1->SetPosition(replay_timing::kDelayBarCentre);
   forms::LabelText(owner, "DelayNoneLabel", group, u8"0");
   forms::LabelText(owner, "DelayLatestLabel", group, u8"+60");
   StretchLabel = forms::LabelText(owner, "StretchLabel", group, u8"指定時間を伸縮させる");

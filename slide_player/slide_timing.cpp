@@ -12,36 +12,24 @@
 #include "base/notice_text.h"
 #include "base/time_text.h"
 #include "main_window/talk2e.h"
+#include "main_window/replay_timing.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_player/slide_engine.h"
 
+using replay_timing::DecimalText;
+using replay_timing::DelayBarText;
+using replay_timing::DelayOf;
+using replay_timing::kLowestStretch;
+using replay_timing::NumberInField;
+using replay_timing::StretchFactor;
+using replay_timing::TimerWait;
+
 namespace {
 
-// A page already due follows this long after the one before.
-constexpr double kShortestWaitMs = 30;
 constexpr int kCountdownMs = 1000;
-constexpr int kDelayCentre = 900;
-// A delay typed beyond this many seconds either way counts as this.
-constexpr double kLongestDelaySeconds = 1e6;
-constexpr double kLowestStretch = -3240;
-constexpr double kHighestStretch = 1e6;
-constexpr double kSecondsPerHour = 3600;
 constexpr int64_t kDayMs = 86'400'000;
 constexpr int64_t kHourMs = 3'600'000, kMinuteMs = 60'000, kSecondMs = 1000;
-
-// The wait as the page timer takes it: what is not positive is the shortest wait.
-int TimerWait(double ms) {
-  if (!(ms > 0)) return static_cast<int>(kShortestWaitMs);
-  return static_cast<int>(std::min(ms, static_cast<double>(INT_MAX)));
-}
-
-// The shortest decimal text that reads back as the value ("2.5", "-60").
-std::string DecimalText(double value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
 
 // A shift of a day or more either way ends outside the day, as the shift
 // itself would: held there, it fits the shift's 32 bits.
@@ -161,41 +149,28 @@ void SlideEngine::Timer3Timer(forms::Component*) {
 
 // === Delay and stretch ========================================================
 
-// An emptied box, or a lone minus sign, is a number being typed.
-std::optional<double> SlideEngine::NumberInField(const forms::Edit& field, const char8_t* what) {
-  const std::optional<double> number = text::ParseDecimal(field.Text());
-  if (!number && field.Text() != "" && field.Text() != "-")
-    talk2e->PostMessageLog(sj(what) + sj(u8"が数字ではありません：") + QuotedText(field.Text()));
-  return number;
-}
-
 void SlideEngine::Edit41Change(forms::Component*) {
   const std::optional<double> typed = NumberInField(*Edit41, u8"「表示を全体に遅らせる」の秒数");
   if (!typed) return;
-  const double seconds = std::clamp(*typed, -kLongestDelaySeconds, kLongestDelaySeconds);
-  DelayMs = static_cast<int>(std::trunc(seconds * 1000));
-  TrackBar1->SetPosition(static_cast<int>(std::trunc(seconds * 10 + kDelayCentre)));
+  const replay_timing::Delay delay = DelayOf(*typed);
+  DelayMs = delay.Ms;
+  TrackBar1->SetPosition(delay.BarPosition);
   CheckBox7->SetChecked(false);
 }
 
 // A delay the bar shows already keeps the text typed for it ("2.55", "100").
 void SlideEngine::TrackBar1Change(forms::Component*) {
-  const std::optional<double> typed = text::ParseDecimal(Edit41->Text());
-  if (typed) {
-    const double seconds = std::clamp(*typed, -kLongestDelaySeconds, kLongestDelaySeconds);
-    const int shown = std::clamp(static_cast<int>(std::trunc(seconds * 10 + kDelayCentre)), TrackBar1->Min(),
-                                 TrackBar1->Max());
-    if (shown == TrackBar1->Position()) return;
+  if (const std::optional<double> typed = text::ParseDecimal(Edit41->Text())) {
+    if (std::clamp(DelayOf(*typed).BarPosition, TrackBar1->Min(), TrackBar1->Max()) == TrackBar1->Position()) return;
   }
-  Edit41->SetText(DecimalText((TrackBar1->Position() - kDelayCentre) / 10.0));
+  Edit41->SetText(DelayBarText(TrackBar1->Position()));
 }
 
 void SlideEngine::Edit42Change(forms::Component*) {
   const std::optional<double> typed = NumberInField(*Edit42, u8"「指定時間を伸縮させる」の秒数");
   if (!typed) return;
-  const double perHour = std::clamp(*typed, kLowestStretch, kHighestStretch);
   if (*typed <= kLowestStretch) Edit42->SetText(DecimalText(kLowestStretch));
-  TimeStretch = static_cast<float>((perHour + kSecondsPerHour) / kSecondsPerHour);
+  TimeStretch = StretchFactor(*typed);
   CheckBox7->SetChecked(false);
 }
 

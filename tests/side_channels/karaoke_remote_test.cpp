@@ -230,7 +230,9 @@ TEST_F(KaraokeRemote, OptionRulesNeverLeaveSendAndReceiveTickedTogether) {
     EXPECT_EQ((std::vector<bool>{k.CheckBox58->Checked(), k.CheckBox59->Checked(), k.CheckBox60->Checked(),
                                  k.CheckBox2->Checked(), k.CheckBox3->Checked(), k.CheckBox4->Checked()}),
               c.boxes);
-    if (!c.notice.empty()) EXPECT_EQ(LogCount(c.notice), notices + 1);
+    if (!c.notice.empty()) {
+      EXPECT_EQ(LogCount(c.notice), notices + 1);
+    }
   }
 }
 
