@@ -83,7 +83,12 @@ void Ttalk2e::DrawScrollFrame() {
     Image1->Invalidate();
     return;
   }
-  if (Fpad_input->CheckBox4->Checked() && Scroll.ScrollPhase != 0) ScrollPadPicture(Scroll.ScrollStep);
+  if (Fpad_input->CheckBox4->Checked() && Scroll.ScrollPhase != 0) {
+    ScrollPadPicture(Scroll.ScrollStep);
+    // The cut sheet's region stays on the text it was taken from.
+    CutSheetRect.Top -= Scroll.ScrollStep;
+    CutSheetRect.Bottom -= Scroll.ScrollStep;
+  }
   forms::Image& target = SecondSurface();
   if (CheckBox_9s_15->Checked()) {
     CopyBackgroundPicture();

@@ -132,6 +132,23 @@ TEST_F(HandwritingPadStrokes, AReceivedLineRedrawsTheFramelessDisplayOnlyAtRest)
   EXPECT_EQ(StagePixel(20, 20), gfx::kRed);
 }
 
+// Cut-sheet strokes land on the text the region was taken from, also after
+// that text has scrolled up.
+TEST_F(HandwritingPadStrokes, TheCutSheetRegionScrollsUpWithTheStage) {
+  Receive();
+  Fpad_input->CheckBox4->SetChecked(true);
+  talk2e->ToggleFrameless();
+  talk2e->CutSheetRect = {100, 200, 300, 260};
+  DeliverStroke("-1500230");
+  DeliverStroke("1510230");
+  talk2e->RichEdit2->Lines().Add(Sj(u8"スクロールして入る行"));
+  while (talk2e->Timer1->Interval() != 0 && talk2e->CutSheetRect.Top == 200) loop.Advance(10);
+  const int moved = 200 - talk2e->CutSheetRect.Top;
+  ASSERT_GT(moved, 0);
+  EXPECT_EQ(talk2e->CutSheetRect.Bottom, 260 - moved);
+  EXPECT_EQ(StagePixel(150, 230 - moved), gfx::kRed);
+}
+
 TEST_F(HandwritingPadStrokes, OnChannel3StrokesGoTo6937AndTheRelayNames6737) {
   talk2e->ComboBox2->SetItemIndex(2);
   EnableMember(1, kMember1);
