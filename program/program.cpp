@@ -271,7 +271,6 @@ void CreateAllWindows(forms::Application& app) {
   // === The karaoke pre-roll's replay of caption lines (side_channels/karaoke_preroll.cpp) ===
   Fkaraoke->OnCommitInput = [] { talk2e->CommitInput(); };
   // === The eight-person monitor's bridge reports and alerts (side_channels/moni8_*.cpp) ===
-  Fmoni8_9i->BridgeReportsOn = [] { return Fip_list->CheckBox14->Checked(); };
   Fmoni8_9i->SendMonitor8ToMembers = [](const std::string& text) { Fip_list->SendMonitor8ToMembers(text, true); };
   Fmoni8_9i->SendAlertMark = [](const std::string& address) { Fip_list->SendAlertMark(address); };
   Fmoni8_9i->SendAlertClear = [](const std::string& address) { Fip_list->SendAlertClear(address); };

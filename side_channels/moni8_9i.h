@@ -103,8 +103,6 @@ public:
   forms::ColorDialog* ColorDialog2 = nullptr;  // one name box or pane alone
 
   // === Calls into the internet window, set by the composition root ===
-  // Its CheckBox14: the panes and names go to the members' bridge monitors.
-  std::function<bool()> BridgeReportsOn;
   // SendMonitor8ToMembers with the to-bridged flag set.
   std::function<void(const std::string& text)> SendMonitor8ToMembers;
   std::function<void(const std::string& address)> SendAlertMark, SendAlertClear, SendAlertAll;

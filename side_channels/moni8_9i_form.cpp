@@ -46,10 +46,6 @@ TFmoni8_9i::TFmoni8_9i(forms::Component* owner, std::string name) : forms::Form(
   CreateControlsBelowRows();
   OnCreate = Handler(this, &TFmoni8_9i::FormCreate);
   OnResize = Handler(this, &TFmoni8_9i::FormResize);
-  if (talk2e) {
-    talk2e->OnMonitorPaneFontApplied = [this] { RelayoutPanes(); };
-    talk2e->OnMonitorPaneColourApplied = [this] { ApplyPaneColourToAll(); };
-  }
 }
 
 // From the left: buttons, names, panes.

@@ -18,6 +18,8 @@ constexpr long long kTallestPane = 4096;
 }  // namespace
 
 void TFmoni8_9i::FormCreate(forms::Component*) {
+  talk2e->OnMonitorPaneFontApplied = [this] { RelayoutPanes(); };
+  talk2e->OnMonitorPaneColourApplied = [this] { ApplyPaneColourToAll(); };
   SetLeft(0);
   SetTop(0);
   for (int row = 1; row <= 8; ++row) {

@@ -3,6 +3,7 @@
 // bridge members' monitors and the team-support line.
 #include <vector>
 
+#include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/moni8_9i.h"
@@ -62,16 +63,23 @@ void TFmoni8_9i::ShowPaneInInputProcess(const std::string& text, int row) {
   talk2e->ShowTypistProcessRows(text, row);
 }
 
+namespace {
+
+// The internet window's "８人ﾓﾆﾀをﾒﾝﾊﾞのﾌﾞﾘｯｼﾞ8人ﾓﾆﾀにを転送する".
+bool BridgeReportsOn() { return Fip_list->CheckBox14->Checked(); }
+
+}  // namespace
+
 // "0<k><text>", then "1<k><name>", to the members' bridge monitors.
 void TFmoni8_9i::ReportPaneToBridge(int row, const std::string& text) {
-  if (!BridgeReportsOn || !BridgeReportsOn()) return;
+  if (!BridgeReportsOn()) return;
   SendMonitor8ToMembers("0" + std::to_string(row) + text);
   ReportNameToBridge(row);
 }
 
 // Unlike the panes, names are reported before the start-up has completed too.
 void TFmoni8_9i::NameChanged(int row) {
-  if (BridgeReportsOn && BridgeReportsOn()) ReportNameToBridge(row);
+  if (BridgeReportsOn()) ReportNameToBridge(row);
 }
 
 void TFmoni8_9i::ReportNameToBridge(int row) {
