@@ -19,6 +19,10 @@ constexpr int kShortestWaitMs = 30;
 constexpr double kLongestTypedSeconds = 1e6;
 constexpr double kSecondsPerHour = 3600;
 
+double ClampedDelaySeconds(double typed) { return std::clamp(typed, -kLongestTypedSeconds, kLongestTypedSeconds); }
+
+int DelayBarPosition(double seconds) { return static_cast<int>(std::trunc(seconds * 10 + kDelayBarCentre)); }
+
 }  // namespace
 
 int TimerWait(double ms) {
@@ -39,12 +43,21 @@ std::optional<double> NumberInField(const forms::Edit& field, const char8_t* wha
   return number;
 }
 
-Delay DelayOf(double typedSeconds) {
-  const double seconds = std::clamp(typedSeconds, -kLongestTypedSeconds, kLongestTypedSeconds);
-  return {static_cast<int>(std::trunc(seconds * 1000)), static_cast<int>(std::trunc(seconds * 10 + kDelayBarCentre))};
+std::optional<int> DelayBoxChanged(const forms::Edit& box, forms::TrackBar& bar) {
+  const std::optional<double> typed = NumberInField(box, u8"「表示を全体に遅らせる」の秒数");
+  if (!typed) return std::nullopt;
+  const double seconds = ClampedDelaySeconds(*typed);
+  bar.SetPosition(DelayBarPosition(seconds));
+  return static_cast<int>(std::trunc(seconds * 1000));
 }
 
-std::string DelayBarText(int position) { return DecimalText((position - kDelayBarCentre) / 10.0); }
+void DelayBarChanged(forms::Edit& box, const forms::TrackBar& bar) {
+  if (const std::optional<double> typed = text::ParseDecimal(box.Text())) {
+    const int shown = std::clamp(DelayBarPosition(ClampedDelaySeconds(*typed)), bar.Min(), bar.Max());
+    if (shown == bar.Position()) return;
+  }
+  box.SetText(DecimalText((bar.Position() - kDelayBarCentre) / 10.0));
+}
 
 double StretchPerHour(double typed) { return std::clamp(typed, kLowestStretch, kLongestTypedSeconds); }
 

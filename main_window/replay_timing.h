@@ -22,15 +22,12 @@ std::string DecimalText(double value);
 // it is empty or a lone minus sign, still being typed.
 std::optional<double> NumberInField(const forms::Edit& field, const char8_t* what);
 
-// A typed delay in seconds: its milliseconds and its place on the delay bar
-// (before the bar keeps it within its range).
-struct Delay {
-  int Ms;
-  int BarPosition;
-};
-Delay DelayOf(double typedSeconds);
-// The delay box's text for a place on the delay bar.
-std::string DelayBarText(int position);
+// The delay box changed: the delay in milliseconds, with the delay bar
+// moved to it; nothing while the box holds no number.
+std::optional<int> DelayBoxChanged(const forms::Edit& box, forms::TrackBar& bar);
+// The delay bar moved: the box shows the bar's seconds, unless it holds a
+// number the bar already stands at ("2.55", "100" are kept as typed).
+void DelayBarChanged(forms::Edit& box, const forms::TrackBar& bar);
 // The stretch typed in seconds per hour, taken at least kLowestStretch.
 double StretchPerHour(double typed);
 // The factor the recorded times are stretched by.

@@ -1,8 +1,6 @@
 // The karaoke pre-roll: recording the picture page's operations and received
 // lines with their times of day, and replaying them.
 #include <algorithm>
-#include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -20,8 +18,8 @@
 #include "side_channels/karaoke.h"
 
 using replay_timing::DecimalText;
-using replay_timing::DelayBarText;
-using replay_timing::DelayOf;
+using replay_timing::DelayBarChanged;
+using replay_timing::DelayBoxChanged;
 using replay_timing::kLowestStretch;
 using replay_timing::NumberInField;
 using replay_timing::StretchFactor;
@@ -233,21 +231,13 @@ void TFkaraoke::Button1Click(forms::Component*) {
 // === Delay, stretch and clock mode ============================================
 
 void TFkaraoke::Edit41Change(forms::Component*) {
-  const std::optional<double> typed = NumberInField(*Edit41, u8"「表示を全体に遅らせる」の秒数");
-  if (!typed) return;
-  const replay_timing::Delay delay = DelayOf(*typed);
-  PrerollDelayMs = delay.Ms;
-  TrackBar3->SetPosition(delay.BarPosition);
+  const std::optional<int> delay = DelayBoxChanged(*Edit41, *TrackBar3);
+  if (!delay) return;
+  PrerollDelayMs = *delay;
   CheckBox7->SetChecked(false);
 }
 
-// A delay the bar already shows keeps the text typed for it ("2.55", "100").
-void TFkaraoke::TrackBar3Change(forms::Component*) {
-  if (const std::optional<double> typed = text::ParseDecimal(Edit41->Text())) {
-    if (std::clamp(DelayOf(*typed).BarPosition, TrackBar3->Min(), TrackBar3->Max()) == TrackBar3->Position()) return;
-  }
-  Edit41->SetText(DelayBarText(TrackBar3->Position()));
-}
+void TFkaraoke::TrackBar3Change(forms::Component*) { DelayBarChanged(*Edit41, *TrackBar3); }
 
 void TFkaraoke::Edit42Change(forms::Component*) {
   const std::optional<double> typed = NumberInField(*Edit42, u8"「指定時間を伸縮させる」の秒数");

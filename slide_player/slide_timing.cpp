@@ -2,8 +2,6 @@
 // the clocks, the wait of the next page, the delay and stretch options, and
 // the buttons that edit the current page's time.
 #include <algorithm>
-#include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -18,8 +16,8 @@
 #include "slide_player/slide_engine.h"
 
 using replay_timing::DecimalText;
-using replay_timing::DelayBarText;
-using replay_timing::DelayOf;
+using replay_timing::DelayBarChanged;
+using replay_timing::DelayBoxChanged;
 using replay_timing::kLowestStretch;
 using replay_timing::NumberInField;
 using replay_timing::StretchFactor;
@@ -150,21 +148,13 @@ void SlideEngine::Timer3Timer(forms::Component*) {
 // === Delay and stretch ========================================================
 
 void SlideEngine::Edit41Change(forms::Component*) {
-  const std::optional<double> typed = NumberInField(*Edit41, u8"「表示を全体に遅らせる」の秒数");
-  if (!typed) return;
-  const replay_timing::Delay delay = DelayOf(*typed);
-  DelayMs = delay.Ms;
-  TrackBar1->SetPosition(delay.BarPosition);
+  const std::optional<int> delay = DelayBoxChanged(*Edit41, *TrackBar1);
+  if (!delay) return;
+  DelayMs = *delay;
   CheckBox7->SetChecked(false);
 }
 
-// A delay the bar shows already keeps the text typed for it ("2.55", "100").
-void SlideEngine::TrackBar1Change(forms::Component*) {
-  if (const std::optional<double> typed = text::ParseDecimal(Edit41->Text())) {
-    if (std::clamp(DelayOf(*typed).BarPosition, TrackBar1->Min(), TrackBar1->Max()) == TrackBar1->Position()) return;
-  }
-  Edit41->SetText(DelayBarText(TrackBar1->Position()));
-}
+void SlideEngine::TrackBar1Change(forms::Component*) { DelayBarChanged(*Edit41, *TrackBar1); }
 
 void SlideEngine::Edit42Change(forms::Component*) {
   const std::optional<double> typed = NumberInField(*Edit42, u8"「指定時間を伸縮させる」の秒数");
