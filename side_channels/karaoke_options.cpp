@@ -27,7 +27,7 @@ std::string ColourLine(const char* key, gfx::Color colour, const char8_t* commen
 // background turns white, and a white font black.
 void WhitenDisplayForKaraoke() {
   talk2e->RichEdit2->SetColor(gfx::kWhite);
-  if (talk2e->RichEdit2->Font().Color == gfx::kWhite) Ttalk2e::SetFontColour(*talk2e->RichEdit2, gfx::kBlack);
+  if (talk2e->RichEdit2->Font().Color == gfx::kWhite) talk2e->SetFontColour(*talk2e->RichEdit2, gfx::kBlack);
   talk2e->FillWithDisplayColour(*talk2e->Image1);
   talk2e->FillWithDisplayColour(*talk2e->Image2);
   talk2e->RenderDisplay();

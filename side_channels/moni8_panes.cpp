@@ -47,7 +47,7 @@ void TFmoni8_9i::PaneChanged(int row) {
 }
 
 void TFmoni8_9i::ShowPaneInInputProcess(const std::string& text, int row) {
-  Ttalk2e::TypistEntry& typist = talk2e->Typist(row);
+  auto& typist = talk2e->Typist(row);
   const bool lineBreak = text == sj(u8"$改行$");
   const bool cleared = text == sj(u8"●消去●") || text == sj(u8"○消去○");
   if (cleared) talk2e->RemoveTypistProcessRows(text, false, row);
