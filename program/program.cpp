@@ -5,8 +5,6 @@
 #include "program/practice_hooks.h"
 
 #include <signal.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +34,7 @@
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "main_window/wa_stop_moni.h"
+#include "platform/forms/program_shell.h"
 #include "platform/net/udp_server.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
@@ -58,16 +57,6 @@
 
 namespace {
 
-std::string& FolderOverride() {
-  static std::string folder;
-  return folder;
-}
-
-void PrintUtf8(const std::string& prefix, const std::string& cp932) {
-  std::fprintf(stderr, "%s%s\n", prefix.c_str(), text::ToUtf8(cp932).c_str());
-}
-
-
 // The user is asked whether a second copy should stop; false means stop.
 bool SecondCopyMayRun(forms::DialogService& dialogs) {
   const int answer = dialogs.MessageDlg(
@@ -83,78 +72,12 @@ bool SecondCopyMayRun(forms::DialogService& dialogs) {
   return true;
 }
 
-// SIGINT and SIGTERM close the main window, as a user would. They are held
-// from the start, but acted on only once every window exists: on a desktop a
-// window's creation may wait in a modal dialog, and the loop runs meanwhile.
-class CloseOnSignal {
-public:
-  CloseOnSignal() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigprocmask(SIG_BLOCK, &set, nullptr);
-    fd_ = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
-  }
-  ~CloseOnSignal() {
-    if (loop_) loop_->Unwatch(watch_);
-    if (fd_ >= 0) close(fd_);
-  }
-  CloseOnSignal(const CloseOnSignal&) = delete;
-  CloseOnSignal& operator=(const CloseOnSignal&) = delete;
-
-  // A signal that came before is acted on at the loop's next turn.
-  void Watch(evloop::EventLoop& loop) {
-    if (fd_ < 0) return;
-    loop_ = &loop;
-    watch_ = loop.WatchReadable(fd_, [this] {
-      signalfd_siginfo info;
-      while (read(fd_, &info, sizeof info) == sizeof info) {
-      }
-      if (talk2e) talk2e->Close();
-    });
-  }
-
-private:
-  int fd_ = -1;
-  evloop::EventLoop* loop_ = nullptr;
-  evloop::WatchId watch_ = 0;
-};
-
 // A headless run answers its dialogs from "--answers" and writes them, and
 // every message-log entry, to standard error.
 void PrepareHeadlessRun(int argc, char** argv, forms::ScriptedDialogs& dialogs) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc) dialogs.Answers = forms::ScriptedDialogs::ParseList(argv[++i]);
-  dialogs.OnRecord = [](const forms::ScriptedDialogs::Record& r) {
-    PrintUtf8("[" + r.Kind + " -> " + r.Answer + "] ", r.Text);
-  };
-  MessageLogEcho() = [](const std::string& entry) { PrintUtf8("[log] ", entry); };
+  forms::PrepareHeadlessDialogs(argc, argv, dialogs);
+  MessageLogEcho() = [](const std::string& entry) { forms::PrintUtf8("[log] ", entry); };
 }
-
-// The desktop's view, clipboard and beep serve the application while it stands;
-// what they replaced comes back before the forms go.
-class DesktopAttached {
-public:
-  DesktopAttached(forms::Application& app, forms::Desktop& desktop)
-      : app_(app), viewBefore_(app.FrontEnd()), clipboardBefore_(sys::TheClipboard()) {
-    sys::SetClipboard(&desktop.Clipboard());
-    sys::SetBeeper(&desktop.Beeper());
-    app.SetFrontEnd(&desktop.View());
-  }
-  ~DesktopAttached() {
-    app_.SetFrontEnd(viewBefore_);
-    sys::SetClipboard(&clipboardBefore_);
-    sys::SetBeeper(nullptr);
-  }
-  DesktopAttached(const DesktopAttached&) = delete;
-  DesktopAttached& operator=(const DesktopAttached&) = delete;
-
-private:
-  forms::Application& app_;
-  forms::FrontEnd* viewBefore_;
-  sys::Clipboard& clipboardBefore_;
-};
 
 // "--http-port N": the port of the caption server for browsers, where the
 // standard port is not allowed or in tests.
@@ -189,15 +112,6 @@ void CreateWindow(forms::Application& app, T*& reference, const char* name) {
 }
 
 }  // namespace
-
-std::string ProgramFileFolder() {
-  return FolderOverride().empty() ? sys::ExecutableFolder() : FolderOverride();
-}
-
-void SetProgramFileFolder(std::string utf8Folder) {
-  if (!utf8Folder.empty() && utf8Folder.back() != '/') utf8Folder += '/';
-  FolderOverride() = std::move(utf8Folder);
-}
 
 void CreateAllWindows(forms::Application& app) {
   text::WorkFile::SetFolder(text::FromUtf8(ProgramFileFolder()));
@@ -303,9 +217,12 @@ int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Applica
   {
     forms::Application app(loop);
     app.SetDialogs(&dialogs);
-    std::optional<DesktopAttached> attached;
+    std::optional<forms::DesktopAttached> attached;
     if (desktop) attached.emplace(app, *desktop);
-    CloseOnSignal closeOnSignal;
+    // SIGINT and SIGTERM close the main window, as a user would.
+    forms::CloseOnSignal closeOnSignal([] {
+      if (talk2e) talk2e->Close();
+    });
     app.Guarded([&] {
       CreateAllWindows(app);
       if (const std::optional<uint16_t> port = HttpPortOption(argc, argv))

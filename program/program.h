@@ -4,14 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "base/program_folder.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
 
-// The folder of the program file (UTF-8, one trailing "/"); tests point it
-// at a folder of their own.
-std::string ProgramFileFolder();
-void SetProgramFileFolder(std::string utf8Folder);
 
 // The version mark of a caption: the up to five characters that follow the
 // first "Hanaso"; empty when the word is absent.

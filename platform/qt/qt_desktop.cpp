@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -188,6 +190,20 @@ std::unique_ptr<forms::Desktop> OpenDesktop(const std::string& programPath, std:
     return nullptr;
   }
   return std::make_unique<QtDesktop>(programPath);
+}
+
+std::unique_ptr<forms::Desktop> OpenDesktopUnlessHeadless(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--headless") == 0) return nullptr;
+  std::string whyNot;
+  std::unique_ptr<forms::Desktop> desktop = OpenDesktop(argv[0], whyNot);
+  if (!desktop) {
+    const std::string_view path = argv[0];
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    std::fprintf(stderr, "%.*s: no display opened (%s); running headless\n", static_cast<int>(name.size()), name.data(),
+                 whyNot.c_str());
+  }
+  return desktop;
 }
 
 }  // namespace qtview

@@ -16,3 +16,12 @@ namespace qtview {
 std::unique_ptr<forms::Desktop> OpenDesktop(const std::string& programPath, std::string& whyNot);
 
 }  // namespace qtview
+
+namespace qtview {
+
+// The desktop unless "--headless" stands on the command line; when no
+// display opens, one line on standard error says why and the run goes on
+// headless (null).
+std::unique_ptr<forms::Desktop> OpenDesktopUnlessHeadless(int argc, char** argv);
+
+}  // namespace qtview

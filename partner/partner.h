@@ -1,0 +1,273 @@
+#pragma once
+// The partner program's one window: it records what the trainee, the partner
+// and the eight LAN typists type into a 100-millisecond practice table, keeps
+// practice logs as files, and talks with the main program over its DDE link.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "partner/log_table.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/forms.h"
+#include "platform/system/dde.h"
+
+class TFpartner : public forms::Form {
+public:
+  TFpartner(forms::Component* owner, std::string name);
+  ~TFpartner() override;
+
+  // === The window (partner_form.cpp) ===
+  forms::PageControl* PageControl1 = nullptr;
+  // "連係練習": the practice page.
+  forms::TabSheet* TabSheet2 = nullptr;
+  forms::Panel* Panel7 = nullptr;   // the speech-rate strip
+  forms::Label* Label15 = nullptr;  // "発話速度": the speech rate, and progress texts of long passes
+  forms::Label* Label9 = nullptr;   // "保存・読込なし": the log file last saved or loaded
+  forms::Splitter* Splitter4 = nullptr;
+  forms::Panel* Panel1 = nullptr;  // the two log views
+  forms::GroupBox* GroupBox1 = nullptr;  // "連係ログ （サンプリングレート：100ミリ秒）"
+  forms::Panel* Panel3 = nullptr;        // the log group's buttons
+  forms::Button* Button4 = nullptr;      // "保存"
+  forms::Button* Button5 = nullptr;      // "読込"
+  forms::Button* Button6 = nullptr;      // "連係ログの再生準備処理"
+  forms::Button* Button9 = nullptr;      // "無入力削除" (hidden)
+  forms::Button* Button11 = nullptr;     // "100m秒2000行の空行作成" (hidden)
+  forms::Button* Button22 = nullptr;     // "ファイル読込→textコピー時間" (hidden)
+  forms::Button* Button41 = nullptr;     // "1行目挿入時間" (hidden)
+  forms::RichEdit* RichEdit9 = nullptr;  // the coordination-log view
+  forms::GroupBox* GroupBox2 = nullptr;  // "入力ログ"
+  forms::Button* Button2 = nullptr;      // "連係ログに変換"
+  forms::RichEdit* RichEdit4 = nullptr;  // the raw-log view
+  forms::Splitter* Splitter1 = nullptr;
+  forms::Panel* Panel2 = nullptr;        // the options a user sees
+  forms::GroupBox* GroupBox3 = nullptr;  // "Softalk"
+  forms::CheckBox* CheckBox12 = nullptr;     // "Softalkで再生"
+  forms::CheckBox* CheckBox14 = nullptr;     // "Softalk速度自動調整"
+  forms::GroupBox* GroupBox4 = nullptr;      // "Softalkのバージョン"
+  forms::RadioButton* RadioButton38 = nullptr;  // "新バージョン(Ver.1.93.60以降)"
+  forms::RadioButton* RadioButton39 = nullptr;  // "古いバージョン(2022年7月以前)"
+  forms::GroupBox* GroupBox5 = nullptr;         // "再生"
+  forms::CheckBox* CheckBox_d1 = nullptr;       // "1 [音声]"
+  forms::CheckBox* CheckBox6 = nullptr;         // "タイマ再生開始・連係ログ": the timed playback runs
+  forms::CheckBox* CheckBox13 = nullptr;        // "パソコン速度補正→": the speed measurement runs
+  // The practice page's hidden panel: state that the main program's commands set.
+  forms::Panel* Panel4 = nullptr;
+  forms::CheckBox* CheckBox2 = nullptr;  // "問題読込なしで入力ログを記録": the log function
+  forms::CheckBox* CheckBox4 = nullptr;  // "コメント文をRE4に追記する"
+  forms::CheckBox* CheckBox1 = nullptr;  // "再生速度変更"
+  forms::GroupBox* GroupBox6 = nullptr;  // "入力部入力のログの残し方の指定": the recording target
+  forms::RadioButton* RadioButton5 = nullptr;   // "表示→[表示a]、経過→[経過a]"
+  forms::RadioButton* RadioButton10 = nullptr;  // "表示→[表示b]、経過→[経過b]"
+  forms::RadioButton* RadioButton7 = nullptr;   // "表示→[表示t]、経過→[経過t]"
+  forms::RadioButton* RadioButton6 = nullptr;   // "表示→[音声]"
+  forms::RadioButton* RadioButton8 = nullptr;   // "表示→[手本]"
+  forms::RadioButton* RadioButton1 = nullptr;   // "表示→[音声][手本]"
+  forms::RadioButton* RadioButton9 = nullptr;   // "残さない" (chosen at start)
+  forms::GroupBox* GroupBox7 = nullptr;         // "[a][b]の表示・経過の1,2,3,4": the pair
+  forms::RadioButton* RadioButton16 = nullptr;  // "１" (chosen at start)
+  forms::RadioButton* RadioButton17 = nullptr;  // "２"
+  forms::RadioButton* RadioButton18 = nullptr;  // "３"
+  forms::RadioButton* RadioButton19 = nullptr;  // "４"
+  forms::GroupBox* GroupBox9 = nullptr;         // "練習リモコンで流した問題文の残し方"
+  forms::RadioButton* RadioButton2 = nullptr;   // "問題文→[音声]"
+  forms::RadioButton* RadioButton3 = nullptr;   // "問題文→[手本]"
+  forms::RadioButton* RadioButton4 = nullptr;   // "問題文→[音声][手本]"
+  forms::RadioButton* RadioButton11 = nullptr;  // "残さない" (chosen at start)
+  forms::GroupBox* GroupBox10 = nullptr;        // "動作モード"
+  forms::RadioButton* RadioButton28 = nullptr;  // "問題を読込んで練習する。"
+  forms::RadioButton* RadioButton29 = nullptr;  // "問題読込なしで練習入力する。(ログ機能)"
+  forms::GroupBox* GroupBox11 = nullptr;        // "練習の指定": the practice kind
+  forms::RadioButton* RadioButton30 = nullptr;  // "練習入力。"
+  forms::RadioButton* RadioButton31 = nullptr;  // "練習再生。"
+  forms::RadioButton* RadioButton32 = nullptr;  // "１人連携"
+  forms::RadioButton* RadioButton33 = nullptr;  // "1人連携再生"
+  forms::RadioButton* RadioButton34 = nullptr;  // "問題を作る。"
+  forms::RadioButton* RadioButton35 = nullptr;  // "再生速度変更"
+  // Hidden buffers of the practice page.
+  forms::RichEdit* RichEdit1 = nullptr;  // the save buffer
+  forms::RichEdit* RichEdit5 = nullptr;  // the normalisation's grid buffer
+  forms::RichEdit* RichEdit7 = nullptr;  // the normalisation's copy buffer
+  forms::Memo* Memo2 = nullptr;          // the member-names buffer
+  std::array<forms::Memo*, 10> SampleMemos{};  // Memo6 to Memo15: the built-in samples
+
+  // "範囲・繰返指定": ranges and repetition.
+  forms::TabSheet* TabSheet3 = nullptr;
+  forms::Panel* Panel10 = nullptr;  // the options
+  forms::ComboBox* ComboBox1 = nullptr;
+  forms::ComboBox* ComboBox2 = nullptr;
+  forms::Edit* Edit3 = nullptr;      // the repeat count
+  forms::UpDown* UpDown3 = nullptr;  // its up-down, not bound to it
+  forms::Splitter* Splitter2 = nullptr;
+  forms::Panel* Panel11 = nullptr;  // the lists
+  forms::Panel* Panel13 = nullptr;  // the copy view
+  forms::RichEdit* RichEdit2 = nullptr;
+  forms::Splitter* Splitter6 = nullptr;
+  forms::Panel* Panel14 = nullptr;  // the speech list
+  forms::ListBox* ListBox1 = nullptr;
+  forms::Memo* Memo1 = nullptr;  // the speech list's row numbers
+  forms::Splitter* Splitter7 = nullptr;
+  forms::Panel* Panel15 = nullptr;  // list 2
+  forms::ListBox* ListBox2 = nullptr;
+  forms::Splitter* Splitter8 = nullptr;
+  forms::Panel* Panel12 = nullptr;  // list 3
+  forms::Splitter* Splitter5 = nullptr;
+  forms::Panel* Panel16 = nullptr;  // below the lists
+  // The never-shown tool panel: single steps of the conversions and the build.
+  forms::Panel* Panel5 = nullptr;
+  forms::Button* Button7 = nullptr;   // "〇RichEdit9を100m秒ごと"
+  forms::Button* Button40 = nullptr;  // "RE4_100ミリ秒を挿入"
+  forms::Button* Button34 = nullptr;  // "メモリー内容をRE4に書き戻す"
+
+  // "設定": the settings file and display options.
+  forms::TabSheet* TabSheet1 = nullptr;
+  forms::Label* Label18 = nullptr;       // the settings file last read
+  forms::Memo* Memo5_settei = nullptr;   // the settings buffer (hidden)
+  forms::GroupBox* GroupBox12 = nullptr;  // "DDE通信" (hidden)
+  forms::Edit* Edit302 = nullptr;         // the DDE send box: assigning a text sends it
+  forms::Edit* Edit306 = nullptr;         // "31★Partnerからの送信テスト"
+  forms::Button* Button3 = nullptr;       // "送信"
+  forms::Label* Label4 = nullptr;         // "Status:"
+
+  // "説明": the explanation.
+  forms::TabSheet* TabSheet4 = nullptr;
+  forms::RichEdit* RichEdit3 = nullptr;
+
+  // "[音声]送信": the UDP link.
+  forms::TabSheet* TabSheet5 = nullptr;
+  forms::GroupBox* GroupBox13 = nullptr;        // "送受信モード"
+  forms::RadioButton* RadioButton52 = nullptr;  // "なし" (chosen at start)
+  forms::GroupBox* GroupBox14 = nullptr;        // "送信するデーター"
+  forms::CheckBox* CheckBox28 = nullptr;        // "[音声」"
+  forms::GroupBox* GroupBox15 = nullptr;        // the diagnostic group (hidden)
+  forms::Memo* Memo16 = nullptr;
+  forms::Memo* Memo17 = nullptr;  // "★受信文": error lines of received speech texts
+
+  forms::Timer* Timer100 = nullptr;  // the start check, 1000 ms after creation
+  forms::Timer* Timer3 = nullptr;    // the second start step
+  forms::OpenDialog* OpenDialog1 = nullptr;
+  forms::SaveDialog* SaveDialog1 = nullptr;
+  // The DDE link: the main program's conversation with ours, and ours with it.
+  std::unique_ptr<sys::dde::Server> DdeServerConv2;
+  sys::dde::Client DdeClientConv2;
+
+private:
+  void CreatePracticePage();
+  void CreatePracticeOptions();
+  void CreateRangePage();
+  void CreateSettingsPage();
+  void CreateUdpPage();
+
+public:
+  // === Shared state ===
+  bool StartupPending = true;
+  // The program folder with a trailing "/"; empty until the start check.
+  std::string PartnerFolder;
+  LogTable Table;
+  // Playback position and counters.
+  int CurrentRow = 0;
+  int HighlightedLine = 0;
+  int DelayCountdown = 0;
+  int MeasureTicksLeft = 0;
+  int SpeedCorrection = 0;
+  bool PreparedByDelayedStart = false;
+  bool StepArmed = true;
+  std::array<bool, 4> ShownAFlags{}, ShownBFlags{};
+  int RepeatsLeft = 1;
+  int ABStep = 0;
+  int PlaybackClock = 0;
+  int PassStartTime = 0;
+  // Wall-clock milliseconds since midnight after which the log function stops.
+  int LogDeadline = 0;
+
+  // === Start-up and shutdown (partner_startup.cpp) ===
+  // PLACEHOLDER (foundation): helper A
+  void FormCreate(forms::Component* Sender);
+  void FormShow(forms::Component* Sender);
+  void Timer100Timer(forms::Component* Sender);
+  void Timer3Timer(forms::Component* Sender);
+  void FormClose(forms::Component* Sender, forms::CloseAction& Action);
+  void Splitter1Moved(forms::Component* Sender);
+  void Splitter2Moved(forms::Component* Sender);
+  void Splitter4Moved(forms::Component* Sender);
+  void Splitter5Moved(forms::Component* Sender);
+  void Splitter6Moved(forms::Component* Sender);
+  void Splitter7Moved(forms::Component* Sender);
+  void Splitter8Moved(forms::Component* Sender);
+
+  // === The DDE link (partner_link.cpp) ===
+  // Opens our server; each poke into "DdeServerItem2" is answered at once
+  // and handed to DdeServerItem2Change as a task of the loop, in order.
+  void OpenDdeServer();
+  void Edit302Change(forms::Component* Sender);
+  void DdeServerConv2Open();
+  void DdeServerConv2Close();
+  void Button3Click(forms::Component* Sender);
+
+  // === The log table's time texts and the normalisation (log_table.cpp, partner_normalise.cpp) ===
+  // Milliseconds since midnight of a time text, -1 when it is not one.
+  static int LogTimeToMs(std::string_view text);
+  static std::string MsToLogTime(int ms);
+  void NormaliseLogTo100ms();
+  void Button7Click(forms::Component* Sender);
+  void Button9Click(forms::Component* Sender);
+  void Button11Click(forms::Component* Sender);
+  void Button22Click(forms::Component* Sender);
+  void Button40Click(forms::Component* Sender);
+  void Button41Click(forms::Component* Sender);
+
+  // === Speech output (partner_speech.cpp) ===
+  void SpeakText(const std::string& text);
+  void SpeakPrepared(const std::string& SpeechToolArguments);
+  void SpeakPreparedAlways(const std::string& SpeechToolArguments);
+  std::string ExtractSpeechText(const std::string& SpeechToolArguments);
+  void CheckBox12Click(forms::Component* Sender);
+  void OpenUrlInBrowser(const std::string& address);
+  // The program that opens web pages; tests point it at a stand-in.
+  std::string BrowserProgram = "xdg-open";
+
+  // === The table build and the speech rate (partner_build.cpp) ===
+  void sub_hairetsu_henkan();
+  void ComputeSpeechRate();
+  void WriteTableToRawLog();
+  void Button6Click(forms::Component* Sender);
+  void Button34Click(forms::Component* Sender);
+
+  // === The dispatcher and live recording (partner_dispatch.cpp, partner_recording.cpp) ===
+  void DdeServerItem2Change(const std::string& data);
+  void CheckBox2Click(forms::Component* Sender);
+  void CheckBox4Click(forms::Component* Sender);
+  void RadioButton2Click(forms::Component* Sender);
+  void RadioButton3Click(forms::Component* Sender);
+  void RadioButton4Click(forms::Component* Sender);
+  void RadioButton28Click(forms::Component* Sender);
+  void RadioButton29Click(forms::Component* Sender);
+  void CheckBox_d1Click(forms::Component* Sender);
+  void InsertRawLogTicks();
+  void ConvertRawLogToCoordinationLog();
+
+  // === Practice-remote commands (partner_commands.cpp) ===
+  void RunPracticeCommand(const std::string& code, const std::string& payload);
+
+  // === Log files and the built-in samples (partner_files.cpp, partner_samples.cpp) ===
+  void SaveLogWithDialog();
+  void SaveLogAsTextWithNames(const std::string& names);
+  void AutoSaveLog();
+  void AutoSaveLogWithNames(const std::string& names);
+  void LoadLogWithDialog();
+  void Button2Click(forms::Component* Sender);
+  void Button4Click(forms::Component* Sender);
+  void Button5Click(forms::Component* Sender);
+
+  // === Settings file (part two) ===
+  void ApplyPartnerSettings();
+};
+
+// The one partner window of the process; set before its creation handler runs.
+extern TFpartner* Fpartner;
+
+// The command line's arguments (CP932), options left out: the first is the
+// main program's name, its DDE service.
+std::vector<std::string>& PartnerCommandLine();

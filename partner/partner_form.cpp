@@ -1,0 +1,298 @@
+// Form description of TFpartner: its controls and their design-time properties.
+#include "partner/partner.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/forms/designer.h"
+#include "platform/text/cp932.h"
+
+using forms::Align;
+using forms::Box;
+using forms::Choice;
+using forms::Handler;
+using forms::PushButton;
+
+TFpartner* Fpartner = nullptr;
+
+std::vector<std::string>& PartnerCommandLine() {
+  static std::vector<std::string> arguments;
+  return arguments;
+}
+
+namespace {
+
+constexpr const char8_t* kExplanation =
+    u8"Hanaso_Partner ― Hanasoの連係練習の相手をするソフトです。\n"
+    u8"\n"
+    u8"Hanasoの「Hanaso_Partnerを起動する。」で起動され、Hanasoを閉じると一緒に終わります。"
+    u8"単独では起動できません。\n"
+    u8"\n"
+    u8"【連係練習】問題（連係ログ）を読み込むと、100ミリ秒ごとの表に変換し、話す速さ（毎分の文字数）を読み上げます。"
+    u8"練習中は、自分と相手、LANのメンバーの入力と表示をその時刻の行に記録します。\n"
+    u8"問題を読込まずに「ログ機能」で記録すると、終わったときに連係ログに変換します。\n"
+    u8"\n"
+    u8"【保存】連係ログは「.pt4」のファイルに保存します。メンバー名を一緒に保存するときは「.txt」にします。\n"
+    u8"\n"
+    u8"【音声】[音声]の行はSofTalkで読み上げます。SofTalkは「softalk」フォルダーごとHanasoのフォルダーにコピーしてください。";
+
+forms::Splitter* MakeSplitter(TFpartner& form, const char* name, forms::Control* parent, Align align,
+                              void (TFpartner::*moved)(forms::Component*)) {
+  forms::Splitter* splitter = forms::Place(form.Make<forms::Splitter>(name), parent);
+  splitter->SetAlign(align);
+  if (align == Align::Top)
+    splitter->SetHeight(5);
+  else
+    splitter->SetWidth(5);
+  splitter->OnMoved = Handler(&form, moved);
+  return splitter;
+}
+
+forms::RichEdit* TextView(forms::Component& owner, const char* name, forms::Control* parent) {
+  forms::RichEdit* view = forms::Place(owner.Make<forms::RichEdit>(name), parent);
+  view->SetAlign(Align::Client);
+  view->SetWordWrap(false);
+  return view;
+}
+
+forms::Panel* HiddenPanel(forms::Component& owner, const char* name, forms::Control* parent) {
+  forms::Panel* panel = forms::Place(owner.Make<forms::Panel>(name), parent);
+  panel->SetVisible(false);
+  return panel;
+}
+
+template <class Control>
+Control* Clicking(Control* control, TFpartner& form, void (TFpartner::*click)(forms::Component*)) {
+  control->OnClick = Handler(&form, click);
+  return control;
+}
+
+}  // namespace
+
+TFpartner::TFpartner(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+  SetCaption("Hanaso_Partner");
+  PageControl1 = forms::Place(Make<forms::PageControl>("PageControl1"), this);
+  PageControl1->SetAlign(Align::Client);
+  CreatePracticePage();
+  CreateRangePage();
+  CreateSettingsPage();
+  TabSheet4 = forms::Page(*this, "TabSheet4", PageControl1, u8"説明");
+  RichEdit3 = TextView(*this, "RichEdit3", TabSheet4);
+  RichEdit3->SetWordWrap(true);
+  RichEdit3->SetReadOnly(true);
+  RichEdit3->SetText(sj(kExplanation));
+  CreateUdpPage();
+  PageControl1->SetActivePage(TabSheet2);
+
+  Timer100 = Make<forms::Timer>("Timer100");
+  Timer100->SetInterval(1000);
+  Timer100->OnTimer = Handler(this, &TFpartner::Timer100Timer);
+  Timer3 = Make<forms::Timer>("Timer3");
+  Timer3->SetInterval(0);
+  Timer3->OnTimer = Handler(this, &TFpartner::Timer3Timer);
+  OpenDialog1 = Make<forms::OpenDialog>("OpenDialog1");
+  SaveDialog1 = Make<forms::SaveDialog>("SaveDialog1");
+
+  OnCreate = Handler(this, &TFpartner::FormCreate);
+  OnShow = Handler(this, &TFpartner::FormShow);
+  OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };
+}
+
+TFpartner::~TFpartner() = default;
+
+void TFpartner::CreatePracticePage() {
+  TabSheet2 = forms::Page(*this, "TabSheet2", PageControl1, u8"連係練習");
+  Panel7 = forms::AlignedPanel(*this, "Panel7", TabSheet2, Align::Top);
+  Panel7->SetHeight(30);
+  Label15 = forms::LabelText(*this, "Label15", Panel7, u8"発話速度");
+  Label15->SetBounds(8, 6, 300, 18);
+  Label9 = forms::LabelText(*this, "Label9", Panel7, u8"保存・読込なし");
+  Label9->SetBounds(320, 6, 900, 18);
+  Splitter4 = MakeSplitter(*this, "Splitter4", TabSheet2, Align::Top, &TFpartner::Splitter4Moved);
+
+  Panel1 = forms::AlignedPanel(*this, "Panel1", TabSheet2, Align::Top);
+  Panel1->SetHeight(420);
+  GroupBox1 = forms::Group(*this, "GroupBox1", Panel1, u8"連係ログ （サンプリングレート：100ミリ秒）");
+  GroupBox1->SetAlign(Align::Left);
+  GroupBox1->SetWidth(1100);
+  Panel3 = forms::AlignedPanel(*this, "Panel3", GroupBox1, Align::Top);
+  Panel3->SetHeight(34);
+  Button4 = Clicking(PushButton(*this, "Button4", Panel3, u8"保存"), *this, &TFpartner::Button4Click);
+  Button5 = Clicking(PushButton(*this, "Button5", Panel3, u8"読込"), *this, &TFpartner::Button5Click);
+  Button6 = Clicking(PushButton(*this, "Button6", Panel3, u8"連係ログの再生準備処理"), *this, &TFpartner::Button6Click);
+  Button9 = Clicking(PushButton(*this, "Button9", Panel3, u8"無入力削除"), *this, &TFpartner::Button9Click);
+  Button11 = Clicking(PushButton(*this, "Button11", Panel3, u8"100m秒2000行の空行作成"), *this, &TFpartner::Button11Click);
+  Button22 = Clicking(PushButton(*this, "Button22", Panel3, u8"ファイル読込→textコピー時間"), *this,
+                      &TFpartner::Button22Click);
+  Button41 = Clicking(PushButton(*this, "Button41", Panel3, u8"1行目挿入時間"), *this, &TFpartner::Button41Click);
+  for (forms::Button* tool : {Button9, Button11, Button22, Button41}) tool->SetVisible(false);
+  forms::PlaceNamed(*this, {{"Button4", 8, 4, 90, 26}, {"Button5", 104, 4, 90, 26}, {"Button6", 200, 4, 220, 26}});
+  RichEdit9 = TextView(*this, "RichEdit9", GroupBox1);
+
+  GroupBox2 = forms::Group(*this, "GroupBox2", Panel1, u8"入力ログ");
+  GroupBox2->SetAlign(Align::Client);
+  forms::Panel* rawButtons = forms::AlignedPanel(*this, "Panel6", GroupBox2, Align::Top);
+  rawButtons->SetHeight(34);
+  Button2 = Clicking(PushButton(*this, "Button2", rawButtons, u8"連係ログに変換"), *this, &TFpartner::Button2Click);
+  Button2->SetBounds(8, 4, 160, 26);
+  RichEdit4 = TextView(*this, "RichEdit4", GroupBox2);
+  Splitter1 = MakeSplitter(*this, "Splitter1", TabSheet2, Align::Top, &TFpartner::Splitter1Moved);
+
+  Panel2 = forms::AlignedPanel(*this, "Panel2", TabSheet2, Align::Client);
+  GroupBox3 = forms::Group(*this, "GroupBox3", Panel2, u8"Softalk");
+  CheckBox12 = Clicking(Box(*this, "CheckBox12", GroupBox3, u8"Softalkで再生"), *this, &TFpartner::CheckBox12Click);
+  CheckBox14 = Box(*this, "CheckBox14", GroupBox3, u8"Softalk速度自動調整", true);
+  GroupBox4 = forms::Group(*this, "GroupBox4", GroupBox3, u8"Softalkのバージョン");
+  RadioButton38 = Choice(*this, "RadioButton38", GroupBox4, u8"新バージョン(Ver.1.93.60以降)");
+  RadioButton39 = Choice(*this, "RadioButton39", GroupBox4, u8"古いバージョン(2022年7月以前)");
+  RadioButton38->SetChecked(true);
+  forms::PlaceNamed(*this, {{"GroupBox3", 8, 8, 300, 150},
+                            {"CheckBox12", 10, 20, 200, 20},
+                            {"CheckBox14", 10, 42, 200, 20},
+                            {"GroupBox4", 10, 66, 280, 76},
+                            {"RadioButton38", 10, 20, 260, 20},
+                            {"RadioButton39", 10, 44, 260, 20}});
+  GroupBox5 = forms::Group(*this, "GroupBox5", Panel2, u8"再生");
+  CheckBox_d1 = Clicking(Box(*this, "CheckBox_d1", GroupBox5, u8"1 [音声]"), *this, &TFpartner::CheckBox_d1Click);
+  CheckBox6 = Box(*this, "CheckBox6", GroupBox5, u8"タイマ再生開始・連係ログ");
+  CheckBox13 = Box(*this, "CheckBox13", GroupBox5, u8"パソコン速度補正→");
+  forms::PlaceNamed(*this, {{"GroupBox5", 320, 8, 260, 100},
+                            {"CheckBox_d1", 10, 20, 200, 20},
+                            {"CheckBox6", 10, 44, 240, 20},
+                            {"CheckBox13", 10, 68, 240, 20}});
+  CreatePracticeOptions();
+}
+
+void TFpartner::CreatePracticeOptions() {
+  Panel4 = HiddenPanel(*this, "Panel4", Panel2);
+  CheckBox2 = Clicking(Box(*this, "CheckBox2", Panel4, u8"問題読込なしで入力ログを記録"), *this, &TFpartner::CheckBox2Click);
+  CheckBox4 = Clicking(Box(*this, "CheckBox4", Panel4, u8"コメント文をRE4に追記する"), *this, &TFpartner::CheckBox4Click);
+  CheckBox1 = Box(*this, "CheckBox1", Panel4, u8"再生速度変更");
+
+  GroupBox6 = forms::Group(*this, "GroupBox6", Panel4, u8"入力部入力のログの残し方の指定");
+  RadioButton5 = Choice(*this, "RadioButton5", GroupBox6, u8"表示→[表示a]、経過→[経過a]");
+  RadioButton10 = Choice(*this, "RadioButton10", GroupBox6, u8"表示→[表示b]、経過→[経過b]");
+  RadioButton7 = Choice(*this, "RadioButton7", GroupBox6, u8"表示→[表示t]、経過→[経過t]");
+  forms::LabelText(*this, "Label3", GroupBox6, u8"[t]時は、ﾊﾟｰﾄﾅ入力は[r]に入る");
+  RadioButton6 = Choice(*this, "RadioButton6", GroupBox6, u8"表示→[音声]");
+  RadioButton8 = Choice(*this, "RadioButton8", GroupBox6, u8"表示→[手本]");
+  RadioButton1 = Choice(*this, "RadioButton1", GroupBox6, u8"表示→[音声][手本]");
+  RadioButton9 = Choice(*this, "RadioButton9", GroupBox6, u8"残さない");
+  RadioButton9->SetChecked(true);
+
+  GroupBox7 = forms::Group(*this, "GroupBox7", Panel4, u8"[a][b]の表示・経過の1,2,3,4");
+  RadioButton16 = Choice(*this, "RadioButton16", GroupBox7, u8"１");
+  RadioButton17 = Choice(*this, "RadioButton17", GroupBox7, u8"２");
+  RadioButton18 = Choice(*this, "RadioButton18", GroupBox7, u8"３");
+  RadioButton19 = Choice(*this, "RadioButton19", GroupBox7, u8"４");
+  RadioButton16->SetChecked(true);
+
+  GroupBox9 = forms::Group(*this, "GroupBox9", Panel4, u8"練習リモコンで流した問題文の残し方");
+  RadioButton2 = Clicking(Choice(*this, "RadioButton2", GroupBox9, u8"問題文→[音声]"), *this, &TFpartner::RadioButton2Click);
+  RadioButton3 = Clicking(Choice(*this, "RadioButton3", GroupBox9, u8"問題文→[手本]"), *this, &TFpartner::RadioButton3Click);
+  RadioButton4 =
+      Clicking(Choice(*this, "RadioButton4", GroupBox9, u8"問題文→[音声][手本]"), *this, &TFpartner::RadioButton4Click);
+  RadioButton11 = Choice(*this, "RadioButton11", GroupBox9, u8"残さない");
+  RadioButton11->SetChecked(true);
+
+  GroupBox10 = forms::Group(*this, "GroupBox10", Panel4, u8"動作モード");
+  RadioButton28 =
+      Clicking(Choice(*this, "RadioButton28", GroupBox10, u8"問題を読込んで練習する。"), *this, &TFpartner::RadioButton28Click);
+  RadioButton29 = Clicking(Choice(*this, "RadioButton29", GroupBox10, u8"問題読込なしで練習入力する。(ログ機能)"), *this,
+                           &TFpartner::RadioButton29Click);
+
+  GroupBox11 = forms::Group(*this, "GroupBox11", Panel4, u8"練習の指定");
+  RadioButton30 = Choice(*this, "RadioButton30", GroupBox11, u8"練習入力。");
+  RadioButton31 = Choice(*this, "RadioButton31", GroupBox11, u8"練習再生。");
+  RadioButton32 = Choice(*this, "RadioButton32", GroupBox11, u8"１人連携");
+  RadioButton33 = Choice(*this, "RadioButton33", GroupBox11, u8"1人連携再生");
+  RadioButton34 = Choice(*this, "RadioButton34", GroupBox11, u8"問題を作る。");
+  RadioButton35 = Choice(*this, "RadioButton35", GroupBox11, u8"再生速度変更");
+
+  RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), Panel4);
+  RichEdit5 = forms::Place(Make<forms::RichEdit>("RichEdit5"), Panel4);
+  RichEdit7 = forms::Place(Make<forms::RichEdit>("RichEdit7"), Panel4);
+  Memo2 = forms::Place(Make<forms::Memo>("Memo2"), Panel4);
+  for (size_t i = 0; i < SampleMemos.size(); ++i)
+    SampleMemos[i] = forms::Place(Make<forms::Memo>("Memo" + std::to_string(6 + i)), Panel4);
+}
+
+void TFpartner::CreateRangePage() {
+  TabSheet3 = forms::Page(*this, "TabSheet3", PageControl1, u8"範囲・繰返指定");
+  Panel10 = forms::AlignedPanel(*this, "Panel10", TabSheet3, Align::Top);
+  Panel10->SetHeight(120);
+  ComboBox1 = forms::Place(Make<forms::ComboBox>("ComboBox1"), Panel10);
+  ComboBox2 = forms::Place(Make<forms::ComboBox>("ComboBox2"), Panel10);
+  for (forms::ComboBox* choices : {ComboBox1, ComboBox2}) choices->Items().Add(sj(u8"練習入力"));
+  Edit3 = forms::Field(*this, "Edit3", Panel10, u8"2");
+  UpDown3 = forms::Place(Make<forms::UpDown>("UpDown3"), Panel10);
+  UpDown3->SetMin(2);
+  UpDown3->SetMax(100);
+  forms::PlaceNamed(*this, {{"ComboBox1", 8, 8, 200, 24},
+                            {"ComboBox2", 220, 8, 200, 24},
+                            {"Edit3", 440, 8, 50, 24},
+                            {"UpDown3", 490, 8, 17, 24}});
+  Splitter2 = MakeSplitter(*this, "Splitter2", TabSheet3, Align::Top, &TFpartner::Splitter2Moved);
+
+  Panel11 = forms::AlignedPanel(*this, "Panel11", TabSheet3, Align::Top);
+  Panel11->SetHeight(420);
+  Panel13 = forms::AlignedPanel(*this, "Panel13", Panel11, Align::Left);
+  Panel13->SetWidth(700);
+  RichEdit2 = TextView(*this, "RichEdit2", Panel13);
+  Splitter6 = MakeSplitter(*this, "Splitter6", Panel11, Align::Left, &TFpartner::Splitter6Moved);
+  Panel14 = forms::AlignedPanel(*this, "Panel14", Panel11, Align::Left);
+  Panel14->SetWidth(360);
+  Memo1 = forms::Place(Make<forms::Memo>("Memo1"), Panel14);
+  Memo1->SetAlign(Align::Left);
+  Memo1->SetWidth(60);
+  ListBox1 = forms::Place(Make<forms::ListBox>("ListBox1"), Panel14);
+  ListBox1->SetAlign(Align::Client);
+  Splitter7 = MakeSplitter(*this, "Splitter7", Panel11, Align::Left, &TFpartner::Splitter7Moved);
+  Panel15 = forms::AlignedPanel(*this, "Panel15", Panel11, Align::Left);
+  Panel15->SetWidth(360);
+  ListBox2 = forms::Place(Make<forms::ListBox>("ListBox2"), Panel15);
+  ListBox2->SetAlign(Align::Client);
+  Splitter8 = MakeSplitter(*this, "Splitter8", Panel11, Align::Left, &TFpartner::Splitter8Moved);
+  Panel12 = forms::AlignedPanel(*this, "Panel12", Panel11, Align::Client);
+  Splitter5 = MakeSplitter(*this, "Splitter5", TabSheet3, Align::Top, &TFpartner::Splitter5Moved);
+  Panel16 = forms::AlignedPanel(*this, "Panel16", TabSheet3, Align::Client);
+
+  Panel5 = HiddenPanel(*this, "Panel5", TabSheet3);
+  Button7 = Clicking(PushButton(*this, "Button7", Panel5, u8"〇RichEdit9を100m秒ごと"), *this, &TFpartner::Button7Click);
+  Button40 = Clicking(PushButton(*this, "Button40", Panel5, u8"RE4_100ミリ秒を挿入"), *this, &TFpartner::Button40Click);
+  Button34 =
+      Clicking(PushButton(*this, "Button34", Panel5, u8"メモリー内容をRE4に書き戻す"), *this, &TFpartner::Button34Click);
+}
+
+void TFpartner::CreateSettingsPage() {
+  TabSheet1 = forms::Page(*this, "TabSheet1", PageControl1, u8"設定");
+  Label18 = forms::LabelText(*this, "Label18", TabSheet1, u8"設定ファイル：なし");
+  Label18->SetBounds(8, 8, 600, 18);
+  Memo5_settei = forms::Place(Make<forms::Memo>("Memo5_settei"), TabSheet1);
+  Memo5_settei->SetVisible(false);
+  GroupBox12 = forms::Group(*this, "GroupBox12", TabSheet1, u8"DDE通信");
+  GroupBox12->SetVisible(false);
+  Edit302 = forms::Field(*this, "Edit302", GroupBox12, u8"");
+  Edit302->OnChange = Handler(this, &TFpartner::Edit302Change);
+  Edit306 = forms::Field(*this, "Edit306", GroupBox12, u8"31★Partnerからの送信テスト");
+  Button3 = Clicking(PushButton(*this, "Button3", GroupBox12, u8"送信"), *this, &TFpartner::Button3Click);
+  Label4 = forms::LabelText(*this, "Label4", GroupBox12, u8"Status:");
+}
+
+void TFpartner::CreateUdpPage() {
+  TabSheet5 = forms::Page(*this, "TabSheet5", PageControl1, u8"[音声]送信");
+  GroupBox13 = forms::Group(*this, "GroupBox13", TabSheet5, u8"送受信モード");
+  RadioButton52 = Choice(*this, "RadioButton52", GroupBox13, u8"なし");
+  RadioButton52->SetChecked(true);
+  GroupBox14 = forms::Group(*this, "GroupBox14", TabSheet5, u8"送信するデーター");
+  CheckBox28 = Box(*this, "CheckBox28", GroupBox14, u8"[音声」", true);
+  forms::PlaceNamed(*this, {{"GroupBox13", 8, 8, 300, 60},
+                            {"RadioButton52", 10, 22, 200, 20},
+                            {"GroupBox14", 320, 8, 300, 60},
+                            {"CheckBox28", 10, 22, 200, 20}});
+  GroupBox15 = forms::Group(*this, "GroupBox15", TabSheet5, u8"受信の記録");
+  GroupBox15->SetVisible(false);
+  Memo16 = forms::Place(Make<forms::Memo>("Memo16"), GroupBox15);
+  Memo17 = forms::Place(Make<forms::Memo>("Memo17"), GroupBox15);
+  Memo17->Lines().Add(sj(u8"★受信文"));
+}

@@ -1,0 +1,5 @@
+// The settings file.
+#include "partner/partner.h"
+
+// PLACEHOLDER (foundation)
+void TFpartner::ApplyPartnerSettings() {}

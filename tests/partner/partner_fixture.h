@@ -1,0 +1,81 @@
+#pragma once
+// The partner window on the manual loop, in a program folder of its own,
+// against a test peer that serves the main program's DDE service: the peer
+// records what the partner pokes and pokes the partner's item as the main
+// program would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "partner/partner.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/loop/event_loop.h"
+#include "platform/system/dde.h"
+
+namespace partner_test {
+
+// CP932 text from a UTF-8 literal (u8"..." or a std::u8string).
+std::string Sj(const std::u8string& utf8);
+// UTF-8 of a CP932 text, for messages and comparisons.
+std::string Utf8(const std::string& cp932);
+
+// The main program's side of the link, played by the test.
+class MainProgramPeer {
+public:
+  explicit MainProgramPeer(const std::string& service = "HanasoMain");
+  // Opens the peer's server; false when another holds the name.
+  bool Open() { return server_.Open(); }
+  // Links to the partner's server, as the main program does after "01".
+  bool Link() { return toPartner_.SetLink("Hanaso_Vuzevoz8", "DdeServerConv2"); }
+  void Unlink() { toPartner_.CloseLink(); }
+  // Pokes a message into the partner's item; true when it was answered.
+  bool Poke(const std::string& message) { return toPartner_.PokeData("DdeServerItem2", message); }
+  // Every message the partner poked into the peer, in order.
+  std::vector<std::string> Received;
+
+private:
+  sys::dde::Server server_;
+  sys::dde::Client toPartner_;
+};
+
+class PartnerFixture : public ::testing::Test {
+private:
+  // First: the folder and its DDE directory exist before the peer opens.
+  std::filesystem::path folder_;
+
+protected:
+  PartnerFixture();
+  ~PartnerFixture() override;
+
+  // Creates the window with these arguments (the main program's name first).
+  void Create(std::vector<std::string> arguments = {"HanasoMain"});
+  // Creates it and runs the start check and the second start step.
+  void Start(std::vector<std::string> arguments = {"HanasoMain"});
+  TFpartner& Window() { return *Fpartner; }
+
+  // Sends a message as the main program does and lets the partner handle it.
+  void PokeAndRun(const std::string& message);
+  void PokeAndRun(const std::u8string& message) { PokeAndRun(Sj(message)); }
+  // Waits until the peer received count messages; the messages then.
+  const std::vector<std::string>& ReceivedAtLeast(size_t count);
+  // The peer's messages once nothing is pending.
+  const std::vector<std::string>& SettledReceived();
+
+  // The program folder, UTF-8, ending in "/".
+  std::filesystem::path FolderPath() const { return folder_; }
+  void WriteFile(const std::string& utf8Name, const std::string& bytes) const;
+  std::string ReadFile(const std::string& utf8Name) const;
+  // The lines of a text control as one text of CR LF-free lines joined by "\n".
+  static std::vector<std::string> LinesOf(const forms::CustomMemo& memo);
+
+  evloop::ManualLoop loop;
+  forms::ScriptedDialogs dialogs;
+  std::unique_ptr<forms::Application> app;
+  MainProgramPeer peer;
+};
+
+}  // namespace partner_test
