@@ -228,12 +228,36 @@ public:
   // The program that opens web pages; tests point it at a stand-in.
   std::string BrowserProgram = "xdg-open";
 
+private:
+  // The tool's path under PartnerFolder, empty when it is longer than the
+  // tool takes.
+  std::string SpeechToolPath() const;
+  void StartSpeechTool(const std::string& SpeechToolArguments);
+  std::string SpeechArgumentsFor(const std::string& text) const;
+  void ReportMissingSpeechTool(bool byUser);
+  // A missing tool is reported once per session.
+  bool SpeechToolMissingReported = false;
+
+public:
+
   // === The table build and the speech rate (partner_build.cpp) ===
   void sub_hairetsu_henkan();
   void ComputeSpeechRate();
   void WriteTableToRawLog();
   void Button6Click(forms::Component* Sender);
   void Button34Click(forms::Component* Sender);
+
+private:
+  void ResetBuildStatistics();
+  // Splits line into row's cells; false when a data row's time is not valid.
+  bool BuildRow(int row, const std::string& line);
+  void NoteUtterance(int row);
+  void AnnounceSpeechRate();
+  // Where the build stands between rows: the utterance that a later one ends.
+  int PreviousUtteranceTime = 0;
+  int PreviousUtteranceRow = 0;
+
+public:
 
   // === The dispatcher and live recording (partner_dispatch.cpp, partner_recording.cpp) ===
   void DdeServerItem2Change(const std::string& data);

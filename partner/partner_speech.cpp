@@ -1,10 +1,126 @@
 // Speech output through the text-to-speech program.
-#include "partner/partner.h"
+#include <string>
+#include <vector>
 
-// PLACEHOLDER (foundation)
-void TFpartner::SpeakText(const std::string&) {}
-void TFpartner::SpeakPrepared(const std::string&) {}
-void TFpartner::SpeakPreparedAlways(const std::string&) {}
-std::string TFpartner::ExtractSpeechText(const std::string&) { return {}; }
-void TFpartner::CheckBox12Click(forms::Component*) {}
-void TFpartner::OpenUrlInBrowser(const std::string&) {}
+#include "partner/partner.h"
+#include "platform/forms/user_action.h"
+#include "platform/system/system.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+
+namespace {
+
+constexpr const char* kSpeechToolFile = "softalk/SofTalk.exe";
+constexpr const char8_t* kDownloadPage = u8"https://www.vector.co.jp/";
+// The tool's command line and its path each fit a buffer of 256 bytes.
+constexpr size_t kSpeechToolBytes = 255;
+// Memo17 keeps its head line and this many error lines, the newest.
+constexpr int kMaxSpeechErrorLines = 1000;
+
+// The speed for a rate in characters per minute, on the scale of the tool's
+// version.
+int SpeechSpeed(int rate, bool newVersion) {
+  if (newVersion) {
+    if (rate < 300) return 175;
+    if (rate < 500) return (175 * rate - 52500) / 300 + 175;
+    return 292;
+  }
+  if (rate < 300) return 100;
+  if (rate < 400) return rate - 200;
+  return 200;
+}
+
+// "/s:<n> /W:<text>" as the tool takes it: "/s:<n>" and "/W:<text>" apart;
+// anything else is one argument.
+std::vector<std::string> SplitSpeechArguments(const std::string& arguments) {
+  if (arguments.empty()) return {};
+  const size_t words = arguments.find(" /W:");
+  if (arguments.starts_with("/s:") && words != std::string::npos)
+    return {arguments.substr(0, words), arguments.substr(words + 1)};
+  return {arguments};
+}
+
+}  // namespace
+
+std::string TFpartner::SpeechToolPath() const {
+  std::string path = PartnerFolder + kSpeechToolFile;
+  return path.size() <= kSpeechToolBytes ? path : std::string();
+}
+
+// Started without a shell and without waiting: what the tool does with the
+// text is its own matter, and a failure to start is not reported.
+void TFpartner::StartSpeechTool(const std::string& SpeechToolArguments) {
+  const std::string path = SpeechToolPath();
+  if (path.empty()) return;
+  const std::string arguments(text::CutBytes(SpeechToolArguments, kSpeechToolBytes));
+  sys::StartProgram(text::ToSystemPath(path), SplitSpeechArguments(arguments), text::ToSystemPath(PartnerFolder));
+}
+
+// A rate label that holds no whole number (a progress text) counts as a rate
+// below 300.
+std::string TFpartner::SpeechArgumentsFor(const std::string& text) const {
+  if (!CheckBox14->Checked()) return "/W:" + text;
+  const int rate = text::ParseInt(Label15->Caption()).value_or(0);
+  return "/s:" + std::to_string(SpeechSpeed(rate, RadioButton38->Checked())) + " /W:" + text;
+}
+
+void TFpartner::SpeakText(const std::string& text) {
+  if (!CheckBox_d1->Checked() || !CheckBox12->Checked()) return;
+  StartSpeechTool(SpeechArgumentsFor(text));
+}
+
+void TFpartner::SpeakPrepared(const std::string& SpeechToolArguments) {
+  if (!CheckBox_d1->Checked() || !CheckBox12->Checked()) return;
+  StartSpeechTool(SpeechToolArguments);
+}
+
+void TFpartner::SpeakPreparedAlways(const std::string& SpeechToolArguments) { StartSpeechTool(SpeechToolArguments); }
+
+std::string TFpartner::ExtractSpeechText(const std::string& SpeechToolArguments) {
+  const auto keepError = [this, &SpeechToolArguments](const char8_t* label) {
+    text::Strings& lines = Memo17->Lines();
+    if (lines.Count() > kMaxSpeechErrorLines) lines.Delete(1);
+    lines.Add(sj(label) + std::string(text::CutBytes(SpeechToolArguments, kSpeechToolBytes)));
+  };
+  if (SpeechToolArguments.size() <= 3) {
+    keepError(u8"【文字数不足エラー】");
+    return sj(u8"音声テキストの文字数が足りません");
+  }
+  // "/" is never the second byte of a character, so a byte search finds
+  // only whole "/W:".
+  const size_t words = SpeechToolArguments.find("/W:");
+  if (words == std::string::npos) {
+    keepError(u8"【/W:無しエラー】");
+    return sj(u8"音声テスキトがエラーです");
+  }
+  return SpeechToolArguments.substr(words + 3);
+}
+
+// The download page opens only from the user's own tick: the program ticks
+// the box after every build, and a page popping up there would come unasked.
+void TFpartner::CheckBox12Click(forms::Component*) {
+  if (!CheckBox12->Checked()) return;
+  const std::string path = SpeechToolPath();
+  if (!path.empty() && text::FileExists(path)) {
+    StartSpeechTool("");
+    return;
+  }
+  const bool byUser = forms::UserActingOn(*CheckBox12);
+  ReportMissingSpeechTool(byUser);
+  if (byUser) OpenUrlInBrowser(sj(kDownloadPage));
+  CheckBox12->SetChecked(false);
+}
+
+void TFpartner::ReportMissingSpeechTool(bool byUser) {
+  if (SpeechToolMissingReported) return;
+  SpeechToolMissingReported = true;
+  const char8_t* pageLine = byUser ? u8"Softalkのダウンロードページを開きますので、ダウンロードしてください。\n"
+                                   : u8"「Softalkで再生」にチェックを入れると、Softalkのダウンロードページを開きます。\n";
+  forms::ShowMessage(sj(u8"SofTalk.exeが見つかりません。\n\n") + sj(pageLine) +
+                     sj(u8" 「stn019328.zip」(数字はバージョンによって変わる)をダウンロードして\n"
+                        u8"zipファイル内の「softalk」フォルダーをHanasoのフォルダーに\n"
+                        u8"そのままコピーしてください。"));
+}
+
+void TFpartner::OpenUrlInBrowser(const std::string& address) { sys::StartProgram(BrowserProgram, {address}); }

@@ -1,6 +1,7 @@
 #include "platform/forms/as_user.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/forms/application.h"
 #include "platform/forms/detail.h"
@@ -9,11 +10,15 @@
 #include "platform/forms/media_player.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/standard_controls.h"
+#include "platform/forms/user_action.h"
 #include "platform/forms/web_browser.h"
 #include "platform/text/cp932.h"
 
 namespace forms {
 namespace {
+
+// The control of the step that runs; steps nest when a handler acts as a user.
+const Control* actingOn = nullptr;
 
 // The characters a key stroke types, as the keyboard translates keys: the
 // control keys type their own characters (Ctrl+Enter a line feed, Ctrl and
@@ -41,8 +46,13 @@ bool AsUser::TakesAction() const {
 
 // Checked before every step: a handler may disable the control in between.
 void AsUser::Step(const std::function<void()>& step) const {
-  if (TakesAction()) detail::RunHandler(step);
+  if (!TakesAction()) return;
+  const Control* outer = std::exchange(actingOn, control_);
+  detail::RunHandler(step);
+  actingOn = outer;
 }
+
+bool UserActingOn(const Control& control) { return actingOn == &control; }
 
 // Runs one event of the control as a step; the arguments are the step's own
 // copies, so that a handler's changes to them (a key set to 0) stay there.

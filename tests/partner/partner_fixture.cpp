@@ -88,6 +88,27 @@ std::string PartnerFixture::ReadFile(const std::string& utf8Name) const {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+void PartnerFixture::WriteSpeechTool() const {
+  std::filesystem::create_directories(folder_ / "softalk");
+  const std::filesystem::path tool = folder_ / "softalk" / "SofTalk.exe";
+  // One write per call, so that calls running at once never mix their lines.
+  std::ofstream(tool) << "#!/bin/sh\nline=\"$#\"\nfor a in \"$@\"; do line=\"$line\t$a\"; done\n"
+                         "printf '%s\\n' \"$line\" >> \"$(dirname \"$0\")/calls.txt\"\n";
+  std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+}
+
+std::vector<std::string> PartnerFixture::SpeechToolCalls() const {
+  std::ifstream in(folder_ / "softalk" / "calls.txt", std::ios::binary);
+  std::vector<std::string> calls;
+  for (std::string line; std::getline(in, line);) calls.push_back(line);
+  return calls;
+}
+
+std::vector<std::string> PartnerFixture::SpeechToolCallsAtLeast(size_t count) {
+  EXPECT_TRUE(loop.RunUntil([&] { return SpeechToolCalls().size() >= count; }, 5000)) << "waited for " << count;
+  return SpeechToolCalls();
+}
+
 std::vector<std::string> PartnerFixture::LinesOf(const forms::CustomMemo& memo) {
   std::vector<std::string> lines;
   for (int i = 0; i < memo.Lines().Count(); ++i) lines.push_back(memo.Lines()[i]);

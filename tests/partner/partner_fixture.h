@@ -69,6 +69,12 @@ protected:
   std::filesystem::path FolderPath() const { return folder_; }
   void WriteFile(const std::string& utf8Name, const std::string& bytes) const;
   std::string ReadFile(const std::string& utf8Name) const;
+  // A speech tool in the program folder that appends each call to a file as
+  // one line: its argument count, then each argument after a tab.
+  void WriteSpeechTool() const;
+  // The calls recorded so far, and after waiting until there are count.
+  std::vector<std::string> SpeechToolCalls() const;
+  std::vector<std::string> SpeechToolCallsAtLeast(size_t count);
   // The lines of a text control as one text of CR LF-free lines joined by "\n".
   static std::vector<std::string> LinesOf(const forms::CustomMemo& memo);
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/user_action.h"
 #include "platform/text/cp932.h"
 #include "tests/platform/forms/forms_fixture.h"
 
@@ -260,6 +261,26 @@ TEST_F(AsUserTest, HidingATextControlEndsItsCompositionAndKeepsItsText) {
   edit->Hide();
   EXPECT_EQ(edit->Text(), "ab");
   EXPECT_EQ(log, Log{"end"}) << "only a running composition ends, and what it held never goes in";
+}
+
+TEST_F(AsUserTest, UserActingOnNamesOnlyTheControlAUserActsOnWhileItsStepRuns) {
+  auto* userBox = Placed<CheckBox>("CheckBox1");
+  auto* programBox = Placed<CheckBox>("CheckBox2");
+  const auto acting = [&](const char* who) {
+    return std::string(who) + (UserActingOn(*userBox) ? " user" : "") + (UserActingOn(*programBox) ? " program" : "");
+  };
+  programBox->OnClick = [&](Component*) { log.push_back(acting("programBox")); };
+  userBox->OnClick = [&](Component*) {
+    log.push_back(acting("userBox"));
+    programBox->SetChecked(!programBox->Checked());  // a handler's own change is the program's
+    if (userBox->Checked()) throw std::runtime_error("shown, and the step still ends");
+  };
+  dialogs.Answers.push_back("ok");
+
+  AsUser(*userBox).Click();
+  log.push_back(acting("after"));
+  userBox->SetChecked(false);
+  EXPECT_EQ(log, (Log{"userBox user", "programBox user", "after", "userBox", "programBox"}));
 }
 
 }  // namespace
