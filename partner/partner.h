@@ -284,6 +284,32 @@ public:
   void Button2Click(forms::Component* Sender);
   void Button4Click(forms::Component* Sender);
   void Button5Click(forms::Component* Sender);
+  // The rows of the raw-log view that carry something, into the save buffer.
+  void CopyLogWithoutEmptyRows();
+  // The header line with which every log the program creates begins.
+  static const std::string& CoordinationLogHeader();
+  // The built-in sample of that name: its index in SampleMemos, -1 for none.
+  static int BuiltInSampleIndex(const std::string& name);
+
+private:
+  // Puts the built-in samples into SampleMemos; run by the form description.
+  void FillSampleMemos();
+  // The save buffer with the written-back table, as the saves expect it.
+  void CopyTableToSaveBuffer();
+  // Inserts the path line into the save buffer and writes it; false (with
+  // the message shown) when the file could not be written.
+  bool WriteSaveBuffer(const std::string& path);
+  bool WriteMemberNames(const std::string& names, const std::string& path);
+  // Label9 := the file's name, and the report code + name to the main program.
+  void ShowAndReportFileName(const char* code, const std::string& name);
+  // The practice-remote commands that load, save and run the log function.
+  void LoadPracticeProblem(const std::string& payload);
+  void SaveRecordedPractice(const std::string& payload);
+  void AutoSaveRecordedPractice(const std::string& payload);
+  void StartLogWithoutProblem();
+  void StopLogWithoutProblem();
+
+public:
 
   // === Settings file (part two) ===
   void ApplyPartnerSettings();

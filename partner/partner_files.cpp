@@ -1,12 +1,245 @@
 // Coordination log files: saves, loads, member names.
-#include "partner/partner.h"
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// PLACEHOLDER (foundation)
-void TFpartner::SaveLogWithDialog() {}
-void TFpartner::SaveLogAsTextWithNames(const std::string&) {}
-void TFpartner::AutoSaveLog() {}
-void TFpartner::AutoSaveLogWithNames(const std::string&) {}
-void TFpartner::LoadLogWithDialog() {}
+#include "base/file_names.h"
+#include "base/notice_text.h"
+#include "partner/partner.h"
+#include "platform/text/cp932.h"
+#include "platform/text/datetime.h"
+#include "platform/text/fields.h"
+#include "platform/text/strings.h"
+#include "platform/text/utf8.h"
+
+namespace {
+
+// A full table of 72 700 rows is some megabytes of text: far more is no log.
+constexpr size_t kMaxLogFileBytes = size_t{64} << 20;
+
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+char32_t Utf16Unit(std::string_view bytes, size_t pos, bool bigEndian) {
+  const auto first = static_cast<unsigned char>(bytes[pos]);
+  const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+  return bigEndian ? static_cast<char32_t>(first << 8 | second) : static_cast<char32_t>(second << 8 | first);
+}
+
+// Characters beyond U+FFFF have no place in code page 932: a surrogate pair,
+// like a lone surrogate, becomes one "?". An odd last byte is dropped.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  std::string utf8;
+  utf8.reserve(bytes.size() * 3 / 2);
+  for (size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
+    const char32_t unit = Utf16Unit(bytes, pos, bigEndian);
+    if (!IsHighSurrogate(unit) && !IsLowSurrogate(unit)) {
+      utf8 += text::Utf8OfCodePoint(unit);
+      continue;
+    }
+    if (IsHighSurrogate(unit) && pos + 3 < bytes.size() && IsLowSurrogate(Utf16Unit(bytes, pos + 2, bigEndian)))
+      pos += 2;
+    utf8 += '?';
+  }
+  return utf8;
+}
+
+// A file's text in CP932: a UTF-8 or UTF-16 byte-order mark is honoured,
+// any other file is Shift-JIS already.
+std::string LogFileText(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return text::FromUtf8(bytes.substr(3));
+  if (bytes.starts_with("\xFF\xFE")) return text::FromUtf8(Utf16ToUtf8(bytes.substr(2), false));
+  if (bytes.starts_with("\xFE\xFF")) return text::FromUtf8(Utf16ToUtf8(bytes.substr(2), true));
+  return std::string(bytes);
+}
+
+bool LargerThanALog(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(text::ToSystemPath(path), error);
+  return !error && size > kMaxLogFileBytes;
+}
+
+// The file's text, or nothing after a message saying why it was not read.
+std::optional<std::string> ReadLogFile(const std::string& path) {
+  std::string bytes;
+  if (LargerThanALog(path)) {
+    forms::App()->ShowException(sj(u8"ファイル ") + path + sj(u8" は大きすぎるため読み込めません（64MBまで）。"));
+    return std::nullopt;
+  }
+  if (!text::ReadWholeFile(path, kMaxLogFileBytes, bytes)) {
+    forms::App()->ShowException(sj(u8"ファイル ") + path + sj(u8" を開けません。"));
+    return std::nullopt;
+  }
+  return LogFileText(bytes);
+}
+
+bool SaveLinesTo(const text::Strings& lines, const std::string& path) {
+  if (lines.SaveToFile(path)) return true;
+  forms::App()->ShowException(SaveFailedNotice(sj(u8"ファイル ") + path + sj(u8" を作成できません。")));
+  return false;
+}
+
+// The date-time stem and the speech-rate part of a saved log's name; the
+// dialog saves, which keep the empty 100-ms rows, say so.
+std::string DatedRateStem(const TFpartner& partner, bool keepsEmptyRows) {
+  const std::string rate = partner.Table.SpeechRateKnown ? std::to_string(partner.Table.SpeechRate) : sj(u8"速度不明");
+  return text::DateTimeStem(forms::App()->Loop().LocalTime()) + (keepsEmptyRows ? sj(u8"【[空行]あり】") : "") +
+         sj(u8"【") + rate + sj(u8"】");
+}
+
+// The fixed name of an automatic save, by operation mode and practice kind.
+const std::string& AutoSaveName(const TFpartner& partner) {
+  if (partner.RadioButton29->Checked()) return sj(u8"ログ機能.pt4");
+  if (partner.RadioButton28->Checked()) {
+    if (partner.RadioButton34->Checked()) return sj(u8"練習リモンコン作成問題.pt4");
+    if (partner.RadioButton30->Checked() || partner.RadioButton31->Checked()) return sj(u8"練習入力ログ.pt4");
+    if (partner.RadioButton32->Checked() || partner.RadioButton33->Checked()) return sj(u8"一人連携ログ.pt4");
+  }
+  return sj(u8"連係問題.pt4");
+}
+
+// The save with member names knows only the log function's name and the usual one.
+const std::string& AutoSaveNameWithMembers(const TFpartner& partner) {
+  return partner.RadioButton29->Checked() ? sj(u8"ログ機能.pt4") : sj(u8"連係問題.pt4");
+}
+
+// Offers the name in the program folder, where the dialogs start; the chosen
+// path, or empty when the dialog was cancelled.
+template <class FileDialog>
+std::string ChooseInProgramFolder(FileDialog& dialog, const TFpartner& partner, const char* extension,
+                                  const std::string& name, const std::string& filter) {
+  dialog.InitialDir = partner.PartnerFolder;
+  return forms::OfferFile(dialog, extension, partner.PartnerFolder + name, filter) ? dialog.FileName : std::string();
+}
+
+// The part of a file name before its last "."; empty when it has none.
+std::string BeforeLastDot(const std::string& name) {
+  const size_t dot = name.rfind('.');  // "." is never the second byte of a character
+  return dot == std::string::npos ? std::string() : name.substr(0, dot);
+}
+
+bool CarriesNothing(const std::string& row) {
+  const std::vector<std::string> fields = text::SplitFields(row, ',', 33);
+  for (size_t column = 1; column <= 31 && column < fields.size(); ++column)
+    if (!fields[column].empty()) return false;
+  return fields.size() < 33 || fields[32].empty() || fields[32] == sj(u8"[空行]");
+}
+
+}  // namespace
+
+const std::string& TFpartner::CoordinationLogHeader() {
+  return sj(
+      u8"<-- 時間 -->,1 [音声],2 [手本] ,3 [手本a],4[手本b] ,5 [手本2],6 [要約],7 [要約a],8 [要約b],9 [要約2],"
+      u8"10[指示a],11[指示b],12[表示t],13[経過t],14[表示a1],15[表示b1],16[経過a1],17[経過b1],18[表示a2],"
+      u8"19[表示b2],20[経過a2],21[経過b2],22[表示a3],23[表示b3],24[経過a3],25[経過b3],26[表示a4],27[表示b4],"
+      u8"28[経過a4],29[経過b4],30[表示r],31[経過r],データ順番");
+}
+
+void TFpartner::ShowAndReportFileName(const char* code, const std::string& name) {
+  Label9->SetCaption(name);
+  Edit302->SetText(code + name);
+}
+
+bool TFpartner::WriteSaveBuffer(const std::string& path) {
+  text::Strings& buffer = RichEdit1->Lines();
+  buffer.Insert(std::min(1, buffer.Count()), "<----" + path + "---->");
+  return SaveLinesTo(buffer, path);
+}
+
+bool TFpartner::WriteMemberNames(const std::string& names, const std::string& path) {
+  text::Strings& buffer = Memo2->Lines();
+  buffer.Clear();
+  buffer.Add(names);
+  return SaveLinesTo(buffer, path);
+}
+
+void TFpartner::CopyTableToSaveBuffer() {
+  WriteTableToRawLog();
+  RichEdit1->Lines().Assign(RichEdit4->Lines());
+}
+
+void TFpartner::SaveLogWithDialog() {
+  if (RichEdit9->Lines().Count() <= 1) {
+    forms::ShowMessage(sj(u8"連係問題が空です。"));
+    return;
+  }
+  const std::string path =
+      ChooseInProgramFolder(*SaveDialog1, *this, "pt4", DatedRateStem(*this, true) + sj(u8"連係問題.pt4"),
+                            sj(u8"連係問題(*.pt4)|*.pt4|全てのファイル(*.*)|*.*"));
+  if (path.empty() || !WriteSaveBuffer(path)) return;
+  ShowAndReportFileName("03", BareName(path));
+}
+
+void TFpartner::SaveLogAsTextWithNames(const std::string& names) {
+  const std::string path =
+      ChooseInProgramFolder(*SaveDialog1, *this, "txt", DatedRateStem(*this, true) + sj(u8"連係問題.txt"),
+                            sj(u8"連係問題(*.txt)|*.txt|全てのファイル(*.*)|*.*"));
+  if (path.empty() || !WriteSaveBuffer(path)) return;
+  const std::string name = BareName(path);
+  // The main program looks for the names beside its own files, wherever the log went.
+  if (!WriteMemberNames(names, PartnerFolder + BeforeLastDot(name) + sj(u8"「名前」.txt"))) return;
+  ShowAndReportFileName("03", name);
+}
+
+void TFpartner::AutoSaveLog() {
+  if (RichEdit9->Lines().Count() <= 1) return;
+  const std::string name = DatedRateStem(*this, false) + AutoSaveName(*this);
+  if (!WriteSaveBuffer(PartnerFolder + name)) return;
+  ShowAndReportFileName("03", name);
+}
+
+void TFpartner::AutoSaveLogWithNames(const std::string& names) {
+  const std::string name = DatedRateStem(*this, false) + AutoSaveNameWithMembers(*this);
+  const std::string path = PartnerFolder + name;
+  if (!WriteSaveBuffer(path) || !WriteMemberNames(names, path + "MN")) return;
+  ShowAndReportFileName("03", name);
+}
+
+// The log view is replaced only once a file was read: a cancelled or failed
+// load leaves the current log, and the speech list that points into it.
+void TFpartner::LoadLogWithDialog() {
+  const std::string path = ChooseInProgramFolder(*OpenDialog1, *this, "pt4", sj(u8"時刻付き連係ログ.pt4"),
+                                                 sj(u8"時刻付き連係ログ(*.pt4)|*.pt4|全てのファイル(*.*)|*.*"));
+  if (path.empty()) return;
+  const std::optional<std::string> log = ReadLogFile(path);
+  if (!log) return;
+  ListBox1->Items().Clear();
+  Memo1->Lines().Clear();
+  RichEdit9->Lines().SetText(*log);
+  ShowAndReportFileName("04", BareName(path));
+}
+
+void TFpartner::CopyLogWithoutEmptyRows() {
+  RichEdit1->Lines().Clear();
+  ListBox1->Items().Clear();
+  Memo1->Lines().Clear();
+  const text::Strings& source = RichEdit4->Lines();
+  std::vector<std::string> kept;
+  for (int i = 0; i < source.Count(); ++i) {
+    Label15->SetCaption("H:" + std::to_string(i));
+    const std::string& row = source[i];
+    if (row.empty() || (!row.starts_with("<-") && CarriesNothing(row))) continue;
+    kept.push_back(row);
+  }
+  RichEdit1->Lines().Assign(std::move(kept));
+}
+
+// The raw log is converted when the log function stops.
 void TFpartner::Button2Click(forms::Component*) {}
-void TFpartner::Button4Click(forms::Component*) {}
-void TFpartner::Button5Click(forms::Component*) {}
+
+// Before any save command filled the save buffer it holds nothing of the
+// current log: the table is written back into it first, as "23" does.
+void TFpartner::Button4Click(forms::Component*) {
+  if (RichEdit1->Lines().Count() > 0) {
+    SaveLogWithDialog();
+    return;
+  }
+  CopyTableToSaveBuffer();
+  SaveLogWithDialog();
+  RichEdit4->Lines().Clear();
+}
+
+void TFpartner::Button5Click(forms::Component*) { LoadLogWithDialog(); }

@@ -215,6 +215,7 @@ void TFpartner::CreatePracticeOptions() {
   Memo2 = forms::Place(Make<forms::Memo>("Memo2"), Panel4);
   for (size_t i = 0; i < SampleMemos.size(); ++i)
     SampleMemos[i] = forms::Place(Make<forms::Memo>("Memo" + std::to_string(6 + i)), Panel4);
+  FillSampleMemos();
 }
 
 void TFpartner::CreateRangePage() {

@@ -11,12 +11,32 @@
 #include "base/program_folder.h"
 #include "partner/partner_program.h"
 #include "platform/text/cp932.h"
+#include "platform/text/fields.h"
 
 namespace partner_test {
 
 std::string Sj(const std::u8string& utf8) { return text::FromUtf8(std::string(utf8.begin(), utf8.end())); }
 
 std::string Utf8(const std::string& cp932) { return text::ToUtf8(cp932); }
+
+std::string LogHeader(const std::u8string& lastTitle) {
+  return Sj(u8"<-- 時間 -->,1 [音声],2 [手本] ,3 [手本a],4[手本b] ,5 [手本2],6 [要約],7 [要約a],8 [要約b],9 [要約2],"
+            u8"10[指示a],11[指示b],12[表示t],13[経過t],14[表示a1],15[表示b1],16[経過a1],17[経過b1],18[表示a2],"
+            u8"19[表示b2],20[経過a2],21[経過b2],22[表示a3],23[表示b3],24[経過a3],25[経過b3],26[表示a4],27[表示b4],"
+            u8"28[経過a4],29[経過b4],30[表示r],31[経過r],") +
+         Sj(lastTitle);
+}
+
+std::string LogRow(const std::string& time, const std::vector<std::pair<int, std::u8string>>& cells,
+                   const std::u8string& tags) {
+  std::vector<std::string> fields(33);
+  fields[0] = time;
+  for (const auto& [column, text] : cells) fields.at(static_cast<size_t>(column)) = Sj(text);
+  fields[32] = Sj(tags);
+  std::string row = fields[0];
+  for (size_t i = 1; i < fields.size(); ++i) row += "," + fields[i];
+  return row;
+}
 
 MainProgramPeer::MainProgramPeer(const std::string& service) : server_(service, "DdeServerConv2") {
   server_.OnPoke = [this](const std::string& item, const std::string& data) {
@@ -62,6 +82,31 @@ void PartnerFixture::Start(std::vector<std::string> arguments) {
   loop.Advance(1100);
   loop.RunPending();
   ASSERT_TRUE(peer.Link());
+}
+
+void PartnerFixture::CreateInFolder() {
+  Create();
+  Window().PartnerFolder = text::FromUtf8(ProgramFileFolder());
+  forms::Edit& box = *Window().Edit302;
+  box.OnChange = [this, &box, link = box.OnChange](forms::Component* sender) {
+    if (!box.Text().empty()) sent.push_back(box.Text());
+    if (link) link(sender);
+    // The link empties the box once it has sent the text; so does this where it does not.
+    if (!box.Text().empty()) box.SetText("");
+  };
+}
+
+void PartnerFixture::ShowBuiltLog(const std::vector<std::string>& rows) {
+  LogTable& table = Window().Table;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const std::vector<std::string> fields = text::SplitFields(rows[row], ',');
+    ASSERT_EQ(fields.size(), 33u) << Utf8(rows[row]);
+    for (size_t column = 0; column < fields.size(); ++column)
+      table.Cell(static_cast<int>(column), static_cast<int>(row)) = fields[column];
+  }
+  table.RowCount = static_cast<int>(rows.size());
+  Window().RichEdit9->Lines().Assign(rows);
+  Window().RichEdit4->Lines().Assign(rows);
 }
 
 void PartnerFixture::PokeAndRun(const std::string& message) {

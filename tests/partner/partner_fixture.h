@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "partner/partner.h"
@@ -22,6 +23,14 @@ namespace partner_test {
 std::string Sj(const std::u8string& utf8);
 // UTF-8 of a CP932 text, for messages and comparisons.
 std::string Utf8(const std::string& cp932);
+
+// The header line of a log; a log saved from the table ends it in
+// "[コメント行]" in place of "データ順番".
+std::string LogHeader(const std::u8string& lastTitle = u8"データ順番");
+// A log row of 33 fields: the time text, the cells given by column (1 to
+// 31), the tags.
+std::string LogRow(const std::string& time, const std::vector<std::pair<int, std::u8string>>& cells,
+                   const std::u8string& tags);
 
 // The main program's side of the link, played by the test.
 class MainProgramPeer {
@@ -57,6 +66,15 @@ protected:
   void Start(std::vector<std::string> arguments = {"HanasoMain"});
   TFpartner& Window() { return *Fpartner; }
 
+  // For tests that call the window's routines directly: creates it, gives it
+  // the program folder that the start check gives it, and records in sent
+  // every text put into the send box from then on.
+  void CreateInFolder();
+  // Shows the rows in the log view and puts them into the table as a build
+  // would; the raw-log view holds them as the write-back gives them. Every
+  // row has 33 fields, so that the write-back reproduces it.
+  void ShowBuiltLog(const std::vector<std::string>& rows);
+
   // Sends a message as the main program does and lets the partner handle it.
   void PokeAndRun(const std::string& message);
   void PokeAndRun(const std::u8string& message) { PokeAndRun(Sj(message)); }
@@ -82,6 +100,7 @@ protected:
   forms::ScriptedDialogs dialogs;
   std::unique_ptr<forms::Application> app;
   MainProgramPeer peer;
+  std::vector<std::string> sent;
 };
 
 }  // namespace partner_test
