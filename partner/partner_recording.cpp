@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "partner/log_channels.h"
 #include "partner/partner.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
@@ -18,23 +19,6 @@ constexpr int64_t kDayMs = 86'400'000;
 // much: the same bound as reading a text file back.
 constexpr size_t kRawLogBytes = 64u << 20;
 
-// The bracketed title of columns 1 to 31 without its number: the tag of a
-// raw-log line and of the table's tag list.
-const std::string& ColumnTag(int column) {
-  static const char8_t* const kTags[32] = {
-      u8"",         u8"[音声]",   u8"[手本]",   u8"[手本a]",  u8"[手本b]",  u8"[手本2]",  u8"[要約]",   u8"[要約a]",
-      u8"[要約b]",  u8"[要約2]",  u8"[指示a]",  u8"[指示b]",  u8"[表示t]",  u8"[経過t]",  u8"[表示a1]", u8"[表示b1]",
-      u8"[経過a1]", u8"[経過b1]", u8"[表示a2]", u8"[表示b2]", u8"[経過a2]", u8"[経過b2]", u8"[表示a3]", u8"[表示b3]",
-      u8"[経過a3]", u8"[経過b3]", u8"[表示a4]", u8"[表示b4]", u8"[経過a4]", u8"[経過b4]", u8"[表示r]",  u8"[経過r]"};
-  return sj(kTags[column]);
-}
-
-// "[表示a1]" becomes "[表示a1●流込●]": the tag of a text pushed into a later row.
-std::string OverflowTag(int column) {
-  const std::string& tag = ColumnTag(column);
-  return tag.substr(0, tag.size() - 1) + sj(u8"●流込●]");
-}
-
 int64_t DayNumber(const text::DateTime& t) {
   using namespace std::chrono;
   return sys_days(year{t.Year} / month(static_cast<unsigned>(t.Month)) / day(static_cast<unsigned>(t.Day)))
@@ -43,11 +27,6 @@ int64_t DayNumber(const text::DateTime& t) {
 }
 
 text::DateTime WallClock() { return forms::App()->Loop().LocalTime(); }
-
-bool IsCommentLine(const std::string& line) { return line.starts_with("<-"); }
-
-// The text before a line's first comma: its time text.
-std::string TimeField(const std::string& line) { return line.substr(0, text::FindText(line, ",")); }
 
 }  // namespace
 
@@ -68,7 +47,7 @@ void TFpartner::ApplyDisplayRule(const RecordingChannel& channel, const std::str
   if (Table.Cell(channel.Display, row).empty()) {
     Table.Cell(channel.Display, row) = text;
     Table.Cell(channel.InProgress, row) = "$null$";
-    Table.Cell(kTagColumn, row) += ColumnTag(channel.Display) + ColumnTag(channel.InProgress);
+    Table.Cell(kTagColumn, row) += LogColumnTag(channel.Display) + LogColumnTag(channel.InProgress);
     return;
   }
   const int next = FirstFreeRowAfter(row, channel.Display, channel.InProgress);
@@ -86,7 +65,7 @@ void TFpartner::ApplyInProgressRule(const RecordingChannel& channel, const std::
   if (cell.empty() || cell == "$null$" || cell == sj(u8"$改行$")) {
     // A cleared input or an empty line of this row stands; the text is dropped.
     if (cell.empty()) cell = text;
-    Table.Cell(kTagColumn, row) += ColumnTag(channel.InProgress);
+    Table.Cell(kTagColumn, row) += LogColumnTag(channel.InProgress);
     return;
   }
   const int next = FirstFreeRowAfter(row, channel.InProgress, channel.InProgress);
@@ -99,7 +78,7 @@ void TFpartner::ApplyInProgressRule(const RecordingChannel& channel, const std::
 
 void TFpartner::AppendRawLine(const std::string& time, int column, const std::string& text) {
   if (RichEdit4->Lines().Bytes() >= kRawLogBytes) return;
-  RichEdit4->Lines().Add(time + "," + ColumnTag(column) + "," + text);
+  RichEdit4->Lines().Add(time + "," + LogColumnTag(column) + "," + text);
 }
 
 int64_t TFpartner::LogClockMs() const {
@@ -199,41 +178,3 @@ void TFpartner::CheckBox_d1Click(forms::Component*) {
   forms::ShowMessage(sj(u8"「softalkで再生」チェックが入っていません。"));
   CheckBox_d1->SetChecked(false);
 }
-
-// === The tick pass ===
-
-// RichEdit9 := the raw log with a line "<step start>,[空行]," before every
-// data line that begins a new 100-ms step, and one empty line at the end.
-void TFpartner::InsertRawLogTicks() {
-  const std::vector<std::string> source = RichEdit4->Lines().Lines();
-  std::vector<std::string> out;
-  const auto give = [&] { RichEdit9->Lines().Assign(std::move(out)); };
-  const auto refuse = [&](const std::string& message) {
-    give();
-    forms::ShowMessage(message);
-  };
-  size_t first = 0;
-  while (first < source.size() && IsCommentLine(source[first])) ++first;
-  if (first == source.size()) return refuse(sj(u8"時間データが無い。") + std::to_string(source.size()));
-  int time = LogTimeToMs(TimeField(source[first]));
-  if (time < 0) return refuse(sj(u8"時間データ不正：") + TimeField(source[first]));
-  int boundary = time / 100 * 100 + 100;
-  for (size_t i = 0; i < source.size(); ++i) {
-    Label15->SetCaption("G:" + std::to_string(i));
-    const std::string& line = source[i];
-    if (!IsCommentLine(line)) {
-      time = LogTimeToMs(TimeField(line));
-      if (time < 0) return refuse(sj(u8"時間データ不正：") + TimeField(line));
-      if (time >= boundary) {
-        out.push_back(MsToLogTime(boundary) + sj(u8",[空行],"));
-        boundary = time / 100 * 100 + 100;
-      }
-    }
-    out.push_back(line);
-  }
-  out.emplace_back();
-  give();
-}
-
-// PLACEHOLDER (foundation): the conversion itself comes with the raw-log conversions.
-void TFpartner::ConvertRawLogToCoordinationLog() {}

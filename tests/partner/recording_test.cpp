@@ -2,6 +2,7 @@
 // start, stop and deadline, the log-keeping options and the tick pass.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,101 @@ TEST_F(PartnerProgramRecordingTest, TheTickPassStopsAtABadTime) {
     EXPECT_EQ(Utf8(dialogs.Records[0].Text), c.message);
     EXPECT_EQ(Lines(*Window().RichEdit9), c.written);
   }
+}
+
+// === The raw log's conversion ===
+
+// A coordination-log row in UTF-8: the time, columns 1 to 31 with the given texts, the tags.
+std::string Row(const std::string& time, const std::map<int, std::string>& cells, const std::string& tags) {
+  std::string row = time;
+  for (int column = 1; column <= 31; ++column) row += "," + (cells.count(column) ? cells.at(column) : "");
+  return row + "," + tags;
+}
+
+TEST_F(PartnerProgramRecordingTest, TheConversionCollectsEachStepIntoOneRowAndCarriesSecondDisplaysOn) {
+  if (!TimeTextsRead()) GTEST_SKIP() << "the time texts of the log table are not in this build";
+  struct Case {
+    const char* name;
+    std::vector<std::string> raw;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"two displays in one step",
+       {"9:0:0:10,[表示a1],一", "9:0:0:20,[表示a1],二", "9:0:0:100,[空行],"},
+       {Row("9:0:0:0", {{14, "一"}}, "[表示a1][表示a1]"), Row("9:0:0:100", {{14, "二"}}, "[空行][表示a1●流込●]")}},
+      {"three displays: the third replaces the second in the carry",
+       {"9:0:0:10,[表示t],一", "9:0:0:20,[表示t],二", "9:0:0:30,[表示t],三", "9:0:0:100,[空行],"},
+       {Row("9:0:0:0", {{12, "一"}}, "[表示t][表示t][表示t]"), Row("9:0:0:100", {{12, "三"}}, "[空行][表示t●流込●]")}},
+      {"a carried text is older than the line that opens the next row",
+       {"9:0:0:10,[表示t],一", "9:0:0:20,[表示t],二", "9:0:0:120,[表示t],三", "9:0:0:200,[空行],"},
+       {Row("9:0:0:0", {{12, "一"}}, "[表示t][表示t]"), Row("9:0:0:100", {{12, "二"}}, "[表示t]"),
+        Row("9:0:0:200", {{12, "三"}}, "[空行][表示t●流込●]")}},
+      {"an empty line of the step stands, a cleared input does not",
+       {"9:0:0:10,[経過t],$改行$", "9:0:0:20,[経過t],あ", "9:0:0:30,[経過a1],い", "9:0:0:40,[経過a1],$null$"},
+       {Row("9:0:0:0", {{13, "$改行$"}, {16, "$null$"}}, "[経過t][経過t][経過a1][経過a1]")}},
+      {"a comment stands before the row of its step; an earlier time joins the open row",
+       {"<-- 時間 -->", "9:0:0:150,[音声],声", "<----メモ---->", "9:0:0:90,[手本],手", "9:0:0:300,[表示r],相"},
+       {"<-- 時間 -->", "<----メモ---->", Row("9:0:0:100", {{1, "声"}, {2, "手"}}, "[音声][手本]"),
+        Row("9:0:0:300", {{30, "相"}}, "[表示r]")}},
+      {"an empty line ends the log", {"9:0:0:10,[音声],a", "", "9:0:0:500,[音声],b"}, {Row("9:0:0:0", {{1, "a"}}, "[音声]")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> raw;
+    for (const std::string& line : c.raw) raw.push_back(Sj(std::u8string(line.begin(), line.end())));
+    Window().RichEdit4->Lines().Assign(raw);
+    Window().ConvertRawLogToCoordinationLog();
+    EXPECT_EQ(Lines(*Window().RichEdit9), c.rows);
+  }
+  EXPECT_TRUE(dialogs.Records.empty());
+}
+
+TEST_F(PartnerProgramRecordingTest, TheConversionStopsAtABadTimeKeepingTheRowsWritten) {
+  if (!TimeTextsRead()) GTEST_SKIP() << "the time texts of the log table are not in this build";
+  struct Case {
+    std::vector<std::string> raw;
+    std::string message;
+    std::vector<std::string> written;
+  };
+  const Case cases[] = {
+      {{"<-- x", "<-- y"}, "時間データが無い。2", {}},
+      {{"x,[音声],a"}, "時間データ不正A：x", {}},
+      {{"9:0:0:0,[音声],a", "9:0:0:200,[音声],b", "9:0:0:60:0,[音声],c"}, "時間データ不正B：9:0:0:60:0",
+       {Row("9:0:0:0", {{1, "a"}}, "[音声]")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    dialogs.Records.clear();
+    std::vector<std::string> raw;
+    for (const std::string& line : c.raw) raw.push_back(Sj(std::u8string(line.begin(), line.end())));
+    Window().RichEdit4->Lines().Assign(raw);
+    Window().ConvertRawLogToCoordinationLog();
+    ASSERT_EQ(dialogs.Records.size(), 1u);
+    EXPECT_EQ(Utf8(dialogs.Records[0].Text), c.message);
+    EXPECT_EQ(Lines(*Window().RichEdit9), c.written);
+  }
+}
+
+TEST_F(PartnerProgramRecordingTest, AStoppedRecordingBecomesACoordinationLog) {
+  if (!TimeTextsRead()) GTEST_SKIP() << "the time texts of the log table are not in this build";
+  loop.SetLocalTime({2026, 3, 2, 10, 0, 0, 0});
+  Window().CheckBox2->SetChecked(true);
+  loop.Advance(50);
+  Deliver(u8"00こんにちは");
+  Deliver(u8"30あ");
+  loop.Advance(200);
+  Deliver(u8"30い,う");
+  Window().CheckBox2->SetChecked(false);
+  EXPECT_EQ(Lines(*Window().RichEdit4),
+            (std::vector<std::string>{"10:0:0:50,[表示t],こんにちは", "10:0:0:50,[経過t],$null$", "10:0:0:50,[表示a1],あ",
+                                      "10:0:0:50,[経過a1],$null$", "10:0:0:100,[空行],", "10:0:0:250,[表示a1],い，う",
+                                      "10:0:0:250,[経過a1],$null$", ""}));
+  const std::vector<std::string> log = Lines(*Window().RichEdit9);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[0], Row("10:0:0:0", {{12, "こんにちは"}, {13, "$null$"}, {14, "あ"}, {16, "$null$"}},
+                        "[表示t][経過t][表示a1][経過a1]"));
+  EXPECT_EQ(log[1], Row("10:0:0:100", {}, "[空行]"));
+  EXPECT_EQ(log[2], Row("10:0:0:200", {{14, "い，う"}, {16, "$null$"}}, "[表示a1][経過a1]"));
 }
 
 }  // namespace
