@@ -264,7 +264,7 @@ public:
 private:
   const RecordingChannel* TraineeChannel() const;
   std::string RecordingTimeText();
-  bool LogFunctionPastDeadline() const;
+  bool LogFunctionMustStop() const;
   // Wall-clock milliseconds counted from the midnight that began the log function's day.
   int64_t LogClockMs() const;
   void RecordMessage(const std::string& code, const std::string& text, const std::string& time);

@@ -49,7 +49,7 @@ void TFpartner::DdeServerItem2Change(const std::string& data) {
   }
   if (StartupPending) return;
   const std::string time = RecordingTimeText();
-  if (LogFunctionPastDeadline()) {
+  if (LogFunctionMustStop()) {
     CheckBox2->SetChecked(false);
     return;
   }

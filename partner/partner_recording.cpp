@@ -87,7 +87,7 @@ int64_t TFpartner::LogClockMs() const {
 }
 
 // Fewer than 3 seconds left before the deadline, or the raw log full.
-bool TFpartner::LogFunctionPastDeadline() const {
+bool TFpartner::LogFunctionMustStop() const {
   if (!CheckBox2->Checked()) return false;
   return LogClockMs() + 3000 > LogDeadline || RichEdit4->Lines().Bytes() >= kRawLogBytes;
 }

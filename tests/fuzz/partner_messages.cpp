@@ -14,7 +14,8 @@
 //   tags, only from the playback row on, and at most one row a message
 //   beyond it; the table keeps its size.
 // Practice-remote commands ("20" to "2I") work on the table and the views
-// in their own ways: inputs holding one are held to the first three only.
+// in their own ways: inputs holding one are held to the first four only, and
+// so is an input whose rows a command left texts in.
 //
 // Input: two bytes of options, then messages separated by NUL bytes (at
 // most kMaxMessages). Byte 0: bits 0-2 the recording target, bits 3-4 the
@@ -97,6 +98,7 @@ void ApplyOptions(Harness& h, uint8_t first, uint8_t second) {
   w.CheckBox13->SetChecked(false);
   w.RichEdit4->Lines().Clear();
   w.RichEdit9->Lines().Clear();
+  w.RichEdit5->Lines().Clear();  // the conversion's trace, which only the normalisation clears
   w.PlaybackClock = 0;
   h.loop.SetLocalTime({2026, 12, 31, 23, 0, 0, 0});
   forms::RadioButton* targets[] = {w.RadioButton5, w.RadioButton10, w.RadioButton7, w.RadioButton6,
@@ -169,6 +171,14 @@ void CheckTable(const TFpartner& w, int row, size_t messages) {
     }
 }
 
+bool BandClean(const TFpartner& w, int row, size_t messages) {
+  const int reach = row + static_cast<int>(messages);
+  for (int r = std::max(row - 4, 0); r < std::min(reach + 4, LogTable::kRows); ++r)
+    for (int column = 0; column < LogTable::kColumns; ++column)
+      if (!w.Table.Cell(column, r).empty()) return false;
+  return true;
+}
+
 void CheckSent(const std::vector<std::string>& sent) {
   const std::string& start = sj(u8"0A★Partnerのメモリ処理終了待ち開始★");
   const std::string& end = sj(u8"0A★Partnerのメモリ処理終了待ち終了★");
@@ -200,6 +210,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::vector<std::string> messages =
       SplitMessages(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
+  // What a command left elsewhere in the table may lie in the way of this input's rows.
+  const bool bandClean = BandClean(w, row, messages.size());
   int expectedCloses = 0;
   bool commands = false;
   for (const std::string& message : messages) {
@@ -217,12 +229,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool built = !h.sent.empty() && h.sent.back() == sj(u8"0A★Partnerのメモリ処理終了待ち終了★");
   if (!commands) {
     for (const std::string& line : w.RichEdit4->Lines().Lines()) CheckRawLine(line);
-    if (!built) CheckTable(w, row, messages.size());
+    if (!built && bandClean) CheckTable(w, row, messages.size());
   }
-  if (commands || built)
-    ClearRows(w, 0, LogTable::kRows);
-  else
-    ClearRows(w, row - 4, row + static_cast<int>(messages.size()) + 4);
+  // A build mirrors its log view line for line; recording reaches a row a
+  // message past the playback row, which commands may have moved.
+  const int reach = static_cast<int>(messages.size()) + 4;
+  if (commands || built) ClearRows(w, 0, std::max(w.Table.RowCount, w.RichEdit9->Lines().Count()) + 4);
+  ClearRows(w, row - 4, row + reach);
+  ClearRows(w, w.CurrentRow - 4, w.CurrentRow + reach);
   w.Table.RowCount = 0;
   return 0;
 }

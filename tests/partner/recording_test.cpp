@@ -194,6 +194,19 @@ TEST_F(PartnerProgramRecordingTest, AOneByteMessagePastTheDeadlineStillStopsTheL
   EXPECT_FALSE(Window().CheckBox2->Checked());
 }
 
+TEST_F(PartnerProgramRecordingTest, ARawLogThatReachesItsByteBoundStopsTheLogAsItsDeadlineDoes) {
+  Window().CheckBox2->SetChecked(true);
+  const std::string message = "40" + std::string(1023, 'x');
+  int delivered = 0;
+  while (Window().CheckBox2->Checked() && delivered < 70'000) {
+    Window().DdeServerItem2Change(message);
+    ++delivered;
+  }
+  EXPECT_FALSE(Window().CheckBox2->Checked());
+  EXPECT_GT(delivered, 60'000);  // 64 MiB of lines of about 1 KB
+  EXPECT_EQ(Sent.back(), Sj(u8"0A★Partnerのメモリ処理終了待ち終了★"));
+}
+
 // === The options ===
 
 TEST_F(PartnerProgramRecordingTest, KeepingCommentsAndKeepingModelLinesExcludeEachOther) {
