@@ -235,7 +235,7 @@ public:
   void Button6Click(forms::Component* Sender);
   void Button34Click(forms::Component* Sender);
 
-  // === The dispatcher and live recording (partner_dispatch.cpp, partner_recording.cpp) ===
+  // === The dispatcher and live recording (partner_dispatch.cpp, partner_recording.cpp, partner_raw_log.cpp) ===
   void DdeServerItem2Change(const std::string& data);
   void CheckBox2Click(forms::Component* Sender);
   void CheckBox4Click(forms::Component* Sender);

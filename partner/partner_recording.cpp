@@ -2,8 +2,6 @@
 // and the options that steer where texts are kept.
 #include <chrono>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "partner/log_channels.h"
 #include "partner/partner.h"
