@@ -259,7 +259,7 @@ private:
 
 public:
 
-  // === The dispatcher and live recording (partner_dispatch.cpp, partner_recording.cpp) ===
+  // === The dispatcher and live recording (partner_dispatch.cpp, partner_recording.cpp, partner_raw_log.cpp) ===
   void DdeServerItem2Change(const std::string& data);
   void CheckBox2Click(forms::Component* Sender);
   void CheckBox4Click(forms::Component* Sender);
@@ -271,6 +271,41 @@ public:
   void CheckBox_d1Click(forms::Component* Sender);
   void InsertRawLogTicks();
   void ConvertRawLogToCoordinationLog();
+  // The log function records: its start passed the refusals and its stop has
+  // not run yet.
+  bool LogRecording = false;
+  // Day number of the log function's start, so that its deadline still holds
+  // when the recording runs past midnight.
+  int64_t LogStartDay = 0;
+
+  // A pair of table columns with the name its tags carry ("t", "r", "a1" ... "b4").
+  struct RecordingChannel {
+    int Display;
+    int InProgress;
+    const char* Name;
+  };
+
+private:
+  const RecordingChannel* TraineeChannel() const;
+  std::string RecordingTimeText();
+  bool LogFunctionMustStop() const;
+  // Wall-clock milliseconds counted from the midnight that began the log function's day.
+  int64_t LogClockMs() const;
+  void RecordMessage(const std::string& code, const std::string& text, const std::string& time);
+  void RecordTraineeText(bool display, const std::string& text, const std::string& time);
+  void RecordPartnerText(bool display, const std::string& text, const std::string& time);
+  void RecordLanText(int slot, bool display, const std::string& text, const std::string& time);
+  void RecordModelLine(const std::string& text, const std::string& time);
+  void ApplyDisplayRule(const RecordingChannel& channel, const std::string& text);
+  void ApplyInProgressRule(const RecordingChannel& channel, const std::string& text);
+  // Appends "<time>,<tag of column>,<text>" to the raw log while it has room.
+  void AppendRawLine(const std::string& time, int column, const std::string& text);
+  int FirstFreeRowAfter(int row, int column, int alsoColumn) const;
+  void StartLogFunction();
+  void StopLogFunction();
+  void ChooseOperationMode(forms::RadioButton* mode);
+
+public:
 
   // === Practice-remote commands (partner_commands.cpp) ===
   void RunPracticeCommand(const std::string& code, const std::string& payload);

@@ -1,5 +1,151 @@
-// The receiving end of the DDE link: every message of the main program.
-#include "partner/partner.h"
+// The receiving end of the DDE link: every message of the main program closes
+// the window, is recorded, or goes to the practice-remote commands.
+#include <string>
+#include <string_view>
 
-// PLACEHOLDER (foundation)
-void TFpartner::DdeServerItem2Change(const std::string&) {}
+#include "base/time_text.h"
+#include "partner/partner.h"
+#include "platform/forms/application.h"
+#include "platform/text/cp932.h"
+
+namespace {
+
+// A recorded text fits one field of a log row: the log readers take at most
+// 1023 bytes a field.
+constexpr size_t kRecordedTextBytes = 1023;
+
+const TFpartner::RecordingChannel kTraineeT{12, 13, "t"};
+const TFpartner::RecordingChannel kPartnerR{30, 31, "r"};
+// Member slots 1 to 8 of the main program, in the order of the codes "30" to "37".
+const TFpartner::RecordingChannel kLanChannels[8] = {{14, 16, "a1"}, {15, 17, "b1"}, {18, 20, "a2"}, {19, 21, "b2"},
+                                                     {22, 24, "a3"}, {23, 25, "b3"}, {26, 28, "a4"}, {27, 29, "b4"}};
+
+// A text as it is recorded: up to its first line break, every "," made
+// "，" (the fields of a log row are separated by commas, so a comma would cut
+// the text), then cut on a whole character to one field.
+std::string RecordedText(std::string_view payload) {
+  payload = payload.substr(0, payload.find_first_of("\r\n"));
+  const std::string withoutCommas = text::ReplaceAll(payload, ",", sj(u8"，"));
+  return std::string(text::CutBytes(withoutCommas, kRecordedTextBytes));
+}
+
+// "20" to "29" and "2A" to "2I".
+bool IsPracticeCommand(std::string_view code) {
+  const char c = code[1];
+  return code[0] == '2' && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'I'));
+}
+
+// The member slot (0 to 7) of "30" to "37" or "40" to "47" whose first digit is lead; -1 for other codes.
+int LanSlotOf(std::string_view code, char lead) {
+  return code[0] == lead && code[1] >= '0' && code[1] <= '7' ? code[1] - '0' : -1;
+}
+
+}  // namespace
+
+void TFpartner::DdeServerItem2Change(const std::string& data) {
+  if (data == "$close$") {
+    Close();
+    return;
+  }
+  if (StartupPending) return;
+  const std::string time = RecordingTimeText();
+  if (LogFunctionMustStop()) {
+    CheckBox2->SetChecked(false);
+    return;
+  }
+  if (data.size() < 2) return;
+  const std::string code = data.substr(0, 2);
+  if (IsPracticeCommand(code)) {
+    RunPracticeCommand(code, data.substr(2));
+    return;
+  }
+  RecordMessage(code, RecordedText(std::string_view(data).substr(2)), time);
+}
+
+// The log function stamps with the wall clock; raw lines recorded outside it
+// take the playback clock unless the speed-change option asks for the wall clock.
+std::string TFpartner::RecordingTimeText() {
+  if (!CheckBox2->Checked() && CheckBox4->Checked() && !CheckBox1->Checked()) return MsToLogTime(PlaybackClock);
+  return PlainClockText(forms::App()->Loop().LocalTime());
+}
+
+void TFpartner::RecordMessage(const std::string& code, const std::string& text, const std::string& time) {
+  if (code == "00" || code == "10") {
+    RecordTraineeText(code == "00", text, time);
+  } else if (code == "02" || code == "11") {
+    RecordPartnerText(code == "02", text, time);
+  } else if (code == "01") {
+    RecordModelLine(text, time);
+  } else if (const int slot = LanSlotOf(code, '3'); slot >= 0) {
+    RecordLanText(slot, true, text, time);
+  } else if (const int slot = LanSlotOf(code, '4'); slot >= 0) {
+    RecordLanText(slot, false, text, time);
+  }
+}
+
+const TFpartner::RecordingChannel* TFpartner::TraineeChannel() const {
+  if (RadioButton7->Checked()) return &kTraineeT;
+  const bool a = RadioButton5->Checked();
+  if (!a && !RadioButton10->Checked()) return nullptr;
+  const forms::RadioButton* pairs[] = {RadioButton16, RadioButton17, RadioButton18, RadioButton19};
+  for (int pair = 0; pair < 4; ++pair)
+    if (pairs[pair]->Checked()) return &kLanChannels[2 * pair + (a ? 0 : 1)];
+  return nullptr;
+}
+
+void TFpartner::RecordTraineeText(bool display, const std::string& text, const std::string& time) {
+  if (!CheckBox6->Checked() && CheckBox4->Checked()) {
+    // Playback stopped with the trainee's texts kept as comments: raw lines
+    // of the channel t whatever the target, and only while the log function runs.
+    if (!CheckBox2->Checked()) return;
+    if (display) {
+      AppendRawLine(time, kTraineeT.Display, text);
+      AppendRawLine(time, kTraineeT.InProgress, "$null$");
+    } else {
+      AppendRawLine(time, kTraineeT.InProgress, text);
+    }
+    return;
+  }
+  if (display && CurrentRow >= 0 && CurrentRow < LogTable::kRows) {
+    // The speech and model targets replace the cell and add no tag.
+    if (RadioButton6->Checked() || RadioButton1->Checked()) Table.Cell(1, CurrentRow) = text;
+    if (RadioButton8->Checked() || RadioButton1->Checked()) Table.Cell(2, CurrentRow) = text;
+  }
+  if (const RecordingChannel* channel = TraineeChannel()) {
+    if (display)
+      ApplyDisplayRule(*channel, text);
+    else
+      ApplyInProgressRule(*channel, text);
+  }
+}
+
+void TFpartner::RecordPartnerText(bool display, const std::string& text, const std::string& time) {
+  if (!RadioButton7->Checked()) return;
+  const int column = display ? kPartnerR.Display : kPartnerR.InProgress;
+  if (CheckBox2->Checked())
+    AppendRawLine(time, column, text);
+  else if (display)
+    ApplyDisplayRule(kPartnerR, text);
+  else
+    ApplyInProgressRule(kPartnerR, text);
+}
+
+void TFpartner::RecordLanText(int slot, bool display, const std::string& text, const std::string& time) {
+  const RecordingChannel& channel = kLanChannels[slot];
+  if (!CheckBox2->Checked()) {
+    if (display)
+      ApplyDisplayRule(channel, text);
+    else
+      ApplyInProgressRule(channel, text);
+  } else if (display) {
+    AppendRawLine(time, channel.Display, text);
+    AppendRawLine(time, channel.InProgress, "$null$");
+  } else {
+    AppendRawLine(time, channel.InProgress, text);
+  }
+}
+
+void TFpartner::RecordModelLine(const std::string& text, const std::string& time) {
+  if (RadioButton2->Checked() || RadioButton4->Checked()) AppendRawLine(time, 1, text);
+  if (RadioButton3->Checked() || RadioButton4->Checked()) AppendRawLine(time, 2, text);
+}

@@ -109,6 +109,20 @@ void PartnerFixture::ShowBuiltLog(const std::vector<std::string>& rows) {
   Window().RichEdit4->Lines().Assign(rows);
 }
 
+void PartnerFixture::CreateReady() {
+  Create();
+  loop.Advance(1100);
+  loop.RunPending();
+  Window().StartupPending = false;
+  forms::Edit* box = Window().Edit302;
+  box->OnChange = [this, box, send = box->OnChange](forms::Component* sender) {
+    if (box->Text().empty()) return;
+    Sent.push_back(box->Text());
+    if (send) send(sender);
+    box->SetText("");  // as sending does, so that the same text can go again
+  };
+}
+
 void PartnerFixture::PokeAndRun(const std::string& message) {
   EXPECT_TRUE(peer.Poke(message)) << Utf8(message);
   loop.RunPending();

@@ -83,6 +83,13 @@ protected:
   // The peer's messages once nothing is pending.
   const std::vector<std::string>& SettledReceived();
 
+  // Creates the window, lets its start-up timers run and ends start-up, so
+  // that DdeServerItem2Change acts on every message; from then on Sent
+  // collects what the window puts into its send box.
+  void CreateReady();
+  // Every text the window sent through Edit302 since CreateReady, in order.
+  std::vector<std::string> Sent;
+
   // The program folder, UTF-8, ending in "/".
   std::filesystem::path FolderPath() const { return folder_; }
   void WriteFile(const std::string& utf8Name, const std::string& bytes) const;
