@@ -2,8 +2,11 @@
 // The practice table: one row per 100 milliseconds, each with its time and
 // what each of 31 channels showed then, built from a coordination log and
 // addressed by row and column while a practice runs.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct LogTable {
@@ -34,3 +37,23 @@ struct LogTable {
   int SpeechRate = 0;
   bool SpeechRateKnown = true;
 };
+
+// === Rows of a coordination log ===
+// A data row: the time text, the 31 channel cells and the tag list.
+inline constexpr size_t kLogRowFields = 33;
+// What a field buffer holds; a longer field is cut to this on a whole character.
+inline constexpr size_t kLogFieldMaxBytes = 1023;
+using LogRowFields = std::array<std::string, kLogRowFields>;
+
+// The header line (CP932, 347 bytes): the 33 column titles, as every log the
+// program creates begins.
+const std::string& CoordinationLogHeader();
+// A comment line starts with "<-" (the header line is one); it carries no time.
+bool IsCommentLine(std::string_view line);
+// The fields of a row split at every ","; a field the row lacks is empty,
+// fields after the 33rd are left out, and each is cut to kLogFieldMaxBytes.
+// A comma byte is never part of a double-byte character.
+LogRowFields SplitLogRow(std::string_view line);
+// Field 0 of a row as SplitLogRow gives it, without splitting the rest:
+// the text before the first ",", or the whole line when it has none.
+std::string_view LogRowTimeText(std::string_view line);

@@ -218,6 +218,20 @@ public:
   void Button40Click(forms::Component* Sender);
   void Button41Click(forms::Component* Sender);
 
+private:
+  // The time of the first data line from the top (or the bottom) of the
+  // copy: 0 when there is none; -1 after the message for a bad time text.
+  int EdgeDataTime(const std::vector<std::string>& lines, bool fromBottom);
+  // The empty rows of the 100-ms steps from first to last, cut at the
+  // table's time limit with its message.
+  std::vector<std::string> StepGrid(int first, int last);
+  // The copy with every grid row in its place; false after the message for
+  // a row that is not after its predecessor or not on the grid.
+  bool MergeIntoGrid(const std::vector<std::string>& lines, const std::vector<std::string>& grid, int first,
+                     std::vector<std::string>& merged);
+  void ShowPassProgress(char pass, int counter);
+
+public:
   // === Speech output (partner_speech.cpp) ===
   void SpeakText(const std::string& text);
   void SpeakPrepared(const std::string& SpeechToolArguments);
@@ -321,8 +335,6 @@ public:
   void Button5Click(forms::Component* Sender);
   // The rows of the raw-log view that carry something, into the save buffer.
   void CopyLogWithoutEmptyRows();
-  // The header line with which every log the program creates begins.
-  static const std::string& CoordinationLogHeader();
   // The built-in sample of that name: its index in SampleMemos, -1 for none.
   static int BuiltInSampleIndex(const std::string& name);
 

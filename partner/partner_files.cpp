@@ -130,14 +130,6 @@ bool CarriesNothing(const std::string& row) {
 
 }  // namespace
 
-const std::string& TFpartner::CoordinationLogHeader() {
-  return sj(
-      u8"<-- 時間 -->,1 [音声],2 [手本] ,3 [手本a],4[手本b] ,5 [手本2],6 [要約],7 [要約a],8 [要約b],9 [要約2],"
-      u8"10[指示a],11[指示b],12[表示t],13[経過t],14[表示a1],15[表示b1],16[経過a1],17[経過b1],18[表示a2],"
-      u8"19[表示b2],20[経過a2],21[経過b2],22[表示a3],23[表示b3],24[経過a3],25[経過b3],26[表示a4],27[表示b4],"
-      u8"28[経過a4],29[経過b4],30[表示r],31[経過r],データ順番");
-}
-
 void TFpartner::ShowAndReportFileName(const char* code, const std::string& name) {
   Label9->SetCaption(name);
   Edit302->SetText(code + name);
