@@ -12,11 +12,10 @@
 namespace {
 
 // A log row's fields: the time, the cells of columns 1 to 31 and the tags.
-constexpr int kRowFields = 33;
+constexpr int kRowFields = static_cast<int>(kLogRowFields);
 constexpr int kTagColumn = 32;
 constexpr int kDurationColumn = 33;
 
-bool IsCommentLine(const std::string& line) { return line.starts_with("<-"); }
 
 }  // namespace
 
@@ -59,11 +58,8 @@ void TFpartner::sub_hairetsu_henkan() {
   ComputeSpeechRate();
 }
 
-// Fields past the 33rd are dropped; a field keeps all its bytes, which the
-// log view's own size bounds.
 bool TFpartner::BuildRow(int row, const std::string& line) {
-  std::vector<std::string> fields = text::SplitFields(line, ',', kRowFields + 1);
-  fields.resize(kRowFields);
+  LogRowFields fields = SplitLogRow(line);
   for (int column = 0; column < kRowFields; ++column) Table.Cell(column, row) = std::move(fields[column]);
   Table.Cell(kDurationColumn, row) = "0";
   if (IsCommentLine(Table.Cell(0, row))) {

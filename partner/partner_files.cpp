@@ -9,52 +9,16 @@
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "partner/partner.h"
+#include "platform/text/byte_order_mark.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
 #include "platform/text/fields.h"
 #include "platform/text/strings.h"
-#include "platform/text/utf8.h"
 
 namespace {
 
 // A full table of 72 700 rows is some megabytes of text: far more is no log.
 constexpr size_t kMaxLogFileBytes = size_t{64} << 20;
-
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-char32_t Utf16Unit(std::string_view bytes, size_t pos, bool bigEndian) {
-  const auto first = static_cast<unsigned char>(bytes[pos]);
-  const auto second = static_cast<unsigned char>(bytes[pos + 1]);
-  return bigEndian ? static_cast<char32_t>(first << 8 | second) : static_cast<char32_t>(second << 8 | first);
-}
-
-// Characters beyond U+FFFF have no place in code page 932: a surrogate pair,
-// like a lone surrogate, becomes one "?". An odd last byte is dropped.
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-  std::string utf8;
-  utf8.reserve(bytes.size() * 3 / 2);
-  for (size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
-    const char32_t unit = Utf16Unit(bytes, pos, bigEndian);
-    if (!IsHighSurrogate(unit) && !IsLowSurrogate(unit)) {
-      utf8 += text::Utf8OfCodePoint(unit);
-      continue;
-    }
-    if (IsHighSurrogate(unit) && pos + 3 < bytes.size() && IsLowSurrogate(Utf16Unit(bytes, pos + 2, bigEndian)))
-      pos += 2;
-    utf8 += '?';
-  }
-  return utf8;
-}
-
-// A file's text in CP932: a UTF-8 or UTF-16 byte-order mark is honoured,
-// any other file is Shift-JIS already.
-std::string LogFileText(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return text::FromUtf8(bytes.substr(3));
-  if (bytes.starts_with("\xFF\xFE")) return text::FromUtf8(Utf16ToUtf8(bytes.substr(2), false));
-  if (bytes.starts_with("\xFE\xFF")) return text::FromUtf8(Utf16ToUtf8(bytes.substr(2), true));
-  return std::string(bytes);
-}
 
 bool LargerThanALog(const std::string& path) {
   std::error_code error;
@@ -73,7 +37,7 @@ std::optional<std::string> ReadLogFile(const std::string& path) {
     forms::App()->ShowException(sj(u8"ファイル ") + path + sj(u8" を開けません。"));
     return std::nullopt;
   }
-  return LogFileText(bytes);
+  return text::Cp932OfMarkedText(bytes);
 }
 
 bool SaveLinesTo(const text::Strings& lines, const std::string& path) {
@@ -122,10 +86,10 @@ std::string BeforeLastDot(const std::string& name) {
 }
 
 bool CarriesNothing(const std::string& row) {
-  const std::vector<std::string> fields = text::SplitFields(row, ',', 33);
-  for (size_t column = 1; column <= 31 && column < fields.size(); ++column)
+  const LogRowFields fields = SplitLogRow(row);
+  for (size_t column = 1; column <= 31; ++column)
     if (!fields[column].empty()) return false;
-  return fields.size() < 33 || fields[32].empty() || fields[32] == sj(u8"[空行]");
+  return fields[32].empty() || fields[32] == sj(u8"[空行]");
 }
 
 }  // namespace
@@ -213,7 +177,7 @@ void TFpartner::CopyLogWithoutEmptyRows() {
   for (int i = 0; i < source.Count(); ++i) {
     Label15->SetCaption("H:" + std::to_string(i));
     const std::string& row = source[i];
-    if (row.empty() || (!row.starts_with("<-") && CarriesNothing(row))) continue;
+    if (row.empty() || (!IsCommentLine(row) && CarriesNothing(row))) continue;
     kept.push_back(row);
   }
   RichEdit1->Lines().Assign(std::move(kept));

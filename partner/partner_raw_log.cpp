@@ -51,7 +51,6 @@ RawLine SplitRawLine(std::string_view line) {
   return {std::move(fields[0]), std::move(fields[1]), std::move(fields[2])};
 }
 
-bool IsCommentLine(std::string_view line) { return line.starts_with("<-"); }
 
 // Index of the first line that is not a comment; lines.size() when none.
 size_t FirstDataLine(const std::vector<std::string>& lines) {

@@ -111,13 +111,17 @@ TEST_F(PartnerProgramBuild, ARateThatCannotBeMeasuredIsReportedUnknown) {
     std::vector<std::pair<int, std::string>> durations;  // row, cell 33
   };
   Texts sameTime = Log(3600000, 3, {{0, "a"}});
+  // Forty utterances of 1000 characters a second apart: 40 000 characters,
+  // past what 32 bits hold times 60 000.
+  std::vector<std::pair<int, std::string>> thousands;
+  for (int i = 0; i < 40; ++i) thousands.emplace_back(10 * i, std::string(1000, 'x'));
+  thousands.emplace_back(400, "y");
   sameTime.push_back(Row(3600000, "b"));
   const std::vector<Case> cases = {
       {"one utterance", Log(3600000, 10, {{2, "abc"}}), 200, false, {{3, "0"}}},
       // A start at 0 ms counts as no start: the first one gets no duration.
       {"the first at midnight", Log(0, 21, {{0, "ab"}, {10, "cd"}, {20, "e"}}), 120, true, {{1, "0"}, {11, "1000"}, {21, "500"}}},
-      // 40 000 characters over a second: past what 32 bits hold times 60 000.
-      {"a long utterance", Log(3600000, 11, {{0, std::string(40000, 'x')}, {10, "y"}}), 2400000, true, {{1, "1000"}, {11, "0"}}},
+      {"40 000 characters", Log(3600000, 401, thousands), 60000, true, {{1, "1000"}, {391, "1000"}, {401, "1"}}},
       {"one character in a minute", Log(3600000, 612, {{0, "a"}, {611, "b"}}), 200, false, {{1, "61100"}, {612, "0"}}},
       {"both at one time", sameTime, 200, false, {{1, "0"}, {4, "0"}}},
   };
@@ -158,26 +162,32 @@ TEST_F(PartnerProgramBuild, ALogAtTheTablesLimitIsRefusedAndLeavesNoRows) {
   EXPECT_EQ(Window().RichEdit4->Lines().Count(), 0);
 }
 
+// The normalisation takes empty lines out and refuses a bad time at either
+// end, leaving the view as it was: the build then stops at the first bad row.
 TEST_F(PartnerProgramBuild, ABadTimeRowStopsTheBuildWithoutARate) {
   struct Case {
     const char* name;
     std::string text;
+    std::string refusal;
     int badRow;
     std::string shown;
     int secondSpeechRow;
   };
   const std::string start = Sj(kHeader) + "\r\n" + Row(3600000, "a") + "\r\n" + Row(3600100) + "\r\n";
+  const std::string minutes = Row(3600200, "b").replace(0, 9, "1:60:0:0");
   const std::vector<Case> cases = {
-      {"an empty last line", start + Row(3600200, "b") + "\r\n\r\n", 4, "", 3},
-      {"minutes out of range", start + Row(3600200, "b").replace(0, 9, "1:60:0:0") + "\r\n", 3, "1:60:0:0", 0},
-      {"a full-width digit", start + Sj(u8"１:0:0:300,b") + "\r\n", 3, Sj(u8"１:0:0:300"), 0},
+      {"an empty line before a bad last time", start + Row(3600200, "b") + "\r\n\r\n" + minutes + "\r\n",
+       Sj(u8"時間データ不正②：") + minutes, 4, "", 3},
+      {"minutes out of range", start + minutes + "\r\n", Sj(u8"時間データ不正②：") + minutes, 3, "1:60:0:0", 0},
+      {"a full-width digit", start + Sj(u8"１:0:0:300,b") + "\r\n", Sj(u8"時間データ不正②：１:0:0:300,b"), 3,
+       Sj(u8"１:0:0:300"), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dialogs.Records.clear();
     Window().RichEdit9->Lines().SetText(c.text);
     Window().Button6->Click();
-    EXPECT_EQ(Messages(), (Texts{Sj(u8"時間データ不正【A】：") + std::to_string(c.badRow) + ":" + c.shown,
+    EXPECT_EQ(Messages(), (Texts{c.refusal, Sj(u8"時間データ不正【A】：") + std::to_string(c.badRow) + ":" + c.shown,
                                  Sj(u8"読み込んだ問題の最後尾に空行が入っていないかチェックしてください。")}));
     EXPECT_EQ(Table().RowCount, c.badRow) << "the rows built before it";
     EXPECT_EQ(Window().Label15->Caption(), "D:" + std::to_string(c.badRow)) << "the progress where it stopped";

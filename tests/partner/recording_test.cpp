@@ -104,6 +104,7 @@ TEST_F(PartnerProgramRecordingTest, AtTheTablesLastRowAnOverflowIsDroppedAndNoth
 // === The log function ===
 
 TEST_F(PartnerProgramRecordingTest, StartAndStopSendTheirMessagesInOrderAndSetTheOperationModes) {
+  WriteSpeechTool();
   Window().PlaybackClock = 12345;
   Window().CheckBox12->SetChecked(true);
   Window().CheckBox2->SetChecked(true);
@@ -116,7 +117,7 @@ TEST_F(PartnerProgramRecordingTest, StartAndStopSendTheirMessagesInOrderAndSetTh
 
   Window().CheckBox2->SetChecked(false);
   EXPECT_EQ(SentUtf8(), (std::vector<std::string>{"05★LAN記録開始★", "05★LAN記録停止★",
-                                                  "0A★Partnerのメモリ処理終了待ち開始★",
+                                                  "0A★Partnerのメモリ処理終了待ち開始★", "35★[音声]が1行以下★",
                                                   "0A★Partnerのメモリ処理終了待ち終了★"}));
   EXPECT_EQ(Utf8(Window().Label15->Caption()), "記録終了・再生可");
   EXPECT_TRUE(Window().RadioButton28->Checked());
@@ -130,7 +131,7 @@ TEST_F(PartnerProgramRecordingTest, WithAUdpModeChosenTheStopLeavesOutTheLanMess
   Window().RadioButton52->SetChecked(false);
   Sent.clear();
   Window().CheckBox2->SetChecked(false);
-  EXPECT_EQ(SentUtf8(), (std::vector<std::string>{"0A★Partnerのメモリ処理終了待ち開始★",
+  EXPECT_EQ(SentUtf8(), (std::vector<std::string>{"0A★Partnerのメモリ処理終了待ち開始★", "35★[音声]が1行以下★",
                                                   "0A★Partnerのメモリ処理終了待ち終了★"}));
 }
 
