@@ -86,7 +86,7 @@ TEST_F(PartnerProgramCloseTest, OneByteMessagesAndOversizedPokesAreDropped) {
 
 using PartnerProgramCloseProcessTest = PartnerProcessFixture;
 
-TEST_F(PartnerProgramCloseProcessTest, CloseFromTheMainProgramEndsTheProcessWithCodeZero) {
+TEST_F(PartnerProgramCloseProcessTest, CloseBeforeTheSecondStepEndsTheProcessWithCodeZero) {
   PeerServer peer;
   ASSERT_TRUE(peer.Open());
   ProgramProcess partner = StartPartner({"HanasoMain", "--headless"});
@@ -96,6 +96,7 @@ TEST_F(PartnerProgramCloseProcessTest, CloseFromTheMainProgramEndsTheProcessWith
   ASSERT_TRUE(toPartner.PokeData("DdeServerItem2", "$close$"));
   EXPECT_EQ(partner.WaitForExit(seconds(5)), 0) << partner.Output();
   ASSERT_TRUE(ServeUntil([&] { return peer.Received.back() == "00$close$"; })) << partner.Output();
+  EXPECT_EQ(peer.Received, (std::vector<std::string>{"01$open$", "00$close$"})) << "closed before the second step";
   EXPECT_TRUE(PartnerLockFree());
 }
 

@@ -90,6 +90,19 @@ std::filesystem::path FreshDirectory() {
   return dir;
 }
 
+// A partner that a main program started from the test's folder and that did
+// not end with the test: found by its program file, ended by its id.
+void EndPartnersStartedFrom(const std::filesystem::path& folder) {
+  const std::string partner = (folder / "Hanaso_Vuzevoz8").string();
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string exe = std::filesystem::read_symlink(entry.path() / "exe", ignored).string();
+    if (exe.rfind(partner, 0) == 0) kill(std::stoi(pid), SIGKILL);
+  }
+}
+
 }  // namespace
 
 PartnerProcessFixture::PartnerProcessFixture() : dir_(FreshDirectory()) {
@@ -99,6 +112,7 @@ PartnerProcessFixture::PartnerProcessFixture() : dir_(FreshDirectory()) {
 }
 
 PartnerProcessFixture::~PartnerProcessFixture() {
+  EndPartnersStartedFrom(dir_ / "program");
   unsetenv("HANASO_LOCK_DIR");
   unsetenv("HANASO_DDE_DIR");
   evloop::SetCurrent(nullptr);
