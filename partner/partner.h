@@ -183,7 +183,6 @@ public:
   int LogDeadline = 0;
 
   // === Start-up and shutdown (partner_startup.cpp) ===
-  // PLACEHOLDER (foundation): helper A
   void FormCreate(forms::Component* Sender);
   void FormShow(forms::Component* Sender);
   void Timer100Timer(forms::Component* Sender);
@@ -196,6 +195,8 @@ public:
   void Splitter6Moved(forms::Component* Sender);
   void Splitter7Moved(forms::Component* Sender);
   void Splitter8Moved(forms::Component* Sender);
+  // The second start step's settings file, when the program folder holds one.
+  void LoadStartSettings();
 
   // === The DDE link (partner_link.cpp) ===
   // Opens our server; each poke into "DdeServerItem2" is answered at once

@@ -31,6 +31,8 @@ void ShowDoubleStartError(forms::DialogService& dialogs) {
 void CreatePartnerWindow(forms::Application& app, std::vector<std::string> arguments) {
   PartnerCommandLine() = std::move(arguments);
   app.CreateForm(Fpartner, "Fpartner");
+  // The one window shows as soon as it stands, as a program's main window does.
+  Fpartner->Show();
 }
 
 std::vector<std::string> PartnerArgumentsOf(int argc, char** argv) {

@@ -15,8 +15,8 @@
 int RunPartnerProgram(int argc, char** argv, const std::function<void(forms::Application&)>& windowCreated = {},
                       forms::Desktop* desktop = nullptr);
 
-// Sets the command line and creates the window on app; Fpartner is set
-// before its creation handler runs.
+// Sets the command line, creates the window on app and shows it; Fpartner is
+// set before its creation handler runs.
 void CreatePartnerWindow(forms::Application& app, std::vector<std::string> arguments);
 
 // The command line's arguments as CP932 texts, the options "--headless" and

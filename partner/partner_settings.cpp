@@ -1,5 +1,5 @@
 // The settings file.
 #include "partner/partner.h"
 
-// PLACEHOLDER (foundation)
+// The keys of the settings text are applied with the settings page.
 void TFpartner::ApplyPartnerSettings() {}
