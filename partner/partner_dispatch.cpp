@@ -10,10 +10,6 @@
 
 namespace {
 
-// A recorded text fits one field of a log row: the log readers take at most
-// 1023 bytes a field.
-constexpr size_t kRecordedTextBytes = 1023;
-
 const TFpartner::RecordingChannel kTraineeT{12, 13, "t"};
 const TFpartner::RecordingChannel kPartnerR{30, 31, "r"};
 // Member slots 1 to 8 of the main program, in the order of the codes "30" to "37".
@@ -22,11 +18,11 @@ const TFpartner::RecordingChannel kLanChannels[8] = {{14, 16, "a1"}, {15, 17, "b
 
 // A text as it is recorded: up to its first line break, every "," made
 // "，" (the fields of a log row are separated by commas, so a comma would cut
-// the text), then cut on a whole character to one field.
+// the text), then cut on a whole character to what the log readers take of a field.
 std::string RecordedText(std::string_view payload) {
   payload = payload.substr(0, payload.find_first_of("\r\n"));
   const std::string withoutCommas = text::ReplaceAll(payload, ",", sj(u8"，"));
-  return std::string(text::CutBytes(withoutCommas, kRecordedTextBytes));
+  return std::string(text::CutBytes(withoutCommas, kLogFieldMaxBytes));
 }
 
 // "20" to "29" and "2A" to "2I".

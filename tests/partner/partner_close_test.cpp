@@ -71,7 +71,9 @@ TEST_F(PartnerProgramCloseTest, MessagesOfTheMainProgramRunInTheOrderTheyArrive)
   for (size_t i = 0; i < payloads.size(); ++i)
     ASSERT_TRUE(peer.Poke("3" + std::to_string(i) + payloads[i]));
   loop.RunPending();
-  EXPECT_EQ(DisplayedPayloads(), payloads);
+  std::vector<std::string> recorded = payloads;
+  recorded[4].resize(kLogFieldMaxBytes);  // a text is recorded up to what a field holds
+  EXPECT_EQ(DisplayedPayloads(), recorded);
 }
 
 TEST_F(PartnerProgramCloseTest, OneByteMessagesAndOversizedPokesAreDropped) {
