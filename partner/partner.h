@@ -359,7 +359,7 @@ private:
 
 public:
 
-  // === Settings file (part two) ===
+  // === Settings file (partner_settings.cpp) ===
   void ApplyPartnerSettings();
 };
 

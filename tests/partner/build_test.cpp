@@ -52,14 +52,7 @@ Texts Log(int start, int rows, const std::vector<std::pair<int, std::string>>& u
 class PartnerProgramBuild : public PartnerFixture {
 protected:
   void SetUp() override {
-    Create();
-    Window().PartnerFolder = text::FromUtf8(FolderPath().string() + "/");
-    // What goes to the main program: each text put into the send box.
-    forms::Edit& box = *Window().Edit302;
-    box.OnChange = [this, &box, send = box.OnChange](forms::Component* sender) {
-      if (!box.Text().empty()) sent.push_back(box.Text());
-      if (send) send(sender);
-    };
+    StartRecordingSends();
   }
 
   void Build(const Texts& lines) {
@@ -72,8 +65,6 @@ protected:
     for (const auto& record : dialogs.Records) texts.push_back(record.Text);
     return texts;
   }
-
-  Texts sent;
 };
 
 TEST_F(PartnerProgramBuild, TwoUtterancesGiveTheRateTheirDurationsTheAnnouncementAndTheReport) {
@@ -98,7 +89,7 @@ TEST_F(PartnerProgramBuild, TwoUtterancesGiveTheRateTheirDurationsTheAnnouncemen
   EXPECT_TRUE(Window().CheckBox_d1->Checked());
   EXPECT_EQ(Sorted(SpeechToolCallsAtLeast(2)), (Texts{"0", "2\t/s:175\t" + Sj(u8"/W:問題の発話速度は毎分240文字です")}))
       << "the tick's start, then the announcement";
-  EXPECT_EQ(sent, Texts{"35240"});
+  EXPECT_EQ(Sent, Texts{"35240"});
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -127,13 +118,13 @@ TEST_F(PartnerProgramBuild, ARateThatCannotBeMeasuredIsReportedUnknown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    sent.clear();
+    Sent.clear();
     Window().Edit302->SetText("");
     Build(c.log);
     EXPECT_EQ(Table().SpeechRate, c.rate);
     EXPECT_EQ(Table().SpeechRateKnown, c.known);
     for (const auto& [row, duration] : c.durations) EXPECT_EQ(Table().Cell(33, row), duration) << "row " << row;
-    EXPECT_EQ(sent, Texts{c.known ? "35" + std::to_string(c.rate) : Sj(u8"35★[音声]が1行以下★")});
+    EXPECT_EQ(Sent, Texts{c.known ? "35" + std::to_string(c.rate) : Sj(u8"35★[音声]が1行以下★")});
   }
 }
 
@@ -141,7 +132,7 @@ TEST_F(PartnerProgramBuild, AnUnknownRateIsReportedThenAnnounced) {
   WriteSpeechTool();
   Build(Log(3600000, 10, {{2, "abc"}}));
   EXPECT_EQ(Window().Label15->Caption(), "200");
-  EXPECT_EQ(sent, Texts{Sj(u8"35★[音声]が1行以下★")});
+  EXPECT_EQ(Sent, Texts{Sj(u8"35★[音声]が1行以下★")});
   EXPECT_EQ(Sorted(SpeechToolCallsAtLeast(2)), (Texts{"0", "2\t/s:175\t" + Sj(u8"/W:問題の発話速度は不明です。")}));
 }
 
@@ -149,7 +140,7 @@ TEST_F(PartnerProgramBuild, ALogAtTheTablesLimitIsRefusedAndLeavesNoRows) {
   Build(Log(3600000, 72698));
   EXPECT_EQ(Table().RowCount, 72699) << "the longest log the table takes";
   EXPECT_EQ(Table().LastDataRow, 72698);
-  sent.clear();
+  Sent.clear();
   dialogs.Records.clear();  // the missing speech tool's report
   Build(Log(3600000, 72699, {{5, "a"}, {10, "b"}}));
   EXPECT_EQ(Messages(),
@@ -157,7 +148,7 @@ TEST_F(PartnerProgramBuild, ALogAtTheTablesLimitIsRefusedAndLeavesNoRows) {
   EXPECT_EQ(Table().RowCount, 0);
   EXPECT_EQ((std::vector<int>{Table().LastDataRow, Table().FirstSpeechRow, Table().SpeechRate}),
             (std::vector<int>{0, 0, 0}));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(Sent.empty());
   Window().Button34->Click();
   EXPECT_EQ(Window().RichEdit4->Lines().Count(), 0);
 }
@@ -193,7 +184,7 @@ TEST_F(PartnerProgramBuild, ABadTimeRowStopsTheBuildWithoutARate) {
     EXPECT_EQ(Window().Label15->Caption(), "D:" + std::to_string(c.badRow)) << "the progress where it stopped";
     EXPECT_EQ(Table().FirstSpeechRow, 1);
     EXPECT_EQ(Table().SecondSpeechRow, c.secondSpeechRow);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent.empty());
     EXPECT_FALSE(Window().CheckBox12->Checked()) << "no speech rate, no announcement";
   }
 }

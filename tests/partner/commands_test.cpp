@@ -42,7 +42,7 @@ const char8_t kDone[] = u8"0A★Partnerのメモリ処理終了待ち終了★";
 class PartnerProgramCommandsTest : public PartnerFixture {
 protected:
   void SetUp() override {
-    CreateInFolder();
+    StartRecordingSends();
     loop.SetLocalTime({2025, 9, 11, 14, 40, 23, 0});
   }
   void Run(const char* code, const std::u8string& payload) { Window().RunPracticeCommand(code, Sj(payload)); }
@@ -75,16 +75,16 @@ TEST_F(PartnerProgramCommandsTest, LoadingEachBuiltInSampleByNameReportsItAndEnd
     SCOPED_TRACE(U8(names[memo]));
     Window().ListBox1->Items().Assign({"1"});
     Window().Memo1->Lines().Assign({"3"});
-    sent.clear();
+    Sent.clear();
     Run("22", names[memo]);
 
     EXPECT_TRUE(InOrderWithin(LinesOf(*Window().SampleMemos[memo]), LinesOf(*Window().RichEdit9)));
     EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(names[memo]));
     EXPECT_EQ(Window().ListBox1->Items().Count(), 0);
     EXPECT_EQ(Window().Memo1->Lines().Count(), 0);
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(Utf8(sent.front()), "04" + U8(names[memo]));
-    EXPECT_EQ(Utf8(sent.back()), U8(kLoadOver));
+    ASSERT_FALSE(Sent.empty());
+    EXPECT_EQ(Utf8(Sent.front()), "04" + U8(names[memo]));
+    EXPECT_EQ(Utf8(Sent.back()), U8(kLoadOver));
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(PartnerProgramCommandsTest, ALoadOfNoKnownSampleOrOfNoFileKeepsTheLogView
     Window().RichEdit9->Lines().Assign(log);
     dialogs.Records.clear();
     dialogs.Answers = {c.answer};
-    sent.clear();
+    Sent.clear();
     Run("22", c.payload);
 
     ASSERT_FALSE(dialogs.Records.empty());
@@ -112,9 +112,9 @@ TEST_F(PartnerProgramCommandsTest, ALoadOfNoKnownSampleOrOfNoFileKeepsTheLogView
       EXPECT_EQ(Utf8(dialogs.Records[0].Text), U8(c.message));
     EXPECT_EQ(LinesOf(*Window().RichEdit9), log);
     EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(u8"保存・読込なし"));
-    ASSERT_FALSE(sent.empty());
-    EXPECT_FALSE(sent.front().starts_with("04"));
-    EXPECT_EQ(Utf8(sent.back()), U8(kLoadOver));
+    ASSERT_FALSE(Sent.empty());
+    EXPECT_FALSE(Sent.front().starts_with("04"));
+    EXPECT_EQ(Utf8(Sent.back()), U8(kLoadOver));
   }
 }
 
@@ -125,9 +125,9 @@ TEST_F(PartnerProgramCommandsTest, ALoadThroughTheDialogReportsTheFileAndEndsThe
   Run("22", u8"$連係ログ読込み");
 
   EXPECT_EQ(LinesOf(*Window().RichEdit9), log);
-  ASSERT_GE(sent.size(), 2u);
-  EXPECT_EQ(Utf8(sent.front()), U8(u8"04問題.pt4"));
-  EXPECT_EQ(Utf8(sent.back()), U8(kLoadOver));
+  ASSERT_GE(Sent.size(), 2u);
+  EXPECT_EQ(Utf8(Sent.front()), U8(u8"04問題.pt4"));
+  EXPECT_EQ(Utf8(Sent.back()), U8(kLoadOver));
 }
 
 TEST_F(PartnerProgramCommandsTest, TheDialogSaveCommandsWriteTheTableBetweenTheBusyMessages) {
@@ -138,16 +138,16 @@ TEST_F(PartnerProgramCommandsTest, TheDialogSaveCommandsWriteTheTableBetweenTheB
   dialogs.Answers = {"ok"};
   Run("23", u8"$連係ログ保存");
   EXPECT_EQ(ReadFile(U8(proposed)), WithCrLf(WithPathLine(Recorded(), InFolder(proposed))));
-  EXPECT_EQ(sent, (std::vector<std::string>{Sj(kBusy), "03" + Sj(proposed), Sj(kDone)}));
+  EXPECT_EQ(Sent, (std::vector<std::string>{Sj(kBusy), "03" + Sj(proposed), Sj(kDone)}));
   EXPECT_EQ(Window().RichEdit4->Lines().Count(), 0);
 
-  sent.clear();
+  Sent.clear();
   ShowBuiltLog(Recorded());
   dialogs.Answers = {"ok:" + InFolder(u8"abc.txt")};
   Run("23", u8"佐藤,鈴木");
   EXPECT_EQ(ReadFile("abc.txt"), WithCrLf(WithPathLine(Recorded(), InFolder(u8"abc.txt"))));
   EXPECT_EQ(ReadFile(U8(u8"abc「名前」.txt")), WithCrLf({Sj(u8"佐藤,鈴木")}));
-  EXPECT_EQ(sent, (std::vector<std::string>{Sj(kBusy), "03abc.txt", Sj(kDone)}));
+  EXPECT_EQ(Sent, (std::vector<std::string>{Sj(kBusy), "03abc.txt", Sj(kDone)}));
 }
 
 TEST_F(PartnerProgramCommandsTest, TheAutomaticSaveCommandsLeaveOutEmptyRows) {
@@ -156,13 +156,13 @@ TEST_F(PartnerProgramCommandsTest, TheAutomaticSaveCommandsLeaveOutEmptyRows) {
   for (const std::u8string payload : {u8"$連係ログに変換と再生準備処理と保存", u8"佐藤,鈴木"}) {
     SCOPED_TRACE(U8(payload));
     const bool withNames = payload == u8"佐藤,鈴木";
-    sent.clear();
+    Sent.clear();
     ShowBuiltLog(Recorded());
     Run("27", payload);
 
     EXPECT_EQ(ReadFile(U8(name)), WithCrLf(WithPathLine(WithoutEmptyRows(), InFolder(name))));
     EXPECT_EQ(ReadFile(U8(name) + "MN"), withNames ? WithCrLf({Sj(u8"佐藤,鈴木")}) : "");
-    EXPECT_EQ(sent, (std::vector<std::string>{Sj(kBusy), "03" + Sj(name), Sj(kDone)}));
+    EXPECT_EQ(Sent, (std::vector<std::string>{Sj(kBusy), "03" + Sj(name), Sj(kDone)}));
     EXPECT_EQ(Window().RichEdit4->Lines().Count(), 0);
     fs::remove(FolderPath() / fs::path(name));
   }
@@ -190,9 +190,9 @@ TEST_F(PartnerProgramCommandsTest, ASaveThatFailsOrIsCancelledStillEndsTheBusyTi
     Window().PartnerFolder = c.partnerFolder;
     ShowBuiltLog(Recorded());
     dialogs.Answers = {c.answer};
-    sent.clear();
+    Sent.clear();
     Run(c.code, c.payload);
-    EXPECT_EQ(sent, (std::vector<std::string>{Sj(kBusy), Sj(kDone)}));
+    EXPECT_EQ(Sent, (std::vector<std::string>{Sj(kBusy), Sj(kDone)}));
   }
   EXPECT_FALSE(fs::exists(FolderPath() / "missing"));
   EXPECT_EQ(fs::file_size(FolderPath() / "plain.txt"), 0u);

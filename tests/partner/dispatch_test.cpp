@@ -19,7 +19,7 @@ constexpr int kTags = 32;
 class PartnerProgramDispatchTest : public PartnerFixture {
 protected:
   void SetUp() override {
-    CreateReady();
+    StartRecordingSends();
     loop.SetLocalTime({2026, 1, 1, 13, 11, 36, 0});
     Window().CurrentRow = kRow;
   }

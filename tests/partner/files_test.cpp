@@ -36,7 +36,7 @@ const std::u8string kStem = u8"2025_09_11-14_40_23";
 class PartnerProgramFilesTest : public PartnerFixture {
 protected:
   void SetUp() override {
-    CreateInFolder();
+    StartRecordingSends();
     loop.SetLocalTime({2025, 9, 11, 14, 40, 23, 0});
   }
 
@@ -75,7 +75,7 @@ TEST_F(PartnerProgramFilesTest, TheDialogSaveProposesTheDatedNameAndWritesItsPat
   EXPECT_EQ(Utf8(Window().SaveDialog1->Filter), U8(u8"連係問題(*.pt4)|*.pt4|全てのファイル(*.*)|*.*"));
   EXPECT_EQ(ReadFile(U8(name)), WithCrLf(WithPathLine(Rows(), path)));
   EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(name));
-  EXPECT_EQ(sent, std::vector<std::string>{"03" + Sj(name)});
+  EXPECT_EQ(Sent, std::vector<std::string>{"03" + Sj(name)});
 }
 
 TEST_F(PartnerProgramFilesTest, TheDialogProposalSaysWhenTheRateIsUnknownAndACancelLeavesNoTrace) {
@@ -93,7 +93,7 @@ TEST_F(PartnerProgramFilesTest, TheDialogProposalSaysWhenTheRateIsUnknownAndACan
     EXPECT_EQ(Utf8(Window().SaveDialog1->FileName), Utf8(InFolder(c.proposal)));
     EXPECT_FALSE(InFolderExists(c.proposal));
   }
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(Sent.empty());
   EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(u8"保存・読込なし"));
 }
 
@@ -135,8 +135,8 @@ TEST_F(PartnerProgramFilesTest, AutomaticSavesAreNamedByModeAndPracticeKind) {
 
     EXPECT_EQ(ReadFile(U8(name)), WithCrLf(WithPathLine(Rows(), InFolder(name))));
     EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(name));
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(Utf8(sent.back()), Utf8("03" + Sj(name)));
+    ASSERT_FALSE(Sent.empty());
+    EXPECT_EQ(Utf8(Sent.back()), Utf8("03" + Sj(name)));
     EXPECT_EQ(ReadFile(U8(name) + "MN"), c.withNames ? WithCrLf({Sj(u8"佐藤,鈴木")}) : "");
     fs::remove(FolderPath() / fs::path(name));
   }
@@ -149,7 +149,7 @@ TEST_F(PartnerProgramFilesTest, ALogOfOneLineIsNotSaved) {
   ASSERT_EQ(dialogs.Records.size(), 1u);
   EXPECT_EQ(dialogs.Records[0].Kind, "message");
   EXPECT_EQ(Utf8(dialogs.Records[0].Text), U8(u8"連係問題が空です。"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(Sent.empty());
   EXPECT_FALSE(InFolderExists(kStem + u8"【0】連係問題.pt4"));
 }
 
@@ -170,8 +170,8 @@ TEST_F(PartnerProgramFilesTest, ATextSaveWritesTheMemberNamesBesideTheProgramWhe
     EXPECT_EQ(ReadFile("elsewhere/" + U8(c.chosen)), WithCrLf(WithPathLine(Rows(), path)));
     EXPECT_EQ(ReadFile(U8(c.namesFile)), WithCrLf({Sj(u8"佐藤,鈴木")}));
     EXPECT_FALSE(fs::exists(FolderPath() / "elsewhere" / fs::path(c.namesFile)));
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(Utf8(sent.back()), "03" + U8(c.chosen));
+    ASSERT_FALSE(Sent.empty());
+    EXPECT_EQ(Utf8(Sent.back()), "03" + U8(c.chosen));
     EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(c.chosen));
   }
 }
@@ -186,7 +186,7 @@ TEST_F(PartnerProgramFilesTest, TheSaveButtonWritesTheTableBackIntoAnEmptyBuffer
 
   Window().Button4->Click();
   EXPECT_EQ(ReadFile("second.pt4"), WithCrLf(WithPathLine(WithPathLine(Rows(), first), second)));
-  EXPECT_EQ(sent, (std::vector<std::string>{"03first.pt4", "03second.pt4"}));
+  EXPECT_EQ(Sent, (std::vector<std::string>{"03first.pt4", "03second.pt4"}));
 }
 
 TEST_F(PartnerProgramFilesTest, LoadsHonourByteOrderMarksAndEveryLineEnd) {
@@ -216,8 +216,8 @@ TEST_F(PartnerProgramFilesTest, LoadsHonourByteOrderMarksAndEveryLineEnd) {
     EXPECT_EQ(LinesOf(*Window().RichEdit9), c.expected);
     EXPECT_EQ(Window().ListBox1->Items().Count(), 0);
     EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(u8"連係問題.pt4"));
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(Utf8(sent.back()), U8(u8"04連係問題.pt4"));
+    ASSERT_FALSE(Sent.empty());
+    EXPECT_EQ(Utf8(Sent.back()), U8(u8"04連係問題.pt4"));
   }
   EXPECT_EQ(Window().OpenDialog1->DefaultExt, "pt4");
 }
@@ -257,7 +257,7 @@ TEST_F(PartnerProgramFilesTest, ALoadThatReadsNoFileKeepsTheLogView) {
       EXPECT_EQ(Utf8(dialogs.Records[1].Text), Utf8(Sj(u8"ファイル ") + c.answer.substr(3)) + U8(c.message));
     }
   }
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(Sent.empty());
   EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(u8"保存・読込なし"));
 }
 
@@ -296,7 +296,7 @@ TEST_F(PartnerProgramFilesTest, AWriteThatFailsShowsTheErrorAndStopsTheSave) {
     EXPECT_FALSE(fs::exists(text::ToSystemPath(c.failedPath)));
   }
   EXPECT_FALSE(fs::exists(FolderPath() / "missing"));
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(Sent.empty());
   EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(u8"保存・読込なし"));
 }
 

@@ -104,8 +104,11 @@ TEST_F(PartnerProgramCloseProcessTest, CloseBeforeTheSecondStepEndsTheProcessWit
 
 // A headless main program (the driven test copy, which can tick its boxes)
 // starts the partner beside it when "Hanaso_Partnerを起動する。" is ticked,
-// hears its "01$open$", and at its own end closes it with "$close$".
-TEST_F(PartnerProgramCloseProcessTest, TheMainProgramStartsThePartnerAndClosesItAtItsEnd) {
+// hears its "01$open$", and at its own end closes it with "$close$". The main
+// program binds its channel ports, so this runs apart with the other tests that do.
+using PartnerProgramWithMainLoopbackTest = PartnerProcessFixture;
+
+TEST_F(PartnerProgramWithMainLoopbackTest, TheMainProgramStartsThePartnerAndClosesItAtItsEnd) {
   CopyIntoProgramFolder(HANASO_PARTNER_BINARY, "Hanaso_Vuzevoz8");
   const std::string main = CopyIntoProgramFolder(HANASO_DRIVEN_BINARY, "HanasoMainDriven");
   const std::filesystem::path speech = dir_ / "program" / "softalk" / "SofTalk.exe";

@@ -84,18 +84,6 @@ void PartnerFixture::Start(std::vector<std::string> arguments) {
   ASSERT_TRUE(peer.Link());
 }
 
-void PartnerFixture::CreateInFolder() {
-  Create();
-  Window().PartnerFolder = text::FromUtf8(ProgramFileFolder());
-  forms::Edit& box = *Window().Edit302;
-  box.OnChange = [this, &box, link = box.OnChange](forms::Component* sender) {
-    if (!box.Text().empty()) sent.push_back(box.Text());
-    if (link) link(sender);
-    // The link empties the box once it has sent the text; so does this where it does not.
-    if (!box.Text().empty()) box.SetText("");
-  };
-}
-
 void PartnerFixture::ShowBuiltLog(const std::vector<std::string>& rows) {
   LogTable& table = Window().Table;
   for (size_t row = 0; row < rows.size(); ++row) {
@@ -109,17 +97,12 @@ void PartnerFixture::ShowBuiltLog(const std::vector<std::string>& rows) {
   Window().RichEdit4->Lines().Assign(rows);
 }
 
-void PartnerFixture::CreateReady() {
-  Create();
-  loop.Advance(1100);
-  loop.RunPending();
-  Window().StartupPending = false;
-  forms::Edit* box = Window().Edit302;
-  box->OnChange = [this, box, send = box->OnChange](forms::Component* sender) {
-    if (box->Text().empty()) return;
-    Sent.push_back(box->Text());
+void PartnerFixture::StartRecordingSends() {
+  Start();
+  forms::Edit& box = *Window().Edit302;
+  box.OnChange = [this, &box, send = box.OnChange](forms::Component* sender) {
+    if (!box.Text().empty()) Sent.push_back(box.Text());
     if (send) send(sender);
-    box->SetText("");  // as sending does, so that the same text can go again
   };
 }
 

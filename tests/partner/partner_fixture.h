@@ -66,10 +66,6 @@ protected:
   void Start(std::vector<std::string> arguments = {"HanasoMain"});
   TFpartner& Window() { return *Fpartner; }
 
-  // For tests that call the window's routines directly: creates it, gives it
-  // the program folder that the start check gives it, and records in sent
-  // every text put into the send box from then on.
-  void CreateInFolder();
   // Shows the rows in the log view and puts them into the table as a build
   // would; the raw-log view holds them as the write-back gives them. Every
   // row has 33 fields, so that the write-back reproduces it.
@@ -83,11 +79,9 @@ protected:
   // The peer's messages once nothing is pending.
   const std::vector<std::string>& SettledReceived();
 
-  // Creates the window, lets its start-up timers run and ends start-up, so
-  // that DdeServerItem2Change acts on every message; from then on Sent
-  // collects what the window puts into its send box.
-  void CreateReady();
-  // Every text the window sent through Edit302 since CreateReady, in order.
+  // Starts the window; from then on Sent collects every text it puts into
+  // its send box, as it puts it there (the peer gets them from the loop).
+  void StartRecordingSends();
   std::vector<std::string> Sent;
 
   // The program folder, UTF-8, ending in "/".
@@ -107,7 +101,6 @@ protected:
   forms::ScriptedDialogs dialogs;
   std::unique_ptr<forms::Application> app;
   MainProgramPeer peer;
-  std::vector<std::string> sent;
 };
 
 }  // namespace partner_test

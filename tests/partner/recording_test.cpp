@@ -17,7 +17,7 @@ constexpr int kTags = 32;
 class PartnerProgramRecordingTest : public PartnerFixture {
 protected:
   void SetUp() override {
-    CreateReady();
+    StartRecordingSends();
     Window().CurrentRow = kRow;
   }
   void Deliver(const std::u8string& message) { Window().DdeServerItem2Change(Sj(message)); }
@@ -28,12 +28,10 @@ protected:
     return lines;
   }
   std::vector<std::string> SentUtf8() {
-    std::vector<std::string> sent;
-    for (const std::string& message : Sent) sent.push_back(Utf8(message));
-    return sent;
+    std::vector<std::string> utf8;
+    for (const std::string& message : Sent) utf8.push_back(Utf8(message));
+    return utf8;
   }
-  // The log time functions come with the log table; the tick pass needs them.
-  static bool TimeTextsRead() { return TFpartner::LogTimeToMs("0:0:0:100") == 100; }
 };
 
 // === The cell rules ===
@@ -229,7 +227,6 @@ TEST_F(PartnerProgramRecordingTest, TheSpeechRowBoxNeedsSpeechPlaybackTicked) {
 // === The tick pass ===
 
 TEST_F(PartnerProgramRecordingTest, TheTickPassMarksEachNewHundredMillisecondStep) {
-  if (!TimeTextsRead()) GTEST_SKIP() << "the time texts of the log table are not in this build";
   Window().RichEdit4->Lines().Assign({Sj(u8"<-- 時間 -->"), Sj(u8"9:0:0:50,[表示t],あ"), Sj(u8"9:0:0:99,[経過t],$null$"),
                                       Sj(u8"9:0:0:100,[経過a1],い"), Sj(u8"<----コメント---->"),
                                       Sj(u8"9:0:0:750,[表示r],う")});
@@ -241,7 +238,6 @@ TEST_F(PartnerProgramRecordingTest, TheTickPassMarksEachNewHundredMillisecondSte
 }
 
 TEST_F(PartnerProgramRecordingTest, TheTickPassStopsAtABadTime) {
-  if (!TimeTextsRead()) GTEST_SKIP() << "the time texts of the log table are not in this build";
   struct Case {
     std::vector<std::string> raw;
     std::string message;
@@ -276,7 +272,6 @@ std::string Row(const std::string& time, const std::map<int, std::string>& cells
 }
 
 TEST_F(PartnerProgramRecordingTest, TheConversionCollectsEachStepIntoOneRowAndCarriesSecondDisplaysOn) {
-  if (!TimeTextsRead()) GTEST_SKIP() << "the time texts of the log table are not in this build";
   struct Case {
     const char* name;
     std::vector<std::string> raw;
@@ -314,7 +309,6 @@ TEST_F(PartnerProgramRecordingTest, TheConversionCollectsEachStepIntoOneRowAndCa
 }
 
 TEST_F(PartnerProgramRecordingTest, TheConversionStopsAtABadTimeKeepingTheRowsWritten) {
-  if (!TimeTextsRead()) GTEST_SKIP() << "the time texts of the log table are not in this build";
   struct Case {
     std::vector<std::string> raw;
     std::string message;
@@ -340,7 +334,6 @@ TEST_F(PartnerProgramRecordingTest, TheConversionStopsAtABadTimeKeepingTheRowsWr
 }
 
 TEST_F(PartnerProgramRecordingTest, AStoppedRecordingBecomesACoordinationLog) {
-  if (!TimeTextsRead()) GTEST_SKIP() << "the time texts of the log table are not in this build";
   loop.SetLocalTime({2026, 3, 2, 10, 0, 0, 0});
   Window().CheckBox2->SetChecked(true);
   loop.Advance(50);
