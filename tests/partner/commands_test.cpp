@@ -14,14 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string U8(const std::u8string& text) { return std::string(text.begin(), text.end()); }
-
-std::string WithCrLf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 // Whether every line of part stands in whole, in order: the table build
 // that follows a load adds the empty rows that a log leaves out.
 bool InOrderWithin(const std::vector<std::string>& part, const std::vector<std::string>& whole) {

@@ -19,6 +19,12 @@ std::string Sj(const std::u8string& utf8) { return text::FromUtf8(std::string(ut
 
 std::string Utf8(const std::string& cp932) { return text::ToUtf8(cp932); }
 
+std::string WithCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
 std::string LogHeader(const std::u8string& lastTitle) {
   return Sj(u8"<-- 時間 -->,1 [音声],2 [手本] ,3 [手本a],4[手本b] ,5 [手本2],6 [要約],7 [要約a],8 [要約b],9 [要約2],"
             u8"10[指示a],11[指示b],12[表示t],13[経過t],14[表示a1],15[表示b1],16[経過a1],17[経過b1],18[表示a2],"

@@ -23,6 +23,10 @@ namespace partner_test {
 std::string Sj(const std::u8string& utf8);
 // UTF-8 of a CP932 text, for messages and comparisons.
 std::string Utf8(const std::string& cp932);
+// The bytes of a UTF-8 literal as a plain string.
+inline std::string U8(const std::u8string& text) { return std::string(text.begin(), text.end()); }
+// Lines as a file holds them, each ended by CR LF.
+std::string WithCrLf(const std::vector<std::string>& lines);
 
 // The header line of a log; a log saved from the table ends it in
 // "[コメント行]" in place of "データ順番".

@@ -21,6 +21,12 @@ protected:
     Window().CurrentRow = kRow;
   }
   void Deliver(const std::u8string& message) { Window().DdeServerItem2Change(Sj(message)); }
+  // Raw-log lines written as UTF-8, shown in the raw-log view.
+  void ShowRawLog(const std::vector<std::string>& utf8Lines) {
+    std::vector<std::string> raw;
+    for (const std::string& line : utf8Lines) raw.push_back(Sj(std::u8string(line.begin(), line.end())));
+    Window().RichEdit4->Lines().Assign(raw);
+  }
   std::string Cell(int column, int row) { return Utf8(Window().Table.Cell(column, row)); }
   std::vector<std::string> Lines(const forms::CustomMemo& memo) {
     std::vector<std::string> lines;
@@ -252,9 +258,7 @@ TEST_F(PartnerProgramRecordingTest, TheTickPassStopsAtABadTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     dialogs.Records.clear();
-    std::vector<std::string> raw;
-    for (const std::string& line : c.raw) raw.push_back(Sj(std::u8string(line.begin(), line.end())));
-    Window().RichEdit4->Lines().Assign(raw);
+    ShowRawLog(c.raw);
     Window().InsertRawLogTicks();
     ASSERT_EQ(dialogs.Records.size(), 1u);
     EXPECT_EQ(Utf8(dialogs.Records[0].Text), c.message);
@@ -323,9 +327,7 @@ TEST_F(PartnerProgramRecordingTest, TheConversionStopsAtABadTimeKeepingTheRowsWr
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     dialogs.Records.clear();
-    std::vector<std::string> raw;
-    for (const std::string& line : c.raw) raw.push_back(Sj(std::u8string(line.begin(), line.end())));
-    Window().RichEdit4->Lines().Assign(raw);
+    ShowRawLog(c.raw);
     Window().ConvertRawLogToCoordinationLog();
     ASSERT_EQ(dialogs.Records.size(), 1u);
     EXPECT_EQ(Utf8(dialogs.Records[0].Text), c.message);
