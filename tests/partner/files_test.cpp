@@ -170,11 +170,14 @@ TEST_F(PartnerProgramFilesTest, ATextSaveWritesTheMemberNamesBesideTheProgramWhe
 
 TEST_F(PartnerProgramFilesTest, TheSaveButtonWritesTheTableBackIntoAnEmptyBufferAndKeepsOlderPathLines) {
   ShowBuiltLog(Rows());
+  // A recording that runs meanwhile keeps its raw log.
+  const std::vector<std::string> recording = {Sj(u8"14:0:0:0,[表示t],こんにちは"), Sj(u8"14:0:0:0,[経過t],$null$")};
+  Window().RichEdit4->Lines().Assign(recording);
   const std::string first = InFolder(u8"first.pt4"), second = InFolder(u8"second.pt4");
   dialogs.Answers = {"ok:" + first, "ok:" + second};
   Window().Button4->Click();
   EXPECT_EQ(ReadFile("first.pt4"), WithCrLf(WithPathLine(Rows(), first)));
-  EXPECT_EQ(Window().RichEdit4->Lines().Count(), 0);
+  EXPECT_EQ(LinesOf(*Window().RichEdit4), recording);
 
   Window().Button4->Click();
   EXPECT_EQ(ReadFile("second.pt4"), WithCrLf(WithPathLine(WithPathLine(Rows(), first), second)));

@@ -88,7 +88,7 @@ protected:
   void StartRecordingSends();
   std::vector<std::string> Sent;
 
-  // The program folder, UTF-8, ending in "/".
+  // The program folder (UTF-8, without a trailing "/").
   std::filesystem::path FolderPath() const { return folder_; }
   void WriteFile(const std::string& utf8Name, const std::string& bytes) const;
   std::string ReadFile(const std::string& utf8Name) const;
