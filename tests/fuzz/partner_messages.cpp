@@ -22,8 +22,11 @@
 // pair, bit 5 the timed playback running, bit 6 the log function started,
 // bit 7 "コメント文をRE4に追記する" flipped after that. Byte 1: bits 0-1 what
 // becomes of model lines, bits 2-3 the playback row (0, 1000, and the
-// table's last two rows), bits 4-7 s: the clock moves s × s × 40 seconds
-// before each message, from 23:00, so that deadlines and midnight are reached.
+// table's last two rows), bits 4-7 s: the clock moves s × s × 400 ms before
+// each message, from 23:59, so that deadlines and midnight are reached. The
+// log function records for a minute here, not two hours: the build that
+// ends it then fills hundreds of 100-ms rows, not seventy thousand, and an
+// input runs in milliseconds.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +47,7 @@
 namespace {
 
 constexpr size_t kMaxMessages = 48;
+constexpr int kRecordingLimitMs = 60'000;
 constexpr size_t kFieldBytes = 1023;
 constexpr size_t kRawLogBytes = (64u << 20) + 2 * 1100;
 constexpr int kTagColumn = 32;
@@ -69,6 +73,7 @@ struct Harness {
     CreatePartnerWindow(*app, {"HanasoMain"});
     loop.Advance(1100);
     Fpartner->StartupPending = false;
+    Fpartner->Table.TimeLimit = kRecordingLimitMs;
     // What the window sends is only looked at; closing is only counted.
     Fpartner->Edit302->OnChange = [this](forms::Component*) {
       if (!Fpartner->Edit302->Text().empty()) sent.push_back(Fpartner->Edit302->Text());
@@ -100,7 +105,7 @@ void ApplyOptions(Harness& h, uint8_t first, uint8_t second) {
   w.RichEdit9->Lines().Clear();
   w.RichEdit5->Lines().Clear();  // the conversion's trace, which only the normalisation clears
   w.PlaybackClock = 0;
-  h.loop.SetLocalTime({2026, 12, 31, 23, 0, 0, 0});
+  h.loop.SetLocalTime({2026, 12, 31, 23, 59, 0, 0});
   forms::RadioButton* targets[] = {w.RadioButton5, w.RadioButton10, w.RadioButton7, w.RadioButton6,
                                    w.RadioButton8, w.RadioButton1,  w.RadioButton9, w.RadioButton9};
   forms::RadioButton* pairs[] = {w.RadioButton16, w.RadioButton17, w.RadioButton18, w.RadioButton19};
@@ -206,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   h.closes = 0;
   h.dialogs.Records.clear();
   const int row = w.CurrentRow;
-  const int64_t step = int64_t{data[1] >> 4} * (data[1] >> 4) * 40'000;
+  const int64_t step = int64_t{data[1] >> 4} * (data[1] >> 4) * 400;
 
   const std::vector<std::string> messages =
       SplitMessages(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
