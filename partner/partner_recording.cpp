@@ -1,5 +1,6 @@
 // Live recording: the cell rules of the table, the raw log, the log function
 // and the options that steer where texts are kept.
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -16,6 +17,16 @@ constexpr int64_t kDayMs = 86'400'000;
 // The log function stops, as at its deadline, once the raw log holds this
 // much: the same bound as reading a text file back.
 constexpr size_t kRawLogBytes = 64u << 20;
+// How far a text that finds its row taken looks for a free one: a minute of
+// rows. While the playback stands still every text of a channel lands here,
+// and a search over the whole table each time would cost quadratic time.
+constexpr int kOverflowSearchRows = 600;
+
+// The tag list with more tags after it; a list that would outgrow one log
+// field keeps what it had, as a text beyond that would be cut on reading.
+std::string WithTags(const std::string& tags, const std::string& more) {
+  return tags.size() + more.size() > kLogFieldMaxBytes ? tags : tags + more;
+}
 
 int64_t DayNumber(const text::DateTime& t) {
   using namespace std::chrono;
@@ -32,9 +43,10 @@ text::DateTime WallClock() { return forms::App()->Loop().LocalTime(); }
 
 // A text that finds its row taken goes to the first later row where these
 // columns are empty, so that no text already recorded is overwritten; -1
-// when the table ends first.
+// when the table or the search ends first.
 int TFpartner::FirstFreeRowAfter(int row, int column, int alsoColumn) const {
-  for (int next = row + 1; next < LogTable::kRows; ++next)
+  const int last = std::min(LogTable::kRows - 1, row + kOverflowSearchRows);
+  for (int next = row + 1; next <= last; ++next)
     if (Table.Cell(column, next).empty() && Table.Cell(alsoColumn, next).empty()) return next;
   return -1;
 }
@@ -45,7 +57,8 @@ void TFpartner::ApplyDisplayRule(const RecordingChannel& channel, const std::str
   if (Table.Cell(channel.Display, row).empty()) {
     Table.Cell(channel.Display, row) = text;
     Table.Cell(channel.InProgress, row) = "$null$";
-    Table.Cell(kTagColumn, row) += LogColumnTag(channel.Display) + LogColumnTag(channel.InProgress);
+    Table.Cell(kTagColumn, row) =
+        WithTags(Table.Cell(kTagColumn, row), LogColumnTag(channel.Display) + LogColumnTag(channel.InProgress));
     return;
   }
   const int next = FirstFreeRowAfter(row, channel.Display, channel.InProgress);
@@ -53,7 +66,7 @@ void TFpartner::ApplyDisplayRule(const RecordingChannel& channel, const std::str
   Table.Cell(channel.Display, next) = text;
   Table.Cell(channel.InProgress, next) = "$null$";
   Table.Cell(kTagColumn, next) =
-      Table.Cell(kTagColumn, row) + OverflowTag(channel.Display) + OverflowTag(channel.InProgress);
+      WithTags(Table.Cell(kTagColumn, row), OverflowTag(channel.Display) + OverflowTag(channel.InProgress));
 }
 
 void TFpartner::ApplyInProgressRule(const RecordingChannel& channel, const std::string& text) {
@@ -63,13 +76,13 @@ void TFpartner::ApplyInProgressRule(const RecordingChannel& channel, const std::
   if (cell.empty() || cell == "$null$" || cell == sj(u8"$改行$")) {
     // A cleared input or an empty line of this row stands; the text is dropped.
     if (cell.empty()) cell = text;
-    Table.Cell(kTagColumn, row) += LogColumnTag(channel.InProgress);
+    Table.Cell(kTagColumn, row) = WithTags(Table.Cell(kTagColumn, row), LogColumnTag(channel.InProgress));
     return;
   }
   const int next = FirstFreeRowAfter(row, channel.InProgress, channel.InProgress);
   if (next < 0) return;
   Table.Cell(channel.InProgress, next) = text;
-  Table.Cell(kTagColumn, next) = Table.Cell(kTagColumn, row) + OverflowTag(channel.InProgress);
+  Table.Cell(kTagColumn, next) = WithTags(Table.Cell(kTagColumn, row), OverflowTag(channel.InProgress));
 }
 
 // === The raw log ===

@@ -172,7 +172,7 @@ void CheckTable(const TFpartner& w, int row, size_t messages) {
       if (w.Table.Cell(column, r).empty()) continue;
       if (r < row || r > reach) Broken("a cell written outside the rows the rules reach");
       if (!RecordingColumn(column)) Broken("a cell written in a column no rule writes");
-      if (column != kTagColumn && w.Table.Cell(column, r).size() > kFieldBytes) Broken("a cell past one field");
+      if (w.Table.Cell(column, r).size() > kFieldBytes) Broken("a cell past one field");
     }
 }
 

@@ -105,6 +105,20 @@ TEST_F(PartnerProgramRecordingTest, AtTheTablesLastRowAnOverflowIsDroppedAndNoth
   EXPECT_EQ(Window().Table.Cells[14].size(), static_cast<size_t>(LogTable::kRows));
 }
 
+// While the playback stands still every text of a channel meets the same
+// row: the tag list stays within one field, and an overflow looks a minute
+// of rows ahead, not through the whole table.
+TEST_F(PartnerProgramRecordingTest, TextsThatKeepMeetingOneRowStayBounded) {
+  Deliver(u8"30表示");
+  for (int i = 0; i < 400; ++i) Deliver(u8"40経過");
+  EXPECT_LE(Window().Table.Cell(kTags, kRow).size(), kLogFieldMaxBytes);
+  EXPECT_TRUE(Window().Table.Cell(kTags, kRow).starts_with(Sj(u8"[表示a1][経過a1][経過a1]")));
+
+  for (int row = kRow + 1; row <= kRow + 600; ++row) Window().Table.Cell(14, row) = "x";
+  Deliver(u8"30後");
+  for (int row = kRow + 601; row < kRow + 700; ++row) ASSERT_EQ(Cell(14, row), "") << row;
+}
+
 // === The log function ===
 
 TEST_F(PartnerProgramRecordingTest, StartAndStopSendTheirMessagesInOrderAndSetTheOperationModes) {
