@@ -4,6 +4,7 @@
 // practice logs as files, and talks with the main program over its DDE link.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -206,6 +207,10 @@ public:
   void DdeServerConv2Open();
   void DdeServerConv2Close();
   void Button3Click(forms::Component* Sender);
+  // Runs a long pass between "0A★Partnerのメモリ処理終了待ち開始★" and
+  // "…終了★", while which the main program waits: the end goes out whatever
+  // the pass did, also when a save in it failed.
+  void RunAnnouncedMemoryWork(const std::function<void()>& work);
 
   // === The log table's time texts and the normalisation (log_table.cpp, partner_normalise.cpp) ===
   // Milliseconds since midnight of a time text, -1 when it is not one.

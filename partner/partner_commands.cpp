@@ -4,13 +4,6 @@
 #include "partner/partner.h"
 #include "platform/text/cp932.h"
 
-namespace {
-
-const std::string& MemoryWorkStarts() { return sj(u8"0A★Partnerのメモリ処理終了待ち開始★"); }
-const std::string& MemoryWorkEnds() { return sj(u8"0A★Partnerのメモリ処理終了待ち終了★"); }
-
-}  // namespace
-
 void TFpartner::RunPracticeCommand(const std::string& code, const std::string& payload) {
   if (code == "22")
     LoadPracticeProblem(payload);
@@ -43,29 +36,27 @@ void TFpartner::LoadPracticeProblem(const std::string& payload) {
   Edit302->SetText(sj(u8"09$Partnerの処理終了待ち解除$"));
 }
 
-// The main program waits from the first "0A" to the second, so the second
-// follows also when the save fails or is cancelled.
 void TFpartner::SaveRecordedPractice(const std::string& payload) {
-  Edit302->SetText(MemoryWorkStarts());
-  CopyTableToSaveBuffer();
-  if (payload == sj(u8"$連係ログ保存"))
-    SaveLogWithDialog();
-  else
-    SaveLogAsTextWithNames(payload);
-  RichEdit4->Lines().Clear();
-  Edit302->SetText(MemoryWorkEnds());
+  RunAnnouncedMemoryWork([this, &payload] {
+    CopyTableToSaveBuffer();
+    if (payload == sj(u8"$連係ログ保存"))
+      SaveLogWithDialog();
+    else
+      SaveLogAsTextWithNames(payload);
+    RichEdit4->Lines().Clear();
+  });
 }
 
 void TFpartner::AutoSaveRecordedPractice(const std::string& payload) {
-  Edit302->SetText(MemoryWorkStarts());
-  WriteTableToRawLog();
-  CopyLogWithoutEmptyRows();
-  if (payload == sj(u8"$連係ログに変換と再生準備処理と保存"))
-    AutoSaveLog();
-  else
-    AutoSaveLogWithNames(payload);
-  RichEdit4->Lines().Clear();
-  Edit302->SetText(MemoryWorkEnds());
+  RunAnnouncedMemoryWork([this, &payload] {
+    WriteTableToRawLog();
+    CopyLogWithoutEmptyRows();
+    if (payload == sj(u8"$連係ログに変換と再生準備処理と保存"))
+      AutoSaveLog();
+    else
+      AutoSaveLogWithNames(payload);
+    RichEdit4->Lines().Clear();
+  });
 }
 
 // The mode's choice ticks CheckBox2 through its handler; the tick here

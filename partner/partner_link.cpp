@@ -47,3 +47,9 @@ void TFpartner::DdeServerConv2Open() { Label4->SetCaption("Status: Link Open"); 
 void TFpartner::DdeServerConv2Close() { Label4->SetCaption("Status: Link Close"); }
 
 void TFpartner::Button3Click(forms::Component*) { Edit302->SetText(Edit306->Text()); }
+
+void TFpartner::RunAnnouncedMemoryWork(const std::function<void()>& work) {
+  Edit302->SetText(sj(u8"0A★Partnerのメモリ処理終了待ち開始★"));
+  work();
+  Edit302->SetText(sj(u8"0A★Partnerのメモリ処理終了待ち終了★"));
+}

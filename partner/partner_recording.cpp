@@ -137,13 +137,13 @@ void TFpartner::StopLogFunction() {
   LogRecording = false;
   if (RadioButton52->Checked()) Edit302->SetText(sj(u8"05★LAN記録停止★"));
   Label15->SetCaption(sj(u8"★データ変換中★"));
-  Edit302->SetText(sj(u8"0A★Partnerのメモリ処理終了待ち開始★"));
-  InsertRawLogTicks();
-  RichEdit4->Lines().Clear();
-  RichEdit4->Lines().Assign(RichEdit9->Lines());
-  ConvertRawLogToCoordinationLog();
-  sub_hairetsu_henkan();
-  Edit302->SetText(sj(u8"0A★Partnerのメモリ処理終了待ち終了★"));
+  RunAnnouncedMemoryWork([this] {
+    InsertRawLogTicks();
+    RichEdit4->Lines().Clear();
+    RichEdit4->Lines().Assign(RichEdit9->Lines());
+    ConvertRawLogToCoordinationLog();
+    sub_hairetsu_henkan();
+  });
   Label15->SetCaption(sj(u8"記録終了・再生可"));
   ChooseOperationMode(RadioButton28);
 }
