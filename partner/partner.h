@@ -101,6 +101,8 @@ public:
   forms::ComboBox* ComboBox2 = nullptr;
   forms::Edit* Edit3 = nullptr;      // the repeat count
   forms::UpDown* UpDown3 = nullptr;  // its up-down, not bound to it
+  forms::CheckBox* CheckBox23 = nullptr;  // "AB切替時間を長く" (ticked at start)
+  forms::CheckBox* CheckBox24 = nullptr;  // "AB切替時に一時停止" (ticked at start)
   forms::Splitter* Splitter2 = nullptr;
   forms::Panel* Panel11 = nullptr;  // the lists
   forms::Panel* Panel13 = nullptr;  // the copy view
@@ -124,8 +126,16 @@ public:
 
   // "設定": the settings file and display options.
   forms::TabSheet* TabSheet1 = nullptr;
-  forms::Label* Label18 = nullptr;       // the settings file last read
-  forms::Memo* Memo5_settei = nullptr;   // the settings buffer (hidden)
+  forms::GroupBox* GroupBox25 = nullptr;  // "表示設定などの保存・読込"
+  forms::Label* Label18 = nullptr;        // the settings file last saved or loaded
+  forms::Button* Button26 = nullptr;      // "保存"
+  forms::Button* Button27 = nullptr;      // "読込"
+  forms::Button* Button28 = nullptr;      // "起動時設定にする"
+  forms::Button* Button29 = nullptr;      // "初期値に戻す"
+  forms::CheckBox* CheckBox16 = nullptr;  // "Hanasoより前面に表示"
+  forms::CheckBox* CheckBox17 = nullptr;  // "ウィンドウ幅・高さの保存時に以下の補正係数を掛ける"
+  forms::Edit* Edit6 = nullptr;           // the size factor, "1.5"
+  forms::Memo* Memo5_settei = nullptr;    // the settings buffer (hidden)
   forms::GroupBox* GroupBox12 = nullptr;  // "DDE通信" (hidden)
   forms::Edit* Edit302 = nullptr;         // the DDE send box: assigning a text sends it
   forms::Edit* Edit306 = nullptr;         // "31★Partnerからの送信テスト"
@@ -365,7 +375,33 @@ private:
 public:
 
   // === Settings file (partner_settings.cpp) ===
+  // Appends the settings text of the window's state to the settings buffer.
+  void BuildPartnerSettings();
+  // Applies the settings text in the settings buffer.
   void ApplyPartnerSettings();
+  // Reads a settings file into the settings buffer; false, with a message
+  // and the buffer unchanged, when it cannot be read.
+  bool ReadSettingsFile(const std::string& path);
+  // "自動読込表示Partner設定.dp6": the start-up file in the program folder.
+  static const std::string& StartSettingsFileName();
+  void Button26Click(forms::Component* Sender);
+  void Button27Click(forms::Component* Sender);
+  void Button28Click(forms::Component* Sender);
+  void Button29Click(forms::Component* Sender);
+  void CheckBox16Click(forms::Component* Sender);
+  void CheckBox17Click(forms::Component* Sender);
+  void Edit6Change(forms::Component* Sender);
+
+private:
+  // The factor that the saved width and height are multiplied by: 1 unless
+  // CheckBox17 is ticked; a factor that is not a number unticks it.
+  float SavedSizeFactor();
+  // The fault of a line that was not applied, or nullptr.
+  const char8_t* ApplyPartnerSettingsLine(const std::string& line);
+  bool ApplyWindowValue(int key, const std::string& value);
+  void KeepWindowOnDesktop();
+  // Empties the settings buffer, fills it from the state and writes it.
+  void WriteSettingsFile(const std::string& path);
 };
 
 // The one partner window of the process; set before its creation handler runs.

@@ -229,10 +229,14 @@ void TFpartner::CreateRangePage() {
   UpDown3 = forms::Place(Make<forms::UpDown>("UpDown3"), Panel10);
   UpDown3->SetMin(2);
   UpDown3->SetMax(100);
+  CheckBox23 = Box(*this, "CheckBox23", Panel10, u8"AB切替時間を長く", true);
+  CheckBox24 = Box(*this, "CheckBox24", Panel10, u8"AB切替時に一時停止", true);
   forms::PlaceNamed(*this, {{"ComboBox1", 8, 8, 200, 24},
                             {"ComboBox2", 220, 8, 200, 24},
                             {"Edit3", 440, 8, 50, 24},
-                            {"UpDown3", 490, 8, 17, 24}});
+                            {"UpDown3", 490, 8, 17, 24},
+                            {"CheckBox23", 8, 40, 200, 20},
+                            {"CheckBox24", 8, 64, 200, 20}});
   Splitter2 = MakeSplitter(*this, "Splitter2", TabSheet3, Align::Top, &TFpartner::Splitter2Moved);
 
   Panel11 = forms::AlignedPanel(*this, "Panel11", TabSheet3, Align::Top);
@@ -267,8 +271,28 @@ void TFpartner::CreateRangePage() {
 
 void TFpartner::CreateSettingsPage() {
   TabSheet1 = forms::Page(*this, "TabSheet1", PageControl1, u8"設定");
-  Label18 = forms::LabelText(*this, "Label18", TabSheet1, u8"設定ファイル：なし");
-  Label18->SetBounds(8, 8, 600, 18);
+  GroupBox25 = forms::Group(*this, "GroupBox25", TabSheet1, u8"表示設定などの保存・読込");
+  Label18 = forms::LabelText(*this, "Label18", GroupBox25, u8"読み込み無し");
+  Button26 = Clicking(PushButton(*this, "Button26", GroupBox25, u8"保存"), *this, &TFpartner::Button26Click);
+  Button27 = Clicking(PushButton(*this, "Button27", GroupBox25, u8"読込"), *this, &TFpartner::Button27Click);
+  Button28 = Clicking(PushButton(*this, "Button28", GroupBox25, u8"起動時設定にする"), *this, &TFpartner::Button28Click);
+  Button29 = Clicking(PushButton(*this, "Button29", GroupBox25, u8"初期値に戻す"), *this, &TFpartner::Button29Click);
+  CheckBox16 = Clicking(Box(*this, "CheckBox16", GroupBox25, u8"Hanasoより前面に表示"), *this, &TFpartner::CheckBox16Click);
+  CheckBox17 = Clicking(Box(*this, "CheckBox17", GroupBox25, u8"ウィンドウ幅・高さの保存時に以下の補正係数を掛ける"), *this,
+                        &TFpartner::CheckBox17Click);
+  Edit6 = forms::Field(*this, "Edit6", GroupBox25, u8"1.5");
+  Edit6->OnChange = Handler(this, &TFpartner::Edit6Change);
+  forms::LabelText(*this, "Label25", GroupBox25, u8"メイン150%で外付け100%の時、補正係数1.5");
+  forms::PlaceNamed(*this, {{"GroupBox25", 8, 8, 560, 190},
+                            {"Label18", 10, 22, 540, 18},
+                            {"Button26", 10, 46, 90, 26},
+                            {"Button27", 106, 46, 90, 26},
+                            {"Button28", 202, 46, 160, 26},
+                            {"Button29", 368, 46, 120, 26},
+                            {"CheckBox16", 10, 84, 300, 20},
+                            {"CheckBox17", 10, 110, 420, 20},
+                            {"Edit6", 28, 134, 60, 24},
+                            {"Label25", 96, 138, 440, 18}});
   Memo5_settei = forms::Place(Make<forms::Memo>("Memo5_settei"), TabSheet1);
   Memo5_settei->SetVisible(false);
   GroupBox12 = forms::Group(*this, "GroupBox12", TabSheet1, u8"DDE通信");

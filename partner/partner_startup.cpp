@@ -14,9 +14,6 @@ namespace {
 constexpr const char* kLinkTopic = "DdeServerConv2";
 constexpr const char* kOpenMessage = "01$open$";
 constexpr const char* kCloseMessage = "00$close$";
-constexpr const char8_t* kStartSettingsFile = u8"自動読込表示Partner設定.dp6";
-// A settings text is a few hundred short lines.
-constexpr size_t kMaxStartSettingsBytes = size_t{1} << 20;
 
 constexpr int kSplitterThickness = 5;
 constexpr int kLeastPanel = 10;
@@ -121,14 +118,9 @@ void TFpartner::Timer3Timer(forms::Component*) {
 }
 
 void TFpartner::LoadStartSettings() {
-  const std::string file = PartnerFolder + sj(kStartSettingsFile);
-  if (!text::FileExists(file)) return;
-  if (!Memo5_settei->Lines().LoadFromFile(file, kMaxStartSettingsBytes)) {
-    Memo5_settei->Lines().Clear();
-    forms::ShowMessage(sj(u8"「") + sj(kStartSettingsFile) + sj(u8"」ファイルを読み込めませんでした。"));
-    return;
-  }
-  Label18->SetCaption(sj(kStartSettingsFile));
+  const std::string file = PartnerFolder + StartSettingsFileName();
+  if (!text::FileExists(file) || !ReadSettingsFile(file)) return;
+  Label18->SetCaption(StartSettingsFileName());
   ApplyPartnerSettings();
 }
 

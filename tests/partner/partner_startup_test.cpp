@@ -48,7 +48,7 @@ TEST_F(PartnerProgramStartupTest, TheStartCheckHidesThePagesUntilTheSecondStep) 
 }
 
 TEST_F(PartnerProgramStartupTest, AfterOnePointOneSecondsThePracticePageShowsAndTheSettingsFileIsApplied) {
-  WriteFile("自動読込表示Partner設定.dp6", Sj(u8"1行目\r\n2行目\r\n"));
+  WriteFile("自動読込表示Partner設定.dp6", Sj(u8"1000:＜番号付き表示設定ファイル４＞\r\n00005:on:前面\r\n"));
   Create();
   Window().PageControl1->SetActivePage(Window().TabSheet4);
   loop.Advance(1100);
@@ -58,7 +58,9 @@ TEST_F(PartnerProgramStartupTest, AfterOnePointOneSecondsThePracticePageShowsAnd
   EXPECT_EQ(w.PageControl1->ActivePage(), w.TabSheet2);
   EXPECT_EQ(w.Timer3->Interval(), 0);
   EXPECT_EQ(ReceivedAtLeast(2), (std::vector<std::string>{"01$open$", "01$open$"}));
-  EXPECT_EQ(LinesOf(*w.Memo5_settei), (std::vector<std::string>{Sj(u8"1行目"), Sj(u8"2行目")}));
+  EXPECT_EQ(LinesOf(*w.Memo5_settei),
+            (std::vector<std::string>{Sj(u8"1000:＜番号付き表示設定ファイル４＞"), Sj(u8"00005:on:前面")}));
+  EXPECT_TRUE(w.CheckBox16->Checked());
   EXPECT_EQ(Utf8(w.Label18->Caption()), "自動読込表示Partner設定.dp6");
   EXPECT_TRUE(dialogs.Records.empty());
 }
@@ -67,7 +69,7 @@ TEST_F(PartnerProgramStartupTest, WithoutASettingsFileTheCreationValuesStayUnrep
   Start();
   EXPECT_FALSE(Window().StartupPending);
   EXPECT_EQ(Window().Memo5_settei->Lines().Count(), 0);
-  EXPECT_EQ(Utf8(Window().Label18->Caption()), "設定ファイル：なし");
+  EXPECT_EQ(Utf8(Window().Label18->Caption()), "読み込み無し");
   EXPECT_TRUE(dialogs.Records.empty());
 }
 
@@ -76,7 +78,7 @@ TEST_F(PartnerProgramStartupTest, AnOversizedSettingsFileIsRefusedWithAMessage) 
   Start();
   EXPECT_FALSE(Window().StartupPending);
   EXPECT_EQ(Window().Memo5_settei->Lines().Count(), 0);
-  EXPECT_EQ(Utf8(Window().Label18->Caption()), "設定ファイル：なし");
+  EXPECT_EQ(Utf8(Window().Label18->Caption()), "読み込み無し");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"「自動読込表示Partner設定.dp6」ファイルを読み込めませんでした。"});
 }
 
