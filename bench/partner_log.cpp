@@ -2,7 +2,8 @@
 // into the partner window's table: an utterance every five seconds, a
 // displayed line every three, in-progress input every 300 ms, the other rows
 // empty. The resident memory afterwards includes the table's 2.47 million
-// cells, allocated with the window.
+// cells, allocated with the window. And what the end of a two-hour recording
+// costs: its raw log of 30,000 lines marked, converted and built.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -60,13 +61,27 @@ double ResidentMegabytes() {
   return 0;
 }
 
+// The partner window on a manual loop, as long as the benchmark runs.
+class BenchWindow {
+public:
+  BenchWindow() : app_(std::make_unique<forms::Application>(loop_)) {
+    app_->SetDialogs(&dialogs_);
+    CreatePartnerWindow(*app_, {"HanasoMain"});
+    Fpartner->PartnerFolder = "/nonexistent/";
+  }
+  ~BenchWindow() {
+    app_.reset();
+    Fpartner = nullptr;
+  }
+
+private:
+  evloop::ManualLoop loop_;
+  forms::ScriptedDialogs dialogs_;
+  std::unique_ptr<forms::Application> app_;
+};
+
 void BM_NormaliseAndBuildTwoHourLog(benchmark::State& state) {
-  evloop::ManualLoop loop;
-  forms::ScriptedDialogs dialogs;
-  auto app = std::make_unique<forms::Application>(loop);
-  app->SetDialogs(&dialogs);
-  CreatePartnerWindow(*app, {"HanasoMain"});
-  Fpartner->PartnerFolder = "/nonexistent/";
+  BenchWindow window;
   const std::vector<std::string> log = TwoHourLog();
   for (auto _ : state) {
     state.PauseTiming();
@@ -78,9 +93,47 @@ void BM_NormaliseAndBuildTwoHourLog(benchmark::State& state) {
   state.counters["rows"] = kRows;
   state.counters["speech rate"] = Fpartner->Table.SpeechRate;
   state.counters["resident MB"] = ResidentMegabytes();
-  app.reset();
-  Fpartner = nullptr;
 }
 BENCHMARK(BM_NormaliseAndBuildTwoHourLog)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+constexpr int kRawLines = 30000;
+constexpr int kRawLineMs = 2 * 3600000 / kRawLines;
+
+// A recording as the log function writes it, one line every 240 ms: the
+// trainee's and typist a1's input and displays, with an utterance among them
+// every six seconds.
+std::vector<std::string> TwoHourRawLog() {
+  std::vector<std::string> lines{sj(u8"<-- 時間 -->") + std::string(31, ',') + sj(u8",データ順番")};
+  for (int i = 0; i < kRawLines; ++i) {
+    const std::string time = TimeText(kStartMs + kRawLineMs * i);
+    static const std::string kInput[] = {sj(u8",[経過t],きょうは"), sj(u8",[表示t],今日はとてもいい天気"),
+                                         sj(u8",[経過t],きょうはとても"), sj(u8",[表示a1],いい天気ですね"),
+                                         sj(u8",[経過a1],いい")};
+    const std::string& kind =
+        i % 25 == 4 ? sj(u8",[音声],今日は、とてもいい天気になりましたね。") : kInput[i % 5];
+    lines.push_back(time + kind + std::to_string(i));
+  }
+  return lines;
+}
+
+// The log function's stop: the step marks, the conversion and the build.
+void BM_ConvertAndBuildTwoHourRawLog(benchmark::State& state) {
+  BenchWindow window;
+  const std::vector<std::string> raw = TwoHourRawLog();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Fpartner->RichEdit4->Lines().Assign(raw);
+    state.ResumeTiming();
+    Fpartner->InsertRawLogTicks();
+    Fpartner->RichEdit4->Lines().Assign(Fpartner->RichEdit9->Lines());
+    Fpartner->ConvertRawLogToCoordinationLog();
+    Fpartner->sub_hairetsu_henkan();
+    if (Fpartner->Table.RowCount < 2) state.SkipWithError("the log was not built");
+  }
+  state.counters["raw lines"] = kRawLines;
+  state.counters["rows"] = Fpartner->Table.RowCount;
+}
+BENCHMARK(BM_ConvertAndBuildTwoHourRawLog)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

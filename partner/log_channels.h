@@ -2,6 +2,7 @@
 // The channels of a log row as the raw log and the tag list name them, and
 // the 100-millisecond bucketing of the log conversions.
 #include <array>
+#include <deque>
 #include <string>
 
 // The bracketed title of columns 1 to 31 without its number ("[表示a1]"):
@@ -9,11 +10,32 @@
 const std::string& LogColumnTag(int column);
 // The tag of a text pushed on into a later row ("[表示a1●流込●]").
 std::string OverflowTag(int column);
+// The ten display columns: what a typist committed, one text per row.
+bool IsDisplayColumn(int column);
 
-// The row being collected: it takes every line whose time lies below its bucket end.
+// The row being collected: it takes every line whose time lies below its
+// bucket end. A display text that finds its cell taken is carried: each
+// display channel keeps its carried texts in arrival order, and every row
+// opened after them takes the oldest one, so that no committed text is lost.
 struct LogRowCollector {
-  // Empties the row and opens it for the 100-ms step that holds ms.
+  // Empties the row and opens it for the 100-ms step that holds ms; the
+  // carried texts stay.
   void Open(int ms);
+  // A display text into its free cell, or behind the channel's carried
+  // texts. An empty text carries nothing.
+  void PutDisplayText(int column, const std::string& text);
+  // Run once a new row holds its opening line: each carrying channel's
+  // oldest text takes its cell, with the channel's carry tag when the cell
+  // was free; a cell the opening line filled is newer, so its text is
+  // carried on behind the others instead.
+  void DrainCarries();
+  // Opens the row of the next step and drains into it; false when nothing
+  // is carried or the day has no later step (a text that would stand past
+  // midnight has no time to stand at).
+  bool OpenCarriedRow();
+  // Appends a tag while the list fits one log field: beyond that the
+  // reader of the row would cut it anyway.
+  void AddTag(const std::string& tag);
   // The row as a coordination-log data row: time, the 31 cells, the tags.
   std::string Row() const;
 
@@ -21,4 +43,5 @@ struct LogRowCollector {
   std::string RowTime;                // time text of the step's start
   std::array<std::string, 32> Cells;  // columns 1 to 31; 0 is unused
   std::string Tags;
+  std::array<std::deque<std::string>, 32> Carries;  // display columns only
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -374,6 +375,44 @@ private:
 
 public:
 
+  // === Regrouping and retiming (partner_retime.cpp) ===
+  // On the tool panel Panel5: the speech rate to retime to, and single steps
+  // of the conversions and the build.
+  forms::Edit* Edit4 = nullptr;      // "300": characters per minute
+  forms::UpDown* UpDown4 = nullptr;  // 50 to 1000
+  forms::Button* Button39 = nullptr;  // "上の発話速度に配列時間を変更する"
+  forms::Button* Button15 = nullptr;  // "発話速度を上の速度に変更しRE4へ"
+  forms::Button* Button38 = nullptr;  // "RE4を100m秒ごとにまとめRE9へ"
+  forms::Button* Button8 = nullptr;   // "【★復活】生ログ→RichEdit9へ連携ログ形式"
+  forms::Button* Button31 = nullptr;  // "〇RichEdit9を配列に読み込む"
+  forms::Button* Button32 = nullptr;  // "RE4のデータ無し行を削除して、RE1にコピーする。"
+  // Moves every data row's time to the speech rate in Edit4, around the
+  // log's first utterance; false, with its notice, when Edit4 holds no rate
+  // from 50 to 1000, and then no row changed.
+  bool RetimeToSpeechRate();
+  // RichEdit4's rows merged into one row per 100-ms step, into RichEdit9.
+  void RegroupLogPer100ms();
+  // The retiming, the write-back, the regrouping and the build, in that order.
+  void ChangeSpeechRate();
+  // "2A": the rate into UpDown4 and Edit4 and the change, then "09".
+  void ChangeSpeechRateByCommand(const std::string& payload);
+  void Edit4Change(forms::Component* Sender);
+  void UpDown4Click(forms::Component* Sender);
+  void Button39Click(forms::Component* Sender);
+  void Button15Click(forms::Component* Sender);
+  void Button38Click(forms::Component* Sender);
+  void Button8Click(forms::Component* Sender);
+  void Button31Click(forms::Component* Sender);
+  void Button32Click(forms::Component* Sender);
+
+private:
+  // The rate a command or Edit4 gives, or nothing after the notice that
+  // refuses it.
+  std::optional<int> AcceptedSpeechRate(const std::string& text);
+  // The time the retiming keeps fixed.
+  int RetimeReferenceTime() const;
+
+public:
   // === Settings file (partner_settings.cpp) ===
   // Appends the settings text of the window's state to the settings buffer.
   void BuildPartnerSettings();

@@ -15,6 +15,8 @@ void TFpartner::RunPracticeCommand(const std::string& code, const std::string& p
     AutoSaveRecordedPractice(payload);
   else if (code == "29" && payload == sj(u8"$問題なしログ機能の停止"))
     StopLogWithoutProblem();
+  else if (code == "2A")
+    ChangeSpeechRateByCommand(payload);
 }
 
 // A file through the dialog or a built-in sample by its name; the table is

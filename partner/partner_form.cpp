@@ -267,6 +267,23 @@ void TFpartner::CreateRangePage() {
   Button40 = Clicking(PushButton(*this, "Button40", Panel5, u8"RE4_100ミリ秒を挿入"), *this, &TFpartner::Button40Click);
   Button34 =
       Clicking(PushButton(*this, "Button34", Panel5, u8"メモリー内容をRE4に書き戻す"), *this, &TFpartner::Button34Click);
+  Edit4 = forms::Field(*this, "Edit4", Panel5, u8"300");
+  Edit4->OnChange = Handler(this, &TFpartner::Edit4Change);
+  UpDown4 = forms::Arrows(*this, "UpDown4", Edit4, 50, 1000);
+  UpDown4->SetPosition(300);
+  UpDown4->OnClick = Handler(this, &TFpartner::UpDown4Click);
+  Button39 = Clicking(PushButton(*this, "Button39", Panel5, u8"上の発話速度に配列時間を変更する"), *this,
+                      &TFpartner::Button39Click);
+  Button15 = Clicking(PushButton(*this, "Button15", Panel5, u8"発話速度を上の速度に変更しRE4へ"), *this,
+                      &TFpartner::Button15Click);
+  Button38 =
+      Clicking(PushButton(*this, "Button38", Panel5, u8"RE4を100m秒ごとにまとめRE9へ"), *this, &TFpartner::Button38Click);
+  Button8 = Clicking(PushButton(*this, "Button8", Panel5, u8"【★復活】生ログ→RichEdit9へ連携ログ形式"), *this,
+                     &TFpartner::Button8Click);
+  Button31 = Clicking(PushButton(*this, "Button31", Panel5, u8"〇RichEdit9を配列に読み込む"), *this,
+                      &TFpartner::Button31Click);
+  Button32 = Clicking(PushButton(*this, "Button32", Panel5, u8"RE4のデータ無し行を削除して、RE1にコピーする。"), *this,
+                      &TFpartner::Button32Click);
 }
 
 void TFpartner::CreateSettingsPage() {

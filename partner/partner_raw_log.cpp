@@ -1,6 +1,8 @@
 // The raw log of the log function converted into a coordination log: one row
 // for every 100-ms step that received a line, each channel in its column.
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr size_t kFieldBytes = 1023;
+constexpr int kDayMs = 24 * 60 * 60 * 1000;
 
 enum class ChannelKind { None, Plain, Display, InProgress };
 
@@ -30,8 +32,7 @@ int ColumnOfTag(std::string_view tag) {
 ChannelKind KindOf(int column) {
   if (column == 0) return ChannelKind::None;
   if (column <= 11) return ChannelKind::Plain;
-  for (int display : kDisplayColumns)
-    if (column == display) return ChannelKind::Display;
+  if (IsDisplayColumn(column)) return ChannelKind::Display;
   return ChannelKind::InProgress;
 }
 
@@ -45,12 +46,11 @@ RawLine SplitRawLine(std::string_view line) {
   std::array<std::string, 3> fields;
   for (std::string& field : fields) {
     const size_t comma = text::FindText(line, ",");
-    field = std::string(text::CutBytes(line.substr(0, comma), kFieldBytes));
+    field = std::string(text::CutBytes(line.substr(0, comma), kLogFieldMaxBytes));
     line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
   }
   return {std::move(fields[0]), std::move(fields[1]), std::move(fields[2])};
 }
-
 
 // Index of the first line that is not a comment; lines.size() when none.
 size_t FirstDataLine(const std::vector<std::string>& lines) {
@@ -63,7 +63,7 @@ size_t FirstDataLine(const std::vector<std::string>& lines) {
 int StepEnd(int ms) { return ms / 100 * 100 + 100; }
 
 // A line merged into the row already open.
-void Merge(LogRowCollector& row, std::array<std::string, 32>& carries, const RawLine& line) {
+void Merge(LogRowCollector& row, const RawLine& line) {
   const int column = ColumnOfTag(line.Tag);
   std::string& cell = row.Cells[static_cast<size_t>(column)];
   switch (KindOf(column)) {
@@ -71,7 +71,7 @@ void Merge(LogRowCollector& row, std::array<std::string, 32>& carries, const Raw
       cell = line.Text;
       break;
     case ChannelKind::Display:
-      (cell.empty() ? cell : carries[static_cast<size_t>(column)]) = line.Text;
+      row.PutDisplayText(column, line.Text);
       break;
     case ChannelKind::InProgress:
       if (cell != sj(u8"$改行$")) cell = line.Text;
@@ -79,28 +79,16 @@ void Merge(LogRowCollector& row, std::array<std::string, 32>& carries, const Raw
     case ChannelKind::None:
       break;
   }
-  row.Tags += line.Tag;
+  row.AddTag(line.Tag);
 }
 
 // A new row opened by line: the line's text, then the texts carried out of
-// earlier rows. A carried text is older than the line of its own channel
-// that opened the row, so it takes the cell and the line's text is carried on.
-void StartRow(LogRowCollector& row, std::array<std::string, 32>& carries, const RawLine& line) {
+// earlier rows.
+void StartRow(LogRowCollector& row, const RawLine& line) {
   const int column = ColumnOfTag(line.Tag);
   if (column > 0) row.Cells[static_cast<size_t>(column)] = line.Text;
-  row.Tags += line.Tag;
-  for (int display : kDisplayColumns) {
-    std::string& carry = carries[static_cast<size_t>(display)];
-    std::string& cell = row.Cells[static_cast<size_t>(display)];
-    if (carry.empty()) continue;
-    if (cell.empty()) {
-      cell = std::move(carry);
-      carry.clear();
-      row.Tags += OverflowTag(display);
-    } else if (display == column) {
-      std::swap(cell, carry);
-    }
-  }
+  row.AddTag(line.Tag);
+  row.DrainCarries();
 }
 
 }  // namespace
@@ -119,11 +107,53 @@ std::string OverflowTag(int column) {
   return tag.substr(0, tag.size() - 1) + sj(u8"●流込●]");
 }
 
+bool IsDisplayColumn(int column) {
+  return std::find(kDisplayColumns.begin(), kDisplayColumns.end(), column) != kDisplayColumns.end();
+}
+
 void LogRowCollector::Open(int ms) {
   BucketEnd = StepEnd(ms);
   RowTime = TFpartner::MsToLogTime(BucketEnd - 100);
   for (std::string& cell : Cells) cell.clear();
   Tags.clear();
+}
+
+void LogRowCollector::PutDisplayText(int column, const std::string& text) {
+  std::string& cell = Cells[static_cast<size_t>(column)];
+  if (cell.empty())
+    cell = text;
+  else if (!text.empty())
+    Carries[static_cast<size_t>(column)].push_back(text);
+}
+
+// A carrying channel's cell is never left empty, so a text that arrives
+// later in the row always queues behind the carried ones.
+void LogRowCollector::DrainCarries() {
+  for (int display : kDisplayColumns) {
+    std::deque<std::string>& carried = Carries[static_cast<size_t>(display)];
+    std::string& cell = Cells[static_cast<size_t>(display)];
+    if (carried.empty()) continue;
+    if (cell.empty()) {
+      AddTag(OverflowTag(display));
+    } else {
+      carried.push_back(std::move(cell));
+    }
+    cell = std::move(carried.front());
+    carried.pop_front();
+  }
+}
+
+bool LogRowCollector::OpenCarriedRow() {
+  const bool carrying =
+      std::any_of(Carries.begin(), Carries.end(), [](const std::deque<std::string>& texts) { return !texts.empty(); });
+  if (!carrying || BucketEnd >= kDayMs) return false;
+  Open(BucketEnd);
+  DrainCarries();
+  return true;
+}
+
+void LogRowCollector::AddTag(const std::string& tag) {
+  if (Tags.size() + tag.size() <= kLogFieldMaxBytes) Tags += tag;
 }
 
 std::string LogRowCollector::Row() const {
@@ -152,7 +182,6 @@ void TFpartner::ConvertRawLogToCoordinationLog() {
   if (firstTime < 0) return refuse(sj(u8"時間データ不正A：") + opening.Time);
 
   LogRowCollector row;
-  std::array<std::string, 32> carries;
   row.Open(firstTime);
   for (size_t i = 0; i < source.size(); ++i) {
     Label15->SetCaption(sj(u8"Ｊ:") + std::to_string(i));
@@ -167,15 +196,16 @@ void TFpartner::ConvertRawLogToCoordinationLog() {
     if (time < 0) return refuse(sj(u8"時間データ不正B：") + line.Time);
     // A time before the open row's step joins it too.
     if (time < row.BucketEnd) {
-      Merge(row, carries, line);
+      Merge(row, line);
     } else {
       out.push_back(row.Row());
       row.Open(time);
-      StartRow(row, carries, line);
+      StartRow(row, line);
     }
     trace.push_back(std::to_string(time));
   }
   out.push_back(row.Row());
+  while (row.OpenCarriedRow()) out.push_back(row.Row());
   give();
 }
 
