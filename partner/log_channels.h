@@ -12,6 +12,9 @@ const std::string& LogColumnTag(int column);
 std::string OverflowTag(int column);
 // The ten display columns: what a typist committed, one text per row.
 bool IsDisplayColumn(int column);
+// A row's tag list with more tags after it; a list that would outgrow one log
+// field keeps what it had, as a text beyond that would be cut on reading.
+std::string WithTags(const std::string& tags, const std::string& more);
 
 // The row being collected: it takes every line whose time lies below its
 // bucket end. A display text that finds its cell taken is carried: each
@@ -33,9 +36,7 @@ struct LogRowCollector {
   // is carried or the day has no later step (a text that would stand past
   // midnight has no time to stand at).
   bool OpenCarriedRow();
-  // Appends a tag while the list fits one log field: beyond that the
-  // reader of the row would cut it anyway.
-  void AddTag(const std::string& tag);
+  void AddTag(const std::string& tag) { Tags = WithTags(Tags, tag); }
   // The row as a coordination-log data row: time, the 31 cells, the tags.
   std::string Row() const;
 

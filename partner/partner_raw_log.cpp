@@ -152,8 +152,8 @@ bool LogRowCollector::OpenCarriedRow() {
   return true;
 }
 
-void LogRowCollector::AddTag(const std::string& tag) {
-  if (Tags.size() + tag.size() <= kLogFieldMaxBytes) Tags += tag;
+std::string WithTags(const std::string& tags, const std::string& more) {
+  return tags.size() + more.size() > kLogFieldMaxBytes ? tags : tags + more;
 }
 
 std::string LogRowCollector::Row() const {

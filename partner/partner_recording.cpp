@@ -22,12 +22,6 @@ constexpr size_t kRawLogBytes = 64u << 20;
 // and a search over the whole table each time would cost quadratic time.
 constexpr int kOverflowSearchRows = 600;
 
-// The tag list with more tags after it; a list that would outgrow one log
-// field keeps what it had, as a text beyond that would be cut on reading.
-std::string WithTags(const std::string& tags, const std::string& more) {
-  return tags.size() + more.size() > kLogFieldMaxBytes ? tags : tags + more;
-}
-
 int64_t DayNumber(const text::DateTime& t) {
   using namespace std::chrono;
   return sys_days(year{t.Year} / month(static_cast<unsigned>(t.Month)) / day(static_cast<unsigned>(t.Day)))
