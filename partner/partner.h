@@ -98,8 +98,23 @@ public:
   // "範囲・繰返指定": ranges and repetition.
   forms::TabSheet* TabSheet3 = nullptr;
   forms::Panel* Panel10 = nullptr;  // the options
-  forms::ComboBox* ComboBox1 = nullptr;
-  forms::ComboBox* ComboBox2 = nullptr;
+  forms::ComboBox* ComboBox1 = nullptr;  // what list 2 shows: one of the 25 choices
+  forms::ComboBox* ComboBox2 = nullptr;  // what list 3 shows
+  forms::CheckBox* CheckBox10 = nullptr;  // "[経過]を非表示" of list 2
+  forms::CheckBox* CheckBox20 = nullptr;  // "[経過]を非表示" of list 3
+  forms::Button* Button35 = nullptr;      // "リスト2再表示"
+  forms::Button* Button36 = nullptr;      // "リスト3再表示"
+  forms::CheckBox* CheckBox9 = nullptr;   // "範囲指定再生": range play; the lists exist only while it is on
+  forms::CheckBox* CheckBox7 = nullptr;   // "リストに時刻を入れる"
+  forms::CheckBox* CheckBox21 = nullptr;  // "入力なしも表示する。"
+  forms::RadioButton* RadioButton36 = nullptr;  // "開始行指定": a click on a list sets the start row
+  forms::RadioButton* RadioButton37 = nullptr;  // "終了行指定": it sets the end row
+  forms::Edit* Edit2 = nullptr;    // the start row
+  forms::Edit* Edit7 = nullptr;    // the end row; "0" plays up to the last row
+  forms::Button* Button19 = nullptr;  // "開始行反転"
+  forms::Button* Button20 = nullptr;  // "終了行反転"
+  forms::Edit* Edit8 = nullptr;    // the speech-list item last received with "2C"
+  forms::Edit* Edit9 = nullptr;    // the one last received with "2D"
   forms::Edit* Edit3 = nullptr;      // the repeat count
   forms::UpDown* UpDown3 = nullptr;  // its up-down, not bound to it
   forms::CheckBox* CheckBox23 = nullptr;  // "AB切替時間を長く" (ticked at start)
@@ -107,16 +122,23 @@ public:
   forms::Splitter* Splitter2 = nullptr;
   forms::Panel* Panel11 = nullptr;  // the lists
   forms::Panel* Panel13 = nullptr;  // the copy view
-  forms::RichEdit* RichEdit2 = nullptr;
+  forms::Label* Label23 = nullptr;  // "反転行の行番号" of the copy view
+  forms::RichEdit* RichEdit2 = nullptr;  // the copy view: the log view's text at the last full rebuild
   forms::Splitter* Splitter6 = nullptr;
   forms::Panel* Panel14 = nullptr;  // the speech list
+  forms::Label* Label13 = nullptr;  // "[音声]の反転行の行番号"
   forms::ListBox* ListBox1 = nullptr;
   forms::Memo* Memo1 = nullptr;  // the speech list's row numbers
   forms::Splitter* Splitter7 = nullptr;
   forms::Panel* Panel15 = nullptr;  // list 2
+  forms::Label* Label22 = nullptr;  // "反転行の行番号" of list 2
   forms::ListBox* ListBox2 = nullptr;
+  forms::Memo* Memo3 = nullptr;  // list 2's row numbers (hidden)
   forms::Splitter* Splitter8 = nullptr;
   forms::Panel* Panel12 = nullptr;  // list 3
+  forms::Label* Label24 = nullptr;  // "反転行の行番号" of list 3
+  forms::ListBox* ListBox3 = nullptr;
+  forms::Memo* Memo4 = nullptr;  // list 3's row numbers (hidden)
   forms::Splitter* Splitter5 = nullptr;
   forms::Panel* Panel16 = nullptr;  // below the lists
   // The never-shown tool panel: single steps of the conversions and the build.
@@ -124,6 +146,8 @@ public:
   forms::Button* Button7 = nullptr;   // "〇RichEdit9を100m秒ごと"
   forms::Button* Button40 = nullptr;  // "RE4_100ミリ秒を挿入"
   forms::Button* Button34 = nullptr;  // "メモリー内容をRE4に書き戻す"
+  forms::Button* Button33 = nullptr;  // "行を下の枠に表示": the full rebuild of the range lists
+  forms::Button* Button1 = nullptr;   // "「連携ログ」を検索": the search of the log view
 
   // "設定": the settings file and display options.
   forms::TabSheet* TabSheet1 = nullptr;
@@ -159,6 +183,7 @@ public:
 
   forms::Timer* Timer100 = nullptr;  // the start check, 1000 ms after creation
   forms::Timer* Timer3 = nullptr;    // the second start step
+  forms::FindDialog* FindDialog1 = nullptr;  // the search of the log view
   forms::OpenDialog* OpenDialog1 = nullptr;
   forms::SaveDialog* SaveDialog1 = nullptr;
   // The DDE link: the main program's conversation with ours, and ours with it.
@@ -411,6 +436,69 @@ private:
   std::optional<int> AcceptedSpeechRate(const std::string& text);
   // The time the retiming keeps fixed.
   int RetimeReferenceTime() const;
+
+public:
+  // === Ranges and range lists (partner_ranges.cpp) ===
+  // A list of the range page: its entries, the row number of each entry
+  // (line k belongs to entry k), the choice of what it shows (none for the
+  // speech list), its "[経過]を非表示" box and the label of its row.
+  struct RangeList {
+    forms::ListBox* Entries;
+    forms::Memo* Rows;
+    forms::ComboBox* Choice;
+    forms::CheckBox* HideInProgress;
+    forms::Label* RowLabel;
+  };
+  void CheckBox9Click(forms::Component* Sender);
+  void RebuildRangeLists();
+  void RebuildList2();
+  void RebuildList3();
+  void AddRowToList2(int row);
+  void AddRowToList3(int row);
+  void ComboBox1Change(forms::Component* Sender);
+  void ComboBox2Change(forms::Component* Sender);
+  void Button35Click(forms::Component* Sender);
+  void Button36Click(forms::Component* Sender);
+  void ListBox1Click(forms::Component* Sender);
+  void ListBox2Click(forms::Component* Sender);
+  void ListBox3Click(forms::Component* Sender);
+  void RichEdit2MouseDown(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  void SelectStartRow(int row);
+  void SelectEndRow(int row);
+  void Button19Click(forms::Component* Sender);
+  void Button20Click(forms::Component* Sender);
+  void Button33Click(forms::Component* Sender);
+  void RadioButton36Click(forms::Component* Sender);
+  void RadioButton37Click(forms::Component* Sender);
+  void Button1Click(forms::Component* Sender);
+  void FindDialog1Find(forms::Component* Sender);
+  // The practice-remote commands "2C", "2D" (a speech-list item number) and "2G".
+  void SetStartRowFromSpeechItem(const std::string& payload);
+  void SetEndRowFromSpeechItem(const std::string& payload);
+  void SwitchRangePlay(const std::string& payload);
+
+private:
+  RangeList SpeechList() const;
+  RangeList List2() const;
+  RangeList List3() const;
+  // Rows the lists walk: the log view's lines, never more than were built.
+  int RangeRowCount() const;
+  bool RangePlayOnOrSay();
+  void ClearRangeLists();
+  void RebuildList(const RangeList& list);
+  void AddRowToList(const RangeList& list, int row);
+  // Entry k's start row, and its end row: the row before entry k + 1, or the
+  // last row after the last entry.
+  std::optional<int> EntryRow(const RangeList& list, int entry) const;
+  std::optional<int> EntryEndRow(const RangeList& list, int entry) const;
+  void ClickRangeList(const RangeList& list);
+  void HighlightLine(forms::CustomMemo& view, int row);
+  void HighlightRow(int row, bool firstFrom);
+  // The log view's match that begins last before the caret; -1 for none.
+  int LastMatchBefore(const std::string& what, int caret, bool matchCase, bool wholeWord) const;
+  // The row number a field holds, after the conversion error for one that
+  // holds none.
+  std::optional<int> RowFieldValue(const forms::Edit& field);
 
 public:
   // === Settings file (partner_settings.cpp) ===

@@ -13,6 +13,12 @@ void TFpartner::RunPracticeCommand(const std::string& code, const std::string& p
     StartLogWithoutProblem();
   else if (code == "27")
     AutoSaveRecordedPractice(payload);
+  else if (code == "2C")
+    SetStartRowFromSpeechItem(payload);
+  else if (code == "2D")
+    SetEndRowFromSpeechItem(payload);
+  else if (code == "2G")
+    SwitchRangePlay(payload);
   else if (code == "29" && payload == sj(u8"$問題なしログ機能の停止"))
     StopLogWithoutProblem();
   else if (code == "2A")

@@ -61,10 +61,33 @@ forms::Panel* HiddenPanel(forms::Component& owner, const char* name, forms::Cont
   return panel;
 }
 
+// The 25 things a range list can show, by the index the list's choice holds.
+constexpr const char8_t* kRangeListChoices[] = {
+    u8"練習入力", u8"１Aさん", u8"１Bさん", u8"２Aさん", u8"２Bさん", u8"３Aさん",    u8"３Bさん",
+    u8"４Aさん", u8"４Bさん", u8"[手本]",  u8"[手本a]", u8"[手本b]", u8"[手本2]",    u8"[要約]",
+    u8"[要約a]", u8"[要約b]", u8"[要約2]", u8"[指示a]", u8"[指示b]", u8"[表示r]",    u8"[経過r]",
+    u8"[data順番]", u8"★時刻・ミリ秒", u8"★バー時間・秒", u8"コメント行"};
+
+// A label of one row across the top of a list's panel.
+forms::Label* ListLabel(forms::Component& owner, const char* name, forms::Control* parent, const char8_t* caption) {
+  forms::Label* label = forms::LabelText(owner, name, parent, caption);
+  label->SetAutoSize(false);
+  label->SetAlign(Align::Top);
+  label->SetHeight(18);
+  return label;
+}
+
 template <class Control>
 Control* Clicking(Control* control, TFpartner& form, void (TFpartner::*click)(forms::Component*)) {
   control->OnClick = Handler(&form, click);
   return control;
+}
+
+forms::ListBox* RangeListBox(TFpartner& form, const char* name, forms::Control* parent,
+                             void (TFpartner::*click)(forms::Component*)) {
+  forms::ListBox* list = Clicking(forms::Place(form.Make<forms::ListBox>(name), parent), form, click);
+  list->SetAlign(Align::Client);
+  return list;
 }
 
 }  // namespace
@@ -128,6 +151,7 @@ void TFpartner::CreatePracticePage() {
   for (forms::Button* tool : {Button9, Button11, Button22, Button41}) tool->SetVisible(false);
   forms::PlaceNamed(*this, {{"Button4", 8, 4, 90, 26}, {"Button5", 104, 4, 90, 26}, {"Button6", 200, 4, 220, 26}});
   RichEdit9 = TextView(*this, "RichEdit9", GroupBox1);
+  RichEdit9->SetHideSelection(false);  // the range page's highlights show on it
 
   GroupBox2 = forms::Group(*this, "GroupBox2", Panel1, u8"入力ログ");
   GroupBox2->SetAlign(Align::Client);
@@ -224,41 +248,80 @@ void TFpartner::CreateRangePage() {
   Panel10->SetHeight(120);
   ComboBox1 = forms::Place(Make<forms::ComboBox>("ComboBox1"), Panel10);
   ComboBox2 = forms::Place(Make<forms::ComboBox>("ComboBox2"), Panel10);
-  for (forms::ComboBox* choices : {ComboBox1, ComboBox2}) choices->Items().Add(sj(u8"練習入力"));
+  // Chosen before the change handlers exist: only a later choice rebuilds a list.
+  for (forms::ComboBox* choices : {ComboBox1, ComboBox2}) {
+    for (const char8_t* choice : kRangeListChoices) choices->Items().Add(sj(choice));
+    choices->SetItemIndex(0);
+  }
+  ComboBox1->OnChange = Handler(this, &TFpartner::ComboBox1Change);
+  ComboBox2->OnChange = Handler(this, &TFpartner::ComboBox2Change);
+  CheckBox10 = Box(*this, "CheckBox10", Panel10, u8"[経過]を非表示");
+  CheckBox20 = Box(*this, "CheckBox20", Panel10, u8"[経過]を非表示");
+  Button35 = Clicking(PushButton(*this, "Button35", Panel10, u8"リスト2再表示"), *this, &TFpartner::Button35Click);
+  Button36 = Clicking(PushButton(*this, "Button36", Panel10, u8"リスト3再表示"), *this, &TFpartner::Button36Click);
   Edit3 = forms::Field(*this, "Edit3", Panel10, u8"2");
   UpDown3 = forms::Place(Make<forms::UpDown>("UpDown3"), Panel10);
   UpDown3->SetMin(2);
   UpDown3->SetMax(100);
   CheckBox23 = Box(*this, "CheckBox23", Panel10, u8"AB切替時間を長く", true);
   CheckBox24 = Box(*this, "CheckBox24", Panel10, u8"AB切替時に一時停止", true);
-  forms::PlaceNamed(*this, {{"ComboBox1", 8, 8, 200, 24},
-                            {"ComboBox2", 220, 8, 200, 24},
-                            {"Edit3", 440, 8, 50, 24},
-                            {"UpDown3", 490, 8, 17, 24},
-                            {"CheckBox23", 8, 40, 200, 20},
-                            {"CheckBox24", 8, 64, 200, 20}});
+  CheckBox9 = Clicking(Box(*this, "CheckBox9", Panel10, u8"範囲指定再生"), *this, &TFpartner::CheckBox9Click);
+  CheckBox7 = Box(*this, "CheckBox7", Panel10, u8"リストに時刻を入れる");
+  CheckBox21 = Box(*this, "CheckBox21", Panel10, u8"入力なしも表示する。");
+  RadioButton36 =
+      Clicking(Choice(*this, "RadioButton36", Panel10, u8"開始行指定"), *this, &TFpartner::RadioButton36Click);
+  RadioButton37 =
+      Clicking(Choice(*this, "RadioButton37", Panel10, u8"終了行指定"), *this, &TFpartner::RadioButton37Click);
+  Edit2 = forms::Field(*this, "Edit2", Panel10, u8"0");
+  Edit7 = forms::Field(*this, "Edit7", Panel10, u8"0");
+  Button19 = Clicking(PushButton(*this, "Button19", Panel10, u8"開始行反転"), *this, &TFpartner::Button19Click);
+  Button20 = Clicking(PushButton(*this, "Button20", Panel10, u8"終了行反転"), *this, &TFpartner::Button20Click);
+  Edit8 = forms::Field(*this, "Edit8", Panel10, u8"0");
+  Edit9 = forms::Field(*this, "Edit9", Panel10, u8"0");
+  forms::PlaceNamed(*this, {{"ComboBox1", 8, 8, 200, 24},       {"ComboBox2", 220, 8, 200, 24},
+                            {"CheckBox10", 8, 38, 200, 20},     {"CheckBox20", 220, 38, 200, 20},
+                            {"Button35", 8, 62, 140, 26},       {"Button36", 220, 62, 140, 26},
+                            {"Edit3", 440, 8, 50, 24},          {"UpDown3", 490, 8, 17, 24},
+                            {"CheckBox9", 530, 38, 180, 20},    {"CheckBox7", 530, 62, 180, 20},
+                            {"CheckBox21", 530, 86, 180, 20},   {"RadioButton36", 730, 38, 120, 20},
+                            {"Edit2", 860, 36, 70, 24},         {"Button19", 940, 35, 110, 26},
+                            {"Edit8", 1060, 36, 50, 24},        {"RadioButton37", 730, 72, 120, 20},
+                            {"Edit7", 860, 70, 70, 24},         {"Button20", 940, 69, 110, 26},
+                            {"Edit9", 1060, 70, 50, 24},        {"CheckBox23", 1130, 38, 200, 20},
+                            {"CheckBox24", 1130, 62, 200, 20}});
+  RadioButton36->SetChecked(true);
   Splitter2 = MakeSplitter(*this, "Splitter2", TabSheet3, Align::Top, &TFpartner::Splitter2Moved);
 
   Panel11 = forms::AlignedPanel(*this, "Panel11", TabSheet3, Align::Top);
   Panel11->SetHeight(420);
   Panel13 = forms::AlignedPanel(*this, "Panel13", Panel11, Align::Left);
   Panel13->SetWidth(700);
+  Label23 = ListLabel(*this, "Label23", Panel13, u8"反転行の行番号");
   RichEdit2 = TextView(*this, "RichEdit2", Panel13);
+  RichEdit2->SetHideSelection(false);
+  RichEdit2->OnMouseDown = [this](forms::Component* sender, forms::MouseButton button, forms::ShiftState shift, int x,
+                                  int y) { RichEdit2MouseDown(sender, button, shift, x, y); };
   Splitter6 = MakeSplitter(*this, "Splitter6", Panel11, Align::Left, &TFpartner::Splitter6Moved);
   Panel14 = forms::AlignedPanel(*this, "Panel14", Panel11, Align::Left);
   Panel14->SetWidth(360);
+  Label13 = ListLabel(*this, "Label13", Panel14, u8"[音声]の反転行の行番号");
   Memo1 = forms::Place(Make<forms::Memo>("Memo1"), Panel14);
   Memo1->SetAlign(Align::Left);
   Memo1->SetWidth(60);
-  ListBox1 = forms::Place(Make<forms::ListBox>("ListBox1"), Panel14);
-  ListBox1->SetAlign(Align::Client);
+  ListBox1 = RangeListBox(*this, "ListBox1", Panel14, &TFpartner::ListBox1Click);
   Splitter7 = MakeSplitter(*this, "Splitter7", Panel11, Align::Left, &TFpartner::Splitter7Moved);
   Panel15 = forms::AlignedPanel(*this, "Panel15", Panel11, Align::Left);
   Panel15->SetWidth(360);
-  ListBox2 = forms::Place(Make<forms::ListBox>("ListBox2"), Panel15);
-  ListBox2->SetAlign(Align::Client);
+  Label22 = ListLabel(*this, "Label22", Panel15, u8"反転行の行番号");
+  ListBox2 = RangeListBox(*this, "ListBox2", Panel15, &TFpartner::ListBox2Click);
+  Memo3 = forms::Place(Make<forms::Memo>("Memo3"), Panel15);
+  Memo3->SetVisible(false);
   Splitter8 = MakeSplitter(*this, "Splitter8", Panel11, Align::Left, &TFpartner::Splitter8Moved);
   Panel12 = forms::AlignedPanel(*this, "Panel12", Panel11, Align::Client);
+  Label24 = ListLabel(*this, "Label24", Panel12, u8"反転行の行番号");
+  ListBox3 = RangeListBox(*this, "ListBox3", Panel12, &TFpartner::ListBox3Click);
+  Memo4 = forms::Place(Make<forms::Memo>("Memo4"), Panel12);
+  Memo4->SetVisible(false);
   Splitter5 = MakeSplitter(*this, "Splitter5", TabSheet3, Align::Top, &TFpartner::Splitter5Moved);
   Panel16 = forms::AlignedPanel(*this, "Panel16", TabSheet3, Align::Client);
 
@@ -284,6 +347,10 @@ void TFpartner::CreateRangePage() {
                       &TFpartner::Button31Click);
   Button32 = Clicking(PushButton(*this, "Button32", Panel5, u8"RE4のデータ無し行を削除して、RE1にコピーする。"), *this,
                       &TFpartner::Button32Click);
+  Button33 = Clicking(PushButton(*this, "Button33", Panel5, u8"行を下の枠に表示"), *this, &TFpartner::Button33Click);
+  Button1 = Clicking(PushButton(*this, "Button1", Panel5, u8"「連携ログ」を検索"), *this, &TFpartner::Button1Click);
+  FindDialog1 = Make<forms::FindDialog>("FindDialog1");
+  FindDialog1->OnFind = Handler(this, &TFpartner::FindDialog1Find);
 }
 
 void TFpartner::CreateSettingsPage() {
