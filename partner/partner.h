@@ -327,6 +327,7 @@ public:
   void CheckBox_d1Click(forms::Component* Sender);
   void InsertRawLogTicks();
   void ConvertRawLogToCoordinationLog();
+  void PutConversionResult(std::vector<std::string>& rows, std::vector<std::string>& trace);
   // The log function records: its start passed the refusals and its stop has
   // not run yet.
   bool LogRecording = false;

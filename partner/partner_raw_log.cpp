@@ -162,15 +162,19 @@ std::string LogRowCollector::Row() const {
   return row + "," + Tags;
 }
 
+// The converted rows into the log view; the trace goes on after what the
+// trace view holds.
+void TFpartner::PutConversionResult(std::vector<std::string>& rows, std::vector<std::string>& trace) {
+  RichEdit9->Lines().Assign(std::move(rows));
+  RichEdit5->Lines().BeginUpdate();
+  for (std::string& ms : trace) RichEdit5->Lines().Add(std::move(ms));
+  RichEdit5->Lines().EndUpdate();
+}
+
 void TFpartner::ConvertRawLogToCoordinationLog() {
   const std::vector<std::string> source = RichEdit4->Lines().Lines();
   std::vector<std::string> out, trace;
-  const auto give = [&] {
-    RichEdit9->Lines().Assign(std::move(out));
-    RichEdit5->Lines().BeginUpdate();
-    for (std::string& ms : trace) RichEdit5->Lines().Add(std::move(ms));
-    RichEdit5->Lines().EndUpdate();
-  };
+  const auto give = [&] { PutConversionResult(out, trace); };
   const auto refuse = [&](const std::string& message) {
     give();
     forms::ShowMessage(message);

@@ -93,12 +93,7 @@ bool TFpartner::RetimeToSpeechRate() {
 void TFpartner::RegroupLogPer100ms() {
   const std::vector<std::string>& source = RichEdit4->Lines().Lines();
   std::vector<std::string> out, trace;
-  const auto give = [&] {
-    RichEdit9->Lines().Assign(std::move(out));
-    RichEdit5->Lines().BeginUpdate();
-    for (std::string& ms : trace) RichEdit5->Lines().Add(std::move(ms));
-    RichEdit5->Lines().EndUpdate();
-  };
+  const auto give = [&] { PutConversionResult(out, trace); };
   const auto refuse = [&](const std::string& message) {
     give();
     forms::ShowMessage(message);
