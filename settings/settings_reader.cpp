@@ -28,8 +28,8 @@ namespace {
 // one and the rest in one closing line.
 constexpr int kSkippedLinesWithNotice = 100;
 // Keys kept in an edit as text whose value is a number all the same.
-constexpr int kNumberTextKeys[] = {4,   5,   171, 172, 173, 275, 278, 421, 444, 445,
-                                   446, 452, 453, 454, 508, 509, 510, 701, 706};
+constexpr int kNumberTextKeys[] = {4,   5,   171, 172, 173, 275, 278, 421, 444, 445, 446, 452,
+                                   453, 454, 508, 509, 510, 525, 526, 527, 528, 529, 701, 706};
 // Command keys whose value is a number.
 constexpr int kNumberCommandKeys[] = {620, 622, 623};
 // The no-log modes: they rest this PC and lock its member list, so only this

@@ -334,6 +334,7 @@ TEST_F(SettingsReaderTest, SkipsABadLineWithOneNoticeAndAppliesTheRest) {
       {"colour out of range", "00010:4294967296:x", u8"設定の2行目は値が数でないので読み飛ばしました。"},
       // The notice window's loop count is kept as text, and its field takes only numbers.
       {"number text key with a word", Sj(u8"508:消去"), u8"設定の2行目は値が数でないので読み飛ばしました。"},
+      {"the notice window's height with a word", "525:4true", u8"設定の2行目は値が数でないので読み飛ばしました。"},
       {"ten megabytes", "00039:" + std::string(10u << 20, 'a'),
        u8"設定の2行目は長すぎるか文字でないので読み飛ばしました。"},
       {"binary", std::string("00039:\x01\x00\xFF", 9), u8"設定の2行目は長すぎるか文字でないので読み飛ばしました。"},
