@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(PartnerRangesEntryTest, EveryChoiceWithEachHideBoxAndOptionListsItsRows) {
-  // What each choice lists, by the spec's table of choices: a typist's
+  // What each of the 25 choices lists: a typist's
   // display and in-progress columns, or the single column's text in row 3.
   const std::map<int, std::pair<std::string, std::string>> typists = {
       {0, {"[表示t]", "[経過t]"}},   {1, {"[表示a1]", "[経過a1]"}}, {2, {"[表示b1]", "[経過b1]"}},
