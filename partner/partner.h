@@ -14,6 +14,7 @@
 #include "partner/log_table.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/net/udp_server.h"
 #include "platform/system/dde.h"
 
 class TFpartner : public forms::Form {
@@ -39,6 +40,7 @@ public:
   forms::Button* Button11 = nullptr;     // "100m秒2000行の空行作成" (hidden)
   forms::Button* Button22 = nullptr;     // "ファイル読込→textコピー時間" (hidden)
   forms::Button* Button41 = nullptr;     // "1行目挿入時間" (hidden)
+  forms::Button* Button16 = nullptr;     // "消去": empties the log view and the speech list
   forms::RichEdit* RichEdit9 = nullptr;  // the coordination-log view
   forms::GroupBox* GroupBox2 = nullptr;  // "入力ログ"
   forms::Button* Button2 = nullptr;      // "連係ログに変換"
@@ -55,11 +57,60 @@ public:
   forms::CheckBox* CheckBox_d1 = nullptr;       // "1 [音声]"
   forms::CheckBox* CheckBox6 = nullptr;         // "タイマ再生開始・連係ログ": the timed playback runs
   forms::CheckBox* CheckBox13 = nullptr;        // "パソコン速度補正→": the speed measurement runs
+  forms::Edit* Edit5 = nullptr;                 // the correction in milliseconds, shown while measuring
+  forms::UpDown* UpDown2 = nullptr;             // -50 to 100
+  forms::Label* Label16 = nullptr;              // "調整値": the measured result
+  forms::Label* Label17 = nullptr;              // the measuring hint, shown while measuring
   // The practice page's hidden panel: state that the main program's commands set.
   forms::Panel* Panel4 = nullptr;
   forms::CheckBox* CheckBox2 = nullptr;  // "問題読込なしで入力ログを記録": the log function
   forms::CheckBox* CheckBox4 = nullptr;  // "コメント文をRE4に追記する"
   forms::CheckBox* CheckBox1 = nullptr;  // "再生速度変更"
+  forms::Edit* Edit1 = nullptr;          // the playback speed: the tick in milliseconds, "100"
+  forms::UpDown* UpDown1 = nullptr;      // 50 to 200
+  forms::CheckBox* CheckBox11 = nullptr;  // "3秒遅延スタート"
+  forms::CheckBox* CheckBox3 = nullptr;   // "表示している行を反転表示する" (ticked at start)
+  forms::CheckBox* CheckBox15 = nullptr;  // "LANの記録・再生"
+  // "Hanasoに表示するデータ": which cells of a played row go where.
+  forms::GroupBox* GroupBox8 = nullptr;
+  forms::CheckBox* CheckBox_d2 = nullptr;    // "7 [表示a]"
+  forms::CheckBox* CheckBox_d3 = nullptr;    // "8 [表示b]"
+  forms::CheckBox* CheckBox_d4 = nullptr;    // "5[表示t][経過t]を入力部"
+  forms::CheckBox* CheckBox_d5 = nullptr;    // "9 [経過a]"
+  forms::CheckBox* CheckBox_d6 = nullptr;    // "10 [経過b]"
+  forms::CheckBox* CheckBox_d7 = nullptr;    // "6 [表示r][経過r]をモニタ部"
+  forms::CheckBox* CheckBox_d5_x = nullptr;  // "a入力部へ表示"
+  forms::CheckBox* CheckBox_d6_x = nullptr;  // "b入力部へ表示"
+  // CheckBox_d8 to CheckBox_d15: "2[手本]" ... "9[要約2]"; CheckBox_d16, CheckBox_d17: "10[指示a]", "11[指示b]".
+  forms::CheckBox* CheckBox_d8 = nullptr;
+  forms::CheckBox* CheckBox_d9 = nullptr;
+  forms::CheckBox* CheckBox_d10 = nullptr;
+  forms::CheckBox* CheckBox_d11 = nullptr;
+  forms::CheckBox* CheckBox_d12 = nullptr;
+  forms::CheckBox* CheckBox_d13 = nullptr;
+  forms::CheckBox* CheckBox_d14 = nullptr;
+  forms::CheckBox* CheckBox_d15 = nullptr;
+  forms::CheckBox* CheckBox_d16 = nullptr;
+  forms::CheckBox* CheckBox_d17 = nullptr;
+  forms::CheckBox* CheckBox18 = nullptr;  // "[表示t][経過t]をモニタ部"
+  forms::CheckBox* CheckBox19 = nullptr;  // "[表示r][経過r]を入力部"
+  forms::CheckBox* CheckBox25 = nullptr;  // "表示[a][b]を全員を表示する"
+  forms::CheckBox* CheckBox8 = nullptr;   // "経過[a][b]を8人モニタに表示"
+  forms::GroupBox* GroupBox16 = nullptr;         // "[a]の表示・経過の1,2,3,4": the played a pair
+  forms::RadioButton* RadioButton12 = nullptr;   // "１" (chosen at start)
+  forms::RadioButton* RadioButton13 = nullptr;   // "２"
+  forms::RadioButton* RadioButton14 = nullptr;   // "３"
+  forms::RadioButton* RadioButton15 = nullptr;   // "４"
+  forms::GroupBox* GroupBox17 = nullptr;         // "[b]の表示・経過の1,2,3,4": the played b pair
+  forms::RadioButton* RadioButton24 = nullptr;   // "１" (chosen at start)
+  forms::RadioButton* RadioButton25 = nullptr;   // "２"
+  forms::RadioButton* RadioButton26 = nullptr;   // "３"
+  forms::RadioButton* RadioButton27 = nullptr;   // "４"
+  forms::GroupBox* GroupBox18 = nullptr;         // "[a][b]1234を乱数で変更(4ﾃﾞｰﾀ必要)"
+  forms::RadioButton* RadioButton20 = nullptr;   // "音声時"
+  forms::RadioButton* RadioButton21 = nullptr;   // "表示a後"
+  forms::RadioButton* RadioButton22 = nullptr;   // "表示b後"
+  forms::RadioButton* RadioButton23 = nullptr;   // "なし" (chosen at start)
   forms::GroupBox* GroupBox6 = nullptr;  // "入力部入力のログの残し方の指定": the recording target
   forms::RadioButton* RadioButton5 = nullptr;   // "表示→[表示a]、経過→[経過a]"
   forms::RadioButton* RadioButton10 = nullptr;  // "表示→[表示b]、経過→[経過b]"
@@ -119,6 +170,11 @@ public:
   forms::UpDown* UpDown3 = nullptr;  // its up-down, not bound to it
   forms::CheckBox* CheckBox23 = nullptr;  // "AB切替時間を長く" (ticked at start)
   forms::CheckBox* CheckBox24 = nullptr;  // "AB切替時に一時停止" (ticked at start)
+  forms::CheckBox* CheckBox5 = nullptr;   // "繰返す。"
+  forms::CheckBox* CheckBox22 = nullptr;  // "繰返し時AB切替"
+  forms::Label* Label1 = nullptr;         // "AB切替のカウンター"
+  forms::Button* Button10 = nullptr;      // "0に戻す"
+  forms::Button* Button37 = nullptr;      // "入力先の指定範囲のメモリ内容を消す"
   forms::Splitter* Splitter2 = nullptr;
   forms::Panel* Panel11 = nullptr;  // the lists
   forms::Panel* Panel13 = nullptr;  // the copy view
@@ -148,6 +204,8 @@ public:
   forms::Button* Button34 = nullptr;  // "メモリー内容をRE4に書き戻す"
   forms::Button* Button33 = nullptr;  // "行を下の枠に表示": the full rebuild of the range lists
   forms::Button* Button1 = nullptr;   // "「連携ログ」を検索": the search of the log view
+  forms::Button* Button12 = nullptr;  // "最終音声の後に行を追加する"
+  forms::Button* Button14 = nullptr;  // "問題なしログ機能のメモリー取り込み"
 
   // "設定": the settings file and display options.
   forms::TabSheet* TabSheet1 = nullptr;
@@ -174,15 +232,54 @@ public:
   // "[音声]送信": the UDP link.
   forms::TabSheet* TabSheet5 = nullptr;
   forms::GroupBox* GroupBox13 = nullptr;        // "送受信モード"
-  forms::RadioButton* RadioButton52 = nullptr;  // "なし" (chosen at start)
+  forms::RadioButton* RadioButton52 = nullptr;  // "なし": off (chosen at start)
+  forms::RadioButton* RadioButton53 = nullptr;  // "[音声]などを受信する": receive
+  forms::RadioButton* RadioButton54 = nullptr;  // "パートナーに送信": partner
+  forms::RadioButton* RadioButton55 = nullptr;  // "【講師用】一斉配信　(全入力班、全ch)": instructor
+  forms::GroupBox* GroupBox19 = nullptr;        // "UDPポートパンチ"
+  forms::CheckBox* CheckBox26 = nullptr;        // "一斉送信(無はﾊﾟｰﾄﾅのみ)" (ticked at start)
+  forms::CheckBox* CheckBox31 = nullptr;        // "自動パンチ(30秒に1回)"
+  forms::Memo* Memo18 = nullptr;                // the punch log
+  forms::GroupBox* GroupBox20 = nullptr;        // "パートナーIPのセット"
+  forms::Edit* Edit10 = nullptr;                // the partner's name, "パートナー無し"
+  forms::Edit* Edit11 = nullptr;                // the partner's address, "パートナー無し": no partner
+  forms::Button* Button44 = nullptr;            // "セット"
   forms::GroupBox* GroupBox14 = nullptr;        // "送信するデーター"
-  forms::CheckBox* CheckBox28 = nullptr;        // "[音声」"
-  forms::GroupBox* GroupBox15 = nullptr;        // the diagnostic group (hidden)
-  forms::Memo* Memo16 = nullptr;
+  forms::CheckBox* CheckBox28 = nullptr;        // "[音声」" (ticked at start)
+  forms::CheckBox* CheckBox29 = nullptr;        // "[手本]" (ticked at start)
+  forms::GroupBox* GroupBox23 = nullptr;        // "入力ログをモニター部に送信"
+  forms::RadioButton* RadioButton40 = nullptr;  // "なし" (chosen at start)
+  forms::RadioButton* RadioButton41 = nullptr;  // "練習時ﾊﾟｰﾄﾅ"
+  // RadioButton42 to RadioButton49: "１Aさん", "１Bさん", "２Aさん" ... "４Bさん".
+  forms::RadioButton* RadioButton42 = nullptr;
+  forms::RadioButton* RadioButton43 = nullptr;
+  forms::RadioButton* RadioButton44 = nullptr;
+  forms::RadioButton* RadioButton45 = nullptr;
+  forms::RadioButton* RadioButton46 = nullptr;
+  forms::RadioButton* RadioButton47 = nullptr;
+  forms::RadioButton* RadioButton48 = nullptr;
+  forms::RadioButton* RadioButton49 = nullptr;
+  forms::GroupBox* GroupBox21 = nullptr;        // "送信テスト"
+  forms::Edit* Edit13 = nullptr;                // the test sentence
+  forms::Button* Button45 = nullptr;            // "下の文を送信する"
+  forms::GroupBox* GroupBox22 = nullptr;        // the diagnostic group (never shown)
+  forms::Edit* Edit12 = nullptr;                // a raw text to send
+  forms::Button* Button42 = nullptr;            // "BC通信"
+  forms::Button* Button43 = nullptr;            // "mnudp_send"
+  forms::CheckBox* CheckBox27 = nullptr;        // "UTF8で通信する。(無はs-jis)"
+  forms::Memo* Memo16 = nullptr;                // "エラーメッセージなど": the error list
   forms::Memo* Memo17 = nullptr;  // "★受信文": error lines of received speech texts
+  // Port 6725 on every address: the partner programs' texts and probes.
+  net::UdpServer* IdUDPServer1 = nullptr;
 
   forms::Timer* Timer100 = nullptr;  // the start check, 1000 ms after creation
   forms::Timer* Timer3 = nullptr;    // the second start step
+  forms::Timer* Timer1 = nullptr;    // the playback tick; 0 while stopped
+  forms::Timer* Timer2 = nullptr;    // the stop flash, one shot
+  forms::Timer* Timer4 = nullptr;    // the end of a pass; 0 while idle
+  forms::Timer* Timer5 = nullptr;    // the automatic probe, every 30 s while ticked
+  forms::Timer* Timer6 = nullptr;    // the delayed start's countdown
+  forms::Timer* Timer7 = nullptr;    // the speed measurement's tick
   forms::FindDialog* FindDialog1 = nullptr;  // the search of the log view
   forms::OpenDialog* OpenDialog1 = nullptr;
   forms::SaveDialog* SaveDialog1 = nullptr;
@@ -193,6 +290,7 @@ public:
 private:
   void CreatePracticePage();
   void CreatePracticeOptions();
+  void CreateChannelOptions();
   void CreateRangePage();
   void CreateSettingsPage();
   void CreateUdpPage();
@@ -207,8 +305,13 @@ public:
   int CurrentRow = 0;
   int HighlightedLine = 0;
   int DelayCountdown = 0;
-  int MeasureTicksLeft = 0;
+  // The speed correction: the stored correction, and the measurement's
+  // ticks left, last wall-clock time (ms since midnight) and its ten newest
+  // intervals, newest first.
   int SpeedCorrection = 0;
+  int MeasureTicksLeft = 0;
+  int MeasureLastTime = 0;
+  std::array<int, 10> MeasureIntervals{};
   bool PreparedByDelayedStart = false;
   bool StepArmed = true;
   std::array<bool, 4> ShownAFlags{}, ShownBFlags{};
@@ -366,6 +469,8 @@ public:
 
   // === Practice-remote commands (partner_commands.cpp) ===
   void RunPracticeCommand(const std::string& code, const std::string& payload);
+  // "25": the reset, then one choice per selector byte.
+  void PracticeSettingsCommand(const std::string& payload);
 
   // === Log files and the built-in samples (partner_files.cpp, partner_samples.cpp) ===
   void SaveLogWithDialog();
@@ -530,6 +635,84 @@ private:
   void KeepWindowOnDesktop();
   // Empties the settings buffer, fills it from the state and writes it.
   void WriteSettingsFile(const std::string& path);
+public:
+  // === Row emitter (partner_emitter.cpp) ===
+  // Sends the row at CurrentRow to the main program, the speech program and
+  // the UDP copies as the channel options choose; CurrentRow stays.
+  void EmitLogRow();
+  // A new played pair at random, for both a and b.
+  void PickRandomPair();
+
+  // === Timed playback (partner_playback.cpp) ===
+  void CheckBox6Click(forms::Component* Sender);
+  // Prepares a pass: range, first data row, clock and clearing, between the
+  // two busy messages.
+  void StartPlayback();
+  void Timer1Timer(forms::Component* Sender);
+  void PlaybackStep();
+  void Timer2Timer(forms::Component* Sender);
+  void CheckBox11Click(forms::Component* Sender);
+  void Timer6Timer(forms::Component* Sender);
+  void UpDown1Click(forms::Component* Sender);
+  void UpDown1MouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+  void Edit2Change(forms::Component* Sender);
+  void Edit7Change(forms::Component* Sender);
+  void Button10Click(forms::Component* Sender);
+  void RichEdit9Change(forms::Component* Sender);
+  void Button16Click(forms::Component* Sender);
+  void Button37Click(forms::Component* Sender);
+  // Empty the practised cells over the play range.
+  void ClearPracticeChannel();
+  void ClearLanPracticeChannels();
+
+  // === Repetition and one-person linkage (partner_repetition.cpp) ===
+  void CheckBox5Click(forms::Component* Sender);
+  void Edit3Change(forms::Component* Sender);
+  void UpDown3Click(forms::Component* Sender);
+  // Sets up repetition or the first turn of an A/B cycle.
+  void BeginPracticeCycle();
+  // Appends the one-person tail of filler rows after the last utterance.
+  void PrepareOnePersonLinkage();
+  // Empties the channel cells of one row; its time and tags stay.
+  void ClearTableRow(int row);
+  void RadioButton34Click(forms::Component* Sender);
+  void CheckBox1Click(forms::Component* Sender);
+  void Button12Click(forms::Component* Sender);
+  void Button14Click(forms::Component* Sender);
+
+  // === Pass end and A/B switching (partner_pass_end.cpp) ===
+  // Step 5 of a playback step: what follows the last row of the range.
+  void EndPass();
+  void Timer4Timer(forms::Component* Sender);
+
+  // === PC speed correction (partner_speed.cpp) ===
+  void CheckBox13Click(forms::Component* Sender);
+  void Timer7Timer(forms::Component* Sender);
+  void Edit5Change(forms::Component* Sender);
+  void UpDown2Click(forms::Component* Sender);
+  void UpDown2MouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+
+  // === The UDP link (partner_udp.cpp) ===
+  // Activates IdUDPServer1; a port that cannot be bound is reported and the
+  // program runs on without it.
+  void OpenUdpLink();
+  void SendUdpText(const std::string& text);
+  void SendUdpPunch(const std::string& text);
+  void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
+                           uint16_t peerPort);
+  // "2I": a member name, "," and the partner's IPv4 address.
+  void StorePartnerAddress(const std::string& answer);
+  void Timer5Timer(forms::Component* Sender);
+  void CheckBox31Click(forms::Component* Sender);
+  void Button44Click(forms::Component* Sender);
+  void RadioButton52Click(forms::Component* Sender);
+  void RadioButton53Click(forms::Component* Sender);
+  void RadioButton54Click(forms::Component* Sender);
+  void RadioButton55Click(forms::Component* Sender);
+  void CheckBox26Click(forms::Component* Sender);
+  void Button45Click(forms::Component* Sender);
+  void Button42Click(forms::Component* Sender);
+  void Button43Click(forms::Component* Sender);
 };
 
 // The one partner window of the process; set before its creation handler runs.

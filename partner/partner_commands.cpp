@@ -25,6 +25,8 @@ void TFpartner::RunPracticeCommand(const std::string& code, const std::string& p
     ChangeSpeechRateByCommand(payload);
 }
 
+void TFpartner::PracticeSettingsCommand(const std::string&) {}
+
 // A file through the dialog or a built-in sample by its name; the table is
 // built from whatever the log view then holds, and the main program always
 // hears that the load is over.

@@ -113,6 +113,22 @@ TFpartner::TFpartner(forms::Component* owner, std::string name) : forms::Form(ow
   Timer3 = Make<forms::Timer>("Timer3");
   Timer3->SetInterval(0);
   Timer3->OnTimer = Handler(this, &TFpartner::Timer3Timer);
+  // Timers of the playback, the pass end, the probe and the speed
+  // measurement: all off until their handlers set an interval.
+  struct StoppedTimer {
+    const char* name;
+    forms::Timer** timer;
+    void (TFpartner::*handler)(forms::Component*);
+  };
+  const StoppedTimer stoppedTimers[] = {
+      {"Timer1", &Timer1, &TFpartner::Timer1Timer}, {"Timer2", &Timer2, &TFpartner::Timer2Timer},
+      {"Timer4", &Timer4, &TFpartner::Timer4Timer}, {"Timer5", &Timer5, &TFpartner::Timer5Timer},
+      {"Timer6", &Timer6, &TFpartner::Timer6Timer}, {"Timer7", &Timer7, &TFpartner::Timer7Timer}};
+  for (const StoppedTimer& stopped : stoppedTimers) {
+    forms::Timer* timer = *stopped.timer = Make<forms::Timer>(stopped.name);
+    timer->SetInterval(0);
+    timer->OnTimer = Handler(this, stopped.handler);
+  }
   OpenDialog1 = Make<forms::OpenDialog>("OpenDialog1");
   SaveDialog1 = Make<forms::SaveDialog>("SaveDialog1");
 
@@ -148,10 +164,15 @@ void TFpartner::CreatePracticePage() {
   Button22 = Clicking(PushButton(*this, "Button22", Panel3, u8"ファイル読込→textコピー時間"), *this,
                       &TFpartner::Button22Click);
   Button41 = Clicking(PushButton(*this, "Button41", Panel3, u8"1行目挿入時間"), *this, &TFpartner::Button41Click);
+  Button16 = Clicking(PushButton(*this, "Button16", Panel3, u8"消去"), *this, &TFpartner::Button16Click);
   for (forms::Button* tool : {Button9, Button11, Button22, Button41}) tool->SetVisible(false);
-  forms::PlaceNamed(*this, {{"Button4", 8, 4, 90, 26}, {"Button5", 104, 4, 90, 26}, {"Button6", 200, 4, 220, 26}});
+  forms::PlaceNamed(*this, {{"Button4", 8, 4, 90, 26},
+                            {"Button5", 104, 4, 90, 26},
+                            {"Button6", 200, 4, 220, 26},
+                            {"Button16", 426, 4, 90, 26}});
   RichEdit9 = TextView(*this, "RichEdit9", GroupBox1);
   RichEdit9->SetHideSelection(false);  // the range page's highlights show on it
+  RichEdit9->OnChange = Handler(this, &TFpartner::RichEdit9Change);
 
   GroupBox2 = forms::Group(*this, "GroupBox2", Panel1, u8"入力ログ");
   GroupBox2->SetAlign(Align::Client);
@@ -178,12 +199,27 @@ void TFpartner::CreatePracticePage() {
                             {"RadioButton39", 10, 44, 260, 20}});
   GroupBox5 = forms::Group(*this, "GroupBox5", Panel2, u8"再生");
   CheckBox_d1 = Clicking(Box(*this, "CheckBox_d1", GroupBox5, u8"1 [音声]"), *this, &TFpartner::CheckBox_d1Click);
-  CheckBox6 = Box(*this, "CheckBox6", GroupBox5, u8"タイマ再生開始・連係ログ");
-  CheckBox13 = Box(*this, "CheckBox13", GroupBox5, u8"パソコン速度補正→");
-  forms::PlaceNamed(*this, {{"GroupBox5", 320, 8, 260, 100},
+  CheckBox6 = Clicking(Box(*this, "CheckBox6", GroupBox5, u8"タイマ再生開始・連係ログ"), *this, &TFpartner::CheckBox6Click);
+  CheckBox13 = Clicking(Box(*this, "CheckBox13", GroupBox5, u8"パソコン速度補正→"), *this, &TFpartner::CheckBox13Click);
+  Edit5 = forms::Field(*this, "Edit5", GroupBox5, u8"0");
+  Edit5->OnChange = Handler(this, &TFpartner::Edit5Change);
+  UpDown2 = forms::Arrows(*this, "UpDown2", Edit5, -50, 100);
+  UpDown2->OnClick = Handler(this, &TFpartner::UpDown2Click);
+  UpDown2->OnMouseUp = [this](forms::Component* sender, forms::MouseButton button, forms::ShiftState shift, int x,
+                              int y) { UpDown2MouseUp(sender, button, shift, x, y); };
+  Label16 = forms::LabelText(*this, "Label16", GroupBox5, u8"調整値");
+  Label17 = forms::LabelText(*this, "Label17", GroupBox5,
+                             u8"● 補正係数を操作して、調整値を100%にできるだけ近くなるように調整します。");
+  for (forms::Control* measuring : std::initializer_list<forms::Control*>{Edit5, UpDown2, Label17})
+    measuring->SetVisible(false);
+  forms::PlaceNamed(*this, {{"GroupBox5", 320, 8, 640, 124},
                             {"CheckBox_d1", 10, 20, 200, 20},
                             {"CheckBox6", 10, 44, 240, 20},
-                            {"CheckBox13", 10, 68, 240, 20}});
+                            {"CheckBox13", 10, 70, 170, 20},
+                            {"Edit5", 186, 68, 50, 24},
+                            {"UpDown2", 236, 68, 17, 24},
+                            {"Label16", 262, 72, 120, 18},
+                            {"Label17", 10, 98, 620, 18}});
   CreatePracticeOptions();
 }
 
@@ -191,7 +227,17 @@ void TFpartner::CreatePracticeOptions() {
   Panel4 = HiddenPanel(*this, "Panel4", Panel2);
   CheckBox2 = Clicking(Box(*this, "CheckBox2", Panel4, u8"問題読込なしで入力ログを記録"), *this, &TFpartner::CheckBox2Click);
   CheckBox4 = Clicking(Box(*this, "CheckBox4", Panel4, u8"コメント文をRE4に追記する"), *this, &TFpartner::CheckBox4Click);
-  CheckBox1 = Box(*this, "CheckBox1", Panel4, u8"再生速度変更");
+  CheckBox1 = Clicking(Box(*this, "CheckBox1", Panel4, u8"再生速度変更"), *this, &TFpartner::CheckBox1Click);
+  Edit1 = forms::Field(*this, "Edit1", Panel4, u8"100");
+  UpDown1 = forms::Arrows(*this, "UpDown1", Edit1, 50, 200);
+  UpDown1->SetPosition(100);
+  UpDown1->OnClick = Handler(this, &TFpartner::UpDown1Click);
+  UpDown1->OnMouseUp = [this](forms::Component* sender, forms::MouseButton button, forms::ShiftState shift, int x,
+                              int y) { UpDown1MouseUp(sender, button, shift, x, y); };
+  CheckBox11 = Clicking(Box(*this, "CheckBox11", Panel4, u8"3秒遅延スタート"), *this, &TFpartner::CheckBox11Click);
+  CheckBox3 = Box(*this, "CheckBox3", Panel4, u8"表示している行を反転表示する", true);
+  CheckBox15 = Box(*this, "CheckBox15", Panel4, u8"LANの記録・再生");
+  CreateChannelOptions();
 
   GroupBox6 = forms::Group(*this, "GroupBox6", Panel4, u8"入力部入力のログの残し方の指定");
   RadioButton5 = Choice(*this, "RadioButton5", GroupBox6, u8"表示→[表示a]、経過→[経過a]");
@@ -230,7 +276,8 @@ void TFpartner::CreatePracticeOptions() {
   RadioButton31 = Choice(*this, "RadioButton31", GroupBox11, u8"練習再生。");
   RadioButton32 = Choice(*this, "RadioButton32", GroupBox11, u8"１人連携");
   RadioButton33 = Choice(*this, "RadioButton33", GroupBox11, u8"1人連携再生");
-  RadioButton34 = Choice(*this, "RadioButton34", GroupBox11, u8"問題を作る。");
+  RadioButton34 =
+      Clicking(Choice(*this, "RadioButton34", GroupBox11, u8"問題を作る。"), *this, &TFpartner::RadioButton34Click);
   RadioButton35 = Choice(*this, "RadioButton35", GroupBox11, u8"再生速度変更");
 
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), Panel4);
@@ -242,10 +289,55 @@ void TFpartner::CreatePracticeOptions() {
   FillSampleMemos();
 }
 
+void TFpartner::CreateChannelOptions() {
+  GroupBox8 = forms::Group(*this, "GroupBox8", Panel4, u8"Hanasoに表示するデータ");
+  CheckBox_d2 = Box(*this, "CheckBox_d2", GroupBox8, u8"7 [表示a]");
+  CheckBox_d3 = Box(*this, "CheckBox_d3", GroupBox8, u8"8 [表示b]");
+  CheckBox_d4 = Box(*this, "CheckBox_d4", GroupBox8, u8"5[表示t][経過t]を入力部");
+  CheckBox18 = Box(*this, "CheckBox18", GroupBox8, u8"[表示t][経過t]をモニタ部");
+  CheckBox_d5 = Box(*this, "CheckBox_d5", GroupBox8, u8"9 [経過a]");
+  CheckBox_d5_x = Box(*this, "CheckBox_d5_x", GroupBox8, u8"a入力部へ表示");
+  CheckBox_d6 = Box(*this, "CheckBox_d6", GroupBox8, u8"10 [経過b]");
+  CheckBox_d6_x = Box(*this, "CheckBox_d6_x", GroupBox8, u8"b入力部へ表示");
+  CheckBox_d7 = Box(*this, "CheckBox_d7", GroupBox8, u8"6 [表示r][経過r]をモニタ部");
+  CheckBox19 = Box(*this, "CheckBox19", GroupBox8, u8"[表示r][経過r]を入力部");
+  CheckBox_d8 = Box(*this, "CheckBox_d8", GroupBox8, u8"2[手本]");
+  CheckBox_d9 = Box(*this, "CheckBox_d9", GroupBox8, u8"3 [手本a]");
+  CheckBox_d10 = Box(*this, "CheckBox_d10", GroupBox8, u8"4[手本b]");
+  CheckBox_d11 = Box(*this, "CheckBox_d11", GroupBox8, u8"5[手本2]");
+  CheckBox_d12 = Box(*this, "CheckBox_d12", GroupBox8, u8"6[要約]");
+  CheckBox_d13 = Box(*this, "CheckBox_d13", GroupBox8, u8"7[要約a]");
+  CheckBox_d14 = Box(*this, "CheckBox_d14", GroupBox8, u8"8[要約b]");
+  CheckBox_d15 = Box(*this, "CheckBox_d15", GroupBox8, u8"9[要約2]");
+  CheckBox_d16 = Box(*this, "CheckBox_d16", GroupBox8, u8"10[指示a]");
+  CheckBox_d17 = Box(*this, "CheckBox_d17", GroupBox8, u8"11[指示b]");
+  CheckBox25 = Box(*this, "CheckBox25", GroupBox8, u8"表示[a][b]を全員を表示する");
+  CheckBox8 = Box(*this, "CheckBox8", GroupBox8, u8"経過[a][b]を8人モニタに表示");
+
+  GroupBox16 = forms::Group(*this, "GroupBox16", Panel4, u8"[a]の表示・経過の1,2,3,4");
+  RadioButton12 = Choice(*this, "RadioButton12", GroupBox16, u8"１");
+  RadioButton13 = Choice(*this, "RadioButton13", GroupBox16, u8"２");
+  RadioButton14 = Choice(*this, "RadioButton14", GroupBox16, u8"３");
+  RadioButton15 = Choice(*this, "RadioButton15", GroupBox16, u8"４");
+  RadioButton12->SetChecked(true);
+  GroupBox17 = forms::Group(*this, "GroupBox17", Panel4, u8"[b]の表示・経過の1,2,3,4");
+  RadioButton24 = Choice(*this, "RadioButton24", GroupBox17, u8"１");
+  RadioButton25 = Choice(*this, "RadioButton25", GroupBox17, u8"２");
+  RadioButton26 = Choice(*this, "RadioButton26", GroupBox17, u8"３");
+  RadioButton27 = Choice(*this, "RadioButton27", GroupBox17, u8"４");
+  RadioButton24->SetChecked(true);
+  GroupBox18 = forms::Group(*this, "GroupBox18", Panel4, u8"[a][b]1234を乱数で変更(4ﾃﾞｰﾀ必要)");
+  RadioButton20 = Choice(*this, "RadioButton20", GroupBox18, u8"音声時");
+  RadioButton21 = Choice(*this, "RadioButton21", GroupBox18, u8"表示a後");
+  RadioButton22 = Choice(*this, "RadioButton22", GroupBox18, u8"表示b後");
+  RadioButton23 = Choice(*this, "RadioButton23", GroupBox18, u8"なし");
+  RadioButton23->SetChecked(true);
+}
+
 void TFpartner::CreateRangePage() {
   TabSheet3 = forms::Page(*this, "TabSheet3", PageControl1, u8"範囲・繰返指定");
   Panel10 = forms::AlignedPanel(*this, "Panel10", TabSheet3, Align::Top);
-  Panel10->SetHeight(120);
+  Panel10->SetHeight(132);
   ComboBox1 = forms::Place(Make<forms::ComboBox>("ComboBox1"), Panel10);
   ComboBox2 = forms::Place(Make<forms::ComboBox>("ComboBox2"), Panel10);
   // Chosen before the change handlers exist: only a later choice rebuilds a list.
@@ -260,9 +352,15 @@ void TFpartner::CreateRangePage() {
   Button35 = Clicking(PushButton(*this, "Button35", Panel10, u8"リスト2再表示"), *this, &TFpartner::Button35Click);
   Button36 = Clicking(PushButton(*this, "Button36", Panel10, u8"リスト3再表示"), *this, &TFpartner::Button36Click);
   Edit3 = forms::Field(*this, "Edit3", Panel10, u8"2");
+  Edit3->OnChange = Handler(this, &TFpartner::Edit3Change);
   UpDown3 = forms::Place(Make<forms::UpDown>("UpDown3"), Panel10);
   UpDown3->SetMin(2);
   UpDown3->SetMax(100);
+  UpDown3->SetPosition(2);
+  UpDown3->OnClick = Handler(this, &TFpartner::UpDown3Click);
+  CheckBox5 = Clicking(Box(*this, "CheckBox5", Panel10, u8"繰返す。"), *this, &TFpartner::CheckBox5Click);
+  CheckBox22 = Box(*this, "CheckBox22", Panel10, u8"繰返し時AB切替");
+  Label1 = forms::LabelText(*this, "Label1", Panel10, u8"AB切替のカウンター");
   CheckBox23 = Box(*this, "CheckBox23", Panel10, u8"AB切替時間を長く", true);
   CheckBox24 = Box(*this, "CheckBox24", Panel10, u8"AB切替時に一時停止", true);
   CheckBox9 = Clicking(Box(*this, "CheckBox9", Panel10, u8"範囲指定再生"), *this, &TFpartner::CheckBox9Click);
@@ -273,7 +371,12 @@ void TFpartner::CreateRangePage() {
   RadioButton37 =
       Clicking(Choice(*this, "RadioButton37", Panel10, u8"終了行指定"), *this, &TFpartner::RadioButton37Click);
   Edit2 = forms::Field(*this, "Edit2", Panel10, u8"0");
+  Edit2->OnChange = Handler(this, &TFpartner::Edit2Change);
   Edit7 = forms::Field(*this, "Edit7", Panel10, u8"0");
+  Edit7->OnChange = Handler(this, &TFpartner::Edit7Change);
+  Button10 = Clicking(PushButton(*this, "Button10", Panel10, u8"0に戻す"), *this, &TFpartner::Button10Click);
+  Button37 = Clicking(PushButton(*this, "Button37", Panel10, u8"入力先の指定範囲のメモリ内容を消す"), *this,
+                      &TFpartner::Button37Click);
   Button19 = Clicking(PushButton(*this, "Button19", Panel10, u8"開始行反転"), *this, &TFpartner::Button19Click);
   Button20 = Clicking(PushButton(*this, "Button20", Panel10, u8"終了行反転"), *this, &TFpartner::Button20Click);
   Edit8 = forms::Field(*this, "Edit8", Panel10, u8"0");
@@ -288,7 +391,9 @@ void TFpartner::CreateRangePage() {
                             {"Edit8", 1060, 36, 50, 24},        {"RadioButton37", 730, 72, 120, 20},
                             {"Edit7", 860, 70, 70, 24},         {"Button20", 940, 69, 110, 26},
                             {"Edit9", 1060, 70, 50, 24},        {"CheckBox23", 1130, 38, 200, 20},
-                            {"CheckBox24", 1130, 62, 200, 20}});
+                            {"CheckBox24", 1130, 62, 200, 20},  {"CheckBox5", 530, 10, 100, 20},
+                            {"CheckBox22", 640, 10, 170, 20},   {"Label1", 1130, 12, 200, 18},
+                            {"Button10", 860, 100, 90, 26},     {"Button37", 960, 100, 300, 26}});
   RadioButton36->SetChecked(true);
   Splitter2 = MakeSplitter(*this, "Splitter2", TabSheet3, Align::Top, &TFpartner::Splitter2Moved);
 
@@ -349,6 +454,10 @@ void TFpartner::CreateRangePage() {
                       &TFpartner::Button32Click);
   Button33 = Clicking(PushButton(*this, "Button33", Panel5, u8"行を下の枠に表示"), *this, &TFpartner::Button33Click);
   Button1 = Clicking(PushButton(*this, "Button1", Panel5, u8"「連携ログ」を検索"), *this, &TFpartner::Button1Click);
+  Button12 =
+      Clicking(PushButton(*this, "Button12", Panel5, u8"最終音声の後に行を追加する"), *this, &TFpartner::Button12Click);
+  Button14 = Clicking(PushButton(*this, "Button14", Panel5, u8"問題なしログ機能のメモリー取り込み"), *this,
+                      &TFpartner::Button14Click);
   FindDialog1 = Make<forms::FindDialog>("FindDialog1");
   FindDialog1->OnFind = Handler(this, &TFpartner::FindDialog1Find);
 }
@@ -391,17 +500,75 @@ void TFpartner::CreateSettingsPage() {
 void TFpartner::CreateUdpPage() {
   TabSheet5 = forms::Page(*this, "TabSheet5", PageControl1, u8"[音声]送信");
   GroupBox13 = forms::Group(*this, "GroupBox13", TabSheet5, u8"送受信モード");
-  RadioButton52 = Choice(*this, "RadioButton52", GroupBox13, u8"なし");
+  RadioButton52 = Clicking(Choice(*this, "RadioButton52", GroupBox13, u8"なし"), *this, &TFpartner::RadioButton52Click);
+  RadioButton53 = Clicking(Choice(*this, "RadioButton53", GroupBox13, u8"[音声]などを受信する"), *this,
+                           &TFpartner::RadioButton53Click);
+  RadioButton54 =
+      Clicking(Choice(*this, "RadioButton54", GroupBox13, u8"パートナーに送信"), *this, &TFpartner::RadioButton54Click);
+  RadioButton55 = Clicking(Choice(*this, "RadioButton55", GroupBox13, u8"【講師用】一斉配信　(全入力班、全ch)"), *this,
+                           &TFpartner::RadioButton55Click);
   RadioButton52->SetChecked(true);
+
+  GroupBox19 = forms::Group(*this, "GroupBox19", TabSheet5, u8"UDPポートパンチ");
+  CheckBox26 =
+      Clicking(Box(*this, "CheckBox26", GroupBox19, u8"一斉送信(無はﾊﾟｰﾄﾅのみ)", true), *this, &TFpartner::CheckBox26Click);
+  CheckBox31 = Clicking(Box(*this, "CheckBox31", GroupBox19, u8"自動パンチ(30秒に1回)"), *this, &TFpartner::CheckBox31Click);
+  Memo18 = forms::Place(Make<forms::Memo>("Memo18"), GroupBox19);
+  for (const char8_t* line : {u8"時刻、マーク、IPアドレス", u8"●：他PCからパンチされた", u8"〇：他PCから応答があった"})
+    Memo18->Lines().Add(sj(line));
+
+  GroupBox20 = forms::Group(*this, "GroupBox20", TabSheet5, u8"パートナーIPのセット");
+  Edit10 = forms::Field(*this, "Edit10", GroupBox20, u8"パートナー無し");
+  Edit11 = forms::Field(*this, "Edit11", GroupBox20, u8"パートナー無し");
+  for (forms::Edit* field : {Edit10, Edit11}) field->SetReadOnly(true);
+  Button44 = Clicking(PushButton(*this, "Button44", GroupBox20, u8"セット"), *this, &TFpartner::Button44Click);
+
   GroupBox14 = forms::Group(*this, "GroupBox14", TabSheet5, u8"送信するデーター");
   CheckBox28 = Box(*this, "CheckBox28", GroupBox14, u8"[音声」", true);
-  forms::PlaceNamed(*this, {{"GroupBox13", 8, 8, 300, 60},
-                            {"RadioButton52", 10, 22, 200, 20},
-                            {"GroupBox14", 320, 8, 300, 60},
-                            {"CheckBox28", 10, 22, 200, 20}});
-  GroupBox15 = forms::Group(*this, "GroupBox15", TabSheet5, u8"受信の記録");
-  GroupBox15->SetVisible(false);
-  Memo16 = forms::Place(Make<forms::Memo>("Memo16"), GroupBox15);
-  Memo17 = forms::Place(Make<forms::Memo>("Memo17"), GroupBox15);
+  CheckBox29 = Box(*this, "CheckBox29", GroupBox14, u8"[手本]", true);
+  GroupBox23 = forms::Group(*this, "GroupBox23", GroupBox14, u8"入力ログをモニター部に送信");
+  RadioButton40 = Choice(*this, "RadioButton40", GroupBox23, u8"なし");
+  RadioButton41 = Choice(*this, "RadioButton41", GroupBox23, u8"練習時ﾊﾟｰﾄﾅ");
+  forms::RadioButton** typists[] = {&RadioButton42, &RadioButton43, &RadioButton44, &RadioButton45,
+                                    &RadioButton46, &RadioButton47, &RadioButton48, &RadioButton49};
+  const char8_t* typistCaptions[] = {u8"１Aさん", u8"１Bさん", u8"２Aさん", u8"２Bさん",
+                                     u8"３Aさん", u8"３Bさん", u8"４Aさん", u8"４Bさん"};
+  for (size_t i = 0; i < std::size(typists); ++i)
+    *typists[i] = Choice(*this, ("RadioButton" + std::to_string(42 + i)).c_str(), GroupBox23, typistCaptions[i]);
+  RadioButton40->SetChecked(true);
+  forms::LabelText(*this, "Label26", GroupBox14, u8"「LAN記録」ﾁｪｯｸで読込ﾃﾞｰﾀ");
+  forms::LabelText(*this, "Label27", GroupBox14, u8"のログは消去している事に注意");
+
+  GroupBox21 = forms::Group(*this, "GroupBox21", TabSheet5, u8"送信テスト");
+  Edit13 = forms::Field(*this, "Edit13", GroupBox21, u8"送信テスト。聞こえたら手を上げてください。");
+  Button45 = Clicking(PushButton(*this, "Button45", GroupBox21, u8"下の文を送信する"), *this, &TFpartner::Button45Click);
+  for (forms::GroupBox* shownByMode : {GroupBox19, GroupBox20, GroupBox14, GroupBox21}) shownByMode->SetVisible(false);
+  forms::PlaceNamed(*this, {{"GroupBox13", 8, 8, 360, 124},   {"RadioButton52", 10, 22, 340, 20},
+                            {"RadioButton53", 10, 46, 340, 20}, {"RadioButton54", 10, 70, 340, 20},
+                            {"RadioButton55", 10, 94, 340, 20}, {"GroupBox19", 8, 140, 360, 300},
+                            {"CheckBox26", 10, 22, 340, 20},    {"CheckBox31", 10, 46, 340, 20},
+                            {"Memo18", 10, 72, 340, 218},       {"GroupBox20", 380, 8, 360, 124},
+                            {"Edit10", 10, 24, 200, 24},        {"Edit11", 10, 54, 200, 24},
+                            {"Button44", 220, 54, 90, 26},      {"GroupBox14", 380, 140, 360, 330},
+                            {"CheckBox28", 10, 22, 150, 20},    {"CheckBox29", 170, 22, 150, 20},
+                            {"GroupBox23", 10, 48, 340, 230},   {"Label26", 10, 284, 340, 18},
+                            {"Label27", 10, 304, 340, 18},      {"GroupBox21", 752, 8, 480, 90},
+                            {"Edit13", 10, 24, 460, 24},        {"Button45", 10, 54, 160, 26}});
+
+  GroupBox22 = forms::Group(*this, "GroupBox22", TabSheet5, u8"受信の記録");
+  GroupBox22->SetVisible(false);
+  Edit12 = forms::Field(*this, "Edit12", GroupBox22, u8"00/s:175 /W:送信文「こんにちは」");
+  Button42 = Clicking(PushButton(*this, "Button42", GroupBox22, u8"BC通信"), *this, &TFpartner::Button42Click);
+  Button43 = Clicking(PushButton(*this, "Button43", GroupBox22, u8"mnudp_send"), *this, &TFpartner::Button43Click);
+  CheckBox27 = Box(*this, "CheckBox27", GroupBox22, u8"UTF8で通信する。(無はs-jis)");
+  Memo16 = forms::Place(Make<forms::Memo>("Memo16"), GroupBox22);
+  Memo16->Lines().Add(sj(u8"エラーメッセージなど"));
+  Memo17 = forms::Place(Make<forms::Memo>("Memo17"), GroupBox22);
   Memo17->Lines().Add(sj(u8"★受信文"));
+
+  IdUDPServer1 = Make<net::UdpServer>("IdUDPServer1");
+  IdUDPServer1->DefaultPort = 6725;
+  IdUDPServer1->BroadcastEnabled = true;
+  IdUDPServer1->OnUDPRead = [this](net::UdpServer* sender, const std::string& data, const std::string& peerIP,
+                                   uint16_t peerPort) { IdUDPServer1UDPRead(sender, data, peerIP, peerPort); };
 }
