@@ -680,10 +680,36 @@ public:
   void Button12Click(forms::Component* Sender);
   void Button14Click(forms::Component* Sender);
 
+private:
+  // RepeatsLeft for a total of count passes.
+  void SetRepeatCount(int count);
+  // The count Edit3 holds, or nothing after the conversion error.
+  std::optional<int> RepeatCountField();
+  // A tail row at row: its log line, time, tags and empty cells.
+  void AppendTailRow(int row, const std::string& time, int64_t ms, const char8_t* tags);
+  // A tail comment at row: the log line shows viewText, the table tableText.
+  void AppendTailComment(int row, int64_t ms, const char8_t* viewText, const char8_t* tableText);
+
+public:
+
   // === Pass end and A/B switching (partner_pass_end.cpp) ===
   // Step 5 of a playback step: what follows the last row of the range.
   void EndPass();
   void Timer4Timer(forms::Component* Sender);
+
+private:
+  // The channel switches of turn step (0 for 1A ... 7 for 4B) in the chosen
+  // practice kind.
+  void ApplyTurnSwitches(int step);
+  // "06" to the main program for the one-person kinds.
+  void SendTurnClearing();
+  void AnnounceNextTurn();
+  void SwitchToNextTurn();
+  // Clears the start box and says the data ended.
+  void EndPlayback();
+  int RepeatStartRow() const;
+
+public:
 
   // === PC speed correction (partner_speed.cpp) ===
   void CheckBox13Click(forms::Component* Sender);

@@ -61,6 +61,7 @@ void TFpartner::CheckBox9Click(forms::Component*) {
     }
     return;
   }
+  CheckBox5->SetChecked(false);
   ClearRangeLists();
   Edit2->SetText("0");
   Edit7->SetText("0");
@@ -69,8 +70,12 @@ void TFpartner::CheckBox9Click(forms::Component*) {
 void TFpartner::SwitchRangePlay(const std::string& payload) {
   if (payload == sj(u8"★範囲指定開始★"))
     CheckBox9->SetChecked(true);
-  else if (payload == sj(u8"★範囲指定終了★"))
+  else if (payload == sj(u8"★範囲指定終了★")) {
+    // Repetition goes off even when range play already was.
     CheckBox9->SetChecked(false);
+    CheckBox5->SetChecked(false);
+    CheckBox22->SetChecked(false);
+  }
 }
 
 bool TFpartner::RangePlayOnOrSay() {
