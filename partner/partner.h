@@ -686,9 +686,9 @@ public:
 private:
   // The rows a play range may cover: the log view's lines, as far as the table reaches.
   int LogRowLimit() const;
-  // The speed field as a tick interval, or nullopt after the notice.
+  // The speed field's value, 50 to 200; nullopt after a notice.
   std::optional<int> PlaybackSpeed();
-  // Why a start must not go on: measuring or a bad speed; false after the notice.
+  // False, after its notice, while the speed is measured or when the speed is refused.
   bool MayStartPlayback();
   void BeginTicking();
   void StopPlayback();
@@ -698,7 +698,7 @@ private:
   void ComputeRangeSpeechRows();
   // Rows first to last (inclusive) that a clearing walks; empty when a field holds no number.
   std::optional<std::pair<int, int>> ClearingRange() const;
-  void ClearPracticeCells(int row);
+  std::vector<int> RecordingTargetColumns() const;
   // The tick's deadline on the loop's clock, so that a tick the loop skipped
   // still moves the playback clock; none until the first tick of a run.
   std::optional<int64_t> TickDue;

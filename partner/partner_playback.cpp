@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "partner/partner.h"
 #include "platform/forms/application.h"
@@ -335,35 +336,29 @@ std::optional<std::pair<int, int>> TFpartner::ClearingRange() const {
 void TFpartner::ClearPracticeChannel() {
   const std::optional<std::pair<int, int>> range = ClearingRange();
   if (!range) return;
-  const bool practising = RadioButton30->Checked() || RadioButton32->Checked();
+  std::vector<int> columns;
+  if (RadioButton30->Checked() || RadioButton32->Checked()) columns = RecordingTargetColumns();
+  columns.push_back(kTagColumn);
   for (int row = range->first; row <= range->second; ++row) {
     Label15->SetCaption("E:" + std::to_string(row));
-    if (practising) ClearPracticeCells(row);
-    Table.Cell(kTagColumn, row).clear();
+    for (const int column : columns) Table.Cell(column, row).clear();
   }
 }
 
-// The cells that the recording target fills.
-void TFpartner::ClearPracticeCells(int row) {
-  const forms::RadioButton* pairs[] = {RadioButton16, RadioButton17, RadioButton18, RadioButton19};
-  const int pair = static_cast<int>(std::find_if(std::begin(pairs), std::end(pairs),
-                                                 [](const forms::RadioButton* r) { return r->Checked(); }) -
-                                    std::begin(pairs));
-  const auto clear = [this, row](int column) { Table.Cell(column, row).clear(); };
-  if ((RadioButton5->Checked() || RadioButton10->Checked()) && pair < 4) {
+// The cells that the recorder fills with the trainee's input.
+std::vector<int> TFpartner::RecordingTargetColumns() const {
+  if (RadioButton5->Checked() || RadioButton10->Checked()) {
+    const forms::RadioButton* pairs[] = {RadioButton16, RadioButton17, RadioButton18, RadioButton19};
     const bool b = RadioButton10->Checked();
-    clear(TypistDisplayColumn(pair, b));
-    clear(TypistInProgressColumn(pair, b));
-  } else if (RadioButton7->Checked()) {
-    for (const int column : {12, 13, 30, 31}) clear(column);
-  } else if (RadioButton6->Checked()) {
-    clear(kSpeechColumn);
-  } else if (RadioButton8->Checked()) {
-    clear(kModelColumn);
-  } else if (RadioButton1->Checked()) {
-    clear(kSpeechColumn);
-    clear(kModelColumn);
+    for (int pair = 0; pair < 4; ++pair)
+      if (pairs[pair]->Checked()) return {TypistDisplayColumn(pair, b), TypistInProgressColumn(pair, b)};
+    return {};
   }
+  if (RadioButton7->Checked()) return {12, 13, 30, 31};
+  if (RadioButton6->Checked()) return {kSpeechColumn};
+  if (RadioButton8->Checked()) return {kModelColumn};
+  if (RadioButton1->Checked()) return {kSpeechColumn, kModelColumn};
+  return {};
 }
 
 void TFpartner::ClearLanPracticeChannels() {

@@ -30,11 +30,11 @@ protected:
   // The channel options as at start, the row empty.
   void ResetOptions() {
     TFpartner& w = Window();
-    for (forms::CheckBox* box : {w.CheckBox_d2, w.CheckBox_d3, w.CheckBox_d4, w.CheckBox_d5, w.CheckBox_d6, w.CheckBox_d7,
-                                 w.CheckBox_d5_x, w.CheckBox_d6_x, w.CheckBox_d8, w.CheckBox_d9, w.CheckBox_d10,
-                                 w.CheckBox_d11, w.CheckBox_d12, w.CheckBox_d13, w.CheckBox_d14, w.CheckBox_d15,
-                                 w.CheckBox_d16, w.CheckBox_d17, w.CheckBox8, w.CheckBox15, w.CheckBox18, w.CheckBox19,
-                                 w.CheckBox25})
+    for (forms::CheckBox* box :
+         {w.CheckBox_d2,   w.CheckBox_d3,   w.CheckBox_d4,  w.CheckBox_d5,  w.CheckBox_d6,  w.CheckBox_d7,
+          w.CheckBox_d5_x, w.CheckBox_d6_x, w.CheckBox_d8,  w.CheckBox_d9,  w.CheckBox_d10, w.CheckBox_d11,
+          w.CheckBox_d12,  w.CheckBox_d13,  w.CheckBox_d14, w.CheckBox_d15, w.CheckBox_d16, w.CheckBox_d17,
+          w.CheckBox8,     w.CheckBox15,    w.CheckBox18,   w.CheckBox19,   w.CheckBox25})
       box->SetChecked(false);
     for (forms::RadioButton* kind : {w.RadioButton30, w.RadioButton31, w.RadioButton32, w.RadioButton33})
       kind->SetChecked(false);
@@ -78,13 +78,18 @@ TEST_F(PartnerPlaybackEmitterTest, EachCellGoesOutWithItsCodeUnderItsOption) {
        {[](TFpartner& w) { w.CheckBox15->SetChecked(true); }, [](TFpartner& w) { w.RadioButton31->SetChecked(true); }},
        {{15, u8"y1"}, {27, u8"y4"}},
        {"30y1", "30y4"}},
-      {"the b side under its own box", {[](TFpartner& w) { w.CheckBox_d3->SetChecked(true); }}, {{14, u8"x1"}, {15, u8"y1"}}, {"30y1"}},
+      {"the b side under its own box",
+       {[](TFpartner& w) { w.CheckBox_d3->SetChecked(true); }},
+       {{14, u8"x1"}, {15, u8"y1"}},
+       {"30y1"}},
       {"display before in-progress", {showA, progressA}, {{16, u8"p"}, {14, u8"d"}}, {"30d", "31p"}},
       {"in-progress to the input area",
        {progressA, [](TFpartner& w) { w.CheckBox_d5_x->SetChecked(true); }},
        {{16, u8"$null$"}},
        {"32$null$"}},
-      {"the eight-person monitor", {[](TFpartner& w) { w.CheckBox8->SetChecked(true); }}, eightInProgress,
+      {"the eight-person monitor",
+       {[](TFpartner& w) { w.CheckBox8->SetChecked(true); }},
+       eightInProgress,
        {"20a1", "21b1", "22a2", "23b2", "24a3", "25b3", "26a4", "27b4"}},
       {"no eight-person monitor while practising input on the LAN",
        {[](TFpartner& w) { w.CheckBox8->SetChecked(true); }, [](TFpartner& w) { w.CheckBox15->SetChecked(true); },
@@ -95,13 +100,16 @@ TEST_F(PartnerPlaybackEmitterTest, EachCellGoesOutWithItsCodeUnderItsOption) {
        {[](TFpartner& w) { w.CheckBox_d4->SetChecked(true); }, [](TFpartner& w) { w.CheckBox18->SetChecked(true); }},
        {{12, u8"t"}, {13, u8"$改行$"}},
        {"30t", "32$改行$"}},
-      {"the trainee's in-progress text to the monitor line", {[](TFpartner& w) { w.CheckBox18->SetChecked(true); }},
+      {"the trainee's in-progress text to the monitor line",
+       {[](TFpartner& w) { w.CheckBox18->SetChecked(true); }},
        {{12, u8"t"}, {13, u8"$null$"}},
        {"31$null$"}},
-      {"the partner to the monitor line", {[](TFpartner& w) { w.CheckBox_d7->SetChecked(true); }},
+      {"the partner to the monitor line",
+       {[](TFpartner& w) { w.CheckBox_d7->SetChecked(true); }},
        {{30, u8"r"}, {31, u8"rr"}},
        {"30r", "31rr"}},
-      {"the partner's in-progress text to the input area", {[](TFpartner& w) { w.CheckBox19->SetChecked(true); }},
+      {"the partner's in-progress text to the input area",
+       {[](TFpartner& w) { w.CheckBox19->SetChecked(true); }},
        {{30, u8"r"}, {31, u8"rr"}},
        {"32rr"}},
       {"model texts, summaries and instructions",
@@ -110,10 +118,19 @@ TEST_F(PartnerPlaybackEmitterTest, EachCellGoesOutWithItsCodeUnderItsOption) {
                                       w.CheckBox_d13, w.CheckBox_d14, w.CheckBox_d15, w.CheckBox_d16, w.CheckBox_d17})
            box->SetChecked(true);
        }},
-       {{2, u8"m2"}, {3, u8"m3"}, {4, u8"m4"}, {5, u8"m5"}, {6, u8"m6"}, {7, u8"m7"}, {8, u8"m8"}, {9, u8"m9"},
-        {10, u8"指示a"}, {11, u8"指示b"}},
+       {{2, u8"m2"},
+        {3, u8"m3"},
+        {4, u8"m4"},
+        {5, u8"m5"},
+        {6, u8"m6"},
+        {7, u8"m7"},
+        {8, u8"m8"},
+        {9, u8"m9"},
+        {10, u8"指示a"},
+        {11, u8"指示b"}},
        {"33m2", "33m3", "33m4", "33m5", "33m6", "33m7", "33m8", "33m9", "20指示a", "20指示b"}},
-      {"an instruction under its own box only", {[](TFpartner& w) { w.CheckBox_d16->SetChecked(true); }},
+      {"an instruction under its own box only",
+       {[](TFpartner& w) { w.CheckBox_d16->SetChecked(true); }},
        {{10, u8"指示a"}, {11, u8"指示b"}},
        {"20指示a"}},
   };

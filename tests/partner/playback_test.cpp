@@ -88,8 +88,8 @@ TEST_F(PartnerPlaybackTest, TheFirstRowPlaysOnTheFirstTickAndACommentRowTakesNoT
          LogRow(TimeOf(2), {{12, u8"b"}}, u8""), LogRow(TimeOf(3), {{12, u8"c"}}, u8"")});
   Window().CheckBox6->SetChecked(true);
   ASSERT_TRUE(Playing());
-  EXPECT_EQ(SentUtf8(), (std::vector<std::string>{kBusyStart, "05★LAN記録開始★", "02 $入力部Focus$", kBusyEnd,
-                                                  "05★LAN記録開始★"}));
+  EXPECT_EQ(SentUtf8(),
+            (std::vector<std::string>{kBusyStart, "05★LAN記録開始★", "02 $入力部Focus$", kBusyEnd, "05★LAN記録開始★"}));
   EXPECT_EQ(Utf8(Window().CheckBox6->Caption()), "動作中");
   Sent.clear();
   loop.Advance(100);
@@ -141,8 +141,8 @@ TEST_F(PartnerPlaybackTest, TheSpeedSetsTheTickSoThatFiftyPlaysTwiceAsFast) {
     int interval;
     size_t playedIn500ms;
   };
-  const Case cases[] = {{"100", 0, 100, 5}, {"50", 0, 50, 10}, {"200", 0, 200, 2}, {"100", 10, 110, 4},
-                        {"50", -60, 10, 50}};
+  const Case cases[] = {
+      {"100", 0, 100, 5}, {"50", 0, 50, 10}, {"200", 0, 200, 2}, {"100", 10, 110, 4}, {"50", -60, 10, 50}};
   BuildRows(60);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.speed) + " + " + std::to_string(c.correction));
@@ -297,12 +297,42 @@ TEST_F(PartnerPlaybackTest, TheRowFieldsKeepTheStartNotAboveTheEnd) {
     std::vector<std::string> shown;
   };
   const Case cases[] = {
-      {"an end below the start moves the start", [](TFpartner& w) { w.Edit2->SetText("7"); w.Edit7->SetText("3"); }, "3", "3", {}},
-      {"a start above the end moves the end", [](TFpartner& w) { w.Edit7->SetText("3"); w.Edit2->SetText("7"); }, "7", "7", {}},
-      {"a start below the end stays", [](TFpartner& w) { w.Edit7->SetText("9"); w.Edit2->SetText("2"); }, "2", "9", {}},
-      {"a start that is no number", [](TFpartner& w) { w.Edit7->SetText("9"); w.Edit2->SetText("x"); }, "0", "9",
+      {"an end below the start moves the start",
+       [](TFpartner& w) {
+         w.Edit2->SetText("7");
+         w.Edit7->SetText("3");
+       },
+       "3",
+       "3",
+       {}},
+      {"a start above the end moves the end",
+       [](TFpartner& w) {
+         w.Edit7->SetText("3");
+         w.Edit2->SetText("7");
+       },
+       "7",
+       "7",
+       {}},
+      {"a start below the end stays",
+       [](TFpartner& w) {
+         w.Edit7->SetText("9");
+         w.Edit2->SetText("2");
+       },
+       "2",
+       "9",
+       {}},
+      {"a start that is no number",
+       [](TFpartner& w) {
+         w.Edit7->SetText("9");
+         w.Edit2->SetText("x");
+       },
+       "0",
+       "9",
        {"行番号は半角数字で入力してください。"}},
-      {"an end that is no number", [](TFpartner& w) { w.Edit7->SetText("x"); }, "0", "0",
+      {"an end that is no number",
+       [](TFpartner& w) { w.Edit7->SetText("x"); },
+       "0",
+       "0",
        {"行番号は半角数字で入力してください。"}},
   };
   for (const Case& c : cases) {
@@ -352,13 +382,17 @@ protected:
 TEST_F(PartnerPlaybackClearingTest, TheRecordingTargetIsEmptiedOverTheRange) {
   struct Case {
     const char* name;
-    std::vector<forms::RadioButton* TFpartner::*> choices;
+    std::vector<forms::RadioButton * TFpartner::*> choices;
     std::vector<int> columns;
   };
   const std::vector<forms::RadioButton* TFpartner::*> practice = {&TFpartner::RadioButton30};
   const Case cases[] = {
-      {"[表示a2][経過a2]", {&TFpartner::RadioButton30, &TFpartner::RadioButton5, &TFpartner::RadioButton17}, {18, 20, 32}},
-      {"[表示b4][経過b4]", {&TFpartner::RadioButton32, &TFpartner::RadioButton10, &TFpartner::RadioButton19}, {27, 29, 32}},
+      {"[表示a2][経過a2]",
+       {&TFpartner::RadioButton30, &TFpartner::RadioButton5, &TFpartner::RadioButton17},
+       {18, 20, 32}},
+      {"[表示b4][経過b4]",
+       {&TFpartner::RadioButton32, &TFpartner::RadioButton10, &TFpartner::RadioButton19},
+       {27, 29, 32}},
       {"t and r", {&TFpartner::RadioButton30, &TFpartner::RadioButton7}, {12, 13, 30, 31, 32}},
       {"[音声]", {&TFpartner::RadioButton30, &TFpartner::RadioButton6}, {1, 32}},
       {"[手本]", {&TFpartner::RadioButton30, &TFpartner::RadioButton8}, {2, 32}},
