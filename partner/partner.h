@@ -643,6 +643,24 @@ public:
   // A new played pair at random, for both a and b.
   void PickRandomPair();
 
+private:
+  // The table columns of typist pair 0 to 3 of side a or b.
+  static int TypistDisplayColumn(int pair, bool b);
+  static int TypistInProgressColumn(int pair, bool b);
+  int UtteranceLengthOf(int row) const;
+  // Pair 0 to 3 of side a or b is the played one / the one copied over UDP.
+  bool IsPlayedPair(int pair, bool b) const;
+  bool IsCopiedTypist(int pair, bool b) const;
+  void EmitSpeech();
+  void EmitTypistDisplays(bool b);
+  void EmitEightPersonMonitor();
+  void EmitTypistInProgress(bool b);
+  void EmitTraineeAndPartnerInProgress();
+  void EmitModelTexts();
+  void ChangePairAfterDisplays();
+
+public:
+
   // === Timed playback (partner_playback.cpp) ===
   void CheckBox6Click(forms::Component* Sender);
   // Prepares a pass: range, first data row, clock and clearing, between the
@@ -664,6 +682,31 @@ public:
   // Empty the practised cells over the play range.
   void ClearPracticeChannel();
   void ClearLanPracticeChannels();
+
+private:
+  // The rows a play range may cover: the log view's lines, as far as the table reaches.
+  int LogRowLimit() const;
+  // The speed field's value, 50 to 200; nullopt after a notice.
+  std::optional<int> PlaybackSpeed();
+  // False, after its notice, while the speed is measured or when the speed is refused.
+  bool MayStartPlayback();
+  void BeginTicking();
+  void StopPlayback();
+  // First data row at or after row, below the row count; -1 for none.
+  int FirstDataRowFrom(int row) const;
+  std::string CommentLineOf(int row) const;
+  void ComputeRangeSpeechRows();
+  // Rows first to last (inclusive) that a clearing walks; empty when a field holds no number.
+  std::optional<std::pair<int, int>> ClearingRange() const;
+  std::vector<int> RecordingTargetColumns() const;
+  // The tick's deadline on the loop's clock, so that a tick the loop skipped
+  // still moves the playback clock; none until the first tick of a run.
+  std::optional<int64_t> TickDue;
+  int TickPeriod = 0;
+  // The last StartPlayback found a data row to play.
+  bool PlaybackPrepared = false;
+
+public:
 
   // === Repetition and one-person linkage (partner_repetition.cpp) ===
   void CheckBox5Click(forms::Component* Sender);

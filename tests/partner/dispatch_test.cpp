@@ -102,7 +102,13 @@ TEST_F(PartnerProgramDispatchTest, EachCodeRecordsWhereItsTargetAndTheLogFunctio
       {"30 with the log function", {LogOn}, u8"30a", {}, {t + "[表示a1],a", t + "[経過a1],$null$"}},
       {"41 with the log function", {LogOn}, u8"41b", {}, {t + "[経過b1],b"}},
       {"00 with the log function and playback running goes to the table",
-       {LogOn, TargetT, [](TFpartner& w) { w.CheckBox6->SetChecked(true); }},
+       {LogOn, TargetT, [](TFpartner& w) {
+          // Ticking the start box with the log function on is refused: tick it
+          // without its start sequence.
+          const auto start = std::exchange(w.CheckBox6->OnClick, nullptr);
+          w.CheckBox6->SetChecked(true);
+          w.CheckBox6->OnClick = start;
+        }},
        u8"00x",
        {{{kRow, 12}, "x"}, {{kRow, 13}, "$null$"}, {{kRow, kTags}, "[表示t][経過t]"}},
        {}},

@@ -347,6 +347,8 @@ TEST_F(PartnerRangesTest, AHighlightOfARowFieldThatIsNoNumberReportsItAndSelects
   ShowSixUtterances();
   Window().CheckBox9->SetChecked(true);
   Window().RichEdit9->SetSelStart(0);
+  // The field's own rule would put "0" back at once.
+  Window().Edit2->OnChange = nullptr;
   Window().Edit2->SetText(Sj(u8"5行"));
   forms::AsUser(*Window().Button19).Click();
   ASSERT_EQ(dialogs.Records.size(), 1u);

@@ -159,10 +159,15 @@ TEST_F(PartnerProgramRecordingTest, RefusedStartsUntickTheBoxWithoutTheStopSeque
     std::vector<std::string> messages;
   };
   const Refusal refusals[] = {{&TFpartner::CheckBox6, {}}, {&TFpartner::CheckBox13, {"速度補正中は開始できません。"}}};
+  // A log to play, so that the start box stays ticked.
+  ShowBuiltLog({LogHeader(), LogRow("9:0:0:0", {}, u8"")});
+  Window().RichEdit4->Lines().Clear();
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.messages.size());
-    dialogs.Records.clear();
     (Window().*refusal.busy)->SetChecked(true);
+    ASSERT_TRUE((Window().*refusal.busy)->Checked());
+    dialogs.Records.clear();
+    Sent.clear();
     Window().RichEdit4->Lines().Add(Sj(u8"9:0:0:0,[表示t],x"));
     Window().CheckBox2->SetChecked(true);
     EXPECT_FALSE(Window().CheckBox2->Checked());
