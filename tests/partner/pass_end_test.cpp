@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/partner/partner_fixture.h"
@@ -28,7 +29,14 @@ protected:
     LogTable& table = Window().Table;
     table.FirstSpeechRow = table.LastSpeechRow = 1;
     Window().PassStartTime = 36000000;
+    PlayingByHand();
+  }
+
+  // Playing, without the start sequence: the tests move the pass by hand.
+  void PlayingByHand() {
+    const auto start = std::exchange(Window().CheckBox6->OnClick, nullptr);
     Window().CheckBox6->SetChecked(true);
+    Window().CheckBox6->OnClick = start;
   }
 
   void SpeechOn() {
@@ -342,7 +350,7 @@ TEST_F(PartnerPlaybackPassEndTest, AStopWhileTheTimerIsPendingNeitherSpeaksNorSw
   };
   for (const Case& c : {Case{"the end of playback", false}, Case{"an A/B switch", true}}) {
     SCOPED_TRACE(c.what);
-    w.CheckBox6->SetChecked(true);
+    PlayingByHand();
     w.CheckBox6->SetCaption(Sj(u8"動作中"));
     w.RadioButton32->SetChecked(true);
     w.CheckBox24->SetChecked(false);
@@ -354,8 +362,8 @@ TEST_F(PartnerPlaybackPassEndTest, AStopWhileTheTimerIsPendingNeitherSpeaksNorSw
     const int repeatsLeft = w.RepeatsLeft;
     EndOfPass();
     ASSERT_GT(w.Timer4->Interval(), 0);
-    Sent.clear();
     w.CheckBox6->SetChecked(false);
+    Sent.clear();  // what the stop sequence itself sends
     loop.Advance(10000);
     EXPECT_EQ(w.ABStep, 0);
     if (c.switching) {
