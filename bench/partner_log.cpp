@@ -16,6 +16,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
+#include "platform/net/sim_lan.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -64,7 +65,9 @@ double ResidentMegabytes() {
 // The partner window on a manual loop, as long as the benchmark runs.
 class BenchWindow {
 public:
-  BenchWindow() : app_(std::make_unique<forms::Application>(loop_)) {
+  BenchWindow() {
+    net::SetBackend(&lan_);
+    app_ = std::make_unique<forms::Application>(loop_);
     app_->SetDialogs(&dialogs_);
     CreatePartnerWindow(*app_, {"HanasoMain"});
     Fpartner->PartnerFolder = "/nonexistent/";
@@ -72,10 +75,13 @@ public:
   ~BenchWindow() {
     app_.reset();
     Fpartner = nullptr;
+    net::SetBackend(nullptr);
   }
 
 private:
   evloop::ManualLoop loop_;
+  // The window's UDP port on a simulated LAN, never on the machine's network.
+  net::SimLan lan_;
   forms::ScriptedDialogs dialogs_;
   std::unique_ptr<forms::Application> app_;
 };

@@ -458,6 +458,8 @@ private:
   void RecordModelLine(const std::string& text, const std::string& time);
   void ApplyDisplayRule(const RecordingChannel& channel, const std::string& text);
   void ApplyInProgressRule(const RecordingChannel& channel, const std::string& text);
+  // A received text as the raw log keeps it.
+  static std::string RecordedText(std::string_view payload);
   // Appends "<time>,<tag of column>,<text>" to the raw log while it has room.
   void AppendRawLine(const std::string& time, int column, const std::string& text);
   int FirstFreeRowAfter(int row, int column, int alsoColumn) const;
@@ -782,6 +784,21 @@ public:
   void Button45Click(forms::Component* Sender);
   void Button42Click(forms::Component* Sender);
   void Button43Click(forms::Component* Sender);
+
+private:
+  // Appends a line to an error or punch list, which keeps its first line and
+  // the newest entries.
+  static void AddListLine(forms::Memo& memo, const std::string& line);
+  // Edit11's address, or "" while it holds no dotted IPv4 address.
+  std::string PartnerAddress() const;
+  // Sends one text to host:6725, a socket error logged in Memo16 with the tag.
+  void SendUdpTo(const std::string& host, const std::string& text, const char* tag);
+  void RunProbeCycle();
+  void ActOnReceivedText(const std::string& code, const std::string& payload, const std::string& time);
+  void SpeakReceivedArguments(const std::string& arguments, const std::string& time);
+  void ShowSendingGroups();
+
+public:
 };
 
 // The one partner window of the process; set before its creation handler runs.

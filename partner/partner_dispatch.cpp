@@ -16,15 +16,6 @@ const TFpartner::RecordingChannel kPartnerR{30, 31, "r"};
 const TFpartner::RecordingChannel kLanChannels[8] = {{14, 16, "a1"}, {15, 17, "b1"}, {18, 20, "a2"}, {19, 21, "b2"},
                                                      {22, 24, "a3"}, {23, 25, "b3"}, {26, 28, "a4"}, {27, 29, "b4"}};
 
-// A text as it is recorded: up to its first line break, every "," made
-// "，" (the fields of a log row are separated by commas, so a comma would cut
-// the text), then cut on a whole character to what the log readers take of a field.
-std::string RecordedText(std::string_view payload) {
-  payload = payload.substr(0, payload.find_first_of("\r\n"));
-  const std::string withoutCommas = text::ReplaceAll(payload, ",", sj(u8"，"));
-  return std::string(text::CutBytes(withoutCommas, kLogFieldMaxBytes));
-}
-
 // "20" to "29" and "2A" to "2I".
 bool IsPracticeCommand(std::string_view code) {
   const char c = code[1];
@@ -37,6 +28,15 @@ int LanSlotOf(std::string_view code, char lead) {
 }
 
 }  // namespace
+
+// Up to the first line break, every "," made "，" (the fields of a log row
+// are separated by commas, so a comma would cut the text), then cut on a
+// whole character to what the log readers take of a field.
+std::string TFpartner::RecordedText(std::string_view payload) {
+  payload = payload.substr(0, payload.find_first_of("\r\n"));
+  const std::string withoutCommas = text::ReplaceAll(payload, ",", sj(u8"，"));
+  return std::string(text::CutBytes(withoutCommas, kLogFieldMaxBytes));
+}
 
 void TFpartner::DdeServerItem2Change(const std::string& data) {
   if (data == "$close$") {

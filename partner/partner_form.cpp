@@ -500,14 +500,16 @@ void TFpartner::CreateSettingsPage() {
 void TFpartner::CreateUdpPage() {
   TabSheet5 = forms::Page(*this, "TabSheet5", PageControl1, u8"[音声]送信");
   GroupBox13 = forms::Group(*this, "GroupBox13", TabSheet5, u8"送受信モード");
-  RadioButton52 = Clicking(Choice(*this, "RadioButton52", GroupBox13, u8"なし"), *this, &TFpartner::RadioButton52Click);
+  // Chosen before its handler is bound: the handler works on groups made below.
+  RadioButton52 = Choice(*this, "RadioButton52", GroupBox13, u8"なし");
+  RadioButton52->SetChecked(true);
+  Clicking(RadioButton52, *this, &TFpartner::RadioButton52Click);
   RadioButton53 = Clicking(Choice(*this, "RadioButton53", GroupBox13, u8"[音声]などを受信する"), *this,
                            &TFpartner::RadioButton53Click);
   RadioButton54 =
       Clicking(Choice(*this, "RadioButton54", GroupBox13, u8"パートナーに送信"), *this, &TFpartner::RadioButton54Click);
   RadioButton55 = Clicking(Choice(*this, "RadioButton55", GroupBox13, u8"【講師用】一斉配信　(全入力班、全ch)"), *this,
                            &TFpartner::RadioButton55Click);
-  RadioButton52->SetChecked(true);
 
   GroupBox19 = forms::Group(*this, "GroupBox19", TabSheet5, u8"UDPポートパンチ");
   CheckBox26 =

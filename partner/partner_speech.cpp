@@ -15,8 +15,6 @@ constexpr const char* kSpeechToolFile = "softalk/SofTalk.exe";
 constexpr const char8_t* kDownloadPage = u8"https://www.vector.co.jp/";
 // The tool's command line and its path each fit a buffer of 256 bytes.
 constexpr size_t kSpeechToolBytes = 255;
-// Memo17 keeps its head line and this many error lines, the newest.
-constexpr int kMaxSpeechErrorLines = 1000;
 
 // The speed for a rate in characters per minute, on the scale of the tool's
 // version.
@@ -67,7 +65,9 @@ std::string TFpartner::SpeechArgumentsFor(const std::string& text) const {
 
 void TFpartner::SpeakText(const std::string& text) {
   if (!CheckBox_d1->Checked() || !CheckBox12->Checked()) return;
-  StartSpeechTool(SpeechArgumentsFor(text));
+  const std::string arguments = SpeechArgumentsFor(text);
+  if (CheckBox28->Checked()) SendUdpText("00" + arguments);
+  StartSpeechTool(arguments);
 }
 
 void TFpartner::SpeakPrepared(const std::string& SpeechToolArguments) {
@@ -79,9 +79,7 @@ void TFpartner::SpeakPreparedAlways(const std::string& SpeechToolArguments) { St
 
 std::string TFpartner::ExtractSpeechText(const std::string& SpeechToolArguments) {
   const auto keepError = [this, &SpeechToolArguments](const char8_t* label) {
-    text::Strings& lines = Memo17->Lines();
-    if (lines.Count() > kMaxSpeechErrorLines) lines.Delete(1);
-    lines.Add(sj(label) + std::string(text::CutBytes(SpeechToolArguments, kSpeechToolBytes)));
+    AddListLine(*Memo17, sj(label) + std::string(text::CutBytes(SpeechToolArguments, kSpeechToolBytes)));
   };
   if (SpeechToolArguments.size() <= 3) {
     keepError(u8"【文字数不足エラー】");

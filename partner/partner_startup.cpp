@@ -81,6 +81,7 @@ void TFpartner::FormCreate(forms::Component*) {
   UpDown3->SetPosition(2);
   Table.RowLimit = 72700;
   Table.TimeLimit = 7270000;
+  OpenUdpLink();
 }
 
 void TFpartner::FormShow(forms::Component*) { SetWindowState(forms::WindowState::Normal); }

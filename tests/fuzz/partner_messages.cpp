@@ -42,6 +42,7 @@
 #include "partner/partner_program.h"
 #include "platform/forms/application.h"
 #include "platform/loop/event_loop.h"
+#include "platform/net/sim_lan.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -59,12 +60,15 @@ constexpr int kTagColumn = 32;
 
 struct Harness {
   evloop::ManualLoop loop;
+  // The window's UDP port on a simulated LAN, never on the machine's network.
+  net::SimLan lan;
   forms::ScriptedDialogs dialogs;
   std::unique_ptr<forms::Application> app;
   std::vector<std::string> sent;
   int closes = 0;
 
   Harness() {
+    net::SetBackend(&lan);
     char folder[] = "/tmp/partner-fuzz-XXXXXX";
     if (!mkdtemp(folder)) Broken("no temporary folder");
     setenv("HANASO_DDE_DIR", folder, 1);

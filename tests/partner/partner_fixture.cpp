@@ -67,6 +67,8 @@ std::filesystem::path FreshFolder() {
 
 PartnerFixture::PartnerFixture() : folder_(FreshFolder()) {
   SetProgramFileFolder(folder_.string());
+  lan.SetDefaultIP(kOwnAddress);
+  net::SetBackend(&lan);
   app = std::make_unique<forms::Application>(loop);
   app->SetDialogs(&dialogs);
   EXPECT_TRUE(peer.Open());
@@ -75,6 +77,7 @@ PartnerFixture::PartnerFixture() : folder_(FreshFolder()) {
 PartnerFixture::~PartnerFixture() {
   app.reset();
   Fpartner = nullptr;
+  net::SetBackend(nullptr);
   SetProgramFileFolder("");
   unsetenv("HANASO_DDE_DIR");
   std::error_code ignored;

@@ -15,6 +15,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
+#include "platform/net/sim_lan.h"
 #include "platform/system/dde.h"
 
 namespace partner_test {
@@ -102,6 +103,10 @@ protected:
   static std::vector<std::string> LinesOf(const forms::CustomMemo& memo);
 
   evloop::ManualLoop loop;
+  // The window's port 6725 lives here, never on the real network; the
+  // window's own address on it is kOwnAddress.
+  static constexpr const char* kOwnAddress = "192.168.0.10";
+  net::SimLan lan;
   forms::ScriptedDialogs dialogs;
   std::unique_ptr<forms::Application> app;
   MainProgramPeer peer;

@@ -187,13 +187,13 @@ TEST_F(PartnerProgramSpeech, AReceivedTextIsWhatFollowsItsFirstWordsMarkOrAnErro
   EXPECT_EQ(Window().Memo17->Lines()[0], Sj(u8"★受信文"));
 }
 
-TEST_F(PartnerProgramSpeech, TheErrorLinesKeepTheHeadAndTheNewestThousand) {
-  for (int i = 0; i < 1005; ++i) Window().ExtractSpeechText("text" + std::to_string(i));
+TEST_F(PartnerProgramSpeech, TheErrorLinesKeepTheHeadAndTheNewestFiveHundred) {
+  for (int i = 0; i < 505; ++i) Window().ExtractSpeechText("text" + std::to_string(i));
   const Texts lines = LinesOf(*Window().Memo17);
-  ASSERT_EQ(lines.size(), 1001u);
+  ASSERT_EQ(lines.size(), 501u);
   EXPECT_EQ(lines[0], Sj(u8"★受信文"));
   EXPECT_EQ(lines[1], Sj(u8"【/W:無しエラー】text5"));
-  EXPECT_EQ(lines[1000], Sj(u8"【/W:無しエラー】text1004"));
+  EXPECT_EQ(lines[500], Sj(u8"【/W:無しエラー】text504"));
 }
 
 TEST_F(PartnerProgramSpeech, AMissingToolIsReportedOnceAndAUsersTickOpensTheDownloadPage) {
