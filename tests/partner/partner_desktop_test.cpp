@@ -6,11 +6,15 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/qt_front_end.h"
 #include "platform/qt/qt_peer_style.h"
@@ -49,6 +53,15 @@ protected:
     loop.RunPending();
   }
 
+  // A press and release of the left button at a point of a widget, as a person's click.
+  static void ClickAt(QWidget& widget, const QPoint& point) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      QMouseEvent event(type, QPointF(point), QPointF(widget.mapToGlobal(point)), Qt::LeftButton, held, Qt::NoModifier);
+      QCoreApplication::sendEvent(&widget, &event);
+    }
+  }
+
   qtview::QtFrontEnd view;
 };
 
@@ -77,6 +90,46 @@ TEST_F(PartnerProgramDesktopTest, EachOfTheFivePagesOpensThroughItsTabAndIsPictu
     const std::string path = (folder / ("partner-" + pages[static_cast<size_t>(i)]->Name() + ".png")).string();
     EXPECT_TRUE(picture.save(QString::fromStdString(path)));
   }
+}
+
+// In partner mode the link page shows all its groups.
+TEST_F(PartnerProgramDesktopTest, TheLinkPageInPartnerModeIsPictured) {
+  Start();
+  Window().RadioButton54->SetChecked(true);
+  Window().PageControl1->SetActivePage(Window().TabSheet5);
+  Settle();
+  QWidget* group = view.WidgetOf(*Window().GroupBox20);
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->isVisible());
+  const std::filesystem::path folder = std::filesystem::path(HANASO_DESKTOP_BUILD_DIR) / "window-pictures";
+  std::filesystem::create_directories(folder);
+  const QImage picture = view.WidgetOf(Window())->grab().toImage();
+  EXPECT_TRUE(picture.save(QString::fromStdString((folder / "partner-TabSheet5-partner-mode.png").string())));
+}
+
+// List 2 shows the trainee's display rows (3 and 7); with "開始行指定"
+// chosen, a click on its second entry makes row 7 the start row.
+TEST_F(PartnerProgramDesktopTest, AClickOnAnEntryOfList2SetsTheStartRow) {
+  Start();
+  std::vector<std::string> rows = {LogHeader()};
+  for (int row = 1; row <= 8; ++row) {
+    std::vector<std::pair<int, std::u8string>> cells;
+    if (row == 3 || row == 7) cells.push_back({12, u8"表示"});
+    rows.push_back(LogRow("10:0:" + std::to_string(row) + ":0", cells, u8""));
+  }
+  ShowBuiltLog(rows);
+  Window().CheckBox9->SetChecked(true);
+  Window().PageControl1->SetActivePage(Window().TabSheet3);
+  Settle();
+  auto* list = qobject_cast<QListWidget*>(view.WidgetOf(*Window().ListBox2));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  ASSERT_TRUE(Window().RadioButton36->Checked());
+  ClickAt(*list->viewport(), list->visualItemRect(list->item(1)).center());
+  Settle();
+  EXPECT_EQ(Window().ListBox2->ItemIndex(), 1);
+  EXPECT_EQ(Window().Edit2->Text(), "7");
+  EXPECT_EQ(Window().Label22->Caption(), "7");
 }
 
 }  // namespace
