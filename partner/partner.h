@@ -692,6 +692,20 @@ public:
   void UpDown2Click(forms::Component* Sender);
   void UpDown2MouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
 
+private:
+  void StartSpeedMeasurement();
+  // Stops the measurement; the field, when it holds a correction in the
+  // up-down's range, becomes SpeedCorrection with its message.
+  void StoreSpeedCorrection();
+  // Puts the interval since the last tick into the ring and shows the result.
+  void RecordMeasuredTick();
+  // The correction in Edit5; nullopt, after a notice, for a text that is not
+  // a whole number in the up-down's range.
+  std::optional<int> CorrectionFieldValue();
+  void ShowMeasuringControls(bool show);
+
+public:
+
   // === The UDP link (partner_udp.cpp) ===
   // Activates IdUDPServer1; a port that cannot be bound is reported and the
   // program runs on without it.
