@@ -635,6 +635,10 @@ private:
   void KeepWindowOnDesktop();
   // Empties the settings buffer, fills it from the state and writes it.
   void WriteSettingsFile(const std::string& path);
+  // While a settings text applies, its lines may tick and untick the factor
+  // box again and again: the factor's message is shown once.
+  bool ApplyingSettings = false;
+  bool FactorNoticeShown = false;
 public:
   // === Row emitter (partner_emitter.cpp) ===
   // Sends the row at CurrentRow to the main program, the speech program and
