@@ -172,7 +172,8 @@ void CheckUnreachedControls(const Controls& before, const Controls& after, const
   if (after.measuring != before.measuring || after.playing != before.playing || after.correction != before.correction ||
       after.fileLabel != before.fileLabel)
     Broken("a control no key reaches changed");
-  if (after.inFront != (after.style == forms::FormStyle::StayOnTop)) Broken("CheckBox16 and the window's band disagree");
+  if (after.inFront != (after.style == forms::FormStyle::StayOnTop))
+    Broken("CheckBox16 and the window's band disagree");
 }
 
 }  // namespace
@@ -183,7 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TFpartner& w = *Fpartner;
   StartFrom(h, data[0]);
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  std::ofstream(h.file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(h.file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
   const forms::ScreenInfo screen = forms::Screen();
   const Bounds boundsBefore = BoundsOf(w);
