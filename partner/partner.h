@@ -637,6 +637,10 @@ private:
   void KeepWindowOnDesktop();
   // Empties the settings buffer, fills it from the state and writes it.
   void WriteSettingsFile(const std::string& path);
+  // While a settings text applies, its lines may tick and untick the factor
+  // box again and again: the factor's message is shown once.
+  bool ApplyingSettings = false;
+  bool FactorNoticeShown = false;
 public:
   // === Row emitter (partner_emitter.cpp) ===
   // Sends the row at CurrentRow to the main program, the speech program and
@@ -762,6 +766,20 @@ public:
   void Edit5Change(forms::Component* Sender);
   void UpDown2Click(forms::Component* Sender);
   void UpDown2MouseUp(forms::Component* Sender, forms::MouseButton Button, forms::ShiftState Shift, int X, int Y);
+
+private:
+  void StartSpeedMeasurement();
+  // Stops the measurement; the field, when it holds a correction in the
+  // up-down's range, becomes SpeedCorrection with its message.
+  void StoreSpeedCorrection();
+  // Puts the interval since the last tick into the ring and shows the result.
+  void RecordMeasuredTick();
+  // The correction in Edit5; nullopt, after a notice, for a text that is not
+  // a whole number in the up-down's range.
+  std::optional<int> CorrectionFieldValue();
+  void ShowMeasuringControls(bool show);
+
+public:
 
   // === The UDP link (partner_udp.cpp) ===
   // Activates IdUDPServer1; a port that cannot be bound is reported and the

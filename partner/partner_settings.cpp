@@ -5,6 +5,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_names.h"
@@ -109,10 +110,13 @@ void TFpartner::ApplyPartnerSettings() {
     return;
   }
   SkippedLines skipped;
+  ApplyingSettings = true;
+  FactorNoticeShown = false;
   for (size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     if (const char8_t* fault = ApplyPartnerSettingsLine(lines[i])) skipped.Note(i + 1, fault);
   }
+  ApplyingSettings = false;
   KeepWindowOnDesktop();
   skipped.Report();
 }
@@ -221,6 +225,7 @@ void TFpartner::CheckBox17Click(forms::Component*) {
     CheckBox17->SetChecked(false);
     return;
   }
+  if (ApplyingSettings && std::exchange(FactorNoticeShown, true)) return;
   forms::ShowMessage(sj(u8"補正係数が数値ではない。"));
 }
 

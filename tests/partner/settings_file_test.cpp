@@ -225,6 +225,19 @@ TEST_F(PartnerSettingsFileTest, ALoadedFactorBoxStaysTickedOnlyOverTheSameFactor
   }
 }
 
+TEST_F(PartnerSettingsFileTest, LinesThatFlipTheFactorBoxOverABadFactorShowItsMessageOnce) {
+  StartClean();
+  Window().Edit6->SetText("x");
+  std::vector<std::u8string> lines = {kHeader};
+  for (int pair = 0; pair < 50; ++pair) lines.insert(lines.end(), {u8"00006:on:拡大", u8"00007:y:値"});
+  Apply(lines);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{U8(u8"補正係数が数値ではない。")});
+  EXPECT_FALSE(Window().CheckBox17->Checked());
+  dialogs.Records.clear();
+  Window().CheckBox17->SetChecked(true);
+  EXPECT_EQ(MessageTexts().size(), 1u) << "a user's click after the load shows it again";
+}
+
 TEST_F(PartnerSettingsFileTest, ATextWithoutTheHeaderIsRefusedWhole) {
   StartClean();
   Set(kChanged);
