@@ -32,5 +32,18 @@ TEST_F(PartnerProgramFormLayoutTest, EveryPageIsWholeAtTheDesignedSizeAndOnAFull
   ExpectWhole("1920x1080");
 }
 
+// The groups that modes and the measurement show: the link page in partner
+// mode, and the correction field with its hint while the speed is measured.
+TEST_F(PartnerProgramFormLayoutTest, TheGroupsShownByTheLinkModeAndTheMeasurementAreWhole) {
+  Start();
+  Window().RadioButton54->SetChecked(true);
+  Window().CheckBox26->SetChecked(false);
+  for (forms::GroupBox* group : {Window().GroupBox19, Window().GroupBox20, Window().GroupBox14, Window().GroupBox21})
+    ASSERT_TRUE(group->Visible()) << group->Name();
+  Window().CheckBox13->SetChecked(true);
+  ASSERT_TRUE(Window().Label17->Visible());
+  ExpectWhole("1881x753, partner mode, measuring");
+}
+
 }  // namespace
 }  // namespace partner_test
