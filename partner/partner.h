@@ -474,12 +474,46 @@ public:
   // "25": the reset, then one choice per selector byte.
   void PracticeSettingsCommand(const std::string& payload);
 
+private:
+  // "20": the cycle set up and the delayed start, once a problem is loaded.
+  void StartDelayedPracticeRun();
+  // "28": the practice page, then what the remote's key or button asks.
+  void PracticeRemoteCommand(const std::string& payload);
+  void StartPlaybackAtOnce();
+  // Converts, saves and builds the problem that "問題を作る。" recorded.
+  void FinishMadeProblem();
+  void RepeatABCommand(const std::string& payload);
+  void RepeatCommand(const std::string& payload);
+  void SetRepeatCountCommand(const std::string& payload);
+  void StopRepeating();
+  void ResumeAfterABPause();
+  // The saves would replace the raw log that the log function records into.
+  bool SaveRefusedWhileLogging();
+  // The steps of "25".
+  void ResetPracticeSettings();
+  void ChooseMonitorPlay(char selector);
+  void ChooseInputAreaPlay(char selector);
+  void ChooseRecordingTarget(char selector);
+  void ChooseModelText(char selector);
+  void ChooseInstructions(char selector);
+  void ChooseLanRecording(char selector);
+  void ChooseOperationModeBySelector(char selector);
+  void ChoosePracticeKind(char selector);
+  void ChooseShowAllMembers(char selector);
+  // Ticks the display and in-progress boxes of side a or b and chooses its
+  // played pair (0 to 3).
+  void PlaySide(bool bSide, int pair);
+
+public:
+
   // === Log files and the built-in samples (partner_files.cpp, partner_samples.cpp) ===
   void SaveLogWithDialog();
   void SaveLogAsTextWithNames(const std::string& names);
   void AutoSaveLog();
   void AutoSaveLogWithNames(const std::string& names);
-  void LoadLogWithDialog();
+  // False when the dialog was cancelled or the file not read: the log view
+  // then holds what it held.
+  bool LoadLogWithDialog();
   void Button2Click(forms::Component* Sender);
   void Button4Click(forms::Component* Sender);
   void Button5Click(forms::Component* Sender);

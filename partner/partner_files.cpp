@@ -156,16 +156,17 @@ void TFpartner::AutoSaveLogWithNames(const std::string& names) {
 
 // The log view is replaced only once a file was read: a cancelled or failed
 // load leaves the current log, and the speech list that points into it.
-void TFpartner::LoadLogWithDialog() {
+bool TFpartner::LoadLogWithDialog() {
   const std::string path = ChooseInProgramFolder(*OpenDialog1, *this, "pt4", sj(u8"時刻付き連係ログ.pt4"),
                                                  sj(u8"時刻付き連係ログ(*.pt4)|*.pt4|全てのファイル(*.*)|*.*"));
-  if (path.empty()) return;
+  if (path.empty()) return false;
   const std::optional<std::string> log = ReadLogFile(path);
-  if (!log) return;
+  if (!log) return false;
   ListBox1->Items().Clear();
   Memo1->Lines().Clear();
   RichEdit9->Lines().SetText(*log);
   ShowAndReportFileName("04", BareName(path));
+  return true;
 }
 
 void TFpartner::CopyLogWithoutEmptyRows() {

@@ -92,6 +92,7 @@ TEST_F(PartnerProgramCommandsTest, ALoadOfNoKnownSampleOrOfNoFileKeepsTheLogView
         Case{u8"", "", u8"【エラー】　内蔵問題の名前指定ミス！！"}, Case{u8"$連係ログ読込み", "cancel", u8""}}) {
     SCOPED_TRACE(U8(c.payload));
     Window().RichEdit9->Lines().Assign(log);
+    Window().Table.RowCount = 0;
     dialogs.Records.clear();
     dialogs.Answers = {c.answer};
     Sent.clear();
@@ -102,7 +103,10 @@ TEST_F(PartnerProgramCommandsTest, ALoadOfNoKnownSampleOrOfNoFileKeepsTheLogView
       EXPECT_EQ(dialogs.Records[0].Kind, "open");
     else
       EXPECT_EQ(Utf8(dialogs.Records[0].Text), U8(c.message));
+    // The view keeps the earlier problem, with no second one-person tail,
+    // and the table is built from it again.
     EXPECT_EQ(LinesOf(*Window().RichEdit9), log);
+    EXPECT_EQ(Window().Table.RowCount, 2);
     EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(u8"保存・読込なし"));
     ASSERT_FALSE(Sent.empty());
     EXPECT_FALSE(Sent.front().starts_with("04"));
