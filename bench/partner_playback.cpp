@@ -16,7 +16,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/loop/event_loop.h"
-#include "platform/text/cp932.h"
+#include "platform/net/sim_lan.h"
 
 namespace {
 
@@ -24,20 +24,15 @@ constexpr int kStartMs = 9 * 3600000;
 constexpr int kRowMs = 100;
 constexpr int kTraineeDisplay = 12;
 
-std::string TimeText(int ms) {
-  return std::to_string(ms / 3600000) + ":" + std::to_string(ms / 60000 % 60) + ":" + std::to_string(ms / 1000 % 60) +
-         ":" + std::to_string(ms % 1000);
-}
-
 std::string RowText(int i) { return "r" + std::to_string(i); }
 
 // The header, then rows 1 to count 100 ms apart, each showing its number as
 // [表示t]; no utterance, so that playback stops by itself after the last row.
 std::vector<std::string> PlaybackLog(int count) {
-  std::vector<std::string> lines{sj(u8"<-- 時間 -->") + std::string(31, ',') + sj(u8",データ順番")};
+  std::vector<std::string> lines{CoordinationLogHeader()};
   for (int i = 1; i <= count; ++i) {
     std::string cells[33];
-    cells[0] = TimeText(kStartMs + kRowMs * i);
+    cells[0] = TFpartner::MsToLogTime(kStartMs + kRowMs * i);
     cells[kTraineeDisplay] = RowText(i);
     std::string line = cells[0];
     for (int k = 1; k < 33; ++k) line += "," + cells[k];
@@ -50,6 +45,9 @@ void BM_PlayLogOnTheRealLoop(benchmark::State& state) {
   const int seconds = static_cast<int>(state.range(0));
   const int rows = seconds * 1000 / kRowMs;
   evloop::RealLoop loop;
+  // The window's UDP port on a simulated LAN, never on the machine's network.
+  net::SimLan lan;
+  net::SetBackend(&lan);
   forms::ScriptedDialogs dialogs;
   auto app = std::make_unique<forms::Application>(loop);
   app->SetDialogs(&dialogs);
@@ -81,6 +79,7 @@ void BM_PlayLogOnTheRealLoop(benchmark::State& state) {
   state.counters["last row late ms"] = lateMs;
   app.reset();
   Fpartner = nullptr;
+  net::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@
 namespace {
 
 constexpr evloop::Millis kWaitStep = 10;
-constexpr int kWaitSteps = 1000;  // ten seconds
+constexpr int kWaitSteps = 2500;  // 25 seconds: a practice run shows its first line after 16
 
 void Answer(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);

@@ -182,8 +182,12 @@ TEST_F(PartnerPracticeCommandsTest, TheF1KeysStartAtOnceAndStopAndShowThePractic
   Run("28", u8"$F1キー再生停止");
   EXPECT_FALSE(Window().CheckBox6->Checked());
 
+  // Counting down again: the start then keeps the label, as the countdown
+  // prepared the pass already.
+  Run("20", u8"$連係ログ再生開始");
   Window().Table.FirstSpeechRow = 0;
   Run("28", u8"$F1キー再生開始");
+  EXPECT_TRUE(Window().CheckBox6->Checked());
   EXPECT_EQ(Utf8(Window().Label15->Caption()), U8(u8"[音声]なし"));
 }
 
