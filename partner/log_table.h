@@ -38,6 +38,17 @@ struct LogTable {
   bool SpeechRateKnown = true;
 };
 
+// === Columns of the table and of a log row ===
+inline constexpr int kSpeechColumn = 1;  // [音声]
+inline constexpr int kModelColumn = 2;   // [手本]
+inline constexpr int kTraineeDisplay = 12, kTraineeInProgress = 13;  // [表示t], [経過t]
+inline constexpr int kPartnerDisplay = 30, kPartnerInProgress = 31;  // [表示r], [経過r]
+// Columns 1 to 31 hold what the channels showed.
+inline constexpr int kFirstChannelColumn = 1, kLastChannelColumn = 31;
+inline constexpr int kTagColumn = 32;
+// The duration in milliseconds of an utterance that starts in the row.
+inline constexpr int kDurationColumn = 33;
+
 // === Rows of a coordination log ===
 // A data row: the time text, the 31 channel cells and the tag list.
 inline constexpr size_t kLogRowFields = 33;

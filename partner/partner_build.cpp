@@ -13,8 +13,6 @@ namespace {
 
 // A log row's fields: the time, the cells of columns 1 to 31 and the tags.
 constexpr int kRowFields = static_cast<int>(kLogRowFields);
-constexpr int kTagColumn = 32;
-constexpr int kDurationColumn = 33;
 
 
 }  // namespace

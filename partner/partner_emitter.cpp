@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr int kSpeechColumn = 1;
-constexpr int kTraineeDisplay = 12;
-constexpr int kTraineeInProgress = 13;
-constexpr int kPartnerDisplay = 30;
-constexpr int kPartnerInProgress = 31;
-constexpr int kDurationColumn = 33;
 // The rate shown for an utterance whose length the build did not know.
 constexpr int kUnknownLengthRate = 200;
 

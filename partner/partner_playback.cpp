@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kSpeechColumn = 1;
-constexpr int kModelColumn = 2;
-constexpr int kTagColumn = 32;
 // Log time that one tick moves the playback clock.
 constexpr int kTickLogMs = 100;
 // The shortest tick the loop is asked for, whatever the speed and correction say.

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kSpeechColumn = 1;
-constexpr int kTagColumn = 32;
-constexpr int kDurationColumn = 33;
 constexpr gfx::Color kChosenRowField = 65535;  // yellow
 
 // The display and in-progress columns of the typists of choices 0 to 8:

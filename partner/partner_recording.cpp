@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kTagColumn = 32;
 constexpr int64_t kDayMs = 86'400'000;
 // The log function stops, as at its deadline, once the raw log holds this
 // much: the same bound as reading a text file back.

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr int kFirstChannelColumn = 1;
-constexpr int kLastChannelColumn = 31;
-constexpr int kTagColumn = 32;
-constexpr int kDurationColumn = 33;
 constexpr gfx::Color kATurnColour = 15780518;  // sky blue
 // The tail leaves this many rows below the table's limit free.
 constexpr int kTailReserve = 700;

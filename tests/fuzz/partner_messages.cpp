@@ -51,7 +51,6 @@ constexpr size_t kMaxMessages = 48;
 constexpr int kRecordingLimitMs = 60'000;
 constexpr size_t kFieldBytes = 1023;
 constexpr size_t kRawLogBytes = (64u << 20) + 2 * 1100;
-constexpr int kTagColumn = 32;
 
 [[noreturn]] void Broken(const char* invariant) {
   std::fprintf(stderr, "partner messages: %s\n", invariant);
