@@ -787,6 +787,8 @@ private:
   // "06" to the main program for the one-person kinds.
   void SendTurnClearing();
   void AnnounceNextTurn();
+  // Appends the label of the turn ABStep plays to the raw-log view.
+  void AddTurnLabel();
   void SwitchToNextTurn();
   // Clears the start box and says the data ended.
   void EndPlayback();

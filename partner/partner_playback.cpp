@@ -47,6 +47,9 @@ void TFpartner::CheckBox6Click(forms::Component*) {
   if (!prepared) StartPlayback();
   if (!CheckBox6->Checked()) return;
   RichEdit4->Lines().Clear();
+  // The view lists the turns of an A/B run: the label that the cycle's
+  // set-up wrote goes back after the emptying.
+  if (CheckBox9->Checked() && CheckBox5->Checked() && CheckBox22->Checked()) AddTurnLabel();
   Edit302->SetText(CheckBox15->Checked() ? sj(u8"05★LAN記録開始★強制★") : sj(u8"05★LAN記録開始★"));
   BeginTicking();
   CheckBox6->SetCaption(sj(u8"動作中"));

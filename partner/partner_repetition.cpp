@@ -68,7 +68,7 @@ void TFpartner::BeginPracticeCycle() {
   SetRepeatCount(UpDown3->Position());
   ApplyTurnSwitches(0);
   if (RadioButton32->Checked()) ClearPracticeChannel();
-  RichEdit4->Lines().Add(sj(u8"1Aさん"));
+  AddTurnLabel();
   RichEdit4->SetColor(kATurnColour);
 }
 
