@@ -25,6 +25,9 @@ struct LogTable {
 
   std::vector<std::vector<std::string>> Cells;  // [column][row]
   std::vector<int32_t> RowTime;                 // ms since midnight of each data row
+  // Rows the last build (and the one-person tail) filled. RowCount starts
+  // equal; a start of playback narrows it to the end of the play range.
+  int BuiltRowCount = 0;
   int RowCount = 0;
   int RowLimit = 72700;
   int TimeLimit = 7270000;

@@ -623,8 +623,6 @@ private:
   RangeList SpeechList() const;
   RangeList List2() const;
   RangeList List3() const;
-  // Rows the lists walk: the log view's lines, never more than were built.
-  int RangeRowCount() const;
   bool RangePlayOnOrSay();
   void ClearRangeLists();
   void RebuildList(const RangeList& list);
@@ -724,7 +722,8 @@ public:
   void ClearLanPracticeChannels();
 
 private:
-  // The rows a play range may cover: the log view's lines, as far as the table reaches.
+  // The rows that may be played, cleared or listed: the log view's lines,
+  // never more than the last build filled (a row past it holds an older build's cells).
   int LogRowLimit() const;
   // The speed field's value, 50 to 200; nullopt after a notice.
   std::optional<int> PlaybackSpeed();

@@ -35,7 +35,7 @@ void TFpartner::sub_hairetsu_henkan() {
   const text::Strings& lines = RichEdit9->Lines();
   const int count = lines.Count();
   if (count >= Table.RowLimit) {
-    Table.RowCount = 0;
+    Table.RowCount = Table.BuiltRowCount = 0;
     forms::ShowMessage(sj(u8"【エラー４】データ数が配列の上限を越えている。処理しないで戻る。sub_hairetsu_henkan"));
     return;
   }
@@ -46,13 +46,13 @@ void TFpartner::sub_hairetsu_henkan() {
   for (int row = 0; row < count; ++row) {
     Label15->SetCaption("D:" + std::to_string(row));
     if (!BuildRow(row, lines[row])) {
-      Table.RowCount = row;
+      Table.RowCount = Table.BuiltRowCount = row;
       forms::ShowMessage(sj(u8"時間データ不正【A】：") + std::to_string(row) + ":" + Table.Cell(0, row));
       forms::ShowMessage(sj(u8"読み込んだ問題の最後尾に空行が入っていないかチェックしてください。"));
       return;
     }
   }
-  Table.RowCount = count;
+  Table.RowCount = Table.BuiltRowCount = count;
   ComputeSpeechRate();
 }
 
@@ -126,10 +126,10 @@ void TFpartner::AnnounceSpeechRate() {
   SpeakText(sj(u8"問題の発話速度は不明です。"));
 }
 
-// Walks the rows built (RowCount), not the log view's lines, which may have
+// Walks the rows built, not the log view's lines, which may have
 // changed since; the text goes in as one change.
 void TFpartner::WriteTableToRawLog() {
-  const int rows = std::clamp(Table.RowCount, 0, LogTable::kRows);
+  const int rows = std::clamp(Table.BuiltRowCount, 0, LogTable::kRows);
   std::vector<std::string> lines;
   lines.reserve(static_cast<size_t>(rows));
   for (int row = 0; row < rows; ++row) {

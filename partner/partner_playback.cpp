@@ -97,7 +97,9 @@ void TFpartner::Timer2Timer(forms::Component*) {
 
 // === Preparing a pass ===
 
-int TFpartner::LogRowLimit() const { return std::clamp(RichEdit9->Lines().Count(), 0, LogTable::kRows); }
+int TFpartner::LogRowLimit() const {
+  return std::clamp(std::min(RichEdit9->Lines().Count(), Table.BuiltRowCount), 0, LogTable::kRows);
+}
 
 void TFpartner::StartPlayback() {
   PlaybackPrepared = false;
@@ -108,7 +110,7 @@ void TFpartner::StartPlayback() {
     CheckBox6->SetChecked(false);
     Edit302->SetText(sj(u8"0A★Partnerのメモリ処理終了待ち終了★"));
   };
-  if (Table.RowCount <= 0) {
+  if (Table.BuiltRowCount <= 0) {
     refuse();
     return;
   }

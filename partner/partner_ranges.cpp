@@ -40,11 +40,6 @@ TFpartner::RangeList TFpartner::SpeechList() const { return {ListBox1, Memo1, nu
 TFpartner::RangeList TFpartner::List2() const { return {ListBox2, Memo3, ComboBox1, CheckBox10, Label22}; }
 TFpartner::RangeList TFpartner::List3() const { return {ListBox3, Memo4, ComboBox2, CheckBox20, Label24}; }
 
-// A table row past the last build holds what an older build left, so the
-// lists stop at the rows built even when the log view has more lines.
-int TFpartner::RangeRowCount() const {
-  return std::clamp(std::min(RichEdit9->Lines().Count(), Table.RowCount), 0, LogTable::kRows);
-}
 
 // === Range play ===
 
@@ -95,7 +90,7 @@ void TFpartner::RebuildRangeLists() {
   ClearRangeLists();
   RichEdit2->Lines().Assign(RichEdit9->Lines());
   const bool timed = CheckBox7->Checked();
-  for (int row = 0; row < RangeRowCount(); ++row) {
+  for (int row = 0; row < LogRowLimit(); ++row) {
     if (IsHeaderRow(Table, row)) continue;
     const std::string& speech = Table.Cell(kSpeechColumn, row);
     if (!speech.empty()) {
@@ -116,7 +111,7 @@ void TFpartner::RebuildList(const RangeList& list) {
   list.Entries->Items().Clear();
   list.Rows->Lines().Clear();
   const bool listsComments = list.Choice->ItemIndex() == kCommentRowChoice;
-  for (int row = 0; row < RangeRowCount(); ++row) {
+  for (int row = 0; row < LogRowLimit(); ++row) {
     if (IsHeaderRow(Table, row)) continue;
     if (listsComments || Table.Cell(0, row).find("<--") == std::string::npos) AddRowToList(list, row);
   }
@@ -126,7 +121,7 @@ void TFpartner::AddRowToList2(int row) { AddRowToList(List2(), row); }
 void TFpartner::AddRowToList3(int row) { AddRowToList(List3(), row); }
 
 void TFpartner::AddRowToList(const RangeList& list, int row) {
-  if (row < 0 || row >= RangeRowCount()) return;
+  if (row < 0 || row >= LogRowLimit()) return;
   const int choice = list.Choice->ItemIndex();
   const bool hideInProgress = list.HideInProgress->Checked();
   const bool listEmpty = CheckBox21->Checked();
@@ -170,7 +165,7 @@ std::optional<int> TFpartner::EntryRow(const RangeList& list, int entry) const {
   if (entry < 0 || entry >= rows.Count()) return std::nullopt;
   const std::optional<int> row = text::StrToInt(rows[entry]);
   if (!row) return std::nullopt;
-  return std::clamp(*row, 0, std::max(RangeRowCount() - 1, 0));
+  return std::clamp(*row, 0, std::max(LogRowLimit() - 1, 0));
 }
 
 std::optional<int> TFpartner::EntryEndRow(const RangeList& list, int entry) const {
@@ -179,7 +174,7 @@ std::optional<int> TFpartner::EntryEndRow(const RangeList& list, int entry) cons
     if (!next) return std::nullopt;
     return std::max(*next - 1, 0);
   }
-  return std::max(RangeRowCount() - 1, 0);
+  return std::max(LogRowLimit() - 1, 0);
 }
 
 void TFpartner::ClickRangeList(const RangeList& list) {
@@ -199,7 +194,7 @@ void TFpartner::ListBox3Click(forms::Component*) { ClickRangeList(List3()); }
 
 void TFpartner::RichEdit2MouseDown(forms::Component*, forms::MouseButton, forms::ShiftState, int, int) {
   const int row = RichEdit2->LineFromChar(RichEdit2->SelStart());
-  if (row >= RangeRowCount()) return;
+  if (row >= LogRowLimit()) return;
   forms::Edit* field = RadioButton36->Checked() ? Edit2 : Edit7;
   field->SetText(std::to_string(row));
   Label23->SetCaption(field->Text());

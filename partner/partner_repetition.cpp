@@ -90,6 +90,9 @@ void TFpartner::PrepareOnePersonLinkage() {
     forms::ShowMessage(sj(u8"読み込んだ問題に「音声」が1行しか見つかりません。"));
     return;
   }
+  // A build that stopped at a bad row (and said so) left fewer rows than the
+  // view has lines: a tail would no longer meet its lines row by row.
+  if (Table.BuiltRowCount != RichEdit9->Lines().Count()) return;
   // 64 bits: a duration cell may hold any number; one that holds none counts as 0.
   const int64_t duration =
       std::max(text::ParseInt(Table.Cell(kDurationColumn, Table.LastSpeechRow)).value_or(0), 0);
@@ -100,7 +103,7 @@ void TFpartner::PrepareOnePersonLinkage() {
 
   text::Strings& view = RichEdit9->Lines();
   view.BeginUpdate();
-  int i = Table.RowCount;
+  int i = Table.BuiltRowCount;
   do {
     if (i >= lastRow) break;
     const std::string time = MsToLogTime(static_cast<int>(t));
@@ -118,7 +121,7 @@ void TFpartner::PrepareOnePersonLinkage() {
     Label15->SetCaption("I:" + std::to_string(i));
   } while (t <= endOfB);
   view.EndUpdate();
-  Table.RowCount = view.Count();
+  Table.RowCount = Table.BuiltRowCount = view.Count();
 }
 
 void TFpartner::AppendTailRow(int row, const std::string& time, int64_t ms, const char8_t* tags) {

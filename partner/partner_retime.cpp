@@ -59,7 +59,7 @@ std::optional<int> TFpartner::AcceptedSpeechRate(const std::string& text) {
 // keeps its first data row in place: the header row it would name instead
 // has no time of its own.
 int TFpartner::RetimeReferenceTime() const {
-  const int rows = std::clamp(Table.RowCount, 0, LogTable::kRows);
+  const int rows = std::clamp(Table.BuiltRowCount, 0, LogTable::kRows);
   const int reference = Table.LogFirstSpeechRow;
   if (reference >= 0 && reference < rows && !IsCommentLine(Table.Cell(0, reference)))
     return Table.RowTime[static_cast<size_t>(reference)];
@@ -77,7 +77,7 @@ bool TFpartner::RetimeToSpeechRate() {
   const int base = Table.SpeechRateKnown && Table.SpeechRate > 0 ? Table.SpeechRate : kDefaultSpeechRate;
   const int64_t factor = std::max(1, *rate * 100 / base);
   const int64_t reference = RetimeReferenceTime();
-  const int rows = std::clamp(Table.RowCount, 0, LogTable::kRows);
+  const int rows = std::clamp(Table.BuiltRowCount, 0, LogTable::kRows);
   for (int row = 0; row < rows; ++row) {
     if (IsCommentLine(Table.Cell(0, row))) continue;
     int32_t& time = Table.RowTime[static_cast<size_t>(row)];

@@ -75,7 +75,7 @@ void TFpartner::FormCreate(forms::Component*) {
   for (forms::RichEdit* view : {RichEdit4, RichEdit5, RichEdit7, RichEdit9, RichEdit2}) view->Lines().Clear();
   for (forms::ListBox* list : {ListBox1, ListBox2}) list->Items().Clear();
   Memo1->Lines().Clear();
-  Table.RowCount = 0;
+  Table.RowCount = Table.BuiltRowCount = 0;
   ComboBox1->SetItemIndex(0);
   ComboBox2->SetItemIndex(0);
   UpDown3->SetPosition(2);

@@ -245,6 +245,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (commands || built) ClearRows(w, 0, std::max(w.Table.RowCount, w.RichEdit9->Lines().Count()) + 4);
   ClearRows(w, row - 4, row + reach);
   ClearRows(w, w.CurrentRow - 4, w.CurrentRow + reach);
-  w.Table.RowCount = 0;
+  w.Table.RowCount = w.Table.BuiltRowCount = 0;
   return 0;
 }

@@ -92,7 +92,7 @@ TEST_F(PartnerProgramCommandsTest, ALoadOfNoKnownSampleOrOfNoFileKeepsTheLogView
         Case{u8"", "", u8"【エラー】　内蔵問題の名前指定ミス！！"}, Case{u8"$連係ログ読込み", "cancel", u8""}}) {
     SCOPED_TRACE(U8(c.payload));
     Window().RichEdit9->Lines().Assign(log);
-    Window().Table.RowCount = 0;
+    Window().Table.RowCount = Window().Table.BuiltRowCount = 0;
     dialogs.Records.clear();
     dialogs.Answers = {c.answer};
     Sent.clear();

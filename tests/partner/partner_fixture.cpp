@@ -101,7 +101,7 @@ void PartnerFixture::ShowBuiltLog(const std::vector<std::string>& rows) {
     for (size_t column = 0; column < fields.size(); ++column)
       table.Cell(static_cast<int>(column), static_cast<int>(row)) = fields[column];
   }
-  table.RowCount = static_cast<int>(rows.size());
+  table.RowCount = table.BuiltRowCount = static_cast<int>(rows.size());
   Window().RichEdit9->Lines().Assign(rows);
   Window().RichEdit4->Lines().Assign(rows);
 }

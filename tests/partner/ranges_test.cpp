@@ -264,7 +264,7 @@ TEST_F(PartnerRangesTest, ARowNumberBeyondTheBuiltRowsGivesTheLastRow) {
   Window().Memo1->Lines().Assign({"2", "70000"});
   Run("2C", u8"2");
   EXPECT_EQ(Window().Edit2->Text(), "12");
-  Window().Table.RowCount = 8;  // a build that stopped at row 8
+  Window().Table.RowCount = Window().Table.BuiltRowCount = 8;  // a build that stopped at row 8
   Run("2D", u8"2");
   EXPECT_EQ(Window().Edit7->Text(), "7");
 }

@@ -45,7 +45,7 @@ protected:
       table.Cell(0, static_cast<int>(row)) = times[row];
       table.RowTime[row] = IsCommentLine(times[row]) ? 0 : TFpartner::LogTimeToMs(times[row]);
     }
-    table.RowCount = static_cast<int>(times.size());
+    table.RowCount = table.BuiltRowCount = static_cast<int>(times.size());
     table.LogFirstSpeechRow = firstSpeechRow;
     table.SpeechRate = rate;
     table.SpeechRateKnown = known;
