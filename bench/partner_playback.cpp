@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kStartMs = 9 * 3600000;
 constexpr int kRowMs = 100;
-constexpr int kTraineeDisplay = 12;
 
 std::string RowText(int i) { return "r" + std::to_string(i); }
 

@@ -46,6 +46,8 @@ inline constexpr int kSpeechColumn = 1;  // [音声]
 inline constexpr int kModelColumn = 2;   // [手本]
 inline constexpr int kTraineeDisplay = 12, kTraineeInProgress = 13;  // [表示t], [経過t]
 inline constexpr int kPartnerDisplay = 30, kPartnerInProgress = 31;  // [表示r], [経過r]
+// The eight typists' display and in-progress columns, [表示a1] to [経過b4].
+inline constexpr int kFirstTypistColumn = 14, kLastTypistColumn = 29;
 // Columns 1 to 31 hold what the channels showed.
 inline constexpr int kFirstChannelColumn = 1, kLastChannelColumn = 31;
 inline constexpr int kTagColumn = 32;

@@ -720,6 +720,10 @@ public:
   // Empty the practised cells over the play range.
   void ClearPracticeChannel();
   void ClearLanPracticeChannels();
+  // Stops playback, and a delayed start still counting down.
+  void StopPlaybackAndCountdown();
+  // A countdown under way stops, and its prepared pass is forgotten.
+  void CancelDelayedStart();
 
 private:
   // The rows that may be played, cleared or listed: the log view's lines,
@@ -731,6 +735,9 @@ private:
   bool MayStartPlayback();
   void BeginTicking();
   void StopPlayback();
+  // The start row kept not above the end row: a field that is not a number
+  // goes back to "0", a start past the end moves the other field to it.
+  void KeepStartNotAboveEnd(forms::Edit& edited, forms::Edit& other);
   // First data row at or after row, below the row count; -1 for none.
   int FirstDataRowFrom(int row) const;
   std::string CommentLineOf(int row) const;
@@ -786,7 +793,7 @@ private:
   // "06" to the main program for the one-person kinds.
   void SendTurnClearing();
   void AnnounceNextTurn();
-  // Appends the label of the turn ABStep plays to the raw-log view.
+  // Appends the label of the turn ABStep plays to the raw-log view and takes its colour.
   void AddTurnLabel();
   void SwitchToNextTurn();
   // Clears the start box and says the data ended.

@@ -57,7 +57,7 @@ void TFpartner::RunPracticeCommand(const std::string& code, const std::string& p
   if (code == "20")
     StartDelayedPracticeRun();
   else if (code == "21" && RadioButton28->Checked())
-    CheckBox6->SetChecked(false);
+    StopPlaybackAndCountdown();
   else if (code == "22")
     LoadPracticeProblem(payload);
   else if (code == "23")
@@ -87,10 +87,9 @@ void TFpartner::RunPracticeCommand(const std::string& code, const std::string& p
     RepeatCommand(payload);
   else if (code == "2F")
     SetRepeatCountCommand(payload);
-  else if (code == "2G") {
+  else if (code == "2G")
     SwitchRangePlay(payload);
-    if (payload == sj(u8"★範囲指定終了★")) StopRepeating();
-  } else if (code == "2H")
+  else if (code == "2H")
     ResumeAfterABPause();
   else if (code == "2I")
     StorePartnerAddress(payload);
@@ -112,7 +111,7 @@ void TFpartner::PracticeRemoteCommand(const std::string& payload) {
   if (payload == sj(u8"$F1キー再生開始"))
     StartPlaybackAtOnce();
   else if (payload == sj(u8"$F1キー再生停止"))
-    CheckBox6->SetChecked(false);
+    StopPlaybackAndCountdown();
   else if (payload == sj(u8"$練習リモンコンの開始ボタン"))
     RadioButton34->SetChecked(true);
   else if (payload == sj(u8"$練習リモンコンの終了ボタン"))
@@ -137,12 +136,13 @@ void TFpartner::FinishMadeProblem() {
   sub_hairetsu_henkan();
   AutoSaveLog();
   RadioButton34->SetChecked(false);
+  RadioButton11->SetChecked(true);
 }
 
-// Only a running playback paused at an A/B switch takes up its ticks again:
-// after a stop the tick stays off.
+// Only a running playback paused at an A/B switch takes up its ticks again,
+// at its own speed: after a stop the tick stays off.
 void TFpartner::ResumeAfterABPause() {
-  if (CheckBox6->Checked()) Timer1->SetInterval(100);
+  if (CheckBox6->Checked()) BeginTicking();
   RichEdit4->Lines().Add(sj(u8"AB切替一時停止を解除"));
 }
 
@@ -303,6 +303,8 @@ void TFpartner::ChooseShowAllMembers(char selector) {
 // hears that the load is over. Only a problem just loaded gets the
 // one-person tail: a view left as it was has its tail already.
 void TFpartner::LoadPracticeProblem(const std::string& payload) {
+  // A countdown must not start the new problem with the old one's prepared pass.
+  CancelDelayedStart();
   const int sample = BuiltInSampleIndex(payload);
   bool loaded = false;
   if (payload == sj(u8"$連係ログ読込み")) {

@@ -10,8 +10,8 @@
 
 namespace {
 
-const TFpartner::RecordingChannel kTraineeT{12, 13, "t"};
-const TFpartner::RecordingChannel kPartnerR{30, 31, "r"};
+const TFpartner::RecordingChannel kTraineeT{kTraineeDisplay, kTraineeInProgress, "t"};
+const TFpartner::RecordingChannel kPartnerR{kPartnerDisplay, kPartnerInProgress, "r"};
 // Member slots 1 to 8 of the main program, in the order of the codes "30" to "37".
 const TFpartner::RecordingChannel kLanChannels[8] = {{14, 16, "a1"}, {15, 17, "b1"}, {18, 20, "a2"}, {19, 21, "b2"},
                                                      {22, 24, "a3"}, {23, 25, "b3"}, {26, 28, "a4"}, {27, 29, "b4"}};

@@ -142,10 +142,14 @@ void TFpartner::AnnounceNextTurn() {
 // The raw-log view lists the turns of an A/B run; turns 1B to 4B are those
 // that the announcements name.
 void TFpartner::AddTurnLabel() {
-  if (ABStep == 0)
+  if (ABStep == 0) {
     RichEdit4->Lines().Add(sj(u8"1Aさん"));
-  else if (ABStep >= 1 && ABStep <= kLastTurn)
-    RichEdit4->Lines().Add(sj(kAnnouncements[static_cast<size_t>(ABStep - 1)].Label));
+    RichEdit4->SetColor(kATurnColour);
+  } else if (ABStep >= 1 && ABStep <= kLastTurn) {
+    const Announcement& turn = kAnnouncements[static_cast<size_t>(ABStep - 1)];
+    RichEdit4->Lines().Add(sj(turn.Label));
+    RichEdit4->SetColor(turn.Colour);
+  }
 }
 
 // A pass end's timer that a stop left pending finds the start box cleared and

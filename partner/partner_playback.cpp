@@ -129,7 +129,7 @@ void TFpartner::StartPlayback() {
     return;
   }
   CurrentRow = std::clamp(*start, 0, limit - 1);
-  if (Edit7->Text() == "0") {
+  if (*end == 0) {
     Table.RowCount = limit;
     Table.FirstSpeechRow = Table.LogFirstSpeechRow;
     Table.SecondSpeechRow = Table.LogSecondSpeechRow;
@@ -259,6 +259,18 @@ void TFpartner::CheckBox11Click(forms::Component*) {
   Timer6->SetInterval(1000);
 }
 
+void TFpartner::CancelDelayedStart() {
+  Timer6->SetInterval(0);
+  DelayCountdown = 0;
+  PreparedByDelayedStart = false;
+  CheckBox11->SetChecked(false);
+}
+
+void TFpartner::StopPlaybackAndCountdown() {
+  CancelDelayedStart();
+  CheckBox6->SetChecked(false);
+}
+
 void TFpartner::Timer6Timer(forms::Component*) {
   if (DelayCountdown != 0) {
     Label15->SetCaption(std::to_string(DelayCountdown) + sj(u8"秒前"));
@@ -279,26 +291,19 @@ void TFpartner::UpDown1MouseUp(forms::Component*, forms::MouseButton, forms::Shi
   Edit1->SetText(std::to_string(UpDown1->Position()));
 }
 
-void TFpartner::Edit2Change(forms::Component*) {
-  const std::optional<int> start = text::StrToInt(Edit2->Text());
-  const std::optional<int> end = text::StrToInt(Edit7->Text());
-  if (!start || !end) {
-    forms::ShowMessage(sj(u8"行番号は半角数字で入力してください。"));
-    Edit2->SetText("0");
-    return;
-  }
-  if (*start >= *end) Edit7->SetText(Edit2->Text());
-}
+void TFpartner::Edit2Change(forms::Component*) { KeepStartNotAboveEnd(*Edit2, *Edit7); }
 
-void TFpartner::Edit7Change(forms::Component*) {
+void TFpartner::Edit7Change(forms::Component*) { KeepStartNotAboveEnd(*Edit7, *Edit2); }
+
+void TFpartner::KeepStartNotAboveEnd(forms::Edit& edited, forms::Edit& other) {
   const std::optional<int> start = text::StrToInt(Edit2->Text());
   const std::optional<int> end = text::StrToInt(Edit7->Text());
   if (!start || !end) {
     forms::ShowMessage(sj(u8"行番号は半角数字で入力してください。"));
-    Edit7->SetText("0");
+    edited.SetText("0");
     return;
   }
-  if (*start >= *end) Edit2->SetText(Edit7->Text());
+  if (*start >= *end) other.SetText(edited.Text());
 }
 
 void TFpartner::Button10Click(forms::Component*) {
@@ -348,15 +353,11 @@ void TFpartner::ClearPracticeChannel() {
 }
 
 // The cells that the recorder fills with the trainee's input.
+// The trainee's channel as the recorder writes it; with the target t, the
+// partner's too, which the recorder fills beside it.
 std::vector<int> TFpartner::RecordingTargetColumns() const {
-  if (RadioButton5->Checked() || RadioButton10->Checked()) {
-    const forms::RadioButton* pairs[] = {RadioButton16, RadioButton17, RadioButton18, RadioButton19};
-    const bool b = RadioButton10->Checked();
-    for (int pair = 0; pair < 4; ++pair)
-      if (pairs[pair]->Checked()) return {TypistDisplayColumn(pair, b), TypistInProgressColumn(pair, b)};
-    return {};
-  }
-  if (RadioButton7->Checked()) return {12, 13, 30, 31};
+  if (RadioButton7->Checked()) return {kTraineeDisplay, kTraineeInProgress, kPartnerDisplay, kPartnerInProgress};
+  if (const RecordingChannel* channel = TraineeChannel()) return {channel->Display, channel->InProgress};
   if (RadioButton6->Checked()) return {kSpeechColumn};
   if (RadioButton8->Checked()) return {kModelColumn};
   if (RadioButton1->Checked()) return {kSpeechColumn, kModelColumn};
@@ -370,7 +371,8 @@ void TFpartner::ClearLanPracticeChannels() {
   for (int row = range->first; row <= range->second; ++row) {
     Label15->SetCaption("F:" + std::to_string(row));
     if (!practising) continue;
-    for (int column = 14; column <= 29; ++column) Table.Cell(column, row).clear();
-    for (const int column : {12, 13, 30, 31, kTagColumn}) Table.Cell(column, row).clear();
+    for (int column = kFirstTypistColumn; column <= kLastTypistColumn; ++column) Table.Cell(column, row).clear();
+    for (const int column : {kTraineeDisplay, kTraineeInProgress, kPartnerDisplay, kPartnerInProgress, kTagColumn})
+      Table.Cell(column, row).clear();
   }
 }

@@ -63,10 +63,9 @@ void TFpartner::SwitchRangePlay(const std::string& payload) {
   if (payload == sj(u8"★範囲指定開始★"))
     CheckBox9->SetChecked(true);
   else if (payload == sj(u8"★範囲指定終了★")) {
-    // Repetition goes off even when range play already was.
     CheckBox9->SetChecked(false);
-    CheckBox5->SetChecked(false);
-    CheckBox22->SetChecked(false);
+    // Repetition goes off even when range play already was.
+    StopRepeating();
   }
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr gfx::Color kATurnColour = 15780518;  // sky blue
 // The tail leaves this many rows below the table's limit free.
 constexpr int kTailReserve = 700;
 constexpr int kTailStepMs = 100;
@@ -69,7 +68,6 @@ void TFpartner::BeginPracticeCycle() {
   ApplyTurnSwitches(0);
   if (RadioButton32->Checked()) ClearPracticeChannel();
   AddTurnLabel();
-  RichEdit4->SetColor(kATurnColour);
 }
 
 // === The one-person tail ===
@@ -148,8 +146,10 @@ void TFpartner::ClearTableRow(int row) {
 
 // === Options ===
 
+// A radio button's click comes only when it is chosen; the end of a made
+// problem, which clears the choice, keeps nothing itself.
 void TFpartner::RadioButton34Click(forms::Component*) {
-  (RadioButton34->Checked() ? RadioButton4 : RadioButton11)->SetChecked(true);
+  if (RadioButton34->Checked()) RadioButton4->SetChecked(true);
 }
 
 void TFpartner::CheckBox1Click(forms::Component*) {

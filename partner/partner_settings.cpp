@@ -110,13 +110,19 @@ void TFpartner::ApplyPartnerSettings() {
     return;
   }
   SkippedLines skipped;
-  ApplyingSettings = true;
-  FactorNoticeShown = false;
-  for (size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    if (const char8_t* fault = ApplyPartnerSettingsLine(lines[i])) skipped.Note(i + 1, fault);
+  {
+    // Set while the lines apply, also when a handler throws out of them.
+    struct Applying {
+      bool& flag;
+      explicit Applying(bool& applying) : flag(applying) { flag = true; }
+      ~Applying() { flag = false; }
+    } applying(ApplyingSettings);
+    FactorNoticeShown = false;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      if (const char8_t* fault = ApplyPartnerSettingsLine(lines[i])) skipped.Note(i + 1, fault);
+    }
   }
-  ApplyingSettings = false;
   KeepWindowOnDesktop();
   skipped.Report();
 }

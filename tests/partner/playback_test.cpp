@@ -121,7 +121,10 @@ TEST_F(PartnerPlaybackTest, RangeRowsOutsideTheLogAreHeldWithinIt) {
     const char* end;
     std::vector<std::string> played;
   };
-  const Case cases[] = {{"7", "999", {"r7", "r8"}}, {"999", "1000", {"r8"}}, {"-3", "2", {"r1", "r2"}}};
+  const Case cases[] = {{"7", "999", {"r7", "r8"}},
+                        {"999", "1000", {"r8"}},
+                        {"-3", "2", {"r1", "r2"}},
+                        {"00", "00", {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"}}};  // 0 and 0: the whole log
   BuildRows(8);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " to " + c.end);

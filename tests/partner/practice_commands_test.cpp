@@ -166,6 +166,26 @@ TEST_F(PartnerPracticeCommandsTest, TheStopCommandStopsOnlyInTheProblemMode) {
   EXPECT_FALSE(Window().CheckBox6->Checked());
 }
 
+// A stop by the remote also ends a countdown, which would otherwise start
+// the run it prepared seconds after the stop; so does a new problem.
+TEST_F(PartnerPracticeCommandsTest, AStopOrALoadDuringTheCountdownStartsNothingLater) {
+  const std::pair<const char*, std::u8string> stops[] = {{"28", u8"$F1キー再生停止"},
+                                                         {"22", u8"●例題1【A】【301】【全文】"}};
+  for (const auto& [code, payload] : stops) {
+    SCOPED_TRACE(code);
+    ShowProblem();
+    Run("20", u8"$連係ログ再生開始");
+    ASSERT_TRUE(Window().CheckBox11->Checked());
+    loop.Advance(1000);
+    Run(code, payload);
+    loop.Advance(5000);
+    EXPECT_FALSE(Window().CheckBox6->Checked());
+    EXPECT_FALSE(Window().CheckBox11->Checked());
+    EXPECT_EQ(Window().Timer6->Interval(), 0);
+    EXPECT_FALSE(Window().PreparedByDelayedStart);
+  }
+}
+
 TEST_F(PartnerPracticeCommandsTest, TheF1KeysStartAtOnceAndStopAndShowThePracticePage) {
   ShowProblem();
   Run("20", u8"$連係ログ再生開始");
@@ -208,6 +228,7 @@ TEST_F(PartnerPracticeCommandsTest, TheRemotesButtonsMakeAProblemThenConvertSave
   EXPECT_EQ(Window().Table.RowCount, static_cast<int>(log.size()));
   EXPECT_EQ(Window().RichEdit4->Lines().Count(), 0);
   EXPECT_FALSE(Window().RadioButton34->Checked());
+  EXPECT_TRUE(Window().RadioButton11->Checked()) << "the remote's problem texts are kept no more";
 
   // Saved without its empty rows, under the made problem's name.
   const auto report = std::find_if(Sent.begin(), Sent.end(), [](const std::string& s) { return s.starts_with("03"); });
@@ -224,10 +245,11 @@ TEST_F(PartnerPracticeCommandsTest, TheRemotesButtonsMakeAProblemThenConvertSave
 
 TEST_F(PartnerPracticeCommandsTest, ResumingAfterAnABPauseRestartsTheTickOnlyWhilePlaying) {
   ShowProblem();
+  Window().Edit1->SetText("150");
   Window().CheckBox6->SetChecked(true);
   Window().Timer1->SetInterval(0);
   Run("2H", u8"$timer1再開");
-  EXPECT_EQ(Window().Timer1->Interval(), 100);
+  EXPECT_EQ(Window().Timer1->Interval(), 150) << "at the run's own speed";
   EXPECT_EQ(Utf8(LinesOf(*Window().RichEdit4).back()), U8(u8"AB切替一時停止を解除"));
 
   Window().CheckBox6->SetChecked(false);

@@ -19,7 +19,9 @@ class PartnerUdpLinkLoopbackTest : public PartnerFixture {};
 
 TEST_F(PartnerUdpLinkLoopbackTest, AProbeFromAnotherLoopbackAddressGetsItsAnswerFromPort6725) {
   const std::unique_ptr<nettest::PrivateNetwork> privateNetwork = nettest::PrivateNetwork::Enter();
-  if (privateNetwork) ASSERT_TRUE(nettest::PrivateNetwork::Run("ip link set lo up"));
+  if (privateNetwork) {
+    ASSERT_TRUE(nettest::PrivateNetwork::Run("ip link set lo up"));
+  }
   net::SetBackend(nullptr);
   Start();
   // The window on 127.0.0.1 alone, so that the prober's socket on 127.0.0.2
