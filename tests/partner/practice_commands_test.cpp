@@ -15,7 +15,7 @@
 namespace partner_test {
 namespace {
 
-class PartnerPracticeCommandsTest : public PartnerFixture {
+class PartnerPlaybackCommandsTest : public PartnerFixture {
 protected:
   void SetUp() override { StartRecordingSends(); }
   void Run(const char* code, const std::string& payload) { Window().RunPracticeCommand(code, payload); }
@@ -58,7 +58,7 @@ protected:
 
 // === "25" ===
 
-TEST_F(PartnerPracticeCommandsTest, SettingsResetEverythingThenEachSelectorChoosesItsOptions) {
+TEST_F(PartnerPlaybackCommandsTest, SettingsResetEverythingThenEachSelectorChoosesItsOptions) {
   // Before each case: options the reset clears, and options that only their
   // own selector changes (LAN recording, all members, the pairs, the random
   // change, the practice kind "1人連携再生").
@@ -118,7 +118,7 @@ TEST_F(PartnerPracticeCommandsTest, SettingsResetEverythingThenEachSelectorChoos
   }
 }
 
-TEST_F(PartnerPracticeCommandsTest, TheLogModeSelectorStartsTheLogFunctionAndTheProblemModeStopsIt) {
+TEST_F(PartnerPlaybackCommandsTest, TheLogModeSelectorStartsTheLogFunctionAndTheProblemModeStopsIt) {
   Run("25", u8"00000002");
   EXPECT_TRUE(Window().RadioButton29->Checked());
   EXPECT_TRUE(Window().CheckBox2->Checked());
@@ -133,7 +133,7 @@ TEST_F(PartnerPracticeCommandsTest, TheLogModeSelectorStartsTheLogFunctionAndThe
 
 // === Other options ===
 
-TEST_F(PartnerPracticeCommandsTest, KeepingTheRemotesProblemTextPutsItIntoSpeechAndModel) {
+TEST_F(PartnerPlaybackCommandsTest, KeepingTheRemotesProblemTextPutsItIntoSpeechAndModel) {
   Window().CheckBox4->SetChecked(true);
   Run("26", u8"$練習リモコンで流した問題文を残す");
   EXPECT_FALSE(Window().CheckBox4->Checked());
@@ -142,7 +142,7 @@ TEST_F(PartnerPracticeCommandsTest, KeepingTheRemotesProblemTextPutsItIntoSpeech
 
 // === Starting and stopping ===
 
-TEST_F(PartnerPracticeCommandsTest, TheDelayedStartNeedsALoadedProblem) {
+TEST_F(PartnerPlaybackCommandsTest, TheDelayedStartNeedsALoadedProblem) {
   Window().RichEdit9->Lines().Assign({LogHeader(), LogRow("10:0:0:0", {{1, u8"一"}}, u8"[音声]")});
   Run("20", u8"$連係ログ再生開始");
   EXPECT_EQ(Messages(), std::vector<std::string>{U8(u8"問題を読み込んでください。")});
@@ -155,7 +155,7 @@ TEST_F(PartnerPracticeCommandsTest, TheDelayedStartNeedsALoadedProblem) {
   EXPECT_TRUE(Window().CheckBox11->Checked());
 }
 
-TEST_F(PartnerPracticeCommandsTest, TheStopCommandStopsOnlyInTheProblemMode) {
+TEST_F(PartnerPlaybackCommandsTest, TheStopCommandStopsOnlyInTheProblemMode) {
   ShowProblem();
   Window().CheckBox6->SetChecked(true);
   Run("21", u8"$連係ログ再生停止");
@@ -168,7 +168,7 @@ TEST_F(PartnerPracticeCommandsTest, TheStopCommandStopsOnlyInTheProblemMode) {
 
 // A stop by the remote also ends a countdown, which would otherwise start
 // the run it prepared seconds after the stop; so does a new problem.
-TEST_F(PartnerPracticeCommandsTest, AStopOrALoadDuringTheCountdownStartsNothingLater) {
+TEST_F(PartnerPlaybackCommandsTest, AStopOrALoadDuringTheCountdownStartsNothingLater) {
   const std::pair<const char*, std::u8string> stops[] = {{"28", u8"$F1キー再生停止"},
                                                          {"22", u8"●例題1【A】【301】【全文】"}};
   for (const auto& [code, payload] : stops) {
@@ -186,7 +186,7 @@ TEST_F(PartnerPracticeCommandsTest, AStopOrALoadDuringTheCountdownStartsNothingL
   }
 }
 
-TEST_F(PartnerPracticeCommandsTest, TheF1KeysStartAtOnceAndStopAndShowThePracticePage) {
+TEST_F(PartnerPlaybackCommandsTest, TheF1KeysStartAtOnceAndStopAndShowThePracticePage) {
   ShowProblem();
   Run("20", u8"$連係ログ再生開始");
   Window().Timer6->SetInterval(1000);  // the countdown under way
@@ -211,7 +211,7 @@ TEST_F(PartnerPracticeCommandsTest, TheF1KeysStartAtOnceAndStopAndShowThePractic
   EXPECT_EQ(Utf8(Window().Label15->Caption()), U8(u8"[音声]なし"));
 }
 
-TEST_F(PartnerPracticeCommandsTest, TheRemotesButtonsMakeAProblemThenConvertSaveAndBuildIt) {
+TEST_F(PartnerPlaybackCommandsTest, TheRemotesButtonsMakeAProblemThenConvertSaveAndBuildIt) {
   Run("25", u8"000000015");  // the problem mode, the kind "問題を作る。"
   Window().RadioButton34->SetChecked(false);
   Run("28", u8"$練習リモンコンの開始ボタン");
@@ -243,7 +243,7 @@ TEST_F(PartnerPracticeCommandsTest, TheRemotesButtonsMakeAProblemThenConvertSave
   EXPECT_NE(saved.find(LogRow("10:0:1:0", {{1, u8"おわり"}}, u8"[音声]")), std::string::npos);
 }
 
-TEST_F(PartnerPracticeCommandsTest, ResumingAfterAnABPauseRestartsTheTickOnlyWhilePlaying) {
+TEST_F(PartnerPlaybackCommandsTest, ResumingAfterAnABPauseRestartsTheTickOnlyWhilePlaying) {
   ShowProblem();
   Window().Edit1->SetText("150");
   Window().CheckBox6->SetChecked(true);
@@ -262,7 +262,7 @@ TEST_F(PartnerPracticeCommandsTest, ResumingAfterAnABPauseRestartsTheTickOnlyWhi
 
 // === Repetition ===
 
-TEST_F(PartnerPracticeCommandsTest, RepetitionAndTheABCycleSwitchOnAndOff) {
+TEST_F(PartnerPlaybackCommandsTest, RepetitionAndTheABCycleSwitchOnAndOff) {
   ShowProblem();
   TFpartner& w = Window();
   Run("2B", u8"★AB繰返し開始★");
@@ -301,7 +301,7 @@ TEST_F(PartnerPracticeCommandsTest, RepetitionAndTheABCycleSwitchOnAndOff) {
   EXPECT_FALSE(w.CheckBox22->Checked());
 }
 
-TEST_F(PartnerPracticeCommandsTest, ARepeatCountSetsTheFieldTheUpDownAndThePassesLeft) {
+TEST_F(PartnerPlaybackCommandsTest, ARepeatCountSetsTheFieldTheUpDownAndThePassesLeft) {
   struct Case {
     std::string payload;
     int upDown, repeatsLeft;
@@ -318,7 +318,7 @@ TEST_F(PartnerPracticeCommandsTest, ARepeatCountSetsTheFieldTheUpDownAndThePasse
   EXPECT_TRUE(dialogs.Records.empty());
 }
 
-TEST_F(PartnerPracticeCommandsTest, ARepeatCountThatIsNoNumberIsReportedOnceAndChangesNothing) {
+TEST_F(PartnerPlaybackCommandsTest, ARepeatCountThatIsNoNumberIsReportedOnceAndChangesNothing) {
   Run("2F", u8"6");
   for (const std::u8string payload : {u8"abc", u8"", u8"３", u8"99999999999"}) {
     SCOPED_TRACE(U8(payload));
@@ -333,7 +333,7 @@ TEST_F(PartnerPracticeCommandsTest, ARepeatCountThatIsNoNumberIsReportedOnceAndC
 
 // === Saves while the log function records ===
 
-TEST_F(PartnerPracticeCommandsTest, SavesAreRefusedWhileTheLogFunctionRecords) {
+TEST_F(PartnerPlaybackCommandsTest, SavesAreRefusedWhileTheLogFunctionRecords) {
   Run("24", u8"$開始・問題読込なし");
   ASSERT_TRUE(Window().LogRecording);
   const std::vector<std::string> rawLog = LinesOf(*Window().RichEdit4);

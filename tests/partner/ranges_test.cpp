@@ -18,7 +18,7 @@ namespace {
 
 const char8_t kNoEntry[] = u8"●該当する行がない";
 
-class PartnerRangesTest : public PartnerFixture {
+class PartnerPlaybackRangesTest : public PartnerFixture {
 protected:
   void SetUp() override { StartRecordingSends(); }
 
@@ -53,7 +53,7 @@ protected:
 // Row 1 is empty at time 0, row 2 a comment, row 3 holds each column's own
 // title (the tags "[データ]", the duration "2500"), row 4 only the typists'
 // in-progress texts.
-class PartnerRangesEntryTest : public PartnerRangesTest {
+class PartnerPlaybackRangesEntryTest : public PartnerPlaybackRangesTest {
 protected:
   void ShowEntryFixture() {
     std::vector<std::pair<int, std::u8string>> every, inProgress;
@@ -72,7 +72,7 @@ protected:
   }
 };
 
-TEST_F(PartnerRangesEntryTest, EveryChoiceWithEachHideBoxAndOptionListsItsRows) {
+TEST_F(PartnerPlaybackRangesEntryTest, EveryChoiceWithEachHideBoxAndOptionListsItsRows) {
   // What each of the 25 choices lists: a typist's
   // display and in-progress columns, or the single column's text in row 3.
   const std::map<int, std::pair<std::string, std::string>> typists = {
@@ -145,7 +145,7 @@ TEST_F(PartnerRangesEntryTest, EveryChoiceWithEachHideBoxAndOptionListsItsRows) 
   EXPECT_TRUE(dialogs.Records.empty());
 }
 
-TEST_F(PartnerRangesEntryTest, TheFullRebuildFillsTheSpeechListAndCopyView) {
+TEST_F(PartnerPlaybackRangesEntryTest, TheFullRebuildFillsTheSpeechListAndCopyView) {
   ShowEntryFixture();
   Window().CheckBox7->SetChecked(true);
   Window().CheckBox9->SetChecked(true);
@@ -153,7 +153,7 @@ TEST_F(PartnerRangesEntryTest, TheFullRebuildFillsTheSpeechListAndCopyView) {
   EXPECT_EQ(LinesOf(*Window().RichEdit2), LinesOf(*Window().RichEdit9));
 }
 
-TEST_F(PartnerRangesEntryTest, ReshowingOneListLeavesCommentRowsToTheCommentChoice) {
+TEST_F(PartnerPlaybackRangesEntryTest, ReshowingOneListLeavesCommentRowsToTheCommentChoice) {
   struct Case {
     int choice;
     std::vector<std::string> expected;
@@ -173,7 +173,7 @@ TEST_F(PartnerRangesEntryTest, ReshowingOneListLeavesCommentRowsToTheCommentChoi
   }
 }
 
-TEST_F(PartnerRangesEntryTest, RebuildsWithRangePlayOffSayItAndLeaveTheListsAlone) {
+TEST_F(PartnerPlaybackRangesEntryTest, RebuildsWithRangePlayOffSayItAndLeaveTheListsAlone) {
   ShowEntryFixture();
   Window().ListBox2->Items().Assign({"x"});
   Window().Memo3->Lines().Assign({"3"});
@@ -187,7 +187,7 @@ TEST_F(PartnerRangesEntryTest, RebuildsWithRangePlayOffSayItAndLeaveTheListsAlon
 
 // === Range play on and off ===
 
-TEST_F(PartnerRangesTest, RangePlayWithoutALogSaysSoAndStaysOff) {
+TEST_F(PartnerPlaybackRangesTest, RangePlayWithoutALogSaysSoAndStaysOff) {
   Run("2G", u8"★範囲指定開始★");
   EXPECT_EQ(Sent, std::vector<std::string>{Sj(u8"07★範囲指定エラー★")});
   EXPECT_FALSE(Window().CheckBox9->Checked());
@@ -195,7 +195,7 @@ TEST_F(PartnerRangesTest, RangePlayWithoutALogSaysSoAndStaysOff) {
   EXPECT_TRUE(dialogs.Records.empty());
 }
 
-TEST_F(PartnerRangesTest, RangePlayOffEmptiesTheListsAndResetsBothRows) {
+TEST_F(PartnerPlaybackRangesTest, RangePlayOffEmptiesTheListsAndResetsBothRows) {
   ShowSixUtterances();
   Run("2G", u8"★範囲指定開始★");
   ASSERT_EQ(Window().ListBox1->Items().Count(), 6);
@@ -217,7 +217,7 @@ TEST_F(PartnerRangesTest, RangePlayOffEmptiesTheListsAndResetsBothRows) {
 
 // === Start and end rows ===
 
-TEST_F(PartnerRangesTest, SpeechItemNumbersGiveRowsWithinTheLog) {
+TEST_F(PartnerPlaybackRangesTest, SpeechItemNumbersGiveRowsWithinTheLog) {
   struct Case {
     bool end;
     std::u8string payload;
@@ -243,7 +243,7 @@ TEST_F(PartnerRangesTest, SpeechItemNumbersGiveRowsWithinTheLog) {
   EXPECT_TRUE(dialogs.Records.empty());
 }
 
-TEST_F(PartnerRangesTest, ItemNumbersThatAreNoNumberOrFindNoEntryChangeNoRow) {
+TEST_F(PartnerPlaybackRangesTest, ItemNumbersThatAreNoNumberOrFindNoEntryChangeNoRow) {
   ShowSixUtterances();
   Run("2C", u8"abc");
   Run("2D", u8"5x");
@@ -258,7 +258,7 @@ TEST_F(PartnerRangesTest, ItemNumbersThatAreNoNumberOrFindNoEntryChangeNoRow) {
   EXPECT_EQ(Window().Edit2->Text(), "0");
 }
 
-TEST_F(PartnerRangesTest, ARowNumberBeyondTheBuiltRowsGivesTheLastRow) {
+TEST_F(PartnerPlaybackRangesTest, ARowNumberBeyondTheBuiltRowsGivesTheLastRow) {
   ShowSixUtterances();
   Window().CheckBox9->SetChecked(true);
   Window().Memo1->Lines().Assign({"2", "70000"});
@@ -269,7 +269,7 @@ TEST_F(PartnerRangesTest, ARowNumberBeyondTheBuiltRowsGivesTheLastRow) {
   EXPECT_EQ(Window().Edit7->Text(), "7");
 }
 
-TEST_F(PartnerRangesTest, ClicksOnTheListsSetTheChosenRow) {
+TEST_F(PartnerPlaybackRangesTest, ClicksOnTheListsSetTheChosenRow) {
   struct Case {
     bool endRow;
     forms::ListBox* TFpartner::*list;
@@ -298,7 +298,7 @@ TEST_F(PartnerRangesTest, ClicksOnTheListsSetTheChosenRow) {
   }
 }
 
-TEST_F(PartnerRangesTest, AClickOnTheCopyViewSetsTheRowOfItsLineAndSelectsIt) {
+TEST_F(PartnerPlaybackRangesTest, AClickOnTheCopyViewSetsTheRowOfItsLineAndSelectsIt) {
   ShowSixUtterances();
   Window().CheckBox9->SetChecked(true);
   forms::RichEdit& copy = *Window().RichEdit2;
@@ -311,7 +311,7 @@ TEST_F(PartnerRangesTest, AClickOnTheCopyViewSetsTheRowOfItsLineAndSelectsIt) {
 
 // === Highlights ===
 
-TEST_F(PartnerRangesTest, HighlightsChooseTheNearestEntryOnTheirSideOrNone) {
+TEST_F(PartnerPlaybackRangesTest, HighlightsChooseTheNearestEntryOnTheirSideOrNone) {
   struct Case {
     bool endRow;
     std::string row;
@@ -343,7 +343,7 @@ TEST_F(PartnerRangesTest, HighlightsChooseTheNearestEntryOnTheirSideOrNone) {
   }
 }
 
-TEST_F(PartnerRangesTest, AHighlightOfARowFieldThatIsNoNumberReportsItAndSelectsNothing) {
+TEST_F(PartnerPlaybackRangesTest, AHighlightOfARowFieldThatIsNoNumberReportsItAndSelectsNothing) {
   ShowSixUtterances();
   Window().CheckBox9->SetChecked(true);
   Window().RichEdit9->SetSelStart(0);
@@ -359,7 +359,7 @@ TEST_F(PartnerRangesTest, AHighlightOfARowFieldThatIsNoNumberReportsItAndSelects
 
 // === The search of the log view ===
 
-TEST_F(PartnerRangesTest, TheSearchFindsFromTheCaretDownOrTheLastMatchBeforeIt) {
+TEST_F(PartnerPlaybackRangesTest, TheSearchFindsFromTheCaretDownOrTheLastMatchBeforeIt) {
   struct Case {
     std::u8string what;
     int selStart, selLength;

@@ -13,7 +13,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class PartnerSpeedCorrectionTest : public PartnerFixture {
+class PartnerPlaybackSpeedCorrectionTest : public PartnerFixture {
 protected:
   void SetUp() override { Start(); }
 
@@ -37,7 +37,7 @@ protected:
   }
 };
 
-TEST_F(PartnerSpeedCorrectionTest, TheResultSettlesAtTheRatioOfTheRealTickOnceTenTicksAreIn) {
+TEST_F(PartnerPlaybackSpeedCorrectionTest, TheResultSettlesAtTheRatioOfTheRealTickOnceTenTicksAreIn) {
   struct Case {
     const char* correction;
     int tickMs;
@@ -62,14 +62,14 @@ TEST_F(PartnerSpeedCorrectionTest, TheResultSettlesAtTheRatioOfTheRealTickOnceTe
   }
 }
 
-TEST_F(PartnerSpeedCorrectionTest, ATickAcrossMidnightCountsItsRealLength) {
+TEST_F(PartnerPlaybackSpeedCorrectionTest, ATickAcrossMidnightCountsItsRealLength) {
   loop.SetLocalTime({2026, 12, 31, 23, 59, 59, 550});
   StartMeasuring("0");
   loop.Advance(10 * 100);
   EXPECT_EQ(Result(), "100%");
 }
 
-TEST_F(PartnerSpeedCorrectionTest, ClearingTheBoxStoresTheNegatedFieldAndHidesTheMeasuringControls) {
+TEST_F(PartnerPlaybackSpeedCorrectionTest, ClearingTheBoxStoresTheNegatedFieldAndHidesTheMeasuringControls) {
   EXPECT_FALSE(MeasuringControlsShown());
   StartMeasuring("10");
   EXPECT_TRUE(MeasuringControlsShown());
@@ -84,7 +84,7 @@ TEST_F(PartnerSpeedCorrectionTest, ClearingTheBoxStoresTheNegatedFieldAndHidesTh
   EXPECT_EQ(Result(), "計測中") << "no tick after the store";
 }
 
-TEST_F(PartnerSpeedCorrectionTest, TickingTheBoxDuringPlaybackIsRefusedAndStoresTheUnchangedField) {
+TEST_F(PartnerPlaybackSpeedCorrectionTest, TickingTheBoxDuringPlaybackIsRefusedAndStoresTheUnchangedField) {
   ShowBuiltLog({LogHeader(), LogRow("10:0:0:0", {{1, u8"あ"}}, u8"[音声]"), LogRow("10:0:0:100", {}, u8"")});
   // Playing, and counting down to a delayed start.
   for (forms::CheckBox* TFpartner::*playing : {&TFpartner::CheckBox6, &TFpartner::CheckBox11}) {
@@ -103,7 +103,7 @@ TEST_F(PartnerSpeedCorrectionTest, TickingTheBoxDuringPlaybackIsRefusedAndStores
   }
 }
 
-TEST_F(PartnerSpeedCorrectionTest, TheMeasurementTimesOutAtTheSixHundredAndFirstTick) {
+TEST_F(PartnerPlaybackSpeedCorrectionTest, TheMeasurementTimesOutAtTheSixHundredAndFirstTick) {
   StartMeasuring("0");
   loop.Advance(600 * 100);
   EXPECT_TRUE(Window().CheckBox13->Checked());
@@ -117,7 +117,7 @@ TEST_F(PartnerSpeedCorrectionTest, TheMeasurementTimesOutAtTheSixHundredAndFirst
   EXPECT_EQ(dialogs.Records.size(), 2u);
 }
 
-TEST_F(PartnerSpeedCorrectionTest, TheFieldRetunesTheMeasuringTickWithinItsRange) {
+TEST_F(PartnerPlaybackSpeedCorrectionTest, TheFieldRetunesTheMeasuringTickWithinItsRange) {
   StartMeasuring("0");
   Window().Edit5->SetText("20");
   EXPECT_EQ(Window().Timer7->Interval(), 80);
@@ -151,7 +151,7 @@ TEST_F(PartnerSpeedCorrectionTest, TheFieldRetunesTheMeasuringTickWithinItsRange
   EXPECT_TRUE(dialogs.Records.empty()) << "an emptied field is being typed into";
 }
 
-TEST_F(PartnerSpeedCorrectionTest, WhileIdleTheFieldStartsNoTick) {
+TEST_F(PartnerPlaybackSpeedCorrectionTest, WhileIdleTheFieldStartsNoTick) {
   Window().Edit5->SetText("30");
   Window().Edit5->SetText("abc");
   EXPECT_EQ(Window().Timer7->Interval(), 0);
@@ -160,7 +160,7 @@ TEST_F(PartnerSpeedCorrectionTest, WhileIdleTheFieldStartsNoTick) {
   EXPECT_EQ(Result(), "調整値");
 }
 
-TEST_F(PartnerSpeedCorrectionTest, AFieldRefusedAtTheStoreKeepsTheCorrectionAndEndsTheMeasurement) {
+TEST_F(PartnerPlaybackSpeedCorrectionTest, AFieldRefusedAtTheStoreKeepsTheCorrectionAndEndsTheMeasurement) {
   StartMeasuring("10");
   Window().CheckBox13->SetChecked(false);
   for (const char* field : {"1x", "150"}) {
