@@ -350,6 +350,10 @@ public:
   // "…終了★", while which the main program waits: the end goes out whatever
   // the pass did, also when a save in it failed.
   void RunAnnouncedMemoryWork(const std::function<void()>& work);
+  // Sends code + text, the text cut on a whole character below the length
+  // at which the send box warns: played and received texts go out without
+  // a message box in the middle of a tick. The code is a few characters.
+  void SendToMainProgram(const std::string& code, std::string_view text);
 
   // === The log table's time texts and the normalisation (log_table.cpp, partner_normalise.cpp) ===
   // Milliseconds since midnight of a time text, -1 when it is not one.
@@ -854,9 +858,12 @@ private:
   // Sends one text to host:6725, a socket error logged in Memo16 with the tag.
   void SendUdpTo(const std::string& host, const std::string& text, const char* tag);
   void RunProbeCycle();
-  void ActOnReceivedText(const std::string& code, const std::string& payload, const std::string& time);
-  void SpeakReceivedArguments(const std::string& arguments, const std::string& time);
+  void ActOnReceivedText(const std::string& code, const std::string& payload, const std::string& time,
+                         const std::string& peerIP);
+  void SpeakReceivedArguments(const std::string& arguments, const std::string& time, const std::string& peerIP);
   void ShowSendingGroups();
+  // The loop's clock when a received speech text was last spoken.
+  std::optional<evloop::Millis> LastReceivedSpeechMs;
 
 public:
 };

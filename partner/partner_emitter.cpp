@@ -52,10 +52,10 @@ void TFpartner::EmitLogRow() {
   EmitTypistDisplays(false);
   EmitTypistDisplays(true);
   const std::string& traineeDisplay = Table.Cell(kTraineeDisplay, CurrentRow);
-  if (!traineeDisplay.empty() && CheckBox_d4->Checked()) Edit302->SetText("30" + traineeDisplay);
+  if (!traineeDisplay.empty() && CheckBox_d4->Checked()) SendToMainProgram("30", traineeDisplay);
   const std::string& partnerDisplay = Table.Cell(kPartnerDisplay, CurrentRow);
   if (!partnerDisplay.empty()) {
-    if (CheckBox_d7->Checked()) Edit302->SetText("30" + partnerDisplay);
+    if (CheckBox_d7->Checked()) SendToMainProgram("30", partnerDisplay);
     if (RadioButton41->Checked()) SendUdpText("30" + partnerDisplay);
   }
   EmitEightPersonMonitor();
@@ -83,7 +83,7 @@ void TFpartner::EmitTypistDisplays(bool b) {
   for (int pair = 0; pair < 4; ++pair) {
     const std::string& cell = Table.Cell(TypistDisplayColumn(pair, b), CurrentRow);
     if (cell.empty()) continue;
-    if ((IsPlayedPair(pair, b) && sideTicked) || shownToAll) Edit302->SetText("30" + cell);
+    if ((IsPlayedPair(pair, b) && sideTicked) || shownToAll) SendToMainProgram("30", cell);
     if (IsCopiedTypist(pair, b)) SendUdpText("30" + cell);
     if (noteShown) (b ? ShownBFlags : ShownAFlags)[static_cast<size_t>(pair)] = true;
   }
@@ -94,7 +94,7 @@ void TFpartner::EmitEightPersonMonitor() {
   if (!CheckBox8->Checked() || (RadioButton30->Checked() && CheckBox15->Checked())) return;
   for (int pane = 0; pane < 8; ++pane) {
     const std::string& cell = Table.Cell(TypistInProgressColumn(pane / 2, pane % 2 == 1), CurrentRow);
-    if (!cell.empty()) Edit302->SetText("2" + std::to_string(pane) + cell);
+    if (!cell.empty()) SendToMainProgram("2" + std::to_string(pane), cell);
   }
 }
 
@@ -104,7 +104,7 @@ void TFpartner::EmitTypistInProgress(bool b) {
   for (int pair = 0; pair < 4; ++pair) {
     const std::string& cell = Table.Cell(TypistInProgressColumn(pair, b), CurrentRow);
     if (cell.empty()) continue;
-    if (IsPlayedPair(pair, b) && sideTicked) Edit302->SetText(code + cell);
+    if (IsPlayedPair(pair, b) && sideTicked) SendToMainProgram(code, cell);
     if (IsCopiedTypist(pair, b)) SendUdpText("31" + cell);
   }
 }
@@ -113,16 +113,16 @@ void TFpartner::EmitTraineeAndPartnerInProgress() {
   const std::string& trainee = Table.Cell(kTraineeInProgress, CurrentRow);
   if (!trainee.empty()) {
     if (CheckBox_d4->Checked())
-      Edit302->SetText("32" + trainee);
+      SendToMainProgram("32", trainee);
     else if (CheckBox18->Checked())
-      Edit302->SetText("31" + trainee);
+      SendToMainProgram("31", trainee);
   }
   const std::string& partner = Table.Cell(kPartnerInProgress, CurrentRow);
   if (!partner.empty()) {
     if (CheckBox_d7->Checked())
-      Edit302->SetText("31" + partner);
+      SendToMainProgram("31", partner);
     else if (CheckBox19->Checked())
-      Edit302->SetText("32" + partner);
+      SendToMainProgram("32", partner);
     if (RadioButton41->Checked()) SendUdpText("31" + partner);
   }
 }
@@ -135,7 +135,7 @@ void TFpartner::EmitModelTexts() {
     const std::string& cell = Table.Cell(column, CurrentRow);
     if (cell.empty()) continue;
     const std::string code = column <= 9 ? "33" : "20";
-    if (boxes[column - 2]->Checked()) Edit302->SetText(code + cell);
+    if (boxes[column - 2]->Checked()) SendToMainProgram(code, cell);
     if (column == 2 && CheckBox29->Checked()) SendUdpText("33" + cell);
   }
 }

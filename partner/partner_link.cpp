@@ -1,6 +1,7 @@
 // The DDE link with the main program: our server, the send box, the link status.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "partner/partner.h"
 #include "platform/text/cp932.h"
@@ -40,6 +41,11 @@ void TFpartner::Edit302Change(forms::Component*) {
   // A closed link loses the message, as the main program expects.
   DdeClientConv2.PokeDataAsync(kLinkItem, message);
   Edit302->SetText("");
+}
+
+void TFpartner::SendToMainProgram(const std::string& code, std::string_view text) {
+  const size_t room = kLongMessageChars - 1 - text::CharCount(code);
+  Edit302->SetText(code + std::string(text::CutChars(text, room)));
 }
 
 void TFpartner::DdeServerConv2Open() { Label4->SetCaption("Status: Link Open"); }

@@ -8,6 +8,7 @@
 #include "partner/partner.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/loop/event_loop.h"
 #include "platform/net/ipv4.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -27,8 +28,9 @@ constexpr int kProbeIntervalMs = 30000;
 // fields of at most this many bytes are looked at.
 constexpr size_t kMaxAnswerFields = 10;
 constexpr size_t kMaxAnswerFieldBytes = 99;
-// A forwarded text stays below the length at which the send box warns.
-constexpr size_t kMaxForwardedChars = 997;
+// Each received speech text starts a speech-program process: one that comes
+// sooner than this after the last one spoken is not spoken.
+constexpr evloop::Millis kMinReceivedSpeechGapMs = 200;
 constexpr int kSlowestSpeech = 50;
 constexpr int kFastestSpeech = 300;
 
@@ -39,6 +41,15 @@ std::string SendErrorLine(const char* tag) {
 }
 
 std::string NowText() { return PlainClockText(forms::App()->Loop().LocalTime()); }
+
+// The longest prefix of UTF-8 text of at most maxBytes bytes that ends on a
+// character boundary: never before a continuation byte.
+std::string_view CutUtf8Bytes(std::string_view utf8, size_t maxBytes) {
+  if (utf8.size() <= maxBytes) return utf8;
+  size_t end = maxBytes;
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+  return utf8.substr(0, end);
+}
 
 // The answer's fields, split at every ",", each cut on a whole character.
 std::vector<std::string> AnswerFields(std::string_view answer) {
@@ -92,9 +103,14 @@ void TFpartner::OpenUdpLink() {
   }
 }
 
+// Every send passes here: the datagram is cut, as encoded, to what receivers take.
 void TFpartner::SendUdpTo(const std::string& host, const std::string& text, const char* tag) {
+  const bool utf8 = CheckBox27->Checked();
+  const std::string encoded = utf8 ? text::ToUtf8(text) : text;
+  const std::string_view datagram =
+      utf8 ? CutUtf8Bytes(encoded, kMaxDatagramBytes) : text::CutBytes(encoded, kMaxDatagramBytes);
   try {
-    IdUDPServer1->SendBuffer(host, kPartnerPort, CheckBox27->Checked() ? text::ToUtf8(text) : text);
+    IdUDPServer1->SendBuffer(host, kPartnerPort, std::string(datagram));
   } catch (const net::SocketError&) {
     AddListLine(*Memo16, SendErrorLine(tag));
   }
@@ -136,29 +152,39 @@ void TFpartner::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, co
     return;
   }
   if (!RadioButton53->Checked() || text.size() < 2) return;
-  ActOnReceivedText(text.substr(0, 2), text.substr(2), time);
+  ActOnReceivedText(text.substr(0, 2), text.substr(2), time, peerIP);
 }
 
-void TFpartner::ActOnReceivedText(const std::string& code, const std::string& payload, const std::string& time) {
+void TFpartner::ActOnReceivedText(const std::string& code, const std::string& payload, const std::string& time,
+                                  const std::string& peerIP) {
   int column = -1;
   if (code == "30") column = 30;
   if (code == "31") column = 31;
   if (code == "33") column = 2;
   if (code == "00") {
-    SpeakReceivedArguments(payload, time);
+    SpeakReceivedArguments(payload, time, peerIP);
   } else if (column >= 0) {
-    Edit302->SetText(code + std::string(text::CutChars(payload, kMaxForwardedChars)));
+    SendToMainProgram(code, payload);
     AppendRawLine(time, column, RecordedText(payload));
   }
 }
 
-void TFpartner::SpeakReceivedArguments(const std::string& arguments, const std::string& time) {
+// A text that came too soon is still logged: it did arrive, only the
+// speech program is not started for it.
+void TFpartner::SpeakReceivedArguments(const std::string& arguments, const std::string& time,
+                                       const std::string& peerIP) {
   const std::optional<std::string> clean = CleanSpeechArguments(arguments);
   if (!clean) {
     AddListLine(*Memo17, sj(u8"【音声引数エラー】") + std::string(text::CutBytes(arguments, kMaxAnswerFieldBytes)));
     return;
   }
-  SpeakPreparedAlways(*clean);
+  const evloop::Millis now = forms::App()->Loop().Now();
+  if (LastReceivedSpeechMs && now - *LastReceivedSpeechMs < kMinReceivedSpeechGapMs) {
+    AddListLine(*Memo16, sj(u8"【不整通信】音声の受信が速すぎるので読み上げません。") + peerIP);
+  } else {
+    LastReceivedSpeechMs = now;
+    SpeakPreparedAlways(*clean);
+  }
   AppendRawLine(time, 1, RecordedText(ExtractSpeechText(*clean)));
 }
 

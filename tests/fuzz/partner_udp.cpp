@@ -12,9 +12,11 @@
 // - every raw-log line it adds is a time text that reads, one of the four
 //   tags of received texts and a text with no comma, no line break and at
 //   most one log field of bytes;
-// - a "00" text reaches the speech program (its "[音声]" line is logged)
-//   exactly when it is "/s:<n> /W:<text>" with n from 50 to 300 or
-//   "/W:<text>"; any other is refused with its line in the speech list.
+// - a "00" text is logged as "[音声]" exactly when it is "/s:<n> /W:<text>"
+//   with n from 50 to 300 or "/W:<text>"; any other is refused with its line
+//   in the speech list;
+// - such a text is spoken unless it comes within 200 ms of the last one
+//   spoken, when it leaves one line in the error list instead.
 // Every input starts from the lists' first lines, so their bound of 500
 // entries is the window tests' matter.
 //
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +53,7 @@ constexpr size_t kMaxDatagrams = 24;
 constexpr size_t kMaxDatagramBytes = 1023;
 constexpr size_t kFieldBytes = 1023;
 constexpr size_t kMaxForwardedChars = 1000;
+constexpr evloop::Millis kMinSpeechGapMs = 200;
 
 [[noreturn]] void Broken(const char* invariant) {
   std::fprintf(stderr, "partner udp: %s\n", invariant);
@@ -152,6 +156,8 @@ void Reset(Harness& h, TFpartner& w) {
   h.lan.ClearSent();
   h.forwarded.clear();
   h.dialogs.Records.clear();
+  // No speech spoken by an earlier input is recent.
+  h.loop.Advance(kMinSpeechGapMs);
 }
 
 }  // namespace
@@ -168,11 +174,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Reset(h, w);
 
   size_t probes = 0, forwards = 0;
+  std::optional<evloop::Millis> lastSpoken;
   const std::string probeAnswer = "$UPP2$";
   for (const Datagram& d : SplitDatagrams(data + 1, size - 1)) {
     h.loop.Advance(d.advanceMs);
     const int speechErrors = w.Memo17->Lines().Count();
     const int rawLines = w.RichEdit4->Lines().Count();
+    const int errorLines = w.Memo16->Lines().Count();
     w.IdUDPServer1UDPRead(w.IdUDPServer1, d.data, d.sender, 40000);
     if (d.data.size() > kMaxDatagramBytes || mode == 0) continue;
     const std::string text = utf8 ? text::FromUtf8(d.data) : d.data;
@@ -186,6 +194,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool acceptable = AcceptableSpeech(std::string_view(text).substr(2));
     if (acceptable != logged) Broken("a speech text was spoken against its form, or a good one was dropped");
     if (!acceptable && !refused) Broken("a refused speech text left no line");
+    if (!acceptable) continue;
+    const bool tooSoon = lastSpoken && h.loop.Now() - *lastSpoken < kMinSpeechGapMs;
+    const bool dropped = w.Memo16->Lines().Count() == errorLines + 1;
+    if (tooSoon != dropped) Broken("a speech text came too soon and was spoken, or in time and was dropped");
+    if (!tooSoon) lastSpoken = h.loop.Now();
   }
 
   std::vector<net::SimLan::Datagram> own;

@@ -144,6 +144,37 @@ TEST_F(PartnerPlaybackEmitterTest, EachCellGoesOutWithItsCodeUnderItsOption) {
   }
 }
 
+// A cell holds up to 1023 bytes; what reaches the main program stays below
+// the 1000 characters at which the send box would stop the tick with a
+// message box.
+TEST_F(PartnerPlaybackEmitterTest, ALongCellIsCutOnAWholeCharacterBelowTheWarningAndShowsNoDialog) {
+  struct Case {
+    const char* name;
+    std::string cell;
+    std::string sent;
+  };
+  const std::string a = Sj(u8"あ");
+  const Case cases[] = {
+      {"997 characters go whole", std::string(997, 'x'), std::string(997, 'x')},
+      {"998 characters lose one", std::string(998, 'x'), std::string(997, 'x')},
+      {"a full cell of single bytes", std::string(1023, 'x'), std::string(997, 'x')},
+      {"the cut keeps a double-byte character whole", std::string(996, 'x') + a + a, std::string(996, 'x') + a},
+  };
+  TFpartner& w = Window();
+  ResetOptions();
+  w.CheckBox_d4->SetChecked(true);
+  w.CheckBox8->SetChecked(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.Table.Cell(12, kRow) = c.cell;
+    w.Table.Cell(16, kRow) = c.cell;
+    Sent.clear();
+    w.EmitLogRow();
+    EXPECT_EQ(Sent, (std::vector<std::string>{"30" + c.sent, "20" + c.sent}));
+  }
+  EXPECT_TRUE(dialogs.Records.empty());
+}
+
 TEST_F(PartnerPlaybackEmitterTest, AnUtteranceShowsItsRateIsSpokenAndSendsItsLengthInSeconds) {
   struct Case {
     std::string duration;

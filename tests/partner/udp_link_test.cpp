@@ -22,12 +22,19 @@ protected:
   void SetUp() override {
     StartRecordingSends();
     Window().PartnerFolder = FolderPath().string() + "/";
-    loop.SetLocalTime({2026, 3, 2, 10, 5, 7, 30});
+    SetLocalTime();
     // PCs that take what is sent to them instead of looping it back.
     lan.AddHost(kPeer);
     lan.AddHost(kPartner);
   }
 
+  void SetLocalTime() { loop.SetLocalTime({2026, 3, 2, 10, 5, 7, 30}); }
+  // Past the gap in which a second received speech text is not spoken; the
+  // local time stays, and with it the raw log's time texts.
+  void PassSpeechGap() {
+    loop.Advance(200);
+    SetLocalTime();
+  }
   void ChooseMode(forms::RadioButton* mode) {
     mode->SetChecked(true);
     loop.RunPending();
@@ -178,6 +185,7 @@ TEST_F(PartnerUdpLinkTest, OnlyRebuiltSpeedAndTextArgumentsReachTheSpeechProgram
   Texts expected = {Sj(u8"2\t/s:175\t/W:音声を受信します")};
   for (const Accepted& a : accepted) {
     SCOPED_TRACE(U8(a.text));
+    PassSpeechGap();
     Receive(Sj(a.text));
     EXPECT_EQ(LastRawLine(), Sj(a.rawLine));
     expected.push_back(Sj(a.call));
@@ -186,6 +194,88 @@ TEST_F(PartnerUdpLinkTest, OnlyRebuiltSpeedAndTextArgumentsReachTheSpeechProgram
   std::sort(calls.begin(), calls.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(calls, expected);
+}
+
+// Each spoken text starts a process: a flood of them from the LAN must not
+// start one per datagram.
+TEST_F(PartnerUdpLinkTest, ReceivedSpeechIsSpokenAtMostOnceIn200MsAndEveryTextIsLogged) {
+  WriteSpeechTool();
+  ChooseMode(Window().RadioButton53);
+  ASSERT_EQ(SpeechToolCallsAtLeast(1).size(), 1u);
+  struct Step {
+    int advanceMs;
+    std::u8string datagram;
+    const char* from;
+    bool spoken;
+  };
+  const Step steps[] = {
+      {0, u8"00/W:一", kPeer, true},
+      {0, u8"00/W:二", kPartner, false},
+      {150, u8"00/W:三", kPeer, false},
+      // 200 ms after the last spoken one; the dropped ones did not move it.
+      {50, u8"00/W:四", kPeer, true},
+      {199, u8"00/s:100 /W:五", kPeer, false},
+      {1, u8"00/s:100 /W:六", kPartner, true},
+  };
+  const std::string tooSoon = Sj(u8"【不整通信】音声の受信が速すぎるので読み上げません。");
+  Texts errors = LinesOf(*Window().Memo16);
+  Texts calls = {Sj(u8"2\t/s:175\t/W:音声を受信します")};
+  size_t rawLines = RawLineCount();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(U8(step.datagram));
+    loop.Advance(step.advanceMs);
+    Receive(Sj(step.datagram), step.from);
+    const std::string spokenText = Sj(step.datagram).substr(Sj(step.datagram).find("/W:") + 3);
+    EXPECT_EQ(RawLineCount(), ++rawLines);
+    EXPECT_TRUE(LastRawLine().ends_with(Sj(u8",[音声],") + spokenText)) << Utf8(LastRawLine());
+    if (step.spoken)
+      calls.push_back((step.datagram.starts_with(u8"00/s:") ? Sj(u8"2\t/s:100\t/W:") : Sj(u8"1\t/W:")) + spokenText);
+    else
+      errors.push_back(tooSoon + step.from);
+    EXPECT_EQ(LinesOf(*Window().Memo16), errors);
+  }
+  Texts made = SpeechToolCallsAtLeast(calls.size());
+  std::sort(made.begin(), made.end());
+  std::sort(calls.begin(), calls.end());
+  EXPECT_EQ(made, calls);
+  EXPECT_EQ(TakeSent(), Texts{});
+}
+
+// Receivers refuse 1024 bytes or more: a long cell is cut, as encoded, on a
+// whole character.
+TEST_F(PartnerUdpLinkTest, SentDatagramsAreCutTo1023BytesOnAWholeCharacterOfTheirEncoding) {
+  struct Case {
+    const char* name;
+    bool utf8;
+    std::string text;
+    std::string datagram;
+  };
+  const std::string a = Sj(u8"あ");
+  const std::string aUtf8 = U8(u8"あ");
+  const auto times = [](const std::string& piece, int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += piece;
+    return text;
+  };
+  const Case cases[] = {
+      {"1023 bytes go whole", false, "30" + std::string(1021, 'x'), "30" + std::string(1021, 'x')},
+      {"a full cell of single bytes", false, "30" + std::string(1023, 'x'), "30" + std::string(1021, 'x')},
+      {"the last double-byte character would be split", false, "30" + times(a, 511), "30" + times(a, 510)},
+      {"a double-byte character that ends at 1023 stays", false, "30x" + times(a, 511), "30x" + times(a, 510)},
+      {"UTF-8 grows a cell past the bound", true, "30" + times(a, 400), "30" + times(aUtf8, 340)},
+      {"UTF-8 of a short text goes whole", true, "30" + a, "30" + aUtf8},
+  };
+  SetPartner();
+  ChooseMode(Window().RadioButton54);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window().CheckBox27->SetChecked(c.utf8);
+    lan.ClearSent();
+    Window().SendUdpText(c.text);
+    const std::vector<net::SimLan::Datagram> sent = TakeOwnDatagrams();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Data, c.datagram);
+  }
 }
 
 TEST_F(PartnerUdpLinkTest, TextsGoToThePartnerOrToEveryPcByTheModeAndNowhereElse) {
