@@ -96,7 +96,7 @@ bool CarriesNothing(const std::string& row) {
 
 void TFpartner::ShowAndReportFileName(const char* code, const std::string& name) {
   Label9->SetCaption(name);
-  Edit302->SetText(code + name);
+  SendToMainProgram(code, name);
 }
 
 bool TFpartner::WriteSaveBuffer(const std::string& path) {
