@@ -23,9 +23,9 @@ int SpeechRateOf(const std::string& text, int durationMs) {
 
 }  // namespace
 
-// Columns 14 to 29 hold [表示a1],[表示b1],[経過a1],[経過b1],[表示a2] ... [経過b4].
-int TFpartner::TypistDisplayColumn(int pair, bool b) { return 14 + 4 * pair + (b ? 1 : 0); }
-int TFpartner::TypistInProgressColumn(int pair, bool b) { return 16 + 4 * pair + (b ? 1 : 0); }
+// Each pair has four columns: [表示a], [表示b], [経過a], [経過b].
+int TFpartner::TypistDisplayColumn(int pair, bool b) { return kFirstTypistColumn + 4 * pair + (b ? 1 : 0); }
+int TFpartner::TypistInProgressColumn(int pair, bool b) { return TypistDisplayColumn(pair, b) + 2; }
 
 // The utterance length of a row; a cell that holds no number, or a negative
 // one, counts as 0 rather than abandoning the row halfway.
