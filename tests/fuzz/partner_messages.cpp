@@ -39,6 +39,7 @@
 
 #include "base/time_text.h"
 #include "partner/partner.h"
+#include "tests/fuzz/partner_window.h"
 #include "partner/partner_program.h"
 #include "platform/forms/application.h"
 #include "platform/loop/event_loop.h"
@@ -57,25 +58,11 @@ constexpr size_t kRawLogBytes = (64u << 20) + 2 * 1100;
   std::abort();
 }
 
-struct Harness {
-  evloop::ManualLoop loop;
-  // The window's UDP port on a simulated LAN, never on the machine's network.
-  net::SimLan lan;
-  forms::ScriptedDialogs dialogs;
-  std::unique_ptr<forms::Application> app;
+struct Harness : PartnerFuzzWindow {
   std::vector<std::string> sent;
   int closes = 0;
 
-  Harness() {
-    net::SetBackend(&lan);
-    char folder[] = "/tmp/partner-fuzz-XXXXXX";
-    if (!mkdtemp(folder)) Broken("no temporary folder");
-    setenv("HANASO_DDE_DIR", folder, 1);
-    app = std::make_unique<forms::Application>(loop);
-    app->SetDialogs(&dialogs);
-    CreatePartnerWindow(*app, {"HanasoMain"});
-    loop.Advance(1100);
-    Fpartner->StartupPending = false;
+  Harness() : PartnerFuzzWindow("/tmp/partner-fuzz-XXXXXX") {
     Fpartner->Table.TimeLimit = kRecordingLimitMs;
     // What the window sends is only looked at; closing is only counted.
     Fpartner->Edit302->OnChange = [this](forms::Component*) {

@@ -38,6 +38,7 @@
 #include <stdlib.h>
 
 #include "partner/partner.h"
+#include "tests/fuzz/partner_window.h"
 #include "partner/partner_program.h"
 #include "platform/forms/application.h"
 #include "platform/loop/event_loop.h"
@@ -55,26 +56,10 @@ constexpr size_t kMaxMessages = 2;
   std::abort();
 }
 
-struct Harness {
-  evloop::ManualLoop loop;
-  forms::ScriptedDialogs dialogs;
-  std::unique_ptr<forms::Application> app;
+struct Harness : PartnerFuzzWindow {
   std::string file;
 
-  Harness() {
-    // The window's UDP port stays on a simulated LAN: no real port is bound.
-    static net::SimLan lan;
-    net::SetBackend(&lan);
-    char folder[] = "/tmp/partner-settings-fuzz-XXXXXX";
-    if (!mkdtemp(folder)) Broken("no temporary folder");
-    setenv("HANASO_DDE_DIR", folder, 1);
-    file = std::string(folder) + "/fuzz.dp6";
-    app = std::make_unique<forms::Application>(loop);
-    app->SetDialogs(&dialogs);
-    CreatePartnerWindow(*app, {"HanasoMain"});
-    loop.Advance(1100);
-    Fpartner->StartupPending = false;
-  }
+  Harness() : PartnerFuzzWindow("/tmp/partner-settings-fuzz-XXXXXX"), file(folder + "/fuzz.dp6") {}
 };
 
 Harness& TheHarness() {

@@ -37,6 +37,7 @@
 
 #include "base/time_text.h"
 #include "partner/partner.h"
+#include "tests/fuzz/partner_window.h"
 #include "partner/partner_program.h"
 #include "platform/forms/application.h"
 #include "platform/loop/event_loop.h"
@@ -60,25 +61,15 @@ constexpr evloop::Millis kMinSpeechGapMs = 200;
   std::abort();
 }
 
-struct Harness {
-  evloop::ManualLoop loop;
-  net::SimLan lan;
-  forms::ScriptedDialogs dialogs;
-  std::unique_ptr<forms::Application> app;
+void AddSenders(net::SimLan& lan) {
+  lan.SetDefaultIP(kOwnAddress);
+  for (const char* sender : kSenders) lan.AddHost(sender);
+}
+
+struct Harness : PartnerFuzzWindow {
   std::vector<std::string> forwarded;
 
-  Harness() {
-    char folder[] = "/tmp/partner-udp-fuzz-XXXXXX";
-    if (!mkdtemp(folder)) Broken("no temporary folder");
-    setenv("HANASO_DDE_DIR", folder, 1);
-    lan.SetDefaultIP(kOwnAddress);
-    for (const char* sender : kSenders) lan.AddHost(sender);
-    net::SetBackend(&lan);
-    app = std::make_unique<forms::Application>(loop);
-    app->SetDialogs(&dialogs);
-    CreatePartnerWindow(*app, {"HanasoMain"});
-    loop.Advance(1100);
-    Fpartner->StartupPending = false;
+  Harness() : PartnerFuzzWindow("/tmp/partner-udp-fuzz-XXXXXX", AddSenders) {
     // A speech program path past its bound: the tool is never started, and
     // what would have been spoken shows in the raw log.
     Fpartner->PartnerFolder = "/" + std::string(300, 'p') + "/";

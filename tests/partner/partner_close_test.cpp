@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -109,13 +108,7 @@ TEST_F(PartnerProgramCloseProcessTest, CloseBeforeTheSecondStepEndsTheProcessWit
 using PartnerProgramWithMainLoopbackTest = PartnerProcessFixture;
 
 TEST_F(PartnerProgramWithMainLoopbackTest, TheMainProgramStartsThePartnerAndClosesItAtItsEnd) {
-  CopyIntoProgramFolder(HANASO_PARTNER_BINARY, "Hanaso_Vuzevoz8");
-  const std::string main = CopyIntoProgramFolder(HANASO_DRIVEN_BINARY, "HanasoMainDriven");
-  const std::filesystem::path speech = dir_ / "program" / "softalk" / "SofTalk.exe";
-  std::filesystem::create_directories(speech.parent_path());
-  std::ofstream(speech) << "#!/bin/sh\nexit 0\n";
-  std::filesystem::permissions(speech, std::filesystem::perms::owner_all);
-  ProgramProcess program(main, {"--headless"}, Environment());
+  ProgramProcess program = StartDrivenMainProgram();
   program.Tell("started");
   program.Tell("check F_DLL_main.CheckBox13 1");
   program.Tell(std::string("awaitline F_DLL_main.Memo102 【DDE受信】01$open$"));

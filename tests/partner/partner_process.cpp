@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <utility>
 
 #include "platform/system/system.h"
@@ -138,6 +139,16 @@ std::string PartnerProcessFixture::CopyIntoProgramFolder(const std::string& buil
 
 ProgramProcess PartnerProcessFixture::StartPartner(const std::vector<std::string>& args) {
   return ProgramProcess(CopyIntoProgramFolder(HANASO_PARTNER_BINARY, "Hanaso_Vuzevoz8"), args, Environment());
+}
+
+ProgramProcess PartnerProcessFixture::StartDrivenMainProgram() {
+  CopyIntoProgramFolder(HANASO_PARTNER_BINARY, "Hanaso_Vuzevoz8");
+  const std::string main = CopyIntoProgramFolder(HANASO_DRIVEN_BINARY, "HanasoMainDriven");
+  const std::filesystem::path speech = dir_ / "program" / "softalk" / "SofTalk.exe";
+  std::filesystem::create_directories(speech.parent_path());
+  std::ofstream(speech) << "#!/bin/sh\nexit 0\n";
+  std::filesystem::permissions(speech, std::filesystem::perms::owner_all);
+  return ProgramProcess(main, {"--headless"}, Environment());
 }
 
 bool PartnerProcessFixture::ServeUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit) {

@@ -46,6 +46,9 @@ protected:
 
   // Hanaso_Vuzevoz8 of this build, copied into the test's program folder.
   ProgramProcess StartPartner(const std::vector<std::string>& args);
+  // The driven test copy of the main program, headless, with the partner and
+  // a speech program that does nothing beside it: it starts the partner when told.
+  ProgramProcess StartDrivenMainProgram();
   // Copies a built program into the test's program folder; its path there.
   std::string CopyIntoProgramFolder(const std::string& built, const std::string& name);
   std::vector<std::string> Environment() const;

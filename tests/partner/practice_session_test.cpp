@@ -6,8 +6,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,13 +29,7 @@ int Answered(const std::string& output) {
 }
 
 TEST_F(PartnerPlaybackWithMainLoopbackTest, APracticeStartedOnTheMainProgramShowsThePartnersRowsOnItsDisplay) {
-  CopyIntoProgramFolder(HANASO_PARTNER_BINARY, "Hanaso_Vuzevoz8");
-  const std::string main = CopyIntoProgramFolder(HANASO_DRIVEN_BINARY, "HanasoMainDriven");
-  const std::filesystem::path speech = dir_ / "program" / "softalk" / "SofTalk.exe";
-  std::filesystem::create_directories(speech.parent_path());
-  std::ofstream(speech) << "#!/bin/sh\nexit 0\n";
-  std::filesystem::permissions(speech, std::filesystem::perms::owner_all);
-  ProgramProcess program(main, {"--headless"}, Environment());
+  ProgramProcess program = StartDrivenMainProgram();
   int told = 0;
   auto tell = [&](const std::string& command) {
     program.Tell(command);
