@@ -68,7 +68,7 @@ bool TFpartner::BuildRow(int row, const std::string& line) {
   if (time < 0) return false;
   Table.RowTime[static_cast<size_t>(row)] = time;
   Table.LastDataRow = row;
-  if (!Table.Cell(1, row).empty()) NoteUtterance(row);
+  if (!Table.Cell(kSpeechColumn, row).empty()) NoteUtterance(row);
   return true;
 }
 
@@ -80,7 +80,7 @@ void TFpartner::NoteUtterance(int row) {
     Table.Cell(kDurationColumn, PreviousUtteranceRow) = std::to_string(time - PreviousUtteranceTime);
   PreviousUtteranceTime = time;
   PreviousUtteranceRow = row;
-  Table.SpeechCharTotal += static_cast<int>(text::CharCount(Table.Cell(1, row)));
+  Table.SpeechCharTotal += static_cast<int>(text::CharCount(Table.Cell(kSpeechColumn, row)));
   if (Table.FirstSpeechRow == 0)
     Table.FirstSpeechRow = row;
   else if (Table.SecondSpeechRow == 0)
@@ -99,7 +99,7 @@ void TFpartner::ComputeSpeechRate() {
   Table.SpeechRate = 200;
   Table.SpeechRateKnown = false;
   if (Table.FirstSpeechRow != 0 && Table.SecondSpeechRow != 0) {
-    const int64_t lastChars = static_cast<int64_t>(text::CharCount(Table.Cell(1, Table.LastSpeechRow)));
+    const int64_t lastChars = static_cast<int64_t>(text::CharCount(Table.Cell(kSpeechColumn, Table.LastSpeechRow)));
     const int64_t chars = Table.SpeechCharTotal - lastChars;
     const int64_t span = int64_t{Table.RowTime[static_cast<size_t>(Table.LastSpeechRow)]} -
                          Table.RowTime[static_cast<size_t>(Table.FirstSpeechRow)];

@@ -104,8 +104,8 @@ void TFpartner::RecordTraineeText(bool display, const std::string& text, const s
   }
   if (display && CurrentRow >= 0 && CurrentRow < LogTable::kRows) {
     // The speech and model targets replace the cell and add no tag.
-    if (RadioButton6->Checked() || RadioButton1->Checked()) Table.Cell(1, CurrentRow) = text;
-    if (RadioButton8->Checked() || RadioButton1->Checked()) Table.Cell(2, CurrentRow) = text;
+    if (RadioButton6->Checked() || RadioButton1->Checked()) Table.Cell(kSpeechColumn, CurrentRow) = text;
+    if (RadioButton8->Checked() || RadioButton1->Checked()) Table.Cell(kModelColumn, CurrentRow) = text;
   }
   if (const RecordingChannel* channel = TraineeChannel()) {
     if (display)
@@ -142,6 +142,6 @@ void TFpartner::RecordLanText(int slot, bool display, const std::string& text, c
 }
 
 void TFpartner::RecordModelLine(const std::string& text, const std::string& time) {
-  if (RadioButton2->Checked() || RadioButton4->Checked()) AppendRawLine(time, 1, text);
-  if (RadioButton3->Checked() || RadioButton4->Checked()) AppendRawLine(time, 2, text);
+  if (RadioButton2->Checked() || RadioButton4->Checked()) AppendRawLine(time, kSpeechColumn, text);
+  if (RadioButton3->Checked() || RadioButton4->Checked()) AppendRawLine(time, kModelColumn, text);
 }

@@ -129,14 +129,15 @@ void TFpartner::EmitTraineeAndPartnerInProgress() {
 
 // Columns 2 to 9 as model text ("33"), 10 and 11 as instructions ("20").
 void TFpartner::EmitModelTexts() {
+  constexpr int kLastModelText = 9, kLastInstruction = 11;
   const forms::CheckBox* boxes[] = {CheckBox_d8,  CheckBox_d9,  CheckBox_d10, CheckBox_d11, CheckBox_d12,
                                     CheckBox_d13, CheckBox_d14, CheckBox_d15, CheckBox_d16, CheckBox_d17};
-  for (int column = 2; column <= 11; ++column) {
+  for (int column = kModelColumn; column <= kLastInstruction; ++column) {
     const std::string& cell = Table.Cell(column, CurrentRow);
     if (cell.empty()) continue;
-    const std::string code = column <= 9 ? "33" : "20";
-    if (boxes[column - 2]->Checked()) SendToMainProgram(code, cell);
-    if (column == 2 && CheckBox29->Checked()) SendUdpText("33" + cell);
+    const std::string code = column <= kLastModelText ? "33" : "20";
+    if (boxes[column - kModelColumn]->Checked()) SendToMainProgram(code, cell);
+    if (column == kModelColumn && CheckBox29->Checked()) SendUdpText("33" + cell);
   }
 }
 

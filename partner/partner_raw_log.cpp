@@ -24,7 +24,7 @@ constexpr std::array<int, 10> kDisplayColumns = {12, 14, 15, 18, 19, 22, 23, 26,
 
 // The column whose tag the text is, 0 for a tag outside the table.
 int ColumnOfTag(std::string_view tag) {
-  for (int column = 1; column < 32; ++column)
+  for (int column = kFirstChannelColumn; column <= kLastChannelColumn; ++column)
     if (tag == LogColumnTag(column)) return column;
   return 0;
 }

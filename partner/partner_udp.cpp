@@ -158,9 +158,9 @@ void TFpartner::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, co
 void TFpartner::ActOnReceivedText(const std::string& code, const std::string& payload, const std::string& time,
                                   const std::string& peerIP) {
   int column = -1;
-  if (code == "30") column = 30;
-  if (code == "31") column = 31;
-  if (code == "33") column = 2;
+  if (code == "30") column = kPartnerDisplay;
+  if (code == "31") column = kPartnerInProgress;
+  if (code == "33") column = kModelColumn;
   if (code == "00") {
     SpeakReceivedArguments(payload, time, peerIP);
   } else if (column >= 0) {
@@ -185,7 +185,7 @@ void TFpartner::SpeakReceivedArguments(const std::string& arguments, const std::
     LastReceivedSpeechMs = now;
     SpeakPreparedAlways(*clean);
   }
-  AppendRawLine(time, 1, RecordedText(ExtractSpeechText(*clean)));
+  AppendRawLine(time, kSpeechColumn, RecordedText(ExtractSpeechText(*clean)));
 }
 
 void TFpartner::StorePartnerAddress(const std::string& answer) {
