@@ -160,6 +160,25 @@ std::vector<std::string> PartnerFixture::SpeechToolCallsAtLeast(size_t count) {
   return SpeechToolCalls();
 }
 
+namespace {
+
+// Whether a process this test started (a speech call) still runs or waits to be reaped.
+bool ChildProcessesLeft() {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream children(task.path() / "children");
+    std::string pid;
+    if (children >> pid) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> PartnerFixture::SettledSpeechToolCalls() {
+  EXPECT_TRUE(loop.RunUntil([] { return !ChildProcessesLeft(); }, 5000)) << "speech calls still running";
+  return SpeechToolCalls();
+}
+
 std::vector<std::string> PartnerFixture::LinesOf(const forms::CustomMemo& memo) {
   std::vector<std::string> lines;
   for (int i = 0; i < memo.Lines().Count(); ++i) lines.push_back(memo.Lines()[i]);

@@ -20,6 +20,11 @@
 
 namespace partner_test {
 
+// The raw-log view's colours in an A/B run: sky blue in a turn of typist A,
+// yellow in one of B.
+inline constexpr int kSkyBlue = 15780518;
+inline constexpr int kYellow = 65535;
+
 // CP932 text from a UTF-8 literal (u8"..." or a std::u8string).
 std::string Sj(const std::u8string& utf8);
 // UTF-8 of a CP932 text, for messages and comparisons.
@@ -99,6 +104,9 @@ protected:
   // The calls recorded so far, and after waiting until there are count.
   std::vector<std::string> SpeechToolCalls() const;
   std::vector<std::string> SpeechToolCallsAtLeast(size_t count);
+  // Every call once each speech process started so far has ended: the
+  // calls started last need not be the last to write.
+  std::vector<std::string> SettledSpeechToolCalls();
   // The lines of a text control as one text of CR LF-free lines joined by "\n".
   static std::vector<std::string> LinesOf(const forms::CustomMemo& memo);
 

@@ -17,9 +17,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr int kSkyBlue = 15780518;
-constexpr int kYellow = 65535;
-
 class PartnerPlaybackPassEndTest : public PartnerFixture {
 protected:
   void SetUp() override {
@@ -69,12 +66,6 @@ protected:
     Texts calls = SpeechToolCallsAtLeast(count);
     std::sort(calls.begin(), calls.end());
     return calls;
-  }
-  // Every call once a marker spoken now has arrived; earlier calls were started before it.
-  Texts CallsSettled() {
-    Window().SpeakPreparedAlways(Sj(u8"/W:印"));
-    EXPECT_TRUE(loop.RunUntil([&] { return Contains(SpeechToolCalls(), Sj(u8"1\t/W:印")); }, 5000));
-    return SpeechToolCalls();
   }
   static bool Contains(const Texts& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -213,7 +204,7 @@ TEST_F(PartnerPlaybackPassEndTest, WithoutAPauseLongAnnouncementsLeaveTenSeconds
   EXPECT_EQ(w.Label1->Caption(), Sj(u8"AB切替のカウンター")) << "shown only with the pause";
   EXPECT_TRUE(Ended()) << "the cycle ends after 4B";
   EXPECT_EQ(w.ABStep, 8);
-  const Texts calls = CallsSettled();
+  const Texts calls = SettledSpeechToolCalls();
   for (const std::u8string words : {u8"次はえいさん2回目です", u8"次はびいさん最後です。", u8"終わりです。", u8"おわりです。"})
     EXPECT_TRUE(Contains(calls, Prepared(words))) << Utf8(Sj(words));
   EXPECT_FALSE(AnyEndsWith(calls, Sj(u8"再開ボタンを押してください。")));
@@ -235,7 +226,7 @@ TEST_F(PartnerPlaybackPassEndTest, After4BTheCounterSaysItIsOverWithoutAPause) {
   EXPECT_EQ(w.Timer4->Interval(), 2000);
   RunGap();
   EXPECT_TRUE(Ended());
-  const Texts calls = CallsSettled();
+  const Texts calls = SettledSpeechToolCalls();
   EXPECT_TRUE(Contains(calls, Prepared(u8"入力が終わりました。停止ボタンを押してください。")));
   EXPECT_TRUE(Contains(calls, Prepared(u8"おわりです。")));
   EXPECT_FALSE(Contains(calls, Prepared(u8"終わりです。"))) << "the short texts close with nothing";
@@ -257,7 +248,7 @@ TEST_F(PartnerPlaybackPassEndTest, ACountOfThreePlays1A1BAnd2AOfTheCycle) {
   EXPECT_TRUE(Ended());
   EXPECT_EQ(w.ABStep, 2) << "2A was the last turn played";
   EXPECT_EQ(LinesOf(*w.RichEdit4).back(), Sj(u8"2Bさん")) << "its announcement still came";
-  const Texts calls = CallsSettled();
+  const Texts calls = SettledSpeechToolCalls();
   EXPECT_TRUE(Contains(calls, Prepared(u8"に、びい")));
   EXPECT_TRUE(AnyEndsWith(calls, Sj(u8"\t/W:おわりです。")));
   EXPECT_EQ(std::count(Sent.begin(), Sent.end(), Sj(u8"06★両方消去★")), 5) << "three pass ends, two switches";
@@ -373,7 +364,7 @@ TEST_F(PartnerPlaybackPassEndTest, AStopWhileTheTimerIsPendingNeitherSpeaksNorSw
     EXPECT_TRUE(Sent.empty());
     EXPECT_EQ(w.RepeatsLeft, repeatsLeft);
   }
-  EXPECT_FALSE(AnyEndsWith(CallsSettled(), Sj(u8"おわりです。")));
+  EXPECT_FALSE(AnyEndsWith(SettledSpeechToolCalls(), Sj(u8"おわりです。")));
 }
 
 }  // namespace

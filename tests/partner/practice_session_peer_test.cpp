@@ -18,9 +18,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr int kSkyBlue = 15780518;
-constexpr int kYellow = 65535;
-
 class PartnerPlaybackSessionTest : public PartnerFixture {
 protected:
   void SetUp() override {

@@ -15,8 +15,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr int kSkyBlue = 15780518;
-
 class PartnerPlaybackRepetitionTest : public PartnerFixture {
 protected:
   void SetUp() override { StartRecordingSends(); }
