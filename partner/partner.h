@@ -111,6 +111,12 @@ public:
   forms::RadioButton* RadioButton21 = nullptr;   // "表示a後"
   forms::RadioButton* RadioButton22 = nullptr;   // "表示b後"
   forms::RadioButton* RadioButton23 = nullptr;   // "なし" (chosen at start)
+  // The pair groups, pair 1 first: the played a or b pair, and the pair recorded into.
+  using PairGroup = std::array<forms::RadioButton*, 4>;
+  PairGroup PlayedPairs(bool b) const;
+  PairGroup RecordingPairs() const;
+  // The pair (0 to 3) chosen in a group; -1 when none is.
+  static int ChosenPair(const PairGroup& group);
   forms::GroupBox* GroupBox6 = nullptr;  // "入力部入力のログの残し方の指定": the recording target
   forms::RadioButton* RadioButton5 = nullptr;   // "表示→[表示a]、経過→[経過a]"
   forms::RadioButton* RadioButton10 = nullptr;  // "表示→[表示b]、経過→[経過b]"
@@ -504,8 +510,9 @@ private:
   void ChooseOperationModeBySelector(char selector);
   void ChoosePracticeKind(char selector);
   void ChooseShowAllMembers(char selector);
-  // Ticks the display and in-progress boxes of side a or b and chooses its
-  // played pair (0 to 3).
+  // Ticks the display and in-progress boxes of side a or b.
+  void ShowSide(bool bSide);
+  // Those boxes, and the side's played pair (0 to 3).
   void PlaySide(bool bSide, int pair);
 
 public:

@@ -47,10 +47,6 @@ std::optional<int> OrdinalOf(char selector, int count) {
   return selector - '1';
 }
 
-void ChooseIn(const std::array<forms::RadioButton*, 4>& choices, int index) {
-  choices[static_cast<size_t>(index)]->SetChecked(true);
-}
-
 }  // namespace
 
 void TFpartner::RunPracticeCommand(const std::string& code, const std::string& payload) {
@@ -221,12 +217,14 @@ void TFpartner::ResetPracticeSettings() {
   RadioButton11->SetChecked(true);
 }
 
-void TFpartner::PlaySide(bool bSide, int pair) {
+void TFpartner::ShowSide(bool bSide) {
   (bSide ? CheckBox_d3 : CheckBox_d2)->SetChecked(true);
   (bSide ? CheckBox_d6 : CheckBox_d5)->SetChecked(true);
-  ChooseIn(bSide ? std::array{RadioButton24, RadioButton25, RadioButton26, RadioButton27}
-                 : std::array{RadioButton12, RadioButton13, RadioButton14, RadioButton15},
-           pair);
+}
+
+void TFpartner::PlaySide(bool bSide, int pair) {
+  ShowSide(bSide);
+  PlayedPairs(bSide)[static_cast<size_t>(pair)]->SetChecked(true);
 }
 
 void TFpartner::ChooseMonitorPlay(char selector) {
@@ -237,8 +235,7 @@ void TFpartner::ChooseMonitorPlay(char selector) {
   } else if (selector == 'A' || selector == 'B') {
     // The pair is left to the random change after each display.
     const bool bSide = selector == 'B';
-    (bSide ? CheckBox_d3 : CheckBox_d2)->SetChecked(true);
-    (bSide ? CheckBox_d6 : CheckBox_d5)->SetChecked(true);
+    ShowSide(bSide);
     (bSide ? RadioButton22 : RadioButton21)->SetChecked(true);
   } else if (selector == 'C') {
     CheckBox18->SetChecked(true);
@@ -259,7 +256,7 @@ void TFpartner::ChooseInputAreaPlay(char selector) {
 void TFpartner::ChooseRecordingTarget(char selector) {
   if (const std::optional<SideChoice> side = SideOf(selector)) {
     (side->BSide ? RadioButton10 : RadioButton5)->SetChecked(true);
-    ChooseIn({RadioButton16, RadioButton17, RadioButton18, RadioButton19}, side->Pair);
+    RecordingPairs()[static_cast<size_t>(side->Pair)]->SetChecked(true);
   } else if (selector == '1') {
     RadioButton7->SetChecked(true);
   }

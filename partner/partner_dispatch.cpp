@@ -83,10 +83,8 @@ const TFpartner::RecordingChannel* TFpartner::TraineeChannel() const {
   if (RadioButton7->Checked()) return &kTraineeT;
   const bool a = RadioButton5->Checked();
   if (!a && !RadioButton10->Checked()) return nullptr;
-  const forms::RadioButton* pairs[] = {RadioButton16, RadioButton17, RadioButton18, RadioButton19};
-  for (int pair = 0; pair < 4; ++pair)
-    if (pairs[pair]->Checked()) return &kLanChannels[2 * pair + (a ? 0 : 1)];
-  return nullptr;
+  const int pair = ChosenPair(RecordingPairs());
+  return pair < 0 ? nullptr : &kLanChannels[2 * pair + (a ? 0 : 1)];
 }
 
 void TFpartner::RecordTraineeText(bool display, const std::string& text, const std::string& time) {

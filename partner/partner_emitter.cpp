@@ -33,11 +33,7 @@ int TFpartner::UtteranceLengthOf(int row) const {
   return std::max(text::ParseInt(Table.Cell(kDurationColumn, row)).value_or(0), 0);
 }
 
-bool TFpartner::IsPlayedPair(int pair, bool b) const {
-  const forms::RadioButton* a[] = {RadioButton12, RadioButton13, RadioButton14, RadioButton15};
-  const forms::RadioButton* bs[] = {RadioButton24, RadioButton25, RadioButton26, RadioButton27};
-  return (b ? bs : a)[pair]->Checked();
-}
+bool TFpartner::IsPlayedPair(int pair, bool b) const { return PlayedPairs(b)[static_cast<size_t>(pair)]->Checked(); }
 
 // "１Aさん" … "４Bさん": the typist whose texts are copied over UDP.
 bool TFpartner::IsCopiedTypist(int pair, bool b) const {
@@ -156,10 +152,8 @@ void TFpartner::ChangePairAfterDisplays() {
 }
 
 void TFpartner::PickRandomPair() {
-  forms::RadioButton* a[] = {RadioButton12, RadioButton13, RadioButton14, RadioButton15};
-  forms::RadioButton* b[] = {RadioButton24, RadioButton25, RadioButton26, RadioButton27};
-  const int pair = std::rand() % 4;
-  a[pair]->SetChecked(true);
-  b[pair]->SetChecked(true);
+  const size_t pair = static_cast<size_t>(std::rand() % 4);
+  PlayedPairs(false)[pair]->SetChecked(true);
+  PlayedPairs(true)[pair]->SetChecked(true);
   Edit302->SetText("31$null$");
 }

@@ -334,6 +334,21 @@ void TFpartner::CreateChannelOptions() {
   RadioButton23->SetChecked(true);
 }
 
+TFpartner::PairGroup TFpartner::PlayedPairs(bool b) const {
+  return b ? PairGroup{RadioButton24, RadioButton25, RadioButton26, RadioButton27}
+           : PairGroup{RadioButton12, RadioButton13, RadioButton14, RadioButton15};
+}
+
+TFpartner::PairGroup TFpartner::RecordingPairs() const {
+  return {RadioButton16, RadioButton17, RadioButton18, RadioButton19};
+}
+
+int TFpartner::ChosenPair(const PairGroup& group) {
+  for (size_t pair = 0; pair < group.size(); ++pair)
+    if (group[pair]->Checked()) return static_cast<int>(pair);
+  return -1;
+}
+
 void TFpartner::CreateRangePage() {
   TabSheet3 = forms::Page(*this, "TabSheet3", PageControl1, u8"範囲・繰返指定");
   Panel10 = forms::AlignedPanel(*this, "Panel10", TabSheet3, Align::Top);

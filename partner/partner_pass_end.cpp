@@ -76,7 +76,7 @@ constexpr std::array<TurnSwitches, kLastTurn + 1> kReplayTurns{{
     {0, Target::None, 4, true, 0, 4, true, 1},
 }};
 
-void ChoosePair(const std::array<forms::RadioButton*, 4>& pairs, int pair) {
+void ChoosePair(const TFpartner::PairGroup& pairs, int pair) {
   if (pair >= 1) pairs[static_cast<size_t>(pair - 1)]->SetChecked(true);
 }
 
@@ -88,14 +88,14 @@ void SetInputBox(forms::CheckBox& box, int state) {
 
 void TFpartner::ApplyTurnSwitches(int step) {
   const TurnSwitches& turn = (RadioButton32->Checked() ? kOnePersonTurns : kReplayTurns)[static_cast<size_t>(step)];
-  ChoosePair({RadioButton16, RadioButton17, RadioButton18, RadioButton19}, turn.RecordingPair);
+  ChoosePair(RecordingPairs(), turn.RecordingPair);
   (turn.Recording == Target::A ? RadioButton5 : turn.Recording == Target::B ? RadioButton10 : RadioButton9)
       ->SetChecked(true);
-  ChoosePair({RadioButton12, RadioButton13, RadioButton14, RadioButton15}, turn.APair);
+  ChoosePair(PlayedPairs(false), turn.APair);
   CheckBox_d2->SetChecked(turn.AShown);
   CheckBox_d5->SetChecked(turn.AShown);
   SetInputBox(*CheckBox_d5_x, turn.AInput);
-  ChoosePair({RadioButton24, RadioButton25, RadioButton26, RadioButton27}, turn.BPair);
+  ChoosePair(PlayedPairs(true), turn.BPair);
   CheckBox_d3->SetChecked(turn.BShown);
   CheckBox_d6->SetChecked(turn.BShown);
   SetInputBox(*CheckBox_d6_x, turn.BInput);
