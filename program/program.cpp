@@ -35,6 +35,7 @@
 #include "main_window/udp_endpoint.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/forms/program_shell.h"
+#include "platform/graphics/font_engine.h"
 #include "platform/net/udp_server.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
@@ -90,6 +91,25 @@ std::optional<uint16_t> HttpPortOption(int argc, char** argv) {
     std::fprintf(stderr, "--http-port wants a port from 1 to 65535, not \"%s\"\n", argv[i + 1]);
   }
   return std::nullopt;
+}
+
+// Without a font that covers Japanese every text is drawn as boxes: said
+// once, in the message log and on standard error (where a headless run
+// echoes the log already).
+void WarnWithoutJapaneseFont(bool desktop) {
+  if (gfx::fonts::HasJapaneseFont()) return;
+  const std::string notice = NoticeText({u8"日本語の文字を表示できるフォントが見つかりません。文字が□で表示されます。",
+                                         u8"Debianではパッケージ fonts-ipafont-gothic を入れてください。"});
+  PostMessageLog(notice);
+  if (desktop) forms::PrintUtf8("", notice);
+}
+
+// "--serve-captions": page "表示3"'s "送信開始" ticked once start-up is
+// complete, as a user would tick it; a headless display PC serves phones so.
+bool ServeCaptionsOption(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--serve-captions") == 0) return true;
+  return false;
 }
 
 // The global references of the windows created, in the order of creation:
@@ -225,8 +245,10 @@ int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Applica
     });
     app.Guarded([&] {
       CreateAllWindows(app);
+      WarnWithoutJapaneseFont(desktop != nullptr);
       if (const std::optional<uint16_t> port = HttpPortOption(argc, argv))
         talk2e->CaptionServing->Http().DefaultPort = *port;
+      if (ServeCaptionsOption(argc, argv)) talk2e->OnStartupComplete = [] { talk2e->CheckBox88->SetChecked(true); };
       if (windowsCreated) windowsCreated(app);
       closeOnSignal.Watch(loop);
       app.Run();

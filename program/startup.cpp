@@ -214,6 +214,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
   // complete: the rows fit the display panel now, as a resize fits them.
   AutoFitLines();
   Show();
+  if (OnStartupComplete) OnStartupComplete();
   if (Edit92->Text() == "0")
     PostMessageLog(NoticeText(
         {u8"「起動時設定」で「保存」ページの「定期的な消去と自動保存」が",

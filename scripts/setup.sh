@@ -10,6 +10,7 @@ packages=(g++ cmake ninja-build ccache pkg-config lld
   libmicrohttpd-dev                          # the caption server for browsers
   libcurl4-openssl-dev                       # the address-exchange server's client
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
+  qt6-translations-l10n                      # Qt's own dialogs and buttons in Japanese
   qt6-webengine-dev                          # the web page of the web cover
   qt6-multimedia-dev                         # the page video's player
   # Qt Multimedia plays files through GStreamer here: AVI, MP4, Matroska and

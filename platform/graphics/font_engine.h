@@ -27,6 +27,9 @@ struct FontFile {
 // A vertical-writing name ("@" before the face) renders with its face.
 std::optional<FontFile> ResolveFontFile(const std::string& cp932Name);
 
+// Whether fontconfig knows a font that covers Japanese at all.
+bool HasJapaneseFont();
+
 // Unicode code point of the CP932 character starting at pos.
 char32_t DecodeCp932Char(std::string_view cp932, size_t pos);
 

@@ -89,4 +89,18 @@ std::optional<FontFile> ResolveFontFile(const std::string& cp932Name) {
   return std::nullopt;
 }
 
+bool HasJapaneseFont() {
+  Pattern pattern(FcPatternCreate());
+  FcLangSet* japanese = FcLangSetCreate();
+  FcLangSetAdd(japanese, reinterpret_cast<const FcChar8*>("ja"));
+  FcPatternAddLangSet(pattern.get(), FC_LANG, japanese);
+  FcLangSetDestroy(japanese);
+  FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
+  FcFontSet* found = FcFontList(nullptr, pattern.get(), fields);
+  FcObjectSetDestroy(fields);
+  const bool any = found && found->nfont > 0;
+  if (found) FcFontSetDestroy(found);
+  return any;
+}
+
 }  // namespace gfx::fonts

@@ -152,6 +152,9 @@ public:
       : programPath_(programPath), argv_{programPath_.data(), nullptr}, application_(MakeApplication(argc_, argv_.data())) {
     // Closing windows is the forms' business; the loop ends when the program says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!InstallJapaneseTexts())
+      std::fprintf(stderr, "Qt's Japanese texts are missing: the desktop's dialogs speak English "
+                           "(Debian package qt6-translations-l10n)\n");
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
       forms::Screen().Width = primary->geometry().width();
       forms::Screen().Height = primary->geometry().height();

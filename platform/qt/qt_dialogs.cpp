@@ -4,8 +4,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTranslator>
 
 #include <array>
 #include <cmath>
@@ -15,6 +17,14 @@
 #include "platform/text/strings.h"
 
 namespace qtview {
+
+bool InstallJapaneseTexts() {
+  static QTranslator texts;
+  if (!texts.isEmpty()) return true;
+  if (!texts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+  return QCoreApplication::installTranslator(&texts);
+}
+
 namespace {
 
 struct ButtonOnScreen {

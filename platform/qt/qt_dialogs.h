@@ -10,6 +10,11 @@ class QDialog;
 
 namespace qtview {
 
+// Loads Qt's own Japanese texts into the application, so that the file
+// dialogs and the standard buttons speak the program's language; false when
+// they are not installed.
+bool InstallJapaneseTexts();
+
 class QtDialogs final : public forms::DialogService {
 public:
   void ShowMessage(const std::string& text) override;

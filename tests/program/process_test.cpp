@@ -7,12 +7,15 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,24 @@ private:
   std::string output_;
 };
 
+// The test thread, and the programs it starts, in a network namespace of its
+// own with only its loopback up: the real ports are the test's alone.
+class OwnNetwork {
+public:
+  OwnNetwork() : original_(open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC)) {
+    if (original_ >= 0 && geteuid() == 0 && unshare(CLONE_NEWNET) == 0)
+      EXPECT_EQ(std::system("ip link set lo up >/dev/null 2>&1"), 0);
+  }
+  ~OwnNetwork() {
+    if (original_ < 0) return;
+    setns(original_, CLONE_NEWNET);
+    close(original_);
+  }
+
+private:
+  int original_;
+};
+
 class ProcessTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -120,6 +141,9 @@ protected:
     return RunningProgram((dir_ / "locks").string(), (dir_ / "program").string(), std::move(args), moreEnv);
   }
   std::filesystem::path dir_;
+  // Each case's programs bind the real ports in a namespace of their own
+  // (as root; elsewhere in the machine's).
+  const OwnNetwork network_;
 };
 
 bool UdpPortFree(int port) {
@@ -164,15 +188,54 @@ TEST_F(ProcessTest, SigtermClosesTheWindowAndReleasesThePorts) {
   EXPECT_TRUE(after.Acquired()) << "the single-copy lock is released";
 }
 
-#ifdef HANASO_DESKTOP
-
-using DesktopViewProgram = ProcessTest;
-
 size_t CountOf(const std::string& text, const std::string& what) {
   size_t count = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
   return count;
 }
+
+// A headless display PC serves phones when started with "--serve-captions":
+// a real browser reads the caption page from it.
+TEST_F(ProcessTest, ServeCaptionsTicksSendingOnceStartedAndABrowserReadsThePage) {
+  constexpr const char* kChromium = "/usr/bin/chromium";
+  if (!std::filesystem::exists(kChromium)) GTEST_SKIP() << "no Chromium at " << kChromium;
+  RunningProgram program = Run({"--headless", "--http-port", "8089", "--serve-captions"});
+  ASSERT_TRUE(program.WaitForOutput("ブラウザーのアドレス欄に", 60)) << program.Output();
+
+  const std::string profile = (dir_ / "chromium-profile").string();
+  const std::optional<std::string> dom = sys::ProgramOutput(
+      kChromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                  "--user-data-dir=" + profile, "--dump-dom", "http://127.0.0.1:8089/"});
+  ASSERT_TRUE(dom.has_value()) << "Chromium did not start";
+  EXPECT_NE(dom->find("<title>①Refreshリロード</title>"), std::string::npos) << *dom;
+
+  kill(program.Pid(), SIGTERM);
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+// Without a Japanese font every text would be boxes: the run says so once and
+// names the package; with the fonts the set-up installs it says nothing.
+TEST_F(ProcessTest, AMissingJapaneseFontIsNamedOnceWithItsPackage) {
+  const std::filesystem::path noFonts = dir_ / "fonts.conf";
+  std::ofstream(noFonts) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << (dir_ / "no-fonts").string()
+                         << "</dir><cachedir>" << (dir_ / "font-cache").string() << "</cachedir></fontconfig>\n";
+  for (const bool fontsThere : {false, true}) {
+    SCOPED_TRACE(fontsThere ? "installed fonts" : "no fonts");
+    std::vector<std::string> env;
+    if (!fontsThere) env.push_back("FONTCONFIG_FILE=" + noFonts.string());
+    RunningProgram program = Run({"--headless"}, env);
+    ASSERT_TRUE(program.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << program.Output();
+    kill(program.Pid(), SIGTERM);
+    EXPECT_EQ(program.WaitForExit(), 0);
+    program.ReadAll();
+    EXPECT_EQ(CountOf(program.Output(), "fonts-ipafont-gothic"), fontsThere ? 0u : 1u) << program.Output();
+  }
+}
+
+#ifdef HANASO_DESKTOP
+
+using DesktopViewProgram = ProcessTest;
 
 constexpr const char* kNoDisplayNotice = "no display opened";
 

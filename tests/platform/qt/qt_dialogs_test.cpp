@@ -133,6 +133,20 @@ TEST_F(DesktopViewFileDialogs, ASaveDialogGivesTheNameTypedAndACancelLeavesTheNa
   EXPECT_EQ(fileName, Cp932Name(u8"保存先.txt"));
 }
 
+// The desktop speaks the program's language: Qt's own texts come in Japanese.
+TEST_F(DesktopViewFileDialogs, AFileDialogsButtonsReadInJapanese) {
+  std::string fileName = Cp932Name(u8"前.txt");
+  QStringList buttons;
+  AnswerWhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+      if (button->isVisible() && !button->text().isEmpty()) buttons << button->text();
+    dialog.reject();
+  });
+  EXPECT_FALSE(dialogs.SaveFile(sj(u8"保存"), "", fileName));
+  EXPECT_TRUE(buttons.contains(Utf8(u8"キャンセル"))) << buttons.join(QStringLiteral(", ")).toStdString();
+  EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel"))) << buttons.join(QStringLiteral(", ")).toStdString();
+}
+
 // The model's colours are 0x00BBGGRR.
 TEST(DesktopViewDialogs, AColourDialogStartsAtTheColourAndGivesTheChosenOne) {
   qtview::QtDialogs dialogs;

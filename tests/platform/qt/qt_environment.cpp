@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/qt_dialogs.h"
+
 namespace {
 
 class QtEnvironment final : public ::testing::Environment {
@@ -16,6 +18,7 @@ public:
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     application_ = std::make_unique<QApplication>(argc_, argv_.data());
     QApplication::setQuitOnLastWindowClosed(false);
+    qtview::InstallJapaneseTexts();
   }
   void TearDown() override { application_.reset(); }
 
