@@ -1,5 +1,6 @@
 // The link with the partner program: its conversation, its start, the send
 // box, the codes it sends and the close notices at exit.
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/member_names_file.h"
 #include "external/dll_main.h"
 #include "external/outside_programs.h"
 #include "external/renshu.h"
@@ -299,13 +301,18 @@ void TF_DLL_main::RunSpeechRateCode(const std::string& rate) {
 
 // === Member names of a practice log ===============================================
 
+// The side file the partner program writes by the one naming rule, or one
+// under a name that earlier versions gave it.
 void TF_DLL_main::ReadMemberNamesFile(const std::string& fileName) {
   const std::string name = BaseName(fileName);
-  const size_t dot = name.rfind('.');
-  const std::string stem = dot == std::string::npos ? "" : name.substr(0, dot);
-  const std::string extension = dot == std::string::npos ? name : name.substr(dot + 1);
-  const std::string namesFile = talk2e->ProgramFolder + stem + sj(u8"「名前」.") + extension;
-  if (!text::FileExists(namesFile) || !Memo4->Lines().LoadFromFile(namesFile, kMaxNamesFileBytes)) return;
+  std::vector<std::string> candidates = {MemberNamesFileName(name)};
+  for (std::string& earlier : EarlierMemberNamesFileNames(name)) candidates.push_back(std::move(earlier));
+  const auto present = std::find_if(candidates.begin(), candidates.end(), [](const std::string& candidate) {
+    return text::FileExists(talk2e->ProgramFolder + candidate);
+  });
+  if (present == candidates.end() ||
+      !Memo4->Lines().LoadFromFile(talk2e->ProgramFolder + *present, kMaxNamesFileBytes))
+    return;
   if (Memo4->Lines().Count() == 0) return;
   const std::string& first = Memo4->Lines()[0];
   size_t start = 0;

@@ -33,8 +33,7 @@ struct LogRowCollector {
   // carried on behind the others instead.
   void DrainCarries();
   // Opens the row of the next step and drains into it; false when nothing
-  // is carried or the day has no later step (a text that would stand past
-  // midnight has no time to stand at).
+  // is carried or a log's times have no later step.
   bool OpenCarriedRow();
   void AddTag(const std::string& tag) { Tags = WithTags(Tags, tag); }
   // The row as a coordination-log data row: time, the 31 cells, the tags.

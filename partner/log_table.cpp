@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "base/time_text.h"
 #include "partner/partner.h"
@@ -41,8 +42,20 @@ LogRowFields SplitLogRow(std::string_view line) {
 std::string_view LogRowTimeText(std::string_view line) { return FieldAsBuffered(line.substr(0, line.find(','))); }
 
 // The time code reader of the records reads exactly these texts: four groups
-// of 1 to 99 ASCII digits joined by ":", within a day.
-int TFpartner::LogTimeToMs(std::string_view text) { return TimeCodeMs(text).value_or(-1); }
+// of 1 to 99 ASCII digits joined by ":", within a day; hours 24 to 47 are
+// those of the next day.
+int TFpartner::LogTimeToMs(std::string_view text) {
+  if (const std::optional<int> ms = TimeCodeMs(text)) return *ms;
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 99) return -1;
+  const std::string_view hoursText = text.substr(0, colon);
+  if (!std::all_of(hoursText.begin(), hoursText.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+  int hours = 0;
+  std::from_chars(hoursText.data(), hoursText.data() + hoursText.size(), hours);
+  if (hours < 24 || hours >= 48) return -1;
+  const std::optional<int> sameTimeADayEarlier = TimeCodeMs(std::to_string(hours - 24) + std::string(text.substr(colon)));
+  return sameTimeADayEarlier ? *sameTimeADayEarlier + kDayMs : -1;
+}
 
 std::string TFpartner::MsToLogTime(int ms) {
   // Written for every grid row of a normalisation: no temporaries.

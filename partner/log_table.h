@@ -24,7 +24,7 @@ struct LogTable {
   }
 
   std::vector<std::vector<std::string>> Cells;  // [column][row]
-  std::vector<int32_t> RowTime;                 // ms since midnight of each data row
+  std::vector<int32_t> RowTime;                 // ms since the log's midnight of each data row
   // Rows the last build (and the one-person tail) filled. RowCount starts
   // equal; a start of playback narrows it to the end of the play range.
   int BuiltRowCount = 0;
@@ -53,6 +53,13 @@ inline constexpr int kFirstChannelColumn = 1, kLastChannelColumn = 31;
 inline constexpr int kTagColumn = 32;
 // The duration in milliseconds of an utterance that starts in the row.
 inline constexpr int kDurationColumn = 33;
+
+// === Times of a coordination log ===
+inline constexpr int kDayMs = 86'400'000;
+// A log that runs past midnight goes on counting hours (24:0:5:0 is five
+// seconds into the next day), so that its rows keep their order and gaps:
+// its times stay below two days.
+inline constexpr int kLogTimesEndMs = 2 * kDayMs;
 
 // === Rows of a coordination log ===
 // A data row: the time text, the 31 channel cells and the tag list.

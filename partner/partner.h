@@ -31,7 +31,7 @@ public:
   forms::Label* Label9 = nullptr;   // "保存・読込なし": the log file last saved or loaded
   forms::Splitter* Splitter4 = nullptr;
   forms::Panel* Panel1 = nullptr;  // the two log views
-  forms::GroupBox* GroupBox1 = nullptr;  // "連係ログ （サンプリングレート：100ミリ秒）"
+  forms::GroupBox* GroupBox8 = nullptr;  // "連係ログ （サンプリングレート：100ミリ秒）"
   forms::Panel* Panel3 = nullptr;        // the log group's buttons
   forms::Button* Button4 = nullptr;      // "保存"
   forms::Button* Button5 = nullptr;      // "読込"
@@ -72,7 +72,7 @@ public:
   forms::CheckBox* CheckBox3 = nullptr;   // "表示している行を反転表示する" (ticked at start)
   forms::CheckBox* CheckBox15 = nullptr;  // "LANの記録・再生"
   // "Hanasoに表示するデータ": which cells of a played row go where.
-  forms::GroupBox* GroupBox8 = nullptr;
+  forms::GroupBox* GroupBox1 = nullptr;
   forms::CheckBox* CheckBox_d2 = nullptr;    // "7 [表示a]"
   forms::CheckBox* CheckBox_d3 = nullptr;    // "8 [表示b]"
   forms::CheckBox* CheckBox_d4 = nullptr;    // "5[表示t][経過t]を入力部"
@@ -365,7 +365,9 @@ public:
   // Milliseconds since midnight of a time text, -1 when it is not one.
   static int LogTimeToMs(std::string_view text);
   static std::string MsToLogTime(int ms);
-  void NormaliseLogTo100ms();
+  // False, after the message that says why, when the log cannot be
+  // normalised (no data row, a bad or out-of-order time): the views stay.
+  bool NormaliseLogTo100ms();
   void Button7Click(forms::Component* Sender);
   void Button9Click(forms::Component* Sender);
   void Button11Click(forms::Component* Sender);
@@ -375,7 +377,9 @@ public:
 
 private:
   // The time of the first data line from the top (or the bottom) of the
-  // copy: 0 when there is none; -1 after the message for a bad time text.
+  // copy: kNoDataTime when there is none; -1 after the message for a bad
+  // time text.
+  static constexpr int kNoDataTime = -2;
   int EdgeDataTime(const std::vector<std::string>& lines, bool fromBottom);
   // The empty rows of the 100-ms steps from first to last, cut at the
   // table's time limit with its message.
@@ -404,8 +408,10 @@ private:
   void StartSpeechTool(const std::string& SpeechToolArguments);
   std::string SpeechArgumentsFor(const std::string& text) const;
   void ReportMissingSpeechTool(bool byUser);
-  // A missing tool is reported once per session.
+  // A notice of the speech program shown once a session, then listed in Memo16.
+  void ReportSpeechNotice(const std::string& notice, bool& shownThisSession);
   bool SpeechToolMissingReported = false;
+  bool SpeechUntickedReported = false;
 
 public:
 
@@ -422,9 +428,10 @@ private:
   bool BuildRow(int row, const std::string& line);
   void NoteUtterance(int row);
   void AnnounceSpeechRate();
-  // Where the build stands between rows: the utterance that a later one ends.
+  // Where the build stands between rows: the utterance that a later one
+  // ends; row -1 before the first.
   int PreviousUtteranceTime = 0;
-  int PreviousUtteranceRow = 0;
+  int PreviousUtteranceRow = -1;
 
 public:
 

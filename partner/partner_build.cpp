@@ -25,28 +25,30 @@ void TFpartner::ResetBuildStatistics() {
   Table.SpeechRate = 0;
 }
 
-// RowCount counts the rows built: 0 after a refusal, the rows before a bad
-// time row when one stops the build, so that no later user walks a row that
-// holds what an older build left. Progress goes to Label15 without running
-// the loop: nothing may change the log view or the table halfway.
+// A refused log is not built: after the normalisation's refusal, a log too
+// long for the table or a bad time row, RowCount is 0 and no statistic
+// points into it, so that nothing plays, lists or saves a half-built table.
+// Progress goes to Label15 without running the loop: nothing may change the
+// log view or the table halfway.
 void TFpartner::sub_hairetsu_henkan() {
-  NormaliseLogTo100ms();
+  const bool normalised = NormaliseLogTo100ms();
   ResetBuildStatistics();
+  Table.RowCount = Table.BuiltRowCount = 0;
+  if (!normalised) return;
   const text::Strings& lines = RichEdit9->Lines();
   const int count = lines.Count();
   if (count >= Table.RowLimit) {
-    Table.RowCount = Table.BuiltRowCount = 0;
     forms::ShowMessage(sj(u8"【エラー４】データ数が配列の上限を越えている。処理しないで戻る。sub_hairetsu_henkan"));
     return;
   }
   RichEdit7->Lines().Clear();
   RichEdit5->Lines().Clear();
   PreviousUtteranceTime = 0;
-  PreviousUtteranceRow = 0;
+  PreviousUtteranceRow = -1;
   for (int row = 0; row < count; ++row) {
     Label15->SetCaption("D:" + std::to_string(row));
     if (!BuildRow(row, lines[row])) {
-      Table.RowCount = Table.BuiltRowCount = row;
+      ResetBuildStatistics();
       forms::ShowMessage(sj(u8"時間データ不正【A】：") + std::to_string(row) + ":" + Table.Cell(0, row));
       forms::ShowMessage(sj(u8"読み込んだ問題の最後尾に空行が入っていないかチェックしてください。"));
       return;
@@ -72,11 +74,11 @@ bool TFpartner::BuildRow(int row, const std::string& line) {
   return true;
 }
 
-// An utterance lasts until the next one starts; a previous time of 0 counts
-// as none.
+// An utterance lasts until the next one starts; one at midnight, time 0,
+// too.
 void TFpartner::NoteUtterance(int row) {
   const int time = Table.RowTime[static_cast<size_t>(row)];
-  if (PreviousUtteranceTime != 0)
+  if (PreviousUtteranceRow >= 0)
     Table.Cell(kDurationColumn, PreviousUtteranceRow) = std::to_string(time - PreviousUtteranceTime);
   PreviousUtteranceTime = time;
   PreviousUtteranceRow = row;

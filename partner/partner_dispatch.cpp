@@ -1,5 +1,7 @@
 // The receiving end of the DDE link: every message of the main program closes
 // the window, is recorded, or goes to the practice-remote commands.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,9 +60,12 @@ void TFpartner::DdeServerItem2Change(const std::string& data) {
   RecordMessage(code, RecordedText(std::string_view(data).substr(2)), time);
 }
 
-// The log function stamps with the wall clock; raw lines recorded outside it
-// take the playback clock unless the speed-change option asks for the wall clock.
+// The log function stamps with the wall clock counted from the midnight of
+// its start, so that a recording through midnight keeps its order and gaps
+// (0:0:5 of the next day is 24:0:5:0). Raw lines recorded outside it take the
+// playback clock unless the speed-change option asks for the wall clock.
 std::string TFpartner::RecordingTimeText() {
+  if (LogRecording) return MsToLogTime(static_cast<int>(std::min<int64_t>(LogClockMs(), kLogTimesEndMs - 1)));
   if (!CheckBox2->Checked() && CheckBox4->Checked() && !CheckBox1->Checked()) return MsToLogTime(PlaybackClock);
   return PlainClockText(forms::App()->Loop().LocalTime());
 }

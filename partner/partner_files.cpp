@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/member_names_file.h"
 #include "base/notice_text.h"
 #include "partner/partner.h"
 #include "platform/text/byte_order_mark.h"
@@ -79,12 +80,6 @@ std::string ChooseInProgramFolder(FileDialog& dialog, const TFpartner& partner, 
   return forms::OfferFile(dialog, extension, partner.PartnerFolder + name, filter) ? dialog.FileName : std::string();
 }
 
-// The part of a file name before its last "."; empty when it has none.
-std::string BeforeLastDot(const std::string& name) {
-  const size_t dot = name.rfind('.');  // "." is never the second byte of a character
-  return dot == std::string::npos ? std::string() : name.substr(0, dot);
-}
-
 bool CarriesNothing(const std::string& row) {
   const LogRowFields fields = SplitLogRow(row);
   for (size_t column = 1; column <= 31; ++column)
@@ -136,7 +131,7 @@ void TFpartner::SaveLogAsTextWithNames(const std::string& names) {
   if (path.empty() || !WriteSaveBuffer(path)) return;
   const std::string name = BareName(path);
   // The main program looks for the names beside its own files, wherever the log went.
-  if (!WriteMemberNames(names, PartnerFolder + BeforeLastDot(name) + sj(u8"「名前」.txt"))) return;
+  if (!WriteMemberNames(names, PartnerFolder + MemberNamesFileName(name))) return;
   ShowAndReportFileName("03", name);
 }
 
@@ -150,7 +145,7 @@ void TFpartner::AutoSaveLog() {
 void TFpartner::AutoSaveLogWithNames(const std::string& names) {
   const std::string name = DatedRateStem(*this, false) + AutoSaveNameWithMembers(*this);
   const std::string path = PartnerFolder + name;
-  if (!WriteSaveBuffer(path) || !WriteMemberNames(names, path + "MN")) return;
+  if (!WriteSaveBuffer(path) || !WriteMemberNames(names, PartnerFolder + MemberNamesFileName(name))) return;
   ShowAndReportFileName("03", name);
 }
 

@@ -151,10 +151,10 @@ void TFpartner::CreatePracticePage() {
 
   Panel1 = forms::AlignedPanel(*this, "Panel1", TabSheet2, Align::Top);
   Panel1->SetHeight(420);
-  GroupBox1 = forms::Group(*this, "GroupBox1", Panel1, u8"連係ログ （サンプリングレート：100ミリ秒）");
-  GroupBox1->SetAlign(Align::Left);
-  GroupBox1->SetWidth(1100);
-  Panel3 = forms::AlignedPanel(*this, "Panel3", GroupBox1, Align::Top);
+  GroupBox8 = forms::Group(*this, "GroupBox8", Panel1, u8"連係ログ （サンプリングレート：100ミリ秒）");
+  GroupBox8->SetAlign(Align::Left);
+  GroupBox8->SetWidth(1100);
+  Panel3 = forms::AlignedPanel(*this, "Panel3", GroupBox8, Align::Top);
   Panel3->SetHeight(34);
   Button4 = Clicking(PushButton(*this, "Button4", Panel3, u8"保存"), *this, &TFpartner::Button4Click);
   Button5 = Clicking(PushButton(*this, "Button5", Panel3, u8"読込"), *this, &TFpartner::Button5Click);
@@ -170,7 +170,7 @@ void TFpartner::CreatePracticePage() {
                             {"Button5", 104, 4, 90, 26},
                             {"Button6", 200, 4, 220, 26},
                             {"Button16", 426, 4, 90, 26}});
-  RichEdit9 = TextView(*this, "RichEdit9", GroupBox1);
+  RichEdit9 = TextView(*this, "RichEdit9", GroupBox8);
   RichEdit9->SetHideSelection(false);  // the range page's highlights show on it
   RichEdit9->OnChange = Handler(this, &TFpartner::RichEdit9Change);
 
@@ -290,29 +290,29 @@ void TFpartner::CreatePracticeOptions() {
 }
 
 void TFpartner::CreateChannelOptions() {
-  GroupBox8 = forms::Group(*this, "GroupBox8", Panel4, u8"Hanasoに表示するデータ");
-  CheckBox_d2 = Box(*this, "CheckBox_d2", GroupBox8, u8"7 [表示a]");
-  CheckBox_d3 = Box(*this, "CheckBox_d3", GroupBox8, u8"8 [表示b]");
-  CheckBox_d4 = Box(*this, "CheckBox_d4", GroupBox8, u8"5[表示t][経過t]を入力部");
-  CheckBox18 = Box(*this, "CheckBox18", GroupBox8, u8"[表示t][経過t]をモニタ部");
-  CheckBox_d5 = Box(*this, "CheckBox_d5", GroupBox8, u8"9 [経過a]");
-  CheckBox_d5_x = Box(*this, "CheckBox_d5_x", GroupBox8, u8"a入力部へ表示");
-  CheckBox_d6 = Box(*this, "CheckBox_d6", GroupBox8, u8"10 [経過b]");
-  CheckBox_d6_x = Box(*this, "CheckBox_d6_x", GroupBox8, u8"b入力部へ表示");
-  CheckBox_d7 = Box(*this, "CheckBox_d7", GroupBox8, u8"6 [表示r][経過r]をモニタ部");
-  CheckBox19 = Box(*this, "CheckBox19", GroupBox8, u8"[表示r][経過r]を入力部");
-  CheckBox_d8 = Box(*this, "CheckBox_d8", GroupBox8, u8"2[手本]");
-  CheckBox_d9 = Box(*this, "CheckBox_d9", GroupBox8, u8"3 [手本a]");
-  CheckBox_d10 = Box(*this, "CheckBox_d10", GroupBox8, u8"4[手本b]");
-  CheckBox_d11 = Box(*this, "CheckBox_d11", GroupBox8, u8"5[手本2]");
-  CheckBox_d12 = Box(*this, "CheckBox_d12", GroupBox8, u8"6[要約]");
-  CheckBox_d13 = Box(*this, "CheckBox_d13", GroupBox8, u8"7[要約a]");
-  CheckBox_d14 = Box(*this, "CheckBox_d14", GroupBox8, u8"8[要約b]");
-  CheckBox_d15 = Box(*this, "CheckBox_d15", GroupBox8, u8"9[要約2]");
-  CheckBox_d16 = Box(*this, "CheckBox_d16", GroupBox8, u8"10[指示a]");
-  CheckBox_d17 = Box(*this, "CheckBox_d17", GroupBox8, u8"11[指示b]");
-  CheckBox25 = Box(*this, "CheckBox25", GroupBox8, u8"表示[a][b]を全員を表示する");
-  CheckBox8 = Box(*this, "CheckBox8", GroupBox8, u8"経過[a][b]を8人モニタに表示");
+  GroupBox1 = forms::Group(*this, "GroupBox1", Panel4, u8"Hanasoに表示するデータ");
+  CheckBox_d2 = Box(*this, "CheckBox_d2", GroupBox1, u8"7 [表示a]");
+  CheckBox_d3 = Box(*this, "CheckBox_d3", GroupBox1, u8"8 [表示b]");
+  CheckBox_d4 = Box(*this, "CheckBox_d4", GroupBox1, u8"5[表示t][経過t]を入力部");
+  CheckBox18 = Box(*this, "CheckBox18", GroupBox1, u8"[表示t][経過t]をモニタ部");
+  CheckBox_d5 = Box(*this, "CheckBox_d5", GroupBox1, u8"9 [経過a]");
+  CheckBox_d5_x = Box(*this, "CheckBox_d5_x", GroupBox1, u8"a入力部へ表示");
+  CheckBox_d6 = Box(*this, "CheckBox_d6", GroupBox1, u8"10 [経過b]");
+  CheckBox_d6_x = Box(*this, "CheckBox_d6_x", GroupBox1, u8"b入力部へ表示");
+  CheckBox_d7 = Box(*this, "CheckBox_d7", GroupBox1, u8"6 [表示r][経過r]をモニタ部");
+  CheckBox19 = Box(*this, "CheckBox19", GroupBox1, u8"[表示r][経過r]を入力部");
+  CheckBox_d8 = Box(*this, "CheckBox_d8", GroupBox1, u8"2[手本]");
+  CheckBox_d9 = Box(*this, "CheckBox_d9", GroupBox1, u8"3 [手本a]");
+  CheckBox_d10 = Box(*this, "CheckBox_d10", GroupBox1, u8"4[手本b]");
+  CheckBox_d11 = Box(*this, "CheckBox_d11", GroupBox1, u8"5[手本2]");
+  CheckBox_d12 = Box(*this, "CheckBox_d12", GroupBox1, u8"6[要約]");
+  CheckBox_d13 = Box(*this, "CheckBox_d13", GroupBox1, u8"7[要約a]");
+  CheckBox_d14 = Box(*this, "CheckBox_d14", GroupBox1, u8"8[要約b]");
+  CheckBox_d15 = Box(*this, "CheckBox_d15", GroupBox1, u8"9[要約2]");
+  CheckBox_d16 = Box(*this, "CheckBox_d16", GroupBox1, u8"10[指示a]");
+  CheckBox_d17 = Box(*this, "CheckBox_d17", GroupBox1, u8"11[指示b]");
+  CheckBox25 = Box(*this, "CheckBox25", GroupBox1, u8"表示[a][b]を全員を表示する");
+  CheckBox8 = Box(*this, "CheckBox8", GroupBox1, u8"経過[a][b]を8人モニタに表示");
 
   GroupBox16 = forms::Group(*this, "GroupBox16", Panel4, u8"[a]の表示・経過の1,2,3,4");
   RadioButton12 = Choice(*this, "RadioButton12", GroupBox16, u8"１");

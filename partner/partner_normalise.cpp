@@ -36,7 +36,7 @@ int TFpartner::EdgeDataTime(const std::vector<std::string>& lines, bool fromBott
     return ms;
   }
   if (count > 0) ShowPassProgress(pass, fromBottom ? 0 : count - 1);
-  return 0;
+  return kNoDataTime;
 }
 
 std::vector<std::string> TFpartner::StepGrid(int first, int last) {
@@ -59,7 +59,7 @@ bool TFpartner::MergeIntoGrid(const std::vector<std::string>& lines, const std::
                               std::vector<std::string>& merged) {
   merged.reserve(lines.size() + grid.size());
   size_t gridPos = 0;
-  int previous = 0;
+  int previous = -1;
   for (const std::string& line : lines) {
     if (line.empty()) continue;
     if (IsCommentLine(line)) {
@@ -89,8 +89,10 @@ bool TFpartner::MergeIntoGrid(const std::vector<std::string>& lines, const std::
 }
 
 // A refused log leaves the log view and the raw-log view as they were; only
-// the speech list, which points into the view, is cleared in any case.
-void TFpartner::NormaliseLogTo100ms() {
+// the speech list, which points into the view, is cleared in any case. A
+// log whose first row stands at midnight, 0:0:0:0, has a time like any other;
+// rows between a first and a last of one time are put in order like any.
+bool TFpartner::NormaliseLogTo100ms() {
   RichEdit5->Lines().Clear();
   RichEdit7->Lines().Assign(RichEdit9->Lines());
   ListBox1->Items().Clear();
@@ -98,23 +100,24 @@ void TFpartner::NormaliseLogTo100ms() {
   const std::vector<std::string>& copy = RichEdit7->Lines().Lines();
 
   const int first = EdgeDataTime(copy, false);
-  if (first < 0) return;
-  const int last = EdgeDataTime(copy, true);
-  if (last < 0) return;
-  if (first == 0) {
+  if (first == -1) return false;
+  if (first == kNoDataTime) {
     forms::ShowMessage(sj(u8"時間データが無い"));
-    return;
+    return false;
   }
-  if (first == last) {
+  const int last = EdgeDataTime(copy, true);
+  if (last < 0) return false;
+  if (first == last && std::count_if(copy.begin(), copy.end(), IsDataLine) == 1) {
     forms::ShowMessage(sj(u8"時間データが1つ"));
     RichEdit7->Lines().Clear();
-    return;
+    return true;
   }
   std::vector<std::string> grid = StepGrid(first, last);
   std::vector<std::string> merged;
   const bool inOrder = MergeIntoGrid(copy, grid, first, merged);
   RichEdit5->Lines().Assign(std::move(grid));
   if (inOrder) RichEdit9->Lines().Assign(std::move(merged));
+  return inOrder;
 }
 
 void TFpartner::Button7Click(forms::Component*) { NormaliseLogTo100ms(); }

@@ -299,7 +299,7 @@ void TFpartner::RadioButton37Click(forms::Component*) {
 void TFpartner::Button1Click(forms::Component*) {
   FindDialog1->FindText = sj(u8"[音声]");
   int left = Left() + 10, top = Top() + 10;
-  for (const forms::Control* control = GroupBox1; control && control != this; control = control->Parent()) {
+  for (const forms::Control* control = GroupBox8; control && control != this; control = control->Parent()) {
     left += control->Left();
     top += control->Top();
   }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kDayMs = 24 * 60 * 60 * 1000;
-
 enum class ChannelKind { None, Plain, Display, InProgress };
 
 // The display columns in the order their carried texts drain into a new row.
@@ -146,7 +144,7 @@ void LogRowCollector::DrainCarries() {
 bool LogRowCollector::OpenCarriedRow() {
   const bool carrying =
       std::any_of(Carries.begin(), Carries.end(), [](const std::deque<std::string>& texts) { return !texts.empty(); });
-  if (!carrying || BucketEnd >= kDayMs) return false;
+  if (!carrying || BucketEnd >= kLogTimesEndMs) return false;
   Open(BucketEnd);
   DrainCarries();
   return true;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int64_t kDayMs = 86'400'000;
 // The log function stops, as at its deadline, once the raw log holds this
 // much: the same bound as reading a text file back.
 constexpr size_t kRawLogBytes = 64u << 20;
@@ -179,6 +178,6 @@ void TFpartner::RadioButton29Click(forms::Component*) {
 
 void TFpartner::CheckBox_d1Click(forms::Component*) {
   if (!CheckBox_d1->Checked() || CheckBox12->Checked()) return;
-  forms::ShowMessage(sj(u8"「softalkで再生」チェックが入っていません。"));
+  ReportSpeechNotice(sj(u8"「softalkで再生」チェックが入っていません。"), SpeechUntickedReported);
   CheckBox_d1->SetChecked(false);
 }

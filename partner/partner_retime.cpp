@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kDayMs = 24 * 60 * 60 * 1000;
 // The rate a log counts as when no build measured one.
 constexpr int kDefaultSpeechRate = 300;
 constexpr size_t kTagField = 32;
@@ -70,7 +69,11 @@ int TFpartner::RetimeReferenceTime() const {
 
 // The factor is the design's integer percentage, so that a rate equal to
 // the measured one changes nothing; a measured rate so high that it comes
-// to 0 counts as 1. Walks the built rows only; times stay within the day.
+// to 0 counts as 1. Walks the built rows only. The new times are all worked
+// out before any row changes: a rate that would put a row before the log's
+// first midnight or past what its times hold, or stretch it past the
+// table's time span (the normalisation would cut the rows beyond), is
+// refused with a notice and the log stays as it was.
 bool TFpartner::RetimeToSpeechRate() {
   const std::optional<int> rate = AcceptedSpeechRate(Edit4->Text());
   if (!rate) return false;
@@ -78,10 +81,24 @@ bool TFpartner::RetimeToSpeechRate() {
   const int64_t factor = std::max(1, *rate * 100 / base);
   const int64_t reference = RetimeReferenceTime();
   const int rows = std::clamp(Table.BuiltRowCount, 0, LogTable::kRows);
+  std::vector<int64_t> times(static_cast<size_t>(rows));
+  int64_t earliest = kLogTimesEndMs, latest = 0;
   for (int row = 0; row < rows; ++row) {
     if (IsCommentLine(Table.Cell(0, row))) continue;
-    int32_t& time = Table.RowTime[static_cast<size_t>(row)];
-    time = static_cast<int32_t>(std::clamp<int64_t>(reference + (time - reference) * 100 / factor, 0, kDayMs - 1));
+    const int64_t time = reference + (Table.RowTime[static_cast<size_t>(row)] - reference) * 100 / factor;
+    times[static_cast<size_t>(row)] = time;
+    earliest = std::min(earliest, time);
+    latest = std::max(latest, time);
+  }
+  if (earliest < 0 || latest >= kLogTimesEndMs || latest - earliest > Table.TimeLimit) {
+    forms::ShowMessage(sj(u8"発話速度を") + std::to_string(*rate) +
+                       sj(u8"に変えると連係ログの時間が扱える範囲を越えるため、変更しませんでした。"));
+    return false;
+  }
+  for (int row = 0; row < rows; ++row) {
+    if (IsCommentLine(Table.Cell(0, row))) continue;
+    const int32_t time = static_cast<int32_t>(times[static_cast<size_t>(row)]);
+    Table.RowTime[static_cast<size_t>(row)] = time;
     Table.Cell(0, row) = MsToLogTime(time);
   }
   return true;

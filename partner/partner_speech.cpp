@@ -110,15 +110,25 @@ void TFpartner::CheckBox12Click(forms::Component*) {
   CheckBox12->SetChecked(false);
 }
 
+// Without the speech program every build runs into these: the first of a
+// session is a message box, later ones go to the error list.
+void TFpartner::ReportSpeechNotice(const std::string& notice, bool& shownThisSession) {
+  if (shownThisSession) {
+    AddListLine(*Memo16, notice);
+    return;
+  }
+  shownThisSession = true;
+  forms::ShowMessage(notice);
+}
+
 void TFpartner::ReportMissingSpeechTool(bool byUser) {
-  if (SpeechToolMissingReported) return;
-  SpeechToolMissingReported = true;
   const char8_t* pageLine = byUser ? u8"Softalkのダウンロードページを開きますので、ダウンロードしてください。\n"
                                    : u8"「Softalkで再生」にチェックを入れると、Softalkのダウンロードページを開きます。\n";
-  forms::ShowMessage(sj(u8"SofTalk.exeが見つかりません。\n\n") + sj(pageLine) +
-                     sj(u8" 「stn019328.zip」(数字はバージョンによって変わる)をダウンロードして\n"
-                        u8"zipファイル内の「softalk」フォルダーをHanasoのフォルダーに\n"
-                        u8"そのままコピーしてください。"));
+  ReportSpeechNotice(sj(u8"SofTalk.exeが見つかりません。\n\n") + sj(pageLine) +
+                         sj(u8" 「stn019328.zip」(数字はバージョンによって変わる)をダウンロードして\n"
+                            u8"zipファイル内の「softalk」フォルダーをHanasoのフォルダーに\n"
+                            u8"そのままコピーしてください。"),
+                     SpeechToolMissingReported);
 }
 
 void TFpartner::OpenUrlInBrowser(const std::string& address) { sys::StartProgram(BrowserProgram, {address}); }

@@ -21,7 +21,6 @@ constexpr int kNominalTickMs = 100;
 // A field near the top of its range would leave a tick of 0 ms or less: a
 // timer that never fires, or one that starves the loop.
 constexpr int kShortestMeasureTickMs = 10;
-constexpr int kDayMs = 86'400'000;
 
 int MeasureTickMs(int correction) { return std::max(kShortestMeasureTickMs, kNominalTickMs - correction); }
 

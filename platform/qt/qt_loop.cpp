@@ -1,12 +1,15 @@
 #include "platform/qt/qt_loop.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -64,7 +67,19 @@ struct QtLoop::Impl {
     ArmDueTimer();
   }
 
-  void Exit() { events.exit(exitCode); }
+  // A modal dialog runs a loop of its own inside the one that is told to
+  // end: it is closed as a user would close it, so that the program ends
+  // (on SIGTERM, say) without waiting for someone to answer it.
+  void Exit() {
+    events.exit(exitCode);
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+      else
+        modal->close();
+      if (QApplication::activeModalWidget() == modal) break;
+    }
+  }
 
   QtLoop& loop;
   // Owns the socket notifiers; posted tasks are delivered to it, on its thread.

@@ -199,7 +199,8 @@ TEST_F(ExternalToolsPartnerLinkTest, Code04ReadsMemberNamesFromTheProgramFolderO
 }
 
 // The first line's cells fill the slots in order, each cut to 99 bytes
-// without splitting a character; a name without a dot has an empty stem.
+// without splitting a character. The side file is named as the partner
+// program names it; the names earlier versions gave it are still read.
 TEST_F(ExternalToolsPartnerLinkTest, MemberNamesFileCellsAreBoundedAndInSlotOrder) {
   struct Case {
     const char* logName;
@@ -211,7 +212,9 @@ TEST_F(ExternalToolsPartnerLinkTest, MemberNamesFileCellsAreBoundedAndInSlotOrde
   std::string wide = "x";
   for (int i = 0; i < 50; ++i) wide += Sj(u8"あ");
   const Case cases[] = {
-      {"plain", u8"「名前」.plain", "p1,p2", {"p1", "p2", "keep", "keep", "keep", "keep", "keep", "keep"}},
+      {"plain", u8"plain「名前」", "p1,p2", {"p1", "p2", "keep", "keep", "keep", "keep", "keep", "keep"}},
+      {"auto.pt4", u8"auto.pt4MN", "m1,m2", {"m1", "m2", "keep", "keep", "keep", "keep", "keep", "keep"}},
+      {"text.log", u8"text「名前」.txt", "t1", {"t1", "keep", "keep", "keep", "keep", "keep", "keep", "keep"}},
       {"a.b.c", u8"a.b「名前」.c", "1,2,3,4,5,6,7,8,9,10", {"1", "2", "3", "4", "5", "6", "7", "8"}},
       {"w.pt4", u8"w「名前」.pt4", wide + ",z", {wide.substr(0, 99), "z", "keep", "keep", "keep", "keep", "keep", "keep"}},
   };
@@ -223,6 +226,10 @@ TEST_F(ExternalToolsPartnerLinkTest, MemberNamesFileCellsAreBoundedAndInSlotOrde
     for (size_t k = 0; k < 8; ++k) EXPECT_EQ(talk2e->Members[k].Name->Text(), c.names[k]) << k;
   }
   F_DLL_main->ReadMemberNamesFile("missing.pt4");
+  EXPECT_EQ(talk2e->Members[0].Name->Text(), wide.substr(0, 99));
+  // Beside a file of the earlier name, the rule's file is the one read.
+  WriteFile(Utf8(u8"w.pt4MN"), "old\r\n");
+  F_DLL_main->ReadMemberNamesFile("w.pt4");
   EXPECT_EQ(talk2e->Members[0].Name->Text(), wide.substr(0, 99));
 }
 

@@ -101,20 +101,17 @@ TEST_F(PartnerProgramBuild, ARateThatCannotBeMeasuredIsReportedUnknown) {
     bool known;
     std::vector<std::pair<int, std::string>> durations;  // row, cell 33
   };
-  Texts sameTime = Log(3600000, 3, {{0, "a"}});
   // Forty utterances of 1000 characters a second apart: 40 000 characters,
   // past what 32 bits hold times 60 000.
   std::vector<std::pair<int, std::string>> thousands;
   for (int i = 0; i < 40; ++i) thousands.emplace_back(10 * i, std::string(1000, 'x'));
   thousands.emplace_back(400, "y");
-  sameTime.push_back(Row(3600000, "b"));
   const std::vector<Case> cases = {
       {"one utterance", Log(3600000, 10, {{2, "abc"}}), 200, false, {{3, "0"}}},
-      // A start at 0 ms counts as no start: the first one gets no duration.
-      {"the first at midnight", Log(0, 21, {{0, "ab"}, {10, "cd"}, {20, "e"}}), 120, true, {{1, "0"}, {11, "1000"}, {21, "500"}}},
+      // An utterance at midnight starts like any other and lasts until the next.
+      {"the first at midnight", Log(0, 21, {{0, "ab"}, {10, "cd"}, {20, "e"}}), 120, true, {{1, "1000"}, {11, "1000"}, {21, "500"}}},
       {"40 000 characters", Log(3600000, 401, thousands), 60000, true, {{1, "1000"}, {391, "1000"}, {401, "1"}}},
       {"one character in a minute", Log(3600000, 612, {{0, "a"}, {611, "b"}}), 200, false, {{1, "61100"}, {612, "0"}}},
-      {"both at one time", sameTime, 200, false, {{1, "0"}, {4, "0"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,6 +133,23 @@ TEST_F(PartnerProgramBuild, AnUnknownRateIsReportedThenAnnounced) {
   EXPECT_EQ(Sorted(SpeechToolCallsAtLeast(2)), (Texts{"0", "2\t/s:175\t" + Sj(u8"/W:問題の発話速度は不明です。")}));
 }
 
+// Without the speech program each load builds and ticks the speech boxes:
+// the notices come as boxes at the first load only, later into the error list.
+TEST_F(PartnerProgramBuild, WithoutTheSpeechProgramItsNoticesAreBoxesOnceASession) {
+  const Texts notices = {"SofTalk.exeが見つかりません。", "「softalkで再生」チェックが入っていません。"};
+  const auto firstLines = [](const Texts& texts) {
+    Texts lines;
+    for (const std::string& text : texts) lines.push_back(Utf8(text.substr(0, text.find('\n'))));
+    return lines;
+  };
+  for (int load = 0; load < 3; ++load) PokeAndRun(u8"22〇例題1【297】一人連携入力用");
+  ASSERT_GT(Table().RowCount, 0);
+  EXPECT_EQ(firstLines(Messages()), notices);
+  const Texts listed = LinesOf(*Window().Memo16);
+  ASSERT_EQ(listed.size(), 5u) << "the list's title and two notices of each later load";
+  EXPECT_EQ(firstLines({listed[1], listed[2], listed[3], listed[4]}), (Texts{notices[0], notices[1], notices[0], notices[1]}));
+}
+
 TEST_F(PartnerProgramBuild, ALogAtTheTablesLimitIsRefusedAndLeavesNoRows) {
   Build(Log(3600000, 72698));
   EXPECT_EQ(Table().RowCount, 72699) << "the longest log the table takes";
@@ -153,38 +167,47 @@ TEST_F(PartnerProgramBuild, ALogAtTheTablesLimitIsRefusedAndLeavesNoRows) {
   EXPECT_EQ(Window().RichEdit4->Lines().Count(), 0);
 }
 
-// The normalisation takes empty lines out and refuses a bad time at either
-// end, leaving the view as it was: the build then stops at the first bad row.
-TEST_F(PartnerProgramBuild, ABadTimeRowStopsTheBuildWithoutARate) {
+// A log the normalisation refuses, or one whose row the build cannot read,
+// is not built: whatever a build before it left, nothing plays or measures
+// it, and the reason is said once.
+TEST_F(PartnerProgramBuild, ARefusedLogLeavesNoRowsAndNoRate) {
   struct Case {
     const char* name;
     std::string text;
-    std::string refusal;
-    int badRow;
-    std::string shown;
-    int secondSpeechRow;
+    Texts messages;
   };
   const std::string start = Sj(kHeader) + "\r\n" + Row(3600000, "a") + "\r\n" + Row(3600100) + "\r\n";
   const std::string minutes = Row(3600200, "b").replace(0, 9, "1:60:0:0");
+  const std::string order = Sj(u8"100m秒おきにしようとしたら、時刻が昇順ではない。");
   const std::vector<Case> cases = {
       {"an empty line before a bad last time", start + Row(3600200, "b") + "\r\n\r\n" + minutes + "\r\n",
-       Sj(u8"時間データ不正②：") + minutes, 4, "", 3},
-      {"minutes out of range", start + minutes + "\r\n", Sj(u8"時間データ不正②：") + minutes, 3, "1:60:0:0", 0},
-      {"a full-width digit", start + Sj(u8"１:0:0:300,b") + "\r\n", Sj(u8"時間データ不正②：１:0:0:300,b"), 3,
-       Sj(u8"１:0:0:300"), 0},
+       {Sj(u8"時間データ不正②：") + minutes}},
+      {"minutes out of range", start + minutes + "\r\n", {Sj(u8"時間データ不正②：") + minutes}},
+      {"a full-width digit", start + Sj(u8"１:0:0:300,b") + "\r\n", {Sj(u8"時間データ不正②：１:0:0:300,b")}},
+      {"two rows at one time", start + Row(3600100, "b") + "\r\n", {order + "1:0:0:100"}},
+      {"a row off the grid", start + Row(3600150, "b") + "\r\n", {order + "1:0:0:150"}},
+      {"a row before the one above it", start + Row(3600000, "b") + "\r\n", {order + "1:0:0:0"}},
+      {"no data row", Sj(kHeader) + "\r\n", {Sj(u8"時間データが無い")}},
+      {"one data row and an empty line", Sj(kHeader) + "\r\n" + Row(3600000, "a") + "\r\n\r\n<--end\r\n",
+       {Sj(u8"時間データが1つ"), Sj(u8"時間データ不正【A】：2:"),
+        Sj(u8"読み込んだ問題の最後尾に空行が入っていないかチェックしてください。")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Build(Log(3600000, 31, {{0, "ab"}, {10, "cd"}, {20, "e"}}));
+    ASSERT_EQ(Table().RowCount, 32);
+    Window().CheckBox12->SetChecked(false);
     dialogs.Records.clear();
+    Sent.clear();
     Window().RichEdit9->Lines().SetText(c.text);
     Window().Button6->Click();
-    EXPECT_EQ(Messages(), (Texts{c.refusal, Sj(u8"時間データ不正【A】：") + std::to_string(c.badRow) + ":" + c.shown,
-                                 Sj(u8"読み込んだ問題の最後尾に空行が入っていないかチェックしてください。")}));
-    EXPECT_EQ(Table().RowCount, c.badRow) << "the rows built before it";
-    EXPECT_EQ(Window().Label15->Caption(), "D:" + std::to_string(c.badRow)) << "the progress where it stopped";
-    EXPECT_EQ(Table().FirstSpeechRow, 1);
-    EXPECT_EQ(Table().SecondSpeechRow, c.secondSpeechRow);
-    EXPECT_TRUE(Sent.empty());
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(Table().RowCount, 0);
+    EXPECT_EQ(Table().BuiltRowCount, 0);
+    EXPECT_EQ((std::vector<int>{Table().FirstSpeechRow, Table().SecondSpeechRow, Table().LastSpeechRow,
+                                Table().LastDataRow, Table().LogFirstSpeechRow, Table().SpeechRate}),
+              (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(Sent.empty()) << "no rate goes to the main program";
     EXPECT_FALSE(Window().CheckBox12->Checked()) << "no speech rate, no announcement";
   }
 }

@@ -66,10 +66,10 @@ TEST_F(PartnerConversionRawLog, DisplayTextsThatMeetInOneStepQueueAndEachTakesAF
        {u8"9:0:0:0,[表示t],一", u8"9:0:0:10,[表示t],", u8"9:0:0:20,[手本],a", u8"9:0:0:30,[手本],b",
         u8"9:0:0:40,[経過t],x", u8"9:0:0:50,[経過t],y"},
        {Row("9:0:0:0", {{2, u8"b"}, {12, u8"一"}, {13, u8"y"}}, u8"[表示t][表示t][手本][手本][経過t][経過t]")}},
-      {"the day's last step has no later one for what it carries",
+      {"what the day's last step carries goes on past midnight",
        {u8"23:59:59:800,[表示t],一", u8"23:59:59:810,[表示t],二", u8"23:59:59:820,[表示t],三"},
        {Row("23:59:59:800", {{12, u8"一"}}, u8"[表示t][表示t][表示t]"),
-        Row("23:59:59:900", {{12, u8"二"}}, u8"[表示t●流込●]")}},
+        Row("23:59:59:900", {{12, u8"二"}}, u8"[表示t●流込●]"), Row("24:0:0:0", {{12, u8"三"}}, u8"[表示t●流込●]")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -129,7 +129,10 @@ TEST_F(PartnerProgramFilesTest, AutomaticSavesAreNamedByModeAndPracticeKind) {
     EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(name));
     ASSERT_FALSE(Sent.empty());
     EXPECT_EQ(Utf8(Sent.back()), Utf8("03" + Sj(name)));
-    EXPECT_EQ(ReadFile(U8(name) + "MN"), c.withNames ? WithCrLf({Sj(u8"佐藤,鈴木")}) : "");
+    // The names beside the log under the name the main program reads: "…連係問題「名前」.pt4".
+    const std::u8string namesFile = name.substr(0, name.size() - 4) + u8"「名前」.pt4";
+    EXPECT_EQ(ReadFile(U8(namesFile)), c.withNames ? WithCrLf({Sj(u8"佐藤,鈴木")}) : "");
+    EXPECT_FALSE(InFolderExists(name + u8"MN"));
     fs::remove(FolderPath() / fs::path(name));
   }
 }
@@ -151,7 +154,7 @@ TEST_F(PartnerProgramFilesTest, ATextSaveWritesTheMemberNamesBesideTheProgramWhe
     std::u8string chosen, namesFile;
   };
   for (const Case& c : {Case{u8"abc.txt", u8"abc「名前」.txt"}, Case{u8"a.b.txt", u8"a.b「名前」.txt"},
-                        Case{u8"abc", u8"「名前」.txt"}}) {
+                        Case{u8"abc", u8"abc「名前」"}, Case{u8"abc.pt4", u8"abc「名前」.pt4"}}) {
     SCOPED_TRACE(U8(c.chosen));
     PrepareSave(Rows());
     const std::string path = Window().PartnerFolder + "elsewhere/" + Sj(c.chosen);

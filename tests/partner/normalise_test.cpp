@@ -80,7 +80,14 @@ TEST_F(PartnerProgramNormaliseTest, FillsTheStepsOrRefusesLeavingBothViews) {
       {"a bad last time", {header, at0, badTime, note}, {}, Sj(u8"時間データ不正②：") + badTime},
       {"no data row", {header, note}, {}, Sj(u8"時間データが無い")},
       {"an empty view", {}, {}, Sj(u8"時間データが無い")},
-      {"a first time of 0", {RowWith("0:0:0:0", 1, u8"x"), RowWith("0:0:0:100", 1, u8"y")}, {}, Sj(u8"時間データが無い")},
+      {"a log that begins at midnight",
+       {RowWith("0:0:0:0", 1, u8"x"), RowWith("0:0:0:200", 1, u8"y")},
+       {RowWith("0:0:0:0", 1, u8"x"), EmptyRow("0:0:0:100"), RowWith("0:0:0:200", 1, u8"y")},
+       ""},
+      {"a log that runs past midnight",
+       {RowWith("23:59:59:900", 1, u8"x"), RowWith("24:0:0:100", 1, u8"y")},
+       {RowWith("23:59:59:900", 1, u8"x"), EmptyRow("24:0:0:0"), RowWith("24:0:0:100", 1, u8"y")},
+       ""},
       {"one time", {header, at0, note}, {}, Sj(u8"時間データが1つ")},
   };
   for (const NormaliseCase& c : cases) {

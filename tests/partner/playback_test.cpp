@@ -137,18 +137,18 @@ TEST_F(PartnerPlaybackTest, RangeRowsOutsideTheLogAreHeldWithinIt) {
   }
 }
 
-// A build that stops at a bad row leaves the rows of an older build behind
-// it in the table: playback, and the write-back after a range was played,
-// keep to the rows the last build filled.
+// A refused build leaves the rows of an older build in the table: nothing
+// of either plays. The write-back after a range was played keeps to the rows
+// the last build filled.
 TEST_F(PartnerPlaybackTest, PlaybackAndTheWriteBackKeepToTheRowsOfTheLastBuild) {
   BuildRows(8);
   std::vector<std::string> rows{LogHeader(), LogRow(TimeOf(1), {{12, u8"n1"}}, u8""), LogRow(TimeOf(2), {{12, u8"n2"}}, u8""),
                                 LogRow("bad", {{12, u8"n3"}}, u8""), LogRow(TimeOf(4), {{12, u8"n4"}}, u8"")};
   Build(rows);
-  ASSERT_EQ(Window().Table.BuiltRowCount, 3);
+  ASSERT_EQ(Window().Table.BuiltRowCount, 0);
   Window().CheckBox6->SetChecked(true);
   loop.Advance(2000);
-  EXPECT_EQ(Played(), (std::vector<std::string>{"n1", "n2"}));
+  EXPECT_TRUE(Played().empty());
   EXPECT_FALSE(Playing());
 
   BuildRows(8);

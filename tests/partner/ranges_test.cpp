@@ -386,6 +386,16 @@ TEST_F(PartnerPlaybackRangesTest, TheSearchFindsFromTheCaretDownOrTheLastMatchBe
   forms::FindDialog& find = *Window().FindDialog1;
   EXPECT_TRUE(find.Showing());
   EXPECT_EQ(Utf8(find.FindText), U8(u8"[音声]"));
+  // On the screen 10 pixels right of and below the log group's corner.
+  forms::GroupBox& logGroup = *Window().GroupBox8;
+  EXPECT_EQ(Window().RichEdit9->Parent(), &logGroup);
+  int left = Window().Left(), top = Window().Top();
+  for (const forms::Control* control = &logGroup; control != &Window(); control = control->Parent()) {
+    left += control->Left();
+    top += control->Top();
+  }
+  EXPECT_EQ(find.Left, left + 10);
+  EXPECT_EQ(find.Top, top + 10);
   for (const Case& test : cases) {
     SCOPED_TRACE(U8(test.what) + " from " + std::to_string(test.selStart));
     dialogs.Records.clear();

@@ -133,9 +133,10 @@ TEST_F(PartnerProgramRecordingTest, StartAndStopSendTheirMessagesInOrderAndSetTh
   EXPECT_EQ(Window().PlaybackClock, 0);
   EXPECT_EQ(SentUtf8(), std::vector<std::string>{"05★LAN記録開始★"});
 
+  // Nothing was recorded: no log is built, and no rate goes out.
   Window().CheckBox2->SetChecked(false);
   EXPECT_EQ(SentUtf8(), (std::vector<std::string>{"05★LAN記録開始★", "05★LAN記録停止★",
-                                                  "0A★Partnerのメモリ処理終了待ち開始★", "35★[音声]が1行以下★",
+                                                  "0A★Partnerのメモリ処理終了待ち開始★",
                                                   "0A★Partnerのメモリ処理終了待ち終了★"}));
   EXPECT_EQ(Utf8(Window().Label15->Caption()), "記録終了・再生可");
   EXPECT_TRUE(Window().RadioButton28->Checked());
@@ -149,7 +150,7 @@ TEST_F(PartnerProgramRecordingTest, WithAUdpModeChosenTheStopLeavesOutTheLanMess
   Window().RadioButton52->SetChecked(false);
   Sent.clear();
   Window().CheckBox2->SetChecked(false);
-  EXPECT_EQ(SentUtf8(), (std::vector<std::string>{"0A★Partnerのメモリ処理終了待ち開始★", "35★[音声]が1行以下★",
+  EXPECT_EQ(SentUtf8(), (std::vector<std::string>{"0A★Partnerのメモリ処理終了待ち開始★",
                                                   "0A★Partnerのメモリ処理終了待ち終了★"}));
 }
 
@@ -199,16 +200,28 @@ TEST_F(PartnerProgramRecordingTest, TheFirstMessageWithFewerThanThreeSecondsLeft
   EXPECT_EQ(Window().RichEdit4->Lines().Text().find(Sj(u8"遅い")), std::string::npos);
 }
 
-TEST_F(PartnerProgramRecordingTest, ARecordingThroughMidnightStopsAtItsDeadline) {
-  loop.SetLocalTime({2026, 12, 31, 23, 0, 0, 0});
+// Texts of the new day count on from the midnight the recording began
+// with: they stay after the old day's texts, with the gap between them, and
+// the deadline still holds.
+TEST_F(PartnerProgramRecordingTest, ARecordingThroughMidnightKeepsItsOrderAndGapsAndStopsAtItsDeadline) {
+  loop.SetLocalTime({2026, 12, 31, 23, 59, 50, 0});
   Window().CheckBox2->SetChecked(true);
-  loop.Advance(2 * 3600 * 1000);  // 1:00 of the new year: ten minutes left
-  Deliver(u8"00あ");
-  EXPECT_TRUE(Window().CheckBox2->Checked());
-  EXPECT_EQ(Lines(*Window().RichEdit4).front(), "1:0:0:0,[表示t],あ");
-  loop.Advance(Window().Table.TimeLimit - 2 * 3600 * 1000 - 2000);
-  Deliver(u8"00い");
-  EXPECT_FALSE(Window().CheckBox2->Checked());
+  loop.Advance(5000);
+  Deliver(u8"00前");
+  loop.Advance(10000);  // 0:00:05 of the new year
+  Deliver(u8"00後");
+  EXPECT_EQ(Lines(*Window().RichEdit4),
+            (std::vector<std::string>{"23:59:55:0,[表示t],前", "23:59:55:0,[経過t],$null$", "24:0:5:0,[表示t],後",
+                                      "24:0:5:0,[経過t],$null$"}));
+  loop.Advance(Window().Table.TimeLimit - 15000 - 2000);
+  Deliver(u8"00遅い");
+  ASSERT_FALSE(Window().CheckBox2->Checked());
+  // The converted log: the two texts 10 s apart, the steps between them empty.
+  std::vector<std::string> rows;
+  for (int row = 0; row < Window().Table.RowCount; ++row)
+    if (!Window().Table.Cell(12, row).empty()) rows.push_back(Window().Table.Cell(0, row) + "," + Cell(12, row));
+  EXPECT_EQ(rows, (std::vector<std::string>{"23:59:55:0,前", "24:0:5:0,後"}));
+  EXPECT_EQ(Window().Table.RowCount, 101) << "the 100-ms steps from the first text to the last";
 }
 
 TEST_F(PartnerProgramRecordingTest, AOneByteMessagePastTheDeadlineStillStopsTheLog) {
@@ -270,7 +283,7 @@ TEST_F(PartnerProgramRecordingTest, TheTickPassStopsAtABadTime) {
   };
   const Case cases[] = {
       {{"<-- x"}, "時間データが無い。1", {}},
-      {{"9:0:0:0,[表示t],a", "9:0:0:0,[表示t],b", "25:0:0:0,[表示t],c"}, "時間データ不正：25:0:0:0",
+      {{"9:0:0:0,[表示t],a", "9:0:0:0,[表示t],b", "48:0:0:0,[表示t],c"}, "時間データ不正：48:0:0:0",
        {"9:0:0:0,[表示t],a", "9:0:0:0,[表示t],b"}},
       {{"9:0:0:0,[表示t],a", ""}, "時間データ不正：", {"9:0:0:0,[表示t],a"}},
   };

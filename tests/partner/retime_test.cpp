@@ -127,8 +127,8 @@ TEST_F(PartnerConversionRetime, TheBaseRateAndTheDaysBounds) {
        {"1:0:0:0", "1:0:0:500"}},
       {"no utterance: the first data row stays, not the header's", {header, "1:0:0:0", "1:0:1:0"}, 0, 200, false,
        "600", {header, "1:0:0:0", "1:0:0:500"}},
-      {"times stay within the day", {"0:0:0:500", "12:0:0:0", "23:0:0:0"}, 1, 300, true, "150",
-       {"0:0:0:0", "12:0:0:0", "23:59:59:999"}},
+      {"times past midnight go on into the next day's hours", {"23:0:0:0", "23:30:0:0", "23:50:0:0"}, 1, 300, true,
+       "150", {"22:30:0:0", "23:30:0:0", "24:10:0:0"}},
       {"a measured rate too high for the factor counts as a factor of 1", {"1:0:0:0", "1:0:0:1"}, 0, 100000, true,
        "50", {"1:0:0:0", "1:0:0:100"}},
   };
@@ -139,6 +139,59 @@ TEST_F(PartnerConversionRetime, TheBaseRateAndTheDaysBounds) {
     EXPECT_EQ(TimeTexts(), c.retimed);
   }
   EXPECT_TRUE(dialogs.Records.empty());
+}
+
+TEST_F(PartnerConversionRetime, ARateThatWouldPutTimesOutOfReachIsRefusedAndChangesNothing) {
+  struct Case {
+    const char* name;
+    Texts times;
+    const char* newRate;
+  };
+  const Case cases[] = {
+      {"a row before the first midnight", {"0:0:20:0", "0:1:0:0", "0:2:0:0"}, "150"},
+      {"a row past the next day", {"12:0:0:0", "47:0:0:0"}, "150"},
+      {"a span past the table's time limit", {"10:0:0:0", "11:0:0:0"}, "100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.Records.clear();
+    SetTable(c.times, 1, 300, true);
+    const std::vector<int32_t> before = RowTimes();
+    EXPECT_FALSE(Retime(c.newRate));
+    EXPECT_EQ(TimeTexts(), c.times);
+    EXPECT_EQ(RowTimes(), before);
+    EXPECT_EQ(DialogTexts(),
+              Texts{"発話速度を" + std::string(c.newRate) + "に変えると連係ログの時間が扱える範囲を越えるため、変更しませんでした。"});
+  }
+}
+
+// A problem that ends just before midnight, played slower: its later rows
+// move into the next day and every utterance and typed line stays.
+TEST_F(PartnerConversionRetime, TheCommandKeepsEveryRowOfALogMovedPastMidnight) {
+  Texts log = {LogHeader()};
+  int utterances = 0;
+  for (int minute = 55; minute < 60; ++minute) {
+    for (int second = 0; second < 60; second += 4) {
+      const std::string time = "23:" + std::to_string(minute) + ":" + std::to_string(second) + ":0";
+      log.push_back(LogRow(time, {{1, u8"あいうえおかきくけこ"}, {12, u8"打"}}, u8"[音声][表示t]"));
+      ++utterances;
+    }
+  }
+  Build(log);
+  ASSERT_EQ(Table().SpeechRate, 150);
+  PokeAndRun(u8"2A50");
+  EXPECT_TRUE(DialogTexts().empty()) << DialogTexts().front();
+  int spoken = 0, typed = 0;
+  for (int row = 1; row < Table().RowCount; ++row) {
+    spoken += !Table().Cell(1, row).empty();
+    typed += !Table().Cell(12, row).empty();
+  }
+  EXPECT_EQ(spoken, utterances);
+  EXPECT_EQ(typed, utterances);
+  EXPECT_EQ(TimeOfRowWith(1, u8"あいうえおかきくけこ"), "23:55:0:0");
+  EXPECT_EQ(Table().Cell(0, Table().RowCount - 1), "24:9:56:900")
+      << "23:59:56 was 296 s after the first utterance, now 296 s x 100 / 33";
+  EXPECT_EQ(Sent.back(), Sj(kChangeOver));
 }
 
 TEST_F(PartnerConversionRetime, TheCommandRetimesRegroupsRebuildsAndAnswers) {
