@@ -107,6 +107,7 @@ private:
   int CorrectionSendPort = 0;
   bool CorrectedLineWasFull = false;
   int ScrollIntervalBeforeRewrap = 0;
+  bool MuteBeforeRewrap = false;
   std::shared_ptr<const ReceiveRoute> CorrectionRoute;
 };
 

@@ -140,6 +140,7 @@ bool TF_teisei::IsCorrectedLineFull(int position) {
 }
 
 void TF_teisei::BeginRewrap() {
+  MuteBeforeRewrap = talk2e->DisplayChangeMuted;
   talk2e->DisplayChangeMuted = true;
   ScrollIntervalBeforeRewrap = talk2e->Timer1->Interval();
   talk2e->Timer1->SetInterval(0);
@@ -149,7 +150,7 @@ void TF_teisei::EndRewrap(int lineCountBefore) {
   Ttalk2e& main = *talk2e;
   const int count = Display().LineCount();
   main.Scroll.BottomLine = std::min(main.Scroll.BottomLine + count - lineCountBefore, count);
-  main.DisplayChangeMuted = false;
+  main.DisplayChangeMuted = MuteBeforeRewrap;
   main.Timer1->SetInterval(ScrollIntervalBeforeRewrap);
 }
 

@@ -1,5 +1,6 @@
 // A fixed-form page composed from the frames and the designer's layout, read
 // back into them, and the page switch.
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,20 +17,31 @@ namespace {
 // as the full-width comma.
 std::string FieldText(const std::string& text) { return text::ReplaceAll(text, ",", sj(u8"，")); }
 
+// A designer number as the page carries it: the field's number where the
+// field applies it, otherwise (empty, unfinished or refused) the value its
+// change last applied, so that the page shows what the frames show.
+std::string AppliedNumber(const forms::Edit& field, int applied, int least = INT_MIN, int most = INT_MAX) {
+  const std::optional<int> value = text::StrToInt(field.Text());
+  return std::to_string(value && *value >= least && *value <= most ? *value : applied);
+}
+
 }  // namespace
 
 std::string TFtabletennis1::ComposeFixedHeader() const {
   const TFtabletennis2& d = *Ftabletennis2;
   return "-" + FieldText(Edit1->Text()) + ",," + FieldText(d.Edit92->Text()) + "," + FieldText(d.Edit1->Text()) +
-         "," + FieldText(d.Edit2->Text()) + "," + FieldText(d.Edit48->Text()) + "," + FieldText(d.Edit49->Text()) +
-         ",,,,,,,,,,";
+         "," + FieldText(d.Edit2->Text()) + "," + AppliedNumber(*d.Edit48, Image3->Width(), 0, kMostLayoutExtent) +
+         "," + AppliedNumber(*d.Edit49, Image3->Height(), 0, kMostLayoutExtent) + ",,,,,,,,,,";
 }
 
 std::string TFtabletennis1::ComposeFrameLine(int n, const std::string& text) const {
   const TFtabletennis2& d = *Ftabletennis2;
   const FrameFields& f = d.FieldsOf(n);
-  return FieldText(text) + "," + FieldText(f.X->Text()) + "," + FieldText(f.Y->Text()) + "," +
-         FieldText(f.Size->Text()) + "," + FieldText(d.Edit88->Text()) + ",,,,,," + FieldText(d.Edit87->Text());
+  const gfx::Font& font = FrameEdit(n).Font();
+  return FieldText(text) + "," + AppliedNumber(*f.X, FrameEdit(n).Left()) + "," +
+         AppliedNumber(*f.Y, FrameEdit(n).Top()) + "," +
+         AppliedNumber(*f.Size, font.Size, kLeastFrameFontSize, kMostFrameFontSize) + "," +
+         AppliedNumber(*d.Edit88, font.Color) + ",,,,,," + FieldText(font.Name);
 }
 
 void TFtabletennis1::ComposeFixedPage() {

@@ -8,6 +8,7 @@
 #include "base/file_names.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
+#include "main_window/display_scroll_mute.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "main_window/window_restore.h"
@@ -17,10 +18,11 @@
 void TFtabletennis1::FormCreate(forms::Component*) {
   LinesPerPage = 31;
   CurrentPageIndex = 0;
-  Label2->SetCaption("0/0");
   Memo1->Lines().Clear();
   Memo2->Lines().Clear();
   Memo4->Lines().Clear();
+  ShowPageLabel();
+  DisplayScrollMuted() = false;  // routing starts off
   talk2e->OnLineShown = [this](const std::string& line) {
     if (CheckBox4->Checked()) RouteInputToFrame(line);
   };
@@ -34,6 +36,17 @@ template <class Dialog>
 bool AskForFixedRollFile(Dialog& dialog) {
   return forms::OfferFile(dialog, "sl1", sj(u8"定型スライド前ロール.sl1"),
                           sj(u8"定型スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*"));
+}
+
+// Names the roll's limit when a step would take the roll past it.
+void PostRollLimitNotice(const char8_t* refusal) {
+  talk2e->PostMessageLog(sj(u8"定型スライド前ロールは８ＭＢまでです。") + sj(refusal));
+}
+
+size_t LinesBytes(const std::vector<std::string>& lines) {
+  size_t bytes = 0;
+  for (const std::string& line : lines) bytes += line.size() + 2;
+  return bytes;
 }
 
 }  // namespace
@@ -82,10 +95,27 @@ void TFtabletennis1::ShowFirstPageOfNewRoll() {
   ShowPageLabel();
 }
 
-void TFtabletennis1::ShowPageLabel() { Label2->SetCaption(Edit2->Text() + "/" + std::to_string(PageCount())); }
+bool TFtabletennis1::RollTakes(const std::vector<std::string>& lines) const {
+  if (RollFileBytes(Memo2->Lines()) + LinesBytes(lines) <= kMaxFixedRollFileBytes) return true;
+  PostRollLimitNotice(u8"ページを追加しません。");
+  return false;
+}
+
+void TFtabletennis1::ShowPageLabel() {
+  Label2->SetCaption(Edit2->Text() + "/" + std::to_string(PageCount()));
+  // What is typed into a frame reaches the roll only through the page in the
+  // page buffer: without one the frames take no typing.
+  const bool pageBehindFrames = PageInBuffer();
+  for (forms::Edit* frame : FrameEdits) frame->SetReadOnly(!pageBehindFrames);
+}
+
+bool TFtabletennis1::PageInBuffer() const {
+  return Memo1->Lines().Count() == LinesPerPage && RollHasPage(CurrentPageIndex + 1);
+}
 
 void TFtabletennis1::AddPageFromTemplate() {
   StoreFixedPage();
+  if (!RollTakes(Memo3->Lines().Lines())) return;
   Memo1->Lines().Assign(Memo3->Lines());
   AppendRollPages(Memo3->Lines().Lines());
   Edit2->SetText(std::to_string(PageCount()));
@@ -93,7 +123,7 @@ void TFtabletennis1::AddPageFromTemplate() {
 }
 
 void TFtabletennis1::StoreFixedPage() {
-  if (Memo1->Lines().Count() != LinesPerPage || !RollHasPage(CurrentPageIndex + 1)) return;
+  if (!PageInBuffer()) return;
   ComposeFixedPage();
   PutPageIntoRoll();
 }
@@ -111,8 +141,7 @@ void TFtabletennis1::Button3Click(forms::Component*) {
   // Read into a roll of its own: a file that cannot be read leaves the open
   // roll and its page as they are.
   text::Strings loaded;
-  size_t bytes = 0;
-  if (!ReadSlideRollFile(fileName, 0, loaded, bytes)) return;
+  if (!ReadFixedRollFile(fileName, loaded)) return;
   Label1->SetCaption(BareName(fileName));
   Memo2->Lines().Assign(loaded);
   ShowFirstPageOfNewRoll();
@@ -125,6 +154,12 @@ void TFtabletennis1::Button6Click(forms::Component*) {
   else
     Memo2->Lines().Assign(Memo1->Lines().Lines());
   ShowPageLabel();
+  // Frame texts stored since the last page was added can take the roll past
+  // what a load takes: such a roll stays here, unsaved, until pages go.
+  if (RollFileBytes(Memo2->Lines()) > kMaxFixedRollFileBytes) {
+    PostRollLimitNotice(u8"保存しません。ページを減らしてください。");
+    return;
+  }
   if (!AskForFixedRollFile(*talk2e->SaveDialog1)) return;
   const std::string fileName = talk2e->SaveDialog1->FileName;
   if (SaveMemoLines(*Memo2, fileName)) Label1->SetCaption(BareName(fileName));
@@ -147,6 +182,7 @@ void TFtabletennis1::StepPage(int step) {
 
 void TFtabletennis1::Button8Click(forms::Component*) {
   StoreFixedPage();
+  if (!RollTakes(Memo3->Lines().Lines())) return;
   Memo1->Lines().Assign(Memo3->Lines());
   LoadFixedPage();
   InsertRollLines(CurrentPageIndex * LinesPerPage, Memo1->Lines().Lines());
@@ -191,6 +227,7 @@ void TFtabletennis1::Button11Click(forms::Component*) { Memo4->Lines().Clear(); 
 void TFtabletennis1::Button12Click(forms::Component*) {
   if (Memo4->Lines().Count() == 0) return;
   StoreFixedPage();
+  if (!RollTakes(Memo4->Lines().Lines())) return;
   if (CheckBox2->Checked()) {
     const int pagesBefore = PageCount();
     AppendRollPages(Memo4->Lines().Lines());

@@ -16,19 +16,36 @@ namespace {
 
 constexpr char8_t kDefaultBackground[] = u8"試合結果（４名ブロック）背景.jpg";
 
-// Each text of the engine's current page, one datagram each, then "$set$";
-// a text the engine refuses is skipped and the next one goes.
-void SendTexts(const std::string& header, const std::vector<std::string>& lines) {
-  for (const std::string& text : TF_slide_mae_9s::PageDatagramTexts(header, lines))
-    F_slide_mae_9s->SendSlideDatagram(text);
+// The datagram texts of a page, or nothing, with a notice naming the page and
+// the text, when one of them is too long to send: a page goes whole or not at
+// all. text 0 is the header, text n frame n.
+std::optional<std::vector<std::string>> WholePageTexts(const std::string& header,
+                                                       const std::vector<std::string>& lines, const std::string& page) {
+  std::vector<std::string> texts = TF_slide_mae_9s::PageDatagramTexts(header, lines);
+  for (size_t n = 0; n < texts.size(); ++n) {
+    if (TF_slide_mae_9s::EncipherWholePage({texts[n]}, TF_slide_mae_9s::kSlideSendLimit)) continue;
+    const std::string what = n == 0 ? sj(u8"見出し行（ページタイトルなど）") : sj(u8"枠") + std::to_string(n);
+    talk2e->PostMessageLog(sj(u8"【定型スライド送信】ページ") + page + sj(u8"の") + what +
+                           sj(u8"が長すぎる（暗号化後") + std::to_string(TF_slide_mae_9s::kSlideSendLimit) +
+                           sj(u8"バイトを越える）ので、このページは送信しませんでした。"));
+    return std::nullopt;
+  }
+  return texts;
+}
+
+// The texts, one datagram each; false, sending nothing, when one is too long.
+bool SendTexts(const std::string& header, const std::vector<std::string>& lines, const std::string& page) {
+  const std::optional<std::vector<std::string>> texts = WholePageTexts(header, lines, page);
+  if (!texts) return false;
+  for (const std::string& text : *texts) F_slide_mae_9s->SendSlideDatagram(text);
+  return true;
 }
 
 // The header alone, drawn and sent with "$set$", then the browser snapshot.
-void ShowAndSendHeader(const std::string& header) {
+void ShowAndSendHeader(const std::string& header, const std::string& page) {
   F_slide_mae_9s->Edit7->SetText(header);
   F_slide_mae_9s->RenderPageHeader();
-  SendTexts(header, {});
-  talk2e->ServeSlideSnapshot();
+  if (SendTexts(header, {}, page)) talk2e->ServeSlideSnapshot();
 }
 
 // The template page names the built-in background: it is written into the
@@ -65,21 +82,26 @@ void TFtabletennis1::ShowFixedPage() {
   engine.RenderPageLines();
 }
 
-void TFtabletennis1::SendShownPage() {
-  SendTexts(F_slide_mae_9s->Edit7->Text(), F_slide_mae_9s->RichEdit1->Lines().Lines());
+bool TFtabletennis1::SendShownPage() {
+  // Without a page there is nothing of the roll to send: an empty page would
+  // blank every member's slide.
+  if (!PageInBuffer()) {
+    talk2e->PostMessageLog(sj(u8"【定型スライド送信】前ロールにページがないので、送信しませんでした。"));
+    return false;
+  }
+  return SendTexts(F_slide_mae_9s->Edit7->Text(), F_slide_mae_9s->RichEdit1->Lines().Lines(), Edit2->Text());
 }
 
 void TFtabletennis1::Button1Click(forms::Component*) { ShowFixedPage(); }
 
 void TFtabletennis1::Button2Click(forms::Component*) {
   ShowFixedPage();
-  SendShownPage();
-  talk2e->ServeSlideSnapshot();
+  if (SendShownPage()) talk2e->ServeSlideSnapshot();
 }
 
 void TFtabletennis1::Button17Click(forms::Component*) {
   ShowFixedPage();
-  SendShownPage();
+  if (!SendShownPage()) return;
   const std::optional<int> page = FieldInteger(Edit2->Text());
   if (!page) return;
   // One past the largest int is no page number: the page switch leaves it.
@@ -87,10 +109,12 @@ void TFtabletennis1::Button17Click(forms::Component*) {
   talk2e->ServeSlideSnapshot();
 }
 
-void TFtabletennis1::Button15Click(forms::Component*) { ShowAndSendHeader(sj(u8"-白消去,clWhite,,,,,,,,,,,,,,,")); }
+void TFtabletennis1::Button15Click(forms::Component*) {
+  ShowAndSendHeader(sj(u8"-白消去,clWhite,,,,,,,,,,,,,,,"), Edit2->Text());
+}
 
 // The page buffer's header as it stands: the frames are not stored first.
-void TFtabletennis1::Button20Click(forms::Component*) { ShowAndSendHeader(PageBufferLine(0)); }
+void TFtabletennis1::Button20Click(forms::Component*) { ShowAndSendHeader(PageBufferLine(0), Edit2->Text()); }
 
 void TFtabletennis1::Button16Click(forms::Component*) {
   talk2e->RadioButton13->SetChecked(true);

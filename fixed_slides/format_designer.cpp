@@ -1,4 +1,5 @@
 // The designer's whole-display fields, the frames' font and colour, and the capture.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -7,12 +8,17 @@
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 #include "slide_player/slide_files.h"
 
 namespace {
 
 std::string WhiteBackgroundName() { return sj(u8"白背景.bmp"); }
+
+// A background file larger than this is no picture the display takes.
+constexpr size_t kMostBackgroundBytes = 64u << 20;
 
 // The picture at path into the slide window's background; one that cannot be
 // read leaves the background as it was.
@@ -40,26 +46,79 @@ void WhitenBackground() {
   background.Invalidate();
 }
 
-// A display width or height: nothing while the field is empty.
-std::optional<int> DisplayExtent(const forms::Edit& field) {
-  const std::string text = field.Text();
-  if (text.empty()) return std::nullopt;
-  return FieldIntegerWithin(text, 0, kMostLayoutExtent);
+std::optional<int> DisplayExtent(forms::Edit& field) { return TypedInteger(field, 0, kMostLayoutExtent); }
+
+// The class library's name of a system colour (a negative value names one by
+// its lowest byte); empty for a red-green-blue value.
+std::string SystemColourName(gfx::Color colour) {
+  static constexpr std::array<const char*, 31> kNames = {
+      "clScrollBar",       "clBackground",      "clActiveCaption",         "clInactiveCaption",
+      "clMenu",            "clWindow",          "clWindowFrame",           "clMenuText",
+      "clWindowText",      "clCaptionText",     "clActiveBorder",          "clInactiveBorder",
+      "clAppWorkSpace",    "clHighlight",       "clHighlightText",         "clBtnFace",
+      "clBtnShadow",       "clGrayText",        "clBtnText",               "clInactiveCaptionText",
+      "clBtnHighlight",    "cl3DDkShadow",      "cl3DLight",               "clInfoText",
+      "clInfoBk",          nullptr,             "clHotLight",              "clGradientActiveCaption",
+      "clGradientInactiveCaption", "clMenuHighlight", "clMenuBar"};
+  if (colour >= 0) return {};
+  const size_t index = static_cast<size_t>(colour & 0xFF);
+  return index < kNames.size() && kNames[index] ? kNames[index] : sj(u8"システム色") + std::to_string(index);
+}
+
+// The bytes of a picture file that can be shown; nothing, with the reason,
+// for one that cannot.
+std::optional<std::string> PictureBytes(const std::string& path, const std::string& name) {
+  gfx::Bitmap picture;
+  std::string bytes;
+  if (!gfx::LoadPictureFile(path, picture) || !text::ReadWholeFile(path, kMostBackgroundBytes, bytes)) {
+    talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。"));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// Where the chosen picture lies in the program folder: there already, or
+// copied there. A picture that cannot be read, or a different file of the
+// same name in the folder, is refused with the reason.
+std::optional<std::string> BackgroundInProgramFolder(const std::string& path, const std::string& name) {
+  const std::optional<std::string> bytes = PictureBytes(path, name);
+  if (!bytes) return std::nullopt;
+  const std::string target = talk2e->ProgramFolder + name;
+  if (const std::optional<std::string> present = SlideFilePath(name)) {
+    std::string presentBytes;
+    if (text::ReadWholeFile(*present, bytes->size(), presentBytes) && presentBytes == *bytes) return present;
+    talk2e->PostMessageLog(sj(u8"Ｈａｎａｓｏのフォルダーに同じ名前の別の画「") + QuotedText(name) +
+                           sj(u8"」があるので、背景画にしませんでした。名前を変えてから選んでください。"));
+    return std::nullopt;
+  }
+  if (!text::WriteWholeFile(target, *bytes)) {
+    talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(name) +
+                           sj(u8"」をＨａｎａｓｏのフォルダーにコピーできませんでした。背景は前のままです。"));
+    return std::nullopt;
+  }
+  talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(name) + sj(u8"」をＨａｎａｓｏのフォルダーにコピーしました。"));
+  return target;
 }
 
 }  // namespace
 
+std::string DrawingFontName(const std::string& name) {
+  const std::optional<gfx::fonts::FontFile> file = gfx::fonts::ResolveFontFile(name);
+  return file && !file->family.empty() ? text::FromUtf8(file->family) : name;
+}
+
 void TFtabletennis2::Button61Click(forms::Component*) {
   talk2e->PrepareBackgroundDialog();
   talk2e->PostMessageLog(NoticeText({u8"挿入画のファイルは、必ずＨａｎａｓｏと", u8"同じフォルダーにある必要があります。", u8"",
-                                     u8"他のフォルダーの画も指定できますが、", u8"画を表示する事はできません。"}));
+                                     u8"他のフォルダーの画は、", u8"Ｈａｎａｓｏのフォルダーにコピーします。"}));
   if (!talk2e->OpenDialog1->Execute()) return;
   const std::string path = talk2e->OpenDialog1->FileName;
   const std::string name = SlideFileLastPart(path);
+  // Pages name their background only: it is drawn from the program folder.
+  const std::optional<std::string> kept = BackgroundInProgramFolder(path, name);
+  if (!kept) return;
   Edit92->SetText(name);
-  // Shown from wherever it was chosen; later uses of the name look in the
-  // program folder only.
-  ShowBackgroundPicture(path, name);
+  ShowBackgroundPicture(*kept, name);
 }
 
 void TFtabletennis2::Edit92Change(forms::Component*) {
@@ -109,6 +168,9 @@ void TFtabletennis2::Edit87Change(forms::Component*) {
     font.Name = name;
     frame->SetFont(font);
   }
+  // The dialog offers this system's fonts: it starts on the one that draws
+  // the frames, also where the name is a Windows face.
+  FontDialog1->Font.Name = DrawingFontName(name);
 }
 
 void TFtabletennis2::Button60Click(forms::Component*) {
@@ -116,9 +178,12 @@ void TFtabletennis2::Button60Click(forms::Component*) {
 }
 
 void TFtabletennis2::Edit88Change(forms::Component*) {
-  const std::optional<int> colour = FieldInteger(Edit88->Text());
+  const std::optional<int> colour = TypedInteger(*Edit88);
   if (!colour) return;
   for (forms::Edit* frame : Ftabletennis1->FrameEdits) frame->SetFontColor(*colour);
+  // The field keeps the number that pages and layout files carry; a system
+  // colour is named beside it.
+  ColourNameLabel->SetCaption(SystemColourName(*colour));
 }
 
 void TFtabletennis2::CaptureFrameLayout() {

@@ -1,4 +1,6 @@
 // Choosing the input frame and moving or sizing frames with the mouse.
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,13 +13,15 @@ namespace {
 
 bool MouseEditing(forms::ShiftState shift) { return Ftabletennis2->CheckBox1->Checked() && (shift & forms::ssLeft); }
 
-// The field's integer changed by step and written back as decimal text,
-// which applies it to the frame; a step down never reaches 0. False when the
-// field holds no integer (the conversion error has been shown).
-bool StepField(forms::Edit& field, int step) {
+// The field's integer changed by step, kept within least to most, and
+// written back as decimal text, which applies it to the frame; a step down
+// never reaches 0. False when the field holds no integer (the conversion
+// error has been shown).
+bool StepField(forms::Edit& field, int step, int least, int most) {
   const std::optional<int> value = FieldInteger(field.Text());
   if (!value) return false;
-  if (step > 0 || *value + step > 0) field.SetText(std::to_string(*value + step));
+  const int64_t stepped = static_cast<int64_t>(*value) + step;
+  if (step > 0 || stepped > 0) field.SetText(std::to_string(std::clamp<int64_t>(stepped, least, most)));
   return true;
 }
 
@@ -32,8 +36,8 @@ void TFtabletennis1::FrameMouseDown(int n, forms::MouseButton, forms::ShiftState
   // Ctrl widens, Alt enlarges the font; with Shift they narrow and shrink.
   // A width that is no integer skips the font too.
   const bool shrink = Shift & forms::ssShift;
-  if ((Shift & forms::ssCtrl) && !StepField(*fields.Width, shrink ? -5 : 5)) return;
-  if (Shift & forms::ssAlt) StepField(*fields.Size, shrink ? -1 : 1);
+  if ((Shift & forms::ssCtrl) && !StepField(*fields.Width, shrink ? -5 : 5, 0, kMostLayoutExtent)) return;
+  if (Shift & forms::ssAlt) StepField(*fields.Size, shrink ? -1 : 1, kLeastFrameFontSize, kMostFrameFontSize);
 }
 
 void TFtabletennis1::ChooseInputFrame(int n) {

@@ -5,6 +5,7 @@
 
 #include "base/display_buffer.h"
 #include "fixed_slides/tabletennis1.h"
+#include "main_window/display_scroll_mute.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
@@ -44,7 +45,7 @@ void TFtabletennis1::RenderFixedFrames() {
 }
 
 void TFtabletennis1::CheckBox4Click(forms::Component*) {
-  talk2e->DisplayChangeMuted = CheckBox4->Checked();
+  DisplayScrollMuted() = CheckBox4->Checked();
   if (CheckBox4->Checked()) EmptyLiveSlots(*RichEdit1);
 }
 

@@ -74,7 +74,8 @@ public:
   int CurrentPageIndex = 0;  // page in the page buffer, from 0
   // Whole 31-line blocks of the roll.
   int PageCount() const;
-  // Label2 := page box, "/", pages.
+  // Label2 := page box, "/", pages; the frames take typing only while a
+  // page of the roll is in the page buffer.
   void ShowPageLabel();
   // Appends a template page and shows it.
   void AddPageFromTemplate();
@@ -118,8 +119,10 @@ public:
   // === Show and send (fixed_form_show.cpp) ===
   // Stores the page and draws it through the slide pre-roll window's page.
   void ShowFixedPage();
-  // The slide pre-roll window's page as slide datagrams: header, lines, "$set$".
-  void SendShownPage();
+  // The slide pre-roll window's page as slide datagrams: header, lines,
+  // "$set$". Whole or not at all: false, sending nothing, with a notice, when
+  // no page of the roll is in the page buffer or a text is too long to send.
+  bool SendShownPage();
   void Button1Click(forms::Component* Sender);   // "表示（ﾁｪｯｸ）"
   void Button2Click(forms::Component* Sender);   // "送信＆表示"
   void Button17Click(forms::Component* Sender);  // "送・表→次頁"
@@ -145,6 +148,10 @@ private:
 
   // Page roll: page k (from 1) is roll lines 31 (k - 1) to 31 k - 1.
   bool RollHasPage(int64_t page) const;
+  // The page buffer holds the current page of the roll.
+  bool PageInBuffer() const;
+  // True when the lines fit into the roll; the limit's notice otherwise.
+  bool RollTakes(const std::vector<std::string>& lines) const;
   // Page index's lines, a line past the roll's end as an empty text.
   std::vector<std::string> RollPageLines(int index) const;
   void InsertRollLines(int at, const std::vector<std::string>& lines);

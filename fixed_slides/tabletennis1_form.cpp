@@ -80,6 +80,8 @@ void TFtabletennis1::CreateFrameArea() {
     edit->SetFont(font);
     edit->SetBounds(frame.X, frame.Y, frame.Width, FrameEditHeight(frame.Size));
     const int n = static_cast<int>(i) + 1;
+    // Edit50MouseDown, Edit50MouseMove, Edit50MouseUp and their siblings, as
+    // kFixedFrames names them row by row.
     edit->OnMouseDown = [this, n](forms::Component*, forms::MouseButton button, forms::ShiftState shift, int x,
                                   int y) { FrameMouseDown(n, button, shift, x, y); };
     edit->OnMouseMove = [this, n](forms::Component*, forms::ShiftState shift, int x, int y) {

@@ -46,6 +46,7 @@ public:
   forms::Edit* Edit87 = nullptr;          // font name of all frames
   forms::Button* Button60 = nullptr;      // "フォント色"
   forms::Edit* Edit88 = nullptr;          // font colour of all frames
+  forms::Label* ColourNameLabel = nullptr;  // Edit88's system colour by name
   forms::GroupBox* GroupBox39 = nullptr;  // "表示の大きさと位置"
   forms::Button* Button61 = nullptr;      // "背景画"
   forms::Edit* Edit92 = nullptr;          // background picture name
@@ -70,8 +71,8 @@ public:
 
   // === Frame geometry fields (frame_fields.cpp) ===
   // Sets the property of frame n's edit from the field's text: nothing for an
-  // empty text, the conversion error for one that is not an integer, one
-  // notice for a value out of its range.
+  // empty or unfinished text; a text that is no integer or a value out of
+  // its range applies nothing, marks the field and says so once.
   void ApplyFrameField(forms::Edit& field, int n, FrameProperty property);
 
   // === Whole display, font and capture (format_designer.cpp) ===
@@ -108,8 +109,9 @@ private:
 
 inline TFtabletennis2* Ftabletennis2 = nullptr;
 
-// FieldInteger within least to most; a value outside is refused with a notice.
-std::optional<int> FieldIntegerWithin(const std::string& text, int least, int most);
+// The font that draws a face name here: a Windows face stored in a layout or
+// a page maps to its match on this system, as the display maps it.
+std::string DrawingFontName(const std::string& name);
 
 // What a frame's font size and width, and the display's width and height, may be.
 constexpr int kLeastFrameFontSize = 1;

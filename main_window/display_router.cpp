@@ -6,6 +6,7 @@
 
 #include "base/notice_text.h"
 #include "internet/ip_list.h"
+#include "main_window/display_scroll_mute.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
@@ -77,12 +78,19 @@ void Ttalk2e::ForwardLineByDde(const std::string& line) {
   DdeClientConv1.ExecuteMacro("[Send(" + argument + ")]");
 }
 
+bool& DisplayScrollMuted() {
+  static bool muted = false;
+  return muted;
+}
+
 void Ttalk2e::RichEdit2Change(forms::Component*) {
   if (DisplayChangeMuted) return;
-  if (DisplayHold)
-    DisplayHoldPending = true;
-  else
-    AfterDisplayAppend();
+  if (!DisplayScrollMuted()) {
+    if (DisplayHold)
+      DisplayHoldPending = true;
+    else
+      AfterDisplayAppend();
+  }
   if (CheckBox88->Checked() && !CheckBox89->Checked() && OnDisplayChangedForBrowsers) OnDisplayChangedForBrowsers();
   if (StartupComplete && OnDisplayChangedForHttpPlugin) OnDisplayChangedForHttpPlugin();
   if (StartupComplete && OnDisplayChangedForRelayFeeds) OnDisplayChangedForRelayFeeds();

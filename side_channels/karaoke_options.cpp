@@ -147,7 +147,7 @@ void TFkaraoke::CheckBox4Click(forms::Component*) {
 // === Step fields ===
 
 void TFkaraoke::StepFieldChanged(forms::Edit& edit, forms::UpDown& arrows) {
-  const std::optional<int> value = FieldInteger(edit.Text());
+  const std::optional<int> value = TypedInteger(edit);
   if (!value) return;
   if (*value < 1) return edit.SetText("1");
   arrows.SetPosition(*value);
@@ -164,7 +164,7 @@ void TFkaraoke::Edit4Change(forms::Component*) { StepFieldChanged(*Edit4, *UpDow
 void TFkaraoke::Edit5Change(forms::Component*) { StepFieldChanged(*Edit5, *UpDown5); }
 
 void TFkaraoke::Edit7Change(forms::Component*) {
-  if (const std::optional<int> value = FieldInteger(Edit7->Text())) UpDown6->SetPosition(*value);
+  if (const std::optional<int> value = TypedInteger(*Edit7)) UpDown6->SetPosition(*value);
 }
 
 void TFkaraoke::UpDown1Click(forms::Component*) { ArrowsClicked(*UpDown1, *Edit2, *TrackBar1); }

@@ -128,7 +128,7 @@ private:
   void FillTickerPicture();
   void FillTickerArea(int width, int height);
   void OverlayBoxClicked(forms::CheckBox& box, forms::CheckBox& other);
-  void GeometryFieldChanged(const forms::Edit& edit, forms::UpDown& arrows);
+  void GeometryFieldChanged(forms::Edit& edit, forms::UpDown& arrows);
 
   int TelopScrollOffset = 0;  // the text stands at x = picture width + offset
   int TelopRepeatsLeft = 0;   // passes still to run in repeat mode

@@ -24,15 +24,14 @@ constexpr int kSettingsLookHeight = 200;
 constexpr int kDragStep = 2;
 
 // An edit's change moves its arrows to the number it holds.
-std::optional<int> FollowField(const forms::Edit& edit, forms::UpDown& arrows) {
-  const std::optional<int> value = FieldInteger(edit.Text());
+std::optional<int> FollowField(forms::Edit& edit, forms::UpDown& arrows) {
+  const std::optional<int> value = TypedInteger(edit);
   if (value && *value != arrows.Position()) arrows.SetPosition(*value);
   return value;
 }
 
 // What the ticker reads from a field: its number, or, when it holds none
-// (its change already showed the conversion error), the last number its
-// arrows took from it.
+// (its change already refused it), the last number its arrows took from it.
 int FieldValue(const forms::Edit& edit, const forms::UpDown& arrows) {
   return text::StrToInt(edit.Text()).value_or(arrows.Position());
 }
@@ -262,7 +261,7 @@ void TFoshirase_9i::Edit3Change(forms::Component*) { FollowField(*Edit3, *UpDown
 
 void TFoshirase_9i::Edit4Change(forms::Component*) { FollowField(*Edit4, *UpDown3); }
 
-void TFoshirase_9i::GeometryFieldChanged(const forms::Edit& edit, forms::UpDown& arrows) {
+void TFoshirase_9i::GeometryFieldChanged(forms::Edit& edit, forms::UpDown& arrows) {
   if (FollowField(edit, arrows) && CheckBox6->Checked()) SendTelopGeometry();
 }
 

@@ -213,9 +213,14 @@ void TF_slide_editer::Button76Click(forms::Component*) {
 }
 
 // "ページ結合": the page's separator becomes a comment line, so its lines
-// continue the page before it, which is then shown.
+// continue the page before it, which is then shown. The first page has none
+// before it: its lines would belong to no page.
 void TF_slide_editer::Button100Click(forms::Component*) {
   if (!PageOperationAllowed()) return;
+  if (ContentsCursorEntry() == 0) {
+    talk2e->PostMessageLog(sj(u8"最初のページは、前のページがないので結合できません。"));
+    return;
+  }
   SyncCaretPage();
   const bool intoFirstPage = ContentsCursorEntry() == 1;
   StoreCaretPageJoined();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main_window/rich_text_tools.h"
+#include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_editor/slide_editer.h"
@@ -36,6 +37,17 @@ std::optional<int> EntryField(const std::string& entry, int field) {
 bool TF_slide_editer::IsCaretSeparator(const std::string& line) const {
   if (RadioButton66->Checked() && !RadioButton65->Checked()) return line.empty();
   return line.starts_with('/');
+}
+
+bool TF_slide_editer::CaretPagesFit(const std::vector<std::string>& lines, const std::string& fileName) const {
+  size_t pages = 0;
+  for (const std::string& line : lines)
+    if (IsCaretSeparator(line) && ++pages > kMostCaretPages) {
+      talk2e->PostMessageLog(sj(u8"ページが多すぎるので読み込みません（") + std::to_string(kMostCaretPages) +
+                             sj(u8"ページまで）：") + fileName);
+      return false;
+    }
+  return true;
 }
 
 // One pass: a page's title is gathered while its lines go by, and its entry
@@ -70,14 +82,11 @@ void TF_slide_editer::BuildCaretContents() {
   list.EndUpdate();
 }
 
+// Brackets and what stands between them go; their double-byte characters go
+// whole, since a second byte may have the code of "]". A reading left open
+// ends with its line.
 std::string TF_slide_editer::RemoveCaretRuby(const std::string& text) {
   bool reading = false;
-  return RemoveCaretRuby(text, reading);
-}
-
-// Brackets and what stands between them go; their double-byte characters go
-// whole, since a second byte may have the code of "]".
-std::string TF_slide_editer::RemoveCaretRuby(const std::string& text, bool& reading) {
   std::string out;
   for (size_t at = 0; at < text.size();) {
     const size_t length = text::CharLength(text, at);

@@ -205,10 +205,9 @@ public:
   bool SeparatorFieldActive = false;
   // Appends the contents entries of the working text to RichEdit8.
   void BuildCaretContents();
-  // The text without "^" and without readings from "[" to "]"; the second
-  // form carries an unclosed reading from one text into the next.
+  // The text without "^" and without readings from "[" to "]" (an unclosed
+  // one to the text's end).
   static std::string RemoveCaretRuby(const std::string& text);
-  static std::string RemoveCaretRuby(const std::string& text, bool& reading);
   // That entry's page into the frame: 0; 1 for the end entry or beyond,
   // which changes nothing.
   int LoadCaretPage(int entry);
@@ -225,6 +224,11 @@ public:
   void PreviewCaretPage();
   // Whether a line starts a page under the separator option.
   bool IsCaretSeparator(const std::string& line) const;
+  // The most pages a caret text may have: as many as a slide roll holds,
+  // each page taking at least a header of 16 commas and its line break.
+  static constexpr size_t kMostCaretPages = kRollCapacityChars / 18;
+  // False, with a notice, when the lines make more pages than that.
+  bool CaretPagesFit(const std::vector<std::string>& lines, const std::string& fileName) const;
   // The entry under the contents cursor; the contents rebuilt and that entry
   // selected whole again.
   int RebuildCaretContentsKeepingEntry();

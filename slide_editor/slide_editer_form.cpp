@@ -8,6 +8,12 @@
 using forms::AlignedPanel;
 using forms::Page;
 
+namespace {
+
+constexpr gfx::Color kWindowTextColour = static_cast<gfx::Color>(0x80000008);
+
+}  // namespace
+
 TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption("Hanaso_Slide_Editor16(Ctrl+e)");
   SetBounds(Left(), Top(), 900, 700);
@@ -695,6 +701,12 @@ void TF_slide_editer::CreateAppearanceControls() {
   Label205 = forms::LabelText(*this, "Label205", finished, u8"＜注意＞スライドエディターで作ったスライド前ロール");
   Label206 = forms::LabelText(*this, "Label206", finished, u8"から設定を読み込んでください。");
   for (forms::Label* warning : {Label205, Label206}) warning->SetFontColor(gfx::kRed);
+  // The shared text frames start in the system's window colours, which the
+  // layout file then records as such.
+  for (forms::Control* frame : SharedFontFrames()) {
+    frame->SetFontColor(kWindowTextColour);
+    frame->SetColor(gfx::kWindowColour);
+  }
 
   Button59 = forms::PushButton(*this, "Button59", EditHelpPanel, u8"フォント");
   Button56 = forms::PushButton(*this, "Button56", EditHelpPanel, u8"背景色");

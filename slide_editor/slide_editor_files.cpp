@@ -10,6 +10,7 @@
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "base/time_text.h"
+#include "main_window/markup_html.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
@@ -255,6 +256,9 @@ void TF_slide_editer::Button63Click(forms::Component*) {
   text::Strings file;
   std::optional<size_t> bytes;
   if (AskForCaretTextFile(*OpenDialog1)) bytes = ReadSlideTextFile(OpenDialog1->FileName, file);
+  // Every page costs a contents entry and its share of the working text:
+  // a text of more pages than a roll holds is refused before it costs them.
+  if (bytes && !CaretPagesFit(file.Lines(), OpenDialog1->FileName)) bytes.reset();
   if (bytes) {
     CaretTextLoaded = true;
     Label11->SetCaption(BareName(OpenDialog1->FileName));
@@ -335,7 +339,6 @@ int TF_slide_editer::WriteSami() {
   std::vector<std::string> out = SamiHead();
   int previousStart = 0;
   int missingTimes = 0;
-  bool reading = false;
   for (const std::string& line : RichEdit3->Lines().Lines()) {
     const SlideFields fields = SplitSlideFields(line);
     ReportExtraCommas(fields, sj(u8"この行はカンマが多すぎる!"));
@@ -349,7 +352,10 @@ int TF_slide_editer::WriteSami() {
       out.push_back("<SYNC Start=" + std::to_string(start) + "><P Class=JPCC >");
       previousStart = start;
     } else {
-      out.push_back(RemoveCaretRuby(fields[0], reading) + "<br>");
+      // Caption text, never markup of its own.
+      std::string text;
+      AppendHtmlEscaped(text, RemoveCaretRuby(fields[0]));
+      out.push_back(text + "<br>");
     }
   }
   out.insert(out.end(), {"", "</Body>", "</SAMI>"});

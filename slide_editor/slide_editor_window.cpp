@@ -168,6 +168,7 @@ void TF_slide_editer::Button58Click(forms::Component*) {
     talk2e->PostMessageLog(sj(u8"「連続コピー」のチェックが入っていない時は初期化は不要です。"));
   RichEdit5->Lines().Clear();
   CopiedPageCount = 0;
+  RichEdit8->SetFocus();
 }
 
 // === Formats from a finished roll ===

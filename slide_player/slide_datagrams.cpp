@@ -17,8 +17,7 @@ namespace {
 
 // Longer datagrams are dropped, whichever road they came by.
 constexpr size_t kReceiveLimit = 2047;
-// The most one datagram holds on the wire, after enciphering.
-constexpr size_t kSendLimit = 1500;
+constexpr size_t kSendLimit = TF_slide_mae_9s::kSlideSendLimit;
 // Lines a received page keeps; the rest wait for the next header.
 constexpr int kReceivedPageLines = 1000;
 // The relay companion knows the slide port by its number on "1ch".

@@ -199,6 +199,8 @@ public:
   int SlidePort = 0;
   void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& AData, const std::string& peerIP,
                            uint16_t peerPort);
+  // The most one slide datagram holds on the wire, after enciphering.
+  static constexpr size_t kSlideSendLimit = 1500;
   // One datagram text, enciphered when the cipher is on; 1 when it is
   // refused for its length, 0 when it was sent.
   int SendSlideDatagram(const std::string& text);

@@ -24,6 +24,20 @@ bool FileLargerThan(const std::string& fileName, uintmax_t bytes) {
   return !error && size > bytes;
 }
 
+// The whole file when it is no larger than limit bytes; tooLarge or the read
+// failure goes to the message log otherwise.
+bool ReadRollFileWithin(const std::string& fileName, size_t limit, const std::string& tooLarge, std::string& content) {
+  if (FileLargerThan(fileName, limit)) {
+    talk2e->PostMessageLog(tooLarge);
+    return false;
+  }
+  if (!text::ReadWholeFile(fileName, limit, content)) {
+    talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
+    return false;
+  }
+  return true;
+}
+
 // A roll file that the pre-roll window takes: one that begins with a page header.
 bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& bytes) {
   if (!ReadSlideRollFile(fileName, 0, lines, bytes)) return false;
@@ -38,21 +52,28 @@ bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& byt
 
 bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes) {
   const std::string tooLarge = sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + fileName;
-  if (FileLargerThan(fileName, kMaxRollFileBytes)) {
-    talk2e->PostMessageLog(tooLarge);
-    return false;
-  }
   std::string content;
-  if (!text::ReadWholeFile(fileName, kMaxRollFileBytes, content)) {
-    talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
-    return false;
-  }
+  if (!ReadRollFileWithin(fileName, kMaxRollFileBytes, tooLarge, content)) return false;
   lines.SetText(content);
   if (keptChars + lines.Chars() + static_cast<size_t>(lines.Count()) > SlideEngine::kRollCapacityChars) {
     talk2e->PostMessageLog(tooLarge);
     return false;
   }
   bytes = content.size();
+  return true;
+}
+
+bool ReadFixedRollFile(const std::string& fileName, text::Strings& lines) {
+  const std::string tooLarge = sj(u8"定型スライド前ロールが大きすぎるので読み込みません（８ＭＢまで）：") + fileName;
+  std::string content;
+  if (!ReadRollFileWithin(fileName, kMaxFixedRollFileBytes, tooLarge, content)) return false;
+  lines.SetText(content);
+  // A file without CR LF takes more bytes once saved again: the roll is
+  // measured as it would be saved.
+  if (RollFileBytes(lines) > kMaxFixedRollFileBytes) {
+    talk2e->PostMessageLog(tooLarge);
+    return false;
+  }
   return true;
 }
 

@@ -37,6 +37,21 @@ void SplitSettingLines(const std::vector<std::string>& file, std::vector<std::st
 // characters (a line break counting as one) larger than a roll control holds.
 bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes);
 
+// The largest fixed-form roll, as the bytes of its file (every line with its
+// CR LF): thousands of pages with long frame texts, read and held whole. The
+// steps that add pages and the save keep a roll within it, so that every
+// roll saved opens again.
+constexpr size_t kMaxFixedRollFileBytes = 8u << 20;
+
+// The bytes lines take in a roll file, CR LF ending each.
+inline size_t RollFileBytes(const text::Strings& lines) {
+  return lines.Bytes() + 2 * static_cast<size_t>(lines.Count());
+}
+
+// A fixed-form roll file's lines; false, with a notice that names the limit,
+// when it cannot be read or makes a roll above kMaxFixedRollFileBytes.
+bool ReadFixedRollFile(const std::string& fileName, text::Strings& lines);
+
 // A text of a few bytes a line becomes a roll many times its size (every
 // line takes the defaults' fields), so the roll an import or a conversion
 // builds is held to what the roll control takes, as a loaded roll is.

@@ -2,6 +2,7 @@
 // the mouse while the designer's "左クリックで入力枠を操作" is ticked.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ TEST_F(FixedFormMouse, APressStepsWidthByFiveAndSizeByOneThroughTheFields) {
       {"narrowest and smallest that still shrink", 6, 2, ssLeft | ssShift | ssCtrl | ssAlt, 1, 1},
       {"width 5 and size 1 stay", 5, 1, ssLeft | ssShift | ssCtrl | ssAlt, 5, 1},
       {"no upper bound", 1000, 9, ssLeft | ssCtrl, 1005, 9},
+      {"widest and largest the fields take", kMostLayoutExtent - 1, kMostFrameFontSize, ssLeft | ssCtrl | ssAlt,
+       kMostLayoutExtent, kMostFrameFontSize},
+      {"top of the integer range", INT_MAX, INT_MAX, ssLeft | ssCtrl | ssAlt, kMostLayoutExtent, kMostFrameFontSize},
       {"Alt alone", 100, 9, ssLeft | ssAlt, 100, 10},
       {"Shift alone only grabs", 100, 9, ssLeft | ssShift, 100, 9},
       {"without the left button", 100, 9, ssRight | ssCtrl | ssAlt, 100, 9},

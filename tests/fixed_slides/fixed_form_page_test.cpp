@@ -86,10 +86,8 @@ TEST_F(FixedFormPageTest, AFieldThatIsNoIntegerIsReportedAndTheRestLoads) {
   page[29] = "last,560,400,14,-2147483640,,,,,,F";
   const int shown = forms::App()->ExceptionCount();
   LoadRoll(page);
-  EXPECT_EQ(forms::App()->ExceptionCount(), shown + 1);
-  EXPECT_TRUE(std::any_of(dialogs.Records.begin(), dialogs.Records.end(), [](const auto& r) {
-    return r.Text == Sj(u8"'abc' は整数ではありません.");
-  }));
+  EXPECT_EQ(forms::App()->ExceptionCount(), shown) << "said in the message log, not in a dialog";
+  EXPECT_EQ(LogCount(u8"'abc' は整数ではありません."), 1);
   EXPECT_EQ(Frame(4), "four");
   EXPECT_EQ(Frame(29), "last");
   EXPECT_EQ(Designer().FieldsOf(4).Y->Text(), "200");

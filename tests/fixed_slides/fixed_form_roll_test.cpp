@@ -2,18 +2,30 @@
 // operations, and ".sl1" files loaded and saved.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
+#include "platform/forms/as_user.h"
+#include "slide_player/slide_roll_files.h"
 #include "tests/fixed_slides/fixed_form_fixture.h"
 
 namespace {
 
 using hanaso_test::Sj;
 
-class FixedFormRollTest : public hanaso_test::FixedFormFixture {};
+class FixedFormRollTest : public hanaso_test::FixedFormFixture {
+protected:
+  // Page 1 and a line after it (of no page) that takes the roll's file to bytes.
+  std::vector<std::string> OnePageRollOfBytes(size_t bytes) const {
+    std::vector<std::string> roll = NumberedRoll(1);
+    roll.push_back(std::string(bytes - Crlf(roll).size() - 2, 't'));
+    return roll;
+  }
+};
 
 TEST_F(FixedFormRollTest, NewWindowHasNoPageAndNextPageSaysSo) {
   EXPECT_EQ(PageLabel(), "0/0");
@@ -259,6 +271,96 @@ TEST_F(FixedFormRollTest, AFailedSaveLeavesTheFileLabel) {
   Window().Button6->Click();
   EXPECT_EQ(Window().Label1->Caption(), "roll.sl1");
   EXPECT_TRUE(LogContains(u8"保存できませんでした"));
+}
+
+TEST_F(FixedFormRollTest, ThousandsOfPagesSaveAndOpenAgain) {
+  LoadRoll(NumberedRoll(2000));
+  EXPECT_EQ(PageLabel(), "1/2000");
+  Window().Button13->Click();
+  EXPECT_EQ(PageLabel(), "2001/2001");
+  const std::string saved = SaveRoll();
+  LoadRollFile("saved.sl1");
+  EXPECT_EQ(PageLabel(), "1/2001");
+  EXPECT_EQ(Crlf(Roll()), saved);
+  EXPECT_EQ(RollPage(2000), TemplatePage());
+}
+
+// Every step that adds pages refuses, saying where the limit is, when the
+// roll would outgrow what a load takes; the roll at the limit saves and opens.
+TEST_F(FixedFormRollTest, ARollAtItsLimitTakesNoMorePagesAndOpensAgainOnceSaved) {
+  // The smallest page added below, the copied page 1, passes the limit by a byte.
+  const size_t pageBytes = Crlf(NumberedRoll(1)).size();
+  ASSERT_LT(pageBytes, Crlf(TemplatePage()).size());
+  const std::vector<std::string> file = OnePageRollOfBytes(kMaxFixedRollFileBytes - pageBytes + 1);
+  LoadRoll(file);
+  ASSERT_EQ(PageLabel(), "1/1");
+  Window().Button10->Click();  // the page into the copy buffer, to paste
+  const std::vector<std::pair<const char*, forms::Button*>> adds = {
+      {"add", Window().Button13}, {"insert", Window().Button8}, {"paste", Window().Button12}};
+  for (const auto& [name, button] : adds) {
+    button->Click();
+    EXPECT_EQ(Roll(), file) << name;
+    EXPECT_EQ(PageLabel(), "1/1") << name;
+    EXPECT_EQ(PageBuffer(), RollPage(0)) << name;
+  }
+  EXPECT_EQ(LogCount(u8"定型スライド前ロールは８ＭＢまでです。ページを追加しません。"), 3);
+
+  EXPECT_EQ(SaveRoll(), Crlf(file));
+  LoadRollFile("saved.sl1");
+  EXPECT_EQ(Window().Label1->Caption(), "saved.sl1");
+  EXPECT_EQ(Roll(), file);
+}
+
+TEST_F(FixedFormRollTest, ARollThatFrameTextsTookPastTheLimitIsNotSaved) {
+  const std::vector<std::string> file = OnePageRollOfBytes(kMaxFixedRollFileBytes);
+  LoadRoll(file);
+  Window().FrameEdit(2).SetText("m1 and more");
+  dialogs.Answers = {"ok:" + FolderSj() + "saved.sl1"};
+  Window().Button6->Click();
+  EXPECT_EQ(LogCount(u8"定型スライド前ロールは８ＭＢまでです。保存しません。ページを減らしてください。"), 1);
+  EXPECT_FALSE(std::filesystem::exists(FolderPath() / "saved.sl1"));
+  EXPECT_EQ(dialogs.Answers.size(), 1u);  // no dialog was shown
+  EXPECT_EQ(Roll()[2].substr(0, 12), "m1 and more,");
+  EXPECT_EQ(Window().Label1->Caption(), "roll.sl1");
+}
+
+TEST_F(FixedFormRollTest, ARollFileAboveTheLimitIsRefusedAndTheOpenRollStays) {
+  LoadRoll(NumberedRoll(2));
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  // Lines ended by LF alone take more once saved with CR LF: measured as saved.
+  const std::string lfOnly = std::string((kMaxFixedRollFileBytes - 2) / 2, 'x') + "\n" +
+                             std::string((kMaxFixedRollFileBytes - 2) / 2, 'x') + "\n";
+  for (const Case& c : {Case{"larger file", Crlf(OnePageRollOfBytes(kMaxFixedRollFileBytes + 1))},
+                        Case{"LF line breaks", lfOnly}}) {
+    WriteFile("big.sl1", c.bytes);
+    LoadRollFile("big.sl1");
+    EXPECT_EQ(Roll(), NumberedRoll(2)) << c.name;
+    EXPECT_EQ(Window().Label1->Caption(), "roll.sl1") << c.name;
+  }
+  EXPECT_EQ(LogCount(u8"定型スライド前ロールが大きすぎるので読み込みません（８ＭＢまで）："), 2);
+}
+
+// What is typed into a frame goes to the page in the page buffer; while there
+// is none, the frames take no typing instead of losing it.
+TEST_F(FixedFormRollTest, TheFramesTakeTypingOnlyWhileAPageIsBehindThem) {
+  auto typed = [this](int frame) {
+    forms::Edit& edit = Window().FrameEdit(frame);
+    const std::string before = edit.Text();
+    forms::AsUser(edit).Type("z");
+    return edit.Text() != before;
+  };
+  EXPECT_FALSE(typed(1)) << "new window";
+  WriteFile("short.sl1", Crlf({"-short,,,,,,,,,,,,,,,,", "text,1,1,9,,,,,,,"}));
+  LoadRollFile("short.sl1");
+  EXPECT_EQ(PageLabel(), "0/0");
+  EXPECT_FALSE(typed(1)) << "a roll shorter than a page";
+  Window().Button13->Click();
+  EXPECT_TRUE(typed(1)) << "after a page was added";
+  Window().Button1->Click();  // "表示（ﾁｪｯｸ）" stores the page
+  EXPECT_EQ(Roll()[1].substr(0, Frame(1).size() + 1), Frame(1) + ",");
 }
 
 TEST_F(FixedFormRollTest, LoadOffersTheFixedRollFile) {

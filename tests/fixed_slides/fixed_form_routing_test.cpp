@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "correction/teisei.h"
+#include "main_window/display_scroll_mute.h"
+#include "platform/forms/as_user.h"
 #include "platform/graphics/canvas.h"
 #include "platform/text/cp932.h"
 #include "tests/fixed_slides/fixed_form_show_fixture.h"
@@ -27,12 +30,13 @@ protected:
 };
 
 TEST_F(FixedFormRouting, TickingEmptiesTheSlotsAndMutesTheDisplayUntilUnticked) {
-  EXPECT_TRUE(talk2e->DisplayChangeMuted);
+  EXPECT_TRUE(DisplayScrollMuted());
+  EXPECT_FALSE(talk2e->DisplayChangeMuted) << "only the scroll is muted";
   EXPECT_EQ(Slides().RichEdit1->Lines().Lines(), std::vector<std::string>(31));
 
   Slides().RouteInputToFrame("3x");
   Slides().CheckBox4->SetChecked(false);
-  EXPECT_FALSE(talk2e->DisplayChangeMuted);
+  EXPECT_FALSE(DisplayScrollMuted());
   EXPECT_EQ(Slot(3), "x") << "unticking keeps the slots";
   Slides().CheckBox4->SetChecked(true);
   EXPECT_EQ(Slot(3), "");
@@ -135,6 +139,41 @@ TEST_F(FixedFormRouting, NoScrollStartsWhileRouting) {
   Receive(kMember1, u8"3鈴木");
   EXPECT_GT(talk2e->Timer1->Interval(), 0);
   EXPECT_EQ(Slot(3), Sj(u8"山田")) << "not routed once unticked";
+}
+
+// Routing mutes the display's scroll only: the browsers still follow the
+// captions.
+TEST_F(FixedFormRouting, TheBrowsersFollowTheCaptionsWhileRouting) {
+  talk2e->CheckBox88->SetChecked(true);
+  talk2e->PageServed = true;
+  Receive(kMember1, u8"3山田");
+  EXPECT_EQ(Slot(3), Sj(u8"山田"));
+  EXPECT_FALSE(talk2e->PageServed) << "the caption page was rebuilt";
+  EXPECT_EQ(talk2e->Timer1->Interval(), 0);
+  talk2e->CheckBox88->SetChecked(false);
+}
+
+// A correction that re-wraps the display leaves the mutes as it found them.
+TEST_F(FixedFormRouting, ACorrectionRewrapKeepsTheMutesItFound) {
+  talk2e->CheckBox66->SetChecked(true);
+  talk2e->CheckBox_sub_45->SetChecked(true);
+  F_teisei->RadioButton15->SetChecked(true);
+  const std::u8string line = u8"入力部" + std::u8string(20, u8'x');
+  for (const bool shuttingDown : {false, true}) {
+    SCOPED_TRACE(shuttingDown);
+    talk2e->Display->Assign({Sj(u8"前"), Sj(line)});
+    talk2e->DisplayChangeMuted = shuttingDown;
+    F_teisei->Edit1->SetText(Sj(u8"入力部"));
+    F_teisei->Edit2->SetText(Sj(u8"入力部xxxx"));
+    forms::AsUser(*F_teisei->Button1).Click();
+    ASSERT_EQ(talk2e->Display->LineCount(), 3) << "re-wrapped";
+    EXPECT_EQ(talk2e->DisplayChangeMuted, shuttingDown);
+    EXPECT_TRUE(DisplayScrollMuted());
+  }
+  talk2e->DisplayChangeMuted = false;
+  loop.Advance(10000);
+  Receive(kMember1, u8"3鈴木");
+  EXPECT_EQ(talk2e->Timer1->Interval(), 0) << "still no scroll while routing";
 }
 
 // "全クリアー": the slots emptied and the header drawn; without routing only

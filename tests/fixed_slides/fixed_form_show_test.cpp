@@ -51,12 +51,45 @@ TEST_F(FixedFormShow, SendAndShowDrawsThePageAndSendsItsThirtyTwoTexts) {
   EXPECT_EQ(SlideDatagrams(), WithDrawCommand(TemplatePage()));
 }
 
-TEST_F(FixedFormShow, WithNoPageAnEmptyHeaderAndThirtyFullWidthSpacesGo) {
+// An empty page would blank every member's slide screen: without a page
+// nothing goes out.
+TEST_F(FixedFormShow, WithNoPageNothingIsSent) {
+  talk2e->CheckBox88->SetChecked(true);
+  talk2e->PageServed = true;
+  for (forms::Button* button : {Slides().Button2, Slides().Button17}) button->Click();
+  EXPECT_TRUE(SlideDatagrams().empty());
+  EXPECT_EQ(LogCount(u8"【定型スライド送信】前ロールにページがないので、送信しませんでした。"), 2);
+  EXPECT_TRUE(talk2e->PageServed) << "no snapshot either";
+  EXPECT_EQ(Slides().Edit2->Text(), "0");
+  talk2e->CheckBox88->SetChecked(false);
+}
+
+// A page goes whole or not at all: a text too long to send keeps the whole
+// page back, the notice names page and frame, and "送・表→次頁" stays.
+TEST_F(FixedFormShow, ATextTooLongToSendKeepsTheWholePageBack) {
+  OpenTemplatePages(2);
+  Slides().Edit2->SetText("2");
+  struct Case {
+    const char* what;
+    forms::Edit* field;
+    std::u8string notice;
+  };
+  const Case cases[] = {
+      {"frame 5", &Slides().FrameEdit(5), u8"【定型スライド送信】ページ2の枠5が長すぎる（暗号化後1500バイトを越える）"},
+      {"title", Slides().Edit1, u8"【定型スライド送信】ページ2の見出し行（ページタイトルなど）が長すぎる"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string kept = c.field->Text();
+    c.field->SetText(std::string(1490, 'x'));
+    for (forms::Button* button : {Slides().Button2, Slides().Button17}) button->Click();
+    EXPECT_TRUE(SlideDatagrams().empty());
+    EXPECT_EQ(LogCount(c.notice), 2);
+    EXPECT_EQ(Slides().Edit2->Text(), "2");
+    c.field->SetText(kept);
+  }
   Slides().Button2->Click();
-  std::vector<std::string> expected{""};
-  expected.insert(expected.end(), 30, Sj(u8"　"));
-  EXPECT_EQ(SlideDatagrams(), WithDrawCommand(expected));
-  EXPECT_EQ(EngineLines(), std::vector<std::string>(30));
+  EXPECT_EQ(SlideDatagrams().size(), 32u) << "a page that fits goes whole";
 }
 
 // "白消去・送信" and "送信": a header drawn and sent with the draw command,

@@ -5,12 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/as_user.h"
+#include "platform/graphics/font_engine.h"
+#include "platform/graphics/pixel_format.h"
 #include "platform/text/cp932.h"
+#include "platform/text/fields.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/fixed_slides/format_designer_fixture.h"
 
@@ -64,14 +69,36 @@ TEST_F(FormatDesignerFields, EveryKeystrokeThatLeavesANumberApplies) {
     EXPECT_EQ(Slides().FrameEdit(1).Left(), left) << "after " << key;
   }
 
-  // A lone minus is the conversion error; the digit behind it applies.
+  // A lone minus is a number still being typed; the digit behind it applies.
   x.SelectAll();
   AsUser(x).Type("-");
-  EXPECT_EQ(Exceptions(), 1);
   EXPECT_EQ(Slides().FrameEdit(1).Left(), 120);
   AsUser(x).Type("5");
   EXPECT_EQ(Slides().FrameEdit(1).Left(), -5);
-  EXPECT_EQ(Exceptions(), 1);
+  EXPECT_EQ(Exceptions(), 0);
+  EXPECT_EQ(x.Color(), Designer().FieldsOf(1).Y->Color()) << "nothing marked";
+}
+
+// A text that is no integer applies nothing, marks the field and says so
+// once however many keys follow; a number clears the mark.
+TEST_F(FormatDesignerFields, ATextThatIsNoIntegerMarksTheFieldWithOneNotice) {
+  forms::Edit& x = *Designer().FieldsOf(1).X;
+  AsUser(*Designer().PageControl1).ChoosePage(*Designer().TabSheet2);
+  const gfx::Color ground = x.Color();
+  x.SetText("40");
+  x.SelectAll();
+  for (const char* key : {"7", "a", "b", "c"}) AsUser(x).Type(key);
+  EXPECT_EQ(x.Text(), "7abc");
+  EXPECT_EQ(Slides().FrameEdit(1).Left(), 7);
+  EXPECT_EQ(LogCount(u8"' は整数ではありません."), 1);
+  EXPECT_EQ(x.Color(), kMarkedFieldGround);
+  for (int i = 0; i < 3; ++i) AsUser(x).Type("\b");
+  EXPECT_EQ(x.Text(), "7");
+  EXPECT_NE(x.Color(), kMarkedFieldGround);
+  EXPECT_EQ(gfx::DrawnColor(x.Color()), gfx::DrawnColor(ground));
+  AsUser(x).Type("x");
+  EXPECT_EQ(LogCount(u8"' は整数ではありません."), 2) << "a new refusal after a number says so again";
+  EXPECT_EQ(Exceptions(), 0);
 }
 
 TEST_F(FormatDesignerFields, AnOversizedFontIsRefusedAndThePageStillDraws) {
@@ -80,13 +107,45 @@ TEST_F(FormatDesignerFields, AnOversizedFontIsRefusedAndThePageStillDraws) {
   EXPECT_EQ(LookOf(3), before);
   EXPECT_EQ(Designer().FieldsOf(3).Size->Text(), "99999999") << "the field keeps what was typed";
   EXPECT_EQ(LogCount(u8"「99999999」は使えません。"), 1);
+  EXPECT_EQ(Designer().FieldsOf(3).Size->Color(), kMarkedFieldGround);
 
-  // The page carries the text as it stands; drawing it ends in a notice, not a failure.
+  // The page carries the size the frame shows, not the refused one.
+  const std::vector<std::string> fields = text::SplitFields(Slides().ComposeFrameLine(3, "x"), ',');
+  EXPECT_EQ(fields.at(3), std::to_string(before.Size));
   TF_slide_mae_9s& engine = *F_slide_mae_9s;
   engine.Edit7->SetText(Slides().ComposeFixedHeader());
   engine.RichEdit1->Lines().Assign({Slides().ComposeFrameLine(3, "x")});
   engine.CheckBox11->SetChecked(true);
   engine.RenderCurrentPage();
+  EXPECT_EQ(Exceptions(), 0);
+}
+
+// A field whose text is refused, or not a number yet, leaves its frame as it
+// was: the page stored and shown carries what the frame shows.
+TEST_F(FormatDesignerFields, APageCarriesTheAppliedValuesNotARefusedText) {
+  const FrameFields& f = Designer().FieldsOf(2);
+  struct Case {
+    const char* what;
+    forms::Edit* field;
+    const char* text;
+    int line, field_;  // where the page carries the value
+  };
+  const Case cases[] = {
+      {"x no integer", f.X, "abc", 2, 1},         {"y emptied", f.Y, "", 2, 2},
+      {"size 0", f.Size, "0", 2, 3},              {"size past the largest", f.Size, "1000", 2, 3},
+      {"colour no integer", Designer().Edit88, "x", 2, 4}, {"width no integer", Designer().Edit48, "w", 0, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Slides().Button1->Click();  // "表示（ﾁｪｯｸ）" stores the page
+    const std::string applied = text::SplitFields(Slides().Memo1->Lines()[c.line], ',').at(c.field_);
+    const std::string kept = c.field->Text();
+    c.field->SetText(c.text);
+    Slides().Button1->Click();
+    EXPECT_EQ(text::SplitFields(Slides().Memo1->Lines()[c.line], ',').at(c.field_), applied);
+    EXPECT_EQ(text::SplitFields(Slides().Memo2->Lines()[c.line], ',').at(c.field_), applied);
+    c.field->SetText(kept);
+  }
   EXPECT_EQ(Exceptions(), 0);
 }
 
@@ -101,6 +160,7 @@ TEST_F(FormatDesignerCapture, TheWindowTextColourIsWrittenAsASignedNumber) {
   Designer().CaptureFrameLayout();
   EXPECT_EQ(Designer().Edit88->Text(), "-16777208");
   EXPECT_EQ(LookOf(30).Colour, kWindowText);
+  EXPECT_EQ(Designer().ColourNameLabel->Caption(), "clWindowText");
 }
 
 TEST_F(FormatDesignerCapture, FieldsMirrorTheBoxesAndEveryBoxTakesFrameOnesFont) {
@@ -185,6 +245,50 @@ TEST_F(FormatDesignerBackground, AFoundPictureIsShownAndAnUnreadableOneKeepsTheP
   EXPECT_EQ(Background().Pixel(0, 0), gfx::RGB(0, 0, 255));
 }
 
+// A picture from another folder is copied into the program folder, where
+// every later page that names it finds it; one that cannot be taken is
+// refused with the reason and changes nothing.
+TEST_F(FormatDesignerBackground, APictureChosenOutsideTheFolderIsCopiedIntoIt) {
+  std::filesystem::create_directory(FolderPath() / "other");
+  WritePicture(u8"other/外.bmp", 7, 5, gfx::RGB(0, 255, 0));
+  dialogs.Answers = {"ok:" + FolderSj() + Sj(u8"other/外.bmp")};
+  AsUser(*Designer().Button61).Click();
+  EXPECT_EQ(LogCount(u8"背景画「外.bmp」をＨａｎａｓｏのフォルダーにコピーしました。"), 1);
+  EXPECT_EQ(ReadBytes(FolderPath() / u8"外.bmp"), ReadBytes(FolderPath() / u8"other/外.bmp"));
+  Designer().Edit92->SetText(Sj(u8"白背景.bmp"));
+  Designer().Edit92->SetText(Sj(u8"外.bmp"));  // as a page naming it loads it
+  EXPECT_EQ(Background().Width(), 7);
+  EXPECT_EQ(Background().Pixel(6, 4), gfx::RGB(0, 255, 0));
+  const int missing = MissingNotices();
+
+  struct Case {
+    const char* what;
+    std::u8string chosen;
+    std::u8string notice;
+  };
+  WritePicture(u8"other/同名.bmp", 3, 3, gfx::RGB(255, 0, 0));
+  WritePicture(u8"同名.bmp", 4, 4, gfx::RGB(0, 0, 255));
+  WriteFile("other/broken.jpg", "not a picture");
+  const Case cases[] = {
+      {"another file of the name in the folder", u8"other/同名.bmp",
+       u8"Ｈａｎａｓｏのフォルダーに同じ名前の別の画「同名.bmp」があるので、背景画にしませんでした。"},
+      {"no picture", u8"other/broken.jpg", u8"背景画「broken.jpg」を読み込めませんでした。背景は前のままです。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.Answers = {"ok:" + FolderSj() + Sj(c.chosen)};
+    AsUser(*Designer().Button61).Click();
+    EXPECT_EQ(LogCount(c.notice), 1);
+    EXPECT_EQ(Designer().Edit92->Text(), Sj(u8"外.bmp"));
+    EXPECT_EQ(Background().Width(), 7);
+  }
+  gfx::Bitmap kept;
+  ASSERT_TRUE(kept.LoadBmp(FolderSj() + Sj(u8"同名.bmp")));
+  EXPECT_EQ(kept.Width(), 4) << "the folder's own file stays";
+  EXPECT_FALSE(std::filesystem::exists(FolderPath() / "broken.jpg"));
+  EXPECT_EQ(MissingNotices(), missing);
+}
+
 TEST_F(FormatDesignerBackground, APictureChosenOutsideTheFolderIsShownAfterTheNotices) {
   std::filesystem::create_directory(FolderPath() / "other");
   WritePicture(u8"other/外.bmp", 7, 5, gfx::RGB(0, 255, 0));
@@ -203,8 +307,8 @@ TEST_F(FormatDesignerBackground, APictureChosenOutsideTheFolderIsShownAfterTheNo
   AsUser(*Designer().Button61).Click();
   EXPECT_EQ(LogCount(folderNotice), 2);
   EXPECT_EQ(Designer().Edit92->Text(), Sj(u8"外.bmp"));
-  EXPECT_EQ(MissingNotices(), 1);
-  ASSERT_EQ(Background().Width(), 7) << "shown from where it was chosen";
+  EXPECT_EQ(MissingNotices(), 0);
+  ASSERT_EQ(Background().Width(), 7);
   EXPECT_EQ(Background().Pixel(6, 4), gfx::RGB(0, 255, 0));
   EXPECT_EQ(dialogs.Records.back().Kind, "open");
   EXPECT_EQ(talk2e->OpenDialog1->DefaultExt, "bmp");
@@ -253,7 +357,7 @@ TEST_F(FormatDesignerDisplay, WidthAndHeightApplyWithinTheirRange) {
   };
   const Case cases[] = {
       {"800", 800, 0, 0}, {"", -1, 0, 0}, {"0", 0, 0, 0}, {"10000", 10000, 0, 0},
-      {"-5", -1, 1, 0},   {"10001", -1, 1, 0}, {"abc", -1, 0, 1},
+      {"-5", -1, 1, 0},   {"10001", -1, 1, 0}, {"abc", -1, 0, 0}, {"-", -1, 0, 0},
   };
   forms::Image& background = *Slides().Image3;
   for (forms::Edit* field : {Designer().Edit48, Designer().Edit49}) {
@@ -293,6 +397,36 @@ TEST_F(FormatDesignerDisplay, OnlyTheFaceOfTheFontDialogIsTaken) {
   EXPECT_EQ(LookOf(1).Face, "ChosenFace") << "an empty face leaves the frames as they are";
 }
 
+// A Windows face read from a page or a layout stays in the field as written;
+// the font dialog starts on the font that draws it here.
+TEST_F(FormatDesignerDisplay, TheFontDialogStartsOnTheFontThatDrawsTheFrames) {
+  const std::string windowsFace = Sj(u8"ＭＳ Ｐゴシック");
+  ASSERT_EQ(Designer().Edit87->Text(), windowsFace);
+  const std::optional<gfx::fonts::FontFile> drawing = gfx::fonts::ResolveFontFile(windowsFace);
+  ASSERT_TRUE(drawing);
+  dialogs.Answers = {"ok"};
+  AsUser(*Designer().Button59).Click();
+  ASSERT_EQ(dialogs.Records.back().Kind, "font");
+  EXPECT_EQ(dialogs.Records.back().Text, text::FromUtf8(drawing->family));
+  EXPECT_NE(dialogs.Records.back().Text, windowsFace);
+  EXPECT_EQ(LookOf(30).Face, text::FromUtf8(drawing->family));
+
+  Designer().Edit87->SetText(windowsFace);  // as a stored page gives it
+  EXPECT_EQ(LookOf(1).Face, windowsFace);
+  EXPECT_EQ(Designer().FontDialog1->Font.Name, text::FromUtf8(drawing->family));
+}
+
+TEST_F(FormatDesignerDisplay, ASystemColourIsNamedBesideItsNumber) {
+  const std::vector<std::pair<std::string, std::u8string>> cases = {
+      {"-2147483640", u8"clWindowText"}, {"-2147483643", u8"clWindow"}, {"-16777201", u8"clBtnFace"},
+      {"-2147483623", u8"システム色25"}, {"255", u8""},                 {"abc", u8""}};
+  for (const auto& [colour, name] : cases) {
+    Designer().Edit88->SetText(colour);
+    EXPECT_EQ(Designer().Edit88->Text(), colour) << "the field keeps the number pages carry";
+    EXPECT_EQ(Designer().ColourNameLabel->Caption(), Sj(name)) << colour;
+  }
+}
+
 TEST_F(FormatDesignerDisplay, TheChosenColourGoesToEveryFrameAndANonNumberToNone) {
   dialogs.Answers = {"ok:255"};
   AsUser(*Designer().Button60).Click();
@@ -301,16 +435,16 @@ TEST_F(FormatDesignerDisplay, TheChosenColourGoesToEveryFrameAndANonNumberToNone
 
   for (const char* text : {"abc", "", "-2147483640"}) {
     SCOPED_TRACE(text);
-    const int exceptions = Exceptions();
     Designer().Edit88->SetText(text);
     const bool number = text == std::string("-2147483640");
-    EXPECT_EQ(Exceptions() - exceptions, number ? 0 : 1);
     EXPECT_EQ(LookOf(30).Colour, number ? -2147483640 : 255);
   }
+  EXPECT_EQ(LogCount(u8"'abc' は整数ではありません."), 1);
+  EXPECT_EQ(Exceptions(), 0);
 
   // A text cut inside a double-byte character: its lead byte would take the closing quote.
   Designer().Edit88->SetText("12\x82");
-  EXPECT_EQ(dialogs.Records.back().Text, Sj(u8"'12' は整数ではありません."));
+  EXPECT_EQ(LogCount(u8"'12' は整数ではありません."), 1);
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 // Each record byte afterwards, up to twelve, is one step: a page number typed
 // into the page box, next or previous page, insert, delete, copy, paste, add,
 // a store of the frames, a frame edited, a save, a reset, or a second load of
-// the same file. After every step the page buffer is empty or one whole page, the
-// page label counts the roll's pages and the current page lies within the
-// roll; at the end no handler has thrown (a field text that is no integer
-// is shown as the class library shows its conversion error, on purpose).
+// the same file. After every step the page buffer is empty or one whole
+// page, the page label counts the roll's pages, the current page lies within
+// the roll and the frames take typing exactly while a page is in the buffer;
+// at the end no handler has thrown (a field text that is no integer is shown
+// as the class library shows its conversion error, on purpose).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,9 @@ void ExpectOnePageInView(const TFtabletennis1& window) {
   const int pages = window.PageCount();
   if (window.CurrentPageIndex < 0 || window.CurrentPageIndex >= std::max(pages, 1))
     Fail("the current page lies outside the roll");
+  const bool pageInView = buffered == window.LinesPerPage && window.CurrentPageIndex < pages;
+  for (const forms::Edit* frame : window.FrameEdits)
+    if (frame->ReadOnly() == pageInView) Fail("the frames take typing without a page, or refuse it with one");
 }
 
 void Load(hanaso_fuzz::FuzzApp& fuzz, TFtabletennis1& window) {

@@ -1,9 +1,9 @@
 // Bytes as caret lines through the SAMI export, and each line through the
 // quiet time-code reader. The export's first 26 lines are the SAMI head and
 // its last three an empty line, "</Body>" and "</SAMI>"; every line between
-// is a SYNC line or ends with "<br>"; when no page time reads, every SYNC
-// start is a thousand past the one before; the reader gives -1 or a time
-// within the day; no handler has thrown.
+// is a SYNC line or an escaped text that ends with "<br>"; when no page time
+// reads, every SYNC start is a thousand past the one before; the reader gives
+// -1 or a time within the day; no handler has thrown.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const long long start = SyncStart(out[i]);
     if (start < 0) {
       Expect(out[i].ends_with("<br>"), "a body line that is neither SYNC nor ends with <br>");
+      const std::string_view text(out[i].data(), out[i].size() - 4);
+      Expect(text.find_first_of("<>\"") == std::string_view::npos, "markup in a text line");
+      for (size_t amp = text.find('&'); amp != std::string_view::npos; amp = text.find('&', amp + 1))
+        Expect(text.substr(amp).starts_with("&amp;") || text.substr(amp).starts_with("&lt;") ||
+                   text.substr(amp).starts_with("&gt;") || text.substr(amp).starts_with("&quot;"),
+               "an ampersand that begins no entity");
       continue;
     }
     if (!anyTime) Expect(start == previous + 1000, "a missing time not a second past the page before");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/field_integer.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
 #include "platform/graphics/canvas.h"
@@ -397,23 +398,31 @@ TEST_F(TelopTicker, TheArrowsKeepTheirRangesAndTheGeometryArrowsStepByTheIncreme
   }
 }
 
+// An emptied field or a lone "-" is a number still being typed: nothing is
+// applied or said. A text that is no integer marks the field and says so
+// once in the message log, never in a dialog, until a number clears it.
 TEST_F(TelopTicker, AFieldThatHoldsNoIntegerIsRefusedOnceAndTheTickerKeepsItsLastStep) {
   TFoshirase_9i& t = Telop();
-  for (const char* typed : {"", "1a"}) {
-    dialogs.Records.clear();
-    t.Edit5->SetText(typed);
-    ASSERT_EQ(dialogs.Records.size(), 1u) << typed;
-    EXPECT_EQ(dialogs.Records[0].Text, "'" + std::string(typed) + Sj(u8"' は整数ではありません."));
-    EXPECT_EQ(t.UpDown4->Position(), 100);
+  struct Case {
+    const char* typed;
+    int notices;  // of "'1a' は整数ではありません." so far
+    bool marked;
+  };
+  for (const Case& c : {Case{"", 0, false}, Case{"-", 0, false}, Case{"1a", 1, true}, Case{"1ab", 1, true},
+                        Case{"1a", 1, true}, Case{"120", 1, false}}) {
+    t.Edit5->SetText(c.typed);
+    EXPECT_TRUE(dialogs.Records.empty()) << c.typed;
+    EXPECT_EQ(LogCount(u8"'1a' は整数ではありません."), c.notices) << c.typed;
+    EXPECT_EQ(t.Edit5->Color() == kMarkedFieldGround, c.marked) << c.typed;
+    EXPECT_EQ(t.UpDown4->Position(), c.typed == std::string("120") ? 120 : 100) << c.typed;
   }
 
-  dialogs.Records.clear();
   t.StartTelopDisplay();
   Ticks(1);
   t.Edit3->SetText("");
   Ticks(3);
   EXPECT_EQ(DrawnAt(), (std::vector<int>{600, 597, 594, 591}));
-  EXPECT_EQ(dialogs.Records.size(), 1u) << "the change refused it; the ticks show nothing more";
+  EXPECT_TRUE(dialogs.Records.empty()) << "the ticks show nothing either";
 }
 
 TEST_F(TelopTicker, TheFontAndColourDialogsSetTheTickerFontAndBackground) {

@@ -332,6 +332,19 @@ TEST_F(CaretEdit, JoiningShowsThePageThatNowHoldsTheJoinedLines) {
   }
 }
 
+TEST_F(CaretEdit, TheFirstPageIsNotJoinedAndKeepsItsLines) {
+  const std::vector<std::u8string> text = {u8"/", u8"一", u8"/", u8"二"};
+  LoadCaretText(text);
+  TF_slide_editer& e = Editor();
+  const std::vector<std::string> entries = Entries();
+  AsUser(*e.Button100).Click();
+  EXPECT_EQ(NoticesPosted(Sj(u8"最初のページは、前のページがないので結合できません。")), 1);
+  EXPECT_EQ(Working(), Lines(text));
+  EXPECT_EQ(Entries(), entries);
+  EXPECT_EQ(Frame(), Lines({u8"一"}));
+  EXPECT_EQ(PageNumber(), "1");
+}
+
 TEST_F(CaretEdit, AJoinLandingOnTheEndEntryLeavesNoPageToWriteBack) {
   LoadCaretText({u8"/", u8"一", u8"/", u8"二"});
   TF_slide_editer& e = Editor();

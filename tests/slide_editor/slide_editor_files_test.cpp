@@ -17,6 +17,7 @@
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 #include "tests/slide_editor/slide_editor_fixture.h"
+#include "tests/support/heap_in_use.h"
 #include "test_folders.h"
 
 namespace hanaso_test {
@@ -125,6 +126,37 @@ TEST_F(EditorFilesTest, LoadSetsSettingLinesAsideListsThePagesAndSaveLeavesThemO
   EXPECT_EQ(e.Label98->Caption(), "saved.txt");
 }
 
+// Pages are bounded as a roll's are: a text of more is refused before it
+// costs memory, and one at the bound costs memory in proportion to its size.
+TEST_F(EditorFilesTest, ACaretTextOfMorePagesThanARollHoldsIsRefused) {
+  TF_slide_editer& e = Editor();
+  LoadCaretText({u8"/", u8"前"});
+  const std::vector<std::string> working = e.RichEdit7->Lines().Lines();
+  const std::string pages = std::to_string(TF_slide_editer::kMostCaretPages);
+  const std::u8string notice =
+      u8"ページが多すぎるので読み込みません（" + std::u8string(pages.begin(), pages.end()) + u8"ページまで）：";
+  std::string flood;
+  for (int i = 0; i < 2'000'000; ++i) flood += "/\n";
+  WriteFile("flood.txt", flood);
+  const int64_t before = HeapBytesInUse();
+  Pick(u8"flood.txt");
+  AsUser(*e.Button63).Click();
+  EXPECT_LT(HeapBytesInUse() - before, 1 << 20);
+  EXPECT_EQ(LogCount(notice), 1);
+  EXPECT_EQ(e.RichEdit7->Lines().Lines(), working);
+  EXPECT_EQ(e.Label11->Caption(), "caret.txt");
+
+  std::string atTheBound;
+  for (size_t page = 0; page < TF_slide_editer::kMostCaretPages; ++page) atTheBound += Sj(u8"/\nあい\n");
+  WriteFile("bound.txt", atTheBound);
+  const int64_t beforeBound = HeapBytesInUse();
+  Pick(u8"bound.txt");
+  AsUser(*e.Button63).Click();
+  EXPECT_EQ(e.RichEdit8->Lines().Count(), static_cast<int>(TF_slide_editer::kMostCaretPages) + 1);
+  EXPECT_LT(HeapBytesInUse() - beforeBound, static_cast<int64_t>(64 * atTheBound.size()));
+  EXPECT_EQ(LogCount(notice), 1);
+}
+
 TEST_F(EditorFilesTest, SaveWritesTheEditFrameBackFirst) {
   TF_slide_editer& e = Editor();
   LoadCaretText({u8"/", u8"one", u8"/", u8"two"});
@@ -210,9 +242,12 @@ TEST_F(EditorFilesTest, SamiBodyLines) {
     std::vector<std::u8string> body;
   };
   const Case cases[] = {
-      {"a reading left open hides the next lines' text up to its end",
+      {"a reading left open ends with its line",
        {u8"/,00:00:01:000", u8"あ[い", u8"う]え", u8"お"},
-       {u8"<SYNC Start=1000><P Class=JPCC >", u8"あ<br>", u8"え<br>", u8"お<br>"}},
+       {u8"<SYNC Start=1000><P Class=JPCC >", u8"あ<br>", u8"うえ<br>", u8"お<br>"}},
+      {"the text is escaped, never markup of its own",
+       {u8"/", u8"A<B & C", u8"\"x\">y"},
+       {u8"<SYNC Start=1000><P Class=JPCC >", u8"A&lt;B &amp; C<br>", u8"&quot;x&quot;&gt;y<br>"}},
       {"a double-byte character whose second byte is \"]\" inside a reading is dropped whole",
        {u8"/", u8"あ[ゾい]う"},
        {u8"<SYNC Start=1000><P Class=JPCC >", u8"あう<br>"}},

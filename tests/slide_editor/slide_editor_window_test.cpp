@@ -281,11 +281,13 @@ TEST_F(SlideEditorWindow, PageNumberColoursAndTheCopyBufferReset) {
     e.CheckBox12->SetChecked(c.continuous);
     e.RichEdit5->Lines().Assign({"-p", "A"});
     e.CopiedPageCount = 1;
+    AsUser(*e.RichEdit4).Focus();
     const int before = LogCount(notice);
     AsUser(*e.Button58).Click();
     EXPECT_EQ(LogCount(notice), before + c.notices);
     EXPECT_EQ(e.RichEdit5->Lines().Count(), c.emptied ? 0 : 2);
     EXPECT_EQ(e.CopiedPageCount, c.emptied ? 0 : 1);
+    EXPECT_EQ(e.RichEdit8->Focused(), c.emptied) << "the contents list takes the focus";
   }
 }
 
