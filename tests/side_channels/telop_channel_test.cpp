@@ -273,6 +273,26 @@ TEST_F(TelopChannel, AWindowSizeBelowOnePixelOrAPlaceBeyondAnyScreenLeavesTheWin
   EXPECT_EQ(Foshirase_9i->Left(), -30);
 }
 
+// A received size or place beyond the screen is held to it, and so is the
+// ticker picture the window sizes from it, shown or not.
+TEST_F(TelopChannel, ReceivedGeometryBeyondTheScreenIsHeldToItAndSoIsTheTickerPicture) {
+  TakeTelops();
+  const forms::ScreenInfo& screen = forms::Screen();
+  const int64_t before = HeapBytesInUse();
+  DeliverBlock({"500:5000:c", "501:6000:c", "502:9000:c", "503:-9000:c", "522:false:c", "518:false:c",
+                Sj(u8"900:true:表示")});
+  loop.Advance(200);
+  TFoshirase_9i& telop = *Foshirase_9i;
+  EXPECT_LE(telop.Height(), screen.Height);
+  EXPECT_LE(telop.Width(), screen.Width);
+  EXPECT_LT(telop.Top(), screen.Height) << "some of the window stays on the screen";
+  EXPECT_GT(telop.Left() + telop.Width(), 0);
+  const gfx::Bitmap& picture = telop.Image2->Picture();
+  EXPECT_LE(picture.Width(), screen.Width + 20);
+  EXPECT_LE(picture.Height(), screen.Height + 20);
+  EXPECT_LT(HeapBytesInUse() - before, 16 * 1024 * 1024);
+}
+
 // A number field's own rule answers a word with a dialog: a received word
 // never reaches it, from a block or from a telop line.
 TEST_F(TelopChannel, AWordForANumberIsSkippedWithALogLineAndNoDialog) {
