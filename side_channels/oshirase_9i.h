@@ -204,6 +204,8 @@ private:
   void ApplyTelopSetting(const TelopSetting& setting);
   void SetTelopWindowGeometry(const TelopSetting& setting);
   void SetTelopBackground(gfx::Color color);
+  // The ticker font's and the font dialog's name, refused with a notice when too long to send.
+  void SetTelopFontName(const std::string& name);
   // A number edit takes a received value only when it is a number: its own
   // rule would answer anything else with a dialog on this PC.
   void SetNumberField(forms::Edit& field, const TelopSetting& setting);

@@ -293,6 +293,25 @@ TEST_F(TelopChannel, ReceivedGeometryBeyondTheScreenIsHeldToItAndSoIsTheTickerPi
   EXPECT_LT(HeapBytesInUse() - before, 16 * 1024 * 1024);
 }
 
+// A font name no send could carry is not taken, so this PC's own next telop
+// still goes out; the notice names the font, not the telop text.
+TEST_F(TelopChannel, AFontNameTooLongToSendIsRefusedWithItsOwnNoticeAndTheNextSendGoesOut) {
+  TakeTelops();
+  for (const size_t length : {size_t{64}, size_t{65}, size_t{1000}}) {
+    SCOPED_TRACE(length);
+    DeliverBlock({"511:" + std::string(length, 'F') + ":c", Sj(u8"504:after:表示文字列")});
+    EXPECT_EQ(Foshirase_9i->Edit1->Text(), "after");
+    EXPECT_EQ(Foshirase_9i->Image2->Canvas().Font.Name, std::string(64, 'F')) << "the last name taken stays";
+    EXPECT_EQ(Foshirase_9i->FontDialog1->Font.Name, std::string(64, 'F'));
+  }
+  EXPECT_EQ(LogCount(u8"フォント名が長すぎる"), 2);
+
+  lan.ClearSent();
+  Foshirase_9i->Button5->Click();
+  EXPECT_EQ(TelopLinesTo(kMember1).size(), 28u);
+  EXPECT_FALSE(LogContains(u8"１回の通信に収まらない"));
+}
+
 // A number field's own rule answers a word with a dialog: a received word
 // never reaches it, from a block or from a telop line.
 TEST_F(TelopChannel, AWordForANumberIsSkippedWithALogLineAndNoDialog) {
