@@ -40,10 +40,9 @@ void TFoshirase_9i::ReceiveTelopLine(const std::string& text, const std::string&
   // A line that fails to decipher comes out empty; no block holds an empty line.
   if (line.empty()) return;
   if (line != "$end$") return CollectTelopLine(line, sender);
-  if (ReceivedTelopLines.empty()) return;
-  if (talk2e->CheckBox32->Checked() && !CheckBox13->Checked())
+  if (talk2e->CheckBox32->Checked())
     talk2e->RichEdit3->Lines().Add(talk2e->ReceivedRecordLine(sender, sj(u8"（テロップ操作受信）")));
-  ApplyTelopBlock();
+  if (!ReceivedTelopLines.empty()) ApplyTelopBlock();
 }
 
 // Only lines from a header on are kept: whatever came before it belongs to

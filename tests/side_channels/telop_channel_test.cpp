@@ -218,7 +218,8 @@ TEST_F(TelopChannel, ABlockThatLostItsEndDoesNotMixIntoTheNext) {
   EXPECT_EQ(Foshirase_9i->Edit1->Text(), "next");
 }
 
-TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndNoRecordIsWritten) {
+// Each end marker is recorded as received, whatever the block then does.
+TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndOnlyTheReceiptIsRecorded) {
   TakeTelops();
   talk2e->CheckBox32->SetChecked(true);
   Foshirase_9i->CheckBox13->SetChecked(true);
@@ -233,9 +234,14 @@ TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndNoReco
   EXPECT_EQ(Foshirase_9i->Width(), width);
   EXPECT_EQ(Foshirase_9i->CheckBox11->Checked(), stopAtLeft);
   EXPECT_EQ(Foshirase_9i->Image2->Canvas().Font, font);
-  EXPECT_EQ(RecordLines().size(), records);
+  const std::string receipt = ",[" + std::string(kMember1) + Sj(u8"],（テロップ操作受信）");
+  ASSERT_EQ(RecordLines().size(), records + 1);
+  EXPECT_TRUE(EndsWith(RecordLines().back(), receipt));
   DeliverBlock({Sj(u8"901:true:停止")});
   EXPECT_FALSE(Foshirase_9i->TelopShowing());
+  DeliverLines({"$end$"});
+  ASSERT_EQ(RecordLines().size(), records + 3);
+  EXPECT_TRUE(EndsWith(RecordLines().back(), receipt));
 }
 
 TEST_F(TelopChannel, ReceivedBlocksWriteTheRecordLinesOfTheSenderAndOfTheCommands) {
