@@ -141,7 +141,8 @@ public:
   void ArrangePanesByActivity();
   // The pane-change pipeline of row k (1 to 8).
   void PaneChanged(int row);
-  // A member's in-progress text into typist k's input-process rows.
+  // A member's in-progress text into typist k's input-process rows, in
+  // place of the last one; an idle text takes them away.
   void ShowPaneInInputProcess(const std::string& text, int row);
   void NameChanged(int row);
   static bool IsIdlePaneText(const std::string& text);
@@ -188,9 +189,8 @@ private:
   int firstRow_ = 0;
   // Per row: its pane was idle when last looked at (automatic order).
   std::array<bool, 8> PaneIdle{};
-  // Forwarding every second pane change of a row, each row for itself, so
-  // that members typing in turn all reach their input-process rows.
-  std::array<bool, 8> ProcessToggle{};
+  // Per row: the text whose rows the main display shows in the member's block.
+  std::array<std::string, 8> ProcessText{};
 };
 
 inline TFmoni8_9i* Fmoni8_9i = nullptr;

@@ -33,7 +33,6 @@ void TFmoni8_9i::FormCreate(forms::Component*) {
   }
   swapPending_ = false;
   PaneIdle.fill(true);
-  ProcessToggle.fill(true);
   PlaceControlsBelowRows();
 }
 

@@ -38,29 +38,30 @@ void TFmoni8_9i::PaneChanged(int row) {
     if (PaneIdle[k] || idleText) ArrangePanesByActivity();
     PaneIdle[k] = idleText;
   }
-  if (talk2e->CheckBox83->Checked() && !talk2e->CorrectionInProgress) {
-    if (ProcessToggle[k]) ShowPaneInInputProcess(text, row);
-    ProcessToggle[k] = !ProcessToggle[k];
-  }
+  if (talk2e->CheckBox83->Checked() && !talk2e->CorrectionInProgress) ShowPaneInInputProcess(text, row);
   if (talk2e->StartupComplete) ReportPaneToBridge(row, text);
   ForwardToTeamSupportLine(text);
 }
 
+// Each write replaces the rows the member's last write showed, and only
+// those: the member's committed lines around them stay. Enter, an erase, or
+// the blank the panes show in their place ends the in-progress text.
 void TFmoni8_9i::ShowPaneInInputProcess(const std::string& text, int row) {
   auto& typist = talk2e->Typist(row);
-  const bool lineBreak = text == sj(u8"$改行$");
-  const bool cleared = text == sj(u8"●消去●") || text == sj(u8"○消去○");
-  if (cleared) talk2e->RemoveTypistProcessRows(text, false, row);
-  if (lineBreak || cleared) {
+  std::string& shown = ProcessText[static_cast<size_t>(row - 1)];
+  // A committed line that arrived meanwhile has taken the rows away already.
+  if (typist.ProcessShown) talk2e->RemoveTypistProcessRows(shown, false, row);
+  if (IsIdlePaneText(text)) {
     typist.ProcessShown = false;
     typist.ProcessColumn = 0;
     talk2e->ResetTypistRows(row);
+    shown.clear();
     return;
   }
   if (!typist.ProcessShown) talk2e->MeasureTypistColumn(row);
   typist.ProcessShown = true;
-  talk2e->RemoveTypistProcessRows(text, false, row);
   talk2e->ShowTypistProcessRows(text, row);
+  shown = text;
 }
 
 namespace {

@@ -124,12 +124,16 @@ private:
   void StopTicker();
   // The canvas the ticker draws on, marked for the screen.
   gfx::Canvas& TickerCanvas();
+  void SizeTickerPicture(int width, int height);
   // The background colour over the whole picture, or over its top-left width x height.
   void FillTickerPicture();
   void FillTickerArea(int width, int height);
   void OverlayBoxClicked(forms::CheckBox& box, forms::CheckBox& other);
   void GeometryFieldChanged(forms::Edit& edit, forms::UpDown& arrows);
 
+  // The frame and the tabs: the ticker look is this much lower than the
+  // settings look, and lies this much further down.
+  static constexpr int kFrameAllowance = 45;
   int TelopScrollOffset = 0;  // the text stands at x = picture width + offset
   int TelopRepeatsLeft = 0;   // passes still to run in repeat mode
   struct SavedBounds {
@@ -200,6 +204,8 @@ private:
   void ApplyTelopSetting(const TelopSetting& setting);
   void SetTelopWindowGeometry(const TelopSetting& setting);
   void SetTelopBackground(gfx::Color color);
+  // The ticker font's and the font dialog's name, refused with a notice when too long to send.
+  void SetTelopFontName(const std::string& name);
   // A number edit takes a received value only when it is a number: its own
   // rule would answer anything else with a dialog on this PC.
   void SetNumberField(forms::Edit& field, const TelopSetting& setting);

@@ -5,11 +5,10 @@
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
+#include "side_channels/screen_picture.h"
 
 namespace {
 
-// The pictures reach past the screen so that a pointer at its edge still draws.
-constexpr int kPictureMargin = 20;
 constexpr int kInitialPenWidth = 4;
 
 }  // namespace

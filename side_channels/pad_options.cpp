@@ -7,6 +7,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/pad_input.h"
+#include "side_channels/screen_picture.h"
 
 namespace {
 
@@ -143,5 +144,5 @@ void TFpad_input::CheckBox2Click(forms::Component*) {
     return;
   }
   Image2->SetBounds(Image2->Left(), Image2->Top(), Panel1->Width(), kFixedCutSheetHeight);
-  Image2->Picture().SetSize(Panel1->Width(), kFixedCutSheetHeight);
+  SizePictureWithinScreen(Image2->Picture(), Panel1->Width(), kFixedCutSheetHeight);
 }

@@ -1,5 +1,6 @@
 // Telop lines from other PCs: collected into a block and applied at its end
 // marker, which starts or stops this PC's ticker.
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -39,10 +40,9 @@ void TFoshirase_9i::ReceiveTelopLine(const std::string& text, const std::string&
   // A line that fails to decipher comes out empty; no block holds an empty line.
   if (line.empty()) return;
   if (line != "$end$") return CollectTelopLine(line, sender);
-  if (ReceivedTelopLines.empty()) return;
-  if (talk2e->CheckBox32->Checked() && !CheckBox13->Checked())
+  if (talk2e->CheckBox32->Checked())
     talk2e->RichEdit3->Lines().Add(talk2e->ReceivedRecordLine(sender, sj(u8"（テロップ操作受信）")));
-  ApplyTelopBlock();
+  if (!ReceivedTelopLines.empty()) ApplyTelopBlock();
 }
 
 // Only lines from a header on are kept: whatever came before it belongs to
@@ -101,11 +101,14 @@ void TFoshirase_9i::SetTelopWindowGeometry(const TelopSetting& setting) {
   if (!number || *number < -kMaxCoordinate || *number > kMaxCoordinate) return;
   const bool extent = setting.Key == 500 || setting.Key == 501;
   if (extent && *number < 1) return;
+  // As the desktop keeps a window: no larger than the screen, and some of it
+  // on the screen, in the ticker look too.
+  const forms::ScreenInfo& screen = forms::Screen();
   switch (setting.Key) {
-    case 500: return SetHeight(*number);
-    case 501: return SetWidth(*number);
-    case 502: return SetTop(*number);
-    case 503: return SetLeft(*number);
+    case 500: return SetHeight(std::min(*number, screen.Height));
+    case 501: return SetWidth(std::min(*number, screen.Width));
+    case 502: return SetTop(std::clamp(*number, 1 - Height(), screen.Height - kFrameAllowance - 1));
+    case 503: return SetLeft(std::clamp(*number, 1 - Width(), screen.Width - 1));
     default: return;
   }
 }

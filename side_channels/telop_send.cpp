@@ -25,6 +25,9 @@ constexpr size_t kDatagramLimit = 1023;
 constexpr size_t kMaxValueBytes = 1000;
 // The drawing takes pixel heights from the font size; a larger one would overflow them.
 constexpr int kMaxFontSize = 1638;
+// Far beyond any installed font's name, and well within what a block line
+// carries, enciphered too.
+constexpr size_t kMaxFontNameBytes = 64;
 
 constexpr const char8_t* kShowCommand = u8"900:true:表示";
 
@@ -264,7 +267,7 @@ void TFoshirase_9i::ApplyTelopSetting(const TelopSetting& setting) {
     case 508: return SetNumberField(*Edit4, setting);
     case 509: return SetNumberField(*Edit2, setting);
     case 510: return SetNumberField(*Edit3, setting);
-    case 511: font.Name = dialogFont.Name = value; return;
+    case 511: return SetTelopFontName(value);
     case 512: if (number) font.Color = dialogFont.Color = *number; return;
     case 513: if (number && *number >= 1 && *number <= kMaxFontSize) font.Size = dialogFont.Size = *number; return;
     case 514: if (number) SetTelopBackground(*number); return;
@@ -280,6 +283,16 @@ void TFoshirase_9i::ApplyTelopSetting(const TelopSetting& setting) {
     case 524: return CheckBox14->SetChecked(yes);
     default: return;
   }
+}
+
+// A name that this PC's own next block could not carry is not taken.
+void TFoshirase_9i::SetTelopFontName(const std::string& name) {
+  if (name.size() > kMaxFontNameBytes) {
+    talk2e->PostMessageLog(sj(u8"お知らせ（テロップ）の設定511のフォント名が長すぎるので、受け取りませんでした：") +
+                           std::string(text::CutBytes(name, 64)));
+    return;
+  }
+  Image2->Canvas().Font.Name = FontDialog1->Font.Name = name;
 }
 
 void TFoshirase_9i::SetNumberField(forms::Edit& field, const TelopSetting& setting) {

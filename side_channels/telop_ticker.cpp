@@ -9,12 +9,10 @@
 #include "main_window/window_restore.h"
 #include "platform/text/numbers.h"
 #include "side_channels/oshirase_9i.h"
+#include "side_channels/screen_picture.h"
 
 namespace {
 
-// The frame and the tabs: the ticker look is this much lower than the
-// settings look, and lies this much further down.
-constexpr int kFrameAllowance = 45;
 constexpr int kTextTop = 5;
 // Without the stop at the left edge a pass ends once the text's right end
 // is this far past the left border.
@@ -49,7 +47,7 @@ int TickerHeight(const gfx::Font& font) {
 void TFoshirase_9i::FormCreate(forms::Component*) {
   Memo5->Lines().Clear();
   const forms::ScreenInfo& screen = forms::Screen();
-  Image2->Picture().SetSize(screen.Width + 20, screen.Height + 20);
+  SizeTickerPicture(screen.Width + kPictureMargin, screen.Height + kPictureMargin);
   gfx::Canvas& canvas = Image2->Canvas();
   canvas.Pen.Color = canvas.Brush.Color = ColorDialog1->SelColor;
   canvas.Font = FontDialog1->Font;
@@ -62,7 +60,7 @@ void TFoshirase_9i::FormCreate(forms::Component*) {
 
 void TFoshirase_9i::FormResize(forms::Component*) {
   Image2->SetBounds(0, 0, Width(), Height());
-  Image2->Picture().SetSize(Width(), Height());
+  SizeTickerPicture(Width(), Height());
   GroupBox1->SetWidth(Width() - GroupBox1->Left() - 30);
   Edit1->SetWidth(GroupBox1->Width() - Edit1->Left() - 10);
   RestoreWhenMinimised(*this);
@@ -93,7 +91,7 @@ void TFoshirase_9i::StartTelopDisplay() {
     DropFrame();
     SetBounds(Left(), Top() + kFrameAllowance, Width(), Height() - kFrameAllowance);
   }
-  Image2->Picture().SetSize(Width(), Image2->Picture().Height());
+  SizeTickerPicture(Width(), Image2->Picture().Height());
   // A received telop takes the focus from any input box of this PC.
   Edit77->SetFocus();
   TelopRepeatsLeft = FieldValue(*Edit4, *UpDown3);
@@ -186,6 +184,10 @@ void TFoshirase_9i::Image2MouseMove(forms::Component*, forms::ShiftState Shift, 
 }
 
 // === The picture ===
+
+void TFoshirase_9i::SizeTickerPicture(int width, int height) {
+  SizePictureWithinScreen(Image2->Picture(), width, height);
+}
 
 gfx::Canvas& TFoshirase_9i::TickerCanvas() {
   Image2->Invalidate();

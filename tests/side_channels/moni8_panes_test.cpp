@@ -42,28 +42,64 @@ TEST_F(EightPersonMonitorPaneTest, AutomaticOrderPacksRowsWithTextFromTheTopInTh
   EXPECT_EQ(RowsFromTop(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST_F(EightPersonMonitorPaneTest, EveryRowForwardsEveryOtherChangeOfItsOwnToItsInputProcessRows) {
+// The members' typing reaches the main display through the eight-person
+// monitor channel: every write shows, and an Enter or an erase takes the
+// in-progress rows away again, whichever comes first, the line or the mark.
+TEST_F(EightPersonMonitorPaneTest, EveryWriteOfAPaneShowsInTheInputProcessRowsAndEnterClearsThem) {
+  constexpr uint16_t kDisplayPort = 6711, kEightMonitorPort = 6721;
+  EnableMember(1, kMember1);
+  EnableMember(2, kMember2);
+  talk2e->CheckBox9->SetChecked(true);
+  talk2e->CheckBox_sub_45->SetChecked(true);
+  talk2e->Edit_sub_20->SetText("20");
   talk2e->CheckBox83->SetChecked(true);
-  const auto shown = [](int row) { return talk2e->Typist(row).ProcessShown; };
-  Pane(1).SetText(Sj(u8"あ"));
-  EXPECT_TRUE(shown(1));
-  Pane(2).SetText(Sj(u8"か"));
-  EXPECT_TRUE(shown(2)) << "members typing in turn both reach their rows";
-  Pane(1).SetText(Sj(u8"$改行$"));
-  EXPECT_TRUE(shown(1)) << "the second change of row 1 is not forwarded";
-  Pane(1).SetText(Sj(u8"●消去●"));
-  EXPECT_FALSE(shown(1));
-  EXPECT_EQ(talk2e->Typist(1).ProcessColumn, 0);
+  const auto typing = [this](const std::string& member, const std::u8string& text) {
+    Deliver(member, kEightMonitorPort, member + "," + Sj(text));
+  };
+  const auto display = [] { return talk2e->RichEdit2->Lines().Text(); };
+  const auto times = [&](const std::u8string& text) {
+    int count = 0;
+    const std::string all = display(), wanted = Sj(text);
+    for (size_t at = all.find(wanted); at != std::string::npos; at = all.find(wanted, at + wanted.size())) ++count;
+    return count;
+  };
+  Deliver(kMember1, kDisplayPort, "m1");
 
-  // Nothing while a correction is applied, and the count does not move.
+  typing(kMember1, u8"あ");
+  typing(kMember2, u8"か");
+  typing(kMember1, u8"あい");
+  EXPECT_EQ(times(u8"あい◇"), 1) << display();
+  typing(kMember1, u8"あいう");
+  EXPECT_EQ(times(u8"あいう◇"), 1) << "every write, not every second one: " << display();
+  EXPECT_EQ(times(u8"か◇"), 1);
+  EXPECT_EQ(times(u8"m1"), 1) << "the member's committed line stays in front of the rows";
+
+  typing(kMember1, u8"$改行$");
+  EXPECT_EQ(times(u8"あ"), 0) << "Enter takes the stale rows away: " << display();
+  EXPECT_FALSE(talk2e->Typist(1).ProcessShown);
+  Deliver(kMember1, kDisplayPort, Sj(u8"あいう"));
+  EXPECT_EQ(times(u8"あいう"), 1) << "the committed line shows once: " << display();
+
+  // The line first, then the mark: the committed line stays.
+  typing(kMember2, u8"かき");
+  Deliver(kMember2, kDisplayPort, Sj(u8"かき"));
+  typing(kMember2, u8"$改行$");
+  EXPECT_EQ(times(u8"かき"), 1) << display();
+
+  // An erase, and the blank the panes show in place of the marks, clear as Enter does.
+  for (const std::u8string clear : {std::u8string(u8"●消去●"), std::u8string(u8" ")}) {
+    typing(kMember1, u8"えお");
+    EXPECT_EQ(times(u8"えお"), 1);
+    typing(kMember1, clear);
+    EXPECT_EQ(times(u8"えお"), 0) << display();
+    EXPECT_EQ(talk2e->Typist(1).ProcessColumn, 0);
+  }
+
+  // Nothing while a correction is applied.
   talk2e->CorrectionInProgress = true;
-  Pane(2).SetText(Sj(u8"$改行$"));
+  typing(kMember1, u8"さ");
   talk2e->CorrectionInProgress = false;
-  EXPECT_TRUE(shown(2));
-  Pane(2).SetText(Sj(u8"$改行$ "));
-  EXPECT_TRUE(shown(2));
-  Pane(2).SetText(Sj(u8"$改行$"));
-  EXPECT_FALSE(shown(2));
+  EXPECT_EQ(times(u8"さ"), 0);
 }
 
 TEST_F(EightPersonMonitorPaneTest, BridgeReportsSendThePaneThenTheNameAndANameAlone) {

@@ -246,6 +246,13 @@ TEST_F(HandwritingPadOptions, TheFixedCutSheetIsRefusedWhileThePanelDoesNotFitTh
   EXPECT_TRUE(p.CheckBox2->Checked());
   EXPECT_EQ(p.Image2->Picture().Width(), p.Panel1->Width());
   EXPECT_EQ(p.Image2->Picture().Height(), 100);
+
+  // Windows wider than the screen (from stored settings, say) make no wider picture.
+  p.CheckBox2->SetChecked(false);
+  talk2e->SetBounds(0, 0, 30000, 600);
+  p.SetBounds(0, 0, 25000, 260);
+  p.CheckBox2->SetChecked(true);
+  EXPECT_LE(p.Image2->Picture().Width(), forms::Screen().Width + 20);
 }
 
 }  // namespace

@@ -218,7 +218,8 @@ TEST_F(TelopChannel, ABlockThatLostItsEndDoesNotMixIntoTheNext) {
   EXPECT_EQ(Foshirase_9i->Edit1->Text(), "next");
 }
 
-TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndNoRecordIsWritten) {
+// Each end marker is recorded as received, whatever the block then does.
+TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndOnlyTheReceiptIsRecorded) {
   TakeTelops();
   talk2e->CheckBox32->SetChecked(true);
   Foshirase_9i->CheckBox13->SetChecked(true);
@@ -233,9 +234,14 @@ TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndNoReco
   EXPECT_EQ(Foshirase_9i->Width(), width);
   EXPECT_EQ(Foshirase_9i->CheckBox11->Checked(), stopAtLeft);
   EXPECT_EQ(Foshirase_9i->Image2->Canvas().Font, font);
-  EXPECT_EQ(RecordLines().size(), records);
+  const std::string receipt = ",[" + std::string(kMember1) + Sj(u8"],（テロップ操作受信）");
+  ASSERT_EQ(RecordLines().size(), records + 1);
+  EXPECT_TRUE(EndsWith(RecordLines().back(), receipt));
   DeliverBlock({Sj(u8"901:true:停止")});
   EXPECT_FALSE(Foshirase_9i->TelopShowing());
+  DeliverLines({"$end$"});
+  ASSERT_EQ(RecordLines().size(), records + 3);
+  EXPECT_TRUE(EndsWith(RecordLines().back(), receipt));
 }
 
 TEST_F(TelopChannel, ReceivedBlocksWriteTheRecordLinesOfTheSenderAndOfTheCommands) {
@@ -271,6 +277,45 @@ TEST_F(TelopChannel, AWindowSizeBelowOnePixelOrAPlaceBeyondAnyScreenLeavesTheWin
   DeliverBlock({"500:60:c", "503:-30:c"});
   EXPECT_EQ(Foshirase_9i->Height(), 60);
   EXPECT_EQ(Foshirase_9i->Left(), -30);
+}
+
+// A received size or place beyond the screen is held to it, and so is the
+// ticker picture the window sizes from it, shown or not.
+TEST_F(TelopChannel, ReceivedGeometryBeyondTheScreenIsHeldToItAndSoIsTheTickerPicture) {
+  TakeTelops();
+  const forms::ScreenInfo& screen = forms::Screen();
+  const int64_t before = HeapBytesInUse();
+  DeliverBlock({"500:5000:c", "501:6000:c", "502:9000:c", "503:-9000:c", "522:false:c", "518:false:c",
+                Sj(u8"900:true:表示")});
+  loop.Advance(200);
+  TFoshirase_9i& telop = *Foshirase_9i;
+  EXPECT_LE(telop.Height(), screen.Height);
+  EXPECT_LE(telop.Width(), screen.Width);
+  EXPECT_LT(telop.Top(), screen.Height) << "some of the window stays on the screen";
+  EXPECT_GT(telop.Left() + telop.Width(), 0);
+  const gfx::Bitmap& picture = telop.Image2->Picture();
+  EXPECT_LE(picture.Width(), screen.Width + 20);
+  EXPECT_LE(picture.Height(), screen.Height + 20);
+  EXPECT_LT(HeapBytesInUse() - before, 16 * 1024 * 1024);
+}
+
+// A font name no send could carry is not taken, so this PC's own next telop
+// still goes out; the notice names the font, not the telop text.
+TEST_F(TelopChannel, AFontNameTooLongToSendIsRefusedWithItsOwnNoticeAndTheNextSendGoesOut) {
+  TakeTelops();
+  for (const size_t length : {size_t{64}, size_t{65}, size_t{1000}}) {
+    SCOPED_TRACE(length);
+    DeliverBlock({"511:" + std::string(length, 'F') + ":c", Sj(u8"504:after:表示文字列")});
+    EXPECT_EQ(Foshirase_9i->Edit1->Text(), "after");
+    EXPECT_EQ(Foshirase_9i->Image2->Canvas().Font.Name, std::string(64, 'F')) << "the last name taken stays";
+    EXPECT_EQ(Foshirase_9i->FontDialog1->Font.Name, std::string(64, 'F'));
+  }
+  EXPECT_EQ(LogCount(u8"フォント名が長すぎる"), 2);
+
+  lan.ClearSent();
+  Foshirase_9i->Button5->Click();
+  EXPECT_EQ(TelopLinesTo(kMember1).size(), 28u);
+  EXPECT_FALSE(LogContains(u8"１回の通信に収まらない"));
 }
 
 // A number field's own rule answers a word with a dialog: a received word
