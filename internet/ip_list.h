@@ -102,9 +102,11 @@ public:
   void FormCreate(forms::Component* Sender);
   // A copy of text with every byte a screen cannot show replaced by "@":
   // below 0x20, above 0xFC, and 0x80 or 0xA0 that is not the second byte of
-  // a double-byte character. Each replacement adds a line with the text as
-  // replaced so far to the message log window, without separator or time.
+  // a double-byte character. When it replaced any, one line with the start of
+  // the replaced text goes to the message log window, without separator or
+  // time: a hostile datagram costs the log a short line, not its own size.
   static std::string SanitizeText(std::string text);
+  static constexpr size_t kSanitizeNoticeTextBytes = 64;
   // The main window's member slot, 0 to 7, whose address edit equals the
   // address; kNoMemberSlot for none.
   static constexpr int kNoMemberSlot = 8;
@@ -664,12 +666,16 @@ inline TFip_list* Fip_list = nullptr;
 // Inline, so that the settings writer, which the internet window's folder
 // builds on, can pass the main caption through it.
 inline std::string TFip_list::SanitizeText(std::string text) {
+  bool replaced = false;
   for (size_t at = 0; at < text.size(); at += text::CharLength(text, at)) {
     const unsigned char byte = static_cast<unsigned char>(text[at]);
     if (text::CharLength(text, at) == 2) continue;
     if (byte >= 0x20 && byte <= 0xFC && byte != 0x80 && byte != 0xA0) continue;
     text[at] = '@';
-    F_msg_box->RichEdit1->Lines().Add(sj(u8"■表示できない文字があった⇒") + text);
+    replaced = true;
   }
+  if (replaced)
+    F_msg_box->RichEdit1->Lines().Add(sj(u8"■表示できない文字があった⇒") +
+                                      std::string(text::CutBytes(text, kSanitizeNoticeTextBytes)));
   return text;
 }

@@ -180,6 +180,30 @@ TEST_F(PeerCommandInquiryPort, TheBridgeServerCleansItsTextsAndKeepsToTheBridgeL
   EXPECT_EQ(LogLineCount(), before);
 }
 
+// A datagram full of unshowable bytes costs the log one short notice, not a
+// copy of itself per replaced byte: a long one adds no more than a short one
+// but for the notice's cut text.
+TEST_F(PeerCommandInquiryPort, AnUnshowableDatagramOnTheBridgeServerAddsOneShortNotice) {
+  const std::string marker = Sj(u8"■表示できない文字があった⇒");
+  std::vector<size_t> added;
+  for (size_t size : {size_t{1}, size_t{1022}}) {
+    SCOPED_TRACE(size);
+    loop.Advance(1000);  // the log admits a burst of notices a second from one place
+    const int before = LogLineCount();
+    InquireThroughBridge(std::string(size, '\x01'));
+    size_t bytes = 0, notices = 0;
+    for (const std::string& line : LogLinesFrom(before)) {
+      bytes += line.size();
+      if (!line.starts_with(marker)) continue;
+      ++notices;
+      EXPECT_LE(line.size(), marker.size() + TFip_list::kSanitizeNoticeTextBytes);
+    }
+    EXPECT_EQ(notices, 1u);
+    added.push_back(bytes);
+  }
+  EXPECT_LE(added[1], added[0] + TFip_list::kSanitizeNoticeTextBytes);
+}
+
 TEST_F(PeerCommandInquiryPort, OnTheThirdChannelTheServerMovesButAnswersStillGoTo6715) {
   talk2e->ComboBox2->SetItemIndex(2);
   loop.Advance(1000);

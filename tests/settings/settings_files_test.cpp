@@ -191,15 +191,20 @@ struct SanitizeCase {
   std::vector<std::string> logLines;  // after the marker
 };
 
-TEST_F(SettingsFilesTest, SanitizeTextReplacesUnshowableBytesAndLogsEachAsItGoes) {
+// One notice per text that had anything replaced, holding at most the
+// notice's length of the replaced text, never a double-byte character cut.
+TEST_F(SettingsFilesTest, SanitizeTextReplacesUnshowableBytesAndLogsOneShortNotice) {
   const std::string mu = Sj(u8"ム");  // trail byte 0x80
   const std::string a = Sj(u8"唖");   // trail byte 0xA0
+  const size_t limit = TFip_list::kSanitizeNoticeTextBytes;
+  const std::string longText = std::string(limit - 1, 'x') + a + "\t";
   const std::vector<SanitizeCase> cases = {
       {"", "", {}},
-      {"ab\tc\r", "ab@c@", {"ab@c\r", "ab@c@"}},
+      {"ab\tc\r", "ab@c@", {"ab@c@"}},
       {mu + a, mu + a, {}},
-      {"x\xA0y\x80", "x@y@", {"x@y\x80", "x@y@"}},
-      {"\xFD\xFE", "@@", {"@\xFE", "@@"}},
+      {"x\xA0y\x80", "x@y@", {"x@y@"}},
+      {"\xFD\xFE", "@@", {"@@"}},
+      {longText, std::string(limit - 1, 'x') + a + "@", {std::string(limit - 1, 'x')}},
   };
   const std::string marker = Sj(u8"■表示できない文字があった⇒");
   for (const SanitizeCase& c : cases) {
