@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char8_t* kHeader = u8"＜LiveTalk訂正練習＞";
 
+// A UTF-8 literal as the bytes the speech program gets.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 class SpeechPracticeLiveTalkTest : public TypistFixture {
 protected:
   void SetUp() override {
@@ -155,7 +158,7 @@ TEST_F(SpeechPracticeLiveTalkTest, ALoadFillsBothRollsWithinTheFileBoundsAndSets
   // at once may write in either order.
   std::vector<std::string> spoken = Spoken(2);
   std::sort(spoken.begin(), spoken.end());
-  EXPECT_EQ(spoken, (std::vector<std::string>{"[/W:" + Sj(u8"softalkで、ロール　エイ　に同期して、ロール　ビイ　を読み上げます") + "]",
+  EXPECT_EQ(spoken, (std::vector<std::string>{Utf8(u8"[/W:softalkで、ロール　エイ　に同期して、ロール　ビイ　を読み上げます]"),
                                               "[/s:130]"}));
 }
 
@@ -220,7 +223,7 @@ TEST_F(SpeechPracticeLiveTalkTest, APlayFeedsTheLiveTalkPathWhileTheSpeechProgra
   const std::vector<std::string> lines = NewLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), Sj(u8"認識一")), lines.end());
   EXPECT_EQ(F_DLL_main->Edit12->Text(), "");
-  EXPECT_EQ(Spoken(4)[3], "[/W:" + Sj(u8"話一") + "]");
+  EXPECT_EQ(Spoken(4)[3], Utf8(u8"[/W:話一]"));
   EXPECT_EQ(talk2e->ManuscriptLines[TFgenkou_mae::kRollA], 2);
 
   F_DLL_main->Button41->Click();
