@@ -68,10 +68,10 @@ void TFlog_viewer1::Button7Click(forms::Component*) {
   }
   const std::string fileName = SaveDialog1->FileName;
   Label9->SetCaption(BareName(fileName));
-  // The rows as the page shows them: with wrapping on, each wrapped row is a line.
+  // The text's own lines: wrapping at the right edge is only how the page shows them.
   RunOffLoop(
       EncryptionWorker,
-      [plain = RichEdit1->WrappedLines(), key = Edit2->Text()] { return log_cipher::EncryptLogLines(plain, key); },
+      [plain = RichEdit1->Lines().Lines(), key = Edit2->Text()] { return log_cipher::EncryptLogLines(plain, key); },
       [this, fileName](log_cipher::Lines fileLines) { SaveEncryptedLog(fileName, std::move(fileLines)); });
 }
 

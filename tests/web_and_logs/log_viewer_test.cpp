@@ -310,19 +310,28 @@ TEST_F(LogViewerTest, EmptyKeyFieldUsesTheFallbackKey) {
   EXPECT_EQ(Store().Lines().Lines(), (std::vector<std::string>{"one", "two"}));
 }
 
-TEST_F(LogViewerTest, WrappedSourceIsEncryptedAsTheRowsThePageShows) {
+// The help page and the encryption page's first text say that the
+// "暗号化" scrambles and does not encrypt.
+TEST_F(LogViewerTest, TheHelpTextsSayTheLogsAreScrambledNotEncrypted) {
+  const std::string notice = Sj(u8"スクランブルで、暗号ではありません");
+  EXPECT_NE(Viewer().RichEdit5->Text().find(notice), std::string::npos);
+  EXPECT_NE(Viewer().RichEdit1->Text().find(notice), std::string::npos);
+}
+
+// Wrapping at the right edge is only how the page shows the text: the lines
+// encrypted and read back are the text's own.
+TEST_F(LogViewerTest, AWrappedSourceIsEncryptedAsItsOwnLines) {
   TFlog_viewer1& viewer = Viewer();
-  viewer.CheckBox1->SetChecked(false);
   std::string longLine;
   for (int i = 0; i < 300; ++i) longLine += Sj(u8"字");
-  viewer.RichEdit1->Lines().Assign(std::vector<std::string>{longLine, "end"});
+  const std::vector<std::string> text = {longLine, "end"};
+  viewer.RichEdit1->Lines().Assign(text);
   viewer.CheckBox1->SetChecked(true);
   ASSERT_TRUE(viewer.RichEdit1->WordWrap());
-  const std::vector<std::string> rows = viewer.RichEdit1->WrappedLines();
-  ASSERT_GT(rows.size(), 2u);
+  ASSERT_GT(viewer.RichEdit1->WrappedLines().size(), 2u);
   Encrypt("key");
   Decrypt("key", viewer.RadioButton3);
-  EXPECT_EQ(Store().Lines().Lines(), rows);
+  EXPECT_EQ(Store().Lines().Lines(), text);
 }
 
 TEST_F(LogViewerTest, FileOverTwoMegabytesLoadsEncryptsAndDecryptsWhole) {
