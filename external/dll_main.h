@@ -512,10 +512,15 @@ public:
                *Button21 = nullptr, *Button22 = nullptr, *Button23 = nullptr;
   forms::Memo* Memo100 = nullptr;  // message memo of the relay paths
   forms::Memo* Memo101 = nullptr;  // frames handed to the TCP relay program
-  // Lays the five fields out as a frame and pokes it to the TCP relay program;
-  // false, with nothing sent or logged, for data of 1024 bytes or more.
+  // Lays the five fields out as a frame and pokes it to the TCP relay program.
+  // False, with nothing sent, for data over kMaxTcpRelayData bytes (named in
+  // the message log) and for a frame the link did not take (counted; the
+  // first of a run of them is named in the message log).
   bool SendToTcpRelay(const std::string& code, const std::string& ownIP, const std::string& host,
                       const std::string& port, const std::string& data);
+  static constexpr size_t kMaxTcpRelayData = 1023;
+  int TcpRelaySendFailures = 0;
+  bool TcpRelayFailureNamed = false;  // until a frame is taken again
   // The relay program's side of the received texts.
   void RunTcpRelayFrame(const std::string& text);
   void Button17Click(forms::Component* Sender);
@@ -527,6 +532,7 @@ public:
   void Button23Click(forms::Component* Sender);
 
 private:
+  bool ReportUnsentTcpRelayFrame(const std::string& frame);
   bool IsTcpHandshake(const std::string& text) const;
   void RunTcpHandshake(char code, const std::string& payload);
   void LinkTcpRelay(const std::string& payload);

@@ -77,18 +77,20 @@ void TF_DLL_main::Button38Click(forms::Component*) {
   LoadLiveTalkPractice(OpenDialog1->FileName);
 }
 
+// A refused file leaves the problem loaded before, its text and its name, whole.
 void TF_DLL_main::LoadLiveTalkPractice(const std::string& fileName) {
-  if (!Memo5->Lines().LoadFromFile(fileName, kMaxPracticeFileBytes)) {
+  text::Strings file;
+  if (!file.LoadFromFile(fileName, kMaxPracticeFileBytes)) {
     talk2e->PostMessageLog(sj(u8"LiveTalk訂正練習の問題を読み込めませんでした。") + fileName);
     return;
   }
-  Label50->SetCaption(BareName(fileName));
-  const std::vector<std::string>& lines = Memo5->Lines().Lines();
-  if (lines.empty() || (lines[0] != sj(kHeader) && lines[0] != sj(kHeader) + ",")) {
+  if (file.Count() == 0 || (file[0] != sj(kHeader) && file[0] != sj(kHeader) + ",")) {
     forms::ShowMessage(sj(u8"開いたファイルがLiveTalk訂正練習とは形式が違います。"));
-    Label50->SetCaption(sj(u8"開いたファイルの形式が違います。"));
     return;
   }
+  Memo5->Lines().Assign(file);
+  Label50->SetCaption(BareName(fileName));
+  const std::vector<std::string>& lines = Memo5->Lines().Lines();
   if (lines.size() > size_t{kMaxPracticePairs} + 2)
     talk2e->PostMessageLog(sj(u8"LiveTalk訂正練習の問題は") + std::to_string(kMaxPracticePairs) +
                            sj(u8"行までを読み込みました。"));

@@ -22,7 +22,10 @@ int QuoskShow(const char* text, const char*) {
 
 }  // namespace
 
+// The plug-in opens once: its window and callbacks are there until shutdown,
+// and a second Modeless would open a second window.
 void TF_DLL_main::Button1Click(forms::Component*) {
+  if (PluginOpen(Plugin::kQuosk)) return talk2e->PostMessageLog(sj(u8"【PelnoDLL】Quoskは起動しています。"));
   if (!LoadPlugin(Plugin::kQuosk)) return talk2e->PostMessageLog(sj(u8"【PelnoDLL】quosk.dllがありません"));
   if (HomeInputWithoutBridge && HomeInputWithoutBridge() && !AccessCodeEntered())
     return talk2e->PostMessageLog(

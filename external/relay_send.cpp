@@ -36,9 +36,10 @@ std::optional<std::string> TF_DLL_main::DecodeRelayPayload(const std::string& te
   return decoded.substr(0, decoded.find('\0'));
 }
 
+// Run for every copied datagram: a missing export is named once per load.
 void TF_DLL_main::SendRelayText(const std::string& text) {
   const auto send = FindExport<PluginTextExport>(Plugin::kRelay, "dll_telecom_sndmsg");
-  if (!send) return ReportMissingExport("dll_telecom_sndmsg");
+  if (!send) return ReportMissingExport("dll_telecom_sndmsg", false);
   send((CheckBox22->Checked() ? text::ToUtf8(text) : text).c_str());
 }
 

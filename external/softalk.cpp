@@ -1,8 +1,8 @@
 #include "external/softalk.h"
 
+#include <string_view>
 #include <vector>
 
-#include "external/dll_main.h"
 #include "external/outside_programs.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
@@ -11,7 +11,14 @@
 namespace {
 
 constexpr const char* kSofTalkFile = "softalk/SofTalk.exe";
-constexpr const char8_t* kDownloadPage = u8"https://www.vector.co.jp/";
+
+// At most room bytes of a UTF-8 text, ending on a whole character.
+std::string_view CutUtf8(std::string_view utf8, size_t room) {
+  if (utf8.size() <= room) return utf8;
+  size_t end = room;
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+  return utf8.substr(0, end);
+}
 
 }  // namespace
 
@@ -19,6 +26,8 @@ std::string SofTalkPath() { return talk2e->ProgramFolder + kSofTalkFile; }
 
 bool SofTalkPresent() { return text::FileExists(SofTalkPath()); }
 
+// The program in SofTalk's place is a program of this platform: it reads its
+// arguments in the locale's encoding, UTF-8.
 bool StartSofTalk(const std::optional<std::string>& speed, const std::optional<std::string>& words) {
   const std::string path = SofTalkPath();
   if (path.size() > kSofTalkParameterBytes) return false;
@@ -31,20 +40,15 @@ bool StartSofTalk(const std::optional<std::string>& speed, const std::optional<s
   if (words) {
     const std::string head = "/W:";
     const size_t room = kSofTalkParameterBytes - std::min(kSofTalkParameterBytes, used + head.size());
-    arguments.push_back(head + std::string(text::CutBytes(*words, room)));
+    arguments.push_back(head + std::string(CutUtf8(text::ToUtf8(*words), room)));
   }
   return StartFromProgramFolder(kSofTalkFile, arguments);
 }
 
 void ReportMissingSofTalk(const char8_t* practiceLine) {
   forms::ShowMessage(sj(u8"SofTalk.exeが見つかりません。\n\n") + sj(practiceLine) +
-                     sj(u8"\n\n【★注意★】以下を良く読んでください。\n\n"
-                        u8"Softalkの「旧バージョン」のダウンロードページを開きます。\n"
-                        u8" 「stn019363.zip」をダウンロードして\n"
-                        u8"zipファイル内の「softalk」フォルダーをHanasoのフォルダーに\n"
-                        u8"そのままコピーしてください。 \n\n"
-                        u8"★最新バージョンは「ウィルスの誤検知」にひっかかる事が多いため\n"
-                        u8"「旧バージョン」の「stn019363.zip」を推奨しています。\n\n"
-                        u8"バージョン番号をメモしてから「ok」してください。"));
-  F_DLL_main->OpenUrlInBrowser(sj(kDownloadPage));
+                     sj(u8"\n\n読み上げるプログラムを次の場所に置いてください：\n") + SofTalkPath() +
+                     sj(u8"\n\n引数「/s:速度」と「/W:読み上げる文」（文はUTF-8）を別々に受け取り、"
+                        u8"文を読み上げてすぐに終わる実行ファイルなら、どのプログラムでも使えます"
+                        u8"（音声合成に文を渡すスクリプトでも構いません）。"));
 }

@@ -33,12 +33,14 @@ std::string JoinedFields(const char* code, const std::string& ownIP, const std::
   return code + ownIP + host + std::to_string(port) + data;
 }
 
-// Hands one frame over; a refused one leaves a memo line that says so.
+// Hands one frame over; one refused for its size leaves a memo line that
+// says so (the external tools window notes frames its link did not take).
 bool HandToTcpRelay(const TcpRelayStream& stream, const std::string& ownIP, const std::string& host, int port,
                     const std::string& data) {
   if (F_DLL_main->SendToTcpRelay(stream.code, ownIP, host, std::to_string(port), data)) return true;
-  AddMemo100Line(sj(stream.label) + sj(u8"1024バイト以上なので送りませんでした（") + std::to_string(data.size()) +
-                 sj(u8"バイト）"));
+  if (data.size() > TF_DLL_main::kMaxTcpRelayData)
+    AddMemo100Line(sj(stream.label) + sj(u8"1024バイト以上なので送りませんでした（") + std::to_string(data.size()) +
+                   sj(u8"バイト）"));
   return false;
 }
 

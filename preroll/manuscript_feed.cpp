@@ -19,7 +19,6 @@ namespace {
 // A send of 1024 bytes or more goes nowhere.
 constexpr size_t kMaxSendBytes = 1023;
 // Pane 6 takes appended lines while it stays below this many bytes.
-constexpr const char8_t* kDownloadPage = u8"https://www.vector.co.jp/";
 
 std::string JoinedLines(const forms::CustomMemo& memo) {
   std::string joined;
@@ -200,11 +199,7 @@ void TFgenkou_mae::SendToPalette(const std::string& text) {
 void TFgenkou_mae::CheckBox7Click(forms::Component*) {
   if (!CheckBox7->Checked()) return;
   if (!SofTalkPresent()) {
-    forms::ShowMessage(
-        sj(u8"SofTalk.exeが見つかりません。\n\nVectorのダウンロードページを開くので、ダウンロードしてください。\n"
-           u8" 「stn019328.zip」(数字はバージョンによって変わる)をダウンロードして\n"
-           u8"zipファイル内の「softalk」フォルダーをHanasoのフォルダーに\nそのままコピーしてください。"));
-    F_DLL_main->OpenUrlInBrowser(sj(kDownloadPage));
+    ReportMissingSofTalk(u8"「SofTalkでBを同期して読み上げ」には読み上げるプログラムが必要です。");
     CheckBox7->SetChecked(false);
     return;
   }

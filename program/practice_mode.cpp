@@ -1,16 +1,22 @@
 // Practice mode of the main window: the practice remote's model lines are
 // typed as captions on an empty display, away from the team.
 #include <initializer_list>
+#include <string>
 
 #include "external/dll_main.h"
 #include "external/renshu.h"
 #include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
 
 void Ttalk2e::Button48Click(forms::Component*) { StartPracticeMode(); }
 
+// The captions of the session are saved before the display is emptied,
+// whether or not the exit save is ticked; without that save nothing changes.
 void Ttalk2e::StartPracticeMode() {
+  const std::string logName = UnusedDisplayLogName();
+  if (!WriteDisplayLog(logName)) return;
+  PostMessageLog(sj(u8"練習モードの前に表示の記録を保存しました：") + logName);
   RichEdit1->Lines().Clear();
-  if (CheckBox39->Checked() && !SaveDisplayLogAutomatically()) return;
   RestartDisplayWith({});
   ShowFirstPage();
   for (forms::Control* control : std::initializer_list<forms::Control*>{F_renshu->Button2, F_renshu->Button3,

@@ -86,23 +86,23 @@ const Alphabets& TheAlphabets() {
 }
 
 // === Whole characters ===
+// Every step walks the line it is given once more, so that a step reads the
+// characters as the line it returns will be read by the next one. Each costs
+// a few walks of the line and one string of its size: a pass stays linear.
 
-std::vector<std::string_view> SplitChars(std::string_view line) {
-  std::vector<std::string_view> chars;
-  for (size_t pos = 0; pos < line.size();) {
-    const size_t length = text::CharLength(line, pos);
-    chars.push_back(line.substr(pos, length));
-    pos += length;
-  }
-  return chars;
+// The byte offset of character n (the line's size when it has no more).
+size_t CharOffset(std::string_view line, size_t n) {
+  size_t pos = 0;
+  for (size_t c = 0; c < n && pos < line.size(); ++c) pos += text::CharLength(line, pos);
+  return pos;
 }
 
-template <typename It>
-std::string JoinChars(It first, It last, size_t bytes) {
-  std::string joined;
-  joined.reserve(bytes);
-  for (; first != last; ++first) joined += *first;
-  return joined;
+// Appends the character at pos and returns the position after it.
+size_t AppendChar(std::string& out, std::string_view line, size_t pos) {
+  out.push_back(line[pos]);
+  if (text::CharLength(line, pos) == 1) return pos + 1;
+  out.push_back(line[pos + 1]);
+  return pos + 2;
 }
 
 // === Substitution ===
@@ -234,45 +234,56 @@ int64_t ReduceShift(int64_t count, int64_t value) {
 }
 
 std::string ReverseChars(std::string_view line) {
-  const std::vector<std::string_view> chars = SplitChars(line);
-  return JoinChars(chars.rbegin(), chars.rend(), line.size());
+  std::string reversed(line.size(), '\0');
+  size_t end = line.size();
+  for (size_t pos = 0; pos < line.size();) {
+    const size_t length = text::CharLength(line, pos);
+    end -= length;
+    for (size_t b = 0; b < length; ++b) reversed[end + b] = line[pos + b];
+    pos += length;
+  }
+  return reversed;
 }
 
 std::string RotateCharsRight(std::string_view line, size_t n) {
-  const std::vector<std::string_view> chars = SplitChars(line);
-  if (n >= chars.size()) return std::string(line);
-  return RotateCharsLeft(line, chars.size() - n);
+  const size_t count = text::CharCount(line);
+  if (n >= count) return std::string(line);
+  return RotateCharsLeft(line, count - n);
 }
 
 std::string RotateCharsLeft(std::string_view line, size_t n) {
-  const std::vector<std::string_view> chars = SplitChars(line);
-  if (n >= chars.size()) return std::string(line);
-  size_t splitAt = 0;
-  for (size_t c = 0; c < n; ++c) splitAt += chars[c].size();
-  return std::string(line.substr(splitAt)) + std::string(line.substr(0, splitAt));
+  const size_t splitAt = CharOffset(line, n);
+  if (splitAt == line.size()) return std::string(line);
+  std::string rotated;
+  rotated.reserve(line.size());
+  rotated.append(line.substr(splitAt)).append(line.substr(0, splitAt));
+  return rotated;
 }
 
 std::string InterleaveHalves(std::string_view line) {
-  const std::vector<std::string_view> chars = SplitChars(line);
-  const size_t half = chars.size() / 2;
-  std::vector<std::string_view> riffled;
-  riffled.reserve(chars.size());
+  const size_t half = text::CharCount(line) / 2;
+  std::string riffled;
+  riffled.reserve(line.size());
+  size_t first = 0, second = CharOffset(line, half);
   for (size_t c = 0; c < half; ++c) {
-    riffled.push_back(chars[c]);
-    riffled.push_back(chars[half + c]);
+    first = AppendChar(riffled, line, first);
+    second = AppendChar(riffled, line, second);
   }
-  if (chars.size() % 2 == 1) riffled.push_back(chars.back());
-  return JoinChars(riffled.begin(), riffled.end(), line.size());
+  if (second < line.size()) AppendChar(riffled, line, second);  // the odd last character
+  return riffled;
 }
 
+// Characters 0, 2, 4 … of the pairs, then 1, 3, 5 …, then an odd last one.
 std::string UninterleaveHalves(std::string_view line) {
-  const std::vector<std::string_view> chars = SplitChars(line);
-  std::vector<std::string_view> halves;
-  halves.reserve(chars.size());
-  for (size_t c = 0; c + 1 < chars.size(); c += 2) halves.push_back(chars[c]);
-  for (size_t c = 1; c < chars.size(); c += 2) halves.push_back(chars[c]);
-  if (chars.size() % 2 == 1) halves.push_back(chars.back());
-  return JoinChars(halves.begin(), halves.end(), line.size());
+  std::string firstHalf, secondHalf;
+  firstHalf.reserve(line.size());
+  secondHalf.reserve(line.size() / 2 + 2);
+  bool even = true;
+  for (size_t pos = 0; pos < line.size(); even = !even) {
+    const bool last = pos + text::CharLength(line, pos) == line.size();
+    pos = AppendChar(even && !last ? firstHalf : secondHalf, line, pos);
+  }
+  return firstHalf.append(secondHalf);
 }
 
 std::string SubstituteDown(std::string_view line, int64_t shift, std::string_view key) {

@@ -1,11 +1,13 @@
 // The log viewer's encryption page and the reading of encrypted logs onto the
-// read view. Both run to their end at once; their own button stays hidden
-// meanwhile, so that neither can be started twice.
+// read view. The cipher of both runs off the loop; their own button stays
+// hidden until the result is back, so that neither can be started twice.
 #include <string>
+#include <utility>
 
 #include "base/file_names.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
+#include "platform/loop/event_loop.h"
 #include "platform/text/cp932.h"
 #include "web_and_logs/log_cipher.h"
 #include "web_and_logs/log_viewer1.h"
@@ -21,6 +23,18 @@ void ShowStatus(forms::Label& label, const std::string& text, gfx::Color colour)
 }
 
 std::string Progress(int done, int total) { return std::to_string(done) + "/" + std::to_string(total); }
+
+// Runs work on the worker and hands its result to done on the loop. The
+// worker before has posted its result already: its button was hidden until
+// that result was taken.
+template <typename Work, typename Done>
+void RunOffLoop(std::jthread& worker, Work work, Done done) {
+  if (worker.joinable()) worker.join();
+  evloop::EventLoop& loop = evloop::Current();
+  worker = std::jthread([&loop, work = std::move(work), done = std::move(done)]() mutable {
+    loop.Post([done = std::move(done), result = work()]() mutable { done(std::move(result)); });
+  });
+}
 
 }  // namespace
 
@@ -54,10 +68,16 @@ void TFlog_viewer1::Button7Click(forms::Component*) {
   }
   const std::string fileName = SaveDialog1->FileName;
   Label9->SetCaption(BareName(fileName));
-  // The rows as the page shows them: with wrapping on, each wrapped row is a line.
-  const std::vector<std::string> plain = RichEdit1->WrappedLines();
-  RichEdit2->Lines().Assign(log_cipher::EncryptLogLines(plain, Edit2->Text()));
-  const int count = static_cast<int>(plain.size());
+  // The text's own lines: wrapping at the right edge is only how the page shows them.
+  RunOffLoop(
+      EncryptionWorker,
+      [plain = RichEdit1->Lines().Lines(), key = Edit2->Text()] { return log_cipher::EncryptLogLines(plain, key); },
+      [this, fileName](log_cipher::Lines fileLines) { SaveEncryptedLog(fileName, std::move(fileLines)); });
+}
+
+void TFlog_viewer1::SaveEncryptedLog(const std::string& fileName, std::vector<std::string> fileLines) {
+  const int count = static_cast<int>(fileLines.size());
+  RichEdit2->Lines().Assign(std::move(fileLines));
   ShowStatus(*Label11, Progress(count, count), gfx::kBlue);
   if (!RichEdit2->Lines().SaveToFile(fileName)) {
     talk2e->PostMessageLog(sj(u8"暗号化したログを保存できませんでした。") + fileName);
@@ -92,15 +112,22 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
   const log_cipher::Generation generation = RadioButton1->Checked()   ? log_cipher::Generation::Lv1
                                             : RadioButton2->Checked() ? log_cipher::Generation::Lv2
                                                                       : log_cipher::Generation::Lv3;
-  const std::optional<log_cipher::Lines> plain =
-      log_cipher::DecryptLogLines(RichEdit4->Lines().Lines(), Edit1->Text(), generation);
+  RunOffLoop(
+      ReadingWorker,
+      [fileLines = RichEdit4->Lines().Lines(), key = Edit1->Text(), generation] {
+        return log_cipher::DecryptLogLines(fileLines, key, generation);
+      },
+      [this](std::optional<log_cipher::Lines> plain) { ShowDecryptedLog(std::move(plain)); });
+}
+
+void TFlog_viewer1::ShowDecryptedLog(std::optional<std::vector<std::string>> plain) {
   if (!plain) {
     talk2e->PostMessageLog(sj(u8"パスワードが違うか、ファイルに変更が加えられている。"));
     EndReading(u8"解読できません。");
     return;
   }
   const int count = static_cast<int>(plain->size());
-  Flog_viewer2->RichEdit3->Lines().Assign(*plain);
+  Flog_viewer2->RichEdit3->Lines().Assign(std::move(*plain));
   ShowStatus(*Label12, Progress(count, count), gfx::kBlue);
   LayoutReadView();
   ShowFromRow(0);

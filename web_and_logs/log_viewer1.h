@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/forms/dialogs.h"
@@ -163,12 +165,20 @@ public:
   std::vector<std::string> DecryptedRows;
 
   // === Encryption and reading (log_encryption.cpp) ===
+  // Each runs the cipher on a worker of its own from a copy of its lines and
+  // finishes on the loop, so that the window goes on meanwhile; its button
+  // stays hidden until then.
   void Button1Click(forms::Component* Sender);
   void CheckBox1Click(forms::Component* Sender);
   void Button7Click(forms::Component* Sender);
   void Button8Click(forms::Component* Sender);
+  // Writes the encrypted lines to the chosen file and ends the encryption.
+  void SaveEncryptedLog(const std::string& fileName, std::vector<std::string> fileLines);
+  // Shows the decrypted lines on the view, or reports that they did not decrypt.
+  void ShowDecryptedLog(std::optional<std::vector<std::string>> plain);
   // Ends a reading with its status, Button8 back and the focus on the view.
   void EndReading(const char8_t* status);
+  std::jthread EncryptionWorker, ReadingWorker;
 
   // === The note (note_editor.cpp) ===
   void BindNoteHandlers();

@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char8_t* kHeader = u8"＜LiveTalk訂正練習＞";
 
+// A UTF-8 literal as the bytes the speech program gets.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 class SpeechPracticeLiveTalkTest : public TypistFixture {
 protected:
   void SetUp() override {
@@ -95,19 +98,41 @@ TEST_F(SpeechPracticeLiveTalkTest, OnlyTheExactHeaderOpensAProblem) {
     SCOPED_TRACE(c.name);
     Fgenkou_mae->RichEdit7->Lines().Assign({"kept"});
     dialogs.Records.clear();
-    Load(c.lines);
+    const std::string nameBefore = F_DLL_main->Label50->Caption();
+    Load(c.lines, std::string(c.name) + ".txt");
     if (c.accepted) {
       EXPECT_TRUE(Messages().empty());
       EXPECT_EQ(RollA(), std::vector<std::string>{"r"});
-      EXPECT_EQ(F_DLL_main->Label50->Caption(), "problem.txt");
+      EXPECT_EQ(F_DLL_main->Label50->Caption(), std::string(c.name) + ".txt");
     } else {
       EXPECT_EQ(Messages(), std::vector<std::string>{Sj(u8"開いたファイルがLiveTalk訂正練習とは形式が違います。")});
       EXPECT_EQ(RollA(), std::vector<std::string>{"kept"});
-      EXPECT_EQ(F_DLL_main->Label50->Caption(), Sj(u8"開いたファイルの形式が違います。"));
+      EXPECT_EQ(F_DLL_main->Label50->Caption(), nameBefore);
     }
   }
   // Every accepted load sets the speech speed; the first also announces the reading.
   EXPECT_EQ(Spoken(3).size(), 3u);
+}
+
+// A refused file is never half loaded: before any problem, "開始" still asks
+// for one; after a good one, that problem stays whole, named and saved as it was.
+TEST_F(SpeechPracticeLiveTalkTest, ARefusedFileLeavesTheProblemBeforeItWhole) {
+  const std::string loadFirst = Sj(u8"LiveTalk訂正練習用の問題を読み込んでください。");
+  const std::vector<std::string> wrongFormat = {Sj(u8"＜別の形式＞"), "300,110", "x,y"};
+  Load(wrongFormat, "wrong.txt");
+  EXPECT_EQ(F_DLL_main->Label50->Caption(), Sj(u8"読み込み無し"));
+  dialogs.Records.clear();
+  F_DLL_main->Button39->Click();
+  EXPECT_EQ(Messages(), std::vector<std::string>{loadFirst});
+
+  InstallSpeechProgram();
+  LoadPairs({"r1,s1", "r2,s2"});
+  const std::vector<std::string> good = F_DLL_main->Memo5->Lines().Lines();
+  Load(wrongFormat, "wrong.txt");
+  EXPECT_EQ(F_DLL_main->Label50->Caption(), "problem.txt");
+  EXPECT_EQ(F_DLL_main->Memo5->Lines().Lines(), good);
+  EXPECT_EQ(RollA(), (std::vector<std::string>{"r1", "r2"}));
+  EXPECT_EQ(RollB(), (std::vector<std::string>{"s1", "s2"}));
 }
 
 // Fields past the tenth are dropped, a field is cut on a whole character at
@@ -133,7 +158,7 @@ TEST_F(SpeechPracticeLiveTalkTest, ALoadFillsBothRollsWithinTheFileBoundsAndSets
   // at once may write in either order.
   std::vector<std::string> spoken = Spoken(2);
   std::sort(spoken.begin(), spoken.end());
-  EXPECT_EQ(spoken, (std::vector<std::string>{"[/W:" + Sj(u8"softalkで、ロール　エイ　に同期して、ロール　ビイ　を読み上げます") + "]",
+  EXPECT_EQ(spoken, (std::vector<std::string>{Utf8(u8"[/W:softalkで、ロール　エイ　に同期して、ロール　ビイ　を読み上げます]"),
                                               "[/s:130]"}));
 }
 
@@ -198,7 +223,7 @@ TEST_F(SpeechPracticeLiveTalkTest, APlayFeedsTheLiveTalkPathWhileTheSpeechProgra
   const std::vector<std::string> lines = NewLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), Sj(u8"認識一")), lines.end());
   EXPECT_EQ(F_DLL_main->Edit12->Text(), "");
-  EXPECT_EQ(Spoken(4)[3], "[/W:" + Sj(u8"話一") + "]");
+  EXPECT_EQ(Spoken(4)[3], Utf8(u8"[/W:話一]"));
   EXPECT_EQ(talk2e->ManuscriptLines[TFgenkou_mae::kRollA], 2);
 
   F_DLL_main->Button41->Click();

@@ -141,6 +141,17 @@ TEST_F(ExternalToolsQuoskTest, InHomeInputOnlyTheWholeAccessCodeLetsThePlugInSta
   EXPECT_TRUE(F_DLL_main->PluginOpen(Plugin::kQuosk));
 }
 
+// A second "Quosk起動" opens no second window and hands over no second set
+// of callbacks: the open plug-in is named in the message log.
+TEST_F(ExternalToolsQuoskTest, ASecondStartKeepsTheOpenPlugIn) {
+  F_DLL_main->Button1->Click();
+  ASSERT_TRUE(F_DLL_main->PluginOpen(Plugin::kQuosk));
+  F_DLL_main->Button1->Click();
+  EXPECT_EQ(quosk.TextsOf("Modeless").size(), 1u);
+  EXPECT_EQ(LogCount(u8"【PelnoDLL】Quoskは起動しています。"), 1);
+  EXPECT_TRUE(F_DLL_main->PluginOpen(Plugin::kQuosk));
+}
+
 TEST_F(ExternalToolsQuoskTest, AMissingPlugInIsLoggedNotShown) {
   talk2e->ProgramFolder = FolderSj();
   F_DLL_main->Button1Click(nullptr);

@@ -164,6 +164,25 @@ TEST_F(ExternalToolsPluginTest, AMissingSendExportOnAPathRunPerLineIsLoggedOnceA
   EXPECT_EQ(LogCount(u8"関数dll_ttc_sndmsgが見つからない"), 2);
 }
 
+// The relay companion gets a copy of every datagram: without its send
+// export that is one message-log line per load of the library, no dialog.
+TEST_F(ExternalToolsPluginTest, ARelayLibraryWithoutItsSendExportIsNamedOncePerLoad) {
+  UseFolderWith({{"windows_only", "dll_tarvik"}});
+  talk2e->CheckBox127->SetChecked(true);
+  F_DLL_main->StartRelay();
+  ASSERT_TRUE(F_DLL_main->RelayOpen());
+  dialogs.Records.clear();
+  for (int datagram = 0; datagram < 3; ++datagram) F_DLL_main->RelaySendPacket("2", "6711", "line");
+  EXPECT_TRUE(dialogs.Records.empty());
+  EXPECT_EQ(LogCount(u8"関数dll_telecom_sndmsgが見つからない"), 1);
+
+  F_DLL_main->FreePlugin(Plugin::kRelay);
+  F_DLL_main->StartRelay();
+  F_DLL_main->RelaySendPacket("2", "6711", "line");
+  EXPECT_EQ(LogCount(u8"関数dll_telecom_sndmsgが見つからない"), 2);
+  EXPECT_TRUE(dialogs.Records.empty());
+}
+
 TEST_F(ExternalToolsPluginTest, SendWrappersOfAClosedLibraryDoNothingAndShowNothing) {
   const TestPlugin ttc("dll_ttc"), col("dll_col"), quosk("quosk");
   F_DLL_main->SendTtcFrameA("a");

@@ -20,6 +20,9 @@ using hanaso_test::Sj;
 using Texts = std::vector<std::string>;
 using ControlList = std::initializer_list<forms::Control*>;
 
+// A UTF-8 literal as the bytes the speech program gets.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 class SpeechPracticePageTest : public hanaso_test::LinkedProgramsFixture {
 protected:
   void SetUp() override {
@@ -82,7 +85,7 @@ TEST_F(SpeechPracticePageTest, TheStartSpeaksStartsThePartnerAndPutsTheWindowsIn
   EXPECT_TRUE(w->CheckBox13->Checked());
   EXPECT_EQ(Dialogs(), 0);
   ASSERT_TRUE(loop.RunUntil([&] { return SpokenArguments().size() == 2; }, 5000));
-  EXPECT_EQ(SpokenArguments(), (Texts{"/s:150", Sj(u8"/W:softalkで練習文を読み上げます")}));
+  EXPECT_EQ(SpokenArguments(), (Texts{"/s:150", Utf8(u8"/W:softalkで練習文を読み上げます")}));
   EXPECT_TRUE(w->PartnerProgramLinked);
   EXPECT_EQ(practiceModeStarts, 1);
   EXPECT_FALSE(F_renshu->CheckBox1->Checked());
@@ -198,7 +201,7 @@ TEST_F(SpeechPracticePageTest, TheOnePersonStartIsAnnouncedAndTheStartCodeWaitsB
   EXPECT_EQ(sent[0].substr(0, 12), "250001300130");
   loop.Advance(200);
   ASSERT_TRUE(loop.RunUntil([&] { return SpokenArguments().size() == 3; }, 5000));
-  EXPECT_EQ(SpokenArguments()[2], Sj(u8"/W:Aさんから入力します。問題の初めから入力してください"));
+  EXPECT_EQ(SpokenArguments()[2], Utf8(u8"/W:Aさんから入力します。問題の初めから入力してください"));
   loop.Advance(4999);
   EXPECT_EQ(sent.size(), 1u);
   loop.Advance(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,6 +47,37 @@ TEST_F(SpeechPracticeRemoteModeTest, TheButtonStartsPracticeModeOnAnEmptyDisplay
     EXPECT_TRUE(talk2e->CheckBox15->Checked());
     EXPECT_EQ(talk2e->Edit16->Text(), "5");
   }
+}
+
+// The session's captions are saved before practice mode empties the
+// display, whatever the exit-save box says, and the file is named; when that
+// save fails, nothing changes.
+TEST_F(SpeechPracticeRemoteModeTest, TheSessionsCaptionsAreSavedBeforeTheDisplayIsEmptied) {
+  ASSERT_FALSE(talk2e->CheckBox39->Checked());
+  talk2e->RestartDisplayWith({"kept", Sj(u8"字幕")});
+  talk2e->Button48->Click();
+  std::vector<std::string> saved;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderPath())) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    if (bytes.str() == "kept\r\n" + Sj(u8"字幕") + "\r\n") saved.push_back(entry.path().filename().string());
+  }
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(LogCount(u8"練習モードの前に表示の記録を保存しました：" +
+                     std::u8string(reinterpret_cast<const char8_t*>((FolderSj() + saved[0]).c_str()))),
+            1);
+  EXPECT_TRUE(talk2e->RichEdit2->Lines().Lines().empty());
+
+  r().Hide();
+  talk2e->ProgramFolder = FolderSj() + "missing/";
+  talk2e->RestartDisplayWith({"again"});
+  talk2e->RichEdit1->SetText("typed");
+  talk2e->Button48->Click();
+  EXPECT_EQ(talk2e->RichEdit2->Lines().Lines(), std::vector<std::string>{"again"});
+  EXPECT_EQ(talk2e->RichEdit1->Text(), "typed");
+  EXPECT_FALSE(r().Visible());
+  EXPECT_EQ(LogCount(u8"表示の記録を保存できませんでした"), 1);
 }
 
 // Closing the remote ends the practice and searches for the team again.

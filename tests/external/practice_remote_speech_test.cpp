@@ -15,6 +15,9 @@ namespace {
 
 using hanaso_test::Sj;
 
+// A UTF-8 literal as the bytes the speech program gets.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 class SpeechPracticeRemoteSpeechTest : public hanaso_test::PracticeRemoteFixture {
 protected:
   // A speech program that records its arguments, one start a line:
@@ -41,7 +44,7 @@ protected:
   void TickReadAloud() {
     InstallSpeechProgram();
     r().CheckBox3->SetChecked(true);
-    EXPECT_EQ(Start(1), "1|" + Sj(u8"/W:softalkで練習リモコンの問題文を読み上げます") + "|");
+    EXPECT_EQ(Start(1), "1|" + Utf8(u8"/W:softalkで練習リモコンの問題文を読み上げます") + "|");
   }
 };
 
@@ -66,8 +69,9 @@ TEST_F(SpeechPracticeRemoteSpeechTest, TheSpeedFollowsTheFlowSpeedOnEitherVersio
   }
 }
 
-// "/s:175", the joining blank, "/W:" and the text stay within 255 bytes:
-// 245 bytes of text would split a character, so 244 are read.
+// The text goes in UTF-8; "/s:175", the joining blank, "/W:" and the text
+// stay within 255 bytes: 245 bytes of text would split a character, so the
+// 81 whole characters of 243 bytes are read.
 TEST_F(SpeechPracticeRemoteSpeechTest, AModelLineOf400BytesIsCutOnAWholeCharacter) {
   TickReadAloud();
   std::string line;
@@ -75,10 +79,14 @@ TEST_F(SpeechPracticeRemoteSpeechTest, AModelLineOf400BytesIsCutOnAWholeCharacte
   StartWith({line, "next"});
   loop.Advance(120);
   EXPECT_EQ(ModelLines(), std::vector<std::string>{line});
-  EXPECT_EQ(Start(2), "2|/s:175|/W:" + line.substr(0, 244));
+  std::string read;
+  for (int k = 0; k < 81; ++k) read += Utf8(u8"あ");
+  EXPECT_EQ(Start(2), "2|/s:175|/W:" + read);
 }
 
-TEST_F(SpeechPracticeRemoteSpeechTest, AMissingSpeechProgramIsReportedWithItsPageAndTheBoxUnticked) {
+// The report names the place and the arguments of a program that can stand
+// in; no browser opens.
+TEST_F(SpeechPracticeRemoteSpeechTest, AMissingSpeechProgramIsReportedWithItsPlaceAndArgumentsAndTheBoxUnticked) {
   F_DLL_main->BrowserProgram = (FolderPath() / "no-browser").string();
   dialogs.Answers.push_back("ok");
   r().CheckBox3->SetChecked(true);
@@ -88,7 +96,9 @@ TEST_F(SpeechPracticeRemoteSpeechTest, AMissingSpeechProgramIsReportedWithItsPag
                                              u8"「Softalkで読み上げる」の練習はSoftalkのダウンロードが必要です。\n\n"),
                                           0),
             0u);
-  EXPECT_TRUE(LogContains(u8"でページを開けませんでした。"));
+  EXPECT_NE(dialogs.Records[0].Text.find(FolderSj() + "softalk/SofTalk.exe"), std::string::npos);
+  EXPECT_NE(dialogs.Records[0].Text.find(Sj(u8"引数「/s:速度」と「/W:読み上げる文」（文はUTF-8）")), std::string::npos);
+  EXPECT_FALSE(LogContains(u8"でページを開けませんでした。"));
   StartWith(Numbered(2));
   loop.Advance(120);
   EXPECT_EQ(ModelLines(), std::vector<std::string>{"L1"});

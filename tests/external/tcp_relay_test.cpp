@@ -103,6 +103,36 @@ TEST_F(ExternalToolsTcpRelayTest, DisplayFramesShowOtherPcsLinesOnly) {
   EXPECT_EQ(NewLines(), (std::vector<std::string>{Sj(u8"相手の行"), "", "", ""}));
 }
 
+// A frame the link does not take is a failure: not logged as sent, counted
+// in Memo100, named once in the message log until a frame goes again. A
+// payload over 1023 bytes is named in the message log as well.
+TEST_F(ExternalToolsTcpRelayTest, FramesTheLinkDoesNotTakeAreFailuresNamedOnce) {
+  const std::u8string linkNotice = u8"【通信エラー】Hanaso_tcp_ipとのDDE通信がないので送信できません。";
+  InTcpMode();
+  F_DLL_main->DdeClientConv2.CloseLink();
+  const int sent = F_DLL_main->Memo101->Lines().Count();
+  for (const char8_t* typed : {u8"一", u8"二"}) {
+    Type(typed);
+    Enter();
+  }
+  EXPECT_EQ(F_DLL_main->Memo101->Lines().Count(), sent);
+  EXPECT_EQ(F_DLL_main->TcpRelaySendFailures, 2);
+  EXPECT_TRUE(LastLine(F_DLL_main->Memo100).starts_with(Sj(u8"【DDE送信失敗】2件目 21")));
+  EXPECT_EQ(LogCount(linkNotice), 1);
+  EXPECT_EQ(LogCount(u8"1024バイト以上"), 0);
+
+  Poke("01$open$");
+  ASSERT_TRUE(F_DLL_main->SendToTcpRelay("21", kOwnIP, "$all_member$", "6711", "back"));
+  F_DLL_main->DdeClientConv2.CloseLink();
+  EXPECT_FALSE(F_DLL_main->SendToTcpRelay("21", kOwnIP, "$all_member$", "6711", "lost"));
+  EXPECT_EQ(LogCount(linkNotice), 2) << "a new run of failures is named again";
+
+  Poke("01$open$");
+  talk2e->RelayInputText("$all_member$", 6711, std::string(1024, 'x'));
+  EXPECT_EQ(LogCount(u8"【TCP中継】1024バイト以上なので送りませんでした（1024バイト）"), 1);
+  EXPECT_EQ(F_DLL_main->TcpRelaySendFailures, 3);
+}
+
 // A frame shorter than its header, or with fewer than three header words,
 // is noted in the memos and dropped; no dialog.
 TEST_F(ExternalToolsTcpRelayTest, ShortFramesAreLoggedAndDropped) {

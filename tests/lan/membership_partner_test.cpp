@@ -13,6 +13,7 @@
 #include "lan/datagram_fields.h"
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
+#include "tests/external/tcp_relay_stand_in.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
 
@@ -334,6 +335,8 @@ TEST_F(MembershipPartnerTest, ABridgeSendFailurePostsTheSlotsTag) {
 }
 
 TEST_F(MembershipPartnerTest, InTcpRelayModeTheRelayProgramCarriesThePairing) {
+  const hanaso_test::TcpRelayStandIn relay(FolderPath());
+  ASSERT_TRUE(relay.Linked());
   F_DLL_main->CheckBox8->SetChecked(true);
   FromMember(2, "Req-Partner,Req");
   EXPECT_EQ(talk2e->PartnerSlot, 0);

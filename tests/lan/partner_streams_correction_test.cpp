@@ -8,6 +8,7 @@
 
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/karaoke.h"
+#include "tests/external/tcp_relay_stand_in.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/relay_tap.h"
 
@@ -146,6 +147,8 @@ TEST_F(PartnerStreamsCorrectionBlocks, SendingGoesToEveryEnabledMemberFromTheMon
   EXPECT_EQ(Relayed(), std::vector<std::string>{"2,6713,a"});
   // In TCP mode one frame carries the line to all members.
   lan.ClearSent();
+  const TcpRelayStandIn relay(FolderPath());
+  ASSERT_TRUE(relay.Linked());
   F_DLL_main->CheckBox8->SetChecked(true);
   talk2e->SendCorrectionLine("b");
   EXPECT_TRUE(SentTo(kCorrectionPort).empty());

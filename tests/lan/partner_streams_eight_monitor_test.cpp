@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "side_channels/moni8_9i.h"
+#include "tests/external/tcp_relay_stand_in.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/partner_practice.h"
 
@@ -90,6 +91,8 @@ TEST_F(PartnerStreamsEightMonitor, BridgedMembersGetTheGlobalAddressAndRemoteMod
   // In TCP relay mode the LAN members' copy is one frame; bridged members
   // still get theirs over UDP, unless the stream is told to stay on UDP.
   lan.ClearSent();
+  const TcpRelayStandIn relay(FolderPath());
+  ASSERT_TRUE(relay.Linked());
   F_DLL_main->CheckBox8->SetChecked(true);
   talk2e->SendLiveInput("z");
   EXPECT_TRUE(SentTo(kMember1, kEightMonitorPort).empty());

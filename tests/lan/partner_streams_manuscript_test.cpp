@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "preroll/genkou_mae.h"
+#include "tests/external/tcp_relay_stand_in.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/relay_tap.h"
 
@@ -120,6 +121,8 @@ TEST_F(PartnerStreamsManuscript, ALeaderSendsItsLinesAndNeverEchoesAReceivedOne)
   Fgenkou_mae->Edit46->SetText("15");
   EXPECT_TRUE(SentTo(kMember1, kManuscriptPort).empty());
   // In TCP relay mode one frame carries the number to all members.
+  const TcpRelayStandIn relay(FolderPath());
+  ASSERT_TRUE(relay.Linked());
   F_DLL_main->CheckBox8->SetChecked(true);
   talk2e->SendToAllOnManuscriptChannel("16");
   EXPECT_TRUE(SentTo(kMember1, kManuscriptPort).empty());

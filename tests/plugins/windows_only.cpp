@@ -15,4 +15,6 @@ void dll_col_show(const char*) {}
 void dll_col_SetFuncMainApp(HanasoTextCallback, HanasoTextCallback) {}
 void dll_s2t_show(const char*) {}
 void dll_s2t_SetFuncMainApp(HanasoTextCallback, HanasoTextCallback) {}
+void dll_telecom_show(const char*) {}
+void dll_telecom_SetFuncMainApp(HanasoTextCallback, HanasoTextCallback) {}
 }

@@ -18,6 +18,9 @@ namespace {
 using R = TFgenkou_mae;
 namespace vk = forms::vk;
 
+// A UTF-8 literal as the bytes the speech program gets.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 class ManuscriptFeed : public ManuscriptFixture {};
 
 TEST_F(ManuscriptFeed, KeysMoveTheRollOnlyWhereItHasLinesToGoTo) {
@@ -196,10 +199,10 @@ TEST_F(ManuscriptFeed, TheSpeechProgramReadsRollBInStepWithRollA) {
   g->CheckBox7->SetChecked(true);
   EXPECT_TRUE(g->RadioButton4->Checked());
   ASSERT_TRUE(loop.RunUntil([&] { return recorded().size() == 1; }, 5000));
-  EXPECT_EQ(recorded()[0], "1:" + Sj(u8"/W:softalkで、ロール　エイ　に同期して、ロール　ビイ　を読み上げます"));
+  EXPECT_EQ(recorded()[0], Utf8(u8"1:/W:softalkで、ロール　エイ　に同期して、ロール　ビイ　を読み上げます"));
   Key(R::kRollA, vk::Return);
   ASSERT_TRUE(loop.RunUntil([&] { return recorded().size() == 2; }, 5000));
-  EXPECT_EQ(recorded()[1], "1:/W:" + Sj(u8"びー１"));
+  EXPECT_EQ(recorded()[1], Utf8(u8"1:/W:びー１"));
   EXPECT_EQ(g->SpokenChars, 3);
   EXPECT_EQ(Line(R::kRollB), 2);
   EXPECT_EQ(Editor(R::kRollB), Sj(u8"びー２"));
@@ -218,7 +221,7 @@ TEST_F(ManuscriptFeed, AMissingSpeechProgramIsReportedAndTheBoxUnticked) {
   EXPECT_FALSE(g->CheckBox7->Checked());
   ASSERT_FALSE(dialogs.Records.empty());
   EXPECT_NE(dialogs.Records.back().Text.find(Sj(u8"SofTalk.exeが見つかりません。")), std::string::npos);
-  EXPECT_TRUE(LogContains(u8"でページを開けませんでした。"));
+  EXPECT_FALSE(LogContains(u8"でページを開けませんでした。")) << "no download page opens";
 }
 
 TEST_F(ManuscriptFeed, ALeadingRollSendsEachNewLineNumberOnceToEveryMember) {

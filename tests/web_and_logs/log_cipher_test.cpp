@@ -222,7 +222,7 @@ std::vector<KnownAnswer> ReadKnownAnswers() {
 
 TEST(LogCipherKnownAnswer, TheStoredFilesStayReadable) {
   const std::vector<KnownAnswer> answers = ReadKnownAnswers();
-  ASSERT_EQ(answers.size(), 2u);
+  ASSERT_EQ(answers.size(), 4u);
   for (const KnownAnswer& answer : answers) {
     SCOPED_TRACE(text::ToUtf8(answer.key));
     EXPECT_EQ(EncryptLogLines(answer.plain, answer.key), answer.file);

@@ -92,6 +92,25 @@ TEST_F(LogJoinPageTest, SplitLogsJoinWithTheLinesTheSecondRepeatsOnce) {
   ExpectCounts(Captions(1, 35));
 }
 
+// The overlap is searched line for line. A search for the repeated lines as
+// bytes anywhere in the joined text's tail would find the repeated line "A"
+// first as the second byte of "ア" (0x83 0x41) and cut from there, leaving
+// half a character; the line-wise search cuts at the line "A" itself.
+TEST_F(LogJoinPageTest, TheOverlapIsFoundAtWholeLinesNeverInsideACharacter) {
+  StartEmpty();
+  const Lines before = Captions(100, 5) + Lines{"x", Sj(u8"ア")};
+  const Lines repeated = Lines{"A"} + Captions(1, 6);
+  const Lines added = Captions(7, 3);
+  WriteLog("first.txt", HeadLog(before + repeated));
+  WriteLog("second.txt", ContinuedLog(repeated + added));
+  Load("first.txt");
+  Load("second.txt");
+  const Lines expected = before + repeated + added;
+  EXPECT_EQ(Joined(), expected);
+  EXPECT_TRUE(Questions().empty());
+  ExpectCounts(expected);
+}
+
 // Each case loads before (a head log, or nothing) and then the file, and is
 // answered Yes and then No.
 TEST_F(LogJoinPageTest, QuestionsOfALoadJoinOnYesAndLeaveTheJoinedTextOnNo) {
@@ -187,12 +206,13 @@ TEST_F(LogJoinPageTest, LineBreakProcessingJoinsLinesIntoSentences) {
   ExpectCounts(expected);
 }
 
+// One notice for every kind of replacement, with its count, not one per byte.
 TEST_F(LogJoinPageTest, TabsBecomeSpacesWithOneNotice) {
   StartEmpty();
   WriteLog("tabs.txt", HeadLog({"a\tb", "\tc"}));
   Load("tabs.txt");
   EXPECT_EQ(Joined(), (Lines{"a b", " c"}));
-  EXPECT_EQ(LogCount(u8"読み込んだログにtabコードがあったのでスペースに置き換えました。"), 1);
+  EXPECT_EQ(LogCount(u8"読み込んだログにtabコードがあったのでスペースに置き換えました。（2箇所）"), 1);
 }
 
 TEST_F(LogJoinPageTest, FileThatCannotBeReadLeavesTheJoinedTextWithANotice) {

@@ -67,19 +67,31 @@ protected:
     return s.str();
   }
 
-  // "暗号化→保存" into a file of the folder.
+  // Serves the loop until the button of the operation is back, that is
+  // until the cipher's result was taken.
+  void AwaitButton(const forms::Button& button) {
+    ASSERT_TRUE(loop.RunUntil([&button] { return button.Visible(); }, kCipherWaitMs));
+  }
+  // "暗号化→保存" into a file of the folder, to its end.
   void Encrypt(const std::string& key, const std::string& name = "enc.txt") {
     Viewer().Edit2->SetText(key);
     dialogs.Answers = {"ok:" + PathSj(name)};
     Viewer().Button7->Click();
+    AwaitButton(*Viewer().Button7);
   }
-  // "ログ読み込み" of a file of the folder.
-  void Decrypt(const std::string& key, forms::RadioButton* generation, const std::string& name = "enc.txt") {
+  // "ログ読み込み" of a file of the folder: only the click, or to its end.
+  void StartDecrypting(const std::string& key, forms::RadioButton* generation, const std::string& name) {
     Viewer().Edit1->SetText(key);
     generation->SetChecked(true);
     dialogs.Answers = {"ok:" + PathSj(name)};
     Viewer().Button8->Click();
   }
+  void Decrypt(const std::string& key, forms::RadioButton* generation, const std::string& name = "enc.txt") {
+    StartDecrypting(key, generation, name);
+    AwaitButton(*Viewer().Button8);
+  }
+  // Generous: a worker of a loaded machine under the sanitizers.
+  static constexpr evloop::Millis kCipherWaitMs = 120000;
 };
 
 // === Start-up and the corner window =========================================
@@ -298,19 +310,28 @@ TEST_F(LogViewerTest, EmptyKeyFieldUsesTheFallbackKey) {
   EXPECT_EQ(Store().Lines().Lines(), (std::vector<std::string>{"one", "two"}));
 }
 
-TEST_F(LogViewerTest, WrappedSourceIsEncryptedAsTheRowsThePageShows) {
+// The help page and the encryption page's first text say that the
+// "暗号化" scrambles and does not encrypt.
+TEST_F(LogViewerTest, TheHelpTextsSayTheLogsAreScrambledNotEncrypted) {
+  const std::string notice = Sj(u8"スクランブルで、暗号ではありません");
+  EXPECT_NE(Viewer().RichEdit5->Text().find(notice), std::string::npos);
+  EXPECT_NE(Viewer().RichEdit1->Text().find(notice), std::string::npos);
+}
+
+// Wrapping at the right edge is only how the page shows the text: the lines
+// encrypted and read back are the text's own.
+TEST_F(LogViewerTest, AWrappedSourceIsEncryptedAsItsOwnLines) {
   TFlog_viewer1& viewer = Viewer();
-  viewer.CheckBox1->SetChecked(false);
   std::string longLine;
   for (int i = 0; i < 300; ++i) longLine += Sj(u8"字");
-  viewer.RichEdit1->Lines().Assign(std::vector<std::string>{longLine, "end"});
+  const std::vector<std::string> text = {longLine, "end"};
+  viewer.RichEdit1->Lines().Assign(text);
   viewer.CheckBox1->SetChecked(true);
   ASSERT_TRUE(viewer.RichEdit1->WordWrap());
-  const std::vector<std::string> rows = viewer.RichEdit1->WrappedLines();
-  ASSERT_GT(rows.size(), 2u);
+  ASSERT_GT(viewer.RichEdit1->WrappedLines().size(), 2u);
   Encrypt("key");
   Decrypt("key", viewer.RadioButton3);
-  EXPECT_EQ(Store().Lines().Lines(), rows);
+  EXPECT_EQ(Store().Lines().Lines(), text);
 }
 
 TEST_F(LogViewerTest, FileOverTwoMegabytesLoadsEncryptsAndDecryptsWhole) {
@@ -332,6 +353,33 @@ TEST_F(LogViewerTest, FileOverTwoMegabytesLoadsEncryptsAndDecryptsWhole) {
   Decrypt(Sj(u8"長い鍵の言葉です"), viewer.RadioButton3);
   EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"解読完了"));
   EXPECT_EQ(Store().Lines().Lines(), lines);
+}
+
+// A log of one long line: the click returns at once, with the operation
+// under way and its button hidden; the result comes back through the loop.
+TEST_F(LogViewerTest, TheCipherOfALongLineRunsOffTheLoopAndItsResultArrivesThroughIt) {
+  TFlog_viewer1& viewer = Viewer();
+  viewer.CheckBox1->SetChecked(false);
+  std::string line;
+  for (int i = 0; line.size() < 1024 * 1024; ++i) line += Sj(u8"長い一行の記録") + std::to_string(i);
+  viewer.RichEdit1->Lines().Assign(std::vector<std::string>{line});
+  const std::string key = Sj(u8"十二バイト以上の鍵");
+
+  viewer.Edit2->SetText(key);
+  dialogs.Answers = {"ok:" + PathSj("long.txt")};
+  viewer.Button7->Click();
+  EXPECT_EQ(viewer.Label11->Caption(), Sj(u8"暗号化処理中"));
+  EXPECT_FALSE(viewer.Button7->Visible());
+  AwaitButton(*viewer.Button7);
+  EXPECT_EQ(viewer.Label11->Caption(), Sj(u8"暗号化保存完了"));
+
+  StartDecrypting(key, viewer.RadioButton3, "long.txt");
+  EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"暗号解読中"));
+  EXPECT_FALSE(viewer.Button8->Visible());
+  EXPECT_TRUE(Store().Lines().Lines().empty());
+  AwaitButton(*viewer.Button8);
+  EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"解読完了"));
+  EXPECT_EQ(Store().Lines().Lines(), std::vector<std::string>{line});
 }
 
 TEST_F(LogViewerTest, FilesThatDoNotDecryptAreReportedAndLeaveTheViewEmpty) {

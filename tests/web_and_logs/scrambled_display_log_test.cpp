@@ -118,6 +118,7 @@ TEST_F(ScrambledDisplayLogTest, TheLogViewerReadsASavedLogBackWithItsKey) {
   Flog_viewer1->RadioButton3->SetChecked(true);
   dialogs.Answers = {"ok:" + FolderSj() + "viewer.txt"};
   Flog_viewer1->Button8->Click();
+  ASSERT_TRUE(loop.RunUntil([] { return Flog_viewer1->Button8->Visible(); }, 120000));
   EXPECT_EQ(Flog_viewer1->Label12->Caption(), Sj(u8"解読完了"));
   EXPECT_EQ(Flog_viewer2->RichEdit3->Lines().Lines(),
             (std::vector<std::string>{Sj(u8"一行目"), Sj(u8"二行目①")}));  // the empty line was filler
