@@ -18,6 +18,7 @@
 #include "settings/lowered_flag.h"
 #include "settings/settei_soushin.h"
 #include "settings/settings_line.h"
+#include "settings/settings_text_load.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void Ttalk2e::LoadSettingsFileFromAfar(const std::string& name) {
 
 void Ttalk2e::ApplySettingsFile(const std::string& path, const std::string& name) {
   Memo5->Lines().Clear();
-  if (!Memo5->Lines().LoadFromFile(path, kMaxSettingsFileBytes)) {
+  if (!LoadSettingsText(Memo5->Lines(), path)) {
     PostMessageLog(sj(u8"設定ファイル「") + name + sj(u8"」を読み込めませんでした。"));
     return;
   }
