@@ -201,8 +201,7 @@ void Ttalk2e::LoadSettingsFileFromAfar(const std::string& name) {
     PostMessageLog(sj(u8"設定ファイル「") + name + sj(u8"」は読込中なので、もう一度は読み込みません。"));
     return;
   }
-  // Raised afterwards also when it was down before the command.
-  const settings::LoweredFlag quiet(StartupComplete);
+  const settings::QuietPass quiet(StartupComplete);
   ApplySettingsFile(*path, name);
   RenderDisplay();
   RenderSecondDisplay();

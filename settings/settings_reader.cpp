@@ -37,9 +37,9 @@ constexpr int kNumberTextKeys[] = {4,   5,   171, 172, 173, 275, 278, 421, 444, 
                                    453, 454, 508, 509, 510, 525, 526, 527, 528, 529, 701, 706};
 // Command keys whose value is a number.
 constexpr int kNumberCommandKeys[] = {620, 622, 623};
-// The no-log modes: they rest this PC and lock its member list, so only this
-// PC's own files and its user set them, never the partner.
-constexpr int kOwnPcOnlyKeys[] = {999, 1000};
+// The no-log modes (they rest this PC and lock its member list) and the LAN
+// cipher's pass phrase: only this PC's own files and its user set them, never the partner.
+constexpr int kOwnPcOnlyKeys[] = {807, 999, 1000};
 // The input layout, the input panel's height, the monitor line's left, the
 // word-processor screen and the input position marks.
 constexpr int kScreenLayoutKeys[] = {11, 12, 15, 25, 128};
