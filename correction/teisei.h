@@ -95,6 +95,15 @@ private:
   int ChosenColour() const;
   void ChoosePosition(int position);
   void ChooseColour(int colour);
+  // What the window's correction fields hold, carets included.
+  struct CorrectionFields {
+    std::string OldText, Corrected;
+    int OldTextCaret = 0, CorrectedCaret = 0;
+    bool Telop = false;
+    int Position = 0, Colour = 0;
+  };
+  CorrectionFields ShownCorrection() const;
+  void ShowCorrection(const CorrectionFields& fields);
   void AppendRuleLine(const std::string& oldText, const std::string& corrected);
   void CopyToRoll3();
   void ShowAsTelop(const std::string& oldText, const std::string& corrected);

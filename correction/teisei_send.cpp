@@ -1,5 +1,6 @@
 // The correction-send window: checking and sending a correction, the
 // addressing of the correction channel, and the receive side.
+#include <functional>
 #include <vector>
 
 #include "base/notice_text.h"
@@ -42,6 +43,18 @@ public:
 
 private:
   bool was_;
+};
+
+// Runs its task when the scope ends, an exception included.
+class RestoredOnExit {
+public:
+  explicit RestoredOnExit(std::function<void()> task) : task_(std::move(task)) {}
+  ~RestoredOnExit() { task_(); }
+  RestoredOnExit(const RestoredOnExit&) = delete;
+  RestoredOnExit& operator=(const RestoredOnExit&) = delete;
+
+private:
+  std::function<void()> task_;
 };
 
 }  // namespace
@@ -197,13 +210,29 @@ void TF_teisei::ProcessCorrectionDatagram(const std::string& sender, const std::
   const std::string plain = talk2e->CheckBox42->Checked() ? talk2e->DecipherText(text) : text;
   const std::vector<std::string> fields = SplitFields(plain);
   if (fields[0].empty()) return;
-  Edit1->SetText(fields[0]);
-  Edit2->SetText(fields[1]);
   const QuietStartup quiet;
-  CheckBox1->SetChecked(fields[2] == "true");
-  ChoosePosition(text::ParseInt(fields[3]).value_or(kLastPosition));
-  ChooseColour(text::ParseInt(fields[4]).value_or(0));
+  // The received correction goes through the window's fields; the operator's
+  // half-typed one is back in them afterwards, however the correction ends.
+  const CorrectionFields typed = ShownCorrection();
+  const RestoredOnExit restore([this, &typed] { ShowCorrection(typed); });
+  ShowCorrection({fields[0], fields[1], 0, 0, fields[2] == "true", text::ParseInt(fields[3]).value_or(kLastPosition),
+                  text::ParseInt(fields[4]).value_or(0)});
   CorrectOwnDisplay();
+}
+
+TF_teisei::CorrectionFields TF_teisei::ShownCorrection() const {
+  return {Edit1->Text(),      Edit2->Text(),    Edit1->SelStart(), Edit2->SelStart(),
+          CheckBox1->Checked(), ChosenPosition(), ChosenColour()};
+}
+
+void TF_teisei::ShowCorrection(const CorrectionFields& fields) {
+  Edit1->SetText(fields.OldText);
+  Edit1->SetSelStart(fields.OldTextCaret);
+  Edit2->SetText(fields.Corrected);
+  Edit2->SetSelStart(fields.CorrectedCaret);
+  CheckBox1->SetChecked(fields.Telop);
+  ChoosePosition(fields.Position);
+  ChooseColour(fields.Colour);
 }
 
 void TF_teisei::Button2Click(forms::Component*) {

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <regex>
 
-#include "base/settings_text.h"
 #include "base/time_text.h"
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
@@ -18,6 +17,7 @@
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
+#include "settings/settings_text_load.h"
 #include "side_channels/karaoke.h"
 
 namespace {
@@ -84,7 +84,7 @@ void Ttalk2e::RestoreLiveCaptions() {
   LiveCaptionFlag = true;
   const std::string saved = LiveSettingsPath();
   Memo5->Lines().Clear();
-  if (text::FileExists(saved) && Memo5->Lines().LoadFromFile(saved, kMaxSettingsFileBytes)) {
+  if (text::FileExists(saved) && LoadSettingsText(Memo5->Lines(), saved)) {
     // "表示ﾌﾗｯｼｭを防止" brings back only the basic display keys, as it saved only those.
     if (CheckBox_9s_47->Checked())
       ApplyBasicDisplaySettings();

@@ -69,9 +69,11 @@ std::string Ttalk2e::Base64Encode(const std::string& bytes) { return EncodeBase6
 
 int Ttalk2e::Base64Decode(const std::string& text, std::string& out) { return DecodeBase64(text, out); }
 
+// Control bytes are cleaned first, as the receiver cleans them: a 0x00 or 0x01
+// can turn into a zero byte on the way, which the key would not undo.
 std::string Ttalk2e::EncipherText(const std::string& text) const {
   if (text.empty()) return {};
-  std::string bytes = InterleaveHalves(text);
+  std::string bytes = InterleaveHalves(SanitizeReceivedText(text));
   RotateRightOneBit(bytes);
   MixWithKey(bytes, Edit1->Text(), KeyByteSum);
   return Base64Encode(bytes);
@@ -126,13 +128,16 @@ void Ttalk2e::ShowPlainCaptions() {
 
 std::string Ttalk2e::CipherNotice() {
   return NoticeText({
-             u8"「通信を暗号化する」のチェックを入れると入力や前ロールなどをパスワードで暗号化して送信します。",
+             u8"「通信を暗号化する」のチェックを入れると入力や前ロールなどをパスワードでかく乱して送信します。",
              u8"暗号化中は、メインウィンドとサブ入力ウィンドのキャプション部に「【暗号化通信中】」と表示します。",
              u8"",
              u8"＜使い方＞",
              u8"インターネットや学校・会社などの不特定多数が共用するネットワークでＨａｎａｓｏを使う場合、",
              u8"万が一、通信をモニター（覗き見）されると入力した内容がそのまま見えてしまいます。",
-             u8"このような場合、チェックを入れると暗号化されて内容が分からなくなります。",
+             u8"このような場合、チェックを入れると内容がそのままでは読めなくなります。",
+             u8"ただし、これは簡単なかく乱で、本当の暗号ではありません。知識のある人には解読できます。",
+             u8"秘密にしなければならない内容は、この通信で送らないでください。",
+             u8"パスワードは設定の送信には含まれず、メッセージにも残りません。",
              u8"",
              u8"ＨＵＢなどで情報保障専用のＬＡＮを組んで入力する場合は必要ありません。",
              u8"",

@@ -55,8 +55,14 @@ void Ttalk2e::IdUDPServer10UDPRead(net::UdpServer*, const std::string& data, con
   ReceiveByPattern(*LeaveRoute, data, peerIP);
 }
 
-// The pairing stays as it is: a partner that left is released by its own
-// release notice or by this PC's typist.
+// A partner that left takes no more input or settings from this PC, and
+// hears no release: it is gone.
 void Ttalk2e::ProcessLeaveNotice(const std::string& text) {
-  if (const int k = EnabledMemberSlot(DatagramFields(text)[0])) EmptyMemberSlot(k);
+  const int k = EnabledMemberSlot(DatagramFields(text)[0]);
+  if (!k) return;
+  if (k == PartnerSlot) {
+    UnmarkPartner(k);
+    ForgetPartner();
+  }
+  EmptyMemberSlot(k);
 }

@@ -9,6 +9,7 @@
 #include "external/dll_main.h"
 #include "base/udp_port_plan.h"
 #include "internet/ip_list.h"
+#include "lan/display_command_words.h"
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
 #include "preroll/genkou_mae.h"
@@ -96,8 +97,8 @@ void Ttalk2e::CreateMainReceivers() {
   undo->Parse = [this](const std::string& text, const std::string& sender) {
     if (TcpRelayMode()) return;
     ApplyRemoteUndo(text, sender, false);
-    // The partner program hears of every datagram, whatever its word.
-    if (F_DLL_main->CheckBox13->Checked()) PokePartnerProgram("00$undo$false$");
+    // The partner program records what it hears as a line: only a word the port knows.
+    if (F_DLL_main->CheckBox13->Checked() && CommandOfWord(text)) PokePartnerProgram("00$undo$false$");
   };
   undo->RelayPort = FirstChannelPortText("IdUDPServer9");
   UndoRoute = undo;

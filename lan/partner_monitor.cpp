@@ -1,9 +1,12 @@
 // The partner monitor channel: the partner's live input on the monitor line,
 // and the settings blocks the partner pushes, collected in Memo1 and applied
 // at their end. Also the two switches that concern the monitors of others.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/notice_text.h"
+#include "base/settings_text.h"
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "lan/receive_pattern.h"
@@ -13,6 +16,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
 #include "platform/text/numbers.h"
+#include "settings/lowered_flag.h"
 
 namespace {
 
@@ -25,6 +29,17 @@ constexpr int kTwoTypistsLayout = 2;
 constexpr size_t kSettingsPrefixLength = 5;
 
 bool IsSettingsText(const std::string& text) { return text.starts_with("$set$") || text == "$end$"; }
+
+// The LAN cipher's pass phrase never reaches a record or the message log.
+constexpr int kPassPhraseKey = 807;
+
+// A received line as it is recorded: the pass phrase's line without its value.
+std::string RecordedSettingsText(const std::string& text) {
+  const std::optional<SettingsLine> line =
+      text.starts_with("$set$") ? ParseSettingsLine(text.substr(kSettingsPrefixLength)) : std::nullopt;
+  if (!line || line->key != kPassPhraseKey) return text;
+  return text.substr(0, text.find(':') + 1) + sj(u8"（パスワードは記録しない）");
+}
 
 }  // namespace
 
@@ -92,9 +107,10 @@ void Ttalk2e::CollectSettingsText(const std::string& text, const std::string& se
     IncomingSettings.Source = sender;
   }
   const text::DateTime now = forms::App()->Loop().LocalTime();
+  const std::string recorded = RecordedSettingsText(text);
   RichEdit3->Lines().Add(text::FormatShortDate(now) + "-" + text::FormatLongTime(now) + sj(u8":表示設定受信：") +
-                         text);
-  PostMessageLog(sj(u8"表示設定受信：") + text);
+                         recorded);
+  PostMessageLog(sj(u8"表示設定受信：") + recorded);
   if (text == "$end$") return ApplyReceivedSettings();
   if (IncomingSettings.Overflowed) return;
   if (Memo1->Lines().Count() >= kMaxIncomingSettingsLines) {
@@ -106,13 +122,20 @@ void Ttalk2e::CollectSettingsText(const std::string& text, const std::string& se
   Memo1->Lines().Add(text);
 }
 
+// Applied as a settings file is at start-up: the handlers the keys run ask
+// this PC's operator nothing.
 void Ttalk2e::ApplyReceivedSettings() {
   Memo5->Lines().Clear();
   if (!IncomingSettings.Overflowed)
     for (const std::string& line : Memo1->Lines().Lines()) Memo5->Lines().Add(line.substr(kSettingsPrefixLength));
   Memo1->Lines().Clear();
   IncomingSettings = {};
-  ApplyPartnerSettingsLines();
+  const int lines = std::max(Memo5->Lines().Count() - 1, 0);
+  {
+    const settings::QuietPass quiet(StartupComplete);
+    ApplyPartnerSettingsLines();
+  }
+  PostMessageLog(sj(u8"パートナーから受信した設定") + std::to_string(lines) + sj(u8"行を反映しました。"));
 }
 
 void Ttalk2e::CheckBox112Click(forms::Component*) {

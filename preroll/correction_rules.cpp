@@ -175,7 +175,8 @@ void TFtemp_mae_9i::RecordFiring(const std::string& label, const std::string& ru
 }
 
 void TFtemp_mae_9i::LoadBackSideRules() {
-  BackSideRuleTable.clear();
+  BackSideRuleTable = std::vector<CorrectionRule>();
+  BackSideRuleTable.reserve(static_cast<size_t>(Memo2->Lines().Count()));
   for (const std::string& line : Memo2->Lines().Lines()) {
     std::vector<std::string> fields = SplitRuleLine(line);
     if (fields[2].empty()) fields[2] = "0";

@@ -1,9 +1,11 @@
 // The "Julius" tab: roll 3 as the recogniser's word/reading list, and the
 // start of a recognition kit's dictionary tool through the batch file that
 // comes with the program.
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "base/capped_lines.h"
 #include "external/dll_main.h"
 #include "external/outside_programs.h"
 #include "main_window/talk2e.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr const char8_t* kNothingLoaded = u8"読み込み無し";
 constexpr const char8_t* kStartupWordList = u8"Julius「単語・読み」リスト.txt";
+// A word list is a dictionary's additions: some thousands of words.
+constexpr int kMaxWordListLines = 50000;
+constexpr size_t kMaxWordListBytes = 4u << 20;
 
 constexpr const char8_t* kWordListQuestion =
     u8"「ロール1」で範囲選択してF6キーを押すと選択した単語を「ロール3」に追記します。\n"
@@ -96,7 +101,11 @@ void TFtemp_mae_9i::CheckBox48Click(forms::Component*) {
 
 void TFtemp_mae_9i::LoadStartupWordList(bool on) {
   const std::string name = sj(kStartupWordList);
-  if (!on || !RichEdit3->Lines().LoadFromFile(talk2e->ProgramFolder + name)) return;
+  const std::string path = talk2e->ProgramFolder + name;
+  if (!on || !text::FileExists(path)) return;
+  const std::optional<CappedLoad> load = LoadCappedLines(RichEdit3->Lines(), path, kMaxWordListBytes, kMaxWordListLines);
+  if (!load) return talk2e->PostMessageLog(sj(u8"読み込めませんでした：") + path);
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(name, *load));
   Label29->SetCaption(name);
   WordListFileName = name;
 }

@@ -2,14 +2,18 @@
 // the rolls, which rolls are shown, line jump, find, the numbered save,
 // font and colour, clearing, splitters and focus colours.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/capped_lines.h"
+#include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "preroll/roll_file_caps.h"
 #include "preroll/genkou_mae.h"
 
 namespace {
@@ -142,10 +146,13 @@ void TFgenkou_mae::LoadRoll(int roll, forms::RadioButton* layout) {
   if (!OpenDialog1->Execute()) return;
   const Roll& r = Rolls[static_cast<size_t>(roll)];
   forms::CustomMemo& target = CheckBox1->Checked() ? static_cast<forms::CustomMemo&>(*Memo7) : *r.Source;
-  if (!target.Lines().LoadFromFile(OpenDialog1->FileName)) {
+  const std::optional<CappedLoad> load =
+      LoadCappedLines(target.Lines(), OpenDialog1->FileName, kMaxRollFileBytes, kMaxRollLines);
+  if (!load) {
     talk2e->PostMessageLog(sj(u8"前ロールのファイルを読み込めませんでした。") + OpenDialog1->FileName);
     return;
   }
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(OpenDialog1->FileName), *load));
   if (CheckBox1->Checked()) {
     r.Source->Lines().BeginUpdate();
     for (const std::string& line : Memo7->Lines().Lines()) r.Source->Lines().Add(line);

@@ -2,10 +2,13 @@
 // roll 2 and the back side, and rules learned from confirmed lines.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/capped_lines.h"
+#include "base/file_names.h"
 #include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
@@ -19,6 +22,9 @@ namespace {
 
 constexpr const char8_t* kStartupRuleRoll = u8"自動読込訂正前ロール.txt";
 constexpr const char8_t* kStartupBackSide = u8"自動読込訂正前ロール【裏面】.txt";
+// A back side of ten thousand rules is a large one.
+constexpr int kMaxRuleLines = 50000;
+constexpr size_t kMaxRuleFileBytes = 8u << 20;
 constexpr const char8_t* kNoTargetMessage = u8"「Goolge音声入力」チェックなどの自動訂正チェックが入っていません。";
 
 // What the target dialogs say after their first sentence.
@@ -31,6 +37,18 @@ std::string RuleLineInWritingForm(const std::string& before, const std::string& 
                                   const std::string& extra) {
   if (after.empty()) return before;
   return before + "," + after + "," + count + "," + extra;
+}
+
+// The file's first rules, as many as a rule file has; false (with a notice)
+// when it cannot be read.
+bool LoadRuleFile(text::Strings& lines, const std::string& path) {
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, path, kMaxRuleFileBytes, kMaxRuleLines);
+  if (!load) {
+    talk2e->PostMessageLog(sj(u8"読み込めませんでした：") + path);
+    return false;
+  }
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(path), *load));
+  return true;
 }
 
 bool Confirmed(const std::string& question) {
@@ -218,9 +236,7 @@ void TFtemp_mae_9i::CheckBox59Click(forms::Component*) {
 bool TFtemp_mae_9i::LoadStartupRuleFile(text::Strings& lines, const char8_t* fileName) {
   const std::string path = talk2e->ProgramFolder + sj(fileName);
   if (!text::FileExists(path)) return false;
-  if (lines.LoadFromFile(path)) return true;
-  talk2e->PostMessageLog(sj(u8"読み込めませんでした：") + path);
-  return false;
+  return LoadRuleFile(lines, path);
 }
 
 void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
@@ -329,10 +345,7 @@ void TFtemp_mae_9i::CheckBox38Click(forms::Component*) {
       std::to_string(BackSideRuleTable.size()) +
       sj(u8"行です。\n\n「裏面」にファイルを指定して「訂正前ロール」を読み込みますか？");
   if (!Confirmed(question) || !dialog.Execute()) return;
-  if (!Memo2->Lines().LoadFromFile(dialog.FileName)) {
-    talk2e->PostMessageLog(sj(u8"読み込めませんでした：") + dialog.FileName);
-    return;
-  }
+  if (!LoadRuleFile(Memo2->Lines(), dialog.FileName)) return;
   LoadBackSideRules();
   const size_t slash = dialog.FileName.find_last_of("\\/");
   Label26->SetCaption(slash == std::string::npos ? dialog.FileName : dialog.FileName.substr(slash + 1));

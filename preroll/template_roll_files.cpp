@@ -1,11 +1,15 @@
 // The template pre-roll's shell: the roll layouts, loading and saving the
 // rolls, font and colour, and the small option handlers.
+#include <optional>
+
+#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "preroll/roll_file_caps.h"
 #include "preroll/temp_mae_9i.h"
 
 namespace {
@@ -143,10 +147,12 @@ void TFtemp_mae_9i::LoadRoll(int roll) {
   if (!dialog.Execute()) return;
   const std::string path = dialog.FileName;
   text::Strings file;
-  if (!file.LoadFromFile(path)) {
+  const std::optional<CappedLoad> load = LoadCappedLines(file, path, kMaxRollFileBytes, kMaxRollLines);
+  if (!load) {
     talk2e->PostMessageLog(sj(u8"前ロール「") + path + sj(u8"」を読み込めませんでした。"));
     return;
   }
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(path), *load));
   RememberedRollFileName(roll) = BareName(path);
   ShowRollAlone(roll);
   forms::RichEdit& edit = Roll(roll);

@@ -2,7 +2,6 @@
 // that turn the main window into a display screen, then the connection
 // question and the edition's own start-up file.
 #include "base/notice_text.h"
-#include "base/settings_text.h"
 #include "external/dll_main.h"
 #include "main_window/msg_box.h"
 #include "main_window/sub_disp.h"
@@ -11,6 +10,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/cp932.h"
 #include "settings/lowered_flag.h"
+#include "settings/settings_text_load.h"
 #include "side_channels/pad_input.h"
 
 namespace {
@@ -215,7 +215,7 @@ void Ttalk2e::ApplyDisplayOnlyStartup() {
   Memo5->Lines().Clear();
   const std::string startupFile = ProgramFolder + sj(u8"自動読込表示設定.dpk");
   const bool exists = text::FileExists(startupFile);
-  const bool loaded = exists && Memo5->Lines().LoadFromFile(startupFile, kMaxSettingsFileBytes);
+  const bool loaded = exists && LoadSettingsText(Memo5->Lines(), startupFile);
   if (loaded) {
     Label67->SetCaption(sj(u8"自動読込表示設定.dpk"));
     ApplySettingsLines();

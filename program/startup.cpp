@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "base/notice_text.h"
-#include "base/settings_text.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/splash_9i.h"
@@ -13,6 +12,7 @@
 #include "platform/text/numbers.h"
 #include "platform/text/work_file.h"
 #include "program/program.h"
+#include "settings/settings_text_load.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
     Memo5->Lines().Clear();
     const std::string startupFile = ProgramFolder + sj(u8"自動読込表示設定.dp9");
     const bool exists = text::FileExists(startupFile);
-    if (exists && Memo5->Lines().LoadFromFile(startupFile, kMaxSettingsFileBytes)) {
+    if (exists && LoadSettingsText(Memo5->Lines(), startupFile)) {
       Label67->SetCaption(sj(u8"自動読込表示設定.dp9"));
       ApplySettingsLines();
     } else {

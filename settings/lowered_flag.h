@@ -22,4 +22,19 @@ private:
 using LoweredFlag = HeldFlag<false>;
 using RaisedFlag = HeldFlag<true>;
 
+// StartupComplete lowered for a pass that may run inside a start-up pass or
+// outside one (a load from afar, a partner's block): it gets back the value
+// it had, so that a pass nested in the start-up one leaves it quiet to its end.
+class QuietPass {
+public:
+  explicit QuietPass(bool& startupComplete) : flag_(startupComplete), earlier_(startupComplete) { flag_ = false; }
+  ~QuietPass() { flag_ = earlier_; }
+  QuietPass(const QuietPass&) = delete;
+  QuietPass& operator=(const QuietPass&) = delete;
+
+private:
+  bool& flag_;
+  const bool earlier_;
+};
+
 }  // namespace settings

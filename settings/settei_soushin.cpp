@@ -2,9 +2,11 @@
 // send of the whole settings text, and the window's colour, file-name, edit
 // and slider handlers.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/settings_text.h"
 #include "main_window/window_restore.h"
 #include "settings/settei_soushin.h"
 
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int kDefaultLineIntervalMs = 50;
+constexpr int kPassPhraseKey = 807;
 constexpr int kFullFade = 255;
 constexpr int kFadeStepsOfTen = 26;
 
@@ -88,6 +91,11 @@ void TFsettei_soushin::StartSendAllSettings() {
   talk2e->WriteSettingsLines();
   // The send reads its own copy: blocks sent meanwhile use the buffer too.
   AllSettingsLines = talk2e->Memo5->Lines().Lines();
+  // The LAN cipher's pass phrase stays on this PC.
+  std::erase_if(AllSettingsLines, [](const std::string& line) {
+    const std::optional<SettingsLine> read = ParseSettingsLine(line);
+    return read && read->key == kPassPhraseKey;
+  });
   NextLineIndex = 0;
   Label6->SetCaption(sj(u8"送信中"));
   const std::optional<int> ms = text::ParseInt(Edit7->Text());
@@ -115,10 +123,12 @@ void TFsettei_soushin::FinishSendAllSettings() {
   }
 }
 
-// Nothing answers it; the partner shows the word on its monitor line.
+// No PC answers a request for its settings: the button says so once and
+// goes out of use rather than wait for ever.
 void TFsettei_soushin::Button7Click(forms::Component*) {
-  Label6->SetCaption(sj(u8"受信中（２分程度かかる場合があります。）"));
-  EmitBlock({"$send$"});
+  talk2e->PostMessageLog(sj(u8"「受信」に答えるパソコンは無いので、設定は受信できません。"
+                            u8"相手の設定は、相手のパソコンで保存して読み込んでください。"));
+  Button7->SetEnabled(false);
 }
 
 void TFsettei_soushin::ChooseColourFor(forms::Label* label) {

@@ -18,6 +18,7 @@
 #include "settings/lowered_flag.h"
 #include "settings/settei_soushin.h"
 #include "settings/settings_line.h"
+#include "settings/settings_text_load.h"
 
 namespace {
 
@@ -200,8 +201,7 @@ void Ttalk2e::LoadSettingsFileFromAfar(const std::string& name) {
     PostMessageLog(sj(u8"設定ファイル「") + name + sj(u8"」は読込中なので、もう一度は読み込みません。"));
     return;
   }
-  // Raised afterwards also when it was down before the command.
-  const settings::LoweredFlag quiet(StartupComplete);
+  const settings::QuietPass quiet(StartupComplete);
   ApplySettingsFile(*path, name);
   RenderDisplay();
   RenderSecondDisplay();
@@ -209,7 +209,7 @@ void Ttalk2e::LoadSettingsFileFromAfar(const std::string& name) {
 
 void Ttalk2e::ApplySettingsFile(const std::string& path, const std::string& name) {
   Memo5->Lines().Clear();
-  if (!Memo5->Lines().LoadFromFile(path, kMaxSettingsFileBytes)) {
+  if (!LoadSettingsText(Memo5->Lines(), path)) {
     PostMessageLog(sj(u8"設定ファイル「") + name + sj(u8"」を読み込めませんでした。"));
     return;
   }

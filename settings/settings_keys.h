@@ -21,7 +21,6 @@ enum class ValueForm : uint8_t {
   Integer,         // signed decimal
   Text,            // the text as the control holds it
   FreeText,        // a text that may hold line breaks, written as "$改行$"
-  ShortText,       // a one-line text of at most 200 bytes, else the refusal message
   WebAddress,      // a text whose leading "http://" is written as "*"
   SanitizedText,   // a text with unshowable bytes replaced (the main caption)
   ColourSigned,    // a colour as a signed decimal

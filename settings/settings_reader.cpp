@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/capped_lines.h"
+#include "base/file_names.h"
 #include "base/settings_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/forms.h"
@@ -16,6 +18,7 @@
 #include "settings/lowered_flag.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_line.h"
+#include "settings/settings_text_load.h"
 #include "settings/shared_key_targets.h"
 
 using settings::Field;
@@ -24,6 +27,8 @@ using settings::ValueForm;
 
 namespace {
 
+// A settings text has a line a key, about a thousand of them.
+constexpr int kMaxSettingsLines = 4000;
 // A text of bad lines (a binary file, say) reports this many of them one by
 // one and the rest in one closing line.
 constexpr int kSkippedLinesWithNotice = 100;
@@ -32,9 +37,9 @@ constexpr int kNumberTextKeys[] = {4,   5,   171, 172, 173, 275, 278, 421, 444, 
                                    453, 454, 508, 509, 510, 525, 526, 527, 528, 529, 701, 706};
 // Command keys whose value is a number.
 constexpr int kNumberCommandKeys[] = {620, 622, 623};
-// The no-log modes: they rest this PC and lock its member list, so only this
-// PC's own files and its user set them, never the partner.
-constexpr int kOwnPcOnlyKeys[] = {999, 1000};
+// The no-log modes (they rest this PC and lock its member list) and the LAN
+// cipher's pass phrase: only this PC's own files and its user set them, never the partner.
+constexpr int kOwnPcOnlyKeys[] = {807, 999, 1000};
 // The input layout, the input panel's height, the monitor line's left, the
 // word-processor screen and the input position marks.
 constexpr int kScreenLayoutKeys[] = {11, 12, 15, 25, 128};
@@ -172,10 +177,19 @@ void ApplyRegisteredKey(const forms::Component& windows, const SettingsKey& key,
 
 }  // namespace
 
+bool LoadSettingsText(text::Strings& lines, const std::string& path) {
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, path, kMaxSettingsFileBytes, kMaxSettingsLines);
+  if (load && load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(path), *load));
+  return load.has_value();
+}
+
 int Ttalk2e::ReadAutoLoadHostName() {
   Memo5->Lines().Clear();
   const std::string fileName = ProgramFolder + sj(u8"自動読込表示設定.dp9");
-  if (!text::FileExists(fileName) || !Memo5->Lines().LoadFromFile(fileName, kMaxSettingsFileBytes)) return 0;
+  // Only the name is read here; the start-up reads the file again and reports what it left out.
+  if (!text::FileExists(fileName) ||
+      !LoadCappedLines(Memo5->Lines(), fileName, kMaxSettingsFileBytes, kMaxSettingsLines))
+    return 0;
   const text::Strings& lines = Memo5->Lines();
   for (int i = lines.Count() - 1; i >= 1; --i) {
     const std::string& line = lines[i];

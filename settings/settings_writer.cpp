@@ -25,9 +25,6 @@ namespace {
 // outline: what the switch between slides and live captions keeps.
 constexpr int kBasicDisplayKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 274, 275, 276};
 
-// One-line texts longer than this are not kept; the line says so instead.
-constexpr size_t kMaxOneLineText = 200;
-
 std::string KeyNumber(int number) {
   std::string digits = std::to_string(number);
   return std::string(5 - std::min<size_t>(5, digits.size()), '0') + digits;
@@ -138,11 +135,6 @@ std::optional<std::string> SettingsKeyLine(const Ttalk2e& window, const Settings
                      comment);
     }
     case ValueForm::FreeText: return KeyLine(key.number, WithLineBreakMarkers(TextOf(*component)), comment);
-    case ValueForm::ShortText: {
-      const std::string text = TextOf(*component);
-      if (text.size() <= kMaxOneLineText) return KeyLine(key.number, text, comment);
-      return KeyLine(key.number, sj(u8"全角100文字を超えたので保存できませんでした。"), comment);
-    }
     case ValueForm::WebAddress: {
       const std::string text = TextOf(*component);
       if (text.starts_with("http://")) return KeyLine(key.number, "*" + text.substr(7), comment);

@@ -265,32 +265,46 @@ TEST_F(CorrectionTest, TheTelopStopButtonSendsTheStopBlockToTheMembers) {
   EXPECT_EQ(std::vector<std::string>(sent.end() - 2, sent.end()), (std::vector<std::string>{Sj(u8"901:true:停止"), "$end$"}));
 }
 
-TEST_F(CorrectionTest, AReceivedCorrectionIsCopiedIntoTheWindowAndApplied) {
+// The operator may be typing a correction of their own: a received one is
+// applied with its own fields and leaves theirs, carets included, as they were.
+TEST_F(CorrectionTest, AReceivedCorrectionIsAppliedWithItsOwnFieldsAndLeavesTheOperatorsAlone) {
+  // The shown text tells the position and colour the datagram chose.
   struct Case {
     std::u8string data;
     std::u8string shown;
-    int position, colour;  // colour 0..8 as RadioButton7..15
     bool telop;
   };
   const Case cases[] = {
-      {u8"入力部,にゅうりょくぶ,false,1,0", u8"入力部と`1にゅうりょくぶ`0", 1, 0, false},
-      {u8"入力部,X,false,2,8", u8"Xと入力部", 2, 8, false},
-      {u8"入力部,X,True,7,9", u8"入力部と`1X`0", 1, 0, false},
-      {u8"入力部,X,true,x,y", u8"入力部と`1X`0", 1, 0, true},
-      {u8"入力部,X,false,0,3,extra,fields", u8"`4X`0と`4X`0", 0, 3, false},
+      {u8"入力部,にゅうりょくぶ,false,1,0", u8"入力部と`1にゅうりょくぶ`0", false},
+      {u8"入力部,X,false,2,8", u8"Xと入力部", false},
+      {u8"入力部,X,True,7,9", u8"入力部と`1X`0", false},
+      {u8"入力部,X,true,x,y", u8"入力部と`1X`0", true},
+      {u8"入力部,X,false,0,3,extra,fields", u8"`4X`0と`4X`0", false},
   };
   forms::RadioButton* colours[] = {F_teisei->RadioButton7,  F_teisei->RadioButton8,  F_teisei->RadioButton9,
                                    F_teisei->RadioButton10, F_teisei->RadioButton11, F_teisei->RadioButton12,
                                    F_teisei->RadioButton13, F_teisei->RadioButton14, F_teisei->RadioButton15};
+  talk2e->CheckBox16->SetChecked(false);
+  F_teisei->Edit1->SetText(Sj(u8"途中の元"));
+  F_teisei->Edit1->SetSelStart(2);
+  F_teisei->Edit2->SetText(Sj(u8"途中の訂"));
+  F_teisei->Edit2->SetSelStart(4);
+  Position(3)->SetChecked(true);
+  colours[5]->SetChecked(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.data.begin(), c.data.end()));
     ShowLines({u8"入力部と入力部"});
     ReceiveCorrection(c.data);
     EXPECT_EQ(Shown(), SjLines({c.shown}));
-    EXPECT_TRUE(Position(c.position)->Checked());
-    EXPECT_TRUE(colours[c.colour]->Checked());
-    EXPECT_EQ(F_teisei->CheckBox1->Checked(), c.telop);
-    EXPECT_EQ(F_teisei->Edit1->Text(), Sj(u8"入力部"));
+    EXPECT_EQ(Foshirase_9i->TelopShowing(), c.telop);
+    Foshirase_9i->StopTelopDisplay();
+    EXPECT_EQ(F_teisei->Edit1->Text(), Sj(u8"途中の元"));
+    EXPECT_EQ(F_teisei->Edit1->SelStart(), 2);
+    EXPECT_EQ(F_teisei->Edit2->Text(), Sj(u8"途中の訂"));
+    EXPECT_EQ(F_teisei->Edit2->SelStart(), 4);
+    EXPECT_TRUE(Position(3)->Checked());
+    EXPECT_TRUE(colours[5]->Checked());
+    EXPECT_FALSE(F_teisei->CheckBox1->Checked());
     EXPECT_TRUE(talk2e->StartupComplete);
   }
   // Put back as it was, also when it was down.

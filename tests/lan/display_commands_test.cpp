@@ -195,12 +195,12 @@ TEST_F(DisplayCommandsTest, AFailedBroadcastIsReportedWithTheTagOfItsKind) {
   }
 }
 
-TEST_F(DisplayCommandsTest, ThePartnerProgramHearsOfEveryDatagramOnTheUndoPort) {
-  ReceiveCommand(kMember1, "UNDO");
+// Any other text would be recorded by the partner program as a line of its own.
+TEST_F(DisplayCommandsTest, ThePartnerProgramHearsOnlyOfTheWordsTheUndoPortKnows) {
+  ReceiveCommand(kMember1, "undo");
   hanaso_test::MarkPartnerProgramRunning();
-  ReceiveCommand(kMember1, "UNDO");
-  ReceiveCommand(kMember1, "cls");
-  EXPECT_EQ(PartnerPokes, (std::vector<std::string>{"00$undo$false$", "00$undo$false$"}));
+  for (const char* word : {"UNDO", "undo", "hello", "del", "", "cls", "undox"}) ReceiveCommand(kMember1, word);
+  EXPECT_EQ(PartnerPokes, (std::vector<std::string>(3, "00$undo$false$")));
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST_F(LanCipherTest, TheReviewedVectorsHoldBothWays) {
 
 TEST_F(LanCipherTest, RandomTextsAndKeysOfAnyLengthComeBack) {
   std::mt19937 random(20261212);
-  // Any byte but zero and 0x01 (a 0x01 may turn into a zero byte on the way).
-  std::uniform_int_distribution<int> byte(2, 255);
+  // Bytes that are no character come back cleaned, as the receiver cleans them.
+  std::uniform_int_distribution<int> byte(0, 255);
   auto randomText = [&](size_t length) {
     std::string text;
     for (size_t i = 0; i < length; ++i) text += static_cast<char>(byte(random));
@@ -74,7 +74,7 @@ TEST_F(LanCipherTest, RandomTextsAndKeysOfAnyLengthComeBack) {
       const std::string text = randomText(textLength);
       const std::string cipher = talk2e->EncipherText(text);
       EXPECT_EQ(cipher.size(), (textLength + 2) / 3 * 4);
-      EXPECT_EQ(talk2e->DecipherText(cipher), text);
+      EXPECT_EQ(talk2e->DecipherText(cipher), talk2e->SanitizeReceivedText(text));
     }
   }
 }
@@ -149,6 +149,14 @@ TEST_F(LanCipherTest, TheReceiverDecipherOnlyWhileItsSwitchIsOn) {
   CipherOn(false);
   Receive(kMember1, cipher);
   EXPECT_EQ(NewLines(), (std::vector<std::string>{Sj(u8"こんにちは"), "", cipher}));
+}
+
+TEST_F(LanCipherTest, ControlBytesArriveCleanedNotChanged) {
+  CipherOn();
+  using namespace std::string_literals;
+  for (const std::string& text : {"ab\x01\x01\x01\x01"s "cd", "\x00\x01\x02x"s, "a\tb\x7F"s})
+    Receive(kMember1, talk2e->EncipherText(text));
+  EXPECT_EQ(NewLines(), (std::vector<std::string>{"ab@@@@cd", "@@@x", "a b\x7F"}));
 }
 
 class CipherCaptionTest : public hanaso_test::DisplayFixture {};

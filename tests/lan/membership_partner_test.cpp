@@ -434,13 +434,16 @@ TEST_F(MembershipPartnerTest, LeaveNoticesAreIgnoredWhereTheGatesSaySo) {
   EXPECT_FALSE(talk2e->Members[2].Enable->Checked());
 }
 
-TEST_F(MembershipPartnerTest, APartnerThatLeftStaysMarkedUntilReleasedWithoutANotice) {
+TEST_F(MembershipPartnerTest, APartnerThatLeftIsReleasedHereWithoutANotice) {
   PairedWith(2);
+  Deliver(kAddresses[2], kLeavePort, std::string(kAddresses[2]) + ",PC-3," + Sj(u8"離脱"));
+  EXPECT_EQ(talk2e->PartnerSlot, 2) << "another member leaving keeps the pairing";
   Deliver(kAddresses[1], kLeavePort, std::string(kAddresses[1]) + ",PC-2," + Sj(u8"離脱"));
-  EXPECT_EQ(talk2e->PartnerSlot, 2);
-  EXPECT_EQ(MarkedSlots(), std::vector<int>{2});
-  Click(talk2e->Button24);
+  EXPECT_EQ(talk2e->PartnerSlot, 0);
+  EXPECT_FALSE(talk2e->PartnerLinkFlag);
   EXPECT_TRUE(MarkedSlots().empty());
+  EXPECT_TRUE(OwnSends().empty());
+  talk2e->SendToPartner("$set$999:x", false);
   EXPECT_TRUE(OwnSends().empty());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "preroll/temp_mae_9i.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
 #include "tests/support/relay_tap.h"
@@ -119,6 +120,39 @@ TEST_F(PartnerStreamsMonitor, ABlockFromThePartnerIsCollectedAndAppliedAtItsEnd)
   EXPECT_NE(talk2e->RichEdit3->Lines().Text().find(Sj(u8":表示設定受信：$set$004:9:x")), std::string::npos);
   // Settings lines never reach the monitor line.
   EXPECT_EQ(MonitorLine().find("$set$"), std::string::npos);
+}
+
+// The partner's block runs the handlers as a start-up pass would: no question
+// pops up on this PC, whose operator may be away, and the flag is given back.
+TEST_F(PartnerStreamsMonitor, ABlockAsksNothingGivesTheStartFlagBackAndSaysWhatItApplied) {
+  Ftemp_mae_9i->RichEdit1->SetText(Sj(u8"読み原稿"));
+  for (const bool startupComplete : {true, false}) {
+    SCOPED_TRACE(startupComplete);
+    talk2e->StartupComplete = startupComplete;
+    const size_t dialogsBefore = dialogs.Records.size();
+    Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+    Deliver(kMember1, kMonitorPort, "$set$00954:" + std::string(startupComplete ? "true" : "false") + ":c");
+    Deliver(kMember1, kMonitorPort, "$set$004:9:x");
+    Deliver(kMember1, kMonitorPort, "$end$");
+    EXPECT_EQ(dialogs.Records.size(), dialogsBefore);
+    EXPECT_EQ(talk2e->StartupComplete, startupComplete);
+    EXPECT_EQ(talk2e->Edit8->Text(), "9");
+  }
+  EXPECT_EQ(LogCount(u8"パートナーから受信した設定2行を反映しました。"), 2);
+}
+
+// Whoever listens to the log or the record must not learn the pass phrase,
+// and a partner cannot set it.
+TEST_F(PartnerStreamsMonitor, ThePassPhraseOfABlockIsNeitherLoggedNorApplied) {
+  const std::string phrase = "secret-phrase";
+  talk2e->Edit1->SetText("own-phrase");
+  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kMonitorPort, "$set$00807:" + phrase + ":c");
+  Deliver(kMember1, kMonitorPort, "$end$");
+  EXPECT_EQ(talk2e->Edit1->Text(), "own-phrase");
+  EXPECT_EQ(LogUtf8().find(phrase), std::string::npos);
+  EXPECT_EQ(talk2e->RichEdit3->Lines().Text().find(phrase), std::string::npos);
+  EXPECT_TRUE(LogContains(u8"表示設定受信：$set$00807:（パスワードは記録しない）"));
 }
 
 TEST_F(PartnerStreamsMonitor, BlocksFromOthersThanThePartnerChangeNothing) {

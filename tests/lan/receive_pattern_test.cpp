@@ -42,7 +42,7 @@ protected:
     Deliver(fromIP, port, data);
     loop.Advance(60);
     Outcome outcome;
-    // Every text past the undo port's gates tells the partner program.
+    // A word the undo port knows, past its gates, tells the partner program.
     outcome.answered = SentTo(fromIP, port) == std::vector<std::string>{"$UPP2$"};
     outcome.parsed = port == 6711 ? talk2e->RichEdit2->Lines().Count() != lines : PartnerPokes.size() != parses;
     return outcome;
@@ -57,7 +57,7 @@ TEST_F(ReceivePatternTest, EachPortAnswersFiltersAndParsesByItsRow) {
     std::string data;
     bool fixedList, sendingToLan;
     Outcome outcome;
-    // Every text past the undo port's gates tells the partner program.
+    // A word the undo port knows, past its gates, tells the partner program.
   };
   const Case cases[] = {
       {"probe", 6711, kMember1, "$UPP1$", false, true, {true, false}},
@@ -65,7 +65,7 @@ TEST_F(ReceivePatternTest, EachPortAnswersFiltersAndParsesByItsRow) {
       {"answer", 6711, kMember1, "$UPP2$", false, true, {false, false}},
       {"answer", 6723, kMember1, "$UPP2$", false, true, {false, false}},
       {"not quite a probe", 6711, kMember1, "$UPP1$ ", false, true, {false, true}},
-      {"not quite a probe", 6723, kMember1, "$UPP1$ ", false, true, {false, true}},
+      {"not quite a probe", 6723, kMember1, "$UPP1$ ", false, true, {false, false}},
       {"outside the fixed list", 6711, kOutsider, "$UPP1$", true, true, {true, false}},
       {"outside the fixed list", 6723, kOutsider, "$UPP1$", true, true, {false, false}},
       {"outside the fixed list", 6723, kOutsider, "undo", true, true, {false, false}},
@@ -75,9 +75,10 @@ TEST_F(ReceivePatternTest, EachPortAnswersFiltersAndParsesByItsRow) {
       {"not sending to the LAN", 6723, kMember1, "$UPP1$", false, false, {false, false}},
       {"largest line", 6711, kMember1, std::string(1023, 'x'), false, true, {false, true}},
       {"too long", 6711, kMember1, std::string(1024, 'x'), false, true, {false, false}},
-      {"largest command", 6723, kMember1, std::string(255, 'x'), false, true, {false, true}},
+      {"no word", 6723, kMember1, std::string(255, 'x'), false, true, {false, false}},
       {"too long", 6723, kMember1, std::string(256, 'x'), false, true, {false, false}},
-      {"capitals", 6723, kMember1, "UNDO", false, true, {false, true}},
+      {"capitals", 6723, kMember1, "UNDO", false, true, {false, false}},
+      {"word", 6723, kMember1, "cls", false, true, {false, true}},
       {"random bytes", 6711, kMember1, std::string("\x00\xff\x81\x0d\x82", 5), false, true, {false, true}},
   };
   for (const Case& c : cases) {

@@ -90,6 +90,14 @@ TEST_F(ManuscriptWindow, LoadingReplacesOrAppendsAndAFileThatCannotBeReadChanges
   EXPECT_FALSE(g->Panel10->Visible());
 }
 
+TEST_F(ManuscriptWindow, AFileOfLineBreaksKeepsTheFirstLinesARollMayHave) {
+  WriteFile("breaks.txt", "L1\r\n" + std::string(300000, '\n'));
+  dialogs.Answers.push_back("ok:" + FolderSj() + "breaks.txt");
+  g->Button36->Click();
+  EXPECT_EQ(g->RichEdit7->Lines().Count(), 100000);
+  EXPECT_EQ(LogCount(u8"「breaks.txt」は長すぎるので、初めの100000行"), 1);
+}
+
 TEST_F(ManuscriptWindow, ARollNearItsTopShrinksTheUpperViewToItsRows) {
   LoadA(Numbered(30));
   SetRows(*g->Memo6, 40);

@@ -13,6 +13,7 @@
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/heap_in_use.h"
 
 namespace hanaso_test {
 namespace {
@@ -232,6 +233,44 @@ TEST_F(CorrectionRuleTest, StartupRuleFilesThatCannotBeReadAreReported) {
   EXPECT_TRUE(RollLines().empty());
   EXPECT_EQ(Ftemp_mae_9i->Label25->Caption(), Sj(u8"読み込み無し"));
   EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), Sj(u8"読み込み無し"));
+}
+
+// A file of nothing but line breaks costs a line object per two bytes: each
+// start-up file keeps its first lines, as many as such a file has, and says
+// so. The rule in the last line kept still corrects; the one after it does not.
+TEST_F(CorrectionRuleTest, StartupFilesOfLineBreaksKeepTheirFirstLinesAndSaySo) {
+  struct Case {
+    const char* file;
+    const char* key;
+    forms::RichEdit* roll;  // the roll that keeps the file's lines; none for the back side
+  };
+  const Case cases[] = {
+      {"自動読込訂正前ロール.txt", "00944", Ftemp_mae_9i->RichEdit2},
+      {"自動読込訂正前ロール【裏面】.txt", "00947", nullptr},
+      {"Julius「単語・読み」リスト.txt", "00971", Ftemp_mae_9i->RichEdit3},
+  };
+  constexpr int kKept = 50000, kLineBreaks = 1000000;
+  const std::string file = std::string(kKept - 1, '\n') + Sj(u8"甲乙,丙丁\n雨天,晴天") + std::string(kLineBreaks, '\n');
+  const std::u8string notice = u8"」は長すぎるので、初めの50000行（50009バイト）だけ読み込み";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteFile(c.file, file);
+    const int noticesBefore = LogCount(notice);
+    const int64_t heapBefore = HeapBytesInUse();
+    ApplySettings({std::string(c.key) + ":true:c"});
+    // A line object per line kept, and no more.
+    EXPECT_LT(HeapBytesInUse() - heapBefore, 12 << 20);
+    EXPECT_EQ(LogCount(notice) - noticesBefore, 1);
+    if (c.roll) EXPECT_EQ(c.roll->Lines().Count(), kKept);
+    if (c.roll != Ftemp_mae_9i->RichEdit3)
+      EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"甲乙と雨天")), Sj(u8"丙丁と雨天"));
+    ApplySettings({std::string(c.key) + ":false:c"});
+    std::filesystem::remove(FolderPath() / c.file);
+    Ftemp_mae_9i->Memo2->Lines().Clear();
+    Ftemp_mae_9i->LoadBackSideRules();
+    Ftemp_mae_9i->RichEdit2->Lines().Clear();
+    Ftemp_mae_9i->RichEdit3->Lines().Clear();
+  }
 }
 
 TEST_F(CorrectionRuleTest, ColourOptionsFollowEachOther) {

@@ -65,6 +65,17 @@ TEST_F(TemplateRollFilesTest, AFailedLoadKeepsTheRollAndItsName) {
   EXPECT_TRUE(LogContains(u8"を読み込めませんでした。"));
 }
 
+// Every line of a roll is a line object: a file of line breaks keeps only
+// the lines a roll may have, and says so.
+TEST_F(TemplateRollFilesTest, AFileOfLineBreaksKeepsTheFirstLinesARollMayHave) {
+  WriteLines(u8"改行.txt", "first\r\n" + std::string(300000, '\n'));
+  Pick(u8"改行.txt");
+  w().Button36Click(nullptr);
+  EXPECT_EQ(w().RichEdit1->Lines().Count(), 100000);
+  EXPECT_EQ(w().RichEdit1->Lines()[0], "first");
+  EXPECT_EQ(LogCount(u8"「改行.txt」は長すぎるので、初めの100000行（100006バイト）だけ読み込み"), 1);
+}
+
 TEST_F(TemplateRollFilesTest, ALoadOfTwentyThousandBytesOrMorePostsItsSize) {
   struct Case {
     size_t bytes;

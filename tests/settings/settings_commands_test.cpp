@@ -231,13 +231,14 @@ TEST_F(SettingsCommandTest, SaveAndStartupSaveWriteTheOwnSettingsEndingWithTheNa
   }
 }
 
-TEST_F(SettingsCommandTest, LoadAppliesTheFileAndTheLinesAfterIt) {
+// A load inside a start-up pass leaves the pass quiet to its end.
+TEST_F(SettingsCommandTest, LoadAppliesTheFileAndTheLinesAfterItAndGivesTheStartFlagBack) {
   WriteSettingsFile("x.dp9", {u8"00039:from file:発言者名"});
   talk2e->StartupComplete = false;
   Apply({"617:x.dp9", "00031:22:c"});
   EXPECT_EQ(talk2e->Edit31->Text(), "from file");
   EXPECT_EQ(talk2e->Edit10->Text(), "22");
-  EXPECT_TRUE(talk2e->StartupComplete);
+  EXPECT_FALSE(talk2e->StartupComplete);
 }
 
 TEST_F(SettingsCommandTest, AFileThatLoadsItselfIsAppliedOnce) {

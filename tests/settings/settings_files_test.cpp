@@ -12,6 +12,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(SettingsFilesTest, LoadReportsAFileItCannotApplyAndRaisesStartupCompleteA
   for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) & 0xFF);
   const std::vector<LoadCase> cases = {
       {"binary", binary, u8"表示設定ファイルのバージョンが違います"},
-      {"too big", SettingsHeader() + "\r\n" + std::string(2u << 20, 'a'), u8"」を読み込めませんでした。"},
+      {"too big", SettingsHeader() + "\r\n" + std::string(2u << 20, 'a'), u8"」は長すぎるので、初めの1行"},
       {"bad line", SettingsHeader() + "\r\nabc\r\n00039:after\r\n",
        u8"設定の2行目は番号が読めないので読み飛ばしました。"},
   };
@@ -170,6 +171,30 @@ TEST_F(SettingsFilesTest, LoadReportsAFileItCannotApplyAndRaisesStartupCompleteA
     EXPECT_EQ(talk2e->Label67->Caption(), "load.dp9");
   }
   EXPECT_EQ(talk2e->Edit31->Text(), "after");
+}
+
+// A settings file of line breaks would cost a line object per byte.
+TEST_F(SettingsFilesTest, ALoadKeepsTheFirstLinesASettingsTextHasAndSaysSo) {
+  const std::string lines = SettingsHeader() + "\r\n" + Sj(u8"00039:kept:発言者名") + "\r\n";
+  WriteFile("load.dp9", lines + std::string((1u << 20) - lines.size(), '\n'));
+  const int64_t heapBefore = hanaso_test::HeapBytesInUse();
+  dialogs.Answers.push_back("ok:" + FolderSj() + "load.dp9");
+  talk2e->Button20->Click();
+  EXPECT_LT(hanaso_test::HeapBytesInUse() - heapBefore, 2 << 20);
+  EXPECT_EQ(talk2e->Memo5->Lines().Count(), 4000);
+  EXPECT_EQ(talk2e->Edit31->Text(), "kept");
+  EXPECT_EQ(LogCount(u8"「load.dp9」は長すぎるので、初めの4000行"), 1);
+}
+
+class SettingsStartupFileTest : public hanaso_test::AppFixture {};
+
+TEST_F(SettingsStartupFileTest, TheStartupFileKeepsTheFirstLinesASettingsTextHas) {
+  const std::string lines = SettingsHeader() + "\r\n" + Sj(u8"00039:kept:発言者名") + "\r\n";
+  WriteFile(text::ToUtf8(Sj(u8"自動読込表示設定.dp9")), lines + std::string((1u << 20) - lines.size(), '\n'));
+  Start();
+  EXPECT_EQ(talk2e->Edit31->Text(), "kept");
+  EXPECT_LE(talk2e->Memo5->Lines().Count(), 4000);
+  EXPECT_EQ(LogCount(u8"「自動読込表示設定.dp9」は長すぎるので、初めの4000行"), 1);
 }
 
 TEST_F(SettingsFilesTest, CancelledLoadAppliesNothing) {

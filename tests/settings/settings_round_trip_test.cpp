@@ -95,7 +95,6 @@ protected:
       case ValueForm::ColourUnsigned:
         return settings::SetKeyColour(component, key.field, 0x102030 + key.number * 2 + phase);
       case ValueForm::FreeText: return settings::SetTextOf(component, "a" + std::to_string(phase) + "\r\nb");
-      case ValueForm::ShortText: return settings::SetTextOf(component, "short" + std::to_string(phase));
       case ValueForm::WebAddress: return settings::SetTextOf(component, phase == 0 ? "http://a.jp:8080/x" : "b.html");
       default: return PutText(component, key, phase);
     }

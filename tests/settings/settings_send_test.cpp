@@ -1,6 +1,7 @@
 // The settings-send window on the simulated LAN: the blocks its buttons
 // send to the partner, the paced send of the whole settings text, and its
 // colour, file-name, edit and slider handlers.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -250,11 +251,17 @@ TEST_F(PartnerStreamsSettingsSend, GeometryEditsMoveTheirUpDownsAndSendOnEveryCh
   EXPECT_EQ(Fsettei_soushin->UpDown12->Position(), 80);
 }
 
+// The LAN cipher's pass phrase stays on this PC: whoever listens on the LAN
+// would have the key of what it enciphers.
 TEST_F(PartnerStreamsSettingsSend, TheWholeSettingsTextGoesOneLinePerTickFromItsOwnCopy) {
+  talk2e->Edit1->SetText("secret-phrase");
   talk2e->Memo5->Lines().Clear();
   talk2e->WriteSettingsLines();
-  const std::vector<std::string> written = talk2e->Memo5->Lines().Lines();
+  std::vector<std::string> written = talk2e->Memo5->Lines().Lines();
   ASSERT_GT(written.size(), 300u);
+  const auto phrase = std::ranges::find(written, "00807:secret-phrase:" + Sj(u8"「暗号化通信」のパスワード"));
+  ASSERT_NE(phrase, written.end());
+  written.erase(phrase);
 
   forms::AsUser(*Fsettei_soushin->Button6).Click();
   EXPECT_EQ(Fsettei_soushin->Label6->Caption(), Sj(u8"送信中"));
@@ -279,6 +286,7 @@ TEST_F(PartnerStreamsSettingsSend, TheWholeSettingsTextGoesOneLinePerTickFromIts
             Sj(u8"送信終了（設定が反映されるには１分くらいかかる場合があります。）"));
   loop.Advance(1000);
   EXPECT_EQ(SentToPartner().size(), expected.size());
+  for (const std::string& sent : SentToPartner()) EXPECT_EQ(sent.find("secret-phrase"), std::string::npos);
 }
 
 TEST_F(PartnerStreamsSettingsSend, ThePartnerAppliesTheWholeTextAndThenTheBlockThatWaited) {
@@ -324,10 +332,14 @@ TEST_F(PartnerStreamsSettingsSend, TheWholeSendNeedsAPartnerAndAnInterval) {
   EXPECT_EQ(SentToPartner().size(), 1u);
 }
 
-TEST_F(PartnerStreamsSettingsSend, ReceiveSendsTheWordThatNothingAnswers) {
+// No PC answers "$send$": the button would show "受信中" for ever.
+TEST_F(PartnerStreamsSettingsSend, ReceiveSaysThatNothingAnswersAndGoesOutOfUse) {
+  const std::string caption = Fsettei_soushin->Label6->Caption();
   forms::AsUser(*Fsettei_soushin->Button7).Click();
-  EXPECT_EQ(Fsettei_soushin->Label6->Caption(), Sj(u8"受信中（２分程度かかる場合があります。）"));
-  EXPECT_EQ(SentToPartner(), std::vector<std::string>{"$send$"});
+  EXPECT_EQ(Fsettei_soushin->Label6->Caption(), caption);
+  EXPECT_TRUE(SentToPartner().empty());
+  EXPECT_FALSE(Fsettei_soushin->Button7->Enabled());
+  EXPECT_EQ(LogCount(u8"「受信」に答えるパソコンは無いので、設定は受信できません。"), 1);
 }
 
 TEST_F(PartnerStreamsSettingsSend, TheLineSpacingComesBackIntoTheWindow) {

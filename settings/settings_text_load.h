@@ -1,0 +1,9 @@
+#pragma once
+// Loading a settings file into the text the reader applies.
+#include <string>
+
+#include "platform/text/strings.h"
+
+// The file's first lines, as many as a settings text has, with a notice when
+// it went on past them; false (the lines unchanged) when it cannot be read.
+bool LoadSettingsText(text::Strings& lines, const std::string& path);
