@@ -80,7 +80,12 @@ void TF_DLL_main::OpenDdeServerConv2() {
 
 void TF_DLL_main::DdeServerConv2Open() { Label44->SetCaption("Link Open"); }
 
-void TF_DLL_main::DdeServerConv2Close() { Label44->SetCaption("Link Close"); }
+// A partner that ends or dies in the middle of a long operation never sends
+// its end: the practice page comes back when its conversation closes.
+void TF_DLL_main::DdeServerConv2Close() {
+  Label44->SetCaption("Link Close");
+  if (Label86->Visible()) RunBusyCode(sj(u8"★Partnerのメモリ処理終了待ち終了★"));
+}
 
 void TF_DLL_main::DdeServerItem2Change(const std::string& data) {
   const std::string line = FirstLine(data);
@@ -99,7 +104,8 @@ void TF_DLL_main::DdeServerItem2Change(const std::string& data) {
 void TF_DLL_main::Edit11Change(forms::Component*) {
   const std::string message = Edit11->Text();
   if (message.empty()) return;
-  DdeClientConv2.PokeDataAsync(kLinkItem, message);
+  if (!DdeClientConv2.PokeDataAsync(kLinkItem, message))
+    AddLogLine(*Memo102, sj(u8"【DDE送信失敗・リンクなし】") + message);
   Edit11->SetText("");
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <string_view>
 
 // The bracketed title of columns 1 to 31 without its number ("[表示a1]"):
 // the channel tag of a raw-log line and of a row's tag list.
@@ -12,6 +13,10 @@ const std::string& LogColumnTag(int column);
 std::string OverflowTag(int column);
 // The ten display columns: what a typist committed, one text per row.
 bool IsDisplayColumn(int column);
+// A line break inside a recorded text as a log field keeps it ("$CRLF$": a
+// field is one line), and the text with its line breaks back, as it is played.
+std::string EscapedLineBreaks(std::string_view text);
+std::string RestoredLineBreaks(std::string_view text);
 // A row's tag list with more tags after it; a list that would outgrow one log
 // field keeps what it had, as a text beyond that would be cut on reading.
 std::string WithTags(const std::string& tags, const std::string& more);

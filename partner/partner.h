@@ -4,6 +4,7 @@
 // practice logs as files, and talks with the main program over its DDE link.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -437,6 +438,8 @@ public:
 
   // === The dispatcher and live recording (partner_dispatch.cpp, partner_recording.cpp, partner_raw_log.cpp) ===
   void DdeServerItem2Change(const std::string& data);
+  // Runs, in order, what arrived before the second start step.
+  void RunStartupMessages();
   void CheckBox2Click(forms::Component* Sender);
   void CheckBox4Click(forms::Component* Sender);
   void RadioButton2Click(forms::Component* Sender);
@@ -463,6 +466,12 @@ public:
   };
 
 private:
+  static constexpr size_t kMaxStartupMessages = 1000;
+  static constexpr size_t kMaxStartupMessageBytes = size_t{4} << 20;
+  void KeepUntilStarted(const std::string& data);
+  std::deque<std::string> StartupMessages;
+  size_t StartupMessageBytes = 0;
+  bool StartupOverflowNoted = false;
   const RecordingChannel* TraineeChannel() const;
   std::string RecordingTimeText();
   bool LogFunctionMustStop() const;
@@ -713,6 +722,7 @@ private:
   void EmitTypistInProgress(bool b);
   void EmitTraineeAndPartnerInProgress();
   void EmitModelTexts();
+  std::string InstructionCode(bool b) const;
   void ChangePairAfterDisplays();
 
 public:

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/time_text.h"
+#include "partner/log_channels.h"
 #include "partner/partner.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
@@ -31,12 +32,11 @@ int LanSlotOf(std::string_view code, char lead) {
 
 }  // namespace
 
-// Up to the first line break, every "," made "，" (the fields of a log row
-// are separated by commas, so a comma would cut the text), then cut on a
-// whole character to what the log readers take of a field.
+// Every line break escaped and every "," made "，" (a log row is one line of
+// fields separated by commas), then cut on a whole character to what the
+// log readers take of a field.
 std::string TFpartner::RecordedText(std::string_view payload) {
-  payload = payload.substr(0, payload.find_first_of("\r\n"));
-  const std::string withoutCommas = text::ReplaceAll(payload, ",", sj(u8"，"));
+  const std::string withoutCommas = text::ReplaceAll(EscapedLineBreaks(payload), ",", sj(u8"，"));
   return std::string(text::CutBytes(withoutCommas, kLogFieldMaxBytes));
 }
 
@@ -45,7 +45,10 @@ void TFpartner::DdeServerItem2Change(const std::string& data) {
     Close();
     return;
   }
-  if (StartupPending) return;
+  if (StartupPending) {
+    KeepUntilStarted(data);
+    return;
+  }
   const std::string time = RecordingTimeText();
   if (LogFunctionMustStop()) {
     CheckBox2->SetChecked(false);
@@ -58,6 +61,26 @@ void TFpartner::DdeServerItem2Change(const std::string& data) {
     return;
   }
   RecordMessage(code, RecordedText(std::string_view(data).substr(2)), time);
+}
+
+// What arrives before the second start step runs after it, in order; a
+// flood beyond what start-up can need is dropped, said once in the error list.
+void TFpartner::KeepUntilStarted(const std::string& data) {
+  if (StartupMessages.size() < kMaxStartupMessages && StartupMessageBytes + data.size() <= kMaxStartupMessageBytes) {
+    StartupMessageBytes += data.size();
+    StartupMessages.push_back(data);
+    return;
+  }
+  if (!StartupOverflowNoted)
+    AddListLine(*Memo16, sj(u8"起動中に受け取ったメッセージが多すぎるため、以降は処理しません。"));
+  StartupOverflowNoted = true;
+}
+
+void TFpartner::RunStartupMessages() {
+  std::deque<std::string> kept = std::move(StartupMessages);
+  StartupMessages.clear();
+  StartupMessageBytes = 0;
+  for (const std::string& data : kept) DdeServerItem2Change(data);
 }
 
 // The log function stamps with the wall clock counted from the midnight of

@@ -123,15 +123,23 @@ void TFpartner::EmitTraineeAndPartnerInProgress() {
   }
 }
 
-// Columns 2 to 9 as model text ("33"), 10 and 11 as instructions ("20").
+// The eight-person monitor's pane ("20" to "27") of typist a or b of the
+// pair played on that side: an instruction for that typist goes there.
+std::string TFpartner::InstructionCode(bool b) const {
+  const int pair = std::max(0, ChosenPair(PlayedPairs(b)));
+  return "2" + std::to_string(2 * pair + (b ? 1 : 0));
+}
+
+// Columns 2 to 9 as model text ("33"), 10 and 11 as instructions for
+// typist a and typist b.
 void TFpartner::EmitModelTexts() {
-  constexpr int kLastModelText = 9, kLastInstruction = 11;
+  constexpr int kLastModelText = 9, kInstructionA = 10, kLastInstruction = 11;
   const forms::CheckBox* boxes[] = {CheckBox_d8,  CheckBox_d9,  CheckBox_d10, CheckBox_d11, CheckBox_d12,
                                     CheckBox_d13, CheckBox_d14, CheckBox_d15, CheckBox_d16, CheckBox_d17};
   for (int column = kModelColumn; column <= kLastInstruction; ++column) {
     const std::string& cell = Table.Cell(column, CurrentRow);
     if (cell.empty()) continue;
-    const std::string code = column <= kLastModelText ? "33" : "20";
+    const std::string code = column <= kLastModelText ? "33" : InstructionCode(column != kInstructionA);
     if (boxes[column - kModelColumn]->Checked()) SendToMainProgram(code, cell);
     if (column == kModelColumn && CheckBox29->Checked()) SendUdpText("33" + cell);
   }

@@ -182,18 +182,14 @@ void TFpartner::CopyLogWithoutEmptyRows() {
 // The raw log is converted when the log function stops.
 void TFpartner::Button2Click(forms::Component*) {}
 
-// Before any save command filled the save buffer it holds nothing of the
-// current log: the table is written back into it first, as "23" does.
-// With nothing in the save buffer yet, the table is written back into it as
-// the save command does; the raw-log view, which may hold a recording that
-// runs, keeps its lines.
+// The table is written back into the save buffer at every click, as the
+// save command does, so that the button never saves an older log; the
+// raw-log view, which may hold a recording that runs, keeps its lines.
 void TFpartner::Button4Click(forms::Component*) {
-  if (RichEdit1->Lines().Count() == 0) {
-    text::Strings rawLog;
-    rawLog.Assign(RichEdit4->Lines());
-    CopyTableToSaveBuffer();
-    RichEdit4->Lines().Assign(rawLog);
-  }
+  text::Strings rawLog;
+  rawLog.Assign(RichEdit4->Lines());
+  CopyTableToSaveBuffer();
+  RichEdit4->Lines().Assign(rawLog);
   SaveLogWithDialog();
 }
 

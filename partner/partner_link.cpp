@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "partner/log_channels.h"
 #include "partner/partner.h"
 #include "platform/text/cp932.h"
 
@@ -38,14 +39,16 @@ void TFpartner::Edit302Change(forms::Component*) {
   const std::string message = Edit302->Text();
   if (message.empty()) return;
   if (text::CharCount(message) >= kLongMessageChars) forms::ShowMessage(sj(u8"1000文字を越えました。長過ぎます"));
-  // A closed link loses the message, as the main program expects.
-  DdeClientConv2.PokeDataAsync(kLinkItem, message);
+  // A closed link loses the message: the error list says which.
+  if (!DdeClientConv2.PokeDataAsync(kLinkItem, message))
+    AddListLine(*Memo16, sj(u8"【DDE送信失敗・リンクなし】") + std::string(text::CutBytes(message, kLogFieldMaxBytes)));
   Edit302->SetText("");
 }
 
+// A recorded text goes out with the line breaks it came with.
 void TFpartner::SendToMainProgram(const std::string& code, std::string_view text) {
   const size_t room = kLongMessageChars - 1 - text::CharCount(code);
-  Edit302->SetText(code + std::string(text::CutChars(text, room)));
+  Edit302->SetText(code + std::string(text::CutChars(RestoredLineBreaks(text), room)));
 }
 
 void TFpartner::DdeServerConv2Open() { Label4->SetCaption("Status: Link Open"); }

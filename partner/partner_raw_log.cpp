@@ -150,6 +150,27 @@ bool LogRowCollector::OpenCarriedRow() {
   return true;
 }
 
+namespace {
+constexpr std::string_view kLineBreakWord = "$CRLF$";
+}  // namespace
+
+// CR LF, a lone CR and a lone LF alike; neither byte is ever part of a
+// double-byte character.
+std::string EscapedLineBreaks(std::string_view text) {
+  std::string escaped;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      escaped += text[i];
+      continue;
+    }
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    escaped += kLineBreakWord;
+  }
+  return escaped;
+}
+
+std::string RestoredLineBreaks(std::string_view text) { return text::ReplaceAll(text, kLineBreakWord, "\r\n"); }
+
 std::string WithTags(const std::string& tags, const std::string& more) {
   return tags.size() + more.size() > kLogFieldMaxBytes ? tags : tags + more;
 }

@@ -116,6 +116,7 @@ void TFpartner::Timer3Timer(forms::Component*) {
   PageControl1->SetActivePage(TabSheet2);
   Memo5_settei->Lines().Clear();
   LoadStartSettings();
+  RunStartupMessages();
 }
 
 void TFpartner::LoadStartSettings() {

@@ -47,6 +47,27 @@ TEST_F(ExternalToolsPartnerLinkTest, TheConversationCarriesTheProgramNameAndShow
   EXPECT_TRUE(loop.RunUntil([] { return F_DLL_main->Label44->Caption() == "Link Close"; }));
 }
 
+// The partner ends in the middle of a long operation: its end never comes,
+// and the practice page comes back as its conversation closes. A send on
+// the link that is gone is noted, not lost without a word.
+TEST_F(ExternalToolsPartnerLinkTest, APartnerThatGoesWhileBusyGivesThePageBackAndFailedSendsAreNoted) {
+  Linked();
+  TF_DLL_main& w = *F_DLL_main;
+  Poke(u8"0A★Partnerのメモリ処理終了待ち開始★");
+  ASSERT_FALSE(w.GroupBox28->Visible());
+  toMain.CloseLink();
+  EXPECT_TRUE(loop.RunUntil([&] { return w.Label44->Caption() == "Link Close"; }));
+  for (forms::Control* group : std::initializer_list<forms::Control*>{w.GroupBox28, w.GroupBox14, w.GroupBox31})
+    EXPECT_TRUE(group->Visible()) << group->Name();
+  EXPECT_FALSE(w.Label86->Visible());
+  EXPECT_FALSE(w.Label87->Visible());
+
+  w.DdeClientConv2.CloseLink();
+  w.Edit11->SetText(Sj(u8"21$連係ログ再生停止"));
+  EXPECT_EQ(w.Edit11->Text(), "");
+  EXPECT_EQ(LastLine(w.Memo102), Sj(u8"【DDE送信失敗・リンクなし】21$連係ログ再生停止"));
+}
+
 // Any payload of "01" links the send box to the partner program; the send
 // box returns at once and empties itself, the poke arrives later.
 TEST_F(ExternalToolsPartnerLinkTest, Code01LinksTheSendBoxWhichNeverWaits) {

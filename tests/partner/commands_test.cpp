@@ -157,7 +157,7 @@ TEST_F(PartnerProgramCommandsTest, TheAutomaticSaveCommandsLeaveOutEmptyRows) {
     Run("27", payload);
 
     EXPECT_EQ(ReadFile(U8(name)), WithCrLf(WithPathLine(WithoutEmptyRows(), InFolder(name))));
-    EXPECT_EQ(ReadFile(U8(name) + "MN"), withNames ? WithCrLf({Sj(u8"佐藤,鈴木")}) : "");
+    EXPECT_EQ(ReadFile(U8(kStem + u8"【301】連係問題「名前」.pt4")), withNames ? WithCrLf({Sj(u8"佐藤,鈴木")}) : "");
     EXPECT_EQ(Sent, (std::vector<std::string>{Sj(kBusy), "03" + Sj(name), Sj(kDone)}));
     EXPECT_EQ(Window().RichEdit4->Lines().Count(), 0);
     fs::remove(FolderPath() / fs::path(name));

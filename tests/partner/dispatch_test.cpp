@@ -140,10 +140,17 @@ TEST_F(PartnerProgramDispatchTest, RecordedTextsKeepTheirCommasAsFullWidthCommas
   EXPECT_EQ(RawLog(), std::vector<std::string>{"13:11:36:0,[経過t],表，ソ，"});
 }
 
-TEST_F(PartnerProgramDispatchTest, ARecordedTextStopsAtItsLineBreakAndAtOneFieldOnAWholeCharacter) {
+// A text of several lines stays one field, in the table and in the raw log,
+// and is played with its line breaks; no line of it can pass for a raw line.
+TEST_F(PartnerProgramDispatchTest, ARecordedTextKeepsItsLineBreaksAndStopsAtOneFieldOnAWholeCharacter) {
   TargetT(Window());
-  Deliver(u8"00first\r\n13:0:0:0,[表示t],forged");
-  EXPECT_EQ(Window().Table.Cell(12, kRow), "first");
+  Deliver(u8"00first\r\n13:0:0:0,[表示t],forged\nlast\r");
+  EXPECT_EQ(Utf8(Window().Table.Cell(12, kRow)), "first$CRLF$13:0:0:0，[表示t]，forged$CRLF$last$CRLF$");
+  Window().CheckBox_d4->SetChecked(true);
+  Sent.clear();
+  Window().EmitLogRow();
+  EXPECT_EQ(Utf8(Sent.front()), "30first\r\n13:0:0:0，[表示t]，forged\r\nlast\r\n");
+
   std::string hundredKilobytes = Sj(u8"10");
   for (int i = 0; i < 50'000; ++i) hundredKilobytes += Sj(u8"あ");
   Window().CurrentRow = kRow + 1;
@@ -151,6 +158,9 @@ TEST_F(PartnerProgramDispatchTest, ARecordedTextStopsAtItsLineBreakAndAtOneField
   const std::string& cell = Window().Table.Cell(13, kRow + 1);
   EXPECT_EQ(cell.size(), 1022u);  // 511 characters: the 512th would end on byte 1024
   EXPECT_TRUE(cell == hundredKilobytes.substr(2, 1022));
+  LogOn(Window());
+  Deliver(u8"10a\nb");
+  EXPECT_EQ(RawLog(), std::vector<std::string>{"13:11:36:0,[経過t],a$CRLF$b"});
 }
 
 TEST_F(PartnerProgramDispatchTest, CloseHoldsAlsoDuringStartUpAndNothingElseDoes) {

@@ -128,11 +128,22 @@ TEST_F(PartnerPlaybackEmitterTest, EachCellGoesOutWithItsCodeUnderItsOption) {
         {9, u8"m9"},
         {10, u8"指示a"},
         {11, u8"指示b"}},
-       {"33m2", "33m3", "33m4", "33m5", "33m6", "33m7", "33m8", "33m9", "20指示a", "20指示b"}},
+       {"33m2", "33m3", "33m4", "33m5", "33m6", "33m7", "33m8", "33m9", "20指示a", "21指示b"}},
       {"an instruction under its own box only",
        {[](TFpartner& w) { w.CheckBox_d16->SetChecked(true); }},
        {{10, u8"指示a"}, {11, u8"指示b"}},
        {"20指示a"}},
+      // Each instruction goes to the eight-person monitor's pane of its own
+      // typist, of the pair played on that side: a3 is pane 5 ("24"), b2 pane 4 ("23").
+      {"instructions to the panes of the played typists",
+       {[](TFpartner& w) {
+         w.CheckBox_d16->SetChecked(true);
+         w.CheckBox_d17->SetChecked(true);
+         w.RadioButton14->SetChecked(true);
+         w.RadioButton25->SetChecked(true);
+       }},
+       {{10, u8"指示a"}, {11, u8"指示b"}},
+       {"24指示a", "23指示b"}},
   };
   for (const Routing& routing : routings) {
     SCOPED_TRACE(routing.name);

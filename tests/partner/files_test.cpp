@@ -171,20 +171,28 @@ TEST_F(PartnerProgramFilesTest, ATextSaveWritesTheMemberNamesBesideTheProgramWhe
   }
 }
 
-TEST_F(PartnerProgramFilesTest, TheSaveButtonWritesTheTableBackIntoAnEmptyBufferAndKeepsOlderPathLines) {
+// Every click saves the table as it stands, whatever a save command put
+// into the save buffer before.
+TEST_F(PartnerProgramFilesTest, TheSaveButtonWritesTheCurrentTableAtEveryClick) {
   ShowBuiltLog(Rows());
   // A recording that runs meanwhile keeps its raw log.
   const std::vector<std::string> recording = {Sj(u8"14:0:0:0,[表示t],こんにちは"), Sj(u8"14:0:0:0,[経過t],$null$")};
   Window().RichEdit4->Lines().Assign(recording);
-  const std::string first = InFolder(u8"first.pt4"), second = InFolder(u8"second.pt4");
-  dialogs.Answers = {"ok:" + first, "ok:" + second};
+  const std::string first = InFolder(u8"first.pt4"), second = InFolder(u8"second.pt4"), third = InFolder(u8"third.pt4");
+  dialogs.Answers = {"ok:" + first, "ok:" + second, "ok:" + third};
   Window().Button4->Click();
   EXPECT_EQ(ReadFile("first.pt4"), WithCrLf(WithPathLine(Rows(), first)));
   EXPECT_EQ(LinesOf(*Window().RichEdit4), recording);
 
+  // A save command fills the buffer with an older log; the table moves on.
+  PokeAndRun(u8"23$連係ログ保存");
+  std::vector<std::string> later = Rows();
+  later.push_back(LogRow("14:0:0:300", {{12, u8"後"}}, u8"[表示t]"));
+  ShowBuiltLog(later);
+  Window().RichEdit4->Lines().Assign(recording);
   Window().Button4->Click();
-  EXPECT_EQ(ReadFile("second.pt4"), WithCrLf(WithPathLine(WithPathLine(Rows(), first), second)));
-  EXPECT_EQ(Sent, (std::vector<std::string>{"03first.pt4", "03second.pt4"}));
+  EXPECT_EQ(ReadFile("third.pt4"), WithCrLf(WithPathLine(later, third)));
+  EXPECT_EQ(LinesOf(*Window().RichEdit4), recording);
 }
 
 TEST_F(PartnerProgramFilesTest, LoadsHonourByteOrderMarksAndEveryLineEnd) {

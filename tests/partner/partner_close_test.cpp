@@ -1,6 +1,6 @@
 // The main program's messages reaching the partner: "$close$" at any time,
-// nothing else before the second start step, every message in the order it
-// was poked; and the two programs started one by the other.
+// everything else from the second start step on, every message in the order
+// it was poked; and the two programs started one by the other.
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -44,20 +44,21 @@ TEST_F(PartnerProgramCloseTest, CloseHalfASecondAfterStartClosesAtOnce) {
   EXPECT_EQ(ReceivedAtLeast(2), (std::vector<std::string>{"01$open$", "00$close$"}));
 }
 
-TEST_F(PartnerProgramCloseTest, BeforeTheSecondStepOtherMessagesChangeNothing) {
+// What the main program sends as soon as it hears "01$open$" waits for the
+// second start step, then runs in the order it came.
+TEST_F(PartnerProgramCloseTest, BeforeTheSecondStepOtherMessagesWaitAndRunAfterIt) {
   Create();
   loop.Advance(500);
   ASSERT_TRUE(peer.Link());
   Window().CheckBox2->SetChecked(true);
   const std::vector<std::string> rawBefore = LinesOf(*Window().RichEdit4);
   PokeAndRun(u8"30こんにちは");
+  PokeAndRun(u8"31さようなら");
   EXPECT_EQ(LinesOf(*Window().RichEdit4), rawBefore);
   EXPECT_TRUE(Window().Visible());
   loop.Advance(700);
   ASSERT_FALSE(Window().StartupPending);
-  if (!Window().CheckBox2->Checked()) Window().CheckBox2->SetChecked(true);
-  PokeAndRun(u8"30こんにちは");
-  EXPECT_EQ(DisplayedPayloads(), std::vector<std::string>{Sj(u8"こんにちは")}) << "the same message after the step";
+  EXPECT_EQ(DisplayedPayloads(), (std::vector<std::string>{Sj(u8"こんにちは"), Sj(u8"さようなら")}));
 }
 
 // Display texts of the eight LAN typists, recorded by the log function, in

@@ -91,13 +91,19 @@ TEST_F(PartnerProgramLinkTest, TheStatusLabelFollowsTheMainProgramsConversation)
   EXPECT_TRUE(loop.RunUntil([&] { return Window().Label4->Caption() == "Status: Link Open"; }));
 }
 
-// A main program that is not there loses the messages without a report.
-TEST_F(PartnerProgramLinkTest, WithTheMainProgramGoneTheSendsAreLostQuietly) {
+// A main program that is not there cannot take the messages: each one is
+// noted in the error list, without a box in the middle of the work.
+TEST_F(PartnerProgramLinkTest, WithTheMainProgramGoneEachLostSendIsNoted) {
   Window().DdeClientConv2.CloseLink();
   Window().Edit302->SetText(Sj(u8"31こんにちは"));
+  Window().Edit302->SetText(Sj(u8"35240"));
   EXPECT_EQ(Window().Edit302->Text(), "");
   EXPECT_TRUE(SettledReceived().empty());
   EXPECT_TRUE(dialogs.Records.empty());
+  const std::vector<std::string> listed = LinesOf(*Window().Memo16);
+  ASSERT_GE(listed.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(listed.end() - 2, listed.end()),
+            (std::vector<std::string>{Sj(u8"【DDE送信失敗・リンクなし】31こんにちは"), Sj(u8"【DDE送信失敗・リンクなし】35240")}));
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ TEST_F(PartnerUdpLinkTest, ReceiveModeForwardsTheTextsToTheMainProgramAndKeepsTh
       {u8"30テスト", u8"30テスト", u8"10:5:7:30,[表示r],テスト"},
       {u8"31途中", u8"31途中", u8"10:5:7:30,[経過r],途中"},
       {u8"33手本の文", u8"33手本の文", u8"10:5:7:30,[手本],手本の文"},
-      // The log keeps one field of one line; the main program gets the text.
-      {u8"30a,b\r\nc", u8"30a,b\r\nc", u8"10:5:7:30,[表示r],a，b"},
+      // The log keeps one field of one line, its line breaks escaped; the main program gets the text.
+      {u8"30a,b\r\nc", u8"30a,b\r\nc", u8"10:5:7:30,[表示r],a，b$CRLF$c"},
       {u8"30", u8"30", u8"10:5:7:30,[表示r],"},
   };
   for (const Case& c : cases) {
