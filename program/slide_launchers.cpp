@@ -43,7 +43,7 @@ void OpenEditorPages(TF_slide_editer& editor) {
 void Ttalk2e::Button_9s_10Click(forms::Component*) {
   SavedAutoFitLines = CheckBox67->Checked();
   if (F_slide_mae_9s->CheckBox11->Checked()) {
-    RadioButton13->SetChecked(true);
+    F_slide_mae_9s->ChooseDisplayOnlyForSlides();
     F_slide_mae_9s->EnterSlideMode();
   }
   ShowWindow(*F_slide_mae_9s);

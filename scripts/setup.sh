@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build ccache pkg-config lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
+  libharfbuzz-dev                            # the vertical forms of glyphs in vertical writing
   fonts-ipafont-gothic fonts-ipafont-mincho
   iproute2
   nftables                                   # routers that masquerade, in the punching test's namespaces

@@ -1,6 +1,7 @@
 // Slide pages to and from the members over the slide port: a page travels as
 // its header, each of its lines and the draw command "$set$", one datagram
 // each, and the receivers rebuild it in the current-page controls.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ constexpr int kReceivedPageLines = 1000;
 // The relay companion knows the slide port by its number on "1ch".
 constexpr const char* kRelayPort = "6733";
 constexpr std::string_view kDrawCommand = "$set$";
+// What one slice of a received page may draw before the loop turns: about
+// a screen of 1920 x 1080, some 5 ms of glyphs.
+constexpr uint64_t kGlyphPixelsInASlice = 2'000'000;
 
 bool IsProbe(const std::string& data) { return data == "$UPP1$" || data == "$UPP2$"; }
 
@@ -51,9 +55,12 @@ void TF_slide_mae_9s::CreateSlideDatagramRoute() {
   slideRoute_ = NewRoute(IdUDPServer1, SlidePort, {SenderInSearchList, SizeLimit(kReceiveLimit), takingSlides},
                          u8"ｘ）スライド前ロール（６７３３）", "slide_mae_9s2");
   slideRoute_->RelayPort = kRelayPort;
+  // Only a datagram that will be kept takes the screen from live captions.
   slideRoute_->Parse = [this](const std::string& text, const std::string&) {
+    const std::optional<std::string> plain = ReadSlideDatagram(text);
+    if (!plain) return;
     SaveLiveSettingsForSlide();
-    ProcessSlideDatagram(text);
+    ActOnSlideText(*plain);
   };
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
                                    uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
@@ -110,11 +117,19 @@ void TF_slide_mae_9s::SendSlideToPeers(const std::string& text) {
 }
 
 void TF_slide_mae_9s::ProcessSlideDatagram(const std::string& text) {
-  if (text.size() > kReceiveLimit) return;
+  if (const std::optional<std::string> plain = ReadSlideDatagram(text)) ActOnSlideText(*plain);
+}
+
+std::optional<std::string> TF_slide_mae_9s::ReadSlideDatagram(const std::string& text) {
+  if (text.size() > kReceiveLimit) return std::nullopt;
   const Ttalk2e& main = *talk2e;
-  const std::string plain = main.CheckBox42->Checked() ? main.DecipherText(text) : text;
-  if (!IsLineText(plain)) return;
-  if (plain.starts_with(kDrawCommand)) return DrawReceivedPage();
+  std::string plain = main.CheckBox42->Checked() ? main.DecipherText(text) : text;
+  if (!IsLineText(plain)) return std::nullopt;
+  return plain;
+}
+
+void TF_slide_mae_9s::ActOnSlideText(const std::string& plain) {
+  if (plain == kDrawCommand) return DrawReceivedPage();
   if (IsPageHeader(plain)) return StartReceivedPage(plain);
   AddReceivedLine(plain);
 }
@@ -134,7 +149,19 @@ void TF_slide_mae_9s::AddReceivedLine(const std::string& line) {
 }
 
 // Drawn whether or not "自分に表示" is ticked; the preview stays as it was.
+// The lines are drawn from a copy, a slice at a time, the loop turning in
+// between; a page that comes while one is being drawn takes its place.
 void TF_slide_mae_9s::DrawReceivedPage() {
-  if (RenderPageHeader() == 0) RenderPageLines();
+  receivedSlices_.Clear();
+  if (RenderPageHeader() != 0 || RadioButton43->Checked()) return talk2e->ServeSlideSnapshot();
+  auto lines = std::make_shared<const std::vector<std::string>>(RichEdit1->Lines().Lines());
+  auto pass = std::make_shared<LinePass>();
+  receivedSlices_.Then(0, [this, lines, pass] { DrawReceivedSlice(lines, pass); });
+}
+
+void TF_slide_mae_9s::DrawReceivedSlice(const std::shared_ptr<const std::vector<std::string>>& lines,
+                                        const std::shared_ptr<LinePass>& pass) {
+  if (DrawLinesInBudget(SlideSurface(), *lines, *pass, kGlyphPixelsInASlice) == 0 && pass->NextLine < lines->size())
+    return receivedSlices_.Then(1, [this, lines, pass] { DrawReceivedSlice(lines, pass); });
   talk2e->ServeSlideSnapshot();
 }

@@ -70,6 +70,9 @@ public:
   // The page steps take line 0 as the first page's header whatever it holds,
   // so lines before a roll's first header belong to its first page. A window
   // left past the roll's end (the roll replaced under it) is taken at the end.
+  // Whether a page follows the current one: its header, alone or not, is
+  // roll line PageEndLine.
+  bool HasNextPage() const;
   int ShowNextPage();
   int ShowPreviousPage();
   int StoreCurrentPage();
@@ -269,7 +272,8 @@ public:
   // === Contents cursor (slide_show.cpp) ===
   forms::CheckBox* CheckBox5 = nullptr;  // "連動スクロール": the roll view follows the cursor
   // Loads and draws the page under the contents cursor, hands it to
-  // SelectedPageShown, then selects the next entry. Always 0.
+  // SelectedPageShown, then selects the next entry; on the closing entry
+  // nothing is loaded or handed on. Always 0.
   int ShowSelectedPage();
   // Down or Up: the cursor one entry on, without showing it; false for Up
   // on the first entry, which the list keeps.
@@ -442,6 +446,21 @@ public:
   // The same on any canvas.
   int DrawPageHeader(gfx::Canvas& canvas);
   int DrawPageLines(gfx::Canvas& canvas);
+  // What the last line drawn in one lines pass measured, and where the pass
+  // stands in its lines.
+  struct LinePass {
+    int LineHeight = 0;
+    int TextWidth = 0;
+    int Pitch = 0;  // of vertical writing: the font size in pixels
+    size_t NextLine = 0;
+    // The pixels of the pictures loaded and drawn so far: what they cost.
+    uint64_t PicturePixels = 0;
+  };
+  // Draws lines from pass.NextLine on until they cost more than budget
+  // (glyph and picture pixels) or none is left: 1 when a line is refused
+  // (the pass ends there), else 0.
+  int DrawLinesInBudget(gfx::Canvas& canvas, const std::vector<std::string>& lines, LinePass& pass,
+                        uint64_t budget);
   int DrawOutlinedText(gfx::Canvas& canvas, int x, int y, const std::string& direction, const std::string& text,
                        int edgeWidth, gfx::Color edgeColour);
   int DrawVideoFrame(gfx::Canvas& canvas);
@@ -533,7 +552,6 @@ protected:
   int PageNumber() const;
 
   // === Drawing steps (slide_renderer.cpp) ===
-  struct LinePass;
   static gfx::Canvas& SlideSurface();
   // The main window's page, scaled into the whole preview.
   void CopyToPreview();

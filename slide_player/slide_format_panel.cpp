@@ -7,6 +7,7 @@
 
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/busy_cursor.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_player/slide_files.h"
@@ -150,15 +151,14 @@ void SlideEngine::ChoiceSideEffect(forms::RadioButton* choice) {
     for (forms::Label* notice : {Label53, Label54, Label55}) notice->SetVisible(choice == RadioButton43);
 }
 
-// The box shows its colour on black when the colour's decimal text sorts
-// after "10" byte by byte ("5", "100", "255" and "16777215"), otherwise on
-// white ("0", "1", "10" and negative numbers): a text comparison on purpose.
+// The box shows its colour on black when the colour is above 10, otherwise
+// (the darkest reds, and negative numbers) on white.
 void SlideEngine::Edit6Change(forms::Component*) {
   if (Edit6->Text().empty()) return;
   const std::optional<int> colour = BoxNumber(*Edit6, u8"色");
   if (!colour) return;
   Edit6->SetFontColor(static_cast<gfx::Color>(*colour));
-  Edit6->SetColor(std::to_string(*colour) > "10" ? gfx::kBlack : gfx::kWhite);
+  Edit6->SetColor(*colour > 10 ? gfx::kBlack : gfx::kWhite);
 }
 
 // === Pickers: a cancelled dialog changes nothing ===
@@ -215,6 +215,7 @@ void TF_slide_mae_9s::Button28Click(forms::Component*) {
                         sj(u8"avi動画(avi.*)|*.avi|wmv動画(wmv.*)|*.wmv|mpg動画(mpg.*)|*.mpg|全てのファイル(*.*)|*.*")))
     return;
   Edit32->SetText(SlideFileLastPart(dialog.FileName));
+  const forms::BusyCursor loading;
   MediaPlayer1->Close();
   MediaPlayer1->SetFileName(dialog.FileName);
   RadioButton51->SetChecked(true);

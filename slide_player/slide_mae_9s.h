@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/loop/step_queue.h"
 #include "platform/net/udp_server.h"
 #include "slide_player/slide_engine.h"
 
@@ -174,6 +176,15 @@ public:
   forms::Timer* Timer1 = nullptr;  // the first-open tab walk, idle until the main window's slide button starts it
   // Gives the main window over to the slide screen and draws the current page.
   int EnterSlideMode();
+  // A page about to be shown with "自分に表示" on a framed main window, whose
+  // slide surface is hidden: the main window becomes the slide screen, as
+  // its slide button makes it ("表示用" chosen), without drawing; the page
+  // shown then draws itself.
+  void TakeOverFramedWindow();
+  // The main window's "表示用" chosen for slides; the typist's layout choice
+  // before it is kept, and ticked again when the window closes and gives
+  // the main window back (GiveBackInputLayout).
+  void ChooseDisplayOnlyForSlides();
   // Saves the live display settings once, when slides take over from captions.
   int SaveLiveSettingsForSlide();
 
@@ -270,8 +281,7 @@ public:
 
 protected:
   void PageTakenAsDefaults() override;
-  // Sends the page shown whole with "送信する" (the page already held when
-  // the cursor is on the closing entry).
+  // Sends the page shown whole with "送信する".
   void SelectedPageShown() override;
   // Every editing command stores the page being edited before it changes the roll.
   int ApplyFormatChange() override { return ApplyPendingEdit(); }
@@ -285,12 +295,24 @@ private:
   void CreateSlideDatagramRoute();
   // To the members, and to the relay companion while "送信する" is ticked.
   void SendEnciphered(const std::string& datagram);
+  // The datagram's text, deciphered when the cipher is on; nothing for one
+  // that is too long or holds no line text (binary, a line break, a text
+  // that did not decipher).
+  static std::optional<std::string> ReadSlideDatagram(const std::string& text);
+  void ActOnSlideText(const std::string& plain);
   void StartReceivedPage(const std::string& header);
   void AddReceivedLine(const std::string& line);
   void DrawReceivedPage();
+  void DrawReceivedSlice(const std::shared_ptr<const std::vector<std::string>>& lines,
+                         const std::shared_ptr<LinePass>& pass);
+  evloop::StepQueue receivedSlices_;
   std::shared_ptr<ReceiveRoute> slideRoute_;
   // The received page was full and said so; the next header starts afresh.
   bool receivedPageFull_ = false;
+  // EnterSlideMode but its drawing.
+  void TakeOverMainWindow();
+  void GiveBackInputLayout();
+  forms::RadioButton* layoutBeforeSlides_ = nullptr;
 };
 
 inline TF_slide_mae_9s* F_slide_mae_9s = nullptr;

@@ -1,10 +1,37 @@
 // The main window given over to the slide screen, and the live display
 // settings kept for the return of the captions.
+#include <utility>
+
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "slide_player/slide_mae_9s.h"
 
 int TF_slide_mae_9s::EnterSlideMode() {
+  TakeOverMainWindow();
+  RenderCurrentPage();
+  return 0;
+}
+
+void TF_slide_mae_9s::TakeOverFramedWindow() {
+  if (!CheckBox11->Checked() || talk2e->SecondSurfaceActive) return;
+  ChooseDisplayOnlyForSlides();
+  TakeOverMainWindow();
+}
+
+void TF_slide_mae_9s::ChooseDisplayOnlyForSlides() {
+  Ttalk2e& main = *talk2e;
+  if (!layoutBeforeSlides_) {
+    for (forms::RadioButton* choice : {main.RadioButton4, main.RadioButton5, main.RadioButton13})
+      if (choice->Checked()) layoutBeforeSlides_ = choice;
+  }
+  main.RadioButton13->SetChecked(true);
+}
+
+void TF_slide_mae_9s::GiveBackInputLayout() {
+  if (layoutBeforeSlides_) std::exchange(layoutBeforeSlides_, nullptr)->SetChecked(true);
+}
+
+void TF_slide_mae_9s::TakeOverMainWindow() {
   Ttalk2e& main = *talk2e;
   main.InputLayout = 0;
   main.WordProcessorStage = 0;
@@ -21,8 +48,6 @@ int TF_slide_mae_9s::EnterSlideMode() {
   main.SetBorderStyle(forms::BorderStyle::None);
   main.RenderDisplay();
   main.RenderSecondDisplay();
-  RenderCurrentPage();
-  return 0;
 }
 
 // The display receiver reads the file back from the program folder when the

@@ -7,8 +7,8 @@
 #include "slide_player/slide_mae_9s.h"
 
 int TF_slide_mae_9s::SetNextPageTime(const std::string& code) {
+  if (!HasNextPage()) return StopPlayWith(sj(u8"前ロールが終わった"));
   text::Strings& roll = RichEdit2->Lines();
-  if (PageEndLine >= roll.Count() - 1) return StopPlayWith(sj(u8"前ロールが終わった"));
   const SlideFields fields = SplitSlideFields(roll[PageEndLine]);
   ReportExtraCommas(fields, sj(u8"このページ指示にはカンマが多すぎる!"));
   // The header keeps fields 0 to 12, takes the code as its time and ends there.

@@ -1,6 +1,7 @@
 // Drawing the current page on the main window's frameless surface: the
 // header pass prepares the window, erases, draws the background and drives
 // the page video; the lines pass draws every text and picture line.
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -9,7 +10,9 @@
 
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/busy_cursor.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_player/slide_engine.h"
@@ -101,6 +104,26 @@ private:
 // The surface as far as the main window shows it.
 gfx::Rect WholeSurface() { return {0, 0, talk2e->Image2->Width(), talk2e->Image2->Height()}; }
 
+// Whatever a page asks, the window stays whole on the screen.
+void KeepOnScreen(forms::Control& window) {
+  const forms::ScreenInfo& screen = forms::Screen();
+  const int width = std::min(window.Width(), screen.Width), height = std::min(window.Height(), screen.Height);
+  window.SetBounds(std::clamp(window.Left(), 0, screen.Width - width), std::clamp(window.Top(), 0, screen.Height - height),
+                   width, height);
+}
+
+uint64_t VisibleArea(const gfx::Rect& r) {
+  const gfx::Rect page = WholeSurface();
+  const int64_t width = std::min(r.Right, page.Right) - std::max(r.Left, page.Left);
+  const int64_t height = std::min(r.Bottom, page.Bottom) - std::max(r.Top, page.Top);
+  return width > 0 && height > 0 ? uint64_t(width * height) : 0;
+}
+
+// No letter taller than the page, no edge wider than it: more could not be
+// seen, and would only cost drawing.
+int LargestFontSize() { return WholeSurface().Height() * 72 / 96; }
+int WidestEdge() { return WholeSurface().Height(); }
+
 void FillSurface(gfx::Canvas& canvas, gfx::Color colour) {
   canvas.Pen.Color = colour;
   canvas.Brush = {colour, gfx::BrushStyle::Solid};
@@ -108,13 +131,6 @@ void FillSurface(gfx::Canvas& canvas, gfx::Color colour) {
 }
 
 }  // namespace
-
-// What the last line drawn in one lines pass measured.
-struct SlideEngine::LinePass {
-  int LineHeight = 0;
-  int TextWidth = 0;
-  int Pitch = 0;  // of vertical writing: the font size in pixels
-};
 
 // Marked for the screen before it is drawn on: the view repaints once the
 // loop turns, after the drawing.
@@ -178,6 +194,7 @@ void SlideEngine::LoadPageVideo(const std::string& name) {
     return;
   }
   Edit32->SetText(SlideFileLastPart(name));
+  const forms::BusyCursor loading;
   MediaPlayer1->SetFileName(*path);
   MediaPlayer1->Close();
   VideoLoaded = MediaPlayer1->Open();
@@ -202,13 +219,16 @@ int SlideEngine::PlaceMainWindow(const SlideFields& fields) {
                  {5, u8"ウィンドの幅", kWindowSize, &forms::Control::SetWidth},
                  {6, u8"ウィンドの高さ", kWindowSize, &forms::Control::SetHeight}};
   forms::Control& window = *talk2e;
+  bool placed = false;
   for (const auto& place : kPlaces) {
     const std::string& field = fields[place.Field];
     if (field.empty()) continue;
     const std::optional<int> value = WholeNumber(field, place.Range);
     if (!value) return RefuseNumber(place.What, field, place.Range);
     (window.*place.Set)(*value);
+    placed = true;
   }
+  if (placed) KeepOnScreen(window);
   return 0;
 }
 
@@ -332,8 +352,15 @@ int SlideEngine::DrawVideoFrame(gfx::Canvas& canvas) {
 int SlideEngine::DrawPageLines(gfx::Canvas& canvas) {
   if (RadioButton43->Checked()) return 0;
   LinePass pass;
-  for (const std::string& line : RichEdit1->Lines().Lines())
-    if (DrawPageLine(canvas, line, pass) != 0) return 1;
+  return DrawLinesInBudget(canvas, RichEdit1->Lines().Lines(), pass, UINT64_MAX);
+}
+
+int SlideEngine::DrawLinesInBudget(gfx::Canvas& canvas, const std::vector<std::string>& lines, LinePass& pass,
+                                   uint64_t budget) {
+  const uint64_t glyphsBefore = gfx::fonts::DrawnGlyphPixels(), picturesBefore = pass.PicturePixels;
+  auto spent = [&] { return gfx::fonts::DrawnGlyphPixels() - glyphsBefore + pass.PicturePixels - picturesBefore; };
+  while (pass.NextLine < lines.size() && spent() <= budget)
+    if (DrawPageLine(canvas, lines[pass.NextLine++], pass) != 0) return 1;
   return 0;
 }
 
@@ -369,6 +396,7 @@ int SlideEngine::SetLineFont(gfx::Canvas& canvas, const SlideFields& fields, boo
     font.Size = *size;
     if (!offsetLine) LineState.FontSize = *size;
   }
+  font.Size = std::min(font.Size, LargestFontSize());
   if (fields[4].empty()) {
     font.Color = LineState.Colour;
   } else {
@@ -399,7 +427,10 @@ int SlideEngine::DrawPictureLine(gfx::Canvas& canvas, const SlideFields& fields,
   const std::optional<int> height = WholeNumber(fields[9], kPictureSize);
   if (!height) return RefuseNumber(u8"画の高さ", fields[9], kPictureSize);
   if (!LoadLinePicture(fields[0])) return 0;
-  canvas.StretchDraw({at.X, at.Y, at.X + *width, at.Y + *height}, Image2->Picture());
+  const gfx::Bitmap& picture = Image2->Picture();
+  const gfx::Rect place{at.X, at.Y, at.X + *width, at.Y + *height};
+  canvas.StretchDraw(place, picture);
+  pass.PicturePixels += uint64_t(picture.Width()) * picture.Height() + VisibleArea(place);
   pass.LineHeight = *height;
   pass.TextWidth = *width;
   pass.Pitch = canvas.Font.Height();
@@ -447,14 +478,15 @@ int SlideEngine::DrawLineEdge(gfx::Canvas& canvas, const SlideFields& fields, gf
     return 0;
   }
   if (edge.starts_with('c')) {
-    DrawOutlinedText(canvas, at.X, at.Y, fields[7], fields[0], LineState.EdgeWidth, LineState.EdgeColour);
+    DrawOutlinedText(canvas, at.X, at.Y, fields[7], fields[0], std::min(LineState.EdgeWidth, WidestEdge()),
+                     LineState.EdgeColour);
     return 0;
   }
   const std::optional<int> colour = text::ParseInt(edge);
   if (!colour) return RefuseNumber(u8"縁取りの色", edge, kAnyNumber);
   const std::optional<int> width = WholeNumber(fields[6], kEdgeWidth);
   if (!width) return RefuseNumber(u8"縁取りの幅", fields[6], kEdgeWidth);
-  DrawOutlinedText(canvas, at.X, at.Y, fields[7], fields[0], *width, *colour);
+  DrawOutlinedText(canvas, at.X, at.Y, fields[7], fields[0], std::min(*width, WidestEdge()), *colour);
   if (!offsetLine) {
     LineState.EdgeColour = *colour;
     LineState.EdgeWidth = *width;

@@ -164,10 +164,12 @@ void SlideEngine::LoadPageAt(int start, int end, int number) {
 }
 
 // A header on the very last line is never reached: there is no line after it.
+bool SlideEngine::HasNextPage() const { return PageEndLine >= 0 && PageEndLine < RichEdit2->Lines().Count(); }
+
 int SlideEngine::ShowNextPage() {
   const text::Strings& roll = RichEdit2->Lines();
   const int count = roll.Count();
-  if (PageEndLine < 0 || PageEndLine >= count - 1) return 1;
+  if (!HasNextPage()) return 1;
   int next = PageEndLine + 1;
   while (next < count && !IsPageHeader(roll[next])) ++next;
   LoadPageAt(PageEndLine, next, PageNumber() + 1);

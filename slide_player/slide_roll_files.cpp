@@ -6,6 +6,7 @@
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/busy_cursor.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "slide_player/slide_mae_9s.h"
@@ -95,6 +96,7 @@ void TF_slide_mae_9s::ReportLargeRoll(size_t bytes) { PostLargeRollNotice(sj(u8"
 void TF_slide_mae_9s::Button3Click(forms::Component*) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   if (!AskForRollFile(dialog)) return;
+  const forms::BusyCursor loading;
   text::Strings loaded;
   size_t bytes = 0;
   if (!ReadRollFile(dialog.FileName, loaded, bytes)) return;
@@ -110,9 +112,7 @@ void TF_slide_mae_9s::TakeNewRoll(std::vector<std::string> roll) {
   PageStartLine = PageEndLine = 0;
   Label2->SetCaption("0");
   Edit1->SetText("1");
-  // A lone header is no page to step to; the editor still takes it, uncounted,
-  // so that the next store writes it back instead of the page shown before.
-  if (ShowNextPage() != 0 && RichEdit2->Lines().Count() > 0) LoadPageAt(0, 1, 0);
+  ShowNextPage();
   RenderCurrentPage();
   BuildSlideContents();
   RichEdit3->SetFocus();

@@ -8,6 +8,7 @@
 #include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/busy_cursor.h"
 #include "platform/text/cp932.h"
 #include "slide_player/slide_contents.h"
 #include "slide_player/slide_mae.h"
@@ -68,6 +69,7 @@ void TF_slide_mae::Button2Click(forms::Component*) { LoadSlotRoll(SlideSlot::C);
 void TF_slide_mae::LoadSlotRoll(SlideSlot which) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   if (!AskForRollFile(dialog)) return;
+  const forms::BusyCursor loading;
   SlotControls& slot = Slot(which);
   if (slot.Choice->Checked())
     ChooseSlotLayout(slot.Choice);

@@ -57,8 +57,8 @@ using SplitFormat = std::function<std::array<std::string, 14>(const std::string&
 
 // The eight notes, then a separator.
 void AddSettingNotes(text::Strings& out);
-// 1001 to 1006, 1101 to 1110, 1201 to 1210, 1301 to 1310 (fields 8 and 9
-// left out) and 1401 to 1403, a separator between the groups.
+// 1001 to 1013, 1101 to 1110, 1201 to 1210, 1301 to 1310 and 1401 to 1403,
+// a separator between the groups: every field the reader takes.
 void AddDefaultsSettings(text::Strings& out, const SlideEngine& engine, const forms::Edit& separator,
                          const SplitFormat& split);
 // A separator and the apply line 1999.

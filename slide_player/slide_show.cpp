@@ -71,8 +71,7 @@ void SlideEngine::SelectContentsLine(int line, int scroll) {
 
 int SlideEngine::ShowSelectedPage() {
   const int line = TakeContentsCursorLine();
-  LoadPageFromContents(line);
-  SelectedPageShown();
+  if (LoadPageFromContents(line) == 0) SelectedPageShown();
   SelectContentsLine(line + 1, 1);
   if (CheckBox5->Checked()) ScrollRollToContentsLine();
   return 0;
@@ -93,6 +92,7 @@ void TF_slide_mae_9s::SelectedPageShown() {
 void TF_slide_mae_9s::RichEdit3KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState Shift) {
   if (IsShowKey(Key)) {
     SaveLiveSettingsForSlide();
+    TakeOverFramedWindow();
     ShowSelectedPage();
     talk2e->ServeSlideSnapshot();
   } else if (Key == forms::vk::Down || Key == forms::vk::Up) {

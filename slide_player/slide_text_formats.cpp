@@ -30,6 +30,27 @@ std::string DefaultedLine(SlideEngine& w, std::string text, const std::string& l
   return text + CommaSlots(w.FormatSlots, 1, 3) + "," + colour + CommaSlots(w.FormatSlots, 5, 13);
 }
 
+// The defaults boxes a text's attached defaults write, as they stood: put
+// back when the text is refused after its defaults were read.
+class KeptDefaults {
+public:
+  explicit KeptDefaults(TF_slide_mae_9s& w)
+      : w_(w),
+        texts_{w.Edit22->Text(), w.Edit23->Text(), w.Edit25->Text(), w.Edit43->Text(), w.Edit24->Text(),
+               w.Edit19->Text()},
+        numberTitles_(w.CheckBox4->Checked()) {}
+  void Restore() const {
+    const std::array<forms::Edit*, 6> boxes{w_.Edit22, w_.Edit23, w_.Edit25, w_.Edit43, w_.Edit24, w_.Edit19};
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetText(texts_[i]);
+    w_.CheckBox4->SetChecked(numberTitles_);
+  }
+
+private:
+  TF_slide_mae_9s& w_;
+  std::array<std::string, 6> texts_;
+  bool numberTitles_;
+};
+
 }  // namespace
 
 void PostTextImportNotice() {
@@ -162,9 +183,9 @@ void TF_slide_mae_9s::Button34Click(forms::Component*) {
   std::vector<std::string> settings, body;
   SplitSettingLines(file.Lines(), settings, body);
   Memo1->Lines().Assign(std::move(settings));
-  if (CheckBox9->Checked() && ReadDefaultsFile() != 0) return;
+  const KeptDefaults kept(*this);
   std::vector<std::string> roll;
-  if (ImportTextRoll(body, roll) != 0) return;
+  if ((CheckBox9->Checked() && ReadDefaultsFile() != 0) || ImportTextRoll(body, roll) != 0) return kept.Restore();
   if (CheckBox9->Checked()) TakeDefaultsIntoCurrentPage();
   Label19->SetCaption(BareName(dialog.FileName));
   TakeNewRoll(std::move(roll));

@@ -49,9 +49,8 @@ void TF_slide_mae_9s::Timer2Timer(forms::Component*) {
 
 // The next page is the one whose header is the line after the page shown.
 int TF_slide_mae_9s::FindNextPageTime() {
-  const text::Strings& roll = RichEdit2->Lines();
-  if (PageEndLine < 0 || PageEndLine >= roll.Count() - 1) return StopPlayWith(sj(u8"前ロールが終わった"));
-  const SlideFields fields = SplitSlideFields(roll[PageEndLine]);
+  if (!HasNextPage()) return StopPlayWith(sj(u8"前ロールが終わった"));
+  const SlideFields fields = SplitSlideFields(RichEdit2->Lines()[PageEndLine]);
   ReportExtraCommas(fields, sj(u8"このページ指示にはカンマが多すぎる!"));
   const std::string& time = fields[kPageTimeField];
   if (time.empty()) {

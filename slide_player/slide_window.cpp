@@ -36,6 +36,7 @@ void TF_slide_mae_9s::FormClose(forms::Component*, forms::CloseAction&) {
   StopTimedPlay();
   MediaPlayer1->Close();
   talk2e->ReturnToFramedScreen();
+  GiveBackInputLayout();
 }
 
 void TF_slide_mae_9s::FormResize(forms::Component*) { RestoreWhenMinimised(*this); }
@@ -272,6 +273,7 @@ void TF_slide_mae_9s::Edit8KeyDown(forms::Component*, uint16_t& Key, forms::Shif
 // === Display buttons ===
 
 void TF_slide_mae_9s::Button1Click(forms::Component*) {
+  TakeOverFramedWindow();
   RenderCurrentPage();
   RichEdit3->SetFocus();
 }
@@ -284,7 +286,7 @@ void TF_slide_mae_9s::Button2Click(forms::Component*) {
 }
 
 void TF_slide_mae_9s::Button17Click(forms::Component*) {
-  talk2e->RadioButton13->SetChecked(true);
+  ChooseDisplayOnlyForSlides();
   EnterSlideMode();
   BringToFront();
   RichEdit3->SetFocus();

@@ -214,15 +214,30 @@ void BitmapCanvas::BlendGlyph(const fonts::GlyphImage& glyph, Point origin, uint
   }
 }
 
+// Whether the span [from, to) along a text run, one cell of the font around
+// it for the glyph's overhang, reaches the bitmap at all.
+bool BitmapCanvas::SpanReachesTarget(Point start, fonts::Direction d, int from, int to) const {
+  const int cell = Font.Height();
+  const std::array<Point, 4> corners{OnScreen(start, d, from - cell, -cell), OnScreen(start, d, to + cell, -cell),
+                                     OnScreen(start, d, from - cell, 2 * cell),
+                                     OnScreen(start, d, to + cell, 2 * cell)};
+  const auto [left, right] = std::minmax({corners[0].X, corners[1].X, corners[2].X, corners[3].X});
+  const auto [top, bottom] = std::minmax({corners[0].Y, corners[1].Y, corners[2].Y, corners[3].Y});
+  return right >= 0 && left < target_.Width() && bottom >= 0 && top < target_.Height();
+}
+
 void BitmapCanvas::TextOut(int x, int y, std::string_view cp932) {
-  const fonts::TextRun run = fonts::LayOut(Font, cp932);
   const fonts::Direction d = fonts::DirectionOf(Font.Escapement);
   const Point start{x, y};
+  const fonts::TextRun run =
+      fonts::LayOut(Font, cp932, [&](int from, int to) { return SpanReachesTarget(start, d, from, to); });
   if (Brush.Style == BrushStyle::Solid)
     FillTextArea(start, d, {0, 0, run.width, Font.Height()}, ToPixel(Brush.Color));
   const uint32_t ink = ToPixel(Font.Color);
-  for (const fonts::PlacedGlyph& glyph : run.glyphs)
+  for (const fonts::PlacedGlyph& glyph : run.glyphs) {
     BlendGlyph(*glyph.image, OnScreen(start, d, glyph.x, glyph.y), ink);
+    fonts::CountDrawnGlyph(*glyph.image);
+  }
   auto drawBand = [&](const fonts::Band& band) {
     FillTextArea(start, d, {0, band.offset, run.width, band.offset + band.thickness}, ink);
   };
@@ -230,7 +245,9 @@ void BitmapCanvas::TextOut(int x, int y, std::string_view cp932) {
   if (Font.Style & fsStrikeOut) drawBand(run.strikeOut);
 }
 
-int BitmapCanvas::TextWidth(std::string_view cp932) { return fonts::LayOut(Font, cp932).width; }
+int BitmapCanvas::TextWidth(std::string_view cp932) {
+  return fonts::LayOut(Font, cp932, [](int, int) { return false; }).width;
+}
 
 int BitmapCanvas::TextHeight(std::string_view) { return Font.Height(); }
 

@@ -6,6 +6,8 @@
 
 namespace gfx {
 
+// Glyphs of a text that fall wholly outside the bitmap are neither rendered
+// nor drawn.
 class BitmapCanvas final : public Canvas {
 public:
   explicit BitmapCanvas(Bitmap& target) : target_(target) {}
@@ -27,6 +29,7 @@ private:
   void Mix(const Rect& r, uint32_t pixel);
   void Fill(const Rect& r, uint32_t pixel);
   void StampLine(Point from, Point to);
+  bool SpanReachesTarget(Point start, fonts::Direction d, int from, int to) const;
   void FillTextArea(Point start, fonts::Direction d, const Rect& area, uint32_t pixel);
   void BlendGlyph(const fonts::GlyphImage& glyph, Point origin, uint32_t ink);
   void CopyScaled(const Rect& dest, const Bitmap& src, const Rect& srcRect);

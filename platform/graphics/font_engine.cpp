@@ -4,8 +4,12 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -22,6 +26,8 @@ namespace {
 // Past this many bytes of glyph images the cache starts over; images still
 // in use by a laid-out run stay alive through their shared pointers.
 constexpr size_t kGlyphCacheBudget = size_t{64} << 20;
+// Entries of the advance and vertical-form caches before they start over.
+constexpr size_t kAdvanceCacheEntries = size_t{1} << 16;
 constexpr unsigned kRenderedStyles = fsBold | fsItalic;
 constexpr FT_Fixed kItalicShear = 0x0366A;  // about 12 degrees
 
@@ -31,6 +37,9 @@ FT_Fixed ToFixed(double value) { return static_cast<FT_Fixed>(std::lround(value 
 
 struct OpenFace {
   FT_Face face = nullptr;
+  // The face's own layout tables, for the vertical forms of its glyphs;
+  // made at the first vertical run.
+  hb_font_t* shaper = nullptr;
   // Font units; the text cell is ascender + descender tall.
   int ascender = 0, descender = 0;
   int underlinePosition = 0, underlineThickness = 0;
@@ -95,11 +104,15 @@ struct GlyphKeyHash {
   }
 };
 
+FT_Pos EmboldenStrength(FT_Face face) { return face->size->metrics.x_ppem * 64 / 24; }
+
+int RoundedPixels(FT_Pos value26Dot6) { return static_cast<int>((value26Dot6 + 32) >> 6); }
+
 // Returns the pixels the advance grows by.
 int Embolden(FT_GlyphSlot slot) {
-  const FT_Pos strength = slot->face->size->metrics.x_ppem * 64 / 24;
+  const FT_Pos strength = EmboldenStrength(slot->face);
   FT_Outline_Embolden(&slot->outline, strength);
-  return static_cast<int>((strength + 32) >> 6);
+  return RoundedPixels(strength);
 }
 
 void Slant(FT_GlyphSlot slot) {
@@ -131,12 +144,14 @@ public:
     if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
   }
   ~Engine() {
+    for (const auto& [file, face] : byFile_)
+      if (face->shaper) hb_font_destroy(face->shaper);
     if (library_) FT_Done_FreeType(library_);
   }
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  TextRun LayOut(const Font& font, std::string_view text) {
+  TextRun LayOut(const Font& font, std::string_view text, const GlyphWanted& wanted) {
     TextRun run;
     const int height = font.Height();
     if (height < 1 || height > kMaxPixelHeight) return run;
@@ -150,13 +165,18 @@ public:
     for (size_t pos = 0; pos < text.size(); pos += text::CharLength(text, pos)) {
       const char32_t c = DecodeCp932Char(text, pos);
       if (c < U' ') continue;  // control characters would only show as boxes
-      key.index = FT_Get_Char_Index(face->face, c);
       if (vertical && text::CharLength(text, pos) == 2) {
-        PlaceUpright(run, key, height);
+        key.index = VerticalGlyph(*face, c);
+        PlaceUpright(run, key, height, wanted);
+        continue;
+      }
+      key.index = FT_Get_Char_Index(face->face, c);
+      if (wanted && !wanted(run.width, run.width + Advance(key))) {
+        run.width += Advance(key);
         continue;
       }
       std::shared_ptr<const GlyphImage> image = Glyph(key);
-      run.glyphs.push_back({image, run.width, run.ascent});
+      run.glyphs.push_back({image, run.width, run.ascent, key.index});
       run.width += image->advance;
     }
     return run;
@@ -168,11 +188,41 @@ private:
   // Turned by +90 degrees against the text, the glyph's baseline runs across
   // the run and its top faces the run's start: it takes one cell along the
   // text, its advance centred across it.
-  void PlaceUpright(TextRun& run, GlyphKey key, int height) {
+  void PlaceUpright(TextRun& run, GlyphKey key, int height, const GlyphWanted& wanted) {
     key.escapement = NormalizedEscapement(key.escapement + 900);
-    std::shared_ptr<const GlyphImage> image = Glyph(key);
-    run.glyphs.push_back({image, run.width + run.ascent, (height + image->advance) / 2});
+    if (!wanted || wanted(run.width, run.width + height)) {
+      std::shared_ptr<const GlyphImage> image = Glyph(key);
+      run.glyphs.push_back({image, run.width + run.ascent, (height + image->advance) / 2, key.index});
+    }
     run.width += height;
+  }
+
+  // The glyph the face's vertical substitutions ("vert", "vrt2") give the
+  // character: the long vowel mark standing, brackets and stops turned or
+  // moved for vertical writing; the plain glyph where the face has none.
+  FT_UInt VerticalGlyph(OpenFace& face, char32_t c) {
+    const auto key = std::make_pair(&face, c);
+    auto found = verticalGlyphs_.find(key);
+    if (found != verticalGlyphs_.end()) return found->second;
+    if (!face.shaper) {
+      hb_face_t* tables = hb_ft_face_create_referenced(face.face);
+      face.shaper = hb_font_create(tables);
+      hb_face_destroy(tables);
+    }
+    static const std::array<hb_feature_t, 2> kVerticalForms{
+        hb_feature_t{HB_TAG('v', 'e', 'r', 't'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        hb_feature_t{HB_TAG('v', 'r', 't', '2'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+    hb_buffer_t* buffer = hb_buffer_create();
+    const uint32_t codePoint = c;
+    hb_buffer_add_utf32(buffer, &codePoint, 1, 0, 1);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.shaper, buffer, kVerticalForms.data(), kVerticalForms.size());
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
+    const FT_UInt index = count == 1 ? glyphs[0].codepoint : FT_Get_Char_Index(face.face, c);
+    hb_buffer_destroy(buffer);
+    if (verticalGlyphs_.size() > kAdvanceCacheEntries) verticalGlyphs_.clear();
+    return verticalGlyphs_.emplace(key, index).first->second;
   }
 
   OpenFace* FaceNamed(const std::string& cp932Name) {
@@ -195,9 +245,28 @@ private:
   }
 
   void TrimCache() {
+    if (advances_.size() > kAdvanceCacheEntries) advances_.clear();
     if (glyphBytes_ <= kGlyphCacheBudget) return;
     glyphs_.clear();
     glyphBytes_ = 0;
+  }
+
+  // The advance a rendered glyph would have, from its outline unrendered:
+  // measuring costs no rasterising. It does not turn with the text.
+  int Advance(GlyphKey key) {
+    key.escapement = 0;
+    auto found = advances_.find(key);
+    if (found != advances_.end()) return found->second;
+    return advances_.emplace(key, Measure(key)).first->second;
+  }
+
+  static int Measure(const GlyphKey& key) {
+    if (!SizeFace(*key.face, key.height) || FT_Load_Glyph(key.face->face, key.index, FT_LOAD_NO_BITMAP) != 0) return 0;
+    const FT_GlyphSlot slot = key.face->face->glyph;
+    int advance = RoundedPixels(slot->advance.x);
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE && (key.style & fsBold))
+      advance += RoundedPixels(EmboldenStrength(slot->face));
+    return advance;
   }
 
   std::shared_ptr<const GlyphImage> Glyph(const GlyphKey& key) {
@@ -222,7 +291,7 @@ private:
     if (!SizeFace(*key.face, key.height) || FT_Load_Glyph(key.face->face, key.index, FT_LOAD_NO_BITMAP) != 0)
       return image;
     FT_GlyphSlot slot = key.face->face->glyph;
-    image->advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    image->advance = RoundedPixels(slot->advance.x);
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return image;
     if (key.style & fsBold) image->advance += Embolden(slot);
     if (key.style & fsItalic) Slant(slot);
@@ -237,14 +306,24 @@ private:
   std::map<std::pair<std::string, int>, std::unique_ptr<OpenFace>> byFile_;
   std::unordered_map<GlyphKey, std::shared_ptr<const GlyphImage>, GlyphKeyHash> glyphs_;
   size_t glyphBytes_ = 0;
+  std::unordered_map<GlyphKey, int, GlyphKeyHash> advances_;
+  std::map<std::pair<const OpenFace*, char32_t>, FT_UInt> verticalGlyphs_;
 };
 
 }  // namespace
 
-TextRun LayOut(const Font& font, std::string_view cp932) {
+TextRun LayOut(const Font& font, std::string_view cp932, const GlyphWanted& wanted) {
   static Engine engine;
-  return engine.LayOut(font, cp932);
+  return engine.LayOut(font, cp932, wanted);
 }
+
+namespace {
+std::atomic<uint64_t> drawnGlyphPixels{0};
+}  // namespace
+
+uint64_t DrawnGlyphPixels() { return drawnGlyphPixels; }
+
+void CountDrawnGlyph(const GlyphImage& glyph) { drawnGlyphPixels += uint64_t(glyph.width) * glyph.height; }
 
 Direction DirectionOf(int escapement) {
   switch (NormalizedEscapement(escapement)) {

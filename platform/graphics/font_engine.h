@@ -2,6 +2,7 @@
 // Glyphs for the canvas: font names resolved to font files through
 // fontconfig, faces opened once with FreeType, rendered glyphs cached per
 // face, pixel height, style and angle. Safe to use from any thread.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,10 +47,12 @@ struct Band {
   int offset = 0, thickness = 0;
 };
 
-// A glyph and where its origin lies in the run's frame (below).
+// A glyph and where its origin lies in the run's frame (below); no image
+// when the layout was told it is not wanted.
 struct PlacedGlyph {
   std::shared_ptr<const GlyphImage> image;
   int x = 0, y = 0;
+  unsigned index = 0;  // in the face
 };
 
 // Text laid out in its own frame: x along the text, y down from the cell
@@ -57,7 +60,8 @@ struct PlacedGlyph {
 // vertically: its double-byte (full-width) characters stand turned by +90
 // degrees against the text, so that they are upright in a run that goes
 // down the screen (escapement -900), each one cell tall and centred across
-// the run; single-byte characters lie along the text as in any face.
+// the run, in the vertical forms the face gives them (its "vert" and "vrt2"
+// substitutions); single-byte characters lie along the text as in any face.
 struct TextRun {
   int width = 0;
   int ascent = 0;
@@ -65,7 +69,17 @@ struct TextRun {
   std::vector<PlacedGlyph> glyphs;
 };
 
-TextRun LayOut(const Font& font, std::string_view cp932);
+// Whether a glyph taking [from, to) along the run is to be rendered; the run
+// measures the others without rendering them.
+using GlyphWanted = std::function<bool(int from, int to)>;
+
+// Every glyph rendered unless wanted says otherwise.
+TextRun LayOut(const Font& font, std::string_view cp932, const GlyphWanted& wanted = {});
+
+// The pixels of every glyph image drawn on a canvas since the start, on any
+// thread: what text has cost, counted.
+uint64_t DrawnGlyphPixels();
+void CountDrawnGlyph(const GlyphImage& glyph);
 
 // Unit vector of the text direction on screen (y down), exact for right angles.
 struct Direction {

@@ -20,12 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/busy_cursor.h"
 #include "platform/forms/form.h"
 #include "platform/forms/mouse_cursor.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_front_end.h"
 #include "platform/qt/qt_loop.h"
+#include "platform/qt/qt_peer_style.h"
 
 namespace qtview {
 namespace {
@@ -159,13 +161,20 @@ public:
       forms::Screen().Width = primary->geometry().width();
       forms::Screen().Height = primary->geometry().height();
     }
+    forms::Override().OnChange = [](int cursor) {
+      while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+      if (cursor != forms::cursor::Default) QApplication::setOverrideCursor(qtview::ToQCursor(cursor));
+    };
     // Only X11 lets a program place the pointer.
     if (QGuiApplication::platformName() == "xcb") {
       forms::Mouse().OnMove = [](gfx::Point pos) { QCursor::setPos(pos.X, pos.Y); };
       application_->installEventFilter(&fence_);
     }
   }
-  ~QtDesktop() override { forms::Mouse().OnMove = nullptr; }
+  ~QtDesktop() override {
+    forms::Mouse().OnMove = nullptr;
+    forms::Override().OnChange = nullptr;
+  }
   evloop::EventLoop& Loop() override { return loop_; }
   forms::FrontEnd& View() override { return view_; }
   forms::DialogService& Dialogs() override { return dialogs_; }

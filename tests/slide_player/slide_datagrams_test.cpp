@@ -3,12 +3,14 @@
 // datagrams that come to its slide port or through the relay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
+#include "platform/graphics/font_engine.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/platform/net/udp_test_support.h"
@@ -115,7 +117,7 @@ TEST_F(SlideEngineDatagrams, APageWithoutLinesIsItsHeaderAndTheDrawCommand) {
   EXPECT_EQ(SentTo(kMember1, kSlidePort), (std::vector<std::string>{"-p", "$set$"}));
 }
 
-TEST_F(SlideEngineDatagrams, AReceivedHeaderStartsAPageLinesJoinItAndTheDrawCommandIsReadByItsFirstFiveCharacters) {
+TEST_F(SlideEngineDatagrams, AReceivedHeaderStartsAPageLinesJoinItAndOnlyTheWholeDrawCommandDraws) {
   SetPage("-mine", {"a"});
   Slide("-theirs");
   EXPECT_EQ(Window().Edit7->Text(), "-theirs");
@@ -125,9 +127,12 @@ TEST_F(SlideEngineDatagrams, AReceivedHeaderStartsAPageLinesJoinItAndTheDrawComm
   EXPECT_EQ(PageLines(), (std::vector<std::string>{"one", "one"})) << "a repeated line is kept twice";
   Paint(*talk2e->Image2, kGreen);
   SetPage("-," + std::to_string(gfx::kRed), {});
-  Slide("$set$ and whatever follows");
+  Slide("$set$ is how a line of this page begins");
+  EXPECT_EQ(PageLines(), std::vector<std::string>{"$set$ is how a line of this page begins"}) << "a line, kept";
+  EXPECT_EQ(talk2e->Image2->Picture().Pixel(1, 1), kGreen) << "not drawn before the page is whole";
+  Slide("$set$");
   EXPECT_EQ(talk2e->Image2->Picture().Pixel(1, 1), gfx::kRed) << "drawn although 自分に表示 may be unticked";
-  EXPECT_TRUE(PageLines().empty()) << "the draw command is no line";
+  EXPECT_EQ(PageLines().size(), 1u) << "the draw command is no line";
 }
 
 // Header refused, so the lines are not drawn either: the screen stays as it was.
@@ -139,6 +144,41 @@ TEST_F(SlideEngineDatagrams, AReceivedPageWhoseHeaderIsRefusedIsNotDrawnAtAll) {
   Slide(Sj(u8"文字,20,20,36,clWhite"));
   Slide("$set$");
   EXPECT_TRUE(ShownPixels(*talk2e->Image2) == before);
+}
+
+// What the loop may spend drawing text between two of its turns: about a
+// screen of 1920 x 1080 twice over, some 10 ms of glyphs on a desktop PC.
+constexpr uint64_t kGlyphPixelsInATurn = 4'000'000;
+
+// A thousand lines of large outlined text, all on the page: the receiving
+// PC draws it a slice at a time, the loop turning in between, and ends with
+// the picture the sender drew at once.
+TEST_F(SlideEngineDatagrams, AHeavyReceivedPageIsDrawnInSlicesBetweenTurnsOfTheLoopAndEndsAsTheSenderDrewIt) {
+  const std::string header = "-p,clBlack";
+  const std::vector<std::string> lines(1000, Sj(u8"大きな縁取り文字の行,0,0,100,clWhite,255,3"));
+  SetPage(header, lines);
+  Window().CheckBox11->SetChecked(true);
+  const SlideLineState start = Window().LineState;
+  Window().RenderCurrentPage();
+  const std::vector<gfx::Color> drawnBySender = ShownPixels(*talk2e->Image2);
+
+  Window().LineState = start;
+  SetPage("-" + Sj(u8"前のページ"), {});
+  for (const std::string& text : PageDatagrams(header, lines)) {
+    if (text != "$set$") Slide(text);
+  }
+  Paint(*talk2e->Image2, kGreen);
+  uint64_t before = gfx::fonts::DrawnGlyphPixels();
+  Slide("$set$");
+  std::vector<uint64_t> turns{gfx::fonts::DrawnGlyphPixels() - before};
+  do {  // every line shows: a turn that draws nothing comes after the last
+    before = gfx::fonts::DrawnGlyphPixels();
+    loop.Advance(1);
+    turns.push_back(gfx::fonts::DrawnGlyphPixels() - before);
+  } while (turns.back() > 0 && turns.size() < 5000);
+  EXPECT_TRUE(ShownPixels(*talk2e->Image2) == drawnBySender);
+  EXPECT_GT(turns.size(), 10u) << "drawn over many turns";
+  EXPECT_LE(*std::max_element(turns.begin(), turns.end()), kGlyphPixelsInATurn) << turns.size() << " turns";
 }
 
 struct SizeCase {

@@ -33,9 +33,9 @@ TEST_F(SlideEngineDefaultsTest, SavingTheCreationDefaultsWritesTheGoldenFile) {
   EXPECT_EQ(TextOf(*W().Label44), U(u8"保存した規定値.txt"));
 }
 
-// The writer leaves out page fields 7 to 13 and line fields 8 and 9: read
-// back, the page default has fourteen fields, all empty here; the current
-// page takes the new defaults and keeps its title and the line its text.
+// Read back, the page default has fourteen fields, the video's height and
+// width "0" as at creation; the current page takes the new defaults and
+// keeps its title and the line its text.
 TEST_F(SlideEngineDefaultsTest, ReadingTheGoldenFileRestoresTheDefaultsIntoTheCurrentPage) {
   WriteFile("golden.txt", slide_text_test::GoldenDefaultsFile());
   W().Edit22->SetText(",clWhite,,1,2,3,4,,,,,,,,,,");
@@ -51,7 +51,7 @@ TEST_F(SlideEngineDefaultsTest, ReadingTheGoldenFileRestoresTheDefaultsIntoTheCu
   Pick(u8"golden.txt");
   W().Button30Click(W().Button30);
 
-  EXPECT_EQ(TextOf(*W().Edit22), ",,,,,,,,,,,,,");
+  EXPECT_EQ(TextOf(*W().Edit22), ",,,,,,,,,,,0,0,");
   EXPECT_EQ(TextOf(*W().Edit23), ",,20,,,c,c,,,,");
   EXPECT_EQ(TextOf(*W().Edit25), ",,r1,,,c,c,,,,");
   EXPECT_EQ(TextOf(*W().Edit43), ",o0,o-20,18,,c,c,,,,");
@@ -61,10 +61,34 @@ TEST_F(SlideEngineDefaultsTest, ReadingTheGoldenFileRestoresTheDefaultsIntoTheCu
   EXPECT_EQ(TextOf(*W().Label44), "golden.txt");
   EXPECT_EQ(W().RichEdit4->Text(), help) << "the writer's lines are all known";
 
-  EXPECT_EQ(TextOf(*W().Edit7), ",,,,,,,,,,,,,");
+  EXPECT_EQ(TextOf(*W().Edit7), ",,,,,,,,,,,0,0,");
   EXPECT_EQ(TextOf(*W().Edit8), U(u8"-表紙"));
   EXPECT_EQ(LinesOf(*W().RichEdit1), ULines({u8"表題,,20,,,c,c,,,,", u8",,20,,,c,c,,,,"}));
   EXPECT_EQ(TextOf(*W().Edit5), U(u8"二行目"));
+}
+
+// Every field of the four defaults survives a save and a read: the page's
+// video, its place and its time, the lines' picture sizes.
+TEST_F(SlideEngineDefaultsTest, SavedDefaultsReadBackWithEveryField) {
+  const std::string page = ",clWhite,,0,0,800,600,a.mpg,play,1,2,3,4,00:00:01:000";
+  const std::string firstLine = ",20,20,36,clBlack,255,2,j,120,90," + hanaso_test::Sj(u8"ＭＳ Ｐゴシック");
+  const std::string addedLine = ",,r1.5,,,c,c,45,80,60,";
+  const std::string rubyLine = ",o0,o-20,18,,c,c,,10,10,";
+  W().Edit22->SetText(page);
+  W().Edit23->SetText(firstLine);
+  W().Edit25->SetText(addedLine);
+  W().Edit43->SetText(rubyLine);
+  Pick(u8"every_field.txt");
+  W().Button31Click(W().Button31);
+  SetCreationDefaults();
+
+  Pick(u8"every_field.txt");
+  W().Button30Click(W().Button30);
+
+  EXPECT_EQ(W().Edit22->Text(), page);
+  EXPECT_EQ(W().Edit23->Text(), firstLine);
+  EXPECT_EQ(W().Edit25->Text(), addedLine);
+  EXPECT_EQ(W().Edit43->Text(), rubyLine);
 }
 
 struct ReaderCase {

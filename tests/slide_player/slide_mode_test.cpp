@@ -93,6 +93,26 @@ TEST_F(SlideEngineMode, EnteringGivesTheBorderlessScreenAtRestAndDrawsThePageOnl
   }
 }
 
+// The typist's input layout comes back when the slide window closes, and so
+// does a display-only choice made before the slides.
+TEST_F(SlideEngineMode, TheTypistsLayoutComesBackWhenTheSlideWindowCloses) {
+  Ttalk2e& main = *talk2e;
+  F_slide_mae_9s->CheckBox11->SetChecked(true);
+  for (forms::RadioButton* layout : {main.RadioButton5, main.RadioButton4, main.RadioButton13}) {
+    SCOPED_TRACE(layout->Name());
+    layout->SetChecked(true);
+    const int before = main.InputLayout;
+    forms::AsUser(*main.Button_9s_10).Click();  // "スライド前ロール"
+    ASSERT_EQ(main.InputLayout, 0);
+    ASSERT_TRUE(main.Image2->Visible());
+    forms::AsUser(*F_slide_mae_9s->Button17).Click();  // "枠無" again keeps the first layout
+    F_slide_mae_9s->Close();
+    EXPECT_EQ(main.InputLayout, before);
+    EXPECT_TRUE(layout->Checked());
+    EXPECT_EQ(main.Panel1->Visible(), before != 0);
+  }
+}
+
 TEST_F(SlideEngineMode, TheFirstOfTenSlideDatagramsAfterCaptionsSavesTheSettingsAndTheOthersLeaveThemAlone) {
   Ttalk2e& main = *talk2e;
   Caption("live");
@@ -120,6 +140,46 @@ TEST_F(SlideEngineMode, TheFirstOfTenSlideDatagramsAfterCaptionsSavesTheSettings
   EXPECT_TRUE(main.LiveCaptionFlag);
   Slide("-next page");
   EXPECT_TRUE(std::filesystem::exists(SwitchFile())) << "the next take-over saves again";
+}
+
+// A datagram the receiver drops leaves the live captions as they were: the
+// scroll runs on, both surfaces keep their picture and nothing is saved.
+TEST_F(SlideEngineMode, ADroppedSlideDatagramLeavesTheLiveCaptionsAlone) {
+  Ttalk2e& main = *talk2e;
+  Caption("live");
+  main.Edit1->SetText("beta");
+  const std::string wrongKey = main.EncipherText(Sj(u8"別の鍵の行,20,r1,36,clBlack"));
+  main.Edit1->SetText("alpha");
+  const struct {
+    const char* what;
+    std::string datagram;
+    bool cipher;
+  } cases[] = {
+      {"binary bytes", std::string("\x01\x02\xFF\x00-", 5), false},
+      {"a line break", "-page\r\nline", false},
+      {"a plain page to a PC with the cipher on", "-page", true},
+      {"a page enciphered with another key", wrongKey, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    main.CheckBox42->SetChecked(c.cipher);
+    main.Timer1->SetInterval(30);
+    Paint(*main.Image1, kMagenta);
+    Paint(*main.Image2, kMagenta);
+    std::filesystem::remove(SwitchFile());
+
+    Slide(c.datagram);
+
+    EXPECT_TRUE(main.LiveCaptionFlag);
+    EXPECT_EQ(main.Timer1->Interval(), 30);
+    EXPECT_EQ(main.Image1->Picture().Pixel(1, 1), kMagenta);
+    EXPECT_EQ(main.Image2->Picture().Pixel(1, 1), kMagenta);
+    EXPECT_FALSE(std::filesystem::exists(SwitchFile()));
+  }
+  main.CheckBox42->SetChecked(true);
+  Slide(main.EncipherText("-page"));
+  EXPECT_FALSE(main.LiveCaptionFlag) << "a page that deciphers takes over";
+  EXPECT_TRUE(std::filesystem::exists(SwitchFile()));
 }
 
 TEST_F(SlideEngineMode, TheSwitchFileHoldsTheBasicDisplayKeysOnlyWhileFlashPreventionIsTicked) {

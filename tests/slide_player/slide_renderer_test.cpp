@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main_window/talk2e.h"
+#include "platform/forms/busy_cursor.h"
 #include "platform/forms/media_player.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -212,6 +213,20 @@ TEST_F(SlideEngineRenderer, NumbersThatDoNotConvertEndThePassWithOneNoticeAndNoD
   EXPECT_TRUE(dialogs.Records.empty());
 }
 
+// No letter is drawn taller than the page, and no edge wider than it.
+TEST_F(SlideEngineRenderer, SizeAndEdgeAreClampedToWhatThePageCanShow) {
+  const int pageHeight = talk2e->Image2->Height();
+  ASSERT_GT(pageHeight, 48);
+  const int largest = pageHeight * 72 / 96;
+  DrawLines({u8"A,0,0,1000,,255,1000", u8"B,0,0,36,,255,2"});
+  const std::vector<Call> texts = Calls("TextOut");
+  ASSERT_EQ(texts.size(), 18u);
+  EXPECT_EQ(texts[0].Font.Size, largest);
+  EXPECT_EQ(texts[0].X, std::min(1000, pageHeight)) << "the first edge offset";
+  EXPECT_EQ(texts[9].Font.Size, 36) << "what fits is drawn as given";
+  EXPECT_EQ(texts[9].X, 2);
+}
+
 TEST_F(SlideEngineRenderer, NumbersAtTheEndsOfTheirRangesAreDrawn) {
   WritePicture(u8"p.bmp", 2, 2, gfx::kRed);
   const int before = LogCount(kRefusedNotice);
@@ -220,7 +235,7 @@ TEST_F(SlideEngineRenderer, NumbersAtTheEndsOfTheirRangesAreDrawn) {
   EXPECT_EQ(LogCount(kRefusedNotice), before);
   EXPECT_EQ(Texts().size(), 1u + 8 + 1);
   EXPECT_EQ(Calls("StretchDraw").size(), 1u);
-  EXPECT_EQ(talk2e->Left(), -1000);
+  EXPECT_EQ(talk2e->Left(), 0) << "kept on the screen";
   EXPECT_EQ(talk2e->Width(), 1);
 }
 
@@ -261,6 +276,29 @@ TEST_F(SlideEngineRenderer, TheHeaderPlacesTheMainWindow) {
   EXPECT_EQ(talk2e->Left(), 5);
   EXPECT_EQ(talk2e->Top(), 6);
   EXPECT_EQ(talk2e->Height(), 600);
+}
+
+// Whatever a page asks, the main window stays whole on the screen.
+TEST_F(SlideEngineRenderer, AHeaderKeepsTheMainWindowOnTheScreen) {
+  const forms::ScreenInfo screen = forms::Screen();
+  const struct {
+    const char8_t* header;
+    gfx::Rect bounds;  // left, top, width, height
+  } cases[] = {
+      {u8"-p,stay,,10000,10000", {screen.Width - 640, screen.Height - 480, 640, 480}},
+      {u8"-p,stay,,-1000,-1000,10000,10000", {0, 0, screen.Width, screen.Height}},
+      {u8"-p,stay,,100,50,,", {100, 50, 640, 480}},
+      {u8"-p,stay,,,,,10000", {10, 0, 640, screen.Height}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(text::ToUtf8(Sj(c.header)));
+    talk2e->SetBounds(10, 20, 640, 480);
+    DrawPage(c.header);
+    EXPECT_EQ(talk2e->Left(), c.bounds.Left);
+    EXPECT_EQ(talk2e->Top(), c.bounds.Top);
+    EXPECT_EQ(talk2e->Width(), c.bounds.Right);
+    EXPECT_EQ(talk2e->Height(), c.bounds.Bottom);
+  }
 }
 
 TEST_F(SlideEngineRenderer, BackgroundsAreLoadedFromTheProgramFolderAndKeptForSame) {
@@ -348,6 +386,16 @@ TEST_F(SlideEngineRendererVideo, ALoadedVideoPlaysOnAcrossPagesThatNameIt) {
   EXPECT_EQ(Player().Mode(), forms::MediaMode::Stopped);
   EXPECT_EQ(Slides().CurrentVideoFile, "w.avi");
   EXPECT_EQ(Slides().Edit32->Text(), "w.avi");
+}
+
+// The hourglass shows while the player opens a page's video, and goes after.
+TEST_F(SlideEngineRendererVideo, TheHourglassShowsWhileAVideoOpens) {
+  std::vector<std::pair<int, bool>> shown;  // the cursor and whether the player had opened then
+  forms::Override().OnChange = [&](int cursor) { shown.emplace_back(cursor, Player().Mode() != forms::MediaMode::Closed); };
+  Player().Close();
+  DrawPage(u8"-p,,,,,,,v.avi");
+  forms::Override().OnChange = nullptr;
+  EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{forms::cursor::HourGlass, false}, {forms::cursor::Default, true}}));
 }
 
 TEST_F(SlideEngineRendererVideo, StopMovesTheVideoOffScreenWhereALaterPlayStays) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main_window/msg_box.h"
+#include "platform/forms/busy_cursor.h"
 #include "tests/slide_player/slide_roll_support.h"
 
 namespace hanaso_test {
@@ -67,6 +68,17 @@ TEST_F(SlideEngineRollFiles, ALoadedRollShowsPageOneAndSavesBackByteForByte) {
   Save("copy.sl1");
   EXPECT_EQ(Written("copy.sl1"), bytes);
   EXPECT_EQ(Slides().Label1->Caption(), "copy.sl1");
+}
+
+// The hourglass shows while the file is read and its roll taken, and goes after.
+TEST_F(SlideEngineRollFiles, TheHourglassShowsWhileARollLoads) {
+  WriteFile("hourglass.sl1", FileText({"-p", "a"}));
+  std::vector<std::pair<int, int>> shown;  // the cursor and the roll's line count then
+  forms::Override().OnChange = [&](int cursor) { shown.emplace_back(cursor, Slides().RichEdit2->Lines().Count()); };
+  Slides().RichEdit2->Lines().Clear();
+  Load("hourglass.sl1");
+  forms::Override().OnChange = nullptr;
+  EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{forms::cursor::HourGlass, 0}, {forms::cursor::Default, 2}}));
 }
 
 TEST_F(SlideEngineRollFiles, TheFreshWindowsRollSavesAsItsTwoCreationLines) {
@@ -135,13 +147,13 @@ TEST_F(SlideEngineRollFiles, AFileThatCannotBeUsedKeepsRollPageAndContents) {
   }
 }
 
-// A lone header is no page to step to: page number 0; the editor holds that
-// header, so a save writes the roll as it came rather than the page shown before.
-TEST_F(SlideEngineRollFiles, ALoneHeaderShowsNoPageAndSavesAsItCame) {
+// A lone header is a page of its own, page 1, with no page after it; a save
+// writes the roll as it came.
+TEST_F(SlideEngineRollFiles, ALoneHeaderIsPageOneAndSavesAsItCame) {
   const std::string bytes = FileText({"-only,,,,,,,,,,,,,,,,"});
   WriteFile("lone.sl1", bytes);
   Load("lone.sl1");
-  EXPECT_EQ(Slides().Label2->Caption(), "0");
+  EXPECT_EQ(Slides().Label2->Caption(), "1");
   EXPECT_EQ(Slides().ShowNextPage(), 1);
   EXPECT_EQ(Contents(), Lines({u8"0,1,-only", u8"1,●前ロール最後●"}));
   Save("lone copy.sl1");

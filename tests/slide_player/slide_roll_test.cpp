@@ -347,12 +347,13 @@ TEST_F(SlideEnginePages, StepsMoveByWholePagesAndStopAtTheEnds) {
     };
     std::vector<Step> steps;
   } const rolls[] = {
-      {"a header on the last line is never reached",
+      {"a header on the last line is the last page",
        {u8"-p1", u8"a", u8"b", u8"-p2", u8"c", u8"-p3"},
        {{false, 1, {u8"-p1", {u8"a", u8"b"}, 0, 3, "1"}},
         {true, 0, {u8"-p2", {u8"c"}, 3, 5, "2"}},
-        {true, 1, {u8"-p2", {u8"c"}, 3, 5, "2"}},
-        {false, 0, {u8"-p1", {u8"a", u8"b"}, 0, 3, "1"}}}},
+        {true, 0, {u8"-p3", {}, 5, 6, "3"}},
+        {true, 1, {u8"-p3", {}, 5, 6, "3"}},
+        {false, 0, {u8"-p2", {u8"c"}, 3, 5, "2"}}}},
       {"pages without lines",
        {u8"-p1", u8"-p2", u8"-p3", u8"x"},
        {{true, 0, {u8"-p2", {}, 1, 2, "2"}},

@@ -91,11 +91,11 @@ TEST_F(SlideEngineTextFormatsTest, ExportThenImportKeepsTextsRubyMarksColoursAnd
   W().Button34Click(W().Button34);
   EXPECT_EQ(TextOf(*W().Edit19), U(u8"／")) << "the file's defaults apply";
   EXPECT_EQ(RollLines(), ULines({
-                             u8"-一行目,,,,,,,,,,,,,00:00:05:000",
+                             u8"-一行目,,,,,,,,,,,0,0,00:00:05:000",
                              u8"一行目,,20,,clRed,c,c,,,,,,,",
                              u8"るび,o0,o-20,18,255,c,c,,,,,,,",
                              u8"三行目,,r1,,,c,c,,,,,,,",
-                             u8"-＊-abc,,,,,,,,,,,,,",
+                             u8"-＊-abc,,,,,,,,,,,0,0,",
                              u8"＊-abc,,20,,clBlue,c,c,,,,,,,",
                          }));
   EXPECT_EQ(W().RichEdit4->Text(), help);
@@ -233,6 +233,13 @@ TEST_F(SlideEngineTextFormatsTest, FailedImportKeepsRollPageAndContents) {
        u8"ファイルを読み込めませんでした："},
       {"a record whose roll would grow too large", &TF_slide_mae_9s::Button36Click, u8"empty_lines.txt",
        std::string(3000, '\n'), u8"変換した前ロールが大きすぎる"},
+      {"attached defaults before a body that does not begin with their separator", &TF_slide_mae_9s::Button34Click,
+       u8"defaults_then_nopage.txt",
+       FileOf({u8"$設定$,1001,clBlack", u8"$設定$,1402,##", u8"$設定$,1403,／", u8"$設定$,1999", u8"a", u8"／", u8"b"}),
+       u8"一行目がページ区切り記号ではない。"},
+      {"a conversion error after attached defaults were applied", &TF_slide_mae_9s::Button34Click,
+       u8"defaults_then_badnumber.txt", FileOf({u8"$設定$,1001,clBlack", u8"$設定$,1999", u8"$設定$,x,1", u8"", u8"a"}),
+       u8"規定値の番号が数字ではないので"},
   };
   // A long font name in the first-line default makes a page of each empty
   // record line, about 300 characters: 3 000 of them pass the roll's 655 360.
@@ -261,6 +268,9 @@ TEST_F(SlideEngineTextFormatsTest, FailedImportKeepsRollPageAndContents) {
     EXPECT_EQ(TextOf(*W().Label2), "1");
     EXPECT_EQ(TextOf(*W().Label19), U(u8"読み込みなし"));
     EXPECT_EQ(TextOf(*W().Label70), U(u8"読み込みなし"));
+    EXPECT_EQ(W().Edit22->Text(), ",,,,,,,,,,,0,0,,,,") << "no default of a refused file is applied";
+    EXPECT_EQ(W().Edit24->Text(), "----");
+    EXPECT_EQ(W().Edit19->Text(), "");
   }
 }
 

@@ -120,13 +120,15 @@ TEST_F(SlideWindowFormatTest, VideoChoicesWaitForTheNextStore) {
   EXPECT_EQ(HeaderField(12), "");
 }
 
-TEST_F(SlideWindowFormatTest, TheLineColourBoxShowsItsColourOnATextOrderedGround) {
+// Black behind any colour above 10, white behind the darkest reds.
+TEST_F(SlideWindowFormatTest, TheLineColourBoxShowsItsColourOnAGroundChosenByItsNumber) {
   TF_slide_mae_9s& w = Slides();
   const struct {
     const char* text;
     gfx::Color ground;
-  } cases[] = {{"255", gfx::kBlack}, {"0", gfx::kWhite},        {"10", gfx::kWhite},
-               {"100", gfx::kBlack}, {"-5", gfx::kWhite},       {"16777215", gfx::kBlack}};
+  } cases[] = {{"255", gfx::kBlack}, {"0", gfx::kWhite},  {"10", gfx::kWhite}, {"100", gfx::kBlack},
+               {"-5", gfx::kWhite},  {"5", gfx::kWhite},  {"9", gfx::kWhite},  {"11", gfx::kBlack},
+               {"16777215", gfx::kBlack}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     w.Edit6->SetText(c.text);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "main_window/talk2e.h"
 #include "platform/forms/forms.h"
+#include "platform/graphics/font_engine.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/platform/net/udp_test_support.h"
@@ -87,15 +89,13 @@ TEST_F(SlideWindowShow, F1ShowsThePageUnderTheCursorSendsItWholeAndSelectsTheNex
   EXPECT_EQ(Received(7).size(), 7u);
   EXPECT_EQ(Cursor(), Entry(2));
 
-  // The closing entry loads nothing; the page held goes out again and the
-  // cursor stays at the end.
+  // The closing entry loads nothing and sends nothing; the cursor stays at
+  // the end.
   Paint(kGreen);
   Key(vk::F1);
   EXPECT_EQ(W().Label2->Caption(), "2");
   EXPECT_EQ(Drawn(), kGreen);
-  const std::vector<std::string> all = Received(10);
-  EXPECT_EQ(std::vector<std::string>(all.begin() + 7, all.end()),
-            (std::vector<std::string>{Roll()[3], Roll()[4], "$set$"}));
+  EXPECT_EQ(SlideDatagramsSent(), 7u);
   EXPECT_EQ(W().RichEdit3->SelStart(), W().RichEdit3->TextLength());
 }
 
@@ -202,6 +202,40 @@ TEST_F(SlideWindowShow, AShowKeyLeavesLiveCaptionsAndServesTheSnapshot) {
   EXPECT_FALSE(talk2e->LiveCaptionFlag);
   EXPECT_TRUE(std::filesystem::exists(snapshot));
   EXPECT_FALSE(talk2e->PageServed);
+}
+
+// On the framed main window the slide surface is hidden: "表示" and the show
+// keys give the window over to the slide screen first, and draw the page once.
+TEST_F(SlideWindowShow, ShowingOnTheFramedMainWindowTurnsItIntoTheSlideScreen) {
+  const struct {
+    const char* what;
+    std::function<void()> show;
+    bool drawnHere;
+  } cases[] = {
+      {"表示", [] { forms::AsUser(*W().Button1).Click(); }, true},
+      {"Enter", [] { Key(vk::Return); }, true},
+      {"表示 without 自分に表示", [] { W().CheckBox11->SetChecked(false), forms::AsUser(*W().Button1).Click(); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    talk2e->ReturnToFramedScreen();
+    W().CheckBox11->SetChecked(true);
+    W().LoadPageFromContents(0);
+    W().RichEdit3->SetSelStart(0);
+    Paint(kGreen);
+    ASSERT_FALSE(talk2e->Image2->Visible());
+    const uint64_t before = gfx::fonts::DrawnGlyphPixels();
+    c.show();
+    EXPECT_EQ(talk2e->Image2->Visible(), c.drawnHere);
+    EXPECT_EQ(talk2e->PageControl1->Visible(), !c.drawnHere);
+    EXPECT_EQ(Drawn(), c.drawnHere ? gfx::kWhite : kGreen);
+    const uint64_t drawn = gfx::fonts::DrawnGlyphPixels() - before;
+    if (!c.drawnHere) continue;
+    // The same page drawn on the slide screen it now is: once.
+    const uint64_t again = gfx::fonts::DrawnGlyphPixels();
+    W().RenderCurrentPage();
+    EXPECT_EQ(drawn, gfx::fonts::DrawnGlyphPixels() - again) << "drawn once";
+  }
 }
 
 // The list belongs to the roll it was built from: once the roll is cut

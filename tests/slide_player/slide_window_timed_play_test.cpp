@@ -123,10 +123,16 @@ TEST_F(SlideWindowTimedPlay, PlayRunsToTheEndOfTheRoll) {
   EXPECT_EQ(LogCount(u8"前ロールが終わった"), 1);
 }
 
-// A final page of its header alone is the end: it is never scheduled.
-TEST_F(SlideWindowTimedPlay, AFinalHeaderAloneEndsPlay) {
+// A final page of its header alone is a page like any other: shown at its
+// time, and play ends after it.
+TEST_F(SlideWindowTimedPlay, AFinalHeaderAloneIsShownAtItsTimeThenPlayEnds) {
   LoadLines({Header("p1", "00:01:00:000"), "a,20,20", Header("p2", "00:01:10:000")});
   PressStart();
+  EXPECT_TRUE(Playing());
+  EXPECT_EQ(W().Edit40->Text(), "00:01:10:000");
+  EXPECT_EQ(LogCount(u8"前ロールが終わった"), 0);
+  loop.Advance(10000);
+  EXPECT_EQ(Page(), "2");
   EXPECT_FALSE(Playing());
   EXPECT_EQ(LogCount(u8"前ロールが終わった"), 1);
 }

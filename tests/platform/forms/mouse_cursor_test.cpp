@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/forms/busy_cursor.h"
+#include "platform/forms/control.h"
 #include "platform/forms/mouse_cursor.h"
 
 namespace forms::test {
@@ -19,6 +21,25 @@ TEST(MouseCursorTest, APlaceSetReachesTheDesktopAndStays) {
   EXPECT_EQ(moved[0].Y, 45);
   EXPECT_EQ(Mouse().Pos().X, 7) << "without a desktop the place is still kept";
   EXPECT_EQ(Mouse().Pos().Y, 8);
+}
+
+// The hourglass shows while the outermost busy step runs, and goes once it
+// ends; the desktop hears each change once.
+TEST(MouseCursorTest, TheHourglassShowsWhileABusyStepRunsNestedOrNot) {
+  std::vector<int> shown;
+  Override().OnChange = [&](int cursor) { shown.push_back(cursor); };
+  {
+    const BusyCursor loading;
+    EXPECT_EQ(Override().Shape(), cursor::HourGlass);
+    {
+      const BusyCursor inner;
+      EXPECT_EQ(Override().Shape(), cursor::HourGlass);
+    }
+    EXPECT_EQ(Override().Shape(), cursor::HourGlass) << "the outer step still runs";
+  }
+  EXPECT_EQ(Override().Shape(), cursor::Default);
+  Override().OnChange = nullptr;
+  EXPECT_EQ(shown, (std::vector<int>{cursor::HourGlass, cursor::Default}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <hb.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace {
 
 using testing_support::CountPixels;
 using testing_support::InkBox;
+using testing_support::SamePicture;
 
 constexpr Color kInk = RGB(200, 0, 40);
 
@@ -213,6 +216,96 @@ TEST_F(TextOnBitmap, AnAtFaceTurnsFullWidthCharactersAgainstTheRun) {
   const Rect one = InkBox(down);
   EXPECT_EQ(two.Top, one.Top);
   EXPECT_EQ(two.Bottom, one.Bottom + 48);
+}
+
+struct PlacedTextCase {
+  const char8_t* face;
+  int escapement;
+  int x, y;
+  bool seen;
+};
+
+// A glyph that cannot reach the bitmap is neither rendered nor drawn; one
+// that can is drawn exactly as on a bitmap large enough to hold it whole.
+TEST_F(TextOnBitmap, OnlyGlyphsThatReachTheBitmapAreDrawnAndTheyDrawWhole) {
+  const std::string text = sj(u8"あいう漢字ー「」");
+  const PlacedTextCase cases[] = {
+      {u8"ＭＳ Ｐゴシック", 0, -200, 10, true},   // runs in from the left
+      {u8"ＭＳ Ｐゴシック", 0, 380, 280, true},   // runs out at the corner
+      {u8"ＭＳ Ｐゴシック", 450, 100, 320, true}, // turned, starting below
+      {u8"@ＭＳ Ｐゴシック", -900, 380, -300, true},
+      {u8"ＭＳ Ｐゴシック", 0, 10, 5000, false},
+      {u8"ＭＳ Ｐゴシック", 0, -100000, 10, false},
+      {u8"@ＭＳ Ｐゴシック", -900, 200, 400, false},
+      {u8"ＭＳ Ｐゴシック", 1800, -100, 10, false},  // runs leftwards, away from it
+  };
+  for (const PlacedTextCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " at " + std::to_string(c.escapement));
+    auto draw = [&](Bitmap& bitmap, int dx, int dy) {
+      Canvas& canvas = bitmap.Canvas();
+      canvas.Font = canvas_.Font;
+      canvas.Font.Name = sj(c.face);
+      canvas.Font.Escapement = c.escapement;
+      canvas.Brush.Style = BrushStyle::Clear;
+      const uint64_t before = fonts::DrawnGlyphPixels();
+      canvas.TextOut(c.x + dx, c.y + dy, text);
+      return fonts::DrawnGlyphPixels() - before;
+    };
+    Bitmap small(400, 300), large(2400, 1800);
+    const uint64_t cost = draw(small, 0, 0);
+    draw(large, 1000, 750);
+    Bitmap middle(400, 300);
+    middle.Canvas().CopyRect({0, 0, 400, 300}, large, {1000, 750, 1400, 1050});
+    EXPECT_TRUE(SamePicture(small, middle));
+    EXPECT_EQ(cost > 0, c.seen);
+    EXPECT_EQ(CountPixels(small, kWhite) < 400 * 300, c.seen);
+  }
+}
+
+// The glyph a vertical run of the font file gives the character, by the
+// shaper's own choice for top-to-bottom text.
+unsigned GlyphInVerticalRun(const fonts::FontFile& file, char32_t c) {
+  hb_blob_t* blob = hb_blob_create_from_file(file.path.c_str());
+  hb_face_t* face = hb_face_create(blob, file.index);
+  hb_font_t* font = hb_font_create(face);
+  hb_buffer_t* buffer = hb_buffer_create();
+  const uint32_t codePoint = c;
+  hb_buffer_add_utf32(buffer, &codePoint, 1, 0, 1);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_buffer_set_direction(buffer, HB_DIRECTION_TTB);
+  hb_shape(font, buffer, nullptr, 0);
+  unsigned count = 0;
+  const unsigned glyph = hb_buffer_get_glyph_infos(buffer, &count)[0].codepoint;
+  hb_buffer_destroy(buffer);
+  hb_font_destroy(font);
+  hb_face_destroy(face);
+  hb_blob_destroy(blob);
+  return glyph;
+}
+
+// An "@" face writes the long vowel mark, brackets and stops in the forms
+// its font has for vertical writing; a character without one keeps its glyph.
+TEST(VerticalForms, AnAtFaceTakesTheFontsVerticalGlyphs) {
+  Font vertical, plain;
+  vertical.Name = sj(u8"@ＭＳ Ｐゴシック");
+  vertical.Escapement = plain.Escapement = -900;
+  const std::optional<fonts::FontFile> file = fonts::ResolveFontFile(vertical.Name);
+  ASSERT_TRUE(file);
+  const struct {
+    const char8_t* text;
+    char32_t c;
+    bool ownForm;
+  } cases[] = {{u8"ー", U'ー', true},  {u8"「", U'「', true}, {u8"」", U'」', true}, {u8"。", U'。', true},
+               {u8"、", U'、', true},  {u8"縦", U'縦', false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(text::ToUtf8(sj(c.text)));
+    const fonts::TextRun run = fonts::LayOut(vertical, sj(c.text));
+    const fonts::TextRun flat = fonts::LayOut(plain, sj(c.text));
+    ASSERT_EQ(run.glyphs.size(), 1u);
+    ASSERT_EQ(flat.glyphs.size(), 1u);
+    EXPECT_EQ(run.glyphs[0].index, GlyphInVerticalRun(*file, c.c));
+    EXPECT_EQ(run.glyphs[0].index != flat.glyphs[0].index, c.ownForm);
+  }
 }
 
 struct NameCase {
