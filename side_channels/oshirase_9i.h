@@ -126,6 +126,8 @@ private:
   void DropFrame();
   void RestoreFrame();
   void StopTicker();
+  // The keyboard focus is on a control of this window.
+  bool HoldsKeyboard() const;
   // The canvas the ticker draws on, marked for the screen.
   gfx::Canvas& TickerCanvas();
   void SizeTickerPicture(int width, int height);

@@ -260,6 +260,17 @@ TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndOnlyTh
   EXPECT_TRUE(EndsWith(RecordLines().back(), receipt));
 }
 
+// The typist goes on typing while a received telop scrolls.
+TEST_F(TelopChannel, AReceivedTelopShowsTheTickerWithoutTakingTheKeyboard) {
+  TakeTelops();
+  talk2e->RichEdit1->SetFocus();
+  ASSERT_TRUE(talk2e->RichEdit1->Focused());
+  DeliverBlock({Sj(u8"504:abc:表示文字列"), Sj(u8"900:true:表示")});
+  EXPECT_TRUE(Foshirase_9i->TelopShowing());
+  EXPECT_TRUE(talk2e->RichEdit1->Focused());
+  EXPECT_FALSE(Foshirase_9i->Edit77->Focused());
+}
+
 TEST_F(TelopChannel, ReceivedBlocksWriteTheRecordLinesOfTheSenderAndOfTheCommands) {
   TakeTelops();
   talk2e->CheckBox32->SetChecked(true);
