@@ -19,6 +19,9 @@ void BM_ReceivedStrokeAtRest(benchmark::State& state) {
   for (int i = 0; i < 6; ++i) talk2e->RichEdit2->Lines().Add(sj(u8"手書きの下に表示される字幕の行です。") + std::to_string(i));
   talk2e->ToggleFrameless();
   talk2e->CheckBox22->SetChecked(true);
+  // The strokes come from the partner: no other PC draws here.
+  talk2e->PartnerLinkFlag = true;
+  talk2e->PartnerAddress = "192.168.1.21";
   TFpad_input& pad = *Fpad_input;
   pad.CheckBox1->SetChecked(true);
   pad.CheckBox4->SetChecked(true);

@@ -79,7 +79,7 @@ const std::vector<SettingsKey>& KeyRowsToKey799() {
     {501, F::Integer, "Foshirase_9i", "", D::Width, L::None, {u8"お知らせＷのウィンドの幅", nullptr, nullptr}, nullptr, nullptr, R::Value, u8"640"},
     {502, F::Integer, "Foshirase_9i", "", D::Top, L::None, {u8"お知らせＷのウィンドの縦位置", nullptr, nullptr}, nullptr, nullptr, R::Value, u8"0"},
     {503, F::Integer, "Foshirase_9i", "", D::Left, L::None, {u8"お知らせＷのウィンドの横位置", nullptr, nullptr}, nullptr, nullptr, R::Value, u8"0"},
-    {504, F::FreeText, "Foshirase_9i", "Edit1", D::Text, L::None, {u8"お知らせＷの表示文字列", nullptr, nullptr}, nullptr, nullptr, R::Value, u8"ここにお知らせを入力します。（最大５００文字）"},
+    {504, F::FreeText, "Foshirase_9i", "Edit1", D::Text, L::None, {u8"お知らせＷの表示文字列", nullptr, nullptr}, nullptr, nullptr, R::Value, u8""},
     {505, F::Switch, "Foshirase_9i", "CheckBox5", D::Checked, L::TrueFalse, {u8"お知らせＷの終了時消す", u8"お知らせＷの終了時消さない", nullptr}, nullptr, nullptr, R::Value, u8"true"},
     {506, F::Switch, "Foshirase_9i", "CheckBox1", D::Checked, L::TrueFalse, {u8"お知らせＷのloopする", u8"お知らせＷのloopしない", nullptr}, nullptr, nullptr, R::Value, u8"false"},
     {507, F::Switch, "Foshirase_9i", "CheckBox2", D::Checked, L::TrueFalse, {u8"お知らせＷの前面表示する", u8"お知らせＷの前面表示しない", nullptr}, nullptr, nullptr, R::Value, u8"true"},

@@ -28,6 +28,7 @@ forms::UpDown* StepArrows(forms::Component& owner, const char* name, forms::Edit
 
 forms::TrackBar* KaraokeSlider(forms::Component& owner, const char* name, forms::Control* page) {
   auto* slider = forms::Place(owner.Make<forms::TrackBar>(name), page);
+  slider->SetTickStyle(forms::TickStyle::None);
   slider->SetAlign(forms::Align::Client);
   slider->SetMax(100);
   slider->SetPageSize(10);

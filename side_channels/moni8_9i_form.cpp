@@ -71,7 +71,19 @@ void TFmoni8_9i::CreateColumns() {
 // The name boxes and panes, read-only and out of the tab order.
 void TFmoni8_9i::CreateRows() {
   forms::Edit** const names[8] = {&Edit36, &Edit37, &Edit38, &Edit39, &Edit81, &Edit82, &Edit83, &Edit84};
-  const char* const nameNames[8] = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit81", "Edit82", "Edit83", "Edit84"};
+  // Row by row, the name box and its pane. Their designed handlers are the
+  // row's routines bound below: the name box's change NameChanged, the
+  // pane's PaneChanged, both mouse-downs RowMouseDown.
+  const char* const nameNames[8] = {
+      "Edit36",  // Edit36Change, Edit36MouseDown; RichEdit1Change, RichEdit1MouseDown
+      "Edit37",  // Edit37Change, Edit37MouseDown; RichEdit2Change, RichEdit2MouseDown
+      "Edit38",  // Edit38Change, Edit38MouseDown; RichEdit3Change, RichEdit3MouseDown
+      "Edit39",  // Edit39Change, Edit39MouseDown; RichEdit4Change, RichEdit4MouseDown
+      "Edit81",  // Edit81Change, Edit81MouseDown; RichEdit5Change, RichEdit5MouseDown
+      "Edit82",  // Edit82Change, Edit82MouseDown; RichEdit6Change, RichEdit6MouseDown
+      "Edit83",  // Edit83Change, Edit83MouseDown; RichEdit7Change, RichEdit7MouseDown
+      "Edit84",  // Edit84Change, Edit84MouseDown; RichEdit8Change, RichEdit8MouseDown
+  };
   forms::RichEdit** const panes[8] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4,
                                       &RichEdit5, &RichEdit6, &RichEdit7, &RichEdit8};
   for (int k = 0; k < 8; ++k) {
@@ -98,6 +110,11 @@ void TFmoni8_9i::CreateRows() {
 // The main window's pairing buttons of each member, mirrored: the pairing
 // shows one button of each pair, "な" at first.
 void TFmoni8_9i::CreatePartnerButtons() {
+  // Their designed clicks, row by row: Button3Click and Button4Click, Button5Click
+  // and Button6Click, Button7Click and Button8Click, Button9Click and Button10Click,
+  // Button11Click and Button12Click, Button13Click and Button14Click, Button15Click
+  // and Button16Click, Button17Click and Button18Click; each the main window's
+  // request or release of the row's slot.
   forms::Button** const requests[8] = {&Button3, &Button5, &Button7, &Button9, &Button11, &Button13, &Button15, &Button17};
   forms::Button** const releases[8] = {&Button4, &Button6, &Button8, &Button10, &Button12, &Button14, &Button16, &Button18};
   const char8_t* const requestCaptions[8] = {u8"な1", u8"な2", u8"な3", u8"な4", u8"な5", u8"な6", u8"な7", u8"な8"};
@@ -116,6 +133,9 @@ void TFmoni8_9i::CreatePartnerButtons() {
 
 // What each member's PC reported of an alert; "○" while there is none.
 void TFmoni8_9i::CreateAlertMarkButtons() {
+  // Their designed clicks Button19Click … Button26Click (Button20Click,
+  // Button21Click, Button22Click, Button23Click, Button24Click, Button25Click)
+  // are AlertButtonClick of their row.
   forms::Button** const marks[8] = {&Button19, &Button20, &Button21, &Button22,
                                     &Button23, &Button24, &Button25, &Button26};
   for (int k = 0; k < 8; ++k) {
@@ -154,8 +174,8 @@ void TFmoni8_9i::CreateControlsBelowRows() {
   Button2->OnClick = Handler(this, &TFmoni8_9i::Button2Click);
   CheckBox2->OnClick = Handler(this, &TFmoni8_9i::CheckBox2Click);
   CheckBox3->OnClick = Handler(this, &TFmoni8_9i::CheckBox3Click);
-  Button27->OnClick = [this](forms::Component*) { AlertAll(); };
-  Button28->OnClick = [this](forms::Component*) { ReleaseAllAlerts(); };
+  Button27->OnClick = [this](forms::Component*) { AlertAll(); };          // Button27Click
+  Button28->OnClick = [this](forms::Component*) { ReleaseAllAlerts(); };  // Button28Click
   // The tops follow the rows; the lefts are the design's.
   for (forms::Control* control : std::initializer_list<forms::Control*>{
            Button1, CheckBox3, Label2, Button2, CheckBox1, CheckBox2, Label3, Button27, Label4, Button28})

@@ -25,6 +25,10 @@ public:
   forms::TabSheet* TabSheet2 = nullptr;        // "設定"
   forms::GroupBox* GroupBox1 = nullptr;        // the send page's text and buttons
   forms::Edit* Edit1 = nullptr;                // the telop text, at most 1000 bytes
+  // What the empty telop box shows greyed: "ここにお知らせを入力します。（最大５００文字）".
+  static const std::string& TelopTextHint();
+  // The hint as text (an older settings file's default) leaves the box empty.
+  void Edit1Change(forms::Component* Sender);
   forms::Label* Label9 = nullptr;              // "入力者は、「受信しない」のチェックを必ず入れてください。"
   forms::Label* Label4 = nullptr;              // how to end a test display: F1, then "表示停止"
 
@@ -122,6 +126,8 @@ private:
   void DropFrame();
   void RestoreFrame();
   void StopTicker();
+  // The keyboard focus is on a control of this window.
+  bool HoldsKeyboard() const;
   // The canvas the ticker draws on, marked for the screen.
   gfx::Canvas& TickerCanvas();
   void SizeTickerPicture(int width, int height);

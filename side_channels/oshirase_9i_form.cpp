@@ -66,8 +66,10 @@ TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms:
 // widens the group and the text with the window.
 void TFoshirase_9i::CreateSendPage() {
   GroupBox1 = Group(*this, "GroupBox1", TabSheet3, u8"お知らせ（テロップ）");
-  Edit1 = Field(*this, "Edit1", GroupBox1, u8"ここにお知らせを入力します。（最大５００文字）");
+  Edit1 = Field(*this, "Edit1", GroupBox1, u8"");
+  Edit1->SetTextHint(TelopTextHint());
   Edit1->SetMaxLength(1000);
+  Edit1->OnChange = Handler(this, &TFoshirase_9i::Edit1Change);
   Button1 = PushButton(*this, "Button1", GroupBox1, u8"表示");
   Button1->OnClick = Handler(this, &TFoshirase_9i::Button1Click);
   Button2 = PushButton(*this, "Button2", GroupBox1, u8"表示停止");

@@ -92,6 +92,8 @@ public:
 
 private:
   void CreateStrokeReceiver();
+  // The partner's address, or the relay's stand-in sender while the relay is open.
+  bool StrokeSenderAccepted(const std::string& sender) const;
   // Shows a stroke drawn on the stage at once while the display is at rest;
   // a scrolling display picks it up at its next tick.
   void ShowStrokeOnDisplay();

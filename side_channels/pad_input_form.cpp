@@ -108,10 +108,26 @@ void TFpad_input::CreatePenGroups() {
   RadioButton13 = Choice(*this, "RadioButton13", GroupBox2, u8"128");
   RadioButton1->SetChecked(true);
   RadioButton8->SetChecked(true);
-  for (forms::RadioButton* button :
-       {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton14, RadioButton15,
-        RadioButton16, RadioButton6, RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11,
-        RadioButton12, RadioButton13}) {
+  // The sixteen pen buttons' designed handlers are one rule each: their
+  // clicks PenButtonClick, their mouse-ups PenButtonMouseUp.
+  for (forms::RadioButton* button : {
+           RadioButton1,   // RadioButton1Click, RadioButton1MouseUp
+           RadioButton2,   // RadioButton2Click, RadioButton2MouseUp
+           RadioButton3,   // RadioButton3Click, RadioButton3MouseUp
+           RadioButton4,   // RadioButton4Click, RadioButton4MouseUp
+           RadioButton5,   // RadioButton5Click, RadioButton5MouseUp
+           RadioButton14,  // RadioButton14Click, RadioButton14MouseUp
+           RadioButton15,  // RadioButton15Click, RadioButton15MouseUp
+           RadioButton16,  // RadioButton16Click, RadioButton16MouseUp
+           RadioButton6,   // RadioButton6Click, RadioButton6MouseUp
+           RadioButton7,   // RadioButton7Click, RadioButton7MouseUp
+           RadioButton8,   // RadioButton8Click, RadioButton8MouseUp
+           RadioButton9,   // RadioButton9Click, RadioButton9MouseUp
+           RadioButton10,  // RadioButton10Click, RadioButton10MouseUp
+           RadioButton11,  // RadioButton11Click, RadioButton11MouseUp
+           RadioButton12,  // RadioButton12Click, RadioButton12MouseUp
+           RadioButton13,  // RadioButton13Click, RadioButton13MouseUp
+       }) {
     button->OnClick = Handler(this, &TFpad_input::PenButtonClick);
     button->OnMouseUp = Handler(this, &TFpad_input::PenButtonMouseUp);
   }

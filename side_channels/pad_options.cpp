@@ -13,8 +13,8 @@ namespace {
 
 enum class PenSetting { Colour, Width };
 
-// The pen buttons (RadioButton1Click … RadioButton16Click of the design are
-// this one rule): what each sets and the code its command sends.
+// The pen buttons (their designed clicks, bound in the form description,
+// are this one rule): what each sets and the code its command sends.
 struct PenButton {
   forms::RadioButton* TFpad_input::* Button;
   PenSetting Setting;

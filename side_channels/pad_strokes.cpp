@@ -20,6 +20,8 @@ constexpr size_t kDatagramLimit = 255;
 // The probe logs name the first channel's port on every channel.
 constexpr const char8_t* kProbeLabel = u8"ｐ）手書き（６７３７）";
 constexpr int kCoordinateScale = 10000;
+// The sender the relay demultiplexer names for what came over the relay.
+constexpr const char* kRelayStandInSender = "10.12.1.100";
 
 // Both coordinates lie in 1 … 9998 on both sides of the wire.
 bool StrokePointValid(int64_t x, int64_t y) { return x > 0 && x < 9999 && y > 0 && y < 9999; }
@@ -105,10 +107,15 @@ void TFpad_input::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, 
   ReceiveByPattern(*StrokeRoute, data, peerIP);
 }
 
-// Any sender may draw: strokes come from the partner or through the relay
-// companion. A text that is no decimal number is dropped.
-void TFpad_input::ApplyPadStroke(const std::string& text, const std::string&) {
-  if (!talk2e->CheckBox22->Checked() || !CheckBox1->Checked()) return;
+// Only the partner draws here: from its own address, or through the relay
+// companion while that is open. A text that is no decimal number is dropped.
+bool TFpad_input::StrokeSenderAccepted(const std::string& sender) const {
+  if (sender == kRelayStandInSender) return F_DLL_main->RelayOpen();
+  return talk2e->PartnerLinkFlag && sender == talk2e->PartnerAddress;
+}
+
+void TFpad_input::ApplyPadStroke(const std::string& text, const std::string& sender) {
+  if (!talk2e->CheckBox22->Checked() || !CheckBox1->Checked() || !StrokeSenderAccepted(sender)) return;
   const std::optional<int> value = text::ParseInt(text);
   if (!value) return;
   const int64_t magnitude = *value < 0 ? -int64_t{*value} : int64_t{*value};

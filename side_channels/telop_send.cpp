@@ -105,6 +105,15 @@ std::string_view ValueAfterKey(std::string_view line, size_t firstColon, bool co
 
 }  // namespace
 
+const std::string& TFoshirase_9i::TelopTextHint() {
+  static const std::string hint = sj(u8"ここにお知らせを入力します。（最大５００文字）");
+  return hint;
+}
+
+void TFoshirase_9i::Edit1Change(forms::Component*) {
+  if (Edit1->Text() == TelopTextHint()) Edit1->SetText("");
+}
+
 const std::string& TFoshirase_9i::TelopBlockHeader() {
   static const std::string header = sj(u8"999:＜番号付き表示設定ファイル２＞");
   return header;

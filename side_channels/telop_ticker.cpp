@@ -92,11 +92,17 @@ void TFoshirase_9i::StartTelopDisplay() {
     SetBounds(Left(), Top() + kFrameAllowance, Width(), Height() - kFrameAllowance);
   }
   SizeTickerPicture(Width(), Image2->Picture().Height());
-  // A received telop takes the focus from any input box of this PC.
-  Edit77->SetFocus();
+  // Started here, the ticker takes the keyboard so that F1 reaches it; a
+  // telop from another PC or another window leaves the typist's focus alone.
+  if (HoldsKeyboard()) Edit77->SetFocus();
   TelopRepeatsLeft = FieldValue(*Edit4, *UpDown3);
   Timer1->SetInterval(std::max(FieldValue(*Edit2, *UpDown1), 0));
   Timer1->SetEnabled(true);
+}
+
+bool TFoshirase_9i::HoldsKeyboard() const {
+  const forms::Control* focused = forms::App()->FocusedControl();
+  return focused && focused->OwningForm() == this;
 }
 
 void TFoshirase_9i::StopTicker() { Timer1->SetInterval(0); }

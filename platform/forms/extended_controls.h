@@ -290,6 +290,8 @@ private:
 };
 
 enum class Orientation { Horizontal, Vertical };
+// No tick marks, or one every Frequency positions.
+enum class TickStyle { None, Auto };
 
 // A vertical track bar has Min at its top. The selection is a range the bar
 // marks beside its thumb; it moves nothing.
@@ -305,6 +307,9 @@ public:
   // Positions between tick marks.
   int Frequency() const { return frequency_; }
   void SetFrequency(int v) { SetProperty(frequency_, std::max(v, 1), Property::Frequency); }
+  // Whether tick marks are drawn along the bar.
+  forms::TickStyle TickStyle() const { return tickStyle_; }
+  void SetTickStyle(forms::TickStyle v) { SetProperty(tickStyle_, v, Property::TickStyle); }
   int SelStart() const { return selStart_; }
   int SelEnd() const { return selEnd_; }
   void SetSelection(int start, int end);
@@ -318,6 +323,7 @@ protected:
 private:
   forms::Orientation orientation_ = forms::Orientation::Horizontal;
   int pageSize_ = 2, frequency_ = 1;
+  forms::TickStyle tickStyle_ = forms::TickStyle::Auto;
   int selStart_ = 0, selEnd_ = 0;
 };
 

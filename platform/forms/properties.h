@@ -13,7 +13,7 @@ enum class Property : uint8_t {
   Parent, Bounds, Visible, Enabled, Caption, Color, Font, Align, TabStop, Hint, Cursor,
   // Text controls. Text: the text changed (in a memo, the lines its
   // ChangedLines() names); LinesAppended: a memo only gained lines at its end.
-  Text, LinesAppended, Selection, ReadOnly, MaxLength, PasswordChar, AutoSelect,
+  Text, LinesAppended, Selection, ReadOnly, MaxLength, PasswordChar, AutoSelect, TextHint,
   WordWrap, HideSelection, WantReturns, WantTabs, PlainText, CompositionColors,
   // Text controls: the program ended a composition (the view drops its preedit).
   Composition,
@@ -29,7 +29,7 @@ enum class Property : uint8_t {
   // Web browsers: the target navigated to.
   Url,
   // Up-downs and track bars (a track bar's selected range is its Selection).
-  Min, Max, Increment, Position, Associate, Orientation, PageSize, Frequency,
+  Min, Max, Increment, Position, Associate, Orientation, PageSize, Frequency, TickStyle,
   // Media players: the file opened or closed, the mode, the display or the
   // picture's place on it (a move of the playing position is Position).
   Media, Mode, Display,

@@ -208,6 +208,9 @@ public:
   void SetPasswordChar(char v) { SetProperty(passwordChar_, v, Property::PasswordChar); }
   bool AutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool v) { SetProperty(autoSelect_, v, Property::AutoSelect); }
+  // Shown greyed while the text is empty; never part of the text.
+  const std::string& TextHint() const { return textHint_; }
+  void SetTextHint(std::string_view v) { SetProperty(textHint_, std::string(v), Property::TextHint); }
 
 protected:
   int BoundaryIn(int64_t pos) const override;
@@ -219,6 +222,7 @@ private:
   std::string text_;
   char passwordChar_ = 0;
   bool autoSelect_ = true;
+  std::string textHint_;
 };
 
 // Memo and rich edit: Lines is the document; Text() is the lines joined by CR

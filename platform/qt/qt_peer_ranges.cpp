@@ -48,7 +48,6 @@ class TrackBarPeer final : public ControlPeer {
 public:
   TrackBarPeer(forms::TrackBar& bar, PeerRegistry& registry)
       : ControlPeer(bar, new QSlider(Qt::Horizontal), registry), bar_(bar) {
-    Shown()->setTickPosition(QSlider::TicksBelow);
     QObject::connect(Shown(), &QSlider::valueChanged, this,
                      [this](int value) { AsUserAction([&] { forms::AsUser(bar_).MoveThumb(value); }); });
   }
@@ -60,13 +59,16 @@ protected:
   void SyncOwn(const forms::PropertySet& changes) override {
     if (changes.Has(P::Min) || changes.Has(P::Max)) Shown()->setRange(bar_.Min(), bar_.Max());
     if (changes.Has(P::Min) || changes.Has(P::Max) || changes.Has(P::Position)) Shown()->setValue(bar_.Position());
+    const bool vertical = bar_.Orientation() == forms::Orientation::Vertical;
     if (changes.Has(P::Orientation)) {
-      const bool vertical = bar_.Orientation() == forms::Orientation::Vertical;
       Shown()->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
-      Shown()->setTickPosition(vertical ? QSlider::TicksRight : QSlider::TicksBelow);
       // The model's vertical bar has Min at the top, and Down moves towards Max.
       Shown()->setInvertedAppearance(vertical);
       Shown()->setInvertedControls(vertical);
+    }
+    if (changes.Has(P::Orientation) || changes.Has(P::TickStyle)) {
+      const QSlider::TickPosition ticks = vertical ? QSlider::TicksRight : QSlider::TicksBelow;
+      Shown()->setTickPosition(bar_.TickStyle() == forms::TickStyle::None ? QSlider::NoTicks : ticks);
     }
     if (changes.Has(P::PageSize)) Shown()->setPageStep(bar_.PageSize());
     if (changes.Has(P::Frequency)) Shown()->setTickInterval(bar_.Frequency());

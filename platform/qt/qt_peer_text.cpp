@@ -43,6 +43,8 @@ protected:
     if (changes.Has(P::ReadOnly)) View().SetReadOnly(text_.ReadOnly());
     if (changes.Has(P::PasswordChar))
       if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetMask(QChar::fromLatin1(edit->PasswordChar()));
+    if (changes.Has(P::TextHint))
+      if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetPlaceholder(ToView(edit->TextHint()));
     if (changes.Has(P::CompositionColors)) ShowPreedit();
     if (rich_ && (textChanged || changes.Has(P::ColorRuns))) ShowColors(), ShowAlignments();
     if (rich_ && changes.Has(P::CaretShape))

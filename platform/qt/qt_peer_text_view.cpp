@@ -137,6 +137,12 @@ void TextView::SetMask(QChar mask) {
   Relayout();
 }
 
+void TextView::SetPlaceholder(const QString& text) {
+  if (text == placeholder_) return;
+  placeholder_ = text;
+  update();
+}
+
 void TextView::SetLineColors(LineColors colors) {
   lineColors_ = std::move(colors);
   update();
@@ -520,6 +526,10 @@ void TextView::paintEvent(QPaintEvent*) {
       painter.drawText(x, top + metrics.ascent(), run.text);
       x += width;
     }
+  }
+  if (ShowsPlaceholder()) {
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(kMargin, kMargin + metrics.ascent(), placeholder_);
   }
   if (hasFocus()) painter.fillRect(CaretRect(), palette().color(QPalette::Text));
   // A thin frame marks the box off from a page of the same colour.

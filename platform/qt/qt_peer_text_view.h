@@ -63,6 +63,13 @@ public:
   void SetPreedit(const Preedit& preedit, std::optional<TargetColors> target);
   // A password character shows in place of every character (null: none).
   void SetMask(QChar mask);
+  // Drawn greyed while there is no text and no composition.
+  void SetPlaceholder(const QString& text);
+  const QString& Placeholder() const { return placeholder_; }
+  bool ShowsPlaceholder() const {
+    const bool empty = lines_.isEmpty() || (lines_.size() == 1 && lines_[0].isEmpty());
+    return !placeholder_.isEmpty() && empty && preeditLine_ < 0;
+  }
   // The model's first line shown, at the top of the widget.
   void SetTopLine(int line);
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -190,6 +197,7 @@ private:
   LineAlignments lineAlignments_;
   QSize blockCaret_;
   QChar mask_;
+  QString placeholder_;
   bool readOnly_ = false;
   bool wrap_ = false;
   bool barsAllowed_ = false;

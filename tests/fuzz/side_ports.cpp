@@ -72,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t options = input.Byte();
   SetOptions(options);
   talk2e->KaraokeLine = talk2e->Scroll.BottomLine;  // a field the app does not put back
+  // Member 1 is the partner: only its strokes draw.
+  talk2e->PartnerLinkFlag = true;
+  talk2e->PartnerAddress = kSenders[0];
   const int stageWidth = Fpad_input->Image1->Picture().Width(), stageHeight = Fpad_input->Image1->Picture().Height();
   while (!input.Done()) {
     const uint8_t record = input.Byte();

@@ -37,6 +37,16 @@ class KaraokeRemote : public KaraokeRemoteFixture {};
 
 // === Keys on the sliders ===
 
+TEST_F(KaraokeRemote, BothSlidersRunFrom0To100InPagesOf10WithoutTickMarks) {
+  for (const forms::TrackBar* slider : {Fkaraoke->TrackBar1, Fkaraoke->TrackBar2}) {
+    SCOPED_TRACE(slider->Name());
+    EXPECT_EQ(slider->Min(), 0);
+    EXPECT_EQ(slider->Max(), 100);
+    EXPECT_EQ(slider->PageSize(), 10);
+    EXPECT_EQ(slider->TickStyle(), forms::TickStyle::None);
+  }
+}
+
 TEST_F(KaraokeRemote, PictureSliderKeysMoveTheSliderAndStepLinesWithABeepAtEitherEnd) {
   struct Case {
     const char* what;

@@ -31,8 +31,9 @@ protected:
     MakePartner();
     Fpad_input->CheckBox3->SetChecked(true);
   }
-  // The display PC: "入力をＬＡＮに流す。" and "パートナーから受信する。".
+  // The display PC, paired with member 1: "入力をＬＡＮに流す。" and "パートナーから受信する。".
   static void Receive() {
+    MakePartner();
     talk2e->CheckBox22->SetChecked(true);
     Fpad_input->CheckBox1->SetChecked(true);
   }

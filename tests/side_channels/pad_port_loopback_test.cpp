@@ -33,6 +33,8 @@ protected:
 };
 
 TEST_F(HandwritingPadLoopback, StrokesFromThePartnersSocketDrawOnTheStage) {
+  talk2e->PartnerLinkFlag = true;
+  talk2e->PartnerAddress = kPartner;
   talk2e->CheckBox22->SetChecked(true);
   Fpad_input->CheckBox1->SetChecked(true);
   Fpad_input->RadioButton3->SetChecked(true);  // red

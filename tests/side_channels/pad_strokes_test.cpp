@@ -91,6 +91,37 @@ TEST_F(HandwritingPadStrokes, TheReceiverDrawsDecimalStrokesInsideTheStageBounds
   EXPECT_EQ(dialogs.Records.size(), 0u);
 }
 
+// Only the partner draws on this PC's stage, directly or through the relay
+// companion while it is open; any other PC of the channel is ignored.
+TEST_F(HandwritingPadStrokes, OnlyThePartnerAndTheOpenRelayDrawOnTheStage) {
+  Receive();
+  const std::vector<uint32_t> blank = StagePixels();
+  struct Case {
+    const char* what;
+    std::string from;
+    bool partnerLinked;
+  };
+  for (const Case& c : {Case{"another member", kMember2, true}, Case{"an outsider", kOutsider, true},
+                        Case{"the stand-in sender with the relay closed", "10.12.1.100", true},
+                        Case{"the former partner after the release", kMember1, false}}) {
+    SCOPED_TRACE(c.what);
+    talk2e->PartnerLinkFlag = c.partnerLinked;
+    DeliverStroke("-100010", c.from);
+    DeliverStroke("300010", c.from);
+    EXPECT_EQ(StagePixels(), blank);
+  }
+
+  talk2e->PartnerLinkFlag = true;
+  DeliverStroke("-100010");
+  DeliverStroke("300010");
+  EXPECT_EQ(StagePixel(20, 10), gfx::kRed) << "the partner draws";
+  RelayTap tap;
+  tap.Data("6737" + talk2e->Base64Encode("-100020"));
+  tap.Data("6737" + talk2e->Base64Encode("300020"));
+  loop.RunPending();
+  EXPECT_EQ(StagePixel(20, 20), gfx::kRed) << "the relay companion draws while it is open";
+}
+
 TEST_F(HandwritingPadStrokes, StrokesAreIgnoredUnlessBothReceiveBoxesAreTicked) {
   const std::vector<uint32_t> blank = StagePixels();
   for (const bool lan : {false, true}) {

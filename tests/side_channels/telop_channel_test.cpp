@@ -52,6 +52,22 @@ TEST_F(TelopChannel, SendGivesEveryEnabledMemberTheHeaderKeyLinesShowCommandAndE
   }
 }
 
+// The box's "type here" is a hint, never text, so no send or display has it;
+// an older settings file's default written back into the box leaves it empty.
+TEST_F(TelopChannel, TheTelopBoxsHintIsNeverSentNorShown) {
+  const std::string hint = Sj(u8"ここにお知らせを入力します。（最大５００文字）");
+  EXPECT_EQ(Foshirase_9i->Edit1->Text(), "");
+  EXPECT_EQ(Foshirase_9i->Edit1->TextHint(), hint);
+  Foshirase_9i->Button5->Click();
+  const std::vector<std::string> sent = TelopLinesTo(kMember1);
+  ASSERT_GE(sent.size(), 6u);
+  EXPECT_EQ(sent[5], Sj(u8"504::表示文字列"));
+  Foshirase_9i->Edit1->SetText(hint);
+  EXPECT_EQ(Foshirase_9i->Edit1->Text(), "");
+  Foshirase_9i->Edit1->SetText(hint + "!");
+  EXPECT_EQ(Foshirase_9i->Edit1->Text(), hint + "!") << "a text of one's own stays";
+}
+
 TEST_F(TelopChannel, WithTheCipherOnEachLineIsEncipheredOnItsOwn) {
   CipherOn();
   Foshirase_9i->Edit1->SetText(Sj(u8"暗号"));
@@ -242,6 +258,17 @@ TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndOnlyTh
   DeliverLines({"$end$"});
   ASSERT_EQ(RecordLines().size(), records + 3);
   EXPECT_TRUE(EndsWith(RecordLines().back(), receipt));
+}
+
+// The typist goes on typing while a received telop scrolls.
+TEST_F(TelopChannel, AReceivedTelopShowsTheTickerWithoutTakingTheKeyboard) {
+  TakeTelops();
+  talk2e->RichEdit1->SetFocus();
+  ASSERT_TRUE(talk2e->RichEdit1->Focused());
+  DeliverBlock({Sj(u8"504:abc:表示文字列"), Sj(u8"900:true:表示")});
+  EXPECT_TRUE(Foshirase_9i->TelopShowing());
+  EXPECT_TRUE(talk2e->RichEdit1->Focused());
+  EXPECT_FALSE(Foshirase_9i->Edit77->Focused());
 }
 
 TEST_F(TelopChannel, ReceivedBlocksWriteTheRecordLinesOfTheSenderAndOfTheCommands) {

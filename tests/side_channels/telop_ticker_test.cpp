@@ -196,10 +196,10 @@ TEST_F(TelopTicker, TheTickerLiesOverTheMainWindowsTopOrBottomStripAtItsWidth) {
     SCOPED_TRACE(c.name);
     c.overlay->SetChecked(true);
     Telop().SetBounds(30, 40, 500, 300);
-    Telop().StartTelopDisplay();
+    forms::AsUser(*Telop().Button1).ClickWithMouse(forms::MouseButton::Left, 0, 5, 5);
     EXPECT_EQ(BoundsOf(Telop()), c.ticker) << "54 pixels high with the 48-pixel font";
     EXPECT_TRUE(TickerLook());
-    EXPECT_TRUE(Telop().Edit77->Focused());
+    EXPECT_TRUE(Telop().Edit77->Focused()) << "started here, the ticker takes the keyboard for F1";
     EXPECT_EQ(Telop().Image2->Picture().Width(), 800);
     Telop().StartTelopDisplay();
     EXPECT_EQ(BoundsOf(Telop()), c.ticker) << "a start in the ticker look keeps it there";
