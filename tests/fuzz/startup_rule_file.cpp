@@ -1,0 +1,36 @@
+// The start-up rule files of the automatic correction, loaded by their
+// settings keys as a start-up pass loads them: roll 2's file or the back side,
+// any bytes. What is kept stays within the rule file's line count, and a
+// caption then passes the rules without a fault.
+#include <cstdlib>
+#include <string>
+
+#include "base/settings_text.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "preroll/temp_mae_9i.h"
+#include "tests/fuzz/fuzz_app.h"
+
+namespace {
+
+constexpr int kMaxRuleLines = 50000;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  hanaso_fuzz::InputReader input(data, size);
+  const bool backSide = input.Byte() & 1;
+  const std::string caption = input.Piece();
+  hanaso_fuzz::FuzzApp fuzz({{backSide ? "自動読込訂正前ロール【裏面】.txt" : "自動読込訂正前ロール.txt", input.Rest()}});
+  TFtemp_mae_9i& rolls = *Ftemp_mae_9i;
+  talk2e->Memo5->Lines().Assign({SettingsHeader(), backSide ? "00947:true:c" : "00944:true:c"});
+  talk2e->StartupComplete = false;
+  talk2e->ApplySettingsLines();
+  talk2e->StartupComplete = true;
+  if (rolls.RichEdit2->Lines().Count() > kMaxRuleLines) std::abort();
+  // The back side keeps its rules in their table, not in the memo it was read into.
+  if (backSide && rolls.Memo2->Lines().Count() != 0) std::abort();
+  rolls.CheckBox38->SetChecked(backSide);
+  rolls.ApplyCorrectionRules(caption);
+  return 0;
+}
