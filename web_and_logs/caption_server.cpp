@@ -1,5 +1,6 @@
 #include "web_and_logs/caption_server.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <stdexcept>
@@ -16,6 +17,33 @@ constexpr int kMostLinesKept = 15;
 // already has the newest page is the one that waits for the next.
 constexpr std::string_view kPageCookie = "hanaso_page";
 constexpr auto kWatchStep = std::chrono::milliseconds(10);
+constexpr int kMaxFailedLogins = 5;
+constexpr auto kLoginLockout = std::chrono::minutes(1);
+// Addresses whose failures are remembered; past this, the oldest record goes.
+constexpr size_t kMaxLoginRecords = 4096;
+
+// Equal texts, compared without stopping at the first difference.
+bool SameSecret(std::string_view given, std::string_view expected) {
+  unsigned difference = given.size() == expected.size() ? 0 : 1;
+  for (size_t i = 0; i < given.size(); ++i)
+    difference |= static_cast<unsigned char>(given[i]) ^
+                  static_cast<unsigned char>(expected.empty() ? 0 : expected[i % expected.size()]);
+  return difference == 0;
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (size_t pos = 0; pos < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || pos + length > bytes.size()) return false;
+    for (size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(bytes[pos + k]) & 0xC0) != 0x80) return false;
+    pos += length;
+  }
+  return true;
+}
+
+bool IsDroppedControl(unsigned char c) { return (c < 0x20 && c != '\r' && c != '\n') || c == 0x7F; }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -72,6 +100,17 @@ std::string QueryMessage(std::string_view rawQuery) {
     rawQuery.remove_prefix(end + 1);
   }
   return message;
+}
+
+std::string BrowserMessage(std::string_view rawQuery) {
+  const std::string raw = QueryMessage(rawQuery);
+  std::string message = IsUtf8(raw) ? text::FromUtf8(raw) : raw;
+  std::erase_if(message, [](char c) { return IsDroppedControl(static_cast<unsigned char>(c)); });
+  return std::string(text::CutBytes(message, kMaxBrowserMessageBytes));
+}
+
+bool UsablePagePassword(std::string_view password) {
+  return !password.empty() && password != reinterpret_cast<const char*>(kDefaultPagePassword);
 }
 
 std::optional<uint64_t> PageVersionInCookie(std::string_view cookieHeader) {
@@ -229,17 +268,45 @@ net::HttpAnswer CaptionServer::Answer(const net::HttpRequest& request) {
     return net::HttpResponse{200, kPageType, sj(u8"Hanasoからの字幕送信を停止しました。"), "", ""};
   if (!Authorized(options, request)) return net::HttpResponse{401, kPageType, "", kRealm, ""};
   if (MustWait(options, request)) return std::nullopt;
-  if (options.ClientList) NoteClient(request.PeerIP, QueryMessage(request.RawQuery));
+  if (options.ClientList) NoteClient(request.PeerIP, BrowserMessage(request.RawQuery));
   if (request.Path == kSnapshotPath) return Snapshot();
   net::HttpResponse page = PageFor(options, request.PeerIP);
   if (options.Waiting) requests_.ArmPageServedRaiser();
   return page;
 }
 
-bool CaptionServer::Authorized(const CaptionServerOptions& options, const net::HttpRequest& request) const {
+bool CaptionServer::Authorized(const CaptionServerOptions& options, const net::HttpRequest& request) {
   if (!options.Authenticate) return true;
-  return request.Credentials && request.Credentials->User == options.User &&
-         request.Credentials->Password == options.Password;
+  if (!UsablePagePassword(options.Password) || LockedOut(request.PeerIP)) return false;
+  // A browser asks first without credentials: only wrong ones count.
+  if (!request.Credentials) return false;
+  const bool sameUser = SameSecret(request.Credentials->User, options.User);
+  const bool samePassword = SameSecret(request.Credentials->Password, options.Password);
+  if (sameUser && samePassword) return true;
+  NoteFailedLogin(request.PeerIP);
+  return false;
+}
+
+bool CaptionServer::LockedOut(const std::string& peer) {
+  std::lock_guard<std::mutex> hold(loginLock_);
+  const auto found = failedLogins_.find(peer);
+  if (found == failedLogins_.end()) return false;
+  if (std::chrono::steady_clock::now() - found->second.Since < kLoginLockout)
+    return found->second.Count >= kMaxFailedLogins;
+  failedLogins_.erase(found);
+  return false;
+}
+
+void CaptionServer::NoteFailedLogin(const std::string& peer) {
+  std::lock_guard<std::mutex> hold(loginLock_);
+  const auto now = std::chrono::steady_clock::now();
+  if (failedLogins_.size() >= kMaxLoginRecords && !failedLogins_.contains(peer))
+    failedLogins_.erase(std::min_element(failedLogins_.begin(), failedLogins_.end(), [](const auto& a, const auto& b) {
+      return a.second.Since < b.second.Since;
+    }));
+  FailedLogins& record = failedLogins_[peer];
+  if (record.Count == 0) record.Since = now;
+  ++record.Count;
 }
 
 // Only a browser that already has the newest page waits for the next one.

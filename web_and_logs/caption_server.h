@@ -6,9 +6,11 @@
 // ClientListLock, and what the user-interface thread must do (arm the timer
 // that raises PageServed, show the client list) is posted to its loop.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,6 +38,17 @@ struct CaptionServerOptions {
 // split at "&", "+" read as a blank, percent escapes decoded, the pieces
 // joined by CR LF; the bytes are kept as they come.
 std::string QueryMessage(std::string_view rawQuery);
+
+// The query's message as the operator's list shows it: UTF-8 (as phones
+// send it) in the program's encoding, control characters but the line
+// breaks dropped, cut on a whole character at kMaxBrowserMessageBytes.
+std::string BrowserMessage(std::string_view rawQuery);
+inline constexpr size_t kMaxBrowserMessageBytes = 200;
+
+// The caption page's password as the window starts with it. It guards no
+// page: neither it nor an empty one turns the check on.
+inline constexpr const char8_t* kDefaultPagePassword = u8"quimbyte";
+bool UsablePagePassword(std::string_view password);
 
 // The page with its placeholder line "%s" replaced by fill (an empty fill
 // leaves an empty line); a page without that line is returned unchanged.
@@ -116,7 +129,11 @@ public:
 private:
   void HandOver(std::optional<std::mutex>& lock, std::string& slot, std::string bytes);
   CaptionServerOptions Options() const;
-  bool Authorized(const CaptionServerOptions& options, const net::HttpRequest& request) const;
+  // Credentials compared in constant time; an address with too many wrong
+  // ones in a minute is refused for the rest of it, whatever it sends.
+  bool Authorized(const CaptionServerOptions& options, const net::HttpRequest& request);
+  bool LockedOut(const std::string& peer);
+  void NoteFailedLogin(const std::string& peer);
   bool MustWait(const CaptionServerOptions& options, const net::HttpRequest& request) const;
   void NoteClient(const std::string& peer, const std::string& message);
   // The page for peer with the cookie that tells its version.
@@ -140,6 +157,13 @@ private:
 
   // Under ClientListLock.
   BrowserClientList clients_;
+
+  struct FailedLogins {
+    int Count = 0;
+    std::chrono::steady_clock::time_point Since;
+  };
+  std::mutex loginLock_;
+  std::map<std::string, FailedLogins> failedLogins_;  // by address, under loginLock_
 
   // Raised when the server goes with its window: requests then touch
   // nothing of the window.

@@ -22,7 +22,7 @@ void Ttalk2e::CreateCaptionServerControls() {
   GroupBox91 = forms::Group(*this, "GroupBox91", GroupBox87, u8"名前とパスワードで接続チェック");
   CheckBox104 = forms::Box(*this, "CheckBox104", GroupBox91, u8"接続チェックする。(半角英数字)");
   Edit32 = forms::Field(*this, "Edit32", GroupBox91, u8"name");
-  Edit34 = forms::Field(*this, "Edit34", GroupBox91, u8"quimbyte");
+  Edit34 = forms::Field(*this, "Edit34", GroupBox91, kDefaultPagePassword);
   GroupBox92 = forms::Group(*this, "GroupBox92", GroupBox87, u8"iPhoneと連絡する");
   CheckBox105 = forms::Box(*this, "CheckBox105", GroupBox92, u8"連絡文を送受信する");
   Edit40 = forms::Field(*this, "Edit40", GroupBox92, u8"192.168.0.8");
@@ -48,8 +48,8 @@ void Ttalk2e::CreateCaptionServerControls() {
                                   int x, int y) { RichEdit9MouseDown(sender, button, shift, x, y); };
   CheckBox116->OnClick = Handler(this, &Ttalk2e::CheckBox116Click);
   CheckBox89->OnClick = Handler(this, &Ttalk2e::CheckBox89Click);
-  for (forms::CheckBox* box : {CheckBox104, CheckBox105})
-    box->OnClick = Handler(this, &Ttalk2e::PublishCaptionServerOptions);
+  CheckBox104->OnClick = Handler(this, &Ttalk2e::CheckBox104Click);
+  CheckBox105->OnClick = Handler(this, &Ttalk2e::PublishCaptionServerOptions);
   for (forms::Edit* field : {Edit32, Edit34, Edit40, Edit41})
     field->OnChange = Handler(this, &Ttalk2e::PublishCaptionServerOptions);
   OnDisplayChangedForBrowsers = [this] { RebuildCaptionPageForBrowsers(); };

@@ -164,6 +164,7 @@ TEST_F(CaptionServerTest, SendingOffAnswersTheStopTextBeforeAskingForCredentials
 }
 
 TEST_F(CaptionServerTest, CredentialsAreComparedWholeAndWithCase) {
+  talk2e->Edit34->SetText("Kiri7-sora");
   talk2e->CheckBox104->SetChecked(true);
   talk2e->CheckBox105->SetChecked(true);
   talk2e->Button54->Click();
@@ -175,10 +176,10 @@ TEST_F(CaptionServerTest, CredentialsAreComparedWholeAndWithCase) {
     int status;
   } cases[] = {
       {"none", "", 401},
-      {"wrong name", http_test::BasicAuthHeader("Name", "quimbyte"), 401},
-      {"wrong case", http_test::BasicAuthHeader("name", "Quimbyte"), 401},
-      {"longer", http_test::BasicAuthHeader("name", "quimbyte2"), 401},
-      {"right", http_test::BasicAuthHeader("name", "quimbyte"), 200},
+      {"wrong name", http_test::BasicAuthHeader("Name", "Kiri7-sora"), 401},
+      {"wrong case", http_test::BasicAuthHeader("name", "kiri7-sora"), 401},
+      {"longer", http_test::BasicAuthHeader("name", "Kiri7-sora2"), 401},
+      {"right", http_test::BasicAuthHeader("name", "Kiri7-sora"), 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -194,6 +195,57 @@ TEST_F(CaptionServerTest, CredentialsAreComparedWholeAndWithCase) {
   }
   // Only the request that passed reached the client list; its line names the address too.
   const std::vector<std::string> expected = {"127.0.0.2/hello"};
+  EXPECT_TRUE(loop.RunUntil([&] { return LinesOf(talk2e->RichEdit10) == expected; }));
+}
+
+// The window's first password and an empty one guard nothing: the check is
+// refused with either, once said why, and a page never opens to them.
+TEST_F(CaptionServerTest, TheCheckIsRefusedWithTheFirstOrAnEmptyPassword) {
+  const std::u8string refusal = u8"接続チェックには、最初のパスワードや空ではない自分のパスワードを入れてください。";
+  ASSERT_EQ(talk2e->Edit34->Text(), "quimbyte");
+  for (const char* password : {"quimbyte", ""}) {
+    SCOPED_TRACE(password);
+    const int before = LogCount(refusal);
+    talk2e->Edit34->SetText(password);
+    talk2e->CheckBox104->SetChecked(true);
+    EXPECT_FALSE(talk2e->CheckBox104->Checked());
+    EXPECT_EQ(LogCount(refusal), before + 1);
+  }
+  talk2e->Edit34->SetText("Kiri7-sora");
+  talk2e->CheckBox104->SetChecked(true);
+  EXPECT_TRUE(talk2e->CheckBox104->Checked());
+  StartSending();
+  // Emptied while the check is on, the password lets nobody in.
+  talk2e->Edit34->SetText("");
+  EXPECT_EQ(Get("/", "127.0.0.2", http_test::BasicAuthHeader("name", "")).Status, 401);
+}
+
+// Past five wrong credentials in a minute an address is refused even with
+// the right ones; another address is not.
+TEST_F(CaptionServerTest, AnAddressWithTooManyWrongCredentialsIsLockedOut) {
+  talk2e->Edit34->SetText("Kiri7-sora");
+  talk2e->CheckBox104->SetChecked(true);
+  StartSending();
+  const std::string right = http_test::BasicAuthHeader("name", "Kiri7-sora");
+  ASSERT_EQ(Get("/", "127.0.0.3", right).Status, 200);
+  for (int attempt = 0; attempt < 5; ++attempt)
+    ASSERT_EQ(Get("/", "127.0.0.3", http_test::BasicAuthHeader("name", "guess" + std::to_string(attempt))).Status, 401);
+  EXPECT_EQ(Get("/", "127.0.0.3", right).Status, 401);
+  EXPECT_EQ(Get("/", "127.0.0.4", right).Status, 200);
+}
+
+// A phone sends its message in UTF-8: the list shows it in the program's
+// encoding, without control characters, cut on a whole character.
+TEST_F(CaptionServerTest, APhonesMessageIsConvertedCleanedAndCut) {
+  talk2e->CheckBox105->SetChecked(true);
+  StartSending();
+  talk2e->Button54->Click();
+  std::string query = "/?%E3%81%82%07%00b%1B";
+  for (int i = 0; i < 150; ++i) query += "%E3%81%84";  // "い" 150 times: 450 bytes, 300 in the program
+  ASSERT_EQ(Get(query, "127.0.0.5").Status, 200);
+  std::string message = Sj(u8"あ") + "b";
+  while (message.size() + 2 <= kMaxBrowserMessageBytes) message += Sj(u8"い");
+  const std::vector<std::string> expected = {"127.0.0.5/" + message};
   EXPECT_TRUE(loop.RunUntil([&] { return LinesOf(talk2e->RichEdit10) == expected; }));
 }
 
