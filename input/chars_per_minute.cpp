@@ -50,7 +50,8 @@ void Ttalk2e::StopCharsPerMinuteMeter() {
 
 void Ttalk2e::Timer7Timer(forms::Component*) {
   std::copy_backward(MeterRing.begin(), MeterRing.end() - 1, MeterRing.end());
-  const int now = DisplayChars() - MeterBaseChars;
+  // Erased or cleared lines are no typing backwards: a minute that shrank the display gained nothing.
+  const int now = std::max(DisplayChars() - MeterBaseChars, 0);
   MeterRing.front() = now;
   if (CheckBox62->Checked()) ShowMeterWarning(now > MeterThreshold);
   TabSheet12->SetCaption("Now:" + std::to_string(now));

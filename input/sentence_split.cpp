@@ -34,11 +34,12 @@ void Ttalk2e::CommitWithAutoBreak() { CommitWithAutoBreakIn(*RichEdit1); }
 
 void Ttalk2e::CommitInput() { CommitInputIn(*RichEdit1); }
 
-void Ttalk2e::CommitWindowText(const std::string& text) {
+std::string Ttalk2e::CommitWindowText(const std::string& text) {
   WindowCommitBox->SetText(text);
   WindowCommitBox->SetSelStart(static_cast<int>(text.size()));
-  CommitWithAutoBreakIn(*WindowCommitBox);
+  const std::string refused = CommitWithAutoBreakIn(*WindowCommitBox) != 0 ? WindowCommitBox->Text() : "";
   WindowCommitBox->SetText("");
+  return refused;
 }
 
 int Ttalk2e::CommitWithAutoBreakIn(forms::CustomMemo& box) {

@@ -85,8 +85,9 @@ void Ttalk2e::RestoreLiveCaptions() {
   const std::string saved = LiveSettingsPath();
   Memo5->Lines().Clear();
   if (text::FileExists(saved) && LoadSettingsText(Memo5->Lines(), saved)) {
-    // "表示ﾌﾗｯｼｭを防止" brings back only the basic display keys, as it saved only those.
-    if (CheckBox_9s_47->Checked())
+    // "表示ﾌﾗｯｼｭを防止" saved only the basic display keys when it was ticked on
+    // entry: the file, not the box as it stands now, tells which reader it needs.
+    if (HoldsBasicDisplaySettingsOnly())
       ApplyBasicDisplaySettings();
     else
       ApplySettingsLines();

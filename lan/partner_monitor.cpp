@@ -68,6 +68,8 @@ void Ttalk2e::IdUDPServer2UDPRead(net::UdpServer*, const std::string& data, cons
 
 void Ttalk2e::ProcessMonitorText(const std::string& received, const std::string& sender) {
   std::string text = CheckBox42->Checked() ? DecipherText(received) : received;
+  // What does not decipher is dropped: it would empty the monitor line.
+  if (text.empty() && !received.empty()) return;
   if (CheckBox57->Checked()) text = NewlinesToMarks(text);
   if (text == "$null$") return RichEdit27->SetText("");
   if (text == "$clear$") return ShowClearMark();

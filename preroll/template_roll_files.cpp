@@ -177,10 +177,13 @@ void TFtemp_mae_9i::SaveRoll(int roll) {
   dialog.FileName = RememberedRollFileName(roll);
   if (dialog.Execute()) {
     const std::string path = dialog.FileName;
-    RememberedRollFileName(roll) = BareName(path);
-    if (!Roll(roll).Lines().SaveToFile(path))
+    // A save that failed leaves the remembered name and its label as they were.
+    if (Roll(roll).Lines().SaveToFile(path)) {
+      RememberedRollFileName(roll) = BareName(path);
+      ShowLoadedListName(roll);
+    } else {
       talk2e->PostMessageLog(SaveFailedNotice(sj(u8"前ロール「") + path + sj(u8"」を保存できませんでした。")));
-    ShowLoadedListName(roll);
+    }
   }
   FocusShownRoll();
 }

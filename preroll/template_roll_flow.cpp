@@ -104,10 +104,11 @@ void TFtemp_mae_9i::FlowRoll1Step() {
   const int lineStart = std::max(roll.LineIndex(line), 0);
   const std::string current = line < lines.Count() ? lines[line] : std::string();
   const std::string part = current.substr(0, std::min<size_t>(current.size(), roll.SelStart() - lineStart));
-  talk2e->CommitText(talk2e->CorrectedInput(part));
-  if (part.size() > kMaxFlowPart) {
-    talk2e->PostMessageLog(sj(u8"［警告］１回の表示文字数が１０２４バイト以上です。"));
+  // A part the commit refuses stays where it is in the roll, and the flow stops there.
+  if (talk2e->CommitText(talk2e->CorrectedInput(part)) != 0) {
+    if (part.size() > kMaxFlowPart) talk2e->PostMessageLog(sj(u8"［警告］１回の表示文字数が１０２４バイト以上です。"));
     CheckBox12->SetChecked(false);
+    return;
   }
   lines.BeginUpdate();
   if (line < lines.Count()) lines.Put(line, current.substr(part.size()));

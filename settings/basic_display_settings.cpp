@@ -1,8 +1,11 @@
 // Reading the basic display settings: the window's size and place, the
 // display font and colours and the outline, for the return from slides.
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "base/settings_text.h"
 #include "main_window/talk2e.h"
 
 namespace {
@@ -10,6 +13,15 @@ namespace {
 constexpr int kBasicDisplayKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 12, 274, 275, 276};
 
 }  // namespace
+
+bool Ttalk2e::HoldsBasicDisplaySettingsOnly() const {
+  const std::vector<std::string>& lines = Memo5->Lines().Lines();
+  if (lines.empty() || lines[0] != SettingsHeader()) return false;
+  return std::ranges::all_of(lines.begin() + 1, lines.end(), [](const std::string& line) {
+    const std::optional<SettingsLine> read = ParseSettingsLine(line);
+    return !read || std::ranges::find(kBasicDisplayKeys, read->key) != std::end(kBasicDisplayKeys);
+  });
+}
 
 void Ttalk2e::ApplyBasicDisplaySettings() {
   const std::optional<std::vector<std::string>> lines = SettingsLinesToApply();

@@ -43,7 +43,8 @@ const std::vector<SharedRow>& SharedRows() {
       {{108, 109, 110},
        Takes::SameField,
        {{"talk2e", "Image1"}, {"talk2e", "Image2"}, {"Fsub_disp", "Image2"}, {"talk2e", "FontDialog1"}}},
-      {{129, 130, 131, 132, 133, 134}, Takes::SameField, {{"talk2e", "FontDialog2"}}},
+      // The monitor's style (keys 132 to 134) is the monitor's alone, not the input font dialog's.
+      {{129, 130, 131}, Takes::SameField, {{"talk2e", "FontDialog2"}}},
       {{147, 148, 149, 150, 153, 154, 155}, Takes::SameField, {{"Frenraku_9i", "RichEdit2"}}},
       {{227, 228, 229, 233}, Takes::SameField, kTemplateRolls},
       {{230, 231, 232}, Takes::WholeStyle, kTemplateRolls},

@@ -107,6 +107,22 @@ TEST_F(PaletteTest, EnterCommitsThePaneLinesAndLeavesTheTypistsInput) {
   EXPECT_EQ(SentTo(6711), (std::vector<std::string>{"A\r\nB", Sj(u8"$改行$"), Sj(u8"$改行$")}));
 }
 
+// A text the commit refuses would be lost with its pane emptied first.
+TEST_F(PaletteTest, APaneTheCommitRefusesKeepsItsText) {
+  const std::string tooLong(513, 'x');
+  Fill({u8"A", u8"B", u8"", u8"", u8"", u8""});
+  Pane(1).SetText(tooLong);
+  PressIn(1, vk::Return);
+  EXPECT_EQ(Pane(1).Text(), tooLong);
+  EXPECT_EQ(Pane(2).Text(), "B");
+  EXPECT_TRUE(SentTo(6711).empty());
+  EXPECT_EQ(LogCount(u8"全角256字以上の文字を送ろうとした。"), 1);
+  Pane(1).SetText(std::string(512, 'x'));
+  PressIn(1, vk::Return);
+  EXPECT_EQ(PaneTexts(), Expected({u8"B", u8"", u8"", u8"", u8"", u8""}));
+  EXPECT_EQ(SentTo(6711), std::vector<std::string>{std::string(512, 'x')});
+}
+
 TEST_F(PaletteTest, KeyMapActsOnThePane) {
   talk2e->Edit31->SetText(Sj(u8"Ａ："));
   talk2e->CheckBox43->SetChecked(true);

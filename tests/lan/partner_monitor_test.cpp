@@ -103,9 +103,9 @@ TEST_F(PartnerStreamsMonitor, EncipheredTextIsDecipheredFirst) {
   talk2e->CheckBox42->SetChecked(true);
   FromPartner(talk2e->EncipherText(Sj(u8"暗号の文")));
   EXPECT_EQ(MonitorLine(), Sj(u8"暗号の文"));
-  // Text that deciphers to nothing empties the line.
+  // Text that does not decipher is dropped; the partner's line stays.
   FromPartner("plain");
-  EXPECT_EQ(MonitorLine(), "");
+  EXPECT_EQ(MonitorLine(), Sj(u8"暗号の文"));
 }
 
 TEST_F(PartnerStreamsMonitor, ABlockFromThePartnerIsCollectedAndAppliedAtItsEnd) {

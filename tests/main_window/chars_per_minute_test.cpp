@@ -62,8 +62,8 @@ TEST_F(CharsPerMinuteTest, FirstMinuteShowsTheFourFiguresAndSwitchingOffGivesThe
 }
 
 // Minute by minute: the largest minute, the average of the last ten minutes
-// (older ones drop out) and the largest average; a display that shrank shows
-// a negative minute.
+// (older ones drop out) and the largest average; a minute that shrank the
+// display (an undo) gained nothing, never a negative count.
 TEST_F(CharsPerMinuteTest, TheRingAveragesTheLastTenMinutes) {
   struct Minute {
     int chars;
@@ -76,7 +76,7 @@ TEST_F(CharsPerMinuteTest, TheRingAveragesTheLastTenMinutes) {
       {10, false, Figures(10, 100, 14, 14)},   {10, false, Figures(10, 100, 15, 15)},
       {10, false, Figures(10, 100, 16, 16)},   {10, false, Figures(10, 100, 17, 17)},
       {10, false, Figures(10, 100, 18, 18)},   {10, false, Figures(10, 100, 19, 19)},
-      {10, false, Figures(10, 100, 10, 19)},   {0, true, Figures(-10, 100, 8, 19)},
+      {10, false, Figures(10, 100, 10, 19)},   {0, true, Figures(0, 100, 9, 19)},
   };
   talk2e->CheckBox44->SetChecked(true);
   int n = 0;

@@ -119,6 +119,12 @@ TEST_F(TemplateRollFilesTest, RuleFileLabelShowsTheLoadedOrSavedNameAndItsAbsenc
   Pick(u8"保存した規則.txt");
   w().Button4Click(nullptr);
   EXPECT_EQ(w().Label25->Caption(), Sj(u8"保存した規則.txt"));
+  // A save that failed names no file.
+  Pick(u8"無いフォルダ/規則.txt");
+  w().Button4Click(nullptr);
+  EXPECT_EQ(w().Label25->Caption(), Sj(u8"保存した規則.txt"));
+  EXPECT_EQ(w().Roll2FileName, Sj(u8"保存した規則.txt"));
+  EXPECT_TRUE(LogContains(u8"」を保存できませんでした。"));
   w().Button7Click(nullptr);
   EXPECT_EQ(w().Label25->Caption(), Sj(u8"読み込み無し"));
 }

@@ -68,6 +68,22 @@ TEST_F(TemplateRollFlowTest, FlowCommitsOneCharacterPerTickAndCollectsTheSentTex
   EXPECT_EQ(DisplayLinesSent(), SjLines({u8"$改行$", u8"あ", u8"い", u8"$改行$", u8"う", u8"$改行$"}));
 }
 
+// A part the commit refuses (over 512 bytes) was moved up as if it had gone.
+TEST_F(TemplateRollFlowTest, APartTheCommitRefusesStaysInTheRollAndStopsTheFlow) {
+  ShowRolls();
+  const std::string line(600, 'a');
+  w().RichEdit1->SetText(line + "\r\nb");
+  w().RichEdit1->SetSelStart(600);
+  w().Edit2->SetText("100");
+  w().CheckBox12->SetChecked(true);
+  lan.ClearSent();
+  loop.Advance(600);
+  EXPECT_EQ(RollLines(), (std::vector<std::string>{line, "b"}));
+  EXPECT_FALSE(w().CheckBox12->Checked());
+  EXPECT_TRUE(DisplayLinesSent().empty());
+  EXPECT_EQ(LogCount(u8"全角256字以上の文字を送ろうとした。"), 1);
+}
+
 // Each piece passes the input's rules, but a sentence end splits nothing.
 TEST_F(TemplateRollFlowTest, FlowPiecesAreCorrectedButNeverSplit) {
   ShowRolls();

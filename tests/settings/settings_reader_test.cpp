@@ -149,9 +149,9 @@ TEST_F(SettingsReaderTest, SharedFontsAndColoursReachEveryPaneDialogAndSurface) 
        }},
       {"input underline on its dialog", u8"00131:fsUnderline:c",
        [] { return Styled(talk2e->FontDialog2->Font, gfx::fsUnderline); }},
-      {"monitor italic on the dialog, not on the copy", u8"00133:fsItalic:c",
+      {"monitor italic on the monitor alone, not on the input's dialog nor the copy", u8"00133:fsItalic:c",
        [] {
-         return Styled(talk2e->RichEdit27->Font(), gfx::fsItalic) && Styled(talk2e->FontDialog2->Font, gfx::fsItalic) &&
+         return Styled(talk2e->RichEdit27->Font(), gfx::fsItalic) && !Styled(talk2e->FontDialog2->Font, gfx::fsItalic) &&
                 !Styled(talk2e->RichEdit11->Font(), gfx::fsItalic);
        }},
       {"rolls take roll 1's whole style", u8"00230:fsbold:c",

@@ -200,34 +200,38 @@ TEST_F(SlideEngineMode, TheSwitchFileHoldsTheBasicDisplayKeysOnlyWhileFlashPreve
 
 struct ReturnCase {
   const char* name;
-  bool flashPrevention;
+  bool tickedOnEntry, tickedOnReturn;
   bool wholeTextBack;
 };
 
-// The file holds the whole text; the box, ticked when captions come back,
-// brings back only the basic keys of it.
-TEST_F(SlideEngineMode, TheNextCaptionAppliesTheBasicKeysOrTheWholeTextByFlashPrevention) {
+// The file tells which reader brings it back: the box may have changed
+// since it was saved, and the basic reader would put the rest of a whole
+// text into the explanation page.
+TEST_F(SlideEngineMode, TheNextCaptionAppliesWhatTheSwitchFileHolds) {
   const ReturnCase cases[] = {
-      {"表示ﾌﾗｯｼｭを防止 ticked", true, false},
-      {"表示ﾌﾗｯｼｭを防止 unticked", false, true},
+      {"whole text saved, 表示ﾌﾗｯｼｭを防止 ticked since", false, true, true},
+      {"whole text saved, unticked", false, false, true},
+      {"basic keys saved, unticked since", true, false, false},
   };
   Ttalk2e& main = *talk2e;
   for (const ReturnCase& c : cases) {
     SCOPED_TRACE(c.name);
-    main.CheckBox_9s_47->SetChecked(false);
+    main.CheckBox_9s_47->SetChecked(c.tickedOnEntry);
     main.CheckBox_9s_33->SetChecked(false);
     main.RichEdit2->SetColor(gfx::kWhite);
     Caption("live");
     Slide("-page");
-    ASSERT_TRUE(SwitchFileKeys().contains("00426"));
+    ASSERT_EQ(SwitchFileKeys().contains("00426"), !c.tickedOnEntry);
     main.RichEdit2->SetColor(gfx::kBlue);
     main.CheckBox_9s_33->SetChecked(true);
-    main.CheckBox_9s_47->SetChecked(c.flashPrevention);
+    main.CheckBox_9s_47->SetChecked(c.tickedOnReturn);
+    const int explanationLines = main.RichEdit3->Lines().Count();
 
     Caption("back to captions");
 
     EXPECT_EQ(main.RichEdit2->Color(), gfx::kWhite) << "a basic key comes back either way";
     EXPECT_EQ(main.CheckBox_9s_33->Checked(), !c.wholeTextBack);
+    EXPECT_LT(main.RichEdit3->Lines().Count() - explanationLines, 10) << "no settings lines in the explanation";
   }
 }
 
