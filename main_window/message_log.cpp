@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "base/notice_text.h"
@@ -26,6 +27,41 @@ std::vector<std::string>& PendingEntries() {
 }
 
 std::string SeparatorLine() { return "-------------------"; }
+
+std::string& CurrentSender() {
+  static std::string sender;
+  return sender;
+}
+
+int64_t BytesOfLines(std::span<const std::string> lines) {
+  int64_t bytes = 0;
+  for (const std::string& line : lines) bytes += static_cast<int64_t>(line.size()) + 2;
+  return bytes;
+}
+
+// The first line the window keeps when it trims: nine tenths of its bounds
+// stay, so that trimming stays rare, and the kept part starts with a whole
+// entry. Lines before first are not the log's own.
+size_t FirstKeptLine(const std::vector<std::string>& lines, size_t first) {
+  size_t from = lines.size() - std::min(lines.size() - first, static_cast<size_t>(kMaxMessageLogLines * 9 / 10));
+  size_t keptBytes = 0;
+  for (size_t at = lines.size(); at > from; --at) {
+    keptBytes += lines[at - 1].size();
+    if (keptBytes > kMaxMessageLogBytes * 9 / 10) {
+      from = at;
+      break;
+    }
+  }
+  if (const auto entry = std::find(lines.begin() + static_cast<ptrdiff_t>(from), lines.end(), SeparatorLine());
+      entry != lines.end())
+    from = static_cast<size_t>(entry - lines.begin());
+  return from;
+}
+
+std::string LeftOutLinesNotice(int64_t lines) {
+  return sj(u8"【メッセージの記録の上限】") + std::to_string(kMaxMessageLogSessionBytes >> 20) +
+         sj(u8"MBを超えたので、ここにあった ") + std::to_string(lines) + sj(u8" 行は残していません。");
+}
 
 // The window whose input control has the keyboard focus; the main window
 // when none of the listed controls has it.
@@ -71,6 +107,12 @@ void ShowLogEntry(const std::string& text) {
 
 }  // namespace
 
+NoticeSenderScope::NoticeSenderScope(std::string address) : outer_(std::exchange(CurrentSender(), std::move(address))) {}
+
+NoticeSenderScope::~NoticeSenderScope() { CurrentSender() = std::move(outer_); }
+
+const std::string& NoticeSenderScope::Current() { return CurrentSender(); }
+
 std::function<void(const std::string&)>& MessageLogEcho() {
   static std::function<void(const std::string&)> echo;
   return echo;
@@ -92,14 +134,14 @@ void Ttalk2e::PostMessageLog(const std::string& text, NoticePlace where) {
     PostNotice(text, where);
     return;
   }
-  if (F_msg_box->AdmitNotice(where, text)) ShowLogEntry(text);
+  for (const std::string& line : F_msg_box->AdmitNotice(where, text)) ShowLogEntry(line);
 }
 
-bool TF_msg_box::AdmitNotice(const NoticePlace& where, const std::string& text) {
+std::vector<std::string> TF_msg_box::AdmitNotice(const NoticePlace& where, const std::string& text) {
   const std::string kind = std::string(where.File) + ":" + std::to_string(where.Line);
-  if (noticeRate_.Admit(kind, text, evloop::Current().Now())) return true;
-  if (!Timer2->Enabled()) Timer2->SetEnabled(true);
-  return false;
+  std::vector<std::string> lines = noticeRate_.Admit(kind, NoticeSenderScope::Current(), text, evloop::Current().Now());
+  if (noticeRate_.Holding() && !Timer2->Enabled()) Timer2->SetEnabled(true);
+  return lines;
 }
 
 void TF_msg_box::Timer2Timer(forms::Component*) {
@@ -122,20 +164,33 @@ void TF_msg_box::AppendEntry(const std::string& timeText, const std::string& tex
 // Entries and the lines that receivers add straight to the log both end here.
 void TF_msg_box::RichEdit1Change(forms::Component*) { TrimOldEntries(); }
 
+// Entries that leave the window go to its work file while the session's
+// log stays within its bound on disk; past it they are left out, and the
+// window's first line counts them.
 void TF_msg_box::TrimOldEntries() {
   text::Strings& log = RichEdit1->Lines();
-  if (log.Count() <= kMaxMessageLogLines) return;
-  // Drop a tenth at once so that trimming stays rare; the kept part starts
-  // with a whole entry.
+  if (log.Count() <= kMaxMessageLogLines && log.Bytes() <= kMaxMessageLogBytes) return;
   const std::vector<std::string>& lines = log.Lines();
-  auto from = lines.end() - kMaxMessageLogLines * 9 / 10;
-  if (const auto entry = std::find(from, lines.end(), SeparatorLine()); entry != lines.end()) from = entry;
-  if (!TrimmedEntries.MoveOut(log, static_cast<int>(from - lines.begin())))
-    talk2e->PostMessageLog(TrimmedLinesLostNotice(sj(u8"メッセージウィンド")));
+  const size_t first = leftOutLines_ > 0 ? 1 : 0;
+  const size_t from = FirstKeptLine(lines, first);
+  const std::span<const std::string> leaving(lines.data() + first, from - first);
+  const int64_t bytes = BytesOfLines(leaving);
+  if (leftOutLines_ == 0 && bytesOnDisk_ + bytes + static_cast<int64_t>(kMaxMessageLogBytes) <= kMaxMessageLogSessionBytes) {
+    bytesOnDisk_ += bytes;
+    if (!TrimmedEntries.MoveOut(log, static_cast<int>(from)))
+      talk2e->PostMessageLog(TrimmedLinesLostNotice(sj(u8"メッセージウィンド")));
+    return;
+  }
+  leftOutLines_ += static_cast<int64_t>(leaving.size());
+  std::vector<std::string> kept{LeftOutLinesNotice(leftOutLines_)};
+  kept.insert(kept.end(), lines.begin() + static_cast<ptrdiff_t>(from), lines.end());
+  log.Assign(std::move(kept));
 }
 
 void TF_msg_box::ClearLog() {
   TrimmedEntries.Discard();
+  bytesOnDisk_ = 0;
+  leftOutLines_ = 0;
   RichEdit1->Lines().Clear();
 }
 

@@ -2,6 +2,8 @@
 // The program-wide message log. Ttalk2e::PostMessageLog is the way every
 // window reports; PostNotice also works before the main window and the
 // message window exist (their entries wait and are appended when it does).
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +21,27 @@ std::vector<std::string> TakePendingLogEntries();
 // Called with every entry (CP932) as it is posted; headless runs print it.
 std::function<void(const std::string& text)>& MessageLogEcho();
 
-// The log keeps at most this many lines; older ones are trimmed so that a
-// long event cannot exhaust memory.
+// The window keeps at most this many lines and bytes; older entries move to
+// its work file, so that a long event cannot exhaust memory.
 constexpr int kMaxMessageLogLines = 20000;
+constexpr size_t kMaxMessageLogBytes = 2u << 20;
+// What the whole log of a session (its work file and the window) keeps at
+// most on disk: far beyond years of real notices, reached only by a flood.
+// Entries that leave the window past it are left out, and the window's first
+// line says how many lines that took.
+constexpr int64_t kMaxMessageLogSessionBytes = 8 << 20;
+
+// While the datagram of a sender is handled, the notices it causes are from
+// that sender: the log folds the repeats of one sender's notice.
+class NoticeSenderScope {
+public:
+  explicit NoticeSenderScope(std::string address);
+  ~NoticeSenderScope();
+  NoticeSenderScope(const NoticeSenderScope&) = delete;
+  NoticeSenderScope& operator=(const NoticeSenderScope&) = delete;
+  // The sender of the datagram being handled; "" when none is.
+  static const std::string& Current();
+
+private:
+  std::string outer_;
+};

@@ -1,5 +1,6 @@
 #pragma once
 // The message window: the log every window reports into.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,10 @@ public:
 
   void RichEdit1Change(forms::Component* Sender);
 
-  // Whether a notice posted at where may be appended now; one that may not
-  // is held, and Timer2 appends a line for it later.
-  bool AdmitNotice(const NoticePlace& where, const std::string& text);
+  // The lines to append now for a notice posted at where: none while it is
+  // held or folded (Timer2 appends a line for it later), and before it the
+  // lines of its kind that are due.
+  std::vector<std::string> AdmitNotice(const NoticePlace& where, const std::string& text);
   // Appends one entry: separator, time, text (one line per part of the text).
   void AppendEntry(const std::string& timeText, const std::string& text);
   // The entries trimmed from the window since the user last emptied the
@@ -56,6 +58,10 @@ private:
   void TrimOldEntries();
   void ClearLog();
   NoticeRate noticeRate_;
+  // The bytes the work file took since the log was last emptied, and the
+  // lines left out since then once the session's bound was reached.
+  int64_t bytesOnDisk_ = 0;
+  int64_t leftOutLines_ = 0;
 };
 
 inline TF_msg_box* F_msg_box = nullptr;

@@ -15,3 +15,11 @@ void Ttalk2e::RichEdit3Change(forms::Component*) {
   if (!TrimmedInputRecord.KeepWithin(RichEdit3->Lines(), kMaxInputRecordLines))
     PostMessageLog(TrimmedLinesLostNotice(sj(u8"説明ページ")));
 }
+
+// A file that cannot take a line is reported once: the notice would
+// otherwise come with every caption.
+void Ttalk2e::KeepShownCaption(const std::string& line) {
+  if (ShownCaptions.Add(line) || ShownCaptionsFailed) return;
+  ShownCaptionsFailed = true;
+  PostMessageLog(sj(u8"表示した字幕を作業ファイルに書けませんでした。異常終了した時は、それらの行は残りません。"));
+}

@@ -18,6 +18,7 @@
 #include "base/display_buffer.h"
 #include "base/member_slots.h"
 #include "base/remote_address_class.h"
+#include "main_window/caption_journal.h"
 #include "main_window/notice_place.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"

@@ -6,10 +6,13 @@
 
 #include "base/file_names.h"
 #include "base/notice_text.h"
+#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/program_shell.h"
 #include "platform/loop/event_loop.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
+#include "platform/text/work_file.h"
 
 namespace {
 
@@ -32,6 +35,24 @@ void Ttalk2e::SaveTextFile(const text::Strings& lines, const std::string& fileNa
 
 bool Ttalk2e::SaveRichFile(const forms::RichEdit& edit, const std::string& fileName) {
   return ReportedUnlessSaved(edit.SaveToFile(fileName), fileName);
+}
+
+bool Ttalk2e::SaveAtExit(const std::string& fileName, const std::function<bool(const std::string& name)>& write) {
+  if (write(fileName)) return true;
+  const std::string fallback = text::WorkFile::TemporaryFolder() + BareName(fileName);
+  if (write(fallback)) {
+    PostMessageLogAndStderr(sj(u8"終了時の保存：「") + fileName + sj(u8"」に書けなかったので「") + fallback +
+                            sj(u8"」に保存しました。"));
+    return true;
+  }
+  PostMessageLogAndStderr(sj(u8"終了時の保存：「") + fileName + sj(u8"」にも「") + fallback +
+                          sj(u8"」にも書けませんでした。保存していません。"));
+  return false;
+}
+
+void Ttalk2e::PostMessageLogAndStderr(const std::string& text) {
+  PostMessageLog(text);
+  if (!MessageLogEcho()) forms::PrintUtf8("[log] ", text);
 }
 
 bool Ttalk2e::SaveRecordFile(const text::WorkFile& trimmed, const text::Strings& held, const std::string& fileName) {

@@ -1,16 +1,32 @@
 #include "main_window/udp_endpoint.h"
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
 #include "base/notice_text.h"
 #include "main_window/message_log.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
 
 namespace {
 
 std::vector<PlacedEndpoint>& Placed() {
   static std::vector<PlacedEndpoint> placed;
   return placed;
+}
+
+// The endpoints whose port another program held when they were made, by
+// their index in Placed().
+std::vector<size_t>& Taken() {
+  static std::vector<size_t> taken;
+  return taken;
+}
+
+// The window's caption and the server's name: where the port's datagrams were meant to go.
+std::string RoleOf(const net::UdpServer& server) {
+  const auto* window = dynamic_cast<const forms::Form*>(server.Owner());
+  return sj(u8"「") + (window ? window->Caption() : std::string()) + sj(u8"」の") + server.Name();
 }
 
 }  // namespace
@@ -26,8 +42,11 @@ net::UdpServer* MakeUdpEndpoint(forms::Component& owner, const char* name, int* 
   if (!plan->ActiveAtCreation) return server;
   try {
     server->SetActive(true);
-  } catch (const net::SocketError&) {
-    PostNotice(SocketErrorNotice(std::to_string(port)));
+  } catch (const net::SocketError& error) {
+    if (error.Code() == EADDRINUSE)
+      Taken().push_back(Placed().size() - 1);
+    else
+      PostNotice(SocketErrorNotice(std::to_string(port)));
   }
   return server;
 }
@@ -40,4 +59,30 @@ const PlacedEndpoint* FindPlacedEndpoint(const UdpPortPlanEntry& plan) {
   return nullptr;
 }
 
-void ForgetPlacedEndpoints() { Placed().clear(); }
+void ReportTakenPorts() {
+  for (const size_t index : Taken()) {
+    const net::UdpServer& server = *Placed()[index].Server;
+    const std::string port = std::to_string(server.DefaultPort);
+    talk2e->PostMessageLogAndStderr(sj(u8"【通信エラー】【") + port + sj(u8"】ポート") + port +
+                                    sj(u8"は他のプログラムが使っているので受信できません（") + RoleOf(server) +
+                                    sj(u8"）。そのプログラムを終了してからＨａｎａｓｏを起動し直してください。"));
+  }
+  Taken().clear();
+}
+
+void NameSendersToMessageLog() {
+  for (const PlacedEndpoint& placed : Placed()) {
+    auto& handler = placed.Server->OnUDPRead;
+    if (!handler) continue;
+    handler = [handle = std::move(handler)](net::UdpServer* server, const std::string& data, const std::string& peerIP,
+                                            uint16_t peerPort) {
+      const NoticeSenderScope sender(peerIP);
+      handle(server, data, peerIP, peerPort);
+    };
+  }
+}
+
+void ForgetPlacedEndpoints() {
+  Placed().clear();
+  Taken().clear();
+}

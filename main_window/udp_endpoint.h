@@ -26,5 +26,12 @@ struct PlacedEndpoint {
 const std::vector<PlacedEndpoint>& PlacedEndpoints();
 // The placed endpoint of a plan row; nullptr when it was not made.
 const PlacedEndpoint* FindPlacedEndpoint(const UdpPortPlanEntry& plan);
+// Names in the log and on standard error each port that another program
+// held when its endpoint was made, with the role it serves; once, when the
+// windows are made.
+void ReportTakenPorts();
+// Has every endpoint's receive handler tell the message log whose datagram
+// it handles (NoticeSenderScope); once, when the windows are made.
+void NameSendersToMessageLog();
 // Forgets them with the windows that owned them.
 void ForgetPlacedEndpoints();

@@ -36,6 +36,7 @@ Ttalk2e::TypistEntry& Ttalk2e::Typist(int slot) {
 
 void Ttalk2e::RememberTypistLine(const std::string& text, int slot) {
   const std::string piece = text == EmptyEntryWord() ? std::string() : text;
+  KeepShownCaption(piece);
   if (ParallelMode()) return PushFront(Typist(slot).Rows, piece);
   PushFront(OwnRows, piece);
   if (BlankLineMode() && PositionMarks() && FixedColumnMode())

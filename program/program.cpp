@@ -170,6 +170,8 @@ void CreateAllWindows(forms::Application& app) {
   CreateWindow(app, F_DLL_main, "F_DLL_main");
   talk2e->LinkManuscriptRolls();
   FillRelayPortTable();
+  NameSendersToMessageLog();
+  ReportTakenPorts();
   // === Speech intake fields (external/speech_intake.cpp) ===
   // Until the speech bridges route them, recognised sentences go to the captions.
   Fcover_1st->OnClickedForCamera = [] {

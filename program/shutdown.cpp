@@ -32,7 +32,10 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   SnapshotLock.reset();
   F_DLL_main->CloseAllPluginWindows();
   if (DisplayOnlyEdition() && DisplayOnlyStartupMayBeReplaced()) SaveDisplayOnlyStartupFile();
-  if (!CheckBox39->Checked() || SaveDisplayLogAtExit()) Display->DiscardTrimmedLines();
+  if (!CheckBox39->Checked() || SaveDisplayLogAtExit()) {
+    Display->DiscardTrimmedLines();
+    ShownCaptions.Discard();
+  }
   SaveSideLogsAtExit();
   ReleasePartner();
   SendLeaveNotice();
@@ -45,12 +48,13 @@ bool Ttalk2e::DisplayOnlyStartupMayBeReplaced() const {
 }
 
 void Ttalk2e::SaveExitText(const text::Strings& lines, const std::string& suffix) {
-  SaveTextFile(lines, DatedFileName(suffix));
+  SaveAtExit(DatedFileName(suffix), [&](const std::string& name) { return lines.SaveToFile(name); });
 }
 
 void Ttalk2e::SaveExitRecord(bool wanted, text::WorkFile& trimmed, const text::Strings& held,
                              const std::string& suffix) {
-  if (!wanted || SaveRecordFile(trimmed, held, DatedFileName(suffix))) trimmed.Discard();
+  if (!wanted || SaveAtExit(DatedFileName(suffix), [&](const std::string& name) { return trimmed.SaveJoined(held, name); }))
+    trimmed.Discard();
 }
 
 void Ttalk2e::SaveSideLogsAtExit() {
@@ -60,7 +64,8 @@ void Ttalk2e::SaveSideLogsAtExit() {
                  F_msg_box->TrimmedEntries, F_msg_box->RichEdit1->Lines(), sj(u8"メッセージ.txt"));
   if (CheckBox39->Checked() && CheckBox81->Checked() &&
       static_cast<int>(Flog_viewer1->RichEdit8->Text().size()) != NoteLengthAtStart)
-    SaveRichFile(*Flog_viewer1->RichEdit8, DatedFileName(sj(u8"pcﾃｲｸﾉｰﾄ.doc")));
+    SaveAtExit(DatedFileName(sj(u8"pcﾃｲｸﾉｰﾄ.doc")),
+               [](const std::string& name) { return Flog_viewer1->RichEdit8->SaveToFile(name); });
   SaveExitRecord(CheckBox39->Checked() && CheckBox32->Checked(), TrimmedInputRecord, RichEdit3->Lines(),
                  sj(u8"入力記録.txt"));
   SaveExitRecord(Fip_list->CheckBox46->Checked(), Fip_list->TrimmedDoubleDisplayRecord, Fip_list->RichEdit1->Lines(),

@@ -60,7 +60,7 @@ void Ttalk2e::KeepLeftoverWorkFiles() {
   const std::string stem = text::DateTimeStem(evloop::Current().LocalTime());
   for (const std::string& folder : {ProgramFolder, text::WorkFile::TemporaryFolder()}) {
     for (const text::WorkFile* record : std::initializer_list<const text::WorkFile*>{
-             &Display->TrimmedLines(), &F_msg_box->TrimmedEntries, &TrimmedInputRecord,
+             &Display->TrimmedLines(), &ShownCaptions.File(), &F_msg_box->TrimmedEntries, &TrimmedInputRecord,
              &Fip_list->TrimmedDoubleDisplayRecord}) {
       for (const std::string& leftover : text::WorkFile::Leftovers(folder, record->Name())) {
         const std::string base = folder + stem + record->Name() + sj(u8"（前回終了時の未保存分）");

@@ -6,7 +6,8 @@
 #include "platform/text/cp932.h"
 
 Ttalk2e::Ttalk2e(forms::Component* owner, std::string name)
-    : forms::Form(owner, std::move(name)), TrimmedInputRecord(sj(u8"入力記録")) {
+    : forms::Form(owner, std::move(name)), TrimmedInputRecord(sj(u8"入力記録")),
+      ShownCaptions(sj(u8"表示した字幕")) {
   CreateCoreControls();
   CreateLanControls();
   CreateDisplayControls();

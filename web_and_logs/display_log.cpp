@@ -15,8 +15,9 @@
 
 namespace {
 
-// The start lines and one caption: a display of no more is not worth a log at exit.
-constexpr int kLinesNotKeptAtExit = 21;
+// The display's own start lines, the head line and 19 empty ones: a display
+// of no more holds no caption to keep at exit.
+constexpr int kLinesNotKeptAtExit = 20;
 // What a periodic clear leaves: a first line, blank lines, the newest lines.
 constexpr int kBlankLinesAfterClear = 20;
 constexpr int kLinesKeptAfterClear = 10;
@@ -120,10 +121,14 @@ void Ttalk2e::ScrambleDisplayLog(const std::vector<std::string>& lines) {
   Panel2->SetVisible(false);
 }
 
-bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
+bool Ttalk2e::ScrambleDisplayRecord() {
   const std::optional<std::vector<std::string>> record = DisplayRecordWithoutFiller();
-  if (!record) return ReportedDisplayLogSave(false, fileName);
-  ScrambleDisplayLog(*record);
+  if (record) ScrambleDisplayLog(*record);
+  return record.has_value();
+}
+
+bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
+  if (!ScrambleDisplayRecord()) return ReportedDisplayLogSave(false, fileName);
   if (!ReportedDisplayLogSave(RichEdit6->Lines().SaveToFile(fileName), fileName)) return false;
   if (Display->LineCount() < kLinesAfterScrambling) {
     std::vector<std::string> padded(kLinesAfterScrambling);
@@ -136,7 +141,8 @@ bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
 
 bool Ttalk2e::SaveDisplayLogAutomatically() { return WriteDisplayLog(UnusedDisplayLogName()); }
 
-// Only a plain log gets the closing line.
+// Only a plain log gets the closing line. A program folder that takes no
+// file leaves the log in the work files' folder.
 bool Ttalk2e::SaveDisplayLogAtExit() {
   text::Strings& buffer = RichEdit2->Lines();
   if (CheckBox44->Checked()) {
@@ -148,9 +154,13 @@ bool Ttalk2e::SaveDisplayLogAtExit() {
     buffer.Add("---------------------------------");
   }
   if (DisplayRecordLineCount() <= kLinesNotKeptAtExit) return true;
-  if (CheckBox34->Checked()) return WriteScrambledDisplayLog(UnusedDisplayLogName());
+  const std::string fileName = UnusedDisplayLogName();
+  if (CheckBox34->Checked()) {
+    if (!ScrambleDisplayRecord()) return ReportedDisplayLogSave(false, fileName);
+    return SaveAtExit(fileName, [this](const std::string& name) { return RichEdit6->Lines().SaveToFile(name); });
+  }
   buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
-  return SaveDisplayLogAutomatically();
+  return SaveAtExit(fileName, [this](const std::string& name) { return Display->SaveRecord(name); });
 }
 
 void Ttalk2e::Button7Click(forms::Component*) {
@@ -159,8 +169,7 @@ void Ttalk2e::Button7Click(forms::Component*) {
   SaveDialog1->FileName = DisplayLogStem() + ".txt";
   if (!SaveDialog1->Execute()) return;
   const std::string& file = SaveDialog1->FileName;
-  Label5->SetCaption(BareName(file));
-  WriteDisplayLogAsChosen(file);
+  Label5->SetCaption(WriteDisplayLogAsChosen(file) ? BareName(file) : sj(u8"保存失敗：") + BareName(file));
 }
 
 std::optional<int> Ttalk2e::LogFieldNumber(const forms::Edit& edit, const char8_t* label) {
@@ -179,8 +188,10 @@ bool Ttalk2e::DisplayLogIsFull() {
   return kilobytes && DisplayTextBytes() >= static_cast<int64_t>(*kilobytes) * 1000;
 }
 
+// What a clear removes is saved whether or not automatic saving is on: a
+// clear that cannot save it clears nothing.
 void Ttalk2e::ClearDisplayLog() {
-  if (CheckBox39->Checked() && !WriteDisplayLogAsChosen(UnusedDisplayLogName())) return;
+  if (!WriteDisplayLogAsChosen(UnusedDisplayLogName())) return;
   const std::vector<std::string>& lines = RichEdit2->Lines().Lines();
   const auto kept = std::min<ptrdiff_t>(kLinesKeptAfterClear, static_cast<ptrdiff_t>(lines.size()));
   std::vector<std::string> fresh{sj(u8"継続保存")};
@@ -193,9 +204,12 @@ void Ttalk2e::ClearDisplayLog() {
 bool Ttalk2e::NothingNewSinceLastClear() const { return RichEdit2->Lines().Lines() == LinesLeftByLastClear; }
 
 // A line limit or size limit that what a clear leaves already reaches would
-// otherwise save the same lines at every check.
+// otherwise save the same lines at every check. While note taking is on the
+// clear waits for a later check: the note's references number the lines
+// the display holds now.
 void Ttalk2e::Timer5Timer(forms::Component*) {
-  if (CheckBox79->Checked() && !NothingNewSinceLastClear() && DisplayLogIsFull()) ClearDisplayLog();
+  if (CheckBox79->Checked() && !CheckBox81->Checked() && !NothingNewSinceLastClear() && DisplayLogIsFull())
+    ClearDisplayLog();
 }
 
 void Ttalk2e::Edit92Change(forms::Component*) {

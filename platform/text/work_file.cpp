@@ -121,6 +121,8 @@ bool WorkFile::Append(std::span<const std::string> lines) {
   return true;
 }
 
+bool WorkFile::Sync() const { return fd_ < 0 || fdatasync(fd_) == 0; }
+
 bool WorkFile::MoveOut(Strings& lines, int count) {
   count = std::clamp(count, 0, lines.Count());
   if (count == 0) return true;

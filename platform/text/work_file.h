@@ -37,6 +37,9 @@ public:
   // False when no folder takes the file or the write fails; then the file
   // is as it was before and the lines are not in it.
   bool Append(std::span<const std::string> lines);
+  // Has the system write the lines appended so far to the disk itself, so
+  // that they outlive a power cut too; false when it could not.
+  bool Sync() const;
   // Moves the first count lines of lines to the end of the file, as one
   // change of lines. They leave lines even when the file cannot take them,
   // so that memory stays bounded; the result says whether the file did.

@@ -1,6 +1,7 @@
 // Datagrams that each post a notice, sent as a flood: every kind reaches the
 // message log at a bounded rate, and the line that stands for the held ones
-// counts every one of them.
+// counts every one of them. A sender's repeats of one notice fold into its
+// first line's second.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,16 +44,18 @@ struct FloodCase {
   std::function<void()> setUp;
   uint16_t port;
   std::function<std::string(int)> datagram;  // the i-th of the flood, from member 1
+  bool sameNotice;  // every datagram causes the same notice
 };
 
 TEST_F(NoticeFlood, EachKindPassesAFewThenOneLineASecondCountingTheRest) {
   const std::vector<FloodCase> cases = {
       {"display lines outside the anti-drop form", u8"からの入力は「表示落ち防止」ではない。",
-       [] { talk2e->CheckBox99->SetChecked(true); }, kDisplayPort, [](int i) { return "x" + std::to_string(i); }},
+       [] { talk2e->CheckBox99->SetChecked(true); }, kDisplayPort, [](int i) { return "x" + std::to_string(i); },
+       false},
       {"probes with the punch log on", u8"ｂ）②モニター部（６７１２）■パンチ■",
-       [] { Fip_list->CheckBox42->SetChecked(true); }, kMonitorPort, [](int) { return std::string("$UPP1$"); }},
+       [] { Fip_list->CheckBox42->SetChecked(true); }, kMonitorPort, [](int) { return std::string("$UPP1$"); }, true},
       {"settings lines from the partner", u8"表示設定受信：$set$", [] {}, kMonitorPort,
-       [](int i) { return "$set$00039:n" + std::to_string(i) + ":c"; }},
+       [](int i) { return "$set$00039:n" + std::to_string(i) + ":c"; }, false},
   };
   for (const FloodCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -61,15 +64,15 @@ TEST_F(NoticeFlood, EachKindPassesAFewThenOneLineASecondCountingTheRest) {
     c.setUp();
     const std::string notice = Sj(c.notice);
     for (int i = 0; i < kFlood; ++i) Deliver(kMember1, c.port, c.datagram(i));
-    EXPECT_EQ(LinesWith(notice).size(), static_cast<size_t>(NoticeRate::kBurst));
+    const size_t passed = c.sameNotice ? 1 : static_cast<size_t>(NoticeRate::kBurst);
+    EXPECT_EQ(LinesWith(notice).size(), passed);
     loop.Advance(NoticeRate::kPeriod);
     const std::vector<std::string> lines = LinesWith(notice);
-    ASSERT_EQ(lines.size(), static_cast<size_t>(NoticeRate::kBurst + 1));
-    EXPECT_TRUE(lines.back().ends_with(Sj(u8"（ほか ") + std::to_string(kFlood - NoticeRate::kBurst - 1) +
-                                       Sj(u8" 件）")))
+    ASSERT_EQ(lines.size(), passed + 1);
+    EXPECT_NE(lines.back().find(Sj(u8"（ほか ") + std::to_string(kFlood - passed - 1) + Sj(u8" 件）")), std::string::npos)
         << lines.back();
     loop.Advance(10 * NoticeRate::kPeriod);
-    EXPECT_EQ(LinesWith(notice).size(), static_cast<size_t>(NoticeRate::kBurst + 1));
+    EXPECT_EQ(LinesWith(notice).size(), passed + 1);
     EXPECT_EQ(NoticesPosted(notice), kFlood);
   }
 }

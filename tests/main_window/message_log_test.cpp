@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "base/notice_text.h"
 #include "input/sub_input_9i.h"
+#include "internet/ip_list.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "main_window/notice_rate.h"
@@ -24,6 +28,18 @@ protected:
   // An entry straight into the window, past the rate of notices of one kind:
   // the tests of the window's bound post thousands from one place.
   static void Append(const std::string& text) { F_msg_box->AppendEntry("9:05:12", text); }
+  // A datagram of a peer to the inquiry port, handled as the loop would.
+  void SendToInquiryPort(const std::string& from, const std::string& data) {
+    lan.Inject(from, 50000, kOwnIP, kInquiryPort, data);
+    loop.RunPending();
+  }
+  std::vector<std::string> LinesWith(const std::string& text) const {
+    std::vector<std::string> found;
+    for (const std::string& line : Log().Lines())
+      if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+  }
+  static constexpr uint16_t kInquiryPort = 6715;
 };
 
 TEST_F(MessageLogTest, EntryIsSeparatorTimeAndOneLinePerPart) {
@@ -148,6 +164,90 @@ TEST_F(MessageLogTest, AFloodOfOneKindLeavesOtherKindsAlone) {
   for (int i = 0; i < 10 * NoticeRate::kBurst; ++i) talk2e->PostMessageLog("flood");
   talk2e->PostMessageLog("other");
   EXPECT_EQ(Log()[Log().Count() - 1], "other");
+}
+
+// Probes logged as they arrive: a sender's repeats of one notice within a
+// second become one line that counts them; another sender's are their own,
+// and a steady stream gets one line a second.
+TEST_F(MessageLogTest, OneSendersRepeatsOfANoticeWithinASecondFoldIntoOneCountedLine) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  Fip_list->CheckBox5->SetChecked(true);   // answers inquiries
+  Fip_list->CheckBox42->SetChecked(true);  // logs every probe
+  const std::string first = "192.168.1.21", second = "192.168.1.22";
+  for (int i = 0; i < 5; ++i) {
+    SendToInquiryPort(first, "$UPP1$");
+    SendToInquiryPort(second, "$UPP1$");
+  }
+  EXPECT_EQ(LinesWith(first).size(), 1u) << LogUtf8();
+  EXPECT_EQ(LinesWith(second).size(), 1u);
+  loop.Advance(NoticeRate::kPeriod);
+  for (const std::string& sender : {first, second}) {
+    const std::vector<std::string> lines = LinesWith(sender);
+    ASSERT_EQ(lines.size(), 2u) << sender;
+    EXPECT_TRUE(lines.back().ends_with(sender + sj(u8"（ほか 3 件）"))) << lines.back();
+    EXPECT_EQ(hanaso_test::NoticesPosted(sender), 5);
+  }
+  loop.Advance(10 * NoticeRate::kPeriod);
+  EXPECT_EQ(LinesWith(first).size(), 2u);
+
+  F_msg_box->Button3->Click();
+  constexpr int kSeconds = 5, kPerTenth = 3;
+  for (int tenth = 0; tenth < 10 * kSeconds; ++tenth) {
+    for (int i = 0; i < kPerTenth; ++i) SendToInquiryPort(first, "$UPP1$");
+    loop.Advance(NoticeRate::kPeriod / 10);
+  }
+  loop.Advance(2 * NoticeRate::kPeriod);
+  EXPECT_LE(LinesWith(first).size(), static_cast<size_t>(kSeconds + 2));
+  EXPECT_EQ(hanaso_test::NoticesPosted(first), 10 * kSeconds * kPerTenth);
+}
+
+// A flood of answers, each one line of the log, runs past what a session's
+// log keeps on disk: its work file stops at the bound, the window's first
+// line counts the lines left out, and the exit save holds the oldest lines,
+// that count and the newest lines, in order. Captions are not bounded by it.
+TEST_F(MessageLogTest, AFloodStopsAtTheSessionsBoundOnDiskAndTheLogSaysWhatItLeftOut) {
+  talk2e->CheckBox_9s_23->SetChecked(false);
+  F_msg_box->CheckBox2->SetChecked(true);
+  talk2e->CheckBox39->SetChecked(true);
+  Fip_list->CheckBox5->SetChecked(true);
+  const std::string name = std::string(90, 'n');
+  auto answer = [&](int i) { return std::to_string(i) + std::string(90, 'a'); };
+  constexpr int kAnswers = 50000;  // about 10 MB of log lines
+  for (int i = 0; i < kAnswers; ++i) SendToInquiryPort("192.168.1.21", "Ans," + name + "," + answer(i));
+  const std::string& workFile = F_msg_box->TrimmedEntries.Path();
+  ASSERT_FALSE(workFile.empty());
+  EXPECT_LE(static_cast<int64_t>(std::filesystem::file_size(text::ToSystemPath(workFile))),
+            kMaxMessageLogSessionBytes - static_cast<int64_t>(kMaxMessageLogBytes));
+  const std::string leftOutMark = sj(u8"【メッセージの記録の上限】");
+  ASSERT_TRUE(Log()[0].starts_with(leftOutMark)) << Log()[0];
+  const std::vector<std::string> captions = {sj(u8"上限の後の字幕一"), sj(u8"上限の後の字幕二")};
+  for (const std::string& caption : captions) talk2e->CommitText(caption);
+  talk2e->Close();
+
+  text::Strings saved;
+  ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(sj(u8"メッセージ.txt"))));
+  std::vector<int> kept;
+  const std::string countMark = sj(u8"ここにあった ");
+  int leftOut = -1;
+  size_t keptBeforeMark = 0;
+  for (const std::string& line : saved.Lines()) {
+    if (line.starts_with(name)) kept.push_back(std::stoi(line.substr(name.size() + 2)));
+    if (!line.starts_with(leftOutMark)) continue;
+    ASSERT_EQ(leftOut, -1) << "one line counts what was left out";
+    leftOut = std::stoi(line.substr(line.find(countMark) + countMark.size()));
+    keptBeforeMark = kept.size();
+  }
+  ASSERT_GT(leftOut, 0);
+  ASSERT_GT(keptBeforeMark, 0u);
+  std::vector<int> expected;
+  for (int i = 0; i < kAnswers; ++i)
+    if (i < static_cast<int>(keptBeforeMark) || i >= static_cast<int>(keptBeforeMark) + leftOut) expected.push_back(i);
+  EXPECT_EQ(kept, expected);
+
+  text::Strings display;
+  ASSERT_TRUE(display.LoadFromFile(talk2e->DatedFileName(".txt")));
+  for (const std::string& caption : captions)
+    EXPECT_NE(std::find(display.Lines().begin(), display.Lines().end(), caption), display.Lines().end());
 }
 
 // The texts of the "entry <n>" lines of a saved log, in order.

@@ -50,11 +50,57 @@ TEST_F(ShutdownTest, TwoCaptionLinesAreSavedWithTheTrailer) {
   EXPECT_EQ(saved.rfind(sj(u8"文先頭　") + "\r\n", 0), 0u);
 }
 
-TEST_F(ShutdownTest, TheStartLinesAndOneCaptionAreNotSaved) {
+// The display starts with lines of its own: a session that added nothing
+// has nothing to keep, and one caption line is a session worth keeping.
+TEST_F(ShutdownTest, TheStartLinesAloneAreNotSaved) {
   talk2e->CheckBox39->SetChecked(true);
-  talk2e->RichEdit2->Lines().Add(sj(u8"最初の字幕"));
   talk2e->Close();
   EXPECT_FALSE(Exists(std::string(kStem) + ".txt"));
+}
+
+TEST_F(ShutdownTest, OneCaptionBeyondTheStartLinesIsSaved) {
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->CommitText(sj(u8"ただ一つの字幕"));
+  talk2e->Close();
+  EXPECT_NE(Read(std::string(kStem) + ".txt").find(sj(u8"ただ一つの字幕") + "\r\n"), std::string::npos);
+}
+
+// A program folder that takes no file: the exit saves go to the work files'
+// folder, and the log and standard error name where each went.
+TEST_F(ShutdownTest, ExitSavesThatTheProgramFolderRefusesGoToTheWorkFilesFolderNamed) {
+  const std::filesystem::path temporary = FolderPath() / "tmp";
+  std::filesystem::create_directories(temporary);
+  setenv("TMPDIR", temporary.c_str(), 1);
+  talk2e->ProgramFolder = FolderSj() + "missing/";
+  talk2e->CheckBox39->SetChecked(true);
+  F_msg_box->CheckBox2->SetChecked(true);
+  talk2e->CommitText(sj(u8"残すべき字幕"));
+  testing::internal::CaptureStderr();
+  talk2e->Close();
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  unsetenv("TMPDIR");
+
+  const std::filesystem::path displayLog = temporary / (std::string(kStem) + ".txt");
+  std::ifstream in(displayLog, std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(saved.find(sj(u8"残すべき字幕")), std::string::npos);
+  const std::string named = text::FromUtf8(displayLog.string());
+  EXPECT_NE(F_msg_box->RichEdit1->Text().find(named), std::string::npos) << LogUtf8();
+  EXPECT_NE(stderrText.find(displayLog.string()), std::string::npos) << stderrText;
+  EXPECT_TRUE(std::filesystem::exists(temporary / (std::string(kStem) + "メッセージ.txt")));
+}
+
+TEST_F(ShutdownTest, AnExitSaveThatNoFolderTakesIsReportedAsNotSaved) {
+  setenv("TMPDIR", (FolderPath() / "missing-too").c_str(), 1);
+  talk2e->ProgramFolder = FolderSj() + "missing/";
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->CommitText(sj(u8"字幕"));
+  testing::internal::CaptureStderr();
+  talk2e->Close();
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  unsetenv("TMPDIR");
+  EXPECT_EQ(LogCount(u8"保存していません。"), 1);
+  EXPECT_NE(stderrText.find("保存していません。"), std::string::npos) << stderrText;
 }
 
 TEST_F(ShutdownTest, AutoSaveOffWritesNoDisplayLog) {
@@ -362,14 +408,16 @@ TEST_P(BoundedRecordTest, WithoutAnExitSaveTheLinesOnDiskGoAtTheClose) {
   EXPECT_TRUE(WorkFiles().empty());
 }
 
-// The next start finds the lines of a save that failed (WorkFilesLeftBy...).
+// The next start finds the lines of a save that no folder took (WorkFilesLeftBy...).
 TEST_P(BoundedRecordTest, AFailedExitSaveKeepsTheLinesOnDisk) {
   GetParam().wantSave();
   Fill();
   const std::vector<std::string> before = WorkFiles();
   ASSERT_EQ(before.size(), 1u);
   talk2e->ProgramFolder = FolderSj() + "missing/";
+  setenv("TMPDIR", (FolderPath() / "missing-too").c_str(), 1);  // nor takes the work files' folder
   talk2e->Close();
+  unsetenv("TMPDIR");
   EXPECT_EQ(WorkFiles(), before);
 }
 

@@ -466,6 +466,24 @@ TEST_F(StartupTest, APartnerPairedBeforeTheDeferredStartKeepsTheCaptionsBase) {
 
 namespace {
 
+// Another program holds the display port: the log and standard error say so
+// once, naming the port and what it serves, and do not blame the LAN cable.
+TEST_F(StartupTest, APortThatAnotherProgramHoldsIsNamedAsTakenOnce) {
+  net::UdpServer other(nullptr, "other");
+  other.DefaultPort = 6711;
+  other.SetActive(true);
+  testing::internal::CaptureStderr();
+  Start();
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  const std::string taken = "ポート6711は他のプログラムが使っているので受信できません（「" +
+                            text::ToUtf8(talk2e->Caption()) + "」のIdUDPServer1）";
+  EXPECT_EQ(LogCount(taken), 1) << LogUtf8();
+  EXPECT_EQ(LogCount(u8"【6711】LANケーブル"), 0);
+  size_t onStderr = 0;
+  for (size_t at = stderrText.find(taken); at != std::string::npos; at = stderrText.find(taken, at + 1)) ++onStderr;
+  EXPECT_EQ(onStderr, 1u) << stderrText;
+}
+
 // A record's work file that a crashed run left becomes a text file of its
 // own, named in a notice, and none of its lines joins this run's saves; one
 // that a running copy of the program holds is left alone.

@@ -4,18 +4,20 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
-#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,87 @@ TEST_F(ProcessTest, SigtermClosesTheWindowAndReleasesThePorts) {
   for (int port : {6711, 6719, 6724, 6730, 6740}) EXPECT_TRUE(UdpPortFree(port)) << port;
   sys::NamedMutex after("Hanaso");
   EXPECT_TRUE(after.Acquired()) << "the single-copy lock is released";
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The files of folder whose names hold part, with their text.
+std::vector<std::pair<std::filesystem::path, std::string>> FilesNamed(const std::filesystem::path& folder,
+                                                                      const std::string& part) {
+  std::vector<std::pair<std::filesystem::path, std::string>> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().find(part) != std::string::npos)
+      found.emplace_back(entry.path(), FileText(entry.path()));
+  return found;
+}
+
+// Waits until a file of folder whose name holds part holds what; false
+// when none does in time.
+bool WaitForFileWith(const std::filesystem::path& folder, const std::string& part, const std::string& what) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const auto& [file, text] : FilesNamed(folder, part))
+      if (text.find(what) != std::string::npos) return true;
+    poll(nullptr, 0, 20);
+  }
+  return false;
+}
+
+// The program's work files in a temporary folder of the test's.
+class CrashedRun : public ProcessTest {
+protected:
+  void SetUp() override {
+    ProcessTest::SetUp();
+    std::filesystem::create_directories(dir_ / "tmp");
+  }
+  RunningProgram Start() { return Run({"--headless"}, {"TMPDIR=" + (dir_ / "tmp").string()}); }
+  static void SendTo(uint16_t port, const std::string& data) {
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(sendto(fd, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
+              static_cast<ssize_t>(data.size()));
+    close(fd);
+  }
+};
+
+// A run killed outright (as a crash, an out-of-memory kill or a power cut
+// ends it) saves nothing at exit: the caption lines it was given are on disk
+// already, and the next start keeps them in a file of their own.
+TEST_F(CrashedRun, CaptionLinesOfAKilledRunAreKeptByTheNextStart) {
+  RunningProgram first = Start();
+  ASSERT_TRUE(first.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << first.Output();
+  std::string expected;
+  constexpr int kLines = 200;
+  for (int i = 0; i < kLines; ++i) {
+    const std::string line = "caption line " + std::to_string(1000 + i);
+    SendTo(6711, line);
+    expected += line + "\r\n";
+  }
+  const std::filesystem::path folder = dir_ / "program";
+  ASSERT_TRUE(WaitForFileWith(folder, ".work", "caption line " + std::to_string(1000 + kLines - 1)))
+      << first.Output();
+  kill(first.Pid(), SIGKILL);
+  first.WaitForExit();
+
+  RunningProgram second = Start();
+  ASSERT_TRUE(second.WaitForOutput("前回の終了時に保存されなかった")) << second.Output();
+  const auto kept = FilesNamed(folder, "（前回終了時の未保存分）");
+  const auto holding = std::find_if(kept.begin(), kept.end(), [&](const auto& file) {
+    return file.second.find("caption line") != std::string::npos;
+  });
+  ASSERT_NE(holding, kept.end()) << second.Output();
+  EXPECT_NE(holding->second.find(expected), std::string::npos) << "every line, in order";
+  EXPECT_TRUE(FilesNamed(folder, ".work").empty()) << "no leftover is left behind";
+  kill(second.Pid(), SIGTERM);
+  EXPECT_EQ(second.WaitForExit(), 0);
 }
 
 size_t CountOf(const std::string& text, const std::string& what) {

@@ -53,12 +53,14 @@ TEST_F(DisplayLogTest, LineAndSizeLimitsDecideTheClear) {
     int lines, bytes;
     bool cleared;
   } cases[] = {{999, 30000, true}, {999, 29999, false}, {1000, 1998, true}, {1000, 40000, true}, {20, 29999, false}};
+  size_t clears = 0;
   for (const Case& c : cases) {
     Fill(Sized(c.lines, c.bytes));
     loop.Advance(kMinute);
     EXPECT_EQ(Cleared(), c.cleared) << c.lines << " lines, " << c.bytes << " bytes";
+    clears += c.cleared;
   }
-  EXPECT_TRUE(Logs().empty());
+  EXPECT_EQ(Logs().size(), clears);
 }
 
 TEST_F(DisplayLogTest, ClearSavesAndKeepsTheTenNewestAtRest) {
@@ -106,15 +108,15 @@ TEST_F(DisplayLogTest, ACheckAfterAClearWithNothingNewWritesNoSecondLog) {
   }
 }
 
-// The exit save keeps a log only when it holds more than the start lines and
-// one caption; the meter's six summary lines count.
-TEST_F(DisplayLogTest, TheExitSaveNeedsMoreThanTwentyOneLines) {
+// The exit save keeps a log when it holds a line beyond the twenty start
+// lines; the meter's six summary lines count.
+TEST_F(DisplayLogTest, TheExitSaveNeedsALineBeyondTheTwentyStartLines) {
   talk2e->CheckBox39->SetChecked(true);
   struct Case {
     int lines;
     bool meter;
     bool saved;
-  } cases[] = {{21, false, false}, {22, false, true}, {15, true, false}, {16, true, true}};
+  } cases[] = {{20, false, false}, {21, false, true}, {14, true, false}, {15, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.lines) + (c.meter ? " lines and the meter" : " lines"));
     talk2e->CheckBox44->SetChecked(c.meter);
@@ -125,14 +127,30 @@ TEST_F(DisplayLogTest, TheExitSaveNeedsMoreThanTwentyOneLines) {
   }
 }
 
-TEST_F(DisplayLogTest, WithoutAutomaticSavingTheClearedLinesAreGone) {
+TEST_F(DisplayLogTest, WithoutAutomaticSavingAClearStillSavesWhatItRemoves) {
   talk2e->CheckBox79->SetChecked(true);
   Fill(Numbered(5));
   talk2e->Edit91->SetText("5");
   loop.Advance(kMinute);
   EXPECT_EQ(Buffer().size(), 26u);
   EXPECT_EQ(Buffer().back(), "line4");
+  ASSERT_EQ(Logs().size(), 1u);
+  EXPECT_EQ(Read(Logs()[0]), Joined(Numbered(5)));
+}
+
+// A quote's reference numbers a line of the display as it stands: while
+// note taking is on the clear waits, and it runs at the first check after.
+TEST_F(DisplayLogTest, WhileNoteTakingTheClearWaits) {
+  talk2e->CheckBox79->SetChecked(true);
+  talk2e->CheckBox81->SetChecked(true);
+  Fill(Numbered(1000));
+  loop.Advance(3 * kMinute);
+  EXPECT_EQ(Buffer(), Numbered(1000));
   EXPECT_TRUE(Logs().empty());
+  talk2e->CheckBox81->SetChecked(false);
+  loop.Advance(kMinute);
+  EXPECT_TRUE(Cleared());
+  EXPECT_EQ(Logs().size(), 1u);
 }
 
 TEST_F(DisplayLogTest, AFailedSaveClearsNothing) {
@@ -242,6 +260,15 @@ TEST_F(DisplayLogTest, SaveButtonWritesTheChosenFile) {
   talk2e->Button7->Click();
   EXPECT_EQ(talk2e->Label5->Caption(), "mine.txt");
   EXPECT_EQ(Read("mine.txt"), "a\r\n" + Sj(u8"字幕") + "\r\n");
+}
+
+// The label names the saved file: a file that a folder does not take is named as not saved.
+TEST_F(DisplayLogTest, SaveButtonLabelTellsASaveThatFailed) {
+  Fill({"a", Sj(u8"字幕")});
+  dialogs.Answers = {"ok:" + FolderSj() + "missing/mine.txt"};
+  talk2e->Button7->Click();
+  EXPECT_EQ(talk2e->Label5->Caption(), Sj(u8"保存失敗：mine.txt"));
+  EXPECT_EQ(LogCount(u8"表示の記録を保存できませんでした："), 1);
 }
 
 TEST_F(DisplayLogTest, TabShowsTheSizeTakenWhenTicked) {

@@ -1,0 +1,32 @@
+#include "main_window/caption_journal.h"
+
+#include <span>
+#include <utility>
+
+CaptionJournal::CaptionJournal(std::string name) : file_(std::move(name)) {}
+
+CaptionJournal::~CaptionJournal() { StopSyncTimer(); }
+
+bool CaptionJournal::Add(const std::string& line) {
+  if (!file_.Append(std::span<const std::string>(&line, 1))) return false;
+  if (!syncTimer_) {
+    loop_ = &evloop::Current();
+    syncTimer_ = loop_->StartTimer(kSyncDelay, [this] { Sync(); });
+  }
+  return true;
+}
+
+void CaptionJournal::Discard() {
+  StopSyncTimer();
+  file_.Discard();
+}
+
+void CaptionJournal::Sync() {
+  StopSyncTimer();
+  file_.Sync();
+}
+
+void CaptionJournal::StopSyncTimer() {
+  if (syncTimer_) loop_->StopTimer(*syncTimer_);
+  syncTimer_.reset();
+}
