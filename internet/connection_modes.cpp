@@ -22,14 +22,18 @@ constexpr size_t kBlankLinesAfterLogErase = 20;
 
 void ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
 
+// A refused tick changes nothing but the box: the address is checked before
+// the bridge is switched off.
 void EnterInternetOnlyMode(TFip_list& w) {
+  if (w.CheckInternetAddress(w.Edit1->Text(), sj(u8"自分のグローバルＩＰアドレス")) != 0) {
+    w.RefusingInternetOnly = true;
+    w.CheckBox6->SetChecked(false);
+    w.RefusingInternetOnly = false;
+    return;
+  }
   if (w.CheckBox40->Checked()) {
     talk2e->PostMessageLog(sj(u8"ブリッジするのチェックを外しました。"));
     w.CheckBox40->SetChecked(false);
-  }
-  if (w.CheckInternetAddress(w.Edit1->Text(), sj(u8"自分のグローバルＩＰアドレス")) != 0) {
-    w.CheckBox6->SetChecked(false);
-    return;
   }
   talk2e->Label46->Show();
   talk2e->Label47->Show();
@@ -71,6 +75,7 @@ constexpr const char8_t* kVenueHubBridgeSetUp =
 
 void TFip_list::CheckBox6Click(forms::Component*) {
   if (CheckBox6->Checked()) return EnterInternetOnlyMode(*this);
+  if (RefusingInternetOnly) return;
   talk2e->RestartDisplayWith(LogEraseLines());
   RereadOwnAddresses();
   talk2e->ReadAutoLoadHostName();
@@ -171,10 +176,10 @@ void TFip_list::Button87Click(forms::Component*) {
   talk2e->SearchMembersRemote(talk2e->Edit35->Text());
 }
 
-void TFip_list::RebindEchoServer(const std::string& address, std::string_view tag) {
+void TFip_list::RebindEchoServer(const std::string& address, std::string_view tag, int port) {
   const UdpPortPlanEntry* plan = UdpPortPlan::Find("Fip_list", "IdUDPServer14");
   try {
-    BindEndpoint(*IdUDPServer14, address, UdpPortPlan::FirstChannelPort(plan->Offset));
+    BindEndpoint(*IdUDPServer14, address, port != 0 ? port : UdpPortPlan::FirstChannelPort(plan->Offset));
   } catch (const net::SocketError&) {
     talk2e->PostMessageLog(SocketErrorNotice(tag));
   }

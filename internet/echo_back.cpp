@@ -98,6 +98,9 @@ void TFip_list::IdUDPServer14UDPRead(net::UdpServer*, const std::string& data, c
 
 void TFip_list::ReceiveEchoBack(const std::string& sender, const std::string& text) {
   std::string echo = talk2e->CheckBox42->Checked() ? talk2e->DecipherText(text) : text;
+  // No echo is sent empty: an empty one failed to decipher.
+  if (talk2e->CheckBox42->Checked() && echo.empty())
+    return AddIrregularEntry(sj(u8"【不整通信】エコーバックを解読できなかった"), sender);
   if (talk2e->CheckBox99->Checked() && !TakeAntiDropEcho(LastAcceptedEcho, sender, echo)) return;
   // Every LF starts a line of the pane, the final one too.
   Ftemp_moni_9i->RichEdit3->Lines().SetText(echo);

@@ -183,6 +183,9 @@ public:
   // "全パンチ" of every port), or of the LAN ports the bridge servers stand for.
   void PunchAllPorts(const std::string& address);
   void PunchBridgePorts(const std::string& address);
+  // The echo server waits unbound until the first channel change binds it;
+  // a probe from it must leave from the port the member's echoes come to.
+  void ListenForEchoes();
   // Probes of the two member-search ports of every ticked row of a list.
   void PunchSearchList();
   void PunchBridgeList();
@@ -232,6 +235,9 @@ public:
   forms::RadioButton* RadioButton61 = nullptr;
   forms::Timer* Timer7 = nullptr;
   int LoadTestStep = 0;
+  // What the typist had in the input box when the test started, given back
+  // when it stops.
+  std::string LoadTestTypedInput;
   void CheckBox70Click(forms::Component* Sender);
   void RadioButton53Click(forms::Component* Sender);
   void RadioButton54Click(forms::Component* Sender);
@@ -439,6 +445,7 @@ private:
   std::string LoadTestStageText(int stage) const;
   std::string LoadTestNameAndTime() const;
   evloop::Millis LoadTestInterval() const;
+  void GiveBackTypedInput();
 
   // === The bridge inquiry server (bridge_inquiry.cpp) ===
 public:
@@ -508,6 +515,9 @@ public:
   forms::Button* Button87 = nullptr;  // "逆C方式ブリッジ追加探索", shown on the reverse-C keeper
   forms::Label* Label4 = nullptr;     // "上のﾁｪｯｸを入れてください。", shown while internet-only mode is off
   void CheckBox6Click(forms::Component* Sender);
+  // Up while a refused tick of CheckBox6 is put back: the box's "off" steps
+  // (display erased, team left) are for a mode that ends, not one refused.
+  bool RefusingInternetOnly = false;
   void CheckBox48Click(forms::Component* Sender);
   void CheckBox29Click(forms::Component* Sender);
   void CheckBox30Click(forms::Component* Sender);
@@ -524,9 +534,9 @@ private:
   // The own addresses read again; with several to choose from, the main
   // window's partner page asks for one.
   void RereadOwnAddresses();
-  // The echo-back server alone on address at its "1ch" port; a socket error
-  // is posted with tag.
-  void RebindEchoServer(const std::string& address, std::string_view tag);
+  // The echo-back server alone on address at port (its "1ch" port when
+  // none is given); a socket error is posted with tag.
+  void RebindEchoServer(const std::string& address, std::string_view tag, int port = 0);
   // The venue address in Edit72 becomes the global one and the venue LAN is
   // asked for its members.
   void StartCBridgeOnVenueAddress();

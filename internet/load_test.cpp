@@ -58,7 +58,19 @@ std::string TFip_list::LoadTestNameAndTime() const {
 }
 
 void TFip_list::CheckBox70Click(forms::Component*) {
-  Timer7->SetInterval(CheckBox70->Checked() ? static_cast<int>(LoadTestInterval()) : 0);
+  const bool running = CheckBox70->Checked();
+  Timer7->SetInterval(running ? static_cast<int>(LoadTestInterval()) : 0);
+  if (running) {
+    LoadTestTypedInput = talk2e->RichEdit1->Text();
+    return;
+  }
+  // After the empty line still due, so that the typist's text is not committed.
+  if (!LoadTestPacing.Add(0, [this] { GiveBackTypedInput(); })) GiveBackTypedInput();
+}
+
+void TFip_list::GiveBackTypedInput() {
+  talk2e->RichEdit1->SetText(LoadTestTypedInput);
+  talk2e->UpdateLiveInput(0);
 }
 
 // A speed chosen while the test is stopped waits for its start.

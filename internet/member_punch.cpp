@@ -112,6 +112,7 @@ void TFip_list::ClearBridgedMembers() {
 // ports after the first; with "全パンチ" every other channel server of every
 // window probes its own port as well.
 void TFip_list::PunchAllPorts(const std::string& address) {
+  ListenForEchoes();
   net::UdpServer& display = *talk2e->IdUDPServer1;
   SendSeries first(ProbePacing, "ip27");
   first.Send(0, display, address, talk2e->DisplayPort);
@@ -125,6 +126,10 @@ void TFip_list::PunchAllPorts(const std::string& address) {
   for (const WindowServer& named : kAllPunchServers)
     if (const PlacedEndpoint* placed = PlacedServer(named); placed && placed->RolePort)
       every.Send(0, *placed->Server, address, *placed->RolePort);
+}
+
+void TFip_list::ListenForEchoes() {
+  if (!IdUDPServer14->Active()) RebindEchoServer(talk2e->Edit35->Text(), "ip27 Bindings", EchoPort);
 }
 
 // Each bridge server probes the "1ch" LAN port it stands for.

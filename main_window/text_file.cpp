@@ -29,8 +29,8 @@ std::string Ttalk2e::DatedFileName(const std::string& suffix) const {
   return ProgramFolder + text::DateTimeStem(evloop::Current().LocalTime()) + suffix;
 }
 
-void Ttalk2e::SaveTextFile(const text::Strings& lines, const std::string& fileName) {
-  ReportedUnlessSaved(lines.SaveToFile(fileName), fileName);
+bool Ttalk2e::SaveTextFile(const text::Strings& lines, const std::string& fileName) {
+  return ReportedUnlessSaved(lines.SaveToFile(fileName), fileName);
 }
 
 bool Ttalk2e::SaveRichFile(const forms::RichEdit& edit, const std::string& fileName) {

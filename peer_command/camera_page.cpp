@@ -257,6 +257,8 @@ void TFip_list::CheckBox28Click(forms::Component*) {
     for (const auto* list : {&remoteOnly, &displayPcOwn})
       for (forms::Control* control : *list) control->Show();
     GroupBox30->Show();
+    if (GlobalAddressBeforeWebLan && Edit1->Text() == talk2e->Edit35->Text()) Edit1->SetText(*GlobalAddressBeforeWebLan);
+    GlobalAddressBeforeWebLan.reset();
     return;
   }
   if (talk2e->CheckIpAddress(talk2e->Edit35->Text()) != 0) {
@@ -264,6 +266,7 @@ void TFip_list::CheckBox28Click(forms::Component*) {
     CheckBox28->SetChecked(false);
     return;
   }
+  GlobalAddressBeforeWebLan = Edit1->Text();
   Edit1->SetText(talk2e->Edit35->Text());
   RadioButton20->SetChecked(true);
   for (forms::Control* control : remoteOnly) control->Hide();

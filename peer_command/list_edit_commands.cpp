@@ -4,6 +4,7 @@
 // lists the same way.
 #include <string>
 
+#include "base/notice_text.h"
 #include "internet/ip_list.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
@@ -87,15 +88,17 @@ void TFip_list::ApplyAddCommand(const std::string& name, const std::string& addr
                                 bool throughBridge) {
   talk2e->PostMessageLog(sj(u8"★IPアドレスリストの追加命令を受信した：") + name + sj(u8"：") + address);
   SendPeerLine(replyTo, LongAnswer(u8"☆【Addの応答】", name, address), throughBridge);
+  // A member slot's enable box does not check the address it is ticked
+  // with: what is not a plain dotted address stays out of every list. It is
+  // checked first, as an empty global address would pass for an own one.
+  if (talk2e->CheckIpAddress(address) != 0) {
+    talk2e->PostMessageLog(sj(u8"★追加命令のIPアドレスが正しくないので、リストに入れなかった：") + QuotedText(address));
+    SendPeerLine(replyTo, ShortAnswer(u8"×【IPアドレスが正しくない】", name, address), throughBridge);
+    return;
+  }
   if (IsOwnAddress(address)) {
     Log(u8"☆自分のアドレスの追加命令だったので無視した。");
     SendPeerLine(replyTo, ShortAnswer(u8"◎【自分のIPだった】", name, address), throughBridge);
-    return;
-  }
-  // A member slot's enable box does not check the address it is ticked
-  // with: what is not a plain dotted address stays out of every list.
-  if (talk2e->CheckIpAddress(address) != 0) {
-    talk2e->PostMessageLog(sj(u8"★追加命令のIPアドレスが正しくないので、リストに入れなかった：") + address);
     return;
   }
   AnswerListAdd(AddRow(talk2e->Members, name, address, throughBridge), kMemberAddAnswers,
@@ -126,14 +129,16 @@ void TFip_list::ApplyDelCommand(const std::string& name, const std::string& addr
              "ip15");
 }
 
-// Every bridge row whose address is a plain dotted address, ticked or not;
-// a socket error skips the rows after it.
+// A row that cannot be sent to is named by its tag and address; the rows
+// after it still get the command.
+void TFip_list::SendListEditToRow(const std::string& address, const std::string& text, const char* tag) {
+  SendToPeer(*IdUDPServer1, address, text, std::string(tag) + sj(u8"⇒") + QuotedText(address));
+}
+
+// Every bridge row whose address is a plain dotted address, ticked or not.
 void TFip_list::SendListEditToAllBridgeRows(const std::string& text) {
-  for (const forms::Edit* row : BridgeRowAddresses) {
-    if (talk2e->CheckIpAddress(row->Text()) != 0) continue;
-    // A socket error ends the rows; a refused address is only logged.
-    if (SendToPeer(*IdUDPServer1, row->Text(), text, "ip42") == PeerSend::SocketError) return;
-  }
+  for (const forms::Edit* row : BridgeRowAddresses)
+    if (talk2e->CheckIpAddress(row->Text()) == 0) SendListEditToRow(row->Text(), text, "ip42");
 }
 
 void TFip_list::SendListEditToTickedBridgeRows(const std::string& text) {
@@ -145,7 +150,7 @@ void TFip_list::SendListEditToTickedBridgeRows(const std::string& text) {
       talk2e->PostMessageLog(sj(u8"送信するＩＰアドレスが不正⇒") + address);
       continue;
     }
-    if (SendToPeer(*IdUDPServer1, address, clean, "ip43") == PeerSend::SocketError) return;
+    SendListEditToRow(address, clean, "ip43");
   }
 }
 

@@ -71,10 +71,15 @@ size_t FieldCount(std::string_view text) {
 
 // The keeper's command for a PC behind its bridge: a settings inquiry names
 // the keeper, a command whose answer address is this PC's LAN address gets
-// the keeper's global address there. Nullopt for a text the framing refuses.
+// the keeper's global address there. Nullopt, and a notice, for a text the
+// framing refuses.
 std::optional<std::string> KeeperCommand(const std::string& text, const std::string& keeperAddress) {
   const std::optional<PeerCommandDatagram> command = FramePeerCommand(text);
-  if (!command) return std::nullopt;
+  if (!command) {
+    talk2e->PostMessageLog(sj(u8"【★逆Cブリッジ時の遠隔操作エラー】コマンドの形式が正しくないので送信しなかった。") +
+                           QuotedText(text));
+    return std::nullopt;
+  }
   const auto& f = command->Field;
   if (f[0] == "Req") return "Req," + talk2e->Edit30->Text() + "," + keeperAddress;
   if (f[3] != talk2e->Edit35->Text()) {

@@ -13,8 +13,11 @@ namespace {
 
 constexpr int kRemoteModeDelayMs = 1000;
 
-void SaveStartupSettings(TFip_list&, const PeerCommandDatagram&, bool) {
-  talk2e->SaveStartupSettingsFile(talk2e->ProgramFolder + sj(u8"自動読込表示設定.dp9"));
+// Answered once the file is written, or with the failure.
+void SaveStartupSettings(TFip_list& window, const PeerCommandDatagram& command, bool throughBridge) {
+  const bool saved = talk2e->SaveStartupSettingsFile(talk2e->ProgramFolder + sj(u8"自動読込表示設定.dp9"));
+  window.SendAnswer(saved ? sj(u8"【応答】【⑫★「起動時設定保存」ﾎﾀﾞﾝを押す】") : sj(u8"【応答】【⑫★「起動時設定保存」に失敗した】"),
+                    throughBridge, command.Field[3]);
 }
 
 // The answers for one own address; true for an address of the VPN segment,
@@ -52,8 +55,7 @@ void ReloadOwnAddress(TFip_list& window, const PeerCommandDatagram& command, boo
 }  // namespace
 
 void AddOwnSettingsCommands(NumericCommandTable& table) {
-  table[68] = {sj(u8"⑫★「起動時設定保存」ﾎﾀﾞﾝを押すの遠隔操作命令を受信した："), 0,
-               sj(u8"【応答】【⑫★「起動時設定保存」ﾎﾀﾞﾝを押す】"), SaveStartupSettings};
+  table[68] = {sj(u8"⑫★「起動時設定保存」ﾎﾀﾞﾝを押すの遠隔操作命令を受信した："), 0, {}, SaveStartupSettings};
   table[71] = {sj(u8"⑮「IP再読込・100番台セット」の遠隔操作命令を受信した："), 0,
                sj(u8"【応答】【⑮「IP再読込・100番台セット」】"), ReloadOwnAddress};
 }

@@ -175,11 +175,11 @@ void Ttalk2e::AppendStartupFileLines() {
 
 void Ttalk2e::SaveDisplayOnlyStartupFile() { SaveStartupSettingsFile(ProgramFolder + sj(u8"自動読込表示設定.dpk")); }
 
-void Ttalk2e::SaveStartupSettingsFile(const std::string& fileName) {
+bool Ttalk2e::SaveStartupSettingsFile(const std::string& fileName) {
   Memo5->Lines().Clear();
   WriteSettingsLines();
   AppendStartupFileLines();
-  SaveTextFile(Memo5->Lines(), fileName);
+  return SaveTextFile(Memo5->Lines(), fileName);
 }
 
 void Ttalk2e::WriteBasicDisplaySettings() {

@@ -211,9 +211,21 @@ TEST_F(BridgeRelayEchoTest, AnEncipheredEchoIsShownDecipheredAndTheRelayGetsItAs
   F_DLL_main->CheckBox24->SetChecked(true);
   Deliver(kMember1, kEchoPort, datagram);
   EXPECT_EQ(Relayed(), Texts{"2,6752," + datagram});
-  // What fails to decipher clears the pane.
-  Deliver(kMember1, kEchoPort, "abc");
-  EXPECT_TRUE(Pane().empty());
+}
+
+// What fails to decipher is dropped: the pane keeps the last echo, and the
+// traffic check says why.
+TEST_F(BridgeRelayEchoTest, AnEchoThatFailsToDecipherLeavesThePane) {
+  CipherOn();
+  Fip_list->CheckBox47->SetChecked(true);
+  Deliver(kMember1, kEchoPort, talk2e->EncipherIfEnabled("abc\n"));
+  for (const std::string& datagram : {std::string("abc"), std::string("$$$$"), std::string()}) {
+    SCOPED_TRACE(datagram);
+    const int before = LogCount(u8"【不整通信】エコーバックを解読できなかった");
+    Deliver(kMember1, kEchoPort, datagram);
+    EXPECT_EQ(Pane(), Texts{"abc"});
+    EXPECT_EQ(LogCount(u8"【不整通信】エコーバックを解読できなかった"), before + 1);
+  }
 }
 
 // With the fixed-address mode only the search list's PCs are heard: their

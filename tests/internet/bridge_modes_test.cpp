@@ -31,6 +31,12 @@ protected:
   std::string VenueRequest(const std::string& venue) const {
     return venue + "," + talk2e->Edit30->Text() + ",Req," + std::to_string(talk2e->TeamNumber);
   }
+  // Writes an edit without its change handler.
+  static void SetEditQuietly(forms::Edit& edit, const std::string& text) {
+    auto change = std::move(edit.OnChange);
+    edit.SetText(text);
+    edit.OnChange = std::move(change);
+  }
   uint16_t BridgeSearchServerPort() const {
     const net::UdpServer& server = *Fip_list->IdUDPServer10;
     return server.Bindings.empty() ? server.DefaultPort : server.Bindings.front().Port;
@@ -65,8 +71,9 @@ TEST_F(BridgeRelayModesTest, TheReverseCKeeperShowsItsControlsAndGoesWithRemoteM
   EXPECT_EQ(Fip_list->GroupBox6->Caption(), Sj(u8"ブリッジ先のＩＰアドレス(ｲﾝﾀｰﾈｯﾄ)"));
 }
 
-// An address that cannot be the own global one unticks internet-only mode at
-// once, and the unticking clears the display and leaves the input team.
+// An address that cannot be the own global one refuses internet-only mode:
+// the box goes back unticked and nothing else changes, the captions, the
+// team and the bridge included.
 TEST_F(BridgeRelayModesTest, InternetOnlyModeNeedsAGlobalAddress) {
   struct Case {
     const char* global;
@@ -81,31 +88,43 @@ TEST_F(BridgeRelayModesTest, InternetOnlyModeNeedsAGlobalAddress) {
     Fip_list->CheckBox7->SetChecked(true);
     Fip_list->Edit1->SetText(c.global);
     talk2e->Display->Assign({"a", "b"});
+    const int lineTotal = talk2e->Scroll.LineTotal;
     const int before = LogCount(u8"自分のグローバルＩＰアドレス");
+    // The hints say where searches start: the internet window's list
+    // buttons in this mode, the box above them outside it.
+    const std::vector<forms::Control*> modeControls = {Fip_list->Button8, Fip_list->Button1, talk2e->Label46,
+                                                       talk2e->Label47, Fip_list->Label4};
+    auto shown = [&] {
+      std::vector<bool> visible;
+      for (const forms::Control* control : modeControls) visible.push_back(control->Visible());
+      return visible;
+    };
+    const std::vector<bool> shownBefore = shown();
 
     Fip_list->CheckBox6->SetChecked(true);
     EXPECT_EQ(Fip_list->CheckBox6->Checked(), c.kept);
     EXPECT_EQ(LogCount(u8"自分のグローバルＩＰアドレス"), before + (c.kept ? 0 : 1));
-    EXPECT_EQ(Fip_list->Button8->Visible(), c.kept);
-    EXPECT_EQ(Fip_list->Button1->Visible(), c.kept);
-    // The hints say where searches start: the internet window's list
-    // buttons in this mode, the box above them outside it.
-    EXPECT_EQ(talk2e->Label46->Visible(), c.kept);
-    EXPECT_EQ(talk2e->Label47->Visible(), c.kept);
-    EXPECT_EQ(Fip_list->Label4->Visible(), !c.kept);
-    EXPECT_EQ(talk2e->Members[1].Address->Text().empty(), !c.kept);
-    if (c.kept) {
-      EXPECT_FALSE(talk2e->CheckBox73->Checked());
-      EXPECT_EQ(talk2e->Display->Lines().Lines(), (std::vector<std::string>{"a", "b"}));
-    } else {
-      std::vector<std::string> erased(21);
-      erased.front() = Sj(u8"ログ消去");
-      EXPECT_EQ(talk2e->Display->Lines().Lines(), erased);
-      EXPECT_EQ(talk2e->Scroll.LineTotal, 21);
-      EXPECT_EQ(talk2e->Scroll.BottomLine, 21);
-      EXPECT_EQ(talk2e->Scroll.ScrollPhase, 0);
-    }
+    const std::vector<bool> inMode = {true, true, true, true, false};
+    EXPECT_EQ(shown(), c.kept ? inMode : shownBefore);
+    EXPECT_EQ(talk2e->Members[1].Address->Text(), "192.168.1.22");
+    EXPECT_EQ(talk2e->CheckBox73->Checked(), !c.kept);
+    EXPECT_EQ(talk2e->Display->Lines().Lines(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(talk2e->Scroll.LineTotal, lineTotal);
   }
+}
+
+// A refused tick leaves the bridge as it was: the address is checked before
+// anything is switched off.
+TEST_F(BridgeRelayModesTest, ARefusedInternetOnlyTickLeavesTheBridgeOn) {
+  Fip_list->Edit1->SetText("198.51.100.2");
+  Fip_list->CheckBox40->SetChecked(true);
+  ASSERT_TRUE(Fip_list->CheckBox40->Checked());
+  Fip_list->CheckBox7->SetChecked(true);
+  SetEditQuietly(*Fip_list->Edit1, "192.168.1.50");
+  Fip_list->CheckBox6->SetChecked(true);
+  EXPECT_FALSE(Fip_list->CheckBox6->Checked());
+  EXPECT_TRUE(Fip_list->CheckBox40->Checked());
+  EXPECT_FALSE(LogContains(u8"ブリッジするのチェックを外しました。"));
 }
 
 TEST_F(BridgeRelayModesTest, RemoteModeEndsTheOtherModesAndKeepsTheVpnSegmentChoiceOnlyOnItsOwnAddress) {

@@ -148,6 +148,36 @@ TEST_F(InternetWindowLoadTest, EveryStepGoesToThePartnerProgramWhenAsked) {
   EXPECT_EQ(PartnerPokes[10], Sj(u8"00$改行$"));
 }
 
+// What the typist had in the input box waits aside while the test runs and
+// is back when it stops, never committed; an empty line still due goes first.
+TEST_F(InternetWindowLoadTest, TheTypistsTextIsGivenBackWhenTheTestStops) {
+  struct Case {
+    const char* name;
+    evloop::Millis runFor;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"while typing", 2500, {}},
+      {"with the empty line due", 11000, {Sj(u8"○○○○○○○○●"), Sj(u8"$改行$")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fip_list->LoadTestStep = 0;
+    lan.ClearSent();
+    clocked.SendTimes.clear();
+    talk2e->RichEdit1->SetText(Sj(u8"打ちかけの文"));
+    StartTest();
+    loop.Advance(c.runFor);
+    EXPECT_NE(Input(), Sj(u8"打ちかけの文"));
+    Fip_list->CheckBox70->SetChecked(false);
+    loop.Advance(1000);
+    EXPECT_EQ(Input(), Sj(u8"打ちかけの文"));
+    std::vector<std::string> texts;
+    for (const Line& line : LinesSent()) texts.push_back(line.Text);
+    EXPECT_EQ(texts, c.lines);
+  }
+}
+
 // The live input follows the box at every step, empty after the commit.
 TEST_F(InternetWindowLoadTest, TheLiveInputFollowsEveryStep) {
   talk2e->CheckBox12->SetChecked(true);

@@ -107,6 +107,22 @@ TEST_F(InternetWindowPunch, AllPortsOnTheSecondChannelArePacedOnTheLoopInTheirOr
   }
 }
 
+// Before any channel change the echo server waits unbound: the punch binds
+// it, so that its probe opens the hole the member's echoes come back through.
+TEST_F(InternetWindowPunch, ThePunchBindsTheEchoServerAndProbesFromIt) {
+  ASSERT_FALSE(Fip_list->IdUDPServer14->Active());
+  TickSearchRow(2, kFar);
+  Restart();
+  const evloop::Millis start = loop.Now();
+  forms::AsUser(*Fip_list->Button26).Click();
+  EXPECT_TRUE(Fip_list->IdUDPServer14->Active());
+  EXPECT_EQ(ProbesTo(kFar), OwnPortProbes(start, {6711, 6715, 6752}));
+  Restart();
+  lan.Inject(kFar, 6752, kOwnIP, 6752, "$UPP1$");
+  loop.RunPending();
+  EXPECT_EQ(SentTo(kFar, 6752), std::vector<std::string>{"$UPP2$"}) << "the echo port answers";
+}
+
 // Members punched one after another keep their spacing: the second member's
 // first probes wait for the first member's last.
 TEST_F(InternetWindowPunch, TwoRowsArePunchedOneAfterTheOther) {

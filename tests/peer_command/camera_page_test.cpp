@@ -130,6 +130,7 @@ TEST_F(PeerCommandCameraPage, WebLanModeTakesTheLanAddressAndHidesWhatOnlyRemote
     for (const forms::Control* control : remoteOnly) visible.push_back(control->Visible());
     return visible;
   };
+  const std::string global = Global();
   forms::AsUser(*Fip_list->CheckBox28).Click();
   EXPECT_EQ(Fip_list->Edit1->Text(), Lan());
   EXPECT_TRUE(Fip_list->RadioButton20->Checked());
@@ -137,10 +138,18 @@ TEST_F(PeerCommandCameraPage, WebLanModeTakesTheLanAddressAndHidesWhatOnlyRemote
   EXPECT_TRUE(Fip_list->GroupBox14->Visible()) << "the camera groups stay while this PC has no webcam_LAN window";
 
   forms::AsUser(*Fip_list->CheckBox28).Click();
-  EXPECT_EQ(Fip_list->Edit1->Text(), Lan()) << "the global address is not brought back";
+  EXPECT_EQ(Fip_list->Edit1->Text(), global) << "the global address is brought back";
   std::vector<bool> expected(remoteOnly.size(), true);
   expected[6] = expected[7] = false;  // the zoom groups follow "A全体"
   EXPECT_EQ(shown(), expected);
+}
+
+// An address the user wrote while in web_LAN mode is theirs and stays.
+TEST_F(PeerCommandCameraPage, AGlobalAddressWrittenInWebLanModeStaysWhenItEnds) {
+  forms::AsUser(*Fip_list->CheckBox28).Click();
+  Fip_list->Edit1->SetText("198.51.100.9");
+  forms::AsUser(*Fip_list->CheckBox28).Click();
+  EXPECT_EQ(Fip_list->Edit1->Text(), "198.51.100.9");
 }
 
 TEST_F(PeerCommandCameraPage, OpeningThePageWithoutATargetWarnsOnce) {

@@ -112,17 +112,23 @@ TEST_F(PeerCommandListEditTest, AnAddThroughTheBridgeTicksTheBridgeFlagAndFillsT
 }
 
 // Ticking a member slot does not check its address: what is not a plain
-// dotted address must never reach a slot.
-TEST_F(PeerCommandListEditTest, AnAddOfAMalformedOrEmptyAddressWritesNoRow) {
-  for (const std::string address : {"999.1.1.1", "", "1.2.3", "pc.example"}) {
-    SCOPED_TRACE(address);
-    Restart();
-    Add(address);
-    EXPECT_EQ(Answers(), (std::vector<std::string>{Long("☆【Addの応答】", address)}));
-    EXPECT_EQ(Member(1), "-,");
-    EXPECT_EQ(SearchRow(0), "-,");
+// dotted address must never reach a slot. It is refused as such, also while
+// the own global address is empty, as on a PC without internet.
+TEST_F(PeerCommandListEditTest, AnAddOfAMalformedOrEmptyAddressIsRefusedAndWritesNoRow) {
+  for (const std::string global : {kGlobal, ""}) {
+    Fip_list->Edit1->SetText(global);
+    for (const std::string address : {"999.1.1.1", "", "1.2.3", "pc.example"}) {
+      SCOPED_TRACE(global + " / " + address);
+      Restart();
+      const int before = LogCount(u8"★追加命令のIPアドレスが正しくないので、リストに入れなかった：");
+      Add(address);
+      const std::string header = "Ans,☆【Addの応答】受付PC(L)192.168.1.10(I)" + global + "：在宅," + address;
+      EXPECT_EQ(Answers(), (std::vector<std::string>{header, Short("×【IPアドレスが正しくない】", address)}));
+      EXPECT_EQ(Member(1), "-,");
+      EXPECT_EQ(SearchRow(0), "-,");
+      EXPECT_EQ(LogCount(u8"★追加命令のIPアドレスが正しくないので、リストに入れなかった："), before + 1);
+    }
   }
-  EXPECT_EQ(LogCount(u8"★追加命令のIPアドレスが正しくないので、リストに入れなかった："), 4);
 }
 
 TEST_F(PeerCommandListEditTest, ADelClearsTheFirstHoldingRowOfEachListAndAlwaysAnswersFourTimes) {

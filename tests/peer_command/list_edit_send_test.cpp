@@ -172,11 +172,12 @@ struct BadRowCase {
 };
 
 // Row 1 holds a malformed address, row 2 cannot be reached, row 3 is fine:
-// row 1 is skipped, row 2's socket error ends the rows, the own lists follow.
-TEST_F(PeerCommandListEditSendTest, AMalformedRowIsSkippedAndASocketErrorEndsTheRows) {
+// row 1 is skipped, row 2's socket error is named with its address and row 3
+// still gets the command; the own lists follow.
+TEST_F(PeerCommandListEditSendTest, AMalformedRowIsSkippedAndASocketErrorIsNamedAndTheRowsGoOn) {
   const std::vector<BadRowCase> cases = {
-      {"ticked rows", {false, true, false, false}, "203.0.113.41", u8"【ip43】", 1},
-      {"every row, remote mode", {true, false, false, false}, "192.168.1.40", u8"【ip42】", 0},
+      {"ticked rows", {false, true, false, false}, "203.0.113.41", u8"【ip43⇒203.0.113.62】", 1},
+      {"every row, remote mode", {true, false, false, false}, "192.168.1.40", u8"【ip42⇒203.0.113.62】", 0},
   };
   clocked.failingSendHost = "203.0.113.62";
   for (const BadRowCase& c : cases) {
@@ -191,7 +192,8 @@ TEST_F(PeerCommandListEditSendTest, AMalformedRowIsSkippedAndASocketErrorEndsThe
     Fip_list->Edit53->SetText(c.address);
     lan.ClearSent();
     Fip_list->Button3->Click();
-    EXPECT_TRUE(Commands().empty());
+    ASSERT_EQ(Commands().size(), 1u);
+    EXPECT_TRUE(Commands()[0].starts_with("203.0.113.63:Add,"));
     EXPECT_EQ(LogCount(c.failureTag), 1);
     EXPECT_EQ(LogCount(u8"送信するＩＰアドレスが不正⇒1.2.3"), c.malformedNotices);
     EXPECT_EQ(Member(1), "+在宅," + c.address) << "the own lists are still edited";

@@ -2,6 +2,7 @@
 // addresses again (71), with remote mode following a virtual second later.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -69,6 +70,21 @@ TEST_F(PeerCommandNumericSettingsTest, StartupFileNamesChannelAndTeamOnlyOffTheF
     EXPECT_EQ(HasKey(lines, "801"), c.ClosingLines.size() > 1);
     EXPECT_EQ(lines.front(), talk2e->Memo5->Lines()[0]) << "the settings lines come first";
   }
+}
+
+// The operator hears of the save once it is done, or that it failed: here a
+// folder stands where the file would go.
+TEST_F(PeerCommandNumericSettingsTest, TheStartupFileSaveIsAnsweredWithItsOutcome) {
+  Send(Command(68));
+  EXPECT_EQ(AnswersToOperator(),
+            std::vector<std::string>{AnswerLine(Sj(u8"【応答】【⑫★「起動時設定保存」ﾎﾀﾞﾝを押す】"))});
+  const std::filesystem::path file = FolderPath() / "自動読込表示設定.dp9";
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  lan.ClearSent();
+  Send(Command(68));
+  EXPECT_EQ(AnswersToOperator(),
+            std::vector<std::string>{AnswerLine(Sj(u8"【応答】【⑫★「起動時設定保存」に失敗した】"))});
 }
 
 TEST_F(PeerCommandNumericSettingsTest, AVpnAddressIsAnsweredAndTakesRemoteModeASecondLater) {

@@ -162,8 +162,9 @@ TEST_F(PeerCommandRemoteOpReverseC, TheKeeperPutsItsGlobalAddressWhereTheCommand
       {"another answer address", "1,,,10.9.9.9", "1,,,10.9.9.9", u8"想定外の位置に自IPが埋め込まれていた。1,,,10.9.9.9"},
       {"too few fields", "1,,", "1,,", u8"想定外の位置に自IPが埋め込まれていた。1,,"},
       {"an inquiry names the keeper", "Req,someone,10.1.1.1", "Req," + talk2e->Edit30->Text() + "," + global, u8""},
-      {"nine commas", "1,,," + own + ",,,,,,", std::nullopt, u8""},
-      {"a field of 100 bytes", "1," + std::string(100, 'x') + ",," + own, std::nullopt, u8""},
+      {"nine commas", "1,,," + own + ",,,,,,", std::nullopt, u8"コマンドの形式が正しくないので送信しなかった。1,,,"},
+      {"a field of 100 bytes", "1," + std::string(100, 'x') + ",," + own, std::nullopt,
+       u8"コマンドの形式が正しくないので送信しなかった。1,xxx"},
   };
   ChooseBridgeRow(0, "10.0.5.20", false);
   for (const Case& c : cases) {
