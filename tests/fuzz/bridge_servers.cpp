@@ -53,8 +53,9 @@ std::vector<forms::CheckBox*> OptionBoxes() {
           talk2e->CheckBox12,   talk2e->CheckBox101,  talk2e->CheckBox32,   Fip_list->CheckBox89};
 }
 
-void SetUp(hanaso_fuzz::FuzzApp& fuzz, uint16_t options) {
-  for (const char* sender : kSenders) fuzz.lan.AddHost(sender);
+// The team and the bridge every input starts from, made once.
+void PrepareBridge(net::SimLan& lan) {
+  for (const char* sender : kSenders) lan.AddHost(sender);
   talk2e->Members[0].Address->SetText(kSenders[2]);
   talk2e->Members[0].Enable->SetChecked(true);
   talk2e->Members[1].Address->SetText(kBridgedMember);
@@ -63,13 +64,15 @@ void SetUp(hanaso_fuzz::FuzzApp& fuzz, uint16_t options) {
   Fip_list->BridgeRowAddresses[0]->SetText(kBridgedMember);
   Fip_list->BridgeRowEnables[0]->SetChecked(true);
   talk2e->Edit1->SetText("key");
-  talk2e->CheckBox22->SetChecked(!(options & 0x8000));
+  talk2e->CheckBox22->SetChecked(true);
   Fip_list->Edit1->SetText(kInternetAddress);
   Fip_list->CheckBox40->SetChecked(true);
   if (!Fip_list->CheckBox40->Checked()) Broken("the bridge did not come on");
-  const std::vector<forms::CheckBox*> boxes = OptionBoxes();
-  for (size_t bit = 0; bit < boxes.size(); ++bit)
-    if (options & (1u << bit)) boxes[bit]->SetChecked(true);
+}
+
+void SetOptions(uint16_t options) {
+  if (options & 0x8000) talk2e->CheckBox22->SetChecked(false);
+  hanaso_fuzz::TickBoxes(OptionBoxes(), options);
 }
 
 // Comma-separated fields cut from the piece at its 0x1F bytes.
@@ -109,9 +112,10 @@ void CheckMemberRows() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
-  hanaso_fuzz::FuzzApp fuzz;
+  hanaso_fuzz::FuzzApp fuzz(PrepareBridge);
+  if (!Fip_list->CheckBox40->Checked()) Broken("the bridge was not put back on");
   const uint16_t low = input.Byte();
-  SetUp(fuzz, static_cast<uint16_t>(low | input.Byte() << 8));
+  SetOptions(static_cast<uint16_t>(low | input.Byte() << 8));
   while (!input.Done()) {
     const uint8_t record = input.Byte();
     const size_t portIndex = (record & 15) % kPorts.size();

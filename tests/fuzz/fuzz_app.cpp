@@ -96,15 +96,36 @@ private:
       Keep(*pages, [](auto& c) { return c.ActivePage(); }, [](auto& c, forms::TabSheet* v) { c.SetActivePage(v); });
   }
 
+  // What every control shows, kept and put back by one restorer per control:
+  // each input's restore walks thousands of controls, several times over.
+  struct Shown {
+    bool visible, enabled;
+    std::string caption;
+    gfx::Color color;
+    gfx::Font font;
+    std::array<int, 4> bounds;
+  };
+  static std::array<int, 4> Bounds(const forms::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+
   void TakeControl(forms::Control& control) {
-    Keep(control, [](auto& c) { return c.Visible(); }, [](auto& c, bool v) { c.SetVisible(v); });
-    Keep(control, [](auto& c) { return c.Enabled(); }, [](auto& c, bool v) { c.SetEnabled(v); });
-    Keep(control, [](auto& c) -> decltype(auto) { return c.Caption(); }, [](auto& c, const std::string& v) { c.SetCaption(v); });
-    Keep(control, [](auto& c) { return c.Color(); }, [](auto& c, gfx::Color v) { c.SetColor(v); });
-    Keep(control, [](auto& c) -> decltype(auto) { return c.Font(); }, [](auto& c, const gfx::Font& v) { c.SetFont(v); });
-    Keep(
-        control, [](auto& c) { return std::array<int, 4>{c.Left(), c.Top(), c.Width(), c.Height()}; },
-        [](auto& c, const std::array<int, 4>& v) { c.SetBounds(v[0], v[1], v[2], v[3]); });
+    Shown saved{control.Visible(), control.Enabled(), control.Caption(), control.Color(), control.Font(), Bounds(control)};
+    restorers_.push_back([&control, saved = std::move(saved)] {
+      bool changed = false;
+      // In the order the values were kept: visibility first, bounds last.
+      const auto putBack = [&changed](bool differs, const auto& set) {
+        if (!differs) return;
+        set();
+        changed = true;
+      };
+      putBack(control.Visible() != saved.visible, [&] { control.SetVisible(saved.visible); });
+      putBack(control.Enabled() != saved.enabled, [&] { control.SetEnabled(saved.enabled); });
+      putBack(control.Caption() != saved.caption, [&] { control.SetCaption(saved.caption); });
+      putBack(control.Color() != saved.color, [&] { control.SetColor(saved.color); });
+      putBack(control.Font() != saved.font, [&] { control.SetFont(saved.font); });
+      const auto& b = saved.bounds;
+      putBack(Bounds(control) != b, [&] { control.SetBounds(b[0], b[1], b[2], b[3]); });
+      return changed;
+    });
   }
 
   template <class T, class Lines>
@@ -212,9 +233,13 @@ struct FolderInMemory {
 // The one program of the process, started as the window tests start it.
 class Program : private FolderInMemory, public hanaso_test::AppFixture {
 public:
-  Program() {
+  explicit Program(FuzzApp::Prepare prepare) {
     forms::Screen() = {kScreenWidth, kScreenHeight};
     Start();
+    if (prepare) {
+      prepare(lan);
+      loop.RunPending();
+    }
     start_.emplace(*app, FolderPath(), loop.LocalTime());
   }
   void TestBody() override {}
@@ -253,8 +278,9 @@ private:
   std::optional<StartState> start_;
 };
 
-Program& TheProgram() {
-  static Program program;
+// The first call makes it, prepared as its caller asks.
+Program& TheProgram(FuzzApp::Prepare prepare = nullptr) {
+  static Program program(prepare);
   return program;
 }
 
@@ -262,8 +288,10 @@ Program& TheProgram() {
 
 const char* const FuzzApp::kOwnIP = Program::kOwnIP;
 
-FuzzApp::FuzzApp(std::initializer_list<File> files)
-    : loop(TheProgram().loop), lan(TheProgram().lan), dialogs(TheProgram().dialogs) {
+FuzzApp::FuzzApp(std::initializer_list<File> files) : FuzzApp(nullptr, files) {}
+
+FuzzApp::FuzzApp(Prepare prepare, std::initializer_list<File> files)
+    : loop(TheProgram(prepare).loop), lan(TheProgram().lan), dialogs(TheProgram().dialogs) {
   Program& program = TheProgram();
   program.PutBack();
   for (const File& file : files) program.WriteFile(file.utf8Name, file.bytes);

@@ -36,6 +36,12 @@ public:
   // Puts the program back as it stood after its start (builds it the first
   // time), then writes the files.
   explicit FuzzApp(std::initializer_list<File> files = {});
+  // A set-up that every input of a target starts from (a mode on, rows
+  // filled) costs each input nothing when it is made once: prepare runs on
+  // the started program, before the state that inputs are put back to is
+  // taken. Only the process's first FuzzApp makes the program.
+  using Prepare = void (*)(net::SimLan& lan);
+  FuzzApp(Prepare prepare, std::initializer_list<File> files = {});
   // Serves what the input left queued; aborts when a handler threw.
   ~FuzzApp();
   FuzzApp(const FuzzApp&) = delete;
