@@ -20,18 +20,10 @@
 #include "platform/qt/qt_peer_style.h"
 #include "test_folders.h"
 #include "tests/partner/partner_fixture.h"
+#include "tests/partner/partner_qt_application.h"
 
 namespace partner_test {
 namespace {
-
-void EnsureQtApplication() {
-  static int argc = 1;
-  static char name[] = "test_partner";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-}
 
 bool OneFlatColour(const QImage& image) {
   const QImage pixels = image.convertToFormat(QImage::Format_RGB32);

@@ -16,18 +16,10 @@
 #include "platform/qt/qt_front_end.h"
 #include "platform/qt/qt_loop.h"
 #include "tests/partner/partner_process.h"
+#include "tests/partner/partner_qt_application.h"
 
 namespace partner_test {
 namespace {
-
-void EnsureQtApplication() {
-  static int argc = 1;
-  static char name[] = "test_partner";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-}
 
 // The desktop's parts on the test's own application.
 class TestDesktop final : public forms::Desktop {
