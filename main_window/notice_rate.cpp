@@ -18,6 +18,7 @@ std::vector<std::string> NoticeRate::Admit(const std::string& kind, const std::s
       ++fold->second.repeats;
       return lines;
     }
+    TakeEndedFold(fold->second, lines);
   }
   TakeDueHeld(state, lines);
   // Behind held notices a new one waits too, so that the log keeps their order.
@@ -65,6 +66,14 @@ void NoticeRate::TakeDueFold(Fold& fold, Kind& kind, evloop::Millis now, std::ve
   --kind.allowance;
   lines.push_back(WithCountOfOthers(fold.text, fold.repeats - 1));
   fold.since = now;
+  fold.repeats = 0;
+}
+
+// Another notice of the sender ends the fold: its repeats get their line
+// now, before the fold is given to the new text.
+void NoticeRate::TakeEndedFold(Fold& fold, std::vector<std::string>& lines) {
+  if (fold.repeats == 0) return;
+  lines.push_back(WithCountOfOthers(fold.text, fold.repeats - 1));
   fold.repeats = 0;
 }
 

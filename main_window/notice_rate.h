@@ -54,6 +54,7 @@ private:
   static void Refill(Kind& kind, evloop::Millis now);
   static void TakeDueFold(Fold& fold, Kind& kind, evloop::Millis now, std::vector<std::string>& lines);
   static void TakeDueHeld(Kind& kind, std::vector<std::string>& lines);
+  static void TakeEndedFold(Fold& fold, std::vector<std::string>& lines);
   void RememberFold(const FoldKey& key, const std::string& text, evloop::Millis now);
   void DropIdleFolds(evloop::Millis now);
   // One entry for each place that ever posted, so their number is bounded.

@@ -100,7 +100,7 @@ void WarnWithoutJapaneseFont(bool desktop) {
   if (gfx::fonts::HasJapaneseFont()) return;
   const std::string notice = NoticeText({u8"日本語の文字を表示できるフォントが見つかりません。文字が□で表示されます。",
                                          u8"Debianではパッケージ fonts-ipafont-gothic を入れてください。"});
-  PostMessageLog(notice);
+  talk2e->PostMessageLog(notice);
   if (desktop) forms::PrintUtf8("", notice);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
@@ -208,6 +209,8 @@ TEST_F(BridgeRelayMonitor8Test, AProbeIsAnsweredFromTheServerItCameToAtTheMonito
   lan.AddHost(kBridgedMember);
   for (const Case& c : {Case{Fip_list->IdUDPServer3, "ip37"}, Case{Fip_list->IdUDPServer13, "ip38"}}) {
     SCOPED_TRACE(c.tag);
+    // One sender's repeat of a notice within a second is written as the second ends.
+    loop.Advance(NoticeRate::kPeriod);
     const uint16_t port = PortOf(c.server);
     lan.ClearSent();
     const int logged = LogLineCount();

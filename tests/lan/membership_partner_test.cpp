@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "external/dll_main.h"
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
@@ -154,6 +155,8 @@ TEST_F(MembershipPartnerTest, ReceivedDatagramsMoveThePairingAsTheTableSays) {
   talk2e->Members[3].Address->SetText(kAddresses[3]);  // slot 4 holds an address but is not enabled
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // One sender's repeat of a notice within a second is written as the second ends.
+    loop.Advance(NoticeRate::kPeriod);
     talk2e->ReleasePartner();
     if (c.before) PairedWith(c.before);
     lan.ClearSent();

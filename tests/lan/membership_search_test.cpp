@@ -307,9 +307,9 @@ TEST_F(MembershipSearchSocketErrors, EachFailedSendIsReportedWithItsTagAndTheRes
 
   talk2e->CheckBox117->SetChecked(true);
   ClickSearch();
-  loop.Advance(246 * 50 + NoticeRate::kPeriod);
+  loop.Advance(246 * 50 + 2 * NoticeRate::kPeriod);
   // The failures of the scan come faster than the log takes one kind: the
-  // lines that stand for the held ones count them.
+  // lines that stand for the held and the folded ones count them.
   EXPECT_EQ(hanaso_test::NoticesPosted(SocketErrorNotice("1")), 246);
   EXPECT_EQ(talk2e->Button47->Caption(), Sj(u8"メンバーを探す"));
 

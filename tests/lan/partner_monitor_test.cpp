@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
@@ -138,6 +139,8 @@ TEST_F(PartnerStreamsMonitor, ABlockAsksNothingGivesTheStartFlagBackAndSaysWhatI
     EXPECT_EQ(talk2e->StartupComplete, startupComplete);
     EXPECT_EQ(talk2e->Edit8->Text(), "9");
   }
+  // One sender's repeat of a notice within a second is written as the second ends.
+  loop.Advance(NoticeRate::kPeriod);
   EXPECT_EQ(LogCount(u8"パートナーから受信した設定2行を反映しました。"), 2);
 }
 

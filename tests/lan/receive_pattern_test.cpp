@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "preroll/genkou_mae.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/relay_tap.h"
@@ -183,6 +184,8 @@ TEST_F(RelayedReceivePatternTest, EachPortGatesAnswersLogsAndCopiesByItsRow) {
   // The own address edit keeps whatever it is given, as while the start is under way.
   talk2e->Edit35->OnChange = nullptr;
   for (const Case& c : cases) {
+    // One sender's repeat of a notice within a second is written as the second ends.
+    loop.Advance(NoticeRate::kPeriod);
     Fip_list->CheckBox44->SetChecked(c.on == kFixedList);
     talk2e->CheckBox7->SetChecked(c.on == kPartnerFixed);
     talk2e->CheckBox6->SetChecked(c.on == kMembersFixed);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "peer_command/peer_command_datagram.h"
@@ -230,6 +231,8 @@ TEST_F(PeerCommandInquiryPortOnClassA, AnAnswerToTheSubnetsBroadcastAddressIsNot
     loop.RunPending();
   }
   for (const auto& d : lan.Sent()) EXPECT_NE(d.ToIP, "10.0.5.255") << d.Data;
+  // One sender's repeat of a notice within a second is written as the second ends.
+  loop.Advance(NoticeRate::kPeriod);
   EXPECT_EQ(LogCount(u8"【通信エラー】【ip47】"), 2);
 }
 

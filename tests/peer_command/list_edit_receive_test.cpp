@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -82,6 +83,8 @@ TEST_F(PeerCommandListEditTest, AnAddOfAnOwnAddressChangesNothingAndAnswersTwice
     EXPECT_EQ(Member(1), "-,");
     EXPECT_EQ(SearchRow(0), "-,");
   }
+  // One sender's repeat of a notice within a second is written as the second ends.
+  loop.Advance(NoticeRate::kPeriod);
   EXPECT_EQ(LogCount(u8"☆自分のアドレスの追加命令だったので無視した。"), 2);
 }
 
@@ -174,6 +177,8 @@ TEST_F(PeerCommandListEditTest, EveryFailedAnswerIsLoggedWithItsTagAndTheCommand
     SCOPED_TRACE(c.command);
     F_msg_box->RichEdit1->Lines().Clear();
     Command(std::string(c.command) + "," + Sj(u8"在宅") + "," + kHome + "," + kAsker);
+    // One sender's repeat of a notice within a second is written as the second ends.
+    loop.Advance(NoticeRate::kPeriod);
     for (const auto& [tag, count] : c.tagCounts) EXPECT_EQ(LogCount(tag), count) << text::ToUtf8(Sj(tag));
     const bool added = std::string(c.command) == "Add";
     EXPECT_EQ(Member(1), added ? "+在宅,203.0.113.40" : "-,");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "base/udp_port_plan.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/side_channels/telop_channel_fixture.h"
@@ -337,6 +338,8 @@ TEST_F(TelopChannel, AFontNameTooLongToSendIsRefusedWithItsOwnNoticeAndTheNextSe
     EXPECT_EQ(Foshirase_9i->Image2->Canvas().Font.Name, std::string(64, 'F')) << "the last name taken stays";
     EXPECT_EQ(Foshirase_9i->FontDialog1->Font.Name, std::string(64, 'F'));
   }
+  // One sender's repeat of a notice within a second is written as the second ends.
+  loop.Advance(NoticeRate::kPeriod);
   EXPECT_EQ(LogCount(u8"フォント名が長すぎる"), 2);
 
   lan.ClearSent();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
@@ -265,6 +266,8 @@ TEST_F(SlideEngineDatagrams, APageOverAThousandLinesKeepsTheFirstThousandAndSays
   for (int k = 0; k < 1001; ++k) Slide("M" + std::to_string(k));
   EXPECT_EQ(PageLines().front(), "M0");
   EXPECT_EQ(PageLines().size(), 1000u);
+  // One sender's repeat of a notice within a second is written as the second ends.
+  loop.Advance(NoticeRate::kPeriod);
   EXPECT_EQ(NoticesPosted(Sj(kPageFull)), 2) << "the next page says so again";
 }
 
