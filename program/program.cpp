@@ -94,14 +94,12 @@ std::optional<uint16_t> HttpPortOption(int argc, char** argv) {
 }
 
 // Without a font that covers Japanese every text is drawn as boxes: said
-// once, in the message log and on standard error (where a headless run
-// echoes the log already).
-void WarnWithoutJapaneseFont(bool desktop) {
+// once, in the message log and on standard error.
+void WarnWithoutJapaneseFont() {
   if (gfx::fonts::HasJapaneseFont()) return;
-  const std::string notice = NoticeText({u8"日本語の文字を表示できるフォントが見つかりません。文字が□で表示されます。",
-                                         u8"Debianではパッケージ fonts-ipafont-gothic を入れてください。"});
-  talk2e->PostMessageLog(notice);
-  if (desktop) forms::PrintUtf8("", notice);
+  talk2e->PostMessageLogAndStderr(
+      NoticeText({u8"日本語の文字を表示できるフォントが見つかりません。文字が□で表示されます。",
+                  u8"Debianではパッケージ fonts-ipafont-gothic を入れてください。"}));
 }
 
 // "--serve-captions": page "表示3"'s "送信開始" ticked once start-up is
@@ -247,7 +245,7 @@ int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Applica
     });
     app.Guarded([&] {
       CreateAllWindows(app);
-      WarnWithoutJapaneseFont(desktop != nullptr);
+      WarnWithoutJapaneseFont();
       if (const std::optional<uint16_t> port = HttpPortOption(argc, argv))
         talk2e->CaptionServing->Http().DefaultPort = *port;
       if (ServeCaptionsOption(argc, argv)) talk2e->OnStartupComplete = [] { talk2e->CheckBox88->SetChecked(true); };
