@@ -72,9 +72,11 @@ int RunPartnerProgram(int argc, char** argv, const std::function<void(forms::App
       if (Fpartner) Fpartner->Close();
     });
     app.Guarded([&] {
+      // Watched before the window is made: a box its creation shows (a port
+      // in use, say) ends on SIGTERM like the window.
+      closeOnSignal.Watch(loop);
       CreatePartnerWindow(app, PartnerArgumentsOf(argc, argv));
       if (windowCreated) windowCreated(app);
-      closeOnSignal.Watch(loop);
       app.Run();
     });
   }

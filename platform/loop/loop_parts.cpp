@@ -26,6 +26,7 @@ std::optional<TimerQueue::Due> TimerQueue::Earliest() const {
   // Ids grow with every start, and the map walks them in order, so a strict
   // comparison keeps the earliest-started timer among equals.
   for (const auto& [id, timer] : timers_) {
+    if (timer.running) continue;
     if (!first || timer.due < first->at) first = Due{timer.due, id};
   }
   return first;
@@ -38,6 +39,15 @@ void TimerQueue::Fire(TimerId id, Millis now) {
   timer.due += timer.interval;
   if (timer.due <= now) timer.due = now + timer.interval;
   const auto callback = timer.callback;
+  timer.running = true;
+  // The timer may be stopped, and its id then gone, by the callback.
+  struct Done {
+    std::map<TimerId, Timer>& timers;
+    TimerId id;
+    ~Done() {
+      if (auto it = timers.find(id); it != timers.end()) it->second.running = false;
+    }
+  } done{timers_, id};
   (*callback)();
 }
 

@@ -21,11 +21,14 @@ public:
 
   TimerId Start(Millis now, Millis interval, std::function<void()> callback);
   void Stop(TimerId id);
-  // The timer due first; ties go to the one started first.
+  // The timer due first, leaving out any whose callback is running; ties
+  // go to the one started first.
   std::optional<Due> Earliest() const;
   // Runs the timer's callback at time now, after re-arming it one interval
   // later. Ticks missed while the thread was blocked are not made up: like a
-  // window timer, a late timer fires once and goes on from now.
+  // window timer, a late timer fires once and goes on from now. A callback
+  // that opens a modal box runs a loop inside this one, which fires the other
+  // timers meanwhile but never this one again until the callback returns.
   void Fire(TimerId id, Millis now);
 
 private:
@@ -34,6 +37,7 @@ private:
     Millis due;
     // Shared so that the callback survives being stopped from inside itself.
     std::shared_ptr<std::function<void()>> callback;
+    bool running = false;
   };
   std::map<TimerId, Timer> timers_;
   TimerId next_ = 1;

@@ -111,7 +111,12 @@ text::DateTime QtLoop::LocalTime() const {
 }
 
 evloop::TimerId QtLoop::StartTimer(Millis interval, std::function<void()> callback) {
-  const evloop::TimerId id = impl_->timers.Start(Now(), interval, std::move(callback));
+  // Armed for the other timers before the callback runs: a modal box it
+  // opens runs Qt's loop inside this one, and they go on firing there.
+  const evloop::TimerId id = impl_->timers.Start(Now(), interval, [impl = impl_.get(), callback = std::move(callback)] {
+    impl->ArmDueTimer();
+    callback();
+  });
   impl_->ArmDueTimer();
   return id;
 }

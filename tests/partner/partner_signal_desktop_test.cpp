@@ -2,8 +2,11 @@
 // is open: the program ends as when a user closes the box.
 #ifdef HANASO_DESKTOP
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -17,6 +20,7 @@
 #include "platform/qt/qt_loop.h"
 #include "tests/partner/partner_process.h"
 #include "tests/partner/partner_qt_application.h"
+#include "tests/platform/net/private_network.h"
 
 namespace partner_test {
 namespace {
@@ -40,37 +44,78 @@ private:
 
 using PartnerProgramSignalTest = PartnerProcessFixture;
 
-// Started without the main program's name, the program shows its start
-// error in a modal box; SIGTERM comes while the box waits for an answer.
-TEST_F(PartnerProgramSignalTest, SigtermEndsTheProgramWhileItsStartErrorIsShown) {
-  EnsureQtApplication();
-  TestDesktop desktop;
-  bool signalled = false, stuck = false;
-  char program[] = "Hanaso_Vuzevoz8";
-  char* argv[] = {program, nullptr};
-  const int code = RunPartnerProgram(
-      1, argv,
-      [&](forms::Application&) {
-        evloop::EventLoop& loop = desktop.Loop();
-        loop.StartTimer(20, [&] {
-          if (signalled || !QApplication::activeModalWidget()) return;
-          signalled = true;
-          // To this thread, where the program holds the signal for its loop.
-          pthread_kill(pthread_self(), SIGTERM);
-        });
-        // A box still open long after the signal: the program would wait
-        // for a user; the test answers it and fails.
-        loop.StartTimer(20000, [&] {
-          if (QWidget* box = QApplication::activeModalWidget()) {
-            stuck = true;
-            box->close();
-          }
-        });
-      },
-      &desktop);
-  EXPECT_TRUE(signalled) << "the start error's box was never shown";
-  EXPECT_FALSE(stuck) << "the box outlived SIGTERM";
-  EXPECT_EQ(code, 0);
+constexpr uint16_t kPartnerPort = 6725;
+
+// A UDP port taken on every address, as another program would hold it.
+class HeldPort {
+public:
+  explicit HeldPort(uint16_t port) {
+    if (port == 0) return;
+    fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  ~HeldPort() {
+    if (fd_ >= 0) close(fd_);
+  }
+  HeldPort(const HeldPort&) = delete;
+  HeldPort& operator=(const HeldPort&) = delete;
+
+private:
+  int fd_ = -1;
+};
+
+// Where the box comes from: the window's creation when the partner's UDP
+// port is taken, or its first timer when started without the main
+// program's name.
+struct BoxCase {
+  const char* name;
+  bool portTaken;
+};
+
+// SIGTERM comes while a modal box waits for an answer. The program binds
+// its ports, so the test runs in a network namespace of its own, as root.
+TEST_F(PartnerProgramSignalTest, SigtermEndsTheProgramWhileABoxIsShown) {
+  for (const BoxCase& c : {BoxCase{"start error", false}, BoxCase{"port in use", true}}) {
+    SCOPED_TRACE(c.name);
+    const auto network = nettest::PrivateNetwork::Enter();
+    if (!network) GTEST_SKIP() << "needs root for a network namespace of its own";
+    ASSERT_TRUE(nettest::PrivateNetwork::Run("ip link set lo up"));
+    const HeldPort held(c.portTaken ? kPartnerPort : 0);
+    EnsureQtApplication();
+    TestDesktop desktop;
+    evloop::EventLoop& loop = desktop.Loop();
+    bool signalled = false, stuck = false;
+    // Started before the program, so that they also run in a box its
+    // window's creation shows.
+    const evloop::TimerId watch = loop.StartTimer(20, [&] {
+      if (signalled || !QApplication::activeModalWidget()) return;
+      signalled = true;
+      // To this thread, where the program holds the signal for its loop.
+      pthread_kill(pthread_self(), SIGTERM);
+    });
+    // A box still open long after the signal: the program would wait for a
+    // user; the test answers it and fails.
+    const evloop::TimerId rescue = loop.StartTimer(20000, [&] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        stuck = true;
+        box->close();
+      }
+    });
+    char program[] = "Hanaso_Vuzevoz8";
+    char name[] = "Hanaso";
+    char* withName[] = {program, name, nullptr};
+    char* withoutName[] = {program, nullptr};
+    const int code = c.portTaken ? RunPartnerProgram(2, withName, {}, &desktop)
+                                 : RunPartnerProgram(1, withoutName, {}, &desktop);
+    loop.StopTimer(watch);
+    loop.StopTimer(rescue);
+    EXPECT_TRUE(signalled) << "no box was shown";
+    EXPECT_FALSE(stuck) << "the box outlived SIGTERM";
+    EXPECT_EQ(code, 0);
+  }
 }
 
 }  // namespace

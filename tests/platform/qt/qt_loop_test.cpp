@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,35 @@ TEST_F(DesktopViewLoop, AnExceptionThrownOutsideRunIsThrownByTheNextRun) {
   GiveUpAfter(1000);
   EXPECT_THROW(loop.Run(), std::runtime_error);
   EXPECT_FALSE(loop.QuitRequested()) << "the run waited for its timer instead of throwing at once";
+}
+
+// A timer's callback that opens a modal box runs Qt's loop inside this one:
+// the other timers go on ticking there, and the opening timer is not entered
+// again before its callback returns.
+TEST_F(DesktopViewLoop, OtherTimersGoOnInAModalLoopThatATimerOpened) {
+  bool inside = false;
+  int reentered = 0, ticksInside = 0, modalResult = -1;
+  QEventLoop modal;
+  loop.StartTimer(10, [&] {
+    if (inside && ++ticksInside == 3) modal.exit(0);
+  });
+  loop.StartTimer(5, [&] {
+    if (inside) {
+      ++reentered;
+      return;
+    }
+    if (modalResult != -1) return;
+    // Qt's own timer ends the box when the loop's timers stand still.
+    QTimer::singleShot(5000, &modal, [&] { modal.exit(1); });
+    inside = true;
+    modalResult = modal.exec();
+    inside = false;
+    loop.Quit(0);
+  });
+  GiveUpAfter(10000);
+  EXPECT_EQ(loop.Run(), 0);
+  EXPECT_EQ(modalResult, 0) << "the other timer stood still while the box was open";
+  EXPECT_EQ(reentered, 0);
 }
 
 // A UDP server's datagrams are handled on the Qt loop like on the poll loop.
