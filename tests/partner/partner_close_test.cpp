@@ -16,7 +16,6 @@
 namespace partner_test {
 namespace {
 
-using std::chrono::seconds;
 
 class PartnerProgramCloseTest : public PartnerFixture {
 protected:
@@ -96,7 +95,7 @@ TEST_F(PartnerProgramCloseProcessTest, CloseBeforeTheSecondStepEndsTheProcessWit
   sys::dde::Client toPartner;
   ASSERT_TRUE(toPartner.SetLink("Hanaso_Vuzevoz8", "DdeServerConv2"));
   ASSERT_TRUE(toPartner.PokeData("DdeServerItem2", "$close$"));
-  EXPECT_EQ(partner.WaitForExit(seconds(5)), 0) << partner.Output();
+  EXPECT_EQ(partner.WaitForExit(kPatience), 0) << partner.Output();
   ASSERT_TRUE(ServeUntil([&] { return peer.Received.back() == "00$close$"; })) << partner.Output();
   EXPECT_EQ(peer.Received, (std::vector<std::string>{"01$open$", "00$close$"})) << "closed before the second step";
   EXPECT_TRUE(PartnerLockFree());
@@ -119,11 +118,11 @@ TEST_F(PartnerProgramWithMainLoopbackTest, TheMainProgramStartsThePartnerAndClos
     for (size_t at = out.find("\nok\n"); at != std::string::npos; at = out.find("\nok\n", at + 1)) ++oks;
     return oks >= 3 || out.find("\nerror") != std::string::npos;
   };
-  ASSERT_TRUE(ServeUntil(answered, seconds(15))) << program.Output();
+  ASSERT_TRUE(ServeUntil(answered)) << program.Output();
   ASSERT_EQ(program.Output().find("\nerror"), std::string::npos) << program.Output();
   EXPECT_FALSE(PartnerLockFree()) << "the partner runs";
   kill(program.Pid(), SIGTERM);
-  EXPECT_EQ(program.WaitForExit(seconds(10)), 0) << program.Output();
+  EXPECT_EQ(program.WaitForExit(kPatience), 0) << program.Output();
   EXPECT_TRUE(ServeUntil([&] { return PartnerLockFree(); })) << "the partner ended\n" << program.Output();
 }
 

@@ -1,19 +1,27 @@
 #pragma once
 // The built programs as processes of their own, each test in a folder with
-// its own lock and conversation directories, against a test peer that serves
+// its own lock and conversation directories and, as root, in a network
+// namespace of its own that the programs it starts share, against a test peer that serves
 // the main program's DDE service from a real loop in the test.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/loop/event_loop.h"
 #include "platform/system/dde.h"
+#include "tests/platform/net/private_network.h"
 
 namespace partner_test {
+
+// How long a test waits for what a started program must do: enough for a
+// sanitized build on the busiest machine. A wait ends as soon as what it
+// waits for happens, so this only bounds a failing test.
+constexpr std::chrono::seconds kPatience{120};
 
 // A started program; killed at the end of the test unless it exited.
 class ProgramProcess {
@@ -55,11 +63,14 @@ protected:
 
   // Serves the test's own servers and clients until pred holds or the real
   // time is up; true when it held.
-  bool ServeUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(5));
+  bool ServeUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = kPatience);
   // Whether the partner's single-copy lock is free, taken and let go at once.
   bool PartnerLockFree() const;
 
   std::filesystem::path dir_;
+  // Null where the test may not make one (not root): the real ports are
+  // then shared with whatever else runs.
+  std::unique_ptr<nettest::PrivateNetwork> network_;
   evloop::RealLoop loop_;
 };
 

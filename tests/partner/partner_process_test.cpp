@@ -14,8 +14,6 @@
 namespace partner_test {
 namespace {
 
-using std::chrono::milliseconds;
-using std::chrono::seconds;
 
 using PartnerProgramProcessTest = PartnerProcessFixture;
 
@@ -29,7 +27,7 @@ TEST_F(PartnerProgramProcessTest, StartedByTheMainProgramItAnnouncesItselfTwiceA
   kill(partner.Pid(), SIGTERM);
   ASSERT_TRUE(ServeUntil([&] { return peer.Received.size() >= 3; })) << partner.Output();
   EXPECT_EQ(peer.Received.back(), "00$close$");
-  EXPECT_EQ(partner.WaitForExit(seconds(5)), 0) << partner.Output();
+  EXPECT_EQ(partner.WaitForExit(kPatience), 0) << partner.Output();
   EXPECT_TRUE(PartnerLockFree());
 }
 
@@ -37,7 +35,7 @@ TEST_F(PartnerProgramProcessTest, ASecondCopyShowsTheDoubleStartErrorAndEndsWith
   sys::NamedMutex running("Hanaso_Partner");
   ASSERT_TRUE(running.Acquired());
   ProgramProcess second = StartPartner({"HanasoMain", "--headless"});
-  EXPECT_EQ(second.WaitForExit(seconds(5)), 1);
+  EXPECT_EQ(second.WaitForExit(kPatience), 1);
   EXPECT_NE(second.Output().find("【2重起動エラー】\nもう起動されています。"), std::string::npos) << second.Output();
 }
 
@@ -51,7 +49,7 @@ TEST_F(PartnerProgramProcessTest, AWrongStartShowsItsErrorAndEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ProgramProcess partner = StartPartner(c.args);
-    EXPECT_EQ(partner.WaitForExit(seconds(5)), 0);
+    EXPECT_EQ(partner.WaitForExit(kPatience), 0);
     EXPECT_NE(partner.Output().find(std::string("【起動エラー】\nHanaso_Partnerは、Hanasoから起動されるソフトです。\n") + c.line),
               std::string::npos)
         << partner.Output();

@@ -20,7 +20,6 @@
 #include "platform/qt/qt_loop.h"
 #include "tests/partner/partner_process.h"
 #include "tests/partner/partner_qt_application.h"
-#include "tests/platform/net/private_network.h"
 
 namespace partner_test {
 namespace {
@@ -76,13 +75,11 @@ struct BoxCase {
 };
 
 // SIGTERM comes while a modal box waits for an answer. The program binds
-// its ports, so the test runs in a network namespace of its own, as root.
+// its ports, so the test runs only in a network namespace of its own.
 TEST_F(PartnerProgramSignalTest, SigtermEndsTheProgramWhileABoxIsShown) {
   for (const BoxCase& c : {BoxCase{"start error", false}, BoxCase{"port in use", true}}) {
     SCOPED_TRACE(c.name);
-    const auto network = nettest::PrivateNetwork::Enter();
-    if (!network) GTEST_SKIP() << "needs root for a network namespace of its own";
-    ASSERT_TRUE(nettest::PrivateNetwork::Run("ip link set lo up"));
+    if (!network_) GTEST_SKIP() << "needs root for a network namespace of its own";
     const HeldPort held(c.portTaken ? kPartnerPort : 0);
     EnsureQtApplication();
     TestDesktop desktop;

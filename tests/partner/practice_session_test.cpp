@@ -15,7 +15,6 @@
 namespace partner_test {
 namespace {
 
-using std::chrono::seconds;
 
 using PartnerPlaybackWithMainLoopbackTest = PartnerProcessFixture;
 
@@ -35,8 +34,8 @@ TEST_F(PartnerPlaybackWithMainLoopbackTest, APracticeStartedOnTheMainProgramShow
     program.Tell(command);
     ++told;
   };
-  auto allAnswered = [&](seconds limit) {
-    return ServeUntil([&] { const int oks = Answered(program.Output()); return oks < 0 || oks >= told; }, limit) &&
+  auto allAnswered = [&] {
+    return ServeUntil([&] { const int oks = Answered(program.Output()); return oks < 0 || oks >= told; }) &&
            Answered(program.Output()) >= told;
   };
   tell("started");
@@ -45,7 +44,7 @@ TEST_F(PartnerPlaybackWithMainLoopbackTest, APracticeStartedOnTheMainProgramShow
   // "01$open$" once more.
   auto openedTwice = [&] {
     tell("state F_DLL_main.Memo102");
-    if (!allAnswered(seconds(5))) return false;
+    if (!allAnswered()) return false;
     const std::string& output = program.Output();
     const std::string line = "= line 【DDE受信】01$open$\n";
     int opens = 0;
@@ -53,7 +52,7 @@ TEST_F(PartnerPlaybackWithMainLoopbackTest, APracticeStartedOnTheMainProgramShow
       ++opens;
     return opens >= 2;
   };
-  ASSERT_TRUE(ServeUntil(openedTwice, seconds(15))) << program.Output();
+  ASSERT_TRUE(ServeUntil(openedTwice)) << program.Output();
 
   // The first built-in problem, whose typist 1A's first display line comes
   // 12.5 seconds in, after the 3-second countdown of the start.
@@ -62,15 +61,15 @@ TEST_F(PartnerPlaybackWithMainLoopbackTest, APracticeStartedOnTheMainProgramShow
   tell("choose F_DLL_main.ComboBox2 0");
   tell("click F_DLL_main.Button30");
   tell("awaitline F_DLL_main.Memo102 【DDE受信】09");
-  ASSERT_TRUE(allAnswered(seconds(15))) << program.Output();
+  ASSERT_TRUE(allAnswered()) << program.Output();
 
   tell("click F_DLL_main.RadioButton36");
   tell("click F_DLL_main.Button28");
   tell("await 皆さん、こんにちは。本日は市民防災講座にお越しいただき、ありがとうございます。");
-  EXPECT_TRUE(allAnswered(seconds(25))) << program.Output();
+  EXPECT_TRUE(allAnswered()) << program.Output();
 
   kill(program.Pid(), SIGTERM);
-  EXPECT_EQ(program.WaitForExit(seconds(10)), 0) << program.Output();
+  EXPECT_EQ(program.WaitForExit(kPatience), 0) << program.Output();
   EXPECT_TRUE(ServeUntil([&] { return PartnerLockFree(); })) << "the partner ended\n" << program.Output();
 }
 

@@ -22,7 +22,6 @@
 namespace partner_test {
 namespace {
 
-using std::chrono::seconds;
 
 bool Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
@@ -122,7 +121,7 @@ TEST_F(PartnerUdpLinkNamespaceTest, TheInstructorsSentenceAndDisplayTextReachThe
   Pc& instructor = StartPc(namespaces_[0], "i");
   Pc& receiver = StartPc(namespaces_[1], "r");
   for (Pc* pc : {&instructor, &receiver})
-    ASSERT_TRUE(ServeUntil([&] { return pc->peer->Received.size() >= 2; }, seconds(10))) << pc->partner->Output();
+    ASSERT_TRUE(ServeUntil([&] { return pc->peer->Received.size() >= 2; })) << pc->partner->Output();
 
   ASSERT_TRUE(Tell(receiver, "check RadioButton53")) << receiver.partner->Output();
   ASSERT_TRUE(Tell(instructor, "check RadioButton55")) << instructor.partner->Output();
@@ -141,8 +140,8 @@ TEST_F(PartnerUdpLinkNamespaceTest, TheInstructorsSentenceAndDisplayTextReachThe
     const std::vector<std::string>& got = receiver.peer->Received;
     return std::find(got.begin(), got.end(), display) != got.end();
   };
-  EXPECT_TRUE(ServeUntil(spoken, seconds(10))) << receiver.partner->Output();
-  EXPECT_TRUE(ServeUntil(forwarded, seconds(10))) << receiver.partner->Output();
+  EXPECT_TRUE(ServeUntil(spoken)) << receiver.partner->Output();
+  EXPECT_TRUE(ServeUntil(forwarded)) << receiver.partner->Output();
   // The instructor's own main program hears none of it.
   EXPECT_EQ(std::count(instructor.peer->Received.begin(), instructor.peer->Received.end(), display), 0);
 }
