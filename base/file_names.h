@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+// The open dialogs' filter for a picture a window shows (UTF-8).
+inline constexpr const char8_t* kPictureFileFilter = u8"JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*.jpg|全てのファイル(*.*)|*.*";
+
 // A plain name inside the program folder: no folder part, no way up, not
 // absolute.
 bool IsPlainFileName(std::string_view name);

@@ -2,13 +2,12 @@
 // the built-in arrow and plain pictures in the display background colour.
 #include <string>
 
+#include "base/file_names.h"
 #include "main_window/talk2e.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
 
 namespace {
-
-std::string BareName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 void ShowPicture(forms::Image& image, const gfx::Bitmap& picture) {
   image.Picture() = picture;
@@ -34,7 +33,7 @@ bool Ttalk2e::BackgroundOneLoaded() const {
 void Ttalk2e::PrepareBackgroundDialog() {
   OpenDialog1->DefaultExt = "bmp";
   OpenDialog1->FileName = sj(u8"背景.jpg");
-  OpenDialog1->Filter = sj(u8"JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
+  OpenDialog1->Filter = sj(kPictureFileFilter);
 }
 
 Ttalk2e::BackgroundLoad Ttalk2e::LoadBackgroundPicture(forms::Image& thumbnail, forms::Label& label) {

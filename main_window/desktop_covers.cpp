@@ -126,7 +126,7 @@ void Ttalk2e::Button_9s_78Click(forms::Component*) {
   CheckBox_9s_31->SetChecked(false);
   OpenDialog1->DefaultExt = "bmp";
   OpenDialog1->FileName = sj(u8"背景.jpg");
-  OpenDialog1->Filter = sj(u8"JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
+  OpenDialog1->Filter = sj(kPictureFileFilter);
   if (!OpenDialog1->Execute()) return;
   LoadCoverPicture(OpenDialog1->FileName, BareName(OpenDialog1->FileName));
 }

@@ -47,7 +47,7 @@ void Ttalk2e::InlinePictureButtonClick(forms::Component* Sender) {
 void Ttalk2e::PickInlinePicture(int index) {
   OpenDialog1->DefaultExt = "bmp";
   OpenDialog1->FileName = sj(u8"背景.jpg");
-  OpenDialog1->Filter = sj(u8"JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
+  OpenDialog1->Filter = sj(kPictureFileFilter);
   if (!OpenDialog1->Execute()) return;
   if (!InFolder(OpenDialog1->FileName, ProgramFolder)) {
     PostMessageLog(NoticeText({u8"ファイルが見つかりません。", u8"",

@@ -1,25 +1,23 @@
 // The display markup in HTML, for the caption page and the relay's browser feed.
 #include "main_window/markup_html.h"
 
-#include <cstdint>
-
 #include "main_window/talk2e.h"
+#include "platform/graphics/pixel_format.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 
-// Red, green and blue from a colour value whose low byte is red. A text that
-// is no number (the sources always hold one) counts as black.
+// Red, green and blue from a colour value whose low byte is red; a system
+// colour gives the colour the screen draws for it. A text that is no number
+// (the sources always hold one) counts as black.
 std::string ColorToHtml(const std::string& colour) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  auto value = static_cast<uint32_t>(text::ParseInt(colour).value_or(0));
-  std::string hex;
-  do {
-    hex.insert(hex.begin(), kDigits[value & 0xF]);
-    value >>= 4;
-  } while (value != 0);
-  if (hex.size() < 6) hex.insert(0, 6 - hex.size(), '0');
-  // Wider values (system colours) give their first six digits in the same order.
-  return hex.substr(4, 2) + hex.substr(2, 2) + hex.substr(0, 2);
+  const gfx::Color drawn = gfx::DrawnColor(static_cast<gfx::Color>(text::ParseInt(colour).value_or(0)));
+  std::string html;
+  for (const int channel : {gfx::RedOf(drawn), gfx::GreenOf(drawn), gfx::BlueOf(drawn)}) {
+    html += kDigits[channel >> 4];
+    html += kDigits[channel & 0xF];
+  }
+  return html;
 }
 
 std::string HtmlFontTag(const std::string& colour) { return "<font color=\"#" + ColorToHtml(colour) + "\">"; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_names.h"
 #include "base/settings_text.h"
 #include "main_window/window_restore.h"
 #include "settings/settei_soushin.h"
@@ -152,11 +153,11 @@ void TFsettei_soushin::ChooseFileNameFor(forms::Edit* edit, const char* extensio
 }
 
 void TFsettei_soushin::Button2Click(forms::Component*) {
-  ChooseFileNameFor(Edit3, "bmp", u8"背景.jpg", u8"JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
+  ChooseFileNameFor(Edit3, "bmp", u8"背景.jpg", kPictureFileFilter);
 }
 
 void TFsettei_soushin::Button5Click(forms::Component*) {
-  ChooseFileNameFor(Edit4, "bmp", u8"背景.jpg", u8"JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*");
+  ChooseFileNameFor(Edit4, "bmp", u8"背景.jpg", kPictureFileFilter);
 }
 
 void TFsettei_soushin::Button9Click(forms::Component*) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/busy_cursor.h"
@@ -28,7 +29,7 @@ std::optional<int> BoxNumber(const forms::Edit& box, const char8_t* what) {
 std::optional<std::string> AskForPicture() {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   if (!forms::OfferFile(dialog, "bmp", sj(u8"背景.jpg"),
-                        sj(u8"JPG(*.jpg),ビットマップ(*.bmp)|*.bmp;*jpg|全てのファイル(*.*)|*.*")))
+                        sj(kPictureFileFilter)))
     return std::nullopt;
   return SlideFileLastPart(dialog.FileName);
 }

@@ -88,7 +88,9 @@ TEST_F(CaptionPageTest, ColorToHtmlGivesRedGreenBlue) {
     const char* colour;
     const char* html;
   } cases[] = {{"255", "FF0000"},      {"16777215", "FFFFFF"}, {"65280", "00FF00"},  {"1193046", "563412"},
-               {"0", "000000"},        {"-16777201", "0000FF"}, {"abc", "000000"}};
+               {"0", "000000"},        {"abc", "000000"},
+               // System colours: the window, its text, a button's face.
+               {"-2147483643", "FFFFFF"}, {"-2147483640", "000000"}, {"-16777201", "F0F0F0"}};
   for (const Case& c : cases) EXPECT_EQ(ColorToHtml(c.colour), c.html) << c.colour;
 }
 
