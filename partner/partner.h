@@ -396,6 +396,9 @@ public:
   void SpeakText(const std::string& text);
   void SpeakPrepared(const std::string& SpeechToolArguments);
   void SpeakPreparedAlways(const std::string& SpeechToolArguments);
+  // Shows a speech rate in Label15 and keeps it for the automatic speed,
+  // which the label's later progress texts do not change.
+  void ShowSpeechRate(int rate);
   std::string ExtractSpeechText(const std::string& SpeechToolArguments);
   void CheckBox12Click(forms::Component* Sender);
   void OpenUrlInBrowser(const std::string& address);
@@ -411,6 +414,8 @@ private:
   void ReportMissingSpeechTool(bool byUser);
   // A notice of the speech program shown once a session, then listed in Memo16.
   void ReportSpeechNotice(const std::string& notice, bool& shownThisSession);
+  // The rate Label15 showed last: 0 (the speed below 300) until one is shown.
+  int ShownSpeechRate = 0;
   bool SpeechToolMissingReported = false;
   bool SpeechUntickedReported = false;
 

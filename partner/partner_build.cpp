@@ -112,7 +112,7 @@ void TFpartner::ComputeSpeechRate() {
       Table.Cell(kDurationColumn, Table.LastSpeechRow) = std::to_string(lastChars * 60000 / rate);
     }
   }
-  Label15->SetCaption(std::to_string(Table.SpeechRate));
+  ShowSpeechRate(Table.SpeechRate);
   CheckBox12->SetChecked(true);
   CheckBox_d1->SetChecked(true);
   AnnounceSpeechRate();

@@ -66,7 +66,7 @@ void TFpartner::EmitSpeech() {
   const std::string& speech = Table.Cell(kSpeechColumn, CurrentRow);
   if (speech.empty()) return;
   const int length = UtteranceLengthOf(CurrentRow);
-  Label15->SetCaption(std::to_string(SpeechRateOf(speech, length)));
+  ShowSpeechRate(SpeechRateOf(speech, length));
   if (RadioButton20->Checked()) PickRandomPair();
   SpeakText(speech);
   Edit302->SetText("34" + std::to_string(length / 1000));

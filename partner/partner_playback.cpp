@@ -105,7 +105,7 @@ void TFpartner::StartPlayback() {
   PlaybackPrepared = false;
   Edit302->SetText(sj(u8"0A★Partnerのメモリ処理終了待ち開始★"));
   StepArmed = true;
-  Label15->SetCaption("200");
+  ShowSpeechRate(200);
   const auto refuse = [this] {
     CheckBox6->SetChecked(false);
     Edit302->SetText(sj(u8"0A★Partnerのメモリ処理終了待ち終了★"));

@@ -6,7 +6,6 @@
 #include "platform/forms/user_action.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
-#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
 namespace {
@@ -55,12 +54,14 @@ void TFpartner::StartSpeechTool(const std::string& SpeechToolArguments) {
   sys::StartProgram(text::ToSystemPath(path), SplitSpeechArguments(arguments), text::ToSystemPath(PartnerFolder));
 }
 
-// A rate label that holds no whole number (a progress text) counts as a rate
-// below 300.
 std::string TFpartner::SpeechArgumentsFor(const std::string& text) const {
   if (!CheckBox14->Checked()) return "/W:" + text;
-  const int rate = text::ParseInt(Label15->Caption()).value_or(0);
-  return "/s:" + std::to_string(SpeechSpeed(rate, RadioButton38->Checked())) + " /W:" + text;
+  return "/s:" + std::to_string(SpeechSpeed(ShownSpeechRate, RadioButton38->Checked())) + " /W:" + text;
+}
+
+void TFpartner::ShowSpeechRate(int rate) {
+  ShownSpeechRate = rate;
+  Label15->SetCaption(std::to_string(rate));
 }
 
 void TFpartner::SpeakText(const std::string& text) {

@@ -66,34 +66,45 @@ protected:
   }
 };
 
-TEST_F(PartnerProgramSpeech, TheSpeedFollowsTheRateLabelOnTheChosenScale) {
+TEST_F(PartnerProgramSpeech, TheSpeedFollowsTheShownRateOnTheChosenScale) {
   SpeechOn();
   struct Case {
     bool newVersion;
     bool automatic;
-    const char* label;
+    int rate;
     Texts arguments;
   };
   const std::vector<Case> cases = {
-      {true, true, "299", {"/s:175"}},  {true, true, "300", {"/s:175"}},  {true, true, "360", {"/s:210"}},
-      {true, true, "450", {"/s:262"}},  {true, true, "499", {"/s:291"}},  {true, true, "500", {"/s:292"}},
-      {false, true, "299", {"/s:100"}}, {false, true, "300", {"/s:100"}}, {false, true, "360", {"/s:160"}},
-      {false, true, "399", {"/s:199"}}, {false, true, "400", {"/s:200"}},
+      {true, true, 299, {"/s:175"}},  {true, true, 300, {"/s:175"}},  {true, true, 360, {"/s:210"}},
+      {true, true, 450, {"/s:262"}},  {true, true, 499, {"/s:291"}},  {true, true, 500, {"/s:292"}},
+      {false, true, 299, {"/s:100"}}, {false, true, 300, {"/s:100"}}, {false, true, 360, {"/s:160"}},
+      {false, true, 399, {"/s:199"}}, {false, true, 400, {"/s:200"}},
       // Automatic speed off: the tool's own speed, whatever the label shows.
-      {true, false, "450", {}}, {false, false, "360", {}},
-      // A progress text holds no rate: the speed below 300.
-      {true, true, "D:12", {"/s:175"}}, {false, true, "D:12", {"/s:100"}}};
+      {true, false, 450, {}}, {false, false, 360, {}}};
   size_t calls = 1;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.newVersion ? "new " : "old ") + c.label + (c.automatic ? "" : " manual"));
+    SCOPED_TRACE(std::string(c.newVersion ? "new " : "old ") + std::to_string(c.rate) + (c.automatic ? "" : " manual"));
     (c.newVersion ? Window().RadioButton38 : Window().RadioButton39)->SetChecked(true);
     Window().CheckBox14->SetChecked(c.automatic);
-    Window().Label15->SetCaption(c.label);
+    Window().ShowSpeechRate(c.rate);
+    EXPECT_EQ(Window().Label15->Caption(), std::to_string(c.rate));
     Window().SpeakText(Sj(u8"読む"));
     Texts expected = c.arguments;
     expected.push_back(Sj(u8"/W:読む"));
     EXPECT_EQ(SpeechToolCallsAtLeast(++calls).back(), Call(expected));
   }
+}
+
+// A long pass writes its progress into the rate's label; what is spoken
+// after it ("おわりです。", say) keeps the speed of the rate shown before.
+TEST_F(PartnerProgramSpeech, AProgressTextInTheRateLabelKeepsTheSpeed) {
+  SpeechOn();
+  Window().RadioButton38->SetChecked(true);
+  Window().CheckBox14->SetChecked(true);
+  Window().ShowSpeechRate(450);
+  Window().Label15->SetCaption("D:12");
+  Window().SpeakText(Sj(u8"おわりです。"));
+  EXPECT_EQ(SpeechToolCallsAtLeast(2).back(), Call({"/s:262", Sj(u8"/W:おわりです。")}));
 }
 
 TEST_F(PartnerProgramSpeech, TheGatedOperationsNeedBothBoxesAndTheUngatedOneSpeaksAlways) {
