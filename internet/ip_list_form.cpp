@@ -222,10 +222,20 @@ void TFip_list::CreateAddressListControls() {
   GroupBox6 = forms::Group(*this, "GroupBox6", GroupBox21, u8"ブリッジ先のＩＰアドレス(ｲﾝﾀｰﾈｯﾄ)");
   forms::Edit** const bridgeFields[16] = {&Edit30, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36, &Edit37,
                                           &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45};
+  // The rows' tick boxes with their designed clicks, all served by BridgeRowClick.
+  const char* const enableNames[8] = {
+      "CheckBox32",  // CheckBox32Click
+      "CheckBox33",  // CheckBox33Click
+      "CheckBox34",  // CheckBox34Click
+      "CheckBox35",  // CheckBox35Click
+      "CheckBox36",  // CheckBox36Click
+      "CheckBox37",  // CheckBox37Click
+      "CheckBox38",  // CheckBox38Click
+      "CheckBox39",  // CheckBox39Click
+  };
   for (size_t row = 0; row < BridgeRowEnables.size(); ++row) {
-    const std::string k = std::to_string(row);
     BridgeRowChoices[row] = forms::Place(Make<forms::RadioButton>("RadioButton" + std::to_string(11 + row)), GroupBox6);
-    BridgeRowEnables[row] = forms::Box(*this, ("CheckBox" + std::to_string(32 + row)).c_str(), GroupBox6, nullptr);
+    BridgeRowEnables[row] = forms::Box(*this, enableNames[row], GroupBox6, nullptr);
     BridgeRowEnables[row]->OnClick = forms::Handler(this, &TFip_list::BridgeRowClick);
     *bridgeFields[8 + row] = forms::Field(*this, ("Edit" + std::to_string(38 + row)).c_str(), GroupBox6, u8"");
     *bridgeFields[row] = forms::Field(*this, ("Edit" + std::to_string(30 + row)).c_str(), GroupBox6, u8"");
@@ -308,8 +318,17 @@ void TFip_list::CreateCaptionNetworkControls() {
   CheckBox77 = forms::Box(*this, "CheckBox77", GroupBox26, u8"①班内表示");
   CheckBox78 = forms::Box(*this, "CheckBox78", GroupBox26, u8"速く");
   CheckBox81 = forms::Box(*this, "CheckBox81", GroupBox26, u8"ハーフ");
-  const char* const enableNames[8] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                      "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11"};
+  // The rows' tick boxes with their designed clicks, all served by SearchRowClick.
+  const char* const enableNames[8] = {
+      "CheckBox1",   // CheckBox1Click
+      "CheckBox2",   // CheckBox2Click
+      "CheckBox3",   // CheckBox3Click
+      "CheckBox4",   // CheckBox4Click
+      "CheckBox8",   // CheckBox8Click
+      "CheckBox9",   // CheckBox9Click
+      "CheckBox10",  // CheckBox10Click
+      "CheckBox11",  // CheckBox11Click
+  };
   const char* const nameNames[8] = {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20"};
   const char* const addressNames[8] = {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit12"};
   for (size_t row = 0; row < SearchRowEnables.size(); ++row) {

@@ -86,8 +86,8 @@ bool& DisplayScrollMuted() {
 void Ttalk2e::RichEdit2Change(forms::Component*) {
   if (DisplayChangeMuted) return;
   if (!DisplayScrollMuted()) {
-    if (DisplayHold)
-      DisplayHoldPending = true;
+    if (ScrollHold)
+      ScrollHoldPending = true;
     else
       AfterDisplayAppend();
   }
@@ -105,8 +105,8 @@ void Ttalk2e::EchoDisplayBack() {
   if (!OnEchoBack) return;
   if (!CheckBox99->Checked()) return OnEchoBack(echo);
   // Anti-drop: a sequence digit in front, and the same echo once more shortly after.
-  EchoSequenceDigit = (EchoSequenceDigit + 1) % 10;
-  LastEchoText = std::to_string(EchoSequenceDigit) + echo;
+  EchoSequence = (EchoSequence + 1) % 10;
+  LastEchoText = std::to_string(EchoSequence) + echo;
   OnEchoBack(LastEchoText);
   Fip_list->Timer1->SetInterval(kEchoRepeatMs);
 }

@@ -223,7 +223,7 @@ void Ttalk2e::DrawMarkupRow(gfx::Canvas& canvas, int row) {
   }
 }
 
-void Ttalk2e::DrawOutlinedRow(gfx::Canvas& canvas, int row) {
+void Ttalk2e::DrawOutlinedLine(gfx::Canvas& canvas, int row) {
   const std::string& line = DisplayLine(RowLine(row));
   if (!VerticalWriting()) {
     DrawOutline(*this, canvas, kRowLeft, RowTop(row), line);
@@ -305,7 +305,7 @@ void Ttalk2e::DrawRows(gfx::Canvas& canvas, bool secondSurface) {
   if (VerticalWriting()) {
     canvas.Font.Escapement = kQuarterTurnClockwise;
     for (int i = 0; i <= Scroll.VisibleLines; ++i) {
-      if (outline && !(secondSurface && markup)) DrawOutlinedRow(canvas, i);
+      if (outline && !(secondSurface && markup)) DrawOutlinedLine(canvas, i);
       canvas.TextOut(ColumnLeft(i), kColumnTop, DisplayLine(RowLine(i)));
     }
     canvas.Font = RichEdit2->Font();
@@ -321,7 +321,7 @@ void Ttalk2e::DrawRows(gfx::Canvas& canvas, bool secondSurface) {
   }
   BackquoteCarry = TopBackquoteCarry;
   for (int i = 0; i <= Scroll.VisibleLines; ++i) {
-    if (outline && !markup) DrawOutlinedRow(canvas, i);
+    if (outline && !markup) DrawOutlinedLine(canvas, i);
     if (markup) {
       DrawMarkupRow(canvas, i);
     } else {

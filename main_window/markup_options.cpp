@@ -19,7 +19,7 @@ void Ttalk2e::CheckBox_9s_32Click(forms::Component*) {
     }
     if (CheckBox40->Checked()) {
       CheckBox40->SetChecked(false);
-      if (!StartupDone) return;
+      if (!MainWindowShown) return;
       PostMessageLog(sj(u8"「訂正」ページのUndoの「再描画する」のチェックを外しました。 "));
     }
   } else {
@@ -48,7 +48,7 @@ void Ttalk2e::CheckBox_9s_34Click(forms::Component*) {
   }
   if (Fkaraoke->CheckBox58->Checked()) {
     Fkaraoke->CheckBox58->SetChecked(false);
-    if (StartupDone)
+    if (MainWindowShown)
       PostMessageLog(NoticeText({u8"「カラオケ表示」と「ルビを表示する」は同時に指定できません。",
                                  u8"「カラオケ」の「自分に表示」チェックを外しました。",
                                  u8"「ルビ」と「カラオケ」を同時に使いたい場合は「文字カラオケ」を使ってください。"}));

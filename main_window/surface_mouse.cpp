@@ -192,8 +192,8 @@ void Ttalk2e::Image2MouseMove(forms::Component*, forms::ShiftState Shift, int X,
 void Ttalk2e::Image2MouseUp(forms::Component*, forms::MouseButton, forms::ShiftState, int X, int Y) {
   if (!SurfaceRightPress && PadOnFramelessScreen()) FinishCutSheet(X, Y);
   SurfaceRightPress = false;
-  DisplayHold = false;
-  DisplayHoldPending = false;
+  ScrollHold = false;
+  ScrollHoldPending = false;
 }
 
 void Ttalk2e::FinishCutSheet(int X, int Y) {
@@ -219,14 +219,14 @@ void Ttalk2e::FinishCutSheet(int X, int Y) {
 }
 
 void Ttalk2e::HoldDisplay() {
-  DisplayHold = true;
+  ScrollHold = true;
   ShowNewestLines();
   RenderDisplay();
   RenderSecondDisplay();
 }
 
 void Ttalk2e::ReleaseDisplay() {
-  if (DisplayHoldPending) AfterDisplayAppend();
-  DisplayHold = false;
-  DisplayHoldPending = false;
+  if (ScrollHoldPending) AfterDisplayAppend();
+  ScrollHold = false;
+  ScrollHoldPending = false;
 }

@@ -85,51 +85,85 @@ Command ChosenMembersOnly(const TFip_list& window, const Button&) {
   return {window.RemoteOpCommand(45, Internet), u8"---「指定メンバーのみ送信●」の遠隔操作の送信---", Internet};
 }
 
+// Row by row, each button's designed click, served by CameraButtonClick.
 constexpr Button kButtons[] = {
+    // Button59Click
     {&F::Button59, "Button59", u8"奇麗", &F::GroupBox31, 39, u8"---「画質奇麗」チェツクon遠隔操作の送信---", nullptr},
+    // Button32Click
     {&F::Button32, "Button32", u8"標準", &F::GroupBox31, 7, u8"---「画質普通」チェツクon遠隔操作の送信---", nullptr},
+    // Button31Click
     {&F::Button31, "Button31", u8"荒い", &F::GroupBox31, 6, u8"---「画質荒い」チェツクon遠隔操作の送信---", nullptr},
+    // Button58Click
     {&F::Button58, "Button58", u8"1秒", &F::GroupBox31, 40, u8"---「表示間隔1秒」の遠隔操作の送信---", nullptr},
+    // Button33Click
     {&F::Button33, "Button33", u8"2秒", &F::GroupBox31, 8, u8"---「表示間隔2秒」の遠隔操作の送信---", nullptr},
+    // Button34Click
     {&F::Button34, "Button34", u8"4秒", &F::GroupBox31, 9, u8"---「表示間隔4秒」の遠隔操作の送信---", nullptr},
+    // Button35Click
     {&F::Button35, "Button35", u8"10秒", &F::GroupBox31, 10, u8"---「表示間隔10秒」の遠隔操作の送信---", nullptr},
+    // Button36Click
     {&F::Button36, "Button36", u8"均等", &F::GroupBox22, 11, u8"---webcam「均等送信」チェツクon遠隔操作の送信---",
      nullptr},
+    // Button37Click
     {&F::Button37, "Button37", u8"ﾊﾞｰｽﾄ", &F::GroupBox22, 12, u8"---webcam「バースト」チェツク遠隔操作の送信---",
      nullptr},
+    // Button38Click
     {&F::Button38, "Button38", u8"送信開始", &F::GroupBox20, 13,
      u8"---webcam「画像送信開始」チェツク遠隔操作の送信---", nullptr},
+    // Button39Click
     {&F::Button39, "Button39", u8"送信停止", &F::GroupBox20, 14,
      u8"---webcam「画像送信終わり」チェツク遠隔操作の送信---", nullptr},
+    // Button52Click
     {&F::Button52, "Button52", u8"送信", &F::GroupBox14, 16, u8"---「ズーム位置」の遠隔操作の送信---", ZoomPosition},
+    // Button43Click
     {&F::Button43, "Button43", u8"送信", &F::GroupBox18, 20, u8"---「ズーム位置増分」の遠隔操作の送信---", ZoomStep},
+    // Button42Click
     {&F::Button42, "Button42", u8"送信", &F::GroupBox12, 23, u8"---「カメラ画素数」の遠隔操作の送信---", Resolution},
+    // Button41Click
     {&F::Button41, "Button41", u8"VGAｽﾞｰﾑ", &F::GroupBox13, 27, u8"---「VGAボタン」の遠隔操作の送信---", nullptr},
+    // Button45Click
     {&F::Button45, "Button45", u8"→", &F::GroupBox13, 28, u8"---「横始点増加」の遠隔操作の送信---", nullptr,
      u8"パン・チルト"},
+    // Button44Click
     {&F::Button44, "Button44", u8"←", &F::GroupBox13, 29, u8"---「横始点減少」の遠隔操作の送信---", nullptr},
+    // Button47Click
     {&F::Button47, "Button47", u8"↓", &F::GroupBox13, 30, u8"---「縦始点増加」の遠隔操作の送信---", nullptr},
+    // Button46Click
     {&F::Button46, "Button46", u8"↑", &F::GroupBox13, 31, u8"---「縦始点減少」の遠隔操作の送信---", nullptr},
+    // Button49Click
     {&F::Button49, "Button49", u8"W", &F::GroupBox13, 32, u8"---「横長さ増加」の遠隔操作の送信---", nullptr,
      u8"ズーム　横"},
+    // Button48Click
     {&F::Button48, "Button48", u8"T", &F::GroupBox13, 33, u8"---「横長さ減少」の遠隔操作の送信---", nullptr},
+    // Button51Click
     {&F::Button51, "Button51", u8"W", &F::GroupBox13, 34, u8"---「縦長さ増加」の遠隔操作の送信---", nullptr, u8"縦"},
+    // Button50Click
     {&F::Button50, "Button50", u8"T", &F::GroupBox13, 35, u8"---「縦長さ減少」の遠隔操作の送信---", nullptr},
+    // Button53Click
     {&F::Button53, "Button53", u8"ｶﾒﾗ開始", &F::GroupBox19, 36, u8"---「USBカメラの開始」の遠隔操作の送信---", nullptr},
+    // Button54Click
     {&F::Button54, "Button54", u8"ｶﾒﾗ停止", &F::GroupBox19, 37, u8"---「USBカメラの停止」の遠隔操作の送信---", nullptr},
+    // Button55Click
     {&F::Button55, "Button55", u8"1倍", &F::GroupBox24, 41, u8"---「USBカメラの1倍中央」の遠隔操作の送信---",
      CentredZoom},
+    // Button56Click
     {&F::Button56, "Button56", u8"2倍", &F::GroupBox24, 42, u8"---「USBカメラの2倍中央」の遠隔操作の送信---",
      OneShotZoom},
+    // Button57Click
     {&F::Button57, "Button57", u8"3倍", &F::GroupBox24, 43, u8"---「USBカメラの3倍中央」の遠隔操作の送信---",
      OneShotZoom},
+    // Button60Click
     {&F::Button60, "Button60", u8"4倍", &F::GroupBox24, 44, u8"---「USBカメラの4倍中央」の遠隔操作の送信---",
      OneShotZoom},
+    // Button65Click
     {&F::Button65, "Button65", u8"送信", &F::GroupBox30, 47, u8"---「webcam_rcvズーム位置」の遠隔操作の送信---",
      RangeZoom},
+    // Button61Click
     {&F::Button61, "Button61", u8"送信", &F::GroupBox23, 46, nullptr, ChosenMembersOnly},
+    // Button67Click
     {&F::Button67, "Button67", u8"画像off", &F::GroupBox32, 48, u8"---「webcam_LANの画像消す」の遠隔操作の送信---",
      nullptr},
+    // Button68Click
     {&F::Button68, "Button68", u8"画像on", &F::GroupBox32, 49, u8"---「webcam_LANの画像出す」の遠隔操作の送信---",
      nullptr},
 };

@@ -165,7 +165,7 @@ void Ttalk2e::InitMainFormState() {
   SavedVersionText.clear();
   LiveSlotPrefix = "u";
   SetupStep = 0;
-  StartupDone = false;
+  MainWindowShown = false;
   PrefillAllowed = true;
   BookmarkLines = {20, 20, 20};
 }
@@ -206,7 +206,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
   SendFirstPartnerRequest();
   TakeTickIntervalAtStart();
   if (!TeamFullFlag) Show();
-  StartupDone = true;
+  MainWindowShown = true;
   UpdateKeyByteSum();
   if (Fsplash_9i && Fsplash_9i->Visible()) Fsplash_9i->Close();
   StartupComplete = true;

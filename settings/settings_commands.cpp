@@ -254,10 +254,10 @@ void Ttalk2e::TickPadButtonFromAfar(const char* buttonName) {
   // The flag is up exactly while the pen button's click runs for the
   // partner, so that the click is not sent back; a value that ticks nothing
   // leaves it down for the user's next choice.
-  PadOptionFromRemote = true;
+  PadRemoteSelect = true;
   forms::Component* pad = Owner()->FindComponent("Fpad_input");
   auto* button = pad && buttonName ? dynamic_cast<forms::RadioButton*>(pad->FindComponent(buttonName)) : nullptr;
   if (button) button->SetChecked(true);
-  PadOptionFromRemote = false;
+  PadRemoteSelect = false;
 }
 

@@ -261,7 +261,7 @@ void Ttalk2e::ApplySettingsKey(int key, const std::string& value) {
 }
 
 // Before the deferred start the pages are hidden, but no screen is frameless yet.
-bool Ttalk2e::FramelessScreenShown() const { return StartupDone && !PageControl1->Visible(); }
+bool Ttalk2e::FramelessScreenShown() const { return MainWindowShown && !PageControl1->Visible(); }
 
 bool Ttalk2e::ApplyKeyOfItsOwn(int key, const std::string& value) {
   const auto number = [&value] { return *text::ParseInt(value); };

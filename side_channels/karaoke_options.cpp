@@ -55,7 +55,7 @@ void TFkaraoke::FocusSlider(forms::TabSheet& page, forms::TrackBar& slider) {
 }
 
 void TFkaraoke::PostOptionNotice(const std::string& text) {
-  if (talk2e->StartupDone) talk2e->PostMessageLog(text);
+  if (talk2e->MainWindowShown) talk2e->PostMessageLog(text);
 }
 
 // === Show, send and receive ===
@@ -87,7 +87,7 @@ void TFkaraoke::CheckBox58Click(forms::Component*) {
 
 void TFkaraoke::ConfirmSendBox(forms::CheckBox& box, const char8_t* relayNotice, const std::string& noPartnerNotice) {
   if (F_DLL_main->RelayOpen()) return PostOptionNotice(sj(relayNotice));
-  if (talk2e->PartnerLinkFlag || !talk2e->StartupDone) return;
+  if (talk2e->PartnerLinkFlag || !talk2e->MainWindowShown) return;
   box.SetChecked(false);
   talk2e->PostMessageLog(noPartnerNotice);
 }

@@ -110,13 +110,28 @@ void TFmoni8_9i::CreateRows() {
 // The main window's pairing buttons of each member, mirrored: the pairing
 // shows one button of each pair, "な" at first.
 void TFmoni8_9i::CreatePartnerButtons() {
-  // Their designed clicks, row by row: Button3Click and Button4Click, Button5Click
-  // and Button6Click, Button7Click and Button8Click, Button9Click and Button10Click,
-  // Button11Click and Button12Click, Button13Click and Button14Click, Button15Click
-  // and Button16Click, Button17Click and Button18Click; each the main window's
-  // request or release of the row's slot.
-  forms::Button** const requests[8] = {&Button3, &Button5, &Button7, &Button9, &Button11, &Button13, &Button15, &Button17};
-  forms::Button** const releases[8] = {&Button4, &Button6, &Button8, &Button10, &Button12, &Button14, &Button16, &Button18};
+  // Row by row, the request and release buttons, with their designed clicks:
+  // the main window's request or release of the row's slot.
+  forms::Button** const requests[8] = {
+      &Button3,   // Button3Click
+      &Button5,   // Button5Click
+      &Button7,   // Button7Click
+      &Button9,   // Button9Click
+      &Button11,  // Button11Click
+      &Button13,  // Button13Click
+      &Button15,  // Button15Click
+      &Button17,  // Button17Click
+  };
+  forms::Button** const releases[8] = {
+      &Button4,   // Button4Click
+      &Button6,   // Button6Click
+      &Button8,   // Button8Click
+      &Button10,  // Button10Click
+      &Button12,  // Button12Click
+      &Button14,  // Button14Click
+      &Button16,  // Button16Click
+      &Button18,  // Button18Click
+  };
   const char8_t* const requestCaptions[8] = {u8"な1", u8"な2", u8"な3", u8"な4", u8"な5", u8"な6", u8"な7", u8"な8"};
   for (int k = 0; k < 8; ++k) {
     const int slot = k + 1;
@@ -133,11 +148,17 @@ void TFmoni8_9i::CreatePartnerButtons() {
 
 // What each member's PC reported of an alert; "○" while there is none.
 void TFmoni8_9i::CreateAlertMarkButtons() {
-  // Their designed clicks Button19Click … Button26Click (Button20Click,
-  // Button21Click, Button22Click, Button23Click, Button24Click, Button25Click)
-  // are AlertButtonClick of their row.
-  forms::Button** const marks[8] = {&Button19, &Button20, &Button21, &Button22,
-                                    &Button23, &Button24, &Button25, &Button26};
+  // Row by row, with their designed clicks: AlertButtonClick of the row.
+  forms::Button** const marks[8] = {
+      &Button19,  // Button19Click
+      &Button20,  // Button20Click
+      &Button21,  // Button21Click
+      &Button22,  // Button22Click
+      &Button23,  // Button23Click
+      &Button24,  // Button24Click
+      &Button25,  // Button25Click
+      &Button26,  // Button26Click
+  };
   for (int k = 0; k < 8; ++k) {
     const int row = k + 1;
     *marks[k] = forms::Place(Make<forms::Button>("Button" + std::to_string(19 + k)), Panel3, u8"○");

@@ -65,7 +65,7 @@ void TFpad_input::PenButtonClick(forms::Component* Sender) {
         pen.Width = button.Code;
     }
     // The partner's own command ticked the button: it is not sent back.
-    if (talk2e->PadOptionFromRemote) return;
+    if (talk2e->PadRemoteSelect) return;
     if (colour)
       SendPadColour(button.Code);
     else
@@ -116,7 +116,7 @@ void TFpad_input::CheckBox1Click(forms::Component*) {
 void TFpad_input::CheckBox3Click(forms::Component*) {
   if (!CheckBox3->Checked()) return;
   CheckBox1->SetChecked(false);
-  if (talk2e->PartnerLinkFlag || !talk2e->StartupDone || F_DLL_main->RelayOpen()) return;
+  if (talk2e->PartnerLinkFlag || !talk2e->MainWindowShown || F_DLL_main->RelayOpen()) return;
   CheckBox3->SetChecked(false);
   talk2e->PostMessageLog(sj(u8"「手書き文字」は、パートナーに送信します。") + "\n" +
                          sj(u8"パートナーが指名されていません。") + "\n" + std::string(6, '\t'));

@@ -254,7 +254,7 @@ public:
   std::string NewPageHeader(const std::string& title, const std::string& time, int& pageNumber);
 
   // === Contents list and applying edits (slide_contents.cpp) ===
-  forms::RichEdit* RichEdit3 = nullptr;  // the SlideContentsList
+  forms::RichEdit* RichEdit3 = nullptr;  // the SlideContentsList (the editor's RollContentsList)
   forms::CheckBox* CheckBox3 = nullptr;  // "読込み時、目次に「ページ全体」指定も表示"
   // Set when a format control was entered or turned: the next change stores the page.
   bool PendingEdit = false;
@@ -423,13 +423,13 @@ public:
   forms::CheckBox* CheckBox11 = nullptr;  // "自分に表示"
   forms::CheckBox* CheckBox6 = nullptr;   // "動画の再生指示の時、枠のみ表示"
   SlideLineState LineState;
-  std::string CurrentVideoFile;
+  std::string VideoFileName;
   bool VideoLoaded = false;
   // Where the page video shows inside its panel; width and height 0: natural size.
-  struct VideoRect {
+  struct VideoBounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Changed = false;
-  } VideoArea;
+  } VideoRect;
   // The drawing operations draw on the main window's frameless surface; a
   // number field that does not convert or lies outside its range is
   // reported once and ends the pass (what it drew stays), and the pass

@@ -269,10 +269,27 @@ void SlideEngine::CreateLineFormatControls(forms::Form& owner, forms::Control* p
   FontDialog1 = owner.Make<forms::FontDialog>("FontDialog1");
 }
 
+// The page and line choices are bound by BindFormatEvents, each row to the
+// designed handlers it names.
 std::vector<forms::RadioButton*> SlideEngine::PageChoices() const {
-  return {RadioButton15, RadioButton16, RadioButton17, RadioButton18, RadioButton19, RadioButton20,
-          RadioButton24, RadioButton25, RadioButton26, RadioButton27, RadioButton28, RadioButton29,
-          RadioButton30, RadioButton31, RadioButton38, RadioButton39};
+  return {
+      RadioButton15,  // RadioButton15Enter, RadioButton15Click
+      RadioButton16,  // RadioButton16Enter, RadioButton16Click
+      RadioButton17,  // RadioButton17Enter, RadioButton17Click
+      RadioButton18,  // RadioButton18Enter, RadioButton18Click
+      RadioButton19,  // RadioButton19Enter, RadioButton19Click
+      RadioButton20,  // RadioButton20Enter, RadioButton20Click
+      RadioButton24,  // RadioButton24Enter, RadioButton24Click
+      RadioButton25,  // RadioButton25Enter, RadioButton25Click
+      RadioButton26,  // RadioButton26Enter, RadioButton26Click
+      RadioButton27,  // RadioButton27Enter, RadioButton27Click
+      RadioButton28,  // RadioButton28Enter, RadioButton28Click
+      RadioButton29,  // RadioButton29Enter, RadioButton29Click
+      RadioButton30,  // RadioButton30Enter, RadioButton30Click
+      RadioButton31,  // RadioButton31Enter, RadioButton31Click
+      RadioButton38,  // RadioButton38Enter, RadioButton38Click
+      RadioButton39,  // RadioButton39Enter, RadioButton39Click
+  };
 }
 
 std::vector<forms::RadioButton*> SlideEngine::VideoChoices() const {
@@ -282,11 +299,37 @@ std::vector<forms::RadioButton*> SlideEngine::VideoChoices() const {
 }
 
 std::vector<forms::RadioButton*> SlideEngine::LineChoices() const {
-  return {RadioButton1,  RadioButton2,  RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6,
-          RadioButton7,  RadioButton8,  RadioButton9,  RadioButton10, RadioButton11, RadioButton12,
-          RadioButton13, RadioButton14, RadioButton21, RadioButton22, RadioButton23, RadioButton32,
-          RadioButton33, RadioButton34, RadioButton35, RadioButton36, RadioButton37, RadioButton40,
-          RadioButton41, RadioButton46, RadioButton48, RadioButton59, RadioButton64};
+  return {
+      RadioButton1,   // RadioButton1Enter, RadioButton1Click
+      RadioButton2,   // RadioButton2Enter, RadioButton2Click
+      RadioButton3,   // RadioButton3Enter, RadioButton3Click
+      RadioButton4,   // RadioButton4Enter, RadioButton4Click
+      RadioButton5,   // RadioButton5Enter, RadioButton5Click
+      RadioButton6,   // RadioButton6Enter, RadioButton6Click
+      RadioButton7,   // RadioButton7Enter, RadioButton7Click
+      RadioButton8,   // RadioButton8Enter, RadioButton8Click
+      RadioButton9,   // RadioButton9Enter, RadioButton9Click
+      RadioButton10,  // RadioButton10Enter, RadioButton10Click
+      RadioButton11,  // RadioButton11Enter, RadioButton11Click
+      RadioButton12,  // RadioButton12Enter, RadioButton12Click
+      RadioButton13,  // RadioButton13Enter, RadioButton13Click
+      RadioButton14,  // RadioButton14Enter, RadioButton14Click
+      RadioButton21,  // RadioButton21Enter, RadioButton21Click
+      RadioButton22,  // RadioButton22Enter, RadioButton22Click
+      RadioButton23,  // RadioButton23Enter, RadioButton23Click
+      RadioButton32,  // RadioButton32Enter, RadioButton32Click
+      RadioButton33,  // RadioButton33Enter, RadioButton33Click
+      RadioButton34,  // RadioButton34Enter, RadioButton34Click
+      RadioButton35,  // RadioButton35Enter, RadioButton35Click
+      RadioButton36,  // RadioButton36Enter, RadioButton36Click
+      RadioButton37,  // RadioButton37Enter, RadioButton37Click
+      RadioButton40,  // RadioButton40Enter, RadioButton40Click
+      RadioButton41,  // RadioButton41Enter, RadioButton41Click
+      RadioButton46,  // RadioButton46Enter, RadioButton46Click
+      RadioButton48,  // RadioButton48Enter, RadioButton48Click
+      RadioButton59,  // RadioButton59Enter, RadioButton59Click
+      RadioButton64,  // RadioButton64Enter, RadioButton64Click
+  };
 }
 
 bool SlideEngine::IsOneOf(const forms::RadioButton* choice, const std::vector<forms::RadioButton*>& choices) {
@@ -304,20 +347,84 @@ void SlideEngine::BindFormatEvents() {
     choice->OnClick = forms::Handler(this, &SlideEngine::FormatChoiceClick);
   }
   // The video operations and the file choice "なし" take effect at the next store.
-  for (forms::RadioButton* choice : {RadioButton42, RadioButton43, RadioButton44, RadioButton45, RadioButton50,
-                                     RadioButton52})
+  for (forms::RadioButton* choice : {
+           RadioButton42,  // RadioButton42Click
+           RadioButton43,  // RadioButton43Click
+           RadioButton44,  // RadioButton44Click
+           RadioButton45,  // RadioButton45Click
+           RadioButton50,  // RadioButton50Click
+           RadioButton52,  // RadioButton52Click
+       })
     choice->OnClick = forms::Handler(this, &SlideEngine::FormatChoiceClick);
-  for (forms::UpDown* arrows : {UpDown2, UpDown3, UpDown4, UpDown5, UpDown6, UpDown7, UpDown8, UpDown9, UpDown10,
-                                UpDown13, UpDown14, UpDown19, UpDown20, UpDown21, UpDown22})
+  for (forms::UpDown* arrows : {
+           UpDown2,   // UpDown2Changing
+           UpDown3,   // UpDown3Changing
+           UpDown4,   // UpDown4Changing
+           UpDown5,   // UpDown5Changing
+           UpDown6,   // UpDown6Changing
+           UpDown7,   // UpDown7Changing
+           UpDown8,   // UpDown8Changing
+           UpDown9,   // UpDown9Changing
+           UpDown10,  // UpDown10Changing
+           UpDown13,  // UpDown13Changing
+           UpDown14,  // UpDown14Changing
+           UpDown19,  // UpDown19Changing
+           UpDown20,  // UpDown20Changing
+           UpDown21,  // UpDown21Changing
+           UpDown22,  // UpDown22Changing
+       })
     arrows->OnChanging = forms::Handler(this, &SlideEngine::FormatArrowChanging);
-  for (forms::Edit* box : {Edit2, Edit3, Edit4, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit20, Edit21})
+  for (forms::Edit* box : {
+           Edit2,   // Edit2Change
+           Edit3,   // Edit3Change
+           Edit4,   // Edit4Change
+           Edit11,  // Edit11Change
+           Edit12,  // Edit12Change
+           Edit13,  // Edit13Change
+           Edit14,  // Edit14Change
+           Edit15,  // Edit15Change
+           Edit16,  // Edit16Change
+           Edit20,  // Edit20Change
+           Edit21,  // Edit21Change
+       })
     box->OnChange = forms::Handler(this, &SlideEngine::FormatValueChange);
-  for (forms::Edit* box : {Edit33, Edit34, Edit35, Edit36})
+  for (forms::Edit* box : {
+           Edit33,  // Edit33Change
+           Edit34,  // Edit34Change
+           Edit35,  // Edit35Change
+           Edit36,  // Edit36Change
+       })
     box->OnChange = forms::Handler(this, &SlideEngine::VideoValueChange);
-  for (forms::Edit* box : {Edit2, Edit3, Edit4, Edit6, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
-                           Edit18, Edit20, Edit21, Edit33, Edit34, Edit35, Edit36})
+  for (forms::Edit* box : {
+           Edit2,   // Edit2KeyDown
+           Edit3,   // Edit3KeyDown
+           Edit4,   // Edit4KeyDown
+           Edit6,   // Edit6KeyDown
+           Edit9,   // Edit9KeyDown
+           Edit10,  // Edit10KeyDown
+           Edit11,  // Edit11KeyDown
+           Edit12,  // Edit12KeyDown
+           Edit13,  // Edit13KeyDown
+           Edit14,  // Edit14KeyDown
+           Edit15,  // Edit15KeyDown
+           Edit16,  // Edit16KeyDown
+           Edit18,  // Edit18KeyDown
+           Edit20,  // Edit20KeyDown
+           Edit21,  // Edit21KeyDown
+           Edit33,  // Edit33KeyDown
+           Edit34,  // Edit34KeyDown
+           Edit35,  // Edit35KeyDown
+           Edit36,  // Edit36KeyDown
+       })
     box->OnKeyDown = forms::Handler(this, &SlideEngine::FormatValueKeyDown);
-  for (forms::Edit* box : {Edit26, Edit27, Edit28, Edit29, Edit30, Edit37})
+  for (forms::Edit* box : {
+           Edit26,  // Edit26Change
+           Edit27,  // Edit27Change
+           Edit28,  // Edit28Change
+           Edit29,  // Edit29Change
+           Edit30,  // Edit30Change
+           Edit37,  // Edit37Change
+       })
     box->OnChange = forms::Handler(this, &SlideEngine::IncrementBoxChange);
   Edit6->OnChange = forms::Handler(this, &SlideEngine::Edit6Change);
   Button5->OnClick = forms::Handler(this, &SlideEngine::Button5Click);

@@ -221,7 +221,7 @@ void TF_slide_mae_9s::Button28Click(forms::Component*) {
   MediaPlayer1->SetFileName(dialog.FileName);
   RadioButton51->SetChecked(true);
   if (MediaPlayer1->Open()) {
-    CurrentVideoFile = MediaPlayer1->FileName();
+    VideoFileName = MediaPlayer1->FileName();
     VideoLoaded = true;
     RadioButton42->SetChecked(true);
     DrawVideoFrame();
@@ -231,7 +231,7 @@ void TF_slide_mae_9s::Button28Click(forms::Component*) {
   Edit32->SetText("");
   RadioButton52->SetChecked(true);
   RadioButton51->SetChecked(true);
-  CurrentVideoFile.clear();
+  VideoFileName.clear();
   VideoLoaded = false;
 }
 

@@ -171,7 +171,7 @@ int SlideEngine::DrawPageHeader(gfx::Canvas& canvas) {
   ReportExtraCommas(fields, sj(u8"カンマが多すぎる行があります!"));
   const bool paused = fields[8] == "pause";
   RadioButton43->SetChecked(paused);
-  if (!fields[7].empty() && fields[7] != CurrentVideoFile) LoadPageVideo(fields[7]);
+  if (!fields[7].empty() && fields[7] != VideoFileName) LoadPageVideo(fields[7]);
   if (!paused) {
     if (PlaceMainWindow(fields) != 0 || ErasePage(canvas, fields[1]) != 0) return 1;
     DrawBackground(canvas, fields[2]);
@@ -184,7 +184,7 @@ int SlideEngine::DrawPageHeader(gfx::Canvas& canvas) {
 void SlideEngine::LoadPageVideo(const std::string& name) {
   const std::optional<std::string> path = SlideFilePath(name);
   if (!path) {
-    CurrentVideoFile.clear();
+    VideoFileName.clear();
     VideoLoaded = false;
     if (EditingTabShowing())
       talk2e->PostMessageLog(
@@ -200,11 +200,11 @@ void SlideEngine::LoadPageVideo(const std::string& name) {
   VideoLoaded = MediaPlayer1->Open();
   if (VideoLoaded) {
     RadioButton51->SetChecked(true);
-    CurrentVideoFile = name;
+    VideoFileName = name;
     return;
   }
   talk2e->PostMessageLog(sj(u8"動画ではないファイルを\n再生しようとしました。"));
-  CurrentVideoFile.clear();
+  VideoFileName.clear();
   RadioButton50->SetChecked(true);
 }
 
@@ -282,29 +282,29 @@ int SlideEngine::RunPageVideo(gfx::Canvas& canvas, const SlideFields& fields) {
   static constexpr struct {
     size_t Field;
     const char8_t* What;
-    int VideoRect::*Side;
-  } kSides[] = {{9, u8"動画の横位置", &VideoRect::Left},
-                {10, u8"動画の縦位置", &VideoRect::Top},
-                {11, u8"動画の高さ", &VideoRect::Height},
-                {12, u8"動画の幅", &VideoRect::Width}};
+    int VideoBounds::*Side;
+  } kSides[] = {{9, u8"動画の横位置", &VideoBounds::Left},
+                {10, u8"動画の縦位置", &VideoBounds::Top},
+                {11, u8"動画の高さ", &VideoBounds::Height},
+                {12, u8"動画の幅", &VideoBounds::Width}};
   for (const auto& side : kSides) {
     const std::string& field = fields[side.Field];
     if (field.empty()) continue;
     const std::optional<int> value = WholeNumber(field, kVideoArea);
     if (!value) return RefuseNumber(side.What, field, kVideoArea);
-    VideoArea.*side.Side = *value;
-    VideoArea.Changed = true;
+    VideoRect.*side.Side = *value;
+    VideoRect.Changed = true;
   }
-  if (VideoArea.Changed) {
+  if (VideoRect.Changed) {
     ShowVideoArea();
-    VideoArea.Changed = false;
+    VideoRect.Changed = false;
   }
   RunVideoOperation(canvas, fields[8]);
   return 0;
 }
 
 void SlideEngine::ShowVideoArea() {
-  const VideoRect& a = VideoArea;
+  const VideoBounds& a = VideoRect;
   MediaPlayer1->SetDisplayRect({a.Left, a.Top, a.Left + a.Width, a.Top + a.Height});
 }
 
@@ -320,8 +320,8 @@ void SlideEngine::RunVideoOperation(gfx::Canvas& canvas, const std::string& oper
     RadioButton44->SetChecked(true);
     MediaPlayer1->Stop();
     if (!StopMovesVideoOffScreen) return;
-    VideoArea.Left = forms::Screen().Width + 20;
-    VideoArea.Top = forms::Screen().Height + 20;
+    VideoRect.Left = forms::Screen().Width + 20;
+    VideoRect.Top = forms::Screen().Height + 20;
     ShowVideoArea();
   } else if (operation == "pause") {
     RadioButton43->SetChecked(true);

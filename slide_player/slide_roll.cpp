@@ -300,9 +300,9 @@ void SlideEngine::StartWithBlankPage() {
   ShowNextPage();
   ShowPreviousPage();
 
-  CurrentVideoFile.clear();
+  VideoFileName.clear();
   VideoLoaded = false;
-  VideoArea = {};
+  VideoRect = {};
   FormatSlots = {};
   RubyMark.clear();
 }

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   hanaso_fuzz::FuzzApp fuzz({{"自動読込表示設定.dp9", bytes}});
   talk2e->StartupComplete = false;
-  talk2e->StartupDone = false;
+  talk2e->MainWindowShown = false;
   talk2e->Timer2Timer(talk2e->Timer2);
   fuzz.Ticks(8);
   if (talk2e->CheckBox22->Checked()) fuzz.ExpectProbeAnswered();

@@ -153,9 +153,9 @@ TEST_F(DisplayRouterTest, CorrectedPageFollowsEmptyRows) {
 }
 
 TEST_F(DisplayRouterTest, HeldDisplayOnlyNotesTheChange) {
-  talk2e->DisplayHold = true;
+  talk2e->ScrollHold = true;
   Receive(kMember1, u8"abc");
-  EXPECT_TRUE(talk2e->DisplayHoldPending);
+  EXPECT_TRUE(talk2e->ScrollHoldPending);
 }
 
 // Display echo-back to the members who type from elsewhere (port 6752).

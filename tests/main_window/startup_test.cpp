@@ -133,10 +133,10 @@ TEST_F(StartupTest, OptionHandlersStayQuietUntilTheDeferredStart) {
   Create();
   loop.Advance(4999);
   EXPECT_FALSE(talk2e->StartupComplete);
-  EXPECT_FALSE(talk2e->StartupDone);
+  EXPECT_FALSE(talk2e->MainWindowShown);
   loop.Advance(1);
   EXPECT_TRUE(talk2e->StartupComplete);
-  EXPECT_TRUE(talk2e->StartupDone);
+  EXPECT_TRUE(talk2e->MainWindowShown);
   EXPECT_TRUE(talk2e->PageControl1->Visible());
   EXPECT_TRUE(talk2e->Visible());
   EXPECT_FALSE(Fsplash_9i->Visible());
@@ -227,7 +227,7 @@ TEST_P(BadStartupFileTest, StartsWithANoticeAndStartupComplete) {
   WriteFile("自動読込表示設定.dp9", GetParam().content());
   Start();
   EXPECT_TRUE(talk2e->StartupComplete);
-  EXPECT_TRUE(talk2e->StartupDone);
+  EXPECT_TRUE(talk2e->MainWindowShown);
   EXPECT_TRUE(LogContains(GetParam().notice)) << LogUtf8();
 }
 

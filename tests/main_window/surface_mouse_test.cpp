@@ -76,7 +76,7 @@ TEST_F(ScreenModeMouseTest, AFixedCutSheetAtTheEdgeIsPulledInsideAndTakesThatReg
   EXPECT_EQ(sheet.Bottom, h);
   EXPECT_EQ(forms::Mouse().Pos().X, 100 + talk2e->Image2->Left() + w - 100);
   EXPECT_EQ(forms::Mouse().Pos().Y, 200 + talk2e->Image2->Top() + h - 50);
-  EXPECT_TRUE(talk2e->DisplayHold);
+  EXPECT_TRUE(talk2e->ScrollHold);
   EXPECT_EQ(talk2e->PadPenWidthSaved, 3);
   EXPECT_EQ(Fpad_input->Image1->Canvas().Pen.Mode, gfx::PenMode::NotXor);
   EXPECT_EQ(Fpad_input->Image1->Canvas().Pen.Width, 4);
@@ -86,7 +86,7 @@ TEST_F(ScreenModeMouseTest, AFixedCutSheetAtTheEdgeIsPulledInsideAndTakesThatReg
 
   EXPECT_EQ(Fpad_input->Image2->Picture().Pixel(7, 7), kMarker);
   EXPECT_EQ(Fpad_input->Image2->Width(), 100) << "a fixed sheet keeps its size";
-  EXPECT_FALSE(talk2e->DisplayHold);
+  EXPECT_FALSE(talk2e->ScrollHold);
   EXPECT_EQ(Fpad_input->Image1->Canvas().Pen.Mode, gfx::PenMode::Copy);
   EXPECT_EQ(Fpad_input->Image1->Canvas().Pen.Width, 3);
   EXPECT_EQ(Fpad_input->Image2->Canvas().Pen.Width, 3);

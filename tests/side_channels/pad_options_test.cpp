@@ -174,20 +174,20 @@ TEST_F(HandwritingPadOptions, HoldAndReleaseReachThePartnerAndLinesThatCameMeanw
   forms::AsUser(*Fpad_input->Button4).Click();
   const Texts release = SettingsLinesTo(kMember1);
   EXPECT_EQ(release, Block(u8"$set$625:true:「手書き」ウインドのスクロール停止命令"));
-  ASSERT_FALSE(talk2e->DisplayHold);
+  ASSERT_FALSE(talk2e->ScrollHold);
 
   // The partner's side.
   Fpad_input->CheckBox3->SetChecked(false);
   DeliverToPartner(hold);
-  EXPECT_TRUE(talk2e->DisplayHold);
+  EXPECT_TRUE(talk2e->ScrollHold);
   const int lines = talk2e->RichEdit2->Lines().Count();
   Deliver(kMember2, static_cast<uint16_t>(talk2e->DisplayPort), Sj(u8"止めている間の行"));
   ASSERT_EQ(talk2e->RichEdit2->Lines().Count(), lines + 1);
-  EXPECT_TRUE(talk2e->DisplayHoldPending);
+  EXPECT_TRUE(talk2e->ScrollHoldPending);
   EXPECT_EQ(talk2e->Timer1->Interval(), 0) << "held still";
 
   DeliverToPartner(release);
-  EXPECT_FALSE(talk2e->DisplayHold);
+  EXPECT_FALSE(talk2e->ScrollHold);
   EXPECT_NE(talk2e->Timer1->Interval(), 0) << "the line scrolls in";
   loop.Advance(10000);
   EXPECT_EQ(talk2e->Timer1->Interval(), 0);
@@ -217,10 +217,10 @@ TEST_F(HandwritingPadOptions, TheOptionBoxesTieEachOtherAsTheirRulesSay) {
     EXPECT_TRUE(p.CheckBox3->Checked()) << "the relay companion";
     p.CheckBox3->SetChecked(false);
   }
-  talk2e->StartupDone = false;
+  talk2e->MainWindowShown = false;
   p.CheckBox3->SetChecked(true);
   EXPECT_TRUE(p.CheckBox3->Checked()) << "while the start-up settings are applied";
-  talk2e->StartupDone = true;
+  talk2e->MainWindowShown = true;
 
   // The stage on the frameless screen needs the background layer, and no redraw after an undo.
   talk2e->CheckBox40->SetChecked(true);

@@ -351,7 +351,7 @@ TEST_F(SlideEngineRenderer, NamesThatLeaveTheProgramFolderOpenNothing) {
              {folder + u8"pic.bmp,1,1,,,,,,8,8"});
     EXPECT_TRUE(Calls("StretchDraw").empty());
     EXPECT_EQ(Player().Mode(), forms::MediaMode::Closed);
-    EXPECT_TRUE(Slides().CurrentVideoFile.empty());
+    EXPECT_TRUE(Slides().VideoFileName.empty());
   }
   DrawPage(u8"-p,stay,/etc/passwd", {u8"/etc/passwd,1,1,,,,,,8,8"});
   EXPECT_TRUE(Calls("StretchDraw").empty());
@@ -384,7 +384,7 @@ TEST_F(SlideEngineRendererVideo, ALoadedVideoPlaysOnAcrossPagesThatNameIt) {
   EXPECT_EQ(Player().Mode(), forms::MediaMode::Playing) << "not loaded again";
   DrawPage(u8"-p,,,,,,,w.avi");
   EXPECT_EQ(Player().Mode(), forms::MediaMode::Stopped);
-  EXPECT_EQ(Slides().CurrentVideoFile, "w.avi");
+  EXPECT_EQ(Slides().VideoFileName, "w.avi");
   EXPECT_EQ(Slides().Edit32->Text(), "w.avi");
 }
 
@@ -466,7 +466,7 @@ TEST_F(SlideEngineRendererVideo, AFileThatIsNoVideoLeavesNoVideoLoaded) {
   DrawPage(u8"-p,,,,,,,notes.avi,play");
   EXPECT_EQ(LogCount(u8"動画ではないファイルを"), 1);
   EXPECT_FALSE(Slides().VideoLoaded);
-  EXPECT_EQ(Slides().CurrentVideoFile, "");
+  EXPECT_EQ(Slides().VideoFileName, "");
   EXPECT_TRUE(Slides().RadioButton50->Checked());
   EXPECT_EQ(Player().Mode(), forms::MediaMode::Closed);
 }

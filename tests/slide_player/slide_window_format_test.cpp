@@ -179,7 +179,7 @@ TEST_F(SlideWindowFormatTest, AVideoThePlayerCannotOpenIsRefused) {
   EXPECT_TRUE(w.RadioButton52->Checked());
   EXPECT_TRUE(w.RadioButton51->Checked());
   EXPECT_FALSE(w.VideoLoaded);
-  EXPECT_EQ(w.CurrentVideoFile, "");
+  EXPECT_EQ(w.VideoFileName, "");
 }
 
 TEST_F(SlideWindowFormatTest, TheLinePicturePreviewShowsAPictureLineOnly) {
