@@ -123,18 +123,31 @@ Span SourceSpan(int64_t i, int64_t destSize, int srcStart, int64_t srcSize, int 
   return clippedEnd > clippedFirst ? Span{static_cast<int>(clippedFirst), static_cast<int>(clippedEnd)} : Span{};
 }
 
-// The mean of each byte of the pixels in the rectangle, rounded.
+// The mean of each byte of the pixels in the rectangle, rounded. Within a
+// row, bytes 0 and 2 add up in the two 32-bit halves of one sum and bytes 1
+// and 3 in another (a row of a bitmap is far narrower than 2^24 pixels);
+// the rows' sums add up per byte.
 uint32_t AreaAverage(const Bitmap& src, Span columns, Span rows) {
   if (columns.Size() == 1 && rows.Size() == 1) return src.Pixels()[size_t(rows.first) * src.Width() + columns.first];
+  const auto spread = [](uint32_t bytes) { return uint64_t(bytes & 0xFF) | (uint64_t(bytes & 0xFF0000) << 16); };
   std::array<uint64_t, 4> sums{};
   for (int y = rows.first; y < rows.end; ++y) {
     const uint32_t* row = src.Pixels().data() + size_t(y) * src.Width();
-    for (int x = columns.first; x < columns.end; ++x)
-      for (int k = 0; k < 4; ++k) sums[k] += (row[x] >> (8 * k)) & 0xFF;
+    uint64_t even = 0, odd = 0;
+    for (int x = columns.first; x < columns.end; ++x) {
+      even += spread(row[x]);
+      odd += spread(row[x] >> 8);
+    }
+    sums[0] += even & 0xFFFFFFFF;
+    sums[1] += odd & 0xFFFFFFFF;
+    sums[2] += even >> 32;
+    sums[3] += odd >> 32;
   }
-  const uint64_t count = uint64_t(columns.Size()) * rows.Size();
+  // A multiplication rather than a division per byte: a large picture
+  // shrunk onto the screen has millions of pixels to average.
+  const double share = 1.0 / (double(columns.Size()) * rows.Size());
   uint32_t mean = 0;
-  for (int k = 0; k < 4; ++k) mean |= static_cast<uint32_t>((sums[k] + count / 2) / count) << (8 * k);
+  for (int k = 0; k < 4; ++k) mean |= static_cast<uint32_t>(double(sums[k]) * share + 0.5) << (8 * k);
   return mean;
 }
 
