@@ -3,12 +3,25 @@
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "platform/forms/designer.h"
+#include "platform/graphics/font_engine.h"
+
+namespace {
+
+// An address field as wide as the longest IPv4 address needs in its font,
+// with the room the field keeps around its text.
+void FitIPv4Address(forms::Edit& field) {
+  constexpr int kFieldFrame = 14;
+  field.SetWidth(gfx::fonts::LayOut(field.Font(), "255.255.255.255").width + kFieldFrame);
+}
+
+}  // namespace
 
 void Ttalk2e::CreateLanControls() {
   GroupBox1 = forms::Group(*this, "GroupBox1", partner, u8"自分のパソコン");
   GroupBox3 = forms::Group(*this, "GroupBox3", partner, u8"班のメンバー一覧");
   Edit30 = forms::Field(*this, "Edit30", GroupBox1, u8"");
   Edit35 = forms::Field(*this, "Edit35", GroupBox1, u8"読込み失敗");
+  FitIPv4Address(*Edit35);
   ListBox2 = forms::Place(Make<forms::ListBox>("ListBox2"), GroupBox1);
   ListBox2->SetVisible(false);
   Button39 = forms::Place(Make<forms::Button>("Button39"), GroupBox1, u8"ＩＰ再読込み");
@@ -45,6 +58,7 @@ void Ttalk2e::CreateLanControls() {
     slot.Enable = *enables[k] = forms::Box(*this, enableNames[k], GroupBox3, nullptr);
     slot.Name = *names[k] = forms::Field(*this, nameNames[k], GroupBox3, u8"");
     slot.Address = *addresses[k] = forms::Field(*this, addressNames[k], GroupBox3, u8"");
+    FitIPv4Address(*slot.Address);
     slot.Bridge = *bridges[k] = forms::Box(*this, ("CheckBox" + std::to_string(90 + k)).c_str(), GroupBox3, nullptr);
     const int number = static_cast<int>(k) + 1;
     slot.Enable->OnClick = [this, number](forms::Component*) { MemberEnableClick(number); };

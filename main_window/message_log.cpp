@@ -159,7 +159,11 @@ void TF_msg_box::AppendEntry(const std::string& timeText, const std::string& tex
   if (parts.Count() == 0) log.Add("");
   for (const std::string& part : parts.Lines()) log.Add(part);
   log.EndUpdate();
+  if (!CheckBox4->Checked()) ShowNewestEntry();
 }
+
+// The caret at the end of the log, which brings the newest entry into view.
+void TF_msg_box::ShowNewestEntry() { RichEdit1->SetSelStart(RichEdit1->TextLength()); }
 
 // Entries and the lines that receivers add straight to the log both end here.
 void TF_msg_box::RichEdit1Change(forms::Component*) { TrimOldEntries(); }
@@ -237,7 +241,7 @@ void TF_msg_box::CheckBox1Click(forms::Component*) { talk2e->CheckBox_9s_23->Set
 
 void TF_msg_box::CheckBox4Click(forms::Component*) {
   RichEdit1->SetHideSelection(CheckBox4->Checked());
-  if (!CheckBox4->Checked()) RichEdit1->SetSelStart(static_cast<int>(RichEdit1->Text().size()));
+  if (!CheckBox4->Checked()) ShowNewestEntry();
 }
 
 void Ttalk2e::CheckBox_9s_23Click(forms::Component*) {

@@ -56,6 +56,7 @@ public:
 
 private:
   void TrimOldEntries();
+  void ShowNewestEntry();
   void ClearLog();
   NoticeRate noticeRate_;
   // The bytes the work file took since the log was last emptied, and the

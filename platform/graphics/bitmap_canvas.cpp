@@ -103,6 +103,54 @@ int SourceIndex(int64_t i, int64_t destSize, int srcStart, int64_t srcSize, int 
 
 int64_t Extent(int from, int to) { return int64_t(to) - from; }
 
+// The source pixels that destination pixel i covers, within the source
+// bitmap: when shrinking, every source pixel belongs to exactly one
+// destination pixel, so that a thin stroke is blended in rather than dropped;
+// when enlarging, the one pixel under its centre. Empty outside the source.
+struct Span {
+  int first = 0, end = 0;
+  int Size() const { return end - first; }
+};
+
+Span SourceSpan(int64_t i, int64_t destSize, int srcStart, int64_t srcSize, int srcLimit) {
+  const int64_t first = srcStart + FloorDiv(__int128(i) * srcSize, destSize);
+  const int64_t end = srcStart + FloorDiv(__int128(i + 1) * srcSize, destSize);
+  if (end - first <= 1) {
+    const int s = SourceIndex(i, destSize, srcStart, srcSize, srcLimit);
+    return s < 0 ? Span{} : Span{s, s + 1};
+  }
+  const int64_t clippedFirst = std::max<int64_t>(first, 0), clippedEnd = std::min<int64_t>(end, srcLimit);
+  return clippedEnd > clippedFirst ? Span{static_cast<int>(clippedFirst), static_cast<int>(clippedEnd)} : Span{};
+}
+
+// The mean of each byte of the pixels in the rectangle, rounded. Within a
+// row, bytes 0 and 2 add up in the two 32-bit halves of one sum and bytes 1
+// and 3 in another (a row of a bitmap is far narrower than 2^24 pixels);
+// the rows' sums add up per byte.
+uint32_t AreaAverage(const Bitmap& src, Span columns, Span rows) {
+  if (columns.Size() == 1 && rows.Size() == 1) return src.Pixels()[size_t(rows.first) * src.Width() + columns.first];
+  const auto spread = [](uint32_t bytes) { return uint64_t(bytes & 0xFF) | (uint64_t(bytes & 0xFF0000) << 16); };
+  std::array<uint64_t, 4> sums{};
+  for (int y = rows.first; y < rows.end; ++y) {
+    const uint32_t* row = src.Pixels().data() + size_t(y) * src.Width();
+    uint64_t even = 0, odd = 0;
+    for (int x = columns.first; x < columns.end; ++x) {
+      even += spread(row[x]);
+      odd += spread(row[x] >> 8);
+    }
+    sums[0] += even & 0xFFFFFFFF;
+    sums[1] += odd & 0xFFFFFFFF;
+    sums[2] += even >> 32;
+    sums[3] += odd >> 32;
+  }
+  // A multiplication rather than a division per byte: a large picture
+  // shrunk onto the screen has millions of pixels to average.
+  const double share = 1.0 / (double(columns.Size()) * rows.Size());
+  uint32_t mean = 0;
+  for (int k = 0; k < 4; ++k) mean |= static_cast<uint32_t>(double(sums[k]) * share + 0.5) << (8 * k);
+  return mean;
+}
+
 }  // namespace
 
 int BitmapCanvas::PenWidth() const { return std::clamp(Pen.Width, 1, kMaxPenWidth); }
@@ -269,8 +317,8 @@ void BitmapCanvas::CopyRect(const Rect& dest, const Bitmap& src, const Rect& src
   }
 }
 
-// Nearest-pixel scaling of srcRect onto dest; source pixels outside src
-// leave the destination as it is.
+// Scaling of srcRect onto dest, averaging what a destination pixel covers;
+// source pixels outside src leave the destination as it is.
 void BitmapCanvas::CopyScaled(const Rect& dest, const Bitmap& src, const Rect& srcRect) {
   if (IsEmpty(dest) || IsEmpty(srcRect)) return;
   const Rect visible = ClippedTo(target_, dest);
@@ -278,17 +326,16 @@ void BitmapCanvas::CopyScaled(const Rect& dest, const Bitmap& src, const Rect& s
   const int64_t destWidth = Extent(dest.Left, dest.Right), destHeight = Extent(dest.Top, dest.Bottom);
   const int64_t srcWidth = Extent(srcRect.Left, srcRect.Right), srcHeight = Extent(srcRect.Top, srcRect.Bottom);
   if (destWidth == srcWidth && destHeight == srcHeight) return CopyUnscaled(visible, dest, src, srcRect);
-  std::vector<int> columns(visible.Right - visible.Left);
+  std::vector<Span> columns(visible.Right - visible.Left);
   for (int x = visible.Left; x < visible.Right; ++x)
-    columns[x - visible.Left] = SourceIndex(Extent(dest.Left, x), destWidth, srcRect.Left, srcWidth, src.Width());
+    columns[x - visible.Left] = SourceSpan(Extent(dest.Left, x), destWidth, srcRect.Left, srcWidth, src.Width());
   for (int y = visible.Top; y < visible.Bottom; ++y) {
-    const int sy = SourceIndex(Extent(dest.Top, y), destHeight, srcRect.Top, srcHeight, src.Height());
-    if (sy < 0) continue;
-    const uint32_t* from = src.Pixels().data() + size_t(sy) * src.Width();
+    const Span rows = SourceSpan(Extent(dest.Top, y), destHeight, srcRect.Top, srcHeight, src.Height());
+    if (rows.Size() <= 0) continue;
     uint32_t* to = target_.Pixels().data() + size_t(y) * target_.Width();
     for (int x = visible.Left; x < visible.Right; ++x) {
-      const int sx = columns[x - visible.Left];
-      if (sx >= 0) to[x] = from[sx];
+      const Span& span = columns[x - visible.Left];
+      if (span.Size() > 0) to[x] = AreaAverage(src, span, rows);
     }
   }
 }

@@ -9,10 +9,12 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/application.h"
 #include "platform/forms/as_user.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/standard_controls.h"
 #include "platform/qt/qt_peer_keys.h"
 #include "platform/qt/qt_peer_style.h"
 
@@ -30,6 +32,34 @@ forms::PropertySet EveryProperty() {
 bool MovedByUser(Qt::FocusReason reason) {
   return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::ShortcutFocusReason;
+}
+
+// Contrast of two colours as the ratio of their relative luminances, from 1
+// (the same) to 21 (black on white).
+double Luminance(const QColor& colour) {
+  const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double first = Luminance(a), second = Luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// A text colour chosen for its meaning (a user colour, a colour number shown
+// in itself) may vanish into the background, as yellow on white: such text
+// gets the black or white behind it that sets it off the most.
+constexpr double kReadableContrast = 2.0;
+
+bool ShowsCaptionOnItsBackground(const forms::Control& control) {
+  return (dynamic_cast<const forms::Label*>(&control) || dynamic_cast<const forms::CheckBox*>(&control) ||
+          dynamic_cast<const forms::RadioButton*>(&control)) &&
+         !control.Caption().empty();
+}
+
+QColor ReadableBehind(const QColor& text, const QColor& background) {
+  if (Contrast(text, background) >= kReadableContrast) return background;
+  return Contrast(text, Qt::black) >= Contrast(text, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 }  // namespace
@@ -196,7 +226,14 @@ void ControlPeer::ShowStyle() {
     palette.setColor(BackgroundRole(), ToQColor(control_.Color(), system));
     widget_->setAutoFillBackground(BackgroundRole() == QPalette::Window);
   }
-  palette.setColor(TextRole(), ToQColor(control_.Font().Color, system));
+  const QColor text = ToQColor(control_.Font().Color, system);
+  palette.setColor(TextRole(), text);
+  if (ShowsCaptionOnItsBackground(control_)) {
+    // What the widget fills itself with: its own colour, or the toolkit's.
+    const QPalette::ColorRole behind = widget_->backgroundRole();
+    const QColor painted = behind == BackgroundRole() ? palette.color(behind) : system.color(behind);
+    palette.setColor(behind, ReadableBehind(text, painted));
+  }
   widget_->setPalette(palette);
   widget_->setFont(ToQFont(control_.Font()));
 }

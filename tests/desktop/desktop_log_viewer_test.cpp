@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/qt/qt_peer_style.h"
@@ -108,6 +111,31 @@ TEST_F(DesktopViewTest, TheEncryptionPageShowsTheRowsTheModelWraps) {
     const std::vector<std::string> rows = source.WrappedLines();
     ASSERT_GT(rows.size(), 5u * copies);
     EXPECT_EQ(view->RowCount(), static_cast<int>(rows.size())) << copies;
+  }
+}
+
+// The note page's three colour choices show each user colour in its
+// caption, and each caption stands out from what lies behind it, the
+// yellow of the third as well.
+TEST_F(DesktopViewTest, TheNotePagesColourChoicesAreReadableInTheirOwnColours) {
+  Flog_viewer1->PageControl1->SetActivePage(Flog_viewer1->TabSheet5);
+  Flog_viewer1->Show();
+  Settle();
+  for (forms::RadioButton* choice :
+       {Flog_viewer1->RadioButton4, Flog_viewer1->RadioButton5, Flog_viewer1->RadioButton6}) {
+    SCOPED_TRACE(choice->Name());
+    QWidget* widget = Shown(*choice);
+    ASSERT_TRUE(widget && widget->isVisible());
+    const QImage picture = widget->grab().toImage();
+    const int behind = qGray(picture.pixel(0, 0));
+    // The caption lies right of the button's circle.
+    int strongest = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = picture.width() / 2; x < picture.width(); ++x)
+        strongest = std::max(strongest, std::abs(qGray(picture.pixel(x, y)) - behind));
+    EXPECT_GE(strongest, 100) << "the caption stands out";
+    EXPECT_EQ(widget->palette().color(QPalette::WindowText), qtview::ToQColor(choice->Font().Color))
+        << "in the user colour";
   }
 }
 

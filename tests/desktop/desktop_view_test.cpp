@@ -290,6 +290,7 @@ TEST_F(DesktopViewTest, AKeystrokeInALongRollChangesOnlyItsLineInTheView) {
 
 TEST_F(DesktopViewTest, TheViewShowsWhatTheModelSets) {
   constexpr gfx::Color kHighlightColour = static_cast<gfx::Color>(0x8000000D);  // a system colour
+  constexpr gfx::Color kHighlightTextColour = static_cast<gfx::Color>(0x8000000E);
   Ttalk2e& form = *talk2e;
   QWidget* window = Shown(form);
   forms::Label& label = *talk2e->Label67;
@@ -325,7 +326,12 @@ TEST_F(DesktopViewTest, TheViewShowsWhatTheModelSets) {
        }},
       {"colour", [&] { label.SetColor(gfx::RGB(10, 20, 30)); },
        [&] { return Shown(label)->palette().color(QPalette::Window) == QColor(10, 20, 30); }},
-      {"system colour", [&] { label.SetColor(kHighlightColour); },
+      // The system's text colour on it: the view keeps a colour its text reads on.
+      {"system colour",
+       [&] {
+         label.SetFontColor(kHighlightTextColour);
+         label.SetColor(kHighlightColour);
+       },
        [&] {
          return Shown(label)->palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Highlight);
        }},

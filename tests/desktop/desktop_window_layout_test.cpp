@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "correction/kakunin.h"
+#include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "tests/desktop/desktop_fixture.h"
 
@@ -52,6 +53,24 @@ TEST_F(DesktopWindowLayoutTest, TheMessageWindowOpensWithItsButtonsAndSeveralLin
   EXPECT_TRUE(WhollyShown(*F_msg_box->RichEdit1));
   EXPECT_GE(log.top(), InWindow(*F_msg_box->Panel1).bottom()) << "the log starts below the buttons";
   EXPECT_GE(log.height(), 5 * F_msg_box->RichEdit1->Font().Height()) << "several lines show";
+}
+
+// A notice that pops the window up shows itself: the log is scrolled to
+// its end, however long it is.
+TEST_F(DesktopWindowLayoutTest, TheMessageWindowPopsUpScrolledToTheNewestEntry) {
+  F_msg_box->Show();
+  Settle();
+  F_msg_box->Hide();
+  for (int i = 0; i < 60; ++i) AddBareLogLine("line " + std::to_string(i));
+  talk2e->CheckBox_9s_23->SetChecked(true);
+  talk2e->PostMessageLog(Sj(u8"最新の知らせ"));
+  Settle();
+  ASSERT_TRUE(F_msg_box->Visible());
+  auto* log = Shown<qtview::TextView>(*F_msg_box->RichEdit1);
+  ASSERT_TRUE(log && log->isVisible());
+  const int lastLine = static_cast<int>(log->Lines().size()) - 1;
+  ASSERT_EQ(log->Lines().back(), Q(u8"最新の知らせ"));
+  EXPECT_EQ(log->PointAt(QPoint(4, log->height() - 8)).line, lastLine) << "the newest entry shows at the bottom";
 }
 
 TEST_F(DesktopWindowLayoutTest, TheDisplayAndTheInputPanelShareTheFirstPageAtTheDefaultSize) {

@@ -10,6 +10,7 @@
 
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
+#include "main_window/talk2e.h"
 #include "platform/forms/extended_controls.h"
 #include "platform/forms/standard_controls.h"
 #include "platform/text/cp932.h"
@@ -26,8 +27,9 @@ class FormLayoutTest : public hanaso_test::AppFixture {
 protected:
   FormLayoutTest() { Start(); }
 
-  static void ExpectWhole(const forms::Form& form, const std::string& size) {
+  static void ExpectWhole(const forms::Form& form, const std::string& size, bool fieldsShowTheirText = false) {
     LayoutCheck check;
+    check.fieldsShowTheirText = fieldsShowTheirText;
     check.Window(form);
     std::string list;
     for (const std::string& fault : check.faults) list += "\n  " + fault;
@@ -129,6 +131,16 @@ TEST_F(FormLayoutTest, TheSlideEditorsEditPageIsWholeInBothArrangements) {
   ExpectWhole(*F_slide_editer, "its designed size, with the timing");
   F_slide_editer->Button9Click(F_slide_editer->Button9);
   ExpectWhole(*F_slide_editer, "its designed size, without the timing");
+}
+
+// The address fields of page "ﾊﾟｰﾄﾅ", the own and the members', each show
+// the longest IPv4 address whole.
+TEST_F(FormLayoutTest, ThePartnerPagesAddressFieldsShowAWholeAddress) {
+  const std::string longest = "255.255.255.255";
+  talk2e->Edit35->SetText(longest);
+  for (MemberSlot& slot : talk2e->Members) slot.Address->SetText(longest);
+  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ExpectWhole(*talk2e, "its designed size, page ﾊﾟｰﾄﾅ", true);
 }
 
 }  // namespace

@@ -126,6 +126,21 @@ TEST_F(MessageLogTest, UntickingScrollStopJumpsToTheNewestEntry) {
   EXPECT_EQ(F_msg_box->RichEdit1->SelStart(), static_cast<int>(F_msg_box->RichEdit1->Text().size()));
 }
 
+// While scrolling is not stopped for reading back, every new entry brings
+// the end of the log into view; the pop-up shows the notice that raised it.
+TEST_F(MessageLogTest, ANewEntryMovesTheCaretToTheEndUnlessScrollStopIsTicked) {
+  for (const bool scrollStop : {false, true}) {
+    SCOPED_TRACE(scrollStop);
+    for (int i = 0; i < 40; ++i) AddBareLogLine("line " + std::to_string(i));
+    F_msg_box->RichEdit1->SetSelStart(0);
+    F_msg_box->CheckBox4->SetChecked(scrollStop);
+    F_msg_box->Hide();
+    talk2e->PostMessageLog("newest");
+    EXPECT_TRUE(F_msg_box->Visible());
+    EXPECT_EQ(F_msg_box->RichEdit1->SelStart(), scrollStop ? 0 : F_msg_box->RichEdit1->TextLength());
+  }
+}
+
 TEST_F(MessageLogTest, LogIsBoundedAndKeepsTheNewestEntries) {
   talk2e->CheckBox_9s_23->SetChecked(false);
   for (int i = 0; i < kMaxMessageLogLines / 3 + 10; ++i) Append("entry " + std::to_string(i));
@@ -307,6 +322,21 @@ TEST_F(MessageLogTest, MemoryStaysBoundedWhileTheExitSaveHoldsEveryEntry) {
 }
 
 class MessageLogCreationTest : public hanaso_test::AppFixture {};
+
+// The window's note keeps each sentence on one line, so that the log breaks
+// it only where its own width ends, never inside a word.
+TEST_F(MessageLogCreationTest, TheNoteKeepsEachSentenceOnOneLine) {
+  Create();
+  const std::vector<std::string>& lines = F_msg_box->RichEdit1->Lines().Lines();
+  const auto end = std::find(lines.begin(), lines.end(), std::string("-------------------"));
+  ASSERT_NE(end, lines.end());
+  ASSERT_GT(end - lines.begin(), 5);
+  for (auto line = lines.begin(); line != end; ++line) {
+    SCOPED_TRACE(text::ToUtf8(*line));
+    const bool whole = line->empty() || line->starts_with(sj(u8"【")) || line->ends_with(sj(u8"。"));
+    EXPECT_TRUE(whole) << "a sentence broken across lines";
+  }
+}
 
 TEST_F(MessageLogCreationTest, TimerPaintsTheChosenBackgroundOnce) {
   Create();

@@ -538,5 +538,28 @@ TEST_F(SlideEngineRenderer, AWholePageWithBackgroundEdgedTextAndAPicture) {
   EXPECT_GT(yellow, 200);
 }
 
+// The small preview is the page scaled down: a stroke one pixel thin, as in
+// "一", still shows there, blended into the rows around it.
+TEST_F(SlideEngineRenderer, TheSmallPreviewKeepsAStrokeOnePixelThin) {
+  gfx::Bitmap background(640, 480);
+  background.Canvas().Brush = {gfx::kWhite, gfx::BrushStyle::Solid};
+  background.Canvas().FillRect({0, 0, 640, 480});
+  background.Canvas().Brush.Color = gfx::kBlack;
+  background.Canvas().FillRect({100, 241, 540, 242});
+  ASSERT_TRUE(background.SaveBmp(FolderSj() + Sj(u8"一.bmp")));
+  talk2e->SetBounds(0, 0, 640, 480);
+  SetPage(u8"-p,clWhite,一.bmp,0,0,640,480");
+  Slides().CheckBox11->SetChecked(true);
+  Slides().RenderCurrentPage();
+
+  const gfx::Bitmap& preview = Slides().Image1->Picture();
+  ASSERT_EQ(preview.Width(), Slides().Image1->Width());
+  const int middle = preview.Width() / 2;
+  int darkest = 255;
+  for (int y = 0; y < preview.Height(); ++y) darkest = std::min(darkest, gfx::RedOf(preview.Pixel(middle, y)));
+  EXPECT_LT(darkest, 224) << "the stroke shows as a grey row";
+  EXPECT_GT(darkest, 0) << "blended with the white around it";
+}
+
 }  // namespace
 }  // namespace hanaso_test

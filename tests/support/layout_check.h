@@ -67,9 +67,16 @@ inline bool ShowsCaption(const Control& c) {
          dynamic_cast<const forms::GroupBox*>(&c) || dynamic_cast<const forms::RadioGroup*>(&c);
 }
 
+// Room an edit leaves around its text: its frame and margins, as the
+// layout gives them.
+constexpr int kFieldFrame = 14;
+
 class LayoutCheck {
 public:
   std::vector<std::string> faults;
+  // Whether each edit must show the whole of the text it holds: set where
+  // the test has filled the fields with the longest content they expect.
+  bool fieldsShowTheirText = false;
 
   void Window(const Control& form) { Children(form); }
 
@@ -98,6 +105,9 @@ private:
   }
 
   void Text(const Control& c) {
+    if (auto* edit = dynamic_cast<const forms::Edit*>(&c); edit && fieldsShowTheirText)
+      if (gfx::fonts::LayOut(c.Font(), edit->Text()).width + kFieldFrame > c.Width())
+        Fault(c, "is narrower than its text");
     if (!ShowsCaption(c) || c.Caption().empty()) return;
     const TextExtent text = Measure(c);
     if (text.width > c.Width()) Fault(c, "is narrower than its caption");

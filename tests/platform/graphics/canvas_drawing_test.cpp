@@ -237,11 +237,32 @@ TEST(BitmapCanvas, StretchDrawScalesTheWholeBitmapIntoTheRectangle) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) EXPECT_EQ(enlarged.Pixel(x, y), src.Pixel(x / 2, y / 2)) << x << "," << y;
 
+  // Shrunk, each pixel is the mean of the two by two it covers.
   Bitmap reduced(4, 4);
   reduced.Canvas().StretchDraw({1, 1, 3, 3}, src);
-  EXPECT_EQ(reduced.Pixel(1, 1), src.Pixel(1, 1));
-  EXPECT_EQ(reduced.Pixel(2, 2), src.Pixel(3, 3));
+  EXPECT_EQ(reduced.Pixel(1, 1), RGB(9, 10, 0x81));
+  EXPECT_EQ(reduced.Pixel(2, 2), RGB(41, 42, 0x85));
   EXPECT_EQ(CountPixels(reduced, kWhite), 12);
+}
+
+// A stroke thinner than the scale's step is blended in, wherever it lies,
+// not dropped.
+TEST(BitmapCanvas, ShrinkingKeepsAStrokeOnePixelThinAsAGreyRow) {
+  for (int stroke = 0; stroke < 10; ++stroke) {
+    SCOPED_TRACE(stroke);
+    Bitmap src(20, 10);
+    src.Canvas().Brush = {kBlack, BrushStyle::Solid};
+    src.Canvas().FillRect({0, stroke, 20, stroke + 1});
+    Bitmap reduced(5, 3);
+    reduced.Canvas().StretchDraw({0, 0, 5, 3}, src);
+    int greyRows = 0;
+    for (int y = 0; y < 3; ++y) {
+      const int red = RedOf(reduced.Pixel(2, y));
+      greyRows += red > 0 && red < 255;
+      EXPECT_EQ(reduced.Pixel(0, y), reduced.Pixel(4, y)) << "the row is even";
+    }
+    EXPECT_EQ(greyRows, 1);
+  }
 }
 
 TEST(BitmapCanvas, CopyRectScalesTheSourceRectangleAndSkipsWhatLiesOutsideTheSource) {
