@@ -159,6 +159,7 @@ int SlideEngine::DrawVideoFrame() { return DrawVideoFrame(SlideSurface()); }
 void SlideEngine::CopyToPreview() {
   gfx::Bitmap& preview = Image1->Picture();
   if (preview.Width() == 0 || preview.Height() == 0) preview.SetSize(Image1->Width(), Image1->Height());
+  Image1->Canvas().Stretch = gfx::StretchMode::Average;
   Image1->Canvas().CopyRect({0, 0, preview.Width(), preview.Height()}, talk2e->Image2->Picture(),
                             {0, 0, talk2e->Width(), talk2e->Height()});
   Image1->Invalidate();

@@ -104,18 +104,18 @@ int SourceIndex(int64_t i, int64_t destSize, int srcStart, int64_t srcSize, int 
 int64_t Extent(int from, int to) { return int64_t(to) - from; }
 
 // The source pixels that destination pixel i covers, within the source
-// bitmap: when shrinking, every source pixel belongs to exactly one
-// destination pixel, so that a thin stroke is blended in rather than dropped;
-// when enlarging, the one pixel under its centre. Empty outside the source.
+// bitmap: when shrinking by averaging, every source pixel belongs to exactly
+// one destination pixel, so that a thin stroke is blended in rather than
+// dropped; otherwise the one pixel under its centre. Empty outside the source.
 struct Span {
   int first = 0, end = 0;
   int Size() const { return end - first; }
 };
 
-Span SourceSpan(int64_t i, int64_t destSize, int srcStart, int64_t srcSize, int srcLimit) {
+Span SourceSpan(int64_t i, int64_t destSize, int srcStart, int64_t srcSize, int srcLimit, StretchMode mode) {
   const int64_t first = srcStart + FloorDiv(__int128(i) * srcSize, destSize);
   const int64_t end = srcStart + FloorDiv(__int128(i + 1) * srcSize, destSize);
-  if (end - first <= 1) {
+  if (mode == StretchMode::Nearest || end - first <= 1) {
     const int s = SourceIndex(i, destSize, srcStart, srcSize, srcLimit);
     return s < 0 ? Span{} : Span{s, s + 1};
   }
@@ -317,8 +317,8 @@ void BitmapCanvas::CopyRect(const Rect& dest, const Bitmap& src, const Rect& src
   }
 }
 
-// Scaling of srcRect onto dest, averaging what a destination pixel covers;
-// source pixels outside src leave the destination as it is.
+// Scaling of srcRect onto dest as Stretch says; source pixels outside src
+// leave the destination as it is.
 void BitmapCanvas::CopyScaled(const Rect& dest, const Bitmap& src, const Rect& srcRect) {
   if (IsEmpty(dest) || IsEmpty(srcRect)) return;
   const Rect visible = ClippedTo(target_, dest);
@@ -328,9 +328,9 @@ void BitmapCanvas::CopyScaled(const Rect& dest, const Bitmap& src, const Rect& s
   if (destWidth == srcWidth && destHeight == srcHeight) return CopyUnscaled(visible, dest, src, srcRect);
   std::vector<Span> columns(visible.Right - visible.Left);
   for (int x = visible.Left; x < visible.Right; ++x)
-    columns[x - visible.Left] = SourceSpan(Extent(dest.Left, x), destWidth, srcRect.Left, srcWidth, src.Width());
+    columns[x - visible.Left] = SourceSpan(Extent(dest.Left, x), destWidth, srcRect.Left, srcWidth, src.Width(), Stretch);
   for (int y = visible.Top; y < visible.Bottom; ++y) {
-    const Span rows = SourceSpan(Extent(dest.Top, y), destHeight, srcRect.Top, srcHeight, src.Height());
+    const Span rows = SourceSpan(Extent(dest.Top, y), destHeight, srcRect.Top, srcHeight, src.Height(), Stretch);
     if (rows.Size() <= 0) continue;
     uint32_t* to = target_.Pixels().data() + size_t(y) * target_.Width();
     for (int x = visible.Left; x < visible.Right; ++x) {

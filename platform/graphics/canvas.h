@@ -14,6 +14,11 @@ class Bitmap;
 
 enum class PenMode { Copy, NotXor, Merge };
 enum class BrushStyle { Solid, Clear };
+// How a picture drawn at another size is scaled: by the source pixel nearest
+// each one (quick, for what is redrawn on every scroll tick), or, when
+// shrinking, by the mean of the source pixels each one covers (for a small
+// preview that must keep strokes one pixel thin).
+enum class StretchMode { Nearest, Average };
 
 struct Pen {
   gfx::Color Color = kBlack;
@@ -25,7 +30,7 @@ struct Brush {
   BrushStyle Style = BrushStyle::Solid;
 };
 
-// Pen, Brush and Font are plain fields: what they hold only shows through
+// Pen, Brush, Font and Stretch are plain fields: what they hold only shows through
 // what is drawn with them.
 class Canvas {
 public:
@@ -33,6 +38,7 @@ public:
   gfx::Pen Pen;
   gfx::Brush Brush;
   gfx::Font Font;
+  StretchMode Stretch = StretchMode::Nearest;
 
   virtual void FillRect(const Rect& r) = 0;                   // brush
   virtual void Rectangle(const Rect& r) = 0;                  // pen outline, brush inside

@@ -237,16 +237,23 @@ TEST(BitmapCanvas, StretchDrawScalesTheWholeBitmapIntoTheRectangle) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) EXPECT_EQ(enlarged.Pixel(x, y), src.Pixel(x / 2, y / 2)) << x << "," << y;
 
-  // Shrunk, each pixel is the mean of the two by two it covers.
+  // Shrunk, each pixel is the one nearest it, or with averaging the mean of
+  // the two by two it covers.
   Bitmap reduced(4, 4);
   reduced.Canvas().StretchDraw({1, 1, 3, 3}, src);
-  EXPECT_EQ(reduced.Pixel(1, 1), RGB(9, 10, 0x81));
-  EXPECT_EQ(reduced.Pixel(2, 2), RGB(41, 42, 0x85));
+  EXPECT_EQ(reduced.Pixel(1, 1), src.Pixel(1, 1));
+  EXPECT_EQ(reduced.Pixel(2, 2), src.Pixel(3, 3));
   EXPECT_EQ(CountPixels(reduced, kWhite), 12);
+  Bitmap averaged(4, 4);
+  averaged.Canvas().Stretch = StretchMode::Average;
+  averaged.Canvas().StretchDraw({1, 1, 3, 3}, src);
+  EXPECT_EQ(averaged.Pixel(1, 1), RGB(9, 10, 0x81));
+  EXPECT_EQ(averaged.Pixel(2, 2), RGB(41, 42, 0x85));
+  EXPECT_EQ(CountPixels(averaged, kWhite), 12);
 }
 
-// A stroke thinner than the scale's step is blended in, wherever it lies,
-// not dropped.
+// Averaged, a stroke thinner than the scale's step is blended in, wherever
+// it lies, not dropped.
 TEST(BitmapCanvas, ShrinkingKeepsAStrokeOnePixelThinAsAGreyRow) {
   for (int stroke = 0; stroke < 10; ++stroke) {
     SCOPED_TRACE(stroke);
@@ -254,6 +261,7 @@ TEST(BitmapCanvas, ShrinkingKeepsAStrokeOnePixelThinAsAGreyRow) {
     src.Canvas().Brush = {kBlack, BrushStyle::Solid};
     src.Canvas().FillRect({0, stroke, 20, stroke + 1});
     Bitmap reduced(5, 3);
+    reduced.Canvas().Stretch = StretchMode::Average;
     reduced.Canvas().StretchDraw({0, 0, 5, 3}, src);
     int greyRows = 0;
     for (int y = 0; y < 3; ++y) {
