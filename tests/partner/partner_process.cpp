@@ -106,8 +106,7 @@ void EndPartnersStartedFrom(const std::filesystem::path& folder) {
 
 }  // namespace
 
-PartnerProcessFixture::PartnerProcessFixture() : dir_(FreshDirectory()), network_(nettest::PrivateNetwork::Enter()) {
-  if (network_) EXPECT_TRUE(nettest::PrivateNetwork::Run("ip link set lo up"));
+PartnerProcessFixture::PartnerProcessFixture() : dir_(FreshDirectory()), network_(nettest::EnterOwnLoopback()) {
   evloop::SetCurrent(&loop_);
   setenv("HANASO_LOCK_DIR", (dir_ / "locks").c_str(), 1);
   setenv("HANASO_DDE_DIR", (dir_ / "dde").c_str(), 1);

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -24,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/system.h"
+#include "tests/platform/net/private_network.h"
 #ifdef HANASO_DESKTOP
 #include "tests/program/x_screen.h"
 #endif
@@ -107,24 +107,6 @@ private:
   std::string output_;
 };
 
-// The test thread, and the programs it starts, in a network namespace of its
-// own with only its loopback up: the real ports are the test's alone.
-class OwnNetwork {
-public:
-  OwnNetwork() : original_(open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC)) {
-    if (original_ >= 0 && geteuid() == 0 && unshare(CLONE_NEWNET) == 0)
-      EXPECT_EQ(std::system("ip link set lo up >/dev/null 2>&1"), 0);
-  }
-  ~OwnNetwork() {
-    if (original_ < 0) return;
-    setns(original_, CLONE_NEWNET);
-    close(original_);
-  }
-
-private:
-  int original_;
-};
-
 class ProcessTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -145,7 +127,7 @@ protected:
   std::filesystem::path dir_;
   // Each case's programs bind the real ports in a namespace of their own
   // (as root; elsewhere in the machine's).
-  const OwnNetwork network_;
+  const std::unique_ptr<nettest::PrivateNetwork> network_ = nettest::EnterOwnLoopback();
 };
 
 bool UdpPortFree(int port) {

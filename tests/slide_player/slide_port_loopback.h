@@ -1,12 +1,14 @@
 #pragma once
-// The slide port on real sockets: this PC at a loopback address of its own
-// (one per suite, so that suites running side by side never meet) and
+// The slide port on real sockets, in a network namespace of the test's own
+// where it may make one: this PC at a loopback address of its own and
 // member 1 at 127.0.0.2, each bound to its own address only.
 #include <cstdint>
+#include <memory>
 
 #include "main_window/talk2e.h"
 #include "platform/net/udp_server.h"
 #include "slide_player/slide_mae_9s.h"
+#include "tests/platform/net/private_network.h"
 #include "tests/platform/net/udp_test_support.h"
 #include "tests/support/app_fixture.h"
 
@@ -30,6 +32,8 @@ protected:
   }
   void TearDown() override { member.server.SetActive(false); }
   const char* Own() const { return own_; }
+  // Entered before the sockets below are made, left after they are closed.
+  const std::unique_ptr<nettest::PrivateNetwork> network_ = nettest::EnterOwnLoopback();
   nettest::Receiver member{"member", kMember, kSlidePort};
 
 private:

@@ -112,6 +112,15 @@ private:
   std::vector<int> peerSockets_;
 };
 
+// The calling thread, and the programs it starts, in a network namespace of
+// its own with only its loopback up: the real ports are the test's alone.
+// Null where the test may not make one (not root): the thread stays where it is.
+inline std::unique_ptr<PrivateNetwork> EnterOwnLoopback() {
+  auto network = PrivateNetwork::Enter();
+  if (network) PrivateNetwork::Run("ip link set lo up");
+  return network;
+}
+
 // What has reached a peer's socket so far.
 inline void ReadPeer(int fd, std::vector<Got>& got) {
   char buffer[2048];
