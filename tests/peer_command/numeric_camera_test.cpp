@@ -18,7 +18,7 @@ TEST_F(PeerCommandNumericCameraTest, AnOperateCommandReachesTheOpenOnSiteCameraA
   OpenOnSiteCamera();
   Send(Command(42, "1,3"));
   EXPECT_EQ(HandedToCamera(), std::string("sousa:42,1,3,") + kOperator + "\n");
-  EXPECT_TRUE(LogContains(u8"webcam.DLLへ42,1,3,192.168.1.50コマンドを出した。"));
+  EXPECT_TRUE(LogContains(u8"webcam.DLLへ42,1,3,203.0.113.50コマンドを出した。"));
 }
 
 TEST_F(PeerCommandNumericCameraTest, WithoutThePlugInItIsNamedMissingAndTheAnswerGoesAllTheSame) {

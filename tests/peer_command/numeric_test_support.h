@@ -23,7 +23,7 @@ public:
   static constexpr uint16_t kInquiryPort = 6715;
   static constexpr uint16_t kPartnerPort = 6719;
   // The operator's PC, named in field 3, and the PC a datagram arrives from.
-  static constexpr const char* kOperator = "192.168.1.50";
+  static constexpr const char* kOperator = "203.0.113.50";
   static constexpr const char* kSource = "192.168.1.60";
   static constexpr const char* kOwnName = "OWN";
   static constexpr const char* kGlobal = "203.0.113.9";
@@ -56,6 +56,9 @@ protected:
     lan.AddHost(kSource);
     talk2e->Edit30->SetText(kOwnName);
     Fip_list->Edit1->SetText(kGlobal);
+    // The operator, over the internet, stands in the bridge list: answers may go to it.
+    Fip_list->BridgeRowAddresses[7]->SetText(kOperator);
+    Fip_list->BridgeRowEnables[7]->SetChecked(true);
     lan.ClearSent();
   }
 
