@@ -70,9 +70,11 @@ void TF_DLL_main::OperateWebcamLan(const std::string& command) {
   HandToOpenCamera(*this, Plugin::kWebcamLan, "dll_webcam_LAN_sousa", command);
 }
 
+// Peer commands reach it on a PC that may never have loaded the library:
+// its absence is logged once, never a box that waits for someone at this PC.
 void TF_DLL_main::ShowWebcamLanCommand(const std::string& command) {
   const auto show = FindExport<PluginTextExport>(Plugin::kWebcamLan, "dll_webcam_LAN_show");
-  if (!show) return ReportMissingExport("dll_webcam_LAN_show");
+  if (!show) return ReportMissingExport("dll_webcam_LAN_show", false);
   show(command.c_str());
 }
 

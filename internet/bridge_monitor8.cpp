@@ -1,7 +1,6 @@
 // The bridge eight-person monitor: the eight-person monitor of one LAN to the
 // members beyond its bridge, the boxes that receive it, their forwarding to
 // the own LAN and their copy into the own eight-person monitor.
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -91,9 +90,10 @@ void TFip_list::BridgeMonitorBoxChange(size_t row) {
   const BridgeMonitorBox& box = BridgeMonitorBoxes[row];
   const std::string text = box.Text->Text();
   if (CheckBox13->Checked()) {
+    // A box shifted past the last row is not passed on: it would take that row's code.
     if (const std::optional<int> start = RowIn(*Edit9)) {
-      const int shifted = std::min(*start + static_cast<int>(row), kRows);
-      SendMonitor8ToMembers("0" + std::to_string(shifted) + text, false);
+      const int shifted = *start + static_cast<int>(row);
+      if (IsRow(shifted)) SendMonitor8ToMembers("0" + std::to_string(shifted) + text, false);
     }
   }
   if (box.Copy->Checked()) {

@@ -120,8 +120,8 @@ const BridgeFamilyRow kBridgeFamily[] = {
      [](const std::string& text, const std::string&) { talk2e->ProcessLeaveNotice(text); }},
     // It passes its texts on cleaned of bytes a screen cannot show.
     {&TFip_list::IdUDPServer1, BridgeGate::BridgeFixed, kLongDatagramLimit, nullptr, u8"⑩教えて6715", "ip36",
-     PunchStatusTable::kInquiryColumn, [](const std::string& text, const std::string&) {
-       if (Fip_list->PeerCommandHook) Fip_list->PeerCommandHook(TFip_list::SanitizeText(text), true);
+     PunchStatusTable::kInquiryColumn, [](const std::string& text, const std::string& sender) {
+       if (Fip_list->PeerCommandHook) Fip_list->PeerCommandHook(TFip_list::SanitizeText(text), true, sender);
      }},
 };
 

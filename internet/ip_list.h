@@ -453,7 +453,7 @@ public:
                            uint16_t peerPort);
   // Where the bridge inquiry server hands a peer command: the dispatcher,
   // which a folder above this one defines and sets here.
-  std::function<void(const std::string& text, bool throughBridge)> PeerCommandHook;
+  std::function<void(const std::string& text, bool throughBridge, const std::string& sender)> PeerCommandHook;
 
 private:
   std::shared_ptr<ReceiveRoute> BridgeInquiryRoute;

@@ -5,12 +5,33 @@
 #include "lan/receive_pattern.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
+#include "peer_command/address_rows.h"
 #include "peer_command/own_identity.h"
 #include "platform/text/datetime.h"
 
 namespace {
 
 constexpr int kLastNumericCode = 78;
+
+// Whether a ticked row of the member slots, the bridge list or the search list holds address.
+bool HeldByAList(const TFip_list& window, const std::string& address) {
+  return HeldRow(talk2e->Members, address) >= 0 || HeldRow(BridgeRows(window), address) >= 0 ||
+         HeldRow(SearchRows(window), address) >= 0;
+}
+
+// A command is answered only at its sender's own address or at a PC of the
+// lists: a stranger could otherwise aim answers, whole reports and camera
+// pictures at a third PC.
+bool MayAnswerTo(const TFip_list& window, const std::string& replyTo, const std::string& sender) {
+  if (replyTo.empty()) {
+    talk2e->PostMessageLog(sj(u8"【遠隔操作エラー】返信先のない命令は受け付けなかった⇒") + sender);
+    return false;
+  }
+  if (replyTo == sender || HeldByAList(window, replyTo)) return true;
+  talk2e->PostMessageLog(sj(u8"【遠隔操作エラー】送信元でもリストのPCでもない返信先への命令は受け付けなかった⇒") +
+                         QuotedText(replyTo) + sj(u8"（送信元 ") + sender + sj(u8"）"));
+  return false;
+}
 
 }  // namespace
 
@@ -20,17 +41,20 @@ void TFip_list::IdUDPServer2UDPRead(net::UdpServer*, const std::string& data, co
   ReceiveByPattern(*InquiryRoute, data, peerIP);
 }
 
-void TFip_list::HandlePeerCommand(const std::string& text, bool throughBridge) {
+void TFip_list::HandlePeerCommand(const std::string& text, bool throughBridge, const std::string& sender) {
   const std::optional<PeerCommandDatagram> framed = FramePeerCommand(text);
   if (!framed) return;
   const auto& field = framed->Field;
-  if (field[0] == "Req") return SendPeerSettingsReport(field[1], field[2], throughBridge);
-  if (field[0] == "Ans") return AddBareLogLine(field[1] + sj(u8"：") + field[2]);
-  if (field[0] == "Add") return ApplyAddCommand(field[1], field[2], field[3], throughBridge);
-  if (field[0] == "Del") return ApplyDelCommand(field[1], field[2], field[3], throughBridge);
-  const std::optional<int> code = PeerCommandCode(field[0]);
+  if (field[0] == "Ans") return AddBareLogLine(SanitizeText(QuotedText(field[1]) + sj(u8"：") + field[2]));
+  const bool request = field[0] == "Req", add = field[0] == "Add", del = field[0] == "Del";
+  const std::optional<int> code = request || add || del ? std::nullopt : PeerCommandCode(field[0]);
+  if (code && (*code < 0 || *code > kLastNumericCode)) return;
+  if (!MayAnswerTo(*this, request ? field[2] : field[3], sender)) return;
+  if (request) return SendPeerSettingsReport(field[1], field[2], throughBridge);
+  if (add) return ApplyAddCommand(field[1], field[2], field[3], throughBridge);
+  if (del) return ApplyDelCommand(field[1], field[2], field[3], throughBridge);
   if (!code) return SendAnswer(sj(u8"■■遠隔操作のコマンドが文字バケした■■"), throughBridge, field[3]);
-  if (*code >= 0 && *code <= kLastNumericCode) RunNumericCommand(*code, *framed, throughBridge);
+  RunNumericCommand(*code, *framed, throughBridge);
 }
 
 TFip_list::PeerSend TFip_list::SendToPeer(net::UdpServer& server, const std::string& address, const std::string& text,

@@ -38,6 +38,12 @@ template <auto* Window, auto Field>
 std::string TextOf() {
   return ((*Window)->*Field)->Text();
 }
+// A secret field (a pass phrase or a room's pass-code) is reported only as
+// filled or not: the report travels in clear to whoever asks.
+template <auto* Window, auto Field>
+std::string SetOrEmpty() {
+  return ((*Window)->*Field)->Text().empty() ? "empty" : "set";
+}
 bool ContactWindowShown() { return Frenraku_9i->Visible(); }
 
 std::string SelectedItem(const forms::ComboBox& box) {
@@ -94,11 +100,11 @@ const SettingsEntry kSettingsPart[] = {
     {S, Ticked<kContact, &C::CheckBox12>, u8"□エコーバックで表示落ちを監視ﾁｪｯｸon", u8"■エコーバック監視ﾁｪｯｸoff", nullptr, P},
     {S, Shown<kIp, &W::GroupBox15>, u8"■ruv-ab方式のｱﾄﾞﾚｽﾘｽﾄ表示on", u8"□ruv-ab方式のｱﾄﾞﾚｽﾘｽﾄ表示off", nullptr, false},
     {V, Shown<kIp, &W::GroupBox15>, u8"：【ruv-abの部屋の枠】:,", nullptr, CommunicationRoom, false},
-    {V, Shown<kIp, &W::GroupBox15>, u8"：【ruv-abのﾊﾟｽﾜｰﾄﾞ枠】:,", nullptr, TextOf<kIp, &W::Edit29>, false},
+    {V, Shown<kIp, &W::GroupBox15>, u8"：【ruv-abのﾊﾟｽﾜｰﾄﾞ枠】:,", nullptr, SetOrEmpty<kIp, &W::Edit29>, false},
     {V, nullptr, u8"：【ｸﾞﾛｰﾊﾞﾙIPｱﾄﾞﾚｽ枠】:,", nullptr, OwnGlobalAddress, false},
     {S, Shown<kIp, &W::GroupBox37>, u8"□ruv-c方式のｱﾄﾞﾚｽﾘｽﾄ表示on", u8"■ruv-c方式のｱﾄﾞﾚｽﾘｽﾄ表示off", nullptr, false},
     {V, Shown<kIp, &W::GroupBox37>, u8"：【ruv-cの部屋の枠】:,", nullptr, RemoteRoom, false},
-    {V, Shown<kIp, &W::GroupBox37>, u8"：【ruv-cのﾊﾟｽﾜｰﾄﾞ枠】:,", nullptr, TextOf<kIp, &W::Edit73>, P},
+    {V, Shown<kIp, &W::GroupBox37>, u8"：【ruv-cのﾊﾟｽﾜｰﾄﾞ枠】:,", nullptr, SetOrEmpty<kIp, &W::Edit73>, P},
     {S, Ticked<kIp, &W::CheckBox45>, u8"■全パンチon", u8"□全パンチoff", nullptr, false},
     {S, Ticked<kIp, &W::CheckBox51>, u8"□遅延記録on", u8"■遅延記録off", nullptr, false},
     {S, Ticked<kIp, &W::CheckBox53>, u8"□ﾊﾟﾝﾁ記録on", u8"■ﾊﾟﾝﾁ記録off", nullptr, false},
@@ -111,7 +117,7 @@ const SettingsEntry kSettingsPart[] = {
     {S, Ticked<kIp, &W::CheckBox67>, u8"□ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索on", u8"■ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索off", nullptr, false},
     {S, Ticked<kIp, &W::CheckBox94>, u8"■■ＶＰＮ接続先123のチェックon", u8"□ＶＰＮ接続先123のチェックoff", nullptr, P},
     {S, Ticked<kMain, &M::CheckBox42>, u8"□通信を暗号化するon", u8"■通信を暗号化するoff", nullptr, false},
-    {V, nullptr, u8"：【暗号枠】:,", nullptr, TextOf<kMain, &M::Edit1>, false},
+    {V, nullptr, u8"：【暗号枠】:,", nullptr, SetOrEmpty<kMain, &M::Edit1>, false},
     {S, Ticked<kMain, &M::CheckBox99>, u8"□表示落ち防止on", u8"■表示落ち防止off", nullptr, P},
     {S, nullptr, u8"---【表示機の設定】---", nullptr, nullptr, false},
     {S, Ticked<kIp, &W::CheckBox16>, u8"■ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックするon", u8"□エコーバックするoff", nullptr, false},

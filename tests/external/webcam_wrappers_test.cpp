@@ -117,8 +117,8 @@ TEST_F(ExternalToolsWebcamTest, AnAddressForACameraNotLoadedIsLoggedOnceWithoutA
 TEST_F(ExternalToolsWebcamTest, RoutedCommandsReachTheDisplayPcCameraWhateverItsWindow) {
   Fip_list->CheckBox28->SetChecked(true);
   F_DLL_main->RouteWebcamShowCommand("13");
-  ASSERT_EQ(dialogs.Records.size(), 1u) << "never loaded";
-  EXPECT_EQ(dialogs.Records[0].Text, Sj(u8"関数dll_webcam_LAN_showが見つからない"));
+  EXPECT_TRUE(dialogs.Records.empty()) << "never loaded: peer commands run it, nobody may be there to close a box";
+  EXPECT_TRUE(LogContains(u8"関数dll_webcam_LAN_showが見つからない"));
 
   Install(kDisplayPc);
   F_DLL_main->Button6Click(nullptr);
@@ -140,7 +140,7 @@ TEST_F(ExternalToolsWebcamTest, RoutedCommandsReachTheDisplayPcCameraWhateverIts
   F_DLL_main->RouteWebcamOperateCommand("43,1,3");
   EXPECT_EQ(TakeHanded(kDisplayPc), "");
   EXPECT_TRUE(LogContains(u8"dll_webcam.dllがありません"));
-  EXPECT_EQ(dialogs.Records.size(), 1u);
+  EXPECT_TRUE(dialogs.Records.empty());
 }
 
 TEST_F(ExternalToolsWebcamTest, TheCoverClickBringsUpTheDisplayPcCameraOnlyWhileItIsOpen) {

@@ -5,6 +5,9 @@
 // Besides running without a crash, the program keeps these:
 // - whatever it sends in reply goes to port 6715 of a dotted unicast
 //   address, or as a probe answer to the prober; none of it reaches 1024 bytes;
+// - what goes to port 6715 goes to a PC that sent it a datagram (itself
+//   included) or that a ticked row of the member slots, bridge list or
+//   search list held before the datagram came;
 // - a datagram of 1024 bytes or more leaves no trace: nothing sent, nothing logged;
 // - every ticked member slot holds an address that passes the address check;
 // - the message log stays within its line limit;
@@ -19,11 +22,13 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "internet/ip_list.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
+#include "peer_command/address_rows.h"
 #include "peer_command/peer_command_datagram.h"
 #include "platform/text/cp932.h"
 #include "tests/fuzz/fuzz_app.h"
@@ -85,12 +90,21 @@ bool ProbeAnswer(const net::SimLan::Datagram& d, const std::string& sender) {
   return d.Data == "$UPP2$" && d.ToIP == sender;
 }
 
-void CheckReplies(hanaso_fuzz::FuzzApp& fuzz, const std::string& sender) {
+// Adds the addresses that ticked rows of the three lists hold now.
+void NoteListedAddresses(std::set<std::string>& addresses) {
+  for (const MemberSlots& rows : {talk2e->Members, BridgeRows(*Fip_list), SearchRows(*Fip_list)})
+    for (const MemberSlot& row : rows)
+      if (row.Enable->Checked()) addresses.insert(row.Address->Text());
+}
+
+void CheckReplies(hanaso_fuzz::FuzzApp& fuzz, const std::string& sender, const std::set<std::string>& reachable) {
   for (const auto& d : fuzz.lan.Sent()) {
     if (d.FromIP != hanaso_fuzz::FuzzApp::kOwnIP && d.FromIP != Fip_list->Edit1->Text()) continue;
     if (d.Data.size() >= kPeerDatagramLimit) Broken("a reply reached 1024 bytes");
     if (ProbeAnswer(d, sender)) continue;
-    if (d.ToPort == kPeerCommandPort && !IsPeerReplyAddress(d.ToIP)) Broken("a reply went to no unicast address");
+    if (d.ToPort != kPeerCommandPort) continue;
+    if (!IsPeerReplyAddress(d.ToIP)) Broken("a reply went to no unicast address");
+    if (!reachable.contains(d.ToIP)) Broken("a reply went to a PC that neither sent anything nor was listed");
   }
 }
 
@@ -117,9 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
   hanaso_fuzz::FuzzApp fuzz;
   SetUp(fuzz, input.Byte());
+  // The PCs that replies may have reached: the senders so far (this PC
+  // among them, as its alerts reach itself) and what the lists held.
+  std::set<std::string> reachable = {hanaso_fuzz::FuzzApp::kOwnIP};
   while (!input.Done()) {
     const uint8_t record = input.Byte();
     const std::string sender = kSenders[(record >> 1) & 3];
+    reachable.insert(sender);
+    NoteListedAddresses(reachable);
     const uint16_t port = (record & 1) ? kBridgeInquiryPort : static_cast<uint16_t>(Fip_list->InquiryPort);
     std::string text = FormText((record >> 3) & 7, input.Piece());
     const bool oversized = text.size() >= kPeerDatagramLimit;
@@ -130,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (oversized && (fuzz.lan.Sent().size() > 1 || F_msg_box->RichEdit1->Lines().Count() != logLines))
       Broken("a datagram of 1024 bytes or more left a trace");
     for (int step = record >> 6; step > 0; --step) fuzz.loop.Advance(kStep);
-    CheckReplies(fuzz, sender);
+    CheckReplies(fuzz, sender, reachable);
     CheckMemberSlots();
     if (F_msg_box->RichEdit1->Lines().Count() > kMaxMessageLogLines) Broken("the message log outgrew its limit");
   }

@@ -126,9 +126,23 @@ TEST_F(BridgeRelayMonitor8Test, ForwardedBoxesShiftToTheStartLineAndReachOnlyThe
   for (const char* data : {"01a", "02b", "03c", "04d", "05e", "15name only"}) Deliver(kSecondLanMember, kMonitorPort, data);
   const uint16_t lanSide = PortOf(Fip_list->IdUDPServer3);
   using Sends = std::vector<std::pair<uint16_t, std::string>>;
-  EXPECT_EQ(MonitorSends(kLanMember),
-            (Sends{{lanSide, "05a"}, {lanSide, "06b"}, {lanSide, "07c"}, {lanSide, "08d"}, {lanSide, "08e"}}));
+  EXPECT_EQ(MonitorSends(kLanMember), (Sends{{lanSide, "05a"}, {lanSide, "06b"}, {lanSide, "07c"}, {lanSide, "08d"}}))
+      << "box 5 would land on row 9: it is not passed on, nor does it overwrite row 8";
   EXPECT_TRUE(MonitorSends(kBridgedMember).empty());
+
+  // From the last start line only box 1 fits; from the first every box does.
+  const std::vector<std::pair<int, std::vector<int>>> starts = {{8, {1}}, {1, {1, 2, 3, 4, 5, 6, 7, 8}}};
+  for (const auto& [start, passed] : starts) {
+    SCOPED_TRACE(start);
+    Fip_list->Edit9->SetText(std::to_string(start));
+    lan.ClearSent();
+    const auto boxText = [start](int box) { return "box " + std::to_string(box) + " from " + std::to_string(start); };
+    for (int box = 1; box <= 8; ++box) Deliver(kSecondLanMember, kMonitorPort, "0" + std::to_string(box) + boxText(box));
+    Sends expected;
+    for (int box : passed) expected.emplace_back(lanSide, "0" + std::to_string(start + box - 1) + boxText(box));
+    EXPECT_EQ(MonitorSends(kLanMember), expected);
+  }
+  Fip_list->Edit9->SetText("5");
 
   // A start line that names no row forwards nothing; unticked, nothing either.
   lan.ClearSent();

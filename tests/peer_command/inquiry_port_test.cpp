@@ -3,7 +3,9 @@
 // answers may go.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_window/notice_rate.h"
@@ -74,7 +76,14 @@ protected:
     lan.AddHost("10.0.0.9");
     talk2e->Edit30->SetText("PC-X");
     Fip_list->Edit1->SetText("203.0.113.5");
+    ListAsMember(7, kListed);
     lan.ClearSent();
+  }
+  // The operator that the commands name as their reply address, a member of this PC.
+  static constexpr const char* kListed = "10.0.0.9";
+  static void ListAsMember(size_t slot, const std::string& address) {
+    talk2e->Members[slot].Address->SetText(address);
+    talk2e->Members[slot].Enable->SetChecked(true);
   }
   void Inquire(const std::string& text, const std::string& from = kAsker) {
     lan.Inject(from, 40000, kOwnIP, static_cast<uint16_t>(Fip_list->InquiryPort), text);
@@ -132,14 +141,122 @@ TEST_F(PeerCommandInquiryPort, AGarbledCodeGetsOneAnswerAtField3AndCodesOutOfRan
   EXPECT_EQ(LogLineCount(), before);
 }
 
+// Such an address gets no answer, whether or not a member slot took it.
 TEST_F(PeerCommandInquiryPort, AnswersToAnAddressThatIsNoUnicastAddressAreRefusedAndLogged) {
-  for (const char* address : {"255.255.255.255", "192.168.1.255", "example.com", "224.0.0.5", ""}) {
+  for (const char* address : {"255.255.255.255", "192.168.1.255", "example.com", "224.0.0.5"}) {
+    ListAsMember(6, address);
+    loop.Advance(NoticeRate::kPeriod);
     lan.ClearSent();
-    const int refusals = LogCount(u8"【送信先エラー】");
+    const int refusals = LogCount(u8"【送信先エラー】") + LogCount(u8"【遠隔操作エラー】");
     Inquire(std::string("abc,,,") + address);
     EXPECT_TRUE(SentHere().empty()) << address;
-    EXPECT_EQ(LogCount(u8"【送信先エラー】"), refusals + 1) << address;
+    EXPECT_EQ(LogCount(u8"【送信先エラー】") + LogCount(u8"【遠隔操作エラー】"), refusals + 1) << address;
   }
+}
+
+struct ReplyCase {
+  const char* name;
+  std::string command;  // its reply address is kThird
+  std::string answerStart;
+};
+
+// A PC in no list must not aim answers, reports or a camera's pictures at a
+// third PC: the reply address is the sender's own or a PC of the member
+// slots, the bridge list or the search list (ticked rows).
+TEST_F(PeerCommandInquiryPort, AnswersGoOnlyToTheSenderOrToAPcOfTheLists) {
+  constexpr const char* kThird = "203.0.113.77";
+  lan.AddHost(kThird);
+  Fip_list->BridgeRowAddresses[0]->SetText("203.0.113.70");  // a row for the report through the bridge
+  Fip_list->BridgeRowEnables[0]->SetChecked(true);
+  const std::vector<ReplyCase> commands = {
+      {"settings request", std::string("Req,asker,") + kThird, "Ans,PC-X"},
+      {"list add", std::string("Add,home,203.0.113.40,") + kThird, "Ans,"},
+      {"list delete", std::string("Del,home,203.0.113.40,") + kThird, "Ans,"},
+      {"numbered command", std::string("1,,,") + kThird, "Ans,"},
+      {"garbled command", std::string("abc,,,") + kThird, "Ans,"},
+  };
+  // Whether kThird got answers (each beginning as the command's do) when from sent the command.
+  const auto answered = [&](const ReplyCase& c, bool throughBridge, const std::string& from) {
+    lan.ClearSent();
+    if (throughBridge)
+      InquireThroughBridge(c.command, from);
+    else
+      Inquire(c.command, from);
+    loop.Advance(2000);  // a report's paced stretches
+    const std::vector<std::string> sent = SentTo(kThird, kPeerCommandPort);
+    for (const std::string& line : sent) EXPECT_EQ(line.rfind(c.answerStart, 0), 0u) << line;
+    return !sent.empty();
+  };
+  for (const ReplyCase& c : commands) {
+    SCOPED_TRACE(c.name);
+    for (const bool throughBridge : {false, true}) {
+      SCOPED_TRACE(throughBridge ? "through the bridge" : "direct");
+      const int refusals = LogCount(u8"【遠隔操作エラー】");
+      EXPECT_FALSE(answered(c, throughBridge, kAsker)) << "a third PC in no list";
+      EXPECT_TRUE(SentHere().empty()) << "nothing goes anywhere else either";
+      EXPECT_EQ(LogCount(u8"【遠隔操作エラー】"), refusals + 1);
+      loop.Advance(NoticeRate::kPeriod);
+      EXPECT_TRUE(answered(c, throughBridge, kThird)) << "the sender itself";
+      loop.Advance(NoticeRate::kPeriod);
+    }
+  }
+}
+
+TEST_F(PeerCommandInquiryPort, ATickedRowOfEachListMakesAnAddressOneAnswersMayGoTo) {
+  constexpr const char* kThird = "203.0.113.77";
+  lan.AddHost(kThird);
+  const std::vector<std::pair<const char*, std::function<void(bool)>>> lists = {
+      {"member slot", [&](bool ticked) {
+         talk2e->Members[4].Address->SetText(kThird);
+         talk2e->Members[4].Enable->SetChecked(ticked);
+       }},
+      {"bridge list", [&](bool ticked) {
+         Fip_list->BridgeRowAddresses[2]->SetText(kThird);
+         Fip_list->BridgeRowEnables[2]->SetChecked(ticked);
+       }},
+      {"search list", [&](bool ticked) {
+         Fip_list->SearchRowAddresses[5]->SetText(kThird);
+         Fip_list->SearchRowEnables[5]->SetChecked(ticked);
+       }},
+  };
+  for (const auto& [name, list] : lists) {
+    SCOPED_TRACE(name);
+    for (const bool ticked : {false, true}) {
+      list(ticked);
+      lan.ClearSent();
+      Inquire(std::string("1,,,") + kThird);
+      EXPECT_EQ(SentTo(kThird, kPeerCommandPort).size(), ticked ? 1u : 0u) << (ticked ? "ticked" : "unticked");
+      loop.Advance(NoticeRate::kPeriod);
+    }
+    list(false);
+  }
+}
+
+// A flood of commands without a reply address costs the log one notice a
+// sender, its repeats folded into one count.
+TEST_F(PeerCommandInquiryPort, ACommandWithoutAReplyAddressIsRefusedAndSaidOnce) {
+  const std::vector<std::string> commands = {"Req,asker,", "Add,home,203.0.113.40", "Del,home,203.0.113.40,",
+                                             "1", "57,,,", "abc"};
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    loop.Advance(NoticeRate::kPeriod);
+    const int before = LogLineCount();
+    lan.ClearSent();
+    for (int k = 0; k < 5; ++k) Inquire(command);
+    loop.Advance(NoticeRate::kPeriod);
+    EXPECT_TRUE(SentHere().empty());
+    std::vector<std::string> notices;
+    for (const std::string& line : LogLinesFrom(before))
+      if (line.find(Sj(u8"【遠隔操作エラー】返信先のない命令")) != std::string::npos) notices.push_back(line);
+    ASSERT_EQ(notices.size(), 2u) << "the first, then one line counting the repeats";
+    EXPECT_NE(notices[1].find(Sj(u8"ほか 3 件")), std::string::npos) << text::ToUtf8(notices[1]);
+  }
+  EXPECT_FALSE(Fip_list->CheckBox48->Checked()) << "code 57 did not act";
+}
+
+TEST_F(PeerCommandInquiryPort, AnAnswersTextIsCleanedBeforeItIsShown) {
+  Inquire("Ans,A\x01\x07,B\x1b\x7f");
+  EXPECT_EQ(LastLogLine(), Sj(u8"A@@：B@\x7f"));
 }
 
 TEST_F(PeerCommandInquiryPort, ProbesAreAnsweredAndMarkTheMembersCell) {
@@ -212,12 +329,13 @@ TEST_F(PeerCommandInquiryPort, OnTheThirdChannelTheServerMovesButAnswersStillGoT
   lan.ClearSent();
   Inquire("$UPP1$");
   EXPECT_EQ(SentTo(kAsker, 6915), std::vector<std::string>{"$UPP2$"});
-  Inquire("req,,,10.0.0.9");
-  EXPECT_EQ(SentTo("10.0.0.9", kPeerCommandPort).size(), 1u);
+  Inquire(std::string("req,,,") + kAsker);
+  EXPECT_EQ(SentTo(kAsker, kPeerCommandPort).size(), 1u);
 }
 
 // On a class A network the check cannot know the subnet: the broadcast
-// address of a /24 fails on the socket, which refuses broadcasts.
+// address of a /24, even one that a member slot holds, fails on the socket,
+// which refuses broadcasts.
 class PeerCommandInquiryPortOnClassA : public AppFixture {
 protected:
   static constexpr const char* kOwn = "10.0.5.10";
@@ -225,6 +343,9 @@ protected:
 };
 
 TEST_F(PeerCommandInquiryPortOnClassA, AnAnswerToTheSubnetsBroadcastAddressIsNotBroadcast) {
+  talk2e->Members[7].Address->SetText("10.0.5.255");
+  talk2e->Members[7].Enable->SetChecked(true);
+  ASSERT_TRUE(talk2e->Members[7].Enable->Checked());
   lan.ClearSent();
   for (uint16_t port : {static_cast<uint16_t>(Fip_list->InquiryPort), uint16_t{6750}}) {
     lan.Inject("10.0.5.50", 40000, kOwn, port, "abc,,,10.0.5.255");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/notice_rate.h"
 #include "tests/peer_command/numeric_test_support.h"
 
 namespace hanaso_test {
@@ -17,7 +18,7 @@ TEST_F(PeerCommandNumericCameraTest, AnOperateCommandReachesTheOpenOnSiteCameraA
   OpenOnSiteCamera();
   Send(Command(42, "1,3"));
   EXPECT_EQ(HandedToCamera(), std::string("sousa:42,1,3,") + kOperator + "\n");
-  EXPECT_TRUE(LogContains(u8"webcam.DLLへ42,1,3,192.168.1.50コマンドを出した。"));
+  EXPECT_TRUE(LogContains(u8"webcam.DLLへ42,1,3,203.0.113.50コマンドを出した。"));
 }
 
 TEST_F(PeerCommandNumericCameraTest, WithoutThePlugInItIsNamedMissingAndTheAnswerGoesAllTheSame) {
@@ -35,6 +36,20 @@ TEST_F(PeerCommandNumericCameraTest, AnOnSiteCameraNotStartedIsToldNothing) {
   EXPECT_TRUE(LogContains(u8"dll_webcam.dllが起動されていません。"));
 }
 
+// Nobody may be at a display PC to close a box: a camera command for a
+// display-PC camera library this PC never loaded is logged once and dropped.
+TEST_F(PeerCommandNumericCameraTest, ACommandForTheUnloadedDisplayPcCameraIsLoggedOnceWithoutABox) {
+  Fip_list->CheckBox28->SetChecked(true);
+  for (const int code : {48, 49, 13, 41, 48}) {
+    SCOPED_TRACE(code);
+    Send(Command(code));
+    EXPECT_TRUE(dialogs.Records.empty());
+  }
+  loop.Advance(NoticeRate::kPeriod);
+  EXPECT_EQ(LogCount(u8"関数dll_webcam_LAN_showが見つからない"), 1);
+  EXPECT_EQ(AnswersToOperator().size(), 5u) << "each command is still answered";
+}
+
 struct RouteCase {
   int Code;
   std::string Fields12;
@@ -43,6 +58,7 @@ struct RouteCase {
 
 TEST_F(PeerCommandNumericCameraTest, WithTheLanCameraRemoteControlledOnlyTheRoutedCodesGoToIt) {
   OpenOnSiteCamera();
+  OpenDisplayPcCamera();
   Fip_list->CheckBox28->SetChecked(true);
   const std::vector<RouteCase> cases = {
       {6, ",", true},    {12, ",", true},  {39, ",", true},  {40, ",", true},  {46, ",", true},
@@ -52,12 +68,9 @@ TEST_F(PeerCommandNumericCameraTest, WithTheLanCameraRemoteControlledOnlyTheRout
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(c.Code);
     ForgetHandedToCamera();
-    dialogs.Records.clear();
-    const int missingBefore = LogCount(u8"dll_webcam_LAN.dllがありません");
     Send(Command(c.Code, c.Fields12));
     EXPECT_EQ(HandedToCamera().empty(), !c.OnSite);
-    const bool lanReached = !dialogs.Records.empty() || LogCount(u8"dll_webcam_LAN.dllがありません") > missingBefore;
-    EXPECT_EQ(lanReached, !c.OnSite);
+    EXPECT_EQ(TakeHandedToDisplayPcCamera().empty(), c.OnSite);
   }
 }
 

@@ -193,10 +193,16 @@ std::vector<NumericCase> AllCodes() {
       Camera(47, u8"webcam_rcvズーム位置", "sousa:47,10,20," + op + ",30,40\n", "10,20", ",30,40"),
       Acting(48, u8"★webcam_LANの画像を「消す」遠隔操作命令を受信した：", u8"☆【webcam_LANの画像を「消す」の応答】",
              nullptr,
-             [](PeerCommandNumericTest& t) { EXPECT_TRUE(t.AskedText(u8"関数dll_webcam_LAN_showが見つからない")); }),
+             [](PeerCommandNumericTest& t) {
+               EXPECT_TRUE(t.Logged(u8"関数dll_webcam_LAN_showが見つからない"));
+               EXPECT_FALSE(t.AskedText(u8"関数dll_webcam_LAN_showが見つからない"));
+             }),
       Acting(49, u8"★webcam_LANの画像を「出す」遠隔操作命令を受信した：", u8"☆【webcam_LANの画像を「出す」の応答】",
              nullptr,
-             [](PeerCommandNumericTest& t) { EXPECT_TRUE(t.AskedText(u8"関数dll_webcam_LAN_showが見つからない")); }),
+             [](PeerCommandNumericTest& t) {
+               EXPECT_TRUE(t.Logged(u8"関数dll_webcam_LAN_showが見つからない"));
+               EXPECT_FALSE(t.AskedText(u8"関数dll_webcam_LAN_showが見つからない"));
+             }),
       Acting(50, u8"★webcam_LANの「画像送信先IPセット」を遠隔操作命令を受信した：",
              u8"☆【webcam_LANの「画像送信先IPセット」の応答】", nullptr,
              [](PeerCommandNumericTest& t) {

@@ -23,7 +23,7 @@ public:
   static constexpr uint16_t kInquiryPort = 6715;
   static constexpr uint16_t kPartnerPort = 6719;
   // The operator's PC, named in field 3, and the PC a datagram arrives from.
-  static constexpr const char* kOperator = "192.168.1.50";
+  static constexpr const char* kOperator = "203.0.113.50";
   static constexpr const char* kSource = "192.168.1.60";
   static constexpr const char* kOwnName = "OWN";
   static constexpr const char* kGlobal = "203.0.113.9";
@@ -56,11 +56,15 @@ protected:
     lan.AddHost(kSource);
     talk2e->Edit30->SetText(kOwnName);
     Fip_list->Edit1->SetText(kGlobal);
+    // The operator, over the internet, stands in the bridge list: answers may go to it.
+    Fip_list->BridgeRowAddresses[7]->SetText(kOperator);
+    Fip_list->BridgeRowEnables[7]->SetChecked(true);
     lan.ClearSent();
   }
 
   ~NumericCommandFixture() override {
-    if (webcam_) dlclose(webcam_);
+    for (void* handle : {webcam_, webcamLan_})
+      if (handle) dlclose(handle);
   }
 
   // A command as a sender page writes it: the code, fields 1 and 2, the
@@ -75,20 +79,24 @@ protected:
 
   // The test camera plug-in in the program folder, its window open.
   void OpenOnSiteCamera() {
-    const std::filesystem::path plugIn = FolderPath() / "dll_webcam.so";
-    std::filesystem::copy_file(HANASO_TEST_PLUGINS "dll_webcam.so", plugIn);
-    webcam_ = dlopen(plugIn.c_str(), RTLD_NOW);
-    ASSERT_NE(webcam_, nullptr) << dlerror();
+    OpenCamera(webcam_, "dll_webcam.so");
     F_DLL_main->Edit1->SetText(Sj(u8"雪月虎"));
     F_DLL_main->Button2Click(nullptr);
     ASSERT_TRUE(F_DLL_main->PluginOpen(Plugin::kWebcam));
     ForgetHandedToCamera();
   }
-  // Every text handed to the camera plug-in, "<export>:<text>" a line.
-  std::string HandedToCamera() const {
-    return reinterpret_cast<const char* (*)()>(dlsym(webcam_, "test_handed"))();
+  // Likewise the display PC's camera plug-in.
+  void OpenDisplayPcCamera() {
+    OpenCamera(webcamLan_, "dll_webcam_LAN.so");
+    F_DLL_main->Button6Click(nullptr);
+    ASSERT_TRUE(F_DLL_main->PluginOpen(Plugin::kWebcamLan));
+    TakeHanded(webcamLan_);
   }
-  void ForgetHandedToCamera() const { reinterpret_cast<void (*)()>(dlsym(webcam_, "test_forget"))(); }
+  // Every text handed to the camera plug-in, "<export>:<text>" a line.
+  std::string HandedToCamera() const { return Handed(webcam_); }
+  void ForgetHandedToCamera() const { Forget(webcam_); }
+  // What the display PC's camera was handed since the last call.
+  std::string TakeHandedToDisplayPcCamera() const { return TakeHanded(webcamLan_); }
 
   bool Asked(const std::u8string& text) const {
     for (const auto& record : dialogs.Records)
@@ -97,7 +105,23 @@ protected:
   }
 
 private:
+  void OpenCamera(void*& handle, const char* file) {
+    const std::filesystem::path plugIn = FolderPath() / file;
+    std::filesystem::copy_file(std::filesystem::path(HANASO_TEST_PLUGINS) / file, plugIn);
+    handle = dlopen(plugIn.c_str(), RTLD_NOW);
+    ASSERT_NE(handle, nullptr) << dlerror();
+  }
+  static std::string Handed(void* handle) {
+    return reinterpret_cast<const char* (*)()>(dlsym(handle, "test_handed"))();
+  }
+  static void Forget(void* handle) { reinterpret_cast<void (*)()>(dlsym(handle, "test_forget"))(); }
+  static std::string TakeHanded(void* handle) {
+    std::string handed = Handed(handle);
+    Forget(handle);
+    return handed;
+  }
   void* webcam_ = nullptr;
+  void* webcamLan_ = nullptr;
 };
 
 }  // namespace hanaso_test

@@ -132,9 +132,58 @@ TEST_F(PeerCommandReportTest, BothAddressListGroupsShownAddTheirRoomsAndPassCode
   const std::vector<std::string> groupLines(texts.begin() + 6, texts.begin() + 13);
   EXPECT_EQ(groupLines, (std::vector<std::string>{
                             "：,■ruv-ab方式のｱﾄﾞﾚｽﾘｽﾄ表示on", "：【ruv-abの部屋の枠】:,Hanaso-ML",
-                            "：【ruv-abのﾊﾟｽﾜｰﾄﾞ枠】:,ab-pass", "：【ｸﾞﾛｰﾊﾞﾙIPｱﾄﾞﾚｽ枠】:,203.0.113.5",
+                            "：【ruv-abのﾊﾟｽﾜｰﾄﾞ枠】:,set", "：【ｸﾞﾛｰﾊﾞﾙIPｱﾄﾞﾚｽ枠】:,203.0.113.5",
                             "：,□ruv-c方式のｱﾄﾞﾚｽﾘｽﾄ表示on", "：【ruv-cの部屋の枠】:,３号室",
-                            "：【ruv-cのﾊﾟｽﾜｰﾄﾞ枠】:,c-pass"}));
+                            "：【ruv-cのﾊﾟｽﾜｰﾄﾞ枠】:,set"}));
+}
+
+struct SecretCase {
+  const char* name;
+  std::string cipherPhrase, abPassCode, cPassCode;
+  std::vector<std::string> secretLines;  // the two pass-code lines, then the pass-phrase line
+};
+
+// Whoever asks (or listens) reads the report in clear: the cipher's pass
+// phrase and the rooms' pass-codes are only said to be filled or not, and
+// the report keeps its lines.
+TEST_F(PeerCommandReportTest, PassPhraseAndPassCodesAreReportedOnlyAsSetOrEmpty) {
+  Fip_list->CheckBox75->SetChecked(true);
+  Fip_list->GroupBox15->Show();
+  Fip_list->GroupBox37->Show();
+  const std::vector<SecretCase> cases = {
+      {"all filled", "lan-secret", "ab-pass", "c-pass",
+       {"：【ruv-abのﾊﾟｽﾜｰﾄﾞ枠】:,set", "：【ruv-cのﾊﾟｽﾜｰﾄﾞ枠】:,set", "：【暗号枠】:,set"}},
+      // An emptied pass-phrase field takes a key of its own, so it is never empty.
+      {"all emptied", "", "", "",
+       {"：【ruv-abのﾊﾟｽﾜｰﾄﾞ枠】:,empty", "：【ruv-cのﾊﾟｽﾜｰﾄﾞ枠】:,empty", "：【暗号枠】:,set"}},
+      {"mixed", "x", "", "y",
+       {"：【ruv-abのﾊﾟｽﾜｰﾄﾞ枠】:,empty", "：【ruv-cのﾊﾟｽﾜｰﾄﾞ枠】:,set", "：【暗号枠】:,set"}},
+  };
+  for (const bool cipherOn : {false, true}) {
+    talk2e->CheckBox42->SetChecked(cipherOn);
+    for (const SecretCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (cipherOn ? ", cipher on" : ", cipher off"));
+      talk2e->Edit1->SetText(c.cipherPhrase);
+      Fip_list->Edit29->SetText(c.abPassCode);
+      Fip_list->Edit73->SetText(c.cPassCode);
+      Restart();
+      Ask();
+      Drain();
+      std::vector<std::string> secretLines;
+      const std::vector<TimedLine> report = ReportTo();
+      EXPECT_EQ(report.size(), 61u);
+      for (const TimedLine& line : report) {
+        const std::string text = text::ToUtf8(line.Text);
+        if (text.find("ﾊﾟｽﾜｰﾄﾞ枠") != std::string::npos || text.find("暗号枠") != std::string::npos)
+          secretLines.push_back(text);
+        for (const std::string& secret : {c.cipherPhrase, c.abPassCode, c.cPassCode})
+          if (secret.size() > 1) {
+            EXPECT_EQ(text.find(secret), std::string::npos) << text;
+          }
+      }
+      EXPECT_EQ(secretLines, c.secretLines);
+    }
+  }
 }
 
 // A flood of requests must neither block the loop nor queue reports without
