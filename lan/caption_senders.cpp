@@ -80,6 +80,26 @@ void Ttalk2e::ForEachEnabledMember(const char* tag, const std::function<void(int
   }
 }
 
+void Ttalk2e::SendReported(net::UdpServer& server, const std::string& host, int port, const std::string& data,
+                           const char* tag) {
+  try {
+    server.SendBuffer(host, static_cast<uint16_t>(port), data);
+  } catch (const net::SocketError&) {
+    PostMessageLog(SocketErrorNotice(tag));
+  }
+}
+
+bool Ttalk2e::QueuePacedSends(net::PacedQueue& pacing, std::vector<net::PacedQueue::Entry> sends) {
+  if (pacing.AddAll(std::move(sends))) return true;
+  PostMessageLog(sj(u8"前の送信がまだ終わっていないので、送信しませんでした。"));
+  return false;
+}
+
+void Ttalk2e::FinishPacedSends() {
+  DisplayPacing.RunAllNow();
+  LiveInputPacing.RunAllNow();
+}
+
 void Ttalk2e::SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag) {
   ForEachEnabledMember(tag, [&](int, const MemberSlot& member) {
     server.SendBuffer(member.Address->Text(), static_cast<uint16_t>(port), data);
@@ -92,11 +112,7 @@ void Ttalk2e::BroadcastOnChannel(net::UdpServer& server, int port, const std::st
     PostMessageLog(sj(u8"自分のＩＰアドレスが間違っています。"));
     return;
   }
-  try {
-    server.SendBuffer(ClassfulBroadcastAddress(own), static_cast<uint16_t>(port), data);
-  } catch (const net::SocketError&) {
-    PostMessageLog(SocketErrorNotice(tag));
-  }
+  SendReported(server, ClassfulBroadcastAddress(own), port, data, tag);
 }
 
 void Ttalk2e::SendToPalettes(const std::string& text) {
