@@ -58,10 +58,13 @@ std::string Ttalk2e::NewlinesToMarks(const std::string& text) {
   return out;
 }
 
-// The fields are kept as the own address writes them; callers send only
-// from a valid own address, which has four.
+// An address of this PC takes its interface's broadcast address, so that a
+// subnet narrower than its class is reached too; other addresses (remote
+// networks) take their class's. The fields are kept as the address writes
+// them; callers send only from a valid address, which has four.
 std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) const {
   if (CheckBox86->Checked()) return "255.255.255.255";
+  if (std::optional<std::string> network = net::NetworkBroadcastAddress(own)) return *network;
   const size_t dot1 = own.find('.'), dot2 = own.find('.', dot1 + 1), dot3 = own.find('.', dot2 + 1);
   const int first = text::ParseInt(own.substr(0, dot1)).value_or(0);
   if (first < 128) return own.substr(0, dot1) + ".255.255.255";

@@ -1,6 +1,7 @@
 #pragma once
 // The running program as one PC of a team on the simulated LAN: the times at
 // which datagrams left, the message log's list, and the peers' datagrams.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     if (port == failingSendPort || host == failingSendHost) throw net::SocketError("send failed", 101);
     SendTimes.push_back(loop_.Now());
     lan_.SendFrom(handle, sourceIP, host, port, data, broadcast);
+  }
+  std::optional<std::string> NetworkBroadcastOf(const std::string& ownIP) const override {
+    return lan_.NetworkBroadcastOf(ownIP);
   }
 
 private:
