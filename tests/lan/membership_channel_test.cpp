@@ -244,6 +244,13 @@ TEST_F(MembershipChannelAddressTest, ThePlaceholderOfAPcWithoutAddressChangesNot
   EXPECT_EQ(talk2e->DisplayPort, 6711);
 }
 
+TEST_F(MembershipChannelAddressTest, AReReadWithoutAddressShowsThePlaceholderOnce) {
+  StartWith("");
+  for (int read = 0; read < 2; ++read) talk2e->Button39Click(talk2e->Button39);
+  EXPECT_EQ(talk2e->ListBox2->Items().Lines(), std::vector<std::string>{Sj(u8"0 またはDHCPサーバ")});
+  EXPECT_TRUE(talk2e->ListBox2->Visible());
+}
+
 // Page "補W2".
 class MembershipChannelRemoteInputTest : public MembershipChannelTest {
 protected:
