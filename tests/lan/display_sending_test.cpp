@@ -15,17 +15,6 @@ protected:
   static constexpr const char* kMember3 = "192.168.1.23";
   // The repeats and team pauses leave from the loop.
   void LetPacedSendsLeave() { loop.Advance(1000); }
-  struct TimedSend {
-    std::string to, data;
-    evloop::Millis at;
-    bool operator==(const TimedSend&) const = default;
-  };
-  std::vector<TimedSend> TimedSends() const {
-    std::vector<TimedSend> sends;
-    for (size_t n = 0; n < lan.Sent().size(); ++n)
-      sends.push_back({lan.Sent()[n].ToIP, lan.Sent()[n].Data, clocked.SendTimes[n]});
-    return sends;
-  }
 };
 
 TEST_F(DisplaySendingTest, AntiDropSendsTwoIdenticalDatagramsFiftyMsApartWithDigitsRunningThroughZero) {
@@ -106,8 +95,7 @@ TEST_F(DisplaySendingTest, RepeatsAndTeamPausesLeaveFromTheLoopInOrderWithoutHol
   talk2e->CheckBox99->SetChecked(true);
   Fip_list->CheckBox72->SetChecked(true);
   Fip_list->CheckBox77->SetChecked(true);
-  clocked.SendTimes.clear();
-  lan.ClearSent();
+  ClearTimedSends();
   const evloop::Millis start = loop.Now();
   talk2e->CommitText("A");
   talk2e->CommitText("B");

@@ -82,6 +82,23 @@ protected:
   }
   using TypistFixture::SentTo;
 
+  void ClearTimedSends() {
+    clocked.SendTimes.clear();
+    lan.ClearSent();
+  }
+  // What left on the LAN since ClearTimedSends, each with its time less origin.
+  struct TimedSend {
+    std::string to, data;
+    evloop::Millis at;
+    bool operator==(const TimedSend&) const = default;
+  };
+  std::vector<TimedSend> TimedSends(evloop::Millis origin = 0) const {
+    std::vector<TimedSend> sends;
+    for (size_t n = 0; n < lan.Sent().size(); ++n)
+      sends.push_back({lan.Sent()[n].ToIP, lan.Sent()[n].Data, clocked.SendTimes[n] - origin});
+    return sends;
+  }
+
   // A datagram from a peer on a port of this PC, handled as the loop hands it over.
   void Deliver(const std::string& fromIP, uint16_t port, const std::string& data) {
     lan.Inject(fromIP, port, kOwnIP, port, data);

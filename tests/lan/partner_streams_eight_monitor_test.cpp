@@ -73,8 +73,7 @@ TEST_F(PartnerStreamsEightMonitor, PacedSendsLeaveFromTheLoopAndNoNewerTextOvert
   EnableMember(5, kMember5);
   Fip_list->CheckBox82->SetChecked(true);
   Fip_list->CheckBox84->SetChecked(true);
-  clocked.SendTimes.clear();
-  lan.ClearSent();
+  ClearTimedSends();
   const evloop::Millis start = loop.Now();
   talk2e->SendLiveInput("a");
   EXPECT_EQ(loop.Now(), start);
@@ -82,20 +81,12 @@ TEST_F(PartnerStreamsEightMonitor, PacedSendsLeaveFromTheLoopAndNoNewerTextOvert
   talk2e->SendLiveInputExceptDisplays("ab");
   talk2e->SendLiveInput("abc");
   loop.Advance(100);
-  struct TimedText {
-    std::string to, text;
-    evloop::Millis at;
-    bool operator==(const TimedText&) const = default;
-  };
-  std::vector<TimedText> sent;
-  for (size_t n = 0; n < lan.Sent().size(); ++n)
-    sent.push_back({lan.Sent()[n].ToIP, lan.Sent()[n].Data, clocked.SendTimes[n] - start});
-  const std::vector<TimedText> expected{
+  const std::vector<TimedSend> expected{
       {kMember1, "192.168.1.10,a", 0},    {kMember3, "192.168.1.10,a", 6},    {kMember5, "192.168.1.10,a", 12},
       {kMember1, "192.168.1.10,ab", 12},  {kMember3, "192.168.1.10,ab", 12},  {kMember5, "192.168.1.10,ab", 12},
       {kMember1, "192.168.1.10,abc", 12}, {kMember3, "192.168.1.10,abc", 18}, {kMember5, "192.168.1.10,abc", 24},
   };
-  EXPECT_EQ(sent, expected);
+  EXPECT_EQ(TimedSends(start), expected);
 }
 
 TEST_F(PartnerStreamsEightMonitor, BridgedMembersGetTheGlobalAddressAndRemoteModeSparesSuppressedOnes) {
