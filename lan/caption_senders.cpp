@@ -58,10 +58,13 @@ std::string Ttalk2e::NewlinesToMarks(const std::string& text) {
   return out;
 }
 
-// The fields are kept as the own address writes them; callers send only
-// from a valid own address, which has four.
+// An address of this PC takes its interface's broadcast address, so that a
+// subnet narrower than its class is reached too; other addresses (remote
+// networks) take their class's. The fields are kept as the address writes
+// them; callers send only from a valid address, which has four.
 std::string Ttalk2e::ClassfulBroadcastAddress(const std::string& own) const {
   if (CheckBox86->Checked()) return "255.255.255.255";
+  if (std::optional<std::string> network = net::NetworkBroadcastAddress(own)) return *network;
   const size_t dot1 = own.find('.'), dot2 = own.find('.', dot1 + 1), dot3 = own.find('.', dot2 + 1);
   const int first = text::ParseInt(own.substr(0, dot1)).value_or(0);
   if (first < 128) return own.substr(0, dot1) + ".255.255.255";
@@ -80,6 +83,26 @@ void Ttalk2e::ForEachEnabledMember(const char* tag, const std::function<void(int
   }
 }
 
+void Ttalk2e::SendReported(net::UdpServer& server, const std::string& host, int port, const std::string& data,
+                           const char* tag) {
+  try {
+    server.SendBuffer(host, static_cast<uint16_t>(port), data);
+  } catch (const net::SocketError&) {
+    PostMessageLog(SocketErrorNotice(tag));
+  }
+}
+
+bool Ttalk2e::QueuePacedSends(net::PacedQueue& pacing, std::vector<net::PacedQueue::Entry> sends) {
+  if (pacing.AddAll(std::move(sends))) return true;
+  PostMessageLog(sj(u8"前の送信がまだ終わっていないので、送信しませんでした。"));
+  return false;
+}
+
+void Ttalk2e::FinishPacedSends() {
+  DisplayPacing.RunAllNow();
+  LiveInputPacing.RunAllNow();
+}
+
 void Ttalk2e::SendToMembers(net::UdpServer& server, int port, const std::string& data, const char* tag) {
   ForEachEnabledMember(tag, [&](int, const MemberSlot& member) {
     server.SendBuffer(member.Address->Text(), static_cast<uint16_t>(port), data);
@@ -92,11 +115,7 @@ void Ttalk2e::BroadcastOnChannel(net::UdpServer& server, int port, const std::st
     PostMessageLog(sj(u8"自分のＩＰアドレスが間違っています。"));
     return;
   }
-  try {
-    server.SendBuffer(ClassfulBroadcastAddress(own), static_cast<uint16_t>(port), data);
-  } catch (const net::SocketError&) {
-    PostMessageLog(SocketErrorNotice(tag));
-  }
+  SendReported(server, ClassfulBroadcastAddress(own), port, data, tag);
 }
 
 void Ttalk2e::SendToPalettes(const std::string& text) {

@@ -117,8 +117,7 @@ bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text, bool th
     UpdateAntiDropState(slot - 1, digit, text);
   } else {
     AddIrregularEntry(sj(route.NonMemberHeadline), sender);
-    if (text == AntiDrop.NonMemberLastText) return false;
-    AntiDrop.NonMemberLastText = text;
+    if (AntiDrop.RepeatsNonMember(sender, text)) return false;
   }
   text.erase(0, 1);
   // Remote and display PCs take the display commands inside display lines.

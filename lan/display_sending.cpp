@@ -1,7 +1,10 @@
 // Sending one committed line to the members' displays: the start-time
 // prefix, the anti-drop digit and its repeated sends, the member fan-out or
 // the broadcast to every team of the channel.
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/time_text.h"
 #include "external/dll_main.h"
@@ -22,7 +25,34 @@ int AntiDropSendCount() {
 // The system's window-text colour (a system colour: top bit set).
 constexpr gfx::Color kWindowText = static_cast<gfx::Color>(0x80000008);
 
-void Pause(evloop::Millis ms) { forms::App()->Loop().Pause(ms); }
+using PacedSends = std::vector<net::PacedQueue::Entry>;
+
+// One fan-out of a finished datagram, its first send gap ms after the one
+// before it. The targets are taken now, as the line leaves the input.
+void AddDisplayFanOut(PacedSends& sends, const std::shared_ptr<const std::string>& datagram,
+                      const std::string& skipped, evloop::Millis gap) {
+  Ttalk2e& window = *talk2e;
+  const auto add = [&](evloop::Millis pause, net::PacedQueue::Action send) {
+    sends.push_back({gap, std::move(send)});
+    gap = pause;
+  };
+  if (window.CheckBox18->Checked() && window.OnBroadcastContact)
+    add(0, [datagram] { talk2e->OnBroadcastContact(*datagram); });
+  if (window.CheckBox73->Checked()) return add(0, [datagram] { talk2e->BroadcastDisplayToTeams(*datagram); });
+  // In TCP relay mode the relay program carries the line; nothing goes over UDP.
+  if (window.TcpRelayMode())
+    return add(0, [datagram] { talk2e->RelayInputText(Ttalk2e::kAllMembers, talk2e->DisplayPort, *datagram); });
+  const bool remote = Fip_list->CheckBox48->Checked();
+  const evloop::Millis teamPause = !Fip_list->CheckBox77->Checked() ? 0 : Fip_list->CheckBox78->Checked() ? 5 : 10;
+  window.ForEachEnabledMember("30", [&](int slot, const MemberSlot& member) {
+    if (remote && window.SendSuppression.NoDisplay[static_cast<size_t>(slot)]) return;
+    const std::string address = member.Address->Text();
+    if (!skipped.empty() && address == skipped) return;
+    add(teamPause, [address, datagram] {
+      talk2e->SendReported(*talk2e->IdUDPServer1, address, talk2e->DisplayPort, *datagram, "30");
+    });
+  });
+}
 
 }  // namespace
 
@@ -34,31 +64,21 @@ void Ttalk2e::SendDisplayLine(const std::string& text, const std::string& skippe
   }
   if (!CheckBox99->Checked()) return SendDisplayToMembers(EncipherIfEnabled(line), skipped);
   // Every copy carries the same digit, so that receivers can tell a copy
-  // from the next line even when two lines read the same.
-  SendSequenceDigit = (SendSequenceDigit + 1) % 10;
-  const std::string datagram = EncipherIfEnabled(std::to_string(SendSequenceDigit) + line);
+  // from the next line even when two lines read the same; a line refused
+  // for want of room takes none.
+  const int digit = (SendSequenceDigit + 1) % 10;
+  const auto datagram = std::make_shared<const std::string>(EncipherIfEnabled(std::to_string(digit) + line));
   const evloop::Millis spacing = Fip_list->CheckBox74->Checked() ? 10 : 50;
-  const int sends = AntiDropSendCount();
-  for (int n = 0; n < sends; ++n) {
-    if (n > 0) Pause(spacing);
-    SendDisplayToMembers(datagram, skipped);
-  }
+  const int copies = AntiDropSendCount();
+  PacedSends sends;
+  for (int n = 0; n < copies; ++n) AddDisplayFanOut(sends, datagram, skipped, n > 0 ? spacing : 0);
+  if (QueuePacedSends(DisplayPacing, std::move(sends))) SendSequenceDigit = digit;
 }
 
 void Ttalk2e::SendDisplayToMembers(const std::string& datagram, const std::string& skipped) {
-  if (CheckBox18->Checked() && OnBroadcastContact) OnBroadcastContact(datagram);
-  if (CheckBox73->Checked()) return BroadcastDisplayToTeams(datagram);
-  // In TCP relay mode the relay program carries the line; nothing goes over UDP.
-  if (TcpRelayMode()) return RelayInputText(kAllMembers, DisplayPort, datagram);
-  const bool remote = Fip_list->CheckBox48->Checked();
-  bool first = true;
-  ForEachEnabledMember("30", [&](int slot, const MemberSlot& member) {
-    if (remote && SendSuppression.NoDisplay[static_cast<size_t>(slot)]) return;
-    if (!skipped.empty() && member.Address->Text() == skipped) return;
-    if (!first && Fip_list->CheckBox77->Checked()) Pause(Fip_list->CheckBox78->Checked() ? 5 : 10);
-    first = false;
-    IdUDPServer1->SendBuffer(member.Address->Text(), static_cast<uint16_t>(DisplayPort), datagram);
-  });
+  PacedSends sends;
+  AddDisplayFanOut(sends, std::make_shared<const std::string>(datagram), skipped, 0);
+  QueuePacedSends(DisplayPacing, std::move(sends));
 }
 
 // The broadcast comes back to this PC too: the commit relies on it to show

@@ -1,7 +1,10 @@
 // The eight-person monitor stream: every PC's live input to every member,
 // paced in busy remote set-ups, each member's text placed in its pane of the
 // eight-person monitor; display PCs can be spared the unfinished text.
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
@@ -64,36 +67,49 @@ std::string ExplanationText() {
   return text;
 }
 
+void SendLiveInputTo(const std::string& address, const std::string& datagram, const char* tag) {
+  talk2e->SendReported(*talk2e->IdUDPServer7, address, talk2e->EightMonitorPort, datagram, tag);
+}
+
 }  // namespace
 
 void Ttalk2e::SendLiveInput(const std::string& text) {
-  const std::string lanDatagram = EncipherIfEnabled(Edit35->Text() + "," + text);
+  const auto lanDatagram = std::make_shared<const std::string>(EncipherIfEnabled(Edit35->Text() + "," + text));
   const bool bridgeMode = Fip_list->CheckBox40->Checked();
-  const std::string bridgeDatagram = bridgeMode ? EncipherIfEnabled(Fip_list->Edit1->Text() + "," + text) : "";
+  const auto bridgeDatagram =
+      std::make_shared<const std::string>(bridgeMode ? EncipherIfEnabled(Fip_list->Edit1->Text() + "," + text) : "");
   const bool overUdp = OverUdp(*this);
-  if (!overUdp) RelayEightMonitorText(kAllMembers, EightMonitorPort, lanDatagram);
+  if (!overUdp) RelayEightMonitorText(kAllMembers, EightMonitorPort, *lanDatagram);
   const bool remote = Fip_list->CheckBox48->Checked();
   const bool paced = Fip_list->CheckBox82->Checked();
   const evloop::Millis pause = MemberPause();
+  std::vector<net::PacedQueue::Entry> sends;
   ForEachEnabledMember("6", [&](int slot, const MemberSlot& member) {
     if (remote && SendSuppression.NoEightMonitor[static_cast<size_t>(slot)]) return;
     const bool bridged = bridgeMode && member.Bridge->Checked();
     if (!bridged && !overUdp) return;
-    if (slot > 0 && paced) forms::App()->Loop().Pause(pause);
+    const evloop::Millis gap = slot > 0 && paced ? pause : 0;
+    const std::string address = member.Address->Text();
     if (bridged)
-      Fip_list->IdUDPServer6->SendBuffer(member.Address->Text(), kBridgedEightMonitorPort, bridgeDatagram);
+      sends.push_back({gap, [address, bridgeDatagram] {
+                         talk2e->SendReported(*Fip_list->IdUDPServer6, address, kBridgedEightMonitorPort,
+                                              *bridgeDatagram, "6");
+                       }});
     else
-      IdUDPServer7->SendBuffer(member.Address->Text(), static_cast<uint16_t>(EightMonitorPort), lanDatagram);
+      sends.push_back({gap, [address, lanDatagram] { SendLiveInputTo(address, *lanDatagram, "6"); }});
   });
+  QueuePacedSends(LiveInputPacing, std::move(sends));
 }
 
 void Ttalk2e::SendLiveInputExceptDisplays(const std::string& text) {
   const std::string datagram = EncipherIfEnabled(Edit35->Text() + "," + text);
   if (!OverUdp(*this)) return RelayEightMonitorText(kAllMembers, EightMonitorPort, datagram);
+  std::vector<net::PacedQueue::Entry> sends;
   ForEachEnabledMember("6_disp", [&](int slot, const MemberSlot& member) {
     if (SendSuppression.NoEightMonitor[static_cast<size_t>(slot)]) return;
-    IdUDPServer7->SendBuffer(member.Address->Text(), static_cast<uint16_t>(EightMonitorPort), datagram);
+    sends.push_back({0, [address = member.Address->Text(), datagram] { SendLiveInputTo(address, datagram, "6_disp"); }});
   });
+  QueuePacedSends(LiveInputPacing, std::move(sends));
 }
 
 void Ttalk2e::CheckBox114Click(forms::Component*) {

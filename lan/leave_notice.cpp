@@ -19,9 +19,11 @@ std::string LeaveNoticeFrom(const std::string& ownAddress) {
 
 }  // namespace
 
-// The relay program carries the notice as well, for members reached over TCP
+// What is still paced goes out first: nothing follows the leave notice. The
+// relay program carries the notice as well, for members reached over TCP
 // only. A member whose send fails is reported; the others still get theirs.
 void Ttalk2e::SendLeaveNotice() {
+  FinishPacedSends();
   if (TcpRelayMode()) RelayLeaveNotice(kAllMembers, LeavePort, LeaveNoticeFrom(Edit35->Text()));
   ForEachEnabledMember("33", [this](int slot, const MemberSlot& member) {
     if (BridgeRouteTo(slot + 1))

@@ -81,6 +81,7 @@ int Ttalk2e::ReadOwnAddresses() {
   if (host.LookupFailed) return 0;
   if (host.IPv4.empty()) {
     ShowAddressChoiceList(*this);
+    ListBox2->Items().Clear();
     ListBox2->Items().Add(sj(u8"0 またはDHCPサーバ"));
     return 0;
   }

@@ -22,6 +22,7 @@
 #include "main_window/notice_place.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/net/paced_queue.h"
 #include "platform/net/udp_server.h"
 #include "platform/system/dde.h"
 #include "platform/system/plugin_library.h"

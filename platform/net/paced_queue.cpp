@@ -20,6 +20,21 @@ bool PacedQueue::Add(evloop::Millis gap, Action action) {
   return true;
 }
 
+bool PacedQueue::AddAll(std::vector<Entry> entries) {
+  if (waiting_.size() + entries.size() > capacity_) {
+    refused_ += entries.size();
+    return false;
+  }
+  for (Entry& entry : entries) Add(entry.gap, std::move(entry.action));
+  return true;
+}
+
+void PacedQueue::RunAllNow() {
+  if (timer_) loop_.StopTimer(*timer_);
+  timer_.reset();
+  while (!waiting_.empty()) RunHead();
+}
+
 // An action queued by the one running waits for it to end, so that it keeps
 // its place and its gap.
 void PacedQueue::ArmForHead() {

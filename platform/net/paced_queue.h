@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/loop/event_loop.h"
 
@@ -16,6 +17,10 @@ namespace net {
 class PacedQueue {
 public:
   using Action = std::function<void()>;
+  struct Entry {
+    evloop::Millis gap;
+    Action action;
+  };
   PacedQueue(evloop::EventLoop& loop, size_t capacity);
   ~PacedQueue();
   PacedQueue(const PacedQueue&) = delete;
@@ -24,14 +29,15 @@ public:
   // Queues action to run gap ms after the action before it; an idle queue
   // runs an action without gap at once. False when the queue is full.
   bool Add(evloop::Millis gap, Action action);
+  // Queues every entry, in order, or none when they do not all fit.
+  bool AddAll(std::vector<Entry> entries);
+  // Runs every waiting action at once, in order, without its gap: what must
+  // still go out before the loop stops serving timers.
+  void RunAllNow();
   size_t Pending() const { return waiting_.size(); }
   size_t Refused() const { return refused_; }
 
 private:
-  struct Entry {
-    evloop::Millis gap;
-    Action action;
-  };
   void ArmForHead();
   void RunHead();
   evloop::EventLoop& loop_;

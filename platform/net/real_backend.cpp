@@ -179,6 +179,14 @@ struct Received {
 
 class RealBackend final : public UdpBackend {
 public:
+  std::optional<std::string> NetworkBroadcastOf(const std::string& ownIP) const override {
+    const std::optional<uint32_t> ip = ParseIPv4(ownIP);
+    if (!ip || IsLoopback(*ip)) return std::nullopt;
+    const std::optional<OwnAddress> own = FindOwnAddress(*ip);
+    if (!own) return std::nullopt;
+    return FormatIPv4(own->broadcast);
+  }
+
   int Open(UdpServer& server, const Binding& binding, bool broadcast) override {
     const uint32_t ip = ParseBindingIP(binding.IP);
     Endpoint endpoint{&server, -1, {}, std::nullopt};

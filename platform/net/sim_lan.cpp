@@ -1,5 +1,6 @@
 #include "platform/net/sim_lan.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/loop/event_loop.h"
@@ -55,6 +56,14 @@ void SimLan::SendFrom(int handle, const std::string& sourceIP, const std::string
   if (IsBroadcast(d) && !broadcast) throw SocketError("Permission denied: broadcast not enabled", EACCES);
   sent_.push_back(d);
   Route(d);
+}
+
+std::optional<std::string> SimLan::NetworkBroadcastOf(const std::string& ownIP) const {
+  const bool own = ownIP == defaultIP_ || std::any_of(endpoints_.begin(), endpoints_.end(), [&](const auto& entry) {
+                     return entry.second.ip == ownIP;
+                   });
+  if (!own || !ParseIPv4(ownIP)) return std::nullopt;
+  return BroadcastOf(ownIP, netmask_);
 }
 
 int SimLan::OpenCount(uint16_t port) const {

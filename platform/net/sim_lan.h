@@ -42,6 +42,9 @@ public:
   void Close(int handle) override;
   void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
                 const std::string& data, bool broadcast) override;
+  // The program's own addresses are those its endpoints are bound to and the
+  // default one; they share the LAN's netmask.
+  std::optional<std::string> NetworkBroadcastOf(const std::string& ownIP) const override;
 
   // Number of open endpoints on a port (any address).
   int OpenCount(uint16_t port) const;

@@ -22,6 +22,10 @@ UdpBackend& RealBackend() {
 
 UdpBackend& Backend() { return installed ? *installed : RealBackend(); }
 
+std::optional<std::string> NetworkBroadcastAddress(const std::string& ownIP) {
+  return Backend().NetworkBroadcastOf(ownIP);
+}
+
 void SetBackend(UdpBackend* backend) { installed = backend; }
 
 void SetLimitedBroadcastSource(const std::string& ownIP) { limitedBroadcastSource = ownIP; }

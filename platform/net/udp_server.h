@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,6 +86,9 @@ public:
   // an endpoint bound to every address takes a non-empty sourceIP as source.
   virtual void SendFrom(int handle, const std::string& sourceIP, const std::string& host, uint16_t port,
                         const std::string& data, bool broadcast) = 0;
+  // The broadcast address of the network of ownIP, an address of this
+  // machine, as its interface has it; nullopt for an address of no interface.
+  virtual std::optional<std::string> NetworkBroadcastOf(const std::string& /*ownIP*/) const { return std::nullopt; }
 };
 
 // The own address whose interface carries a limited broadcast
@@ -94,6 +98,8 @@ public:
 void SetLimitedBroadcastSource(const std::string& ownIP);
 
 UdpBackend& Backend();
+// The broadcast address of the network of ownIP, from the backend's interfaces.
+std::optional<std::string> NetworkBroadcastAddress(const std::string& ownIP);
 // Tests install a simulated LAN; nullptr restores the real network.
 void SetBackend(UdpBackend* backend);
 

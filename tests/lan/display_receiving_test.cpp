@@ -73,8 +73,10 @@ TEST_F(DisplayReceivingTest, AnswerCasesOfTheCheck) {
   const Case cases[] = {
       {"a gap in the digits", {{kMember2, "3A"}, {kMember2, "5B"}}, {"A", "B"}},
       {"each member has its own texts", {{kMember1, "3A"}, {kMember2, "3A"}}, {"A", "A"}},
-      {"outsiders share one last text", {{kOutsider, "1A"}, {kOutsider, "1A"}, {"192.168.1.98", "1A"}}, {"A"}},
-      {"a disabled slot is an outsider", {{"192.168.1.23", "1A"}, {kOutsider, "1A"}}, {"A"}},
+      {"each outsider has its own last text",
+       {{kOutsider, "1A"}, {kOutsider, "1A"}, {"192.168.1.98", "1A"}, {kOutsider, "1A"}},
+       {"A", "A"}},
+      {"a disabled slot is an outsider", {{"192.168.1.23", "1A"}, {"192.168.1.23", "1A"}, {kOutsider, "1A"}}, {"A", "A"}},
       {"the cleaned text is compared", {{kMember1, "7a\tb"}, {kMember1, "7a b"}}, {"a b"}},
   };
   for (const Case& c : cases) {
@@ -83,6 +85,18 @@ TEST_F(DisplayReceivingTest, AnswerCasesOfTheCheck) {
     for (const auto& [sender, text] : c.datagrams) Receive(sender, std::string(text));
     EXPECT_EQ(NewLines(), c.shown) << c.name;
   }
+}
+
+// Every sender outside the slots keeps its own last text, for a bounded
+// number of senders.
+TEST_F(DisplayReceivingTest, OutsidersAreRememberedOnlyUpToTheirBound) {
+  Set(talk2e->CheckBox99);
+  for (int host = 100; host < 200; ++host) Receive("192.168.1." + std::to_string(host), std::string("1A"));
+  EXPECT_EQ(NewLines().size(), 100u);
+  EXPECT_EQ(talk2e->AntiDrop.NonMemberLastText.size(), AntiDropState::kMaxNonMembers);
+  // The most recent sender is still known: its copy is dropped.
+  Receive("192.168.1.199", std::string("1A"));
+  EXPECT_EQ(NewLines().size(), 100u);
 }
 
 TEST_F(DisplayReceivingTest, ALineWithoutDigitIsRefusedWithItsWarning) {

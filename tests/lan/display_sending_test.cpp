@@ -13,6 +13,8 @@ namespace {
 class DisplaySendingTest : public LanFixture {
 protected:
   static constexpr const char* kMember3 = "192.168.1.23";
+  // The repeats and team pauses leave from the loop.
+  void LetPacedSendsLeave() { loop.Advance(1000); }
 };
 
 TEST_F(DisplaySendingTest, AntiDropSendsTwoIdenticalDatagramsFiftyMsApartWithDigitsRunningThroughZero) {
@@ -23,6 +25,7 @@ TEST_F(DisplaySendingTest, AntiDropSendsTwoIdenticalDatagramsFiftyMsApartWithDig
     clocked.SendTimes.clear();
     lan.ClearSent();
     talk2e->CommitText("line" + std::to_string(line));
+    LetPacedSendsLeave();
     const std::vector<std::string> sent = SentTo(kMember1, 6711);
     ASSERT_EQ(sent.size(), 2u) << "line " << line;
     EXPECT_EQ(sent[0], sent[1]);
@@ -53,6 +56,7 @@ TEST_F(DisplaySendingTest, CollisionOptionsSetTheNumberOfSendsAndTheirSpacing) {
     clocked.SendTimes.clear();
     lan.ClearSent();
     talk2e->SendDisplayLine("x");
+    LetPacedSendsLeave();
     const std::vector<std::string> sent = SentTo(kMember1, 6711);
     ASSERT_EQ(sent.size(), c.sends) << c.third << c.half << c.fast;
     for (size_t n = 1; n < sent.size(); ++n) {
@@ -75,11 +79,73 @@ TEST_F(DisplaySendingTest, MembersGetTheLineInSlotOrderWithTheTeamPauseOnlyWhenA
     clocked.SendTimes.clear();
     lan.ClearSent();
     talk2e->SendDisplayLine("x");
+    LetPacedSendsLeave();
     ASSERT_EQ(lan.Sent().size(), 2u);
     EXPECT_EQ(lan.Sent()[0].ToIP, kMember1);
     EXPECT_EQ(lan.Sent()[1].ToIP, kMember3);
     EXPECT_EQ(clocked.SendTimes[1] - clocked.SendTimes[0], c.gap);
   }
+}
+
+// Four copies, 50 ms apart, each fanned out with the team pause: none of it
+// holds the loop, and a line committed meanwhile follows the copies before it.
+TEST_F(DisplaySendingTest, RepeatsAndTeamPausesLeaveFromTheLoopInOrderWithoutHoldingIt) {
+  EnableMember(1, kMember1);
+  EnableMember(3, kMember3);
+  talk2e->CheckBox99->SetChecked(true);
+  Fip_list->CheckBox72->SetChecked(true);
+  Fip_list->CheckBox77->SetChecked(true);
+  ClearTimedSends();
+  const evloop::Millis start = loop.Now();
+  talk2e->CommitText("A");
+  talk2e->CommitText("B");
+  EXPECT_EQ(loop.Now(), start);
+  EXPECT_EQ(TimedSends(), (std::vector<TimedSend>{{kMember1, "1A", start}}));
+  loop.Advance(9);
+  EXPECT_EQ(lan.Sent().size(), 1u);
+  LetPacedSendsLeave();
+  std::vector<TimedSend> expected;
+  evloop::Millis at = start;
+  for (const char* datagram : {"1A", "2B"}) {
+    for (int copy = 0; copy < 4; ++copy) {
+      if (copy > 0) at += 50;
+      expected.push_back({kMember1, datagram, at});
+      expected.push_back({kMember3, datagram, at += 10});
+    }
+  }
+  EXPECT_EQ(TimedSends(), expected);
+}
+
+// A line that finds no room behind the ones still waiting is refused whole,
+// and says so; the lines before it all go out.
+TEST_F(DisplaySendingTest, ALineBeyondTheQueuesRoomIsRefusedWholeWithItsNotice) {
+  for (int slot = 1; slot <= 8; ++slot) EnableMember(slot, "192.168.1." + std::to_string(20 + slot));
+  talk2e->CheckBox99->SetChecked(true);
+  Fip_list->CheckBox72->SetChecked(true);
+  const size_t sendsPerLine = 4 * 8, roomFor = Ttalk2e::kMaxQueuedDisplaySends / sendsPerLine;
+  lan.ClearSent();
+  for (size_t line = 0; line <= roomFor; ++line) talk2e->CommitText("x");
+  EXPECT_TRUE(LogContains(u8"前の送信がまだ終わっていないので、送信しませんでした。"));
+  loop.Advance(60 * 1000);
+  EXPECT_EQ(lan.Sent().size(), roomFor * sendsPerLine);
+  // The refused line took no digit: the next one follows the last sent.
+  lan.ClearSent();
+  talk2e->CommitText("y");
+  ASSERT_FALSE(lan.Sent().empty());
+  EXPECT_EQ(lan.Sent().front().Data, std::to_string((roomFor + 1) % 10) + "y");
+}
+
+// What still waits at the close goes out before the leave notice.
+TEST_F(DisplaySendingTest, CopiesStillWaitingAtTheCloseLeaveBeforeTheLeaveNotice) {
+  EnableMember(1, kMember1);
+  talk2e->CheckBox99->SetChecked(true);
+  lan.ClearSent();
+  talk2e->CommitText("A");
+  talk2e->Close();
+  std::vector<uint16_t> ports;
+  for (const auto& d : lan.Sent())
+    if (d.ToIP == kMember1 && (d.ToPort == 6711 || d.ToPort == 6724)) ports.push_back(d.ToPort);
+  EXPECT_EQ(ports, (std::vector<uint16_t>{6711, 6711, 6724}));
 }
 
 TEST_F(DisplaySendingTest, StartTimeGoesAfterTheDigitAndEmptyLinesTravelAsTheNewlineWord) {
@@ -90,6 +156,7 @@ TEST_F(DisplaySendingTest, StartTimeGoesAfterTheDigitAndEmptyLinesTravelAsTheNew
   talk2e->SendDisplayLine("abc");
   talk2e->InputStartTime = text::DateTime{2026, 1, 1, 9, 5, 4, 0};
   talk2e->CommitText("");
+  LetPacedSendsLeave();
   const std::vector<std::string> sent = SentTo(kMember1, 6711);
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[0], "109:05:03:007,abc");
@@ -101,6 +168,7 @@ TEST_F(DisplaySendingTest, AllTeamsModeBroadcastsOnTheOwnNetworkInsteadOfTheMemb
   talk2e->CheckBox73->SetChecked(true);
   talk2e->CheckBox99->SetChecked(true);
   talk2e->SendDisplayLine("x");
+  LetPacedSendsLeave();
   EXPECT_TRUE(SentTo(kMember1, 6711).empty());
   EXPECT_EQ(SentTo("192.168.1.255", 6711), (std::vector<std::string>{"1x", "1x"}));
 }
@@ -169,6 +237,7 @@ TEST_F(DisplaySendingTest, EveryRepeatAlsoGoesToTheChannelsContactWindowsWhileAs
   talk2e->CheckBox18->SetChecked(true);
   talk2e->CheckBox99->SetChecked(true);
   talk2e->CommitText("b");
+  LetPacedSendsLeave();
   EXPECT_EQ(contacts, (std::vector<std::string>{"1b", "1b"}));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The running program as one PC of a team on the simulated LAN: the times at
 // which datagrams left, the message log's list, and the peers' datagrams.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     if (port == failingSendPort || host == failingSendHost) throw net::SocketError("send failed", 101);
     SendTimes.push_back(loop_.Now());
     lan_.SendFrom(handle, sourceIP, host, port, data, broadcast);
+  }
+  std::optional<std::string> NetworkBroadcastOf(const std::string& ownIP) const override {
+    return lan_.NetworkBroadcastOf(ownIP);
   }
 
 private:
@@ -77,6 +81,23 @@ protected:
     return texts;
   }
   using TypistFixture::SentTo;
+
+  void ClearTimedSends() {
+    clocked.SendTimes.clear();
+    lan.ClearSent();
+  }
+  // What left on the LAN since ClearTimedSends, each with its time less origin.
+  struct TimedSend {
+    std::string to, data;
+    evloop::Millis at;
+    bool operator==(const TimedSend&) const = default;
+  };
+  std::vector<TimedSend> TimedSends(evloop::Millis origin = 0) const {
+    std::vector<TimedSend> sends;
+    for (size_t n = 0; n < lan.Sent().size(); ++n)
+      sends.push_back({lan.Sent()[n].ToIP, lan.Sent()[n].Data, clocked.SendTimes[n] - origin});
+    return sends;
+  }
 
   // A datagram from a peer on a port of this PC, handled as the loop hands it over.
   void Deliver(const std::string& fromIP, uint16_t port, const std::string& data) {

@@ -188,7 +188,8 @@ TEST_F(MembershipChannelAddressTest, PickingTheSecondAdapterMovesEveryEndpointTo
   EXPECT_FALSE(talk2e->ListBox2->Visible());
   EXPECT_TRUE(talk2e->Button39->Visible());
   EXPECT_EQ(Fip_list->Edit72->Text(), "192.168.1.10");
-  const std::vector<std::string> requests = SentTo("10.255.255.255", 6722);
+  // The request goes to the broadcast address of the adapter's /24, not of its class.
+  const std::vector<std::string> requests = SentTo("10.0.0.255", 6722);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].substr(0, 9), "10.0.0.5,");
   for (const auto& d : lan.Sent())
@@ -214,7 +215,7 @@ TEST_F(MembershipChannelAddressTest, TheReverseBridgeKeeperTriesToConnectInstead
   // with a request on the venue LAN for each.
   EXPECT_EQ(Fip_list->Edit72->Text(), "10.0.0.5");
   EXPECT_EQ(Fip_list->Edit1->Text(), "10.0.0.5");
-  EXPECT_EQ(SentTo("10.255.255.255", 6722).size(), 1u);
+  EXPECT_EQ(SentTo("10.0.0.255", 6722).size(), 1u);
   const std::vector<std::string> requests = SentTo("255.255.255.255", 6722);
   const std::string name = talk2e->Edit30->Text();
   ASSERT_GE(requests.size(), 2u);
@@ -241,6 +242,13 @@ TEST_F(MembershipChannelAddressTest, ThePlaceholderOfAPcWithoutAddressChangesNot
   talk2e->ComboBox2->SetItemIndex(3);
   EXPECT_EQ(talk2e->Caption(), caption);
   EXPECT_EQ(talk2e->DisplayPort, 6711);
+}
+
+TEST_F(MembershipChannelAddressTest, AReReadWithoutAddressShowsThePlaceholderOnce) {
+  StartWith("");
+  for (int read = 0; read < 2; ++read) talk2e->Button39Click(talk2e->Button39);
+  EXPECT_EQ(talk2e->ListBox2->Items().Lines(), std::vector<std::string>{Sj(u8"0 またはDHCPサーバ")});
+  EXPECT_TRUE(talk2e->ListBox2->Visible());
 }
 
 // Page "補W2".

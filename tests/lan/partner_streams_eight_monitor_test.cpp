@@ -31,6 +31,7 @@ protected:
   std::vector<evloop::Millis> SendOffsets(const std::function<void()>& send) {
     clocked.SendTimes.clear();
     send();
+    loop.Advance(100);
     std::vector<evloop::Millis> offsets;
     for (const evloop::Millis t : clocked.SendTimes) offsets.push_back(t - clocked.SendTimes.front());
     return offsets;
@@ -62,6 +63,30 @@ TEST_F(PartnerStreamsEightMonitor, PausesComeBeforeMembersTwoToEightWhenTheTeamI
     for (const char* member : {kMember1, kMember3, kMember5})
       EXPECT_EQ(SentTo(member, kEightMonitorPort), std::vector<std::string>{"192.168.1.10,abc"});
   }
+}
+
+// The paced sends leave from the loop; a newer text sent meanwhile, paced or
+// not, reaches no member before the older one.
+TEST_F(PartnerStreamsEightMonitor, PacedSendsLeaveFromTheLoopAndNoNewerTextOvertakesThem) {
+  EnableMember(1, kMember1);
+  EnableMember(3, kMember3);
+  EnableMember(5, kMember5);
+  Fip_list->CheckBox82->SetChecked(true);
+  Fip_list->CheckBox84->SetChecked(true);
+  ClearTimedSends();
+  const evloop::Millis start = loop.Now();
+  talk2e->SendLiveInput("a");
+  EXPECT_EQ(loop.Now(), start);
+  EXPECT_EQ(lan.Sent().size(), 1u);
+  talk2e->SendLiveInputExceptDisplays("ab");
+  talk2e->SendLiveInput("abc");
+  loop.Advance(100);
+  const std::vector<TimedSend> expected{
+      {kMember1, "192.168.1.10,a", 0},    {kMember3, "192.168.1.10,a", 6},    {kMember5, "192.168.1.10,a", 12},
+      {kMember1, "192.168.1.10,ab", 12},  {kMember3, "192.168.1.10,ab", 12},  {kMember5, "192.168.1.10,ab", 12},
+      {kMember1, "192.168.1.10,abc", 12}, {kMember3, "192.168.1.10,abc", 18}, {kMember5, "192.168.1.10,abc", 24},
+  };
+  EXPECT_EQ(TimedSends(start), expected);
 }
 
 TEST_F(PartnerStreamsEightMonitor, BridgedMembersGetTheGlobalAddressAndRemoteModeSparesSuppressedOnes) {

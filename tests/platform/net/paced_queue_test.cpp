@@ -68,6 +68,32 @@ TEST_F(PacedQueueTest, AFullQueueRefusesAndCountsWhatItRefused) {
   EXPECT_EQ(ran.back().first, "room again");
 }
 
+TEST_F(PacedQueueTest, ASeriesIsQueuedWholeOrNotAtAll) {
+  queue.Add(10, Note("waiting"));
+  std::vector<net::PacedQueue::Entry> series;
+  for (const char* name : {"a", "b", "c", "d"}) series.push_back({5, Note(name)});
+  EXPECT_FALSE(queue.AddAll(series));
+  EXPECT_EQ(queue.Pending(), 1u);
+  series.pop_back();
+  EXPECT_TRUE(queue.AddAll(series));
+  loop.Advance(100);
+  EXPECT_EQ(ran, (std::vector<Run>{{"waiting", 10}, {"a", 15}, {"b", 20}, {"c", 25}}));
+}
+
+TEST_F(PacedQueueTest, RunningAllNowSendsWhatWaitsInOrderAndLeavesNoTimerBehind) {
+  queue.Add(0, Note("first"));
+  queue.Add(50, Note("second"));
+  queue.Add(50, Note("third"));
+  queue.RunAllNow();
+  EXPECT_EQ(ran, (std::vector<Run>{{"first", 0}, {"second", 0}, {"third", 0}}));
+  EXPECT_EQ(queue.Pending(), 0u);
+  loop.Advance(200);
+  EXPECT_EQ(ran.size(), 3u);
+  queue.Add(10, Note("later"));
+  loop.Advance(10);
+  EXPECT_EQ(ran.back(), (Run{"later", 210}));
+}
+
 TEST_F(PacedQueueTest, DestroyingTheQueueStopsWhatWaits) {
   {
     net::PacedQueue local(loop, 4);
