@@ -132,7 +132,9 @@ TEST_F(BridgeRelayMonitor8Test, ForwardedBoxesShiftToTheStartLineAndReachOnlyThe
 
   // From the last start line only box 1 fits; from the first every box does.
   const std::vector<std::pair<int, std::vector<int>>> starts = {{8, {1}}, {1, {1, 2, 3, 4, 5, 6, 7, 8}}};
-  for (const auto& [start, passed] : starts) {
+  for (const auto& [startLine, passed] : starts) {
+    // A copy: a lambda cannot capture a structured binding.
+    const int start = startLine;
     SCOPED_TRACE(start);
     Fip_list->Edit9->SetText(std::to_string(start));
     lan.ClearSent();
