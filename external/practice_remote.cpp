@@ -85,11 +85,18 @@ void TF_renshu::FinishPractice() {
   RichEdit3->Lines().Assign(talk2e->RichEdit2->Lines().Lines());
 }
 
+// An overlong roll line is shown, spoken and sent cut on a whole character,
+// with a warning in the message log: the warning is no model line.
+std::string TF_renshu::ModelLineShown(const std::string& text) {
+  if (text.size() <= kLongestModelLine) return text;
+  talk2e->PostMessageLog(sj(u8"［警告］前ロールの１行の文字数が１０２４文字以上です。手本は先頭の") +
+                         std::to_string(kLongestModelLine) + sj(u8"バイトまでです。"));
+  return std::string(text::CutBytes(text, kLongestModelLine));
+}
+
 void TF_renshu::Timer1Timer(forms::Component*) {
   ModelText = JoinedLines(Fgenkou_mae->RichEdit9->Lines());
-  std::string line = ModelText.size() > kLongestModelLine
-                         ? sj(u8"［警告］前ロールの１行の文字数が１０２４文字以上です。")
-                         : ModelText;
+  std::string line = ModelLineShown(ModelText);
   const int64_t chars = static_cast<int64_t>(line.size() / 2);
   int interval = kEmptyLineMs;
   EmptyModelLine = chars == 0;

@@ -151,6 +151,8 @@ private:
   // The evaluation and the check page when the practice ends.
   void FinishPractice();
   bool MakingPartnerProblem() const;
+  // The roll line as the model shows it: cut to the longest line shown.
+  std::string ModelLineShown(const std::string& text);
   void ShowModelLine(const std::string& line);
   void SpeakModelLine(const std::string& line);
   void ScrollPanes(int lines, bool model, bool captions);

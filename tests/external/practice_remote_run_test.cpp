@@ -72,16 +72,19 @@ TEST_F(SpeechPracticeRemoteRunTest, AnEmptyLineWaitsHalfASecondWithoutBeepsAndGo
   EXPECT_EQ(pokes[pokesBefore + 3], "01L2");
 }
 
-// A line of 1024 bytes or more is shown and timed as the warning; the input
-// is still compared with the line itself.
-TEST_F(SpeechPracticeRemoteRunTest, AnOverlongLineIsShownAndTimedAsTheWarning) {
-  const std::string line(1024, 'w');
-  const std::string warning = Sj(u8"［警告］前ロールの１行の文字数が１０２４文字以上です。");
+// A line of 1024 bytes or more is shown and timed cut to its first 1023
+// bytes on a whole character, with one warning in the message log; the
+// input is still compared with the line itself.
+TEST_F(SpeechPracticeRemoteRunTest, AnOverlongLineIsCutOnAWholeCharacterWithAWarning) {
+  std::string line = "ww";
+  for (int k = 0; k < 512; ++k) line += Sj(u8"あ");
+  const std::string shown = line.substr(0, 1022);
   StartWith({line, "next"});
   loop.Advance(120);
   EXPECT_EQ(r().ModelText, line);
-  EXPECT_EQ(ModelLines(), std::vector<std::string>{warning});
-  EXPECT_EQ(r().Timer1->Interval(), static_cast<int>(warning.size() / 2) * 60000 / 120);
+  EXPECT_EQ(ModelLines(), std::vector<std::string>{shown});
+  EXPECT_EQ(r().Timer1->Interval(), static_cast<int>(shown.size() / 2) * 60000 / 120);
+  EXPECT_EQ(LogCount(u8"［警告］前ロールの１行の文字数が１０２４文字以上です。"), 1);
 }
 
 // At the end of roll A the evaluation runs and the check page is filled;
