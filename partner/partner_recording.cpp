@@ -12,9 +12,13 @@
 
 namespace {
 
-// The log function stops, as at its deadline, once the raw log holds this
-// much: the same bound as reading a text file back.
+// The log function stops, as at its deadline, once the raw log costs this
+// much memory: the same bound as reading a text file back. A short line
+// costs several times its bytes, so the bound counts each line's cost beside
+// them: its string, the heap block's header and rounding, its entry in the
+// index of line starts and the list's spare room for growth.
 constexpr size_t kRawLogBytes = 64u << 20;
+constexpr size_t kRawLineCost = 96;
 // How far a text that finds its row taken looks for a free one: a minute of
 // rows. While the playback stands still every text of a channel lands here,
 // and a search over the whole table each time would cost quadratic time.
@@ -28,6 +32,10 @@ int64_t DayNumber(const text::DateTime& t) {
 }
 
 text::DateTime WallClock() { return forms::App()->Loop().LocalTime(); }
+
+bool RawLogFull(const text::Strings& rawLog) {
+  return rawLog.Bytes() + rawLog.Lines().size() * kRawLineCost >= kRawLogBytes;
+}
 
 }  // namespace
 
@@ -80,7 +88,7 @@ void TFpartner::ApplyInProgressRule(const RecordingChannel& channel, const std::
 // === The raw log ===
 
 void TFpartner::AppendRawLine(const std::string& time, int column, const std::string& text) {
-  if (RichEdit4->Lines().Bytes() >= kRawLogBytes) return;
+  if (RawLogFull(RichEdit4->Lines())) return;
   RichEdit4->Lines().Add(time + "," + LogColumnTag(column) + "," + text);
 }
 
@@ -92,7 +100,7 @@ int64_t TFpartner::LogClockMs() const {
 // Fewer than 3 seconds left before the deadline, or the raw log full.
 bool TFpartner::LogFunctionMustStop() const {
   if (!CheckBox2->Checked()) return false;
-  return LogClockMs() + 3000 > LogDeadline || RichEdit4->Lines().Bytes() >= kRawLogBytes;
+  return LogClockMs() + 3000 > LogDeadline || RawLogFull(RichEdit4->Lines());
 }
 
 // === The log function ===

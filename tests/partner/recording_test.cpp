@@ -2,11 +2,14 @@
 // start, stop and deadline, the log-keeping options and the tick pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tests/partner/partner_fixture.h"
+#include "tests/support/heap_in_use.h"
 
 namespace partner_test {
 namespace {
@@ -240,8 +243,23 @@ TEST_F(PartnerProgramRecordingTest, ARawLogThatReachesItsByteBoundStopsTheLogAsI
     ++delivered;
   }
   EXPECT_FALSE(Window().CheckBox2->Checked());
-  EXPECT_GT(delivered, 60'000);  // 64 MiB of lines of about 1 KB
+  EXPECT_GT(delivered, 50'000);  // 64 MiB of lines of about 1 KB and what each line costs beside its bytes
   EXPECT_EQ(Sent.back(), Sj(u8"0A★Partnerのメモリ処理終了待ち終了★"));
+}
+
+// A line of a few bytes costs several times its bytes in memory: the bound
+// holds for what the lines cost, not for their text.
+TEST_F(PartnerProgramRecordingTest, ARawLogOfShortLinesStopsTheLogBeforeItsMemoryPassesTheBound) {
+  constexpr int64_t kHeapBound = int64_t{80} << 20;  // the raw log's 64 MiB and the list's room to grow
+  Window().CheckBox2->SetChecked(true);
+  const int64_t heapBefore = hanaso_test::HeapBytesInUse();
+  int64_t peak = 0;
+  for (int delivered = 0; Window().CheckBox2->Checked() && peak < kHeapBound && delivered < 1'000'000; ++delivered) {
+    Window().DdeServerItem2Change("40x");
+    if (delivered % 1000 == 0) peak = std::max(peak, hanaso_test::HeapBytesInUse() - heapBefore);
+  }
+  EXPECT_FALSE(Window().CheckBox2->Checked()) << Window().RichEdit4->Lines().Count() << " raw lines";
+  EXPECT_LT(peak, kHeapBound);
 }
 
 // === The options ===
