@@ -57,8 +57,9 @@ Boxes Snapshot() {
   return now;
 }
 
-void SetUp(hanaso_fuzz::FuzzApp& fuzz, uint8_t options, uint8_t targets) {
-  for (const char* sender : kSenders) fuzz.lan.AddHost(sender);
+// The team and the bridge every input starts from, made once.
+void PrepareBridge(net::SimLan& lan) {
+  for (const char* sender : kSenders) lan.AddHost(sender);
   talk2e->Members[0].Address->SetText(kSenders[0]);
   talk2e->Members[0].Enable->SetChecked(true);
   talk2e->Members[1].Address->SetText(kSenders[1]);
@@ -66,6 +67,10 @@ void SetUp(hanaso_fuzz::FuzzApp& fuzz, uint8_t options, uint8_t targets) {
   talk2e->Members[1].Bridge->SetChecked(true);
   Fip_list->Edit1->SetText(kInternetAddress);
   Fip_list->CheckBox40->SetChecked(true);
+  if (!Fip_list->CheckBox40->Checked()) Broken("the bridge did not come on");
+}
+
+void SetOptions(uint8_t options, uint8_t targets) {
   Fip_list->Edit9->SetText(std::to_string(1 + (options >> 5)));
   Fip_list->CheckBox13->SetChecked(options & 1);
   for (size_t row = 0; row < 4; ++row) {
@@ -118,9 +123,10 @@ void CheckSent(hanaso_fuzz::FuzzApp& fuzz, const std::string& data, const std::s
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
-  hanaso_fuzz::FuzzApp fuzz;
+  hanaso_fuzz::FuzzApp fuzz(PrepareBridge);
+  if (!Fip_list->CheckBox40->Checked()) Broken("the bridge was not put back on");
   const uint8_t options = input.Byte();
-  SetUp(fuzz, options, input.Byte());
+  SetOptions(options, input.Byte());
   while (!input.Done()) {
     const uint8_t record = input.Byte();
     const std::string sender = kSenders[(record >> 1) & 3];

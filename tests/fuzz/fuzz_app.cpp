@@ -293,7 +293,6 @@ FuzzApp::FuzzApp(std::initializer_list<File> files) : FuzzApp(nullptr, files) {}
 FuzzApp::FuzzApp(Prepare prepare, std::initializer_list<File> files)
     : loop(TheProgram(prepare).loop), lan(TheProgram().lan), dialogs(TheProgram().dialogs) {
   Program& program = TheProgram();
-  program.PutBack();
   for (const File& file : files) program.WriteFile(file.utf8Name, file.bytes);
   exceptionsBefore_ = program.app->ExceptionCount();
 }
@@ -301,6 +300,7 @@ FuzzApp::FuzzApp(Prepare prepare, std::initializer_list<File> files)
 FuzzApp::~FuzzApp() {
   loop.RunPending();
   ExpectNoHandlerException();
+  TheProgram().PutBack();
 }
 
 void FuzzApp::AcceptShownErrors(std::string_view ending) {

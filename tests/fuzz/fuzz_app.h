@@ -1,6 +1,9 @@
 #pragma once
 // The whole main program on the manual loop, as the window tests build it,
-// built once per process and put back before every fuzz input: what the
+// built once per process and put back at the end of every fuzz input, so
+// that what an input allocated is also freed within it (libFuzzer runs an
+// input twice, and checks it for leaks, when it ends with more allocations
+// than frees): what the
 // controls hold (and so what their handlers set up from it), the message
 // log, the dialogs' script and records, what was sent on the simulated LAN,
 // the scroll state, the typists' table, the anti-drop memory, the punch
@@ -33,8 +36,7 @@ public:
   // The program's own address on the simulated LAN.
   static const char* const kOwnIP;
 
-  // Puts the program back as it stood after its start (builds it the first
-  // time), then writes the files.
+  // Builds the program the first time, then writes the files.
   explicit FuzzApp(std::initializer_list<File> files = {});
   // A set-up that every input of a target starts from (a mode on, rows
   // filled) costs each input nothing when it is made once: prepare runs on
@@ -42,7 +44,8 @@ public:
   // taken. Only the process's first FuzzApp makes the program.
   using Prepare = void (*)(net::SimLan& lan);
   FuzzApp(Prepare prepare, std::initializer_list<File> files = {});
-  // Serves what the input left queued; aborts when a handler threw.
+  // Serves what the input left queued; aborts when a handler threw; then
+  // puts the program back as it stood after its start.
   ~FuzzApp();
   FuzzApp(const FuzzApp&) = delete;
   FuzzApp& operator=(const FuzzApp&) = delete;
