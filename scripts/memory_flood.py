@@ -10,7 +10,12 @@ the program keeps up. Then the program is closed with SIGTERM and its exit
 saves (message log, input record, display log) are checked: every datagram
 that was taken must stand in them once, in order.
 
-  scripts/memory_flood.py build/apps/HanasoMain [COUNT]
+With --every-port the COUNT datagrams are hostile instead (broken searches,
+control bytes, lone lead bytes, forged commands, oversized and empty ones,
+from many addresses of the sender's LAN), spread over every UDP port the
+program has bound; the caption lines and their check stay.
+
+  scripts/memory_flood.py build/apps/HanasoMain [COUNT] [--every-port] [--keep]
 """
 import os
 import re
@@ -23,6 +28,10 @@ import tempfile
 import time
 
 PROGRAM_IP, SENDER_IP = "192.168.78.1", "192.168.78.2"
+# Hostile datagrams come from these addresses too, as a peer on the LAN may forge them.
+FORGED_SENDERS = [f"192.168.78.{n}" for n in range(3, 67)]
+# Hostile datagrams sent between two probes that the program must answer.
+SYNC = 500
 DISPLAY_PORT, ANSWER_PORT, REQUEST_PORT = 6711, 6718, 6722
 STARTUP_LINES = [
     "999:＜番号付き表示設定ファイル２＞",
@@ -64,6 +73,71 @@ for i in range({count}):
     run("ip", "netns", "exec", ns, sys.executable, "-c", code)
 
 
+def bound_ports(ns):
+    """The UDP ports the program listens on, and the address to send each to."""
+    listing = subprocess.run(["ip", "netns", "exec", ns, "ss", "-H", "-u", "-l", "-n"], check=True,
+                             capture_output=True, text=True).stdout
+    targets = {}
+    for line in listing.splitlines():
+        address, _, port = line.split()[3].rpartition(":")
+        if address.startswith("127.") or address.startswith("["):
+            continue
+        targets[int(port)] = PROGRAM_IP if address in ("0.0.0.0", "*") else address
+    return sorted(targets.items())
+
+
+# Shapes of hostile datagram (Python source, run by the sender), each made unique by the number i.
+HOSTILE_SHAPES = [
+    r'lambda i: b"%d" % i + b"\x01" * 1000',                     # bytes to clean away
+    r'lambda i: b"\x81" * 700 + b"%d" % i',                       # lone lead bytes
+    r'lambda i: b"n%d," % i * 60',                                # a search of too many fields
+    r'lambda i: b"192.168.77.%d,%d,x,Ans,1" % (i % 250, i)',     # answers naming strangers
+    r'lambda i: b"bad%d,x,y,Req,1" % i',                          # requests with a bad address
+    r'lambda i: b"$UPP1$"',                                       # probes
+    r'lambda i: b"%d" % i * 200',                                 # oversized
+    r'lambda i: b""',                                             # empty
+    r'lambda i: b"0%d" % (i % 9) + bytes(range(32)) * 20',        # control bytes behind a row code
+    r'lambda i: b"%c%d" % (i % 256, i) + b"\xff\xfe\xfd" * 100',  # bytes that are no CP932
+]
+
+
+def send_hostile_flood(ns, count, targets):
+    """Datagrams of every shape to every port in turn, every tenth datagram a
+    caption line; every SYNC datagrams the sender waits until the program
+    answers a probe on the display port, so that no socket overflows."""
+    shapes = "[" + ", ".join(HOSTILE_SHAPES) + "]"
+    code = f"""
+import socket
+shapes = {shapes}
+senders = {[SENDER_IP] + FORGED_SENDERS!r}
+targets = {targets!r}
+sockets = []
+for ip in senders:
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+    s.bind((ip, 0))
+    sockets.append(s)
+line_socket = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+line_socket.bind(("{SENDER_IP}", {DISPLAY_PORT}))  # where answers go
+line_socket.settimeout(5)
+unanswered = 0
+for i in range({count}):
+    port, address = targets[i % len(targets)]
+    sockets[i % len(sockets)].sendto(shapes[(i // len(targets)) % len(shapes)](i), (address, port))
+    if i % 10 == 0:
+        line_socket.sendto(b"line%d " % i + b"x" * 60, ("{PROGRAM_IP}", {DISPLAY_PORT}))
+    if i % {SYNC} == {SYNC} - 1:
+        line_socket.sendto(b"$UPP1$", ("{PROGRAM_IP}", {DISPLAY_PORT}))
+        try:
+            while line_socket.recv(2048) != b"$UPP2$":
+                pass
+        except socket.timeout:
+            unanswered += 1
+print("probes unanswered:", unanswered)
+"""
+    subprocess.run(["ip", "netns", "exec", ns, sys.executable, "-c", code], check=True)
+
+
 def exit_file(folder, suffix):
     names = [n for n in os.listdir(folder) if re.fullmatch(r"[0-9_]+-[0-9_]+" + re.escape(suffix), n)]
     return os.path.join(folder, names[0]) if names else None
@@ -83,8 +157,10 @@ def check_order(label, numbers):
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 1000000
+    positional = [arg for arg in sys.argv[1:] if not arg.startswith("--")]
+    binary = os.path.abspath(positional[0])
+    count = int(positional[1]) if len(positional) > 1 else 1000000
+    every_port = "--every-port" in sys.argv
     tag = f"hnmem{os.getpid() % 100000}"
     program_ns, sender_ns = tag + "-a", tag + "-b"
     folder = tempfile.mkdtemp(prefix="hanaso-flood-")
@@ -101,6 +177,9 @@ def main():
             run("ip", "-n", ns, "address", "add", ip + "/24", "dev", "eth0")
             run("ip", "-n", ns, "link", "set", "eth0", "up")
             run("ip", "-n", ns, "link", "set", "lo", "up")
+        if every_port:
+            for ip in FORGED_SENDERS:
+                run("ip", "-n", sender_ns, "address", "add", ip + "/24", "dev", "eth0")
         env = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "HANASO_LOCK_DIR": folder, "HANASO_DDE_DIR": folder}
         program = subprocess.Popen(["ip", "netns", "exec", program_ns, os.path.join(folder, "HanasoMain"), "--headless"],
                                    env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -108,17 +187,24 @@ def main():
         time.sleep(7)  # past the deferred start
         print("after start:", memory_kb(program.pid))
         started = time.time()
-        send_flood(sender_ns, count)
-        time.sleep(5)  # what the socket still holds
-        print(f"after {count} answers, {(count + 3) // 4} bad requests and {(count + 9) // 10} lines "
-              f"({time.time() - started:.0f} s):", memory_kb(program.pid))
+        if every_port:
+            targets = bound_ports(program_ns)
+            print(f"{len(targets)} ports bound:", " ".join(str(port) for port, _ in targets))
+            send_hostile_flood(sender_ns, count, targets)
+            sent = f"{count} hostile datagrams"
+        else:
+            send_flood(sender_ns, count)
+            sent = f"{count} answers, {(count + 3) // 4} bad requests"
+        time.sleep(5)  # what the sockets still hold
+        print(f"after {sent} and {(count + 9) // 10} lines ({time.time() - started:.0f} s):", memory_kb(program.pid))
         program.send_signal(signal.SIGTERM)
         print("exit code:", program.wait(timeout=300))
-        check_order("message log save",
-                    numbers_in(exit_file(folder, "メッセージ.txt"), r"n(\d+)\(" + re.escape(SENDER_IP) + r"\)"))
-        record = exit_file(folder, "入力記録.txt")
-        check_order("input record save", numbers_in(record, re.escape(PROGRAM_IP) + r",n(\d+),Ful"))
-        check_order("input record save, bad addresses", numbers_in(record, r"：bad(\d+)"))
+        if not every_port:
+            check_order("message log save",
+                        numbers_in(exit_file(folder, "メッセージ.txt"), r"n(\d+)\(" + re.escape(SENDER_IP) + r"\)"))
+            record = exit_file(folder, "入力記録.txt")
+            check_order("input record save", numbers_in(record, re.escape(PROGRAM_IP) + r",n(\d+),Ful"))
+            check_order("input record save, bad addresses", numbers_in(record, r"：bad(\d+)"))
         check_order("display log save", numbers_in(exit_file(folder, ".txt"), r"line(\d+) x"))
         print("files:", sorted(os.listdir(folder)))
     finally:
