@@ -394,7 +394,14 @@ public:
   forms::Button* Button5 = nullptr;   // "IPアドレス操作"
   forms::Button* Button82 = nullptr;  // "ｽﾌﾟﾘｯﾀが張り付いた時"
   forms::Button* Button17 = nullptr;  // "保存" of the explanation page
+  forms::Button* Button79 = nullptr;  // "通信ﾍﾟｰｼﾞの遠隔操作枠を表示"
+  forms::Button* Button75 = nullptr;  // "ﾒﾝﾊﾞｰを通信ﾍﾟｰｼﾞのﾌﾞﾘｯｼﾞにｾｯﾄ"
   void Button5Click(forms::Component* Sender);
+  // The communication page's remote-operation groups shown, its bridge list
+  // trimmed to the targets (with the reverse-C keeper's controls on its keeper).
+  void Button79Click(forms::Component* Sender);
+  // The same, and the main window's member slots copied into the bridge rows, unticked.
+  void Button75Click(forms::Component* Sender);
   void Button82Click(forms::Component* Sender);
   void Button17Click(forms::Component* Sender);
   void Edit29Change(forms::Component* Sender);

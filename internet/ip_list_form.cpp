@@ -289,6 +289,8 @@ void TFip_list::CreateRoomControls() {
   Label25 = forms::Place(Make<forms::Label>("Label25"), Panel5);
   Button5 = button("Button5", Panel8, u8"IPアドレス操作", &TFip_list::Button5Click);
   Button82 = button("Button82", Panel8, u8"ｽﾌﾟﾘｯﾀが張り付いた時", &TFip_list::Button82Click);
+  Button79 = button("Button79", GroupBox34, u8"通信ﾍﾟｰｼﾞの遠隔操作枠を表示", &TFip_list::Button79Click);
+  Button75 = button("Button75", GroupBox34, u8"ﾒﾝﾊﾞｰを通信ﾍﾟｰｼﾞのﾌﾞﾘｯｼﾞにｾｯﾄ", &TFip_list::Button75Click);
   for (forms::Control* hidden :
        std::initializer_list<forms::Control*>{Button22, Label30, Button73, Label45, Label25, Button5, Button82})
     hidden->Hide();

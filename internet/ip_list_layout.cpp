@@ -43,6 +43,30 @@ void TFip_list::Button5Click(forms::Component*) {
   for (forms::GroupBox* group : {GroupBox2, GroupBox9, GroupBox10}) group->Show();
 }
 
+void TFip_list::Button79Click(forms::Component*) {
+  for (forms::Control* shown : std::initializer_list<forms::Control*>{GroupBox9, GroupBox21, GroupBox2, GroupBox39,
+                                                                       Button80, Button82, GroupBox48})
+    shown->Show();
+  Button9->SetCaption(sj(u8"下のﾎﾞﾀﾝ指定の名前・IPｾｯﾄ"));
+  const bool keeper = CheckBox89->Checked();
+  for (forms::Control* keeperControl : std::initializer_list<forms::Control*>{CheckBox40, CheckBox25, Button87})
+    keeperControl->SetVisible(keeper);
+  for (forms::Control* hidden :
+       std::initializer_list<forms::Control*>{Button25, Button2, CheckBox43, Label3, Button27, Button10})
+    hidden->Hide();
+  for (forms::CheckBox* enable : BridgeRowEnables) enable->Hide();
+  GroupBox6->SetTop(keeper ? 45 : 10);
+}
+
+void TFip_list::Button75Click(forms::Component* Sender) {
+  Button79Click(Sender);
+  PageControl1->SetActivePage(TabSheet1);
+  for (size_t row = 0; row < BridgeRowNames.size(); ++row) {
+    BridgeRowNames[row]->SetText(talk2e->Members[row].Name->Text());
+    BridgeRowAddresses[row]->SetText(talk2e->Members[row].Address->Text());
+  }
+}
+
 // The page's lines as a text file.
 void TFip_list::Button17Click(forms::Component*) {
   SaveLinesAsText(*talk2e->SaveDialog1, sj(u8"説明ページ保存.txt"), *RichEdit1);

@@ -149,6 +149,7 @@ void Ttalk2e::ClearInlinePictures() {
 void Ttalk2e::ReturnToFramedScreen() {
   PageControl1->Show();
   Image1->Show();
+  VideoPanel->Hide();
   SecondSurface().Hide();
   SecondSurfaceActive = false;
   Timer1->SetInterval(0);

@@ -42,6 +42,7 @@ int Ttalk2e::ToggleFrameless() {
 void Ttalk2e::EnterFramelessScreen() {
   PageControl1->Hide();
   Image1->Hide();
+  VideoPanel->Show();
   Image2->Show();
   SecondSurfaceActive = true;
   if (!ParallelMode()) CheckBox50->SetChecked(false);
@@ -57,6 +58,7 @@ void Ttalk2e::EnterFramelessScreen() {
 void Ttalk2e::LeaveFramelessScreen() {
   PageControl1->Show();
   Image1->Show();
+  VideoPanel->Hide();
   Image2->Hide();
   SecondSurfaceActive = false;
   SetBorderStyle(forms::BorderStyle::Sizeable);

@@ -30,6 +30,10 @@ void Ttalk2e::CreateCoreControls() {
   // The windows' text colour ("項目文字色") starts as the explanation labels' green.
   SetFontColor(gfx::RGB(0, 128, 0));
 
+  // In the pages' place, shown while they are hidden.
+  VideoPanel = Place(Make<forms::Panel>("VideoPanel"), this);
+  VideoPanel->SetAlign(forms::Align::Client);
+  VideoPanel->SetVisible(false);
   PageControl1 = Place(Make<forms::PageControl>("PageControl1"), this);
   PageControl1->SetAlign(forms::Align::Client);
   PageControl1->SetVisible(false);
@@ -52,7 +56,7 @@ void Ttalk2e::CreateCoreControls() {
   Panel6 = Place(Make<forms::Panel>("Panel6"), TabSheet1);
   Panel6->SetAlign(forms::Align::Client);
   Image1 = Place(Make<forms::Image>("Image1"), Panel6);
-  Image2 = Place(Make<forms::Image>("Image2"), this);
+  Image2 = Place(Make<forms::Image>("Image2"), VideoPanel);
   Image2->SetVisible(false);
   RichEdit2 = Place(Make<forms::RichEdit>("RichEdit2"), Panel6);
   RichEdit2->Lines().Add(sj(u8"文先頭　"));

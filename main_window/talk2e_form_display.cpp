@@ -307,6 +307,7 @@ void Ttalk2e::CreateDisplayEffectControls() {
   }
   Label232 = PutLabel(*this, "Label232", backgrounds, u8"読み込み無し");
   Label235 = PutLabel(*this, "Label235", backgrounds, u8"読み込み無し");
+  Label152 = PutLabel(*this, "Label152", backgrounds, u8"");
   Button_9s_41 = Place(Make<forms::Button>("Button_9s_41"), backgrounds, u8"背景１読込");
   Button_9s_94 = Place(Make<forms::Button>("Button_9s_94"), backgrounds, u8"背景２読込");
   Button_9s_93 = Place(Make<forms::Button>("Button_9s_93"), backgrounds, u8"矢印");

@@ -509,7 +509,7 @@ protected:
   virtual void SelectedPageShown() {}
   // Where the header pass keeps what a page leaves for the next one; null:
   // the main window's display colour (its RichEdit2), and its background
-  // page (Label232 with the picture in Image5).
+  // page (Label152 with the picture in Image5).
   forms::Control* EraseColourKeeper = nullptr;
   forms::Label* BackgroundNameLabel = nullptr;
   // "stop" moves the video display off screen, so that a later "play" that

@@ -150,7 +150,7 @@ void SlideEngine::CreatePageVideoControls(forms::Form& owner, forms::Control* pa
   RadioButton45 = forms::Choice(owner, "RadioButton45", videoOperation, u8"巻き戻し");
   MediaPlayer1 = forms::Place(owner.Make<forms::MediaPlayer>("MediaPlayer1"), videoOperation);
   // The page video shows on the main window, which exists before this window.
-  MediaPlayer1->SetDisplay(talk2e);
+  MediaPlayer1->SetDisplay(talk2e->VideoPanel);
   forms::GroupBox* videoLeft = forms::Group(owner, "VideoLeftGroup", page, u8"横位置");
   RadioButton53 = forms::Choice(owner, "RadioButton53", videoLeft, u8"動かさない");
   RadioButton54 = forms::Choice(owner, "RadioButton54", videoLeft, u8"指定する");

@@ -42,6 +42,7 @@ void TF_slide_mae_9s::TakeOverMainWindow() {
   main.ResizeSkipCount = 2;
   main.PageControl1->Hide();
   main.Image1->Hide();
+  main.VideoPanel->Show();
   main.Image2->Show();
   main.Timer1->SetInterval(0);
   main.Scroll.ScrollPhase = 0;

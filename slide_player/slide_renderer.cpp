@@ -258,14 +258,14 @@ void SlideEngine::DrawBackground(gfx::Canvas& canvas, const std::string& field) 
   canvas.StretchDraw(WholeSurface(), talk2e->Image3->Picture());
 }
 
-// Image3 keeps the background for later pages' "同じ"; Image5 and Label232
+// Image3 keeps the background for later pages' "同じ"; Image5 and Label152
 // show it on the main window's background page, unless the window names the
 // background in a label of its own.
 bool SlideEngine::LoadBackground(const std::string& name) {
   const std::optional<std::string> path = SlideFilePath(name);
   if (!path) return false;
   const std::string shownName = SlideFileLastPart(name);
-  (BackgroundNameLabel ? BackgroundNameLabel : talk2e->Label232)->SetCaption(shownName);
+  (BackgroundNameLabel ? BackgroundNameLabel : talk2e->Label152)->SetCaption(shownName);
   if (!gfx::IsPictureFileName(shownName)) return false;
   forms::Image& kept = *talk2e->Image3;
   if (!gfx::LoadPictureFile(*path, kept.Picture())) {

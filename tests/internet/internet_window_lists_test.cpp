@@ -267,6 +267,67 @@ TEST_F(InternetWindowListsTest, TheLayoutButtonsBringBackPanelsAndGroups) {
   EXPECT_TRUE(Fip_list->GroupBox2->Visible() && Fip_list->GroupBox9->Visible() && Fip_list->GroupBox10->Visible());
 }
 
+// The remote page's buttons that bring up the communication page's remote
+// operation: its groups, and the bridge list as a list of targets only.
+class RemoteOperationFrameTest : public InternetWindowListsTest {
+protected:
+  RemoteOperationFrameTest() {
+    Fip_list->GroupBox34->Show();  // as joining the management room shows it
+    Fip_list->PageControl1->SetActivePage(Fip_list->TabSheet6);
+    for (forms::Control* control : BridgeControls()) control->Show();
+  }
+  // What the frame shows on the reverse-C keeper only, and what it always hides.
+  static std::vector<forms::Control*> KeeperControls() {
+    return {Fip_list->CheckBox40, Fip_list->CheckBox25, Fip_list->Button87};
+  }
+  static std::vector<forms::Control*> BridgeControls() {
+    std::vector<forms::Control*> controls = {Fip_list->Button25, Fip_list->Button2,  Fip_list->CheckBox43,
+                                             Fip_list->Label3,   Fip_list->Button27, Fip_list->Button10};
+    controls.insert(controls.end(), Fip_list->BridgeRowEnables.begin(), Fip_list->BridgeRowEnables.end());
+    return controls;
+  }
+  static void ExpectFrameShown(bool keeper) {
+    const std::vector<forms::Control*> shown = {Fip_list->GroupBox9,  Fip_list->GroupBox21, Fip_list->GroupBox2,
+                                                Fip_list->GroupBox39, Fip_list->Button80,  Fip_list->Button82,
+                                                Fip_list->GroupBox48};
+    for (forms::Control* control : shown) EXPECT_TRUE(control->Visible()) << control->Name();
+    EXPECT_EQ(Fip_list->Button9->Caption(), Sj(u8"下のﾎﾞﾀﾝ指定の名前・IPｾｯﾄ"));
+    for (forms::Control* control : KeeperControls()) EXPECT_EQ(control->Visible(), keeper) << control->Name();
+    for (forms::Control* control : BridgeControls()) EXPECT_FALSE(control->Visible()) << control->Name();
+    EXPECT_EQ(Fip_list->GroupBox6->Top(), keeper ? 45 : 10);
+  }
+};
+
+TEST_F(RemoteOperationFrameTest, TheFrameShowsTheRemoteGroupsAndTrimsTheBridgeListByTheKeeperBox) {
+  for (const bool keeper : {false, true}) {
+    SCOPED_TRACE(keeper ? "reverse-C keeper" : "no keeper");
+    Fip_list->CheckBox89->SetChecked(keeper);
+    for (forms::Control* control : KeeperControls()) control->SetVisible(!keeper);
+    for (forms::Control* control : BridgeControls()) control->Show();
+    forms::AsUser(*Fip_list->Button79).Click();
+    ExpectFrameShown(keeper);
+    EXPECT_EQ(Fip_list->PageControl1->ActivePage(), Fip_list->TabSheet6) << "the page stays";
+  }
+}
+
+TEST_F(RemoteOperationFrameTest, TheMembersGoIntoTheBridgeRowsUntickedOnTheCommunicationPage) {
+  for (size_t slot = 0; slot < 8; ++slot) {
+    talk2e->Members[slot].Name->SetText("pc" + std::to_string(slot + 1));
+    talk2e->Members[slot].Address->SetText(slot == 7 ? "" : "192.168.1." + std::to_string(21 + slot));
+  }
+  Fip_list->BridgeRowNames[7]->SetText("old");
+  Fip_list->BridgeRowAddresses[7]->SetText("203.0.113.9");
+  forms::AsUser(*Fip_list->Button75).Click();
+  ExpectFrameShown(false);
+  EXPECT_EQ(Fip_list->PageControl1->ActivePage(), Fip_list->TabSheet1);
+  for (size_t row = 0; row < 8; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Fip_list->BridgeRowNames[row]->Text(), "pc" + std::to_string(row + 1));
+    EXPECT_EQ(Fip_list->BridgeRowAddresses[row]->Text(), row == 7 ? "" : "192.168.1." + std::to_string(21 + row));
+    EXPECT_FALSE(Fip_list->BridgeRowEnables[row]->Checked());
+  }
+}
+
 TEST_F(InternetWindowListsTest, AMinimisedWindowComesBackWhenTheMainWindowAsks) {
   talk2e->CheckBox115->SetChecked(true);
   Fip_list->SetWindowState(forms::WindowState::Minimized);

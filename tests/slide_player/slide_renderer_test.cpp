@@ -324,7 +324,8 @@ TEST_F(SlideEngineRenderer, BackgroundsAreLoadedFromTheProgramFolderAndKeptForSa
     SCOPED_TRACE(text::ToUtf8(Sj(step.background)));
     DrawPage(u8"-p,stay," + step.background);
     EXPECT_EQ(Calls("StretchDraw").size(), step.drawn ? 1u : 0u);
-    EXPECT_EQ(talk2e->Label232->Caption(), Sj(step.label));
+    EXPECT_EQ(talk2e->Label152->Caption(), Sj(step.label));
+    EXPECT_EQ(talk2e->Label232->Caption(), Sj(u8"読み込み無し")) << "background 1 keeps the name the user chose";
     EXPECT_EQ(talk2e->Image3->Picture().Width(), step.keptWidth);
     EXPECT_EQ(talk2e->Image5->Picture().Width(), step.keptWidth);
   }
@@ -396,6 +397,28 @@ TEST_F(SlideEngineRendererVideo, TheHourglassShowsWhileAVideoOpens) {
   DrawPage(u8"-p,,,,,,,v.avi");
   forms::Override().OnChange = nullptr;
   EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{forms::cursor::HourGlass, false}, {forms::cursor::Default, true}}));
+}
+
+// The video panel holds the slide surface, so that the video's place on it
+// is its place on the slide.
+TEST_F(SlideEngineRendererVideo, APageVideoShowsInTheMainWindowsVideoPanelOverTheSlide) {
+  forms::Panel& panel = *talk2e->VideoPanel;
+  EXPECT_FALSE(panel.Visible()) << "the pages hold the window";
+  SetPage(u8"-p,,,,,,,v.avi,play,10,20,240,320");
+  ASSERT_TRUE(Slides().CheckBox11->Checked());
+  Slides().EnterSlideMode();
+  EXPECT_EQ(Player().Mode(), forms::MediaMode::Playing);
+  EXPECT_EQ(Player().Display(), &panel);
+  EXPECT_FALSE(talk2e->PageControl1->Visible());
+  EXPECT_TRUE(panel.Visible());
+  EXPECT_EQ(panel.Parent(), talk2e);
+  EXPECT_EQ(std::vector<int>({panel.Left(), panel.Top()}), std::vector<int>({0, 0}));
+  EXPECT_EQ(talk2e->Image2->Parent(), &panel);
+  EXPECT_TRUE(talk2e->Image2->Visible());
+  EXPECT_EQ(std::vector<int>({talk2e->Image2->Left(), talk2e->Image2->Top()}), std::vector<int>({0, 0}));
+  talk2e->ReturnToFramedScreen();
+  EXPECT_FALSE(panel.Visible());
+  EXPECT_TRUE(talk2e->PageControl1->Visible());
 }
 
 TEST_F(SlideEngineRendererVideo, StopMovesTheVideoOffScreenWhereALaterPlayStays) {
