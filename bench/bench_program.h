@@ -54,6 +54,9 @@ public:
   // The simulated LAN keeps every datagram; a long run empties it between
   // iterations, so that its growth is not timed.
   net::SimLan& Lan() { return lan_; }
+  evloop::ManualLoop& Loop() { return loop_; }
+  // Answers the dialogs the program asks, in order.
+  forms::ScriptedDialogs& Dialogs() { return dialogs_; }
   void Destroy() {
     app_.reset();
     ForgetAllWindows();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "external/dll_main.h"
 #include "external/softalk.h"
 #include "main_window/message_log.h"
@@ -80,8 +81,10 @@ void TF_DLL_main::Button38Click(forms::Component*) {
 // A refused file leaves the problem loaded before, its text and its name, whole.
 void TF_DLL_main::LoadLiveTalkPractice(const std::string& fileName) {
   text::Strings file;
-  if (!file.LoadFromFile(fileName, kMaxPracticeFileBytes)) {
-    talk2e->PostMessageLog(sj(u8"LiveTalk訂正練習の問題を読み込めませんでした。") + fileName);
+  const text::FileRead read = text::LoadLinesWithin(file, fileName, kMaxPracticeFileBytes);
+  if (!read) {
+    talk2e->PostMessageLog(
+        FileNotReadNotice(fileName, read, sj(u8"LiveTalk訂正練習の問題を読み込めませんでした。") + fileName));
     return;
   }
   if (file.Count() == 0 || (file[0] != sj(kHeader) && file[0] != sj(kHeader) + ",")) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/member_names_file.h"
 #include "external/dll_main.h"
 #include "external/outside_programs.h"
@@ -316,10 +317,11 @@ void TF_DLL_main::ReadMemberNamesFile(const std::string& fileName) {
   const auto present = std::find_if(candidates.begin(), candidates.end(), [](const std::string& candidate) {
     return text::FileExists(talk2e->ProgramFolder + candidate);
   });
-  if (present == candidates.end() ||
-      !Memo4->Lines().LoadFromFile(talk2e->ProgramFolder + *present, kMaxNamesFileBytes))
-    return;
-  if (Memo4->Lines().Count() == 0) return;
+  if (present == candidates.end()) return;
+  const std::string path = talk2e->ProgramFolder + *present;
+  const text::FileRead read = text::LoadLinesWithin(Memo4->Lines(), path, kMaxNamesFileBytes);
+  if (read.TooLarge()) talk2e->PostMessageLog(FileTooLargeNotice(path, read));
+  if (!read || Memo4->Lines().Count() == 0) return;
   const std::string& first = Memo4->Lines()[0];
   size_t start = 0;
   for (size_t slot = 0; slot < kMemberSlotCount && start <= first.size(); ++slot) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "external/renshu.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
@@ -81,9 +82,12 @@ void TF_renshu::ListBox1DblClick(forms::Component*) {
 void TF_renshu::Button7Click(forms::Component*) {
   if (!talk2e->OpenDialog1->Execute()) return;
   text::Strings lines;
-  if (!lines.LoadFromFile(talk2e->OpenDialog1->FileName, kLargestProblemFile)) {
-    talk2e->PostMessageLog(sj(u8"練習問題「") + BareName(talk2e->OpenDialog1->FileName) +
-                           sj(u8"」を読み込めませんでした（1Mバイトまでのテキストファイルです）。"));
+  const std::string& fileName = talk2e->OpenDialog1->FileName;
+  const text::FileRead read = text::LoadLinesWithin(lines, fileName, kLargestProblemFile);
+  if (!read) {
+    talk2e->PostMessageLog(FileNotReadNotice(
+        fileName, read,
+        sj(u8"練習問題「") + BareName(fileName) + sj(u8"」を読み込めませんでした（1Mバイトまでのテキストファイルです）。")));
     return;
   }
   LoadRollA(lines.Lines());

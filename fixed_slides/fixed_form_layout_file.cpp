@@ -1,13 +1,12 @@
 // The fixed-form layout file: the designer's 127 field texts, one a line.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
@@ -20,7 +19,7 @@ namespace {
 
 constexpr int kLayoutLineCount = 127;
 // 127 short lines take a few kilobytes; a file far beyond that is no layout.
-constexpr uintmax_t kMostLayoutFileBytes = 64u << 10;
+constexpr size_t kMostLayoutFileBytes = 64u << 10;
 // How much of a refused line its notice quotes.
 constexpr size_t kMostShownLineBytes = 40;
 
@@ -107,14 +106,13 @@ int FirstUnfitLine(const LayoutLines& layout, const text::Strings& lines) {
 // Reads the whole file, bounded; a file that cannot be read is reported.
 bool ReadLayoutFile(const std::string& fileName, text::Strings& lines) {
   std::string content;
-  if (text::ReadWholeFile(fileName, kMostLayoutFileBytes, content)) {
+  const text::FileRead read = text::ReadFileWithin(fileName, kMostLayoutFileBytes, content);
+  if (read) {
     lines.SetText(content);
     return true;
   }
-  std::error_code error;
-  const uintmax_t bytes = std::filesystem::file_size(text::ToSystemPath(fileName), error);
-  if (!error && bytes > kMostLayoutFileBytes)
-    talk2e->PostMessageLog(sj(u8"フォーマットファイルが大きすぎるので読み込みません（６４ＫＢまで）：") + fileName);
+  if (read.TooLarge())
+    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read, u8"フォーマットファイル"));
   else
     forms::App()->ShowException(sj(u8"ファイル ") + fileName + sj(u8" を開けません。"));
   return false;

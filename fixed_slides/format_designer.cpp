@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
@@ -68,10 +69,12 @@ std::string SystemColourName(gfx::Color colour) {
 // The bytes of a picture file that can be shown; nothing, with the reason,
 // for one that cannot.
 std::optional<std::string> PictureBytes(const std::string& path, const std::string& name) {
-  gfx::Bitmap picture;
   std::string bytes;
-  if (!gfx::LoadPictureFile(path, picture) || !text::ReadWholeFile(path, kMostBackgroundBytes, bytes)) {
-    talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。"));
+  const text::FileRead read = text::ReadFileWithin(path, kMostBackgroundBytes, bytes);
+  gfx::Bitmap picture;
+  if (!read || !gfx::LoadPictureFile(path, picture)) {
+    talk2e->PostMessageLog(FileNotReadNotice(
+        path, read, sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。")));
     return std::nullopt;
   }
   return bytes;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
@@ -72,8 +73,10 @@ void TFfkey_memo_9i::Button2Click(forms::Component*) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   if (!ChooseMemoFile(dialog)) return;
   text::Strings& lines = Memo1->Lines();
-  if (!lines.LoadFromFile(dialog.FileName, kMaxMemoFileBytes)) {
-    forms::App()->ShowException(sj(u8"ファイル ") + dialog.FileName + sj(u8" を開けません。"));
+  const text::FileRead read = text::LoadLinesWithin(lines, dialog.FileName, kMaxMemoFileBytes);
+  if (!read) {
+    forms::App()->ShowException(
+        FileNotReadNotice(dialog.FileName, read, sj(u8"ファイル ") + dialog.FileName + sj(u8" を開けません。")));
     return;
   }
   if (lines.Count() != kFileLines) {

@@ -1,10 +1,8 @@
 // Text files written by the windows: settings, logs and records at exit.
 #include "main_window/text_file.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
@@ -76,15 +74,9 @@ void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, 
 }
 
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice) {
-  std::error_code error;
-  const uintmax_t bytes = std::filesystem::file_size(text::ToSystemPath(fileName), error);
-  if (!error && bytes > kMaxPickedFileBytes) {
-    talk2e->PostMessageLog(sj(u8"ファイルが大きすぎるので読み込みません（６４ＭＢまで）：") + fileName);
-    return false;
-  }
-  if (lines.LoadFromFile(fileName, kMaxPickedFileBytes)) return true;
-  talk2e->PostMessageLog(unreadableNotice);
-  return false;
+  const text::FileRead read = text::LoadLinesWithin(lines, fileName, kMaxPickedFileBytes);
+  if (!read) talk2e->PostMessageLog(FileNotReadNotice(fileName, read, unreadableNotice));
+  return static_cast<bool>(read);
 }
 
 void PostLargeRollNotice(std::string_view lead, size_t bytes) {

@@ -1,12 +1,12 @@
 // Coordination log files: saves, loads, member names.
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/member_names_file.h"
 #include "base/notice_text.h"
 #include "partner/partner.h"
@@ -21,21 +21,12 @@ namespace {
 // A full table of 72 700 rows is some megabytes of text: far more is no log.
 constexpr size_t kMaxLogFileBytes = size_t{64} << 20;
 
-bool LargerThanALog(const std::string& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(text::ToSystemPath(path), error);
-  return !error && size > kMaxLogFileBytes;
-}
-
 // The file's text, or nothing after a message saying why it was not read.
 std::optional<std::string> ReadLogFile(const std::string& path) {
   std::string bytes;
-  if (LargerThanALog(path)) {
-    forms::App()->ShowException(sj(u8"ファイル ") + path + sj(u8" は大きすぎるため読み込めません（64MBまで）。"));
-    return std::nullopt;
-  }
-  if (!text::ReadWholeFile(path, kMaxLogFileBytes, bytes)) {
-    forms::App()->ShowException(sj(u8"ファイル ") + path + sj(u8" を開けません。"));
+  const text::FileRead read = text::ReadFileWithin(path, kMaxLogFileBytes, bytes);
+  if (!read) {
+    forms::App()->ShowException(FileNotReadNotice(path, read, sj(u8"ファイル ") + path + sj(u8" を開けません。")));
     return std::nullopt;
   }
   return text::Cp932OfMarkedText(bytes);

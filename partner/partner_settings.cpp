@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "base/settings_text.h"
 #include "partner/partner.h"
@@ -172,8 +173,9 @@ void TFpartner::KeepWindowOnDesktop() {
 
 bool TFpartner::ReadSettingsFile(const std::string& path) {
   std::string bytes;
-  if (!text::ReadWholeFile(path, kMaxSettingsFileBytes, bytes)) {
-    forms::ShowMessage(sj(u8"「") + BareName(path) + sj(u8"」ファイルを読み込めませんでした。"));
+  const text::FileRead read = text::ReadFileWithin(path, kMaxSettingsFileBytes, bytes);
+  if (!read) {
+    forms::ShowMessage(FileNotReadNotice(path, read, sj(u8"「") + BareName(path) + sj(u8"」ファイルを読み込めませんでした。")));
     return false;
   }
   Memo5_settei->Lines().SetText(text::Cp932OfMarkedText(bytes));

@@ -9,6 +9,7 @@
 #include "platform/text/strings.h"
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/renraku_9i.h"
+#include "web_and_logs/display_log_saving.h"
 #include "web_and_logs/log_viewer1.h"
 
 namespace {
@@ -32,6 +33,9 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   SnapshotLock.reset();
   F_DLL_main->CloseAllPluginWindows();
   if (DisplayOnlyEdition() && DisplayOnlyStartupMayBeReplaced()) SaveDisplayOnlyStartupFile();
+  // A save of the display log still in flight ends first: the trimmed lines
+  // it writes are discarded only after it.
+  FinishDisplayLogSave();
   if (!CheckBox39->Checked() || SaveDisplayLogAtExit()) {
     Display->DiscardTrimmedLines();
     ShownCaptions.Discard();

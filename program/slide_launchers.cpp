@@ -2,6 +2,7 @@
 // slides with their designer, and the slide editor.
 #include <cstddef>
 
+#include "base/file_read_notice.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
@@ -70,9 +71,13 @@ void Ttalk2e::Button44Click(forms::Component*) {
   F_slide_mae_9s->EnterSlideMode();
   editor.RenderCurrentPage();
   editor.Memo5->Lines().Clear();
-  if (editor.Memo5->Lines().LoadFromFile(ProgramFolder + sj(kEditorLayoutFile), kMaxEditorLayoutBytes)) {
+  const std::string layoutFile = ProgramFolder + sj(kEditorLayoutFile);
+  const text::FileRead read = text::LoadLinesWithin(editor.Memo5->Lines(), layoutFile, kMaxEditorLayoutBytes);
+  if (read) {
     editor.Label195->SetCaption(sj(kEditorLayoutFile));
     editor.ReadEditorLayout();
+  } else if (read.TooLarge()) {
+    PostMessageLog(FileTooLargeNotice(layoutFile, read));
   }
   SlideEditorOpened = true;
 }

@@ -1,9 +1,7 @@
 // Loading and saving ".sl1" rolls, and the window's creation values.
-#include <cstdint>
-#include <filesystem>
-#include <system_error>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/busy_cursor.h"
@@ -19,24 +17,14 @@ namespace {
 // line breaks; a larger file is refused before it is read.
 constexpr size_t kMaxRollFileBytes = 4u << 20;
 
-bool FileLargerThan(const std::string& fileName, uintmax_t bytes) {
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(text::ToSystemPath(fileName), error);
-  return !error && size > bytes;
-}
-
-// The whole file when it is no larger than limit bytes; tooLarge or the read
-// failure goes to the message log otherwise.
-bool ReadRollFileWithin(const std::string& fileName, size_t limit, const std::string& tooLarge, std::string& content) {
-  if (FileLargerThan(fileName, limit)) {
-    talk2e->PostMessageLog(tooLarge);
-    return false;
-  }
-  if (!text::ReadWholeFile(fileName, limit, content)) {
-    talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
-    return false;
-  }
-  return true;
+// The whole file when it is no larger than limit bytes; why it was not read
+// goes to the message log otherwise.
+bool ReadRollFileWithin(const std::string& fileName, size_t limit, const char8_t* what, std::string& content) {
+  const text::FileRead read = text::ReadFileWithin(fileName, limit, content);
+  if (!read)
+    talk2e->PostMessageLog(read.TooLarge() ? FileTooLargeNotice(fileName, read, what)
+                                           : sj(u8"前ロールを読み込めませんでした：") + fileName);
+  return static_cast<bool>(read);
 }
 
 // A roll file that the pre-roll window takes: one that begins with a page header.
@@ -54,7 +42,7 @@ bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& byt
 bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes) {
   const std::string tooLarge = sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + fileName;
   std::string content;
-  if (!ReadRollFileWithin(fileName, kMaxRollFileBytes, tooLarge, content)) return false;
+  if (!ReadRollFileWithin(fileName, kMaxRollFileBytes, u8"前ロール", content)) return false;
   lines.SetText(content);
   if (keptChars + lines.Chars() + static_cast<size_t>(lines.Count()) > SlideEngine::kRollCapacityChars) {
     talk2e->PostMessageLog(tooLarge);
@@ -67,7 +55,7 @@ bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Stri
 bool ReadFixedRollFile(const std::string& fileName, text::Strings& lines) {
   const std::string tooLarge = sj(u8"定型スライド前ロールが大きすぎるので読み込みません（８ＭＢまで）：") + fileName;
   std::string content;
-  if (!ReadRollFileWithin(fileName, kMaxFixedRollFileBytes, tooLarge, content)) return false;
+  if (!ReadRollFileWithin(fileName, kMaxFixedRollFileBytes, u8"定型スライド前ロール", content)) return false;
   lines.SetText(content);
   // A file without CR LF takes more bytes once saved again: the roll is
   // measured as it would be saved.

@@ -1,10 +1,9 @@
 // The setting lines shared by the slide defaults file and the caret format file.
 #include "slide_player/slide_setting_lines.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
+#include "base/file_read_notice.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
@@ -92,12 +91,9 @@ std::string SettingSeparatorLine() {
 
 std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines) {
   std::string content;
-  if (!text::ReadWholeFile(fileName, kMaxSlideTextBytes, content)) {
-    std::error_code error;
-    const uintmax_t bytes = std::filesystem::file_size(text::ToSystemPath(fileName), error);
-    talk2e->PostMessageLog(!error && bytes > kMaxSlideTextBytes
-                               ? sj(u8"ファイルが大きすぎるので読み込みません（４ＭＢまで）：") + fileName
-                               : sj(u8"ファイルを読み込めませんでした：") + fileName);
+  const text::FileRead read = text::ReadFileWithin(fileName, kMaxSlideTextBytes, content);
+  if (!read) {
+    talk2e->PostMessageLog(FileNotReadNotice(fileName, read, sj(u8"ファイルを読み込めませんでした：") + fileName));
     return std::nullopt;
   }
   lines.SetText(content);

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "main_window/markup_html.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -119,8 +120,9 @@ void Ttalk2e::Button51Click(forms::Component*) {
   OpenDialog1->Filter = sj(u8"JavaSprict(*.dpj)|*.dpj|全てのファイル(*.*)|*.*");
   if (!OpenDialog1->Execute()) return;
   const std::string& file = OpenDialog1->FileName;
-  if (!Memo4->Lines().LoadFromFile(file, kTemplateBytes)) {
-    PostMessageLog(sj(u8"スクリプトのひな形「") + file + sj(u8"」を読み込めませんでした。"));
+  const text::FileRead read = text::LoadLinesWithin(Memo4->Lines(), file, kTemplateBytes);
+  if (!read) {
+    PostMessageLog(FileNotReadNotice(file, read, sj(u8"スクリプトのひな形「") + file + sj(u8"」を読み込めませんでした。")));
     return;
   }
   Label271->SetCaption(BareName(file));

@@ -1,16 +1,23 @@
 // The display log: saving DisplayBuffer on command and at exit, the periodic
 // check that clears it (saving what it clears), the log size on the first
-// tab, and the save of the explanation page.
+// tab, and the save of the explanation page. "保存" and the clear save from
+// what the display holds when they begin, written off the loop; the exit
+// save runs in place, after the save in flight.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <vector>
 
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "platform/loop/worker.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "platform/text/work_file_view.h"
+#include "web_and_logs/display_log_saving.h"
 #include "web_and_logs/log_cipher.h"
 
 namespace {
@@ -28,6 +35,9 @@ constexpr const char8_t* kTextFilter = u8"テキスト(*.txt)|*.txt|全てのフ
 constexpr size_t kFillerSpan = 22;
 // A buffer that a scrambled save leaves shorter gets as many empty lines on top.
 constexpr int kLinesAfterScrambling = 20;
+// What RichEdit6 shows of a scrambled log afterwards: its first lines, to see
+// what was written (the file holds them all), few enough to show at once.
+constexpr size_t kScrambledLinesShown = 64u << 10;
 
 bool IsFillerLine(const std::string& line) {
   return line.empty() || line == sj(u8"文先頭　") || line == sj(u8"継続保存");
@@ -38,7 +48,126 @@ void RemoveFillerLines(std::vector<std::string>& lines, size_t span) {
   lines.erase(std::remove_if(lines.begin(), end, IsFillerLine), end);
 }
 
+// The record as a save takes it when it begins: the lines trimmed to disk and
+// those held. Without filler, the filler at the record's start is left out
+// of the held lines; Count is the record's lines once it is left out of the
+// lines on disk too.
+struct TakenRecord {
+  text::WorkFileView Trimmed;
+  std::vector<std::string> Held;
+  size_t Count = 0;
+};
+
+// Only the first lines on disk are read here: those among which filler may
+// stand. replaceHeld gets the held lines when filler left them.
+std::optional<TakenRecord> TakeRecordWithoutFiller(
+    const DisplayBuffer& display, const std::function<void(std::vector<std::string>)>& replaceHeld) {
+  TakenRecord record{text::WorkFileView(display.TrimmedLines()), display.Lines().Lines()};
+  std::optional<std::vector<std::string>> head = record.Trimmed.ReadLines(kFillerSpan);
+  if (!head) return std::nullopt;
+  const size_t spanOnDisk = head->size();
+  RemoveFillerLines(*head, kFillerSpan);
+  RemoveFillerLines(record.Held, kFillerSpan - spanOnDisk);
+  if (static_cast<int>(record.Held.size()) != display.LineCount()) replaceHeld(record.Held);
+  record.Count = static_cast<size_t>(record.Trimmed.LineCount()) - (spanOnDisk - head->size()) + record.Held.size();
+  return record;
+}
+
+// The lines on disk read back, the filler at their start left out, then the
+// held ones; nothing when those on disk cannot be read.
+std::optional<std::vector<std::string>> RecordLines(const TakenRecord& record) {
+  std::optional<std::vector<std::string>> lines = record.Trimmed.ReadLines();
+  if (!lines) return std::nullopt;
+  RemoveFillerLines(*lines, kFillerSpan);
+  lines->insert(lines->end(), record.Held.begin(), record.Held.end());
+  return lines;
+}
+
+// The scrambled log's lines, off the loop; nothing when the lines on disk
+// cannot be read or there is no memory for them. An empty key is the
+// cipher's fallback key.
+std::optional<text::Strings> ScrambledLog(const TakenRecord& record, const std::string& key) {
+  try {
+    const std::optional<std::vector<std::string>> lines = RecordLines(record);
+    if (!lines) return std::nullopt;
+    text::Strings log;
+    log.Assign(log_cipher::EncryptLogLines(*lines, key));
+    return log;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The first lines of the log that RichEdit6 shows.
+std::vector<std::string> ShownScrambledLines(const std::vector<std::string>& log) {
+  std::vector<std::string> shown;
+  size_t bytes = 0;
+  for (const std::string& line : log) {
+    bytes += line.size() + 2;
+    if (bytes > kScrambledLinesShown) break;
+    shown.push_back(line);
+  }
+  return shown;
+}
+
+// The progress panel over the window's top: the notice in red while the
+// lines are scrambled, then the start of the scrambled lines in blue; it
+// hides at the end.
+std::string ScrambleProgress(size_t count) {
+  return "/" + std::to_string(count) + sj(u8"　暗号化保存処理中");
+}
+
+void ShowScrambleBegun(Ttalk2e& main, size_t count) {
+  main.RichEdit6->Lines().Clear();
+  main.Panel2->SetBounds(1, 23, main.Width(), main.Height() / 2);
+  main.Panel2->SetVisible(true);
+  main.Label104->SetFontColor(gfx::kRed);
+  main.Label104->SetCaption("0" + ScrambleProgress(count));
+  main.RichEdit6->Lines().Add(sj(u8"暗号化保存処理中です。"));
+}
+
+void ShowScrambleEnded(Ttalk2e& main, std::vector<std::string> shown, size_t count) {
+  main.Label104->SetFontColor(gfx::kBlue);
+  main.RichEdit6->Lines().Assign(std::move(shown));
+  main.Label104->SetCaption(std::to_string(count) + ScrambleProgress(count));
+  main.Panel2->SetVisible(false);
+}
+
+// The saves off the loop, owned by the main window: one at a time, with what
+// follows the one in flight once its file is written.
+class DisplayLogSaving final : public forms::Component {
+public:
+  using Component::Component;
+  static constexpr const char* kName = "DisplayLogSaving";
+  evloop::Worker Worker;
+  std::function<void(bool saved)> Then;
+  // The log line count: the record's lines when the save in flight began.
+  int64_t LogLineCount = 0;
+};
+
+DisplayLogSaving* FoundSaving() {
+  return talk2e ? dynamic_cast<DisplayLogSaving*>(talk2e->FindComponent(DisplayLogSaving::kName)) : nullptr;
+}
+
+DisplayLogSaving& Saving() {
+  DisplayLogSaving* saving = FoundSaving();
+  return saving ? *saving : *talk2e->Make<DisplayLogSaving>(DisplayLogSaving::kName);
+}
+
+// The saving, unless a save is in flight: then a notice says the save named
+// is not made.
+DisplayLogSaving* IdleSaving(const std::string& fileName) {
+  DisplayLogSaving& saving = Saving();
+  if (!saving.Worker.Busy()) return &saving;
+  talk2e->PostMessageLog(sj(u8"表示の記録を保存している途中なので、この保存はしません：") + fileName);
+  return nullptr;
+}
+
 }  // namespace
+
+void FinishDisplayLogSave() {
+  if (DisplayLogSaving* saving = FoundSaving()) saving->Worker.Finish();
+}
 
 int Ttalk2e::DisplayTextBytes() const {
   const text::Strings& lines = RichEdit2->Lines();
@@ -66,8 +195,22 @@ bool Ttalk2e::WriteDisplayLog(const std::string& fileName) {
   return ReportedDisplayLogSave(Display->SaveRecord(fileName), fileName);
 }
 
+// Starts the save off the loop, Saving() idle; Button7 waits until it ends.
 bool Ttalk2e::WriteDisplayLogAsChosen(const std::string& fileName) {
-  return CheckBox34->Checked() ? WriteScrambledDisplayLog(fileName) : WriteDisplayLog(fileName);
+  Button7->SetEnabled(false);
+  if (CheckBox34->Checked()) return WriteScrambledDisplayLog(fileName);
+  DisplayLogSaving& saving = Saving();
+  saving.LogLineCount = DisplayRecordLineCount();
+  saving.Worker.Start([this, &saving, trimmed = text::WorkFileView(Display->TrimmedLines()),
+                       held = RichEdit2->Lines().Text(), fileName]() -> evloop::Worker::HandOver {
+    const bool saved = trimmed.SaveJoined(held, fileName);
+    return [this, &saving, saved, fileName] {
+      Button7->SetEnabled(true);
+      ReportedDisplayLogSave(saved, fileName);
+      saving.Then(saved);
+    };
+  });
+  return true;
 }
 
 int64_t Ttalk2e::DisplayRecordLineCount() const {
@@ -75,17 +218,9 @@ int64_t Ttalk2e::DisplayRecordLineCount() const {
 }
 
 std::optional<std::vector<std::string>> Ttalk2e::DisplayRecordWithoutFiller() {
-  const std::string& trimmedFile = Display->TrimmedLines().Path();
-  text::Strings trimmed;
-  if (!trimmedFile.empty() && !trimmed.LoadFromFile(trimmedFile, SIZE_MAX)) return std::nullopt;
-  std::vector<std::string> record = trimmed.Lines();
-  const size_t fillerSpanOnDisk = std::min(kFillerSpan, record.size());
-  RemoveFillerLines(record, kFillerSpan);
-  std::vector<std::string> held = RichEdit2->Lines().Lines();
-  RemoveFillerLines(held, kFillerSpan - fillerSpanOnDisk);
-  record.insert(record.end(), held.begin(), held.end());
-  if (static_cast<int>(held.size()) != Display->LineCount()) ReplaceDisplayLines(std::move(held));
-  return record;
+  const std::optional<TakenRecord> record =
+      TakeRecordWithoutFiller(*Display, [this](std::vector<std::string> held) { ReplaceDisplayLines(std::move(held)); });
+  return record ? RecordLines(*record) : std::nullopt;
 }
 
 // Lines leave or join at the top only: no caption was added, so nothing
@@ -101,24 +236,11 @@ void Ttalk2e::ReplaceDisplayLines(std::vector<std::string> lines) {
   MoveDisplayPositions(addedLines, Display->Length() - lengthBefore);
 }
 
-// The log is scrambled in one call without running the loop: no caption
-// arrives and no second save starts meanwhile. The panel goes through the
-// states a repaint would show: the notice in red while the check value is
-// taken, then the scrambled lines in blue.
+// In one call, for the exit save: nothing else runs meanwhile.
 void Ttalk2e::ScrambleDisplayLog(const std::vector<std::string>& lines) {
-  const std::string progress = "/" + std::to_string(lines.size()) + sj(u8"　暗号化保存処理中");
-  RichEdit6->Lines().Clear();
-  Panel2->SetBounds(1, 23, Width(), Height() / 2);
-  Panel2->SetVisible(true);
-  Label104->SetFontColor(gfx::kRed);
-  Label104->SetCaption("0" + progress);
-  RichEdit6->Lines().Add(sj(u8"暗号化保存処理中です。"));
-  RichEdit6->Lines().Clear();
-  Label104->SetFontColor(gfx::kBlue);
+  ShowScrambleBegun(*this, lines.size());
   // An empty key is the cipher's fallback key.
-  RichEdit6->Lines().Assign(log_cipher::EncryptLogLines(lines, Edit2->Text()));
-  Label104->SetCaption(std::to_string(lines.size()) + progress);
-  Panel2->SetVisible(false);
+  ShowScrambleEnded(*this, log_cipher::EncryptLogLines(lines, Edit2->Text()), lines.size());
 }
 
 bool Ttalk2e::ScrambleDisplayRecord() {
@@ -127,15 +249,37 @@ bool Ttalk2e::ScrambleDisplayRecord() {
   return record.has_value();
 }
 
+// The lines are scrambled and written off the loop; the empty lines put on
+// top at the end count as lines the save began with, not as lines that came.
 bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
-  if (!ScrambleDisplayRecord()) return ReportedDisplayLogSave(false, fileName);
-  if (!ReportedDisplayLogSave(RichEdit6->Lines().SaveToFile(fileName), fileName)) return false;
-  if (Display->LineCount() < kLinesAfterScrambling) {
-    std::vector<std::string> padded(kLinesAfterScrambling);
-    const std::vector<std::string>& held = RichEdit2->Lines().Lines();
-    padded.insert(padded.end(), held.begin(), held.end());
-    ReplaceDisplayLines(std::move(padded));
+  DisplayLogSaving& saving = Saving();
+  std::optional<TakenRecord> record =
+      TakeRecordWithoutFiller(*Display, [this](std::vector<std::string> held) { ReplaceDisplayLines(std::move(held)); });
+  if (!record) {
+    Button7->SetEnabled(true);
+    saving.Then(ReportedDisplayLogSave(false, fileName));
+    return false;
   }
+  saving.LogLineCount = DisplayRecordLineCount();
+  ShowScrambleBegun(*this, record->Count);
+  saving.Worker.Start([this, &saving, record = std::move(*record), key = Edit2->Text(),
+                       fileName]() -> evloop::Worker::HandOver {
+    const std::optional<text::Strings> log = ScrambledLog(record, key);
+    const bool saved = log && log->SaveToFile(fileName);
+    return [this, &saving, saved, fileName, count = record.Count,
+            shown = log ? ShownScrambledLines(log->Lines()) : std::vector<std::string>()] {
+      ShowScrambleEnded(*this, shown, count);
+      Button7->SetEnabled(true);
+      if (ReportedDisplayLogSave(saved, fileName) && Display->LineCount() < kLinesAfterScrambling) {
+        std::vector<std::string> padded(kLinesAfterScrambling);
+        const std::vector<std::string>& held = RichEdit2->Lines().Lines();
+        padded.insert(padded.end(), held.begin(), held.end());
+        ReplaceDisplayLines(std::move(padded));
+        saving.LogLineCount += kLinesAfterScrambling;
+      }
+      saving.Then(saved);
+    };
+  });
   return true;
 }
 
@@ -168,8 +312,13 @@ void Ttalk2e::Button7Click(forms::Component*) {
   SaveDialog1->Filter = sj(kTextFilter);
   SaveDialog1->FileName = DisplayLogStem() + ".txt";
   if (!SaveDialog1->Execute()) return;
-  const std::string& file = SaveDialog1->FileName;
-  Label5->SetCaption(WriteDisplayLogAsChosen(file) ? BareName(file) : sj(u8"保存失敗：") + BareName(file));
+  const std::string file = SaveDialog1->FileName;
+  DisplayLogSaving* saving = IdleSaving(file);
+  if (!saving) return;
+  saving->Then = [this, file](bool saved) {
+    Label5->SetCaption(saved ? BareName(file) : sj(u8"保存失敗：") + BareName(file));
+  };
+  WriteDisplayLogAsChosen(file);
 }
 
 std::optional<int> Ttalk2e::LogFieldNumber(const forms::Edit& edit, const char8_t* label) {
@@ -189,16 +338,27 @@ bool Ttalk2e::DisplayLogIsFull() {
 }
 
 // What a clear removes is saved whether or not automatic saving is on: a
-// clear that cannot save it clears nothing.
+// clear that cannot save it clears nothing. No check runs while its save
+// does; the lines that come meanwhile are not in the file, and the clear
+// keeps them with the ten newest.
 void Ttalk2e::ClearDisplayLog() {
-  if (!WriteDisplayLogAsChosen(UnusedDisplayLogName())) return;
-  const std::vector<std::string>& lines = RichEdit2->Lines().Lines();
-  const auto kept = std::min<ptrdiff_t>(kLinesKeptAfterClear, static_cast<ptrdiff_t>(lines.size()));
-  std::vector<std::string> fresh{sj(u8"継続保存")};
-  fresh.resize(1 + kBlankLinesAfterClear);
-  fresh.insert(fresh.end(), lines.end() - kept, lines.end());
-  LinesLeftByLastClear = fresh;
-  RestartDisplayWith(std::move(fresh));
+  const std::string file = UnusedDisplayLogName();
+  DisplayLogSaving* saving = IdleSaving(file);
+  if (!saving) return;
+  Timer5->SetEnabled(false);
+  saving->Then = [this, saving](bool saved) {
+    Timer5->SetEnabled(true);
+    if (!saved) return;
+    const std::vector<std::string>& lines = RichEdit2->Lines().Lines();
+    const int64_t newest = kLinesKeptAfterClear + DisplayRecordLineCount() - saving->LogLineCount;
+    const auto kept = static_cast<ptrdiff_t>(std::clamp<int64_t>(newest, 0, static_cast<int64_t>(lines.size())));
+    std::vector<std::string> fresh{sj(u8"継続保存")};
+    fresh.resize(1 + kBlankLinesAfterClear);
+    fresh.insert(fresh.end(), lines.end() - kept, lines.end());
+    LinesLeftByLastClear = fresh;
+    RestartDisplayWith(std::move(fresh));
+  };
+  WriteDisplayLogAsChosen(file);
 }
 
 bool Ttalk2e::NothingNewSinceLastClear() const { return RichEdit2->Lines().Lines() == LinesLeftByLastClear; }

@@ -1,14 +1,17 @@
 #include "platform/text/strings.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+
 #include <iterator>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/text/cp932.h"
+#include "platform/text/file_read.h"
 
 namespace text {
 
@@ -265,26 +268,66 @@ int Strings::IndexOf(std::string_view line) const {
   return -1;
 }
 
-bool ReadWholeFile(const std::string& fileName, size_t maxBytes, std::string& content) {
-  const std::string path = ToSystemPath(fileName);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  content.clear();
+namespace {
+
+// Reads from fd until its end or until more than maxBytes came; a read
+// error leaves it Unreadable. content changes only when the file was read.
+FileRead ReadOpenFile(int fd, size_t expected, size_t maxBytes, std::string& content) {
+  FileRead read{FileRead::Result::Unreadable, 0, maxBytes};
+  std::string bytes;
+  bytes.reserve(expected);
   char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    content.append(chunk, static_cast<size_t>(in.gcount()));
-    if (content.size() > maxBytes) return false;
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return read;
+    if (got == 0) break;
+    bytes.append(chunk, static_cast<size_t>(got));
+    if (bytes.size() > maxBytes) {
+      read.result = FileRead::Result::TooLarge;
+      read.size = bytes.size();
+      return read;
+    }
   }
-  return in.eof();
+  read.result = FileRead::Result::Read;
+  read.size = bytes.size();
+  content = std::move(bytes);
+  return read;
+}
+
+}  // namespace
+
+FileRead ReadFileWithin(const std::string& fileName, size_t maxBytes, std::string& content) {
+  FileRead read{FileRead::Result::Unreadable, 0, maxBytes};
+  // Opened without waiting, so that a pipe cannot block the open itself.
+  const int fd = open(ToSystemPath(fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return read;
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+      read.result = FileRead::Result::TooLarge;
+      read.size = static_cast<uint64_t>(info.st_size);
+    } else {
+      read = ReadOpenFile(fd, static_cast<size_t>(info.st_size), maxBytes, content);
+    }
+  }
+  close(fd);
+  return read;
+}
+
+FileRead LoadLinesWithin(Strings& lines, const std::string& fileName, size_t maxBytes) {
+  std::string content;
+  const FileRead read = ReadFileWithin(fileName, maxBytes, content);
+  if (read) lines.SetText(content);
+  return read;
+}
+
+bool ReadWholeFile(const std::string& fileName, size_t maxBytes, std::string& content) {
+  return static_cast<bool>(ReadFileWithin(fileName, maxBytes, content));
 }
 
 bool Strings::LoadFromFile(const std::string& fileName, size_t maxBytes) {
-  std::string content;
-  if (!ReadWholeFile(fileName, maxBytes, content)) return false;
-  SetText(content);
-  return true;
+  return static_cast<bool>(LoadLinesWithin(*this, fileName, maxBytes));
 }
 
 bool Strings::SaveToFile(const std::string& fileName) const { return WriteWholeFile(fileName, Text()); }

@@ -13,6 +13,7 @@
 
 #include "platform/text/cp932.h"
 #include "platform/text/file_write.h"
+#include "platform/text/work_file_view.h"
 
 namespace text {
 
@@ -66,7 +67,64 @@ bool CopyBytes(int from, int64_t bytes, int to) {
   return true;
 }
 
+// Replaces fileName by the first bytes of from (none without it) and held.
+bool SaveBytesJoined(int from, int64_t bytes, std::string_view held, const std::string& fileName) {
+  return ReplaceFileWith(fileName, [&](int out) {
+    return (from < 0 || CopyBytes(from, bytes, out)) && WriteAllBytes(out, held);
+  });
+}
+
 }  // namespace
+
+struct WorkFileView::Descriptor {
+  explicit Descriptor(int fd) : fd(fd) {}
+  ~Descriptor() { close(fd); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  const int fd;
+};
+
+// The file's own descriptor stays with the work file: the view opens the
+// file anew, and reads only the bytes it held when taken.
+WorkFileView::WorkFileView(const WorkFile& file) : lines_(file.LineCount()) {
+  if (file.Path().empty()) return;
+  const int fd = open(ToSystemPath(file.Path()).c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || fstat(fd, &info) != 0) {
+    if (fd >= 0) close(fd);
+    unreadable_ = true;
+    return;
+  }
+  file_ = std::make_shared<const Descriptor>(fd);
+  bytes_ = info.st_size;
+}
+
+bool WorkFileView::SaveJoined(std::string_view held, const std::string& fileName) const {
+  return !unreadable_ && SaveBytesJoined(file_ ? file_->fd : -1, bytes_, held, fileName);
+}
+
+std::optional<std::vector<std::string>> WorkFileView::ReadLines(size_t maxLines) const {
+  if (unreadable_) return std::nullopt;
+  if (!file_) return std::vector<std::string>{};
+  const auto total = static_cast<size_t>(bytes_);
+  std::string bytes;
+  if (maxLines == SIZE_MAX) bytes.reserve(total);
+  std::string chunk(size_t{1} << 16, '\0');
+  // Every line of the file is ended by CR LF.
+  for (size_t lineEnds = 0; bytes.size() < total && lineEnds < maxLines;) {
+    const ssize_t got = pread(file_->fd, chunk.data(), std::min(chunk.size(), total - bytes.size()),
+                              static_cast<off_t>(bytes.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return std::nullopt;
+    lineEnds += static_cast<size_t>(std::count(chunk.begin(), chunk.begin() + got, '\n'));
+    bytes.append(chunk, 0, static_cast<size_t>(got));
+  }
+  Strings lines;
+  lines.SetText(bytes);
+  std::vector<std::string> first = lines.Lines();
+  if (first.size() > maxLines) first.resize(maxLines);
+  return first;
+}
 
 WorkFile::WorkFile(std::string name) : name_(std::move(name)) {}
 
@@ -137,9 +195,7 @@ bool WorkFile::KeepWithin(Strings& lines, int maxLines) {
 }
 
 bool WorkFile::SaveJoined(const Strings& held, const std::string& fileName) const {
-  return ReplaceFileWith(fileName, [&](int out) {
-    return (fd_ < 0 || CopyBytes(fd_, bytes_, out)) && WriteAllBytes(out, held.Text());
-  });
+  return SaveBytesJoined(fd_, bytes_, held.Text(), fileName);
 }
 
 void WorkFile::Discard() {

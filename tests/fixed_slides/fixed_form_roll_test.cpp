@@ -340,7 +340,15 @@ TEST_F(FixedFormRollTest, ARollFileAboveTheLimitIsRefusedAndTheOpenRollStays) {
     EXPECT_EQ(Roll(), NumberedRoll(2)) << c.name;
     EXPECT_EQ(Window().Label1->Caption(), "roll.sl1") << c.name;
   }
-  EXPECT_EQ(LogCount(u8"定型スライド前ロールが大きすぎるので読み込みません（８ＭＢまで）："), 2);
+  // The larger file is refused by its size before it is read.
+  const auto digits = [](size_t n) {
+    const std::string s = std::to_string(n);
+    return std::u8string(s.begin(), s.end());
+  };
+  EXPECT_EQ(LogCount(u8"定型スライド前ロールが大きすぎるので読み込みません（" + digits(kMaxFixedRollFileBytes + 1) +
+                     u8"バイト、" + digits(kMaxFixedRollFileBytes) + u8"バイトまで）："),
+            1);
+  EXPECT_EQ(LogCount(u8"定型スライド前ロールが大きすぎるので読み込みません（８ＭＢまで）："), 1);
 }
 
 // What is typed into a frame goes to the page in the page buffer; while there

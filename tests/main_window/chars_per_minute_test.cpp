@@ -8,6 +8,7 @@
 #include "input/sub_input_9i.h"
 #include "main_window/talk2e.h"
 #include "tests/main_window/display_test_support.h"
+#include "web_and_logs/display_log_saving.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ TEST_F(CharsPerMinuteTest, LinesTakenOffTheDisplayStillCount) {
   loop.Advance(kMinute / 4);
   ReceiveChars(40);
   loop.Advance(kMinute / 2);
+  FinishDisplayLogSave();
   ASSERT_EQ(talk2e->Display->Lines()[0], Sj(u8"継続保存"));
   ReceiveChars(60);
   loop.Advance(kMinute / 4);

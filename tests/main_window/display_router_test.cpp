@@ -12,6 +12,7 @@
 #include "preroll/temp_mae_9i.h"
 #include "tests/main_window/display_test_support.h"
 #include "tests/support/heap_in_use.h"
+#include "web_and_logs/display_log_saving.h"
 
 namespace {
 
@@ -303,6 +304,7 @@ TEST_F(CapacityTest, AfterAPeriodicClearTheExitLogHoldsNoLineTheClearSaved) {
   for (int i = 0; i < 700; ++i) Receive(kMember1, "old" + std::to_string(i) + filler);
   ASSERT_NE(LogUtf8().find("古い行から"), std::string::npos);
   loop.Advance(60000);
+  FinishDisplayLogSave();
   ASSERT_EQ(talk2e->Display->Lines()[0], Sj(u8"継続保存"));
   Receive(kMember1, u8"new");
   talk2e->Close();

@@ -236,13 +236,14 @@ TEST_F(PartnerProgramFilesTest, ALoadThatReadsNoFileKeepsTheLogView) {
   struct Case {
     const char* label;
     std::string answer;
-    std::u8string message;  // empty: none
+    std::u8string lead, message;  // empty: none
   };
   const Case cases[] = {
-      {"cancelled", "cancel", u8""},
-      {"missing", "ok:" + InFolder(u8"missing.pt4"), u8" を開けません。"},
-      {"a folder", "ok:" + InFolder(u8"folder.pt4"), u8" を開けません。"},
-      {"above 64 MB", "ok:" + InFolder(u8"big.pt4"), u8" は大きすぎるため読み込めません（64MBまで）。"},
+      {"cancelled", "cancel", u8"", u8""},
+      {"missing", "ok:" + InFolder(u8"missing.pt4"), u8"ファイル ", u8" を開けません。"},
+      {"a folder", "ok:" + InFolder(u8"folder.pt4"), u8"ファイル ", u8" を開けません。"},
+      {"above 64 MB", "ok:" + InFolder(u8"big.pt4"),
+       u8"ファイルが大きすぎるので読み込みません（67108865バイト、67108864バイトまで）：", u8""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -255,12 +256,12 @@ TEST_F(PartnerProgramFilesTest, ALoadThatReadsNoFileKeepsTheLogView) {
     EXPECT_EQ(LinesOf(*Window().RichEdit9), log);
     EXPECT_EQ(Window().ListBox1->Items().Count(), 1);
     EXPECT_EQ(Utf8(Window().OpenDialog1->FileName),
-              c.message.empty() ? Utf8(InFolder(u8"時刻付き連係ログ.pt4")) : Utf8(c.answer.substr(3)));
-    if (c.message.empty()) {
+              c.lead.empty() ? Utf8(InFolder(u8"時刻付き連係ログ.pt4")) : Utf8(c.answer.substr(3)));
+    if (c.lead.empty()) {
       EXPECT_EQ(dialogs.Records.size(), 1u);
     } else {
       ASSERT_EQ(dialogs.Records.size(), 2u);
-      EXPECT_EQ(Utf8(dialogs.Records[1].Text), Utf8(Sj(u8"ファイル ") + c.answer.substr(3)) + U8(c.message));
+      EXPECT_EQ(Utf8(dialogs.Records[1].Text), U8(c.lead) + Utf8(c.answer.substr(3)) + U8(c.message));
     }
   }
   EXPECT_TRUE(Sent.empty());

@@ -237,7 +237,7 @@ TEST_F(BaseTextTest, ACancelledOrRefusedLoadChangesNothingAndALargeTextIsAdvised
   } cases[] = {
       {"cancelled", "cancel", u8""},
       {"missing", "ok:" + FolderSj() + "missing.txt", u8"ファイルを読み込めませんでした："},
-      {"too large", "ok:" + FolderSj() + "large.txt", u8"ファイルが大きすぎるので読み込みません（４ＭＢまで）："},
+      {"too large", "ok:" + FolderSj() + "large.txt", u8"ファイルが大きすぎるので読み込みません（4194305バイト、4194304バイトまで）："},
   };
   for (const bool appending : {false, true}) {
     e.CheckBox1->SetChecked(appending);

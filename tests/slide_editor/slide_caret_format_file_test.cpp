@@ -308,7 +308,7 @@ TEST_F(SlideEditorCaretFormatFileTest, NoFileChangesNothing) {
   } cases[] = {
       {"missing", "ok:" + FolderSj() + "missing.sh1", &TF_slide_editer::Button30Click, u8"ファイルを読み込めませんでした："},
       {"too large", "ok:" + FolderSj() + "large.sh1", &TF_slide_editer::Button30Click,
-       u8"ファイルが大きすぎるので読み込みません（４ＭＢまで）："},
+       u8"ファイルが大きすぎるので読み込みません（4194305バイト、4194304バイトまで）："},
       {"load cancelled", "cancel", &TF_slide_editer::Button30Click, u8""},
       {"save cancelled", "cancel", &TF_slide_editer::Button31Click, u8""},
       {"save into no folder", "ok:" + FolderSj() + "none/x.sh1", &TF_slide_editer::Button31Click,

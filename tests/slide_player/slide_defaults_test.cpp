@@ -180,7 +180,7 @@ TEST_F(SlideEngineDefaultsTest, FileThatCannotBeReadChangesNothing) {
     std::u8string file, notice;
   } cases[] = {
       {u8"missing.txt", u8"ファイルを読み込めませんでした："},
-      {u8"large.txt", u8"ファイルが大きすぎるので読み込みません（４ＭＢまで）："},
+      {u8"large.txt", u8"ファイルが大きすぎるので読み込みません（4194305バイト、4194304バイトまで）："},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U(c.file));

@@ -125,7 +125,7 @@ TEST_F(SlideEngineRollFiles, AFileThatCannotBeUsedKeepsRollPageAndContents) {
       {"ok:" + FolderSj() + "empty.sl1", u8"前ロールの１行目がページ指示（「-」で始まる行）ではないので読み込みません："},
       {"ok:" + FolderSj() + "headless.sl1", u8"前ロールの１行目がページ指示（「-」で始まる行）ではないので読み込みません："},
       {"ok:" + FolderSj() + "long.sl1", u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）："},
-      {"ok:" + FolderSj() + "huge.sl1", u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）："},
+      {"ok:" + FolderSj() + "huge.sl1", u8"前ロールが大きすぎるので読み込みません（5242884バイト、4194304バイトまで）："},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);

@@ -1,5 +1,6 @@
 #pragma once
-// The display logs a test finds in the program folder.
+// The display logs a test finds in the program folder, and the periodic
+// checks that write them.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/loop/event_loop.h"
+#include "web_and_logs/display_log_saving.h"
+
 namespace hanaso_test {
+
+// Runs the checks due within ms; each save they start is taken to its end.
+inline void AdvanceThroughSaves(evloop::ManualLoop& loop, evloop::Millis ms) {
+  loop.Advance(ms);
+  FinishDisplayLogSave();
+}
 
 // The ".txt" files of folder, by name.
 inline std::vector<std::string> DisplayLogsIn(const std::filesystem::path& folder) {

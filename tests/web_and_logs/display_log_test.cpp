@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/display_buffer.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 #include "tests/support/app_fixture.h"
 #include "tests/web_and_logs/display_log_files.h"
+#include "web_and_logs/display_log_saving.h"
+#include "web_and_logs/log_cipher.h"
 
 namespace {
 
@@ -56,7 +62,7 @@ TEST_F(DisplayLogTest, LineAndSizeLimitsDecideTheClear) {
   size_t clears = 0;
   for (const Case& c : cases) {
     Fill(Sized(c.lines, c.bytes));
-    loop.Advance(kMinute);
+    hanaso_test::AdvanceThroughSaves(loop, kMinute);
     EXPECT_EQ(Cleared(), c.cleared) << c.lines << " lines, " << c.bytes << " bytes";
     clears += c.cleared;
   }
@@ -67,7 +73,7 @@ TEST_F(DisplayLogTest, ClearSavesAndKeepsTheTenNewestAtRest) {
   talk2e->CheckBox79->SetChecked(true);
   talk2e->CheckBox39->SetChecked(true);
   Fill(Numbered(1000));
-  loop.Advance(kMinute);
+  hanaso_test::AdvanceThroughSaves(loop, kMinute);
 
   std::vector<std::string> expected{Sj(u8"継続保存")};
   expected.resize(21);
@@ -97,12 +103,12 @@ TEST_F(DisplayLogTest, ACheckAfterAClearWithNothingNewWritesNoSecondLog) {
     talk2e->Edit91->SetText(c.lineLimit);
     talk2e->Edit4->SetText(c.kilobytes);
     Fill(c.lines);
-    loop.Advance(kMinute);
+    hanaso_test::AdvanceThroughSaves(loop, kMinute);
     EXPECT_EQ(Logs().size(), ++logs);
-    loop.Advance(3 * kMinute);
+    hanaso_test::AdvanceThroughSaves(loop, 3 * kMinute);
     EXPECT_EQ(Logs().size(), logs);
     talk2e->RichEdit2->Lines().Add(std::string(120, 'y'));
-    loop.Advance(kMinute);
+    hanaso_test::AdvanceThroughSaves(loop, kMinute);
     EXPECT_EQ(Logs().size(), ++logs);
     EXPECT_TRUE(Cleared());
   }
@@ -131,7 +137,7 @@ TEST_F(DisplayLogTest, WithoutAutomaticSavingAClearStillSavesWhatItRemoves) {
   talk2e->CheckBox79->SetChecked(true);
   Fill(Numbered(5));
   talk2e->Edit91->SetText("5");
-  loop.Advance(kMinute);
+  hanaso_test::AdvanceThroughSaves(loop, kMinute);
   EXPECT_EQ(Buffer().size(), 26u);
   EXPECT_EQ(Buffer().back(), "line4");
   ASSERT_EQ(Logs().size(), 1u);
@@ -144,11 +150,11 @@ TEST_F(DisplayLogTest, WhileNoteTakingTheClearWaits) {
   talk2e->CheckBox79->SetChecked(true);
   talk2e->CheckBox81->SetChecked(true);
   Fill(Numbered(1000));
-  loop.Advance(3 * kMinute);
+  hanaso_test::AdvanceThroughSaves(loop, 3 * kMinute);
   EXPECT_EQ(Buffer(), Numbered(1000));
   EXPECT_TRUE(Logs().empty());
   talk2e->CheckBox81->SetChecked(false);
-  loop.Advance(kMinute);
+  hanaso_test::AdvanceThroughSaves(loop, kMinute);
   EXPECT_TRUE(Cleared());
   EXPECT_EQ(Logs().size(), 1u);
 }
@@ -158,7 +164,7 @@ TEST_F(DisplayLogTest, AFailedSaveClearsNothing) {
   talk2e->CheckBox39->SetChecked(true);
   talk2e->ProgramFolder = FolderSj() + "missing/";
   Fill(Numbered(1000));
-  loop.Advance(kMinute);
+  hanaso_test::AdvanceThroughSaves(loop, kMinute);
   EXPECT_EQ(Buffer(), Numbered(1000));
   EXPECT_TRUE(LogContains(u8"表示の記録を保存できませんでした"));
   EXPECT_TRUE(LogContains(u8"元のファイルは変更していません。"));
@@ -166,7 +172,7 @@ TEST_F(DisplayLogTest, AFailedSaveClearsNothing) {
 
 TEST_F(DisplayLogTest, PeriodicCheckOnlyWhileTicked) {
   Fill(Numbered(1000));
-  loop.Advance(kMinute);
+  hanaso_test::AdvanceThroughSaves(loop, kMinute);
   EXPECT_FALSE(Cleared());
 }
 
@@ -192,11 +198,11 @@ TEST_F(DisplayLogTest, ZeroMinutesStopsTheCheck) {
   talk2e->Edit92->SetText("0");
   EXPECT_EQ(talk2e->Timer5->Interval(), 0);
   Fill(Numbered(1000));
-  loop.Advance(30 * kMinute);
+  hanaso_test::AdvanceThroughSaves(loop, 30 * kMinute);
   EXPECT_FALSE(Cleared());
   talk2e->Edit92->SetText("");
   EXPECT_EQ(talk2e->Edit92->Text(), "10");
-  loop.Advance(10 * kMinute);
+  hanaso_test::AdvanceThroughSaves(loop, 10 * kMinute);
   EXPECT_TRUE(Cleared());
 }
 
@@ -206,7 +212,7 @@ TEST_F(DisplayLogTest, TextThatIsNoNumberClearsNothing) {
   EXPECT_TRUE(LogContains(u8"「abc」は数字ではありません"));
   EXPECT_EQ(talk2e->Edit91->Text(), "abc");
   Fill(Numbered(1000));
-  loop.Advance(kMinute);
+  hanaso_test::AdvanceThroughSaves(loop, kMinute);
   EXPECT_FALSE(Cleared());
 
   talk2e->Edit92->SetText("x");
@@ -251,6 +257,7 @@ TEST_F(DisplayLogTest, SaveButtonWritesTheChosenFile) {
   Fill({"a", Sj(u8"字幕")});
   dialogs.Answers = {"cancel"};
   talk2e->Button7->Click();
+  FinishDisplayLogSave();
   EXPECT_EQ(talk2e->Label5->Caption(), Sj(u8"保存なし"));
   EXPECT_EQ(talk2e->SaveDialog1->DefaultExt, "txt");
   EXPECT_EQ(talk2e->SaveDialog1->FileName.rfind(FolderSj(), 0), 0u);
@@ -258,6 +265,7 @@ TEST_F(DisplayLogTest, SaveButtonWritesTheChosenFile) {
 
   dialogs.Answers = {"ok:" + FolderSj() + "mine.txt"};
   talk2e->Button7->Click();
+  FinishDisplayLogSave();
   EXPECT_EQ(talk2e->Label5->Caption(), "mine.txt");
   EXPECT_EQ(Read("mine.txt"), "a\r\n" + Sj(u8"字幕") + "\r\n");
 }
@@ -267,8 +275,88 @@ TEST_F(DisplayLogTest, SaveButtonLabelTellsASaveThatFailed) {
   Fill({"a", Sj(u8"字幕")});
   dialogs.Answers = {"ok:" + FolderSj() + "missing/mine.txt"};
   talk2e->Button7->Click();
+  FinishDisplayLogSave();
   EXPECT_EQ(talk2e->Label5->Caption(), Sj(u8"保存失敗：mine.txt"));
   EXPECT_EQ(LogCount(u8"表示の記録を保存できませんでした："), 1);
+}
+
+// The lines of a log as written, scrambled ones read back with the key.
+std::optional<std::vector<std::string>> LoggedLines(const std::string& fileName, bool scrambled) {
+  text::Strings file;
+  if (!file.LoadFromFile(fileName)) return std::nullopt;
+  if (!scrambled) return file.Lines();
+  return log_cipher::DecryptLogLines(file.Lines(), Sj(u8"灯台"), log_cipher::Generation::Lv3);
+}
+
+// "保存" writes off the loop from the lines it found: the button waits until
+// the file is written, and a caption that comes meanwhile is shown but is not
+// in the file.
+TEST_F(DisplayLogTest, TheSaveButtonWaitsWhileItsSaveRuns) {
+  for (const bool scrambled : {false, true}) {
+    SCOPED_TRACE(scrambled ? "scrambled" : "plain");
+    talk2e->CheckBox34->SetChecked(scrambled);
+    talk2e->Label5->SetCaption(Sj(u8"保存なし"));
+    Fill(Numbered(30));
+    dialogs.Answers = {"ok:" + FolderSj() + "mine.txt"};
+    talk2e->Button7->Click();
+    EXPECT_FALSE(talk2e->Button7->Enabled());
+    EXPECT_EQ(talk2e->Label5->Caption(), Sj(u8"保存なし"));
+    talk2e->Display->AddLine("later");
+
+    FinishDisplayLogSave();
+    EXPECT_TRUE(talk2e->Button7->Enabled());
+    EXPECT_EQ(talk2e->Label5->Caption(), "mine.txt");
+    EXPECT_EQ(LoggedLines(FolderSj() + "mine.txt", scrambled), Numbered(30));
+    EXPECT_EQ(Buffer().back(), "later");
+  }
+}
+
+// No check runs while a clear's save does; the lines that came meanwhile are
+// not in the file, and the clear keeps them with the ten newest.
+TEST_F(DisplayLogTest, AClearKeepsTheLinesThatCameWhileItsSaveRan) {
+  talk2e->CheckBox79->SetChecked(true);
+  talk2e->CheckBox39->SetChecked(true);
+  for (const bool scrambled : {false, true}) {
+    SCOPED_TRACE(scrambled ? "scrambled" : "plain");
+    talk2e->CheckBox34->SetChecked(scrambled);
+    for (const std::string& log : Logs()) std::filesystem::remove(FolderPath() / log);
+    Fill(Numbered(1000));
+    talk2e->Timer5Timer(talk2e->Timer5);
+    EXPECT_FALSE(talk2e->Timer5->Enabled());
+    for (const char* line : {"new0", "new1", "new2"}) talk2e->Display->AddLine(line);
+
+    FinishDisplayLogSave();
+    EXPECT_TRUE(talk2e->Timer5->Enabled());
+    std::vector<std::string> expected{Sj(u8"継続保存")};
+    expected.resize(21);
+    for (int i = 990; i < 1000; ++i) expected.push_back("line" + std::to_string(i));
+    for (const char* line : {"new0", "new1", "new2"}) expected.push_back(line);
+    EXPECT_EQ(Buffer(), expected);
+    ASSERT_EQ(Logs().size(), 1u);
+    EXPECT_EQ(LoggedLines(FolderSj() + Logs()[0], scrambled), Numbered(1000));
+  }
+}
+
+// The save in flight holds the lines trimmed to disk though the display is
+// emptied meanwhile, which lets them go.
+TEST_F(DisplayLogTest, ASaveInFlightKeepsTheTrimmedLinesThoughTheDisplayIsEmptied) {
+  Fill(Numbered(30));
+  DisplayBuffer& display = *talk2e->Display;
+  std::vector<std::string> shown = Numbered(30);
+  for (int i = 0; i < 800; ++i) {
+    shown.push_back(std::to_string(i) + std::string(990, 'x'));
+    display.MakeRoom(SizeWithCrLf(shown.back()) + 2);
+    display.AddLine(shown.back());
+  }
+  ASSERT_GT(display.TrimmedLines().LineCount(), 100);
+  const std::string workFile = display.TrimmedLines().Path();
+  dialogs.Answers = {"ok:" + FolderSj() + "mine.txt"};
+  talk2e->Button7->Click();
+  talk2e->RestartDisplayWith({});
+
+  FinishDisplayLogSave();
+  EXPECT_EQ(Read("mine.txt"), Joined(shown));
+  EXPECT_FALSE(std::filesystem::exists(text::ToUtf8(workFile)));
 }
 
 TEST_F(DisplayLogTest, TabShowsTheSizeTakenWhenTicked) {

@@ -467,7 +467,7 @@ TEST_F(LogViewerTest, FileTooLargeForAnyLogIsRefusedWithANotice) {
   dialogs.Answers = {"ok:" + PathSj("huge.txt")};
   viewer.Button1->Click();
   EXPECT_EQ(viewer.RichEdit1->Lines().Lines(), std::vector<std::string>{"kept"});
-  EXPECT_TRUE(LogContains(u8"ファイルが大きすぎるので読み込みません（６４ＭＢまで）："));
+  EXPECT_TRUE(LogContains(u8"ファイルが大きすぎるので読み込みません（67108866バイト、67108864バイトまで）："));
 }
 
 TEST_F(LogViewerTest, EncryptionThatCannotBeWrittenOrIsCancelledEndsUnprocessed) {

@@ -15,6 +15,7 @@
 #include "tests/main_window/display_test_support.h"
 #include "tests/support/app_fixture.h"
 #include "tests/web_and_logs/display_log_files.h"
+#include "web_and_logs/display_log_saving.h"
 #include "web_and_logs/log_cipher.h"
 #include "web_and_logs/log_viewer1.h"
 #include "web_and_logs/log_viewer2.h"
@@ -67,12 +68,13 @@ protected:
   void SaveWithButton(const std::string& name) {
     dialogs.Answers = {"ok:" + FolderSj() + name};
     talk2e->Button7->Click();
+    FinishDisplayLogSave();
   }
   void ClearPeriodically() {
     talk2e->CheckBox79->SetChecked(true);
     talk2e->CheckBox39->SetChecked(true);
     talk2e->Edit91->SetText(std::to_string(talk2e->Display->LineCount()));
-    loop.Advance(kMinute);
+    hanaso_test::AdvanceThroughSaves(loop, kMinute);
   }
 };
 
@@ -231,8 +233,8 @@ TEST_F(ScrambledDisplayLogTest, AnEmptyKeyIsTheFallbackKey) {
   EXPECT_EQ(ReadBack("empty.txt", ""), captions);
 }
 
-// The scrambling runs to its end in one call: no line arrives meanwhile, and
-// the clear keeps the ten newest lines as without scrambling.
+// With no line coming while its save runs, the clear keeps the ten newest
+// lines as without scrambling.
 TEST_F(ScrambledDisplayLogTest, AScrambledSplitSaveKeepsTheTenNewestLines) {
   Fill(Numbered(1000));
   ClearPeriodically();
@@ -317,6 +319,7 @@ protected:
     ASSERT_EQ(Lines().front(), Sj(u8"文先頭　"));
     dialogs.Answers = {"ok:" + FolderSj() + "mine.txt"};
     talk2e->Button7->Click();
+    FinishDisplayLogSave();
     ASSERT_EQ(Lines().front(), "");  // "文先頭　" gone, 8 bytes fewer in front
   }
   std::vector<std::string> LastLines(size_t count) const { return {Lines().end() - count, Lines().end()}; }

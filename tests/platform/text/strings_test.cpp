@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/text/cp932.h"
+#include "platform/text/file_read.h"
 
 namespace text {
 namespace {
@@ -197,21 +198,52 @@ TEST_F(StringsFileTest, LoadKeepsTheBytesAsTheyAre) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(StringsFileTest, RefusedLoadKeepsTheList) {
+// A refusal says why: too large (with the size found) or unreadable.
+TEST_F(StringsFileTest, RefusedLoadKeepsTheListAndSaysWhy) {
   WriteRaw(dir / "ten.txt", "0123456789");
   const std::string ten = FromUtf8((dir / "ten.txt").string());
-  const Lines before = list.Lines();
-  EXPECT_FALSE(list.LoadFromFile(ten, 9));
-  EXPECT_FALSE(list.LoadFromFile(Cp932Name(u8"無い.txt")));
-  EXPECT_FALSE(list.LoadFromFile(FromUtf8(dir.string())));
   // A pipe without a writer would block the open for good.
   ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
-  EXPECT_FALSE(list.LoadFromFile(FromUtf8((dir / "pipe").string())));
+  using Result = FileRead::Result;
+  struct Case {
+    const char* what;
+    std::string fileName;
+    size_t limit;
+    Result result;
+    uint64_t size;
+  } const cases[] = {
+      {"one byte over", ten, 9, Result::TooLarge, 10},
+      {"missing", Cp932Name(u8"無い.txt"), 100, Result::Unreadable, 0},
+      {"a folder", FromUtf8(dir.string()), 100, Result::Unreadable, 0},
+      {"a pipe", FromUtf8((dir / "pipe").string()), 100, Result::Unreadable, 0},
+  };
+  const Lines before = list.Lines();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FileRead read = LoadLinesWithin(list, c.fileName, c.limit);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.result, c.result);
+    EXPECT_EQ(read.size, c.size);
+    EXPECT_EQ(read.limit, c.limit);
+  }
   EXPECT_EQ(list.Lines(), before);
   EXPECT_EQ(changes, 0);
 
   EXPECT_TRUE(list.LoadFromFile(ten, 10));
   EXPECT_EQ(list.Lines(), (Lines{"0123456789"}));
+}
+
+// A file whose size says less than it holds, as one that grows while it is
+// read, is refused once the read passes the limit; the content stays.
+TEST_F(StringsFileTest, TheReadStopsAtTheLimitWhateverTheSizeSaid) {
+  struct stat info {};
+  ASSERT_EQ(stat("/proc/self/status", &info), 0);
+  ASSERT_EQ(info.st_size, 0);
+  std::string content = "kept";
+  const FileRead read = ReadFileWithin("/proc/self/status", 16, content);
+  EXPECT_TRUE(read.TooLarge());
+  EXPECT_GT(read.size, 16u);
+  EXPECT_EQ(content, "kept");
 }
 
 TEST_F(StringsFileTest, SaveAndExistsReportFailure) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/text/work_file.h"
+#include "platform/text/work_file_view.h"
 
 namespace text {
 namespace {
@@ -69,6 +70,24 @@ TEST_F(WorkFileTest, SaveHoldsTheMovedLinesBeforeTheHeldOnes) {
   EXPECT_EQ(file.LineCount(), 0);
   ASSERT_TRUE(file.SaveJoined(lines, saved));
   EXPECT_EQ(Read(saved), "c\r\nd\r\n");
+}
+
+// A view is what a save off the loop reads: the lines as they stood when it
+// was taken, readable after lines were added and after a discard.
+TEST_F(WorkFileTest, AViewReadsTheLinesAsTheyStoodWhenTaken) {
+  WorkFile file("record");
+  EXPECT_EQ(WorkFileView(file).ReadLines(), std::vector<std::string>{});
+  Strings lines = Lines({"a", "b", "c", "d"});
+  ASSERT_TRUE(file.MoveOut(lines, 2));
+  const WorkFileView view(file);
+  ASSERT_TRUE(file.MoveOut(lines, 1));
+  file.Discard();
+  EXPECT_EQ(view.LineCount(), 2);
+  EXPECT_EQ(view.ReadLines(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(view.ReadLines(1), (std::vector<std::string>{"a"}));
+  const std::string saved = Folder() + "saved.txt";
+  ASSERT_TRUE(view.SaveJoined("x\r\n", saved));
+  EXPECT_EQ(Read(saved), "a\r\nb\r\nx\r\n");
 }
 
 TEST_F(WorkFileTest, KeepWithinMovesOnlyPastTheBoundAndDownToNineTenths) {

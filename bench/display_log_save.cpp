@@ -1,0 +1,99 @@
+// Saving the display log of 1,000,000 caption lines (about 60 MB, most of
+// them trimmed to disk), plain and scrambled, by "保存" and by the periodic
+// clear: the stalls of the loop (the handler's own call and the turn that
+// ends the save) and the save's whole time.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "bench/bench_program.h"
+#include "platform/text/cp932.h"
+#include "web_and_logs/display_log_saving.h"
+
+namespace {
+
+constexpr int kLines = 1000000;
+constexpr int kLinesPerAdd = 1000;
+
+// Line n of the display: a caption line of about 60 bytes.
+std::string CaptionLine(int n) {
+  return sj(u8"字幕の") + std::to_string(n) + sj(u8"行目です。今日は、とてもいい天気になりましたね");
+}
+
+// The captions come in as they would, the oldest trimmed to disk as the
+// display fills; added many lines to a change, and without the change
+// handling, so that the filling takes seconds, not minutes.
+void FillDisplay() {
+  talk2e->DisplayChangeMuted = true;
+  for (int n = 0; n < kLines; n += kLinesPerAdd) {
+    std::string lines = CaptionLine(n);
+    for (int k = n + 1; k < n + kLinesPerAdd; ++k) lines += "\r\n" + CaptionLine(k);
+    talk2e->Display->MakeRoom(SizeWithCrLf(lines) + 2);
+    talk2e->Display->AddLine(lines);
+  }
+  talk2e->DisplayChangeMuted = false;
+}
+
+using Millis = std::chrono::duration<double, std::milli>;
+
+template <class F>
+double MillisOf(F&& step) {
+  const auto t = std::chrono::steady_clock::now();
+  step();
+  return Millis(std::chrono::steady_clock::now() - t).count();
+}
+
+// Starts the save, then turns the loop until Button7, which waits while a
+// save runs, is back: the turn that brings it back ran the save's end. The
+// other turns find nothing to do; under load their time is the scheduler's.
+template <class Start>
+void TimeSave(benchmark::State& state, evloop::ManualLoop& loop, Start start) {
+  const auto begun = std::chrono::steady_clock::now();
+  const double started = MillisOf(start);
+  double ended = 0;
+  while (ended == 0) {
+    std::this_thread::yield();
+    const double turn = MillisOf([&loop] { loop.RunPending(); });
+    if (talk2e->Button7->Enabled()) ended = turn;
+  }
+  state.counters["start_ms"] = started;
+  state.counters["end_ms"] = ended;
+  state.counters["longest_stall_ms"] = std::max(started, ended);
+  state.counters["save_ms"] = Millis(std::chrono::steady_clock::now() - begun).count();
+}
+
+void BM_SaveAMillionLines(benchmark::State& state) {
+  const bool scrambled = state.range(0) != 0;
+  const bool byClear = state.range(1) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = std::make_unique<BenchProgram>();
+    FillDisplay();
+    talk2e->CheckBox34->SetChecked(scrambled);
+    talk2e->CheckBox79->SetChecked(true);
+    talk2e->CheckBox39->SetChecked(true);
+    program->Dialogs().Answers = {"ok:" + talk2e->ProgramFolder + "saved.txt"};
+    state.ResumeTiming();
+    TimeSave(state, program->Loop(), [byClear] {
+      if (byClear)
+        talk2e->Timer5Timer(talk2e->Timer5);
+      else
+        talk2e->Button7->Click();
+    });
+    state.PauseTiming();
+    FinishDisplayLogSave();
+    program.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SaveAMillionLines)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"scrambled", "clear"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
