@@ -5,6 +5,7 @@
 
 #include "main_window/udp_endpoint.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 TFkakunin::TFkakunin(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
@@ -19,6 +20,8 @@ TFkakunin::TFkakunin(forms::Component* owner, std::string name) : forms::Form(ow
   IdUDPServer2 = MakeUdpEndpoint(*this, "IdUDPServer2", &PaletteMonitorPort);
   IdUDPServer3 = MakeUdpEndpoint(*this, "IdUDPServer3", &PaletteSyncPort);
   CreatePaneControls();
+  KeepKeyboardIn(*this, {RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6});
+  FollowWindowColours(*this);
 }
 
 // === Panes, keys and the window (kakunin_form.cpp) ===

@@ -2,6 +2,7 @@
 #include "correction/shusei_moni.h"
 
 #include "correction/kakunin.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
@@ -28,4 +29,5 @@ TFshusei_moni::TFshusei_moni(forms::Component* owner, std::string name) : forms:
   PageControl1->OnResize = forms::Handler(this, &TFshusei_moni::PageControl1Resize);
   Button1->OnClick = forms::Handler(this, &TFshusei_moni::Button1Click);
   Button2->OnClick = forms::Handler(this, &TFshusei_moni::Button2Click);
+  FollowWindowColours(*this);
 }

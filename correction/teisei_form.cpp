@@ -2,6 +2,7 @@
 #include "correction/teisei.h"
 
 #include "main_window/udp_endpoint.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
@@ -58,4 +59,5 @@ TF_teisei::TF_teisei(forms::Component* owner, std::string name) : forms::Form(ow
   RadioButton7->SetTabStop(false);
   OnResize = Handler(this, &TF_teisei::FormResize);
   CreateCorrectionReceiver();
+  FollowWindowColours(*this, {"Label2"});
 }

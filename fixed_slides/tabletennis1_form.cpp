@@ -1,6 +1,7 @@
 // Form description of TFtabletennis1: its controls and their design-time properties.
 #include "fixed_slides/tabletennis1.h"
 
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 using forms::AlignedPanel;
@@ -62,6 +63,7 @@ TFtabletennis1::TFtabletennis1(forms::Component* owner, std::string name) : form
   CreateFrameArea();
   OnCreate = forms::Handler(this, &TFtabletennis1::FormCreate);
   OnResize = forms::Handler(this, &TFtabletennis1::FormResize);
+  FollowWindowColours(*this);
 }
 
 // The frames over the background picture, and the hidden page buffers.

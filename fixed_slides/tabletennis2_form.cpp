@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "main_window/window_lists.h"
 #include "main_window/window_restore.h"
 #include "platform/forms/designer.h"
 
@@ -58,6 +59,7 @@ TFtabletennis2::TFtabletennis2(forms::Component* owner, std::string name) : form
   CreateGuidePage();
   PageControl1->SetActivePage(TabSheet1);
   OnResize = forms::Handler(this, &TFtabletennis2::FormResize);
+  FollowWindowColours(*this);
 }
 
 // "全体設定": the layout file, the frames' font, the display, the mouse.

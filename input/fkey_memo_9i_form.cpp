@@ -1,6 +1,7 @@
 // Form description of TFfkey_memo_9i: its controls and their design-time properties.
 #include "input/fkey_memo_9i.h"
 
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
@@ -64,4 +65,6 @@ TFfkey_memo_9i::TFfkey_memo_9i(forms::Component* owner, std::string name) : form
   OnActivate = forms::Handler(this, &TFfkey_memo_9i::FormActivate);
   OnCreate = forms::Handler(this, &TFfkey_memo_9i::FormCreate);
   LayoutFromFont();
+  FollowWindowColours(*this);
+  KeepInFrontOfCovers(*this, 1);
 }

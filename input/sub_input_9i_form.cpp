@@ -3,6 +3,7 @@
 
 #include "main_window/talk2e_designer.h"
 #include "main_window/udp_endpoint.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 using forms::Handler;
@@ -102,6 +103,8 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   CheckBox1->OnClick = Handler(this, &TFsub_input_9i::CheckBox1Click);
   CheckBox2->OnClick = Handler(this, &TFsub_input_9i::CheckBox2Click);
   Timer1->OnTimer = Handler(this, &TFsub_input_9i::Timer1Timer);
+  KeepKeyboardIn(*this, {RichEdit1, RichEdit2, Memo1});
+  FollowWindowColours(*this, {"Label2"});
 }
 
 void TFsub_input_9i::CreateFields() {

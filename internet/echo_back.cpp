@@ -9,7 +9,6 @@
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
-#include "preroll/temp_moni_9i.h"
 #include "side_channels/renraku_9i.h"
 
 namespace {
@@ -102,8 +101,12 @@ void TFip_list::ReceiveEchoBack(const std::string& sender, const std::string& te
   if (talk2e->CheckBox42->Checked() && echo.empty())
     return AddIrregularEntry(sj(u8"【不整通信】エコーバックを解読できなかった"), sender);
   if (talk2e->CheckBox99->Checked() && !TakeAntiDropEcho(LastAcceptedEcho, sender, echo)) return;
-  // Every LF starts a line of the pane, the final one too.
-  Ftemp_moni_9i->RichEdit3->Lines().SetText(echo);
+  if (ShowEchoBack) ShowEchoBack(echo);
+}
+
+void TFip_list::RecordRollMonitorLine(const std::string& sender, const std::string& line) {
+  if (line.empty() || !CheckBox88->Checked()) return;
+  RichEdit1->Lines().Add(sender + ":" + line);
 }
 
 // The drop notice ticks this box in its turn; finding it as set, it goes no

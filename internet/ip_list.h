@@ -11,7 +11,6 @@
 #include "base/punch_status_table.h"
 #include "internet/address_exchange.h"
 #include "main_window/msg_box.h"
-#include "peer_command/peer_command_datagram.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
 #include "platform/net/paced_queue.h"
@@ -20,6 +19,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/work_file.h"
 
+struct PeerCommandDatagram;
 struct ReceiveRoute;
 
 class TFip_list : public forms::Form {
@@ -666,6 +666,12 @@ public:
   void SendEchoToMembers(const std::string& text);
   // One received echo checked and shown in the pre-roll monitor's echo pane.
   void ReceiveEchoBack(const std::string& sender, const std::string& text);
+  // Shows an echo in the pre-roll monitor's echo pane: set here by a folder
+  // above this one.
+  std::function<void(const std::string& echo)> ShowEchoBack;
+  // While CheckBox88 is ticked, a line of the pre-roll monitor's panes with
+  // its sender on the explanation page.
+  void RecordRollMonitorLine(const std::string& sender, const std::string& line);
   void IdUDPServer14UDPRead(net::UdpServer* Sender, const std::string& data, const std::string& peerIP,
                             uint16_t peerPort);
   void CheckBox16Click(forms::Component* Sender);

@@ -8,7 +8,6 @@
 #include "correction/shusei_moni.h"
 #include "external/dll_main.h"
 #include "input/fkey_memo_9i.h"
-#include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"

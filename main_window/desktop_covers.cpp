@@ -5,17 +5,14 @@
 
 #include "base/file_names.h"
 #include "base/notice_text.h"
-#include "input/fkey_memo_9i.h"
 #include "main_window/cover_1st.h"
 #include "main_window/cover_2nd.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_lists.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
-#include "side_channels/karaoke.h"
-#include "side_channels/moni8_9i.h"
-#include "side_channels/renraku_9i.h"
 
 namespace {
 
@@ -31,8 +28,7 @@ forms::Image& CoverSurface(TFcover_1st& cover) {
 
 void Ttalk2e::BringCaptionWindowsToFront() {
   Show();
-  for (forms::Form* window : {static_cast<forms::Form*>(Fmoni8_9i), static_cast<forms::Form*>(Ffkey_memo_9i),
-                              static_cast<forms::Form*>(Frenraku_9i), static_cast<forms::Form*>(Fkaraoke)})
+  for (forms::Form* window : WindowsInFrontOfCovers())
     if (window->Visible()) window->Show();
 }
 

@@ -1,23 +1,33 @@
 // Display effects: chroma key, fade and opacity of the display window and the
 // eight-person monitor, the front-most band, vertical writing, wrap-around
 // and the outline of the caption text.
-#include <array>
-#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/notice_text.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_lists.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "side_channels/moni8_9i.h"
-#include "side_channels/oshirase_9i.h"
 
 namespace {
 
+// window, then the feature windows of group that go with it.
+std::vector<forms::Form*> WithGroup(forms::Form& window, WindowGroup group) {
+  std::vector<forms::Form*> windows{&window};
+  const std::vector<forms::Form*>& members = WindowGroupMembers(group);
+  windows.insert(windows.end(), members.begin(), members.end());
+  return windows;
+}
+
 // Every window an effect may have been put on: it is taken off all of them.
-std::array<forms::Form*, 3> AllEffectWindows() { return {Fsub_disp, talk2e, Fmoni8_9i}; }
+std::vector<forms::Form*> AllEffectWindows() {
+  std::vector<forms::Form*> windows = WithGroup(*talk2e, WindowGroup::DisplayEffects);
+  windows.insert(windows.begin(), Fsub_disp);
+  return windows;
+}
 
 }  // namespace
 
@@ -31,7 +41,7 @@ void Ttalk2e::CheckBox_9s_10Click(forms::Component*) {
     for (forms::Form* window : AllEffectWindows()) window->SetTransparentColor(false);
     return;
   }
-  for (forms::Form* window : {&EffectWindow(), static_cast<forms::Form*>(Fmoni8_9i)}) {
+  for (forms::Form* window : WithGroup(EffectWindow(), WindowGroup::DisplayEffects)) {
     window->SetTransparentColorValue(ColorDialog1->SelColor);
     window->SetTransparentColor(true);
   }
@@ -43,7 +53,7 @@ void Ttalk2e::CheckBox_9s_11Click(forms::Component*) {
     return;
   }
   const int opacity = text::ParseInt(Label229->Caption()).value_or(TrackBar1->Position());
-  for (forms::Form* window : {&EffectWindow(), static_cast<forms::Form*>(Fmoni8_9i)}) {
+  for (forms::Form* window : WithGroup(EffectWindow(), WindowGroup::DisplayEffects)) {
     window->SetAlphaBlendValue(opacity);
     window->SetAlphaBlend(true);
   }
@@ -52,13 +62,15 @@ void Ttalk2e::CheckBox_9s_11Click(forms::Component*) {
 void Ttalk2e::TrackBar1Change(forms::Component*) {
   const int opacity = TrackBar1->Position();
   EffectWindow().SetAlphaBlendValue(opacity);
-  Fmoni8_9i->SetAlphaBlendValue(opacity);
+  for (forms::Form* window : WindowGroupMembers(WindowGroup::DisplayEffects)) window->SetAlphaBlendValue(opacity);
   Label229->SetCaption(std::to_string(opacity));
 }
 
 void Ttalk2e::CheckBox_9s_19Click(forms::Component*) {
   const bool front = CheckBox_9s_19->Checked();
-  for (forms::Form* window : std::initializer_list<forms::Form*>{this, Foshirase_9i, Fsub_disp})
+  std::vector<forms::Form*> windows = WithGroup(*this, WindowGroup::FrontMost);
+  windows.push_back(Fsub_disp);
+  for (forms::Form* window : windows)
     window->SetFormStyle(front ? forms::FormStyle::StayOnTop : forms::FormStyle::Normal);
   CheckBox129->SetChecked(front);
 }

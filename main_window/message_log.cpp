@@ -2,22 +2,15 @@
 #include "main_window/message_log.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 #include <utility>
 
 #include "base/notice_text.h"
-#include "correction/kakunin.h"
-#include "input/sub_input_9i.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_lists.h"
 #include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
-#include "preroll/genkou_mae.h"
-#include "preroll/temp_mae_9i.h"
-#include "side_channels/karaoke.h"
-#include "slide_player/slide_mae.h"
-#include "slide_player/slide_mae_9s.h"
 
 namespace {
 
@@ -63,30 +56,6 @@ std::string LeftOutLinesNotice(int64_t lines) {
          sj(u8"MBを超えたので、ここにあった ") + std::to_string(lines) + sj(u8" 行は残していません。");
 }
 
-// The window whose input control has the keyboard focus; the main window
-// when none of the listed controls has it.
-forms::Form* WindowOfFocusedInput() {
-  struct Entry {
-    forms::Form* window;
-    std::vector<forms::Control*> controls;
-  };
-  const std::array<Entry, 7> table{{
-      {Fsub_input_9i, {Fsub_input_9i->RichEdit1, Fsub_input_9i->RichEdit2, Fsub_input_9i->Memo1}},
-      {Ftemp_mae_9i, {Ftemp_mae_9i->RichEdit1, Ftemp_mae_9i->RichEdit2, Ftemp_mae_9i->RichEdit3}},
-      {F_slide_mae_9s, {F_slide_mae_9s->RichEdit3}},
-      {F_slide_mae, {F_slide_mae->RichEdit3, F_slide_mae->RichEdit4, F_slide_mae->RichEdit7}},
-      {Fgenkou_mae, {Fgenkou_mae->RichEdit9, Fgenkou_mae->RichEdit12, Fgenkou_mae->RichEdit15}},
-      {Fkaraoke, {Fkaraoke->TrackBar1, Fkaraoke->TrackBar2}},
-      {Fkakunin,
-       {Fkakunin->RichEdit1, Fkakunin->RichEdit2, Fkakunin->RichEdit3, Fkakunin->RichEdit4, Fkakunin->RichEdit5,
-        Fkakunin->RichEdit6}},
-  }};
-  for (const Entry& entry : table)
-    for (forms::Control* control : entry.controls)
-      if (control->Focused()) return entry.window;
-  return talk2e;
-}
-
 // Showing a window again brings it to the front and gives the keyboard back
 // to the control that last had it there.
 void ShowWithKeyboard(forms::Form& window) {
@@ -101,6 +70,7 @@ void ShowLogEntry(const std::string& text) {
   F_msg_box->AppendEntry(text::FormatLongTime(evloop::Current().LocalTime()), text);
   if (!talk2e->CheckBox_9s_23->Checked() || F_msg_box->Visible()) return;
   forms::Form* typingWindow = WindowOfFocusedInput();
+  if (!typingWindow) typingWindow = talk2e;
   F_msg_box->Show();
   ShowWithKeyboard(*typingWindow);
 }

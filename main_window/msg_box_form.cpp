@@ -1,6 +1,7 @@
 // Form description of TF_msg_box: its controls and their design-time properties.
 #include "main_window/msg_box.h"
 
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 namespace {
@@ -77,4 +78,5 @@ TF_msg_box::TF_msg_box(forms::Component* owner, std::string name)
   CheckBox1->OnClick = Handler(this, &TF_msg_box::CheckBox1Click);
   CheckBox4->OnClick = Handler(this, &TF_msg_box::CheckBox4Click);
   RichEdit1->OnChange = Handler(this, &TF_msg_box::RichEdit1Change);
+  FollowWindowColours(*this);
 }

@@ -1,6 +1,7 @@
 // Form description of TFwa_stop_moni: its controls and their design-time properties.
 #include "main_window/wa_stop_moni.h"
 
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 using forms::Handler;
@@ -29,4 +30,5 @@ TFwa_stop_moni::TFwa_stop_moni(forms::Component* owner, std::string name) : form
   Button1->OnClick = Handler(this, &TFwa_stop_moni::Button1Click);
   Button2->OnClick = Handler(this, &TFwa_stop_moni::Button2Click);
   Splitter1->OnMoved = Handler(this, &TFwa_stop_moni::Splitter1Moved);
+  FollowWindowColours(*this);
 }

@@ -7,6 +7,7 @@
 #include "main_window/talk2e.h"
 #include "peer_command/address_rows.h"
 #include "peer_command/own_identity.h"
+#include "peer_command/peer_command_datagram.h"
 #include "platform/text/datetime.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "main_window/talk2e.h"
 #include "main_window/talk2e_designer.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 using forms::Handler;
@@ -35,6 +36,8 @@ TFgenkou_mae::TFgenkou_mae(forms::Component* owner, std::string name) : forms::F
   BindRollEvents();
   OnResize = Handler(this, &TFgenkou_mae::FormResize);
   FormCreate(this);
+  KeepKeyboardIn(*this, {RichEdit9, RichEdit12, RichEdit15});
+  FollowWindowColours(*this);
 }
 
 // The three rolls: source, current-line editor, numbered views, line-number

@@ -6,7 +6,6 @@
 
 #include "base/notice_text.h"
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
@@ -102,13 +101,6 @@ std::string PaneLine(const std::string& text) {
   return line;
 }
 
-// The internet window's traffic check notes every line with its sender on
-// the explanation page.
-void RecordMonitorLine(const std::string& sender, const std::string& line) {
-  if (line.empty() || !Fip_list->CheckBox88->Checked()) return;
-  Fip_list->RichEdit1->Lines().Add(sender + ":" + line);
-}
-
 void ApplyMonitorDatagram(const std::string& sender, const std::string& received, forms::RichEdit& pane,
                           void (TFtemp_moni_9i::*append)(const std::string&)) {
   const std::optional<std::string> text = PlainMonitorText(received);
@@ -116,7 +108,7 @@ void ApplyMonitorDatagram(const std::string& sender, const std::string& received
   if (*text == ClearMark()) return pane.Lines().Clear();
   const std::string line = *text == EmptyLineMark() ? std::string() : PaneLine(*text);
   (Ftemp_moni_9i->*append)(line);
-  RecordMonitorLine(sender, line);
+  if (Ftemp_moni_9i->RecordTraffic) Ftemp_moni_9i->RecordTraffic(sender, line);
 }
 
 }  // namespace

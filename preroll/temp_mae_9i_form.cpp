@@ -3,6 +3,7 @@
 
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
@@ -247,6 +248,8 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   OnResize = forms::Handler(this, &TFtemp_mae_9i::FormResize);
   // === Speech confirmation and correction options (speech_confirm.cpp, speech_confirm_feeds.cpp) ===
   CreateConfirmTab();
+  KeepKeyboardIn(*this, {RichEdit1, RichEdit2, RichEdit3});
+  FollowWindowColours(*this);
 }
 
 // === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ===

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/forms/dialogs.h"
@@ -38,6 +39,9 @@ public:
   // pane within its capacity.
   void AppendLowerLine(const std::string& line);
   void AppendUpperLine(const std::string& line);
+  // Where every line the panes take goes with its sender: the internet
+  // window's traffic check, which a folder above this one sets here.
+  std::function<void(const std::string& sender, const std::string& line)> RecordTraffic;
   void FormCreate(forms::Component* Sender);
   void FormResize(forms::Component* Sender);
   void Button1Click(forms::Component* Sender);

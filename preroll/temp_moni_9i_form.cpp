@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
@@ -84,4 +85,5 @@ TFtemp_moni_9i::TFtemp_moni_9i(forms::Component* owner, std::string name) : form
   Splitter1->OnMoved = forms::Handler(this, &TFtemp_moni_9i::Splitter1Moved);
   Splitter2->OnMoved = forms::Handler(this, &TFtemp_moni_9i::Splitter2Moved);
   Splitter3->OnMoved = forms::Handler(this, &TFtemp_moni_9i::Splitter3Moved);
+  FollowWindowColours(*this);
 }

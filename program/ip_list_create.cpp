@@ -2,7 +2,10 @@
 // that define it.
 #include "internet/ip_list.h"
 
+#include "main_window/window_lists.h"
+
 TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   CreateInternetControls();
   CreatePeerCommandControls();
+  FollowWindowColours(*this);
 }

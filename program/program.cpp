@@ -187,6 +187,12 @@ void CreateAllWindows(forms::Application& app) {
   };
   F_DLL_main->AddToRoll1Intake = [](const std::string& text) { Ftemp_mae_9i->Memo4->Lines().Add(text); };
   F_DLL_main->CommitRecognisedText = [](const std::string& text) { talk2e->CommitText(text); };
+  // === The pre-roll monitor and the internet window (internet/echo_back.cpp, preroll/roll_monitor.cpp) ===
+  // Every LF of an echo starts a line of the pane, the final one too.
+  Fip_list->ShowEchoBack = [](const std::string& echo) { Ftemp_moni_9i->RichEdit3->Lines().SetText(echo); };
+  Ftemp_moni_9i->RecordTraffic = [](const std::string& sender, const std::string& line) {
+    Fip_list->RecordRollMonitorLine(sender, line);
+  };
   ConnectLinkedPrograms();
   ConnectSpeechBridges();
   ConnectJuliusAndLiveTalkPractice();

@@ -2,6 +2,7 @@
 // that define it, and given the program's start-up and shutdown.
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
@@ -41,6 +42,10 @@ Ttalk2e::Ttalk2e(forms::Component* owner, std::string name)
   OnCreate = forms::Handler(this, &Ttalk2e::FormCreate);
   OnClose = [this](forms::Component* sender, forms::CloseAction& action) { FormClose(sender, action); };
   Timer2->OnTimer = forms::Handler(this, &Ttalk2e::Timer2Timer);
+  FollowWindowColours(*this,
+                      {"Label18", "Label47", "Label38", "Label50", "Label51", "Label5", "Label100", "Label122", "Label101",
+                       "Label45"},
+                      {"Label67", "Label68"});
 }
 
 // A partner may pair before the deferred start, which shows the captions from these.

@@ -7,6 +7,7 @@
 
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
@@ -357,6 +358,10 @@ TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : 
   CheckBox1->OnClick = Handler(this, &TFsettei_soushin::CheckBox1Click);
   TrackBar1->OnChange = Handler(this, &TFsettei_soushin::TrackBar1Change);
   OnResize = Handler(this, &TFsettei_soushin::FormResize);
+  FollowWindowColours(*this,
+                      {"Label5",  "Label25", "Label37", "Label38", "Label102", "Label31", "Label48", "Label49",
+                       "Label50", "Label103", "Label111", "Label14", "Label97", "Label101", "Label88", "Label66",
+                       "Label89", "Label83", "Label85", "Label86", "Label87", "Label91", "Label92", "Label105"});
 }
 
 // The buttons of the table are named on from Button11, in its order, each in

@@ -2,6 +2,7 @@
 #include "side_channels/karaoke.h"
 
 #include "main_window/udp_endpoint.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 using forms::Arrows;
@@ -74,6 +75,9 @@ TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(ow
   OnCreate = Handler(this, &TFkaraoke::FormCreate);
   OnResize = Handler(this, &TFkaraoke::FormResize);
   CreatePrerollPage();
+  KeepKeyboardIn(*this, {TrackBar1, TrackBar2});
+  FollowWindowColours(*this, {"Label9", "Label16"}, {"Label6"});
+  KeepInFrontOfCovers(*this, 3);
 }
 
 // "カラオケ": the options above, the slider filling the rest.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "main_window/talk2e.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
@@ -46,6 +47,9 @@ TFmoni8_9i::TFmoni8_9i(forms::Component* owner, std::string name) : forms::Form(
   CreateControlsBelowRows();
   OnCreate = Handler(this, &TFmoni8_9i::FormCreate);
   OnResize = Handler(this, &TFmoni8_9i::FormResize);
+  FollowWindowColours(*this);
+  JoinWindowGroup(WindowGroup::DisplayEffects, *this);
+  KeepInFrontOfCovers(*this, 0);
 }
 
 // From the left: buttons, names, panes.

@@ -2,6 +2,7 @@
 #include "side_channels/oshirase_9i.h"
 
 #include "main_window/udp_endpoint.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/numbers.h"
 
@@ -60,6 +61,8 @@ TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms:
   OnResize = Handler(this, &TFoshirase_9i::FormResize);
   OnCreate = Handler(this, &TFoshirase_9i::FormCreate);
   CreateTelopReceiver();
+  FollowWindowColours(*this, {"Label9", "Label4"});
+  JoinWindowGroup(WindowGroup::FrontMost, *this);
 }
 
 // "送信": the text, this PC's test display, and the sends. FormResize

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "main_window/udp_endpoint.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
@@ -83,6 +84,7 @@ TFpad_input::TFpad_input(forms::Component* owner, std::string name) : forms::For
   CheckBox3->OnClick = Handler(this, &TFpad_input::CheckBox3Click);
   CheckBox4->OnClick = Handler(this, &TFpad_input::CheckBox4Click);
   CreateStrokeReceiver();
+  FollowWindowColours(*this);
 }
 
 // The buttons are made with their design selection ("文字", "４") before

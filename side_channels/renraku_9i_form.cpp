@@ -5,6 +5,7 @@
 
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 using forms::AlignedPanel;
@@ -127,4 +128,6 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   OnClose = Handler(this, &TFrenraku_9i::FormClose);
   OnResize = Handler(this, &TFrenraku_9i::FormResize);
   CreateContactReceiver();
+  FollowWindowColours(*this);
+  KeepInFrontOfCovers(*this, 2);
 }

@@ -2,6 +2,7 @@
 #include "slide_editor/slide_editer.h"
 
 #include "main_window/talk2e.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
@@ -41,6 +42,7 @@ TF_slide_editer::TF_slide_editer(forms::Component* owner, std::string name) : fo
   CreateTimingControls();
   CreateFileControls();
   OnCreate = forms::Handler(this, &TF_slide_editer::FormCreate);
+  FollowWindowColours(*this);
 }
 
 void TF_slide_editer::CreateTabs() {

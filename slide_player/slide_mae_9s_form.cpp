@@ -5,6 +5,7 @@
 
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 using forms::AlignedPanel;
@@ -293,6 +294,9 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &SlidePort);
   CreateSlideDatagramRoute();
   FormCreate(this);
+  KeepKeyboardIn(*this, {RichEdit3});
+  FollowWindowColours(*this, {"Label2", "Label3", "Label21", "Label15", "Label53", "Label54", "Label91"},
+                      {"Label1", "Label19", "Label44", "Label70"});
 }
 
 // The top panel is dense: the preview, the page number with its buttons, and

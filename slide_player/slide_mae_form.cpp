@@ -1,6 +1,7 @@
 // Form description of TF_slide_mae: its controls and their design-time properties.
 #include "slide_player/slide_mae.h"
 
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 namespace {
@@ -147,6 +148,8 @@ TF_slide_mae::TF_slide_mae(forms::Component* owner, std::string name) : forms::F
            SlotControls{"B", RadioButton2, Panel12, RichEdit6, RichEdit4, Edit1, RichEdit5},
            SlotControls{"C", RadioButton3, Panel18, RichEdit9, RichEdit7, Edit2, RichEdit8}};
   PlaceTopPanel();
+  KeepKeyboardIn(*this, {RichEdit3, RichEdit4, RichEdit7});
+  FollowWindowColours(*this);
 }
 
 // Two rows of 90 pixels: loading, layouts and clearing above; erase pages,

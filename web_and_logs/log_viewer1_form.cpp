@@ -1,6 +1,7 @@
 // Form description of TFlog_viewer1: its controls and their design-time properties.
 #include "web_and_logs/log_viewer1.h"
 
+#include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
 using forms::Box;
@@ -100,6 +101,7 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   const gfx::Color markerColours[3] = {255, 16711680, 65535};
   forms::RadioButton* markers[3] = {RadioButton4, RadioButton5, RadioButton6};
   for (int k = 0; k < 3; ++k) markers[k]->SetFontColor(markerColours[k]);
+  for (int k = 0; k < 3; ++k) ShowUserColourOn(k, *markers[k]);
   GroupBox12 = Group(*this, "GroupBox12", Panel7, u8"スタイル");
   CheckBox4 = Box(*this, "CheckBox4", GroupBox12, u8"太字");
   CheckBox4->SetChecked(true);
@@ -283,6 +285,7 @@ TFlog_viewer1::TFlog_viewer1(forms::Component* owner, std::string name) : forms:
   Button7->OnClick = Handler(this, &TFlog_viewer1::Button7Click);
   Button8->OnClick = Handler(this, &TFlog_viewer1::Button8Click);
   BindNoteHandlers();
+  FollowWindowColours(*this);
 }
 
 void TFlog_viewer1::BindNoteHandlers() {

@@ -2,15 +2,41 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "correction/kakunin.h"
+#include "correction/shusei_moni.h"
+#include "correction/teisei.h"
+#include "fixed_slides/tabletennis1.h"
+#include "fixed_slides/tabletennis2.h"
+#include "input/fkey_memo_9i.h"
+#include "input/sub_input_9i.h"
+#include "internet/ip_list.h"
+#include "main_window/cover_1st.h"
+#include "main_window/cover_2nd.h"
+#include "main_window/msg_box.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
+#include "main_window/wa_stop_moni.h"
 #include "platform/graphics/bitmap.h"
+#include "preroll/genkou_mae.h"
+#include "preroll/temp_mae_9i.h"
+#include "preroll/temp_moni_9i.h"
+#include "settings/settei_soushin.h"
 #include "side_channels/karaoke.h"
+#include "side_channels/moni8_9i.h"
+#include "side_channels/oshirase_9i.h"
 #include "side_channels/pad_input.h"
+#include "side_channels/renraku_9i.h"
+#include "slide_editor/slide_editer.h"
+#include "slide_player/slide_mae.h"
+#include "slide_player/slide_mae_9s.h"
 #include "tests/main_window/caption_display_support.h"
 #include "web_and_logs/log_viewer1.h"
+#include "web_and_logs/log_viewer2.h"
 
 namespace {
 
@@ -207,6 +233,36 @@ TEST_F(DisplayFontsTest, MarkupCannotGoWithVerticalWritingOrWraparound) {
   EXPECT_FALSE(talk2e->CheckBox40->Checked());
   EXPECT_TRUE(LogContains(u8"「縦書き」または「ラップアランド」の時は指定できません。"));
   EXPECT_TRUE(LogContains(u8"「訂正」ページのUndoの「再描画する」のチェックを外しました。"));
+}
+
+// Every window that follows the page and explanation-text colours takes both,
+// and its warning labels keep their own; the other windows keep theirs.
+TEST_F(DisplayFontsTest, PageAndExplanationColoursReachEveryColouredWindowAndSpareItsWarnings) {
+  const gfx::Color page = gfx::RGB(1, 2, 3), explanation = gfx::RGB(4, 5, 6);
+  ASSERT_EQ(talk2e->ApplyPageColour(page), 0);
+  ASSERT_EQ(talk2e->ApplyLabelColour(explanation), 0);
+  for (forms::Form* window : std::initializer_list<forms::Form*>{
+           talk2e,        Fmoni8_9i,   F_slide_mae_9s, Ffkey_memo_9i,   Frenraku_9i,    Fwa_stop_moni,
+           Fsub_input_9i, Foshirase_9i, Fkaraoke,      Fip_list,        Fkakunin,       F_slide_mae,
+           Fshusei_moni,  F_teisei,    Fpad_input,     Fsettei_soushin, Fgenkou_mae,    Ftabletennis2,
+           Ftabletennis1, F_slide_editer, Flog_viewer1, F_msg_box,      Ftemp_mae_9i,   Ftemp_moni_9i}) {
+    EXPECT_EQ(window->Color(), page) << window->Name();
+    EXPECT_EQ(window->Font().Color, explanation) << window->Name();
+  }
+  for (forms::Form* window : std::initializer_list<forms::Form*>{Fsub_disp, Fcover_1st, Fcover_2nd, Flog_viewer2})
+    EXPECT_NE(window->Color(), page) << window->Name();
+  const std::vector<std::tuple<forms::Form*, const char*, gfx::Color>> warnings = {
+      {talk2e, "Label47", gfx::kRed},          {talk2e, "Label68", gfx::kMaroon},
+      {F_slide_mae_9s, "Label2", gfx::kRed},   {F_slide_mae_9s, "Label70", gfx::kMaroon},
+      {Fsettei_soushin, "Label14", gfx::kRed}, {Fkaraoke, "Label16", gfx::kRed},
+      {Fkaraoke, "Label6", gfx::kMaroon},      {Foshirase_9i, "Label4", gfx::kRed},
+      {Fsub_input_9i, "Label2", gfx::kRed},    {F_teisei, "Label2", gfx::kRed},
+  };
+  for (const auto& [window, name, colour] : warnings) {
+    const auto* label = dynamic_cast<const forms::Control*>(window->FindComponent(name));
+    ASSERT_NE(label, nullptr) << window->Name() << "." << name;
+    EXPECT_EQ(label->Font().Color, colour) << window->Name() << "." << name;
+  }
 }
 
 TEST_F(DisplayFontsTest, ExplanationColourSparesTheWarningAndUserColourLabels) {

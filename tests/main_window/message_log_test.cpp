@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "base/notice_text.h"
+#include "correction/kakunin.h"
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "main_window/message_log.h"
@@ -11,7 +14,12 @@
 #include "main_window/notice_rate.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "preroll/genkou_mae.h"
+#include "preroll/temp_mae_9i.h"
+#include "side_channels/karaoke.h"
 #include "side_channels/renraku_9i.h"
+#include "slide_player/slide_mae.h"
+#include "slide_player/slide_mae_9s.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/heap_in_use.h"
 #include "tests/support/notice_count.h"
@@ -67,6 +75,39 @@ TEST_F(MessageLogTest, PopUpKeepsTheTypistsFocusInTheSubInputWindow) {
   EXPECT_TRUE(Fsub_input_9i->RichEdit1->Focused());
   EXPECT_GT(Fsub_input_9i->ZOrder(), F_msg_box->ZOrder());
   EXPECT_GT(Fsub_input_9i->ZOrder(), zBefore);
+}
+
+// Each window with typing boxes keeps the keyboard, in each of its boxes,
+// when the log pops up; the main window's box had it before.
+TEST_F(MessageLogTest, PopUpKeepsTheFocusInEveryTypingBoxOfEveryTypingWindow) {
+  const std::vector<std::pair<forms::Form*, std::vector<forms::Control*>>> windows = {
+      {Fsub_input_9i, {Fsub_input_9i->RichEdit1, Fsub_input_9i->RichEdit2, Fsub_input_9i->Memo1}},
+      {Ftemp_mae_9i, {Ftemp_mae_9i->RichEdit1, Ftemp_mae_9i->RichEdit2, Ftemp_mae_9i->RichEdit3}},
+      {F_slide_mae_9s, {F_slide_mae_9s->RichEdit3}},
+      {F_slide_mae, {F_slide_mae->RichEdit3, F_slide_mae->RichEdit4, F_slide_mae->RichEdit7}},
+      {Fgenkou_mae, {Fgenkou_mae->RichEdit9, Fgenkou_mae->RichEdit12, Fgenkou_mae->RichEdit15}},
+      {Fkaraoke, {Fkaraoke->TrackBar1, Fkaraoke->TrackBar2}},
+      {Fkakunin,
+       {Fkakunin->RichEdit1, Fkakunin->RichEdit2, Fkakunin->RichEdit3, Fkakunin->RichEdit4, Fkakunin->RichEdit5,
+        Fkakunin->RichEdit6}},
+  };
+  for (const auto& entry : windows) {
+    forms::Form* window = entry.first;
+    for (forms::Control* box : entry.second) {
+      loop.Advance(NoticeRate::kPeriod);
+      talk2e->RichEdit1->SetFocus();
+      F_msg_box->Hide();
+      window->Show();
+      // A box on a page or panel not shown takes no focus.
+      for (forms::Control* shown = box; shown != window; shown = shown->Parent()) shown->Show();
+      box->SetFocus();
+      ASSERT_TRUE(box->Focused()) << window->Name() << "." << box->Name();
+      talk2e->PostMessageLog("notice");
+      EXPECT_TRUE(F_msg_box->Visible()) << window->Name() << "." << box->Name();
+      EXPECT_TRUE(box->Focused()) << window->Name() << "." << box->Name();
+      EXPECT_GT(window->ZOrder(), F_msg_box->ZOrder()) << window->Name() << "." << box->Name();
+    }
+  }
 }
 
 TEST_F(MessageLogTest, PopUpWithoutAListedFocusBringsTheMainWindowBack) {
