@@ -54,6 +54,9 @@ public:
   // The simulated LAN keeps every datagram; a long run empties it between
   // iterations, so that its growth is not timed.
   net::SimLan& Lan() { return lan_; }
+  evloop::ManualLoop& Loop() { return loop_; }
+  forms::ScriptedDialogs& Dialogs() { return dialogs_; }
+  const std::filesystem::path& Folder() const { return folder_; }
   void Destroy() {
     app_.reset();
     ForgetAllWindows();

@@ -2,8 +2,10 @@
 #include "main_window/text_file.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/message_log.h"
@@ -82,9 +84,13 @@ bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std
     talk2e->PostMessageLog(sj(u8"ファイルが大きすぎるので読み込みません（６４ＭＢまで）：") + fileName);
     return false;
   }
-  if (lines.LoadFromFile(fileName, kMaxPickedFileBytes)) return true;
-  talk2e->PostMessageLog(unreadableNotice);
-  return false;
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxPickedFileLines);
+  if (!load) {
+    talk2e->PostMessageLog(unreadableNotice);
+    return false;
+  }
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
+  return true;
 }
 
 void PostLargeRollNotice(std::string_view lead, size_t bytes) {

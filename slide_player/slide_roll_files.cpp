@@ -1,8 +1,10 @@
 // Loading and saving ".sl1" rolls, and the window's creation values.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
@@ -11,6 +13,7 @@
 #include "platform/text/strings.h"
 #include "slide_player/slide_mae_9s.h"
 #include "slide_player/slide_roll_files.h"
+#include "slide_player/slide_setting_lines.h"
 
 namespace {
 
@@ -25,17 +28,25 @@ bool FileLargerThan(const std::string& fileName, uintmax_t bytes) {
   return !error && size > bytes;
 }
 
-// The whole file when it is no larger than limit bytes; tooLarge or the read
-// failure goes to the message log otherwise.
-bool ReadRollFileWithin(const std::string& fileName, size_t limit, const std::string& tooLarge, std::string& content) {
+// The file's lines when it is no larger than limit bytes nor longer than
+// the slide files' line count; tooLarge or the read failure goes to the
+// message log otherwise.
+bool ReadRollLinesWithin(const std::string& fileName, size_t limit, const std::string& tooLarge, text::Strings& lines,
+                         size_t& bytes) {
   if (FileLargerThan(fileName, limit)) {
     talk2e->PostMessageLog(tooLarge);
     return false;
   }
-  if (!text::ReadWholeFile(fileName, limit, content)) {
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, limit, kMaxSlideFileLines);
+  if (!load) {
     talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
     return false;
   }
+  if (load->LeftOut) {
+    talk2e->PostMessageLog(tooLarge);
+    return false;
+  }
+  bytes = load->KeptBytes;
   return true;
 }
 
@@ -53,22 +64,20 @@ bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& byt
 
 bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes) {
   const std::string tooLarge = sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + fileName;
-  std::string content;
-  if (!ReadRollFileWithin(fileName, kMaxRollFileBytes, tooLarge, content)) return false;
-  lines.SetText(content);
+  size_t read = 0;
+  if (!ReadRollLinesWithin(fileName, kMaxRollFileBytes, tooLarge, lines, read)) return false;
   if (keptChars + lines.Chars() + static_cast<size_t>(lines.Count()) > SlideEngine::kRollCapacityChars) {
     talk2e->PostMessageLog(tooLarge);
     return false;
   }
-  bytes = content.size();
+  bytes = read;
   return true;
 }
 
 bool ReadFixedRollFile(const std::string& fileName, text::Strings& lines) {
   const std::string tooLarge = sj(u8"定型スライド前ロールが大きすぎるので読み込みません（８ＭＢまで）：") + fileName;
-  std::string content;
-  if (!ReadRollFileWithin(fileName, kMaxFixedRollFileBytes, tooLarge, content)) return false;
-  lines.SetText(content);
+  size_t bytes = 0;
+  if (!ReadRollLinesWithin(fileName, kMaxFixedRollFileBytes, tooLarge, lines, bytes)) return false;
   // A file without CR LF takes more bytes once saved again: the roll is
   // measured as it would be saved.
   if (RollFileBytes(lines) > kMaxFixedRollFileBytes) {

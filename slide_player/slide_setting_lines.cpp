@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/capped_lines.h"
+#include "base/file_names.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
@@ -91,17 +93,19 @@ std::string SettingSeparatorLine() {
 }
 
 std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines) {
-  std::string content;
-  if (!text::ReadWholeFile(fileName, kMaxSlideTextBytes, content)) {
-    std::error_code error;
-    const uintmax_t bytes = std::filesystem::file_size(text::ToSystemPath(fileName), error);
-    talk2e->PostMessageLog(!error && bytes > kMaxSlideTextBytes
-                               ? sj(u8"ファイルが大きすぎるので読み込みません（４ＭＢまで）：") + fileName
-                               : sj(u8"ファイルを読み込めませんでした：") + fileName);
+  std::error_code error;
+  const uintmax_t bytes = std::filesystem::file_size(text::ToSystemPath(fileName), error);
+  if (!error && bytes > kMaxSlideTextBytes) {
+    talk2e->PostMessageLog(sj(u8"ファイルが大きすぎるので読み込みません（４ＭＢまで）：") + fileName);
     return std::nullopt;
   }
-  lines.SetText(content);
-  return content.size();
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxSlideTextBytes, kMaxSlideFileLines);
+  if (!load) {
+    talk2e->PostMessageLog(sj(u8"ファイルを読み込めませんでした：") + fileName);
+    return std::nullopt;
+  }
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
+  return load->KeptBytes;
 }
 
 SettingFields::SettingFields(std::string_view line) {
