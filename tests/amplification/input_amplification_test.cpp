@@ -20,8 +20,10 @@ using amplification::Shape;
 // What a line of text costs as a list entry against its bytes: a short
 // line's object weighs some times its bytes.
 constexpr int64_t kTimesInput = 8;
-// What the windows' own working state may add for any input.
-constexpr int64_t kMarginBytes = 8 << 20;
+// What the windows' own working state may add for any file; a datagram is
+// held to far less, so that a notice or picture it costs stands out.
+constexpr int64_t kFileMarginBytes = 8 << 20;
+constexpr int64_t kDatagramMarginBytes = 1 << 20;
 // Long enough for timed and sliced work that an input starts to end.
 constexpr evloop::Millis kSettleMs = 3000;
 
@@ -43,7 +45,8 @@ TEST_P(InputAmplification, PeakHeapStaysWithinAMultipleOfTheInput) {
   route().deliver(program, input);
   loop.Advance(kSettleMs);
   const int64_t peak = amplification::HeapPeakSinceMark();
-  const int64_t bound = kTimesInput * static_cast<int64_t>(input.size()) + kMarginBytes;
+  const int64_t margin = route().file ? kFileMarginBytes : kDatagramMarginBytes;
+  const int64_t bound = kTimesInput * static_cast<int64_t>(input.size()) + margin;
   EXPECT_LE(peak, bound) << route().name << ", " << amplification::ShapeName(shape()) << ": " << input.size()
                          << " bytes of input";
   RecordProperty("peak_heap_bytes", std::to_string(peak));
