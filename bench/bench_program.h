@@ -57,6 +57,7 @@ public:
   evloop::ManualLoop& Loop() { return loop_; }
   // Answers the dialogs the program asks, in order.
   forms::ScriptedDialogs& Dialogs() { return dialogs_; }
+  const std::filesystem::path& Folder() const { return folder_; }
   void Destroy() {
     app_.reset();
     ForgetAllWindows();

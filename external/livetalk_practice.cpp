@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "external/dll_main.h"
@@ -81,10 +82,16 @@ void TF_DLL_main::Button38Click(forms::Component*) {
 // A refused file leaves the problem loaded before, its text and its name, whole.
 void TF_DLL_main::LoadLiveTalkPractice(const std::string& fileName) {
   text::Strings file;
-  const text::FileRead read = text::LoadLinesWithin(file, fileName, kMaxPracticeFileBytes);
-  if (!read) {
-    talk2e->PostMessageLog(
-        FileNotReadNotice(fileName, read, sj(u8"LiveTalk訂正練習の問題を読み込めませんでした。") + fileName));
+  if (const text::FileRead size = text::SizeWithin(fileName, kMaxPracticeFileBytes); size.TooLarge()) {
+    talk2e->PostMessageLog(FileTooLargeNotice(fileName, size));
+    return;
+  }
+  // Past the pairs a file may give, one line more tells that it went on; a
+  // file cut short of those lines went past its bytes.
+  constexpr int kLinesRead = kMaxPracticePairs + 3;
+  const std::optional<CappedLoad> load = LoadCappedLines(file, fileName, kMaxPracticeFileBytes, kLinesRead);
+  if (!load || (load->LeftOut && load->KeptLines < kLinesRead)) {
+    talk2e->PostMessageLog(sj(u8"LiveTalk訂正練習の問題を読み込めませんでした。") + fileName);
     return;
   }
   if (file.Count() == 0 || (file[0] != sj(kHeader) && file[0] != sj(kHeader) + ",")) {

@@ -1,6 +1,9 @@
 // Text files written by the windows: settings, logs and records at exit.
 #include "main_window/text_file.h"
 
+#include <optional>
+
+#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "base/notice_text.h"
@@ -74,9 +77,17 @@ void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, 
 }
 
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice) {
-  const text::FileRead read = text::LoadLinesWithin(lines, fileName, kMaxPickedFileBytes);
-  if (!read) talk2e->PostMessageLog(FileNotReadNotice(fileName, read, unreadableNotice));
-  return static_cast<bool>(read);
+  if (const text::FileRead size = text::SizeWithin(fileName, kMaxPickedFileBytes); size.TooLarge()) {
+    talk2e->PostMessageLog(FileTooLargeNotice(fileName, size));
+    return false;
+  }
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxPickedFileLines);
+  if (!load) {
+    talk2e->PostMessageLog(unreadableNotice);
+    return false;
+  }
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
+  return true;
 }
 
 void PostLargeRollNotice(std::string_view lead, size_t bytes) {

@@ -24,8 +24,12 @@ bool SaveMemoLines(const forms::CustomMemo& memo, const std::string& fileName);
 // Far above what a window's text is designed for: a longer file still loads
 // whole, a file that is no text at all is refused.
 inline constexpr uintmax_t kMaxPickedFileBytes = 64u << 20;
+// A line costs its object besides its bytes: a file of line breaks keeps
+// only this many, a day's log far fewer.
+inline constexpr int kMaxPickedFileLines = 1'000'000;
 
-// Reads a file the user picked into lines. False, with a notice, when it is
+// Reads a file the user picked into lines, its first kMaxPickedFileLines
+// with a notice of what was left out. False, with a notice, when it is
 // larger than kMaxPickedFileBytes, or (with unreadableNotice) when it is not
 // a regular file or cannot be read; the lines are then as they were.
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice);

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "base/capped_lines.h"
+#include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -90,14 +92,17 @@ std::string SettingSeparatorLine() {
 }
 
 std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines) {
-  std::string content;
-  const text::FileRead read = text::ReadFileWithin(fileName, kMaxSlideTextBytes, content);
-  if (!read) {
-    talk2e->PostMessageLog(FileNotReadNotice(fileName, read, sj(u8"ファイルを読み込めませんでした：") + fileName));
+  if (const text::FileRead size = text::SizeWithin(fileName, kMaxSlideTextBytes); size.TooLarge()) {
+    talk2e->PostMessageLog(FileTooLargeNotice(fileName, size));
     return std::nullopt;
   }
-  lines.SetText(content);
-  return content.size();
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxSlideTextBytes, kMaxSlideFileLines);
+  if (!load) {
+    talk2e->PostMessageLog(sj(u8"ファイルを読み込めませんでした：") + fileName);
+    return std::nullopt;
+  }
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
+  return load->KeptBytes;
 }
 
 SettingFields::SettingFields(std::string_view line) {

@@ -22,8 +22,13 @@ std::string SettingLine(int number, const std::string& value, const std::string&
 // The comment line of 27 full-width dashes that separates groups of settings.
 std::string SettingSeparatorLine();
 
-// A text file of settings or slides, read whole into lines up to a limit:
-// its size in bytes, or nothing, after a notice, when it is larger or unreadable.
+// A line costs its object besides its bytes: a slide file of line breaks
+// keeps no more lines than this, far above what a roll holds.
+constexpr int kMaxSlideFileLines = 200000;
+
+// A text file of settings or slides, read whole into lines up to a limit,
+// its first kMaxSlideFileLines with a notice of the rest: the bytes read,
+// or nothing, after a notice, when it is larger or unreadable.
 std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines);
 
 // The first three fields of a setting line; the comment after them is not

@@ -2,7 +2,9 @@
 // display line, the block caret, its font and background, saving and loading.
 #include <array>
 #include <cstdlib>
+#include <optional>
 
+#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
@@ -16,6 +18,15 @@ constexpr int kCaretTimerMs = 500;
 constexpr int kCaretTimerIdleMs = 1000;
 // Longer runs of digits are no line number: ParseDigits then finds no int.
 constexpr size_t kMaxReferenceDigits = 10;
+// Each line of a note costs the editor far more than its bytes: a file of
+// more lines than a session's note ever has is refused before the editor takes it.
+constexpr int kMaxNoteLines = 100000;
+
+bool NoteFileTooLong(const std::string& fileName) {
+  text::Strings lines;
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxNoteLines);
+  return load && load->LeftOut;
+}
 const std::string kOpenBracket = sj(u8"【");
 const std::string kCloseBracket = sj(u8"】");
 const std::string kNoteFilter = sj(u8"ノート(*.doc)|*.doc|全てのファイル(*.*)|*.*");
@@ -139,7 +150,10 @@ void TFlog_viewer1::Button18Click(forms::Component*) {
   OpenDialog1->Filter = kNoteFilter;
   if (OpenDialog1->Execute()) {
     const std::string fileName = OpenDialog1->FileName;
-    if (RichEdit8->LoadFromFile(fileName, kMaxPickedFileBytes))
+    if (NoteFileTooLong(fileName))
+      talk2e->PostMessageLog(sj(u8"ノートが長すぎるので読み込みません（") + std::to_string(kMaxNoteLines) +
+                             sj(u8"行まで）：") + fileName);
+    else if (RichEdit8->LoadFromFile(fileName, kMaxPickedFileBytes))
       Label28->SetCaption(BareName(fileName));
     else
       talk2e->PostMessageLog(sj(u8"ノートを読み込めませんでした：") + fileName);

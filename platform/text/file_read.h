@@ -25,6 +25,10 @@ struct FileRead {
 // stops there too should the file grow meanwhile. A pipe or a device (which
 // would block or never end) is not read. content changes only when read.
 FileRead ReadFileWithin(const std::string& fileName, size_t maxBytes, std::string& content);
+// What reading the file within maxBytes would come to by its size alone,
+// for a loader that reads it its own way: TooLarge (with the size) for a
+// larger regular file, Read otherwise. Nothing is read.
+FileRead SizeWithin(const std::string& fileName, size_t maxBytes);
 // The same into lines, which change only when the file was read.
 FileRead LoadLinesWithin(Strings& lines, const std::string& fileName, size_t maxBytes);
 

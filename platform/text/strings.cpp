@@ -315,6 +315,14 @@ FileRead ReadFileWithin(const std::string& fileName, size_t maxBytes, std::strin
   return read;
 }
 
+FileRead SizeWithin(const std::string& fileName, size_t maxBytes) {
+  struct stat info {};
+  if (stat(ToSystemPath(fileName).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<uint64_t>(info.st_size) > maxBytes)
+    return FileRead{FileRead::Result::TooLarge, static_cast<uint64_t>(info.st_size), maxBytes};
+  return FileRead{FileRead::Result::Read, static_cast<uint64_t>(info.st_size), maxBytes};
+}
+
 FileRead LoadLinesWithin(Strings& lines, const std::string& fileName, size_t maxBytes) {
   std::string content;
   const FileRead read = ReadFileWithin(fileName, maxBytes, content);

@@ -1,0 +1,227 @@
+#include "tests/amplification/input_routes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "base/settings_text.h"
+#include "correction/teisei.h"
+#include "external/dll_main.h"
+#include "fixed_slides/tabletennis1.h"
+#include "fixed_slides/tabletennis2.h"
+#include "input/fkey_memo_9i.h"
+#include "input/sub_input_9i.h"
+#include "internet/ip_list.h"
+#include "main_window/talk2e.h"
+#include "platform/text/cp932.h"
+#include "preroll/genkou_mae.h"
+#include "preroll/temp_mae_9i.h"
+#include "side_channels/karaoke.h"
+#include "side_channels/pad_input.h"
+#include "slide_editor/slide_editer.h"
+#include "slide_player/slide_mae_9s.h"
+#include "web_and_logs/log_viewer1.h"
+
+namespace amplification {
+
+namespace {
+
+constexpr const char* kMember = "192.168.1.21";
+constexpr const char* kOwnIP = "192.168.1.10";
+constexpr size_t kMegabyte = size_t{1} << 20;
+
+// === Datagrams ===
+
+void MemberSends(Program& program, int port, const std::string& datagram) {
+  const auto to = static_cast<uint16_t>(port);
+  program.lan.Inject(kMember, to, kOwnIP, to, datagram);
+  program.loop.RunPending();
+}
+
+void MemberOne(Program&) {
+  talk2e->Members[0].Address->SetText(kMember);
+  talk2e->Members[0].Enable->SetChecked(true);
+}
+
+void Receiving(Program& program) {
+  MemberOne(program);
+  talk2e->CheckBox46->SetChecked(true);       // ruby
+  Fpad_input->CheckBox1->SetChecked(true);    // pad strokes
+  Fkaraoke->CheckBox60->SetChecked(true);     // picture karaoke
+  Fkaraoke->CheckBox4->SetChecked(true);      // character karaoke
+  Ftemp_mae_9i->CheckBox9->SetChecked(true);  // roll monitors
+  Ftemp_mae_9i->CheckBox10->SetChecked(true);
+  Ftemp_mae_9i->Show();
+  talk2e->RebindAllEndpoints();               // the echo server listens from the first channel change
+}
+
+// A telop block goes a line a datagram, from its header to the end marker that applies it.
+void SendTelopBlock(Program& program, const std::string& block) {
+  constexpr int kTelopPort = 6731;
+  MemberSends(program, kTelopPort, sj(u8"999:＜番号付き表示設定ファイル２＞"));
+  for (size_t start = 0; start <= block.size();) {
+    const size_t end = std::min(block.find("\r\n", start), block.size());
+    MemberSends(program, kTelopPort, block.substr(start, end - start));
+    start = end + 2;
+  }
+  MemberSends(program, kTelopPort, "$end$");
+}
+
+// The ticker window's height and width at the most their keys take.
+std::string TelopNumbers() { return "500:32767\r\n501:32767\r\n"; }
+
+// === Files ===
+
+std::string FolderSj(const Program& program) { return text::FromUtf8(program.folder.string() + "/"); }
+
+void Pick(Program& program, const char* utf8Name) {
+  program.dialogs.Answers = {"ok:" + FolderSj(program) + text::FromUtf8(utf8Name)};
+}
+
+// Settings lines as a start-up pass applies them.
+void ApplySettingsKey(const char* line) {
+  talk2e->Memo5->Lines().Assign({SettingsHeader(), line});
+  talk2e->StartupComplete = false;
+  talk2e->ApplySettingsLines();
+  talk2e->StartupComplete = true;
+}
+
+// Every settings key at the largest number its field takes.
+std::string SettingsNumbers() {
+  std::string lines = SettingsHeader() + "\r\n";
+  char line[32];
+  for (int key = 1; key < 1000; ++key) {
+    std::snprintf(line, sizeof line, "%05d:2147483647:c\r\n", key);
+    lines += line;
+  }
+  return lines;
+}
+
+// Waits for a reading that runs off the loop.
+void UntilShown(Program& program, const forms::Control& control) {
+  program.loop.RunUntil([&] { return control.Visible(); }, 600000);
+}
+
+#define DATAGRAM(name, largest, port, prepare) \
+  {name, largest, nullptr, prepare, +[](Program& p, const std::string& in) { MemberSends(p, port, in); }}
+#define FILE_ROUTE(name, largest, file, ...) \
+  {name, largest, file, nullptr, +[](Program& p, const std::string&) { Pick(p, file); __VA_ARGS__; }}
+
+const std::vector<Route>& Table() {
+  static const std::vector<Route> routes = {
+      DATAGRAM("display port", 1023, talk2e->DisplayPort, MemberOne),
+      DATAGRAM("monitor port", 1023, talk2e->MonitorPort, MemberOne),
+      DATAGRAM("correction port", 1023, talk2e->CorrectionPort, MemberOne),
+      DATAGRAM("partner port", 255, talk2e->PartnerPort, MemberOne),
+      DATAGRAM("manuscript port", 1023, talk2e->ManuscriptPort, MemberOne),
+      DATAGRAM("search answer port", 255, talk2e->SearchAnswerPort, MemberOne),
+      DATAGRAM("eight-person monitor port", 1023, talk2e->EightMonitorPort, MemberOne),
+      DATAGRAM("broadcast search port", 255, talk2e->BroadcastSearchPort, MemberOne),
+      DATAGRAM("undo port", 1023, talk2e->UndoPort, MemberOne),
+      DATAGRAM("leave port", 255, talk2e->LeavePort, MemberOne),
+      DATAGRAM("correction send port", 1023, 6739, MemberOne),
+      DATAGRAM("ruby port", 1023, Fsub_input_9i->RubySendPort, Receiving),
+      {"telop block", 1023, nullptr, MemberOne, SendTelopBlock, TelopNumbers},
+      DATAGRAM("contact port", 1023, 6727, MemberOne),
+      DATAGRAM("palette port 6730", 1023, 6730, MemberOne),
+      DATAGRAM("palette port 6732", 1023, 6732, MemberOne),
+      DATAGRAM("palette port 6717", 1023, 6717, MemberOne),
+      DATAGRAM("roll link port", 255, 6720, Receiving),
+      DATAGRAM("roll monitor port 6734", 1023, 6734, Receiving),
+      DATAGRAM("roll monitor port 6735", 1023, 6735, Receiving),
+      DATAGRAM("pad port", 255, 6737, Receiving),
+      DATAGRAM("picture karaoke port", 255, 6728, Receiving),
+      DATAGRAM("character karaoke port", 255, 6716, Receiving),
+      DATAGRAM("slide port", 2047, F_slide_mae_9s->SlidePort, MemberOne),
+      DATAGRAM("echo port", 1023, Fip_list->EchoPort, Receiving),
+      DATAGRAM("inquiry port", 1023, Fip_list->InquiryPort, MemberOne),
+      DATAGRAM("bridge inquiry port", 1023, 6750, MemberOne),
+
+      {"settings file", kMaxSettingsFileBytes, "load.dp9", nullptr,
+       +[](Program& p, const std::string&) {
+         Pick(p, "load.dp9");
+         talk2e->Button20->Click();
+       },
+       SettingsNumbers},
+      {"start-up settings file", kMaxSettingsFileBytes, "自動読込表示設定.dp9", nullptr,
+       +[](Program&, const std::string&) {
+         talk2e->StartupComplete = false;
+         talk2e->MainWindowShown = false;
+         talk2e->Timer2Timer(talk2e->Timer2);
+       },
+       SettingsNumbers},
+      {"start-up rule file", 8 * kMegabyte, "自動読込訂正前ロール.txt", nullptr,
+       +[](Program&, const std::string&) { ApplySettingsKey("00944:true:c"); }},
+      {"start-up rule file, back side", 8 * kMegabyte, "自動読込訂正前ロール【裏面】.txt", nullptr,
+       +[](Program&, const std::string&) { ApplySettingsKey("00947:true:c"); }},
+      {"start-up word list", 4 * kMegabyte, "Julius「単語・読み」リスト.txt", nullptr,
+       +[](Program&, const std::string&) { ApplySettingsKey("00971:true:c"); }},
+      FILE_ROUTE("roll 1", 16 * kMegabyte, "roll.txt", Ftemp_mae_9i->Button36->Click()),
+      FILE_ROUTE("manuscript roll", 16 * kMegabyte, "manuscript.txt", Fgenkou_mae->Button36->Click()),
+      FILE_ROUTE("function-key memo", 64 << 10, "memo.txt", Ffkey_memo_9i->Button2->Click()),
+      FILE_ROUTE("slide roll", 4 * kMegabyte, "slides.txt", F_slide_mae_9s->Button3Click(nullptr)),
+      FILE_ROUTE("fixed-form roll", 8 * kMegabyte, "roll.sl1", Ftabletennis1->Button3Click(Ftabletennis1->Button3)),
+      FILE_ROUTE("fixed-form layout", 64 << 10, "layout.tt1", Ftabletennis2->Button63->Click()),
+      FILE_ROUTE("caret text", 4 * kMegabyte, "caret.txt", F_slide_editer->Button63Click(nullptr)),
+      FILE_ROUTE("caret format file", 4 * kMegabyte, "format.sh1", F_slide_editer->Button30Click(nullptr)),
+      FILE_ROUTE("slide editor layout", 4 * kMegabyte, "layout.txt", F_slide_editer->Button14Click(nullptr)),
+      FILE_ROUTE("slide editor roll", 4 * kMegabyte, "editor-roll.txt", F_slide_editer->Button3Click(nullptr)),
+      FILE_ROUTE("slide text import", 4 * kMegabyte, "import.txt", F_slide_editer->Button34Click(nullptr)),
+      FILE_ROUTE("input record import", 4 * kMegabyte, "record.txt", F_slide_editer->Button36Click(nullptr)),
+      FILE_ROUTE("base text", 4 * kMegabyte, "base.txt", F_slide_editer->Button65Click(nullptr)),
+      FILE_ROUTE("karaoke pre-roll", 64 * kMegabyte, "karaoke.txt", Fkaraoke->Button4Click(Fkaraoke->Button4)),
+      FILE_ROUTE("correction practice problems", 4 * kMegabyte, "problem.txt", F_DLL_main->Button38Click(nullptr)),
+      FILE_ROUTE("log viewer log", 64 * kMegabyte, "log.txt", Flog_viewer1->Button1Click(nullptr)),
+      FILE_ROUTE("scrambled log", 64 * kMegabyte, "scrambled.txt", Flog_viewer1->Button8Click(nullptr);
+                 UntilShown(p, *Flog_viewer1->Button8)),
+      FILE_ROUTE("log to join", 64 * kMegabyte, "join.txt", Flog_viewer1->Button6Click(nullptr)),
+      FILE_ROUTE("note", 64 * kMegabyte, "note.txt", Flog_viewer1->Button18Click(nullptr)),
+      FILE_ROUTE("display log", 64 * kMegabyte, "display.txt", talk2e->Button17Click(nullptr)),
+      FILE_ROUTE("caption page template", 256 << 10, "template.dpj", talk2e->Button51Click(nullptr)),
+  };
+  return routes;
+}
+
+std::string GenericNumbers() { return "2147483647,-2147483648,4294967295,99999999999999999999:65535\r\n"; }
+
+std::string Unit(const Route& route, Shape shape) {
+  switch (shape) {
+    case Shape::LineBreaks: return "\r\n";
+    case Shape::OneLongLine: return "a";
+    case Shape::ControlBytes: return std::string("\x01\x02\x03\x07\x08\x09\x0b\x0c\x1a\x1b\x1f\x7f\x00", 13);
+    // A lead byte followed by a byte that cannot trail it.
+    case Shape::LoneLeadBytes: return "\x88 ";
+    case Shape::LargestNumbers: return route.numbers ? route.numbers() : GenericNumbers();
+  }
+  return "";
+}
+
+}  // namespace
+
+const char* ShapeName(Shape shape) {
+  switch (shape) {
+    case Shape::LineBreaks: return "LineBreaks";
+    case Shape::OneLongLine: return "OneLongLine";
+    case Shape::ControlBytes: return "ControlBytes";
+    case Shape::LoneLeadBytes: return "LoneLeadBytes";
+    case Shape::LargestNumbers: return "LargestNumbers";
+  }
+  return "";
+}
+
+const std::vector<Route>& Routes() { return Table(); }
+
+std::string Input(const Route& route, Shape shape) {
+  const std::string unit = Unit(route, shape);
+  std::string input;
+  input.reserve(route.largest);
+  while (input.size() + unit.size() <= route.largest) input += unit;
+  input.append(unit, 0, route.largest - input.size());
+  return input;
+}
+
+void WriteFile(Program& program, const Route& route, const std::string& input) {
+  if (route.file) std::ofstream(program.folder / route.file, std::ios::binary) << input;
+}
+
+}  // namespace amplification

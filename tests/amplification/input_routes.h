@@ -1,0 +1,55 @@
+#pragma once
+// Every way outside bytes reach the started program: the datagram ports, and
+// the files a user opens or that sit beside the program. Each route takes one
+// input of any shape; the test measures the heap it costs, the benchmark the
+// time it holds the loop.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/forms/dialogs.h"
+#include "platform/loop/event_loop.h"
+#include "platform/net/sim_lan.h"
+
+namespace amplification {
+
+// The started program as a route reaches it.
+struct Program {
+  evloop::ManualLoop& loop;
+  net::SimLan& lan;
+  forms::ScriptedDialogs& dialogs;
+  std::filesystem::path folder;
+};
+
+enum class Shape { LineBreaks, OneLongLine, ControlBytes, LoneLeadBytes, LargestNumbers };
+inline constexpr Shape kShapes[] = {Shape::LineBreaks, Shape::OneLongLine, Shape::ControlBytes,
+                                    Shape::LoneLeadBytes, Shape::LargestNumbers};
+const char* ShapeName(Shape shape);
+
+struct Route {
+  const char* name;
+  // The largest input the route accepts, in bytes.
+  size_t largest;
+  // For a file: its name in the program folder (UTF-8), written before the
+  // route runs; nullptr for a datagram.
+  const char* file;
+  // Sets up what the route needs (a receive option ticked); may be nullptr.
+  void (*prepare)(Program& program);
+  // Hands the input over (the file is already written): a datagram to its
+  // port, a file to its loader's control.
+  void (*deliver)(Program& program, const std::string& input);
+  // One record of the largest numbers the route's fields take, repeated to
+  // make that shape; nullptr for a generic record.
+  std::string (*numbers)() = nullptr;
+};
+
+const std::vector<Route>& Routes();
+
+// The route's largest input of the shape.
+std::string Input(const Route& route, Shape shape);
+
+// Writes the route's file, when it has one; then prepares and delivers.
+void WriteFile(Program& program, const Route& route, const std::string& input);
+
+}  // namespace amplification
