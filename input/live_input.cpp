@@ -2,6 +2,8 @@
 // partner's monitor line, the eight-person monitors and the partner program;
 // and the clear notice on the own monitor line.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
@@ -13,13 +15,12 @@ namespace {
 
 // The code of a full-width space: text was committed into the box.
 constexpr int kCommittedIntoBox = 0x8140;
-constexpr int kRepeatPauseMs = 10;
+constexpr evloop::Millis kRepeatPauseMs = 10;
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
 
-void PauseBetweenRepeats() {
-  if (Fip_list->CheckBox76->Checked()) forms::App()->Loop().Pause(kRepeatPauseMs);
-}
+// "間隔をおく": the second send of an empty-box word waits this long.
+evloop::Millis RepeatPause() { return Fip_list->CheckBox76->Checked() ? kRepeatPauseMs : 0; }
 
 }  // namespace
 
@@ -35,24 +36,26 @@ std::string Ttalk2e::MonitorLiveText(const std::string& input, int key) {
                                     : EmptyEntryWord();
 }
 
+// Every send of the live input leaves from its queue on the loop, so that a
+// pause between two sends stalls nothing and no send overtakes another.
 void Ttalk2e::UpdateLiveInput(int key) {
   const std::string input = RichEdit1->Text();
   const bool empty = FirstLine(input).empty();
   F_DLL_main->QuoskSendMonitor(input);
   if (PartnerLinkFlag) {
-    const bool overUdp = F_DLL_main->CheckBox11->Checked();
-    const std::string live = PartnerLiveText(input, key);
-    SendToPartner(live, overUdp);
-    if (empty && Fip_list->CheckBox85->Checked()) {
-      PauseBetweenRepeats();
+    const auto send = [this, live = PartnerLiveText(input, key), overUdp = F_DLL_main->CheckBox11->Checked()] {
       SendToPartner(live, overUdp);
-    }
+    };
+    std::vector<net::PacedQueue::Entry> sends{{0, send}};
+    if (empty && Fip_list->CheckBox85->Checked()) sends.push_back({RepeatPause(), send});
+    QueuePacedSends(LiveInputPacing, std::move(sends));
   }
   if (!CheckBox12->Checked()) return;
   const std::string live = MonitorLiveText(input, key);
   if (empty && Fip_list->CheckBox73->Checked()) {
     SendLiveInput(live);
-    PauseBetweenRepeats();
+    // The sends queued after this pause wait for it.
+    if (const evloop::Millis pause = RepeatPause()) QueuePacedSends(LiveInputPacing, {{pause, [] {}}});
   }
   // Display PCs get the live input only when text is committed into the box.
   if (CheckBox114->Checked() && key != kCommittedIntoBox)

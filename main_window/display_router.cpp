@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kBlankLineBreakBytes = 4000;
 constexpr int kEchoRepeatMs = 100;
+constexpr int kPasdorLinkAttemptCount = 20;
+constexpr evloop::Millis kPasdorLinkPauseMs = 100;
 
 // A caption must not end the macro or start a second one.
 std::string MacroArgument(const std::string& line) {
@@ -71,11 +73,15 @@ void Ttalk2e::BreakLongBlankLine(const std::string& text) {
 }
 
 void Ttalk2e::ForwardLineByDde(const std::string& line) {
-  if (!DdeClientConv1.Linked()) return;
   const std::string entry = IsEmptyEntry(line) ? std::string() : MacroArgument(line);
   const bool blank = BlankLineMode();
   const std::string argument = blank && !entry.empty() ? entry : entry + "\r\n";
-  DdeClientConv1.ExecuteMacro("[Send(" + argument + ")]");
+  const std::string macro = "[Send(" + argument + ")]";
+  if (PasdorLinkAttempts.Busy()) {
+    if (PasdorWaitingMacros.size() < kMaxWaitingPasdorMacros) PasdorWaitingMacros.push_back(macro);
+    return;
+  }
+  if (DdeClientConv1.Linked()) DdeClientConv1.ExecuteMacro(macro);
 }
 
 bool& DisplayScrollMuted() {
@@ -217,7 +223,7 @@ void Ttalk2e::CheckBox50Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox_9g_21Click(forms::Component*) {
-  if (!CheckBox_9g_21->Checked()) return;
+  if (!CheckBox_9g_21->Checked()) return StopPasdorLinkAttempts();
   CheckBox_sub_45->SetChecked(false);
   if (DdeClientConv1.SetLink("Pasdor", "Command")) return;
   // Not running: start it from the program folder and give it time to open
@@ -228,12 +234,27 @@ void Ttalk2e::CheckBox_9g_21Click(forms::Component*) {
     CheckBox_9g_21->SetChecked(false);
     return;
   }
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    forms::App()->Loop().Pause(100);
-    if (DdeClientConv1.SetLink("Pasdor", "Command")) return;
-  }
-  PostMessageLog("DDE SetLink Error!");
-  CheckBox_9g_21->SetChecked(false);
+  TryPasdorLink(1);
+}
+
+// The attempts wait on the loop's clock; the lines shown meanwhile go out
+// once the link stands.
+void Ttalk2e::TryPasdorLink(int attempt) {
+  PasdorLinkAttempts.Then(kPasdorLinkPauseMs, [this, attempt] {
+    if (DdeClientConv1.SetLink("Pasdor", "Command")) {
+      for (const std::string& macro : PasdorWaitingMacros) DdeClientConv1.ExecuteMacro(macro);
+      PasdorWaitingMacros.clear();
+      return;
+    }
+    if (attempt < kPasdorLinkAttemptCount) return TryPasdorLink(attempt + 1);
+    PostMessageLog("DDE SetLink Error!");
+    CheckBox_9g_21->SetChecked(false);
+  });
+}
+
+void Ttalk2e::StopPasdorLinkAttempts() {
+  PasdorLinkAttempts.Clear();
+  PasdorWaitingMacros.clear();
 }
 
 // === Display characters (display_router.cpp) ===

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/anti_drop_state.h"
 #include "base/display_buffer.h"
@@ -22,6 +23,7 @@
 #include "main_window/notice_place.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/loop/step_queue.h"
 #include "platform/net/paced_queue.h"
 #include "platform/net/udp_server.h"
 #include "platform/system/dde.h"

@@ -3,6 +3,8 @@
 // and of this PC too when asked; the monitor ports apply what they receive.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/notice_text.h"
 #include "external/dll_main.h"
@@ -83,6 +85,28 @@ void SendToMonitors(const TFtemp_mae_9i& pre, net::UdpServer& server, int port, 
   }
 }
 
+// Where a refresh goes and how: the monitor ports, the partner or the
+// enabled members, the relay companion's copy and the cipher key.
+std::vector<std::string> MonitorRoute(const TFtemp_mae_9i& pre, int lowerPort, int upperPort) {
+  std::vector<std::string> route{std::to_string(lowerPort), std::to_string(upperPort)};
+  if (pre.CheckBox11->Checked() && talk2e->PartnerLinkFlag) {
+    route.push_back("partner " + talk2e->PartnerAddress);
+  } else if (pre.CheckBox9->Checked()) {
+    for (const MemberSlot& member : talk2e->Members)
+      if (member.Enable->Checked()) route.push_back(member.Address->Text());
+  }
+  if (F_DLL_main->RelayOpen()) route.push_back(pre.CheckBox9->Checked() ? "relay 2" : "relay 3");
+  if (talk2e->CheckBox42->Checked()) route.push_back("cipher " + talk2e->Edit1->Text());
+  return route;
+}
+
+void ShowOnOwnMonitor(const TFtemp_mae_9i::RollMonitorSend& refresh) {
+  Ftemp_moni_9i->RichEdit1->Lines().Clear();
+  for (const std::string& line : refresh.Lower) Ftemp_moni_9i->AppendLowerLine(line);
+  Ftemp_moni_9i->RichEdit2->Lines().Clear();
+  for (const std::string& line : refresh.Upper) Ftemp_moni_9i->AppendUpperLine(line);
+}
+
 // The plain text of a received datagram; nothing when it is too long or
 // fails to decipher, so that it never shows as an empty line.
 std::optional<std::string> PlainMonitorText(const std::string& received) {
@@ -144,23 +168,23 @@ void TFtemp_mae_9i::RefreshRollMonitor(int roll) {
   const int factor = talk2e->CheckBox48->Checked() ? 2 : 1;
   const int caret = CaretLine(edit);
   const int count = RollLineCount(edit);
-  const auto lower = [&](const std::string& line) {
-    if (own) Ftemp_moni_9i->AppendLowerLine(line);
-    if (sending) SendLowerMonitorLine(line);
-  };
-  const auto upper = [&](const std::string& line) {
-    if (own) Ftemp_moni_9i->AppendUpperLine(line);
-    if (sending) SendUpperMonitorLine(line);
-  };
-  if (own) Ftemp_moni_9i->RichEdit1->Lines().Clear();
-  if (sending) SendLowerMonitorLine(ClearMark());
+  RollMonitorSend refresh;
   for (int line = caret; line < caret + kLowerLines * factor && line <= count; ++line)
-    lower(MonitorLine(edit, roll, line));
-  if (own) Ftemp_moni_9i->RichEdit2->Lines().Clear();
-  if (sending) SendUpperMonitorLine(ClearMark());
+    refresh.Lower.push_back(MonitorLine(edit, roll, line));
   for (int line = caret - kUpperLines * factor; line < caret; ++line)
-    upper(line < 0 ? std::string(kNoLineAbove) : MonitorLine(edit, roll, line));
+    refresh.Upper.push_back(line < 0 ? std::string(kNoLineAbove) : MonitorLine(edit, roll, line));
+  if (own) ShowOnOwnMonitor(refresh);
+  if (!sending) return;
+  refresh.Route = MonitorRoute(*this, PrerollLowerMonitorPort, PrerollUpperMonitorPort);
+  if (refresh == LastRollMonitorSend) return;
+  SendLowerMonitorLine(ClearMark());
+  for (const std::string& line : refresh.Lower) SendLowerMonitorLine(line);
+  SendUpperMonitorLine(ClearMark());
+  for (const std::string& line : refresh.Upper) SendUpperMonitorLine(line);
+  LastRollMonitorSend = std::move(refresh);
 }
+
+void TFtemp_mae_9i::ForgetRollMonitorSend() { LastRollMonitorSend.reset(); }
 
 void TFtemp_mae_9i::SendLowerMonitorLine(const std::string& text) {
   const std::string datagram = MonitorDatagram(text);

@@ -2,6 +2,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -584,6 +585,15 @@ public:
   // One refresh of the monitors from roll 1, 2 or 3: the caret line and the
   // lines below it to the lower panes, the lines above it to the upper panes.
   void RefreshRollMonitor(int roll);
+  // What the last refresh sent and where: a refresh that would send the
+  // same lines the same way sends nothing.
+  struct RollMonitorSend {
+    std::vector<std::string> Lower, Upper;
+    std::vector<std::string> Route;
+    bool operator==(const RollMonitorSend&) const = default;
+  };
+  // The next refresh sends whatever it holds: sending was turned on or off.
+  void ForgetRollMonitorSend();
   // One plain roll line to the monitors' lower or upper pane: enciphered,
   // fanned out and copied to the relay companion.
   void SendLowerMonitorLine(const std::string& text);
@@ -615,6 +625,7 @@ private:
   bool Roll3KeyReleaseMasked() const;
   void Roll3EnterFollowUp(uint16_t key);
   std::shared_ptr<ReceiveRoute> LowerMonitorRoute, UpperMonitorRoute;
+  std::optional<RollMonitorSend> LastRollMonitorSend;
   // === Speech confirmation and correction options (speech_confirm.cpp, speech_confirm_feeds.cpp) ===
 public:
   forms::TabSheet* TabSheet7 = nullptr;    // "確認"

@@ -242,6 +242,7 @@ void TFtemp_mae_9i::CheckBox3Click(forms::Component*) {
 }
 
 void TFtemp_mae_9i::CheckBox9Click(forms::Component*) {
+  ForgetRollMonitorSend();
   if (CheckBox9->Checked())
     UntickTheOther(CheckBox11, u8"「班全員に送信」のチェックを入れると、前ロール１，２，３で\n"
                                u8"前ロールのカーソル位置の前２行と後５行を入力班全員に送信します。");
@@ -249,6 +250,7 @@ void TFtemp_mae_9i::CheckBox9Click(forms::Component*) {
 }
 
 void TFtemp_mae_9i::CheckBox11Click(forms::Component*) {
+  ForgetRollMonitorSend();
   if (CheckBox11->Checked())
     UntickTheOther(CheckBox9, u8"「パートナーのみ」のチェックを入れると、前ロール１，２，３で\n"
                               u8"前ロールのカーソル位置の前２行と後５行をパートナーに送信します。");

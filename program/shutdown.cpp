@@ -26,8 +26,9 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   DisplayChangeMuted = true;
   CancelMemberScan();
   PageServed = false;
+  // The caption server's stop returns once the answers under way have left
+  // (or its grace is over), so no request holds the locks any longer.
   StopSendingAtClose();
-  evloop::Current().Pause(500);
   PageLock.reset();
   ClientListLock.reset();
   SnapshotLock.reset();

@@ -113,8 +113,8 @@ void Ttalk2e::RadioButton33Click(forms::Component*) {
   if (RadioButton33->Checked()) FillScript("100");
 }
 
+// The template is replaced only by a file that was read.
 void Ttalk2e::Button51Click(forms::Component*) {
-  Memo4->Lines().Clear();
   OpenDialog1->DefaultExt = "dpj";
   OpenDialog1->FileName = "JavaSprict.dpj";
   OpenDialog1->Filter = sj(u8"JavaSprict(*.dpj)|*.dpj|全てのファイル(*.*)|*.*");

@@ -95,39 +95,40 @@ void TFlog_viewer1::EndReading(const char8_t* status) {
 }
 
 void TFlog_viewer1::Button8Click(forms::Component*) {
-  RichEdit4->Lines().Clear();
-  Flog_viewer2->RichEdit3->Lines().Clear();
-  // The view must not keep rows of the text just cleared.
-  LayoutReadView();
   ShowStatus(*Label12, sj(u8"暗号解読中"), gfx::kRed);
   Button8->Hide();
   OpenDialog1->DefaultExt = "txt";
   OpenDialog1->FileName = sj(u8"暗号化ログ.txt");
   OpenDialog1->Filter = sj(kEncryptedLogFilter);
-  if (!OpenDialog1->Execute() || !LoadPickedFile(OpenDialog1->FileName, RichEdit4->Lines(), sj(u8"指定したファイルがありません。"))) {
+  // The file and the view keep what they hold until a file decrypted.
+  text::Strings file;
+  if (!OpenDialog1->Execute() || !LoadPickedFile(OpenDialog1->FileName, file, sj(u8"指定したファイルがありません。"))) {
     EndReading(u8"未処理");
     return;
   }
-  Label8->SetCaption(BareName(OpenDialog1->FileName));
   const log_cipher::Generation generation = RadioButton1->Checked()   ? log_cipher::Generation::Lv1
                                             : RadioButton2->Checked() ? log_cipher::Generation::Lv2
                                                                       : log_cipher::Generation::Lv3;
   RunOffLoop(
       ReadingWorker,
-      [fileLines = RichEdit4->Lines().Lines(), key = Edit1->Text(), generation] {
-        return log_cipher::DecryptLogLines(fileLines, key, generation);
+      [read = DecryptedFile{OpenDialog1->FileName, file.Lines(), std::nullopt}, key = Edit1->Text(),
+       generation]() mutable {
+        read.Plain = log_cipher::DecryptLogLines(read.FileLines, key, generation);
+        return std::move(read);
       },
-      [this](std::optional<log_cipher::Lines> plain) { ShowDecryptedLog(std::move(plain)); });
+      [this](DecryptedFile read) { ShowDecryptedLog(std::move(read)); });
 }
 
-void TFlog_viewer1::ShowDecryptedLog(std::optional<std::vector<std::string>> plain) {
-  if (!plain) {
+void TFlog_viewer1::ShowDecryptedLog(DecryptedFile read) {
+  if (!read.Plain) {
     talk2e->PostMessageLog(sj(u8"パスワードが違うか、ファイルに変更が加えられている。"));
     EndReading(u8"解読できません。");
     return;
   }
-  const int count = static_cast<int>(plain->size());
-  Flog_viewer2->RichEdit3->Lines().Assign(std::move(*plain));
+  RichEdit4->Lines().Assign(std::move(read.FileLines));
+  Label8->SetCaption(BareName(read.Name));
+  const int count = static_cast<int>(read.Plain->size());
+  Flog_viewer2->RichEdit3->Lines().Assign(std::move(*read.Plain));
   ShowStatus(*Label12, Progress(count, count), gfx::kBlue);
   LayoutReadView();
   ShowFromRow(0);

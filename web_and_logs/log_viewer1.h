@@ -174,8 +174,15 @@ public:
   void Button8Click(forms::Component* Sender);
   // Writes the encrypted lines to the chosen file and ends the encryption.
   void SaveEncryptedLog(const std::string& fileName, std::vector<std::string> fileLines);
-  // Shows the decrypted lines on the view, or reports that they did not decrypt.
-  void ShowDecryptedLog(std::optional<std::vector<std::string>> plain);
+  // A file read and what its lines decrypted to, nothing when they did not.
+  struct DecryptedFile {
+    std::string Name;
+    std::vector<std::string> FileLines;
+    std::optional<std::vector<std::string>> Plain;
+  };
+  // Shows the decrypted lines on the view in place of the earlier ones, or
+  // reports that they did not decrypt and leaves the view as it was.
+  void ShowDecryptedLog(DecryptedFile read);
   // Ends a reading with its status, Button8 back and the focus on the view.
   void EndReading(const char8_t* status);
   std::jthread EncryptionWorker, ReadingWorker;

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
 #include "fixed_slides/tabletennis1.h"
 #include "internet/ip_list.h"
@@ -11,6 +13,7 @@
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/main_window/display_test_support.h"
+#include "tests/platform/net/private_network.h"
 #include "tests/support/heap_in_use.h"
 #include "web_and_logs/display_log_saving.h"
 
@@ -360,6 +363,59 @@ TEST_F(PasdorTest, LinesAreSentAsOneMacroEach) {
   Receive(kMember1, u8"$改行$");
   Receive(kMember1, u8"x)][Quit()]");
   EXPECT_EQ(macros, SjLines({u8"[Send(abc\r\n)]", u8"[Send(abc)]", u8"[Send(\r\n)]", u8"[Send(x)］[Quit()］)]"}));
+}
+
+// A Pasdor that was not running is started and linked once it opens its
+// conversation; the attempts wait on the loop's clock.
+class PasdorStartTest : public PasdorTest {
+protected:
+  void SetUp() override {
+    PasdorTest::SetUp();
+    WriteFile("Pasdor", "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(FolderPath() / "Pasdor", std::filesystem::perms::owner_all);
+  }
+  // The tick returns at once, with the box ticked and no link yet.
+  void Tick() {
+    const evloop::Millis ticked = loop.Now();
+    talk2e->CheckBox_9g_21->SetChecked(true);
+    EXPECT_EQ(loop.Now(), ticked) << "the tick stalled the loop";
+    EXPECT_TRUE(talk2e->CheckBox_9g_21->Checked());
+  }
+  // The stand-in program runs in a network namespace of its own (as root).
+  const std::unique_ptr<nettest::PrivateNetwork> network_ = nettest::EnterOwnLoopback();
+};
+
+TEST_F(PasdorStartTest, TheLinesShownWhileItOpensFollowOnceItIsLinked) {
+  Tick();
+  Receive(kMember1, u8"abc");
+  loop.Advance(300);
+  sys::dde::Server pasdor("Pasdor", "Command");
+  std::vector<std::string> macros;
+  pasdor.OnExecute = [&](const std::string& macro) { macros.push_back(macro); };
+  ASSERT_TRUE(pasdor.Open());
+  Receive(kMember1, u8"def");
+  EXPECT_TRUE(macros.empty());
+  loop.Advance(100);
+  EXPECT_EQ(macros, SjLines({u8"[Send(abc\r\n)]", u8"[Send(def\r\n)]"}));
+  Receive(kMember1, u8"ghi");
+  EXPECT_EQ(macros.size(), 3u);
+  EXPECT_TRUE(talk2e->CheckBox_9g_21->Checked());
+  EXPECT_FALSE(LogContains(u8"DDE SetLink Error!"));
+}
+
+TEST_F(PasdorStartTest, AProgramThatNeverOpensIsReportedAfterTwoSecondsAndAnUntickStopsTheAttempts) {
+  Tick();
+  loop.Advance(1900);
+  EXPECT_TRUE(talk2e->CheckBox_9g_21->Checked());
+  loop.Advance(100);
+  EXPECT_FALSE(talk2e->CheckBox_9g_21->Checked());
+  EXPECT_EQ(LogCount("DDE SetLink Error!"), 1);
+
+  Tick();
+  loop.Advance(500);
+  talk2e->CheckBox_9g_21->SetChecked(false);
+  loop.Advance(5000);
+  EXPECT_EQ(LogCount("DDE SetLink Error!"), 1);
 }
 
 TEST_F(PasdorTest, MissingProgramIsReportedAndTheOptionOff) {

@@ -87,6 +87,38 @@ TEST_F(InputKeysTest, EmptyBoxWordsGoTwiceWithTheCollisionOptions) {
   EXPECT_EQ(EightSent(), (std::vector<std::string>{Eight(u8"●消去●"), Eight(u8"●消去●")}));
 }
 
+// With "間隔をおく" the second sends wait on the loop's clock, and what
+// follows them waits behind them, in order; the key returns at once.
+TEST_F(InputKeysTest, TheRepeatPauseWaitsOnTheLoopAndKeepsTheOrder) {
+  PairWithMember1();
+  Fip_list->CheckBox85->SetChecked(true);
+  Fip_list->CheckBox73->SetChecked(true);
+  Fip_list->CheckBox76->SetChecked(true);
+  lan.ClearSent();
+  const evloop::Millis pressed = loop.Now();
+  Press(vk::Back);
+  EXPECT_EQ(loop.Now(), pressed) << "the key stalled the loop";
+  const std::string clear = "$clear$", eight = Eight(u8"●消去●");
+  const auto sent = [this] {
+    std::vector<std::string> texts;
+    for (const auto& d : lan.Sent())
+      if (d.ToPort == 6712 || d.ToPort == 6721) texts.push_back(d.Data);
+    return texts;
+  };
+  EXPECT_EQ(sent(), std::vector<std::string>{clear});
+  loop.Advance(9);
+  EXPECT_EQ(sent(), std::vector<std::string>{clear});
+  loop.Advance(1);
+  EXPECT_EQ(sent(), (std::vector<std::string>{clear, clear, eight}));
+  // The next key's sends queue behind the pause still running.
+  Press(vk::Back);
+  EXPECT_EQ(sent().size(), 3u);
+  loop.Advance(10);
+  EXPECT_EQ(sent(), (std::vector<std::string>{clear, clear, eight, eight, clear}));
+  loop.Advance(20);
+  EXPECT_EQ(sent(), (std::vector<std::string>{clear, clear, eight, eight, clear, clear, eight, eight}));
+}
+
 TEST_F(InputKeysTest, CommitOnlyEightSendingSparesTheDisplayPcs) {
   EnableMember(2, kMember2);
   talk2e->Members[1].Name->SetText(Sj(u8"表示1"));

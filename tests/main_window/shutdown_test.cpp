@@ -17,7 +17,7 @@
 
 namespace {
 
-// Closing happens 5 s after the start time of 9:05:07, plus the 500 ms pause.
+// Closing happens 5 s after the start time of 9:05:07.
 constexpr const char* kStem = "2026_12_12-9_05_12";
 
 class ShutdownTest : public hanaso_test::AppFixture {
@@ -153,13 +153,15 @@ TEST_F(ShutdownTest, PartnerIsReleasedBeforeLeaving) {
   EXPECT_FALSE(talk2e->PartnerLinkFlag);
 }
 
-TEST_F(ShutdownTest, LocksAreGoneAfterThePause) {
+// The close waits for no fixed time: the caption server's stop has let its
+// last answers go before the locks go.
+TEST_F(ShutdownTest, LocksAreGoneOnceClosedWithoutAPauseOfTheLoop) {
   ASSERT_TRUE(talk2e->PageLock.has_value());
   const auto before = loop.Now();
   talk2e->Close();
   EXPECT_FALSE(talk2e->PageLock.has_value());
   EXPECT_FALSE(talk2e->SnapshotLock.has_value());
-  EXPECT_EQ(loop.Now() - before, 500);
+  EXPECT_EQ(loop.Now(), before);
 }
 
 struct EditionCase {

@@ -3,6 +3,7 @@
 // apply what arrives.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,78 @@ TEST_F(RollMonitor, AKeyReleaseSendsTheCaretLineAndTheLinesBelowThenTheLinesAbov
   ReleaseAt(2, 6);
   EXPECT_EQ(Lower(), (Texts{Clear(), "L6", "L7", "L8", "L9", "L10", "L11", "L12", "L13", "L14", "L15"}));
   EXPECT_EQ(Upper(), (Texts{Clear(), "L2", "L3", "L4", "L5"}));
+}
+
+TEST_F(RollMonitor, AReleaseThatChangesNothingSendsNothingAndAChangeOfLinesOrRouteSendsOnce) {
+  Pre().CheckBox9->SetChecked(true);
+  Roll(2).Lines().Assign(Numbered(8));
+  ReleaseAt(2, 3);
+  const Texts upper{Clear(), "L1", "L2"};
+  ASSERT_EQ(Upper(kMember2), upper);
+  // Releases on the line of the refresh before.
+  const auto releasesSendNothing = [&](int line, const char* after) {
+    lan.ClearSent();
+    Tap->Reset();
+    for (int k = 0; k < 3; ++k) ReleaseAt(2, line);
+    EXPECT_TRUE(lan.Sent().empty()) << after;
+    EXPECT_TRUE(Relayed().empty()) << after;
+  };
+  releasesSendNothing(3, "the first refresh");
+
+  Roll(2).Lines().Put(4, "L4x");
+  lan.ClearSent();
+  ReleaseAt(2, 3);
+  ReleaseAt(2, 3);
+  EXPECT_EQ(Lower(kMember2), (Texts{Clear(), "L3", "L4x", "L5", "L6", "L7"}));
+  EXPECT_EQ(Upper(kMember2), upper);
+  releasesSendNothing(3, "a changed line");
+  ReleaseAt(2, 2);
+  EXPECT_EQ(Upper(kMember2), (Texts{Clear(), "L0", "L1"})) << "a moved caret is a change too";
+  releasesSendNothing(2, "a moved caret");
+
+  // Each new route gets the lines as they are, once.
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string to;
+    uint16_t port;
+  };
+  const std::string partner = kMember2;
+  const std::vector<Case> cases = {
+      {"sending off and on", [&] { Pre().CheckBox9->SetChecked(false); Pre().CheckBox9->SetChecked(true); },
+       kMember1, kLowerPort},
+      {"a member enabled", [&] { EnableMember(3, "192.168.1.23"); }, "192.168.1.23", kLowerPort},
+      {"a member's address", [&] { EnableMember(3, "192.168.1.24"); }, "192.168.1.24", kLowerPort},
+      {"another channel",
+       [&] {
+         talk2e->ComboBox2->SetItemIndex(1);  // which empties the member slots
+         talk2e->RebindAllEndpoints();
+         EnableMember(1, kMember1);
+       },
+       kMember1, kLowerPort + 100},
+      {"the partner only",
+       [&] {
+         talk2e->PartnerLinkFlag = true;
+         talk2e->PartnerAddress = partner;
+         Pre().CheckBox11->SetChecked(true);
+       },
+       partner, kLowerPort + 100},
+      {"another partner", [&] { talk2e->PartnerAddress = kMember1; }, kMember1, kLowerPort + 100},
+  };
+  for (const Case& c : cases) {
+    lan.ClearSent();
+    c.change();
+    ReleaseAt(2, 2);
+    EXPECT_EQ(SentTo(c.to, c.port), (Texts{Clear(), "L2", "L3", "L4x", "L5", "L6"})) << c.what;
+    releasesSendNothing(2, c.what);
+  }
+
+  lan.ClearSent();
+  CipherOn();
+  ReleaseAt(2, 2);
+  EXPECT_EQ(SentTo(kMember1, kUpperPort + 100),
+            (Texts{talk2e->EncipherText(Clear()), talk2e->EncipherText("L0"), talk2e->EncipherText("L1")}));
+  releasesSendNothing(2, "the cipher on");
 }
 
 TEST_F(RollMonitor, TheEdgesOfARollGivePlaceholdersAboveAndOneEmptyLineBelow) {

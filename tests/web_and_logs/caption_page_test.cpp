@@ -123,7 +123,7 @@ TEST_F(CaptionPageTest, ScriptTickedWhileSendingKeepsTheNote) {
   EXPECT_EQ(PageOf({"x"}).rfind("<html>\r\n" + note + "\r\n", 0), 0u);
 }
 
-TEST_F(CaptionPageTest, TemplateFileLoadsOrLeavesTheTemplateEmpty) {
+TEST_F(CaptionPageTest, TemplateFileReplacesTheTemplateOnlyOnceItWasRead) {
   WriteFile("tmpl.dpj", "var t = \"%s\";\r\n");
   dialogs.Answers = {"ok:" + FolderSj() + "tmpl.dpj"};
   talk2e->Button51->Click();
@@ -131,16 +131,21 @@ TEST_F(CaptionPageTest, TemplateFileLoadsOrLeavesTheTemplateEmpty) {
   EXPECT_EQ(talk2e->Label271->Caption(), "tmpl.dpj");
   EXPECT_EQ(talk2e->OpenDialog1->DefaultExt, "dpj");
 
-  dialogs.Answers = {"ok:" + FolderSj() + "missing.dpj"};
-  talk2e->Button51->Click();
-  EXPECT_EQ(talk2e->Memo4->Text(), "");
-  EXPECT_TRUE(LogContains(u8"を読み込めませんでした"));
-  talk2e->Memo4->SetText("x");
-  dialogs.Answers = {"cancel"};
-  talk2e->Button51->Click();
-  EXPECT_EQ(talk2e->Memo4->Text(), "");
+  struct Case {
+    const char* what;
+    std::string answer;
+  } cases[] = {{"missing file", "ok:" + FolderSj() + "missing.dpj"},
+               {"a folder", "ok:" + FolderSj()},
+               {"cancelled", "cancel"}};
+  for (const Case& c : cases) {
+    dialogs.Answers = {c.answer};
+    talk2e->Button51->Click();
+    EXPECT_EQ(talk2e->Memo4->Text(), "var t = \"%s\";\r\n") << c.what;
+    EXPECT_EQ(talk2e->Label271->Caption(), "tmpl.dpj") << c.what;
+  }
+  EXPECT_EQ(LogCount(u8"を読み込めませんでした"), 2);
   talk2e->CheckBox102->SetChecked(true);
-  EXPECT_EQ(talk2e->Memo9->Text(), "");
+  EXPECT_EQ(talk2e->Memo9->Text(), "var t = \"100\";\r\n");
 }
 
 TEST_F(CaptionPageTest, FontSizeFieldAndUpDownFollowEachOther) {

@@ -141,11 +141,20 @@ TEST_F(CaptionServerTest, ThePageViewShowsThePageBrowsersGet) {
 }
 
 // Closing while sending answers the stop notice itself: the window closes
-// without waiting for anyone, and the notice is in the message log.
+// without waiting for anyone, and the notice is in the message log. A
+// browser held for the next page gets the stop text before the window goes,
+// and the close pauses the loop for no fixed time.
 TEST_F(CaptionServerTest, ClosingWhileSendingLogsTheStopNoticeInsteadOfAskingForOk) {
+  talk2e->CheckBox103->SetChecked(true);
   StartSending();
+  talk2e->SetCaptionPage(Page(u8"字幕"));
+  auto browser = Reload("127.0.0.2", GiveCurrentPage("127.0.0.2"));
+  ASSERT_TRUE(HeldReach(1));
   dialogs.Records.clear();
+  const evloop::Millis closing = loop.Now();
   talk2e->Close();
+  EXPECT_EQ(loop.Now(), closing);
+  EXPECT_EQ(browser->Read(1000ms).Body, Sj(u8"Hanasoからの字幕送信を停止しました。"));
   EXPECT_FALSE(talk2e->CheckBox88->Checked());
   EXPECT_FALSE(Http().Active());
   EXPECT_TRUE(dialogs.Records.empty()) << dialogs.Records.front().Text;

@@ -373,21 +373,51 @@ TEST_F(LogViewerTest, TheCipherOfALongLineRunsOffTheLoopAndItsResultArrivesThrou
   AwaitButton(*viewer.Button7);
   EXPECT_EQ(viewer.Label11->Caption(), Sj(u8"暗号化保存完了"));
 
+  const std::vector<std::string> earlier = Store().Lines().Lines();
   StartDecrypting(key, viewer.RadioButton3, "long.txt");
   EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"暗号解読中"));
   EXPECT_FALSE(viewer.Button8->Visible());
-  EXPECT_TRUE(Store().Lines().Lines().empty());
+  EXPECT_EQ(Store().Lines().Lines(), earlier) << "the view keeps its text until the new one decrypted";
   AwaitButton(*viewer.Button8);
   EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"解読完了"));
   EXPECT_EQ(Store().Lines().Lines(), std::vector<std::string>{line});
 }
 
-TEST_F(LogViewerTest, FilesThatDoNotDecryptAreReportedAndLeaveTheViewEmpty) {
+// A read that fails, at the file or at the check, leaves the file, its name
+// and the view as they were.
+class LogViewerFailedReadTest : public LogViewerTest {
+protected:
+  struct Shown {
+    std::vector<std::string> decrypted, file;
+    std::string name;
+    int lineCount;
+    std::vector<Row> view;
+    bool operator==(const Shown&) const = default;
+  };
+  static Shown Now() {
+    return {Store().Lines().Lines(), Viewer().RichEdit4->Lines().Lines(), Viewer().Label8->Caption(),
+            Viewer().DecryptedLineCount, Drawn()};
+  }
+
+  void SetUp() override {
+    LogViewerTest::SetUp();
+    TFlog_viewer1& viewer = Viewer();
+    viewer.CheckBox1->SetChecked(false);
+    viewer.RichEdit1->Lines().Assign(std::vector<std::string>{Sj(u8"一行目"), Sj(u8"二行目"), "third"});
+    Encrypt("secret");
+    good = Read("enc.txt");
+    Decrypt("secret", viewer.RadioButton3);
+    ASSERT_EQ(viewer.Label12->Caption(), Sj(u8"解読完了"));
+    shown = Now();
+    ASSERT_FALSE(shown.view.empty());
+  }
+
+  std::string good;
+  Shown shown;
+};
+
+TEST_F(LogViewerFailedReadTest, FilesThatDoNotDecryptAreReportedAndLeaveTheViewAsItWas) {
   TFlog_viewer1& viewer = Viewer();
-  viewer.CheckBox1->SetChecked(false);
-  viewer.RichEdit1->Lines().Assign(std::vector<std::string>{Sj(u8"一行目"), Sj(u8"二行目"), "third"});
-  Encrypt("secret");
-  const std::string good = Read("enc.txt");
   std::string flipped = good;
   flipped[flipped.find("\r\n") - 1] ^= 0x01;
   struct Case {
@@ -412,24 +442,24 @@ TEST_F(LogViewerTest, FilesThatDoNotDecryptAreReportedAndLeaveTheViewEmpty) {
     EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"解読できません。")) << c.what;
     EXPECT_EQ(LogCount(notice), before + 1) << c.what;
     EXPECT_TRUE(viewer.Button8->Visible()) << c.what;
-    EXPECT_EQ(viewer.DecryptedLineCount, 0) << c.what;
-    EXPECT_TRUE(Drawn().empty()) << c.what;
+    EXPECT_TRUE(Now() == shown) << c.what;
   }
 }
 
-TEST_F(LogViewerTest, MissingFileOrCancelledReadingEndsUnprocessed) {
+TEST_F(LogViewerFailedReadTest, MissingFileOrCancelledReadingEndsUnprocessedAndLeavesTheViewAsItWas) {
   TFlog_viewer1& viewer = Viewer();
-  viewer.PageControl1->SetActivePage(viewer.TabSheet1);
   const std::u8string notice = u8"指定したファイルがありません。";
-  Decrypt("k", viewer.RadioButton3, "absent.txt");
+  Decrypt("secret", viewer.RadioButton3, "absent.txt");
   EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"未処理"));
   EXPECT_EQ(LogCount(notice), 1);
+  EXPECT_TRUE(Now() == shown);
   dialogs.Answers = {"cancel"};
   viewer.Button8->Click();
   EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"未処理"));
   EXPECT_EQ(LogCount(notice), 1);
   EXPECT_TRUE(viewer.Button8->Visible());
   EXPECT_TRUE(viewer.TrackBar1->Focused());
+  EXPECT_TRUE(Now() == shown);
 }
 
 TEST_F(LogViewerTest, TextLoadReplacesOrAppendsOnlyOnceAFileWasRead) {
