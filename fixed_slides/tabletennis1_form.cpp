@@ -160,7 +160,7 @@ void TFtabletennis1::CreateControlPanel() {
                                {"Label1", 4, 20, 84, 12},
                                {"Edit1", 4, 38, 84, 19},
                                {"RollFileGroup", 92, 0, 122, 110},
-                               {"Button19", 4, 20, 56, 20},
+                               {"Button19", 4, 20, 57, 20},
                                {"Button3", 62, 20, 56, 20},
                                {"Button6", 4, 42, 56, 20},
                                {"Button7", 62, 42, 56, 20},
@@ -186,9 +186,9 @@ void TFtabletennis1::CreateControlPanel() {
                                {"Button10", 4, 42, 68, 20},
                                {"Button11", 74, 42, 72, 20},
                                {"Button12", 148, 42, 56, 20},
-                               {"CheckBox1", 4, 66, 68, 16},
-                               {"CheckBox2", 74, 66, 72, 16},
-                               {"CheckBox4", 424, 93, 134, 16},
+                               {"CheckBox1", 4, 66, 72, 16},
+                               {"CheckBox2", 78, 66, 76, 16},
+                               {"CheckBox4", 424, 93, 136, 16},
                                {"Button18", 562, 91, 66, 20},
                            });
 

@@ -250,6 +250,20 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CreateConfirmTab();
   KeepKeyboardIn(*this, {RichEdit1, RichEdit2, RichEdit3});
   FollowWindowColours(*this);
+
+  // The options made first, on the pages that show them; the correction
+  // history and roll 3's input are buffers, not shown.
+  Memo1->SetVisible(false);
+  Memo5->SetVisible(false);
+  CheckBox1->SetParent(Panel1);
+  CheckBox17->SetParent(GroupBox10);
+  forms::GroupBox* caretSend = forms::Group(*this, "GroupBoxCaretSend", TabSheet5, u8"カーソルの送り方");
+  for (forms::CheckBox* box : {CheckBox3, CheckBox2, CheckBox22}) box->SetParent(caretSend);
+  forms::LabelText(*this, "LabelAdvance", caretSend, u8"進める桁数");
+  Edit1->SetParent(caretSend);
+  CheckBox24->SetParent(forms::Group(*this, "GroupBoxBlankLine", TabSheet5, u8"F1で空行も送る"));
+  forms::GroupBox* monitorSend = forms::Group(*this, "GroupBoxMonitorSend", TabSheet6, u8"モニターに送信");
+  for (forms::CheckBox* box : {CheckBox9, CheckBox11, CheckBox10}) box->SetParent(monitorSend);
 }
 
 // === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ===

@@ -159,7 +159,7 @@ void TFpad_input::PlacePanel1() {
     top += kBoxHeight + 1;
   }
   int left = kOptionsLeft;
-  const std::pair<forms::Button*, int> buttons[] = {{Button2, 60}, {Button1, 56}, {Button3, 78}, {Button4, 62}};
+  const std::pair<forms::Button*, int> buttons[] = {{Button2, 62}, {Button1, 56}, {Button3, 78}, {Button4, 62}};
   for (const auto& [button, width] : buttons) {
     button->SetBounds(left, top + 4, width, 24);
     left += width + 2;

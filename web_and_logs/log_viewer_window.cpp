@@ -7,6 +7,7 @@
 
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
+#include "platform/forms/layout.h"
 #include "platform/text/numbers.h"
 #include "web_and_logs/log_viewer1.h"
 #include "web_and_logs/log_viewer2.h"
@@ -21,12 +22,18 @@ void KeepInSight(forms::Panel& panel) {
 }
 
 // Shows the decrypted-text window with its bottom-right corner on the viewer's,
-// without taking the focus from the window the user works in.
-void ShowAtCorner(TFlog_viewer2& store, const forms::Form& viewer) {
-  store.SetBounds(viewer.Left() + viewer.Width() - store.Width(), viewer.Top() + viewer.Height() - store.Height(),
-                  store.Width(), store.Height());
+// without taking the focus from the window the user works in. Its rich edit
+// has the read view's size (the width decides how the text wraps), and the
+// window is as large as the rich edit needs.
+void ShowAtCorner(TFlog_viewer2& store, const TFlog_viewer1& viewer) {
   store.RichEdit3->SetVisible(true);
   store.RichEdit3->SetTop(0);
+  store.RichEdit3->SetWidth(viewer.Panel3->Width());
+  store.RichEdit3->SetHeight(viewer.Panel3->Height());
+  forms::Layout::FitForm(store);
+  // Moved, not sized: the window keeps following its content.
+  store.SetLeft(viewer.Left() + viewer.Width() - store.Width());
+  store.SetTop(viewer.Top() + viewer.Height() - store.Height());
   store.SetVisible(true);
   store.BringToFront();
 }
@@ -143,7 +150,6 @@ void TFlog_viewer1::Panel3Resize(forms::Component*) {
   Image1->SetBounds(0, 0, Panel3->Width(), Panel3->Height());
   if (!Flog_viewer2) return;  // the decrypted-text window is made after this one
   ShowAtCorner(*Flog_viewer2, *this);
-  Flog_viewer2->RichEdit3->SetWidth(Panel3->Width());
   LayoutReadView();
   Timer2->SetInterval(500);
 }

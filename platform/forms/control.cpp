@@ -18,6 +18,7 @@ Control::Control(Component* owner, std::string name, bool visible) : Control(own
 }
 
 Control::~Control() {
+  Layout::Forget(*this);
   if (parent_) std::erase(parent_->children_, this);
   for (Control* child : children_) child->parent_ = nullptr;
   if (Form* form = OwningForm(); form && form->activeControl_ == this) form->activeControl_ = nullptr;
@@ -57,6 +58,7 @@ void Control::SetTop(int v) {
 
 void Control::SetWidth(int v) {
   hasWidth_ = true;
+  Layout::SizeSet(*this, true, false);
   setWidth_ = v;
   MoveTo(left_, top_, v, height_);
   RequestParentLayout();
@@ -64,6 +66,7 @@ void Control::SetWidth(int v) {
 
 void Control::SetHeight(int v) {
   hasHeight_ = true;
+  Layout::SizeSet(*this, false, true);
   setHeight_ = v;
   MoveTo(left_, top_, width_, v);
   RequestParentLayout();
@@ -71,6 +74,7 @@ void Control::SetHeight(int v) {
 
 void Control::SetBounds(int left, int top, int width, int height) {
   hasPlace_ = hasWidth_ = hasHeight_ = true;
+  Layout::SizeSet(*this, true, true);
   setWidth_ = width;
   setHeight_ = height;
   MoveTo(left, top, width, height);

@@ -19,7 +19,8 @@ void Form::Show() {
 }
 
 void Form::VisibleChanged() {
-  if (Visible() && !layoutKept_) Layout::WholeForm(*this);
+  // A window opens at the size its content needs (Layout::FitForm).
+  if (Visible()) layoutKept_ ? Layout::FitForm(*this) : Layout::WholeForm(*this);
   if (Visible() && !shownOnce_) {
     shownOnce_ = true;
     if (Application* app = App(); app && app->FrontEnd()) app->MakePeers(*this);
@@ -57,7 +58,12 @@ void Form::SetClientSize(int width, int height) { SetBounds(Left(), Top(), width
 
 void Form::DoCreate() {
   Layout::WholeForm(*this);
+  // The creation handler finishes the design: the sizes it sets are the
+  // least, as the description's are.
+  Layout::Designing(*this, true);
   if (OnCreate) detail::RunHandler([this] { OnCreate(this); });
+  Layout::Designing(*this, false);
+  Layout::FitForm(*this);
 }
 
 ScreenInfo& Screen() {

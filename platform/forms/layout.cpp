@@ -1,7 +1,9 @@
 #include "platform/forms/layout.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/extended_controls.h"
@@ -54,7 +56,9 @@ Size TextSize(const gfx::Font& font, std::string_view text) {
     const size_t end = std::min(text.find('\n', start), text.size());
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    size.w = std::max(size.w, gfx::fonts::LayOut(font, line).width);
+    // A pixel more than the glyphs' advances: a screen that places them at
+    // fractions of a pixel may round the line up by one.
+    size.w = std::max(size.w, gfx::fonts::LayOut(font, line).width + 1);
     size.h += LineHeight(font);
     if (end == text.size()) break;
     start = end + 1;
@@ -140,25 +144,43 @@ public:
   static bool SizedByContent(const Control& c) {
     const Kind kind = KindOf(c);
     if (kind != Kind::GroupBox && kind != Kind::Panel && kind != Kind::PageControl) return false;
+    const bool across = !c.HasWidth() || Outgrows(c, false), down = !c.HasHeight() || Outgrows(c, true);
     switch (c.Align()) {
       case Align::Client: return false;
       case Align::Top:
-      case Align::Bottom: return !c.HasHeight();
+      case Align::Bottom: return down;
       case Align::Left:
-      case Align::Right: return !c.HasWidth();
-      default: return !c.HasWidth() || !c.HasHeight();
+      case Align::Right: return across;
+      default: return across || down;
     }
+  }
+
+  // Whether a size set in one direction is only the least of a window or
+  // container whose content may need more room: a size from the form
+  // description (Layout::SizeSet). A panel built folded, a sliver that a
+  // user drags open, stays folded.
+  static bool Outgrows(const Control& c, bool down) {
+    const Kind kind = KindOf(c);
+    if (kind != Kind::GroupBox && kind != Kind::Panel && kind != Kind::PageControl && kind != Kind::Form) return false;
+    if (!(down ? Layout::LeastHeight(c) : Layout::LeastWidth(c))) return false;
+    return kind != Kind::Panel || (down ? c.setHeight_ : c.setWidth_) >= Layout::kFoldedBelow;
   }
 
   // Lays out the children of parent.
   static void Place(Control& parent) { Engine(parent, ClientArea(parent), true).Run(); }
 
+  // The size of a window or container around its content, flowed within room.
+  static Size ContentAt(Control& c, int room) { return ContentSize(c, room); }
+
   // The outer size a control asks for, given the width it may take.
   static Size Wanted(Control& c, int room) {
-    // A size set from code in both directions needs no measuring.
-    Size size = c.HasWidth() && c.HasHeight() ? Size{} : OwnSize(c, room);
-    if (c.HasWidth()) size.w = c.setWidth_;
-    if (c.HasHeight()) size.h = c.setHeight_;
+    const bool across = c.HasWidth() && Outgrows(c, false), down = c.HasHeight() && Outgrows(c, true);
+    // A size set from code in both directions needs no measuring; content
+    // flows within the width set.
+    const bool measured = !c.HasWidth() || !c.HasHeight() || across || down;
+    Size size = measured ? OwnSize(c, c.HasWidth() ? BoundedSize(c.setWidth_) : room) : Size{};
+    if (c.HasWidth()) size.w = across ? std::max(c.setWidth_, size.w) : c.setWidth_;
+    if (c.HasHeight()) size.h = down ? std::max(c.setHeight_, size.h) : c.setHeight_;
     return {BoundedSize(size.w), BoundedSize(size.h)};
   }
 
@@ -265,36 +287,49 @@ private:
   Size Run() {
     Box rest = client_;
     std::vector<Box> taken;
-    for (Align side : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client})
-      for (Control* c : parent_.Controls()) {
-        if (c->Align() != side || IsPage(*c)) continue;
-        // A hidden one gets the place it would take, and leaves it to the others.
-        Box hiddenRest = rest;
-        const Box box = AlignTo(*c, side, Shown(*c) ? rest : hiddenRest);
-        if (Shown(*c)) taken.push_back(box);
-      }
+    for (Align side : {Align::Top, Align::Bottom, Align::Left, Align::Right}) AlignAll(side, rest, taken);
     if (KindOf(parent_) == Kind::PageControl)
       for (TabSheet* page : static_cast<PageControl&>(parent_).Pages()) Put(*page, client_);
     for (Control* c : parent_.Controls())
       if (Shown(*c) && c->HasPlace() && c->Align() == Align::None && !IsPage(*c)) taken.push_back(Kept(*c));
-    Flow(rest, taken);
+    // The flowed rows take the top of what the edges leave, and a child that
+    // fills the rest takes what lies below them, so that neither hides the other.
+    const int flowed = Flow(rest, taken);
+    rest.h = std::max(rest.h - (flowed - rest.y), 0);
+    rest.y = flowed;
+    AlignAll(Align::Client, rest, taken);
     AttachUpDowns();
     return Extent();
+  }
+
+  void AlignAll(Align side, Box& rest, std::vector<Box>& taken) {
+    for (Control* c : parent_.Controls()) {
+      if (c->Align() != side || IsPage(*c)) continue;
+      // A hidden one gets the place it would take, and leaves it to the others.
+      Box hiddenRest = rest;
+      const Box box = AlignTo(*c, side, Shown(*c) ? rest : hiddenRest);
+      if (Shown(*c)) taken.push_back(box);
+    }
   }
 
   bool Shown(const Control& c) const { return c.Visible(); }
 
   Box AlignTo(Control& c, Align side, Box& rest) {
     const bool splitter = KindOf(c) == Kind::Splitter;
+    std::optional<Size> wanted;  // measured once, when needed
     auto across = [&](bool vertical) {
-      if (vertical ? c.HasHeight() : c.HasWidth()) return BoundedSize(vertical ? c.setHeight_ : c.setWidth_);
+      if ((vertical ? c.HasHeight() : c.HasWidth()) && !Outgrows(c, vertical))
+        return BoundedSize(vertical ? c.setHeight_ : c.setWidth_);
       if (splitter) return kSplitterThickness;
-      const Size wanted = Wanted(c, rest.w);
-      return vertical ? wanted.h : wanted.w;
+      if (!wanted) wanted = Wanted(c, rest.w);
+      return vertical ? wanted->h : wanted->w;
     };
     // An aligned child keeps the size it asks for even where the room is
-    // less; measuring, the height is open and a child takes what it asks for.
+    // less; measuring, the height is open and a child takes what it asks for,
+    // and a container as much width as its content needs.
     Box box = rest;
+    if (!place_ && side != Align::Left && side != Align::Right && (IsContainer(c) || KindOf(c) == Kind::PageControl))
+      box.w = std::max(box.w, across(false));
     switch (side) {
       case Align::Top:
         box.h = across(true);
@@ -323,7 +358,7 @@ private:
         if (!place_) box.h = across(true);
         break;
     }
-    Put(c, box);
+    Put(c, box, true);
     return box;
   }
 
@@ -338,11 +373,13 @@ private:
   // A control put out of sight on purpose (past the screen) is no content to scroll to.
   static bool OutOfSight(const Box& b) { return b.x >= Screen().Width || b.y >= Screen().Height; }
 
-  // The controls without a place, in rows within area, stepping over taken.
-  void Flow(const Box& rest, std::vector<Box>& taken) {
+  // The controls without a place, in rows within area, stepping over taken;
+  // gives back where the rows end, with the margin below them (the top of
+  // rest where nothing flows).
+  int Flow(const Box& rest, std::vector<Box>& taken) {
     const Box area{rest.x + Layout::kMargin, rest.y + Layout::kMargin, std::max(rest.w - 2 * Layout::kMargin, 1),
                    std::max(rest.h - 2 * Layout::kMargin, 0)};
-    int x = area.x, y = area.y, rowHeight = 0, blockedBottom = 0;
+    int x = area.x, y = area.y, rowHeight = 0, blockedBottom = 0, bottom = rest.y;
     auto newRow = [&] {
       y = rowHeight > 0 ? y + rowHeight + Layout::kRowSpacing : std::max(y + 1, blockedBottom + Layout::kRowSpacing);
       x = area.x;
@@ -365,10 +402,12 @@ private:
       PutUnit(unit, x, y);
       flowed_ = true;
       taken.push_back({x, y, unit.w, unit.h});
+      bottom = std::max(bottom, y + unit.h + Layout::kMargin);
       x += unit.w + Layout::kSpacing;
       rowHeight = std::max(rowHeight, unit.h);
       if (unit.breakAfter) newRow();
     }
+    return bottom;
   }
 
   // The flowed children grouped into what stays on one row.
@@ -446,9 +485,9 @@ private:
     }
   }
 
-  void Put(Control& c, const Box& box) {
-    const bool surface = KindOf(c) == Kind::Image && place_;
-    if (Shown(c) && !IsPage(c) && !surface && !OutOfSight(box)) content_.push_back(box);
+  void Put(Control& c, const Box& box, bool aligned = false) {
+    const bool surface = KindOf(c) == Kind::Image;
+    if (Shown(c) && !IsPage(c) && !surface && !OutOfSight(box)) (aligned ? aligned_ : content_).push_back(box);
     if (place_) c.MoveTo(box.x, box.y, box.w, box.h);
   }
 
@@ -459,7 +498,9 @@ private:
   Size Extent() {
     Size extent{0, 0};
     for (const Box& b : content_) extent = {std::max(extent.w, b.Right()), std::max(extent.h, b.Bottom())};
+    // The flow keeps its margins; an aligned child reaches the edge itself.
     if (flowed_) extent = {extent.w + Layout::kMargin, extent.h + Layout::kMargin};
+    for (const Box& b : aligned_) extent = {std::max(extent.w, b.Right()), std::max(extent.h, b.Bottom())};
     if (place_ && (extent.w != parent_.contentWidth_ || extent.h != parent_.contentHeight_)) {
       parent_.contentWidth_ = extent.w;
       parent_.contentHeight_ = extent.h;
@@ -480,9 +521,52 @@ private:
   Box client_;
   bool place_;
   bool flowed_ = false;
-  std::vector<Box> content_;  // what the extent counts
+  std::vector<Box> content_, aligned_;  // what the extent counts: the placed and flowed, the aligned
   std::vector<Control*> upDowns_;  // flowed up-downs, each beside its edit
 };
+
+namespace {
+
+// The controls whose width or height set is only their least, and the forms
+// whose creation handler runs.
+enum LeastSize : uint8_t { kLeastWidth = 1, kLeastHeight = 2, kDesigning = 4 };
+std::unordered_map<const Control*, uint8_t>& LeastSizes() {
+  static std::unordered_map<const Control*, uint8_t> sizes;
+  return sizes;
+}
+
+bool Least(const Control& control, LeastSize which) {
+  const auto found = LeastSizes().find(&control);
+  return found != LeastSizes().end() && (found->second & which);
+}
+
+}  // namespace
+
+void Layout::SizeSet(const Control& control, bool width, bool height) {
+  const Form* form = control.OwningForm();
+  const bool beingBuilt = !form || !form->layoutKept_ || Least(*form, kDesigning);
+  uint8_t& least = LeastSizes()[&control];
+  const uint8_t which = (width ? kLeastWidth : 0) | (height ? kLeastHeight : 0);
+  least = beingBuilt ? least | which : least & ~which;
+  if (!least) LeastSizes().erase(&control);
+}
+
+void Layout::Designing(const Form& form, bool designing) {
+  uint8_t& flags = LeastSizes()[&form];
+  flags = designing ? flags | kDesigning : flags & ~kDesigning;
+  if (!flags) LeastSizes().erase(&form);
+}
+
+bool Layout::Folded(const Control& control) {
+  return Engine::KindOf(control) == Engine::Kind::Panel &&
+         (control.Width() < kFoldedBelow || control.Height() < kFoldedBelow);
+}
+
+void Layout::Forget(const Control& control) { LeastSizes().erase(&control); }
+
+bool Layout::LeastWidth(const Control& control) { return Least(control, kLeastWidth); }
+
+bool Layout::LeastHeight(const Control& control) { return Least(control, kLeastHeight); }
 
 gfx::Rect Layout::ClientRect(const Control& control) {
   const Box box = Engine::ClientArea(control);
@@ -493,11 +577,7 @@ bool Layout::Scrolls(const Control& control) { return Engine::Scrolls(control); 
 
 void Layout::WholeForm(Form& form) {
   form.layoutKept_ = true;
-  if (!form.HasWidth() || !form.HasHeight()) {
-    const Size wanted = Engine::Wanted(form, kFormRoom);
-    form.MoveTo(form.Left(), form.Top(), std::min(std::max(wanted.w, kLeastFormWidth), Screen().Width),
-                std::min(std::max(wanted.h, kLeastFormHeight), Screen().Height));
-  }
+  FitForm(form);
   ChildrenOf(form);
   // Containers whose size did not change still lay out what they hold.
   std::vector<Control*> stack(form.Controls().begin(), form.Controls().end());
@@ -508,6 +588,42 @@ void Layout::WholeForm(Form& form) {
     ChildrenOf(*c);
     stack.insert(stack.end(), c->Controls().begin(), c->Controls().end());
   }
+}
+
+// A window opens at the size its content needs: at least the size its
+// description gives (or a new window's), and no more than the screen. Its
+// content flows within that least width; content too tall for the screen
+// flows wider instead, in the narrowest window that lets it fit.
+void Layout::FitForm(Form& form) {
+  const bool across = !form.HasWidth() || LeastWidth(form), down = !form.HasHeight() || LeastHeight(form);
+  if (!across && !down) return;
+  const Size least{form.HasWidth() ? form.setWidth_ : kLeastFormWidth,
+                   form.HasHeight() ? form.setHeight_ : kLeastFormHeight};
+  const Size screen{Screen().Width, Screen().Height};
+  const auto needed = [&](int room) {
+    const Size content = Engine::ContentAt(form, room);
+    return Size{std::max(least.w, content.w), std::max(least.h, content.h)};
+  };
+  int room = across ? (form.HasWidth() ? form.setWidth_ : kFormRoom) : form.Width();
+  Size wanted = needed(room);
+  if (across && down && wanted.h > screen.h && room < screen.w && needed(screen.w).h <= screen.h) {
+    // Halve the range between a room too narrow and one wide enough.
+    constexpr int kStep = 16;
+    int narrow = room, wide = screen.w;
+    while (wide - narrow > kStep) {
+      const int middle = (narrow + wide) / 2;
+      (needed(middle).h <= screen.h ? wide : narrow) = middle;
+    }
+    wanted = needed(wide);
+  }
+  const int width = across ? std::max(least.w, std::min(wanted.w, screen.w)) : form.Width();
+  const int height = down ? std::max(least.h, std::min(wanted.h, screen.h)) : form.Height();
+  // A window that grew past the screen's edge moves back onto it.
+  const auto onScreen = [](int at, int grown, int size, int screen) {
+    return grown > 0 && at + size > screen ? std::max(std::min(at, screen - size), 0) : at;
+  };
+  form.MoveTo(onScreen(form.Left(), width - form.Width(), width, screen.w),
+              onScreen(form.Top(), height - form.Height(), height, screen.h), width, height);
 }
 
 void Layout::ChildrenOf(Control& control) {

@@ -2,20 +2,24 @@
 // Where every control sits: the model computes it, so that a screen only
 // applies the bounds and headless runs see the geometry a screen shows.
 // The rules, in order, for the children of one control:
-//  1. Bounds set from code (the form description or a handler) stay: a place
-//     set keeps the place, a width or height set keeps it.
+//  1. Bounds set from code stay: a place set keeps the place, a width or
+//     height set keeps it. A size the form description (or the creation
+//     handler) gives a window, panel, group box or page control is its least:
+//     where its content needs more room, it grows to it (see SizeSet).
 //  2. Aligned children take the edges of what is left of the client area, in
-//     creation order (Top, Bottom, Left, Right; Client takes the rest).
-//  3. The rest flow in rows from the top left, in creation order, at the
-//     sizes their text asks for in their font: a label stays on the row of
-//     the field after it, an up-down sits at the right of its edit, a run of
-//     check boxes or radio buttons lines up in columns as wide as the widest
-//     of them, and a group box or panel takes the size of its own content
-//     with its caption on top. A row ends where the client area does, and a
-//     place taken by rule 1 is stepped over.
-//  4. A tab sheet or panel whose content does not fit scrolls: ContentWidth
+//     creation order (Top, Bottom, Left, Right).
+//  3. The rest flow in rows from the top left of what the edges leave, in
+//     creation order, at the sizes their text asks for in their font: a label
+//     stays on the row of the field after it, an up-down sits at the right of
+//     its edit, a run of check boxes or radio buttons lines up in columns as
+//     wide as the widest of them, and a group box or panel takes the size of
+//     its own content with its caption on top. A row ends where the client
+//     area does, and a place taken by rule 1 is stepped over.
+//  4. A Client-aligned child takes what is left below the rows.
+//  5. A tab sheet or panel whose content does not fit scrolls: ContentWidth
 //     and ContentHeight give the extent a screen scrolls over.
-// A form is laid out once it is created (OnCreate sees its geometry); from
+// A form is laid out once it is created (OnCreate sees its geometry) and
+// opens at the size its content needs, within the screen (FitForm); from
 // then on, whatever changes a child's place or asked-for size lays its parent
 // out again, and a resize lays out the children before OnResize runs, so
 // that a handler's own layout comes last and wins.
@@ -29,6 +33,8 @@ class Layout {
 public:
   // Lays the whole form out now and keeps it laid out from then on.
   static void WholeForm(Form& form);
+  // Sizes a window to its content, where its size is open or only its least.
+  static void FitForm(Form& form);
   // Lays out control's children again, when its form is kept laid out.
   static void ChildrenOf(Control& control);
   // Where control's children go, in its own coordinates (a group box's
@@ -36,6 +42,22 @@ public:
   static gfx::Rect ClientRect(const Control& control);
   // Whether control scrolls over children that reach past its client area.
   static bool Scrolls(const Control& control);
+  // A width or height set from code. Given while its form is being built
+  // (the form description's), it is only the least the control takes: a
+  // window or container whose content needs more room outgrows it. Set once
+  // the form is laid out (by a handler, a splitter, the user), it is kept.
+  static void SizeSet(const Control& control, bool width, bool height);
+  // While a form's creation handler runs, the sizes it sets count as the
+  // form description's.
+  static void Designing(const Form& form, bool designing);
+  static void Forget(const Control& control);
+  static bool LeastWidth(const Control& control);
+  static bool LeastHeight(const Control& control);
+
+  // A panel lower or narrower than this is folded away: a sliver that a
+  // user drags open. It shows none of its content, and does not grow to it.
+  static bool Folded(const Control& control);
+  static constexpr int kFoldedBelow = 6;
 
   // The client area's margins that the flow leaves free, in pixels.
   static constexpr int kMargin = 6;

@@ -22,11 +22,15 @@
 #include "platform/forms/web_browser.h"
 #include "platform/text/cp932.h"
 #include "tests/desktop/desktop_fixture.h"
+#include "tests/desktop/form_pages.h"
 #include "test_folders.h"
 
 namespace {
 
+using hanaso_test::CollectPageControls;
 using hanaso_test::DesktopViewTest;
+using hanaso_test::RestorePages;
+using hanaso_test::ShowEnclosingPages;
 
 struct WindowPicture {
   QString name, caption;
@@ -57,30 +61,6 @@ bool HoldsAWebPage(const forms::Control& parent) {
   return std::any_of(parent.Controls().begin(), parent.Controls().end(), [](const forms::Control* child) {
     return dynamic_cast<const forms::WebBrowser*>(child) || HoldsAWebPage(*child);
   });
-}
-
-void CollectPageControls(forms::Control& parent, std::vector<forms::PageControl*>& found) {
-  for (forms::Control* child : parent.Controls()) {
-    if (auto* pages = dynamic_cast<forms::PageControl*>(child)) found.push_back(pages);
-    CollectPageControls(*child, found);
-  }
-}
-
-// Brings every page that encloses the control to the front of its page
-// control, so that a page control inside a page shows; gives back what was in
-// front, innermost first, for RestorePages.
-std::vector<std::pair<forms::PageControl*, forms::TabSheet*>> ShowEnclosingPages(const forms::Control& control) {
-  std::vector<std::pair<forms::PageControl*, forms::TabSheet*>> before;
-  for (forms::Control* up = control.Parent(); up; up = up->Parent())
-    if (auto* sheet = dynamic_cast<forms::TabSheet*>(up)) {
-      before.emplace_back(sheet->PageControl(), sheet->PageControl()->ActivePage());
-      sheet->PageControl()->SetActivePage(sheet);
-    }
-  return before;
-}
-
-void RestorePages(const std::vector<std::pair<forms::PageControl*, forms::TabSheet*>>& before) {
-  for (auto at = before.rbegin(); at != before.rend(); ++at) at->first->SetActivePage(at->second);
 }
 
 bool OneFlatColour(const QImage& image) {

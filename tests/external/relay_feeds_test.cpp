@@ -2,6 +2,7 @@
 // as HTML, after display changes, received corrections and the test buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,10 +135,11 @@ TEST_F(ExternalToolsFeedsTest, FeedTextsOf1451BytesOrMoreAreNotSentAndNamedInBot
   F_DLL_main->CheckBox25->SetChecked(true);
   talk2e->RestartDisplayWith({});
   Show(std::string("top"));
-  const std::string line(200, 'a');
+  // Lines short enough that the window's other lines leave room for the last.
+  const std::string line(static_cast<size_t>(std::min(200, 1400 / Visible() - 2)), 'a');
   for (int i = 1; i < Visible(); ++i) Show(line);
-  // The window's other lines take (Visible() - 1) * 202 bytes.
-  const int rest = 1450 - (Visible() - 1) * 202 - 2;
+  // The window's other lines take (Visible() - 1) * (length + 2) bytes.
+  const int rest = 1450 - (Visible() - 1) * static_cast<int>(line.size() + 2) - 2;
   ASSERT_GT(rest, 0);
   Show(std::string(static_cast<size_t>(rest), 'b'));
   ASSERT_EQ(LastBrowserText().size(), 1450u);

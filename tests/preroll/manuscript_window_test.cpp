@@ -170,14 +170,16 @@ TEST_F(ManuscriptWindow, TheNumberedSaveWritesTheUpperViewRows) {
 
 TEST_F(ManuscriptWindow, SideBySideLayoutsShareTheWidthBesideTheLeftPanel) {
   g->SetBounds(g->Left(), g->Top(), 825, g->Height());
+  const int beside = 825 - g->Panel5->Width();
+  ASSERT_GT(beside, 3 * 100);
   g->RadioButton4->SetChecked(true);
   EXPECT_TRUE(g->Panel10->Visible() && g->Panel12->Visible());
   EXPECT_FALSE(g->Panel18->Visible());
-  EXPECT_EQ(g->Panel12->Width(), 300);
+  EXPECT_EQ(g->Panel12->Width(), beside / 2);
   g->RadioButton5->SetChecked(true);
   EXPECT_TRUE(g->Panel18->Visible());
-  EXPECT_EQ(g->Panel12->Width(), 200);
-  EXPECT_EQ(g->Panel18->Width(), 200);
+  EXPECT_EQ(g->Panel12->Width(), beside / 3);
+  EXPECT_EQ(g->Panel18->Width(), beside / 3);
 }
 
 TEST_F(ManuscriptWindow, ClearAllEmptiesTheRollsButKeepsTheLinkBuffers) {

@@ -384,8 +384,9 @@ TEST_F(RollMonitor, EveryKeyReleaseInRoll1TakesTheSnapshotOfANewCaretLine) {
 TEST_F(RollMonitor, TheWindowOpensAtTheTopLeftWithEmptyPanesAndItsOptionsReachAllThreePanes) {
   EXPECT_EQ(Ftemp_moni_9i->Left(), 0);
   EXPECT_EQ(Ftemp_moni_9i->Top(), 0);
-  EXPECT_EQ(Ftemp_moni_9i->Width(), 450);
-  EXPECT_EQ(Ftemp_moni_9i->Height(), 230);
+  // At least its designed size, and as large as its content needs.
+  EXPECT_GE(Ftemp_moni_9i->Width(), 450);
+  EXPECT_GE(Ftemp_moni_9i->Height(), 230);
   EXPECT_TRUE(LowerPane().empty());
   EXPECT_TRUE(UpperPane().empty());
   EXPECT_EQ(Ftemp_moni_9i->RichEdit3->Lines()[0], Sj(u8"表示エコーバック"));

@@ -133,11 +133,11 @@ TEST_F(TemplateRollFilesTest, LayoutsShowTheirPanels) {
   struct Case {
     forms::RadioButton* choice;
     bool roll1, roll2, roll3;
-    int width;  // of each shown panel, 0 when it fills the rest
+    int share;  // of the window's width each shown panel takes, 0 when it fills the rest
   };
   const Case cases[] = {
-      {w().RadioButton2, false, true, false, 0}, {w().RadioButton5, true, true, true, 213},
-      {w().RadioButton3, false, false, true, 0}, {w().RadioButton4, true, true, false, 320},
+      {w().RadioButton2, false, true, false, 0}, {w().RadioButton5, true, true, true, 3},
+      {w().RadioButton3, false, false, true, 0}, {w().RadioButton4, true, true, false, 2},
       {w().RadioButton1, true, false, false, 0},
   };
   for (const Case& c : cases) {
@@ -148,8 +148,8 @@ TEST_F(TemplateRollFilesTest, LayoutsShowTheirPanels) {
     EXPECT_EQ(w().Panel18->Visible(), c.roll3);
     EXPECT_EQ(w().Splitter3->Visible(), c.roll1 && c.roll2);
     EXPECT_EQ(w().Splitter4->Visible(), c.roll3 && c.roll2);
-    if (c.width > 0) {
-      EXPECT_EQ(w().Panel10->Width(), c.width);
+    if (c.share > 0) {
+      EXPECT_EQ(w().Panel10->Width(), w().Width() / c.share);
     }
   }
 }

@@ -3,6 +3,7 @@
 // switches and the picture karaoke's colour wipe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -339,8 +340,8 @@ protected:
   void SetUp() override {
     KaraokeRemote::SetUp();
     Fkaraoke->CheckBox58->SetChecked(true);
-    // Full-width squares fill their cells with black.
-    DisplayLines(12, Sj(u8"■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■"));
+    // Full-width squares fill their cells with black, on every row of the display.
+    DisplayLines(std::max(12, Visible() + 2), Sj(u8"■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■"));
     talk2e->KaraokeLine = Newest() - Visible() + 2;
   }
   struct Counts {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
 #include "tests/slide_editor/slide_editor_fixture.h"
 #include "tests/support/notice_count.h"
@@ -175,6 +176,9 @@ TEST_F(CaretEdit, AnEmptyTextListsTheEndEntryAloneAndCtrlF1ChangesNothing) {
   EXPECT_EQ(Entries(), Lines({u8"0,●前ロール最後●"}));
   EXPECT_TRUE(Frame().empty());
   EXPECT_TRUE(e.RichEdit4->Focused());
+  // The main window at the size the page header names, which a preview
+  // gives it: no resize of the main window takes the focus while typing.
+  talk2e->SetBounds(talk2e->Left(), talk2e->Top(), 640, 480);
   // The first page is the frame: a "/" line splits it into the text.
   TypeAtFrameEnd(u8"始め\r/");
   EXPECT_EQ(Working(), Lines({u8"/", u8"始め", u8"/"}));

@@ -335,6 +335,10 @@ TEST_F(EditorFilesTest, ARealCaptionReaderReadsTheExport) {
 // === Layout ===
 
 TEST_F(EditorFilesTest, AFreshWindowWritesTheGoldenLayout) {
+  // The designed sizes; the window itself opens at least this large.
+  Editor().SetBounds(1020, 355, 900, 700);
+  Editor().Panel6->SetWidth(825);
+  Editor().GroupBox53->SetWidth(224);
   Pick(u8"表示全般設定ＳＥ.dp1");
   AsUser(*Editor().Button13).Click();
   EXPECT_EQ(FileBytes(u8"表示全般設定ＳＥ.dp1"), Golden(u8"表示全般設定ＳＥ.dp1"));
@@ -411,11 +415,12 @@ TEST_F(EditorFilesTest, LayoutReaderHoldsFieldsAndSizesToBounds) {
 
 TEST_F(EditorFilesTest, ACancelledLayoutLoadLeavesMemoEmptyAndLayoutUnchanged) {
   TF_slide_editer& e = Editor();
+  const int leftColumn = e.Panel6->Width();
   e.Memo5->Lines().Assign({"x"});
   dialogs.Answers = {"cancel"};
   AsUser(*e.Button14).Click();
   EXPECT_EQ(e.Memo5->Lines().Count(), 0);
-  EXPECT_EQ(e.Panel6->Width(), 825);
+  EXPECT_EQ(e.Panel6->Width(), leftColumn);
 }
 
 TEST_F(EditorFilesTest, LayoutLoadAppliesTheChosenFile) {

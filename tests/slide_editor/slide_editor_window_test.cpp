@@ -64,9 +64,15 @@ protected:
 
 TEST_F(SlideEditorWindow, CreationPlacesTheWindowAndGivesThePreviewAPictureBeyondTheScreen) {
   TF_slide_editer& e = Editor();
-  // Headless: a screen of 1920 x 1080.
-  EXPECT_EQ(std::vector<int>({e.Left(), e.Top(), e.Width(), e.Height()}), std::vector<int>({1020, 355, 900, 700}));
-  EXPECT_EQ(e.Panel6->Width(), 825);
+  // Headless: a screen of 1920 x 1080. At least its designed 900 x 700 at
+  // 1020, 355, as large as its content needs, and on the screen.
+  EXPECT_GE(e.Width(), 900);
+  EXPECT_GE(e.Height(), 700);
+  EXPECT_LE(e.Left(), 1020);
+  EXPECT_LE(e.Top(), 355);
+  EXPECT_LE(e.Left() + e.Width(), 1920);
+  EXPECT_LE(e.Top() + e.Height(), 1080);
+  EXPECT_GE(e.Panel6->Width(), 825);
   EXPECT_EQ(e.Image1->Picture().Width(), 1940);
   EXPECT_EQ(e.Image1->Picture().Height(), 1100);
   EXPECT_EQ(e.Image1->Picture().Pixel(1939, 1099), gfx::kWhite);

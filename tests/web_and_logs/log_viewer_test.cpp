@@ -105,8 +105,8 @@ TEST_F(LogViewerStartupTest, ThreeTicksShowTheStoreAtTheCornerThenLeaveTheNotePa
     return Flog_viewer2->Left() + Flog_viewer2->Width() == viewer.Left() + viewer.Width() &&
            Flog_viewer2->Top() + Flog_viewer2->Height() == viewer.Top() + viewer.Height();
   };
-  EXPECT_EQ(Flog_viewer2->Width(), 120);
-  EXPECT_EQ(Flog_viewer2->Height(), 60);
+  EXPECT_GE(Flog_viewer2->Width(), 120);
+  EXPECT_GE(Flog_viewer2->Height(), 60);
   EXPECT_FALSE(Flog_viewer2->Visible());
   viewer.Edit3->SetText("7");
   viewer.PageControl1->SetActivePage(viewer.TabSheet2);
@@ -115,6 +115,11 @@ TEST_F(LogViewerStartupTest, ThreeTicksShowTheStoreAtTheCornerThenLeaveTheNotePa
   EXPECT_EQ(viewer.StartupTick, 1);
   EXPECT_TRUE(Flog_viewer2->Visible());
   EXPECT_TRUE(atViewerCorner());
+  // The store wraps at the read view's width, and its window shows it whole.
+  const forms::RichEdit& store = *Flog_viewer2->RichEdit3;
+  EXPECT_EQ(store.Width(), viewer.Panel3->Width());
+  EXPECT_GE(Flog_viewer2->Width(), store.Left() + store.Width());
+  EXPECT_GE(Flog_viewer2->Height(), store.Top() + store.Height());
   loop.Advance(1000);
   EXPECT_TRUE(Flog_viewer2->Visible());
   EXPECT_EQ(viewer.Edit3->Text(), "0");
