@@ -103,7 +103,8 @@ void Bitmap::Store(const Rect& area) {
   if (right <= std::max(area.Left, 0) || bottom <= std::max(area.Top, 0)) return;
   if (right <= storedWidth_ && bottom <= storedHeight_) return;
   if (int64_t(width_) * height_ <= kKeptWholeUpTo) return Restore(width_, height_);
-  Restore(Grown(storedWidth_, right, width_), Grown(storedHeight_, bottom, height_));
+  // Rows are kept whole: widening moves every kept row, lengthening none.
+  Restore(width_, Grown(storedHeight_, bottom, height_));
 }
 
 void Bitmap::Restore(int width, int height) {
@@ -112,7 +113,8 @@ void Bitmap::Restore(int width, int height) {
   const bool rowsAdded = width == storedWidth_ && height > storedHeight_;
   std::vector<uint32_t> kept;
   if (rowsAdded) kept.swap(pixels_);
-  kept.reserve(size_t(width) * size_t(height));
+  const size_t need = size_t(width) * size_t(height);
+  kept.reserve(rowsAdded ? std::max(need, std::min(2 * kept.capacity(), size_t(width) * size_t(height_))) : need);
   for (int y = rowsAdded ? storedHeight_ : 0; y < height; ++y) AppendRow(*this, y, width, kept);
   pixels_ = std::move(kept);
   storedWidth_ = width;

@@ -2,12 +2,12 @@
 // A 32-bit bitmap (0x00RRGGBB pixels in memory, colours given as Color) with
 // its own canvas, and the picture files the windows load and save.
 //
-// Pixels are kept in memory only for the area drawn so far: a rectangle
-// from the top left corner that grows as drawing reaches further. A bitmap
-// made at the size of a screen and filled takes no memory until something is
-// drawn on it, and then about the size of what was drawn. The pixels outside
-// that area read as their background: the colour of the last fill of the
-// whole bitmap where that fill reached, white elsewhere.
+// Pixels are kept in memory only for the rows drawn on so far, from the top:
+// they grow as drawing reaches further down. A bitmap made at the size of a
+// screen and filled takes no memory until something is drawn on it, and then
+// its rows down to what was drawn (small pictures are kept whole). The pixels
+// outside that area read as their background: the colour of the last fill of
+// the whole bitmap where that fill reached, white elsewhere.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -76,7 +76,7 @@ TEST(Bitmap, CanvasSurvivesSetSize) {
 }
 
 // A surface made at the size of a screen and filled takes memory only as
-// something is drawn on it, about as much as what is drawn.
+// something is drawn on it, for the rows drawn on.
 TEST(Bitmap, AFilledSurfaceTakesMemoryOnlyForWhatIsDrawnOnIt) {
   testing_support::LargestAllocation largest;
   Bitmap surface(1940, 1100);
@@ -86,7 +86,7 @@ TEST(Bitmap, AFilledSurfaceTakesMemoryOnlyForWhatIsDrawnOnIt) {
   EXPECT_EQ(surface.Pixel(1939, 1099), kWhite);
   canvas.Brush.Color = kRed;
   canvas.FillRect({0, 0, 200, 100});
-  EXPECT_LE(largest.Bytes(), 200u * 100u * 4u);
+  EXPECT_LE(largest.Bytes(), 1940u * 100u * 4u);
   EXPECT_EQ(surface.Pixel(199, 99), kRed);
   EXPECT_EQ(surface.Pixel(200, 99), kWhite);
   EXPECT_EQ(surface.Pixel(1939, 1099), kWhite);
@@ -98,13 +98,13 @@ TEST(Bitmap, AFilledSurfaceTakesMemoryOnlyForWhatIsDrawnOnIt) {
 // (Pictures as small as a splash are kept whole at their first drawing.)
 TEST(Bitmap, PixelsNotKeptReadAsTheyWouldHaveBeen) {
   constexpr int kWidth = 800, kHeight = 400;
-  // A source that keeps only its top left corner, on a blue fill.
+  // A source that keeps only its top rows, on a blue fill.
   Bitmap source(600, 500);
   source.Canvas().Brush.Color = kBlue;
   source.Canvas().FillRect({0, 0, 600, 500});
   source.Canvas().Brush.Color = kRed;
   source.Canvas().FillRect({0, 0, 10, 10});
-  ASSERT_LT(source.StoredWidth(), 600);
+  ASSERT_LT(source.StoredHeight(), 500);
   struct Case {
     const char* name;
     std::function<void(Bitmap&)> draw;
