@@ -1,6 +1,7 @@
 // DisplayBuffer: byte-addressed edits of the caption display's lines.
 #include "base/display_buffer.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -68,21 +69,35 @@ int DisplayBuffer::Length() const {
   return length_;
 }
 
+const std::deque<int64_t>& DisplayBuffer::LineStarts() const {
+  if (startsVersion_ != Lines().Version()) {
+    starts_.clear();
+    KeepStartsAfter(-1);
+    startsVersion_ = Lines().Version();
+  }
+  return starts_;
+}
+
+void DisplayBuffer::KeepStartsAfter(int line) const {
+  const auto& lines = Lines().Lines();
+  starts_.resize(std::min({starts_.size(), lines.size(), static_cast<size_t>(std::max(line + 1, 0))}));
+  if (starts_.empty() && !lines.empty()) starts_.push_back(origin_);
+  for (size_t i = starts_.size(); i < lines.size(); ++i) starts_.push_back(starts_.back() + Size(lines[i - 1]) + 2);
+}
+
+int DisplayBuffer::LineOf(int offset) const {
+  const std::deque<int64_t>& starts = LineStarts();
+  return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), origin_ + offset) - starts.begin()) - 1;
+}
+
 std::optional<DisplayBuffer::Point> DisplayBuffer::PointAt(int offset) const {
   const int length = Length();
   if (offset < 0 || offset > length) return std::nullopt;
   if (offset == length) return Point{LineCount(), 0};
-  const auto& lines = Lines().Lines();
-  int start = length;
-  for (int i = LineCount() - 1; i >= 0; --i) {
-    start -= Size(lines[static_cast<size_t>(i)]) + 2;
-    if (start <= offset) {
-      const int column = offset - start;
-      if (column > Size(lines[static_cast<size_t>(i)])) return std::nullopt;  // between CR and LF
-      return Point{i, column};
-    }
-  }
-  return std::nullopt;
+  const int line = LineOf(offset);
+  const int column = offset - StartOf(line);
+  if (column > Size(Lines()[line])) return std::nullopt;  // between CR and LF
+  return Point{line, column};
 }
 
 std::string DisplayBuffer::Slice(int offset, int count) const {
@@ -139,13 +154,18 @@ int DisplayBuffer::CharLengthBefore(int offset) const {
 }
 
 template <class F>
-void DisplayBuffer::Change(int delta, F&& edit) {
+void DisplayBuffer::Change(int delta, int firstLine, F&& edit) {
   const int before = Length();
   text::Strings& lines = Edited();
+  const bool startsKept = startsVersion_ == lines.Version();
   lines.BeginUpdate();
   edit(lines);
   length_ = before + delta;
   lengthVersion_ = lines.Version();
+  if (startsKept) {
+    KeepStartsAfter(firstLine);
+    startsVersion_ = lines.Version();
+  }
   lines.EndUpdate();
 }
 
@@ -153,7 +173,7 @@ void DisplayBuffer::AddLine(std::string_view text) {
   std::vector<std::string> parts = SplitCrLf(WithCrLf(text));
   int delta = 0;
   for (const std::string& part : parts) delta += Size(part) + 2;
-  Change(delta, [&](text::Strings& lines) {
+  Change(delta, LineCount(), [&](text::Strings& lines) {
     for (std::string& part : parts) lines.Add(std::move(part));
   });
 }
@@ -164,7 +184,7 @@ void DisplayBuffer::JoinToLastLine(std::string_view text) {
   int delta = 0;
   for (const std::string& part : parts) delta += Size(part) + 2;
   delta -= 2;  // the first part joins the last line
-  Change(delta, [&](text::Strings& lines) {
+  Change(delta, LineCount() - 1, [&](text::Strings& lines) {
     const int last = lines.Count() - 1;
     lines.Put(last, lines[last] + parts.front());
     for (size_t k = 1; k < parts.size(); ++k) lines.Add(std::move(parts[k]));
@@ -182,7 +202,7 @@ int DisplayBuffer::Insert(int offset, std::string_view text) {
   const std::string& line = Lines()[at.line];
   std::vector<std::string> parts = SplitCrLf(line.substr(0, static_cast<size_t>(at.column)) + inserted +
                                              line.substr(static_cast<size_t>(at.column)));
-  Change(Size(inserted), [&](text::Strings& lines) {
+  Change(Size(inserted), at.line, [&](text::Strings& lines) {
     lines.Put(at.line, std::move(parts.front()));
     for (size_t k = 1; k < parts.size(); ++k) lines.Insert(at.line + static_cast<int>(k), std::move(parts[k]));
   });
@@ -200,7 +220,7 @@ int DisplayBuffer::Erase(int offset, int count) {
   const std::string joined = to.line == LineCount() ? std::string()
                                                     : lines[static_cast<size_t>(from.line)].substr(0, static_cast<size_t>(from.column)) +
                                                           lines[static_cast<size_t>(to.line)].substr(static_cast<size_t>(to.column));
-  Change(-count, [&](text::Strings& edited) {
+  Change(-count, from.line, [&](text::Strings& edited) {
     if (to.line == edited.Count()) {
       for (int i = edited.Count() - 1; i >= from.line; --i) edited.Delete(i);
       return;
@@ -215,7 +235,7 @@ void DisplayBuffer::Assign(std::vector<std::string> lines) {
   int delta = -Length();
   for (const std::string& line : lines) delta += Size(line) + 2;
   if (delta < 0) movedOut_ -= delta;
-  Change(delta, [&](text::Strings& edited) { edited.Assign(std::move(lines)); });
+  Change(delta, -1, [&](text::Strings& edited) { edited.Assign(std::move(lines)); });
   trimmed_.Discard();
 }
 
@@ -231,8 +251,12 @@ DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {
   }
   trim.kept = trimmed_.Append(std::span<const std::string>(lines.data(), static_cast<size_t>(trim.lines)));
   movedOut_ += trim.bytes;
-  std::vector<std::string> kept(lines.begin() + trim.lines, lines.end());
-  Change(-trim.bytes, [&](text::Strings& edited) { edited.Assign(std::move(kept)); });
+  // The lines that stay keep their starts, counted from further on.
+  Change(-trim.bytes, LineCount(), [&](text::Strings& edited) {
+    edited.ReplaceShown(0, trim.lines, {});
+    starts_.erase(starts_.begin(), starts_.begin() + std::min(static_cast<size_t>(trim.lines), starts_.size()));
+    origin_ += trim.bytes;
+  });
   return trim;
 }
 

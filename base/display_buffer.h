@@ -2,10 +2,13 @@
 // The caption display's text addressed by bytes. The text counts CR LF after
 // every line, as typist positions and undo lengths do, and every edit here is
 // one change of the control, so its change handler runs once per edit.
-// Positions near the end of the text (where typists write) are found by
-// walking back from the end, so edits there cost the same whatever the
-// buffer's length.
+// Positions are found among the starts of the lines, which every edit here
+// keeps from the line it edits onwards: edits near the end of the text
+// (where typists write) and the trim of the oldest lines cost the same
+// whatever the buffer's length, and a position anywhere is found by a
+// binary search.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,13 +97,27 @@ public:
 
 private:
   text::Strings& Edited() { return edit_.Lines(); }
-  // Runs an edit of delta bytes as one change, keeping the cached length.
+  // Runs an edit of delta bytes that leaves the lines before firstLine as
+  // they were as one change, keeping the cached length and line starts.
   template <class F>
-  void Change(int delta, F&& edit);
+  void Change(int delta, int firstLine, F&& edit);
+  // The start of every line, as a position counted from origin_; made anew
+  // when the lines were changed other than through this buffer.
+  const std::deque<int64_t>& LineStarts() const;
+  // Counts the starts of the lines after line again.
+  void KeepStartsAfter(int line) const;
+  // The line that holds offset (0 <= offset < Length()).
+  int LineOf(int offset) const;
+  int StartOf(int line) const { return static_cast<int>(starts_[static_cast<size_t>(line)] - origin_); }
 
   forms::RichEdit& edit_;
   text::WorkFile trimmed_;
   int64_t movedOut_ = 0;
   mutable int length_ = 0;
   mutable uint64_t lengthVersion_ = UINT64_MAX;
+  mutable std::deque<int64_t> starts_;
+  // The position of the text's first byte: the trim of the oldest lines
+  // moves it instead of every start.
+  mutable int64_t origin_ = 0;
+  mutable uint64_t startsVersion_ = UINT64_MAX;
 };

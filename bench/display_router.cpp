@@ -1,8 +1,12 @@
 // ShowReceivedLine in the parallel display with eight typists over a buffer
-// of growing length, and plain received lines appended in a row.
+// of growing length, plain received lines appended in a row, and a long run
+// of them through the display's capacity trims.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -76,5 +80,48 @@ void BM_ReceivedLinesInARow(benchmark::State& state) {
   state.counters["per_line_us"] = micros / (static_cast<double>(lines) * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ReceivedLinesInARow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The processor time this thread has taken, in microseconds: unlike the
+// time on the clock, it does not count while other work on a loaded machine
+// holds the processor.
+double ThreadMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// A hundred thousand captions in a row from an empty display: the buffer
+// fills to its capacity and trims again and again, and after every change
+// the relay feeds follow it. Per call, in processor time: the longest, the
+// calls over 5, 10 and 30 ms, and the mean cost of a line over the first and
+// the last tenth; and the longest on the clock.
+void BM_HundredThousandLinesThroughTrims(benchmark::State& state) {
+  constexpr int kLines = 100000;
+  for (auto _ : state) {
+    RunningProgram program;
+    std::vector<double> micros, clockMicros;
+    micros.reserve(kLines);
+    clockMicros.reserve(kLines);
+    for (int i = 0; i < kLines; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadMicros();
+      talk2e->ShowReceivedLine(Member(i % 8), Caption(), false, false);
+      micros.push_back(ThreadMicros() - cpuStart);
+      clockMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    const auto over = [&](double ms) {
+      return static_cast<double>(std::count_if(micros.begin(), micros.end(), [&](double us) { return us > ms * 1000; }));
+    };
+    const auto mean = [](auto first, auto last) { return std::accumulate(first, last, 0.0) / static_cast<double>(last - first); };
+    state.counters["longest_ms"] = *std::max_element(micros.begin(), micros.end()) / 1000;
+    state.counters["longest_clock_ms"] = *std::max_element(clockMicros.begin(), clockMicros.end()) / 1000;
+    state.counters["over_5ms"] = over(5);
+    state.counters["over_10ms"] = over(10);
+    state.counters["over_30ms"] = over(30);
+    state.counters["first_tenth_us"] = mean(micros.begin(), micros.begin() + kLines / 10);
+    state.counters["last_tenth_us"] = mean(micros.end() - kLines / 10, micros.end());
+  }
+}
+BENCHMARK(BM_HundredThousandLinesThroughTrims)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

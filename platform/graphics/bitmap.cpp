@@ -7,17 +7,50 @@
 
 namespace gfx {
 
+namespace {
+
+// Pictures this small (a splash, a board drawn at creation) are kept whole
+// at their first drawing: each new block of memory costs its first touch.
+constexpr int64_t kKeptWholeUpTo = 512 * 512;
+
+// The kept extent along one side after drawing reached need.
+int Grown(int kept, int need, int limit) {
+  if (need <= kept) return kept;
+  return std::min(limit, std::max(need, kept + kept / 2));
+}
+
+// Where the background ends among pixels [from, to) of row y; white lies beyond.
+int BackgroundEnd(const Bitmap& bitmap, int y, int from, int to) {
+  return y < bitmap.BackgroundHeight() ? std::clamp(bitmap.BackgroundWidth(), from, to) : from;
+}
+
+// Appends pixels [0, width) of row y as they read.
+void AppendRow(const Bitmap& bitmap, int y, int width, std::vector<uint32_t>& out) {
+  const int kept = y < bitmap.StoredHeight() ? std::min(bitmap.StoredWidth(), width) : 0;
+  if (kept > 0) out.insert(out.end(), bitmap.StoredRow(y), bitmap.StoredRow(y) + kept);
+  const int background = BackgroundEnd(bitmap, y, kept, width);
+  out.insert(out.end(), size_t(background - kept), bitmap.BackgroundPixel());
+  out.insert(out.end(), size_t(width - background), kWhitePixel);
+}
+
+}  // namespace
+
 Bitmap::Bitmap() = default;
 
 Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
 
-Bitmap::Bitmap(const Bitmap& other) : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+Bitmap::Bitmap(const Bitmap& other) { *this = other; }
 
 // The canvas stays this bitmap's own; only the picture is copied.
 Bitmap& Bitmap::operator=(const Bitmap& other) {
   width_ = other.width_;
   height_ = other.height_;
+  storedWidth_ = other.storedWidth_;
+  storedHeight_ = other.storedHeight_;
   pixels_ = other.pixels_;
+  backgroundWidth_ = other.backgroundWidth_;
+  backgroundHeight_ = other.backgroundHeight_;
+  backgroundPixel_ = other.backgroundPixel_;
   return *this;
 }
 
@@ -27,25 +60,94 @@ void Bitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
-  std::vector<uint32_t> resized(size_t(width) * height, kWhitePixel);
-  const int keptWidth = std::min(width, width_), keptHeight = std::min(height, height_);
-  for (int y = 0; y < keptHeight; ++y) {
-    const auto row = pixels_.begin() + ptrdiff_t(y) * width_;
-    std::copy(row, row + keptWidth, resized.begin() + ptrdiff_t(y) * width);
-  }
-  pixels_ = std::move(resized);
+  Restore(std::min(storedWidth_, width), std::min(storedHeight_, height));
+  backgroundWidth_ = std::min(backgroundWidth_, width);
+  backgroundHeight_ = std::min(backgroundHeight_, height);
   width_ = width;
   height_ = height;
 }
 
 Color Bitmap::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return kBlack;
-  return ToColor(pixels_[size_t(y) * width_ + x]);
+  uint32_t pixel;
+  CopyRow(x, y, 1, &pixel);
+  return ToColor(pixel);
 }
 
 void Bitmap::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[size_t(y) * width_ + x] = ToPixel(c);
+  Store({x, y, x + 1, y + 1});
+  StoredRow(y)[x] = ToPixel(c);
+}
+
+std::vector<uint32_t> Bitmap::Pixels() const {
+  std::vector<uint32_t> all(size_t(width_) * size_t(height_));
+  for (int y = 0; y < height_; ++y) CopyRow(0, y, width_, all.data() + size_t(y) * size_t(width_));
+  return all;
+}
+
+void Bitmap::CopyRow(int x, int y, int count, uint32_t* out) const {
+  const int kept = y < storedHeight_ ? std::clamp(storedWidth_ - x, 0, count) : 0;
+  if (kept > 0) std::copy_n(StoredRow(y) + x, kept, out);
+  FillUnstored(y, x + kept, x + count, out + kept);
+}
+
+void Bitmap::FillUnstored(int y, int from, int to, uint32_t* out) const {
+  const int background = BackgroundEnd(*this, y, from, to);
+  out = std::fill_n(out, background - from, backgroundPixel_);
+  std::fill_n(out, to - background, kWhitePixel);
+}
+
+void Bitmap::Store(const Rect& area) {
+  const int right = std::min(area.Right, width_), bottom = std::min(area.Bottom, height_);
+  if (right <= std::max(area.Left, 0) || bottom <= std::max(area.Top, 0)) return;
+  if (right <= storedWidth_ && bottom <= storedHeight_) return;
+  if (int64_t(width_) * height_ <= kKeptWholeUpTo) return Restore(width_, height_);
+  // Rows are kept whole: widening moves every kept row, lengthening none.
+  Restore(width_, Grown(storedHeight_, bottom, height_));
+}
+
+void Bitmap::Restore(int width, int height) {
+  if (width == storedWidth_ && height == storedHeight_) return;
+  // Rows added below the kept ones leave those where they are.
+  const bool rowsAdded = width == storedWidth_ && height > storedHeight_;
+  std::vector<uint32_t> kept;
+  if (rowsAdded) kept.swap(pixels_);
+  const size_t need = size_t(width) * size_t(height);
+  kept.reserve(rowsAdded ? std::max(need, std::min(2 * kept.capacity(), size_t(width) * size_t(height_))) : need);
+  for (int y = rowsAdded ? storedHeight_ : 0; y < height; ++y) AppendRow(*this, y, width, kept);
+  pixels_ = std::move(kept);
+  storedWidth_ = width;
+  storedHeight_ = height;
+}
+
+bool Bitmap::UnstoredReadAs(const Rect& area, uint32_t pixel) const {
+  const int left = std::max(area.Left, 0), top = std::max(area.Top, 0);
+  const int right = std::min(area.Right, width_), bottom = std::min(area.Bottom, height_);
+  if (right <= left || bottom <= top) return true;
+  // The area's part right of the kept columns and its part below the kept rows.
+  auto readsAs = [&](int l, int t, int r, int b) {
+    if (r <= l || b <= t) return true;
+    const bool onBackground = l < backgroundWidth_ && t < backgroundHeight_;
+    const bool beyondBackground = r > backgroundWidth_ || b > backgroundHeight_;
+    return (!onBackground || backgroundPixel_ == pixel) && (!beyondBackground || pixel == kWhitePixel);
+  };
+  return readsAs(std::max(left, storedWidth_), top, right, bottom) &&
+         readsAs(left, std::max(top, storedHeight_), right, bottom);
+}
+
+void Bitmap::Clear(uint32_t pixel) {
+  std::fill(pixels_.begin(), pixels_.end(), pixel);
+  backgroundWidth_ = width_;
+  backgroundHeight_ = height_;
+  backgroundPixel_ = pixel;
+}
+
+void Bitmap::TakePixels(int width, int height, std::vector<uint32_t>& pixels) {
+  width_ = storedWidth_ = width;
+  height_ = storedHeight_ = height;
+  pixels_.swap(pixels);
+  backgroundWidth_ = backgroundHeight_ = 0;
 }
 
 Canvas& Bitmap::Canvas() {

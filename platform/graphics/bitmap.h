@@ -1,6 +1,13 @@
 #pragma once
 // A 32-bit bitmap (0x00RRGGBB pixels in memory, colours given as Color) with
 // its own canvas, and the picture files the windows load and save.
+//
+// Pixels are kept in memory only for the rows drawn on so far, from the top:
+// they grow as drawing reaches further down. A bitmap made at the size of a
+// screen and filled takes no memory until something is drawn on it, and then
+// its rows down to what was drawn (small pictures are kept whole). The pixels
+// outside that area read as their background: the colour of the last fill of
+// the whole bitmap where that fill reached, white elsewhere.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +33,29 @@ public:
 
   Color Pixel(int x, int y) const;            // kBlack outside
   void SetPixel(int x, int y, Color c);       // ignored outside
-  const std::vector<uint32_t>& Pixels() const { return pixels_; }
-  std::vector<uint32_t>& Pixels() { return pixels_; }
+  // Every pixel, row by row (a copy).
+  std::vector<uint32_t> Pixels() const;
+  // The count pixels of row y from column x (all within the bitmap) into out.
+  void CopyRow(int x, int y, int count, uint32_t* out) const;
+
+  // The area kept in memory, rows of StoredWidth() pixels.
+  int StoredWidth() const { return storedWidth_; }
+  int StoredHeight() const { return storedHeight_; }
+  const uint32_t* StoredRow(int y) const { return pixels_.data() + size_t(y) * size_t(storedWidth_); }
+  uint32_t* StoredRow(int y) { return pixels_.data() + size_t(y) * size_t(storedWidth_); }
+  // Keeps the pixels of area (clipped to the bitmap) in memory, as they
+  // read. The kept area grows by half at least, so that drawing that
+  // reaches a little further each time does not copy it each time.
+  void Store(const Rect& area);
+  // Whether every pixel of area that is not kept in memory reads as pixel.
+  bool UnstoredReadAs(const Rect& area, uint32_t pixel) const;
+  // Every pixel becomes pixel; the memory stays for the next drawing.
+  void Clear(uint32_t pixel);
+  // What a pixel outside the kept area reads as: the background within
+  // BackgroundWidth() x BackgroundHeight(), white beyond.
+  uint32_t BackgroundPixel() const { return backgroundPixel_; }
+  int BackgroundWidth() const { return backgroundWidth_; }
+  int BackgroundHeight() const { return backgroundHeight_; }
 
   gfx::Canvas& Canvas();
 
@@ -41,8 +69,18 @@ public:
   std::string EncodeJpeg(int quality = 90) const;
 
 private:
+  // A decoded picture: every pixel kept.
+  void TakePixels(int width, int height, std::vector<uint32_t>& pixels);
+  // What pixels [from, to) of row y read as when they are not kept.
+  void FillUnstored(int y, int from, int to, uint32_t* out) const;
+  // Keeps the area [0, width) x [0, height) in memory.
+  void Restore(int width, int height);
+
   int width_ = 0, height_ = 0;
+  int storedWidth_ = 0, storedHeight_ = 0;
   std::vector<uint32_t> pixels_;
+  int backgroundWidth_ = 0, backgroundHeight_ = 0;
+  uint32_t backgroundPixel_ = 0xFFFFFF;
   std::unique_ptr<gfx::Canvas> canvas_;
 };
 

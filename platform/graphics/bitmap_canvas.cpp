@@ -44,10 +44,23 @@ template <class Op>
 void ForEachPixel(Bitmap& bitmap, const Rect& r, Op op) {
   const Rect clipped = ClippedTo(bitmap, r);
   if (IsEmpty(clipped)) return;
+  bitmap.Store(clipped);
   for (int y = clipped.Top; y < clipped.Bottom; ++y) {
-    uint32_t* row = bitmap.Pixels().data() + size_t(y) * bitmap.Width();
+    uint32_t* row = bitmap.StoredRow(y);
     for (int x = clipped.Left; x < clipped.Right; ++x) op(row[x]);
   }
+}
+
+bool Covers(const Rect& r, const Bitmap& bitmap) {
+  return r.Left <= 0 && r.Top <= 0 && r.Right >= bitmap.Width() && r.Bottom >= bitmap.Height();
+}
+
+// A pixel of the source, kept in memory or not.
+uint32_t SourcePixel(const Bitmap& src, int x, int y) {
+  if (x < src.StoredWidth() && y < src.StoredHeight()) return src.StoredRow(y)[x];
+  uint32_t pixel;
+  src.CopyRow(x, y, 1, &pixel);
+  return pixel;
 }
 
 uint32_t Combine(PenMode mode, uint32_t dst, uint32_t pen) {
@@ -128,15 +141,20 @@ Span SourceSpan(int64_t i, int64_t destSize, int srcStart, int64_t srcSize, int 
 // and 3 in another (a row of a bitmap is far narrower than 2^24 pixels);
 // the rows' sums add up per byte.
 uint32_t AreaAverage(const Bitmap& src, Span columns, Span rows) {
-  if (columns.Size() == 1 && rows.Size() == 1) return src.Pixels()[size_t(rows.first) * src.Width() + columns.first];
+  if (columns.Size() == 1 && rows.Size() == 1) return SourcePixel(src, columns.first, rows.first);
   const auto spread = [](uint32_t bytes) { return uint64_t(bytes & 0xFF) | (uint64_t(bytes & 0xFF0000) << 16); };
   std::array<uint64_t, 4> sums{};
   for (int y = rows.first; y < rows.end; ++y) {
-    const uint32_t* row = src.Pixels().data() + size_t(y) * src.Width();
     uint64_t even = 0, odd = 0;
-    for (int x = columns.first; x < columns.end; ++x) {
-      even += spread(row[x]);
-      odd += spread(row[x] >> 8);
+    const auto add = [&](uint32_t pixel) {
+      even += spread(pixel);
+      odd += spread(pixel >> 8);
+    };
+    if (columns.end <= src.StoredWidth() && y < src.StoredHeight()) {
+      const uint32_t* row = src.StoredRow(y);
+      for (int x = columns.first; x < columns.end; ++x) add(row[x]);
+    } else {
+      for (int x = columns.first; x < columns.end; ++x) add(SourcePixel(src, x, y));
     }
     sums[0] += even & 0xFFFFFFFF;
     sums[1] += odd & 0xFFFFFFFF;
@@ -156,21 +174,31 @@ uint32_t AreaAverage(const Bitmap& src, Span columns, Span rows) {
 int BitmapCanvas::PenWidth() const { return std::clamp(Pen.Width, 1, kMaxPenWidth); }
 
 void BitmapCanvas::Fill(const Rect& r, uint32_t pixel) {
-  const Rect clipped = ClippedTo(target_, r);
+  Rect clipped = ClippedTo(target_, r);
   if (IsEmpty(clipped)) return;
+  if (Covers(clipped, target_)) return target_.Clear(pixel);
+  // Pixels not kept in memory that already read as the fill stay unkept.
+  if (target_.UnstoredReadAs(clipped, pixel)) {
+    clipped.Right = std::min(clipped.Right, target_.StoredWidth());
+    clipped.Bottom = std::min(clipped.Bottom, target_.StoredHeight());
+    if (IsEmpty(clipped)) return;
+  } else {
+    target_.Store(clipped);
+  }
   // The first row pixel by pixel, each other a copy of it: a whole surface
   // is filled at every scroll frame.
   const size_t width = size_t(clipped.Right - clipped.Left);
-  uint32_t* const first = target_.Pixels().data() + size_t(clipped.Top) * target_.Width() + clipped.Left;
+  uint32_t* const first = target_.StoredRow(clipped.Top) + clipped.Left;
   std::fill_n(first, width, pixel);
   for (int y = clipped.Top + 1; y < clipped.Bottom; ++y)
-    std::memcpy(first + size_t(y - clipped.Top) * target_.Width(), first, width * sizeof(uint32_t));
+    std::memcpy(target_.StoredRow(y) + clipped.Left, first, width * sizeof(uint32_t));
 }
 
 void BitmapCanvas::ApplyPen(const Rect& r) { Mix(r, ToPixel(Pen.Color)); }
 
 void BitmapCanvas::Mix(const Rect& r, uint32_t pixel) {
   const PenMode mode = Pen.Mode;
+  if (mode == PenMode::Copy) return Fill(r, pixel);
   ForEachPixel(target_, r, [&](uint32_t& p) { p = Combine(mode, p, pixel); });
 }
 
@@ -236,12 +264,13 @@ void BitmapCanvas::FillTextArea(Point start, fonts::Direction d, const Rect& are
     return;
   }
   const Rect clipped = ClippedTo(target_, box);
+  target_.Store(clipped);
   for (int y = clipped.Top; y < clipped.Bottom; ++y) {
+    uint32_t* row = target_.StoredRow(y);
     for (int x = clipped.Left; x < clipped.Right; ++x) {
       const double ox = x + 0.5 - start.X, oy = y + 0.5 - start.Y;
       const double u = ox * d.cos - oy * d.sin, v = ox * d.sin + oy * d.cos;
-      if (u >= area.Left && u < area.Right && v >= area.Top && v < area.Bottom)
-        target_.Pixels()[size_t(y) * target_.Width() + x] = pixel;
+      if (u >= area.Left && u < area.Right && v >= area.Top && v < area.Bottom) row[x] = pixel;
     }
   }
 }
@@ -249,9 +278,10 @@ void BitmapCanvas::FillTextArea(Point start, fonts::Direction d, const Rect& are
 void BitmapCanvas::BlendGlyph(const fonts::GlyphImage& glyph, Point origin, uint32_t ink) {
   const int left = origin.X + glyph.left, top = origin.Y - glyph.top;
   const Rect clipped = ClippedTo(target_, {left, top, left + glyph.width, top + glyph.height});
+  target_.Store(clipped);
   for (int y = clipped.Top; y < clipped.Bottom; ++y) {
     const uint8_t* coverage = glyph.alpha.data() + size_t(y - top) * glyph.width;
-    uint32_t* row = target_.Pixels().data() + size_t(y) * target_.Width();
+    uint32_t* row = target_.StoredRow(y);
     for (int x = clipped.Left; x < clipped.Right; ++x) {
       const unsigned alpha = coverage[x - left];
       if (alpha == 255)
@@ -329,10 +359,11 @@ void BitmapCanvas::CopyScaled(const Rect& dest, const Bitmap& src, const Rect& s
   std::vector<Span> columns(visible.Right - visible.Left);
   for (int x = visible.Left; x < visible.Right; ++x)
     columns[x - visible.Left] = SourceSpan(Extent(dest.Left, x), destWidth, srcRect.Left, srcWidth, src.Width(), Stretch);
+  target_.Store(visible);
   for (int y = visible.Top; y < visible.Bottom; ++y) {
     const Span rows = SourceSpan(Extent(dest.Top, y), destHeight, srcRect.Top, srcHeight, src.Height(), Stretch);
     if (rows.Size() <= 0) continue;
-    uint32_t* to = target_.Pixels().data() + size_t(y) * target_.Width();
+    uint32_t* to = target_.StoredRow(y);
     for (int x = visible.Left; x < visible.Right; ++x) {
       const Span& span = columns[x - visible.Left];
       if (span.Size() > 0) to[x] = AreaAverage(src, span, rows);
@@ -348,11 +379,10 @@ void BitmapCanvas::CopyUnscaled(const Rect& visible, const Rect& dest, const Bit
   const int right = static_cast<int>(std::min<int64_t>(visible.Right, src.Width() - dx));
   const int top = static_cast<int>(std::max<int64_t>(visible.Top, -dy));
   const int bottom = static_cast<int>(std::min<int64_t>(visible.Bottom, src.Height() - dy));
-  if (left >= right) return;
-  for (int y = top; y < bottom; ++y) {
-    const uint32_t* from = src.Pixels().data() + size_t(y + dy) * src.Width() + size_t(left + dx);
-    std::memmove(target_.Pixels().data() + size_t(y) * target_.Width() + left, from, size_t(right - left) * sizeof(uint32_t));
-  }
+  if (left >= right || top >= bottom) return;
+  target_.Store({left, top, right, bottom});
+  for (int y = top; y < bottom; ++y)
+    src.CopyRow(static_cast<int>(left + dx), static_cast<int>(y + dy), right - left, target_.StoredRow(y) + left);
 }
 
 }  // namespace gfx

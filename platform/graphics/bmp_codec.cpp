@@ -142,8 +142,9 @@ std::string EncodeBmp(const Bitmap& bitmap) {
   PutU32(out, kPixelsPerMetre);
   PutU32(out, 0);
   PutU32(out, 0);
+  std::vector<uint32_t> row(size_t(bitmap.Width()));
   for (int y = bitmap.Height() - 1; y >= 0; --y) {
-    const uint32_t* row = bitmap.Pixels().data() + size_t(y) * bitmap.Width();
+    bitmap.CopyRow(0, y, bitmap.Width(), row.data());
     for (int x = 0; x < bitmap.Width(); ++x) {
       out.push_back(static_cast<char>(row[x] & 0xFF));
       out.push_back(static_cast<char>((row[x] >> 8) & 0xFF));

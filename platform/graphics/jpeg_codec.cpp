@@ -128,15 +128,17 @@ struct Encoder {
   ErrorManager error{};
   unsigned char* buffer = nullptr;  // malloc'ed by libjpeg
   unsigned long size = 0;
+  std::vector<uint32_t> row;  // the bitmap's row being written
 };
 
 // libjpeg-turbo reads the bitmap's 0x00RRGGBB words in place, as blue, green,
 // red and a pad byte.
 static_assert(std::endian::native == std::endian::little);
 
-JSAMPROW PixelRow(const Bitmap& bitmap, int y) {
-  const uint32_t* row = bitmap.Pixels().data() + size_t(y) * bitmap.Width();
-  return reinterpret_cast<JSAMPROW>(const_cast<uint32_t*>(row));
+JSAMPROW PixelRow(Encoder& e, const Bitmap& bitmap, int y) {
+  e.row.resize(size_t(bitmap.Width()));
+  bitmap.CopyRow(0, y, bitmap.Width(), e.row.data());
+  return reinterpret_cast<JSAMPROW>(e.row.data());
 }
 
 bool RunEncoder(Encoder& e, const Bitmap& bitmap, int quality) {
@@ -155,7 +157,7 @@ bool RunEncoder(Encoder& e, const Bitmap& bitmap, int quality) {
   jpeg_set_quality(&e.info, std::clamp(quality, 1, 100), TRUE);
   jpeg_start_compress(&e.info, TRUE);
   while (e.info.next_scanline < e.info.image_height) {
-    JSAMPROW rows[1] = {PixelRow(bitmap, static_cast<int>(e.info.next_scanline))};
+    JSAMPROW rows[1] = {PixelRow(e, bitmap, static_cast<int>(e.info.next_scanline))};
     jpeg_write_scanlines(&e.info, rows, 1);
   }
   jpeg_finish_compress(&e.info);

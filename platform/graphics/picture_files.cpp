@@ -35,9 +35,7 @@ bool Bitmap::LoadBmp(const std::string& fileName) {
   const std::optional<std::string> bytes = ReadFile(fileName);
   std::optional<codecs::Image> image = bytes ? codecs::DecodeBmp(*bytes) : std::nullopt;
   if (!image) return false;
-  width_ = image->width;
-  height_ = image->height;
-  pixels_ = std::move(image->pixels);
+  TakePixels(image->width, image->height, image->pixels);
   return true;
 }
 
@@ -59,9 +57,7 @@ bool Bitmap::SaveJpeg(const std::string& fileName, int quality) const {
 bool Bitmap::LoadJpegFromMemory(const std::string& bytes) {
   thread_local codecs::Image spare;
   if (!codecs::DecodeJpeg(bytes, spare)) return false;
-  width_ = spare.width;
-  height_ = spare.height;
-  pixels_.swap(spare.pixels);
+  TakePixels(spare.width, spare.height, spare.pixels);
   return true;
 }
 

@@ -99,7 +99,8 @@ private:
 };
 
 // Paints the picture's pixels where they are: an RGB32 image over the
-// bitmap's own buffer, made at each paint since the bitmap may be resized.
+// pixels the bitmap keeps, made at each paint since the bitmap may be
+// resized, on the background of the pixels it does not keep.
 class PictureView final : public QWidget {
 public:
   explicit PictureView(forms::Image& image) : image_(image) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -113,14 +114,15 @@ protected:
       painter.fillRect(rect(), palette().window());
       return;
     }
-    const QImage pixels(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
-                        picture.Width() * 4, QImage::Format_RGB32);
-    if (image_.Stretch()) {
-      painter.drawImage(rect(), pixels);
-      return;
-    }
-    painter.fillRect(rect(), palette().window());
-    painter.drawImage(0, 0, pixels);
+    if (image_.Stretch())
+      painter.scale(double(width()) / picture.Width(), double(height()) / picture.Height());
+    else
+      painter.fillRect(rect(), palette().window());
+    painter.fillRect(0, 0, picture.Width(), picture.Height(), Qt::white);
+    painter.fillRect(0, 0, picture.BackgroundWidth(), picture.BackgroundHeight(), QColor::fromRgb(picture.BackgroundPixel()));
+    const QImage kept(reinterpret_cast<const uchar*>(picture.StoredRow(0)), picture.StoredWidth(), picture.StoredHeight(),
+                      picture.StoredWidth() * 4, QImage::Format_RGB32);
+    painter.drawImage(0, 0, kept);
   }
 
 private:

@@ -166,7 +166,10 @@ bool WorkFile::Open() {
 bool WorkFile::Append(std::span<const std::string> lines) {
   if (lines.empty()) return true;
   if (fd_ < 0 && !Open()) return false;
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (const std::string& line : lines) bytes.append(line).append("\r\n");
   // Written through to the system at once, so that the lines outlive a
   // crash of the program; a write that stops halfway is taken back.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/text/cp932.h"
@@ -10,7 +11,8 @@
 namespace {
 
 struct DisplayBufferSearchTest : forms::test::FormsTest {
-  DisplayBuffer buffer{*form->Make<forms::RichEdit>("RichEdit2")};
+  forms::RichEdit& edit = *form->Make<forms::RichEdit>("RichEdit2");
+  DisplayBuffer buffer{edit};
   void Show(std::initializer_list<std::u8string_view> lines) {
     for (std::u8string_view line : lines) buffer.AddLine(text::FromUtf8(std::string_view(reinterpret_cast<const char*>(line.data()), line.size())));
   }
@@ -40,6 +42,56 @@ TEST_F(DisplayBufferSearchTest, FindMatchesOnlyWholeCharactersFromTheGivenOffset
   EXPECT_EQ(buffer.Find("\n", 0), -1);
   EXPECT_EQ(buffer.Find("\nx", 0), -1);
   EXPECT_EQ(buffer.Find("A\r", 0), -1);
+}
+
+// The first offset whose line and column differ from what walking the lines
+// from the start gives (between CR and LF: no position), or -1.
+int FirstWrongPosition(const DisplayBuffer& buffer) {
+  int offset = 0;
+  for (int line = 0; line < buffer.LineCount(); ++line) {
+    const int size = static_cast<int>(buffer.Lines()[line].size());
+    for (int column = 0; column <= size + 1; ++column, ++offset) {
+      const std::optional<DisplayBuffer::Point> at = buffer.PointAt(offset);
+      const bool right = column > size ? !at : at && at->line == line && at->column == column;
+      if (!right) return offset;
+    }
+  }
+  const std::optional<DisplayBuffer::Point> end = buffer.PointAt(offset);
+  if (offset != buffer.Length() || !end || end->line != buffer.LineCount() || buffer.PointAt(offset + 1)) return offset;
+  return -1;
+}
+
+// Positions are found among line starts that the edits keep: after every
+// kind of edit, a trim of the oldest lines and changes made to the lines
+// from elsewhere, each offset still names its line and column.
+TEST_F(DisplayBufferSearchTest, EveryOffsetNamesItsLineAndColumnAfterEditsAndTrims) {
+  Show({u8"文先頭　", u8"", u8"abc"});
+  EXPECT_EQ(FirstWrongPosition(buffer), -1) << "lines added";
+  buffer.JoinToLastLine(text::FromUtf8("def\r\nアイ"));
+  EXPECT_EQ(FirstWrongPosition(buffer), -1) << "a join that breaks the line";
+  ASSERT_EQ(buffer.Insert(2, "x\r\ny"), 4);
+  EXPECT_EQ(FirstWrongPosition(buffer), -1) << "an insertion within the first line";
+  ASSERT_EQ(buffer.Erase(2, 3), 3);
+  EXPECT_EQ(FirstWrongPosition(buffer), -1) << "an erasure of a line break";
+
+  const std::string filler(996, 'x');
+  for (int i = 0; buffer.Length() < DisplayBuffer::kCapacity - 2000; ++i) buffer.AddLine(filler + std::to_string(i % 100));
+  const int lastLines = buffer.Length() - buffer.LastLinesStart(3);
+  const std::string tail = buffer.Slice(buffer.LastLinesStart(3), lastLines);
+  const DisplayBuffer::Trim trim = buffer.MakeRoom(4000);
+  ASSERT_GT(trim.lines, 3);
+  EXPECT_EQ(FirstWrongPosition(buffer), -1) << "the oldest lines trimmed";
+  EXPECT_EQ(buffer.Slice(buffer.Length() - lastLines, lastLines), tail) << "the last lines where they were";
+  buffer.AddLine(text::FromUtf8("後"));
+  buffer.Erase(buffer.LastLinesStart(2) + 2, buffer.Length() - buffer.LastLinesStart(2) - 2);
+  EXPECT_EQ(FirstWrongPosition(buffer), -1) << "lines added and erased after the trim";
+
+  edit.Lines().Delete(0);
+  edit.Lines().Add(text::FromUtf8("よそ"));
+  EXPECT_EQ(FirstWrongPosition(buffer), -1) << "lines changed from elsewhere";
+  buffer.JoinToLastLine("z");
+  EXPECT_EQ(FirstWrongPosition(buffer), -1) << "a join after the change from elsewhere";
+  buffer.DiscardTrimmedLines();
 }
 
 }  // namespace

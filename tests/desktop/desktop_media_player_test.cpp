@@ -43,7 +43,9 @@ std::string MotionJpegAvi(int frames, int frameRate) {
   std::vector<std::string> pictures;
   for (int i = 0; i < frames; ++i) {
     gfx::Bitmap frame(kClipWidth, kClipHeight);
-    for (uint32_t& pixel : frame.Pixels()) pixel = 0xFF000000u | static_cast<uint32_t>(i * 0x0C1830);
+    const int shade = i * 0x0C1830;
+    frame.Canvas().Brush.Color = gfx::RGB(shade >> 16, shade >> 8, shade);
+    frame.Canvas().FillRect({0, 0, kClipWidth, kClipHeight});
     pictures.push_back(frame.EncodeJpeg(80));
   }
   size_t largest = 0;

@@ -199,6 +199,30 @@ TEST_F(ExternalToolsFeedsTest, AfterTheDisplayIsClearedOrShortenedTheBrowserFeed
   }
 }
 
+// The oldest lines trimmed at the capacity move the text under the feed's
+// window: the window stays on its text, and when more lines fit on the
+// screen it still does not reach back above where it began.
+TEST_F(ExternalToolsFeedsTest, TheBrowserWindowStaysOnItsTextWhenTheOldestLinesAreTrimmed) {
+  F_DLL_main->CheckBox25->SetChecked(true);
+  EnableMember(1, kMember1);
+  talk2e->RestartDisplayWith({});
+  DisplayBuffer& display = *talk2e->Display;
+  while (display.Length() + 100 * (Visible() + 2) < DisplayBuffer::kCapacity) Show(std::string(98, 'x'));
+  FillScreen("line");
+  talk2e->CheckBox8->SetChecked(true);
+  // Joined to the newest line, one byte more than fits without a trim (the
+  // room made counts 32 bytes for marks).
+  const int fits = DisplayBuffer::kCapacity - display.Length() - 32;
+  Deliver(kMember1, 6711, std::string(static_cast<size_t>(fits) + 1, 'y'));
+  ASSERT_GT(display.ShownBytes(), display.Length()) << "the oldest lines were trimmed";
+  ASSERT_EQ(display.LastLine(), "line" + std::to_string(Visible()) + std::string(static_cast<size_t>(fits) + 1, 'y'));
+  EXPECT_EQ(LastBrowserText(), LastLines(Visible()));
+
+  talk2e->Scroll.VisibleLines += 2;
+  Show(std::string("after"));
+  EXPECT_EQ(LastBrowserText(), LastLines(Visible() - 1));
+}
+
 TEST_F(ExternalToolsFeedsTest, AReceivedCorrectionRefreshesTheBrowserFeed) {
   talk2e->CheckBox66->SetChecked(true);
   F_DLL_main->CheckBox25->SetChecked(true);

@@ -55,7 +55,7 @@ protected:
 
   static gfx::Color StagePixel(int x, int y) { return Fpad_input->Image1->Picture().Pixel(x, y); }
   static gfx::Color SheetPixel(int x, int y) { return Fpad_input->Image2->Picture().Pixel(x, y); }
-  static const std::vector<uint32_t>& StagePixels() { return Fpad_input->Image1->Picture().Pixels(); }
+  static std::vector<uint32_t> StagePixels() { return Fpad_input->Image1->Picture().Pixels(); }
 
   static void CipherOn() {
     talk2e->Edit1->SetText("key");

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "allocation_meter.h"
 #include "graphics_test_support.h"
+#include "platform/graphics/picture_codecs.h"
 
 namespace gfx {
 namespace {
@@ -69,6 +73,95 @@ TEST(Bitmap, CanvasSurvivesSetSize) {
   canvas.FillRect({0, 0, 10, 10});
   EXPECT_EQ(&bitmap.Canvas(), &canvas);
   EXPECT_EQ(CountPixels(bitmap, kRed), 100);
+}
+
+// A surface made at the size of a screen and filled takes memory only as
+// something is drawn on it, for the rows drawn on.
+TEST(Bitmap, AFilledSurfaceTakesMemoryOnlyForWhatIsDrawnOnIt) {
+  testing_support::LargestAllocation largest;
+  Bitmap surface(1940, 1100);
+  Canvas& canvas = surface.Canvas();
+  canvas.FillRect({0, 0, 1940, 1100});
+  EXPECT_LT(largest.Bytes(), 4096u) << "no pixels kept before drawing";
+  EXPECT_EQ(surface.Pixel(1939, 1099), kWhite);
+  canvas.Brush.Color = kRed;
+  canvas.FillRect({0, 0, 200, 100});
+  EXPECT_LE(largest.Bytes(), 1940u * 100u * 4u);
+  EXPECT_EQ(surface.Pixel(199, 99), kRed);
+  EXPECT_EQ(surface.Pixel(200, 99), kWhite);
+  EXPECT_EQ(surface.Pixel(1939, 1099), kWhite);
+}
+
+// Pixels not kept in memory read as they would had every pixel been kept
+// from the start: every drawing, copy and file gives the same picture on a
+// bitmap that keeps only what was drawn as on one that keeps every pixel.
+// (Pictures as small as a splash are kept whole at their first drawing.)
+TEST(Bitmap, PixelsNotKeptReadAsTheyWouldHaveBeen) {
+  constexpr int kWidth = 800, kHeight = 400;
+  // A source that keeps only its top rows, on a blue fill.
+  Bitmap source(600, 500);
+  source.Canvas().Brush.Color = kBlue;
+  source.Canvas().FillRect({0, 0, 600, 500});
+  source.Canvas().Brush.Color = kRed;
+  source.Canvas().FillRect({0, 0, 10, 10});
+  ASSERT_LT(source.StoredHeight(), 500);
+  struct Case {
+    const char* name;
+    std::function<void(Bitmap&)> draw;
+  } cases[] = {
+      {"a fill in colour, then a corner", [](Bitmap& b) {
+         b.Canvas().Brush.Color = kBlue;
+         b.Canvas().FillRect({0, 0, kWidth, kHeight});
+         b.Canvas().Brush.Color = kRed;
+         b.Canvas().FillRect({5, 5, 20, 20});
+       }},
+      {"grown after a fill in colour", [](Bitmap& b) {
+         b.Canvas().Brush.Color = kBlue;
+         b.Canvas().FillRect({0, 0, kWidth, kHeight});
+         b.SetSize(kWidth + 20, kHeight + 10);
+         b.Canvas().FillRect({kWidth - 10, kHeight - 10, kWidth + 10, kHeight + 5});
+       }},
+      {"shrunk and grown", [](Bitmap& b) {
+         b.SetPixel(70, 50, kRed);
+         b.SetPixel(700, 300, kRed);
+         b.SetSize(500, 300);
+         b.SetSize(kWidth, kHeight);
+       }},
+      {"a not-xor outline and a line", [](Bitmap& b) {
+         b.Canvas().Pen = {kRed, 3, PenMode::NotXor};
+         b.Canvas().Rectangle({30, 30, 90, 70});
+         b.Canvas().MoveTo(0, kHeight - 1);
+         b.Canvas().LineTo(kWidth - 1, 0);
+       }},
+      {"text on its brush", [](Bitmap& b) {
+         b.Canvas().Brush.Color = kBlue;
+         b.Canvas().TextOut(3, 40, "abc");
+       }},
+      {"copied, stretched and drawn from the source", [&source](Bitmap& b) {
+         b.Canvas().CopyRect({10, 10, 70, 50}, source, {0, 0, 60, 40});
+         b.Canvas().Stretch = StretchMode::Average;
+         b.Canvas().StretchDraw({0, 50, 30, 70}, source);
+         b.Canvas().Stretch = StretchMode::Nearest;
+         b.Canvas().StretchDraw({60, 0, 100, 80}, source);
+         b.Canvas().Draw(300, 60, source);
+       }},
+      {"copied onto itself", [](Bitmap& b) {
+         b.Canvas().Brush.Color = kBlue;
+         b.Canvas().FillRect({0, 0, kWidth, kHeight});
+         b.SetPixel(2, 2, kRed);
+         b.Canvas().CopyRect({0, 10, kWidth, kHeight}, b, {0, 0, kWidth, kHeight - 10});
+       }},
+  };
+  for (const Case& c : cases) {
+    Bitmap kept(kWidth, kHeight), unkept(kWidth, kHeight);
+    kept.SetPixel(kWidth - 1, kHeight - 1, kWhite);
+    ASSERT_EQ(kept.StoredWidth() * kept.StoredHeight(), kWidth * kHeight);
+    c.draw(kept);
+    c.draw(unkept);
+    EXPECT_TRUE(SamePicture(unkept, kept)) << c.name;
+    EXPECT_EQ(codecs::EncodeBmp(unkept), codecs::EncodeBmp(kept)) << c.name;
+    EXPECT_EQ(unkept.EncodeJpeg(), kept.EncodeJpeg()) << c.name;
+  }
 }
 
 }  // namespace
