@@ -238,9 +238,9 @@ void Ttalk2e::ApplyCoverAddress(const std::string& value) {
 }
 
 void Ttalk2e::ApplyScrollStepFromAfar(int step) {
-  step = std::max(step, 1);
+  step = std::clamp(step, 1, kDisplayLimit);
   Scroll.ScrollStep = step;
-  Scroll.LinePitch = text::ParseInt(Edit12->Text()).value_or(Scroll.LinePitch);
+  Scroll.LinePitch = PitchFieldValue();
   Scroll.TicksPerLine = Scroll.LinePitch / step;
   Scroll.LineTicksNow = Scroll.TicksPerLine;
   Scroll.LinePitchNow = Scroll.LinePitch;

@@ -2,7 +2,6 @@
 // one scroll tick, so that each snapshot shows a settled display.
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
-#include "platform/text/numbers.h"
 
 void Ttalk2e::CheckBox89Click(forms::Component*) {
   ScrollBeforePicture& saved = ScrollBeforePictureMode;
@@ -17,7 +16,7 @@ void Ttalk2e::CheckBox89Click(forms::Component*) {
   }
   CheckBox103->SetChecked(true);
   saved = ScrollBeforePicture{Edit9->Text(), Edit8->Text(), Scroll.LinePitch, Scroll.ScrollStep, Scroll.TicksPerLine};
-  const int pitch = text::ParseInt(Edit12->Text()).value_or(Scroll.LinePitch);
+  const int pitch = PitchFieldValue();
   Edit9->SetText(Edit12->Text());
   Scroll.ScrollStep = pitch;
   Scroll.LinePitch = pitch;
