@@ -43,6 +43,15 @@ void MemberOne(Program&) {
   talk2e->Members[0].Enable->SetChecked(true);
 }
 
+// The display's surfaces are made when first drawn on, at the screen's size:
+// a caption line shown and scrolled in first makes them, so that what is
+// measured is the datagram's own cost.
+void MemberOneWithTheDisplayDrawn(Program& program) {
+  MemberOne(program);
+  MemberSends(program, talk2e->DisplayPort, "warm-up");
+  program.loop.Advance(3000);
+}
+
 void Receiving(Program& program) {
   MemberOne(program);
   talk2e->CheckBox46->SetChecked(true);       // ruby
@@ -109,7 +118,7 @@ void UntilShown(Program& program, const forms::Control& control) {
 
 const std::vector<Route>& Table() {
   static const std::vector<Route> routes = {
-      DATAGRAM("display port", 1023, talk2e->DisplayPort, MemberOne),
+      DATAGRAM("display port", 1023, talk2e->DisplayPort, MemberOneWithTheDisplayDrawn),
       DATAGRAM("monitor port", 1023, talk2e->MonitorPort, MemberOne),
       DATAGRAM("correction port", 1023, talk2e->CorrectionPort, MemberOne),
       DATAGRAM("partner port", 255, talk2e->PartnerPort, MemberOne),

@@ -170,10 +170,16 @@ TEST_F(SpeechPracticeLiveTalkTest, AFileOverItsBoundsIsRefusedAndPairsPastTheLas
   EXPECT_EQ(RollB().size(), size_t{TF_DLL_main::kMaxPracticePairs});
   EXPECT_TRUE(LogContains(u8"LiveTalk訂正練習の問題は20000行までを読み込みました。"));
 
-  WriteFile("huge.txt", Sj(kHeader) + "\r\n" + std::string(TF_DLL_main::kMaxPracticeFileBytes, 'x'));
+  const std::string huge = Sj(kHeader) + "\r\n" + std::string(TF_DLL_main::kMaxPracticeFileBytes, 'x');
+  WriteFile("huge.txt", huge);
   dialogs.Answers.push_back("ok:" + FolderSj() + "huge.txt");
   F_DLL_main->Button38->Click();
-  EXPECT_TRUE(LogContains(u8"LiveTalk訂正練習の問題を読み込めませんでした。"));
+  auto digits = [](size_t n) {
+    const std::string text = std::to_string(n);
+    return std::u8string(text.begin(), text.end());
+  };
+  EXPECT_TRUE(LogContains(u8"ファイルが大きすぎるので読み込みません（" + digits(huge.size()) + u8"バイト、" +
+                          digits(TF_DLL_main::kMaxPracticeFileBytes) + u8"バイトまで）"));
   EXPECT_EQ(RollA().size(), size_t{TF_DLL_main::kMaxPracticePairs});
   EXPECT_EQ(F_DLL_main->Label50->Caption(), "problem.txt");
 }

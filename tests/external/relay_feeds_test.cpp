@@ -207,7 +207,9 @@ TEST_F(ExternalToolsFeedsTest, TheBrowserWindowStaysOnItsTextWhenTheOldestLinesA
   EnableMember(1, kMember1);
   talk2e->RestartDisplayWith({});
   DisplayBuffer& display = *talk2e->Display;
-  while (display.Length() + 100 * (Visible() + 2) < DisplayBuffer::kCapacity) Show(std::string(98, 'x'));
+  // Filled so that the screen's lines leave room for one datagram of a few
+  // hundred bytes, whatever the number of lines on the screen.
+  while (display.Length() + 8 * (Visible() + 2) + 600 < DisplayBuffer::kCapacity) Show(std::string(98, 'x'));
   FillScreen("line");
   talk2e->CheckBox8->SetChecked(true);
   // Joined to the newest line, one byte more than fits without a trim (the

@@ -79,7 +79,9 @@ TEST_F(PartnerProgramStartupTest, AnOversizedSettingsFileIsRefusedWithAMessage) 
   EXPECT_FALSE(Window().StartupPending);
   EXPECT_EQ(Window().Memo5_settei->Lines().Count(), 0);
   EXPECT_EQ(Utf8(Window().Label18->Caption()), "読み込み無し");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"「自動読込表示Partner設定.dp6」ファイルを読み込めませんでした。"});
+  // Refused by its size, which the message names with the limit.
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ファイルが大きすぎるので読み込みません（1048579バイト、1048576バイトまで）：" +
+                                                      FolderPath().string() + "/自動読込表示Partner設定.dp6"});
 }
 
 struct WrongStart {
