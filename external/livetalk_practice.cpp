@@ -10,11 +10,11 @@
 
 #include "base/capped_lines.h"
 #include "base/file_names.h"
-#include "base/file_read_notice.h"
 #include "external/dll_main.h"
 #include "external/softalk.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
@@ -82,10 +82,7 @@ void TF_DLL_main::Button38Click(forms::Component*) {
 // A refused file leaves the problem loaded before, its text and its name, whole.
 void TF_DLL_main::LoadLiveTalkPractice(const std::string& fileName) {
   text::Strings file;
-  if (const text::FileRead size = text::SizeWithin(fileName, kMaxPracticeFileBytes); size.TooLarge()) {
-    talk2e->PostMessageLog(FileTooLargeNotice(fileName, size));
-    return;
-  }
+  if (RefusedBySize(fileName, kMaxPracticeFileBytes)) return;
   // Past the pairs a file may give, one line more tells that it went on; a
   // file cut short of those lines went past its bytes.
   constexpr int kLinesRead = kMaxPracticePairs + 3;

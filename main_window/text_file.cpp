@@ -76,11 +76,14 @@ void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, 
   if (SaveLinesAsText(dialog, defaultName, memo)) label.SetCaption(BareName(dialog.FileName));
 }
 
+bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* what) {
+  const text::FileRead size = text::SizeWithin(fileName, maxBytes);
+  if (size.TooLarge()) talk2e->PostMessageLog(FileTooLargeNotice(fileName, size, what));
+  return size.TooLarge();
+}
+
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice) {
-  if (const text::FileRead size = text::SizeWithin(fileName, kMaxPickedFileBytes); size.TooLarge()) {
-    talk2e->PostMessageLog(FileTooLargeNotice(fileName, size));
-    return false;
-  }
+  if (RefusedBySize(fileName, kMaxPickedFileBytes)) return false;
   const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxPickedFileLines);
   if (!load) {
     talk2e->PostMessageLog(unreadableNotice);

@@ -28,6 +28,11 @@ inline constexpr uintmax_t kMaxPickedFileBytes = 64u << 20;
 // only this many, a day's log far fewer.
 inline constexpr int kMaxPickedFileLines = 1'000'000;
 
+// Refuses a file larger than maxBytes by its size, before any of it is read,
+// with the notice that names its size and the limit (what names the kind of
+// file); true when refused.
+bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* what = u8"ファイル");
+
 // Reads a file the user picked into lines, its first kMaxPickedFileLines
 // with a notice of what was left out. False, with a notice, when it is
 // larger than kMaxPickedFileBytes, or (with unreadableNotice) when it is not

@@ -3,9 +3,9 @@
 
 #include "base/capped_lines.h"
 #include "base/file_names.h"
-#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/busy_cursor.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -23,17 +23,10 @@ constexpr size_t kMaxRollFileBytes = 4u << 20;
 // The file's lines, and its bytes, when it is no larger than limit bytes nor
 // longer than the slide files' line count; why it was not read goes to the
 // message log otherwise (tooLarge for a file of too many lines).
-std::optional<size_t> ReadRollLinesWithin(const std::string &fileName,
-                                          size_t limit, const char8_t *what,
-                                          const std::string &tooLarge,
-                                          text::Strings &lines) {
-  if (const text::FileRead size = text::SizeWithin(fileName, limit);
-      size.TooLarge()) {
-    talk2e->PostMessageLog(FileTooLargeNotice(fileName, size, what));
-    return std::nullopt;
-  }
-  const std::optional<CappedLoad> load =
-      LoadCappedLines(lines, fileName, limit, kMaxSlideFileLines);
+std::optional<size_t> ReadRollLinesWithin(const std::string& fileName, size_t limit, const char8_t* what,
+                                          const std::string& tooLarge, text::Strings& lines) {
+  if (RefusedBySize(fileName, limit, what)) return std::nullopt;
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, limit, kMaxSlideFileLines);
   if (!load) {
     talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
     return std::nullopt;
@@ -45,34 +38,23 @@ std::optional<size_t> ReadRollLinesWithin(const std::string &fileName,
   return load->KeptBytes;
 }
 
-// A roll file that the pre-roll window takes: one that begins with a page
-// header.
-bool ReadRollFile(const std::string &fileName, text::Strings &lines,
-                  size_t &bytes) {
-  if (!ReadSlideRollFile(fileName, 0, lines, bytes))
-    return false;
+// A roll file that the pre-roll window takes: one that begins with a page header.
+bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& bytes) {
+  if (!ReadSlideRollFile(fileName, 0, lines, bytes)) return false;
   if (lines.Count() == 0 || !SlideEngine::IsPageHeader(lines[0])) {
-    talk2e->PostMessageLog(sj(u8"前ロールの１行目がページ指示（「-"
-                              u8"」で始まる行）ではないので読み込みません：") +
-                           fileName);
+    talk2e->PostMessageLog(sj(u8"前ロールの１行目がページ指示（「-」で始まる行）ではないので読み込みません：") + fileName);
     return false;
   }
   return true;
 }
 
-} // namespace
+}  // namespace
 
-bool ReadSlideRollFile(const std::string &fileName, size_t keptChars,
-                       text::Strings &lines, size_t &bytes) {
-  const std::string tooLarge =
-      sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") +
-      fileName;
-  const std::optional<size_t> read = ReadRollLinesWithin(
-      fileName, kMaxRollFileBytes, u8"前ロール", tooLarge, lines);
-  if (!read)
-    return false;
-  if (keptChars + lines.Chars() + static_cast<size_t>(lines.Count()) >
-      SlideEngine::kRollCapacityChars) {
+bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes) {
+  const std::string tooLarge = sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + fileName;
+  const std::optional<size_t> read = ReadRollLinesWithin(fileName, kMaxRollFileBytes, u8"前ロール", tooLarge, lines);
+  if (!read) return false;
+  if (keptChars + lines.Chars() + static_cast<size_t>(lines.Count()) > SlideEngine::kRollCapacityChars) {
     talk2e->PostMessageLog(tooLarge);
     return false;
   }
@@ -80,13 +62,9 @@ bool ReadSlideRollFile(const std::string &fileName, size_t keptChars,
   return true;
 }
 
-bool ReadFixedRollFile(const std::string &fileName, text::Strings &lines) {
-  const std::string tooLarge = sj(u8"定型スライド前ロールが大きすぎるので読み込"
-                                  u8"みません（８ＭＢまで）：") +
-                               fileName;
-  if (!ReadRollLinesWithin(fileName, kMaxFixedRollFileBytes,
-                           u8"定型スライド前ロール", tooLarge, lines))
-    return false;
+bool ReadFixedRollFile(const std::string& fileName, text::Strings& lines) {
+  const std::string tooLarge = sj(u8"定型スライド前ロールが大きすぎるので読み込みません（８ＭＢまで）：") + fileName;
+  if (!ReadRollLinesWithin(fileName, kMaxFixedRollFileBytes, u8"定型スライド前ロール", tooLarge, lines)) return false;
   // A file without CR LF takes more bytes once saved again: the roll is
   // measured as it would be saved.
   if (RollFileBytes(lines) > kMaxFixedRollFileBytes) {
@@ -96,7 +74,7 @@ bool ReadFixedRollFile(const std::string &fileName, text::Strings &lines) {
   return true;
 }
 
-void TF_slide_mae_9s::FormCreate(forms::Component *) {
+void TF_slide_mae_9s::FormCreate(forms::Component*) {
   SetBounds(talk2e->Left(), talk2e->Top(), 640, 460);
   LineState = SlideLineState{};
   PageControl1->SetActivePage(TabSheet2);
@@ -108,21 +86,16 @@ void TF_slide_mae_9s::FormCreate(forms::Component *) {
   StartWithBlankPage();
 }
 
-void TF_slide_mae_9s::ReportLargeRoll(size_t bytes) {
-  PostLargeRollNotice(sj(u8"読み込んだ前ロールは"), bytes);
-}
+void TF_slide_mae_9s::ReportLargeRoll(size_t bytes) { PostLargeRollNotice(sj(u8"読み込んだ前ロールは"), bytes); }
 
-// A file that cannot be used leaves the roll, the page and the contents list as
-// they were.
-void TF_slide_mae_9s::Button3Click(forms::Component *) {
-  forms::OpenDialog &dialog = *talk2e->OpenDialog1;
-  if (!AskForRollFile(dialog))
-    return;
+// A file that cannot be used leaves the roll, the page and the contents list as they were.
+void TF_slide_mae_9s::Button3Click(forms::Component*) {
+  forms::OpenDialog& dialog = *talk2e->OpenDialog1;
+  if (!AskForRollFile(dialog)) return;
   const forms::BusyCursor loading;
   text::Strings loaded;
   size_t bytes = 0;
-  if (!ReadRollFile(dialog.FileName, loaded, bytes))
-    return;
+  if (!ReadRollFile(dialog.FileName, loaded, bytes)) return;
   ReportLargeRoll(bytes);
   Label1->SetCaption(BareName(dialog.FileName));
   TakeNewRoll(loaded.Lines());
@@ -143,15 +116,13 @@ void TF_slide_mae_9s::TakeNewRoll(std::vector<std::string> roll) {
   RichEdit3->SetSelLength(static_cast<int>(RichEdit3->Lines()[0].size()) + 2);
 }
 
-void TF_slide_mae_9s::Button4Click(forms::Component *) {
-  forms::SaveDialog &dialog = *talk2e->SaveDialog1;
-  if (!AskForRollFile(dialog))
-    return;
+void TF_slide_mae_9s::Button4Click(forms::Component*) {
+  forms::SaveDialog& dialog = *talk2e->SaveDialog1;
+  if (!AskForRollFile(dialog)) return;
   ComposeHeaderFromEditor();
   ComposeLineFromEditor();
   StoreCurrentPage();
-  if (!talk2e->SaveRichFile(*RichEdit2, dialog.FileName))
-    return;
+  if (!talk2e->SaveRichFile(*RichEdit2, dialog.FileName)) return;
   Label1->SetCaption(BareName(dialog.FileName));
   PageControl1->SetActivePage(TabSheet2);
   BuildSlideContents();

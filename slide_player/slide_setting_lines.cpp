@@ -5,8 +5,8 @@
 
 #include "base/capped_lines.h"
 #include "base/file_names.h"
-#include "base/file_read_notice.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "slide_player/slide_engine.h"
@@ -92,10 +92,7 @@ std::string SettingSeparatorLine() {
 }
 
 std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines) {
-  if (const text::FileRead size = text::SizeWithin(fileName, kMaxSlideTextBytes); size.TooLarge()) {
-    talk2e->PostMessageLog(FileTooLargeNotice(fileName, size));
-    return std::nullopt;
-  }
+  if (RefusedBySize(fileName, kMaxSlideTextBytes)) return std::nullopt;
   const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxSlideTextBytes, kMaxSlideFileLines);
   if (!load) {
     talk2e->PostMessageLog(sj(u8"ファイルを読み込めませんでした：") + fileName);
