@@ -94,6 +94,30 @@ private:
   iconv_t cd_;
 };
 
+struct ToUtf8Direction {
+  static constexpr const char* kTo = "UTF-8";
+  static constexpr const char* kFrom = "CP932";
+};
+struct FromUtf8Direction {
+  static constexpr const char* kTo = "CP932";
+  static constexpr const char* kFrom = "UTF-8";
+};
+
+// This thread's descriptor of the direction; once the thread's own objects
+// are destroyed (a static object's destructor at exit may still convert),
+// each call opens one of its own.
+template <typename Direction>
+std::string ConvertOnThisThread(std::string_view in, size_t (*badSequenceLength)(std::string_view)) {
+  thread_local bool gone = false;
+  struct Owned : Converter {
+    Owned() : Converter(Direction::kTo, Direction::kFrom) {}
+    ~Owned() { gone = true; }
+  };
+  if (gone) return Converter(Direction::kTo, Direction::kFrom).Convert(in, badSequenceLength);
+  thread_local Owned converter;
+  return converter.Convert(in, badSequenceLength);
+}
+
 }  // namespace
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
@@ -158,19 +182,18 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
 }
 
 std::string ToUtf8(std::string_view cp932) {
-  thread_local Converter converter("UTF-8", "CP932");
-  return converter.Convert(cp932, Cp932SequenceLength);
+  return ConvertOnThisThread<ToUtf8Direction>(cp932, Cp932SequenceLength);
 }
 
 std::string FromUtf8(std::string_view utf8) {
-  thread_local Converter converter("CP932", "UTF-8");
-  return converter.Convert(utf8, Utf8SequenceLength);
+  return ConvertOnThisThread<FromUtf8Direction>(utf8, Utf8SequenceLength);
 }
 
 const std::string& sj(const char8_t* utf8Literal) {
-  static std::mutex mutex;
+  // Never destroyed: destructors of other static objects may still ask at exit.
+  static auto& mutex = *new std::mutex;
   // Node-based: references to the values stay valid as the map grows.
-  static std::unordered_map<std::string, std::string> cache;
+  static auto& cache = *new std::unordered_map<std::string, std::string>;
   std::string key(reinterpret_cast<const char*>(utf8Literal));
   std::lock_guard lock(mutex);
   auto it = cache.find(key);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -244,6 +245,26 @@ TEST(Cp932Literal, ThreadsShareOneCacheAndConvertIndependently) {
     EXPECT_EQ(wrong[t], 0);
   }
   EXPECT_EQ(*seen[0], "\x87\x40\xFA\x5C");
+}
+
+// A form's destroy handler may run from a static object's destructor at exit,
+// after this thread's own objects are gone: conversions must still work then.
+TEST(Cp932Literal, ConvertsInDestructorsRunAtExit) {
+  EXPECT_EXIT(
+      {
+        ToUtf8("a");
+        FromUtf8("a");
+        static struct ConvertsLate {
+          ~ConvertsLate() {
+            const bool right = sj(u8"終了時の変換") == FromUtf8("\xE7\xB5\x82\xE4\xBA\x86\xE6\x99\x82\xE3\x81\xAE"
+                                                               "\xE5\xA4\x89\xE6\x8F\x9B") &&
+                               ToUtf8("\x95\x5C") == "\xE8\xA1\xA8";
+            std::_Exit(right ? 0 : 1);
+          }
+        } late;
+        std::exit(2);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
