@@ -4,14 +4,20 @@
 # tests/fuzz/corpus/<target>/ (every input there runs first), side by side,
 # as many at a time as the machine has cores.
 #
-#   bash scripts/fuzz.sh [seconds per target, default 25] [target...]
+#   bash scripts/fuzz.sh [seconds per target] [target...]
+#
+# The default gives every target 25 s on a machine of eight cores and less
+# on fewer (5 s at least), so that the whole run takes about the same time.
 #
 # New inputs go to build-asan/fuzz-work/<target>/new/, never into the
 # repository. An input that crashes is left there as crash-*; it goes into
 # the target's corpus with the fix, as a regression case.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-25}
+default_seconds=$(($(nproc) * 25 / 8))
+[ "$default_seconds" -le 25 ] || default_seconds=25
+[ "$default_seconds" -ge 5 ] || default_seconds=5
+seconds=${1:-$default_seconds}
 shift $(($# > 0 ? 1 : 0))
 source "$top/scripts/instrumented.sh"
 source "$top/scripts/compiler_cache.sh"
