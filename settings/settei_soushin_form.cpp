@@ -215,6 +215,7 @@ const std::vector<TFsettei_soushin::BlockButton>& TFsettei_soushin::BlockButtons
 TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"設定送信ウィンド"));
   PageControl1 = Place(Make<forms::PageControl>("PageControl1"), this);
+  PageControl1->SetAlign(forms::Align::Client);
   TabSheet1 = Page(*this, "TabSheet1", u8"設定送信１");
   TabSheet2 = Page(*this, "TabSheet2", u8"設定送信２");
   TabSheet3 = Page(*this, "TabSheet3", u8"設定送信３");
@@ -225,23 +226,24 @@ TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : 
   MakeLabel(*this, "Label20", outline, u8"幅");
   Edit2 = Field(*this, "Edit2", outline, u8"1");
   UpDown2 = Spin(*this, "UpDown2", Edit2, 1, kScreenRange, 1);
+  // Each colour, as a decimal number, right of the button that chooses it.
+  Button1 = Place(Make<forms::Button>("Button1"), outline, u8"縁取色");
   Label21 = MakeLabel(*this, "Label21", outline, u8"255");
   Label21->SetFontColor(255);
-  Button1 = Place(Make<forms::Button>("Button1"), outline, u8"縁取色");
   forms::GroupBox* background = Group(*this, "GroupBox2", TabSheet1, u8"背景画");
   MakeLabel(*this, "Label13", background, u8"送信ファイル名");
   Edit3 = Field(*this, "Edit3", background, u8"背景.bmp");
   Button2 = Place(Make<forms::Button>("Button2"), background, u8"ファイル名指定");
   MakeLabel(*this, "Label14", background, u8"ファイルは相手のパソコンのプログラムフォルダに置いてください。");
   forms::GroupBox* font = Group(*this, "GroupBox3", TabSheet1, u8"フォントなど（表示部＆8人ﾓﾆﾀ）");
-  Label15 = MakeLabel(*this, "Label15", font, u8"0");
-  Label16 = MakeLabel(*this, "Label16", font, u8"16777215");
-  Label16->SetFontColor(16777215);
   MakeLabel(*this, "Label17", font, u8"文字サイズ");
   Edit1 = Field(*this, "Edit1", font, u8"36");
   UpDown1 = Spin(*this, "UpDown1", Edit1, 0, 200, 36);
   Button3 = Place(Make<forms::Button>("Button3"), font, u8"文字色");
+  Label15 = MakeLabel(*this, "Label15", font, u8"0");
   Button4 = Place(Make<forms::Button>("Button4"), font, u8"背景色");
+  Label16 = MakeLabel(*this, "Label16", font, u8"16777215");
+  Label16->SetFontColor(16777215);
   forms::GroupBox* scroll = Group(*this, "GroupBox4", TabSheet1, u8"スクロール速度");
   MakeLabel(*this, "Label18", scroll, u8"スクロール移動量");
   Edit8 = Field(*this, "Edit8", scroll, u8"2");
@@ -255,8 +257,8 @@ TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : 
   Label29 = MakeLabel(*this, "Label29", pictureCover, u8"送信なし");
   Button5 = Place(Make<forms::Button>("Button5"), pictureCover, u8"ファイル名指定");
   forms::GroupBox* colourCover = Group(*this, "GroupBox6", TabSheet2, u8"単一色カバー");
-  Label23 = MakeLabel(*this, "Label23", colourCover, u8"0");
   Button8 = Place(Make<forms::Button>("Button8"), colourCover, u8"カバー色");
+  Label23 = MakeLabel(*this, "Label23", colourCover, u8"0");
   Group(*this, "GroupBox7", TabSheet2, u8"表示を隠す");
   forms::GroupBox* htmlCover = Group(*this, "GroupBox8", TabSheet2, u8"htmlでカバー");
   Edit22 = Field(*this, "Edit22", htmlCover, u8"http://localhost/index.html");
