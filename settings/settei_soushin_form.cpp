@@ -299,22 +299,31 @@ TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : 
   CheckBox1 = Box(*this, "CheckBox1", fade, u8"２５５段階にフェード");
   Label12 = MakeLabel(*this, "Label12", fade, u8"255");
   forms::GroupBox* contact = Group(*this, "GroupBox17", TabSheet4, u8"連絡窓");
-  const std::pair<const char*, const char8_t*> contactFields[] = {{"Edit23", u8"300"}, {"Edit24", u8"400"},
-                                                                  {"Edit25", u8"100"}, {"Edit26", u8"100"},
-                                                                  {"Edit27", u8"5"},   {"Edit28", u8"5"},
-                                                                  {"Edit29", u8"36"}};
+  const struct {
+    const char* name;
+    const char8_t* caption;
+    const char8_t* initial;
+  } contactFields[] = {{"Edit23", u8"幅", u8"300"},   {"Edit24", u8"高さ", u8"400"},  {"Edit25", u8"横", u8"100"},
+                       {"Edit26", u8"縦", u8"100"},   {"Edit27", u8"上段", u8"5"},    {"Edit28", u8"中段", u8"5"},
+                       {"Edit29", u8"入力部", u8"36"}};
   forms::Edit** contactEdits[] = {&Edit23, &Edit24, &Edit25, &Edit26, &Edit27, &Edit28, &Edit29};
-  for (size_t i = 0; i < 7; ++i)
-    *contactEdits[i] = Field(*this, contactFields[i].first, contact, contactFields[i].second);
+  for (size_t i = 0; i < 7; ++i) {
+    MakeLabel(*this, (std::string(contactFields[i].name) + "Label").c_str(), contact, contactFields[i].caption);
+    *contactEdits[i] = Field(*this, contactFields[i].name, contact, contactFields[i].initial);
+  }
   CheckBox4 = Box(*this, "CheckBox4", contact, u8"「常に前面にする」チェック", true);
 
   forms::GroupBox* window = Group(*this, "GroupBox18", TabSheet5, u8"ウィンドの位置と大きさ");
+  MakeLabel(*this, "Edit5Label", window, u8"幅");
   Edit5 = Field(*this, "Edit5", window, u8"640");
   UpDown3 = Spin(*this, "UpDown3", Edit5, -kScreenRange, kScreenRange, 640);
+  MakeLabel(*this, "Edit6Label", window, u8"高さ");
   Edit6 = Field(*this, "Edit6", window, u8"480");
   UpDown4 = Spin(*this, "UpDown4", Edit6, -kScreenRange, kScreenRange, 480);
+  MakeLabel(*this, "Edit10Label", window, u8"横");
   Edit10 = Field(*this, "Edit10", window, u8"0");
   UpDown5 = Spin(*this, "UpDown5", Edit10, -kScreenRange, kScreenRange, 0);
+  MakeLabel(*this, "Edit11Label", window, u8"縦");
   Edit11 = Field(*this, "Edit11", window, u8"0");
   UpDown9 = Spin(*this, "UpDown9", Edit11, -kScreenRange, kScreenRange, 0);
   MakeLabel(*this, "Label36", window, u8"増分");

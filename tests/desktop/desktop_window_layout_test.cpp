@@ -110,5 +110,25 @@ TEST_F(DesktopWindowLayoutTest, TheSettingsSendWindowsPagesFillItAndEachColourSt
   }
 }
 
+// The numbers a window sends for the partner's main window and contact window
+// each say what they are: a label stands right before every field, on its row.
+TEST_F(DesktopWindowLayoutTest, TheSettingsSendWindowsGeometryFieldsAreEachNamedByALabel) {
+  TFsettei_soushin& f = *Fsettei_soushin;
+  const auto labelBefore = [](const forms::Edit& field) -> const forms::Label* {
+    for (const forms::Control* c : field.Parent()->Controls())
+      if (auto* label = dynamic_cast<const forms::Label*>(c);
+          label && label->Visible() && field.Left() - (label->Left() + label->Width()) >= 0 &&
+          field.Left() - (label->Left() + label->Width()) <= forms::Layout::kSpacing &&
+          label->Top() < field.Top() + field.Height() && label->Top() + label->Height() > field.Top())
+        return label;
+    return nullptr;
+  };
+  for (const forms::Edit* field : {f.Edit5, f.Edit6, f.Edit10, f.Edit11, f.Edit23, f.Edit24, f.Edit25, f.Edit26,
+                                   f.Edit27, f.Edit28, f.Edit29}) {
+    const forms::Label* label = labelBefore(*field);
+    EXPECT_TRUE(label && !label->Caption().empty()) << field->Name();
+  }
+}
+
 }  // namespace
 }  // namespace hanaso_test
