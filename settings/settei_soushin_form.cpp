@@ -215,6 +215,7 @@ const std::vector<TFsettei_soushin::BlockButton>& TFsettei_soushin::BlockButtons
 TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"設定送信ウィンド"));
   PageControl1 = Place(Make<forms::PageControl>("PageControl1"), this);
+  PageControl1->SetAlign(forms::Align::Client);
   TabSheet1 = Page(*this, "TabSheet1", u8"設定送信１");
   TabSheet2 = Page(*this, "TabSheet2", u8"設定送信２");
   TabSheet3 = Page(*this, "TabSheet3", u8"設定送信３");
@@ -225,23 +226,24 @@ TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : 
   MakeLabel(*this, "Label20", outline, u8"幅");
   Edit2 = Field(*this, "Edit2", outline, u8"1");
   UpDown2 = Spin(*this, "UpDown2", Edit2, 1, kScreenRange, 1);
+  // Each colour, as a decimal number, right of the button that chooses it.
+  Button1 = Place(Make<forms::Button>("Button1"), outline, u8"縁取色");
   Label21 = MakeLabel(*this, "Label21", outline, u8"255");
   Label21->SetFontColor(255);
-  Button1 = Place(Make<forms::Button>("Button1"), outline, u8"縁取色");
   forms::GroupBox* background = Group(*this, "GroupBox2", TabSheet1, u8"背景画");
   MakeLabel(*this, "Label13", background, u8"送信ファイル名");
   Edit3 = Field(*this, "Edit3", background, u8"背景.bmp");
   Button2 = Place(Make<forms::Button>("Button2"), background, u8"ファイル名指定");
   MakeLabel(*this, "Label14", background, u8"ファイルは相手のパソコンのプログラムフォルダに置いてください。");
   forms::GroupBox* font = Group(*this, "GroupBox3", TabSheet1, u8"フォントなど（表示部＆8人ﾓﾆﾀ）");
-  Label15 = MakeLabel(*this, "Label15", font, u8"0");
-  Label16 = MakeLabel(*this, "Label16", font, u8"16777215");
-  Label16->SetFontColor(16777215);
   MakeLabel(*this, "Label17", font, u8"文字サイズ");
   Edit1 = Field(*this, "Edit1", font, u8"36");
   UpDown1 = Spin(*this, "UpDown1", Edit1, 0, 200, 36);
   Button3 = Place(Make<forms::Button>("Button3"), font, u8"文字色");
+  Label15 = MakeLabel(*this, "Label15", font, u8"0");
   Button4 = Place(Make<forms::Button>("Button4"), font, u8"背景色");
+  Label16 = MakeLabel(*this, "Label16", font, u8"16777215");
+  Label16->SetFontColor(16777215);
   forms::GroupBox* scroll = Group(*this, "GroupBox4", TabSheet1, u8"スクロール速度");
   MakeLabel(*this, "Label18", scroll, u8"スクロール移動量");
   Edit8 = Field(*this, "Edit8", scroll, u8"2");
@@ -255,8 +257,8 @@ TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : 
   Label29 = MakeLabel(*this, "Label29", pictureCover, u8"送信なし");
   Button5 = Place(Make<forms::Button>("Button5"), pictureCover, u8"ファイル名指定");
   forms::GroupBox* colourCover = Group(*this, "GroupBox6", TabSheet2, u8"単一色カバー");
-  Label23 = MakeLabel(*this, "Label23", colourCover, u8"0");
   Button8 = Place(Make<forms::Button>("Button8"), colourCover, u8"カバー色");
+  Label23 = MakeLabel(*this, "Label23", colourCover, u8"0");
   Group(*this, "GroupBox7", TabSheet2, u8"表示を隠す");
   forms::GroupBox* htmlCover = Group(*this, "GroupBox8", TabSheet2, u8"htmlでカバー");
   Edit22 = Field(*this, "Edit22", htmlCover, u8"http://localhost/index.html");
@@ -297,22 +299,31 @@ TFsettei_soushin::TFsettei_soushin(forms::Component* owner, std::string name) : 
   CheckBox1 = Box(*this, "CheckBox1", fade, u8"２５５段階にフェード");
   Label12 = MakeLabel(*this, "Label12", fade, u8"255");
   forms::GroupBox* contact = Group(*this, "GroupBox17", TabSheet4, u8"連絡窓");
-  const std::pair<const char*, const char8_t*> contactFields[] = {{"Edit23", u8"300"}, {"Edit24", u8"400"},
-                                                                  {"Edit25", u8"100"}, {"Edit26", u8"100"},
-                                                                  {"Edit27", u8"5"},   {"Edit28", u8"5"},
-                                                                  {"Edit29", u8"36"}};
+  const struct {
+    const char* name;
+    const char8_t* caption;
+    const char8_t* initial;
+  } contactFields[] = {{"Edit23", u8"幅", u8"300"},   {"Edit24", u8"高さ", u8"400"},  {"Edit25", u8"横", u8"100"},
+                       {"Edit26", u8"縦", u8"100"},   {"Edit27", u8"上段", u8"5"},    {"Edit28", u8"中段", u8"5"},
+                       {"Edit29", u8"入力部", u8"36"}};
   forms::Edit** contactEdits[] = {&Edit23, &Edit24, &Edit25, &Edit26, &Edit27, &Edit28, &Edit29};
-  for (size_t i = 0; i < 7; ++i)
-    *contactEdits[i] = Field(*this, contactFields[i].first, contact, contactFields[i].second);
+  for (size_t i = 0; i < 7; ++i) {
+    MakeLabel(*this, (std::string(contactFields[i].name) + "Label").c_str(), contact, contactFields[i].caption);
+    *contactEdits[i] = Field(*this, contactFields[i].name, contact, contactFields[i].initial);
+  }
   CheckBox4 = Box(*this, "CheckBox4", contact, u8"「常に前面にする」チェック", true);
 
   forms::GroupBox* window = Group(*this, "GroupBox18", TabSheet5, u8"ウィンドの位置と大きさ");
+  MakeLabel(*this, "Edit5Label", window, u8"幅");
   Edit5 = Field(*this, "Edit5", window, u8"640");
   UpDown3 = Spin(*this, "UpDown3", Edit5, -kScreenRange, kScreenRange, 640);
+  MakeLabel(*this, "Edit6Label", window, u8"高さ");
   Edit6 = Field(*this, "Edit6", window, u8"480");
   UpDown4 = Spin(*this, "UpDown4", Edit6, -kScreenRange, kScreenRange, 480);
+  MakeLabel(*this, "Edit10Label", window, u8"横");
   Edit10 = Field(*this, "Edit10", window, u8"0");
   UpDown5 = Spin(*this, "UpDown5", Edit10, -kScreenRange, kScreenRange, 0);
+  MakeLabel(*this, "Edit11Label", window, u8"縦");
   Edit11 = Field(*this, "Edit11", window, u8"0");
   UpDown9 = Spin(*this, "UpDown9", Edit11, -kScreenRange, kScreenRange, 0);
   MakeLabel(*this, "Label36", window, u8"増分");

@@ -3,6 +3,8 @@
 // the edit page with and without the timing controls.
 #include "slide_editor/slide_editer.h"
 
+#include "platform/forms/layout.h"
+
 namespace {
 
 void GiveFont(TF_slide_editer& w, forms::Control* focus) {
@@ -25,12 +27,17 @@ struct EditPageLayout {
   int PreviewWidth;          // GroupBox46
   int ContentsWidth;         // GroupBox53
   int EditFrameWidth;        // GroupBox56
+  bool TimingShown;          // FlowTimingPanel, right of the left column
 };
-constexpr EditPageLayout kWithoutTiming{83, 881, 296, 337, 224, 376};
+// The wider left column and preview take the place of the timing controls.
+constexpr EditPageLayout kWithoutTiming{83, 881, 296, 337, 224, 376, false};
 // The narrower left column leaves the timing controls beside it in view.
-constexpr EditPageLayout kWithTiming{83, 525, 296, 195, 224, 376};
+constexpr EditPageLayout kWithTiming{83, 525, 296, 195, 224, 376, true};
 
+// The sizes are the least the window and its columns take, as the form
+// description's are: where the text needs more room, they grow to it.
 void ArrangeEditPage(TF_slide_editer& w, const EditPageLayout& layout) {
+  forms::Layout::Designing(w, true);
   w.SetBounds(w.Left(), w.Top(), 900, 700);
   w.GroupBox63->SetHeight(layout.OperatingStepsHeight);
   w.Panel6->SetWidth(layout.LeftColumnWidth);
@@ -38,6 +45,9 @@ void ArrangeEditPage(TF_slide_editer& w, const EditPageLayout& layout) {
   w.GroupBox46->SetWidth(layout.PreviewWidth);
   w.GroupBox53->SetWidth(layout.ContentsWidth);
   w.GroupBox56->SetWidth(layout.EditFrameWidth);
+  w.FlowTimingPanel->SetVisible(layout.TimingShown);
+  forms::Layout::Designing(w, false);
+  forms::Layout::FitForm(w);
   w.RenderCurrentPage();
   w.RichEdit8->SetFocus();
 }

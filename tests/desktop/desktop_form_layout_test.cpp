@@ -24,6 +24,7 @@
 #include "internet/ip_list.h"
 #include "platform/forms/application.h"
 #include "platform/forms/layout.h"
+#include "slide_editor/slide_editer.h"
 #include "tests/desktop/desktop_fixture.h"
 #include "tests/desktop/form_pages.h"
 #include "tests/support/layout_check.h"
@@ -249,6 +250,29 @@ TEST_F(DesktopFormLayoutTest, TheExternalToolsPracticePageIsWholeWithEveryPracti
   F_DLL_main->PageControl1->SetActivePage(F_DLL_main->TabSheet5);
   F_DLL_main->CheckBox36->SetChecked(true);
   ExpectWholeOnScreen(*F_DLL_main, "with every practice control");
+}
+
+// The slide editor's edit page in each of its two arrangements, pressed as a
+// user would: without the timing controls the left column and the preview
+// are wider and the timing group is out of view; with them the timing group
+// stands beside the left column.
+TEST_F(DesktopFormLayoutTest, TheSlideEditorsEditPageIsWholeInEitherArrangement) {
+  TF_slide_editer& editor = *F_slide_editer;
+  editor.Show();
+  editor.PageControl1->SetActivePage(editor.TabSheet3);
+  const auto arrange = [&](forms::Button& button) {
+    forms::AsUser(button).Click();
+    Settle();
+    return std::pair{editor.GroupBox46->Width(), view.WidgetOf(*editor.FlowTimingGroup)->isVisible()};
+  };
+  const auto [previewWithout, timingShownWithout] = arrange(*editor.Button9);  // "時間なし配置"
+  ExpectWholeOnScreen(editor, "without timing");
+  editor.Show();
+  const auto [previewWith, timingShownWith] = arrange(*editor.Button10);  // "時間あり配置"
+  ExpectWholeOnScreen(editor, "with timing");
+  EXPECT_GT(previewWithout, previewWith);
+  EXPECT_FALSE(timingShownWithout);
+  EXPECT_TRUE(timingShownWith);
 }
 
 }  // namespace

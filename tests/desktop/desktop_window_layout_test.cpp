@@ -5,6 +5,9 @@
 #include "correction/kakunin.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
+#include "platform/forms/as_user.h"
+#include "platform/forms/layout.h"
+#include "settings/settei_soushin.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace hanaso_test {
@@ -83,6 +86,48 @@ TEST_F(DesktopWindowLayoutTest, TheDisplayAndTheInputPanelShareTheFirstPageAtThe
   EXPECT_EQ(input.top(), display.bottom() + 1) << "the input panel lies right below the display";
   EXPECT_GE(display.height(), talk2e->Scroll.VisibleLines * talk2e->Scroll.LinePitch) << "the newest row is whole";
   EXPECT_TRUE(WhollyShown(*talk2e->RichEdit1));
+}
+
+// "設定送信Ｗ" opens the settings-send window as wide as the main window: its
+// pages fill it from its top edge, and each colour value, a decimal number,
+// stands right beside the button that chooses it.
+TEST_F(DesktopWindowLayoutTest, TheSettingsSendWindowsPagesFillItAndEachColourStandsByItsButton) {
+  talk2e->SetWidth(1200);
+  forms::AsUser(*talk2e->Button_9s_11).Click();
+  Settle();
+  ASSERT_TRUE(WhollyShown(*Fsettei_soushin->PageControl1));
+  EXPECT_TRUE(InWindow(*Fsettei_soushin->PageControl1) == Shown(*Fsettei_soushin)->rect()) << "no band around the pages";
+  TFsettei_soushin& f = *Fsettei_soushin;
+  const std::pair<const forms::Button*, const forms::Label*> colours[] = {
+      {f.Button1, f.Label21}, {f.Button3, f.Label15}, {f.Button4, f.Label16}, {f.Button8, f.Label23}};
+  for (const auto& [button, label] : colours) {
+    SCOPED_TRACE(label->Name());
+    ASSERT_EQ(label->Parent(), button->Parent());
+    const int gap = label->Left() - (button->Left() + button->Width());
+    EXPECT_TRUE(gap >= 0 && gap <= forms::Layout::kSpacing) << "right of its button, " << gap << " pixels away";
+    EXPECT_LT(label->Top(), button->Top() + button->Height()) << "on its row";
+    EXPECT_GT(label->Top() + label->Height(), button->Top()) << "on its row";
+  }
+}
+
+// The numbers a window sends for the partner's main window and contact window
+// each say what they are: a label stands right before every field, on its row.
+TEST_F(DesktopWindowLayoutTest, TheSettingsSendWindowsGeometryFieldsAreEachNamedByALabel) {
+  TFsettei_soushin& f = *Fsettei_soushin;
+  const auto labelBefore = [](const forms::Edit& field) -> const forms::Label* {
+    for (const forms::Control* c : field.Parent()->Controls())
+      if (auto* label = dynamic_cast<const forms::Label*>(c);
+          label && label->Visible() && field.Left() - (label->Left() + label->Width()) >= 0 &&
+          field.Left() - (label->Left() + label->Width()) <= forms::Layout::kSpacing &&
+          label->Top() < field.Top() + field.Height() && label->Top() + label->Height() > field.Top())
+        return label;
+    return nullptr;
+  };
+  for (const forms::Edit* field : {f.Edit5, f.Edit6, f.Edit10, f.Edit11, f.Edit23, f.Edit24, f.Edit25, f.Edit26,
+                                   f.Edit27, f.Edit28, f.Edit29}) {
+    const forms::Label* label = labelBefore(*field);
+    EXPECT_TRUE(label && !label->Caption().empty()) << field->Name();
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/web_browser.h"
 #include "platform/text/cp932.h"
+#include "slide_editor/slide_editer.h"
 #include "tests/desktop/desktop_fixture.h"
 #include "tests/desktop/form_pages.h"
 #include "test_folders.h"
@@ -234,6 +235,21 @@ TEST_F(PagePicturesTest, TheExternalToolsPracticePageIsPicturedWithEveryPractice
   ASSERT_FALSE(picture.image.isNull());
   ASSERT_TRUE(picture.image.save(PathOf("F_DLL_main-practice-controls.png")));
   EXPECT_FALSE(OneFlatColour(picture.image));
+}
+
+// The slide editor's edit page in its two arrangements, each pressed as a user would.
+TEST_F(PagePicturesTest, TheSlideEditorsEditPageIsPicturedInEitherArrangement) {
+  TF_slide_editer& editor = *F_slide_editer;
+  editor.PageControl1->SetActivePage(editor.TabSheet3);
+  for (const auto& [button, name] : {std::pair{editor.Button9, "F_slide_editer-without-timing.png"},
+                                     std::pair{editor.Button10, "F_slide_editer-with-timing.png"}}) {
+    editor.Show();
+    forms::AsUser(*button).Click();
+    const WindowPicture picture = Picture(editor);
+    ASSERT_FALSE(picture.image.isNull());
+    ASSERT_TRUE(picture.image.save(PathOf(name)));
+    EXPECT_FALSE(OneFlatColour(picture.image));
+  }
 }
 
 }  // namespace

@@ -109,30 +109,50 @@ TEST_F(SlideEditorAppearanceTest, ACancelledDialogChangesNothing) {
   }
 }
 
-// A moved column is overridden; pressing twice gives the same sizes.
+// The arrangement's sizes are the least the window and its columns take,
+// where the text asks for more they grow; without the timing controls the
+// preview is wider and the timing panel gives up its place. A moved column is
+// overridden; pressing twice gives the same sizes.
 TEST_F(SlideEditorAppearanceTest, TheTwoArrangementsGiveTheirSizes) {
   TF_slide_editer& e = Editor();
+  struct Sizes {
+    int Width, Height, Steps, LeftColumn, UpperRow, Preview, Contents, EditFrame;
+    bool Timing;
+    bool operator==(const Sizes&) const = default;
+  };
+  const auto now = [&e] {
+    return Sizes{e.Width(),          e.Height(),          e.GroupBox63->Height(), e.Panel6->Width(),
+                 e.Panel7->Height(), e.GroupBox46->Width(), e.GroupBox53->Width(), e.GroupBox56->Width(),
+                 e.FlowTimingPanel->Visible()};
+  };
   const struct {
     forms::Button* Button;
     int LeftColumn, Preview;
-  } cases[] = {{e.Button9, 881, 337}, {e.Button10, 525, 195}, {e.Button9, 881, 337}};
+    bool Timing;
+  } cases[] = {{e.Button9, 881, 337, false}, {e.Button10, 525, 195, true}, {e.Button9, 881, 337, false}};
+  std::map<bool, Sizes> arranged;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Button->Name());
     e.Panel6->SetWidth(600);
     e.SetBounds(e.Left(), e.Top(), 1000, 800);
-    for (int press = 0; press < 2; ++press) {
-      forms::AsUser(*c.Button).Click();
-      EXPECT_EQ(e.Width(), 900);
-      EXPECT_EQ(e.Height(), 700);
-      EXPECT_EQ(e.GroupBox63->Height(), 83);
-      EXPECT_EQ(e.Panel6->Width(), c.LeftColumn);
-      EXPECT_EQ(e.Panel7->Height(), 296);
-      EXPECT_EQ(e.GroupBox46->Width(), c.Preview);
-      EXPECT_EQ(e.GroupBox53->Width(), 224);
-      EXPECT_EQ(e.GroupBox56->Width(), 376);
-      EXPECT_TRUE(e.RichEdit8->Focused());
-    }
+    forms::AsUser(*c.Button).Click();
+    const Sizes first = now();
+    EXPECT_GE(first.Width, 900);
+    EXPECT_GE(first.Height, 700);
+    EXPECT_GE(first.Steps, 83);
+    EXPECT_GE(first.LeftColumn, c.LeftColumn);
+    EXPECT_GE(first.UpperRow, 296);
+    EXPECT_GE(first.Preview, c.Preview);
+    EXPECT_GE(first.Contents, 224);
+    EXPECT_GE(first.EditFrame, 376);
+    EXPECT_EQ(first.Timing, c.Timing);
+    EXPECT_TRUE(e.RichEdit8->Focused());
+    e.Panel6->SetWidth(600);
+    forms::AsUser(*c.Button).Click();
+    EXPECT_TRUE(now() == first) << "pressed again";
+    arranged[c.Timing] = first;
   }
+  EXPECT_GT(arranged[false].Preview, arranged[true].Preview);
 }
 
 }  // namespace
