@@ -23,6 +23,9 @@ import tempfile
 import time
 from collections import Counter
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
+from memory_flood import memory_kb  # noqa: E402
+
 LAST_STARTUP_NOTICE = "複数のＩＰアドレスが見つかりました。".encode()
 STARTUP_DEADLINE_S = 120
 
@@ -41,16 +44,6 @@ def arguments():
     if not programs:
         sys.exit(__doc__)
     return programs, rounds, maps
-
-
-def status_kb(pid):
-    figures = {}
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            key, _, value = line.partition(":")
-            if key in ("VmRSS", "VmHWM"):
-                figures[key] = int(value.split()[0])
-    return figures
 
 
 def resident_by_mapping(pid):
@@ -88,7 +81,7 @@ def measure(binary, maps):
                                    stderr=subprocess.PIPE)
         try:
             wait_for_startup(program)
-            figures = status_kb(program.pid)
+            figures = memory_kb(program.pid)
             mapped = resident_by_mapping(program.pid) if maps else Counter()
         finally:
             program.send_signal(signal.SIGTERM)
