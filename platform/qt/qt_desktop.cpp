@@ -123,7 +123,6 @@ private:
   sigset_t before_;
 };
 
-
 // Brings the pointer back inside the area the windows hold it in, as soon as
 // it moves out.
 class PointerFence final : public QObject {
