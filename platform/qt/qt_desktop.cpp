@@ -123,15 +123,6 @@ private:
   sigset_t before_;
 };
 
-QApplication* MakeApplication(int& argc, char** argv) {
-  const SignalsBlocked whileQtStarts;
-#ifdef HANASO_WEBENGINE
-  // Web pages draw through contexts shared with the windows.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#endif
-  return new QApplication(argc, argv);
-}
-
 // Brings the pointer back inside the area the windows hold it in, as soon as
 // it moves out.
 class PointerFence final : public QObject {
@@ -195,6 +186,14 @@ private:
 };
 
 }  // namespace
+
+QApplication* MakeApplication(int& argc, char** argv) {
+  const SignalsBlocked whileQtStarts;
+#ifdef HANASO_WEBENGINE
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
+  return new QApplication(argc, argv);
+}
 
 std::unique_ptr<forms::Desktop> OpenDesktop(const std::string& programPath, std::string& whyNot) {
   if (const std::optional<std::string> why = WhyNoDisplay()) {

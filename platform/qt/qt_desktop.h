@@ -4,9 +4,16 @@
 #include <memory>
 #include <string>
 
+class QApplication;
+
 #include "platform/forms/desktop.h"
 
 namespace qtview {
+
+// The toolkit's application, made as the views need it (the web engine's
+// module, loaded later, draws through contexts shared with the windows).
+// Threads Qt starts leave SIGTERM and SIGINT to the calling thread.
+QApplication* MakeApplication(int& argc, char** argv);
 
 // Null, with whyNot set, when no display can be opened: the display is
 // probed before Qt sees it, because Qt ends the process when it cannot

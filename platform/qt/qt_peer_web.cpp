@@ -1,50 +1,53 @@
-// Web browsers: the model's target shown with Qt WebEngine where the build
-// has it, else as text. A page the user follows there goes back to the model.
+// Web browsers: the model's target shown with the web engine where the build
+// has its module, else as text. A page the user follows there goes back to the model.
 #include <QLabel>
 #include <QUrl>
-
-#ifdef HANASO_WEBENGINE
-#include <unistd.h>
-
-#include <QWebEngineView>
-#endif
+#include <cstdio>
 
 #include "platform/forms/as_user.h"
 #include "platform/forms/web_browser.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/qt/qt_peer_style.h"
+#include "platform/qt/qt_web_view.h"
+#include "platform/system/plugin_library.h"
 
 namespace qtview {
 namespace {
 
 using P = forms::Property;
 
+// The web engine's module, loaded with the first view and kept to the end
+// (its threads outlive the views); null where the build or the folder has none.
+NewWebView WebEngine() {
 #ifdef HANASO_WEBENGINE
-// The page processes start with the first view and refuse their sandbox as root.
-QWebEngineView* NewView() {
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  return new QWebEngineView;
+  static const NewWebView make = [] {
+    auto* module = new sys::PluginLibrary;
+    const NewWebView found = module->Load(kWebViewModule) ? module->Find<NewWebView>(kNewWebView) : nullptr;
+    if (!found) std::fprintf(stderr, "%s is missing: web browsers show their address as text\n", kWebViewModule);
+    return found;
+  }();
+  return make;
+#else
+  return nullptr;
+#endif
 }
-using Shown = QWebEngineView;
 
 // A web address as it stands, a local file (the model's absolute path) as a file URL.
 QUrl UrlOf(const std::string& target) {
   const QString text = ToView(target);
   return text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text);
 }
-#else
-QLabel* NewView() { return new QLabel; }
-using Shown = QLabel;
-#endif
+
+bool Same(const QUrl& a, const QUrl& b) {
+  return a.matches(b, QUrl::NormalizePathSegments | QUrl::StripTrailingSlash);
+}
 
 class WebBrowserPeer final : public ControlPeer {
 public:
   WebBrowserPeer(forms::WebBrowser& browser, PeerRegistry& registry)
-      : ControlPeer(browser, NewView(), registry), browser_(browser) {
-#ifdef HANASO_WEBENGINE
-    QObject::connect(View(), &QWebEngineView::urlChanged, this, [this](const QUrl& url) { Followed(url); });
-#endif
-  }
+      : ControlPeer(browser, NewView([this](const QUrl& url) { Followed(url); }), registry),
+        browser_(browser),
+        text_(qobject_cast<QLabel*>(Widget())) {}
 
 protected:
   void SyncOwn(const forms::PropertySet& changes) override {
@@ -52,15 +55,18 @@ protected:
   }
 
 private:
-  Shown* View() const { return static_cast<Shown*>(Widget()); }
-
-#ifdef HANASO_WEBENGINE
-  static bool Same(const QUrl& a, const QUrl& b) {
-    return a.matches(b, QUrl::NormalizePathSegments | QUrl::StripTrailingSlash);
+  static QWidget* NewView(std::function<void(const QUrl&)> followed) {
+    if (const NewWebView make = WebEngine()) return make(std::move(followed));
+    return new QLabel;
   }
+
   void ShowTarget() {
+    if (text_) {
+      text_->setText(ToView(browser_.LocationURL()));
+      return;
+    }
     const QUrl target = UrlOf(browser_.LocationURL());
-    if (!Same(View()->url(), target)) View()->load(target);
+    if (!Same(Widget()->property("url").toUrl(), target)) Widget()->setProperty("url", target);
   }
   // Loads the model asked for come back here too; only another page is news.
   void Followed(const QUrl& url) {
@@ -68,11 +74,10 @@ private:
     const std::string target = ToModel(url.isLocalFile() ? url.toLocalFile() : url.toString());
     AsUserAction([&] { forms::AsUser(browser_).Navigate(target); });
   }
-#else
-  void ShowTarget() { View()->setText(ToView(browser_.LocationURL())); }
-#endif
 
   forms::WebBrowser& browser_;
+  // The view where the web engine is missing: the target as text.
+  QLabel* const text_;
 };
 
 }  // namespace

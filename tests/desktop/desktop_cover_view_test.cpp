@@ -17,8 +17,8 @@ const QObject* WebPageOf(const QWidget& view) {
   return nullptr;
 }
 
-// The web cover's page is the html file of the program folder: a web view
-// loads it, a build without one shows its path.
+// The web cover's page is the html file of the program folder: the web
+// engine's view loads it, a build without the engine shows its path.
 TEST_F(DesktopViewTest, WebCoverShowsTheHtmlFileOfTheProgramFolder) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the web engine's own allocator and threads are not built for the sanitizers";
@@ -30,10 +30,13 @@ TEST_F(DesktopViewTest, WebCoverShowsTheHtmlFileOfTheProgramFolder) {
   QWidget* page = Shown(*Fcover_2nd->CppWebBrowser1);
   ASSERT_NE(page, nullptr);
   const QString path = QString::fromStdString((FolderPath() / "cover.html").string());
-  if (const QObject* web = WebPageOf(*page))
-    EXPECT_EQ(web->property("requestedUrl").toUrl(), QUrl::fromLocalFile(path));
-  else
-    EXPECT_EQ(page->property("text").toString(), path);
+#ifdef HANASO_WEBENGINE
+  const QObject* web = WebPageOf(*page);
+  ASSERT_NE(web, nullptr) << "the web engine's module did not load";
+  EXPECT_EQ(web->property("requestedUrl").toUrl(), QUrl::fromLocalFile(path));
+#else
+  EXPECT_EQ(page->property("text").toString(), path);
+#endif
   talk2e->CheckBox_9s_20->SetChecked(false);
   Settle();
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "main_window/talk2e.h"
+#include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_front_end.h"
 #include "platform/qt/qt_peer_text_view.h"
 #include "tests/support/app_fixture.h"
@@ -23,7 +24,7 @@ inline void EnsureQtApplication() {
   static char* argv[] = {name, nullptr};
   if (QApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
+  qtview::MakeApplication(argc, argv);
 }
 
 class DesktopViewTest : public hanaso_test::AppFixture {
