@@ -5,6 +5,7 @@
 
 #include "main_window/udp_endpoint.h"
 #include "main_window/talk2e.h"
+#include "main_window/feature_controls.h"
 #include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
@@ -22,6 +23,8 @@ TFkakunin::TFkakunin(forms::Component* owner, std::string name) : forms::Form(ow
   CreatePaneControls();
   KeepKeyboardIn(*this, {RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6});
   FollowWindowColours(*this);
+  ShowChannelInCaption(*this, u8" :確認修正パレット(ctrl+p)");
+  CorrectionPalette() = {.Window = this, .IdUDPServer1 = IdUDPServer1};
 }
 
 // === Panes, keys and the window (kakunin_form.cpp) ===

@@ -11,10 +11,10 @@
 #include "correction/shusei_moni.h"
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -202,7 +202,8 @@ void TFkakunin::ReceivePaletteText(const std::string& received, const std::strin
 }
 
 std::string TFkakunin::PreparedPaletteText(const std::string& uncorrected) const {
-  const std::string text = Ftemp_mae_9i->CheckBox45->Checked() ? talk2e->CorrectedByRules(uncorrected) : uncorrected;
+  const std::string text =
+      TemplatePreroll().CheckBox45->Checked() ? talk2e->CorrectedByRules(uncorrected) : uncorrected;
   return CheckBox2->Checked() ? "J/" + text : text;
 }
 
@@ -224,7 +225,7 @@ void TFkakunin::RoutePaletteText(const std::string& uncorrected, const std::stri
       F_DLL_main->RichEdit1->SetText(text);
       F_DLL_main->SplitTextToRoll1();
     } else {
-      Ftemp_mae_9i->Memo4->Lines().Add(text);
+      TemplatePreroll().Memo4->Lines().Add(text);
     }
   }
 }
@@ -245,11 +246,11 @@ void TFkakunin::PutIntoFirstEmptyPane(const std::string& text) {
 }
 
 void TFkakunin::ForwardToRoll1Intake(const std::string& uncorrected, const std::string& text) {
-  text::Strings& intake = Ftemp_mae_9i->Memo4->Lines();
-  if (!Ftemp_mae_9i->CheckBox59->Checked()) return intake.Add(text);
+  text::Strings& intake = TemplatePreroll().Memo4->Lines();
+  if (!TemplatePreroll().CheckBox59->Checked()) return intake.Add(text);
   if (uncorrected == text) return intake.Add(uncorrected);
   intake.Add("`2" + text);
-  if (Ftemp_mae_9i->CheckBox58->Checked()) intake.Add("`5" + uncorrected);
+  if (TemplatePreroll().CheckBox58->Checked()) intake.Add("`5" + uncorrected);
 }
 
 void TFkakunin::ProcessMonitorDatagram(const std::string& received, const std::string&) {

@@ -30,4 +30,5 @@ TFshusei_moni::TFshusei_moni(forms::Component* owner, std::string name) : forms:
   Button1->OnClick = forms::Handler(this, &TFshusei_moni::Button1Click);
   Button2->OnClick = forms::Handler(this, &TFshusei_moni::Button2Click);
   FollowWindowColours(*this);
+  ShowChannelInCaption(*this, u8" :確認修正モニター");
 }

@@ -7,11 +7,11 @@
 
 #include "base/display_search.h"
 #include "correction/teisei.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
-#include "preroll/temp_mae_9i.h"
 #include "side_channels/oshirase_9i.h"
 
 namespace {
@@ -81,7 +81,7 @@ int TF_teisei::ApplyCorrectionToDisplay(const std::string& oldText, const std::s
     if (main.StartupComplete) main.PostMessageLog(sj(u8"平行表示の時は、「訂正文の位置」を「全部」を指定できません。"));
     return 1;
   }
-  if (Ftemp_mae_9i->CheckBox36->Checked()) AppendRuleLine(Edit1->Text(), Edit2->Text());
+  if (TemplatePreroll().CheckBox36->Checked()) AppendRuleLine(Edit1->Text(), Edit2->Text());
   if (oldText.empty()) return 0;
 
   const std::string replacement = ColouredText(corrected);
@@ -123,8 +123,8 @@ int TF_teisei::ApplyCorrectionToDisplay(const std::string& oldText, const std::s
 
 void TF_teisei::AppendRuleLine(const std::string& oldText, const std::string& corrected) {
   const text::DateTime now = forms::App()->Loop().LocalTime();
-  Ftemp_mae_9i->RichEdit2->Lines().Add(oldText + "," + corrected + "," + "1," + sj(u8"【訂正送信】") +
-                                       text::FormatShortDate(now) + "-" + text::FormatLongTime(now));
+  TemplatePreroll().RichEdit2->Lines().Add(oldText + "," + corrected + "," + "1," + sj(u8"【訂正送信】") +
+                                           text::FormatShortDate(now) + "-" + text::FormatLongTime(now));
 }
 
 void TF_teisei::ShowAsTelop(const std::string& oldText, const std::string& corrected) {

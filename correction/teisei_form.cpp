@@ -1,6 +1,7 @@
 // Form description of TF_teisei: its controls and their design-time properties.
 #include "correction/teisei.h"
 
+#include "main_window/feature_controls.h"
 #include "main_window/udp_endpoint.h"
 #include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
@@ -60,4 +61,5 @@ TF_teisei::TF_teisei(forms::Component* owner, std::string name) : forms::Form(ow
   OnResize = Handler(this, &TF_teisei::FormResize);
   CreateCorrectionReceiver();
   FollowWindowColours(*this, {"Label2"});
+  CorrectionSend() = {.Window = this};
 }

@@ -7,13 +7,13 @@
 #include "correction/teisei.h"
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "platform/text/numbers.h"
-#include "preroll/temp_mae_9i.h"
 #include "side_channels/oshirase_9i.h"
 
 namespace {
@@ -143,7 +143,7 @@ void TF_teisei::SendCorrection() {
   } else {
     talk2e->PostMessageLog(sj(u8"「訂正」ページの「訂正送信」の「表示・送受信する。」チェックが入っていません"));
   }
-  if (Ftemp_mae_9i->CheckBox57->Checked()) CopyToRoll3();
+  if (TemplatePreroll().CheckBox57->Checked()) CopyToRoll3();
 }
 
 void TF_teisei::CorrectOwnDisplay() {
@@ -163,11 +163,11 @@ void TF_teisei::CorrectOwnDisplay() {
 
 void TF_teisei::CopyToRoll3() {
   std::string text = Edit2->Text();
-  if (Ftemp_mae_9i->CheckBox46->Checked()) text = ColouredText(text);
-  forms::RichEdit& roll3 = *Ftemp_mae_9i->RichEdit3;
+  if (TemplatePreroll().CheckBox46->Checked()) text = ColouredText(text);
+  forms::RichEdit& roll3 = *TemplatePreroll().RichEdit3;
   roll3.SelAttributes.Color = text::ParseInt(talk2e->Label_9s_c[0]->Caption()).value_or(gfx::kBlack);
   roll3.SetSelText(text);
-  Ftemp_mae_9i->Show();
+  TemplatePreroll().Window->Show();
 }
 
 void TF_teisei::BuildCorrectionDatagram(const std::string& oldText, const std::string& corrected) {

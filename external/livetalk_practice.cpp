@@ -12,6 +12,7 @@
 #include "base/file_names.h"
 #include "external/dll_main.h"
 #include "external/softalk.h"
+#include "main_window/feature_controls.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
@@ -19,8 +20,6 @@
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "platform/text/strings.h"
-#include "preroll/genkou_mae.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ std::pair<std::string, std::string> PracticePair(std::string_view line) {
   return {bounded(fields[0]), bounded(fields[1])};
 }
 
-void ShowTemplatePreroll() { Ftemp_mae_9i->Show(); }
+void ShowTemplatePreroll() { TemplatePreroll().Window->Show(); }
 
 }  // namespace
 
@@ -112,32 +111,33 @@ void TF_DLL_main::LoadLiveTalkPractice(const std::string& fileName) {
     recognised.push_back(std::move(first));
     spoken.push_back(std::move(second));
   }
-  Fgenkou_mae->RichEdit7->Lines().Assign(std::move(recognised));
-  Fgenkou_mae->RichEdit10->Lines().Assign(std::move(spoken));
+  ManuscriptPreroll().RichEdit7->Lines().Assign(std::move(recognised));
+  ManuscriptPreroll().RichEdit10->Lines().Assign(std::move(spoken));
   OnRebuildRollA();
   OnRebuildRollB();
-  Fgenkou_mae->Edit1->SetText(Edit15->Text());
-  Fgenkou_mae->CheckBox8->SetChecked(true);
+  ManuscriptPreroll().Edit1->SetText(Edit15->Text());
+  ManuscriptPreroll().CheckBox8->SetChecked(true);
   if (SofTalkPresent()) StartSofTalk(Edit16->Text(), std::nullopt);
-  Fgenkou_mae->CheckBox7->SetChecked(true);
-  Fgenkou_mae->SpokenChars = 0;
+  ManuscriptPreroll().CheckBox7->SetChecked(true);
+  *ManuscriptPreroll().SpokenChars = 0;
   ShowTemplatePreroll();
 }
 
 void TF_DLL_main::Button39Click(forms::Component*) {
   if (!LiveTalkPracticeLoaded()) return forms::ShowMessage(sj(kLoadFirst));
-  if (talk2e->ManuscriptLines[TFgenkou_mae::kRollA] >= Fgenkou_mae->RichEdit7->Lines().Count())
+  const ManuscriptPrerollControls& manuscript = ManuscriptPreroll();
+  if (talk2e->ManuscriptLines[ManuscriptPrerollControls::kRollA] >= manuscript.RichEdit7->Lines().Count())
     return forms::ShowMessage(sj(u8"最後まで流しました。巻き戻ししてください。"));
-  if (!Fgenkou_mae->CheckBox8->Checked() || !Fgenkou_mae->CheckBox7->Checked())
+  if (!manuscript.CheckBox8->Checked() || !manuscript.CheckBox7->Checked())
     return forms::ShowMessage(sj(u8"原稿前ロールのチェックが入っていません。"));
-  Fgenkou_mae->Edit_9g_2->SetText("0");
-  Fgenkou_mae->Timer1->SetInterval(0);
-  Fgenkou_mae->Timer1->SetInterval(kFirstFeedMs);
+  manuscript.Edit_9g_2->SetText("0");
+  manuscript.Timer1->SetInterval(0);
+  manuscript.Timer1->SetInterval(kFirstFeedMs);
   if (talk2e->CheckBox77->Checked()) {
-    Ftemp_mae_9i->Show();
-    Ftemp_mae_9i->SetWindowState(forms::WindowState::Normal);
-  } else if (Ftemp_mae_9i->Visible()) {
-    Ftemp_mae_9i->BringToFront();
+    TemplatePreroll().Window->Show();
+    TemplatePreroll().Window->SetWindowState(forms::WindowState::Normal);
+  } else if (TemplatePreroll().Window->Visible()) {
+    TemplatePreroll().Window->BringToFront();
   }
   StartSofTalk(Edit16->Text(), std::nullopt);
   Label60->SetCaption(sj(u8"○動作中"));
@@ -146,9 +146,9 @@ void TF_DLL_main::Button39Click(forms::Component*) {
 }
 
 void TF_DLL_main::Button40Click(forms::Component*) {
-  Fgenkou_mae->Timer1->SetInterval(0);
+  ManuscriptPreroll().Timer1->SetInterval(0);
   talk2e->CheckBox53->SetChecked(false);
-  Fgenkou_mae->Edit_9g_2->SetText("0");
+  ManuscriptPreroll().Edit_9g_2->SetText("0");
   Label60->SetCaption(sj(u8"●停止中"));
   ShowSpeedSliders(true);
   ShowTemplatePreroll();
@@ -157,9 +157,9 @@ void TF_DLL_main::Button40Click(forms::Component*) {
 // A running play goes on from the first lines.
 void TF_DLL_main::Button41Click(forms::Component*) {
   if (!LiveTalkPracticeLoaded()) return forms::ShowMessage(sj(kLoadFirst));
-  talk2e->ManuscriptLines[TFgenkou_mae::kRollA] = 1;
+  talk2e->ManuscriptLines[ManuscriptPrerollControls::kRollA] = 1;
   OnRefreshRolls();
-  talk2e->ManuscriptLines[TFgenkou_mae::kRollB] = 1;
+  talk2e->ManuscriptLines[ManuscriptPrerollControls::kRollB] = 1;
   OnRefreshRolls();
   Label60->SetCaption(sj(u8"●巻戻し"));
   ShowTemplatePreroll();
@@ -195,19 +195,18 @@ void TF_DLL_main::Button43Click(forms::Component*) {
         u8"テンプレート前ロールの「自動訂正する対象」枠の「LiveTalk」、「確認」ページの「ロール2自動訂正に登録」チェックをいれました。",
         u8"LiveTalkページの「指定桁数で行を分割」チェックをいれました。"})
     AddBareLogLine(sj(line));
+  const TemplatePrerollControls& preroll = TemplatePreroll();
   const std::pair<forms::CheckBox*, bool> boxes[] = {
-      {talk2e->CheckBox8, true},        {talk2e->CheckBox64, true},       {talk2e->CheckBox110, true},
-      {talk2e->CheckBox121, true},      {Ftemp_mae_9i->CheckBox50, true}, {Ftemp_mae_9i->CheckBox33, false},
-      {Ftemp_mae_9i->CheckBox51, true}, {Ftemp_mae_9i->CheckBox53, true}, {Ftemp_mae_9i->CheckBox54, true},
-      {Ftemp_mae_9i->CheckBox61, true}, {Ftemp_mae_9i->CheckBox56, true}, {Ftemp_mae_9i->CheckBox59, true},
-      {CheckBox16, true},               {CheckBox19, true},               {CheckBox20, true},
-      {CheckBox21, true}};
+      {talk2e->CheckBox8, true},  {talk2e->CheckBox64, true},  {talk2e->CheckBox110, true}, {talk2e->CheckBox121, true},
+      {preroll.CheckBox50, true}, {preroll.CheckBox33, false}, {preroll.CheckBox51, true},  {preroll.CheckBox53, true},
+      {preroll.CheckBox54, true}, {preroll.CheckBox61, true},  {preroll.CheckBox56, true},  {preroll.CheckBox59, true},
+      {CheckBox16, true},         {CheckBox19, true},          {CheckBox20, true},          {CheckBox21, true}};
   for (const auto& [box, ticked] : boxes) box->SetChecked(ticked);
   ShowTemplatePreroll();
 }
 
 void TF_DLL_main::Edit15Change(forms::Component*) {
-  Fgenkou_mae->Edit1->SetText(Edit15->Text());
+  ManuscriptPreroll().Edit1->SetText(Edit15->Text());
   MoveSlider(*TrackBar1, *Edit15);
 }
 

@@ -10,7 +10,7 @@
 #include "external/dll_main.h"
 #include "external/renshu.h"
 #include "external/softalk.h"
-#include "input/fkey_memo_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
@@ -181,8 +181,8 @@ void TF_DLL_main::CheckBox13Click(forms::Component*) {
 }
 
 void TF_DLL_main::StartPractice() {
-  Ffkey_memo_9i->Edit45->Hide();
-  Ffkey_memo_9i->CheckBox1->Hide();
+  FkeyMemo().Edit45->Hide();
+  FkeyMemo().CheckBox1->Hide();
   if (!SofTalkPresent()) {
     ReportMissingSofTalk(u8"Hanaso_Partnerの練習はSoftalkが必要です。");
     CheckBox13->SetChecked(false);
@@ -206,8 +206,8 @@ void TF_DLL_main::StartPractice() {
 }
 
 void TF_DLL_main::EndPractice() {
-  Ffkey_memo_9i->Edit45->Show();
-  Ffkey_memo_9i->CheckBox1->Show();
+  FkeyMemo().Edit45->Show();
+  FkeyMemo().CheckBox1->Show();
   Label46->SetCaption(sj(u8"読み込み無し"));
   CheckBox32->SetChecked(false);
   GroupBox28->Hide();

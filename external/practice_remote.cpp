@@ -7,12 +7,12 @@
 #include "external/dll_main.h"
 #include "external/renshu.h"
 #include "external/softalk.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "preroll/genkou_mae.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string JoinedLines(const text::Strings& lines) {
   return joined;
 }
 
-int RollALineCount() { return Fgenkou_mae->RichEdit7->Lines().Count(); }
+int RollALineCount() { return ManuscriptPreroll().RichEdit7->Lines().Count(); }
 
 // Behind the practice page's pending sends and pauses.
 void SendToPartner(const std::string& message) { F_DLL_main->SendPracticeCommand(message); }
@@ -95,7 +95,7 @@ std::string TF_renshu::ModelLineShown(const std::string& text) {
 }
 
 void TF_renshu::Timer1Timer(forms::Component*) {
-  ModelText = JoinedLines(Fgenkou_mae->RichEdit9->Lines());
+  ModelText = JoinedLines(ManuscriptPreroll().RichEdit9->Lines());
   std::string line = ModelLineShown(ModelText);
   const int64_t chars = static_cast<int64_t>(line.size() / 2);
   int interval = kEmptyLineMs;
@@ -107,7 +107,7 @@ void TF_renshu::Timer1Timer(forms::Component*) {
   interval = std::max(interval, 1);
   Timer1->SetInterval(CheckBox4->Checked() ? kVerbatimWaitMs : interval);
   SecondsLeft = interval / 1000;
-  const std::optional<int> current = text::ParseInt(Fgenkou_mae->Edit46->Text());
+  const std::optional<int> current = text::ParseInt(ManuscriptPreroll().Edit46->Text());
   if (current && *current >= RollALineCount()) {
     StopTimers();
     FinishPractice();
@@ -159,9 +159,9 @@ void TF_renshu::Button3Click(forms::Component*) {
   }
   StopTimers();
   Routines.ShowFirstPage();
-  const std::optional<int> start = text::ParseInt(Fgenkou_mae->Edit48->Text());
+  const std::optional<int> start = text::ParseInt(ManuscriptPreroll().Edit48->Text());
   if (!start || *start < 1 || *start > RollALineCount()) return;
-  const forms::Memo& upper = *Fgenkou_mae->Memo6;
+  const forms::Memo& upper = *ManuscriptPreroll().Memo6;
   if (upper.VisibleLines() >= upper.Lines().Count()) return;
   Routines.PositionRollA(*start);
   RichEdit2->Lines().Clear();

@@ -7,10 +7,10 @@
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "external/renshu.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
-#include "preroll/genkou_mae.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void TF_renshu::FormClose(forms::Component*, forms::CloseAction&) {
 }
 
 void TF_renshu::LoadRollA(const std::vector<std::string>& lines) {
-  Fgenkou_mae->RichEdit7->Lines().Assign(lines);
+  ManuscriptPreroll().RichEdit7->Lines().Assign(lines);
   Routines.RebuildRollA();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "external/dll_main.h"
+#include "main_window/feature_controls.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
@@ -17,7 +18,6 @@
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -135,11 +135,11 @@ void TF_DLL_main::CutIntoPieces(forms::Edit& intake, forms::Edit& buffer,
 }
 
 TF_DLL_main::RouteBoxes TF_DLL_main::ChromeRouteBoxes() const {
-  return {Ftemp_mae_9i->CheckBox35, CheckBox3, CheckBox4, CheckBox6, nullptr};
+  return {TemplatePreroll().CheckBox35, CheckBox3, CheckBox4, CheckBox6, nullptr};
 }
 
 TF_DLL_main::RouteBoxes TF_DLL_main::LiveTalkRouteBoxes() const {
-  return {Ftemp_mae_9i->CheckBox61, CheckBox16, CheckBox17, CheckBox18, CheckBox19};
+  return {TemplatePreroll().CheckBox61, CheckBox16, CheckBox17, CheckBox18, CheckBox19};
 }
 
 void TF_DLL_main::RouteRecognisedText(const std::string& piece) { RouteRecognitionPiece(ChromeRouteBoxes(), piece); }
@@ -150,7 +150,7 @@ void TF_DLL_main::RouteRecognitionPiece(const RouteBoxes& boxes, const std::stri
   const bool toRoll1 = boxes.ToRoll1->Checked(), toCaret = boxes.ToCaret->Checked();
   std::string text = piece;
   // With CheckBox42 a text that goes into the input box is corrected by its commit.
-  if (boxes.Correct->Checked() && (!Ftemp_mae_9i->CheckBox42->Checked() || toRoll1 || toCaret) &&
+  if (boxes.Correct->Checked() && (!TemplatePreroll().CheckBox42->Checked() || toRoll1 || toCaret) &&
       SpeechRoutes.ApplyCorrectionRules)
     text = SpeechRoutes.ApplyCorrectionRules(piece);
   if (toCaret) InsertTextAtInputCaret(text);
@@ -162,8 +162,8 @@ void TF_DLL_main::RouteRecognitionPiece(const RouteBoxes& boxes, const std::stri
 
 void TF_DLL_main::HandPieceToRoll1(const RouteBoxes& boxes, const std::string& piece, const std::string& original,
                                    bool corrected) {
-  const bool marked = corrected && Ftemp_mae_9i->CheckBox59->Checked();
-  const bool withOriginal = marked && Ftemp_mae_9i->CheckBox58->Checked();
+  const bool marked = corrected && TemplatePreroll().CheckBox59->Checked();
+  const bool withOriginal = marked && TemplatePreroll().CheckBox58->Checked();
   if (boxes.SentenceSplit && boxes.SentenceSplit->Checked()) {
     RichEdit1->SetText(piece);
     if (!marked) return SplitTextToRoll1();
@@ -267,7 +267,7 @@ size_t TF_DLL_main::ColumnWidthBytes() const {
 
 // Roll 1 takes its lines through the template pre-roll's hand-over memo.
 void TF_DLL_main::HandToRoll1(const std::string& line) {
-  Roll1HandOvers.Then(0, [line] { Ftemp_mae_9i->Memo4->Lines().Add(line); });
+  Roll1HandOvers.Then(0, [line] { TemplatePreroll().Memo4->Lines().Add(line); });
 }
 
 void TF_DLL_main::PauseRoll1HandOvers() {
@@ -280,9 +280,9 @@ namespace {
 
 // Roll 1's confirmation is what the hand-over feeds.
 void EnsureRoll1Confirmation() {
-  if (Ftemp_mae_9i->CheckBox30->Checked()) return;
-  if (!Ftemp_mae_9i->Visible()) Ftemp_mae_9i->Show();
-  Ftemp_mae_9i->CheckBox30->SetChecked(true);
+  if (TemplatePreroll().CheckBox30->Checked()) return;
+  if (!TemplatePreroll().Window->Visible()) TemplatePreroll().Window->Show();
+  TemplatePreroll().CheckBox30->SetChecked(true);
 }
 
 }  // namespace
@@ -293,7 +293,7 @@ void TF_DLL_main::CheckBox3Click(forms::Component*) {
 
 void TF_DLL_main::CheckBox16Click(forms::Component*) {
   if (!CheckBox16->Checked()) return;
-  Ftemp_mae_9i->CheckBox50->SetChecked(true);
+  TemplatePreroll().CheckBox50->SetChecked(true);
   EnsureRoll1Confirmation();
 }
 
@@ -315,13 +315,13 @@ void TF_DLL_main::CheckBox21Click(forms::Component*) {
         u8"「テンプレート前ロール」の「「、」で改行する」チェックを使うと、分割した後に、さらに「、」で改行してしまいます。",
         u8"「LiveTalk」ページの「「、」で改行する」チェックを使うと、分割の前に、「、」で改行します。"})
     AddBareLogLine(sj(line));
-  Ftemp_mae_9i->CheckBox33->SetChecked(false);
+  TemplatePreroll().CheckBox33->SetChecked(false);
   CheckBox20->SetChecked(true);
 }
 
 void TF_DLL_main::UntickRoll1CorrectionColours(const char8_t* page, const char8_t* box) {
-  if (!Ftemp_mae_9i->CheckBox59->Checked()) return;
-  Ftemp_mae_9i->CheckBox59->SetChecked(false);
+  if (!TemplatePreroll().CheckBox59->Checked()) return;
+  TemplatePreroll().CheckBox59->SetChecked(false);
   talk2e->PostMessageLog(sj(u8"「Zedra」ウィンドウの「") + sj(page) + sj(u8"」ページの「") + sj(box) +
                          sj(u8"」チェックを入れたので\n"
                             u8"「テンプレート前ロール」ウィンドウの「自訂」ページの「「ロール1」の自動訂正行を青、訂正文字を赤字表示」"

@@ -6,7 +6,7 @@
 
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
-#include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 
 namespace {
@@ -46,9 +46,9 @@ void TFtabletennis1::ChooseInputFrame(int n) {
   FrameEdit(n).SetColor(gfx::kRed);
   // The typist goes on typing in the sub-input window; its field can take
   // the focus only on the page in front.
-  if (Fsub_input_9i->Visible()) {
-    Fsub_input_9i->PageControl1->SetActivePage(Fsub_input_9i->TabSheet1);
-    Fsub_input_9i->RichEdit1->SetFocus();
+  if (SubInput().Window->Visible()) {
+    SubInput().PageControl1->SetActivePage(SubInput().TabSheet1);
+    SubInput().RichEdit1->SetFocus();
   }
 }
 

@@ -7,10 +7,10 @@
 #include "fixed_slides/tabletennis1.h"
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
   if (sendAfterCleanUp) SendCommittedLine(text, palette);
   if (CheckBox15->Checked() || CheckBox23->Checked()) ResetInputWarning();
   InputStartRecorded = false;
-  Ftemp_mae_9i->FiredRuleTrail.clear();
+  TemplatePreroll().FiredRuleTrail->clear();
   return 0;
 }
 
@@ -120,20 +120,20 @@ void Ttalk2e::SendCommittedLine(const std::string& text, bool palette) {
   }
   SendDisplayLine(text);
   if (Fip_list->CheckBox40->Checked() && OnRelayDisplayText) OnRelayDisplayText(text);
-  if (Ftemp_mae_9i->CheckBox25->Checked() && !IsEmptyEntry(text))
-    Ftemp_mae_9i->Memo5->Lines().Add(text);
+  if (TemplatePreroll().CheckBox25->Checked() && !IsEmptyEntry(text))
+    TemplatePreroll().Memo5->Lines().Add(text);
   LastSentDisplayText = text;
-  if (Ftemp_mae_9i->CheckBox41->Checked()) AddRollOneHistory(text);
+  if (TemplatePreroll().CheckBox41->Checked()) AddRollOneHistory(text);
   if (CheckBox32->Checked()) AddInputRecord(text);
   if (CheckBox20->Checked()) AddTimedInputRecord(text);
 }
 
 void Ttalk2e::AddRollOneHistory(const std::string& text) {
-  forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit1;
+  forms::RichEdit& roll = *TemplatePreroll().RichEdit1;
   const int caretLine = roll.LineFromChar(roll.SelStart());
   const std::string rollLine = caretLine < roll.Lines().Count() ? roll.Lines()[caretLine] : std::string();
-  Ftemp_mae_9i->Memo1->Lines().Add(rollLine + "," + text + "," + F_DLL_main->LastRecognisedText + "," +
-                                   Ftemp_mae_9i->FiredRuleTrail);
+  TemplatePreroll().Memo1->Lines().Add(rollLine + "," + text + "," + F_DLL_main->LastRecognisedText + "," +
+                                       *TemplatePreroll().FiredRuleTrail);
 }
 
 void Ttalk2e::CleanUpInputBox(forms::CustomMemo& box, bool lineEnded) {

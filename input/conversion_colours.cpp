@@ -3,8 +3,8 @@
 #include <array>
 
 #include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ std::array<forms::RichEdit*, 7> ConversionColourBoxes(const Ttalk2e& form) {
           form.RichEdit2,
           Fsub_input_9i->RichEdit1,
           Fsub_input_9i->RichEdit2,
-          Ftemp_mae_9i->RichEdit1,
-          Ftemp_mae_9i->RichEdit2,
-          Ftemp_mae_9i->RichEdit3};
+          TemplatePreroll().RichEdit1,
+          TemplatePreroll().RichEdit2,
+          TemplatePreroll().RichEdit3};
 }
 
 }  // namespace

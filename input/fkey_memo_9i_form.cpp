@@ -1,6 +1,7 @@
 // Form description of TFfkey_memo_9i: its controls and their design-time properties.
 #include "input/fkey_memo_9i.h"
 
+#include "main_window/feature_controls.h"
 #include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
@@ -67,4 +68,6 @@ TFfkey_memo_9i::TFfkey_memo_9i(forms::Component* owner, std::string name) : form
   LayoutFromFont();
   FollowWindowColours(*this);
   KeepInFrontOfCovers(*this, 1);
+  ShowChannelInCaption(*this, u8" : Ｆキー・メモ(ctrl+f)");
+  FkeyMemo() = {.Edit45 = Edit45, .CheckBox1 = CheckBox1};
 }

@@ -7,10 +7,10 @@
 #include "base/notice_text.h"
 #include "input/fkey_memo_9i.h"
 #include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/kana.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ void Ttalk2e::CheckBox46Click(forms::Component*) {
     if (!CheckBox_9s_34->Checked()) CheckBox_9s_34->SetChecked(true);
     return;
   }
-  if (!Fsub_input_9i->CheckBox2->Checked()) Ftemp_mae_9i->CheckBox29->SetChecked(false);
+  if (!Fsub_input_9i->CheckBox2->Checked()) TemplatePreroll().CheckBox29->SetChecked(false);
 }
 
 void Ttalk2e::Button73Click(forms::Component*) {

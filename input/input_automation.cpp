@@ -7,19 +7,17 @@
 #include <string_view>
 
 #include "base/notice_text.h"
-#include "correction/kakunin.h"
-#include "correction/teisei.h"
 #include "external/dll_main.h"
 #include "external/renshu.h"
 #include "input/fkey_memo_9i.h"
 #include "input/sub_input_9i.h"
 #include "input/up_down_fields.h"
+#include "main_window/feature_controls.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "preroll/temp_mae_9i.h"
 #include "side_channels/moni8_9i.h"
 #include "side_channels/oshirase_9i.h"
 
@@ -290,7 +288,7 @@ void Ttalk2e::CheckBox21Click(forms::Component*) {
   for (forms::Control* linked : std::initializer_list<forms::Control*>{CheckBox30, CheckBox31, Button23})
     linked->SetVisible(!toPalette);
   if (!toPalette) return;
-  Fkakunin->Hide();
+  CorrectionPalette().Window->Hide();
   CheckBox73->SetChecked(false);
   CheckBox11->SetChecked(true);
   CheckBox30->SetChecked(false);
@@ -299,13 +297,13 @@ void Ttalk2e::CheckBox21Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox120Click(forms::Component*) {
-  forms::CheckBox& rollOneCorrection = *Ftemp_mae_9i->CheckBox30;
+  forms::CheckBox& rollOneCorrection = *TemplatePreroll().CheckBox30;
   if (!CheckBox120->Checked()) {
     rollOneCorrection.SetChecked(false);
     return;
   }
   if (rollOneCorrection.Checked()) return;
-  if (!Ftemp_mae_9i->Visible()) Ftemp_mae_9i->Show();
+  if (!TemplatePreroll().Window->Visible()) TemplatePreroll().Window->Show();
   rollOneCorrection.SetChecked(true);
 }
 
@@ -326,15 +324,15 @@ void Ttalk2e::CheckBox125Click(forms::Component*) {
 }
 
 void Ttalk2e::Button75Click(forms::Component*) {
-  F_teisei->Show();
-  F_teisei->SetWindowState(forms::WindowState::Normal);
+  CorrectionSend().Window->Show();
+  CorrectionSend().Window->SetWindowState(forms::WindowState::Normal);
   CheckBox66->SetChecked(true);
 }
 
 void Ttalk2e::CheckBox66Click(forms::Component*) {
   if (!CheckBox66->Checked()) return;
   CheckBox60->SetChecked(false);
-  if (StartupComplete && Ftemp_mae_9i->CheckBox25->Checked() && !Ftemp_mae_9i->CheckBox29->Checked())
+  if (StartupComplete && TemplatePreroll().CheckBox25->Checked() && !TemplatePreroll().CheckBox29->Checked())
     PostMessageLog(NoticeText({u8"「ロール3に表示を残す」チェックが入っていて",
                                u8"「ルビ表示」のチェックが入っていなかったので、「固定桁数」チェックを",
                                u8"入れるのを抑制しました。"}));

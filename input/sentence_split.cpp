@@ -6,9 +6,9 @@
 
 #include "base/line_breaks.h"
 #include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ int Ttalk2e::CommitWithAutoBreakIn(forms::CustomMemo& box) {
 // sentence end, or anchor at the end of the whole text.
 int Ttalk2e::CommitSentences(forms::CustomMemo& box) {
   const bool questionEnds = CheckBox110->Checked();
-  if (Ftemp_mae_9i->CheckBox42->Checked()) {
+  if (TemplatePreroll().CheckBox42->Checked()) {
     const std::string corrected = CorrectedByRules(box.Text());
     if (corrected != box.Text()) box.SetText(corrected);
   }
@@ -121,5 +121,5 @@ int Ttalk2e::CommitInputIn(forms::CustomMemo& box, bool alreadyCorrected) {
 }
 
 std::string Ttalk2e::CorrectedInput(const std::string& text) const {
-  return Ftemp_mae_9i->CheckBox42->Checked() ? CorrectedByRules(text) : text;
+  return TemplatePreroll().CheckBox42->Checked() ? CorrectedByRules(text) : text;
 }

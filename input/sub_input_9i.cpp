@@ -7,11 +7,11 @@
 #include <string>
 
 #include "external/dll_main.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -277,5 +277,5 @@ void TFsub_input_9i::CheckBox2Click(forms::Component*) {
   if (CheckBox2->Checked())
     talk2e->CheckBox_9s_34->SetChecked(false);
   else if (!talk2e->CheckBox_sub_45->Checked())
-    Ftemp_mae_9i->CheckBox29->SetChecked(false);
+    TemplatePreroll().CheckBox29->SetChecked(false);
 }

@@ -1,6 +1,7 @@
 // Form description of TFsub_input_9i: its controls and their design-time properties.
 #include "input/sub_input_9i.h"
 
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e_designer.h"
 #include "main_window/udp_endpoint.h"
 #include "main_window/window_lists.h"
@@ -105,6 +106,21 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
   Timer1->OnTimer = Handler(this, &TFsub_input_9i::Timer1Timer);
   KeepKeyboardIn(*this, {RichEdit1, RichEdit2, Memo1});
   FollowWindowColours(*this, {"Label2"});
+  SubInput() = {.Window = this,
+                .PageControl1 = PageControl1,
+                .TabSheet1 = TabSheet1,
+                .RichEdit1 = RichEdit1,
+                .RichEdit2 = RichEdit2,
+                .Memo1 = Memo1,
+                .Panel1 = Panel1,
+                .Panel2 = Panel2,
+                .Panel3 = Panel3,
+                .CheckBox2 = CheckBox2,
+                .CheckBox3 = CheckBox3,
+                .Edit10 = Edit10,
+                .Edit12 = Edit12,
+                .Edit18 = Edit18,
+                .Edit19 = Edit19};
 }
 
 void TFsub_input_9i::CreateFields() {

@@ -4,12 +4,11 @@
 // members' confirmation palettes.
 #include <string>
 
-#include "correction/kakunin.h"
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "preroll/temp_mae_9i.h"
 #include "side_channels/karaoke.h"
 
 namespace {
@@ -61,7 +60,7 @@ void Ttalk2e::ApplyCorrectionLine(const std::string& sender, const std::string& 
   held.Add(line);
   if (line != ScreenBlockEnd()) {
     if (CheckBox32->Checked()) {
-      const char8_t* tag = Ftemp_mae_9i->CheckBox17->Checked() ? u8"（ﾛｰﾙ1ｽﾗｲﾄﾞ風）" : u8"（送修正）";
+      const char8_t* tag = TemplatePreroll().CheckBox17->Checked() ? u8"（ﾛｰﾙ1ｽﾗｲﾄﾞ風）" : u8"（送修正）";
       RichEdit3->Lines().Add(ReceivedRecordLine(sender, sj(tag) + line));
     }
     if (Fkaraoke->CheckBox1->Checked())
@@ -80,6 +79,6 @@ void Ttalk2e::ApplyCorrectionLine(const std::string& sender, const std::string& 
 
 void Ttalk2e::SendToMemberPalettes(const std::string& text) {
   // The palettes listen on the port their own server is bound to.
-  net::UdpServer& palette = *Fkakunin->IdUDPServer1;
+  net::UdpServer& palette = *CorrectionPalette().IdUDPServer1;
   SendToMembers(palette, palette.DefaultPort, text, "34");
 }

@@ -11,12 +11,12 @@
 #include "internet/ip_list.h"
 #include "lan/display_command_words.h"
 #include "lan/receive_pattern.h"
+#include "main_window/feature_controls.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
-#include "preroll/temp_mae_9i.h"
 #include "settings/settings_text_load.h"
 #include "side_channels/karaoke.h"
 
@@ -71,7 +71,7 @@ void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& d
     if (StartsWithTimePrefix(text)) text.erase(0, kTimePrefixLength);
   }
   if (Fkaraoke->CheckBox1->Checked()) Fkaraoke->AddPrerollRecord(ReceivedRecordLine(sender, text));
-  if (Ftemp_mae_9i->CheckBox43->Checked()) text = CorrectedByRules(text);
+  if (TemplatePreroll().CheckBox43->Checked()) text = CorrectedByRules(text);
   if (!LiveCaptionFlag) RestoreLiveCaptions();
   if (CheckBox85->Checked()) return Fwa_stop_moni->HoldText(sender, text);
   ShowReceivedLine(sender, text, false, false);

@@ -7,7 +7,7 @@
 
 #include "base/base64.h"
 #include "base/notice_text.h"
-#include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -123,7 +123,7 @@ void Ttalk2e::ShowPlainCaptions() {
   if (PartnerSlot >= 1 && PartnerSlot <= 8)
     partnerMark = sj(u8"＜") + Members[static_cast<size_t>(PartnerSlot - 1)].Name->Text() + sj(u8"＞");
   SetCaption(CaptionBases[kPlainMainCaption] + partnerMark);
-  if (Fsub_input_9i) Fsub_input_9i->SetCaption(CaptionBases[kPlainSubInputCaption] + partnerMark);
+  if (SubInput().Window) SubInput().Window->SetCaption(CaptionBases[kPlainSubInputCaption] + partnerMark);
 }
 
 std::string Ttalk2e::CipherNotice() {

@@ -11,8 +11,8 @@
 #include "internet/ip_list.h"
 #include "lan/display_command_words.h"
 #include "lan/receive_pattern.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
-#include "preroll/genkou_mae.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -149,7 +149,7 @@ void Ttalk2e::CreateMainReceivers() {
   // A line number is a few digits; the port drops what the other long ports drop.
   auto manuscript =
       NewRoute(IdUDPServer5, ManuscriptPort,
-               {[](const std::string&, const std::string&) { return Fgenkou_mae->CheckBox10->Checked(); },
+               {[](const std::string&, const std::string&) { return ManuscriptPreroll().CheckBox10->Checked(); },
                 SenderInSearchList, SizeLimit(kLongPortLimit)},
                u8"ｅ）原稿前ロール（６７４０）", "49", kNoColumn);
   manuscript->RelayPort = FirstChannelPortText("IdUDPServer5");

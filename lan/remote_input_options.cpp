@@ -7,9 +7,9 @@
 
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::vector<forms::CheckBox*> RelayForwardingBoxes() {
 // The features that keep or forward captions, which the lock unticks and
 // the unlock only enables again.
 std::vector<forms::CheckBox*> RecordBoxes(Ttalk2e& w) {
-  return {Ftemp_mae_9i->CheckBox25, w.CheckBox32, w.CheckBox20, w.CheckBox39,
+  return {TemplatePreroll().CheckBox25, w.CheckBox32, w.CheckBox20, w.CheckBox39,
           w.CheckBox18, w.CheckBox71, w.CheckBox72};
 }
 std::vector<forms::CheckBox*> ForwardingBoxes(Ttalk2e& w) {

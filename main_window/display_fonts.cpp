@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/notice_text.h"
-#include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -42,7 +42,7 @@ std::array<forms::Control*, 3> MainInputControls(const Ttalk2e& form) {
 // Those and the sub-input window's three fields.
 std::array<forms::Control*, 6> InputAreaControls(const Ttalk2e& form) {
   return {form.RichEdit1, form.RichEdit27, form.RichEdit11,
-          Fsub_input_9i->RichEdit1, Fsub_input_9i->RichEdit2, Fsub_input_9i->Memo1};
+          SubInput().RichEdit1, SubInput().RichEdit2, SubInput().Memo1};
 }
 
 void SetPadPens(gfx::Color colour) {

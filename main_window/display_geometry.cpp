@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/notice_text.h"
-#include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -314,8 +314,8 @@ void Ttalk2e::Panel23Resize(forms::Component*) {
 void Ttalk2e::Button9Click(forms::Component*) {
   CheckBox67->SetChecked(false);
   RecomputeLineGeometry();
-  Fsub_input_9i->Edit10->SetText(Edit8->Text());
-  Fsub_input_9i->Edit12->SetText(Edit12->Text());
+  SubInput().Edit10->SetText(Edit8->Text());
+  SubInput().Edit12->SetText(Edit12->Text());
   if (CheckBox_9s_38->Checked()) AdvanceWordProcessorScreen();
 }
 

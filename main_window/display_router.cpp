@@ -7,10 +7,10 @@
 #include "base/notice_text.h"
 #include "internet/ip_list.h"
 #include "main_window/display_scroll_mute.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& rec
   if (!relayed && Fip_list->CheckBox40->Checked() && OnRelayDisplayText) OnRelayDisplayText(received);
   const std::string line = WithCrLf(received);
   const std::string entry = IsEmptyEntry(line) ? std::string() : line;
-  if (Ftemp_mae_9i->CheckBox25->Checked() && !entry.empty()) Ftemp_mae_9i->Memo5->Lines().Add(entry);
+  if (TemplatePreroll().CheckBox25->Checked() && !entry.empty()) TemplatePreroll().Memo5->Lines().Add(entry);
   ShowOnDisplay(entry, slot);
   if (CheckBox24->Checked() && !entry.empty()) sys::TheClipboard().SetText(entry);
   if (CheckBox_9g_21->Checked()) ForwardLineByDde(entry);

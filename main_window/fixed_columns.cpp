@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "base/notice_text.h"
-#include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "preroll/temp_mae_9i.h"
 
 namespace {
 
@@ -245,7 +244,7 @@ void Ttalk2e::CheckBox_sub_45Click(forms::Component*) {
   CheckBox_sub_37->SetChecked(false);
   CheckBox_sub_1->SetChecked(false);
   UntickWithNotice(CheckBox_9s_34, {u8"「ルビを表示する。」のチェックを外しました。"});
-  if (!Fsub_input_9i->CheckBox2->Checked()) Ftemp_mae_9i->CheckBox29->SetChecked(false);
+  if (!SubInput().CheckBox2->Checked()) TemplatePreroll().CheckBox29->SetChecked(false);
 }
 
 void Ttalk2e::CheckBox_sub_37Click(forms::Component*) {

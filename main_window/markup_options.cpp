@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/notice_text.h"
-#include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/karaoke.h"
@@ -60,7 +60,7 @@ void Ttalk2e::CheckBox_9s_34Click(forms::Component*) {
     CheckBox_9s_32->SetChecked(true);
   }
   for (forms::CheckBox* box : {CheckBox_sub_37, CheckBox_sub_45, CheckBox_sub_1, CheckBox46}) box->SetChecked(true);
-  Fsub_input_9i->CheckBox2->SetChecked(false);
+  SubInput().CheckBox2->SetChecked(false);
 }
 
 void Ttalk2e::Edit_9s_18Change(forms::Component*) {

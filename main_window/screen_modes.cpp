@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/notice_text.h"
-#include "input/sub_input_9i.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -255,7 +255,7 @@ void Ttalk2e::CheckBox60Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox124Click(forms::Component*) {
-  Fsub_input_9i->CheckBox3->SetChecked(CheckBox124->Checked());
+  SubInput().CheckBox3->SetChecked(CheckBox124->Checked());
   if (!CheckBox124->Checked()) {
     CheckBox_9s_44->SetChecked(true);
     PostMessageLog(sj(u8"「行数・桁数固定」チェックを外したので「ウィンドリサイズ時に行数を自動調整する。」チェックをいれました。"));
@@ -282,9 +282,9 @@ void Ttalk2e::CheckBox124Click(forms::Component*) {
 }
 
 void Ttalk2e::Edit18Change(forms::Component*) {
-  if (StartupComplete) Fsub_input_9i->Edit18->SetText(Edit18->Text());
+  if (StartupComplete) SubInput().Edit18->SetText(Edit18->Text());
 }
 
 void Ttalk2e::Edit19Change(forms::Component*) {
-  if (StartupComplete) Fsub_input_9i->Edit19->SetText(Edit19->Text());
+  if (StartupComplete) SubInput().Edit19->SetText(Edit19->Text());
 }

@@ -17,6 +17,7 @@ public:
   std::vector<TypingWindow> typing;
   std::vector<ColouredWindow> coloured;
   std::vector<std::pair<int, forms::Control*>> userColourMarkers;
+  std::vector<ChannelCaption> channelCaptioned;
   std::array<std::vector<forms::Form*>, 2> groups;
   // By rank, lowest first.
   std::vector<std::pair<int, forms::Form*>> inFrontOfCovers;
@@ -48,6 +49,12 @@ void FollowWindowColours(forms::Form& window, std::vector<const char*> red, std:
 }
 
 const std::vector<ColouredWindow>& ColouredWindows() { return Lists().coloured; }
+
+void ShowChannelInCaption(forms::Form& window, const char8_t* caption) {
+  Lists().channelCaptioned.push_back({&window, caption});
+}
+
+const std::vector<ChannelCaption>& ChannelCaptionedWindows() { return Lists().channelCaptioned; }
 
 void ShowUserColourOn(int index, forms::Control& control) { Lists().userColourMarkers.emplace_back(index, &control); }
 

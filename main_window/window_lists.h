@@ -36,6 +36,15 @@ void KeepInFrontOfCovers(forms::Form& window, int rank);
 // Those windows, lowest rank first.
 std::vector<forms::Form*> WindowsInFrontOfCovers();
 
+// Windows that show the channel number in front of their caption, each with
+// what follows the number.
+struct ChannelCaption {
+  forms::Form* window;
+  const char8_t* caption;
+};
+void ShowChannelInCaption(forms::Form& window, const char8_t* caption);
+const std::vector<ChannelCaption>& ChannelCaptionedWindows();
+
 // Controls that show one of the user colours as their font colour.
 void ShowUserColourOn(int index, forms::Control& control);
 const std::vector<std::pair<int, forms::Control*>>& UserColourMarkers();

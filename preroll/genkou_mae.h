@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "main_window/feature_controls.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 
@@ -86,7 +86,8 @@ public:
     forms::CheckBox* ToolBox = nullptr;  // tool roll of jump, find and save
   };
   std::array<Roll, 3> Rolls;
-  static constexpr int kRollA = 0, kRollB = 1, kRollC = 2;
+  static constexpr int kRollA = ManuscriptPrerollControls::kRollA, kRollB = ManuscriptPrerollControls::kRollB,
+                       kRollC = ManuscriptPrerollControls::kRollC;
   int& CurrentLine(int roll);
   int LineCount(int roll) const;
 
@@ -109,8 +110,9 @@ public:
   void Edit47Change(forms::Component* Sender);
   // Another PC moved the linked roll to line n (1 to the roll's line count).
   void FollowLinkedLine(int roll, int n);
-  // Set by the main window's manuscript line link.
-  std::function<void(const std::string& number)> OnSendManuscriptLine;
+  // A line number another PC sent: the first linked roll keeps it and
+  // moves to it when the roll has that line.
+  void FollowLinkedNumber(const std::string& number);
 
   // === Window: load, layouts, jump, find, save, look (manuscript_window.cpp) ===
   forms::Memo* Memo7 = nullptr;  // append buffer

@@ -259,5 +259,18 @@ void TFgenkou_mae::BindRollEvents() {
   TrackBar1->OnChange = Handler(this, &TFgenkou_mae::TrackBar1Change);
   Edit3->OnChange = Handler(this, &TFgenkou_mae::Edit3Change);
   // The line link's receiver sits below this window: it reaches the rolls through the main window.
-  talk2e->OnManuscriptLineReceived = [this](int roll, int n) { FollowLinkedLine(roll, n); };
+  talk2e->OnManuscriptLineReceived = [this](const std::string& number) { FollowLinkedNumber(number); };
+  ManuscriptPreroll() = {.CheckBox7 = CheckBox7,
+                         .CheckBox8 = CheckBox8,
+                         .CheckBox10 = CheckBox10,
+                         .Edit1 = Edit1,
+                         .Edit46 = Edit46,
+                         .Edit48 = Edit48,
+                         .Edit_9g_2 = Edit_9g_2,
+                         .RichEdit7 = RichEdit7,
+                         .RichEdit9 = RichEdit9,
+                         .RichEdit10 = RichEdit10,
+                         .Memo6 = Memo6,
+                         .Timer1 = Timer1,
+                         .SpokenChars = &SpokenChars};
 }

@@ -2,17 +2,22 @@
 // between the numbered rows up to it (upper view) and after it (lower view),
 // and the line number that a leading PC sends to the others.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
 #include "preroll/genkou_mae.h"
 
 namespace {
 
 // A roll longer than this gets a warning; it is loaded all the same.
 constexpr size_t kLargeRollBytes = 19999;
+
+// Nine digits at most: a line number that fits an int.
+constexpr size_t kMaxLineNumberDigits = 9;
 
 int RowHeight(const forms::Memo& view) { return std::max(view.Font().Height(), 1); }
 
@@ -94,6 +99,15 @@ void TFgenkou_mae::FollowLinkedLine(int roll, int n) {
   if (shown >= BlankRowsAbove + n) ShowRoll(roll);
 }
 
+void TFgenkou_mae::FollowLinkedNumber(const std::string& number) {
+  const auto linked = std::find_if(Rolls.begin(), Rolls.end(), [](const Roll& r) { return r.Box->Checked(); });
+  if (linked == Rolls.end()) return;
+  linked->LastNumber->SetText(number);
+  const std::optional<int> n = text::ParseDigits(number, kMaxLineNumberDigits);
+  if (!n || *n < 1 || *n > linked->Source->Lines().Count()) return;
+  FollowLinkedLine(static_cast<int>(linked - Rolls.begin()), *n);
+}
+
 void TFgenkou_mae::Edit46Change(forms::Component*) { LineNumberChange(kRollA); }
 void TFgenkou_mae::Edit76Change(forms::Component*) { LineNumberChange(kRollB); }
 void TFgenkou_mae::Edit47Change(forms::Component*) { LineNumberChange(kRollC); }
@@ -103,5 +117,5 @@ void TFgenkou_mae::LineNumberChange(int roll) {
   if (!CheckBox9->Checked() || !r.Box->Checked()) return;
   if (r.LineNumber->Text() == r.LastNumber->Text()) return;
   r.LastNumber->SetText(r.LineNumber->Text());
-  if (OnSendManuscriptLine) OnSendManuscriptLine(r.LineNumber->Text());
+  talk2e->SendManuscriptLine(r.LineNumber->Text());
 }

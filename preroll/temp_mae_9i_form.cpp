@@ -1,6 +1,7 @@
 // Form description of TFtemp_mae_9i: its controls and their design-time properties.
 #include "preroll/temp_mae_9i.h"
 
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "main_window/udp_endpoint.h"
 #include "main_window/window_lists.h"
@@ -250,6 +251,7 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CreateConfirmTab();
   KeepKeyboardIn(*this, {RichEdit1, RichEdit2, RichEdit3});
   FollowWindowColours(*this);
+  ShowChannelInCaption(*this, u8" : テンプレート・前ロール(ctrl+n)");
 
   // The options made first, on the pages that show them; the correction
   // history and roll 3's input are buffers, not shown.
@@ -264,6 +266,37 @@ TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms:
   CheckBox24->SetParent(forms::Group(*this, "GroupBoxBlankLine", TabSheet5, u8"F1で空行も送る"));
   forms::GroupBox* monitorSend = forms::Group(*this, "GroupBoxMonitorSend", TabSheet6, u8"モニターに送信");
   for (forms::CheckBox* box : {CheckBox9, CheckBox11, CheckBox10}) box->SetParent(monitorSend);
+  TemplatePreroll() = {.Window = this,
+                       .RichEdit1 = RichEdit1,
+                       .RichEdit2 = RichEdit2,
+                       .RichEdit3 = RichEdit3,
+                       .Memo1 = Memo1,
+                       .Memo4 = Memo4,
+                       .Memo5 = Memo5,
+                       .CheckBox13 = CheckBox13,
+                       .CheckBox17 = CheckBox17,
+                       .CheckBox23 = CheckBox23,
+                       .CheckBox25 = CheckBox25,
+                       .CheckBox29 = CheckBox29,
+                       .CheckBox30 = CheckBox30,
+                       .CheckBox33 = CheckBox33,
+                       .CheckBox35 = CheckBox35,
+                       .CheckBox36 = CheckBox36,
+                       .CheckBox41 = CheckBox41,
+                       .CheckBox42 = CheckBox42,
+                       .CheckBox43 = CheckBox43,
+                       .CheckBox45 = CheckBox45,
+                       .CheckBox46 = CheckBox46,
+                       .CheckBox50 = CheckBox50,
+                       .CheckBox51 = CheckBox51,
+                       .CheckBox53 = CheckBox53,
+                       .CheckBox54 = CheckBox54,
+                       .CheckBox56 = CheckBox56,
+                       .CheckBox57 = CheckBox57,
+                       .CheckBox58 = CheckBox58,
+                       .CheckBox59 = CheckBox59,
+                       .CheckBox61 = CheckBox61,
+                       .FiredRuleTrail = &FiredRuleTrail};
 }
 
 // === "自訂" tab: targets, rule upkeep and learning (rule_upkeep.cpp) ===

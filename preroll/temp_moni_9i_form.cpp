@@ -86,4 +86,5 @@ TFtemp_moni_9i::TFtemp_moni_9i(forms::Component* owner, std::string name) : form
   Splitter2->OnMoved = forms::Handler(this, &TFtemp_moni_9i::Splitter2Moved);
   Splitter3->OnMoved = forms::Handler(this, &TFtemp_moni_9i::Splitter3Moved);
   FollowWindowColours(*this);
+  ShowChannelInCaption(*this, u8" : テンプレート前ロールモニタ");
 }

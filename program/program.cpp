@@ -166,7 +166,6 @@ void CreateAllWindows(forms::Application& app) {
   CreateWindow(app, F_msg_box, "F_msg_box");
   CreateWindow(app, F_renshu, "F_renshu");
   CreateWindow(app, F_DLL_main, "F_DLL_main");
-  talk2e->LinkManuscriptRolls();
   FillRelayPortTable();
   NameSendersToMessageLog();
   ReportTakenPorts();

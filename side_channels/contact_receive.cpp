@@ -4,9 +4,9 @@
 #include <string>
 
 #include "external/dll_main.h"
-#include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "lan/receive_pattern.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
@@ -49,8 +49,8 @@ std::string MemberName(const std::string& sender) {
 
 // The boundary panels of the main and sub-input windows' input areas.
 void ColourBoundaries(gfx::Color colour) {
-  for (forms::Panel* panel : {talk2e->Panel1, talk2e->Panel22, talk2e->Panel23, Fsub_input_9i->Panel1,
-                              Fsub_input_9i->Panel2, Fsub_input_9i->Panel3})
+  for (forms::Panel* panel :
+       {talk2e->Panel1, talk2e->Panel22, talk2e->Panel23, SubInput().Panel1, SubInput().Panel2, SubInput().Panel3})
     panel->SetColor(colour);
 }
 

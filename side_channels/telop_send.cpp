@@ -8,11 +8,11 @@
 
 #include "base/notice_text.h"
 #include "external/dll_main.h"
+#include "main_window/feature_controls.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "platform/text/numbers.h"
-#include "preroll/temp_mae_9i.h"
 #include "side_channels/oshirase_9i.h"
 
 namespace {
@@ -142,7 +142,7 @@ void TFoshirase_9i::SendTelop() {
   if (!TelopBlockFitsDatagrams()) return Memo5->Lines().Clear();
   if (talk2e->CheckBox32->Checked()) talk2e->AddInputRecord(sj(u8"（テロップ）") + Edit1->Text());
   // Settings after the text are allowed only when the pre-roll says its lines carry them.
-  const bool settingsInText = Ftemp_mae_9i->CheckBox23->Checked();
+  const bool settingsInText = TemplatePreroll().CheckBox23->Checked();
   for (const std::string& line : Memo5->Lines().Lines()) {
     if (!settingsInText && std::count(line.begin(), line.end(), ':') > kMaxSentColons) {
       talk2e->PostMessageLog(TooManyColonsNotice());
@@ -220,7 +220,7 @@ void TFoshirase_9i::AppendTelopSpecLine() {
   std::string line = Edit1->Text();
   for (const KeyLine& key : TelopKeyLines(*this))
     if (key.Key != 504) line += "," + SpecField(key);
-  Ftemp_mae_9i->RichEdit1->Lines().Add(line);
+  TemplatePreroll().RichEdit1->Lines().Add(line);
 }
 
 void TFoshirase_9i::ApplyTelopSpec(const std::string& line) {
@@ -238,7 +238,7 @@ void TFoshirase_9i::ApplyTelopSpec(const std::string& line) {
       ApplyTelopSetting(*setting);
     }
   }
-  if (Ftemp_mae_9i->CheckBox13->Checked()) {
+  if (TemplatePreroll().CheckBox13->Checked()) {
     CheckBox11->SetChecked(true);
     CheckBox9->SetChecked(false);
     CheckBox5->SetChecked(false);

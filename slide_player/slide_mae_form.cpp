@@ -150,6 +150,7 @@ TF_slide_mae::TF_slide_mae(forms::Component* owner, std::string name) : forms::F
   PlaceTopPanel();
   KeepKeyboardIn(*this, {RichEdit3, RichEdit4, RichEdit7});
   FollowWindowColours(*this);
+  ShowChannelInCaption(*this, u8" : スライド前ロール送信(ctrl+L)");
 }
 
 // Two rows of 90 pixels: loading, layouts and clearing above; erase pages,
