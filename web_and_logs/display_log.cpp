@@ -140,6 +140,8 @@ public:
   using Component::Component;
   static constexpr const char* kName = "DisplayLogSaving";
   evloop::Worker Worker;
+  // Lets go of a discarded work file off the loop.
+  evloop::Worker Release;
   std::function<void(bool saved)> Then;
   // The log line count: the record's lines when the save in flight began.
   int64_t LogLineCount = 0;
@@ -161,6 +163,15 @@ DisplayLogSaving* IdleSaving(const std::string& fileName) {
   if (!saving.Worker.Busy()) return &saving;
   talk2e->PostMessageLog(sj(u8"表示の記録を保存している途中なので、この保存はしません：") + fileName);
   return nullptr;
+}
+
+// The restart discards the work file of the lines the clear saved. The
+// system frees a file of tens of megabytes in milliseconds, on the close of
+// its last descriptor: a view holds it, and goes on the release worker.
+void RestartDisplayAfterClear(Ttalk2e& main, DisplayLogSaving& saving, std::vector<std::string> fresh) {
+  text::WorkFileView lastHold(main.Display->TrimmedLines());
+  main.RestartDisplayWith(std::move(fresh));
+  saving.Release.Start([lastHold = std::move(lastHold)]() -> evloop::Worker::HandOver { return {}; });
 }
 
 }  // namespace
@@ -356,7 +367,7 @@ void Ttalk2e::ClearDisplayLog() {
     fresh.resize(1 + kBlankLinesAfterClear);
     fresh.insert(fresh.end(), lines.end() - kept, lines.end());
     LinesLeftByLastClear = fresh;
-    RestartDisplayWith(std::move(fresh));
+    RestartDisplayAfterClear(*this, *saving, std::move(fresh));
   };
   WriteDisplayLogAsChosen(file);
 }
