@@ -27,6 +27,7 @@ trap cleanup EXIT
 
 # The caption server runs a little longer than its wrk run.
 HANASO_FAKE_IPV4= "$top/build/bench/bench_caption_server_load" "$work" $((seconds + 3)) &
+hanaso_pid=$!
 for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
 hanaso_port=$(cat "$work/port")
 
@@ -60,3 +61,4 @@ hanaso=$(rate "$hanaso_port")
 nginx=$(rate "$nginx_port")
 echo "caption server: $hanaso requests/s (500 held), nginx one worker: $nginx requests/s"
 awk -v a="$hanaso" -v b="$nginx" 'BEGIN { printf "ratio caption server / nginx: %.2f\n", a / b }'
+wait "$hanaso_pid"

@@ -238,10 +238,12 @@ void HttpServer::AwaitHead(MHD_Connection* connection) {
   if (!info) return;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Limits.HeadTimeoutSeconds);
   std::lock_guard<std::mutex> hold(headsLock_);
+  // Deadlines come in the order heads are awaited: the watcher needs waking
+  // only when it had none to wait for.
+  const bool watcherIdle = pendingHeads_.empty();
   pendingHeads_[connection] = PendingHead{info->connect_fd, deadline};
-  ++headsOpened_;
   if (pendingHeads_.size() > Limits.MaxConnections / 4 * 3) ShutDownOldestHead();
-  headsChanged_.notify_all();
+  if (watcherIdle) headsChanged_.notify_all();
 }
 
 // A quarter of the connections stays free for browsers whose heads come at
@@ -260,17 +262,15 @@ void HttpServer::HeadArrived(MHD_Connection* connection) {
 }
 
 // Runs in the watcher thread until the server stops: it sleeps until the
-// next deadline, or until a connection opens while none is pending.
+// next deadline, or until a head is awaited while none is.
 void HttpServer::CloseLateHeads(std::stop_token stop) {
   std::unique_lock<std::mutex> hold(headsLock_);
   while (!stop.stop_requested()) {
     const std::optional<std::chrono::steady_clock::time_point> next = ShutDownLateHeads();
-    const uint64_t seen = headsOpened_;
-    const auto opened = [&] { return headsOpened_ != seen; };
     if (next)
       headsChanged_.wait_until(hold, stop, *next, [] { return false; });
     else
-      headsChanged_.wait(hold, stop, opened);
+      headsChanged_.wait(hold, stop, [this] { return !pendingHeads_.empty(); });
   }
 }
 

@@ -140,7 +140,6 @@ private:
   std::mutex headsLock_;
   std::condition_variable_any headsChanged_;
   std::map<MHD_Connection*, PendingHead> pendingHeads_;
-  uint64_t headsOpened_ = 0;
   std::jthread headWatcher_;
 };
 
