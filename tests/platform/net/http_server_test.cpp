@@ -90,13 +90,25 @@ TEST_F(HttpServerTest, TheHandlerSeesMethodPathQueryPeerAndCredentials) {
   }
 }
 
+// A shared body is sent from the bytes the answer shares, which the handler
+// may let go of at once.
 TEST_F(HttpServerTest, AnswersCarryStatusTypeAndUnchangedBytesAndCloseTheConnection) {
   const std::string bytes("\xFF\xD8\x00\x82\xA0\r\n%s", 9);
-  Start([&](const net::HttpRequest&) { return net::HttpResponse{201, "image/jpeg", bytes, "", ""}; });
-  const http_test::Reply reply = http_test::Get(port, "/");
-  EXPECT_EQ(reply.Status, 201);
-  EXPECT_EQ(reply.Header("Content-Type"), "image/jpeg");
-  EXPECT_EQ(reply.Body, bytes);
+  Start([&](const net::HttpRequest& request) {
+    net::HttpResponse response{201, "image/jpeg", "", "", ""};
+    if (request.Path == "/shared")
+      response.SharedBody = std::make_shared<const std::string>(bytes);
+    else
+      response.Body = bytes;
+    return response;
+  });
+  for (const char* path : {"/", "/shared"}) {
+    SCOPED_TRACE(path);
+    const http_test::Reply reply = http_test::Get(port, path);
+    EXPECT_EQ(reply.Status, 201);
+    EXPECT_EQ(reply.Header("Content-Type"), "image/jpeg");
+    EXPECT_EQ(reply.Body, bytes);
+  }
 }
 
 TEST_F(HttpServerTest, AConnectionKeptOpenCarriesTheNextRequest) {
