@@ -3,6 +3,8 @@
 // tab, and the save of the explanation page. "保存" and the clear save from
 // what the display holds when they begin, written off the loop; the exit
 // save runs in place, after the save in flight.
+#include <malloc.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -108,6 +110,26 @@ std::vector<std::string> ShownScrambledLines(const std::vector<std::string>& log
     shown.push_back(line);
   }
   return shown;
+}
+
+struct ScrambledSave {
+  bool Saved = false;
+  std::vector<std::string> Shown;  // what RichEdit6 shows of the log
+};
+
+// Scrambles and writes the log, off the loop. The log's lines, a million
+// small blocks, are freed here and their memory is given back at once:
+// left to the allocator, the loop's next large free would spend
+// milliseconds gathering them.
+ScrambledSave WriteScrambledLog(const TakenRecord& record, const std::string& key, const std::string& fileName) {
+  ScrambledSave result;
+  {
+    const std::optional<text::Strings> log = ScrambledLog(record, key);
+    result.Saved = log && log->SaveToFile(fileName);
+    if (log) result.Shown = ShownScrambledLines(log->Lines());
+  }
+  malloc_trim(0);
+  return result;
 }
 
 // The progress panel over the window's top: the notice in red while the
@@ -275,10 +297,8 @@ bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
   ShowScrambleBegun(*this, record->Count);
   saving.Worker.Start([this, &saving, record = std::move(*record), key = Edit2->Text(),
                        fileName]() -> evloop::Worker::HandOver {
-    const std::optional<text::Strings> log = ScrambledLog(record, key);
-    const bool saved = log && log->SaveToFile(fileName);
-    return [this, &saving, saved, fileName, count = record.Count,
-            shown = log ? ShownScrambledLines(log->Lines()) : std::vector<std::string>()] {
+    ScrambledSave written = WriteScrambledLog(record, key, fileName);
+    return [this, &saving, saved = written.Saved, fileName, count = record.Count, shown = std::move(written.Shown)] {
       ShowScrambleEnded(*this, shown, count);
       Button7->SetEnabled(true);
       if (ReportedDisplayLogSave(saved, fileName) && Display->LineCount() < kLinesAfterScrambling) {
