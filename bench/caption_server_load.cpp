@@ -3,7 +3,8 @@
 // caption lines on its page, opens 500 connections from a hundred addresses
 // whose requests are still arriving (the server closes them once their heads
 // are late), writes the page exactly as served to <dir>/index.html and
-// the port to <dir>/port, and serves for the seconds given.
+// the port to <dir>/port, serves for the seconds given, and says how long
+// the stop held the loop.
 #include <stdlib.h>
 
 #include <chrono>
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
               kHeldRequests);
   std::fflush(stdout);
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const auto stopping = std::chrono::steady_clock::now();
   talk2e->CheckBox88->SetChecked(false);
+  std::printf("stopped in %.1f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stopping).count());
   return 0;
 }

@@ -27,11 +27,13 @@ trap cleanup EXIT
 
 # The caption server runs a little longer than its wrk run.
 HANASO_FAKE_IPV4= "$top/build/bench/bench_caption_server_load" "$work" $((seconds + 3)) &
+hanaso_pid=$!
 for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
 hanaso_port=$(cat "$work/port")
 
-nginx_port=$((hanaso_port + 1))
-cat >"$work/nginx.conf" <<CONF
+# nginx on the first port above the caption server's that it can bind.
+start_nginx() {
+  cat >"$work/nginx.conf" <<CONF
 daemon off;
 worker_processes 1;
 pid $work/nginx.pid;
@@ -51,12 +53,25 @@ http {
   }
 }
 CONF
-nginx -c "$work/nginx.conf" &
-nginx_pid=$!
-sleep 0.5
+  : >"$work/nginx-error.log"
+  nginx -c "$work/nginx.conf" 2>/dev/null &
+  nginx_pid=$!
+  sleep 0.5
+  # nginx logs a failed bind at once, then retries it for seconds.
+  grep -q "bind()" "$work/nginx-error.log" || return 0
+  kill "$nginx_pid"
+  wait "$nginx_pid" 2>/dev/null || true
+  nginx_pid=""
+  return 1
+}
+for nginx_port in $(seq $((hanaso_port + 1)) $((hanaso_port + 20))); do
+  start_nginx && break
+done
+[ -n "$nginx_pid" ] || { echo "nginx found no free port" >&2; exit 1; }
 
 rate() { wrk -t2 -c50 -d"${seconds}s" "http://127.0.0.1:$1/" | awk '/Requests\/sec/ {print $2}'; }
 hanaso=$(rate "$hanaso_port")
 nginx=$(rate "$nginx_port")
 echo "caption server: $hanaso requests/s (500 held), nginx one worker: $nginx requests/s"
 awk -v a="$hanaso" -v b="$nginx" 'BEGIN { printf "ratio caption server / nginx: %.2f\n", a / b }'
+wait "$hanaso_pid"

@@ -1,12 +1,16 @@
 // Saving the display log of 1,000,000 caption lines (about 60 MB, most of
 // them trimmed to disk), plain and scrambled, by "保存" and by the periodic
 // clear: the stalls of the loop (the handler's own call and the turn that
-// ends the save) and the save's whole time.
+// ends the save), in time passed and in the loop thread's own CPU time (what
+// the loop did, without the time a loaded machine gave other threads), and
+// the save's whole time.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -40,11 +44,23 @@ void FillDisplay() {
 
 using Millis = std::chrono::duration<double, std::milli>;
 
+double ThreadCpuMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Stall {
+  double ms = 0;
+  double cpuMs = 0;
+};
+
 template <class F>
-double MillisOf(F&& step) {
+Stall StallOf(F&& step) {
   const auto t = std::chrono::steady_clock::now();
+  const double cpu = ThreadCpuMillis();
   step();
-  return Millis(std::chrono::steady_clock::now() - t).count();
+  return {Millis(std::chrono::steady_clock::now() - t).count(), ThreadCpuMillis() - cpu};
 }
 
 // Starts the save, then turns the loop until Button7, which waits while a
@@ -53,16 +69,17 @@ double MillisOf(F&& step) {
 template <class Start>
 void TimeSave(benchmark::State& state, evloop::ManualLoop& loop, Start start) {
   const auto begun = std::chrono::steady_clock::now();
-  const double started = MillisOf(start);
-  double ended = 0;
-  while (ended == 0) {
+  const Stall started = StallOf(start);
+  std::optional<Stall> ended;
+  while (!ended) {
     std::this_thread::yield();
-    const double turn = MillisOf([&loop] { loop.RunPending(); });
+    const Stall turn = StallOf([&loop] { loop.RunPending(); });
     if (talk2e->Button7->Enabled()) ended = turn;
   }
-  state.counters["start_ms"] = started;
-  state.counters["end_ms"] = ended;
-  state.counters["longest_stall_ms"] = std::max(started, ended);
+  state.counters["start_ms"] = started.ms;
+  state.counters["end_ms"] = ended->ms;
+  state.counters["longest_stall_ms"] = std::max(started.ms, ended->ms);
+  state.counters["longest_stall_cpu_ms"] = std::max(started.cpuMs, ended->cpuMs);
   state.counters["save_ms"] = Millis(std::chrono::steady_clock::now() - begun).count();
 }
 

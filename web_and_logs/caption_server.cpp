@@ -243,15 +243,23 @@ void CaptionServer::SetOptions(CaptionServerOptions options) {
   http_->ResumeHeld();
 }
 
-void CaptionServer::SetPage(std::string page) { HandOver(shared_.PageLock, page_, std::move(page)); }
+void CaptionServer::SetPage(std::string page) {
+  auto common = std::make_shared<const std::string>(FillPlaceholder(page, ""));
+  HandOver(shared_.PageLock, [&] {
+    page_ = std::move(page);
+    commonPage_ = std::move(common);
+  });
+}
 
-void CaptionServer::SetSnapshot(std::string jpeg) { HandOver(shared_.SnapshotLock, snapshot_, std::move(jpeg)); }
+void CaptionServer::SetSnapshot(std::string jpeg) {
+  HandOver(shared_.SnapshotLock, [&] { snapshot_ = std::move(jpeg); });
+}
 
 // A new page or snapshot: browsers holding the previous one are answered.
-void CaptionServer::HandOver(std::optional<std::mutex>& lock, std::string& slot, std::string bytes) {
+void CaptionServer::HandOver(std::optional<std::mutex>& lock, const std::function<void()>& store) {
   if (lock) {
     std::lock_guard<std::mutex> hold(*lock);
-    slot = std::move(bytes);
+    store();
     ++pageVersion_;
   }
   http_->ResumeHeld();
@@ -326,18 +334,25 @@ void CaptionServer::NoteClient(const std::string& peer, const std::string& messa
   if (touched) requests_.ShowClientList();
 }
 
+// Only the browser a message is for gets a page of its own; the others share
+// the page's bytes.
 net::HttpResponse CaptionServer::PageFor(const CaptionServerOptions& options, const std::string& peer) {
+  const bool personal = options.ClientList && peer == options.ReplyAddress;
   std::string page;
+  std::shared_ptr<const std::string> common;
   uint64_t version = 0;
   if (shared_.PageLock) {
     std::lock_guard<std::mutex> hold(*shared_.PageLock);
-    page = page_;
+    if (personal)
+      page = page_;
+    else
+      common = commonPage_;
     version = pageVersion_;
   }
-  const bool personal = options.ClientList && peer == options.ReplyAddress;
-  std::string body = FillPlaceholder(page, personal ? "<font color=\"#ff0000\">" + options.Message + "</font><br>" : "");
-  return net::HttpResponse{200, kPageType, std::move(body), "",
-                           std::string(kPageCookie) + "=" + std::to_string(version) + "; Path=/"};
+  net::HttpResponse response{200, kPageType, "", "",
+                             std::string(kPageCookie) + "=" + std::to_string(version) + "; Path=/", std::move(common)};
+  if (personal) response.Body = FillPlaceholder(page, "<font color=\"#ff0000\">" + options.Message + "</font><br>");
+  return response;
 }
 
 // A missing snapshot is the server's error answer, which names no cause.

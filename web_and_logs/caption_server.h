@@ -1,7 +1,7 @@
 #pragma once
 // The caption server for browsers: it answers every request from the page
 // and the snapshot that the user-interface thread hands it. Requests are
-// answered in the HTTP server's thread, which never touches a control: the
+// answered in the HTTP server's threads, which never touch a control: the
 // options come as values, the client list is plain data under
 // ClientListLock, and what the user-interface thread must do (arm the timer
 // that raises PageServed, show the client list) is posted to its loop.
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -118,7 +119,7 @@ public:
   void SetPage(std::string page);
   void SetSnapshot(std::string jpeg);
 
-  // The HTTP server's thread.
+  // The HTTP server's threads, several at once.
   net::HttpAnswer Answer(const net::HttpRequest& request);
 
   // The client list; callers hold ClientListLock.
@@ -127,7 +128,7 @@ public:
   static constexpr std::string_view kSnapshotPath = "/sld_mae.jpg";
 
 private:
-  void HandOver(std::optional<std::mutex>& lock, std::string& slot, std::string bytes);
+  void HandOver(std::optional<std::mutex>& lock, const std::function<void()>& store);
   CaptionServerOptions Options() const;
   // Credentials compared in constant time; an address with too many wrong
   // ones in a minute is refused for the rest of it, whatever it sends.
@@ -148,8 +149,10 @@ private:
   mutable std::mutex optionsLock_;
   CaptionServerOptions options_;
 
-  // Under PageLock.
+  // Under PageLock: the page, and the page as every browser but the one
+  // with a message gets it, made once per page.
   std::string page_;
+  std::shared_ptr<const std::string> commonPage_;
   // Counts the pages and snapshots handed over.
   std::atomic<uint64_t> pageVersion_{0};
   // Under SnapshotLock.

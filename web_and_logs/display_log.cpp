@@ -3,6 +3,8 @@
 // tab, and the save of the explanation page. "保存" and the clear save from
 // what the display holds when they begin, written off the loop; the exit
 // save runs in place, after the save in flight.
+#include <malloc.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -110,6 +112,26 @@ std::vector<std::string> ShownScrambledLines(const std::vector<std::string>& log
   return shown;
 }
 
+struct ScrambledSave {
+  bool Saved = false;
+  std::vector<std::string> Shown;  // what RichEdit6 shows of the log
+};
+
+// Scrambles and writes the log, off the loop. The log's lines, a million
+// small blocks, are freed here and their memory is given back at once:
+// left to the allocator, the loop's next large free would spend
+// milliseconds gathering them.
+ScrambledSave WriteScrambledLog(const TakenRecord& record, const std::string& key, const std::string& fileName) {
+  ScrambledSave result;
+  {
+    const std::optional<text::Strings> log = ScrambledLog(record, key);
+    result.Saved = log && log->SaveToFile(fileName);
+    if (log) result.Shown = ShownScrambledLines(log->Lines());
+  }
+  malloc_trim(0);
+  return result;
+}
+
 // The progress panel over the window's top: the notice in red while the
 // lines are scrambled, then the start of the scrambled lines in blue; it
 // hides at the end.
@@ -140,6 +162,8 @@ public:
   using Component::Component;
   static constexpr const char* kName = "DisplayLogSaving";
   evloop::Worker Worker;
+  // Lets go of a discarded work file off the loop.
+  evloop::Worker Release;
   std::function<void(bool saved)> Then;
   // The log line count: the record's lines when the save in flight began.
   int64_t LogLineCount = 0;
@@ -161,6 +185,15 @@ DisplayLogSaving* IdleSaving(const std::string& fileName) {
   if (!saving.Worker.Busy()) return &saving;
   talk2e->PostMessageLog(sj(u8"表示の記録を保存している途中なので、この保存はしません：") + fileName);
   return nullptr;
+}
+
+// The restart discards the work file of the lines the clear saved. The
+// system frees a file of tens of megabytes in milliseconds, on the close of
+// its last descriptor: a view holds it, and goes on the release worker.
+void RestartDisplayAfterClear(Ttalk2e& main, DisplayLogSaving& saving, std::vector<std::string> fresh) {
+  text::WorkFileView lastHold(main.Display->TrimmedLines());
+  main.RestartDisplayWith(std::move(fresh));
+  saving.Release.Start([lastHold = std::move(lastHold)]() -> evloop::Worker::HandOver { return {}; });
 }
 
 }  // namespace
@@ -264,10 +297,8 @@ bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
   ShowScrambleBegun(*this, record->Count);
   saving.Worker.Start([this, &saving, record = std::move(*record), key = Edit2->Text(),
                        fileName]() -> evloop::Worker::HandOver {
-    const std::optional<text::Strings> log = ScrambledLog(record, key);
-    const bool saved = log && log->SaveToFile(fileName);
-    return [this, &saving, saved, fileName, count = record.Count,
-            shown = log ? ShownScrambledLines(log->Lines()) : std::vector<std::string>()] {
+    ScrambledSave written = WriteScrambledLog(record, key, fileName);
+    return [this, &saving, saved = written.Saved, fileName, count = record.Count, shown = std::move(written.Shown)] {
       ShowScrambleEnded(*this, shown, count);
       Button7->SetEnabled(true);
       if (ReportedDisplayLogSave(saved, fileName) && Display->LineCount() < kLinesAfterScrambling) {
@@ -356,7 +387,7 @@ void Ttalk2e::ClearDisplayLog() {
     fresh.resize(1 + kBlankLinesAfterClear);
     fresh.insert(fresh.end(), lines.end() - kept, lines.end());
     LinesLeftByLastClear = fresh;
-    RestartDisplayWith(std::move(fresh));
+    RestartDisplayAfterClear(*this, *saving, std::move(fresh));
   };
   WriteDisplayLogAsChosen(file);
 }

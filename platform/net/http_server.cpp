@@ -22,6 +22,11 @@ constexpr int kListenBacklog = 511;
 // What one connection may take of memory, the request head included: a
 // ceiling above the limits the server checks itself.
 constexpr size_t kConnectionMemory = 32 * 1024;
+// Polling threads: enough to serve a hall of phones at the rate a page server
+// is expected to, few enough to leave the program's own work its cores.
+constexpr unsigned kMostPollingThreads = 4;
+
+unsigned PollingThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostPollingThreads); }
 
 [[noreturn]] void ThrowSocketError(int code) {
   throw SocketError("Socket error " + std::to_string(code) + ": " + std::strerror(code), code);
@@ -114,15 +119,36 @@ void* RequestStarted(void* server, const char* uri, MHD_Connection*) {
 void ConnectionChanged(void* server, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
   auto* self = static_cast<HttpServer*>(server);
   if (code == MHD_CONNECTION_NOTIFY_STARTED)
-    self->ConnectionOpened(connection);
+    self->AwaitHead(connection);
   else
     self->HeadArrived(connection);
 }
 
-void RequestCompleted(void* server, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+// A connection answered in full may carry another request: its head is
+// awaited as the first one was. One that closes leaves the list again.
+void RequestCompleted(void* server, MHD_Connection* connection, void** context, MHD_RequestTerminationCode code) {
   delete static_cast<HttpServer::RequestState*>(*context);
   *context = nullptr;
-  static_cast<HttpServer*>(server)->RequestEnded();
+  auto* self = static_cast<HttpServer*>(server);
+  self->RequestEnded();
+  if (code == MHD_REQUEST_TERMINATED_COMPLETED_OK) self->AwaitHead(connection);
+}
+
+void ReleaseSharedBody(void* body) { delete static_cast<std::shared_ptr<const std::string>*>(body); }
+
+// The body as the answer's own copy, or as the shared bytes, kept alive until
+// libmicrohttpd has sent them.
+MHD_Response* ResponseWithBody(const HttpResponse& response, bool withBody) {
+  if (withBody && response.SharedBody) {
+    const std::string& bytes = *response.SharedBody;
+    auto* keeper = new std::shared_ptr<const std::string>(response.SharedBody);
+    MHD_Response* reply = MHD_create_response_from_buffer_with_free_callback_cls(
+        bytes.size(), const_cast<char*>(bytes.data()), &ReleaseSharedBody, keeper);
+    if (!reply) delete keeper;
+    return reply;
+  }
+  const std::string_view body = withBody ? std::string_view(response.Body) : std::string_view();
+  return MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
 }
 
 MHD_Result Access(void* server, MHD_Connection* connection, const char* url, const char* method, const char*,
@@ -153,6 +179,7 @@ void HttpServer::Start() {
   daemon_ = MHD_start_daemon(
       flags, 0, nullptr, nullptr, &Access, this,                                                   //
       MHD_OPTION_LISTEN_SOCKET, fd,                                                                //
+      MHD_OPTION_THREAD_POOL_SIZE, PollingThreads(),                                               //
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                                       //
       MHD_OPTION_CONNECTION_LIMIT, Limits.MaxConnections,                                          //
       MHD_OPTION_PER_IP_CONNECTION_LIMIT, Limits.MaxConnectionsPerAddress,                         //
@@ -206,15 +233,17 @@ void HttpServer::RequestEnded() {
   if (--requests_ == 0) requestsEnded_.notify_all();
 }
 
-void HttpServer::ConnectionOpened(MHD_Connection* connection) {
+void HttpServer::AwaitHead(MHD_Connection* connection) {
   const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
   if (!info) return;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Limits.HeadTimeoutSeconds);
   std::lock_guard<std::mutex> hold(headsLock_);
+  // Deadlines come in the order heads are awaited: the watcher needs waking
+  // only when it had none to wait for.
+  const bool watcherIdle = pendingHeads_.empty();
   pendingHeads_[connection] = PendingHead{info->connect_fd, deadline};
-  ++headsOpened_;
   if (pendingHeads_.size() > Limits.MaxConnections / 4 * 3) ShutDownOldestHead();
-  headsChanged_.notify_all();
+  if (watcherIdle) headsChanged_.notify_all();
 }
 
 // A quarter of the connections stays free for browsers whose heads come at
@@ -233,17 +262,15 @@ void HttpServer::HeadArrived(MHD_Connection* connection) {
 }
 
 // Runs in the watcher thread until the server stops: it sleeps until the
-// next deadline, or until a connection opens while none is pending.
+// next deadline, or until a head is awaited while none is.
 void HttpServer::CloseLateHeads(std::stop_token stop) {
   std::unique_lock<std::mutex> hold(headsLock_);
   while (!stop.stop_requested()) {
     const std::optional<std::chrono::steady_clock::time_point> next = ShutDownLateHeads();
-    const uint64_t seen = headsOpened_;
-    const auto opened = [&] { return headsOpened_ != seen; };
     if (next)
       headsChanged_.wait_until(hold, stop, *next, [] { return false; });
     else
-      headsChanged_.wait(hold, stop, opened);
+      headsChanged_.wait(hold, stop, [this] { return !pendingHeads_.empty(); });
   }
 }
 
@@ -281,11 +308,11 @@ int HttpServer::Serve(MHD_Connection* connection, const char* url, const char* m
   if (!state.headSeen) {
     state.headSeen = true;
     HeadArrived(connection);
-    if (state.targetLength > Limits.MaxTarget) return Answer(connection, PlainAnswer(414, "URI Too Long"));
+    if (state.targetLength > Limits.MaxTarget) return Refuse(connection, 414, "URI Too Long");
     if (HeadersSize(connection) > Limits.MaxHeaders)
-      return Answer(connection, PlainAnswer(431, "Request Header Fields Too Large"));
+      return Refuse(connection, 431, "Request Header Fields Too Large");
     const std::optional<size_t> declared = DeclaredBodyLength(connection);
-    if (declared && *declared > Limits.MaxBody) return Answer(connection, PlainAnswer(413, "Payload Too Large"));
+    if (declared && *declared > Limits.MaxBody) return Refuse(connection, 413, "Payload Too Large");
     return MHD_YES;
   }
   if (*uploadSize != 0) {
@@ -294,10 +321,10 @@ int HttpServer::Serve(MHD_Connection* connection, const char* url, const char* m
     *uploadSize = 0;
     return MHD_YES;
   }
-  if (state.bodyBytes > Limits.MaxBody) return Answer(connection, PlainAnswer(413, "Payload Too Large"));
+  if (state.bodyBytes > Limits.MaxBody) return Refuse(connection, 413, "Payload Too Large");
   const std::string verb = method;
   if (verb != "GET" && verb != "HEAD" && verb != "POST")
-    return Answer(connection, PlainAnswer(405, "Method Not Allowed"));
+    return Refuse(connection, 405, "Method Not Allowed");
   const char* cookie = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_COOKIE);
   const HttpRequest request{verb, url, state.rawQuery, PeerAddress(connection), CredentialsOf(connection),
                             cookie ? cookie : "", state.body};
@@ -310,7 +337,7 @@ int HttpServer::Serve(MHD_Connection* connection, const char* url, const char* m
     const HttpAnswer answer = AskHandler(request);
     if (answer) return Answer(connection, *answer);
     std::lock_guard<std::mutex> hold(heldLock_);
-    if (stopping_) return Answer(connection, PlainAnswer(503, "Service Unavailable"));
+    if (stopping_) return Refuse(connection, 503, "Service Unavailable");
     if (round != resumeRound_) continue;
     MHD_suspend_connection(connection);
     held_.push_back(connection);
@@ -328,14 +355,17 @@ HttpAnswer HttpServer::AskHandler(const HttpRequest& request) {
   }
 }
 
+// A refused request ends its connection: nothing more the client sends is read.
+int HttpServer::Refuse(MHD_Connection* connection, int status, const char* text) {
+  return Answer(connection, PlainAnswer(status, text), true);
+}
+
 // libmicrohttpd leaves the body out of an answer to HEAD.
-int HttpServer::Answer(MHD_Connection* connection, const HttpResponse& response) {
+int HttpServer::Answer(MHD_Connection* connection, const HttpResponse& response, bool closeAfter) {
   const bool challenge = response.Status == MHD_HTTP_UNAUTHORIZED && !response.Realm.empty();
-  const std::string_view body = challenge ? std::string_view() : std::string_view(response.Body);
-  MHD_Response* reply =
-      MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+  MHD_Response* reply = ResponseWithBody(response, !challenge);
   if (!reply) return MHD_NO;
-  MHD_add_response_header(reply, MHD_HTTP_HEADER_CONNECTION, "close");
+  if (closeAfter) MHD_add_response_header(reply, MHD_HTTP_HEADER_CONNECTION, "close");
   MHD_Result queued;
   if (challenge) {
     queued = MHD_queue_basic_auth_fail_response(connection, response.Realm.c_str(), reply);

@@ -1,16 +1,19 @@
 #pragma once
 // A small HTTP server component on libmicrohttpd. It listens on every IPv4
-// address of the machine, serves each request from one internal polling
-// thread and closes each connection after its answer. A handler may hold a
-// request: the connection is suspended (it keeps no thread) until ResumeHeld,
-// when the handler is asked again. Requests are bounded: the request line and
-// headers together, the body, the number of connections (in all and from one
-// address), the idle time and the time a request head may take to arrive.
+// address of the machine and serves requests from a few polling threads
+// (epoll), each with its share of the connections; a connection stays open
+// for the client's next request unless the client asks to close it. A handler
+// may hold a request: the connection is suspended (it keeps no thread) until
+// ResumeHeld, when the handler is asked again. Requests are bounded: the
+// request line and headers together, the body, the number of connections (in
+// all and from one address), the idle time and the time a request head may
+// take to arrive, the first on a connection as each next one.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -49,22 +52,25 @@ struct HttpResponse {
   std::string Realm;
   // Sent as a "Set-Cookie" header when not empty.
   std::string SetCookie;
+  // Sent in place of Body when set: bytes that many answers share, not copied.
+  std::shared_ptr<const std::string> SharedBody = nullptr;
 };
 
 // What the handler decides for a request: an answer now, or nothing yet.
 using HttpAnswer = std::optional<HttpResponse>;
 
 struct HttpLimits {
-  size_t MaxTarget = 4 * 1024;   // path and query as sent; longer gets 414
-  size_t MaxHeaders = 8 * 1024;  // names and values of all headers; more gets 431
-  size_t MaxBody = 64 * 1024;    // more gets 413
-  unsigned MaxConnections = 1000;
+  size_t MaxTarget = 4 * 1024;             // path and query as sent; longer gets 414
+  size_t MaxHeaders = 8 * 1024;            // names and values of all headers; more gets 431
+  size_t MaxBody = 64 * 1024;              // more gets 413
+  unsigned MaxConnections = 1000;          // shared out among the polling threads
   unsigned MaxConnectionsPerAddress = 64;  // more from one address are closed at once
   unsigned IdleTimeoutSeconds = 15;
-  // A connection whose request line and headers are not all there by then is
-  // closed, however slowly it keeps sending; and while more than three
-  // quarters of MaxConnections wait for their heads, the oldest of them is
-  // closed. Trickling clients cannot keep the connections from browsers.
+  // A connection whose request line and headers are not all there by then
+  // (counted from its opening, or from the answer before) is closed, however
+  // slowly it keeps sending; and while more than three quarters of
+  // MaxConnections wait for their heads, the oldest of them is closed.
+  // Trickling clients cannot keep the connections from browsers.
   unsigned HeadTimeoutSeconds = 5;
 };
 
@@ -76,9 +82,9 @@ public:
   uint16_t DefaultPort = 80;
   HttpLimits Limits;
 
-  // Runs in the server's thread for every GET, HEAD and POST request; it must
-  // not wait for the user-interface thread. An exception gives status 500
-  // with a fixed text.
+  // Runs in the server's threads, several at once, for every GET, HEAD and
+  // POST request; it must not wait for the user-interface thread. An
+  // exception gives status 500 with a fixed text.
   std::function<HttpAnswer(const HttpRequest&)> OnCommandGet;
 
   bool Active() const { return daemon_ != nullptr; }
@@ -100,13 +106,14 @@ public:
             size_t* uploadSize, RequestState& state);
   void RequestBegan();
   void RequestEnded();
-  void ConnectionOpened(MHD_Connection* connection);
+  void AwaitHead(MHD_Connection* connection);
   void HeadArrived(MHD_Connection* connection);
 
 private:
   void Start();
   void Stop();
-  int Answer(MHD_Connection* connection, const HttpResponse& response);
+  int Answer(MHD_Connection* connection, const HttpResponse& response, bool closeAfter = false);
+  int Refuse(MHD_Connection* connection, int status, const char* text);
   HttpAnswer AskHandler(const HttpRequest& request);
   bool Hold(MHD_Connection* connection, uint64_t roundAsked);
   void WaitForRequestsToEnd();
@@ -133,7 +140,6 @@ private:
   std::mutex headsLock_;
   std::condition_variable_any headsChanged_;
   std::map<MHD_Connection*, PendingHead> pendingHeads_;
-  uint64_t headsOpened_ = 0;
   std::jthread headWatcher_;
 };
 

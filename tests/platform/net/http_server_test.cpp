@@ -72,7 +72,7 @@ TEST_F(HttpServerTest, TheHandlerSeesMethodPathQueryPeerAndCredentials) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.requestLine);
     http_test::Connection connection(port, c.fromIP);
-    ASSERT_TRUE(connection.Send(c.requestLine + "\r\nHost: x\r\n" + c.headers + "\r\n" +
+    ASSERT_TRUE(connection.Send(c.requestLine + "\r\nHost: x\r\nConnection: close\r\n" + c.headers + "\r\n" +
                                 (c.method == "POST" ? "abc" : "")));
     const http_test::Reply reply = connection.Read(5000ms);
     ASSERT_EQ(reply.Status, 200);
@@ -90,13 +90,48 @@ TEST_F(HttpServerTest, TheHandlerSeesMethodPathQueryPeerAndCredentials) {
   }
 }
 
+// A shared body is sent from the bytes the answer shares, which the handler
+// may let go of at once.
 TEST_F(HttpServerTest, AnswersCarryStatusTypeAndUnchangedBytesAndCloseTheConnection) {
   const std::string bytes("\xFF\xD8\x00\x82\xA0\r\n%s", 9);
-  Start([&](const net::HttpRequest&) { return net::HttpResponse{201, "image/jpeg", bytes, "", ""}; });
-  const http_test::Reply reply = http_test::Get(port, "/");
-  EXPECT_EQ(reply.Status, 201);
-  EXPECT_EQ(reply.Header("Content-Type"), "image/jpeg");
-  EXPECT_EQ(reply.Body, bytes);
+  Start([&](const net::HttpRequest& request) {
+    net::HttpResponse response{201, "image/jpeg", "", "", ""};
+    if (request.Path == "/shared")
+      response.SharedBody = std::make_shared<const std::string>(bytes);
+    else
+      response.Body = bytes;
+    return response;
+  });
+  for (const char* path : {"/", "/shared"}) {
+    SCOPED_TRACE(path);
+    const http_test::Reply reply = http_test::Get(port, path);
+    EXPECT_EQ(reply.Status, 201);
+    EXPECT_EQ(reply.Header("Content-Type"), "image/jpeg");
+    EXPECT_EQ(reply.Body, bytes);
+  }
+}
+
+TEST_F(HttpServerTest, AConnectionKeptOpenCarriesTheNextRequest) {
+  StartRecording();
+  http_test::Connection connection(port);
+  ASSERT_TRUE(connection.Send("GET /first HTTP/1.1\r\nHost: x\r\n\r\n"));
+  const http_test::Reply first = connection.ReadAnswer(5000ms);
+  EXPECT_EQ(first.Body, "ok");
+  EXPECT_EQ(first.Header("Connection"), "");
+  ASSERT_TRUE(connection.Send(http_test::GetRequest("/second")));
+  EXPECT_EQ(connection.Read(5000ms).Body, "ok");
+  EXPECT_EQ(LastSeen().Path, "/second");
+}
+
+// The head of a kept connection's next request has as long to arrive as the first one had.
+TEST_F(HttpServerTest, AKeptConnectionWhoseNextHeadIsLateIsClosed) {
+  server.Limits.HeadTimeoutSeconds = 1;
+  StartRecording();
+  http_test::Connection connection(port);
+  ASSERT_TRUE(connection.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_EQ(connection.ReadAnswer(5000ms).Body, "ok");
+  ASSERT_TRUE(connection.Send("GET / HTTP/1.1\r\nHost: x\r\nX-Slow: 1\r\n"));
+  EXPECT_TRUE(connection.ClosedUnanswered(3000ms));
 }
 
 TEST_F(HttpServerTest, TheCookieHeaderReachesTheHandlerAndSetCookieTheBrowser) {
@@ -168,7 +203,7 @@ TEST_F(HttpServerTest, HeldRequestsWaitWithoutAThreadAndAreAnsweredWhenResumed) 
     ASSERT_TRUE(browsers.back()->Send(http_test::GetRequest("/")));
   }
   ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 3; }));
-  // Held by the one polling thread: another request is still answered.
+  // Held without a thread: another request is still answered.
   server.ResumeHeld();
   ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 3 && asked >= 6; }));
   for (auto& browser : browsers) EXPECT_FALSE(browser->Answered());

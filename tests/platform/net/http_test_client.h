@@ -1,6 +1,7 @@
 #pragma once
 // A browser of the tests: raw HTTP/1.1 over a loopback socket, from a chosen
-// 127.0.0.x address, read until the server closes or a deadline passes.
+// 127.0.0.x address, read until the server closes or a deadline passes, or
+// answer by answer on a connection the server keeps open.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -69,15 +70,18 @@ public:
   Reply Read(std::chrono::milliseconds within) {
     const Clock::time_point deadline = Clock::now() + within;
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      pollfd p{fd_, POLLIN, 0};
-      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) != 1) return Reply{};
-      const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
-      if (n <= 0) break;
-      bytes.append(buffer, static_cast<size_t>(n));
+    while (ReadMore(bytes, deadline)) {
     }
+    return closed_ ? Parse(bytes) : Reply{};
+  }
+
+  // Reads one answer with its "Content-Length" bytes, leaving the connection
+  // open; none when the deadline passes first.
+  Reply ReadAnswer(std::chrono::milliseconds within) {
+    const Clock::time_point deadline = Clock::now() + within;
+    std::string bytes;
+    while (!Complete(bytes))
+      if (!ReadMore(bytes, deadline)) return Reply{};
     return Parse(bytes);
   }
 
@@ -90,6 +94,27 @@ public:
   }
 
 private:
+  // Appends what arrives before the deadline; false once the server has
+  // closed or the deadline passed.
+  bool ReadMore(std::string& bytes, Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd p{fd_, POLLIN, 0};
+    if (left <= 0 || poll(&p, 1, static_cast<int>(left)) != 1) return false;
+    char buffer[65536];
+    const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+    if (n <= 0) {
+      closed_ = true;
+      return false;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+    return true;
+  }
+  static bool Complete(const std::string& bytes) {
+    const size_t end = bytes.find("\r\n\r\n");
+    if (end == std::string::npos) return false;
+    const std::string length = Parse(bytes).Header("Content-Length");
+    return !length.empty() && bytes.size() - (end + 4) >= std::stoul(length);
+  }
   static Reply Parse(const std::string& bytes) {
     Reply reply;
     const size_t end = bytes.find("\r\n\r\n");
@@ -101,10 +126,12 @@ private:
   }
   int fd_ = -1;
   bool connected_ = false;
+  bool closed_ = false;
 };
 
+// A request after which the server closes the connection.
 inline std::string GetRequest(const std::string& target, const std::string& extraHeaders = "") {
-  return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders + "\r\n";
+  return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + extraHeaders + "\r\n";
 }
 
 inline Reply Get(uint16_t port, const std::string& target, const std::string& extraHeaders = "",
