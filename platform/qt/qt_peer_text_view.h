@@ -41,6 +41,7 @@ struct ColumnColor {
   int from = 0, to = 0;
   QColor color;
   bool bold = false, italic = false, underline = false;
+  bool operator==(const ColumnColor&) const = default;
 };
 // Per line, its coloured columns in order; lines absent are in the text colour.
 using LineColors = std::map<int, std::vector<ColumnColor>>;
@@ -142,6 +143,15 @@ private:
 
   // Scrolls within the text and places the scroll bars after a change.
   void Relayout();
+  // Marks the rows of lines [first, last] to be painted again, and every
+  // row below them when they moved.
+  void RepaintLines(int first, int last, bool rowsBelowMoved);
+  // Marks the caret's place to be painted again before it moves, where its
+  // row does not hold it.
+  void RepaintBlockCaret();
+  // Repaints the lines from the first to the last whose entries differ.
+  template <class ByLine>
+  void RepaintDiffering(const ByLine& old, const ByLine& fresh);
   // True when a scroll bar that came or went changed the width rows wrap at.
   bool PlaceScrollBars();
   // Measures a line not measured yet and wraps it at wrapWidth when it is wider.
@@ -167,6 +177,7 @@ private:
   int WrapWidth() const;
   int LastTopRow() const;
   void ScrollTo(int topRow, int left);
+  static void SetBar(QScrollBar& bar, int maximum, int pageStep, int singleStep, int value);
   // The caret's rectangle in the widget: after the preedit's caret while one shows.
   QRect CaretRect() const;
   // The caret's column in the line as drawn.

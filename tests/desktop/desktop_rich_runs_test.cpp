@@ -112,6 +112,50 @@ TEST_F(DesktopRichRuns, AUsersWheelMovesTheTopLineAndRunsVScroll) {
   EXPECT_EQ(scrolls, 1);
 }
 
+// Edits that put lines in, take them out or change one within: the screen
+// shows the lines' colours and alignments moved with them, as a view made
+// afresh from the same document paints them.
+TEST_F(DesktopRichRuns, StylesMoveWithTheirLinesThroughEdits) {
+  forms::RichEdit& rich = Rich("aaaa\r\nbbbb\r\ncccc\r\ndddd\r\neeee\r\nffff");
+  auto* afresh = talk2e->Make<forms::RichEdit>("TestRichAfresh");
+  afresh->SetParent(talk2e->Panel6);
+  afresh->SetBounds(8, 120, 300, 100);
+  const auto showsAsAfresh = [&] {
+    afresh->LoadRichDocument(rich.RichDocument());
+    Settle();
+    return OnScreen(*Shown(rich)) == PaintedAfresh(*Shown(*afresh));
+  };
+  Settle();
+  auto style = [&](int start, int length, auto apply) {
+    rich.SetSelStart(start);
+    rich.SetSelLength(length);
+    apply();
+  };
+  style(7, 2, [&] { rich.SetSelColor(gfx::kRed); });
+  style(18, 4, [&] { rich.SetSelStyle(gfx::fsBold, true); });
+  style(12, 0, [&] { rich.SetParagraphAlignment(forms::RichEdit::Alignment::Center); });
+  style(24, 0, [&] { rich.SetParagraphAlignment(forms::RichEdit::Alignment::Right); });
+  rich.SetSelStart(0);
+  EXPECT_TRUE(showsAsAfresh()) << "styled";
+  struct Edit {
+    const char* name;
+    int start, length;
+    const char* text;
+  };
+  const std::vector<Edit> edits = {
+      {"a line put in before the coloured one", 0, 0, "new\r\n"},
+      {"a key typed in the coloured line", 13, 0, "x"},
+      {"two lines joined above the aligned ones", 16, 2, ""},
+      {"the first line gone", 0, 5, ""},
+      {"a line broken in the bold one", 14, 0, "\r\n"},
+  };
+  for (const Edit& edit : edits) {
+    style(edit.start, edit.length, [&] { rich.SetSelText(edit.text); });
+    rich.SetSelStart(0);
+    EXPECT_TRUE(showsAsAfresh()) << edit.name;
+  }
+}
+
 // The note as a reader meets it: F2 makes the selected line bold, Ctrl+B
 // brings the viewer with the block caret as high as the note's font, and a
 // wheel turn over the note arms the timer that puts the caret back.
