@@ -579,9 +579,12 @@ void TextView::paintEvent(QPaintEvent* event) {
     if (row >= FirstRowOf(line + 1)) runs = RunsOf(++line);
     const auto [from, to] = RowSpan(line, row - FirstRowOf(line));
     int x = kMargin - left_ + RowIndent(line, row - FirstRowOf(line));
-    for (const Run& run : CutAt(CutAt(runs, from).second, to - from).first) {
+    const std::vector<Run> rowRuns = CutAt(CutAt(runs, from).second, to - from).first;
+    for (const Run& run : rowRuns) {
       const QFont font = FontOf(run);
-      const int width = QFontMetrics(font).horizontalAdvance(run.text);
+      // Measuring costs as much as drawing: the last run is measured only for its background.
+      const bool measured = run.background || &run != &rowRuns.back();
+      const int width = measured ? QFontMetrics(font).horizontalAdvance(run.text) : 0;
       if (run.background) painter.fillRect(x, top, width, rowHeight, *run.background);
       painter.setFont(font);
       painter.setPen(run.foreground);
