@@ -19,6 +19,7 @@ namespace {
 constexpr int kMargin = forms::kMemoTextMargin;
 constexpr int kRowsPerWheelStep = 3;
 constexpr int kWheelStep = 120;  // angle delta of one notch
+constexpr int kLongestKeptRun = 4096;  // characters
 
 // The columns where the rows after the first start when text wraps at
 // width: between words, or anywhere in a word wider than the row.
@@ -588,7 +589,10 @@ void TextView::paintEvent(QPaintEvent* event) {
       if (run.background) painter.fillRect(x, top, width, rowHeight, *run.background);
       painter.setFont(font);
       painter.setPen(run.foreground);
-      painter.drawText(x, top + metrics.ascent(), run.text);
+      // An underline drawn from kept text lands off its glyphs: underlined runs are laid out anew.
+      const QStaticText* shaped = font.underline() ? nullptr : Shaped(run.text, font);
+      if (shaped) painter.drawStaticText(x, top, *shaped);
+      else painter.drawText(x, top + metrics.ascent(), run.text);
       x += width;
     }
   }
@@ -601,6 +605,18 @@ void TextView::paintEvent(QPaintEvent* event) {
   painter.setClipping(false);
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+const QStaticText* TextView::Shaped(const QString& text, const QFont& font) const {
+  if (text.size() > kLongestKeptRun) return nullptr;
+  const QString key = font.key() + QChar(0) + text;
+  if (const QStaticText* kept = shaped_.object(key)) return kept;
+  auto* made = new QStaticText(text);
+  made->setTextFormat(Qt::PlainText);
+  made->setPerformanceHint(QStaticText::AggressiveCaching);
+  made->prepare(QTransform(), font);
+  shaped_.insert(key, made, std::max(1, static_cast<int>(text.size())));
+  return made;
 }
 
 int TextView::CaretColumn() const {

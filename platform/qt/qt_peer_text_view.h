@@ -11,7 +11,9 @@
 // line at the model's caret, in the model's colours for the clause being
 // converted, beside the rich edit's colour runs: a Qt text widget draws
 // those only for a document and a composition of its own.
+#include <QCache>
 #include <QColor>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -140,6 +142,9 @@ private:
   // The runs before a column and from it, a run across it cut in two.
   static std::pair<std::vector<Run>, std::vector<Run>> CutAt(const std::vector<Run>& runs, int column);
   std::vector<Run> PreeditRuns() const;
+  // A run's text laid out in a font and kept for the next paints; none for
+  // a run too long to keep.
+  const QStaticText* Shaped(const QString& text, const QFont& font) const;
 
   // Scrolls within the text and places the scroll bars after a change.
   void Relayout();
@@ -216,6 +221,9 @@ private:
   int left_ = 0;  // pixels scrolled sideways
   QScrollBar* vertical_;
   QScrollBar* horizontal_;
+  // The runs painted lately, by font and text, up to 64 K characters: a
+  // repaint of rows that did not change lays out nothing again.
+  mutable QCache<QString, QStaticText> shaped_{1 << 16};
 };
 
 }  // namespace qtview
