@@ -129,6 +129,7 @@ bool TextView::SetSelection(TextPoint start, TextPoint end) {
   const bool rowsMoved = RowCount() != rowsBefore;
   RepaintLines(std::min(oldStart.line, oldEnd.line), std::max(oldStart.line, oldEnd.line), rowsMoved);
   RepaintLines(std::min(start.line, end.line), std::max(start.line, end.line), rowsMoved);
+  RepaintBlockCaret();
   return true;
 }
 
@@ -142,6 +143,7 @@ void TextView::SetPreedit(const Preedit& preedit, std::optional<TargetColors> ta
   const bool rowsMoved = RowCount() != rowsBefore;
   if (oldLine >= 0) RepaintLines(oldLine, oldLine, rowsMoved);
   RepaintLines(selEnd_.line, selEnd_.line, rowsMoved);
+  RepaintBlockCaret();
 }
 
 void TextView::SetMask(QChar mask) {

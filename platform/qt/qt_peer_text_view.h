@@ -151,8 +151,8 @@ private:
   // Marks the rows of lines [first, last] to be painted again, and every
   // row below them when they moved.
   void RepaintLines(int first, int last, bool rowsBelowMoved);
-  // Marks the caret's place to be painted again before it moves, where its
-  // row does not hold it.
+  // Marks the caret's place to be painted again, where its row does not hold
+  // it: where it was before a move and where it went.
   void RepaintBlockCaret();
   // Repaints the lines from the first to the last whose entries differ.
   template <class ByLine>

@@ -98,6 +98,28 @@ TEST_F(DesktopRichRuns, ABlockCaretIsAFilledRectangleOfItsSize) {
   EXPECT_EQ(DarkPixels(shot, QRect(block.right() + 1, 2, 4, 16)), 0) << "nothing right of the block";
 }
 
+// A block caret taller than its row, moved by key down the lines: the screen
+// keeps no trace of where it was and shows all of where it went.
+TEST_F(DesktopRichRuns, ATallBlockCaretMovesWithoutATrail) {
+  forms::RichEdit& rich = Rich("HH\r\nHH\r\nHH\r\nHH");
+  QWidget* shown = Shown(rich);
+  shown->window()->show();
+  shown->activateWindow();
+  shown->setFocus();
+  rich.SetCaretShape({8, 3 * QFontMetrics(shown->font()).height()});
+  Settle();
+  ASSERT_TRUE(shown->hasFocus());
+  for (int line = 1; line < 4; ++line) {
+    PressKey(rich, Qt::Key_Down);
+    ASSERT_EQ(rich.SelStart(), rich.LineIndex(line));
+    EXPECT_EQ(OnScreen(*shown), PaintedAfresh(*shown)) << "on line " << line;
+  }
+  for (int line = 2; line >= 0; --line) {
+    PressKey(rich, Qt::Key_Up);
+    EXPECT_EQ(OnScreen(*shown), PaintedAfresh(*shown)) << "back on line " << line;
+  }
+}
+
 TEST_F(DesktopRichRuns, AUsersWheelMovesTheTopLineAndRunsVScroll) {
   forms::RichEdit& rich = Rich("");
   for (int n = 0; n < 30; ++n) rich.Lines().Add(std::to_string(n));
