@@ -27,6 +27,17 @@ protected:
     return *rich;
   }
 
+  // The control's widget with the focus: the caret shows in the focused
+  // widget of the active window.
+  QWidget& WithFocus(const forms::Control& control) {
+    QWidget& shown = *Shown(control);
+    shown.window()->show();
+    shown.activateWindow();
+    shown.setFocus();
+    Settle();
+    return shown;
+  }
+
   static bool Dark(QColor c) { return c.lightness() < 96; }
   // Dark pixels of the rectangle.
   static int DarkPixels(const QImage& shot, QRect area) {
@@ -82,12 +93,7 @@ TEST_F(DesktopRichRuns, AlignedLinesStartWhereTheirRoomPutsThem) {
 
 TEST_F(DesktopRichRuns, ABlockCaretIsAFilledRectangleOfItsSize) {
   forms::RichEdit& rich = Rich("");
-  QWidget* shown = Shown(rich);
-  // The caret shows in the focused widget of the active window.
-  shown->window()->show();
-  shown->activateWindow();
-  shown->setFocus();
-  Settle();
+  QWidget* shown = &WithFocus(rich);
   ASSERT_TRUE(shown->hasFocus());
   const QRect block(2, 2, 8, 16);
   EXPECT_LT(DarkPixels(shown->grab().toImage(), block), block.width() * block.height() / 4) << "the thin caret";
@@ -102,21 +108,18 @@ TEST_F(DesktopRichRuns, ABlockCaretIsAFilledRectangleOfItsSize) {
 // keeps no trace of where it was and shows all of where it went.
 TEST_F(DesktopRichRuns, ATallBlockCaretMovesWithoutATrail) {
   forms::RichEdit& rich = Rich("HH\r\nHH\r\nHH\r\nHH");
-  QWidget* shown = Shown(rich);
-  shown->window()->show();
-  shown->activateWindow();
-  shown->setFocus();
-  rich.SetCaretShape({8, 3 * QFontMetrics(shown->font()).height()});
+  QWidget& shown = WithFocus(rich);
+  rich.SetCaretShape({8, 3 * QFontMetrics(shown.font()).height()});
   Settle();
-  ASSERT_TRUE(shown->hasFocus());
+  ASSERT_TRUE(shown.hasFocus());
   for (int line = 1; line < 4; ++line) {
     PressKey(rich, Qt::Key_Down);
     ASSERT_EQ(rich.SelStart(), rich.LineIndex(line));
-    EXPECT_EQ(OnScreen(*shown), PaintedAfresh(*shown)) << "on line " << line;
+    EXPECT_EQ(OnScreen(shown), PaintedAfresh(shown)) << "on line " << line;
   }
   for (int line = 2; line >= 0; --line) {
     PressKey(rich, Qt::Key_Up);
-    EXPECT_EQ(OnScreen(*shown), PaintedAfresh(*shown)) << "back on line " << line;
+    EXPECT_EQ(OnScreen(shown), PaintedAfresh(shown)) << "back on line " << line;
   }
 }
 
