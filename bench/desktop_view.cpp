@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include "bench/bench_program.h"
@@ -53,6 +54,14 @@ private:
   evloop::ManualLoop& loop_;
   qtview::QtFrontEnd view_;
 };
+
+// What the screen shows of a widget: its window's picture as painted so far.
+QImage OnScreen(QWidget& widget) {
+  const QPoint at = widget.mapTo(widget.window(), QPoint());
+  const QPixmap shown = widget.screen()->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(),
+                                                    widget.height());
+  return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 void ReportMedian(benchmark::State& state, CallTimer& timer) {
   state.counters["median_ms"] = timer.Median() / 1000.0;
@@ -122,15 +131,18 @@ void BM_ViewCostPerScrollTick(benchmark::State& state) {
   ReportMedian(state, timer);
 }
 
-// A key typed in the middle of roll 1 of the template pre-roll holding 10 MB
-// in 100,000 lines: from the key to the roll painted.
+// A key typed in the middle of roll 1 of the template pre-roll holding
+// 100 bytes a line (10 MB in 100,000 lines): from the key to the roll
+// painted on the screen, which repaints what the view marks changed. The
+// same figure at every size shows the cost is the line's.
 void BM_KeystrokeMidBigRollPainted(benchmark::State& state) {
   EnsureQtApplication();
   ShownProgram program;
   forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit1;
   roll.SetMaxLength(0);  // the cost of the edit, whatever limit the roll has
+  const int lineCount = static_cast<int>(state.range(0)), middle = lineCount / 2;
   std::string text;
-  for (int n = 0; n < 100000; ++n) {
+  for (int n = 0; n < lineCount; ++n) {
     std::string line = std::to_string(n) + sj(u8"行目：");
     while (line.size() < 98) line += sj(u8"あ");
     text += line + "\r\n";
@@ -138,21 +150,21 @@ void BM_KeystrokeMidBigRollPainted(benchmark::State& state) {
   roll.SetText(text);
   Ftemp_mae_9i->Show();
   roll.SetFocus();
-  roll.SetSelStart(roll.LineIndex(50000) + 4);
+  roll.SetSelStart(roll.LineIndex(middle) + 4);
   program.Settle();
   QWidget& shown = program.Shown(roll);
-  QImage painted(shown.size(), QImage::Format_RGB32);
   CallTimer timer;
   for (auto _ : state) {
     timer.Time([&] {
       QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
       QCoreApplication::sendEvent(&shown, &key);
       program.Settle();
-      shown.render(&painted);
     });
   }
-  if (roll.Lines()[50000].find(std::string(state.iterations(), 'a')) == std::string::npos)
+  if (roll.Lines()[middle].find(std::string(state.iterations(), 'a')) == std::string::npos)
     return state.SkipWithError("the typed characters are not in the line");
+  if (OnScreen(shown) != shown.grab().toImage().convertToFormat(QImage::Format_RGB32))
+    return state.SkipWithError("the screen does not show the roll as a whole paint would");
   ReportMedian(state, timer);
 }
 
@@ -182,7 +194,12 @@ void BM_ResizeMainWindowPainted(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_KeystrokeMidBigRollPainted)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_KeystrokeMidBigRollPainted)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 BENCHMARK(BM_KeyToPreeditPainted)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_EnterToLinePainted)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ViewCostPerScrollTick)->Unit(benchmark::kMillisecond)->Iterations(200);

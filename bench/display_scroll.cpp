@@ -1,8 +1,12 @@
 // The caption display on a 1920 x 1080 screen: one tick of the smooth scroll
-// and one redraw at rest, six rows of 48-pixel text with colour codes.
+// and one redraw at rest, six rows of 48-pixel text with colour codes, beside
+// the copy of one full-HD frame of 32-bit pixels, their yardstick.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bench/bench_program.h"
 #include "platform/text/cp932.h"
@@ -14,6 +18,7 @@ namespace {
 class RunningDisplay : public BenchProgram {
 public:
   explicit RunningDisplay(bool markup) {
+    talk2e->SetBounds(0, 0, 1920, 1080);
     talk2e->CheckBox5->SetChecked(false);
     talk2e->CheckBox67->SetChecked(false);
     talk2e->Edit8->SetText("6");
@@ -35,7 +40,19 @@ public:
 void BM_ScrollTick(benchmark::State& state) {
   RunningDisplay display(state.range(0) != 0);
   for (auto _ : state) talk2e->Timer1Timer(nullptr);
-  state.SetLabel(state.range(0) ? "markup" : "plain");
+  const gfx::Bitmap& shown = talk2e->Image1->Picture();
+  state.SetLabel((state.range(0) ? "markup " : "plain ") + std::to_string(shown.Width()) + "x" +
+                 std::to_string(shown.Height()));
+}
+
+void BM_FullHdFrameCopy(benchmark::State& state) {
+  const std::vector<uint32_t> from(size_t(1920) * 1080, 0xFF336699);
+  std::vector<uint32_t> to(from.size());
+  for (auto _ : state) {
+    std::copy(from.begin(), from.end(), to.begin());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
 }
 
 void BM_RedrawAtRest(benchmark::State& state) {
@@ -47,4 +64,5 @@ void BM_RedrawAtRest(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ScrollTick)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullHdFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RedrawAtRest)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

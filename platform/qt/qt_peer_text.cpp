@@ -37,7 +37,7 @@ protected:
   void SyncOwn(const forms::PropertySet& changes) override {
     if (memo_ && changes.Has(P::WordWrap)) View().SetWordWrap(memo_->WordWrap());
     const bool textChanged = changes.Has(P::Text) || changes.Has(P::LinesAppended);
-    if (textChanged) ShowText();
+    const bool allLinesShown = textChanged && ShowText();
     const bool caretMoved = (textChanged || changes.Has(P::Selection)) &&
                             View().SetSelection(PointAt(text_.SelStart()), PointAt(SelEnd()));
     if (changes.Has(P::ReadOnly)) View().SetReadOnly(text_.ReadOnly());
@@ -46,7 +46,9 @@ protected:
     if (changes.Has(P::TextHint))
       if (auto* edit = dynamic_cast<forms::Edit*>(&text_)) View().SetPlaceholder(ToView(edit->TextHint()));
     if (changes.Has(P::CompositionColors)) ShowPreedit();
-    if (rich_ && (textChanged || changes.Has(P::ColorRuns))) ShowColors(), ShowAlignments();
+    // An edit of formatted text reports ColorRuns; one of plain text leaves
+    // the view's colours and alignments (none) as they are.
+    if (rich_ && (allLinesShown || changes.Has(P::ColorRuns))) ShowColors(), ShowAlignments();
     if (rich_ && changes.Has(P::CaretShape))
       View().SetBlockCaret(QSize(rich_->CaretShape().Width, rich_->CaretShape().Height));
     if (changes.Has(P::Composition) && !text_.Composing()) DropPreedit();
@@ -129,20 +131,26 @@ private:
   }
 
   // A memo converts only the lines changed since the last sync; a view that
-  // does not match the change (the first sync) takes every line.
-  void ShowText() {
-    if (!memo_) return View().SetLines(QStringList{ToView(text_.Text())});
+  // does not match the change (the first sync) takes every line. True when
+  // every line was taken.
+  bool ShowText() {
+    if (!memo_) {
+      View().SetLines(QStringList{ToView(text_.Text())});
+      return true;
+    }
     const text::Strings& lines = memo_->Lines();
     const text::LineChange change = memo_->ChangedLines();
     if (View().Lines().size() - change.Removed + change.Added == lines.ShownCount()) {
       QStringList added;
       for (int i = change.First; i < change.First + change.Added; ++i) added.push_back(ToView(lines.Shown(i)));
-      return View().ReplaceLines(change.First, change.Removed, added);
+      View().ReplaceLines(change.First, change.Removed, added);
+      return false;
     }
     QStringList all;
     all.reserve(lines.ShownCount());
     for (int i = 0; i < lines.ShownCount(); ++i) all.push_back(ToView(lines.Shown(i)));
     View().SetLines(std::move(all));
+    return true;
   }
 
   // The runs' colours and styles, kept in bytes of the whole text, as columns

@@ -19,6 +19,7 @@ namespace {
 constexpr int kMargin = forms::kMemoTextMargin;
 constexpr int kRowsPerWheelStep = 3;
 constexpr int kWheelStep = 120;  // angle delta of one notch
+constexpr int kLongestKeptRun = 4096;  // characters
 
 // The columns where the rows after the first start when text wraps at
 // width: between words, or anywhere in a word wider than the row.
@@ -83,12 +84,14 @@ void TextView::SetLines(QStringList lines) {
   fits_.assign(LineCount(), {});
   RefitAll();
   Relayout();
+  update();
 }
 
 void TextView::ReplaceLines(int first, int removed, const QStringList& added) {
   const int count = static_cast<int>(added.size());
   const int common = std::min(removed, count);
   const bool wasEmpty = lines_.isEmpty();
+  const int rowsBefore = RowCount();
   // The line that held the preedit counts its own rows until the preedit is placed anew.
   if (const int line = std::exchange(preeditLine_, -1); line >= 0) CountRows(line);
   if (removed > common) lines_.remove(first + common, removed - common);
@@ -111,22 +114,36 @@ void TextView::ReplaceLines(int first, int removed, const QStringList& added) {
   for (int width : removedWidths) ForgetWidth(width);
   FitPreedit();
   Relayout();
+  RepaintLines(first, first + count - 1, removed != count || RowCount() != rowsBefore);
 }
 
 bool TextView::SetSelection(TextPoint start, TextPoint end) {
   if (start == selStart_ && end == selEnd_) return false;
+  const TextPoint oldStart = selStart_, oldEnd = selEnd_;
+  const int rowsBefore = RowCount();
+  RepaintBlockCaret();
   selStart_ = start;
   selEnd_ = end;
   if (preeditLine_ >= 0) FitPreedit();
   Relayout();
+  const bool rowsMoved = RowCount() != rowsBefore;
+  RepaintLines(std::min(oldStart.line, oldEnd.line), std::max(oldStart.line, oldEnd.line), rowsMoved);
+  RepaintLines(std::min(start.line, end.line), std::max(start.line, end.line), rowsMoved);
+  RepaintBlockCaret();
   return true;
 }
 
 void TextView::SetPreedit(const Preedit& preedit, std::optional<TargetColors> target) {
+  const int oldLine = preeditLine_, rowsBefore = RowCount();
+  RepaintBlockCaret();
   preedit_ = preedit;
   target_ = std::move(target);
   FitPreedit();
   Relayout();
+  const bool rowsMoved = RowCount() != rowsBefore;
+  if (oldLine >= 0) RepaintLines(oldLine, oldLine, rowsMoved);
+  RepaintLines(selEnd_.line, selEnd_.line, rowsMoved);
+  RepaintBlockCaret();
 }
 
 void TextView::SetMask(QChar mask) {
@@ -135,6 +152,7 @@ void TextView::SetMask(QChar mask) {
   for (LineFit& fit : fits_) fit = {};
   RefitAll();
   Relayout();
+  update();
 }
 
 void TextView::SetPlaceholder(const QString& text) {
@@ -144,13 +162,32 @@ void TextView::SetPlaceholder(const QString& text) {
 }
 
 void TextView::SetLineColors(LineColors colors) {
+  RepaintDiffering(lineColors_, colors);
   lineColors_ = std::move(colors);
-  update();
 }
 
 void TextView::SetLineAlignments(LineAlignments alignments) {
+  RepaintDiffering(lineAlignments_, alignments);
   lineAlignments_ = std::move(alignments);
-  update();
+}
+
+template <class ByLine>
+void TextView::RepaintDiffering(const ByLine& old, const ByLine& fresh) {
+  int first = -1, last = -1;
+  const auto differs = [&](int line) {
+    if (first < 0) first = line;
+    last = line;
+  };
+  auto a = old.begin(), b = fresh.begin();
+  while (a != old.end() || b != fresh.end()) {
+    if (b == fresh.end() || (a != old.end() && a->first < b->first)) differs((a++)->first);
+    else if (a == old.end() || b->first < a->first) differs((b++)->first);
+    else {
+      if (a->second != b->second) differs(a->first);
+      ++a, ++b;
+    }
+  }
+  if (first >= 0) RepaintLines(first, last, false);
 }
 
 void TextView::SetBlockCaret(QSize size) {
@@ -163,11 +200,13 @@ void TextView::SetWordWrap(bool wrap) {
   wrap_ = wrap;
   RefitAll();
   Relayout();
+  update();
 }
 
 void TextView::SetScrollBarsAllowed(bool allowed) {
   barsAllowed_ = allowed;
   Relayout();
+  update();
 }
 
 QString TextView::LineShown(int line) const {
@@ -309,9 +348,26 @@ int TextView::RowOfColumn(int line, int column) const {
 // === Scrolling ===
 
 void TextView::Relayout() {
+  const QRect area = TextArea();
   // A vertical bar that comes or goes changes the width rows wrap at once.
   if (PlaceScrollBars()) PlaceScrollBars();
+  if (TextArea() != area) update();
   ScrollTo(topRow_, left_);
+}
+
+void TextView::RepaintLines(int first, int last, bool rowsBelowMoved) {
+  const QRect area = TextArea();
+  const int top = kMargin + (FirstRowOf(first) - topRow_) * RowHeight();
+  const int bottom = rowsBelowMoved ? area.bottom() : kMargin + (FirstRowOf(last + 1) - topRow_) * RowHeight() - 1;
+  // The margin above the first row and below the last belongs to them.
+  const QRect rows(QPoint(area.left(), top <= kMargin ? area.top() : top),
+                   QPoint(area.right(), bottom >= area.bottom() - kMargin ? area.bottom() : bottom));
+  update(rows & area);
+}
+
+// A block caret may reach past its row; a thin one stays within it.
+void TextView::RepaintBlockCaret() {
+  if (!blockCaret_.isEmpty()) update(CaretRect());
 }
 
 bool TextView::PlaceScrollBars() {
@@ -349,18 +405,21 @@ int TextView::LastTopRow() const { return std::max(0, RowCount() - VisibleRows()
 // The program may show its last line at the top; a user scrolls no further
 // than to the last full view.
 void TextView::ScrollTo(int topRow, int left) {
-  topRow_ = std::clamp(topRow, 0, std::max(0, RowCount() - 1));
+  const int oldTop = std::exchange(topRow_, std::clamp(topRow, 0, std::max(0, RowCount() - 1)));
   const int widest = Widest() + 2 * kMargin + 1;
-  left_ = wrap_ ? 0 : std::clamp(left, 0, std::max(0, widest - TextArea().width()));
-  const QSignalBlocker verticalBlocker(vertical_), horizontalBlocker(horizontal_);
-  vertical_->setRange(0, std::max(LastTopRow(), topRow_));
-  vertical_->setPageStep(VisibleRows());
-  vertical_->setValue(topRow_);
-  horizontal_->setRange(0, std::max(0, widest - TextArea().width()));
-  horizontal_->setPageStep(TextArea().width());
-  horizontal_->setSingleStep(RowHeight());
-  horizontal_->setValue(left_);
-  update();
+  const int oldLeft = std::exchange(left_, wrap_ ? 0 : std::clamp(left, 0, std::max(0, widest - TextArea().width())));
+  SetBar(*vertical_, std::max(LastTopRow(), topRow_), VisibleRows(), 1, topRow_);
+  SetBar(*horizontal_, std::max(0, widest - TextArea().width()), TextArea().width(), RowHeight(), left_);
+  if (topRow_ != oldTop || left_ != oldLeft) update();
+}
+
+// A bar repaints whenever its steps are set: they are set only when they differ.
+void TextView::SetBar(QScrollBar& bar, int maximum, int pageStep, int singleStep, int value) {
+  const QSignalBlocker blocker(bar);
+  bar.setRange(0, maximum);
+  if (bar.pageStep() != pageStep) bar.setPageStep(pageStep);
+  if (bar.singleStep() != singleStep) bar.setSingleStep(singleStep);
+  bar.setValue(value);
 }
 
 void TextView::ScrollAsUser(int topRow, int left) {
@@ -397,6 +456,7 @@ void TextView::wheelEvent(QWheelEvent* event) {
 void TextView::resizeEvent(QResizeEvent*) {
   if (wrap_) RefitAll();
   Relayout();
+  update();
 }
 
 void TextView::changeEvent(QEvent* event) {
@@ -404,6 +464,7 @@ void TextView::changeEvent(QEvent* event) {
     for (LineFit& fit : fits_) fit = {};
     RefitAll();
     Relayout();
+    update();
   }
   QWidget::changeEvent(event);
 }
@@ -504,26 +565,36 @@ int TextView::RowIndent(int line, int row) const {
   return aligned->second & Qt::AlignHCenter ? room / 2 : aligned->second & Qt::AlignRight ? room : 0;
 }
 
-void TextView::paintEvent(QPaintEvent*) {
+// Only the rows the event names are laid out and drawn.
+void TextView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().base());
   const QRect area = TextArea();
   painter.setClipRect(area);
   const QFontMetrics metrics(font());
   const int rowHeight = RowHeight();
-  int line = LineOfRow(topRow_);
+  const QRect dirty = event->rect() & area;
+  const int skipped = std::max(0, (dirty.top() - kMargin) / rowHeight);
+  int line = LineOfRow(topRow_ + skipped);
   std::vector<Run> runs = RunsOf(line);
-  for (int row = topRow_, top = kMargin; row < RowCount() && top < area.bottom(); ++row, top += rowHeight) {
+  for (int row = topRow_ + skipped, top = kMargin + skipped * rowHeight;
+       row < RowCount() && top < area.bottom() && top <= dirty.bottom(); ++row, top += rowHeight) {
     if (row >= FirstRowOf(line + 1)) runs = RunsOf(++line);
     const auto [from, to] = RowSpan(line, row - FirstRowOf(line));
     int x = kMargin - left_ + RowIndent(line, row - FirstRowOf(line));
-    for (const Run& run : CutAt(CutAt(runs, from).second, to - from).first) {
+    const std::vector<Run> rowRuns = CutAt(CutAt(runs, from).second, to - from).first;
+    for (const Run& run : rowRuns) {
       const QFont font = FontOf(run);
-      const int width = QFontMetrics(font).horizontalAdvance(run.text);
+      // Measuring costs as much as drawing: the last run is measured only for its background.
+      const bool measured = run.background || &run != &rowRuns.back();
+      const int width = measured ? QFontMetrics(font).horizontalAdvance(run.text) : 0;
       if (run.background) painter.fillRect(x, top, width, rowHeight, *run.background);
       painter.setFont(font);
       painter.setPen(run.foreground);
-      painter.drawText(x, top + metrics.ascent(), run.text);
+      // An underline drawn from kept text lands off its glyphs: underlined runs are laid out anew.
+      const QStaticText* shaped = font.underline() ? nullptr : Shaped(run.text, font);
+      if (shaped) painter.drawStaticText(x, top, *shaped);
+      else painter.drawText(x, top + metrics.ascent(), run.text);
       x += width;
     }
   }
@@ -536,6 +607,18 @@ void TextView::paintEvent(QPaintEvent*) {
   painter.setClipping(false);
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+const QStaticText* TextView::Shaped(const QString& text, const QFont& font) const {
+  if (text.size() > kLongestKeptRun) return nullptr;
+  const QString key = font.key() + QChar(0) + text;
+  if (const QStaticText* kept = shaped_.object(key)) return kept;
+  auto* made = new QStaticText(text);
+  made->setTextFormat(Qt::PlainText);
+  made->setPerformanceHint(QStaticText::AggressiveCaching);
+  made->prepare(QTransform(), font);
+  shaped_.insert(key, made, std::max(1, static_cast<int>(text.size())));
+  return made;
 }
 
 int TextView::CaretColumn() const {

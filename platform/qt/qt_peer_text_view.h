@@ -11,7 +11,9 @@
 // line at the model's caret, in the model's colours for the clause being
 // converted, beside the rich edit's colour runs: a Qt text widget draws
 // those only for a document and a composition of its own.
+#include <QCache>
 #include <QColor>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -41,6 +43,7 @@ struct ColumnColor {
   int from = 0, to = 0;
   QColor color;
   bool bold = false, italic = false, underline = false;
+  bool operator==(const ColumnColor&) const = default;
 };
 // Per line, its coloured columns in order; lines absent are in the text colour.
 using LineColors = std::map<int, std::vector<ColumnColor>>;
@@ -139,9 +142,21 @@ private:
   // The runs before a column and from it, a run across it cut in two.
   static std::pair<std::vector<Run>, std::vector<Run>> CutAt(const std::vector<Run>& runs, int column);
   std::vector<Run> PreeditRuns() const;
+  // A run's text laid out in a font and kept for the next paints; none for
+  // a run too long to keep.
+  const QStaticText* Shaped(const QString& text, const QFont& font) const;
 
   // Scrolls within the text and places the scroll bars after a change.
   void Relayout();
+  // Marks the rows of lines [first, last] to be painted again, and every
+  // row below them when they moved.
+  void RepaintLines(int first, int last, bool rowsBelowMoved);
+  // Marks the caret's place to be painted again, where its row does not hold
+  // it: where it was before a move and where it went.
+  void RepaintBlockCaret();
+  // Repaints the lines from the first to the last whose entries differ.
+  template <class ByLine>
+  void RepaintDiffering(const ByLine& old, const ByLine& fresh);
   // True when a scroll bar that came or went changed the width rows wrap at.
   bool PlaceScrollBars();
   // Measures a line not measured yet and wraps it at wrapWidth when it is wider.
@@ -167,6 +182,7 @@ private:
   int WrapWidth() const;
   int LastTopRow() const;
   void ScrollTo(int topRow, int left);
+  static void SetBar(QScrollBar& bar, int maximum, int pageStep, int singleStep, int value);
   // The caret's rectangle in the widget: after the preedit's caret while one shows.
   QRect CaretRect() const;
   // The caret's column in the line as drawn.
@@ -205,6 +221,9 @@ private:
   int left_ = 0;  // pixels scrolled sideways
   QScrollBar* vertical_;
   QScrollBar* horizontal_;
+  // The runs painted lately, by font and text, up to 64 K characters: a
+  // repaint of rows that did not change lays out nothing again.
+  mutable QCache<QString, QStaticText> shaped_{1 << 16};
 };
 
 }  // namespace qtview

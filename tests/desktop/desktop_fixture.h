@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QStringList>
 
 #include "main_window/talk2e.h"
@@ -25,6 +26,19 @@ inline void EnsureQtApplication() {
   if (QApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qtview::MakeApplication(argc, argv);
+}
+
+// What the screen shows of a widget: its window's picture as painted so far.
+inline QImage OnScreen(QWidget& widget) {
+  const QPoint at = widget.mapTo(widget.window(), QPoint());
+  const QPixmap shown = widget.screen()->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(),
+                                                    widget.height());
+  return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The widget painted whole, afresh.
+inline QImage PaintedAfresh(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 class DesktopViewTest : public hanaso_test::AppFixture {

@@ -27,6 +27,17 @@ protected:
     return *rich;
   }
 
+  // The control's widget with the focus: the caret shows in the focused
+  // widget of the active window.
+  QWidget& WithFocus(const forms::Control& control) {
+    QWidget& shown = *Shown(control);
+    shown.window()->show();
+    shown.activateWindow();
+    shown.setFocus();
+    Settle();
+    return shown;
+  }
+
   static bool Dark(QColor c) { return c.lightness() < 96; }
   // Dark pixels of the rectangle.
   static int DarkPixels(const QImage& shot, QRect area) {
@@ -82,12 +93,7 @@ TEST_F(DesktopRichRuns, AlignedLinesStartWhereTheirRoomPutsThem) {
 
 TEST_F(DesktopRichRuns, ABlockCaretIsAFilledRectangleOfItsSize) {
   forms::RichEdit& rich = Rich("");
-  QWidget* shown = Shown(rich);
-  // The caret shows in the focused widget of the active window.
-  shown->window()->show();
-  shown->activateWindow();
-  shown->setFocus();
-  Settle();
+  QWidget* shown = &WithFocus(rich);
   ASSERT_TRUE(shown->hasFocus());
   const QRect block(2, 2, 8, 16);
   EXPECT_LT(DarkPixels(shown->grab().toImage(), block), block.width() * block.height() / 4) << "the thin caret";
@@ -96,6 +102,25 @@ TEST_F(DesktopRichRuns, ABlockCaretIsAFilledRectangleOfItsSize) {
   const QImage shot = shown->grab().toImage();
   EXPECT_EQ(DarkPixels(shot, block), block.width() * block.height());
   EXPECT_EQ(DarkPixels(shot, QRect(block.right() + 1, 2, 4, 16)), 0) << "nothing right of the block";
+}
+
+// A block caret taller than its row, moved by key down the lines: the screen
+// keeps no trace of where it was and shows all of where it went.
+TEST_F(DesktopRichRuns, ATallBlockCaretMovesWithoutATrail) {
+  forms::RichEdit& rich = Rich("HH\r\nHH\r\nHH\r\nHH");
+  QWidget& shown = WithFocus(rich);
+  rich.SetCaretShape({8, 3 * QFontMetrics(shown.font()).height()});
+  Settle();
+  ASSERT_TRUE(shown.hasFocus());
+  for (int line = 1; line < 4; ++line) {
+    PressKey(rich, Qt::Key_Down);
+    ASSERT_EQ(rich.SelStart(), rich.LineIndex(line));
+    EXPECT_EQ(OnScreen(shown), PaintedAfresh(shown)) << "on line " << line;
+  }
+  for (int line = 2; line >= 0; --line) {
+    PressKey(rich, Qt::Key_Up);
+    EXPECT_EQ(OnScreen(shown), PaintedAfresh(shown)) << "back on line " << line;
+  }
 }
 
 TEST_F(DesktopRichRuns, AUsersWheelMovesTheTopLineAndRunsVScroll) {
@@ -110,6 +135,50 @@ TEST_F(DesktopRichRuns, AUsersWheelMovesTheTopLineAndRunsVScroll) {
   Send(rich, wheel);
   EXPECT_EQ(rich.TopLine(), 3);
   EXPECT_EQ(scrolls, 1);
+}
+
+// Edits that put lines in, take them out or change one within: the screen
+// shows the lines' colours and alignments moved with them, as a view made
+// afresh from the same document paints them.
+TEST_F(DesktopRichRuns, StylesMoveWithTheirLinesThroughEdits) {
+  forms::RichEdit& rich = Rich("aaaa\r\nbbbb\r\ncccc\r\ndddd\r\neeee\r\nffff");
+  auto* afresh = talk2e->Make<forms::RichEdit>("TestRichAfresh");
+  afresh->SetParent(talk2e->Panel6);
+  afresh->SetBounds(8, 120, 300, 100);
+  const auto showsAsAfresh = [&] {
+    afresh->LoadRichDocument(rich.RichDocument());
+    Settle();
+    return OnScreen(*Shown(rich)) == PaintedAfresh(*Shown(*afresh));
+  };
+  Settle();
+  auto style = [&](int start, int length, auto apply) {
+    rich.SetSelStart(start);
+    rich.SetSelLength(length);
+    apply();
+  };
+  style(7, 2, [&] { rich.SetSelColor(gfx::kRed); });
+  style(18, 4, [&] { rich.SetSelStyle(gfx::fsBold, true); });
+  style(12, 0, [&] { rich.SetParagraphAlignment(forms::RichEdit::Alignment::Center); });
+  style(24, 0, [&] { rich.SetParagraphAlignment(forms::RichEdit::Alignment::Right); });
+  rich.SetSelStart(0);
+  EXPECT_TRUE(showsAsAfresh()) << "styled";
+  struct Edit {
+    const char* name;
+    int start, length;
+    const char* text;
+  };
+  const std::vector<Edit> edits = {
+      {"a line put in before the coloured one", 0, 0, "new\r\n"},
+      {"a key typed in the coloured line", 13, 0, "x"},
+      {"two lines joined above the aligned ones", 16, 2, ""},
+      {"the first line gone", 0, 5, ""},
+      {"a line broken in the bold one", 14, 0, "\r\n"},
+  };
+  for (const Edit& edit : edits) {
+    style(edit.start, edit.length, [&] { rich.SetSelText(edit.text); });
+    rich.SetSelStart(0);
+    EXPECT_TRUE(showsAsAfresh()) << edit.name;
+  }
 }
 
 // The note as a reader meets it: F2 makes the selected line bold, Ctrl+B

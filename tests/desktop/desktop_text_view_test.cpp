@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/text/cp932.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace {
 
 using hanaso_test::DesktopViewTest;
+using hanaso_test::OnScreen;
+using hanaso_test::PaintedAfresh;
 using hanaso_test::Q;
 using hanaso_test::Sj;
 
@@ -25,6 +29,23 @@ std::string Repeated(const std::string& text, int times) {
 }
 
 std::string Lines(const std::string& line, int count) { return Repeated(line + "\r\n", count - 1) + line; }
+
+// The parts of a widget its paint events asked for, since it was made or cleared.
+class PaintedParts : public QObject {
+public:
+  explicit PaintedParts(QWidget& widget) { widget.installEventFilter(this); }
+  const QRegion& Painted() const { return painted_; }
+  void Clear() { painted_ = {}; }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+
+private:
+  QRegion painted_;
+};
 
 class DesktopTextViewTest : public DesktopViewTest {
 protected:
@@ -176,6 +197,56 @@ TEST_F(DesktopTextViewTest, RowsCountedEditByEditAgreeWithRowsCountedAfresh) {
     EXPECT_EQ(View().RowCount(), rows) << edit.name;
     EXPECT_EQ(firstRows(), starts) << edit.name;
     EXPECT_GT(rows, memo.Lines().Count() + (composing ? 1 : 0)) << edit.name << ": some line wraps";
+  }
+}
+
+// Edits in the middle of a long text: the view keeps the model's lines, an
+// edit within a line repaints that row alone (the scroll bar aside), and the
+// screen shows what a whole new paint would.
+TEST_F(DesktopTextViewTest, AnEditInALongTextRepaintsItsRowsAndTheViewKeepsTheModelsText) {
+  forms::Memo& memo = ShowMemo(Lines(Sj(u8"行の文字です"), 3000), false);
+  memo.SetBounds(8, 8, 200, 160);
+  memo.LineScroll(1496);
+  memo.SetSelStart(memo.LineIndex(1500) + 4);
+  Settle();
+  ASSERT_EQ(TopLine(), 1496) << "the caret's line in the middle of the view";
+  PaintedParts parts(View());
+  const int rowHeight = Caret().height();
+  struct Edit {
+    const char* name;
+    std::function<void()> make;
+    bool withinItsRow;
+  };
+  const std::vector<Edit> edits = {
+      {"a key typed", [&] { PressKey(memo, Qt::Key_A, "a"); }, true},
+      {"a kanji committed", [&] { Commit(memo, Q(u8"漢字")); }, true},
+      {"a preedit", [&] { Preedit(memo, Q(u8"かな")); }, true},
+      {"its commit", [&] { Commit(memo, Q(u8"仮名")); }, true},
+      {"the character before deleted", [&] { PressKey(memo, Qt::Key_Backspace); }, true},
+      {"the caret moved a line down", [&] { PressKey(memo, Qt::Key_Down); }, false},
+      {"a line broken", [&] { PressKey(memo, Qt::Key_Return, "\r"); }, false},
+      {"lines joined", [&] { PressKey(memo, Qt::Key_Backspace); }, false},
+      {"undone", [&] {
+         QKeyEvent ctrlZ(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1A)));
+         Send(memo, ctrlZ);
+       }, false},
+      {"three lines replaced by one", [&] {
+         memo.SetSelStart(memo.LineIndex(1499));
+         memo.SetSelLength(memo.LineIndex(1502) - memo.LineIndex(1499));
+         memo.SetSelText(Sj(u8"一行\r\n"));
+       }, false},
+  };
+  for (const Edit& edit : edits) {
+    Settle();
+    parts.Clear();
+    edit.make();
+    Settle();
+    const QRect painted = (parts.Painted() & TextArea()).boundingRect();
+    EXPECT_EQ(ShownLines(memo).join("\r\n").toStdString(), text::ToUtf8(memo.Text())) << edit.name;
+    EXPECT_EQ(OnScreen(View()), PaintedAfresh(View())) << edit.name;
+    EXPECT_FALSE(painted.isEmpty()) << edit.name;
+    if (edit.withinItsRow) EXPECT_LE(painted.height(), rowHeight) << edit.name;
+    else EXPECT_LT(painted.height(), View().height()) << edit.name << ": the rows above stay";
   }
 }
 
