@@ -12,14 +12,12 @@
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
+#include "main_window/window_lists.h"
 #include "platform/loop/event_loop.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
 #include "preroll/temp_mae_9i.h"
 #include "preroll/temp_moni_9i.h"
-#include "side_channels/moni8_9i.h"
-#include "side_channels/oshirase_9i.h"
-#include "side_channels/renraku_9i.h"
 #include "slide_player/slide_mae.h"
 
 namespace {
@@ -34,20 +32,17 @@ constexpr gfx::Color kChromaKeyListColour = gfx::RGB(253, 65, 2);
 // The windows that show the channel number in front of their caption.
 void RetitleOtherWindows(const std::string& n) {
   const std::pair<forms::Form*, const char8_t*> windows[] = {
-      {Fmoni8_9i, u8" : ８人モニター(ctrl+8)"},
       {Ftemp_moni_9i, u8" : テンプレート前ロールモニタ"},
       {Ffkey_memo_9i, u8" : Ｆキー・メモ(ctrl+f)"},
-      {Frenraku_9i, u8" : 連絡(ctrl+r)"},
       {Fwa_stop_moni, u8" : ワ停止モニター"},
       {Ftemp_mae_9i, u8" : テンプレート・前ロール(ctrl+n)"},
-      {Foshirase_9i, u8" : お知らせ(ctrl+o)"},
       {F_slide_mae, u8" : スライド前ロール送信(ctrl+L)"},
-      {Fip_list, u8" :インターネット"},
       {Fkakunin, u8" :確認修正パレット(ctrl+p)"},
       {Fshusei_moni, u8" :確認修正モニター"},
   };
   for (const auto& [window, caption] : windows)
     if (window) window->SetCaption(n + sj(caption));
+  for (const auto& [window, caption] : ChannelCaptionWindows()) window->SetCaption(n + sj(caption));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ public:
   std::array<std::vector<forms::Form*>, 2> groups;
   // By rank, lowest first.
   std::vector<std::pair<int, forms::Form*>> inFrontOfCovers;
+  std::vector<std::pair<forms::Form*, const char8_t*>> channelCaptions;
 };
 
 const char* const kListsName = "WindowLists";
@@ -72,4 +73,12 @@ std::vector<forms::Form*> WindowsInFrontOfCovers() {
   std::vector<forms::Form*> windows;
   for (const auto& entry : Lists().inFrontOfCovers) windows.push_back(entry.second);
   return windows;
+}
+
+void ShowChannelInCaption(forms::Form& window, const char8_t* caption) {
+  Lists().channelCaptions.emplace_back(&window, caption);
+}
+
+const std::vector<std::pair<forms::Form*, const char8_t*>>& ChannelCaptionWindows() {
+  return Lists().channelCaptions;
 }

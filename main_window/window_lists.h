@@ -39,3 +39,8 @@ std::vector<forms::Form*> WindowsInFrontOfCovers();
 // Controls that show one of the user colours as their font colour.
 void ShowUserColourOn(int index, forms::Control& control);
 const std::vector<std::pair<int, forms::Control*>>& UserColourMarkers();
+
+// Windows that show the channel number in front of their caption, which
+// follows the number.
+void ShowChannelInCaption(forms::Form& window, const char8_t* caption);
+const std::vector<std::pair<forms::Form*, const char8_t*>>& ChannelCaptionWindows();

@@ -8,4 +8,5 @@ TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(ow
   CreateInternetControls();
   CreatePeerCommandControls();
   FollowWindowColours(*this);
+  ShowChannelInCaption(*this, u8" :インターネット");
 }

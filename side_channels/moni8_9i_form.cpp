@@ -50,6 +50,7 @@ TFmoni8_9i::TFmoni8_9i(forms::Component* owner, std::string name) : forms::Form(
   FollowWindowColours(*this);
   JoinWindowGroup(WindowGroup::DisplayEffects, *this);
   KeepInFrontOfCovers(*this, 0);
+  ShowChannelInCaption(*this, u8" : ８人モニター(ctrl+8)");
 }
 
 // From the left: buttons, names, panes.

@@ -62,6 +62,7 @@ TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms:
   OnCreate = Handler(this, &TFoshirase_9i::FormCreate);
   CreateTelopReceiver();
   FollowWindowColours(*this, {"Label9", "Label4"});
+  ShowChannelInCaption(*this, u8" : お知らせ(ctrl+o)");
   JoinWindowGroup(WindowGroup::FrontMost, *this);
 }
 
