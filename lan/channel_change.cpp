@@ -8,7 +8,7 @@
 #include "correction/shusei_moni.h"
 #include "external/dll_main.h"
 #include "input/fkey_memo_9i.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
@@ -61,14 +61,14 @@ int Ttalk2e::ChangeChannel() {
   LeaveInputTeam();
   ShowChannelInCaptions();
   if (StartupComplete) {
-    if (Fip_list->CheckBox89->Checked())
+    if (Fip_listShared->CheckBox89->Checked())
       AddBareLogLine(sj(u8"【chanel_change】逆Cブリッジ係なので「ブリッジする」チェックを外さなかった。"));
     else
-      Fip_list->CheckBox40->SetChecked(false);
+      Fip_listShared->CheckBox40->SetChecked(false);
   }
   RebindAllEndpoints();
   // The rebind stopped the bridge servers; a bridge that stays on binds them again.
-  if (Fip_list->CheckBox40->Checked() && OnRebindBridgeServers) OnRebindBridgeServers();
+  if (Fip_listShared->CheckBox40->Checked() && OnRebindBridgeServers) OnRebindBridgeServers();
   ChannelIndexInUse = ComboBox2->ItemIndex();
   SearchMembers();
   return 0;
@@ -104,10 +104,10 @@ void Ttalk2e::ListBox2Click(forms::Component*) {
   ListBox2->SetVisible(false);
   Button39->SetVisible(true);
   ChangeChannel();
-  if (Fip_list->CheckBox89->Checked()) {
+  if (Fip_listShared->CheckBox89->Checked()) {
     if (OnTryConnect) OnTryConnect(0);
   } else if (ListBox2->Items().Count() > 1) {
-    Fip_list->Edit72->SetText(ListBox2->Items()[chosen == 0 ? 1 : 0]);
+    Fip_listShared->Edit72->SetText(ListBox2->Items()[chosen == 0 ? 1 : 0]);
   }
   if (DisplayOnlyEdition()) {
     GroupBox26->SetVisible(true);
@@ -130,8 +130,9 @@ void Ttalk2e::Button39Click(forms::Component*) {
   ReadOwnAddresses();
   ReadAutoLoadHostName();
   LogAddressReload(sj(u8"◆「IＰアドレスの読み込み」ボタンを押した。"));
-  if (Fip_list->CheckBox89->Checked())
-    for (forms::CheckBox* box : {Fip_list->CheckBox93, Fip_list->CheckBox40, Fip_list->CheckBox91, Fip_list->CheckBox92})
+  if (Fip_listShared->CheckBox89->Checked())
+    for (forms::CheckBox* box : {Fip_listShared->CheckBox93, Fip_listShared->CheckBox40, Fip_listShared->CheckBox91,
+                                 Fip_listShared->CheckBox92})
       box->SetChecked(false);
   if (CheckBox_9s_10->Checked() && ListBox2->Color() == gfx::kRed) ListBox2->SetColor(kChromaKeyListColour);
 }
