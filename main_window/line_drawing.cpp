@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "base/notice_text.h"
+#include "main_window/pad_input_shared.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "side_channels/karaoke.h"
-#include "side_channels/pad_input.h"
 
 namespace {
 
@@ -290,8 +290,8 @@ void Ttalk2e::ColourRowsAboveKaraokeLine(bool redrawRows) {
 void Ttalk2e::CopyBackgroundPicture() {
   gfx::Canvas& canvas = Image1->Canvas();
   const gfx::Rect whole{0, 0, Image1->Picture().Width(), Image1->Picture().Height()};
-  if (Fpad_input->CheckBox4->Checked()) {
-    canvas.CopyRect(whole, Fpad_input->Image1->Picture(), whole);
+  if (Fpad_inputShared->CheckBox4->Checked()) {
+    canvas.CopyRect(whole, Fpad_inputShared->Image1->Picture(), whole);
   } else {
     canvas.StretchDraw(whole, Image3->Picture());
   }
