@@ -11,6 +11,7 @@
 #include "lan/display_command_words.h"
 #include "lan/receive_pattern.h"
 #include "main_window/ip_list_shared.h"
+#include "main_window/karaoke_shared.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
@@ -18,7 +19,6 @@
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
 #include "settings/settings_text_load.h"
-#include "side_channels/karaoke.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& d
     RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + "," + text);
     if (StartsWithTimePrefix(text)) text.erase(0, kTimePrefixLength);
   }
-  if (Fkaraoke->CheckBox1->Checked()) Fkaraoke->AddPrerollRecord(ReceivedRecordLine(sender, text));
+  if (FkaraokeShared->CheckBox1->Checked()) FkaraokeShared->AddPrerollRecord(ReceivedRecordLine(sender, text));
   if (Ftemp_mae_9i->CheckBox43->Checked()) text = CorrectedByRules(text);
   if (!LiveCaptionFlag) RestoreLiveCaptions();
   if (CheckBox85->Checked()) return Fwa_stop_moni->HoldText(sender, text);

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "base/notice_text.h"
+#include "main_window/karaoke_shared.h"
 #include "main_window/pad_input_shared.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "side_channels/karaoke.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void Ttalk2e::Timer1Timer(forms::Component*) {
 
 // One picture of the scroll: the whole surface is drawn again every tick.
 void Ttalk2e::DrawScrollFrame() {
-  const bool pictureKaraoke = Fkaraoke->CheckBox58->Checked();
+  const bool pictureKaraoke = FkaraokeShared->CheckBox58->Checked();
   if (!SecondSurfaceActive) {
     FillWithDisplayColour(*Image1);
     DrawRows(Image1->Canvas(), false);
