@@ -9,10 +9,10 @@
 #include "external/plugin_api.h"
 #include "main_window/ip_list_shared.h"
 #include "main_window/karaoke_shared.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void TF_DLL_main::OnWebcamCommand(const std::string& text) {
   if (text == sj(u8"webcam_rcvクローズ")) return closed(Plugin::kWebcamRcv);
   if (text == sj(u8"webcam_LANの前面表示")) {
     talk2e->Show();
-    for (forms::Form* window : {static_cast<forms::Form*>(Fmoni8_9i), static_cast<forms::Form*>(FkaraokeShared)})
+    for (forms::Form* window : {static_cast<forms::Form*>(Fmoni8_9iShared), static_cast<forms::Form*>(FkaraokeShared)})
       if (window->Visible()) window->Show();
     return;
   }

@@ -14,13 +14,13 @@
 #include "input/fkey_memo_9i.h"
 #include "input/sub_input_9i.h"
 #include "input/up_down_fields.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "preroll/temp_mae_9i.h"
-#include "side_channels/moni8_9i.h"
 #include "side_channels/oshirase_9i.h"
 
 namespace {
@@ -69,7 +69,7 @@ void Ttalk2e::RichEdit1Change(forms::Component*) {
 void Ttalk2e::HideTeamStripWithoutMark() {
   if (!RichEdit11->Visible()) return;
   const std::string mark = Edit45->Text();
-  for (forms::RichEdit* pane : Fmoni8_9i->Panes())
+  for (forms::RichEdit* pane : Fmoni8_9iShared->Panes())
     if (pane->Text().starts_with(mark)) return;
   RichEdit11->SetVisible(false);
 }

@@ -9,12 +9,12 @@
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
 #include "main_window/ip_list_shared.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ evloop::Millis MemberPause() {
 // The stream goes by UDP, or as frames while the TCP relay program carries it.
 bool OverUdp(const Ttalk2e& window) { return !window.TcpRelayMode() || F_DLL_main->CheckBox12->Checked(); }
 
-forms::RichEdit* Pane(int slot) { return Fmoni8_9i->Panes()[static_cast<size_t>(slot)]; }
+forms::RichEdit* Pane(int slot) { return Fmoni8_9iShared->Panes()[static_cast<size_t>(slot)]; }
 
 bool IsClearMarker(const std::string& text) {
   return text == sj(u8"●消去●") || text == sj(u8"○消去○") || text == "$改行$";
@@ -148,7 +148,7 @@ void Ttalk2e::ProcessEightMonitorText(const std::string& text, const std::string
   const size_t comma = plain.find(',');
   const std::string address = plain.substr(0, comma);
   std::string paneText = comma == std::string::npos ? std::string() : plain.substr(comma + 1);
-  if (Fmoni8_9i->CheckBox1->Checked() && IsClearMarker(paneText)) paneText = " ";
+  if (Fmoni8_9iShared->CheckBox1->Checked() && IsClearMarker(paneText)) paneText = " ";
   // An empty address (a text that did not decipher) is no unused slot's.
   if (const int slot = address.empty() ? 0 : Members.Find(address)) {
     forms::RichEdit* pane = Pane(slot - 1);

@@ -5,16 +5,16 @@
 
 #include "external/dll_main.h"
 #include "main_window/ip_list_shared.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
 // The eight-person monitor's name edit and pane of slot k (1 to 8).
-forms::Edit* MonitorName(int k) { return Fmoni8_9i->NameBoxes()[static_cast<size_t>(k - 1)]; }
+forms::Edit* MonitorName(int k) { return Fmoni8_9iShared->NameBoxes()[static_cast<size_t>(k - 1)]; }
 
-forms::RichEdit* MonitorPane(int k) { return Fmoni8_9i->Panes()[static_cast<size_t>(k - 1)]; }
+forms::RichEdit* MonitorPane(int k) { return Fmoni8_9iShared->Panes()[static_cast<size_t>(k - 1)]; }
 
 // The internet window's bridge list row of slot k: its address and name edits.
 forms::Edit* BridgeRowAddress(int k) {

@@ -7,9 +7,9 @@
 #include "base/udp_port_plan.h"
 #include "external/dll_main.h"
 #include "main_window/ip_list_shared.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
@@ -182,5 +182,5 @@ void Ttalk2e::CheckBox118Click(forms::Component*) {
   }
   Fip_listShared->CheckBox41->SetChecked(false);
   CheckBox130->SetChecked(false);
-  for (forms::Edit* name : Fmoni8_9i->NameBoxes()) name->SetColor(gfx::kWindowColour);
+  for (forms::Edit* name : Fmoni8_9iShared->NameBoxes()) name->SetColor(gfx::kWindowColour);
 }
