@@ -11,11 +11,11 @@
 #include "external/renshu.h"
 #include "external/softalk.h"
 #include "main_window/feature_controls.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void FollowBox(const forms::Edit& edit, forms::UpDown& upDown) {
 }
 
 void ClearEightMonitorPanes() {
-  for (forms::RichEdit* pane : Fmoni8_9i->Panes()) pane->SetText("");
+  for (forms::RichEdit* pane : Fmoni8_9iShared->Panes()) pane->SetText("");
 }
 
 }  // namespace
@@ -220,7 +220,7 @@ void TF_DLL_main::EndPractice() {
   for (forms::RadioButton* kind : {RadioButton35, RadioButton36, RadioButton37, RadioButton44, RadioButton59, RadioButton38})
     kind->SetChecked(false);
   HideAll({GroupBox14, GroupBox15, GroupBox16, GroupBox17, GroupBox18, GroupBox19, GroupBox20});
-  for (forms::Edit* name : Fmoni8_9i->NameBoxes()) name->SetText("");
+  for (forms::Edit* name : Fmoni8_9iShared->NameBoxes()) name->SetText("");
   ClearEightMonitorPanes();
   ShowPracticeRemoteControls();
   F_renshu->CheckBox1->SetChecked(true);
@@ -231,8 +231,8 @@ void TF_DLL_main::EndPractice() {
 }
 
 void TF_DLL_main::NameEightMonitorBoxesBySeat() {
-  for (size_t seat = 0; seat < Fmoni8_9i->NameBoxes().size(); ++seat)
-    Fmoni8_9i->NameBoxes()[seat]->SetText(sj(kPracticeSeats[seat]));
+  for (size_t seat = 0; seat < Fmoni8_9iShared->NameBoxes().size(); ++seat)
+    Fmoni8_9iShared->NameBoxes()[seat]->SetText(sj(kPracticeSeats[seat]));
 }
 
 void TF_DLL_main::ShowFirstPageOfMainWindow() {
@@ -467,8 +467,8 @@ void TF_DLL_main::StartLanRecording() {
     GroupBox17->Hide();
     RadioButton1->SetChecked(true);
   }
-  for (size_t slot = 0; slot < Fmoni8_9i->NameBoxes().size(); ++slot)
-    Fmoni8_9i->NameBoxes()[slot]->SetText(talk2e->Members[slot].Name->Text());
+  for (size_t slot = 0; slot < Fmoni8_9iShared->NameBoxes().size(); ++slot)
+    Fmoni8_9iShared->NameBoxes()[slot]->SetText(talk2e->Members[slot].Name->Text());
   CheckBox15->SetChecked(true);
 }
 

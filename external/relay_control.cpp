@@ -6,7 +6,7 @@
 
 #include "external/dll_main.h"
 #include "external/plugin_api.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
@@ -47,7 +47,7 @@ std::string Mark(bool on, const char8_t* onText, const char8_t* offText) { retur
 }  // namespace
 
 std::string TF_DLL_main::RelayOwnPcLine() const {
-  return talk2e->Edit30->Text() + "/" + talk2e->Edit35->Text() + "/" + Fip_list->Edit1->Text();
+  return talk2e->Edit30->Text() + "/" + talk2e->Edit35->Text() + "/" + Fip_listShared->Edit1->Text();
 }
 
 void TF_DLL_main::OnRelayControl(const std::string& received) {

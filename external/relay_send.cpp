@@ -5,7 +5,7 @@
 #include "base/base64.h"
 #include "external/dll_main.h"
 #include "external/plugin_api.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -77,7 +77,7 @@ void TF_DLL_main::SendPacketToRelay(const std::string& kind, const std::string& 
   const std::string wire = encode ? EncodeRelayPayload(text) : text;
   if (!header) return SendRelayText(kind + port + wire);
   SendRelayText(kind + Column(port, kRelayPortWidth) + Column(talk2e->Edit35->Text(), kRelayAddressWidth) +
-                Column(Fip_list->Edit1->Text(), kRelayAddressWidth) + wire);
+                Column(Fip_listShared->Edit1->Text(), kRelayAddressWidth) + wire);
 }
 
 void TF_DLL_main::AddRelayMessage(const std::string& line) {

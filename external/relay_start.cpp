@@ -2,7 +2,7 @@
 // window and callbacks, and the own global address its packets carry.
 #include "external/dll_main.h"
 #include "external/plugin_api.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
@@ -44,9 +44,9 @@ void TF_DLL_main::StartRelay() {
 void TF_DLL_main::FetchRelayGlobalAddress() {
   if (OnFetchGlobalIp) OnFetchGlobalIp();
   if (OnCheckInternetAddress &&
-      OnCheckInternetAddress(Fip_list->Edit1->Text(), sj(u8"グローバルアドレスＩＰアドレス")) != 0)
-    Fip_list->Edit1->SetText(kNoGlobalAddress);
-  Edit20->SetText(Fip_list->Edit1->Text());
+      OnCheckInternetAddress(Fip_listShared->Edit1->Text(), sj(u8"グローバルアドレスＩＰアドレス")) != 0)
+    Fip_listShared->Edit1->SetText(kNoGlobalAddress);
+  Edit20->SetText(Fip_listShared->Edit1->Text());
 }
 
 void TF_DLL_main::CheckBox1Click(forms::Component*) {

@@ -7,12 +7,12 @@
 
 #include "external/dll_main.h"
 #include "external/plugin_api.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
+#include "main_window/karaoke_shared.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
-#include "side_channels/karaoke.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ void OpenCameraWindow(TF_DLL_main& window, Plugin camera, std::initializer_list<
 constexpr int kFirstBridgeRoom = 10;
 
 bool OnSiteCameraAllowed(const TF_DLL_main& window) {
-  return Fip_list->GroupBox15->Visible() || window.AccessCodeEntered() ||
-         (Fip_list->CheckBox48->Checked() && Fip_list->ComboBox2->ItemIndex() >= kFirstBridgeRoom);
+  return Fip_listShared->GroupBox15->Visible() || window.AccessCodeEntered() ||
+         (Fip_listShared->CheckBox48->Checked() && Fip_listShared->ComboBox2->ItemIndex() >= kFirstBridgeRoom);
 }
 
 // A field of a camera's report keeps at most this many bytes.
@@ -48,7 +48,7 @@ std::optional<std::string> ZoomFromReport(const std::string& text) {
   for (std::string& field : fields) field = std::string(text::CutBytes(field, kReportFieldBytes));
   if (fields[0] != sj(u8"webcam_rcvズーム位置")) return std::nullopt;
   fields.resize(5);
-  return fields[1] + "," + fields[2] + "," + Fip_list->Edit1->Text() + "," + fields[3] + "," + fields[4];
+  return fields[1] + "," + fields[2] + "," + Fip_listShared->Edit1->Text() + "," + fields[3] + "," + fields[4];
 }
 
 }  // namespace
@@ -73,9 +73,9 @@ void TF_DLL_main::OnWebcamCommand(const std::string& text) {
   if (text == sj(u8"webcam_rcvクローズ")) return closed(Plugin::kWebcamRcv);
   if (text == sj(u8"webcam_LANの前面表示")) {
     talk2e->Show();
-    for (forms::Form* window : {static_cast<forms::Form*>(Fmoni8_9i), static_cast<forms::Form*>(Fkaraoke)})
+    for (forms::Form* window : {static_cast<forms::Form*>(Fmoni8_9iShared), static_cast<forms::Form*>(FkaraokeShared)})
       if (window->Visible()) window->Show();
     return;
   }
-  if (const std::optional<std::string> zoom = ZoomFromReport(text)) Fip_list->Edit70->SetText(*zoom);
+  if (const std::optional<std::string> zoom = ZoomFromReport(text)) Fip_listShared->Edit70->SetText(*zoom);
 }

@@ -5,7 +5,7 @@
 
 #include "external/dll_main.h"
 #include "external/plugin_api.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -37,9 +37,8 @@ void HandToLoadedCamera(TF_DLL_main& window, Plugin camera, const char* exportNa
 // A member is of use to the on-site camera when it is reached over the
 // internet: bridged, or this PC in remote mode, or bridging with home input.
 bool ListedForCamera(const MemberSlot& member) {
-  return member.Enable->Checked() &&
-         (member.Bridge->Checked() || Fip_list->CheckBox48->Checked() ||
-          (Fip_list->GroupBox5->Visible() && Fip_list->GroupBox21->Visible()));
+  return member.Enable->Checked() && (member.Bridge->Checked() || Fip_listShared->CheckBox48->Checked() ||
+                                      (Fip_listShared->GroupBox5->Visible() && Fip_listShared->GroupBox21->Visible()));
 }
 
 // The eight member addresses, then the eight names, comma-separated; a slot
@@ -79,14 +78,14 @@ void TF_DLL_main::ShowWebcamLanCommand(const std::string& command) {
 }
 
 void TF_DLL_main::RouteWebcamShowCommand(const std::string& command) {
-  if (Fip_list->CheckBox28->Checked())
+  if (Fip_listShared->CheckBox28->Checked())
     ShowWebcamLanCommand(command);
   else
     ShowWebcamCommand(command);
 }
 
 void TF_DLL_main::RouteWebcamOperateCommand(const std::string& command) {
-  if (Fip_list->CheckBox28->Checked())
+  if (Fip_listShared->CheckBox28->Checked())
     OperateWebcamLan(command);
   else
     OperateWebcam(command);

@@ -6,8 +6,8 @@
 #include "external/dll_main.h"
 #include "fixed_slides/tabletennis1.h"
 #include "input/sub_input_9i.h"
-#include "internet/ip_list.h"
 #include "main_window/feature_controls.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
@@ -91,7 +91,7 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
     text = LiveSlotPrefix + (lineEnded ? sj(u8"　") : text);
     Ftabletennis1->RouteInputToFrame(text);
   }
-  const bool sendAfterCleanUp = Fip_list->CheckBox87->Checked();
+  const bool sendAfterCleanUp = Fip_listShared->CheckBox87->Checked();
   if (!sendAfterCleanUp) SendCommittedLine(text, palette);
   if (from) CleanUpInputBox(*from, lineEnded);
   if (sendAfterCleanUp) SendCommittedLine(text, palette);
@@ -119,7 +119,7 @@ void Ttalk2e::SendCommittedLine(const std::string& text, bool palette) {
     return;
   }
   SendDisplayLine(text);
-  if (Fip_list->CheckBox40->Checked() && OnRelayDisplayText) OnRelayDisplayText(text);
+  if (Fip_listShared->CheckBox40->Checked() && OnRelayDisplayText) OnRelayDisplayText(text);
   if (TemplatePreroll().CheckBox25->Checked() && !IsEmptyEntry(text))
     TemplatePreroll().Memo5->Lines().Add(text);
   LastSentDisplayText = text;

@@ -13,13 +13,13 @@
 #include "input/sub_input_9i.h"
 #include "input/up_down_fields.h"
 #include "main_window/feature_controls.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/msg_box.h"
+#include "main_window/oshirase_9i_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "side_channels/moni8_9i.h"
-#include "side_channels/oshirase_9i.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void Ttalk2e::RichEdit1Change(forms::Component*) {
 void Ttalk2e::HideTeamStripWithoutMark() {
   if (!RichEdit11->Visible()) return;
   const std::string mark = Edit45->Text();
-  for (forms::RichEdit* pane : Fmoni8_9i->Panes())
+  for (forms::RichEdit* pane : Fmoni8_9iShared->Panes())
     if (pane->Text().starts_with(mark)) return;
   RichEdit11->SetVisible(false);
 }
@@ -337,7 +337,7 @@ void Ttalk2e::CheckBox66Click(forms::Component*) {
                                u8"「ルビ表示」のチェックが入っていなかったので、「固定桁数」チェックを",
                                u8"入れるのを抑制しました。"}));
   CheckBox_9s_32->SetChecked(true);
-  if (StartupComplete && Foshirase_9i->CheckBox12->Checked())
+  if (StartupComplete && Foshirase_9iShared->CheckBox12->Checked())
     PostMessageLog(NoticeText({u8"訂正のテロップを表示するためには ", u8"「お知らせ」ウィンドの「テロップを受信しない」のチェックを",
                                u8"外す必要があります。"}));
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -20,7 +20,7 @@ constexpr evloop::Millis kRepeatPauseMs = 10;
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
 
 // "間隔をおく": the second send of an empty-box word waits this long.
-evloop::Millis RepeatPause() { return Fip_list->CheckBox76->Checked() ? kRepeatPauseMs : 0; }
+evloop::Millis RepeatPause() { return Fip_listShared->CheckBox76->Checked() ? kRepeatPauseMs : 0; }
 
 }  // namespace
 
@@ -47,12 +47,12 @@ void Ttalk2e::UpdateLiveInput(int key) {
       SendToPartner(live, overUdp);
     };
     std::vector<net::PacedQueue::Entry> sends{{0, send}};
-    if (empty && Fip_list->CheckBox85->Checked()) sends.push_back({RepeatPause(), send});
+    if (empty && Fip_listShared->CheckBox85->Checked()) sends.push_back({RepeatPause(), send});
     QueuePacedSends(LiveInputPacing, std::move(sends));
   }
   if (!CheckBox12->Checked()) return;
   const std::string live = MonitorLiveText(input, key);
-  if (empty && Fip_list->CheckBox73->Checked()) {
+  if (empty && Fip_listShared->CheckBox73->Checked()) {
     SendLiveInput(live);
     // The sends queued after this pause wait for it.
     if (const evloop::Millis pause = RepeatPause()) QueuePacedSends(LiveInputPacing, {{pause, [] {}}});

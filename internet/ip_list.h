@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/punch_status_table.h"
 #include "internet/address_exchange.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/msg_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
@@ -22,7 +22,7 @@
 struct PeerCommandDatagram;
 struct ReceiveRoute;
 
-class TFip_list : public forms::Form {
+class TFip_list : public TFip_listShared {
 public:
   TFip_list(forms::Component* owner, std::string name);
   // The internet window's own controls, servers and timers.
@@ -35,78 +35,28 @@ public:
   forms::CheckBox* CheckBox7 = nullptr;  // "LANで通信しない(ﾛｰｶﾙIP不許可)"
   forms::CheckBox* CheckBox5 = nullptr;  // "聞かれたら教える"
   forms::CheckBox* CheckBox15 = nullptr;  // "遅延記録"
-  forms::CheckBox* CheckBox45 = nullptr;  // "全パンチ"
   forms::CheckBox* CheckBox26 = nullptr;  // "ﾘｽﾄ追加を名前でﾁｪｯｸ(従来通り)"
-  forms::CheckBox* CheckBox67 = nullptr;  // "ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索"
-  forms::CheckBox* CheckBox82 = nullptr;  // "②班内8人"
-  forms::CheckBox* CheckBox83 = nullptr;  // "ゆっくり1"
-  forms::CheckBox* CheckBox84 = nullptr;  // "ゆっくり2"
   forms::CheckBox* CheckBox79 = nullptr;  // "③現場機に表示・8人送信しない"
   forms::Edit* Edit75 = nullptr;
   forms::CheckBox* CheckBox80 = nullptr;  // "④表示機に8人送信しない"
   forms::Edit* Edit76 = nullptr;
   forms::CheckBox* CheckBox86 = nullptr;  // "間隔をおく"
-  forms::CheckBox* CheckBox95 = nullptr;  // "IP50探索"
 
-  forms::CheckBox* CheckBox46 = nullptr;  // "2重表示ﾁｪｯｸ"
-  forms::CheckBox* CheckBox40 = nullptr;  // "ブリッジする(イーモバイル使用)"
-  forms::CheckBox* CheckBox89 = nullptr;  // "逆Ｃ方式ブリッジ係り"
-  forms::CheckBox* CheckBox48 = nullptr;  // "リモート接続で通信する。"
-  forms::CheckBox* CheckBox57 = nullptr;  // "ﾒﾝﾊﾞﾍﾞｰｼﾞのIPを自動ｾｯﾄする"
-  forms::CheckBox* CheckBox94 = nullptr;  // "接続先VPN 192.168.123.＊"
   // The bridge list, one row per member slot: addresses, then names.
-  forms::Edit* Edit30 = nullptr;
-  forms::Edit* Edit31 = nullptr;
-  forms::Edit* Edit32 = nullptr;
-  forms::Edit* Edit33 = nullptr;
-  forms::Edit* Edit34 = nullptr;
-  forms::Edit* Edit35 = nullptr;
-  forms::Edit* Edit36 = nullptr;
-  forms::Edit* Edit37 = nullptr;
-  forms::Edit* Edit38 = nullptr;
-  forms::Edit* Edit39 = nullptr;
-  forms::Edit* Edit40 = nullptr;
-  forms::Edit* Edit41 = nullptr;
-  forms::Edit* Edit42 = nullptr;
-  forms::Edit* Edit43 = nullptr;
-  forms::Edit* Edit44 = nullptr;
-  forms::Edit* Edit45 = nullptr;
-  forms::RichEdit* RichEdit1 = nullptr;  // double-display check record
   // Every received display line adds to it while the check is on: it holds
   // at most this many lines, the older ones kept on disk for the exit save.
   static constexpr int kMaxDoubleDisplayLines = 20000;
   text::WorkFile TrimmedDoubleDisplayRecord{sj(u8"二重表示チェック用受信記録")};
   void RichEdit1Change(forms::Component* Sender);
-  forms::ListBox* ListBox3 = nullptr;  // own addresses
-  forms::CheckBox* CheckBox87 = nullptr;  // "⑤消去・通信": LAN send after the input box is emptied
-  forms::CheckBox* CheckBox85 = nullptr;  // "⑫追加・ﾓﾆﾀ空白"
-  forms::CheckBox* CheckBox73 = nullptr;  // "⑪追加・8人空白"
-  forms::CheckBox* CheckBox76 = nullptr;  // "間隔をおく"
-  forms::CheckBox* CheckBox16 = nullptr;  // "ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀに表示をエコーバックする"
-  forms::Timer* Timer1 = nullptr;  // repeats an anti-drop echo once, 100 ms later
   net::UdpServer* IdUDPServer1 = nullptr;  // bridge
   net::UdpServer* IdUDPServer2 = nullptr;  // inquiry
   net::UdpServer* IdUDPServer3 = nullptr;  // bridge eight-person monitor, "1ch" only
   net::UdpServer* IdUDPServer4 = nullptr;  // bridge
-  net::UdpServer* IdUDPServer5 = nullptr;  // bridge
-  net::UdpServer* IdUDPServer6 = nullptr;  // bridge
-  net::UdpServer* IdUDPServer7 = nullptr;  // bridge
-  net::UdpServer* IdUDPServer8 = nullptr;  // bridge
-  net::UdpServer* IdUDPServer9 = nullptr;  // bridge
   net::UdpServer* IdUDPServer10 = nullptr;  // bridge
-  net::UdpServer* IdUDPServer11 = nullptr;  // bridge
-  net::UdpServer* IdUDPServer12 = nullptr;  // bridge
   net::UdpServer* IdUDPServer13 = nullptr;  // bridge
   net::UdpServer* IdUDPServer14 = nullptr;  // echo-back, inactive until the first channel change
 
   void FormCreate(forms::Component* Sender);
-  // A copy of text with every byte a screen cannot show replaced by "@":
-  // below 0x20, above 0xFC, and 0x80 or 0xA0 that is not the second byte of
-  // a double-byte character. When it replaced any, one line with the start of
-  // the replaced text goes to the message log window, without separator or
-  // time: a hostile datagram costs the log a short line, not its own size.
-  static std::string SanitizeText(std::string text);
-  static constexpr size_t kSanitizeNoticeTextBytes = 64;
   // The main window's member slot, 0 to 7, whose address edit equals the
   // address; kNoMemberSlot for none.
   static constexpr int kNoMemberSlot = 8;
@@ -130,39 +80,7 @@ public:
   void RelayDisplayText(const std::string& text);
   void SendDisplayToBridged(const std::string& text);
 
-  // === What the main window's caption senders and receivers read ==============
-  forms::CheckBox* CheckBox31 = nullptr;  // "ﾊﾟﾝﾁ記録": receivers mark PunchStatus
-  forms::CheckBox* CheckBox42 = nullptr;  // "詳細": a log line for every probe and answer
-  forms::CheckBox* CheckBox44 = nullptr;  // "ｲﾝﾀｰﾈｯﾄ固定(下のIPのみ通信)"
-  forms::CheckBox* CheckBox47 = nullptr;  // "不整通信ﾁｪｯｸ"
-  forms::CheckBox* CheckBox72 = nullptr;  // "⑩追加・表示": a third (and fourth) anti-drop send
-  forms::CheckBox* CheckBox74 = nullptr;  // "速く": 10 ms between anti-drop sends
-  forms::CheckBox* CheckBox75 = nullptr;  // "このﾊﾟｿｺﾝは表示機"
-  forms::CheckBox* CheckBox77 = nullptr;  // "①班内表示": a pause before each member after the first
-  forms::CheckBox* CheckBox78 = nullptr;  // "速く": that pause 5 ms
-  forms::CheckBox* CheckBox81 = nullptr;  // "ハーフ": no fourth anti-drop send
-  // The search-address list (group "探索するＩＰアドレス"), row 1 first.
-  std::array<forms::CheckBox*, 8> SearchRowEnables{};
-  std::array<forms::Edit*, 8> SearchRowNames{};
-  std::array<forms::Edit*, 8> SearchRowAddresses{};
-  PunchStatusTable PunchStatus;
-  // Raised per member slot when its display server answers a probe.
-  std::array<bool, 9> PunchReplyFlags{};
-
-  // 1 when address is in none of the ticked search rows, 0 when it is in one.
-  int NotInSearchList(const std::string& address) const {
-    for (size_t row = 0; row < SearchRowEnables.size(); ++row)
-      if (SearchRowEnables[row]->Checked() && SearchRowAddresses[row]->Text() == address) return 0;
-    return 1;
-  }
-  // The receivers' sender filter: outside the list while the list is fixed.
-  bool SenderFilteredOut(const std::string& address) const {
-    return CheckBox44->Checked() && NotInSearchList(address) == 1;
-  }
-
   // === Member search and punching (member_punch.cpp) ====================
-  forms::Edit* Edit1 = nullptr;           // own global address (group "グローバルＩＰアドレス")
-  forms::Edit* Edit72 = nullptr;          // the reverse-C keeper's venue address
   forms::Edit* Edit77 = nullptr;          // the display PC's address the reverse-C keeper must find
   forms::Button* Button26 = nullptr;  // "ﾊﾟﾝﾁ" of the search list
   forms::Button* Button27 = nullptr;  // "ﾊﾟﾝﾁ" of the bridge list
@@ -205,7 +123,6 @@ public:
   void Button86Click(forms::Component* Sender);
 
   // === The periodic punch and the delay monitor (periodic_punch.cpp) ===========
-  forms::CheckBox* CheckBox41 = nullptr;  // "定期的なパンチ"
   forms::CheckBox* CheckBox49 = nullptr;  // "定期的なﾊﾟﾝﾁ": its twin on the remote page
   forms::Timer* Timer4 = nullptr;         // one punch cycle per tick
   forms::Timer* Timer5 = nullptr;         // the delay monitor, seven ticks a cycle
@@ -245,9 +162,6 @@ public:
   void Timer7Timer(forms::Component* Sender);
 
   // === What the main window's channel change and no-log modes use (connection_tries.cpp) ===
-  forms::CheckBox* CheckBox91 = nullptr;  // "VPN入力者側(自分のIP枠)"
-  forms::CheckBox* CheckBox92 = nullptr;  // "表示機側(ｸﾞﾛｰﾊﾞﾙIP枠)"
-  forms::CheckBox* CheckBox93 = nullptr;  // "表示機側IPをIP枠で指定する"
   // Picks this PC's own address for VPN and reverse-C bridge operation from
   // the main window's own-address list.
   void TryConnect();
@@ -273,11 +187,9 @@ public:
   forms::Splitter* Splitter3 = nullptr;
   forms::GroupBox* GroupBox1 = nullptr;   // "グローバルＩＰアドレス"
   forms::Button* Button18 = nullptr;      // "IP自動ｾｯﾄ"
-  forms::GroupBox* GroupBox5 = nullptr;   // "在宅入力(インターネットで通信)"
   forms::GroupBox* GroupBox7 = nullptr;   // the search list
   forms::Button* Button13 = nullptr;      // online entry into the search list
   forms::Button* Button16 = nullptr;      // "クリア" of the search list
-  forms::GroupBox* GroupBox21 = nullptr;  // "ブリッジ(LANとｲﾝﾀﾈｯﾄで通信する)"
   forms::GroupBox* GroupBox6 = nullptr;   // the bridge list
   forms::CheckBox* CheckBox43 = nullptr;  // "ブリッジ固定(下のIPのみ通信)"
   forms::Button* Button23 = nullptr;      // online entry into the bridge list
@@ -288,7 +200,6 @@ public:
   std::array<forms::Edit*, 8> BridgeRowAddresses{};
   std::array<forms::Edit*, 8> BridgeRowNames{};
   std::array<forms::RadioButton*, 8> BridgeRowChoices{};
-  forms::GroupBox* GroupBox15 = nullptr;  // "オンライン・アドレスリスト" (通信)
   forms::ListBox* ListBox1 = nullptr;
   forms::GroupBox* GroupBox9 = nullptr;   // "IPアドレスを遠隔操作する"
   forms::Edit* Edit52 = nullptr;          // "送信する名前"
@@ -321,7 +232,6 @@ public:
   // The remote page.
   forms::GroupBox* GroupBox34 = nullptr;  // "リモート接続"
   forms::GroupBox* GroupBox35 = nullptr;  // "ＩＰアドレスの連絡"
-  forms::ComboBox* ComboBox2 = nullptr;
   forms::Edit* Edit73 = nullptr;          // the remote room's access code
   forms::Button* Button72 = nullptr;      // "ｱﾄﾞﾚｽﾘｽﾄに参加"
   forms::Button* Button71 = nullptr;      // "ﾘｽﾄの更新(参加)"
@@ -335,7 +245,6 @@ public:
   forms::GroupBox* GroupBox26 = nullptr;  // "通信コリジョン対策"
   forms::GroupBox* GroupBox53 = nullptr;  // "管理用", shown by the access code
   // The camera page's controls that the global address lookup changes.
-  forms::CheckBox* CheckBox28 = nullptr;  // "web_LANを遠隔操作"
   forms::GroupBox* GroupBox32 = nullptr;  // "現場入力用"
   // Hidden holders of the last reply.
   forms::RichEdit* RichEdit2 = nullptr;
@@ -555,7 +464,6 @@ public:
   // hidden until the access code of the management group shows them.
   forms::GroupBox* BridgeMonitorSenderGroup = nullptr;
   forms::GroupBox* BridgeMonitorReceiverGroup = nullptr;
-  forms::CheckBox* CheckBox14 = nullptr;  // "８人ﾓﾆﾀをﾒﾝﾊﾞのﾌﾞﾘｯｼﾞ8人ﾓﾆﾀにを転送する"
   forms::CheckBox* CheckBox13 = nullptr;  // "ﾌﾞﾘｯｼﾞ8人ﾓﾆﾀをLAN側ﾒﾝﾊﾞのﾌﾞﾘｯｼﾞ8人ﾓﾆﾀに転送する"
   forms::Edit* Edit9 = nullptr;           // start line of the forwarded boxes, 1 to 8
   forms::UpDown* UpDown1 = nullptr;
@@ -686,19 +594,3 @@ private:
 
 inline TFip_list* Fip_list = nullptr;
 
-// Inline, so that the settings writer, which the internet window's folder
-// builds on, can pass the main caption through it.
-inline std::string TFip_list::SanitizeText(std::string text) {
-  bool replaced = false;
-  for (size_t at = 0; at < text.size(); at += text::CharLength(text, at)) {
-    const unsigned char byte = static_cast<unsigned char>(text[at]);
-    if (text::CharLength(text, at) == 2) continue;
-    if (byte >= 0x20 && byte <= 0xFC && byte != 0x80 && byte != 0xA0) continue;
-    text[at] = '@';
-    replaced = true;
-  }
-  if (replaced)
-    F_msg_box->RichEdit1->Lines().Add(sj(u8"■表示できない文字があった⇒") +
-                                      std::string(text::CutBytes(text, kSanitizeNoticeTextBytes)));
-  return text;
-}

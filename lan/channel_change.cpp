@@ -5,7 +5,7 @@
 
 #include "base/notice_text.h"
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
@@ -13,9 +13,6 @@
 #include "platform/loop/event_loop.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
-#include "side_channels/moni8_9i.h"
-#include "side_channels/oshirase_9i.h"
-#include "side_channels/renraku_9i.h"
 
 namespace {
 
@@ -29,11 +26,7 @@ constexpr gfx::Color kChromaKeyListColour = gfx::RGB(253, 65, 2);
 // The windows that show the channel number in front of their caption.
 void RetitleOtherWindows(const std::string& n) {
   const std::pair<forms::Form*, const char8_t*> windows[] = {
-      {Fmoni8_9i, u8" : ８人モニター(ctrl+8)"},
-      {Frenraku_9i, u8" : 連絡(ctrl+r)"},
       {Fwa_stop_moni, u8" : ワ停止モニター"},
-      {Foshirase_9i, u8" : お知らせ(ctrl+o)"},
-      {Fip_list, u8" :インターネット"},
   };
   for (const auto& [window, caption] : windows)
     if (window) window->SetCaption(n + sj(caption));
@@ -56,14 +49,14 @@ int Ttalk2e::ChangeChannel() {
   LeaveInputTeam();
   ShowChannelInCaptions();
   if (StartupComplete) {
-    if (Fip_list->CheckBox89->Checked())
+    if (Fip_listShared->CheckBox89->Checked())
       AddBareLogLine(sj(u8"【chanel_change】逆Cブリッジ係なので「ブリッジする」チェックを外さなかった。"));
     else
-      Fip_list->CheckBox40->SetChecked(false);
+      Fip_listShared->CheckBox40->SetChecked(false);
   }
   RebindAllEndpoints();
   // The rebind stopped the bridge servers; a bridge that stays on binds them again.
-  if (Fip_list->CheckBox40->Checked() && OnRebindBridgeServers) OnRebindBridgeServers();
+  if (Fip_listShared->CheckBox40->Checked() && OnRebindBridgeServers) OnRebindBridgeServers();
   ChannelIndexInUse = ComboBox2->ItemIndex();
   SearchMembers();
   return 0;
@@ -99,10 +92,10 @@ void Ttalk2e::ListBox2Click(forms::Component*) {
   ListBox2->SetVisible(false);
   Button39->SetVisible(true);
   ChangeChannel();
-  if (Fip_list->CheckBox89->Checked()) {
+  if (Fip_listShared->CheckBox89->Checked()) {
     if (OnTryConnect) OnTryConnect(0);
   } else if (ListBox2->Items().Count() > 1) {
-    Fip_list->Edit72->SetText(ListBox2->Items()[chosen == 0 ? 1 : 0]);
+    Fip_listShared->Edit72->SetText(ListBox2->Items()[chosen == 0 ? 1 : 0]);
   }
   if (DisplayOnlyEdition()) {
     GroupBox26->SetVisible(true);
@@ -125,8 +118,9 @@ void Ttalk2e::Button39Click(forms::Component*) {
   ReadOwnAddresses();
   ReadAutoLoadHostName();
   LogAddressReload(sj(u8"◆「IＰアドレスの読み込み」ボタンを押した。"));
-  if (Fip_list->CheckBox89->Checked())
-    for (forms::CheckBox* box : {Fip_list->CheckBox93, Fip_list->CheckBox40, Fip_list->CheckBox91, Fip_list->CheckBox92})
+  if (Fip_listShared->CheckBox89->Checked())
+    for (forms::CheckBox* box : {Fip_listShared->CheckBox93, Fip_listShared->CheckBox40, Fip_listShared->CheckBox91,
+                                 Fip_listShared->CheckBox92})
       box->SetChecked(false);
   if (CheckBox_9s_10->Checked() && ListBox2->Color() == gfx::kRed) ListBox2->SetColor(kChromaKeyListColour);
 }

@@ -7,9 +7,9 @@
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
 #include "main_window/feature_controls.h"
+#include "main_window/karaoke_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "side_channels/karaoke.h"
 
 namespace {
 
@@ -63,8 +63,9 @@ void Ttalk2e::ApplyCorrectionLine(const std::string& sender, const std::string& 
       const char8_t* tag = TemplatePreroll().CheckBox17->Checked() ? u8"（ﾛｰﾙ1ｽﾗｲﾄﾞ風）" : u8"（送修正）";
       RichEdit3->Lines().Add(ReceivedRecordLine(sender, sj(tag) + line));
     }
-    if (Fkaraoke->CheckBox1->Checked())
-      Fkaraoke->AddPrerollRecord(ReceivedRecordLine(sender, sj(u8"（送修正）カラオケ前ロールでは修正不可！") + line));
+    if (FkaraokeShared->CheckBox1->Checked())
+      FkaraokeShared->AddPrerollRecord(
+          ReceivedRecordLine(sender, sj(u8"（送修正）カラオケ前ロールでは修正不可！") + line));
   }
   if (line == kAbort) {
     held.Clear();

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
 #include "lan/display_command_words.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/text/cp932.h"
@@ -32,13 +32,13 @@ void Ttalk2e::BroadcastUndo() {
 }
 
 void Ttalk2e::SendCommandToMembers(const std::string& word, bool toBridged, bool toLan) {
-  if (Fip_list->CheckBox48->Checked() || Fip_list->CheckBox75->Checked()) {
+  if (Fip_listShared->CheckBox48->Checked() || Fip_listShared->CheckBox75->Checked()) {
     // Remote and display PCs take commands inside display lines.
     const DisplayCommandWord* command = CommandOfWord(word);
     if (!command) return;
     // The reverse-C bridge keeper reaches its LAN members through the
     // internet window's display relay.
-    const bool keeper = Fip_list->CheckBox89->Checked();
+    const bool keeper = Fip_listShared->CheckBox89->Checked();
     if (!keeper || toBridged) SendDisplayLine(command->displayForm);
     if (keeper && toLan && OnRelayDisplayText) OnRelayDisplayText(command->displayForm);
     return;
@@ -47,11 +47,11 @@ void Ttalk2e::SendCommandToMembers(const std::string& word, bool toBridged, bool
   // frame for all, whatever the flags; bridged members still get theirs.
   const bool udpToLan = toLan && !TcpRelayMode();
   if (TcpRelayMode()) RelayUndoCommand(kAllMembers, UndoPort, word);
-  const bool bridgeMode = Fip_list->CheckBox40->Checked();
+  const bool bridgeMode = Fip_listShared->CheckBox40->Checked();
   // A bridged member left out of the bridge's copy is sent the LAN's.
   ForEachEnabledMember("18", [&](int, const MemberSlot& member) {
     if (toBridged && bridgeMode && member.Bridge && member.Bridge->Checked())
-      Fip_list->IdUDPServer7->SendBuffer(member.Address->Text(), kBridgedUndoPort, word);
+      Fip_listShared->IdUDPServer7->SendBuffer(member.Address->Text(), kBridgedUndoPort, word);
     else if (udpToLan)
       IdUDPServer9->SendBuffer(member.Address->Text(), static_cast<uint16_t>(UndoPort), word);
   });
@@ -74,9 +74,9 @@ void Ttalk2e::ApplyRemoteUndo(const std::string& word, const std::string& sender
     default: ClearDisplayLocal(); break;
   }
   F_DLL_main->QuoskSendUndo(command->pluginCopy);
-  if (!Fip_list->CheckBox40->Checked()) return;
+  if (!Fip_listShared->CheckBox40->Checked()) return;
   // A bridge PC passes the command on to the other side; the reverse-C keeper
   // sees the two sides the other way round.
-  const bool toBridged = cameThroughBridge == Fip_list->CheckBox89->Checked();
+  const bool toBridged = cameThroughBridge == Fip_listShared->CheckBox89->Checked();
   SendDisplayCommandToTeam(word, toBridged, !toBridged);
 }

@@ -8,17 +8,17 @@
 
 #include "base/time_text.h"
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
 #include "lan/display_command_words.h"
 #include "lan/receive_pattern.h"
 #include "main_window/feature_controls.h"
+#include "main_window/ip_list_shared.h"
+#include "main_window/karaoke_shared.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 #include "settings/settings_text_load.h"
-#include "side_channels/karaoke.h"
 
 namespace {
 
@@ -56,13 +56,13 @@ int Ttalk2e::EnabledMemberSlot(const std::string& sender) const {
 
 void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& datagram) {
   std::string text = ReceivedText(datagram);
-  if (Fip_list->CheckBox46->Checked()) Fip_list->RichEdit1->Lines().Add(ReceivedRecordLine(sender, text));
+  if (Fip_listShared->CheckBox46->Checked()) Fip_listShared->RichEdit1->Lines().Add(ReceivedRecordLine(sender, text));
   if (CheckBox99->Checked() && !PassAntiDrop(sender, text, false)) return;
   if (F_DLL_main->CheckBox15->Checked()) {
     // The partner program records each member's lines under the slot's code.
     if (const int slot = EnabledMemberSlot(sender))
       PokePartnerProgram("3" + std::to_string(slot - 1) + text);
-    else if (Fip_list->CheckBox47->Checked())
+    else if (Fip_listShared->CheckBox47->Checked())
       F_msg_box->RichEdit1->Lines().Add(sj(u8"【不整通信-①x】表示にメンバーでは無いIPから受信"));
   }
   if (CheckBox32->Checked()) RichEdit3->Lines().Add(ReceivedRecordLine(sender, text));
@@ -70,7 +70,7 @@ void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& d
     RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + "," + text);
     if (StartsWithTimePrefix(text)) text.erase(0, kTimePrefixLength);
   }
-  if (Fkaraoke->CheckBox1->Checked()) Fkaraoke->AddPrerollRecord(ReceivedRecordLine(sender, text));
+  if (FkaraokeShared->CheckBox1->Checked()) FkaraokeShared->AddPrerollRecord(ReceivedRecordLine(sender, text));
   if (TemplatePreroll().CheckBox43->Checked()) text = CorrectedByRules(text);
   if (!LiveCaptionFlag) RestoreLiveCaptions();
   if (CheckBox85->Checked()) return Fwa_stop_moni->HoldText(sender, text);
@@ -121,7 +121,7 @@ bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text, bool th
   }
   text.erase(0, 1);
   // Remote and display PCs take the display commands inside display lines.
-  if (route.TakesDisplayCommands && (Fip_list->CheckBox48->Checked() || Fip_list->CheckBox75->Checked())) {
+  if (route.TakesDisplayCommands && (Fip_listShared->CheckBox48->Checked() || Fip_listShared->CheckBox75->Checked())) {
     if (const DisplayCommandWord* command = CommandOfDisplayForm(text)) {
       ApplyRemoteUndo(command->word, sender, false);
       return false;
@@ -133,7 +133,7 @@ bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text, bool th
 
 void Ttalk2e::WarnDoubleDisplay(int slot, const std::string& text, const std::string& sender) {
   const size_t k = static_cast<size_t>(slot);
-  if (Fip_list->CheckBox47->Checked()) {
+  if (Fip_listShared->CheckBox47->Checked()) {
     F_msg_box->RichEdit1->Lines().Add(sj(u8"【不整通信-⑧】表示部で二重表示のABABを受信した。"));
     F_msg_box->RichEdit1->Lines().Add(sj(u8"発信者アドレス:") + sender + sj(u8"／") + AntiDrop.PrevText[k] +
                                       sj(u8"／") + AntiDrop.LastText[k] + sj(u8"／") + text);
@@ -149,7 +149,7 @@ void Ttalk2e::WarnDoubleDisplay(int slot, const std::string& text, const std::st
 void Ttalk2e::CheckBox100Click(forms::Component*) {
   if (!StartupComplete) return;
   const bool on = CheckBox100->Checked();
-  Fip_list->CheckBox16->SetChecked(on);
+  Fip_listShared->CheckBox16->SetChecked(on);
   CheckBox126->SetChecked(on);
   PostMessageLog(on ? sj(u8"「表示落ち連絡」チェックが入ったので「表示エコーバックする」チェックを入れた。")
                     : sj(u8"「表示落ち連絡」チェックが外れたので「表示エコーバックする」チェックを外した。"));

@@ -8,7 +8,7 @@
 
 #include "base/time_text.h"
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
@@ -18,8 +18,8 @@ namespace {
 
 // Sends of one line in anti-drop mode.
 int AntiDropSendCount() {
-  if (!Fip_list->CheckBox72->Checked()) return 2;
-  return Fip_list->CheckBox81->Checked() ? 3 : 4;
+  if (!Fip_listShared->CheckBox72->Checked()) return 2;
+  return Fip_listShared->CheckBox81->Checked() ? 3 : 4;
 }
 
 // The system's window-text colour (a system colour: top bit set).
@@ -42,8 +42,10 @@ void AddDisplayFanOut(PacedSends& sends, const std::shared_ptr<const std::string
   // In TCP relay mode the relay program carries the line; nothing goes over UDP.
   if (window.TcpRelayMode())
     return add(0, [datagram] { talk2e->RelayInputText(Ttalk2e::kAllMembers, talk2e->DisplayPort, *datagram); });
-  const bool remote = Fip_list->CheckBox48->Checked();
-  const evloop::Millis teamPause = !Fip_list->CheckBox77->Checked() ? 0 : Fip_list->CheckBox78->Checked() ? 5 : 10;
+  const bool remote = Fip_listShared->CheckBox48->Checked();
+  const evloop::Millis teamPause = !Fip_listShared->CheckBox77->Checked()  ? 0
+                                   : Fip_listShared->CheckBox78->Checked() ? 5
+                                                                           : 10;
   window.ForEachEnabledMember("30", [&](int slot, const MemberSlot& member) {
     if (remote && window.SendSuppression.NoDisplay[static_cast<size_t>(slot)]) return;
     const std::string address = member.Address->Text();
@@ -68,7 +70,7 @@ void Ttalk2e::SendDisplayLine(const std::string& text, const std::string& skippe
   // for want of room takes none.
   const int digit = (SendSequenceDigit + 1) % 10;
   const auto datagram = std::make_shared<const std::string>(EncipherIfEnabled(std::to_string(digit) + line));
-  const evloop::Millis spacing = Fip_list->CheckBox74->Checked() ? 10 : 50;
+  const evloop::Millis spacing = Fip_listShared->CheckBox74->Checked() ? 10 : 50;
   const int copies = AntiDropSendCount();
   PacedSends sends;
   for (int n = 0; n < copies; ++n) AddDisplayFanOut(sends, datagram, skipped, n > 0 ? spacing : 0);
@@ -120,7 +122,7 @@ void Ttalk2e::CheckBox99Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox119Click(forms::Component*) {
-  if (CheckBox119->Checked() && StartupComplete && !CheckBox99->Checked() && !Fip_list->Visible())
+  if (CheckBox119->Checked() && StartupComplete && !CheckBox99->Checked() && !Fip_listShared->Visible())
     forms::ShowMessage(AntiDropHelp());
   if (CheckBox99->Checked() != CheckBox119->Checked()) CheckBox99->SetChecked(CheckBox119->Checked());
 }

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
 #include "lan/receive_pattern.h"
+#include "main_window/ip_list_shared.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
@@ -23,21 +23,21 @@ constexpr uint16_t kBridgedEightMonitorPort = 6721;
 
 // The pause before each of members 2 to 8 while "②班内8人" is ticked.
 evloop::Millis MemberPause() {
-  if (Fip_list->CheckBox84->Checked()) return 6;
-  return Fip_list->CheckBox83->Checked() ? 4 : 2;
+  if (Fip_listShared->CheckBox84->Checked()) return 6;
+  return Fip_listShared->CheckBox83->Checked() ? 4 : 2;
 }
 
 // The stream goes by UDP, or as frames while the TCP relay program carries it.
 bool OverUdp(const Ttalk2e& window) { return !window.TcpRelayMode() || F_DLL_main->CheckBox12->Checked(); }
 
-forms::RichEdit* Pane(int slot) { return Fmoni8_9i->Panes()[static_cast<size_t>(slot)]; }
+forms::RichEdit* Pane(int slot) { return Fmoni8_9iShared->Panes()[static_cast<size_t>(slot)]; }
 
 bool IsClearMarker(const std::string& text) {
   return text == sj(u8"●消去●") || text == sj(u8"○消去○") || text == "$改行$";
 }
 
 void AddIrregularLines(const std::string& first, const std::string& second = {}) {
-  if (!Fip_list->CheckBox47->Checked()) return;
+  if (!Fip_listShared->CheckBox47->Checked()) return;
   F_msg_box->RichEdit1->Lines().Add(first);
   if (!second.empty()) F_msg_box->RichEdit1->Lines().Add(second);
 }
@@ -75,13 +75,13 @@ void SendLiveInputTo(const std::string& address, const std::string& datagram, co
 
 void Ttalk2e::SendLiveInput(const std::string& text) {
   const auto lanDatagram = std::make_shared<const std::string>(EncipherIfEnabled(Edit35->Text() + "," + text));
-  const bool bridgeMode = Fip_list->CheckBox40->Checked();
-  const auto bridgeDatagram =
-      std::make_shared<const std::string>(bridgeMode ? EncipherIfEnabled(Fip_list->Edit1->Text() + "," + text) : "");
+  const bool bridgeMode = Fip_listShared->CheckBox40->Checked();
+  const auto bridgeDatagram = std::make_shared<const std::string>(
+      bridgeMode ? EncipherIfEnabled(Fip_listShared->Edit1->Text() + "," + text) : "");
   const bool overUdp = OverUdp(*this);
   if (!overUdp) RelayEightMonitorText(kAllMembers, EightMonitorPort, *lanDatagram);
-  const bool remote = Fip_list->CheckBox48->Checked();
-  const bool paced = Fip_list->CheckBox82->Checked();
+  const bool remote = Fip_listShared->CheckBox48->Checked();
+  const bool paced = Fip_listShared->CheckBox82->Checked();
   const evloop::Millis pause = MemberPause();
   std::vector<net::PacedQueue::Entry> sends;
   ForEachEnabledMember("6", [&](int slot, const MemberSlot& member) {
@@ -92,7 +92,7 @@ void Ttalk2e::SendLiveInput(const std::string& text) {
     const std::string address = member.Address->Text();
     if (bridged)
       sends.push_back({gap, [address, bridgeDatagram] {
-                         talk2e->SendReported(*Fip_list->IdUDPServer6, address, kBridgedEightMonitorPort,
+                         talk2e->SendReported(*Fip_listShared->IdUDPServer6, address, kBridgedEightMonitorPort,
                                               *bridgeDatagram, "6");
                        }});
     else
@@ -118,7 +118,7 @@ void Ttalk2e::CheckBox114Click(forms::Component*) {
     return;
   }
   // While a settings text is applied the box changes silently.
-  if (Fip_list->CheckBox48->Checked()) {
+  if (Fip_listShared->CheckBox48->Checked()) {
     CheckBox114->SetChecked(false);
     if (StartupComplete) PostMessageLog(sj(u8"この機能は、C方式の遠隔の時は使えません。"));
     return;
@@ -148,7 +148,7 @@ void Ttalk2e::ProcessEightMonitorText(const std::string& text, const std::string
   const size_t comma = plain.find(',');
   const std::string address = plain.substr(0, comma);
   std::string paneText = comma == std::string::npos ? std::string() : plain.substr(comma + 1);
-  if (Fmoni8_9i->CheckBox1->Checked() && IsClearMarker(paneText)) paneText = " ";
+  if (Fmoni8_9iShared->CheckBox1->Checked() && IsClearMarker(paneText)) paneText = " ";
   // An empty address (a text that did not decipher) is no unused slot's.
   if (const int slot = address.empty() ? 0 : Members.Find(address)) {
     forms::RichEdit* pane = Pane(slot - 1);

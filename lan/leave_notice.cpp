@@ -1,9 +1,9 @@
 // Leaving the input team: the leave notice to every enabled member, the rest
 // behind "お休み", and the members' side that empties the leaver's slot.
 #include "base/notice_text.h"
-#include "internet/ip_list.h"
 #include "lan/datagram_fields.h"
 #include "lan/receive_pattern.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -27,8 +27,8 @@ void Ttalk2e::SendLeaveNotice() {
   if (TcpRelayMode()) RelayLeaveNotice(kAllMembers, LeavePort, LeaveNoticeFrom(Edit35->Text()));
   ForEachEnabledMember("33", [this](int slot, const MemberSlot& member) {
     if (BridgeRouteTo(slot + 1))
-      Fip_list->IdUDPServer12->SendBuffer(member.Address->Text(), kBridgeLeavePort,
-                                          LeaveNoticeFrom(Fip_list->Edit1->Text()));
+      Fip_listShared->IdUDPServer12->SendBuffer(member.Address->Text(), kBridgeLeavePort,
+                                                LeaveNoticeFrom(Fip_listShared->Edit1->Text()));
     else
       SendLeaveNoticeTo(member.Address->Text());
   });

@@ -8,7 +8,7 @@
 
 #include "external/dll_main.h"
 #include "base/udp_port_plan.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "lan/display_command_words.h"
 #include "lan/receive_pattern.h"
 #include "main_window/feature_controls.h"
@@ -75,7 +75,7 @@ void Ttalk2e::CreateMainReceivers() {
       kDisplayProbeDelay, [this](const std::string& sender) { AnswerProbe(*DisplayRoute, sender); });
   display->DelayedAnswers = DisplayProbeAnswers.get();
   display->OnProbeAnswer = [this](const std::string& sender) {
-    if (const int slot = Members.Find(sender)) Fip_list->PunchReplyFlags[static_cast<size_t>(slot)] = true;
+    if (const int slot = Members.Find(sender)) Fip_listShared->PunchReplyFlags[static_cast<size_t>(slot)] = true;
   };
   display->Parse = [this, fromBroadcastAddress](const std::string& text, const std::string& sender) {
     if (fromBroadcastAddress(sender)) {

@@ -2,7 +2,7 @@
 // to remote networks, to single addresses, and the paced scans of the own
 // network and of the VPN segment.
 #include "base/notice_text.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -70,8 +70,8 @@ void Ttalk2e::SearchMembers() {
     }
   }
   if (!StartupComplete) return;
-  if (Fip_list->CheckBox48->Checked()) SearchMembersRemote(own);
-  if (Fip_list->CheckBox89->Checked() && OnProbeCBridgeLan) OnProbeCBridgeLan();
+  if (Fip_listShared->CheckBox48->Checked()) SearchMembersRemote(own);
+  if (Fip_listShared->CheckBox89->Checked() && OnProbeCBridgeLan) OnProbeCBridgeLan();
 }
 
 std::string Ttalk2e::SearchRequestText() const {
@@ -91,7 +91,7 @@ void Ttalk2e::SearchMembersRemote(const std::string& address) {
     PostMessageLog(refusal);
     return;
   }
-  const bool wide = Fip_list->CheckBox95->Checked();
+  const bool wide = Fip_listShared->CheckBox95->Checked();
   AddBareLogLine((wide ? sj(u8"◆リモート接続の探索をした。2～50★(") : sj(u8"◆リモート接続の探索をした。2～20(")) +
              Edit35->Text() + ")");
   if (address.rfind("192.168.", 0) != 0) {

@@ -2,9 +2,9 @@
 // on the answer port place the other PC into a member slot and answer it, so
 // that both PCs end up in each other's member table.
 #include "base/notice_text.h"
-#include "internet/ip_list.h"
 #include "lan/datagram_fields.h"
 #include "lan/receive_pattern.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
@@ -24,7 +24,7 @@ const char* const kAnswerAgainTags[8] = {"59", "60", "61", "62", "63", "64", "65
 const char* const kFullTag = "77";
 const char* const kLeaveTag = "33";
 
-bool Bridging() { return Fip_list->CheckBox40->Checked(); }
+bool Bridging() { return Fip_listShared->CheckBox40->Checked(); }
 
 }  // namespace
 
@@ -87,11 +87,11 @@ void Ttalk2e::AnswerMemberSearch(const std::string& address, const std::string& 
     SendSearchAnswer(k, bridged && Bridging(), kRequestNewTags[k - 1]);
     return;
   }
-  const std::string own = Bridging() ? Fip_list->Edit1->Text() : Edit35->Text();
+  const std::string own = Bridging() ? Fip_listShared->Edit1->Text() : Edit35->Text();
   const std::string full = own + "," + address + "," + Edit30->Text() + ",Ful," + std::to_string(TeamNumber);
   try {
     if (Bridging())
-      Fip_list->IdUDPServer9->SendBuffer(address, kBridgeAnswerPort, full);
+      Fip_listShared->IdUDPServer9->SendBuffer(address, kBridgeAnswerPort, full);
     else
       IdUDPServer6->SendBuffer(address, static_cast<uint16_t>(SearchAnswerPort), full);
   } catch (const net::SocketError&) {
@@ -135,11 +135,11 @@ int Ttalk2e::PlaceNewMember(const std::string& address, const std::string& name,
 
 void Ttalk2e::SendSearchAnswer(int k, bool throughBridge, const std::string& tag) {
   const std::string& slotAddress = Members[static_cast<size_t>(k - 1)].Address->Text();
-  const std::string own = throughBridge ? Fip_list->Edit1->Text() : Edit35->Text();
+  const std::string own = throughBridge ? Fip_listShared->Edit1->Text() : Edit35->Text();
   const std::string answer = own + "," + slotAddress + "," + Edit30->Text() + ",Ans," + std::to_string(TeamNumber);
   try {
     if (throughBridge)
-      Fip_list->IdUDPServer9->SendBuffer(slotAddress, kBridgeAnswerPort, answer);
+      Fip_listShared->IdUDPServer9->SendBuffer(slotAddress, kBridgeAnswerPort, answer);
     else
       IdUDPServer6->SendBuffer(slotAddress, static_cast<uint16_t>(SearchAnswerPort), answer);
   } catch (const net::SocketError&) {

@@ -4,34 +4,36 @@
 #include <string>
 
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
 // The eight-person monitor's name edit and pane of slot k (1 to 8).
-forms::Edit* MonitorName(int k) { return Fmoni8_9i->NameBoxes()[static_cast<size_t>(k - 1)]; }
+forms::Edit* MonitorName(int k) { return Fmoni8_9iShared->NameBoxes()[static_cast<size_t>(k - 1)]; }
 
-forms::RichEdit* MonitorPane(int k) { return Fmoni8_9i->Panes()[static_cast<size_t>(k - 1)]; }
+forms::RichEdit* MonitorPane(int k) { return Fmoni8_9iShared->Panes()[static_cast<size_t>(k - 1)]; }
 
 // The internet window's bridge list row of slot k: its address and name edits.
 forms::Edit* BridgeRowAddress(int k) {
-  forms::Edit* const addresses[8] = {Fip_list->Edit30, Fip_list->Edit31, Fip_list->Edit32, Fip_list->Edit33,
-                                     Fip_list->Edit34, Fip_list->Edit35, Fip_list->Edit36, Fip_list->Edit37};
+  forms::Edit* const addresses[8] = {Fip_listShared->Edit30, Fip_listShared->Edit31, Fip_listShared->Edit32,
+                                     Fip_listShared->Edit33, Fip_listShared->Edit34, Fip_listShared->Edit35,
+                                     Fip_listShared->Edit36, Fip_listShared->Edit37};
   return addresses[k - 1];
 }
 
 forms::Edit* BridgeRowName(int k) {
-  forms::Edit* const names[8] = {Fip_list->Edit38, Fip_list->Edit39, Fip_list->Edit40, Fip_list->Edit41,
-                                 Fip_list->Edit42, Fip_list->Edit43, Fip_list->Edit44, Fip_list->Edit45};
+  forms::Edit* const names[8] = {Fip_listShared->Edit38, Fip_listShared->Edit39, Fip_listShared->Edit40,
+                                 Fip_listShared->Edit41, Fip_listShared->Edit42, Fip_listShared->Edit43,
+                                 Fip_listShared->Edit44, Fip_listShared->Edit45};
   return names[k - 1];
 }
 
 // In remote mode the bridge list can follow the member slots.
 void CopyToBridgeRowInRemoteMode(const MemberSlot& slot, int k) {
-  if (!Fip_list->CheckBox48->Checked() || !Fip_list->CheckBox57->Checked()) return;
+  if (!Fip_listShared->CheckBox48->Checked() || !Fip_listShared->CheckBox57->Checked()) return;
   BridgeRowName(k)->SetText(slot.Name->Text());
   BridgeRowAddress(k)->SetText(slot.Address->Text());
 }
@@ -84,8 +86,8 @@ void Ttalk2e::EmptyMemberSlot(int k) {
 // With bridging on, members reached through the bridge stay unless this PC
 // keeps the reverse-C bridge, which starts its list anew.
 void Ttalk2e::ClearMemberSlots() {
-  const bool bridging = Fip_list->CheckBox40->Checked();
-  const bool keeper = bridging && Fip_list->CheckBox89->Checked();
+  const bool bridging = Fip_listShared->CheckBox40->Checked();
+  const bool keeper = bridging && Fip_listShared->CheckBox89->Checked();
   for (const MemberSlot& slot : Members) {
     if (keeper) slot.Bridge->SetChecked(false);
     if (bridging && !keeper && slot.Bridge->Checked()) continue;

@@ -9,8 +9,8 @@
 #include "base/dotted_address.h"
 #include "base/notice_text.h"
 #include "base/udp_port_plan.h"
-#include "internet/ip_list.h"
 #include "lan/endpoint_binding.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
@@ -52,7 +52,7 @@ int ClassifyAddress(const std::string& address, int vpnClass) {
   const DottedFields fields = SplitDotted(address);
   if (fields.Error != 0) return fields.Error;
   const auto& f = fields.Value;
-  const bool vpn123 = Fip_list->CheckBox94->Checked();
+  const bool vpn123 = Fip_listShared->CheckBox94->Checked();
   if (f[0] == 192 && f[1] == 168 && f[2] == (vpn123 ? 123 : 100)) return vpn123 ? vpnClass : 0;
   if (f[0] == 127) return 1;
   if (f[0] == 10 || (f[0] == 172 && f[1] >= 16 && f[1] <= 31) || (f[0] == 192 && f[1] == 168)) return 3;
@@ -87,10 +87,10 @@ int Ttalk2e::ReadOwnAddresses() {
   }
   Edit35->SetText(host.IPv4.front());
   ListBox2->Items().Clear();
-  if (StartupComplete) Fip_list->ListBox3->Items().Clear();
+  if (StartupComplete) Fip_listShared->ListBox3->Items().Clear();
   for (const std::string& address : host.IPv4) {
     ListBox2->Items().Add(address);
-    if (StartupComplete) Fip_list->ListBox3->Items().Add(address);
+    if (StartupComplete) Fip_listShared->ListBox3->Items().Add(address);
   }
   if (ListBox2->Items().Count() > 1) ShowAddressChoiceList(*this);
   return 0;
@@ -111,7 +111,7 @@ int Ttalk2e::ClassifyVpnAddress(const std::string& address) const {
 }
 
 void Ttalk2e::KeepVpnSegmentWithOwnAddress() {
-  Fip_list->CheckBox94->SetChecked(ClassifyVpnAddress(Edit35->Text()) == kSelectedVpnSegment);
+  Fip_listShared->CheckBox94->SetChecked(ClassifyVpnAddress(Edit35->Text()) == kSelectedVpnSegment);
 }
 
 // Compared as written: "0255" is no broadcast field.
@@ -135,7 +135,7 @@ void Ttalk2e::Edit35Change(forms::Component*) {
     PostMessageLog(NoticeText({u8"入力したＩＰアドレスが間違っていたので", u8"１０．１４．１．１に書き換えました。",
                                u8"このままでは、他のＨａｎａｓｏと通信できません。"}));
   }
-  if (Fip_list->CheckBox48->Checked()) KeepVpnSegmentWithOwnAddress();
+  if (Fip_listShared->CheckBox48->Checked()) KeepVpnSegmentWithOwnAddress();
 }
 
 // A "," would shift the later fields of every datagram that carries the name.

@@ -1,9 +1,9 @@
 // The partner pairing: requests and releases from this PC, the marking of the
 // partner's slot on both windows, and the release of the partner.
 #include "base/notice_text.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/talk2e.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
@@ -17,16 +17,16 @@ const char* const kReleasePartnerTag = "29";
 
 // The eight-person monitor's "な" and "パ" buttons of slot k (1 to 8).
 forms::Button* MonitorRequestButton(int k) {
-  forms::Button* const buttons[8] = {Fmoni8_9i->Button3,  Fmoni8_9i->Button5,  Fmoni8_9i->Button7,
-                                     Fmoni8_9i->Button9,  Fmoni8_9i->Button11, Fmoni8_9i->Button13,
-                                     Fmoni8_9i->Button15, Fmoni8_9i->Button17};
+  forms::Button* const buttons[8] = {Fmoni8_9iShared->Button3,  Fmoni8_9iShared->Button5,  Fmoni8_9iShared->Button7,
+                                     Fmoni8_9iShared->Button9,  Fmoni8_9iShared->Button11, Fmoni8_9iShared->Button13,
+                                     Fmoni8_9iShared->Button15, Fmoni8_9iShared->Button17};
   return buttons[k - 1];
 }
 
 forms::Button* MonitorReleaseButton(int k) {
-  forms::Button* const buttons[8] = {Fmoni8_9i->Button4,  Fmoni8_9i->Button6,  Fmoni8_9i->Button8,
-                                     Fmoni8_9i->Button10, Fmoni8_9i->Button12, Fmoni8_9i->Button14,
-                                     Fmoni8_9i->Button16, Fmoni8_9i->Button18};
+  forms::Button* const buttons[8] = {Fmoni8_9iShared->Button4,  Fmoni8_9iShared->Button6,  Fmoni8_9iShared->Button8,
+                                     Fmoni8_9iShared->Button10, Fmoni8_9iShared->Button12, Fmoni8_9iShared->Button14,
+                                     Fmoni8_9iShared->Button16, Fmoni8_9iShared->Button18};
   return buttons[k - 1];
 }
 
@@ -63,7 +63,7 @@ void Ttalk2e::RequestPartnerInSlot(int k) {
       !slot.Enable->Checked())
     return;
   // In remote mode the callers have released the partner already.
-  if (!Fip_list->CheckBox48->Checked()) ReleasePartner();
+  if (!Fip_listShared->CheckBox48->Checked()) ReleasePartner();
   ForgetPartner();
   SendPartnerDatagram(k, "Req-Partner,Req", BridgeRouteTo(k), kRequestTags[k - 1]);
 }
@@ -131,7 +131,7 @@ void Ttalk2e::ForgetPartner() {
 }
 
 bool Ttalk2e::BridgeRouteTo(int k) const {
-  return Fip_list->CheckBox40->Checked() && Members[static_cast<size_t>(k - 1)].Bridge->Checked();
+  return Fip_listShared->CheckBox40->Checked() && Members[static_cast<size_t>(k - 1)].Bridge->Checked();
 }
 
 void Ttalk2e::SendPartnerDatagram(int k, const std::string& command, bool bridgeRoute, const char* bridgeTag,
@@ -140,7 +140,7 @@ void Ttalk2e::SendPartnerDatagram(int k, const std::string& command, bool bridge
   const std::string tail = "," + member + "," + Edit30->Text() + "," + command;
   if (bridgeRoute) {
     try {
-      Fip_list->IdUDPServer11->SendBuffer(member, kBridgePartnerPort, Fip_list->Edit1->Text() + tail);
+      Fip_listShared->IdUDPServer11->SendBuffer(member, kBridgePartnerPort, Fip_listShared->Edit1->Text() + tail);
     } catch (const net::SocketError&) {
       PostMessageLog(SocketErrorNotice(bridgeTag));
     }

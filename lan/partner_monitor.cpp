@@ -8,8 +8,8 @@
 #include "base/notice_text.h"
 #include "base/settings_text.h"
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
 #include "lan/receive_pattern.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
@@ -51,10 +51,10 @@ void Ttalk2e::SendToPartner(const std::string& text, bool overUdp) {
     if (!F_DLL_main->RelayOpen()) PostMessageLog(sj(u8"LANのパートナー無しで設定送信しようとした。"));
     return;
   }
-  const bool bridged = Fip_list->CheckBox40->Checked() && PartnerSlot >= 1 && PartnerSlot <= 8 &&
+  const bool bridged = Fip_listShared->CheckBox40->Checked() && PartnerSlot >= 1 && PartnerSlot <= 8 &&
                        Members[static_cast<size_t>(PartnerSlot - 1)].Bridge->Checked();
   if (!bridged && !overUdp) return SendMonitorChannel(PartnerAddress, MonitorPort, data);
-  net::UdpServer& server = bridged ? *Fip_list->IdUDPServer5 : *IdUDPServer2;
+  net::UdpServer& server = bridged ? *Fip_listShared->IdUDPServer5 : *IdUDPServer2;
   try {
     server.SendBuffer(PartnerAddress, bridged ? kBridgedMonitorPort : static_cast<uint16_t>(MonitorPort), data);
   } catch (const net::SocketError&) {
@@ -150,12 +150,12 @@ void Ttalk2e::CheckBox112Click(forms::Component*) {
 
 void Ttalk2e::CheckBox126Click(forms::Component*) {
   const bool on = CheckBox126->Checked();
-  if (on && StartupComplete && !Fip_list->Visible())
+  if (on && StartupComplete && !Fip_listShared->Visible())
     forms::ShowMessage(sj(u8"「表示エコーバック」チェックを入れると表示部を\n"
                           u8" 入力班全員の「テンプレート前ロールモニター」ウィンドウに送信します。\n"
                           u8" チェックを入れるのは1人のみにしてください。\n"
                           u8" 複数人が入れるとムダな通信が発生します。\n"
                           u8"\n"
                           u8" このチェックは「補W2」ページの「表示落ち連絡」チェックと同じです。"));
-  Fip_list->CheckBox16->SetChecked(on);
+  Fip_listShared->CheckBox16->SetChecked(on);
 }

@@ -2,7 +2,7 @@
 
 #include "base/notice_text.h"
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kMaxPendingProbes = 64;
 
 void PostPunchLog(const std::string& label, const std::string& sender) {
-  if (Fip_list->CheckBox42->Checked()) talk2e->PostMessageLog(label + sender);
+  if (Fip_listShared->CheckBox42->Checked()) talk2e->PostMessageLog(label + sender);
 }
 
 // The sender's member row 0 to 7 for the punch marks; -1 when it is in none.
@@ -23,11 +23,11 @@ int PunchRow(const std::string& sender) { return talk2e->Members.Find(sender) - 
 
 void MarkPunch(const ReceiveRoute& route, const std::string& sender, bool answer) {
   const int row = PunchRow(sender);
-  if (route.PunchColumn < 0 || row < 0 || !Fip_list->CheckBox31->Checked()) return;
+  if (route.PunchColumn < 0 || row < 0 || !Fip_listShared->CheckBox31->Checked()) return;
   if (answer)
-    Fip_list->PunchStatus.MarkAnswer(row, route.PunchColumn);
+    Fip_listShared->PunchStatus.MarkAnswer(row, route.PunchColumn);
   else
-    Fip_list->PunchStatus.MarkProbe(row, route.PunchColumn);
+    Fip_listShared->PunchStatus.MarkProbe(row, route.PunchColumn);
 }
 
 // Whatever the parser decided, the text goes on as it came, still
@@ -89,7 +89,9 @@ void ReceiveByPattern(const ReceiveRoute& route, const std::string& data, const 
   CopyToRelayCompanion(route, data);
 }
 
-bool SenderInSearchList(const std::string&, const std::string& sender) { return !Fip_list->SenderFilteredOut(sender); }
+bool SenderInSearchList(const std::string&, const std::string& sender) {
+  return !Fip_listShared->SenderFilteredOut(sender);
+}
 
 ReceiveRoute::Gate SizeLimit(size_t limit, std::string irregularHeadline) {
   return [limit, headline = std::move(irregularHeadline)](const std::string& data, const std::string& sender) {
@@ -100,7 +102,7 @@ ReceiveRoute::Gate SizeLimit(size_t limit, std::string irregularHeadline) {
 }
 
 void AddIrregularEntry(const std::string& headline, const std::string& sender) {
-  if (!Fip_list->CheckBox47->Checked()) return;
+  if (!Fip_listShared->CheckBox47->Checked()) return;
   F_msg_box->RichEdit1->Lines().Add(headline);
   F_msg_box->RichEdit1->Lines().Add(sj(u8"発信者アドレス:") + sender);
 }

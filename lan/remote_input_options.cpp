@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
 #include "main_window/feature_controls.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 
@@ -80,21 +80,21 @@ std::vector<forms::Control*> AsControls(const std::vector<Box*>& boxes) {
 }  // namespace
 
 void Ttalk2e::CheckBox98Click(forms::Component*) {
-  Fip_list->SetFormStyle(CheckBox98->Checked() ? forms::FormStyle::StayOnTop : forms::FormStyle::Normal);
+  Fip_listShared->SetFormStyle(CheckBox98->Checked() ? forms::FormStyle::StayOnTop : forms::FormStyle::Normal);
 }
 
 void Ttalk2e::CheckBox130Click(forms::Component*) {
   if (!CheckBox130->Checked()) {
-    Fip_list->CheckBox67->SetChecked(false);
+    Fip_listShared->CheckBox67->SetChecked(false);
     CheckBox118->SetChecked(false);
     return;
   }
-  if (!Fip_list->CheckBox67->Checked()) {
-    if (StartupComplete && !Fip_list->Visible())
+  if (!Fip_listShared->CheckBox67->Checked()) {
+    if (StartupComplete && !Fip_listShared->Visible())
       forms::ShowMessage(sj(u8"「ネットワーク遅延表示」チェックを入れると、インターネットウィンドの"
                             u8"「ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索」と「自動ﾊﾟﾝﾁ」のチェックも入り、"
                             u8"メンバーとの通信の遅れを色で表示します。"));
-    Fip_list->CheckBox67->SetChecked(true);
+    Fip_listShared->CheckBox67->SetChecked(true);
   }
   CheckBox118->SetChecked(true);
 }
@@ -146,9 +146,10 @@ void Ttalk2e::CheckBox133Click(forms::Component*) {
 }
 
 void Ttalk2e::LockMemberListForNoLog() {
-  if (OnCheckInternetAddress && OnCheckInternetAddress(Fip_list->Edit1->Text(), sj(u8"グローバルＩＰアドレス")) != 0)
-    Fip_list->Edit1->SetText(kNoGlobalAddress);
-  F_DLL_main->Edit20->SetText(Fip_list->Edit1->Text());
+  if (OnCheckInternetAddress &&
+      OnCheckInternetAddress(Fip_listShared->Edit1->Text(), sj(u8"グローバルＩＰアドレス")) != 0)
+    Fip_listShared->Edit1->SetText(kNoGlobalAddress);
+  F_DLL_main->Edit20->SetText(Fip_listShared->Edit1->Text());
   EnableAll(TeamControls(*this), false);
   UntickAndDisable(RelayForwardingBoxes());
   CheckBox42->SetChecked(true);
@@ -160,7 +161,7 @@ void Ttalk2e::LockMemberListForNoLog() {
   EnableAll({CheckBox132, CheckBox133, CheckBox134}, false);
   if (CheckBox133->Checked()) CheckBox134->SetChecked(true);
   UntickAndDisable({CheckBox126, CheckBox100});
-  Fip_list->Edit1->SetEnabled(false);
+  Fip_listShared->Edit1->SetEnabled(false);
 }
 
 // The no-log boxes, the echo-back and drop report and the global address stay disabled.

@@ -6,10 +6,10 @@
 #include "base/notice_text.h"
 #include "base/udp_port_plan.h"
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
+#include "main_window/moni8_9i_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "side_channels/moni8_9i.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ void Ttalk2e::RestartMemberSearch() {
   StartOverWithoutPartner();
   CheckBox22->SetChecked(true);
   // The members are punched while they are still in their slots.
-  if (Fip_list->CheckBox40->Checked()) PunchSearchPorts();
+  if (Fip_listShared->CheckBox40->Checked()) PunchSearchPorts();
   CheckBox6->SetChecked(false);
   ClearMemberSlots();
   SearchMembers();
@@ -158,10 +158,10 @@ void Ttalk2e::Button63Click(forms::Component*) {
   }
   Button47->SetCaption(sj(u8"全パンチ中！"));
   forms::ShowMessage(AllPunchHelp());
-  const bool allPorts = Fip_list->CheckBox45->Checked();
-  Fip_list->CheckBox45->SetChecked(true);
+  const bool allPorts = Fip_listShared->CheckBox45->Checked();
+  Fip_listShared->CheckBox45->SetChecked(true);
   PunchAllMembers();
-  Fip_list->CheckBox45->SetChecked(allPorts);
+  Fip_listShared->CheckBox45->SetChecked(allPorts);
   Button47->SetCaption(IdleSearchCaption());
 }
 
@@ -175,12 +175,12 @@ void Ttalk2e::CheckBox117Click(forms::Component*) {
 void Ttalk2e::CheckBox118Click(forms::Component*) {
   if (CheckBox118->Checked()) {
     CheckBox130->SetChecked(true);
-    Fip_list->CheckBox41->SetChecked(true);
-    Fip_list->CheckBox45->SetChecked(true);
-    if (StartupComplete && !Fip_list->Visible()) forms::ShowMessage(AutoPunchHelp());
+    Fip_listShared->CheckBox41->SetChecked(true);
+    Fip_listShared->CheckBox45->SetChecked(true);
+    if (StartupComplete && !Fip_listShared->Visible()) forms::ShowMessage(AutoPunchHelp());
     return;
   }
-  Fip_list->CheckBox41->SetChecked(false);
+  Fip_listShared->CheckBox41->SetChecked(false);
   CheckBox130->SetChecked(false);
-  for (forms::Edit* name : Fmoni8_9i->NameBoxes()) name->SetColor(gfx::kWindowColour);
+  for (forms::Edit* name : Fmoni8_9iShared->NameBoxes()) name->SetColor(gfx::kWindowColour);
 }

@@ -4,10 +4,10 @@
 
 #include "base/notice_text.h"
 #include "main_window/feature_controls.h"
+#include "main_window/pad_input_shared.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "side_channels/pad_input.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::array<forms::Control*, 6> InputAreaControls(const Ttalk2e& form) {
 }
 
 void SetPadPens(gfx::Color colour) {
-  for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) pad->Canvas().Pen.Color = colour;
+  for (forms::Image* pad : {Fpad_inputShared->Image1, Fpad_inputShared->Image2}) pad->Canvas().Pen.Color = colour;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void Ttalk2e::Button1Click(forms::Component*) {
     PostMessageLog(sj(u8"固定桁数で表示の桁数を自動調整しました。"));
   }
   RenderBothSurfaces();
-  if (Fpad_input->RadioButton1->Checked()) SetPadPens(RichEdit2->Font().Color);
+  if (Fpad_inputShared->RadioButton1->Checked()) SetPadPens(RichEdit2->Font().Color);
   SameColourCheck(*RichEdit2);
 }
 
@@ -112,8 +112,8 @@ void Ttalk2e::Button2Click(forms::Component*) {
       ClearBackgroundPicture1();
       RenderBothSurfaces();
     }
-    if (Fpad_input->RadioButton2->Checked()) SetPadPens(colour);
-    for (forms::Image* pad : {Fpad_input->Image1, Fpad_input->Image2}) pad->Canvas().Brush.Color = colour;
+    if (Fpad_inputShared->RadioButton2->Checked()) SetPadPens(colour);
+    for (forms::Image* pad : {Fpad_inputShared->Image1, Fpad_inputShared->Image2}) pad->Canvas().Brush.Color = colour;
     if (OnClearPadImages) OnClearPadImages();
   }
   SameColourCheck(*RichEdit2);
@@ -128,7 +128,7 @@ void Ttalk2e::Button_9s_49Click(forms::Component*) {
     TopColour = EndColour = colour;
     PostMessageLog(MixedColourNotice());
     SetFontColour(*Memo3, colour);
-    if (Fpad_input->RadioButton1->Checked()) SetPadPens(colour);
+    if (Fpad_inputShared->RadioButton1->Checked()) SetPadPens(colour);
   }
   SameColourCheck(*RichEdit2);
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "base/notice_text.h"
-#include "internet/ip_list.h"
 #include "main_window/display_scroll_mute.h"
 #include "main_window/feature_controls.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
@@ -41,7 +41,7 @@ void Ttalk2e::ShowReceivedLine(const std::string& sender, const std::string& rec
   // Lines from the bridge came from the bridged members; the own line that
   // an all-teams broadcast brings back was relayed at its commit.
   const bool relayed = fromBridge || sender == Edit35->Text();
-  if (!relayed && Fip_list->CheckBox40->Checked() && OnRelayDisplayText) OnRelayDisplayText(received);
+  if (!relayed && Fip_listShared->CheckBox40->Checked() && OnRelayDisplayText) OnRelayDisplayText(received);
   const std::string line = WithCrLf(received);
   const std::string entry = IsEmptyEntry(line) ? std::string() : line;
   if (TemplatePreroll().CheckBox25->Checked() && !entry.empty()) TemplatePreroll().Memo5->Lines().Add(entry);
@@ -100,7 +100,7 @@ void Ttalk2e::RichEdit2Change(forms::Component*) {
   if (CheckBox88->Checked() && !CheckBox89->Checked() && OnDisplayChangedForBrowsers) OnDisplayChangedForBrowsers();
   if (StartupComplete && OnDisplayChangedForHttpPlugin) OnDisplayChangedForHttpPlugin();
   if (StartupComplete && OnDisplayChangedForRelayFeeds) OnDisplayChangedForRelayFeeds();
-  if (StartupComplete && Fip_list->CheckBox16->Checked()) EchoDisplayBack();
+  if (StartupComplete && Fip_listShared->CheckBox16->Checked()) EchoDisplayBack();
 }
 
 void Ttalk2e::EchoDisplayBack() {
@@ -114,7 +114,7 @@ void Ttalk2e::EchoDisplayBack() {
   EchoSequence = (EchoSequence + 1) % 10;
   LastEchoText = std::to_string(EchoSequence) + echo;
   OnEchoBack(LastEchoText);
-  Fip_list->Timer1->SetInterval(kEchoRepeatMs);
+  Fip_listShared->Timer1->SetInterval(kEchoRepeatMs);
 }
 
 void Ttalk2e::JumpDisplayToNewest() {

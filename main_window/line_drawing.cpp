@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "base/notice_text.h"
+#include "main_window/karaoke_shared.h"
+#include "main_window/pad_input_shared.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "side_channels/karaoke.h"
-#include "side_channels/pad_input.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void TakeTopState(Ttalk2e& form, MarkupRow& r) {
 
 void DrawKaraokeCopy(gfx::Canvas& canvas, int x, int y, std::string_view character) {
   const gfx::Color kept = canvas.Font.Color;
-  canvas.Font.Color = Fkaraoke->ColorDialog2->SelColor;
+  canvas.Font.Color = FkaraokeShared->ColorDialog2->SelColor;
   canvas.TextOut(x, y, character);
   canvas.Font.Color = kept;
 }
@@ -83,7 +83,7 @@ void DrawMarkupCharacter(Ttalk2e& form, MarkupRow& r, std::string_view character
     r.canvas.Font.Color = kept;
   }
   r.canvas.TextOut(r.x, y, character);
-  if (Fkaraoke->CheckBox2->Checked()) ColourCharacterKaraoke(form, r, y, character);
+  if (FkaraokeShared->CheckBox2->Checked()) ColourCharacterKaraoke(form, r, y, character);
   r.x += r.canvas.TextWidth(character);
 }
 
@@ -131,7 +131,7 @@ void DrawOutline(const Ttalk2e& form, gfx::Canvas& canvas, int x, int y, std::st
 // The picture karaoke's colour merges with the pixels (bitwise OR): black
 // text takes the colour, white stays white.
 void TakeKaraokePen(gfx::Canvas& canvas) {
-  const gfx::Color colour = Fkaraoke->ColorDialog1->SelColor;
+  const gfx::Color colour = FkaraokeShared->ColorDialog1->SelColor;
   canvas.Brush = {colour, gfx::BrushStyle::Solid};
   canvas.Pen.Color = colour;
   canvas.Pen.Mode = gfx::PenMode::Merge;
@@ -166,7 +166,7 @@ bool Ttalk2e::LineEndsWithLoneBackquote(int index) const {
 }
 
 int Ttalk2e::KaraokeCharLimit() {
-  const std::string& seen = Fkaraoke->Edit6->Text();
+  const std::string& seen = FkaraokeShared->Edit6->Text();
   if (seen == KaraokeCountSeen) return KaraokeCount;
   KaraokeCountSeen = seen;
   if (const auto value = text::ParseInt(seen)) {
@@ -248,7 +248,7 @@ void Ttalk2e::DrawKaraokeOverlay(gfx::Canvas& canvas) {
   TakeKaraokePen(canvas);
   const int d = ColourRowsAbove(*this, canvas);
   const int shift = Scroll.ScrollPhase * Scroll.ScrollStepNow;
-  canvas.Rectangle({0, d * Scroll.LinePitchNow - shift, ClientWidth() * Fkaraoke->TrackBar1->Position() / 100,
+  canvas.Rectangle({0, d * Scroll.LinePitchNow - shift, ClientWidth() * FkaraokeShared->TrackBar1->Position() / 100,
                     (d + 1) * Scroll.LinePitchNow - shift});
   GiveBackDisplayPen(*this, canvas);
 }
@@ -290,8 +290,8 @@ void Ttalk2e::ColourRowsAboveKaraokeLine(bool redrawRows) {
 void Ttalk2e::CopyBackgroundPicture() {
   gfx::Canvas& canvas = Image1->Canvas();
   const gfx::Rect whole{0, 0, Image1->Picture().Width(), Image1->Picture().Height()};
-  if (Fpad_input->CheckBox4->Checked()) {
-    canvas.CopyRect(whole, Fpad_input->Image1->Picture(), whole);
+  if (Fpad_inputShared->CheckBox4->Checked()) {
+    canvas.CopyRect(whole, Fpad_inputShared->Image1->Picture(), whole);
   } else {
     canvas.StretchDraw(whole, Image3->Picture());
   }

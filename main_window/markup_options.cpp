@@ -5,9 +5,9 @@
 
 #include "base/notice_text.h"
 #include "main_window/feature_controls.h"
+#include "main_window/karaoke_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "side_channels/karaoke.h"
 
 void Ttalk2e::CheckBox_9s_32Click(forms::Component*) {
   if (CheckBox_9s_32->Checked()) {
@@ -46,8 +46,8 @@ void Ttalk2e::CheckBox_9s_34Click(forms::Component*) {
     if (StartupComplete) PostMessageLog(sj(u8"「入力過程表示」のチェックを外しました。"));
     return;
   }
-  if (Fkaraoke->CheckBox58->Checked()) {
-    Fkaraoke->CheckBox58->SetChecked(false);
+  if (FkaraokeShared->CheckBox58->Checked()) {
+    FkaraokeShared->CheckBox58->SetChecked(false);
     if (MainWindowShown)
       PostMessageLog(NoticeText({u8"「カラオケ表示」と「ルビを表示する」は同時に指定できません。",
                                  u8"「カラオケ」の「自分に表示」チェックを外しました。",

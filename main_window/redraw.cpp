@@ -2,9 +2,9 @@
 // page, the return from the full-screen modes and the relayout after a resize.
 #include <algorithm>
 
+#include "main_window/pad_input_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
-#include "side_channels/pad_input.h"
 
 void Ttalk2e::LatchLineGeometry() {
   Scroll.LineTicksNow = Scroll.TicksPerLine;
@@ -167,7 +167,8 @@ void Ttalk2e::ReturnToFramedScreen() {
 void Ttalk2e::FitPicturesToWindow() {
   if (!CheckBox124->Checked()) Image1->SetBounds(Image1->Left(), Image1->Top(), Width(), Height());
   Image2->SetBounds(Image2->Left(), Image2->Top(), Width(), Height());
-  if (StartupComplete && Fpad_input->CheckBox4->Checked()) Fpad_input->Image1->Picture().SetSize(Width(), Height());
+  if (StartupComplete && Fpad_inputShared->CheckBox4->Checked())
+    Fpad_inputShared->Image1->Picture().SetSize(Width(), Height());
 }
 
 int Ttalk2e::ResetDisplayLayout() {

@@ -7,18 +7,18 @@
 #include <string>
 
 #include "base/notice_text.h"
+#include "main_window/karaoke_shared.h"
+#include "main_window/pad_input_shared.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
-#include "side_channels/karaoke.h"
-#include "side_channels/pad_input.h"
 
 namespace {
 
 // The handwriting picture moves up with the text on the frameless screen.
 void ScrollPadPicture(int step) {
-  gfx::Bitmap& pad = Fpad_input->Image1->Picture();
+  gfx::Bitmap& pad = Fpad_inputShared->Image1->Picture();
   gfx::Canvas& canvas = pad.Canvas();
   canvas.CopyRect({0, 0, pad.Width(), pad.Height() - step}, pad, {0, step, pad.Width(), pad.Height()});
   canvas.FillRect({0, pad.Height() - step, pad.Width(), pad.Height()});
@@ -75,7 +75,7 @@ void Ttalk2e::Timer1Timer(forms::Component*) {
 
 // One picture of the scroll: the whole surface is drawn again every tick.
 void Ttalk2e::DrawScrollFrame() {
-  const bool pictureKaraoke = Fkaraoke->CheckBox58->Checked();
+  const bool pictureKaraoke = FkaraokeShared->CheckBox58->Checked();
   if (!SecondSurfaceActive) {
     FillWithDisplayColour(*Image1);
     DrawRows(Image1->Canvas(), false);
@@ -83,7 +83,7 @@ void Ttalk2e::DrawScrollFrame() {
     Image1->Invalidate();
     return;
   }
-  if (Fpad_input->CheckBox4->Checked() && Scroll.ScrollPhase != 0) {
+  if (Fpad_inputShared->CheckBox4->Checked() && Scroll.ScrollPhase != 0) {
     ScrollPadPicture(Scroll.ScrollStep);
     // The cut sheet's region stays on the text it was taken from.
     CutSheetRect.Top -= Scroll.ScrollStep;

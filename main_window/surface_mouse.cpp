@@ -4,9 +4,9 @@
 // hold the cut sheet and a partner's hold command share.
 #include <algorithm>
 
+#include "main_window/pad_input_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/mouse_cursor.h"
-#include "side_channels/pad_input.h"
 
 namespace {
 
@@ -124,25 +124,25 @@ void Ttalk2e::SwapBackgroundPicture() {
   RenderSecondDisplay();
 }
 
-bool Ttalk2e::PadOnFramelessScreen() const { return Fpad_input->CheckBox4->Checked(); }
+bool Ttalk2e::PadOnFramelessScreen() const { return Fpad_inputShared->CheckBox4->Checked(); }
 
 void Ttalk2e::StartCutSheet(int X, int Y) {
   if (OnPadRedrawAndStop) OnPadRedrawAndStop();
   if (OnClearPadCutSheet) OnClearPadCutSheet();
-  gfx::Canvas& drawing = Fpad_input->Image1->Canvas();
-  gfx::Canvas& sheet = Fpad_input->Image2->Canvas();
+  gfx::Canvas& drawing = Fpad_inputShared->Image1->Canvas();
+  gfx::Canvas& sheet = Fpad_inputShared->Image2->Canvas();
   drawing.Brush.Style = gfx::BrushStyle::Clear;
   drawing.Pen.Mode = gfx::PenMode::NotXor;
-  if (Fpad_input->RadioButton2->Checked()) drawing.Pen.Color = sheet.Pen.Color = RichEdit2->Font().Color;
+  if (Fpad_inputShared->RadioButton2->Checked()) drawing.Pen.Color = sheet.Pen.Color = RichEdit2->Font().Color;
   PadPenWidthSaved = drawing.Pen.Width;
   drawing.Pen.Width = sheet.Pen.Width = kMarkPenWidth;
-  if (!Fpad_input->CheckBox2->Checked()) {
+  if (!Fpad_inputShared->CheckBox2->Checked()) {
     CutSheetRect = {X, Y, X, Y};
     return;
   }
   CutSheetRect = CutSheetAt(X, Y);
   drawing.Rectangle(CutSheetRect);
-  Fpad_input->Image1->Invalidate();
+  Fpad_inputShared->Image1->Invalidate();
   RenderDisplay();
   RenderSecondDisplay();
 }
@@ -151,8 +151,8 @@ gfx::Rect Ttalk2e::CutSheetAt(int X, int Y) {
   const int width = Image2->Width(), height = Image2->Height();
   gfx::Rect sheet;
   gfx::Point pointer;
-  if (Fpad_input->CheckBox2->Checked()) {
-    const int w = Fpad_input->Image2->Width(), h = Fpad_input->Image2->Height();
+  if (Fpad_inputShared->CheckBox2->Checked()) {
+    const int w = Fpad_inputShared->Image2->Width(), h = Fpad_inputShared->Image2->Height();
     const int left = KeptInside(X, w, width), top = KeptInside(Y, h, height);
     sheet = {left, top, left + w, top + h};
     pointer = {left, top};
@@ -180,11 +180,11 @@ void Ttalk2e::Image2MouseMove(forms::Component*, forms::ShiftState Shift, int X,
   if (leftDown && !CheckBox_9s_38->Checked() && CheckBox_9s_17->Checked()) NudgeWindowTowardPointer(*this, X, Y);
   if (!leftDown || !PadOnFramelessScreen()) return;
   // Drawn again in not-XOR, the old rectangle goes.
-  gfx::Canvas& drawing = Fpad_input->Image1->Canvas();
+  gfx::Canvas& drawing = Fpad_inputShared->Image1->Canvas();
   drawing.Rectangle(CutSheetRect);
   CutSheetRect = CutSheetAt(X, Y);
   drawing.Rectangle(CutSheetRect);
-  Fpad_input->Image1->Invalidate();
+  Fpad_inputShared->Image1->Invalidate();
   RenderDisplay();
   RenderSecondDisplay();
 }
@@ -202,18 +202,18 @@ void Ttalk2e::FinishCutSheet(int X, int Y) {
   if (sheet.Left > sheet.Right) std::swap(sheet.Left, sheet.Right);
   if (sheet.Top > sheet.Bottom) std::swap(sheet.Top, sheet.Bottom);
   CutSheetRect = sheet;
-  forms::Image& cut = *Fpad_input->Image2;
-  if (!Fpad_input->CheckBox2->Checked()) ResizePicture(cut, sheet.Width(), sheet.Height());
+  forms::Image& cut = *Fpad_inputShared->Image2;
+  if (!Fpad_inputShared->CheckBox2->Checked()) ResizePicture(cut, sheet.Width(), sheet.Height());
   cut.Canvas().CopyRect({0, 0, sheet.Width(), sheet.Height()}, Image2->Picture(), sheet);
   cut.Invalidate();
-  gfx::Canvas& drawing = Fpad_input->Image1->Canvas();
+  gfx::Canvas& drawing = Fpad_inputShared->Image1->Canvas();
   drawing.Rectangle(sheet);
-  Fpad_input->Image1->Invalidate();
+  Fpad_inputShared->Image1->Invalidate();
   RenderDisplay();
   RenderSecondDisplay();
   drawing.Brush.Style = gfx::BrushStyle::Solid;
   drawing.Pen.Mode = gfx::PenMode::Copy;
-  if (Fpad_input->RadioButton2->Checked()) drawing.Pen.Color = cut.Canvas().Pen.Color = RichEdit2->Color();
+  if (Fpad_inputShared->RadioButton2->Checked()) drawing.Pen.Color = cut.Canvas().Pen.Color = RichEdit2->Color();
   drawing.Pen.Width = cut.Canvas().Pen.Width = PadPenWidthSaved;
   if (OnPadResumeScroll) OnPadResumeScroll();
 }

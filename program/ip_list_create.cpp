@@ -4,8 +4,9 @@
 
 #include "main_window/window_lists.h"
 
-TFip_list::TFip_list(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+TFip_list::TFip_list(forms::Component* owner, std::string name) : TFip_listShared(owner, std::move(name)) {
   CreateInternetControls();
   CreatePeerCommandControls();
   FollowWindowColours(*this);
+  ShowChannelInCaption(*this, u8" :インターネット");
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/settings_text.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
@@ -141,7 +141,7 @@ std::optional<std::string> SettingsKeyLine(const Ttalk2e& window, const Settings
       return KeyLine(key.number, text, key.comments[1]);
     }
     case ValueForm::SanitizedText:
-      return KeyLine(key.number, TFip_list::SanitizeText(TextValue(*component, key.field)), comment);
+      return KeyLine(key.number, TFip_listShared::SanitizeText(TextValue(*component, key.field)), comment);
     default: return KeyLine(key.number, TextValue(*component, key.field), comment);
   }
 }

@@ -5,7 +5,7 @@
 
 #include "base/notice_text.h"
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "main_window/window_restore.h"
@@ -60,17 +60,17 @@ void TFrenraku_9i::SendContactNumbered(const std::string& text, bool toDirect, b
   datagram = talk2e->EncipherIfEnabled(datagram);
   const auto send = [this, datagram, toDirect, toBridged] { SendContactToMembers(datagram, toDirect, toBridged); };
   ContactCopies.Add(0, send);
-  if (numbered && Fip_list->CheckBox48->Checked())
+  if (numbered && Fip_listShared->CheckBox48->Checked())
     for (int repeat = 0; repeat < kRemoteRepeats; ++repeat) ContactCopies.Add(kRemoteRepeatGap, send);
   F_DLL_main->RelaySendPacket("2", "6727", datagram);
 }
 
 // A slot whose send fails is reported, and the other slots still get theirs.
 void TFrenraku_9i::SendContactToMembers(const std::string& text, bool toDirect, bool toBridged) {
-  const bool bridge = toBridged && Fip_list->CheckBox40->Checked();
+  const bool bridge = toBridged && Fip_listShared->CheckBox40->Checked();
   talk2e->ForEachEnabledMember("renraku1", [&](int, const MemberSlot& member) {
     if (bridge && member.Bridge->Checked())
-      Fip_list->IdUDPServer8->SendBuffer(member.Address->Text(), kBridgedContactPort, text);
+      Fip_listShared->IdUDPServer8->SendBuffer(member.Address->Text(), kBridgedContactPort, text);
     else if (toDirect)
       IdUDPServer1->SendBuffer(member.Address->Text(), static_cast<uint16_t>(ContactPort), text);
   });

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "external/dll_main.h"
-#include "internet/ip_list.h"
 #include "lan/receive_pattern.h"
 #include "main_window/feature_controls.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
@@ -113,7 +113,7 @@ void TFrenraku_9i::AnswerStatusRequest(const std::string& text) {
   }
   if (talk2e->CheckBox133->Checked()) {
     disableNoLogOptions();
-    PostContact(1, sj(u8"【Tarvik接続⑩】●:") + ownPc + ":" + Fip_list->Edit1->Text());
+    PostContact(1, sj(u8"【Tarvik接続⑩】●:") + ownPc + ":" + Fip_listShared->Edit1->Text());
   }
 }
 
@@ -134,7 +134,7 @@ bool TFrenraku_9i::PassContactAntiDrop(std::string& text, const std::string& sen
 }
 
 void TFrenraku_9i::ForwardThroughBridge(const std::string& text, bool fromLan) {
-  if (talk2e->StartupComplete && Fip_list->GroupBox21->Visible()) SendContactNumbered(text, !fromLan, fromLan);
+  if (talk2e->StartupComplete && Fip_listShared->GroupBox21->Visible()) SendContactNumbered(text, !fromLan, fromLan);
 }
 
 void TFrenraku_9i::ShowReceivedContact(const std::string& text, const std::string& sender) {
@@ -145,7 +145,7 @@ void TFrenraku_9i::ShowReceivedContact(const std::string& text, const std::strin
 
 void TFrenraku_9i::CheckContactSequence(int slot, int digit, const std::string& sender, const std::string& text) {
   const auto k = static_cast<size_t>(slot - 1);
-  if (ExpectedContactSequence[k] != digit && !Fip_list->CheckBox75->Checked())
+  if (ExpectedContactSequence[k] != digit && !Fip_listShared->CheckBox75->Checked())
     talk2e->PostMessageLog(sj(u8"【注意】連絡窓で") + MemberName(sender) + sj(u8"からの連絡番号が飛んだ。"));
   ExpectedContactSequence[k] = digit == 9 ? 0 : digit + 1;
   LastContactText[k] = text;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "main_window/karaoke_shared.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
@@ -22,7 +23,7 @@ enum class KaraokeStep { NextLine, PreviousLine, SliderAtEnd, SliderAtStart };
 // and one below the newest line (n + 1).
 int KaraokeLineAfter(KaraokeStep step, int k, int n, int v);
 
-class TFkaraoke : public forms::Form {
+class TFkaraoke : public TFkaraokeShared {
 public:
   TFkaraoke(forms::Component* owner, std::string name);
 
@@ -41,7 +42,6 @@ public:
   forms::Splitter* Splitter1 = nullptr;
   forms::Label* Label4 = nullptr;        // the key help
   forms::GroupBox* GroupBox1 = nullptr;  // "前ロールに記録"
-  forms::CheckBox* CheckBox1 = nullptr;  // "記録する": the picture page's operations go into the pre-roll
   forms::Label* Label7 = nullptr;
   forms::Label* Label8 = nullptr;
   forms::Label* Label9 = nullptr;
@@ -57,11 +57,8 @@ public:
   forms::Button* Button3 = nullptr;      // "色指定"
   forms::Button* Button12 = nullptr;     // "色送信"
   forms::GroupBox* GroupBox5 = nullptr;  // "色変わりを"
-  forms::CheckBox* CheckBox58 = nullptr;  // "自分に表示" (picture karaoke on the own display)
   forms::CheckBox* CheckBox59 = nullptr;  // "ﾊﾟｰﾄﾅｰに送信"
   forms::CheckBox* CheckBox60 = nullptr;  // "受信する"
-  forms::TrackBar* TrackBar1 = nullptr;   // picture karaoke progress along the line, in percent
-  forms::ColorDialog* ColorDialog1 = nullptr;  // picture-karaoke colour
   // Page "文字ｶﾗｵｹ": the character karaoke, columns drawn in a colour by the renderer.
   forms::Panel* Panel4 = nullptr;
   forms::Splitter* Splitter2 = nullptr;
@@ -75,11 +72,9 @@ public:
   forms::Edit* Edit5 = nullptr;          // columns of Shift+← and Shift+→
   forms::UpDown* UpDown5 = nullptr;
   forms::GroupBox* GroupBox7 = nullptr;  // "色変わりを"
-  forms::CheckBox* CheckBox2 = nullptr;  // "自分に表示" (character karaoke on the own display)
   forms::CheckBox* CheckBox3 = nullptr;  // "ﾊﾟｰﾄﾅｰに送信"
   forms::CheckBox* CheckBox4 = nullptr;  // "受信する"
   forms::GroupBox* GroupBox8 = nullptr;  // "桁数"
-  forms::Edit* Edit6 = nullptr;          // coloured characters of the karaoke line
   forms::Edit* Edit7 = nullptr;          // columns the whole slider stands for
   forms::UpDown* UpDown6 = nullptr;
   forms::GroupBox* GroupBox9 = nullptr;   // "変化色"
@@ -89,7 +84,6 @@ public:
   forms::Button* Button10 = nullptr;      // "ｏｎ": the partner's character karaoke on
   forms::Button* Button11 = nullptr;      // "ｏｆｆ"
   forms::TrackBar* TrackBar2 = nullptr;   // character karaoke progress
-  forms::ColorDialog* ColorDialog2 = nullptr;  // character-karaoke colour
   // Page "説明".
   forms::Memo* Memo1 = nullptr;    // the help text
   forms::Button* Button7 = nullptr;  // "保存"
@@ -193,10 +187,8 @@ public:
   // One operation of the picture page while it records: who is "" for a
   // slider position, "[自分]" for a line step.
   void RecordKaraokeOperation(const std::string& who, const std::string& command);
-  // Appends a recorded line to the roll. A full roll takes no more: the
-  // recording stops, and unticking "記録する" tells why. Inline, so that the
-  // LAN receivers, which do not link this window, record through it.
-  void AddPrerollRecord(std::string line) {
+  // A full roll takes no more: the recording stops, and unticking "記録する" tells why.
+  void AddPrerollRecord(std::string line) override {
     const text::Strings& roll = RichEdit1->Lines();
     if (roll.Chars() + static_cast<size_t>(roll.Count()) + line.size() + 1 > kPrerollCapacityChars) {
       PrerollFull = true;

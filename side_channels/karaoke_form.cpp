@@ -51,7 +51,7 @@ forms::Splitter* TopSplitter(forms::Component& owner, const char* name, forms::C
 
 }  // namespace
 
-TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+TFkaraoke::TFkaraoke(forms::Component* owner, std::string name) : TFkaraokeShared(owner, std::move(name)) {
   SetCaption(sj(u8"カラオケ・リモコン(ctrl+k)"));
   SetBounds(0, 0, kDesignWidth, kDesignHeight);
   Panel1 = forms::AlignedPanel(*this, "Panel1", this, forms::Align::Client);

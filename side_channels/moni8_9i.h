@@ -8,10 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "main_window/moni8_9i_shared.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 
-class TFmoni8_9i : public forms::Form {
+class TFmoni8_9i : public TFmoni8_9iShared {
 public:
   TFmoni8_9i(forms::Component* owner, std::string name);
 
@@ -22,54 +23,6 @@ public:
   forms::Splitter* Splitter1 = nullptr;
   forms::Panel* Panel2 = nullptr;  // the pane column
 
-  // Per member slot 1 to 8: the member's name and its pane.
-  forms::Edit* Edit36 = nullptr;
-  forms::Edit* Edit37 = nullptr;
-  forms::Edit* Edit38 = nullptr;
-  forms::Edit* Edit39 = nullptr;
-  forms::Edit* Edit81 = nullptr;
-  forms::Edit* Edit82 = nullptr;
-  forms::Edit* Edit83 = nullptr;
-  forms::Edit* Edit84 = nullptr;
-  forms::RichEdit* RichEdit1 = nullptr;
-  forms::RichEdit* RichEdit2 = nullptr;
-  forms::RichEdit* RichEdit3 = nullptr;
-  forms::RichEdit* RichEdit4 = nullptr;
-  forms::RichEdit* RichEdit5 = nullptr;
-  forms::RichEdit* RichEdit6 = nullptr;
-  forms::RichEdit* RichEdit7 = nullptr;
-  forms::RichEdit* RichEdit8 = nullptr;
-  // The same, member slot 1 first.
-  std::array<forms::Edit*, 8> NameBoxes() const {
-    return {Edit36, Edit37, Edit38, Edit39, Edit81, Edit82, Edit83, Edit84};
-  }
-  std::array<forms::RichEdit*, 8> Panes() const {
-    return {RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7, RichEdit8};
-  }
-
-  // === Pairing, per member slot 1 to 8: "な1".."な8" asks, "パ" releases ===
-  forms::Button* Button3 = nullptr;
-  forms::Button* Button5 = nullptr;
-  forms::Button* Button7 = nullptr;
-  forms::Button* Button9 = nullptr;
-  forms::Button* Button11 = nullptr;
-  forms::Button* Button13 = nullptr;
-  forms::Button* Button15 = nullptr;
-  forms::Button* Button17 = nullptr;
-  forms::Button* Button4 = nullptr;
-  forms::Button* Button6 = nullptr;
-  forms::Button* Button8 = nullptr;
-  forms::Button* Button10 = nullptr;
-  forms::Button* Button12 = nullptr;
-  forms::Button* Button14 = nullptr;
-  forms::Button* Button16 = nullptr;
-  forms::Button* Button18 = nullptr;
-  std::array<forms::Button*, 8> RequestButtons() const {
-    return {Button3, Button5, Button7, Button9, Button11, Button13, Button15, Button17};
-  }
-  std::array<forms::Button*, 8> ReleaseButtons() const {
-    return {Button4, Button6, Button8, Button10, Button12, Button14, Button16, Button18};
-  }
 
   // === Alert marks, per member slot 1 to 8 (moni8_alerts.cpp) ===
   // "○" none, "●" the member alerted this PC, "！" the member is being
@@ -96,7 +49,6 @@ public:
   forms::Button* Button2 = nullptr;      // "背景色" of pane 1
   forms::Label* Label131 = nullptr;
   forms::Label* Label1 = nullptr;
-  forms::CheckBox* CheckBox1 = nullptr;  // "「●消去●」「$改行$」を表示しない。"
   forms::CheckBox* CheckBox2 = nullptr;  // "自動的に上から入力順に表示する。"
   forms::FontDialog* FontDialog1 = nullptr;
   forms::ColorDialog* ColorDialog1 = nullptr;  // pane 1's background

@@ -37,7 +37,7 @@ forms::Label* GreenHint(forms::Component& owner, const char* name, forms::Contro
 
 }  // namespace
 
-TFmoni8_9i::TFmoni8_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+TFmoni8_9i::TFmoni8_9i(forms::Component* owner, std::string name) : TFmoni8_9iShared(owner, std::move(name)) {
   SetCaption(sj(u8"８人モニター(ctrl+8)"));
   SetBounds(0, 0, 433, 323);
   CreateColumns();
@@ -50,6 +50,7 @@ TFmoni8_9i::TFmoni8_9i(forms::Component* owner, std::string name) : forms::Form(
   FollowWindowColours(*this);
   JoinWindowGroup(WindowGroup::DisplayEffects, *this);
   KeepInFrontOfCovers(*this, 0);
+  ShowChannelInCaption(*this, u8" : ８人モニター(ctrl+8)");
 }
 
 // From the left: buttons, names, panes.

@@ -3,7 +3,7 @@
 // bridge members' monitors and the team-support line.
 #include <vector>
 
-#include "internet/ip_list.h"
+#include "main_window/ip_list_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "side_channels/moni8_9i.h"
@@ -67,7 +67,7 @@ void TFmoni8_9i::ShowPaneInInputProcess(const std::string& text, int row) {
 namespace {
 
 // The internet window's "８人ﾓﾆﾀをﾒﾝﾊﾞのﾌﾞﾘｯｼﾞ8人ﾓﾆﾀにを転送する".
-bool BridgeReportsOn() { return Fip_list->CheckBox14->Checked(); }
+bool BridgeReportsOn() { return Fip_listShared->CheckBox14->Checked(); }
 
 }  // namespace
 

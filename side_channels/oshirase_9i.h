@@ -9,13 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "main_window/oshirase_9i_shared.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
 
 struct ReceiveRoute;
 
-class TFoshirase_9i : public forms::Form {
+class TFoshirase_9i : public TFoshirase_9iShared {
 public:
   TFoshirase_9i(forms::Component* owner, std::string name);
 
@@ -152,7 +153,6 @@ public:
   forms::Button* Button5 = nullptr;     // "送信"
   forms::Button* Button6 = nullptr;     // "停止送信"
   forms::Button* Button7 = nullptr;     // "前ロールにする"
-  forms::CheckBox* CheckBox12 = nullptr;  // "テロップを受信しない", mirrored with the main window's CheckBox16
   forms::CheckBox* CheckBox13 = nullptr;  // "設定を受信しない"
   forms::CheckBox* CheckBox6 = nullptr;   // "ﾊﾟｰﾄﾅに連続送信"
   forms::CheckBox* CheckBox7 = nullptr;   // "この枠内の基本設定も送信する"

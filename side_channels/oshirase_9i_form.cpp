@@ -29,7 +29,7 @@ forms::UpDown* FieldArrows(forms::Component& owner, const char* name, forms::Edi
 
 }  // namespace
 
-TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : TFoshirase_9iShared(owner, std::move(name)) {
   SetCaption(sj(u8"お知らせ(ctrl+o)"));
   SetFormStyle(forms::FormStyle::StayOnTop);  // as "前面に表示" starts
   // The ticker picture lies under the pages, which hide it in the settings look.
@@ -62,6 +62,7 @@ TFoshirase_9i::TFoshirase_9i(forms::Component* owner, std::string name) : forms:
   OnCreate = Handler(this, &TFoshirase_9i::FormCreate);
   CreateTelopReceiver();
   FollowWindowColours(*this, {"Label9", "Label4"});
+  ShowChannelInCaption(*this, u8" : お知らせ(ctrl+o)");
   JoinWindowGroup(WindowGroup::FrontMost, *this);
 }
 

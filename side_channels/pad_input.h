@@ -7,20 +7,19 @@
 #include <memory>
 #include <string>
 
+#include "main_window/pad_input_shared.h"
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
 
 struct ReceiveRoute;
 
-class TFpad_input : public forms::Form {
+class TFpad_input : public TFpad_inputShared {
 public:
   TFpad_input(forms::Component* owner, std::string name);
 
   // === The window (pad_input_form.cpp) ===
   forms::Panel* Panel1 = nullptr;  // top: pen groups, options, buttons
   forms::GroupBox* GroupBox1 = nullptr;        // "ペンの色"
-  forms::RadioButton* RadioButton1 = nullptr;  // "文字": the display font colour
-  forms::RadioButton* RadioButton2 = nullptr;  // "背景": the display background colour
   forms::RadioButton* RadioButton3 = nullptr;  // "赤"
   forms::RadioButton* RadioButton4 = nullptr;  // "青"
   forms::RadioButton* RadioButton5 = nullptr;  // "黄"
@@ -38,8 +37,6 @@ public:
   forms::RadioButton* RadioButton13 = nullptr;  // "128"
   forms::CheckBox* CheckBox1 = nullptr;  // "パートナーから受信する。"
   forms::CheckBox* CheckBox3 = nullptr;  // "パートナーに送信する。"
-  forms::CheckBox* CheckBox4 = nullptr;  // "メインウィンドの「枠なし」画面に表示する。"
-  forms::CheckBox* CheckBox2 = nullptr;  // "カットシートを固定の大きさにする。"
   forms::Button* Button2 = nullptr;      // "ｶｯﾄｼｰﾄ･ｸﾘｱ"
   forms::Button* Button1 = nullptr;      // "ｽﾃｰｼﾞ･ｸﾘｱ"
   forms::Button* Button3 = nullptr;      // "再描画＆停止"
@@ -47,9 +44,7 @@ public:
   forms::Splitter* Splitter1 = nullptr;
   forms::PageControl* PageControl1 = nullptr;
   forms::TabSheet* TabSheet1 = nullptr;  // "カットシート"
-  forms::Image* Image2 = nullptr;        // the cut sheet
   forms::TabSheet* TabSheet2 = nullptr;  // "ステージ"
-  forms::Image* Image1 = nullptr;        // the stage, one to one with the frameless display
   forms::TabSheet* TabSheet3 = nullptr;  // "説明", shown first
   forms::RichEdit* RichEdit1 = nullptr;  // the help text
   net::UdpServer* IdUDPServer1 = nullptr;  // strokes from the partner

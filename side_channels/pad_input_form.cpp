@@ -35,7 +35,7 @@ constexpr const char8_t* kHelpText =
 
 }  // namespace
 
-TFpad_input::TFpad_input(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
+TFpad_input::TFpad_input(forms::Component* owner, std::string name) : TFpad_inputShared(owner, std::move(name)) {
   SetCaption(sj(u8"手書き"));
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &PadPort);
 

@@ -130,4 +130,5 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   CreateContactReceiver();
   FollowWindowColours(*this);
   KeepInFrontOfCovers(*this, 2);
+  ShowChannelInCaption(*this, u8" : 連絡(ctrl+r)");
 }
