@@ -47,10 +47,6 @@ function(hanaso_layer folder layer)
   endif()
 endfunction()
 
-# The folders whose includes still go against the layers, include by include,
-# until each moves; the check fails on a listed include that is gone.
-set(HANASO_INCLUDE_DEBT ${CMAKE_SOURCE_DIR}/cmake/include_debt.txt)
-
 function(hanaso_include_check folder reach)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h
        ${CMAKE_SOURCE_DIR}/${folder}/*.inc)
@@ -58,8 +54,8 @@ function(hanaso_include_check folder reach)
   set(stamp ${CMAKE_BINARY_DIR}/include_check/${folder}.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DFOLDER=${folder} "-DMAY_INCLUDE=${mayInclude}"
-            -DKNOWN=${HANASO_INCLUDE_DEBT} -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/include_check.cmake
-    DEPENDS ${sources} ${HANASO_INCLUDE_DEBT} ${CMAKE_SOURCE_DIR}/cmake/include_check.cmake
+            -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/include_check.cmake
+    DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/include_check.cmake
     COMMENT "Checking the includes of ${folder}/" VERBATIM)
   add_custom_target(include_check_${folder} DEPENDS ${stamp})
   add_dependencies(hanaso_${folder} include_check_${folder})

@@ -1,11 +1,9 @@
 # The include check of one folder, run with cmake -P:
 #   -DROOT=<source tree> -DFOLDER=<folder> -DMAY_INCLUDE=<folder>|<folder>...
-#   -DKNOWN=<list of includes still waiting to be moved> [-DSTAMP=<file>]
+#   [-DSTAMP=<file>]
 # Every "<folder>/<file>" include of the folder's sources must name the folder
-# itself or one it may include. An include listed in KNOWN ("<file> <include>"
-# on a line, # for comments) is let through while it exists; a listed one that
-# no longer occurs fails too, so the list only shrinks. A class head may take
-# the declaration fragments (*.inc) of the folders that define its members.
+# itself or one it may include. A class head may take the declaration
+# fragments (*.inc) of the folders that define its members.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" allowed "${MAY_INCLUDE}")
 string(REPLACE "|" "/, " others "${MAY_INCLUDE}")
@@ -16,17 +14,8 @@ else()
 endif()
 list(APPEND allowed ${FOLDER})
 
-set(known "")
-if(KNOWN AND EXISTS ${KNOWN})
-  file(STRINGS ${KNOWN} entries REGEX "^${FOLDER}/[^ ]+ +[^ ]+")
-  foreach(entry IN LISTS entries)
-    string(REGEX REPLACE " +" " " entry "${entry}")
-    list(APPEND known "${entry}")
-  endforeach()
-endif()
 
 set(failures "")
-set(seen "")
 file(GLOB sources ${ROOT}/${FOLDER}/*.cpp ${ROOT}/${FOLDER}/*.h ${ROOT}/${FOLDER}/*.inc)
 list(SORT sources)
 foreach(source IN LISTS sources)
@@ -44,10 +33,6 @@ foreach(source IN LISTS sources)
        OR header MATCHES "\\.inc$")
       continue()
     endif()
-    if("${name} ${header}" IN_LIST known)
-      list(APPEND seen "${name} ${header}")
-      continue()
-    endif()
     # The line number: the newlines before this include's line.
     string(SUBSTRING "${text}" ${from} -1 rest)
     string(FIND "${rest}" "${line}" at)
@@ -59,12 +44,6 @@ foreach(source IN LISTS sources)
     math(EXPR from "${at} + 1")
     list(APPEND failures "${name}:${number}: error: includes ${header}, but ${FOLDER}/ may include only its own heads and those of ${others}")
   endforeach()
-endforeach()
-
-foreach(entry IN LISTS known)
-  if(NOT entry IN_LIST seen)
-    list(APPEND failures "${KNOWN}: error: \"${entry}\" no longer occurs: take it off the list")
-  endif()
 endforeach()
 
 if(failures)

@@ -5,14 +5,12 @@ set(fixture ${CMAKE_CURRENT_LIST_DIR}/fixture)
 file(MAKE_DIRECTORY ${WORK})
 set(errors "")
 
-# check(<case> <folder> <may include> <known list text> <passes: TRUE/FALSE> [<expected output>...])
-function(check case folder mayInclude knownText passes)
-  set(known ${WORK}/${case}.txt)
-  file(WRITE ${known} "${knownText}")
+# check(<case> <folder> <may include> <passes: TRUE/FALSE> [<expected output>...])
+function(check case folder mayInclude passes)
   set(stamp ${WORK}/${case}.stamp)
   file(REMOVE ${stamp})
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${fixture} -DFOLDER=${folder} "-DMAY_INCLUDE=${mayInclude}"
-                          -DKNOWN=${known} -DSTAMP=${stamp} -P ${CHECK}
+                          -DSTAMP=${stamp} -P ${CHECK}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(passes AND (NOT result EQUAL 0 OR NOT EXISTS ${stamp}))
     list(APPEND errors "${case}: should pass, failed with:\n${output}")
@@ -28,16 +26,10 @@ function(check case folder mayInclude knownText passes)
   set(errors "${errors}" PARENT_SCOPE)
 endfunction()
 
-check(a_higher_head_named_by_file_and_line low "" "" FALSE
+check(a_higher_head_named_by_file_and_line low "" FALSE
       "low/reaches_up.cpp:3: error: includes high/high.h"
       "Includes of low/ against the layers: 1")
-check(the_heads_of_a_used_folder high "low" "" TRUE)
-check(a_listed_include_still_there low "" "# waiting\nlow/reaches_up.cpp high/high.h\nhigh/uses_low.cpp low/x.h\n" TRUE)
-check(a_listed_include_that_is_gone low "" "low/reaches_up.cpp high/high.h\nlow/low.h high/high.h\n" FALSE
-      "\"low/low.h high/high.h\" no longer occurs")
-check(a_listed_include_of_another_file low "" "low/other.h high/high.h\n" FALSE
-      "low/reaches_up.cpp:3: error: includes high/high.h"
-      "\"low/other.h high/high.h\" no longer occurs")
+check(the_heads_of_a_used_folder high "low" TRUE)
 
 if(errors)
   list(JOIN errors "\n" report)
