@@ -2,6 +2,7 @@
 // Text files the windows open and save on the user's command.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,17 @@ bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* 
 // larger than kMaxPickedFileBytes, or (with unreadableNotice) when it is not
 // a regular file or cannot be read; the lines are then as they were.
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice);
+
+// LoadPickedFile off the loop, for a file that may take longer than a tick to
+// read: the file is read on a worker of the owner's and shown runs on the loop
+// with its lines, after the notices LoadPickedFile would give; shown does not
+// run when the file was refused or could not be read, nor once the owner is
+// gone. The owner reads one file at a time: a pick while one is in flight is
+// refused with a notice.
+void LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
+                           std::function<void(text::Strings&)> shown);
+// Whether a file the owner picked is still being read.
+bool PickedFileInFlight(const forms::Component& owner);
 
 // The advice about a roll of 20 000 bytes or more, after lead and the size
 // in K bytes; nothing for a smaller roll.

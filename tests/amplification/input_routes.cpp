@@ -13,6 +13,7 @@
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
@@ -115,6 +116,11 @@ void UntilShown(Program& program, const forms::Control& control) {
   {name, largest, nullptr, prepare, +[](Program& p, const std::string& in) { MemberSends(p, port, in); }}
 #define FILE_ROUTE(name, largest, file, ...) \
   {name, largest, file, nullptr, +[](Program& p, const std::string&) { Pick(p, file); __VA_ARGS__; }}
+#define FILE_ROUTE_OFF_LOOP(name, largest, file, reading, ...)                                         \
+  {name, largest, file, nullptr, +[](Program& p, const std::string&) { Pick(p, file); __VA_ARGS__; }, \
+   nullptr, reading}
+
+bool DisplayLogReading() { return PickedFileInFlight(*talk2e); }
 
 const std::vector<Route>& Table() {
   static const std::vector<Route> routes = {
@@ -185,7 +191,8 @@ const std::vector<Route>& Table() {
                  UntilShown(p, *Flog_viewer1->Button8)),
       FILE_ROUTE("log to join", 64 * kMegabyte, "join.txt", Flog_viewer1->Button6Click(nullptr)),
       FILE_ROUTE("note", 64 * kMegabyte, "note.txt", Flog_viewer1->Button18Click(nullptr)),
-      FILE_ROUTE("display log", 64 * kMegabyte, "display.txt", talk2e->Button17Click(nullptr)),
+      FILE_ROUTE_OFF_LOOP("display log", 64 * kMegabyte, "display.txt", DisplayLogReading,
+                          talk2e->Button17Click(nullptr)),
       FILE_ROUTE("caption page template", 256 << 10, "template.dpj", talk2e->Button51Click(nullptr)),
   };
   return routes;
@@ -227,6 +234,10 @@ std::string Input(const Route& route, Shape shape) {
   while (input.size() + unit.size() <= route.largest) input += unit;
   input.append(unit, 0, route.largest - input.size());
   return input;
+}
+
+void UntilRead(const Route& route, const std::function<void()>& turn) {
+  while (route.reading && route.reading()) turn();
 }
 
 void WriteFile(Program& program, const Route& route, const std::string& input) {
