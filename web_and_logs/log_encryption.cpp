@@ -43,14 +43,15 @@ void TFlog_viewer1::Button1Click(forms::Component*) {
   OpenDialog2->FileName = sj(u8"ログ.txt");
   OpenDialog2->Filter = sj(u8"Hanasoのログ(*.txt)|*.txt|全てのファイル(*.*)|*.*");
   if (!OpenDialog2->Execute()) return;
-  text::Strings loaded;
-  if (!LoadPickedFile(OpenDialog2->FileName, loaded, sj(u8"指定したファイルがありません。"))) return;
-  if (CheckBox2->Checked())
-    RichEdit1->Lines().AddStrings(loaded);
-  else
-    RichEdit1->Lines().Assign(loaded);
-  Label10->SetCaption(BareName(OpenDialog2->FileName));
-  ShowStatus(*Label11, sj(u8"未処理"), gfx::kBlack);
+  const std::string file = OpenDialog2->FileName;
+  LoadPickedFileOffLoop(*this, file, sj(u8"指定したファイルがありません。"), [this, file](text::Strings& loaded) {
+    if (CheckBox2->Checked())
+      RichEdit1->Lines().AddStrings(loaded);
+    else
+      RichEdit1->Lines().Assign(loaded);
+    Label10->SetCaption(BareName(file));
+    ShowStatus(*Label11, sj(u8"未処理"), gfx::kBlack);
+  });
 }
 
 void TFlog_viewer1::CheckBox1Click(forms::Component*) { RichEdit1->SetWordWrap(CheckBox1->Checked()); }

@@ -121,6 +121,8 @@ void UntilShown(Program& program, const forms::Control& control) {
    nullptr, reading}
 
 bool DisplayLogReading() { return PickedFileInFlight(*talk2e); }
+bool KaraokeRollReading() { return PickedFileInFlight(*Fkaraoke); }
+bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
 
 const std::vector<Route>& Table() {
   static const std::vector<Route> routes = {
@@ -184,9 +186,11 @@ const std::vector<Route>& Table() {
       FILE_ROUTE("slide text import", 4 * kMegabyte, "import.txt", F_slide_editer->Button34Click(nullptr)),
       FILE_ROUTE("input record import", 4 * kMegabyte, "record.txt", F_slide_editer->Button36Click(nullptr)),
       FILE_ROUTE("base text", 4 * kMegabyte, "base.txt", F_slide_editer->Button65Click(nullptr)),
-      FILE_ROUTE("karaoke pre-roll", 64 * kMegabyte, "karaoke.txt", Fkaraoke->Button4Click(Fkaraoke->Button4)),
+      FILE_ROUTE_OFF_LOOP("karaoke pre-roll", 64 * kMegabyte, "karaoke.txt", KaraokeRollReading,
+                          Fkaraoke->Button4Click(Fkaraoke->Button4)),
       FILE_ROUTE("correction practice problems", 4 * kMegabyte, "problem.txt", F_DLL_main->Button38Click(nullptr)),
-      FILE_ROUTE("log viewer log", 64 * kMegabyte, "log.txt", Flog_viewer1->Button1Click(nullptr)),
+      FILE_ROUTE_OFF_LOOP("log viewer log", 64 * kMegabyte, "log.txt", LogViewerReading,
+                          Flog_viewer1->Button1Click(nullptr)),
       FILE_ROUTE("scrambled log", 64 * kMegabyte, "scrambled.txt", Flog_viewer1->Button8Click(nullptr);
                  UntilShown(p, *Flog_viewer1->Button8)),
       FILE_ROUTE("log to join", 64 * kMegabyte, "join.txt", Flog_viewer1->Button6Click(nullptr)),
