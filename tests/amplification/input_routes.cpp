@@ -123,6 +123,7 @@ void UntilShown(Program& program, const forms::Control& control) {
 bool DisplayLogReading() { return PickedFileInFlight(*talk2e); }
 bool KaraokeRollReading() { return PickedFileInFlight(*Fkaraoke); }
 bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
+bool NoteReading() { return Flog_viewer1->NoteReading.Busy(); }
 
 const std::vector<Route>& Table() {
   static const std::vector<Route> routes = {
@@ -194,7 +195,7 @@ const std::vector<Route>& Table() {
       FILE_ROUTE("scrambled log", 64 * kMegabyte, "scrambled.txt", Flog_viewer1->Button8Click(nullptr);
                  UntilShown(p, *Flog_viewer1->Button8)),
       FILE_ROUTE("log to join", 64 * kMegabyte, "join.txt", Flog_viewer1->Button6Click(nullptr)),
-      FILE_ROUTE("note", 64 * kMegabyte, "note.txt", Flog_viewer1->Button18Click(nullptr)),
+      FILE_ROUTE_OFF_LOOP("note", 64 * kMegabyte, "note.txt", NoteReading, Flog_viewer1->Button18Click(nullptr)),
       FILE_ROUTE_OFF_LOOP("display log", 64 * kMegabyte, "display.txt", DisplayLogReading,
                           talk2e->Button17Click(nullptr)),
       FILE_ROUTE("caption page template", 256 << 10, "template.dpj", talk2e->Button51Click(nullptr)),
