@@ -130,8 +130,8 @@ bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std
   return ReportedPickedFile(fileName, ReadPickedFile(fileName, lines), unreadableNotice);
 }
 
-void LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
-                           std::function<void(text::Strings&)> shown) {
+void ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
+                           std::function<evloop::Worker::HandOver()> read) {
   PickedFileReading* reading = FoundReading(owner);
   if (!reading) reading = owner.Make<PickedFileReading>(PickedFileReading::kName);
   if (reading->Worker.Busy()) {
@@ -139,12 +139,17 @@ void LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
                            fileName);
     return;
   }
-  reading->Worker.Start([fileName, unreadableNotice, shown = std::move(shown)]() -> evloop::Worker::HandOver {
+  reading->Worker.Start(std::move(read));
+}
+
+void LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
+                           std::function<void(text::Strings&)> shown) {
+  ReadPickedFileOffLoop(owner, fileName, [fileName, unreadableNotice, shown = std::move(shown)] {
     auto lines = std::make_shared<text::Strings>();
     const PickedFileRead read = ReadPickedFile(fileName, *lines);
-    return [fileName, unreadableNotice, shown, lines, read] {
+    return evloop::Worker::HandOver([fileName, unreadableNotice, shown, lines, read] {
       if (ReportedPickedFile(fileName, read, unreadableNotice)) shown(*lines);
-    };
+    });
   });
 }
 

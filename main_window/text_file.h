@@ -8,6 +8,7 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/loop/worker.h"
 #include "platform/text/strings.h"
 
 // Offers defaultName in the save dialog and, when it is confirmed, writes the
@@ -40,12 +41,15 @@ bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* 
 // a regular file or cannot be read; the lines are then as they were.
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice);
 
-// LoadPickedFile off the loop, for a file that may take longer than a tick to
-// read: the file is read on a worker of the owner's and shown runs on the loop
-// with its lines, after the notices LoadPickedFile would give; shown does not
-// run when the file was refused or could not be read, nor once the owner is
-// gone. The owner reads one file at a time: a pick while one is in flight is
-// refused with a notice.
+// Reads a file the user picked on a worker of the owner's, for a file that
+// may take longer than a tick to read: read runs there and what it gives back
+// runs on the loop, unless the owner is gone. The owner reads one file at a
+// time: a pick while one is in flight is refused with a notice.
+void ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
+                           std::function<evloop::Worker::HandOver()> read);
+// LoadPickedFile so: shown runs on the loop with the file's lines, after the
+// notices LoadPickedFile would give; not when the file was refused or could
+// not be read.
 void LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
                            std::function<void(text::Strings&)> shown);
 // Whether a file the owner picked is still being read.

@@ -124,6 +124,7 @@ bool DisplayLogReading() { return PickedFileInFlight(*talk2e); }
 bool KaraokeRollReading() { return PickedFileInFlight(*Fkaraoke); }
 bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
 bool NoteReading() { return Flog_viewer1->NoteReading.Busy(); }
+bool ManuscriptReading() { return PickedFileInFlight(*Fgenkou_mae); }
 
 const std::vector<Route>& Table() {
   static const std::vector<Route> routes = {
@@ -175,7 +176,8 @@ const std::vector<Route>& Table() {
       {"start-up word list", 4 * kMegabyte, "Julius「単語・読み」リスト.txt", nullptr,
        +[](Program&, const std::string&) { ApplySettingsKey("00971:true:c"); }},
       FILE_ROUTE("roll 1", 16 * kMegabyte, "roll.txt", Ftemp_mae_9i->Button36->Click()),
-      FILE_ROUTE("manuscript roll", 16 * kMegabyte, "manuscript.txt", Fgenkou_mae->Button36->Click()),
+      FILE_ROUTE_OFF_LOOP("manuscript roll", 16 * kMegabyte, "manuscript.txt", ManuscriptReading,
+                          Fgenkou_mae->Button36->Click()),
       FILE_ROUTE("function-key memo", 64 << 10, "memo.txt", Ffkey_memo_9i->Button2->Click()),
       FILE_ROUTE("slide roll", 4 * kMegabyte, "slides.txt", F_slide_mae_9s->Button3Click(nullptr)),
       FILE_ROUTE("fixed-form roll", 8 * kMegabyte, "roll.sl1", Ftabletennis1->Button3Click(Ftabletennis1->Button3)),
