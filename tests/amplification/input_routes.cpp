@@ -107,11 +107,6 @@ std::string SettingsNumbers() {
   return lines;
 }
 
-// Waits for a reading that runs off the loop.
-void UntilShown(Program& program, const forms::Control& control) {
-  program.loop.RunUntil([&] { return control.Visible(); }, 600000);
-}
-
 #define DATAGRAM(name, largest, port, prepare) \
   {name, largest, nullptr, prepare, +[](Program& p, const std::string& in) { MemberSends(p, port, in); }}
 #define FILE_ROUTE(name, largest, file, ...) \
@@ -125,6 +120,8 @@ bool KaraokeRollReading() { return PickedFileInFlight(*Fkaraoke); }
 bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
 bool NoteReading() { return Flog_viewer1->NoteReading.Busy(); }
 bool ManuscriptReading() { return PickedFileInFlight(*Fgenkou_mae); }
+// Its button stays hidden until the decrypted log is back.
+bool ScrambledLogReading() { return !Flog_viewer1->Button8->Visible(); }
 
 const std::vector<Route>& Table() {
   static const std::vector<Route> routes = {
@@ -194,8 +191,8 @@ const std::vector<Route>& Table() {
       FILE_ROUTE("correction practice problems", 4 * kMegabyte, "problem.txt", F_DLL_main->Button38Click(nullptr)),
       FILE_ROUTE_OFF_LOOP("log viewer log", 64 * kMegabyte, "log.txt", LogViewerReading,
                           Flog_viewer1->Button1Click(nullptr)),
-      FILE_ROUTE("scrambled log", 64 * kMegabyte, "scrambled.txt", Flog_viewer1->Button8Click(nullptr);
-                 UntilShown(p, *Flog_viewer1->Button8)),
+      FILE_ROUTE_OFF_LOOP("scrambled log", 64 * kMegabyte, "scrambled.txt", ScrambledLogReading,
+                          Flog_viewer1->Button8Click(nullptr)),
       FILE_ROUTE("log to join", 64 * kMegabyte, "join.txt", Flog_viewer1->Button6Click(nullptr)),
       FILE_ROUTE_OFF_LOOP("note", 64 * kMegabyte, "note.txt", NoteReading, Flog_viewer1->Button18Click(nullptr)),
       FILE_ROUTE_OFF_LOOP("display log", 64 * kMegabyte, "display.txt", DisplayLogReading,
