@@ -130,25 +130,29 @@ bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std
   return ReportedPickedFile(fileName, ReadPickedFile(fileName, lines), unreadableNotice);
 }
 
-void ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
+bool ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
                            std::function<evloop::Worker::HandOver()> read) {
   PickedFileReading* reading = FoundReading(owner);
   if (!reading) reading = owner.Make<PickedFileReading>(PickedFileReading::kName);
   if (reading->Worker.Busy()) {
     talk2e->PostMessageLog(sj(u8"ファイルを読み込んでいる途中なので、これは読み込みません：") +
                            fileName);
-    return;
+    return false;
   }
   reading->Worker.Start(std::move(read));
+  return true;
 }
 
-void LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
-                           std::function<void(text::Strings&)> shown) {
-  ReadPickedFileOffLoop(owner, fileName, [fileName, unreadableNotice, shown = std::move(shown)] {
+bool LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
+                           std::function<void(text::Strings&)> shown, std::function<void()> notRead) {
+  return ReadPickedFileOffLoop(owner, fileName, [fileName, unreadableNotice, shown = std::move(shown), notRead] {
     auto lines = std::make_shared<text::Strings>();
     const PickedFileRead read = ReadPickedFile(fileName, *lines);
-    return evloop::Worker::HandOver([fileName, unreadableNotice, shown, lines, read] {
-      if (ReportedPickedFile(fileName, read, unreadableNotice)) shown(*lines);
+    return evloop::Worker::HandOver([fileName, unreadableNotice, shown, notRead, lines, read] {
+      if (ReportedPickedFile(fileName, read, unreadableNotice))
+        shown(*lines);
+      else if (notRead)
+        notRead();
     });
   });
 }

@@ -44,14 +44,14 @@ bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std
 // Reads a file the user picked on a worker of the owner's, for a file that
 // may take longer than a tick to read: read runs there and what it gives back
 // runs on the loop, unless the owner is gone. The owner reads one file at a
-// time: a pick while one is in flight is refused with a notice.
-void ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
+// time: a pick while one is in flight is refused with a notice (false).
+bool ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
                            std::function<evloop::Worker::HandOver()> read);
 // LoadPickedFile so: shown runs on the loop with the file's lines, after the
-// notices LoadPickedFile would give; not when the file was refused or could
-// not be read.
-void LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
-                           std::function<void(text::Strings&)> shown);
+// notices LoadPickedFile would give; notRead instead when the file was
+// refused or could not be read. False when refused at once, as a read is.
+bool LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
+                           std::function<void(text::Strings&)> shown, std::function<void()> notRead = {});
 // Whether a file the owner picked is still being read.
 bool PickedFileInFlight(const forms::Component& owner);
 

@@ -101,23 +101,27 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
   OpenDialog1->DefaultExt = "txt";
   OpenDialog1->FileName = sj(u8"暗号化ログ.txt");
   OpenDialog1->Filter = sj(kEncryptedLogFilter);
-  // The file and the view keep what they hold until a file decrypted.
-  text::Strings file;
-  if (!OpenDialog1->Execute() || !LoadPickedFile(OpenDialog1->FileName, file, sj(u8"指定したファイルがありません。"))) {
-    EndReading(u8"未処理");
+  // The file and the view keep what they hold until a file decrypted; the
+  // file is read off the loop, then decrypted off it.
+  const auto notRead = [this] { EndReading(u8"未処理"); };
+  if (!OpenDialog1->Execute()) {
+    notRead();
     return;
   }
+  const std::string fileName = OpenDialog1->FileName;
   const log_cipher::Generation generation = RadioButton1->Checked()   ? log_cipher::Generation::Lv1
                                             : RadioButton2->Checked() ? log_cipher::Generation::Lv2
                                                                       : log_cipher::Generation::Lv3;
-  RunOffLoop(
-      ReadingWorker,
-      [read = DecryptedFile{OpenDialog1->FileName, file.Lines(), std::nullopt}, key = Edit1->Text(),
-       generation]() mutable {
-        read.Plain = log_cipher::DecryptLogLines(read.FileLines, key, generation);
-        return std::move(read);
-      },
-      [this](DecryptedFile read) { ShowDecryptedLog(std::move(read)); });
+  const auto decrypt = [this, fileName, key = Edit1->Text(), generation](text::Strings& file) {
+    RunOffLoop(
+        ReadingWorker,
+        [read = DecryptedFile{fileName, file.Lines(), std::nullopt}, key, generation]() mutable {
+          read.Plain = log_cipher::DecryptLogLines(read.FileLines, key, generation);
+          return std::move(read);
+        },
+        [this](DecryptedFile read) { ShowDecryptedLog(std::move(read)); });
+  };
+  if (!LoadPickedFileOffLoop(*this, fileName, sj(u8"指定したファイルがありません。"), decrypt, notRead)) notRead();
 }
 
 void TFlog_viewer1::ShowDecryptedLog(DecryptedFile read) {

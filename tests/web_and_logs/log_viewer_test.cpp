@@ -460,7 +460,11 @@ TEST_F(LogViewerFailedReadTest, FilesThatDoNotDecryptAreReportedAndLeaveTheViewA
 TEST_F(LogViewerFailedReadTest, MissingFileOrCancelledReadingEndsUnprocessedAndLeavesTheViewAsItWas) {
   TFlog_viewer1& viewer = Viewer();
   const std::u8string notice = u8"指定したファイルがありません。";
-  Decrypt("secret", viewer.RadioButton3, "absent.txt");
+  // The file is read off the loop: the click returns before it was tried.
+  StartDecrypting("secret", viewer.RadioButton3, "absent.txt");
+  EXPECT_EQ(LogCount(notice), 0);
+  EXPECT_FALSE(viewer.Button8->Visible());
+  AwaitButton(*viewer.Button8);
   EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"未処理"));
   EXPECT_EQ(LogCount(notice), 1);
   EXPECT_TRUE(Now() == shown);
