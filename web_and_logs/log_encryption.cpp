@@ -1,6 +1,7 @@
 // The log viewer's encryption page and the reading of encrypted logs onto the
 // read view. The cipher of both runs off the loop; their own button stays
 // hidden until the result is back, so that neither can be started twice.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -112,12 +113,14 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
   const log_cipher::Generation generation = RadioButton1->Checked()   ? log_cipher::Generation::Lv1
                                             : RadioButton2->Checked() ? log_cipher::Generation::Lv2
                                                                       : log_cipher::Generation::Lv3;
+  // The file's lines move to the worker whole: copying them would hold the loop.
   const auto decrypt = [this, fileName, key = Edit1->Text(), generation](text::Strings& file) {
     RunOffLoop(
         ReadingWorker,
-        [read = DecryptedFile{fileName, file.Lines(), std::nullopt}, key, generation]() mutable {
+        [fileName, file = std::make_shared<text::Strings>(std::move(file)), key, generation] {
+          DecryptedFile read{fileName, file->Lines(), std::nullopt};
           read.Plain = log_cipher::DecryptLogLines(read.FileLines, key, generation);
-          return std::move(read);
+          return read;
         },
         [this](DecryptedFile read) { ShowDecryptedLog(std::move(read)); });
   };
