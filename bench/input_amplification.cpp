@@ -1,6 +1,7 @@
 // How long each receiver and loader holds the loop with its largest accepted
 // input of each shape (the amplification test's table): the longest single
-// step, whether the click or datagram itself or a timer or slice it left.
+// step, whether the click or datagram itself or a timer, slice or hand-over
+// from a worker it left.
 // A figure past 30 ms is a load the close request would wait for.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@ void HoldOfRoute(benchmark::State& state, size_t index, amplification::Shape sha
     amplification::WriteFile(reach, route, input);
     CallTimer delivery, steps;
     delivery.Time([&] { route.deliver(reach, input); });
+    amplification::UntilRead(route, [&] { steps.Time([&] { reach.loop.RunPending(); }); });
     for (evloop::Millis at = 0; at < kSettleMs; at += kStepMs) steps.Time([&] { reach.loop.Advance(kStepMs); });
     state.counters["delivery_ms"] = delivery.Max() / 1000;
     state.counters["longest_later_step_ms"] = steps.Max() / 1000;

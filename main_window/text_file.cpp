@@ -11,6 +11,7 @@
 #include "main_window/talk2e.h"
 #include "platform/forms/program_shell.h"
 #include "platform/loop/event_loop.h"
+#include "platform/loop/worker.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
 #include "platform/text/work_file.h"
@@ -82,15 +83,83 @@ bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* 
   return size.TooLarge();
 }
 
-bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice) {
-  if (RefusedBySize(fileName, kMaxPickedFileBytes)) return false;
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxPickedFileLines);
-  if (!load) {
+namespace {
+
+// A picked file as read, anywhere: its size against the limit and, when not
+// too large, its lines as far as they were kept.
+struct PickedFileRead {
+  text::FileRead Size;
+  std::optional<CappedLoad> Load;
+};
+
+PickedFileRead ReadPickedFile(const std::string& fileName, text::Strings& lines) {
+  PickedFileRead read{text::SizeWithin(fileName, kMaxPickedFileBytes), std::nullopt};
+  if (!read.Size.TooLarge()) read.Load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxPickedFileLines);
+  return read;
+}
+
+// On the loop: the notices of a read; whether it gave lines.
+bool ReportedPickedFile(const std::string& fileName, const PickedFileRead& read, const std::string& unreadableNotice) {
+  if (read.Size.TooLarge()) {
+    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size));
+    return false;
+  }
+  if (!read.Load) {
     talk2e->PostMessageLog(unreadableNotice);
     return false;
   }
-  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
+  if (read.Load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *read.Load));
   return true;
+}
+
+// The reads off the loop of one owner: one at a time.
+class PickedFileReading final : public forms::Component {
+public:
+  using Component::Component;
+  static constexpr const char* kName = "PickedFileReading";
+  evloop::Worker Worker;
+};
+
+PickedFileReading* FoundReading(const forms::Component& owner) {
+  return dynamic_cast<PickedFileReading*>(owner.FindComponent(PickedFileReading::kName));
+}
+
+}  // namespace
+
+bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice) {
+  return ReportedPickedFile(fileName, ReadPickedFile(fileName, lines), unreadableNotice);
+}
+
+bool ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
+                           std::function<evloop::Worker::HandOver()> read) {
+  PickedFileReading* reading = FoundReading(owner);
+  if (!reading) reading = owner.Make<PickedFileReading>(PickedFileReading::kName);
+  if (reading->Worker.Busy()) {
+    talk2e->PostMessageLog(sj(u8"ファイルを読み込んでいる途中なので、これは読み込みません：") +
+                           fileName);
+    return false;
+  }
+  reading->Worker.Start(std::move(read));
+  return true;
+}
+
+bool LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
+                           std::function<void(text::Strings&)> shown, std::function<void()> notRead) {
+  return ReadPickedFileOffLoop(owner, fileName, [fileName, unreadableNotice, shown = std::move(shown), notRead] {
+    auto lines = std::make_shared<text::Strings>();
+    const PickedFileRead read = ReadPickedFile(fileName, *lines);
+    return evloop::Worker::HandOver([fileName, unreadableNotice, shown, notRead, lines, read] {
+      if (ReportedPickedFile(fileName, read, unreadableNotice))
+        shown(*lines);
+      else if (notRead)
+        notRead();
+    });
+  });
+}
+
+bool PickedFileInFlight(const forms::Component& owner) {
+  const PickedFileReading* reading = FoundReading(owner);
+  return reading && reading->Worker.Busy();
 }
 
 void PostLargeRollNotice(std::string_view lead, size_t bytes) {

@@ -2,11 +2,13 @@
 // Text files the windows open and save on the user's command.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/loop/worker.h"
 #include "platform/text/strings.h"
 
 // Offers defaultName in the save dialog and, when it is confirmed, writes the
@@ -38,6 +40,20 @@ bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* 
 // larger than kMaxPickedFileBytes, or (with unreadableNotice) when it is not
 // a regular file or cannot be read; the lines are then as they were.
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice);
+
+// Reads a file the user picked on a worker of the owner's, for a file that
+// may take longer than a tick to read: read runs there and what it gives back
+// runs on the loop, unless the owner is gone. The owner reads one file at a
+// time: a pick while one is in flight is refused with a notice (false).
+bool ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
+                           std::function<evloop::Worker::HandOver()> read);
+// LoadPickedFile so: shown runs on the loop with the file's lines, after the
+// notices LoadPickedFile would give; notRead instead when the file was
+// refused or could not be read. False when refused at once, as a read is.
+bool LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
+                           std::function<void(text::Strings&)> shown, std::function<void()> notRead = {});
+// Whether a file the owner picked is still being read.
+bool PickedFileInFlight(const forms::Component& owner);
 
 // The advice about a roll of 20 000 bytes or more, after lead and the size
 // in K bytes; nothing for a smaller roll.

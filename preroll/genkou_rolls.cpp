@@ -34,7 +34,7 @@ void TFgenkou_mae::RebuildRollB() { RebuildRoll(kRollB); }
 
 void TFgenkou_mae::RebuildRoll(int roll) {
   const Roll& r = Rolls[static_cast<size_t>(roll)];
-  if (r.Source->Text().size() > kLargeRollBytes)
+  if (static_cast<size_t>(r.Source->TextLength()) > kLargeRollBytes)
     talk2e->PostMessageLog(
         sj(u8"読み込んだ前ロールは２０Ｋバイトを越えました。\n大抵は、この３倍程度読み込んでも問題はありません。\n"
            u8"ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。\n"

@@ -2,6 +2,7 @@
 // the rolls, which rolls are shown, line jump, find, the numbered save,
 // font and colour, clearing, splitters and focus colours.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -139,27 +141,34 @@ void TFgenkou_mae::Button36Click(forms::Component*) { LoadRoll(kRollA, RadioButt
 void TFgenkou_mae::Button48Click(forms::Component*) { LoadRoll(kRollB, RadioButton2); }
 void TFgenkou_mae::Button49Click(forms::Component*) { LoadRoll(kRollC, RadioButton3); }
 
-// A file that cannot be read leaves the roll as it was.
+// The file is read off the loop; one that cannot be read leaves the roll as
+// it was.
 void TFgenkou_mae::LoadRoll(int roll, forms::RadioButton* layout) {
   layout->SetChecked(true);
   ShowOnlyRoll(roll);
   if (!OpenDialog1->Execute()) return;
-  const Roll& r = Rolls[static_cast<size_t>(roll)];
-  forms::CustomMemo& target = CheckBox1->Checked() ? static_cast<forms::CustomMemo&>(*Memo7) : *r.Source;
-  const std::optional<CappedLoad> load =
-      LoadCappedLines(target.Lines(), OpenDialog1->FileName, kMaxRollFileBytes, kMaxRollLines);
-  if (!load) {
-    talk2e->PostMessageLog(sj(u8"前ロールのファイルを読み込めませんでした。") + OpenDialog1->FileName);
-    return;
-  }
-  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(OpenDialog1->FileName), *load));
-  if (CheckBox1->Checked()) {
-    r.Source->Lines().BeginUpdate();
-    for (const std::string& line : Memo7->Lines().Lines()) r.Source->Lines().Add(line);
-    r.Source->Lines().EndUpdate();
-  }
-  RebuildRoll(roll);
-  r.Current->SetFocus();
+  const std::string file = OpenDialog1->FileName;
+  ReadPickedFileOffLoop(*this, file, [this, roll, file, appended = CheckBox1->Checked()] {
+    auto lines = std::make_shared<text::Strings>();
+    const std::optional<CappedLoad> load = LoadCappedLines(*lines, file, kMaxRollFileBytes, kMaxRollLines);
+    return evloop::Worker::HandOver([this, roll, file, appended, lines, load] {
+      if (!load) {
+        talk2e->PostMessageLog(sj(u8"前ロールのファイルを読み込めませんでした。") + file);
+        return;
+      }
+      if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(file), *load));
+      const Roll& r = Rolls[static_cast<size_t>(roll)];
+      forms::CustomMemo& target = appended ? static_cast<forms::CustomMemo&>(*Memo7) : *r.Source;
+      target.Lines().Assign(*lines);
+      if (appended) {
+        r.Source->Lines().BeginUpdate();
+        for (const std::string& line : Memo7->Lines().Lines()) r.Source->Lines().Add(line);
+        r.Source->Lines().EndUpdate();
+      }
+      RebuildRoll(roll);
+      r.Current->SetFocus();
+    });
+  });
 }
 
 // === Which rolls are shown =====================================================

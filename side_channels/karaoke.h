@@ -208,6 +208,8 @@ public:
   void Button1Click(forms::Component* Sender);
   void Button2Click(forms::Component* Sender);
   void Button4Click(forms::Component* Sender);
+  // Takes a roll file's lines, once read, unless the roll cannot hold them.
+  void ShowPreroll(const std::string& file, const text::Strings& lines);
   void CheckBox7Click(forms::Component* Sender);
   void Edit41Change(forms::Component* Sender);
   void TrackBar3Change(forms::Component* Sender);

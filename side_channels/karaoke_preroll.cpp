@@ -268,19 +268,24 @@ void TFkaraoke::Button4Click(forms::Component*) {
   if (!forms::OfferFile(dialog, "txt", sj(u8"カラオケ前ロール.txt"),
                         sj(u8"テキスト(*txt)|*.txt|全てのファイル(*.*)|*.*")))
     return;
-  text::Strings lines;
-  if (!LoadPickedFile(dialog.FileName, lines, sj(u8"カラオケ前ロールを読み込めませんでした：") + dialog.FileName))
+  const std::string file = dialog.FileName;
+  const std::string unreadable = sj(u8"カラオケ前ロールを読み込めませんでした：") + file;
+  LoadPickedFileOffLoop(*this, file, unreadable, [this, file](text::Strings& lines) { ShowPreroll(file, lines); });
+}
+
+// A roll past the pre-roll's capacity is refused by its count before its
+// lines are looked at.
+void TFkaraoke::ShowPreroll(const std::string& file, const text::Strings& lines) {
+  if (lines.Chars() + static_cast<size_t>(lines.Count()) > kPrerollCapacityChars) {
+    talk2e->PostMessageLog(sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + file);
     return;
+  }
   if (std::any_of(lines.Lines().begin(), lines.Lines().end(),
                   [](const std::string& line) { return line.find('\0') != std::string::npos; })) {
-    talk2e->PostMessageLog(sj(u8"テキストファイルではないので読み込みません：") + dialog.FileName);
+    talk2e->PostMessageLog(sj(u8"テキストファイルではないので読み込みません：") + file);
     return;
   }
-  if (lines.Chars() + static_cast<size_t>(lines.Count()) > kPrerollCapacityChars) {
-    talk2e->PostMessageLog(sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + dialog.FileName);
-    return;
-  }
-  Label6->SetCaption(BareName(dialog.FileName));
+  Label6->SetCaption(BareName(file));
   RichEdit1->Lines().Assign(lines);
   PostLargeRollNotice(sj(u8"読み込んだ前ロールは"), static_cast<size_t>(RichEdit1->TextLength()));
 }

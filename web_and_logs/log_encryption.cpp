@@ -1,6 +1,7 @@
 // The log viewer's encryption page and the reading of encrypted logs onto the
 // read view. The cipher of both runs off the loop; their own button stays
 // hidden until the result is back, so that neither can be started twice.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -43,14 +44,15 @@ void TFlog_viewer1::Button1Click(forms::Component*) {
   OpenDialog2->FileName = sj(u8"ログ.txt");
   OpenDialog2->Filter = sj(u8"Hanasoのログ(*.txt)|*.txt|全てのファイル(*.*)|*.*");
   if (!OpenDialog2->Execute()) return;
-  text::Strings loaded;
-  if (!LoadPickedFile(OpenDialog2->FileName, loaded, sj(u8"指定したファイルがありません。"))) return;
-  if (CheckBox2->Checked())
-    RichEdit1->Lines().AddStrings(loaded);
-  else
-    RichEdit1->Lines().Assign(loaded);
-  Label10->SetCaption(BareName(OpenDialog2->FileName));
-  ShowStatus(*Label11, sj(u8"未処理"), gfx::kBlack);
+  const std::string file = OpenDialog2->FileName;
+  LoadPickedFileOffLoop(*this, file, sj(u8"指定したファイルがありません。"), [this, file](text::Strings& loaded) {
+    if (CheckBox2->Checked())
+      RichEdit1->Lines().AddStrings(loaded);
+    else
+      RichEdit1->Lines().Assign(loaded);
+    Label10->SetCaption(BareName(file));
+    ShowStatus(*Label11, sj(u8"未処理"), gfx::kBlack);
+  });
 }
 
 void TFlog_viewer1::CheckBox1Click(forms::Component*) { RichEdit1->SetWordWrap(CheckBox1->Checked()); }
@@ -100,23 +102,29 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
   OpenDialog1->DefaultExt = "txt";
   OpenDialog1->FileName = sj(u8"暗号化ログ.txt");
   OpenDialog1->Filter = sj(kEncryptedLogFilter);
-  // The file and the view keep what they hold until a file decrypted.
-  text::Strings file;
-  if (!OpenDialog1->Execute() || !LoadPickedFile(OpenDialog1->FileName, file, sj(u8"指定したファイルがありません。"))) {
-    EndReading(u8"未処理");
+  // The file and the view keep what they hold until a file decrypted; the
+  // file is read off the loop, then decrypted off it.
+  const auto notRead = [this] { EndReading(u8"未処理"); };
+  if (!OpenDialog1->Execute()) {
+    notRead();
     return;
   }
+  const std::string fileName = OpenDialog1->FileName;
   const log_cipher::Generation generation = RadioButton1->Checked()   ? log_cipher::Generation::Lv1
                                             : RadioButton2->Checked() ? log_cipher::Generation::Lv2
                                                                       : log_cipher::Generation::Lv3;
-  RunOffLoop(
-      ReadingWorker,
-      [read = DecryptedFile{OpenDialog1->FileName, file.Lines(), std::nullopt}, key = Edit1->Text(),
-       generation]() mutable {
-        read.Plain = log_cipher::DecryptLogLines(read.FileLines, key, generation);
-        return std::move(read);
-      },
-      [this](DecryptedFile read) { ShowDecryptedLog(std::move(read)); });
+  // The file's lines move to the worker whole: copying them would hold the loop.
+  const auto decrypt = [this, fileName, key = Edit1->Text(), generation](text::Strings& file) {
+    RunOffLoop(
+        ReadingWorker,
+        [fileName, file = std::make_shared<text::Strings>(std::move(file)), key, generation] {
+          DecryptedFile read{fileName, file->Lines(), std::nullopt};
+          read.Plain = log_cipher::DecryptLogLines(read.FileLines, key, generation);
+          return read;
+        },
+        [this](DecryptedFile read) { ShowDecryptedLog(std::move(read)); });
+  };
+  if (!LoadPickedFileOffLoop(*this, fileName, sj(u8"指定したファイルがありません。"), decrypt, notRead)) notRead();
 }
 
 void TFlog_viewer1::ShowDecryptedLog(DecryptedFile read) {

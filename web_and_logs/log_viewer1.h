@@ -7,6 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/graphics/canvas.h"
+#include "platform/loop/worker.h"
 #include "platform/text/strings.h"
 
 // The log viewer: the take-note page, the record log's joining, reading
@@ -214,6 +215,9 @@ public:
   void Button17Click(forms::Component* Sender);  // save
   void Button18Click(forms::Component* Sender);  // load
   void Button19Click(forms::Component* Sender);  // clear
+  // Reads the note file picked with Button18, which stays disabled until the
+  // note shows what was read.
+  evloop::Worker NoteReading;
   // The option boxes and buttons hand the focus back to the note.
   void NoteOptionClick(forms::Component* Sender);
 

@@ -2,6 +2,7 @@
 // display line, the block caret, its font and background, saving and loading.
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "base/capped_lines.h"
@@ -10,6 +11,7 @@
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "platform/text/rtf.h"
 #include "web_and_logs/log_viewer1.h"
 
 namespace {
@@ -27,6 +29,45 @@ bool NoteFileTooLong(const std::string& fileName) {
   const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxNoteLines);
   return load && load->LeftOut;
 }
+
+// A note file as read off the loop: refused for its lines, unreadable, or
+// its text (plain, for an editor of plain text) or rich document.
+struct NoteRead {
+  bool TooLong = false;
+  std::optional<std::string> Plain;
+  std::optional<rtf::Document> Rich;
+};
+
+NoteRead ReadNote(const std::string& fileName, bool plain) {
+  NoteRead read;
+  read.TooLong = NoteFileTooLong(fileName);
+  std::string bytes;
+  if (read.TooLong || !text::ReadWholeFile(fileName, kMaxPickedFileBytes, bytes)) return read;
+  if (plain)
+    read.Plain = std::move(bytes);
+  else
+    read.Rich = rtf::LoadNoteBytes(bytes);
+  return read;
+}
+
+// Shows a note file read off the loop, or says why it is not shown.
+void ShowNoteRead(TFlog_viewer1& viewer, const std::string& fileName, const NoteRead& read) {
+  if (read.TooLong) {
+    talk2e->PostMessageLog(sj(u8"ノートが長すぎるので読み込みません（") + std::to_string(kMaxNoteLines) +
+                           sj(u8"行まで）：") + fileName);
+    return;
+  }
+  if (!read.Plain && !read.Rich) {
+    talk2e->PostMessageLog(sj(u8"ノートを読み込めませんでした：") + fileName);
+    return;
+  }
+  if (read.Plain)
+    viewer.RichEdit8->SetText(*read.Plain);
+  else
+    viewer.RichEdit8->LoadRichDocument(*read.Rich);
+  viewer.Label28->SetCaption(BareName(fileName));
+}
+
 const std::string kOpenBracket = sj(u8"【");
 const std::string kCloseBracket = sj(u8"】");
 const std::string kNoteFilter = sj(u8"ノート(*.doc)|*.doc|全てのファイル(*.*)|*.*");
@@ -144,19 +185,22 @@ void TFlog_viewer1::Button17Click(forms::Component*) {
   RichEdit8->SetFocus();
 }
 
+// The note file is read and parsed off the loop; the note keeps what it
+// holds until then.
 void TFlog_viewer1::Button18Click(forms::Component*) {
   OpenDialog1->DefaultExt = "txt";
   OpenDialog1->FileName = kNoteFileName;
   OpenDialog1->Filter = kNoteFilter;
   if (OpenDialog1->Execute()) {
-    const std::string fileName = OpenDialog1->FileName;
-    if (NoteFileTooLong(fileName))
-      talk2e->PostMessageLog(sj(u8"ノートが長すぎるので読み込みません（") + std::to_string(kMaxNoteLines) +
-                             sj(u8"行まで）：") + fileName);
-    else if (RichEdit8->LoadFromFile(fileName, kMaxPickedFileBytes))
-      Label28->SetCaption(BareName(fileName));
-    else
-      talk2e->PostMessageLog(sj(u8"ノートを読み込めませんでした：") + fileName);
+    Button18->SetEnabled(false);
+    NoteReading.Start([this, fileName = OpenDialog1->FileName,
+                       plain = RichEdit8->PlainText()]() -> evloop::Worker::HandOver {
+      auto read = std::make_shared<NoteRead>(ReadNote(fileName, plain));
+      return [this, fileName, read] {
+        Button18->SetEnabled(true);
+        ShowNoteRead(*this, fileName, *read);
+      };
+    });
   }
   RichEdit8->SetFocus();
 }

@@ -207,17 +207,19 @@ void Ttalk2e::Edit27Click(forms::Component*) { Edit26->SetFocus(); }
 void Ttalk2e::Edit28Click(forms::Component*) { Edit26->SetFocus(); }
 void Ttalk2e::Edit29Click(forms::Component*) { Edit26->SetFocus(); }
 
-// The live captions stay until a file was chosen and read.
+// The live captions stay until a file was chosen and read; it is read off
+// the loop, so that captions keep coming meanwhile.
 void Ttalk2e::Button17Click(forms::Component*) {
   OpenDialog1->DefaultExt = "txt";
   OpenDialog1->FileName = sj(u8"表示ログ.txt");
   OpenDialog1->Filter = sj(u8"表示ログ(*.txt)|*.txt|全てのファイル(*.*)|*.*");
   if (!OpenDialog1->Execute()) return;
   const std::string file = OpenDialog1->FileName;
-  text::Strings loaded;
-  if (!LoadPickedFile(file, loaded, sj(u8"表示ログを読み込めませんでした：") + file)) return;
-  RestartDisplayWith(loaded.Lines());
-  Label5->SetCaption(BareName(file));
-  // A stopped display is at the new newest line; the keys quote from the field.
-  if (CheckBox82->Checked()) Edit26->SetText(std::to_string(Scroll.BottomLine));
+  const std::string unreadable = sj(u8"表示ログを読み込めませんでした：") + file;
+  LoadPickedFileOffLoop(*this, file, unreadable, [this, file](text::Strings& loaded) {
+    RestartDisplayWith(loaded.Lines());
+    Label5->SetCaption(BareName(file));
+    // A stopped display is at the new newest line; the keys quote from the field.
+    if (CheckBox82->Checked()) Edit26->SetText(std::to_string(Scroll.BottomLine));
+  });
 }

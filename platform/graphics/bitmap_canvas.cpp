@@ -304,11 +304,22 @@ bool BitmapCanvas::SpanReachesTarget(Point start, fonts::Direction d, int from, 
   return right >= 0 && left < target_.Width() && bottom >= 0 && top < target_.Height();
 }
 
+// How far along a run from start a glyph may begin and still reach the
+// bitmap: its farthest corner along the run, a cell of the font beyond for
+// the glyph's overhang.
+int BitmapCanvas::EndOfReach(Point start, fonts::Direction d) const {
+  double farthest = 0;
+  for (const int x : {0, target_.Width()})
+    for (const int y : {0, target_.Height()})
+      farthest = std::max(farthest, double(x - start.X) * d.cos - double(y - start.Y) * d.sin);
+  return static_cast<int>(std::min<double>(std::ceil(farthest) + 2.0 * Font.Height(), std::numeric_limits<int>::max()));
+}
+
 void BitmapCanvas::TextOut(int x, int y, std::string_view cp932) {
   const fonts::Direction d = fonts::DirectionOf(Font.Escapement);
   const Point start{x, y};
-  const fonts::TextRun run =
-      fonts::LayOut(Font, cp932, [&](int from, int to) { return SpanReachesTarget(start, d, from, to); });
+  const fonts::TextRun run = fonts::LayOut(
+      Font, cp932, [&](int from, int to) { return SpanReachesTarget(start, d, from, to); }, EndOfReach(start, d));
   if (Brush.Style == BrushStyle::Solid)
     FillTextArea(start, d, {0, 0, run.width, Font.Height()}, ToPixel(Brush.Color));
   const uint32_t ink = ToPixel(Font.Color);

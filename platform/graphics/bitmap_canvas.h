@@ -30,6 +30,7 @@ private:
   void Fill(const Rect& r, uint32_t pixel);
   void StampLine(Point from, Point to);
   bool SpanReachesTarget(Point start, fonts::Direction d, int from, int to) const;
+  int EndOfReach(Point start, fonts::Direction d) const;
   void FillTextArea(Point start, fonts::Direction d, const Rect& area, uint32_t pixel);
   void BlendGlyph(const fonts::GlyphImage& glyph, Point origin, uint32_t ink);
   void CopyScaled(const Rect& dest, const Bitmap& src, const Rect& srcRect);

@@ -31,6 +31,8 @@ constexpr size_t kAdvanceCacheEntries = size_t{1} << 16;
 constexpr unsigned kRenderedStyles = fsBold | fsItalic;
 constexpr FT_Fixed kItalicShear = 0x0366A;  // about 12 degrees
 
+std::atomic<uint64_t> laidOutCharacters{0};
+
 int NormalizedEscapement(int escapement) { return (escapement % 3600 + 3600) % 3600; }
 
 FT_Fixed ToFixed(double value) { return static_cast<FT_Fixed>(std::lround(value * 65536.0)); }
@@ -151,7 +153,7 @@ public:
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  TextRun LayOut(const Font& font, std::string_view text, const GlyphWanted& wanted) {
+  TextRun LayOut(const Font& font, std::string_view text, const GlyphWanted& wanted, int end) {
     TextRun run;
     const int height = font.Height();
     if (height < 1 || height > kMaxPixelHeight) return run;
@@ -162,7 +164,9 @@ public:
     SetCellMetrics(run, *face, height);
     const bool vertical = IsVerticalName(font.Name);
     GlyphKey key{face, height, 0, font.Style & kRenderedStyles, NormalizedEscapement(font.Escapement)};
-    for (size_t pos = 0; pos < text.size(); pos += text::CharLength(text, pos)) {
+    uint64_t characters = 0;
+    for (size_t pos = 0; pos < text.size() && run.width < end; pos += text::CharLength(text, pos)) {
+      ++characters;
       const char32_t c = DecodeCp932Char(text, pos);
       if (c < U' ') continue;  // control characters would only show as boxes
       if (vertical && text::CharLength(text, pos) == 2) {
@@ -179,6 +183,7 @@ public:
       run.glyphs.push_back({image, run.width, run.ascent, key.index});
       run.width += image->advance;
     }
+    laidOutCharacters += characters;
     return run;
   }
 
@@ -312,9 +317,9 @@ private:
 
 }  // namespace
 
-TextRun LayOut(const Font& font, std::string_view cp932, const GlyphWanted& wanted) {
+TextRun LayOut(const Font& font, std::string_view cp932, const GlyphWanted& wanted, int end) {
   static Engine engine;
-  return engine.LayOut(font, cp932, wanted);
+  return engine.LayOut(font, cp932, wanted, end);
 }
 
 namespace {
@@ -322,6 +327,8 @@ std::atomic<uint64_t> drawnGlyphPixels{0};
 }  // namespace
 
 uint64_t DrawnGlyphPixels() { return drawnGlyphPixels; }
+
+uint64_t LaidOutCharacters() { return laidOutCharacters; }
 
 void CountDrawnGlyph(const GlyphImage& glyph) { drawnGlyphPixels += uint64_t(glyph.width) * glyph.height; }
 

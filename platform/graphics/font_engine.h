@@ -2,6 +2,7 @@
 // Glyphs for the canvas: font names resolved to font files through
 // fontconfig, faces opened once with FreeType, rendered glyphs cached per
 // face, pixel height, style and angle. Safe to use from any thread.
+#include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,13 +74,18 @@ struct TextRun {
 // measures the others without rendering them.
 using GlyphWanted = std::function<bool(int from, int to)>;
 
-// Every glyph rendered unless wanted says otherwise.
-TextRun LayOut(const Font& font, std::string_view cp932, const GlyphWanted& wanted = {});
+// Every glyph rendered unless wanted says otherwise. The run ends before the
+// first character that would start at or past end along it, its width then
+// reaching only that far: a caller that knows where the text leaves its
+// surface lays out no more of a long text than can show.
+TextRun LayOut(const Font& font, std::string_view cp932, const GlyphWanted& wanted = {}, int end = INT_MAX);
 
 // The pixels of every glyph image drawn on a canvas since the start, on any
 // thread: what text has cost, counted.
 uint64_t DrawnGlyphPixels();
 void CountDrawnGlyph(const GlyphImage& glyph);
+// The characters laid out since the start, on any thread.
+uint64_t LaidOutCharacters();
 
 // Unit vector of the text direction on screen (y down), exact for right angles.
 struct Direction {

@@ -43,6 +43,7 @@ TEST_P(InputAmplification, PeakHeapStaysWithinAMultipleOfTheInput) {
   loop.RunPending();
   amplification::MarkHeapPeak();
   route().deliver(program, input);
+  amplification::UntilRead(route(), [this] { loop.RunPending(); });
   loop.Advance(kSettleMs);
   const int64_t peak = amplification::HeapPeakSinceMark();
   const int64_t margin = route().file ? kFileMarginBytes : kDatagramMarginBytes;

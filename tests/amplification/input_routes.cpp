@@ -13,6 +13,7 @@
 #include "input/sub_input_9i.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
@@ -106,15 +107,21 @@ std::string SettingsNumbers() {
   return lines;
 }
 
-// Waits for a reading that runs off the loop.
-void UntilShown(Program& program, const forms::Control& control) {
-  program.loop.RunUntil([&] { return control.Visible(); }, 600000);
-}
-
 #define DATAGRAM(name, largest, port, prepare) \
   {name, largest, nullptr, prepare, +[](Program& p, const std::string& in) { MemberSends(p, port, in); }}
 #define FILE_ROUTE(name, largest, file, ...) \
   {name, largest, file, nullptr, +[](Program& p, const std::string&) { Pick(p, file); __VA_ARGS__; }}
+#define FILE_ROUTE_OFF_LOOP(name, largest, file, reading, ...)                                         \
+  {name, largest, file, nullptr, +[](Program& p, const std::string&) { Pick(p, file); __VA_ARGS__; }, \
+   nullptr, reading}
+
+bool DisplayLogReading() { return PickedFileInFlight(*talk2e); }
+bool KaraokeRollReading() { return PickedFileInFlight(*Fkaraoke); }
+bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
+bool NoteReading() { return Flog_viewer1->NoteReading.Busy(); }
+bool ManuscriptReading() { return PickedFileInFlight(*Fgenkou_mae); }
+// Its button stays hidden until the decrypted log is back.
+bool ScrambledLogReading() { return !Flog_viewer1->Button8->Visible(); }
 
 const std::vector<Route>& Table() {
   static const std::vector<Route> routes = {
@@ -166,7 +173,8 @@ const std::vector<Route>& Table() {
       {"start-up word list", 4 * kMegabyte, "Julius「単語・読み」リスト.txt", nullptr,
        +[](Program&, const std::string&) { ApplySettingsKey("00971:true:c"); }},
       FILE_ROUTE("roll 1", 16 * kMegabyte, "roll.txt", Ftemp_mae_9i->Button36->Click()),
-      FILE_ROUTE("manuscript roll", 16 * kMegabyte, "manuscript.txt", Fgenkou_mae->Button36->Click()),
+      FILE_ROUTE_OFF_LOOP("manuscript roll", 16 * kMegabyte, "manuscript.txt", ManuscriptReading,
+                          Fgenkou_mae->Button36->Click()),
       FILE_ROUTE("function-key memo", 64 << 10, "memo.txt", Ffkey_memo_9i->Button2->Click()),
       FILE_ROUTE("slide roll", 4 * kMegabyte, "slides.txt", F_slide_mae_9s->Button3Click(nullptr)),
       FILE_ROUTE("fixed-form roll", 8 * kMegabyte, "roll.sl1", Ftabletennis1->Button3Click(Ftabletennis1->Button3)),
@@ -178,14 +186,17 @@ const std::vector<Route>& Table() {
       FILE_ROUTE("slide text import", 4 * kMegabyte, "import.txt", F_slide_editer->Button34Click(nullptr)),
       FILE_ROUTE("input record import", 4 * kMegabyte, "record.txt", F_slide_editer->Button36Click(nullptr)),
       FILE_ROUTE("base text", 4 * kMegabyte, "base.txt", F_slide_editer->Button65Click(nullptr)),
-      FILE_ROUTE("karaoke pre-roll", 64 * kMegabyte, "karaoke.txt", Fkaraoke->Button4Click(Fkaraoke->Button4)),
+      FILE_ROUTE_OFF_LOOP("karaoke pre-roll", 64 * kMegabyte, "karaoke.txt", KaraokeRollReading,
+                          Fkaraoke->Button4Click(Fkaraoke->Button4)),
       FILE_ROUTE("correction practice problems", 4 * kMegabyte, "problem.txt", F_DLL_main->Button38Click(nullptr)),
-      FILE_ROUTE("log viewer log", 64 * kMegabyte, "log.txt", Flog_viewer1->Button1Click(nullptr)),
-      FILE_ROUTE("scrambled log", 64 * kMegabyte, "scrambled.txt", Flog_viewer1->Button8Click(nullptr);
-                 UntilShown(p, *Flog_viewer1->Button8)),
+      FILE_ROUTE_OFF_LOOP("log viewer log", 64 * kMegabyte, "log.txt", LogViewerReading,
+                          Flog_viewer1->Button1Click(nullptr)),
+      FILE_ROUTE_OFF_LOOP("scrambled log", 64 * kMegabyte, "scrambled.txt", ScrambledLogReading,
+                          Flog_viewer1->Button8Click(nullptr)),
       FILE_ROUTE("log to join", 64 * kMegabyte, "join.txt", Flog_viewer1->Button6Click(nullptr)),
-      FILE_ROUTE("note", 64 * kMegabyte, "note.txt", Flog_viewer1->Button18Click(nullptr)),
-      FILE_ROUTE("display log", 64 * kMegabyte, "display.txt", talk2e->Button17Click(nullptr)),
+      FILE_ROUTE_OFF_LOOP("note", 64 * kMegabyte, "note.txt", NoteReading, Flog_viewer1->Button18Click(nullptr)),
+      FILE_ROUTE_OFF_LOOP("display log", 64 * kMegabyte, "display.txt", DisplayLogReading,
+                          talk2e->Button17Click(nullptr)),
       FILE_ROUTE("caption page template", 256 << 10, "template.dpj", talk2e->Button51Click(nullptr)),
   };
   return routes;
@@ -227,6 +238,10 @@ std::string Input(const Route& route, Shape shape) {
   while (input.size() + unit.size() <= route.largest) input += unit;
   input.append(unit, 0, route.largest - input.size());
   return input;
+}
+
+void UntilRead(const Route& route, const std::function<void()>& turn) {
+  while (route.reading && route.reading()) turn();
 }
 
 void WriteFile(Program& program, const Route& route, const std::string& input) {

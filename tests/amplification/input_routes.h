@@ -5,6 +5,7 @@
 // time it holds the loop.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,14 @@ struct Route {
   // One record of the largest numbers the route's fields take, repeated to
   // make that shape; nullptr for a generic record.
   std::string (*numbers)() = nullptr;
+  // For a route that reads off the loop: whether its read is still in
+  // flight; nullptr when it finishes on the loop.
+  bool (*reading)() = nullptr;
 };
+
+// Serves the loop until the route's read off the loop ended, each turn
+// through turn (which runs the loop once).
+void UntilRead(const Route& route, const std::function<void()>& turn);
 
 const std::vector<Route>& Routes();
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/text_file.h"
 #include "platform/forms/mouse_cursor.h"
 #include "tests/desktop/desktop_fixture.h"
 #include "web_and_logs/log_viewer1.h"
@@ -28,6 +29,7 @@ protected:
     WriteFile("saved.txt", log);
     dialogs.Answers = {"ok:" + FolderSj() + "saved.txt"};
     talk2e->Button17->Click();
+    loop.RunUntil([] { return !PickedFileInFlight(*talk2e); });
     talk2e->CheckBox81->SetChecked(true);
     Settle();
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "side_channels/karaoke.h"
 #include "tests/fuzz/fuzz_app.h"
 
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   window.Button1Click(window.Button1);  // the replay's place is a field, not a control the app puts back
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "karaoke.txt"};
   window.Button4Click(window.Button4);
+  fuzz.loop.RunUntil([] { return !PickedFileInFlight(*Fkaraoke); });
   const size_t fileDialogs = fuzz.dialogs.Records.size();
   ExpectReplayBounded(window);
   while (!input.Done()) {

@@ -4,6 +4,7 @@
 // hand, so that the fed lines are not drawn frame by frame. The program
 // still answers a probe afterwards.
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "preroll/genkou_mae.h"
 #include "tests/fuzz/fuzz_app.h"
 
@@ -15,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   talk2e->CheckBox82->SetChecked(true);
   TFgenkou_mae::ParseScheduleTime(rollB);
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "a.txt", "ok:" + fuzz.FolderSj() + "b.txt"};
-  Fgenkou_mae->Button36->Click();
-  Fgenkou_mae->Button48->Click();
+  for (forms::Button* load : {Fgenkou_mae->Button36, Fgenkou_mae->Button48}) {
+    load->Click();
+    fuzz.loop.RunUntil([] { return !PickedFileInFlight(*Fgenkou_mae); });
+  }
   Fgenkou_mae->CheckBox2->SetChecked(true);
   Fgenkou_mae->Button3->Click();
   fuzz.loop.Advance(10000);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/forms.h"
 #include "preroll/genkou_mae.h"
 #include "tests/main_window/typist_input_support.h"
@@ -38,7 +39,12 @@ protected:
     for (const std::string& line : lines) bytes += line + "\r\n";
     WriteFile(name, bytes);
     dialogs.Answers.push_back("ok:" + FolderSj() + name);
+    ClickAndRead(button);
+  }
+  // A load button's click, and the file it picked read off the loop.
+  void ClickAndRead(forms::Button* button) {
     button->Click();
+    ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(*g); }));
   }
   void LoadA(const std::vector<std::string>& lines) { Load(g->Button36, lines); }
   // Lines "L1" to "Ln".

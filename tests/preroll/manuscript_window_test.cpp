@@ -78,22 +78,35 @@ TEST_F(ManuscriptWindow, LoadingReplacesOrAppendsAndAFileThatCannotBeReadChanges
   EXPECT_EQ(Line(R::kRollA), 1);
   EXPECT_EQ(g->Memo6->Lines()[12], "5: M2");
   dialogs.Answers.push_back("ok:" + FolderSj() + "missing.txt");
-  g->Button36->Click();
+  ClickAndRead(g->Button36);
   EXPECT_EQ(g->RichEdit7->Lines().Count(), 5);
   EXPECT_TRUE(LogContains(u8"前ロールのファイルを読み込めませんでした。"));
   // A cancelled dialog loads nothing either.
   dialogs.Answers.push_back("cancel");
-  g->Button48->Click();
+  ClickAndRead(g->Button48);
   EXPECT_EQ(g->RichEdit10->Lines().Count(), 0);
   EXPECT_TRUE(g->RadioButton2->Checked());
   EXPECT_TRUE(g->Panel12->Visible());
   EXPECT_FALSE(g->Panel10->Visible());
 }
 
+// A roll file is read off the loop, so that the loop goes on serving (a
+// close request among it) however long the file: the click returns with the
+// roll as it was, which the file's lines replace once read.
+TEST_F(ManuscriptWindow, ARollIsReadOffTheLoop) {
+  LoadA(Numbered(3));
+  WriteFile("next.txt", "N1\r\nN2\r\n");
+  dialogs.Answers.push_back("ok:" + FolderSj() + "next.txt");
+  g->Button36->Click();
+  EXPECT_EQ(g->RichEdit7->Lines().Lines(), Numbered(3));
+  ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(*g); }));
+  EXPECT_EQ(g->RichEdit7->Lines().Lines(), Numbered(2, "N"));
+}
+
 TEST_F(ManuscriptWindow, AFileOfLineBreaksKeepsTheFirstLinesARollMayHave) {
   WriteFile("breaks.txt", "L1\r\n" + std::string(300000, '\n'));
   dialogs.Answers.push_back("ok:" + FolderSj() + "breaks.txt");
-  g->Button36->Click();
+  ClickAndRead(g->Button36);
   EXPECT_EQ(g->RichEdit7->Lines().Count(), 100000);
   EXPECT_EQ(LogCount(u8"「breaks.txt」は長すぎるので、初めの100000行"), 1);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/as_user.h"
 #include "side_channels/karaoke.h"
 #include "tests/lan/lan_test_support.h"
@@ -45,6 +46,11 @@ protected:
     forms::AsUser(*Fkaraoke->Button32).Click();
   }
   static void Click(forms::Button* button) { forms::AsUser(*button).Click(); }
+  // "読込" with the file the dialog answers, read off the loop.
+  void LoadRoll() {
+    Click(Fkaraoke->Button4);
+    ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*Fkaraoke); }));
+  }
   static bool Playing() { return Fkaraoke->Timer2->Interval() > 0 || Fkaraoke->Timer3->Interval() > 0; }
 
   std::vector<evloop::Millis> CommitTimes() const {

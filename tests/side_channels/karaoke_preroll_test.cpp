@@ -226,7 +226,7 @@ TEST_F(KaraokePreroll, SavedRollLoadsBack) {
 
   Roll({u8"other"});
   dialogs.Answers = {"ok:" + file};
-  Click(Fkaraoke->Button4);
+  LoadRoll();
   EXPECT_EQ(dialogs.Records.back().Kind, "open");
   EXPECT_EQ(talk2e->OpenDialog1->Filter, Sj(u8"テキスト(*txt)|*.txt|全てのファイル(*.*)|*.*"));
   EXPECT_EQ(RollLines().size(), 3u);
@@ -234,12 +234,25 @@ TEST_F(KaraokePreroll, SavedRollLoadsBack) {
   EXPECT_FALSE(LogContains(u8"読み込んだ前ロールは"));
 }
 
+// A roll file is read off the loop, so that the loop goes on serving (a
+// close request among it) however long the file: the click returns with the
+// roll as it was, which the file's lines replace once read.
+TEST_F(KaraokePreroll, ARollIsReadOffTheLoop) {
+  Roll({u8"other"});
+  WriteFile("roll.txt", "10:0:0:0,,50\r\n10:0:1:0,,60\r\n");
+  dialogs.Answers = {"ok:" + FolderSj() + "roll.txt"};
+  Click(Fkaraoke->Button4);
+  EXPECT_EQ(RollLines().size(), 1u);
+  ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*Fkaraoke); }));
+  EXPECT_EQ(RollLines(), (std::vector<std::string>{"10:0:0:0,,50", "10:0:1:0,,60"}));
+}
+
 TEST_F(KaraokePreroll, LargeRollLoadsWithTheAdvice) {
   std::string big;
   for (int i = 0; i < 2000; ++i) big += "10:0:0:0,,50\r\n";
   WriteFile("big.txt", big);
   dialogs.Answers = {"ok:" + FolderSj() + "big.txt"};
-  Click(Fkaraoke->Button4);
+  LoadRoll();
   EXPECT_EQ(RollLines().size(), 2000u);
   EXPECT_TRUE(LogContains(u8"読み込んだ前ロールは27Ｋバイトです。"));
 }
@@ -249,14 +262,14 @@ TEST_F(KaraokePreroll, BadFilesReplayNothing) {
   for (int i = 0; i < 512; ++i) binary += static_cast<char>(i % 256);
   WriteFile("binary.txt", binary);
   dialogs.Answers = {"ok:" + FolderSj() + "binary.txt"};
-  Click(Fkaraoke->Button4);
+  LoadRoll();
   EXPECT_TRUE(LogContains(u8"テキストファイルではないので読み込みません"));
   EXPECT_EQ(RollLines().size(), 1u);  // the initial line
   EXPECT_EQ(Fkaraoke->Label6->Caption(), Sj(u8"読み込み無し"));
 
   WriteFile("long.txt", "10:0:0:0,[a]," + std::string(5000, 'x') + "\r\n10:0:1:0,[a],b\r\n");
   dialogs.Answers = {"ok:" + FolderSj() + "long.txt"};
-  Click(Fkaraoke->Button4);
+  LoadRoll();
   EXPECT_EQ(RollLines().size(), 2u);
   Click(Fkaraoke->Button1);
   StartReplay();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/as_user.h"
 #include "platform/graphics/canvas.h"
 #include "tests/support/app_fixture.h"
@@ -30,6 +31,11 @@ protected:
 
   static TFlog_viewer1& Viewer() { return *Flog_viewer1; }
   static forms::RichEdit& Store() { return *Flog_viewer2->RichEdit3; }
+  // "読込" with the file the dialog answers, read off the loop.
+  void LoadLog() {
+    Viewer().Button1->Click();
+    ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(Viewer()); }));
+  }
 
   // The decrypted text as short rows that do not wrap, in a font of the size given.
   static void Decrypted(int rows, int fontSize = 12) {
@@ -350,7 +356,7 @@ TEST_F(LogViewerTest, FileOverTwoMegabytesLoadsEncryptsAndDecryptsWhole) {
   WriteFile("big.txt", big);
   viewer.CheckBox1->SetChecked(false);
   dialogs.Answers = {"ok:" + PathSj("big.txt")};
-  viewer.Button1->Click();
+  LoadLog();
   ASSERT_EQ(viewer.RichEdit1->Lines().Count(), static_cast<int>(lines.size()));
   EXPECT_EQ(viewer.Label10->Caption(), "big.txt");
   Encrypt(Sj(u8"長い鍵の言葉です"));
@@ -454,7 +460,11 @@ TEST_F(LogViewerFailedReadTest, FilesThatDoNotDecryptAreReportedAndLeaveTheViewA
 TEST_F(LogViewerFailedReadTest, MissingFileOrCancelledReadingEndsUnprocessedAndLeavesTheViewAsItWas) {
   TFlog_viewer1& viewer = Viewer();
   const std::u8string notice = u8"指定したファイルがありません。";
-  Decrypt("secret", viewer.RadioButton3, "absent.txt");
+  // The file is read off the loop: the click returns before it was tried.
+  StartDecrypting("secret", viewer.RadioButton3, "absent.txt");
+  EXPECT_EQ(LogCount(notice), 0);
+  EXPECT_FALSE(viewer.Button8->Visible());
+  AwaitButton(*viewer.Button8);
   EXPECT_EQ(viewer.Label12->Caption(), Sj(u8"未処理"));
   EXPECT_EQ(LogCount(notice), 1);
   EXPECT_TRUE(Now() == shown);
@@ -473,20 +483,23 @@ TEST_F(LogViewerTest, TextLoadReplacesOrAppendsOnlyOnceAFileWasRead) {
   const std::vector<std::string> kept = {"kept"};
   viewer.RichEdit1->Lines().Assign(kept);
   dialogs.Answers = {"cancel"};
-  viewer.Button1->Click();
+  LoadLog();
   EXPECT_EQ(viewer.RichEdit1->Lines().Lines(), kept);
   dialogs.Answers = {"ok:" + PathSj("absent.txt")};
-  viewer.Button1->Click();
+  LoadLog();
   EXPECT_EQ(viewer.RichEdit1->Lines().Lines(), kept);
   EXPECT_TRUE(LogContains(u8"指定したファイルがありません。"));
 
   viewer.CheckBox2->SetChecked(true);
   dialogs.Answers = {"ok:" + PathSj("plain.txt")};
-  viewer.Button1->Click();
+  LoadLog();
   EXPECT_EQ(viewer.RichEdit1->Lines().Lines(), (std::vector<std::string>{"kept", "new1", "new2"}));
+  // The file is read off the loop: the click returns with the log as it was.
   viewer.CheckBox2->SetChecked(false);
   dialogs.Answers = {"ok:" + PathSj("plain.txt")};
   viewer.Button1->Click();
+  EXPECT_EQ(viewer.RichEdit1->Lines().Lines(), (std::vector<std::string>{"kept", "new1", "new2"}));
+  ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(Viewer()); }));
   EXPECT_EQ(viewer.RichEdit1->Lines().Lines(), (std::vector<std::string>{"new1", "new2"}));
   EXPECT_EQ(viewer.Label10->Caption(), "plain.txt");
 }
@@ -500,7 +513,7 @@ TEST_F(LogViewerTest, FileTooLargeForAnyLogIsRefusedWithANotice) {
   }
   viewer.RichEdit1->Lines().Assign(std::vector<std::string>{"kept"});
   dialogs.Answers = {"ok:" + PathSj("huge.txt")};
-  viewer.Button1->Click();
+  LoadLog();
   EXPECT_EQ(viewer.RichEdit1->Lines().Lines(), std::vector<std::string>{"kept"});
   EXPECT_TRUE(LogContains(u8"ファイルが大きすぎるので読み込みません（67108866バイト、67108864バイトまで）："));
 }

@@ -32,6 +32,11 @@ protected:
   }
   static void Press(uint16_t key, forms::ShiftState shift = 0) { forms::AsUser(Note()).KeyDown(key, shift); }
   static forms::RichEdit::TextAttributes At(int pos) { return Note().AttributesAt(pos); }
+  // "読込" with the file the dialog answers, read off the loop.
+  void LoadNote() {
+    forms::AsUser(*Viewer().Button18).Click();
+    ASSERT_TRUE(loop.RunUntil([] { return Viewer().Button18->Enabled(); }));
+  }
 };
 
 TEST_F(NoteEditorTest, StartsWithBoldTheFirstColourAndLeftAlignment) {
@@ -204,6 +209,10 @@ TEST_F(NoteEditorTest, SavedAndLoadedBackTheFormattingAndJapaneseTextSurvive) {
   EXPECT_EQ(Note().Text(), "");
   dialogs.Answers = {"ok:" + file};
   forms::AsUser(*Viewer().Button18).Click();
+  // The file is read off the loop: the note holds what it held until then.
+  EXPECT_EQ(Note().Text(), "");
+  EXPECT_FALSE(Viewer().Button18->Enabled());
+  ASSERT_TRUE(loop.RunUntil([] { return Viewer().Button18->Enabled(); }));
   EXPECT_EQ(Note().RichDocument(), saved);
   EXPECT_EQ(Note().ParagraphAlignment(1), Alignment::Center);
   EXPECT_TRUE(At(Note().LineIndex(1)).Underline);
@@ -223,20 +232,20 @@ TEST_F(NoteEditorTest, WhatIsNoWholeRichTextLoadsAsPlainLinesAndACancelKeepsTheN
     SCOPED_TRACE(c.name);
     WriteFile(std::string(c.name) + ".doc", c.bytes);
     dialogs.Answers = {"ok:" + FolderSj() + c.name + ".doc"};
-    forms::AsUser(*Viewer().Button18).Click();
+    LoadNote();
     EXPECT_EQ(Note().Lines()[0], c.bytes.substr(0, c.bytes.find('\r')));
     EXPECT_TRUE(Note().AttributeRuns().empty());
   }
   const std::string kept = Note().Text();
   dialogs.Answers = {"cancel"};
-  forms::AsUser(*Viewer().Button18).Click();
+  LoadNote();
   EXPECT_EQ(Note().Text(), kept);
   EXPECT_TRUE(Note().Focused());
 
   const std::string missing = FolderSj() + "missing.doc";
   dialogs.Answers = {"ok:" + missing};
   const int notices = hanaso_test::NoticesPosted(Sj(u8"ノートを読み込めませんでした：") + missing);
-  forms::AsUser(*Viewer().Button18).Click();
+  LoadNote();
   EXPECT_EQ(Note().Text(), kept);
   EXPECT_EQ(hanaso_test::NoticesPosted(Sj(u8"ノートを読み込めませんでした：") + missing), notices + 1);
 }

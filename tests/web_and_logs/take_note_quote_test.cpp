@@ -9,6 +9,7 @@
 
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/application.h"
 #include "platform/forms/as_user.h"
 #include "platform/forms/mouse_cursor.h"
@@ -40,12 +41,17 @@ protected:
   }
   // A handler that throws is stopped by the application and would pass unseen.
   void TearDown() override { EXPECT_EQ(forms::App()->ExceptionCount(), exceptionsBefore_) << "a handler threw"; }
+  // The display log picked in the dialog, read off the loop.
+  void LoadPickedLog() {
+    forms::AsUser(*talk2e->Button17).Click();
+    ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*talk2e); }));
+  }
   void Load(const std::map<int, std::string>& marked = {}) {
     std::string log;
     for (int i = 0; i < kLines; ++i) log += (marked.count(i) ? marked.at(i) : "line" + std::to_string(i)) + "\r\n";
     WriteFile("saved.txt", log);
     dialogs.Answers = {"ok:" + FolderSj() + "saved.txt"};
-    forms::AsUser(*talk2e->Button17).Click();
+    LoadPickedLog();
     ASSERT_EQ(talk2e->RichEdit2->Lines().Count(), kLines);
     if (!talk2e->CheckBox81->Checked()) {
       talk2e->PageControl1->SetActivePage(talk2e->TabSheet10);
@@ -175,7 +181,7 @@ TEST_F(TakeNoteQuoteTest, ALogLoadedWhileStoppedIsQuotedWhereItIsShown) {
   Load();
   WriteFile("short.txt", "one\r\ntwo\r\nthree\r\nfour\r\n");
   dialogs.Answers = {"ok:" + FolderSj() + "short.txt"};
-  forms::AsUser(*talk2e->Button17).Click();
+  LoadPickedLog();
   EXPECT_EQ(talk2e->Edit26->Text(), "4");
   Flog_viewer1->CheckBox3->SetChecked(true);
   Key(forms::vk::F1);

@@ -6,6 +6,7 @@
 
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/as_user.h"
 #include "platform/text/cp932.h"
 #include "tests/support/app_fixture.h"
@@ -179,7 +180,12 @@ protected:
   }
   void LoadSavedLog() {
     dialogs.Answers = {"ok:" + FolderSj() + "saved.txt"};
+    LoadPickedLog();
+  }
+  // The display log picked in the dialog, read off the loop.
+  void LoadPickedLog() {
     forms::AsUser(*talk2e->Button17).Click();
+    ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*talk2e); }));
   }
   // The box on page "表示3", then back to the display.
   static void TakeNotes() {
@@ -194,6 +200,22 @@ protected:
     forms::AsUser(bookmark).MouseDown(forms::MouseButton::Left, shift, 2, 2);
   }
 };
+
+// A picked log is read off the loop, so that the loop goes on serving (a
+// close request among it) however long the file: the click returns with the
+// display as it was, a second pick meanwhile is refused, and the lines
+// replace the display once read.
+TEST_F(TakeNoteControlsTest, APickedLogIsReadOffTheLoop) {
+  const std::vector<std::string> before = talk2e->RichEdit2->Lines().Lines();
+  dialogs.Answers = {"ok:" + FolderSj() + "saved.txt", "ok:" + FolderSj() + "saved.txt"};
+  forms::AsUser(*talk2e->Button17).Click();
+  EXPECT_EQ(talk2e->RichEdit2->Lines().Lines(), before);
+  forms::AsUser(*talk2e->Button17).Click();
+  EXPECT_EQ(LogCount(u8"ファイルを読み込んでいる途中なので、これは読み込みません："), 1);
+  ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*talk2e); }));
+  EXPECT_EQ(talk2e->RichEdit2->Lines().Count(), kLines);
+  EXPECT_EQ(talk2e->Label5->Caption(), "saved.txt");
+}
 
 TEST_F(TakeNoteControlsTest, NoteTakingShowsTheBarAndSetsTheDisplayOptions) {
   talk2e->CheckBox9->SetChecked(true);
@@ -281,7 +303,7 @@ TEST_F(TakeNoteControlsTest, LoadReplacesTheDisplayOnlyWithAFileRead) {
 
   for (const std::string& answer : {std::string("cancel"), "ok:" + FolderSj() + "missing.txt"}) {
     dialogs.Answers = {answer};
-    forms::AsUser(*talk2e->Button17).Click();
+    LoadPickedLog();
     EXPECT_EQ(talk2e->RichEdit2->Lines().Lines(), loaded) << answer;
   }
   EXPECT_EQ(talk2e->OpenDialog1->DefaultExt, "txt");

@@ -262,6 +262,28 @@ TEST_F(TextOnBitmap, OnlyGlyphsThatReachTheBitmapAreDrawnAndTheyDrawWhole) {
   }
 }
 
+// A text far longer than the bitmap is laid out only until it has left it,
+// whichever way it runs, and its brush still covers the bitmap to the edge.
+TEST_F(TextOnBitmap, ALongTextIsLaidOutOnlyUntilItLeavesTheBitmap) {
+  const std::string text(100000, 'a');
+  const struct {
+    int escapement, x, y;
+    Point farEdge;  // a pixel of the run at the bitmap's edge
+  } cases[] = {{0, 10, 10, {399, 30}}, {1800, 390, 290, {0, 270}}, {900, 10, 290, {30, 0}}, {450, 0, 299, {330, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.escapement);
+    Bitmap bitmap(400, 300);
+    Canvas& canvas = bitmap.Canvas();
+    canvas.Font = canvas_.Font;
+    canvas.Font.Escapement = c.escapement;
+    canvas.Brush = {kBlue, BrushStyle::Solid};
+    const uint64_t before = fonts::LaidOutCharacters();
+    canvas.TextOut(c.x, c.y, text);
+    EXPECT_LT(fonts::LaidOutCharacters() - before, 200u);
+    EXPECT_NE(bitmap.Pixel(c.farEdge.X, c.farEdge.Y), kWhite);
+  }
+}
+
 // The glyph a vertical run of the font file gives the character, by the
 // shaper's own choice for top-to-bottom text.
 unsigned GlyphInVerticalRun(const fonts::FontFile& file, char32_t c) {
