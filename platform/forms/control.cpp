@@ -29,6 +29,7 @@ void Control::SetParent(Control* parent) {
   if (parent == parent_) return;
   if (parent_) {
     std::erase(parent_->children_, this);
+    Layout::ContentChanged(*parent_);
     Layout::ChildrenOf(*parent_);
   }
   parent_ = parent;
@@ -146,6 +147,8 @@ void Control::PropertyChanged(Property p) {
     case Property::Font:
     case Property::AutoSize:
     case Property::Picture:
+      // A container's own measure reads its caption and font.
+      if (p != Property::Picture) Layout::ContentChanged(*this);
       // A control whose size code set asks for nothing new: a picture drawn
       // on every scroll tick lays nothing out.
       if (hasWidth_ && hasHeight_) break;
@@ -165,7 +168,9 @@ void Control::PropertyChanged(Property p) {
 }
 
 void Control::RequestParentLayout() {
-  if (parent_) Layout::ChildrenOf(*parent_);
+  if (!parent_) return;
+  Layout::ContentChanged(*parent_);
+  Layout::ChildrenOf(*parent_);
 }
 
 }  // namespace forms

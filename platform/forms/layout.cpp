@@ -1,6 +1,7 @@
 #include "platform/forms/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -64,6 +65,35 @@ Size TextSize(const gfx::Font& font, std::string_view text) {
     start = end + 1;
   }
   return size;
+}
+
+// A container's content size as last measured within the last two rooms (a
+// window resized back and forth asks for both), on a screen of a size; kept
+// until Layout::ContentChanged forgets it.
+struct MeasuredContent {
+  struct Within {
+    int room = -1;
+    Size size;
+  };
+  std::array<Within, 2> rooms;  // the latest first
+  int screenWidth = 0, screenHeight = 0;
+
+  const Size* Find(int room, const ScreenInfo& screen) const {
+    if (screen.Width != screenWidth || screen.Height != screenHeight) return nullptr;
+    for (const Within& within : rooms)
+      if (within.room == room) return &within.size;
+    return nullptr;
+  }
+  void Keep(int room, Size size, const ScreenInfo& screen) {
+    if (screen.Width != screenWidth || screen.Height != screenHeight) rooms = {};
+    screenWidth = screen.Width;
+    screenHeight = screen.Height;
+    rooms = {Within{room, size}, rooms.front()};
+  }
+};
+std::unordered_map<const Control*, MeasuredContent>& MeasuredContents() {
+  static std::unordered_map<const Control*, MeasuredContent> measured;
+  return measured;
 }
 
 int WidestItem(const gfx::Font& font, const text::Strings& items) {
@@ -260,8 +290,19 @@ private:
             GroupCaptionHeight(font) + rows * cell.h + kGroupFrame};
   }
 
-  // A container's size around its content, laid out within room.
+  // A container's size around its content, laid out within room; measured
+  // once until what it holds changes.
   static Size ContentSize(Control& c, int room) {
+    const ScreenInfo& screen = Screen();
+    if (const auto kept = MeasuredContents().find(&c); kept != MeasuredContents().end())
+      if (const Size* size = kept->second.Find(room, screen)) return *size;
+    const Size size = MeasureContent(c, room);
+    // Looked up again: measuring the content keeps its containers' sizes, which may move the table.
+    MeasuredContents()[&c].Keep(room, size, screen);
+    return size;
+  }
+
+  static Size MeasureContent(Control& c, int room) {
     if (KindOf(c) == Kind::PageControl) {
       Size widest{0, 0};
       for (TabSheet* page : static_cast<PageControl&>(c).Pages()) {
@@ -562,7 +603,14 @@ bool Layout::Folded(const Control& control) {
          (control.Width() < kFoldedBelow || control.Height() < kFoldedBelow);
 }
 
-void Layout::Forget(const Control& control) { LeastSizes().erase(&control); }
+void Layout::ContentChanged(const Control& control) {
+  for (const Control* c = &control; c; c = c->Parent()) MeasuredContents().erase(c);
+}
+
+void Layout::Forget(const Control& control) {
+  ContentChanged(control);
+  LeastSizes().erase(&control);
+}
 
 bool Layout::LeastWidth(const Control& control) { return Least(control, kLeastWidth); }
 

@@ -50,6 +50,11 @@ public:
   // While a form's creation handler runs, the sizes it sets count as the
   // form description's.
   static void Designing(const Form& form, bool designing);
+  // What control holds, or what its own measure reads (caption, font),
+  // changed: its content and that of every container around it are measured
+  // again when next asked. Until then a container's content size is kept, so
+  // that laying out one child again does not measure its siblings' content anew.
+  static void ContentChanged(const Control& control);
   static void Forget(const Control& control);
   static bool LeastWidth(const Control& control);
   static bool LeastHeight(const Control& control);

@@ -10,8 +10,12 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <type_traits>
 #include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
@@ -38,11 +42,13 @@ constexpr int kRestoreRounds = 4;
 class ControlValues {
 public:
   explicit ControlValues(const forms::Component& root) { TakeAll(root); }
-  // Puts every value back; true when one differed.
-  bool Restore() const {
-    bool changed = false;
-    for (const auto& restore : restorers_) changed |= restore();
-    return changed;
+  // Puts every value back, in rounds until they settle: a handler that one
+  // restored value runs may move another. A value checked after the last one
+  // that had to be set saw every handler of its round, so the next round
+  // checks only those up to it.
+  void Restore() const {
+    size_t unsettled = restorers_.size();
+    for (int round = 0; round < kRestoreRounds && unsettled > 0; ++round) unsettled = RestoreFirst(unsettled);
   }
   // Restarts every running timer, so that its ticks fall as they did after the start.
   void RestartTimers() const {
@@ -54,6 +60,14 @@ public:
   }
 
 private:
+  // Puts the first count values back; gives how many of them lead up to the last one that differed.
+  size_t RestoreFirst(size_t count) const {
+    size_t unsettled = 0;
+    for (size_t i = 0; i < count; ++i)
+      if (restorers_[i]()) unsettled = i + 1;
+    return unsettled;
+  }
+
   // Keeps the value get gives now; the restorer sets it back when it differs.
   template <class T, class Get, class Set>
   void Keep(T& object, Get get, Set set) {
@@ -83,7 +97,7 @@ private:
     else if (auto* edit = dynamic_cast<forms::Edit*>(control))
       Keep(*edit, [](auto& c) { return c.Text(); }, [](auto& c, const std::string& v) { c.SetText(v); });
     else if (auto* memo = dynamic_cast<forms::CustomMemo*>(control))
-      TakeLines(*memo, [](forms::CustomMemo& c) -> text::Strings& { return c.Lines(); });
+      TakeLines(memo->Lines());
     else if (auto* list = dynamic_cast<forms::ListBox*>(control))
       TakeList(*list);
     else if (auto* combo = dynamic_cast<forms::ComboBox*>(control))
@@ -128,21 +142,28 @@ private:
     });
   }
 
-  template <class T, class Lines>
-  void TakeLines(T& control, Lines lines) {
-    Keep(control, [lines](auto& c) -> decltype(auto) { return lines(c).Lines(); },
-         [lines](auto& c, const std::vector<std::string>& v) { lines(c).Assign(v); });
-    Keep(control, [lines](auto& c) { return lines(c).EndsWithLineBreak(); },
-         [lines](auto& c, bool v) { lines(c).Assign(lines(c).Lines(), v); });
+  // Lines whose version has not moved since they last held the kept lines
+  // still hold them: a long display or log is compared only once it changed.
+  void TakeLines(text::Strings& strings) {
+    restorers_.push_back([&strings, saved = strings.Lines(), endsWithLineBreak = strings.EndsWithLineBreak(),
+                          held = strings.Version()]() mutable {
+      if (strings.Version() == held) return false;
+      if (strings.Lines() == saved && strings.EndsWithLineBreak() == endsWithLineBreak) {
+        held = strings.Version();
+        return false;
+      }
+      strings.Assign(saved, endsWithLineBreak);
+      return true;
+    });
   }
 
   void TakeList(forms::ListBox& list) {
-    TakeLines(list, [](forms::ListBox& c) -> text::Strings& { return c.Items(); });
+    TakeLines(list.Items());
     Keep(list, [](auto& c) { return c.ItemIndex(); }, [](auto& c, int v) { c.SetItemIndex(v); });
   }
 
   void TakeCombo(forms::ComboBox& combo) {
-    TakeLines(combo, [](forms::ComboBox& c) -> text::Strings& { return c.Items(); });
+    TakeLines(combo.Items());
     Keep(combo, [](auto& c) { return c.ItemIndex(); }, [](auto& c, int v) { c.SetItemIndex(v); });
     Keep(combo, [](auto& c) { return c.Text(); }, [](auto& c, const std::string& v) { c.SetText(v); });
   }
@@ -164,30 +185,94 @@ private:
   std::vector<forms::Timer*> timers_;
 };
 
-// The program folder's files as the start left them.
+// The program folder's files as the start left them. The folder's change
+// notices name what an input touched, so that only those are read back.
 class FolderFiles {
 public:
-  explicit FolderFiles(std::filesystem::path folder) : folder_(std::move(folder)) {
+  explicit FolderFiles(std::filesystem::path folder)
+      : folder_(std::move(folder)), notices_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
       if (entry.is_regular_file()) files_[entry.path()] = Read(entry.path());
+    if (notices_ >= 0 && inotify_add_watch(notices_, folder_.c_str(), kTouches) < 0) {
+      close(notices_);
+      notices_ = -1;
+    }
   }
-  // Removes what an input added and writes back what it changed.
+  ~FolderFiles() {
+    if (notices_ >= 0) close(notices_);
+  }
+  FolderFiles(const FolderFiles&) = delete;
+  FolderFiles& operator=(const FolderFiles&) = delete;
+
+  // Removes what an input added, and every folder (what happens inside one
+  // goes unnoticed), and writes back what it changed.
   void Restore() const {
-    std::vector<std::filesystem::path> added;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_))
-      if (!files_.contains(entry.path())) added.push_back(entry.path());
-    for (const auto& path : added) std::filesystem::remove_all(path);
-    for (const auto& [path, bytes] : files_)
-      if (Read(path) != bytes) std::ofstream(path, std::ios::binary) << bytes;
+    const std::optional<std::set<std::filesystem::path>> touched = Touched();
+    if (touched) {
+      for (const auto& path : *touched) PutBack(path);
+      RemoveFolders();
+    } else {
+      RestoreAll();
+    }
+    Touched();  // the notices of the writes just made
   }
 
 private:
+  static constexpr uint32_t kTouches =
+      IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+  // The files named by the notices since the last call; none when the notices
+  // cannot tell (no watch, a full queue, the folder itself moved).
+  std::optional<std::set<std::filesystem::path>> Touched() const {
+    if (notices_ < 0) return std::nullopt;
+    std::set<std::filesystem::path> touched;
+    bool complete = true;
+    alignas(inotify_event) char buffer[16 * 1024];
+    for (ssize_t got; (got = read(notices_, buffer, sizeof buffer)) > 0;)
+      for (ssize_t at = 0; at < got;) {
+        const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (notice->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) complete = false;
+        if (notice->len > 0) touched.insert(folder_ / notice->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
+      }
+    if (!complete) return std::nullopt;
+    return touched;
+  }
+
+  void RemoveFolders() const {
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      if (!entry.is_regular_file()) folders.push_back(entry.path());
+    for (const auto& path : folders) std::filesystem::remove_all(path);
+  }
+
+  void RestoreAll() const {
+    std::vector<std::filesystem::path> present;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) present.push_back(entry.path());
+    for (const auto& path : present) PutBack(path);
+    for (const auto& kept : files_) PutBack(kept.first);
+  }
+
+  // Removes path when the start did not have it, and writes back the file the start had there.
+  void PutBack(const std::filesystem::path& path) const {
+    const auto kept = files_.find(path);
+    if (kept == files_.end()) {
+      std::filesystem::remove_all(path);
+      return;
+    }
+    if (!std::filesystem::is_regular_file(path) || Read(path) != kept->second) {
+      std::filesystem::remove_all(path);
+      std::ofstream(path, std::ios::binary) << kept->second;
+    }
+  }
+
   static std::string Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::filesystem::path folder_;
   std::map<std::filesystem::path, std::string> files_;
+  int notices_;
 };
 
 // What the windows keep beside their controls that inputs change, as the start left it.
@@ -247,8 +332,7 @@ public:
   // Puts the program back as it stood after its start.
   void PutBack() {
     dialogs.Answers.clear();
-    for (int round = 0; round < kRestoreRounds && start_->controls.Restore(); ++round) {
-    }
+    start_->controls.Restore();
     start_->windows.Restore();
     loop.RunPending();
     start_->controls.RestartTimers();

@@ -1,5 +1,6 @@
 #include "platform/forms/layout.h"
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -147,6 +148,43 @@ TEST_F(LayoutTest, AGroupTakesTheSizeOfItsContentAndGrowsWithIt) {
   auto* more = Made<Button>("More", group, u8"one more button with a long caption");
   EXPECT_GT(group->Width(), client.width) << "the group grew with its content";
   EXPECT_LE(more->Left() + more->Width(), Layout::ClientRect(*group).Right);
+}
+
+// A group's content is measured once and kept: every change inside it, however
+// deep, must still reach the group around it.
+TEST_F(LayoutTest, AGroupFollowsEveryChangeDeepInsideIt) {
+  struct Case {
+    const char* change;
+    std::function<void(GroupBox& inner, Label& label, Button& hidden)> apply;
+  };
+  const gfx::Font larger{.Size = 30};
+  const std::vector<Case> cases = {
+      {"a label's caption", [](GroupBox&, Label& label, Button&) { label.SetCaption("a caption much wider than before"); }},
+      {"the inner group's caption", [](GroupBox& inner, Label&, Button&) { inner.SetCaption("a caption much wider than before"); }},
+      {"the inner group's font", [&](GroupBox& inner, Label&, Button&) { inner.SetFont(larger); }},
+      {"a hidden button shown", [](GroupBox&, Label&, Button& hidden) { hidden.Show(); }},
+      {"a control moved into the group", [this](GroupBox& inner, Label&, Button&) {
+         Made<Button>("Moved", form, u8"a button moved into the group")->SetParent(&inner);
+       }},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    auto* window = app.Make<Form>("Window" + std::to_string(index++));
+    window->SetBounds(0, 0, 600, 400);
+    Layout::WholeForm(*window);
+    GroupBox* outer = Group(*window, "Outer", window, u8"outer");
+    GroupBox* inner = Group(*window, "Inner", outer, u8"in");
+    auto* label = Place(window->Make<Label>("Label"), inner, u8"short");
+    auto* hidden = Place(window->Make<Button>("Hidden"), inner, u8"a button with a long caption, hidden");
+    hidden->Hide();
+    Place(window->Make<Button>("Sibling"), outer, u8"sibling");
+    const Rect before = BoundsOf(*outer);
+    window->SetBounds(0, 0, 601, 400);  // lays the window out again from what it measured
+    ASSERT_EQ(BoundsOf(*outer), before) << c.change;
+
+    c.apply(*inner, *label, *hidden);
+    EXPECT_GT(outer->Width(), before.width) << c.change;
+  }
 }
 
 TEST_F(LayoutTest, ContentBeyondAPageOrPanelIsItsScrollExtent) {
