@@ -130,5 +130,16 @@ TEST_F(DesktopWindowLayoutTest, TheSettingsSendWindowsGeometryFieldsAreEachNamed
   }
 }
 
+// Page "表示3": the group "受信を知らせる（チャット時）" holds its tick box, whole.
+TEST_F(DesktopWindowLayoutTest, TheReceptionNoticeGroupOfPageDisplay3HoldsItsTickBox) {
+  talk2e->PageControl1->SetActivePage(talk2e->TabSheet10);
+  Settle();
+  auto& group = dynamic_cast<forms::GroupBox&>(*talk2e->FindComponent("GroupBox50"));
+  ASSERT_EQ(group.Parent(), talk2e->TabSheet10);
+  EXPECT_EQ(talk2e->CheckBox69->Parent(), &group);
+  EXPECT_TRUE(WhollyShown(*talk2e->CheckBox69));
+  EXPECT_TRUE(InWindow(group).contains(InWindow(*talk2e->CheckBox69)));
+}
+
 }  // namespace
 }  // namespace hanaso_test
