@@ -11,6 +11,7 @@
 #include "peer_command/remote_op_rows.h"
 #include "platform/forms/as_user.h"
 #include "platform/forms/layout.h"
+#include "preroll/temp_mae_9i.h"
 #include "settings/settei_soushin.h"
 #include "tests/desktop/desktop_fixture.h"
 
@@ -170,6 +171,23 @@ TEST_F(DesktopWindowLayoutTest, TheRemoteOptionHeadingsStandAboveTheirRowsSideBy
   }
   const QRect group = InWindow(*Fip_list->GroupBox39);
   EXPECT_GT(group.width(), group.height());
+}
+
+// The template pre-roll window: each page above the rolls shows with an
+// empty band below it smaller than the roll the window is for.
+TEST_F(DesktopWindowLayoutTest, TheTemplatePreRollsPagesLeaveNoBandTallerThanItsRoll) {
+  TFtemp_mae_9i& window = *Ftemp_mae_9i;
+  window.Show();
+  Settle();
+  const int roll = InWindow(*window.RichEdit1).height();
+  for (forms::TabSheet* page : window.PageControl1->Pages()) {
+    if (!page->TabVisible()) continue;
+    window.PageControl1->SetActivePage(page);
+    Settle();
+    const int band = page->Height() - page->ContentHeight();
+    EXPECT_LT(band, roll) << page->Name() << " is " << page->Height() << " high for content of "
+                          << page->ContentHeight();
+  }
 }
 
 }  // namespace
