@@ -175,13 +175,12 @@ void Ttalk2e::CreateDisplayControls() {
   Button_9s_69 = Place(Make<forms::Button>("Button_9s_69"), pageColourGroup, u8"背景色");
   Button_9s_70 = Place(Make<forms::Button>("Button_9s_70"), pageColourGroup, u8"説明文色");
 
-  // Pages "補W1" and "ﾊﾟｰﾄﾅ": mouse cursor, window size, ruby sending, reception notice.
+  // Page "補W1": mouse cursor, window size, ruby sending.
   forms::GroupBox* cursorGroup = Group(*this, "GroupBox61", TabSheet5, u8"マウスカーソルの非表示");
   CheckBox68 = Box(*this, "CheckBox68", cursorGroup, u8"クリックすると消える");
   PutLabel(*this, "LabelCursorOrder", cursorGroup, u8"●「指」「非表示」「通常」の順に変化します");
   PutLabel(*this, "LabelCursorShow", cursorGroup, u8"Shift＋右クリックでカーソル表示する。");
   CheckBox46 = Box(*this, "CheckBox46", TabSheet5, u8"ルビを送受信する。");
-  CheckBox69 = Box(*this, "CheckBox69", partner, u8"受信を知らせる");
   forms::GroupBox* sizeGroup = Group(*this, "GroupBoxWindowSize", TabSheet5, u8"ウィンドの大きさ");
   PutLabel(*this, "LabelWindowWidth", sizeGroup, u8"幅");
   Edit18 = Field(*this, "Edit18", sizeGroup, u8"640");
@@ -247,7 +246,6 @@ void Ttalk2e::CreateDisplayControls() {
   CheckBox87->OnClick = Handler(this, &Ttalk2e::CheckBox87Click);
   CheckBox67->OnClick = Handler(this, &Ttalk2e::CheckBox67Click);
   CheckBox68->OnClick = Handler(this, &Ttalk2e::CheckBox68Click);
-  CheckBox69->OnClick = Handler(this, &Ttalk2e::CheckBox69Click);
   Button1->OnClick = Handler(this, &Ttalk2e::Button1Click);
   Button2->OnClick = Handler(this, &Ttalk2e::Button2Click);
   Button_9s_49->OnClick = Handler(this, &Ttalk2e::Button_9s_49Click);
@@ -326,6 +324,11 @@ void Ttalk2e::CreateDisplayEffectControls() {
   PutLabel(*this, "LabelFadeIn", transparency, u8"イン");
   Label229 = PutLabel(*this, "Label229", transparency, u8"255");
   CheckBox129 = Box(*this, "CheckBox129", transparency, u8"表示部とﾃﾛｯﾌﾟを前面にする");
+
+  // Page "表示3": the reception notice for chatting.
+  forms::GroupBox* receptionNotice = Group(*this, "GroupBox50", TabSheet10, u8"受信を知らせる（チャット時）");
+  CheckBox69 = Box(*this, "CheckBox69", receptionNotice, u8"受信を知らせる");
+  CheckBox69->OnClick = Handler(this, &Ttalk2e::CheckBox69Click);
 
   // Page "表示2": group "PowerPointの前面に表示".
   forms::GroupBox* frontMost = Group(*this, "GroupBox76", TabSheet3, u8"PowerPointの前面に表示");

@@ -7,6 +7,14 @@
 #include "peer_command/remote_op_rows.h"
 #include "platform/forms/designer.h"
 
+namespace {
+
+// A column of an option row's on/off pair: a radio button without a caption.
+constexpr int kPairColumn = 26, kPairHeight = 19;
+constexpr int kSectionWidth = 680;
+
+}  // namespace
+
 void TFip_list::CreateRemoteOpControls() {
   GroupBox39 = forms::Group(*this, "GroupBox39", Panel5, u8"いろいろいな遠隔操作①");
   forms::Place(Make<forms::Label>("Label_option_target"), GroupBox39, u8"●左下ﾗｼﾞｵﾎﾞﾀﾝ");
@@ -21,9 +29,17 @@ void TFip_list::CreateRemoteOpControls() {
   Button80 = forms::Place(Make<forms::Button>("Button80"), GroupBox9, u8"自IP");
   Button80->OnClick = forms::Handler(this, &TFip_list::Button80Click);
 
+  // Each heading stands above its rows, on a panel of the group's width
+  // that holds three rows side by side.
+  forms::Control* section = GroupBox39;
   for (const remote_op::OptionRow& row : remote_op::OptionRows()) {
-    if (row.Section) forms::Place(Make<forms::Label>(std::string("Label_") + row.BoxName), GroupBox39, row.Section);
-    forms::GroupBox* rowGroup = forms::Group(*this, (std::string("GroupBox_") + row.BoxName).c_str(), GroupBox39, u8"");
+    if (row.Section) {
+      section = forms::Place(Make<forms::Panel>(std::string("Panel_section_") + row.BoxName), GroupBox39);
+      section->SetWidth(kSectionWidth);
+      forms::Place(Make<forms::Label>(std::string("Label_") + row.BoxName), section, row.Section)
+          ->SetAlign(forms::Align::Top);
+    }
+    forms::GroupBox* rowGroup = forms::Group(*this, (std::string("GroupBox_") + row.BoxName).c_str(), section, u8"");
     this->*row.Box = forms::Box(*this, row.BoxName, rowGroup, row.Caption);
     if (!row.On) {
       Edit74 = forms::Field(*this, "Edit74", rowGroup, u8"ﾊﾟｽﾜｰﾄﾞ");
@@ -35,6 +51,8 @@ void TFip_list::CreateRemoteOpControls() {
     forms::Panel* pair = forms::Place(Make<forms::Panel>(std::string("Panel_") + row.BoxName), rowGroup);
     this->*row.On = forms::Place(Make<forms::RadioButton>(row.OnName), pair);
     this->*row.Off = forms::Place(Make<forms::RadioButton>(row.OffName), pair);
+    (this->*row.On)->SetBounds(0, 0, kPairColumn, kPairHeight);
+    (this->*row.Off)->SetBounds(kPairColumn, 0, kPairColumn, kPairHeight);
   }
   Button78 = forms::Place(Make<forms::Button>("Button78"), GroupBox39, u8"送信");
   Button78->OnClick = forms::Handler(this, &TFip_list::Button78Click);

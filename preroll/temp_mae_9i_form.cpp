@@ -7,6 +7,13 @@
 #include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 
+namespace {
+
+// Three columns of the check boxes of page "確認".
+constexpr int kConfirmLeftWidth = 560;
+
+}  // namespace
+
 TFtemp_mae_9i::TFtemp_mae_9i(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"テンプレート前ロール"));
   RichEdit1 = forms::Place(Make<forms::RichEdit>("RichEdit1"), this);
@@ -500,7 +507,12 @@ void TFtemp_mae_9i::CreateConfirmTab() {
     Place(Make<forms::Label>(name), parent, caption);
   };
   TabSheet7 = Place(Make<forms::TabSheet>("TabSheet7", PageControl1), PageControl1, u8"確認");
-  GroupBox17 = forms::Group(*this, "GroupBox17", TabSheet7, u8"ロール1で入力確認修正");
+  // The tallest page: its long group in three columns with the rule group
+  // below it at the left, the echo group beside them, so that the pages above
+  // the rolls need not be as tall as three groups.
+  forms::Panel* confirmLeft = forms::AlignedPanel(*this, "PanelConfirmLeft", TabSheet7, forms::Align::Left);
+  confirmLeft->SetWidth(kConfirmLeftWidth);
+  GroupBox17 = forms::Group(*this, "GroupBox17", confirmLeft, u8"ロール1で入力確認修正");
   for (forms::CheckBox* box : {CheckBox30, CheckBox28, CheckBox31, CheckBox32, CheckBox33, CheckBox34, CheckBox49,
                                CheckBox50, CheckBox55, CheckBox51, CheckBox52, CheckBox53, CheckBox54, CheckBox56})
     box->SetParent(GroupBox17);
@@ -514,7 +526,7 @@ void TFtemp_mae_9i::CreateConfirmTab() {
   label("LabelEchoF6", GroupBox18, u8"F6: 行を「元文」枠へ転送　ESC:色消す");
   label("LabelEchoShiftF6", GroupBox18, u8"Shift+F6: 行を訂正送信");
   label("LabelEchoCtrlF6", GroupBox18, u8"Ctrl+F6: 元文で訂正(暫定表示後確定)");
-  GroupBox19 = forms::Group(*this, "GroupBox19", TabSheet7, u8"ﾛｰﾙ1読み原稿で訂正ルール追記");
+  GroupBox19 = forms::Group(*this, "GroupBox19", confirmLeft, u8"ﾛｰﾙ1読み原稿で訂正ルール追記");
   for (forms::CheckBox* box : {CheckBox40, CheckBox41}) box->SetParent(GroupBox19);
   label("LabelScriptLine", GroupBox19, u8"ﾛｰﾙ1のカーソル行を「訂正」、直前の");
   label("LabelScriptShown", GroupBox19, u8"表示文を「元文」として訂正送信");

@@ -30,7 +30,6 @@ const Placeholder kPlaceholderGroups[] = {
     {"GroupBox33", "partner", u8"遠隔地で入力。ＶＰＮルーター（ｲﾝﾀｰﾈｯﾄ）を使う"},
     {"GroupBox90", "partner", nullptr},
     {"GroupBox48", "TabSheet2", u8"表示部の行数・桁数指定"},
-    {"GroupBox50", "TabSheet10", u8"受信を知らせる（チャット時）"},
     {"GroupBox83", "TabSheet10", nullptr},
     {"GroupBox35", "TabSheet7", u8"暗号化"},
 };

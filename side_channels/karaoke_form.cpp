@@ -121,7 +121,7 @@ void TFkaraoke::CreatePicturePage() {
       {"CheckBox1", 6, 20, 110, 14},
       {"Label7", 6, 34, 112, 12},
       {"Label8", 6, 46, 112, 12},
-      {"Label9", 6, 58, 112, 12},
+      {"Label9", 6, 58, 112, 13},
       {"GroupBox2", 130, 16, 62, 72},
       {"Button6", 6, 20, 50, 22},
       {"Button5", 6, 45, 50, 22},

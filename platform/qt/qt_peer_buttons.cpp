@@ -26,6 +26,9 @@ namespace {
 
 using P = forms::Property;
 
+// A label: its caption, at the bounds the model's layout measured for it.
+// The caption is drawn at the model's pixel height with whole-pixel glyph
+// advances, as the model measures it, so that it fits those bounds.
 class LabelPeer final : public ControlPeer {
 public:
   LabelPeer(forms::Label& label, PeerRegistry& registry) : ControlPeer(label, new QLabel, registry), label_(label) {}
@@ -39,11 +42,18 @@ protected:
     auto& shown = static_cast<QLabel&>(*Widget());
     if (changes.Has(P::Caption)) shown.setText(ToView(label_.Caption()));
     if (changes.Has(P::Transparent)) shown.setAutoFillBackground(!label_.Transparent());
-    if (label_.AutoSize() && (changes.Has(P::Caption) || changes.Has(P::Font) || changes.Has(P::AutoSize)))
-      shown.adjustSize();
+    // The common style sets the font on either change.
+    if (changes.Has(P::Font) || changes.Has(P::Color)) ShowMeasuredFont(shown);
   }
 
 private:
+  void ShowMeasuredFont(QLabel& shown) const {
+    QFont font = shown.font();
+    if (label_.Font().Height() > 0) font.setPixelSize(label_.Font().Height());
+    font.setHintingPreference(QFont::PreferFullHinting);
+    shown.setFont(font);
+  }
+
   forms::Label& label_;
 };
 

@@ -1,8 +1,8 @@
-// Every window as the desktop view shows it at its opening size: what each
-// control shows (its caption, its text, its items) is whole, neither cut by
-// its own bounds nor by its parent's or the window's, and no window needs a
-// scroll bar on a full-HD screen. A window added later is checked without
-// new code.
+// Every window as the desktop view shows it at its opening size: each widget
+// stands at its control's bounds in the model, what each control shows (its
+// caption, its text, its items) is whole, neither cut by its own bounds nor
+// by its parent's or the window's, and no window needs a scroll bar on a
+// full-HD screen. A window added later is checked without new code.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -36,6 +36,10 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
+std::string RectText(const QRect& rect) {
+  return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + SizeText(rect.size());
+}
+
 // The room a caption is drawn in, inside a button, check box or radio button.
 QRect CaptionArea(const QAbstractButton& button) {
   QStyleOptionButton option;
@@ -45,6 +49,15 @@ QRect CaptionArea(const QAbstractButton& button) {
                                      : qobject_cast<const QCheckBox*>(&button) ? QStyle::SE_CheckBoxContents
                                                                                 : QStyle::SE_RadioButtonContents;
   return button.style()->subElementRect(element, &option, &button);
+}
+
+// What a label's text takes: its lines' advance, and on one line the height
+// its glyphs cover, which the label centres in its height.
+QSize InkOf(const QLabel& label) {
+  const QFontMetrics metrics = label.fontMetrics();
+  const QSize lines = metrics.size(0, label.text());
+  if (label.text().contains('\n')) return lines;
+  return {lines.width(), metrics.tightBoundingRect(label.text()).height()};
 }
 
 // Where a group box draws its title.
@@ -78,6 +91,7 @@ private:
     if (!widget || !widget->isVisible() || widget->size().isEmpty() || layout_check::OutOfSight(control) ||
         layout_check::IsPicture(control))
       return;
+    StandsAtItsBounds(control, *widget);
     CutByItsParents(*widget);
     ShowsItsContent(control, *widget);
     // A folded panel shows its content once a user drags it open.
@@ -88,6 +102,14 @@ private:
           Fault(*widget, "needs a scroll bar over its content of " +
                              SizeText({control.ContentWidth(), control.ContentHeight()}));
     for (const forms::Control* child : control.Controls()) Control(*child);
+  }
+
+  // The view applies the model's layout: a widget has the bounds the model
+  // gave its control, within a parent scrolled to its start.
+  void StandsAtItsBounds(const forms::Control& control, const QWidget& widget) {
+    const QRect model(control.Left(), control.Top(), control.Width(), control.Height());
+    if (widget.geometry() != model)
+      Fault(widget, "stands at " + RectText(widget.geometry()) + " where the model has " + RectText(model));
   }
 
   // The part of the widget that lies within every widget around it, up to
@@ -125,7 +147,7 @@ private:
 
   void ShowsItsContent(const forms::Control& control, const QWidget& widget) {
     if (auto* label = qobject_cast<const QLabel*>(&widget)) {
-      if (!label->text().isEmpty()) Fits(widget, "its text", label->fontMetrics().size(0, label->text()), label->contentsRect());
+      if (!label->text().isEmpty()) Fits(widget, "its text", InkOf(*label), label->contentsRect());
     } else if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
       if (!button->text().isEmpty()) Fits(widget, "its caption", button->fontMetrics().size(Qt::TextShowMnemonic, button->text()),
            CaptionArea(*button));

@@ -319,9 +319,11 @@ TEST_F(DesktopViewTest, TheViewShowsWhatTheModelSets) {
        [&] { return Shown<QLabel>(label)->text() == Q(u8"表示"); }},
       {"group box caption", [&] { talk2e->GroupBox74->SetCaption("G"); },
        [&] { return Shown<QGroupBox>(*talk2e->GroupBox74)->title() == "G"; }},
+      // A label draws at the pixel height the model measures its caption in:
+      // 20 points at 96 pixels an inch.
       {"font", [&] { label.SetFont({.Size = 20, .Color = gfx::kRed}); },
        [&] {
-         return Shown(label)->font().pointSize() == 20 &&
+         return Shown(label)->font().pixelSize() == 26 &&
                 Shown(label)->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
        }},
       {"colour", [&] { label.SetColor(gfx::RGB(10, 20, 30)); },

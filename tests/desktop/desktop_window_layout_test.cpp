@@ -1,12 +1,17 @@
 // Windows as a person first sees them on the screen: the widgets stand
 // where the model's layout put them, and what each window is for shows.
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "correction/kakunin.h"
+#include "internet/ip_list.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
+#include "peer_command/remote_op_rows.h"
 #include "platform/forms/as_user.h"
 #include "platform/forms/layout.h"
+#include "preroll/temp_mae_9i.h"
 #include "settings/settei_soushin.h"
 #include "tests/desktop/desktop_fixture.h"
 
@@ -127,6 +132,61 @@ TEST_F(DesktopWindowLayoutTest, TheSettingsSendWindowsGeometryFieldsAreEachNamed
                                    f.Edit27, f.Edit28, f.Edit29}) {
     const forms::Label* label = labelBefore(*field);
     EXPECT_TRUE(label && !label->Caption().empty()) << field->Name();
+  }
+}
+
+// Page "表示3": the group "受信を知らせる（チャット時）" holds its tick box, whole.
+TEST_F(DesktopWindowLayoutTest, TheReceptionNoticeGroupOfPageDisplay3HoldsItsTickBox) {
+  talk2e->PageControl1->SetActivePage(talk2e->TabSheet10);
+  Settle();
+  auto& group = dynamic_cast<forms::GroupBox&>(*talk2e->FindComponent("GroupBox50"));
+  ASSERT_EQ(group.Parent(), talk2e->TabSheet10);
+  EXPECT_EQ(talk2e->CheckBox69->Parent(), &group);
+  EXPECT_TRUE(WhollyShown(*talk2e->CheckBox69));
+  EXPECT_TRUE(InWindow(group).contains(InWindow(*talk2e->CheckBox69)));
+}
+
+// The internet window's "いろいろいな遠隔操作①": each heading stands above
+// the rows it names, alone on its line, and the rows stand side by side, so
+// that the group is wider than tall rather than a column down the window.
+TEST_F(DesktopWindowLayoutTest, TheRemoteOptionHeadingsStandAboveTheirRowsSideBySide) {
+  Fip_list->Show();
+  Settle();
+  ASSERT_TRUE(WhollyShown(*Fip_list->GroupBox39));
+  const auto named = [](const std::string& name) -> const forms::Control& {
+    return dynamic_cast<const forms::Control&>(*Fip_list->FindComponent(name));
+  };
+  std::vector<QRect> headings;
+  for (const remote_op::OptionRow& row : remote_op::OptionRows())
+    if (row.Section) headings.push_back(InWindow(named(std::string("Label_") + row.BoxName)));
+  ASSERT_EQ(headings.size(), 3u);
+  size_t section = 0;
+  for (const remote_op::OptionRow& row : remote_op::OptionRows()) {
+    SCOPED_TRACE(row.BoxName);
+    if (row.Section && &row != &remote_op::OptionRows().front()) ++section;
+    const QRect rowGroup = InWindow(named(std::string("GroupBox_") + row.BoxName));
+    EXPECT_GT(rowGroup.top(), headings[section].bottom()) << "below its heading";
+    for (const QRect& heading : headings)
+      EXPECT_TRUE(rowGroup.bottom() < heading.top() || rowGroup.top() > heading.bottom()) << "beside a heading";
+  }
+  const QRect group = InWindow(*Fip_list->GroupBox39);
+  EXPECT_GT(group.width(), group.height());
+}
+
+// The template pre-roll window: each page above the rolls shows with an
+// empty band below it smaller than the roll the window is for.
+TEST_F(DesktopWindowLayoutTest, TheTemplatePreRollsPagesLeaveNoBandTallerThanItsRoll) {
+  TFtemp_mae_9i& window = *Ftemp_mae_9i;
+  window.Show();
+  Settle();
+  const int roll = InWindow(*window.RichEdit1).height();
+  for (forms::TabSheet* page : window.PageControl1->Pages()) {
+    if (!page->TabVisible()) continue;
+    window.PageControl1->SetActivePage(page);
+    Settle();
+    const int band = page->Height() - page->ContentHeight();
+    EXPECT_LT(band, roll) << page->Name() << " is " << page->Height() << " high for content of "
+                          << page->ContentHeight();
   }
 }
 
