@@ -151,6 +151,7 @@ void TFgenkou_mae::LoadRoll(int roll, forms::RadioButton* layout) {
   ReadPickedFileOffLoop(*this, file, [this, roll, file, appended = CheckBox1->Checked()] {
     auto lines = std::make_shared<text::Strings>();
     const std::optional<CappedLoad> load = LoadCappedLines(*lines, file, kMaxRollFileBytes, kMaxRollLines);
+    lines->IndexLineStarts();
     return evloop::Worker::HandOver([this, roll, file, appended, lines, load] {
       if (!load) {
         talk2e->PostMessageLog(sj(u8"前ロールのファイルを読み込めませんでした。") + file);
@@ -159,7 +160,7 @@ void TFgenkou_mae::LoadRoll(int roll, forms::RadioButton* layout) {
       if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(file), *load));
       const Roll& r = Rolls[static_cast<size_t>(roll)];
       forms::CustomMemo& target = appended ? static_cast<forms::CustomMemo&>(*Memo7) : *r.Source;
-      target.Lines().Assign(*lines);
+      target.Lines().Assign(std::move(*lines));
       if (appended) {
         r.Source->Lines().BeginUpdate();
         for (const std::string& line : Memo7->Lines().Lines()) r.Source->Lines().Add(line);

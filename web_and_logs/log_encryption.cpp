@@ -45,11 +45,11 @@ void TFlog_viewer1::Button1Click(forms::Component*) {
   OpenDialog2->Filter = sj(u8"Hanasoのログ(*.txt)|*.txt|全てのファイル(*.*)|*.*");
   if (!OpenDialog2->Execute()) return;
   const std::string file = OpenDialog2->FileName;
-  LoadPickedFileOffLoop(*this, file, sj(u8"指定したファイルがありません。"), [this, file](text::Strings& loaded) {
+  LoadPickedFileOffLoop(*this, file, sj(u8"指定したファイルがありません。"), [this, file](text::Strings&& loaded) {
     if (CheckBox2->Checked())
       RichEdit1->Lines().AddStrings(loaded);
     else
-      RichEdit1->Lines().Assign(loaded);
+      RichEdit1->Lines().Assign(std::move(loaded));
     Label10->SetCaption(BareName(file));
     ShowStatus(*Label11, sj(u8"未処理"), gfx::kBlack);
   });
@@ -114,7 +114,7 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
                                             : RadioButton2->Checked() ? log_cipher::Generation::Lv2
                                                                       : log_cipher::Generation::Lv3;
   // The file's lines move to the worker whole: copying them would hold the loop.
-  const auto decrypt = [this, fileName, key = Edit1->Text(), generation](text::Strings& file) {
+  const auto decrypt = [this, fileName, key = Edit1->Text(), generation](text::Strings&& file) {
     RunOffLoop(
         ReadingWorker,
         [fileName, file = std::make_shared<text::Strings>(std::move(file)), key, generation] {
