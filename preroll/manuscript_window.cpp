@@ -148,11 +148,15 @@ void TFgenkou_mae::LoadRoll(int roll, forms::RadioButton* layout) {
   ShowOnlyRoll(roll);
   if (!OpenDialog1->Execute()) return;
   const std::string file = OpenDialog1->FileName;
-  ReadPickedFileOffLoop(*this, file, [this, roll, file, appended = CheckBox1->Checked()] {
+  ReadPickedFileOffLoop(*this, file, [this, roll, file, appended = CheckBox1->Checked(), above = BlankRowsAbove,
+                                       below = BlankRowsBelow] {
     auto lines = std::make_shared<text::Strings>();
     const std::optional<CappedLoad> load = LoadCappedLines(*lines, file, kMaxRollFileBytes, kMaxRollLines);
     lines->IndexLineStarts();
-    return evloop::Worker::HandOver([this, roll, file, appended, lines, load] {
+    // The rows of a roll that the file replaces are numbered here too.
+    auto rows = std::make_shared<RollRows>();
+    if (load && !appended) *rows = NumberedRows(lines->Lines(), above, below);
+    return evloop::Worker::HandOver([this, roll, file, appended, lines, load, rows] {
       if (!load) {
         talk2e->PostMessageLog(sj(u8"前ロールのファイルを読み込めませんでした。") + file);
         return;
@@ -165,8 +169,10 @@ void TFgenkou_mae::LoadRoll(int roll, forms::RadioButton* layout) {
         r.Source->Lines().BeginUpdate();
         for (const std::string& line : Memo7->Lines().Lines()) r.Source->Lines().Add(line);
         r.Source->Lines().EndUpdate();
+        RebuildRoll(roll);
+      } else {
+        RebuildRoll(roll, std::move(*rows));
       }
-      RebuildRoll(roll);
       r.Current->SetFocus();
     });
   });

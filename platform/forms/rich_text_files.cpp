@@ -64,7 +64,7 @@ RichEdit::PreparedDocument RichEdit::Prepare(const rtf::Document& document) {
     joined += lines[line];
   }
   lines.clear();
-  // Split as typed text is: a line that holds a line break becomes two.
+  // Split as SetText splits: a line that holds a line break becomes two.
   prepared.Lines.SetText(joined);
   prepared.Lines.IndexLineStarts();
   return prepared;
