@@ -118,8 +118,12 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
     RunOffLoop(
         ReadingWorker,
         [fileName, file = std::make_shared<text::Strings>(std::move(file)), key, generation] {
-          DecryptedFile read{fileName, file->Lines(), std::nullopt};
-          read.Plain = log_cipher::DecryptLogLines(read.FileLines, key, generation);
+          DecryptedFile read{fileName, std::move(*file), std::nullopt};
+          read.FileLines.DropFinalLineBreak();  // the view shows the lines alone
+          if (auto plain = log_cipher::DecryptLogLines(read.FileLines.Lines(), key, generation)) {
+            read.Plain.emplace().Assign(std::move(*plain));
+            read.Plain->IndexLineStarts();
+          }
           return read;
         },
         [this](DecryptedFile read) { ShowDecryptedLog(std::move(read)); });
@@ -135,7 +139,7 @@ void TFlog_viewer1::ShowDecryptedLog(DecryptedFile read) {
   }
   RichEdit4->Lines().Assign(std::move(read.FileLines));
   Label8->SetCaption(BareName(read.Name));
-  const int count = static_cast<int>(read.Plain->size());
+  const int count = read.Plain->Count();
   Flog_viewer2->RichEdit3->Lines().Assign(std::move(*read.Plain));
   ShowStatus(*Label12, Progress(count, count), gfx::kBlue);
   LayoutReadView();
