@@ -232,8 +232,14 @@ int DisplayBuffer::Erase(int offset, int count) {
 }
 
 void DisplayBuffer::Assign(std::vector<std::string> lines) {
-  int delta = -Length();
-  for (const std::string& line : lines) delta += Size(line) + 2;
+  text::Strings counted;
+  counted.Assign(std::move(lines));
+  Assign(std::move(counted));
+}
+
+void DisplayBuffer::Assign(text::Strings&& lines) {
+  lines.DropFinalLineBreak();
+  const int delta = static_cast<int>(lines.Bytes()) + 2 * lines.Count() - Length();
   if (delta < 0) movedOut_ -= delta;
   Change(delta, -1, [&](text::Strings& edited) { edited.Assign(std::move(lines)); });
   trimmed_.Discard();

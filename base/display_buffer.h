@@ -80,6 +80,9 @@ public:
   // Replaces the whole text by lines (one change); the record starts anew
   // with them, so lines trimmed before are not kept twice.
   void Assign(std::vector<std::string> lines);
+  // The same with lines made off the loop, taken over without a copy or a
+  // walk of their text; the display keeps no final line break of theirs.
+  void Assign(text::Strings&& lines);
 
   // Removes the oldest lines when incoming more bytes would pass the
   // capacity, down to kTrimTarget; one change, or none when nothing goes.

@@ -119,6 +119,12 @@ int Ttalk2e::ShowLatestLines() {
 
 // The display shows the end of its new lines at rest.
 void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines) {
+  text::Strings counted;
+  counted.Assign(std::move(lines));
+  RestartDisplayWithLines(std::move(counted));
+}
+
+void Ttalk2e::RestartDisplayWithLines(text::Strings&& lines) {
   Display->Assign(std::move(lines));
   UndoInProgress = false;
   Timer1->SetInterval(0);

@@ -144,13 +144,14 @@ bool ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
 }
 
 bool LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
-                           std::function<void(text::Strings&)> shown, std::function<void()> notRead) {
+                           std::function<void(text::Strings&&)> shown, std::function<void()> notRead) {
   return ReadPickedFileOffLoop(owner, fileName, [fileName, unreadableNotice, shown = std::move(shown), notRead] {
     auto lines = std::make_shared<text::Strings>();
     const PickedFileRead read = ReadPickedFile(fileName, *lines);
+    lines->IndexLineStarts();
     return evloop::Worker::HandOver([fileName, unreadableNotice, shown, notRead, lines, read] {
       if (ReportedPickedFile(fileName, read, unreadableNotice))
-        shown(*lines);
+        shown(std::move(*lines));
       else if (notRead)
         notRead();
     });

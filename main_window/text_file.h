@@ -47,11 +47,12 @@ bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std
 // time: a pick while one is in flight is refused with a notice (false).
 bool ReadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
                            std::function<evloop::Worker::HandOver()> read);
-// LoadPickedFile so: shown runs on the loop with the file's lines, after the
+// LoadPickedFile so: shown runs on the loop with the file's lines, counted
+// and indexed on the worker for a control to take over by move, after the
 // notices LoadPickedFile would give; notRead instead when the file was
 // refused or could not be read. False when refused at once, as a read is.
 bool LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName, const std::string& unreadableNotice,
-                           std::function<void(text::Strings&)> shown, std::function<void()> notRead = {});
+                           std::function<void(text::Strings&&)> shown, std::function<void()> notRead = {});
 // Whether a file the owner picked is still being read.
 bool PickedFileInFlight(const forms::Component& owner);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "main_window/feature_controls.h"
 #include "platform/forms/dialogs.h"
@@ -95,6 +96,16 @@ public:
   void RebuildRollA();
   void RebuildRollB();
   void RebuildRoll(int roll);
+  // The rows of a roll's two views for its source's lines, made where the
+  // lines are read (off the loop) for RebuildRoll to take over by move.
+  struct RollRows {
+    int BlankAbove = 0, BlankBelow = 0;
+    text::Strings Above, Below;
+  };
+  static RollRows NumberedRows(const std::vector<std::string>& source, int blankAbove, int blankBelow);
+  // RebuildRoll with rows made from the source as it is; rows made for blank
+  // rows the window no longer has are made again.
+  void RebuildRoll(int roll, RollRows&& rows);
   // Lay out roll A, B or C around its current line.
   void ShowRollA();
   void ShowRollB();

@@ -32,7 +32,27 @@ int TFgenkou_mae::LineCount(int roll) const { return Rolls[static_cast<size_t>(r
 void TFgenkou_mae::RebuildRollA() { RebuildRoll(kRollA); }
 void TFgenkou_mae::RebuildRollB() { RebuildRoll(kRollB); }
 
+TFgenkou_mae::RollRows TFgenkou_mae::NumberedRows(const std::vector<std::string>& source, int blankAbove,
+                                                  int blankBelow) {
+  RollRows made{blankAbove, blankBelow, {}, {}};
+  std::vector<std::string> rows(static_cast<size_t>(blankAbove), " ");
+  rows.reserve(rows.size() + source.size() + static_cast<size_t>(blankBelow));
+  for (size_t i = 0; i < source.size(); ++i) rows.push_back(std::to_string(i + 1) + ": " + source[i]);
+  made.Above.Assign(rows);
+  rows.resize(rows.size() + static_cast<size_t>(blankBelow));
+  made.Below.Assign(std::move(rows));
+  made.Above.IndexLineStarts();
+  made.Below.IndexLineStarts();
+  return made;
+}
+
 void TFgenkou_mae::RebuildRoll(int roll) {
+  const auto& source = Rolls[static_cast<size_t>(roll)].Source->Lines().Lines();
+  RebuildRoll(roll, NumberedRows(source, BlankRowsAbove, BlankRowsBelow));
+}
+
+void TFgenkou_mae::RebuildRoll(int roll, RollRows&& rows) {
+  if (rows.BlankAbove != BlankRowsAbove || rows.BlankBelow != BlankRowsBelow) return RebuildRoll(roll);
   const Roll& r = Rolls[static_cast<size_t>(roll)];
   if (static_cast<size_t>(r.Source->TextLength()) > kLargeRollBytes)
     talk2e->PostMessageLog(
@@ -41,12 +61,8 @@ void TFgenkou_mae::RebuildRoll(int roll) {
            u8"あなたのパソコンで問題が無いか、一度チェックする事をお勧めします。\n"
            u8"もし不具合が出た場合は、前ロールを分割するなどしてください。"));
   const std::vector<std::string>& source = r.Source->Lines().Lines();
-  std::vector<std::string> rows(static_cast<size_t>(BlankRowsAbove), " ");
-  rows.reserve(rows.size() + source.size() + static_cast<size_t>(BlankRowsBelow));
-  for (size_t i = 0; i < source.size(); ++i) rows.push_back(std::to_string(i + 1) + ": " + source[i]);
-  r.Above->Lines().Assign(rows);
-  rows.resize(rows.size() + static_cast<size_t>(BlankRowsBelow));
-  r.Below->Lines().Assign(std::move(rows));
+  r.Above->Lines().Assign(std::move(rows.Above));
+  r.Below->Lines().Assign(std::move(rows.Below));
   r.Current->SetText(source.empty() ? std::string() : source.front());
   r.LineNumber->SetText("1");
   CurrentLine(roll) = 1;

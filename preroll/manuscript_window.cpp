@@ -148,10 +148,15 @@ void TFgenkou_mae::LoadRoll(int roll, forms::RadioButton* layout) {
   ShowOnlyRoll(roll);
   if (!OpenDialog1->Execute()) return;
   const std::string file = OpenDialog1->FileName;
-  ReadPickedFileOffLoop(*this, file, [this, roll, file, appended = CheckBox1->Checked()] {
+  ReadPickedFileOffLoop(*this, file, [this, roll, file, appended = CheckBox1->Checked(), above = BlankRowsAbove,
+                                       below = BlankRowsBelow] {
     auto lines = std::make_shared<text::Strings>();
     const std::optional<CappedLoad> load = LoadCappedLines(*lines, file, kMaxRollFileBytes, kMaxRollLines);
-    return evloop::Worker::HandOver([this, roll, file, appended, lines, load] {
+    lines->IndexLineStarts();
+    // The rows of a roll that the file replaces are numbered here too.
+    auto rows = std::make_shared<RollRows>();
+    if (load && !appended) *rows = NumberedRows(lines->Lines(), above, below);
+    return evloop::Worker::HandOver([this, roll, file, appended, lines, load, rows] {
       if (!load) {
         talk2e->PostMessageLog(sj(u8"前ロールのファイルを読み込めませんでした。") + file);
         return;
@@ -159,13 +164,15 @@ void TFgenkou_mae::LoadRoll(int roll, forms::RadioButton* layout) {
       if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(file), *load));
       const Roll& r = Rolls[static_cast<size_t>(roll)];
       forms::CustomMemo& target = appended ? static_cast<forms::CustomMemo&>(*Memo7) : *r.Source;
-      target.Lines().Assign(*lines);
+      target.Lines().Assign(std::move(*lines));
       if (appended) {
         r.Source->Lines().BeginUpdate();
         for (const std::string& line : Memo7->Lines().Lines()) r.Source->Lines().Add(line);
         r.Source->Lines().EndUpdate();
+        RebuildRoll(roll);
+      } else {
+        RebuildRoll(roll, std::move(*rows));
       }
-      RebuildRoll(roll);
       r.Current->SetFocus();
     });
   });

@@ -270,7 +270,7 @@ void TFkaraoke::Button4Click(forms::Component*) {
     return;
   const std::string file = dialog.FileName;
   const std::string unreadable = sj(u8"カラオケ前ロールを読み込めませんでした：") + file;
-  LoadPickedFileOffLoop(*this, file, unreadable, [this, file](text::Strings& lines) { ShowPreroll(file, lines); });
+  LoadPickedFileOffLoop(*this, file, unreadable, [this, file](text::Strings&& lines) { ShowPreroll(file, lines); });
 }
 
 // A roll past the pre-roll's capacity is refused by its count before its

@@ -45,11 +45,11 @@ void TFlog_viewer1::Button1Click(forms::Component*) {
   OpenDialog2->Filter = sj(u8"Hanasoのログ(*.txt)|*.txt|全てのファイル(*.*)|*.*");
   if (!OpenDialog2->Execute()) return;
   const std::string file = OpenDialog2->FileName;
-  LoadPickedFileOffLoop(*this, file, sj(u8"指定したファイルがありません。"), [this, file](text::Strings& loaded) {
+  LoadPickedFileOffLoop(*this, file, sj(u8"指定したファイルがありません。"), [this, file](text::Strings&& loaded) {
     if (CheckBox2->Checked())
       RichEdit1->Lines().AddStrings(loaded);
     else
-      RichEdit1->Lines().Assign(loaded);
+      RichEdit1->Lines().Assign(std::move(loaded));
     Label10->SetCaption(BareName(file));
     ShowStatus(*Label11, sj(u8"未処理"), gfx::kBlack);
   });
@@ -114,12 +114,16 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
                                             : RadioButton2->Checked() ? log_cipher::Generation::Lv2
                                                                       : log_cipher::Generation::Lv3;
   // The file's lines move to the worker whole: copying them would hold the loop.
-  const auto decrypt = [this, fileName, key = Edit1->Text(), generation](text::Strings& file) {
+  const auto decrypt = [this, fileName, key = Edit1->Text(), generation](text::Strings&& file) {
     RunOffLoop(
         ReadingWorker,
         [fileName, file = std::make_shared<text::Strings>(std::move(file)), key, generation] {
-          DecryptedFile read{fileName, file->Lines(), std::nullopt};
-          read.Plain = log_cipher::DecryptLogLines(read.FileLines, key, generation);
+          DecryptedFile read{fileName, std::move(*file), std::nullopt};
+          read.FileLines.DropFinalLineBreak();  // the view shows the lines alone
+          if (auto plain = log_cipher::DecryptLogLines(read.FileLines.Lines(), key, generation)) {
+            read.Plain.emplace().Assign(std::move(*plain));
+            read.Plain->IndexLineStarts();
+          }
           return read;
         },
         [this](DecryptedFile read) { ShowDecryptedLog(std::move(read)); });
@@ -135,7 +139,7 @@ void TFlog_viewer1::ShowDecryptedLog(DecryptedFile read) {
   }
   RichEdit4->Lines().Assign(std::move(read.FileLines));
   Label8->SetCaption(BareName(read.Name));
-  const int count = static_cast<int>(read.Plain->size());
+  const int count = read.Plain->Count();
   Flog_viewer2->RichEdit3->Lines().Assign(std::move(*read.Plain));
   ShowStatus(*Label12, Progress(count, count), gfx::kBlue);
   LayoutReadView();

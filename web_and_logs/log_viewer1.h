@@ -176,10 +176,11 @@ public:
   // Writes the encrypted lines to the chosen file and ends the encryption.
   void SaveEncryptedLog(const std::string& fileName, std::vector<std::string> fileLines);
   // A file read and what its lines decrypted to, nothing when they did not.
+  // Both lists counted and indexed on the worker, for the views to take over.
   struct DecryptedFile {
     std::string Name;
-    std::vector<std::string> FileLines;
-    std::optional<std::vector<std::string>> Plain;
+    text::Strings FileLines;
+    std::optional<text::Strings> Plain;
   };
   // Shows the decrypted lines on the view in place of the earlier ones, or
   // reports that they did not decrypt and leaves the view as it was.

@@ -31,11 +31,12 @@ bool NoteFileTooLong(const std::string& fileName) {
 }
 
 // A note file as read off the loop: refused for its lines, unreadable, or
-// its text (plain, for an editor of plain text) or rich document.
+// its lines (plain, for an editor of plain text) or rich document, made
+// ready there for the editor to take over.
 struct NoteRead {
   bool TooLong = false;
-  std::optional<std::string> Plain;
-  std::optional<rtf::Document> Rich;
+  std::optional<text::Strings> Plain;
+  std::optional<forms::RichEdit::PreparedDocument> Rich;
 };
 
 NoteRead ReadNote(const std::string& fileName, bool plain) {
@@ -43,15 +44,17 @@ NoteRead ReadNote(const std::string& fileName, bool plain) {
   read.TooLong = NoteFileTooLong(fileName);
   std::string bytes;
   if (read.TooLong || !text::ReadWholeFile(fileName, kMaxPickedFileBytes, bytes)) return read;
-  if (plain)
-    read.Plain = std::move(bytes);
-  else
-    read.Rich = rtf::LoadNoteBytes(bytes);
+  if (plain) {
+    read.Plain.emplace().SetText(bytes);
+    read.Plain->IndexLineStarts();
+  } else {
+    read.Rich = forms::RichEdit::Prepare(rtf::LoadNoteBytes(bytes));
+  }
   return read;
 }
 
 // Shows a note file read off the loop, or says why it is not shown.
-void ShowNoteRead(TFlog_viewer1& viewer, const std::string& fileName, const NoteRead& read) {
+void ShowNoteRead(TFlog_viewer1& viewer, const std::string& fileName, NoteRead& read) {
   if (read.TooLong) {
     talk2e->PostMessageLog(sj(u8"ノートが長すぎるので読み込みません（") + std::to_string(kMaxNoteLines) +
                            sj(u8"行まで）：") + fileName);
@@ -62,9 +65,9 @@ void ShowNoteRead(TFlog_viewer1& viewer, const std::string& fileName, const Note
     return;
   }
   if (read.Plain)
-    viewer.RichEdit8->SetText(*read.Plain);
+    viewer.RichEdit8->TakeLines(std::move(*read.Plain));
   else
-    viewer.RichEdit8->LoadRichDocument(*read.Rich);
+    viewer.RichEdit8->LoadRichDocument(std::move(*read.Rich));
   viewer.Label28->SetCaption(BareName(fileName));
 }
 

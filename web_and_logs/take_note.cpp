@@ -216,8 +216,8 @@ void Ttalk2e::Button17Click(forms::Component*) {
   if (!OpenDialog1->Execute()) return;
   const std::string file = OpenDialog1->FileName;
   const std::string unreadable = sj(u8"表示ログを読み込めませんでした：") + file;
-  LoadPickedFileOffLoop(*this, file, unreadable, [this, file](text::Strings& loaded) {
-    RestartDisplayWith(loaded.Lines());
+  LoadPickedFileOffLoop(*this, file, unreadable, [this, file](text::Strings&& loaded) {
+    RestartDisplayWithLines(std::move(loaded));
     Label5->SetCaption(BareName(file));
     // A stopped display is at the new newest line; the keys quote from the field.
     if (CheckBox82->Checked()) Edit26->SetText(std::to_string(Scroll.BottomLine));

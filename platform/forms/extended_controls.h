@@ -120,6 +120,15 @@ public:
   // Replaces the text (one change), its runs and alignments, the font and
   // the background by the document's.
   void LoadRichDocument(const rtf::Document& document);
+  // A document made ready for LoadRichDocument where it was read, off the
+  // loop: normalised, its text split into counted and indexed lines, so
+  // that loading it costs the loop no walk of its text.
+  struct PreparedDocument {
+    rtf::Document Format;  // all but the lines
+    text::Strings Lines;
+  };
+  static PreparedDocument Prepare(const rtf::Document& document);
+  void LoadRichDocument(PreparedDocument&& document);
   // Writes rich text, or the plain lines when PlainText, through a
   // temporary file renamed over the old one; false when it cannot.
   bool SaveToFile(const std::string& fileName) const;

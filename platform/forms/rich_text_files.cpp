@@ -53,20 +53,32 @@ rtf::Document RichEdit::RichDocument() const {
   return rtf::Normalized(document);
 }
 
-void RichEdit::LoadRichDocument(const rtf::Document& document) {
-  const rtf::Document normal = rtf::Normalized(document);
+void RichEdit::LoadRichDocument(const rtf::Document& document) { LoadRichDocument(Prepare(document)); }
+
+RichEdit::PreparedDocument RichEdit::Prepare(const rtf::Document& document) {
+  PreparedDocument prepared{rtf::Normalized(document), {}};
+  std::vector<std::string>& lines = prepared.Format.Lines;
+  std::string joined;
+  for (size_t line = 0; line < lines.size(); ++line) {
+    if (line > 0) joined += "\r\n";
+    joined += lines[line];
+  }
+  lines.clear();
+  // Split as SetText splits: a line that holds a line break becomes two.
+  prepared.Lines.SetText(joined);
+  prepared.Lines.IndexLineStarts();
+  return prepared;
+}
+
+void RichEdit::LoadRichDocument(PreparedDocument&& document) {
+  const rtf::Document& normal = document.Format;
   runs_.clear();
   alignments_.clear();
   runsText_.clear();
   typing_.reset();
   SetFont(FromRtf(normal.BaseFont, Font()));
   SetColor(normal.Background);
-  std::string joined;
-  for (size_t line = 0; line < normal.Lines.size(); ++line) {
-    if (line > 0) joined += "\r\n";
-    joined += normal.Lines[line];
-  }
-  SetText(joined);
+  TakeLines(std::move(document.Lines));
   for (const rtf::Run& run : normal.Runs)
     runs_.push_back({run.Start, run.Length,
                      {run.Color, run.Bold, run.Italic, run.Underline, run.Size, run.FontName}});

@@ -245,6 +245,9 @@ public:
   const text::Strings& Lines() const { return lines_; }
   std::string Text() const override;
   void SetText(std::string_view v) override;  // one change
+  // Replaces the lines by lines made off the loop, taken over without a copy
+  // or a walk of their text: one change, none when they are the same.
+  void TakeLines(text::Strings&& lines);
   int TextLength() const override;
   std::string TextRange(int start, int length) const override;
   // Line of a byte position (past the end: the last line, or the empty line

@@ -350,6 +350,12 @@ void CustomMemo::SetText(std::string_view v) {
   lines_.SetText(v);
 }
 
+void CustomMemo::TakeLines(text::Strings&& lines) {
+  const bool same = lines.Bytes() == lines_.Bytes() && lines.EndsWithLineBreak() == lines_.EndsWithLineBreak() &&
+                    lines.Lines() == lines_.Lines();
+  if (!same) lines_.Assign(std::move(lines));
+}
+
 int CustomMemo::TextLength() const {
   const int shown = lines_.ShownCount();
   if (shown == 0) return 0;

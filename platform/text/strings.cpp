@@ -109,10 +109,7 @@ void Strings::Clear() {
   Changed(before, 0, before);
 }
 
-void Strings::Assign(std::vector<std::string> lines, bool endsWithLineBreak) {
-  const int before = ShownCount();
-  const bool breakAfter = endsWithLineBreak && !lines.empty();
-  // Shown lines that stay at the start and at the end.
+std::pair<int, int> Strings::KeptAround(const std::vector<std::string>& lines, bool breakAfter) const {
   const auto head = static_cast<int>(
       std::mismatch(lines_.begin(), lines_.end(), lines.begin(), lines.end()).first - lines_.begin());
   const int keepable = std::min(Count(), static_cast<int>(lines.size())) - head;
@@ -122,6 +119,13 @@ void Strings::Assign(std::vector<std::string> lines, bool endsWithLineBreak) {
                                   lines[lines.size() - 1 - static_cast<size_t>(tail)])
       ++tail;
   if (breakAfter && endsWithBreak_) ++tail;  // the empty line after the break stays too
+  return {head, tail};
+}
+
+void Strings::Assign(std::vector<std::string> lines, bool endsWithLineBreak) {
+  const int before = ShownCount();
+  const bool breakAfter = endsWithLineBreak && !lines.empty();
+  const auto [head, tail] = KeptAround(lines, breakAfter);
   lines_ = std::move(lines);
   endsWithBreak_ = breakAfter;
   Recount();
@@ -132,12 +136,32 @@ void Strings::Assign(const Strings& other) {
   if (&other != this) Assign(other.lines_, other.endsWithBreak_);
 }
 
+void Strings::Assign(Strings&& other) {
+  if (&other == this) return;
+  const int before = ShownCount();
+  const auto [head, tail] = KeptAround(other.lines_, other.endsWithBreak_);
+  lines_ = std::exchange(other.lines_, {});
+  endsWithBreak_ = std::exchange(other.endsWithBreak_, false);
+  bytes_ = std::exchange(other.bytes_, 0);
+  chars_ = std::exchange(other.chars_, 0);
+  index_ = std::exchange(other.index_, {});
+  indexValid_ = std::exchange(other.indexValid_, false);
+  Changed(before, head, before - head - tail);
+}
+
 void Strings::AddStrings(const Strings& other) {
   if (other.lines_.empty()) return;
   std::vector<std::string> added = other.lines_;
   if (other.endsWithBreak_) added.emplace_back();
   // The final line break of this list, if any, becomes the break before the added lines.
   ReplaceShown(Count(), endsWithBreak_ ? 1 : 0, std::move(added));
+}
+
+void Strings::DropFinalLineBreak() {
+  if (!endsWithBreak_) return;
+  const int before = ShownCount();
+  endsWithBreak_ = false;
+  Changed(before, Count(), 1);
 }
 
 const std::string& Strings::Shown(int i) const {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace text {
@@ -42,6 +43,10 @@ public:
   void Assign(std::vector<std::string> lines, bool endsWithLineBreak = false);
   // The other's lines and its final line break.
   void Assign(const Strings& other);
+  // The same, taking over the other's lines, counts and index of line starts
+  // without a copy: lines made on a worker cost the loop no walk of their
+  // text. The other is left empty, its change not reported.
+  void Assign(Strings&& other);
   // The other's lines added at the end as one change; its final line break too.
   void AddStrings(const Strings& other);
 
@@ -53,6 +58,8 @@ public:
   // Whether the text set or edited last ended in a line break. Assigning
   // lines without it, clearing or deleting every line drops it.
   bool EndsWithLineBreak() const { return endsWithBreak_; }
+  // The lines stay, without the final line break (one change when it had one).
+  void DropFinalLineBreak();
 
   // The lines a text view shows: every line and, after a final line break,
   // an empty one that the count does not count.
@@ -69,6 +76,9 @@ public:
   // of line starts, not the lines.
   int64_t LineStart(int line) const;
   int LineAt(int64_t pos) const;
+  // Builds that index now (it is otherwise built when first walked), so
+  // that lines made on a worker come with it.
+  void IndexLineStarts() const { BuildIndex(); }
 
   int IndexOf(std::string_view line) const;
 
@@ -104,6 +114,9 @@ private:
     int head_ = 0, tail_ = 0, countAtReset_ = 0;
   };
 
+  // Shown lines at the start and at the end that stay when the lines become
+  // lines (with a final line break when breakAfter).
+  std::pair<int, int> KeptAround(const std::vector<std::string>& lines, bool breakAfter) const;
   // Records a change of shown lines [first, first + removed) of the
   // ShownCount() countBefore; what they became follows from the count now.
   void Changed(int countBefore, int first, int removed);

@@ -101,6 +101,21 @@ TEST_F(ManuscriptWindow, ARollIsReadOffTheLoop) {
   EXPECT_EQ(g->RichEdit7->Lines().Lines(), Numbered(3));
   ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(*g); }));
   EXPECT_EQ(g->RichEdit7->Lines().Lines(), Numbered(2, "N"));
+  EXPECT_EQ(g->Memo6->Lines()[9], "2: N2");
+  EXPECT_EQ(g->Memo5->Lines().Count(), 8 + 2 + 50);
+}
+
+// The views' rows are numbered where the file is read; blank rows changed
+// meanwhile are the ones the views get.
+TEST_F(ManuscriptWindow, RowsNumberedOffTheLoopFollowBlankRowsChangedMeanwhile) {
+  WriteFile("next.txt", "N1\r\nN2\r\n");
+  dialogs.Answers.push_back("ok:" + FolderSj() + "next.txt");
+  g->Button36->Click();
+  g->BlankRowsAbove = 3;
+  g->BlankRowsBelow = 4;
+  ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(*g); }));
+  EXPECT_EQ(g->Memo6->Lines().Lines(), (std::vector<std::string>{" ", " ", " ", "1: N1", "2: N2"}));
+  EXPECT_EQ(g->Memo5->Lines().Count(), 3 + 2 + 4);
 }
 
 TEST_F(ManuscriptWindow, AFileOfLineBreaksKeepsTheFirstLinesARollMayHave) {

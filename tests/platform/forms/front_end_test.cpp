@@ -89,6 +89,13 @@ TEST_F(FrontEndTest, EverySetterReportsItsPropertyOnlyWhenTheValueChanges) {
       On<Edit>("PasswordChar", [](Edit& c) { c.SetPasswordChar('*'); }, {P::PasswordChar}),
       On<Edit>("AutoSelect", [](Edit& c) { c.SetAutoSelect(false); }, {P::AutoSelect}),
       On<Memo>("Lines", [](Memo& c) { c.Lines().SetText("line"); }, {P::LinesAppended}),
+      On<Memo>("TakeLines",
+               [](Memo& c) {
+                 text::Strings read;
+                 read.SetText("a\r\nb");
+                 c.TakeLines(std::move(read));
+               },
+               {P::LinesAppended}),
       On<Memo>("WordWrap", [](Memo& c) { c.SetWordWrap(false); }, {P::WordWrap}),
       On<Memo>("HideSelection", [](Memo& c) { c.SetHideSelection(false); }, {P::HideSelection}),
       On<Memo>("WantReturns", [](Memo& c) { c.SetWantReturns(false); }, {P::WantReturns}),

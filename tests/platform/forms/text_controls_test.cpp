@@ -197,6 +197,33 @@ TEST_F(TextControlsTest, EveryChangeOfAMemosLinesRunsOnChangeOnce) {
   std::filesystem::remove(file);
 }
 
+// Lines read off the loop and taken over by a memo or rich edit: one change
+// with the text and positions the same text set gives, none when the same.
+TEST_F(TextControlsTest, TakenLinesAreOneChangeWithTheirPositions) {
+  const std::string text = "ab\r\n" + sj(u8"漢") + "\r\n\r\nc";
+  for (CustomMemo* memo : {static_cast<CustomMemo*>(form->Make<Memo>("Memo")),
+                           static_cast<CustomMemo*>(form->Make<RichEdit>("RichEdit"))}) {
+    memo->Lines().Assign({"ab", "old"});
+    int changes = 0;
+    memo->OnChange = Counter(changes);
+    text::Strings read;
+    read.SetText(text);
+    read.IndexLineStarts();
+    memo->TakeLines(std::move(read));
+    EXPECT_EQ(changes, 1) << memo->Name();
+    EXPECT_EQ(memo->Text(), text) << memo->Name();
+    EXPECT_EQ(memo->TextLength(), 11) << memo->Name();
+    for (const auto& [line, start] : {std::pair{0, 0}, {1, 4}, {2, 8}, {3, 10}, {4, -1}})
+      EXPECT_EQ(memo->LineIndex(line), start) << memo->Name() << " line " << line;
+    EXPECT_EQ(memo->LineFromChar(9), 2) << memo->Name();
+
+    text::Strings same;
+    same.SetText(text);
+    memo->TakeLines(std::move(same));
+    EXPECT_EQ(changes, 1) << memo->Name() << ": the same lines are no change";
+  }
+}
+
 TEST_F(TextControlsTest, MemoSetTextOfTheSameTextIsNoChange) {
   auto* memo = form->Make<Memo>("Memo1");
   memo->SetText("a\r\nb");

@@ -106,6 +106,54 @@ TEST_F(StringsTest, ChangedLinesSpanEveryChangeSinceTheyWereForgotten) {
   }
 }
 
+// Lines made elsewhere (a worker) are taken over with their counts and
+// index of line starts, as one change, and leave their list empty.
+TEST_F(StringsTest, AssignByMoveTakesTheLinesWithTheirCountsAndIndex) {
+  const std::string text = "one\r\n" + sj(u8"二行目") + "\r\n\r\nthree\r\n";
+  for (const bool indexed : {false, true}) {
+    SetUp();
+    changes = 0;
+    Strings made;
+    made.SetText(text);
+    if (indexed) made.IndexLineStarts();
+    Strings copied;
+    copied.SetText(text);
+    list.ForgetChanges();
+    list.Assign(std::move(made));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.Lines(), copied.Lines());
+    EXPECT_TRUE(list.EndsWithLineBreak());
+    EXPECT_EQ(list.Text(), text);
+    const LineChange changed = list.ChangedLines();
+    EXPECT_EQ(std::tie(changed.First, changed.Removed, changed.Added), std::make_tuple(1, 2, 4))
+        << "the first line stays";
+    EXPECT_EQ(list.Bytes(), copied.Bytes());
+    EXPECT_EQ(list.Chars(), copied.Chars());
+    list.Add("four");  // the index taken over grows with the lines
+    const int64_t starts[] = {0, 5, 13, 15, 22, 28};
+    for (int line = 0; line < 6; ++line)
+      EXPECT_EQ(list.LineStart(line), starts[line]) << "line " << line << (indexed ? ", indexed" : "");
+    EXPECT_EQ(list.LineAt(14), 2);
+    EXPECT_EQ(made.Count(), 0);
+    EXPECT_EQ(made.Bytes(), 0u);
+    EXPECT_EQ(made.Chars(), 0u);
+    EXPECT_FALSE(made.EndsWithLineBreak());
+    EXPECT_EQ(made.LineStart(0), 0);
+  }
+}
+
+TEST_F(StringsTest, DropFinalLineBreakKeepsTheLines) {
+  list.DropFinalLineBreak();
+  EXPECT_EQ(changes, 0) << "no break, no change";
+  list.SetText("a\r\nb\r\n");
+  changes = 0;
+  list.DropFinalLineBreak();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(list.Lines(), (Lines{"a", "b"}));
+  EXPECT_FALSE(list.EndsWithLineBreak());
+  EXPECT_EQ(list.ShownCount(), 2);
+}
+
 TEST_F(StringsTest, BadIndexThrowsAndChangesNothing) {
   EXPECT_THROW(list.Insert(4, "x"), std::out_of_range);
   EXPECT_THROW(list.Insert(-1, "x"), std::out_of_range);
