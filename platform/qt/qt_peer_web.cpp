@@ -20,9 +20,9 @@ using P = forms::Property;
 // (its threads outlive the views); null where the build or the folder has none.
 NewWebView WebEngine() {
 #ifdef HANASO_WEBENGINE
+  static auto& module = *new sys::PluginLibrary;
   static const NewWebView make = [] {
-    auto* module = new sys::PluginLibrary;
-    const NewWebView found = module->Load(kWebViewModule) ? module->Find<NewWebView>(kNewWebView) : nullptr;
+    const NewWebView found = module.Load(kWebViewModule) ? module.Find<NewWebView>(kNewWebView) : nullptr;
     if (!found) std::fprintf(stderr, "%s is missing: web browsers show their address as text\n", kWebViewModule);
     return found;
   }();
