@@ -1,9 +1,9 @@
 // Saving the display log of 1,000,000 caption lines (about 60 MB, most of
 // them trimmed to disk), plain and scrambled, by "保存", by the periodic
-// clear and at exit (the main window closed): the stalls of the loop (the handler's own call and the turn that
-// ends the save), in time passed and in the loop thread's own CPU time (what
-// the loop did, without the time a loaded machine gave other threads), and
-// the save's whole time.
+// clear and at exit (the main window closed): the stalls of the loop (the
+// handler's own call and the turn that ends the save), in time passed and in
+// the loop thread's own CPU time (what the loop did, without the time a loaded
+// machine gave other threads), and the save's whole time.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
