@@ -1,9 +1,9 @@
 // Saving the display log of 1,000,000 caption lines (about 60 MB, most of
-// them trimmed to disk), plain and scrambled, by "保存" and by the periodic
-// clear: the stalls of the loop (the handler's own call and the turn that
-// ends the save), in time passed and in the loop thread's own CPU time (what
-// the loop did, without the time a loaded machine gave other threads), and
-// the save's whole time.
+// them trimmed to disk), plain and scrambled, by "保存", by the periodic
+// clear and at exit (the main window closed): the stalls of the loop (the
+// handler's own call and the turn that ends the save), in time passed and in
+// the loop thread's own CPU time (what the loop did, without the time a loaded
+// machine gave other threads), and the save's whole time.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -63,18 +63,18 @@ Stall StallOf(F&& step) {
   return {Millis(std::chrono::steady_clock::now() - t).count(), ThreadCpuMillis() - cpu};
 }
 
-// Starts the save, then turns the loop until Button7, which waits while a
-// save runs, is back: the turn that brings it back ran the save's end. The
-// other turns find nothing to do; under load their time is the scheduler's.
-template <class Start>
-void TimeSave(benchmark::State& state, evloop::ManualLoop& loop, Start start) {
+// Starts the save, then turns the loop until the save has ended: the turn
+// that ends it ran the save's end. The other turns find nothing to do; under
+// load their time is the scheduler's.
+template <class Start, class Ended>
+void TimeSave(benchmark::State& state, evloop::ManualLoop& loop, Start start, Ended saveEnded) {
   const auto begun = std::chrono::steady_clock::now();
   const Stall started = StallOf(start);
   std::optional<Stall> ended;
   while (!ended) {
     std::this_thread::yield();
     const Stall turn = StallOf([&loop] { loop.RunPending(); });
-    if (talk2e->Button7->Enabled()) ended = turn;
+    if (saveEnded()) ended = turn;
   }
   state.counters["start_ms"] = started.ms;
   state.counters["end_ms"] = ended->ms;
@@ -83,9 +83,19 @@ void TimeSave(benchmark::State& state, evloop::ManualLoop& loop, Start start) {
   state.counters["save_ms"] = Millis(std::chrono::steady_clock::now() - begun).count();
 }
 
+enum class SavedBy { Button, Clear, Exit };
+
+void StartSave(SavedBy by) {
+  switch (by) {
+    case SavedBy::Button: return talk2e->Button7->Click();
+    case SavedBy::Clear: return talk2e->Timer5Timer(talk2e->Timer5);
+    case SavedBy::Exit: return talk2e->Close();
+  }
+}
+
 void BM_SaveAMillionLines(benchmark::State& state) {
   const bool scrambled = state.range(0) != 0;
-  const bool byClear = state.range(1) != 0;
+  const auto by = static_cast<SavedBy>(state.range(1));
   for (auto _ : state) {
     state.PauseTiming();
     auto program = std::make_unique<BenchProgram>();
@@ -95,12 +105,11 @@ void BM_SaveAMillionLines(benchmark::State& state) {
     talk2e->CheckBox39->SetChecked(true);
     program->Dialogs().Answers = {"ok:" + talk2e->ProgramFolder + "saved.txt"};
     state.ResumeTiming();
-    TimeSave(state, program->Loop(), [byClear] {
-      if (byClear)
-        talk2e->Timer5Timer(talk2e->Timer5);
-      else
-        talk2e->Button7->Click();
-    });
+    // Button7 waits while a save runs; the exit save's end ends the program.
+    evloop::ManualLoop& loop = program->Loop();
+    TimeSave(
+        state, loop, [by] { StartSave(by); },
+        [by, &loop] { return by == SavedBy::Exit ? loop.QuitRequested() : talk2e->Button7->Enabled(); });
     state.PauseTiming();
     FinishDisplayLogSave();
     program.reset();
@@ -108,8 +117,9 @@ void BM_SaveAMillionLines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveAMillionLines)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"scrambled", "clear"})
+    ->ArgsProduct({{0, 1}, {static_cast<int>(SavedBy::Button), static_cast<int>(SavedBy::Clear),
+                            static_cast<int>(SavedBy::Exit)}})
+    ->ArgNames({"scrambled", "by"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -18,7 +18,14 @@ bool HasText(const forms::CustomMemo* memo) { return !memo->Text().empty(); }
 
 }  // namespace
 
-void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
+// While the display log's exit save is written the window stays and the loop
+// turns (a second close waits for it too); its end closes the window again.
+void Ttalk2e::FormClose(forms::Component*, forms::CloseAction& action) {
+  switch (DisplayLogExitSaveState()) {
+    case DisplayLogExitSave::Writing: action = forms::CloseAction::None; return;
+    case DisplayLogExitSave::Ended: return;
+    case DisplayLogExitSave::NotBegun: break;
+  }
   F_DLL_main->CloseChromeBridge();
   F_DLL_main->CloseTcpRelay();
   F_DLL_main->ClosePartnerProgram();
@@ -34,17 +41,24 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction&) {
   SnapshotLock.reset();
   F_DLL_main->CloseAllPluginWindows();
   if (DisplayOnlyEdition() && DisplayOnlyStartupMayBeReplaced()) SaveDisplayOnlyStartupFile();
-  // A save of the display log still in flight ends first: the trimmed lines
-  // it writes are discarded only after it.
+  // A save of the display log still in flight ends first: the exit save
+  // follows it.
   FinishDisplayLogSave();
-  if (!CheckBox39->Checked() || SaveDisplayLogAtExit()) {
-    Display->DiscardTrimmedLines();
-    ShownCaptions.Discard();
-  }
   SaveSideLogsAtExit();
   ReleasePartner();
   SendLeaveNotice();
   StopAllUdpServers();
+  // The trimmed lines are discarded only once a log holds them.
+  const auto discardRecord = [this] {
+    Display->DiscardTrimmedLines();
+    ShownCaptions.Discard();
+  };
+  if (!CheckBox39->Checked()) return discardRecord();
+  action = forms::CloseAction::None;
+  SaveDisplayLogAtExit([this, discardRecord](bool saved) {
+    if (saved) discardRecord();
+    Close();
+  });
 }
 
 // A file that the set-up has not applied yet holds what the user saved.

@@ -1,8 +1,8 @@
 // The display log: saving DisplayBuffer on command and at exit, the periodic
 // check that clears it (saving what it clears), the log size on the first
-// tab, and the save of the explanation page. "保存" and the clear save from
-// what the display holds when they begin, written off the loop; the exit
-// save runs in place, after the save in flight.
+// tab, and the save of the explanation page. Every save takes what the
+// display holds when it begins and writes it off the loop; the exit save
+// begins after the save in flight.
 #include <malloc.h>
 
 #include <algorithm>
@@ -121,11 +121,12 @@ struct ScrambledSave {
 // small blocks, are freed here and their memory is given back at once:
 // left to the allocator, the loop's next large free would spend
 // milliseconds gathering them.
-ScrambledSave WriteScrambledLog(const TakenRecord& record, const std::string& key, const std::string& fileName) {
+ScrambledSave WriteScrambledLog(const TakenRecord& record, const std::string& key,
+                                const std::function<bool(const text::Strings& log)>& write) {
   ScrambledSave result;
   {
     const std::optional<text::Strings> log = ScrambledLog(record, key);
-    result.Saved = log && log->SaveToFile(fileName);
+    result.Saved = log && write(*log);
     if (log) result.Shown = ShownScrambledLines(log->Lines());
   }
   malloc_trim(0);
@@ -165,6 +166,7 @@ public:
   // Lets go of a discarded work file off the loop.
   evloop::Worker Release;
   std::function<void(bool saved)> Then;
+  bool ExitSaveBegun = false;
   // The log line count: the record's lines when the save in flight began.
   int64_t LogLineCount = 0;
 };
@@ -187,6 +189,29 @@ DisplayLogSaving* IdleSaving(const std::string& fileName) {
   return nullptr;
 }
 
+// Where an exit save went, written off the loop: the file named or, when its
+// folder took nothing, the file of that name in the work files' folder.
+struct ExitWrite {
+  bool Named = false;
+  bool Fallback = false;
+};
+
+ExitWrite WriteAtExit(const std::string& fileName, const std::function<bool(const std::string& name)>& write) {
+  if (write(fileName)) return {.Named = true};
+  return {.Fallback = write(text::WorkFile::TemporaryFolder() + BareName(fileName))};
+}
+
+// SaveAtExit's notices for the writes made off the loop.
+bool ReportedAtExit(Ttalk2e& main, const std::string& fileName, ExitWrite written) {
+  return main.SaveAtExit(fileName,
+                         [&](const std::string& name) { return name == fileName ? written.Named : written.Fallback; });
+}
+
+// A result known at once still follows on the loop, as a written one does.
+void HandOverAtExit(DisplayLogSaving& saving, const std::function<void(bool saved)>& then, bool saved) {
+  saving.Worker.Start([then, saved]() -> evloop::Worker::HandOver { return [then, saved] { then(saved); }; });
+}
+
 // The restart discards the work file of the lines the clear saved. The
 // system frees a file of tens of megabytes in milliseconds, on the close of
 // its last descriptor: a view holds it, and goes on the release worker.
@@ -200,6 +225,12 @@ void RestartDisplayAfterClear(Ttalk2e& main, DisplayLogSaving& saving, std::vect
 
 void FinishDisplayLogSave() {
   if (DisplayLogSaving* saving = FoundSaving()) saving->Worker.Finish();
+}
+
+DisplayLogExitSave DisplayLogExitSaveState() {
+  const DisplayLogSaving* saving = FoundSaving();
+  if (!saving || !saving->ExitSaveBegun) return DisplayLogExitSave::NotBegun;
+  return saving->Worker.Busy() ? DisplayLogExitSave::Writing : DisplayLogExitSave::Ended;
 }
 
 int Ttalk2e::DisplayTextBytes() const {
@@ -250,12 +281,6 @@ int64_t Ttalk2e::DisplayRecordLineCount() const {
   return Display->LineCount() + Display->TrimmedLines().LineCount();
 }
 
-std::optional<std::vector<std::string>> Ttalk2e::DisplayRecordWithoutFiller() {
-  const std::optional<TakenRecord> record =
-      TakeRecordWithoutFiller(*Display, [this](std::vector<std::string> held) { ReplaceDisplayLines(std::move(held)); });
-  return record ? RecordLines(*record) : std::nullopt;
-}
-
 // Lines leave or join at the top only: no caption was added, so nothing
 // scrolls and the undo history takes no step; what the screen shows and
 // where typists write move with their text.
@@ -267,19 +292,6 @@ void Ttalk2e::ReplaceDisplayLines(std::vector<std::string> lines) {
   RichEdit2->Lines().Assign(std::move(lines));
   DisplayChangeMuted = muted;
   MoveDisplayPositions(addedLines, Display->Length() - lengthBefore);
-}
-
-// In one call, for the exit save: nothing else runs meanwhile.
-void Ttalk2e::ScrambleDisplayLog(const std::vector<std::string>& lines) {
-  ShowScrambleBegun(*this, lines.size());
-  // An empty key is the cipher's fallback key.
-  ShowScrambleEnded(*this, log_cipher::EncryptLogLines(lines, Edit2->Text()), lines.size());
-}
-
-bool Ttalk2e::ScrambleDisplayRecord() {
-  const std::optional<std::vector<std::string>> record = DisplayRecordWithoutFiller();
-  if (record) ScrambleDisplayLog(*record);
-  return record.has_value();
 }
 
 // The lines are scrambled and written off the loop; the empty lines put on
@@ -297,7 +309,8 @@ bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
   ShowScrambleBegun(*this, record->Count);
   saving.Worker.Start([this, &saving, record = std::move(*record), key = Edit2->Text(),
                        fileName]() -> evloop::Worker::HandOver {
-    ScrambledSave written = WriteScrambledLog(record, key, fileName);
+    ScrambledSave written =
+        WriteScrambledLog(record, key, [&](const text::Strings& log) { return log.SaveToFile(fileName); });
     return [this, &saving, saved = written.Saved, fileName, count = record.Count, shown = std::move(written.Shown)] {
       ShowScrambleEnded(*this, shown, count);
       Button7->SetEnabled(true);
@@ -318,7 +331,9 @@ bool Ttalk2e::SaveDisplayLogAutomatically() { return WriteDisplayLog(UnusedDispl
 
 // Only a plain log gets the closing line. A program folder that takes no
 // file leaves the log in the work files' folder.
-bool Ttalk2e::SaveDisplayLogAtExit() {
+void Ttalk2e::SaveDisplayLogAtExit(std::function<void(bool saved)> then) {
+  DisplayLogSaving& saving = Saving();
+  saving.ExitSaveBegun = true;
   text::Strings& buffer = RichEdit2->Lines();
   if (CheckBox44->Checked()) {
     buffer.Add(sj(u8"--１分間の文字数の自動保存-------"));
@@ -328,14 +343,36 @@ bool Ttalk2e::SaveDisplayLogAtExit() {
     buffer.Add(sj(u8"10分の平均値の最大値:") + TabSheet3->Caption());
     buffer.Add("---------------------------------");
   }
-  if (DisplayRecordLineCount() <= kLinesNotKeptAtExit) return true;
+  if (DisplayRecordLineCount() <= kLinesNotKeptAtExit) return HandOverAtExit(saving, then, true);
   const std::string fileName = UnusedDisplayLogName();
-  if (CheckBox34->Checked()) {
-    if (!ScrambleDisplayRecord()) return ReportedDisplayLogSave(false, fileName);
-    return SaveAtExit(fileName, [this](const std::string& name) { return RichEdit6->Lines().SaveToFile(name); });
-  }
+  if (CheckBox34->Checked()) return WriteScrambledDisplayLogAtExit(fileName, std::move(then));
   buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
-  return SaveAtExit(fileName, [this](const std::string& name) { return Display->SaveRecord(name); });
+  saving.Worker.Start([this, then = std::move(then), fileName, trimmed = text::WorkFileView(Display->TrimmedLines()),
+                       held = buffer.Text()]() -> evloop::Worker::HandOver {
+    const ExitWrite written =
+        WriteAtExit(fileName, [&](const std::string& name) { return trimmed.SaveJoined(held, name); });
+    return [this, then, fileName, written] { then(ReportedAtExit(*this, fileName, written)); };
+  });
+}
+
+void Ttalk2e::WriteScrambledDisplayLogAtExit(const std::string& fileName, std::function<void(bool saved)> then) {
+  DisplayLogSaving& saving = Saving();
+  std::optional<TakenRecord> record =
+      TakeRecordWithoutFiller(*Display, [this](std::vector<std::string> held) { ReplaceDisplayLines(std::move(held)); });
+  if (!record) return HandOverAtExit(saving, then, ReportedDisplayLogSave(false, fileName));
+  ShowScrambleBegun(*this, record->Count);
+  saving.Worker.Start([this, then = std::move(then), fileName, record = std::move(*record),
+                       key = Edit2->Text()]() -> evloop::Worker::HandOver {
+    ExitWrite written;
+    ScrambledSave scrambled = WriteScrambledLog(record, key, [&](const text::Strings& log) {
+      written = WriteAtExit(fileName, [&](const std::string& name) { return log.SaveToFile(name); });
+      return written.Named || written.Fallback;
+    });
+    return [this, then, fileName, written, count = record.Count, shown = std::move(scrambled.Shown)] {
+      ShowScrambleEnded(*this, shown, count);
+      then(ReportedAtExit(*this, fileName, written));
+    };
+  });
 }
 
 void Ttalk2e::Button7Click(forms::Component*) {

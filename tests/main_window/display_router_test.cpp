@@ -262,7 +262,7 @@ TEST_F(CapacityTest, ExitLogHoldsEveryLineShownAcrossTwoTrims) {
   ASSERT_NE(first, std::string::npos);
   ASSERT_NE(log.find("古い行から", first + 1), std::string::npos);  // trimmed twice
   ASSERT_LT(talk2e->Display->LineCount(), 900);
-  talk2e->Close();
+  CloseMainWindow();
   expected.push_back(Sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
   text::Strings saved;
   ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(".txt")));
@@ -289,7 +289,7 @@ TEST_F(CapacityTest, MemoryStaysBoundedAcrossManyTrims) {
   receive(4000);
   // Keeping the 4,000 lines that followed would take about 4 MB.
   EXPECT_LT(hanaso_test::HeapBytesInUse() - heapBefore, 1 << 20);
-  talk2e->Close();
+  CloseMainWindow();
   text::Strings saved;
   ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(".txt")));
   std::vector<int> numbers;
@@ -310,7 +310,7 @@ TEST_F(CapacityTest, AfterAPeriodicClearTheExitLogHoldsNoLineTheClearSaved) {
   FinishDisplayLogSave();
   ASSERT_EQ(talk2e->Display->Lines()[0], Sj(u8"継続保存"));
   Receive(kMember1, u8"new");
-  talk2e->Close();
+  CloseMainWindow();
   // The clear saved its log in this same second, so the exit log takes the next name.
   const std::string clearLog = talk2e->DatedFileName(".txt");
   text::Strings saved;

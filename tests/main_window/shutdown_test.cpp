@@ -13,6 +13,7 @@
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
+#include "web_and_logs/display_log_saving.h"
 #include "web_and_logs/log_viewer1.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(ShutdownTest, ClosingTheMainWindowEndsTheApplication) {
-  talk2e->Close();
+  CloseMainWindow();
   EXPECT_TRUE(app->Terminated());
 }
 
@@ -42,7 +43,7 @@ TEST_F(ShutdownTest, TwoCaptionLinesAreSavedWithTheTrailer) {
   talk2e->CheckBox39->SetChecked(true);
   talk2e->RichEdit2->Lines().Add(sj(u8"最初の字幕"));
   talk2e->RichEdit2->Lines().Add(sj(u8"次の字幕"));
-  talk2e->Close();
+  CloseMainWindow();
   const std::string saved = Read(std::string(kStem) + ".txt");
   ASSERT_FALSE(saved.empty());
   EXPECT_NE(saved.find(sj(u8"次の字幕") + "\r\n" + sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n"),
@@ -50,18 +51,42 @@ TEST_F(ShutdownTest, TwoCaptionLinesAreSavedWithTheTrailer) {
   EXPECT_EQ(saved.rfind(sj(u8"文先頭　") + "\r\n", 0), 0u);
 }
 
+// The exit save is written off the loop: until the log holds every line the
+// window stays and the loop serves what comes, a second close included; the
+// save's end ends the program.
+TEST_F(ShutdownTest, TheLoopServesWhileTheExitSaveIsWrittenAndItsEndEndsTheProgram) {
+  talk2e->CheckBox39->SetChecked(true);
+  std::string captions;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string line = "caption " + std::to_string(i);
+    talk2e->RichEdit2->Lines().Add(line);
+    captions += line + "\r\n";
+  }
+  bool servedWhileWritten = false;
+  loop.Post([&] {
+    servedWhileWritten = DisplayLogExitSaveState() == DisplayLogExitSave::Writing && !app->Terminated();
+  });
+  talk2e->Close();
+  talk2e->Close();
+  EXPECT_FALSE(app->Terminated());
+  ASSERT_TRUE(loop.RunUntil([this] { return app->Terminated(); }, 60000));
+  EXPECT_TRUE(servedWhileWritten);
+  const std::string saved = Read(std::string(kStem) + ".txt");
+  EXPECT_NE(saved.find(captions + sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n"), std::string::npos);
+}
+
 // The display starts with lines of its own: a session that added nothing
 // has nothing to keep, and one caption line is a session worth keeping.
 TEST_F(ShutdownTest, TheStartLinesAloneAreNotSaved) {
   talk2e->CheckBox39->SetChecked(true);
-  talk2e->Close();
+  CloseMainWindow();
   EXPECT_FALSE(Exists(std::string(kStem) + ".txt"));
 }
 
 TEST_F(ShutdownTest, OneCaptionBeyondTheStartLinesIsSaved) {
   talk2e->CheckBox39->SetChecked(true);
   talk2e->CommitText(sj(u8"ただ一つの字幕"));
-  talk2e->Close();
+  CloseMainWindow();
   EXPECT_NE(Read(std::string(kStem) + ".txt").find(sj(u8"ただ一つの字幕") + "\r\n"), std::string::npos);
 }
 
@@ -76,7 +101,7 @@ TEST_F(ShutdownTest, ExitSavesThatTheProgramFolderRefusesGoToTheWorkFilesFolderN
   F_msg_box->CheckBox2->SetChecked(true);
   talk2e->CommitText(sj(u8"残すべき字幕"));
   testing::internal::CaptureStderr();
-  talk2e->Close();
+  CloseMainWindow();
   const std::string stderrText = testing::internal::GetCapturedStderr();
   unsetenv("TMPDIR");
 
@@ -96,7 +121,7 @@ TEST_F(ShutdownTest, AnExitSaveThatNoFolderTakesIsReportedAsNotSaved) {
   talk2e->CheckBox39->SetChecked(true);
   talk2e->CommitText(sj(u8"字幕"));
   testing::internal::CaptureStderr();
-  talk2e->Close();
+  CloseMainWindow();
   const std::string stderrText = testing::internal::GetCapturedStderr();
   unsetenv("TMPDIR");
   EXPECT_EQ(LogCount(u8"保存していません。"), 1);
@@ -105,7 +130,7 @@ TEST_F(ShutdownTest, AnExitSaveThatNoFolderTakesIsReportedAsNotSaved) {
 
 TEST_F(ShutdownTest, AutoSaveOffWritesNoDisplayLog) {
   talk2e->RichEdit2->Lines().Add("caption");
-  talk2e->Close();
+  CloseMainWindow();
   EXPECT_FALSE(Exists(std::string(kStem) + ".txt"));
 }
 
@@ -114,7 +139,7 @@ TEST_F(ShutdownTest, SideLogsAreSavedWhenAsked) {
   Frenraku_9i->CheckBox7->SetChecked(true);
   Frenraku_9i->RichEdit2->Lines().Add(sj(u8"連絡です"));
   talk2e->PostMessageLog("bye");
-  talk2e->Close();
+  CloseMainWindow();
   EXPECT_EQ(Read(std::string(kStem) + "連絡文.txt"), sj(u8"連絡です") + "\r\n");
   EXPECT_NE(Read(std::string(kStem) + "メッセージ.txt").find("bye\r\n"), std::string::npos);
   EXPECT_FALSE(Exists(std::string(kStem) + "入力記録.txt"));
@@ -127,7 +152,7 @@ TEST_F(ShutdownTest, LeaveNoticeGoesToEveryEnabledMemberThenServersStop) {
   talk2e->Members[2].Enable->SetChecked(true);
   talk2e->Members[1].Address->SetText("192.168.1.40");  // not enabled
   lan.ClearSent();
-  talk2e->Close();
+  CloseMainWindow();
   std::vector<std::string> leaveTargets;
   for (const auto& d : lan.Sent())
     if (d.ToPort == 6724) {
@@ -145,7 +170,7 @@ TEST_F(ShutdownTest, PartnerIsReleasedBeforeLeaving) {
   talk2e->PartnerSlot = 2;
   talk2e->PartnerLinkFlag = true;
   lan.ClearSent();
-  talk2e->Close();
+  CloseMainWindow();
   ASSERT_FALSE(lan.Sent().empty());
   EXPECT_EQ(lan.Sent().front().Data, "192.168.1.10,192.168.1.21," + talk2e->Edit30->Text() + ",Can-Partner,Ans");
   EXPECT_EQ(lan.Sent().front().ToPort, 6719);
@@ -158,7 +183,7 @@ TEST_F(ShutdownTest, PartnerIsReleasedBeforeLeaving) {
 TEST_F(ShutdownTest, LocksAreGoneOnceClosedWithoutAPauseOfTheLoop) {
   ASSERT_TRUE(talk2e->PageLock.has_value());
   const auto before = loop.Now();
-  talk2e->Close();
+  CloseMainWindow();
   EXPECT_FALSE(talk2e->PageLock.has_value());
   EXPECT_FALSE(talk2e->SnapshotLock.has_value());
   EXPECT_EQ(loop.Now(), before);
@@ -177,7 +202,7 @@ TEST_P(DisplayOnlyExitTest, WritesItsStartupFileWithThePcNameLast) {
   talk2e->ComboBox2->SetItemIndex(GetParam().channel);
   talk2e->TeamNumber = GetParam().team;
   talk2e->Edit30->SetText("viewer");
-  talk2e->Close();
+  CloseMainWindow();
   std::ifstream in(FolderPath() / "自動読込表示設定.dpk", std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
@@ -214,7 +239,7 @@ class ExitFileTest : public hanaso_test::AppFixture, public ::testing::WithParam
 TEST_P(ExitFileTest, IsSavedExactlyWhenItsConditionHolds) {
   Start();
   GetParam().arrange();
-  talk2e->Close();
+  CloseMainWindow();
   EXPECT_EQ(std::filesystem::exists(FolderPath() / (std::string(kStem) + GetParam().suffix)), GetParam().saved);
 }
 
@@ -317,7 +342,7 @@ TEST_F(ShutdownFailureTest, AServerThatFailsToStopIsReportedAndTheRestStillStop)
   failing.failingClosePort = 6713;
   net::SetBackend(&failing);
   Start();
-  talk2e->Close();
+  CloseMainWindow();
   EXPECT_TRUE(LogContains(u8"【通信エラー】【Binding1】LANケーブルが外れたりルータが切れた可能性あり。"));
   for (int port : {6718, 6719, 6724, 6730, 6740, 6751}) EXPECT_EQ(lan.OpenCount(static_cast<uint16_t>(port)), 0) << port;
   EXPECT_TRUE(app->Terminated());
@@ -341,7 +366,7 @@ TEST_P(DisplayOnlyEarlyExitTest, SavesItsStartupFileOnlyOnceItWasApplied) {
   AdvanceToDeferredStart();
   loop.Advance(steps * 500);
   ASSERT_EQ(talk2e->SetupStep, steps);
-  talk2e->Close();
+  CloseMainWindow();
   std::ifstream in(FolderPath() / "自動読込表示設定.dpk", std::ios::binary);
   const std::string after{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (steps < 21) {
@@ -396,7 +421,7 @@ TEST_P(BoundedRecordTest, HoldsItsBoundAndTheExitSaveHoldsEveryLine) {
   EXPECT_LE(GetParam().record()->Lines().Count(), GetParam().maxLines);
   EXPECT_EQ(GetParam().record()->Lines()[GetParam().record()->Lines().Count() - 1], added.back());
   ASSERT_FALSE(WorkFiles().empty());
-  talk2e->Close();
+  CloseMainWindow();
   text::Strings saved;
   ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(text::FromUtf8(GetParam().suffix))));
   EXPECT_EQ(saved.Lines(), added);
@@ -406,7 +431,7 @@ TEST_P(BoundedRecordTest, HoldsItsBoundAndTheExitSaveHoldsEveryLine) {
 TEST_P(BoundedRecordTest, WithoutAnExitSaveTheLinesOnDiskGoAtTheClose) {
   Fill();
   ASSERT_FALSE(WorkFiles().empty());
-  talk2e->Close();
+  CloseMainWindow();
   EXPECT_TRUE(WorkFiles().empty());
 }
 
@@ -418,7 +443,7 @@ TEST_P(BoundedRecordTest, AFailedExitSaveKeepsTheLinesOnDisk) {
   ASSERT_EQ(before.size(), 1u);
   talk2e->ProgramFolder = FolderSj() + "missing/";
   setenv("TMPDIR", (FolderPath() / "missing-too").c_str(), 1);  // nor takes the work files' folder
-  talk2e->Close();
+  CloseMainWindow();
   unsetenv("TMPDIR");
   EXPECT_EQ(WorkFiles(), before);
 }

@@ -11,6 +11,7 @@
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "web_and_logs/caption_server.h"
+#include "web_and_logs/display_log_saving.h"
 #include "platform/text/cp932.h"
 
 namespace hanaso_test {
@@ -77,6 +78,11 @@ void AppFixture::Start(const std::string& ownAddresses) {
   Create(ownAddresses);
   AdvanceToDeferredStart();
   if (ShowAllFunctions) talk2e->RadioButton18->SetChecked(true);
+}
+
+void AppFixture::CloseMainWindow() {
+  talk2e->Close();
+  FinishDisplayLogSave();
 }
 
 std::string AppFixture::FolderSj() const { return text::FromUtf8(folder_.string() + "/"); }

@@ -53,6 +53,9 @@ protected:
   void Start(const std::string& ownAddresses = kOwnIP);
   bool ShowAllFunctions = true;
   void AdvanceToDeferredStart() { loop.Advance(5000); }
+  // Closes the main window as the user does and takes the exit save of the
+  // display log to its end, which ends the program.
+  void CloseMainWindow();
 
   // The program folder, as a CP932 path ending in "/".
   std::string FolderSj() const;

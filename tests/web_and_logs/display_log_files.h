@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/talk2e.h"
 #include "platform/loop/event_loop.h"
 #include "web_and_logs/display_log_saving.h"
 
@@ -17,6 +18,14 @@ namespace hanaso_test {
 inline void AdvanceThroughSaves(evloop::ManualLoop& loop, evloop::Millis ms) {
   loop.Advance(ms);
   FinishDisplayLogSave();
+}
+
+// The display log's exit save, taken to its end; whether it saved.
+inline bool SavedAtExit() {
+  bool saved = false;
+  talk2e->SaveDisplayLogAtExit([&saved](bool result) { saved = result; });
+  FinishDisplayLogSave();
+  return saved;
 }
 
 // The ".txt" files of folder, by name.

@@ -128,7 +128,7 @@ TEST_F(DisplayLogTest, TheExitSaveNeedsALineBeyondTheTwentyStartLines) {
     talk2e->CheckBox44->SetChecked(c.meter);
     Fill(Numbered(c.lines));
     const size_t before = Logs().size();
-    talk2e->SaveDisplayLogAtExit();
+    hanaso_test::SavedAtExit();
     EXPECT_EQ(Logs().size(), before + (c.saved ? 1 : 0));
   }
 }
@@ -226,7 +226,7 @@ TEST_F(DisplayLogTest, AutomaticSavesInOneSecondNeverOverwrite) {
   Fill({"second"});
   ASSERT_TRUE(talk2e->SaveDisplayLogAutomatically());
   Fill(Numbered(25));
-  talk2e->Close();
+  CloseMainWindow();
 
   const std::vector<std::string> logs = Logs();
   ASSERT_EQ(logs.size(), 3u);

@@ -93,7 +93,7 @@ TEST_F(ScrambledDisplayLogTest, EveryWriterLeavesTheFillerOutAndKeepsAnEmptyCapt
       {"periodic clear", [&] { ClearPeriodically(); }},
       {"exit save", [] {
          talk2e->CheckBox39->SetChecked(true);
-         EXPECT_TRUE(talk2e->SaveDisplayLogAtExit());
+         EXPECT_TRUE(hanaso_test::SavedAtExit());
        }},
   };
   for (const Writer& writer : writers) {
@@ -164,7 +164,7 @@ TEST_F(ScrambledDisplayLogTest, ABufferAtItsCapacityIsWrittenWholeWithTheTrimmed
   ASSERT_GT(display.TrimmedLines().LineCount(), 100);
   const std::string workFile = display.TrimmedLines().Path();
 
-  talk2e->Close();
+  CloseMainWindow();
   ASSERT_EQ(Logs().size(), 1u);
   EXPECT_EQ(ReadBack(Logs()[0]), shown);
   EXPECT_FALSE(std::filesystem::exists(text::ToUtf8(workFile)));
@@ -191,7 +191,7 @@ TEST_F(ScrambledDisplayLogTest, TheExitSaveKeepsTheMeterSummaryAndAddsNoClosingL
   talk2e->CheckBox39->SetChecked(true);
   talk2e->CheckBox44->SetChecked(true);
   Fill(Numbered(25));
-  ASSERT_TRUE(talk2e->SaveDisplayLogAtExit());
+  ASSERT_TRUE(hanaso_test::SavedAtExit());
   ASSERT_EQ(Logs().size(), 1u);
   const std::optional<std::vector<std::string>> logged = ReadBack(Logs()[0]);
   ASSERT_TRUE(logged);
@@ -203,9 +203,9 @@ TEST_F(ScrambledDisplayLogTest, TheExitSaveKeepsTheMeterSummaryAndAddsNoClosingL
 TEST_F(ScrambledDisplayLogTest, TwoScrambledSavesInOneSecondLeaveTwoFiles) {
   talk2e->CheckBox39->SetChecked(true);
   Fill(Numbered(25, "first"));
-  ASSERT_TRUE(talk2e->SaveDisplayLogAtExit());
+  ASSERT_TRUE(hanaso_test::SavedAtExit());
   Fill(Numbered(25, "second"));
-  ASSERT_TRUE(talk2e->SaveDisplayLogAtExit());
+  ASSERT_TRUE(hanaso_test::SavedAtExit());
 
   const std::vector<std::string> logs = Logs();
   ASSERT_EQ(logs.size(), 2u);

@@ -28,6 +28,8 @@ constexpr const char* kLanOwn = "10.78.1.1";
 constexpr const char* kLanPeer = "10.78.1.9";
 constexpr const char* kInternetOwn = "10.78.2.1";
 constexpr const char* kInternetPeer = "10.78.2.9";
+// Bounds only the wait for a datagram that is lost: load does not reach it.
+constexpr evloop::Millis kDatagramWait = 60000;
 
 class NamespaceSharedPort : public ::testing::Test {
 protected:
@@ -54,7 +56,7 @@ protected:
     return loop.RunUntil([&] {
       nettest::ReadPeer(peer, got);
       return got.size() >= count;
-    });
+    }, kDatagramWait);
   }
 
   std::unique_ptr<PrivateNetwork> network;
@@ -74,7 +76,7 @@ TEST_F(NamespaceSharedPort, TheAddressBindingGetsItsAddressAndTheEveryAddressBin
   ASSERT_TRUE(nettest::SendFromPeer(lanPeer, "255.255.255.255", port, "lan limited broadcast"));
   ASSERT_TRUE(nettest::SendFromPeer(internetPeer, kInternetOwn, port, "internet unicast"));
   ASSERT_TRUE(nettest::SendFromPeer(internetPeer, "10.78.2.255", port, "internet broadcast"));
-  ASSERT_TRUE(loop.RunUntil([&] { return everyAddress.got.size() >= 3 && !internet.got.empty(); }))
+  ASSERT_TRUE(loop.RunUntil([&] { return everyAddress.got.size() >= 3 && !internet.got.empty(); }, kDatagramWait))
       << ::testing::PrintToString(everyAddress.got) << ::testing::PrintToString(internet.got);
   EXPECT_THAT(everyAddress.got, UnorderedElementsAre(Got{"lan unicast", kLanPeer, port},
                                                      Got{"lan limited broadcast", kLanPeer, port},

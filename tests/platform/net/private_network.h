@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -47,7 +48,12 @@ public:
 
   // A segment: the leg (a veth end of this namespace) holding own/24, its
   // other end in a namespace of its own holding peer/24. IPv6 stays off, so
-  // that the legs carry only what the test sends.
+  // that the legs carry only what the test sends. An end passes datagrams
+  // once the system has noticed its link up, which it does later, and the
+  // later the more loaded it is, for the end whose partner comes up second:
+  // before that it drops what it is to send. The leg comes up second, so
+  // that it passes at once, and the segment is ready once the peer's end is
+  // noticed up too.
   bool AddSegment(const std::string& leg, const std::string& own, const std::string& peer) {
     const std::string ns = SegmentName(leg);
     Run("sysctl -qw net.ipv6.conf.all.disable_ipv6=1 net.ipv6.conf.default.disable_ipv6=1");
@@ -57,9 +63,9 @@ public:
                "net.ipv6.conf.default.disable_ipv6=1 || true") &&
            Run("ip link add " + leg + " type veth peer name peer0 netns " + ns) &&
            Run("ip address add " + own + "/24 broadcast + dev " + leg) && Run("ip link set lo up") &&
-           Run("ip link set " + leg + " up") &&
            Run("ip -n " + ns + " address add " + peer + "/24 broadcast + dev peer0") &&
-           Run("ip -n " + ns + " link set peer0 up");
+           Run("ip -n " + ns + " link set peer0 up") && Run("ip link set " + leg + " up") &&
+           AwaitLinkNoticedUp("ip -n " + ns + " link show peer0");
   }
 
   // A socket of the leg's peer on every address of its namespace at port,
@@ -104,6 +110,18 @@ public:
   }
 
 private:
+  // Polls what show prints for the link's state up; false after kLinkUpWaitMs.
+  static bool AwaitLinkNoticedUp(const std::string& show) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLinkUpWaitMs);
+    while (!Run(show + " | grep -q 'state UP'")) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  // Bounds only a system that never notices the link: load does not reach it.
+  static constexpr int kLinkUpWaitMs = 60000;
+
   explicit PrivateNetwork(int original) : original_(original) {}
   static std::string SegmentName(const std::string& leg) { return "hnet" + std::to_string(getpid()) + "-" + leg; }
 
