@@ -97,7 +97,7 @@ waits, unanswered = {{"idle": [], "input": []}}, 0
 while phase != "stop":
     sent = time.monotonic()
     probe.sendto(b"$UPP1$", target)
-    limit, answered = (10 if started else 0.2), False
+    limit, answered = (10 if started else 0.02), False
     while not answered and time.monotonic() - sent < limit:
         ready = select.select([probe, sys.stdin], [], [], max(0, limit - (time.monotonic() - sent)))[0]
         if sys.stdin in ready:
