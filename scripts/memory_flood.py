@@ -45,6 +45,37 @@ def run(*args):
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def program_folder(binary, prefix):
+    """A folder of its own holding a copy of the program."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    shutil.copy(binary, os.path.join(folder, "HanasoMain"))
+    return folder
+
+
+def write_startup_settings(folder, lines, tail=b""):
+    with open(os.path.join(folder, "自動読込表示設定.dp9"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp932") + tail)
+
+
+def join_namespaces(program_ns, sender_ns, made):
+    """Two namespaces joined by a veth pair; each one made is added to made."""
+    for ns in (program_ns, sender_ns):
+        run("ip", "netns", "add", ns)
+        made.append(ns)
+    run("ip", "-n", program_ns, "link", "add", "eth0", "type", "veth", "peer", "name", "eth0", "netns", sender_ns)
+    for ns, ip in ((program_ns, PROGRAM_IP), (sender_ns, SENDER_IP)):
+        run("ip", "-n", ns, "address", "add", ip + "/24", "dev", "eth0")
+        run("ip", "-n", ns, "link", "set", "eth0", "up")
+        run("ip", "-n", ns, "link", "set", "lo", "up")
+
+
+def start_program(folder, ns, extra_env=None):
+    env = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "HANASO_LOCK_DIR": folder, "HANASO_DDE_DIR": folder}
+    env.update(extra_env or {})
+    return subprocess.Popen(["ip", "netns", "exec", ns, os.path.join(folder, "HanasoMain"), "--headless"],
+                            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def memory_kb(pid):
     figures = {}
     with open(f"/proc/{pid}/status") as status:
@@ -163,27 +194,15 @@ def main():
     every_port = "--every-port" in sys.argv
     tag = f"hnmem{os.getpid() % 100000}"
     program_ns, sender_ns = tag + "-a", tag + "-b"
-    folder = tempfile.mkdtemp(prefix="hanaso-flood-")
-    shutil.copy(binary, os.path.join(folder, "HanasoMain"))
-    with open(os.path.join(folder, "自動読込表示設定.dp9"), "wb") as f:
-        f.write("".join(line + "\r\n" for line in STARTUP_LINES).encode("cp932"))
+    folder = program_folder(binary, "hanaso-flood-")
+    write_startup_settings(folder, STARTUP_LINES)
     made = []
     try:
-        for ns in (program_ns, sender_ns):
-            run("ip", "netns", "add", ns)
-            made.append(ns)
-        run("ip", "-n", program_ns, "link", "add", "eth0", "type", "veth", "peer", "name", "eth0", "netns", sender_ns)
-        for ns, ip in ((program_ns, PROGRAM_IP), (sender_ns, SENDER_IP)):
-            run("ip", "-n", ns, "address", "add", ip + "/24", "dev", "eth0")
-            run("ip", "-n", ns, "link", "set", "eth0", "up")
-            run("ip", "-n", ns, "link", "set", "lo", "up")
+        join_namespaces(program_ns, sender_ns, made)
         if every_port:
             for ip in FORGED_SENDERS:
                 run("ip", "-n", sender_ns, "address", "add", ip + "/24", "dev", "eth0")
-        env = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "HANASO_LOCK_DIR": folder, "HANASO_DDE_DIR": folder}
-        program = subprocess.Popen(["ip", "netns", "exec", program_ns, os.path.join(folder, "HanasoMain"), "--headless"],
-                                   env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        program = start_program(folder, program_ns)
         time.sleep(7)  # past the deferred start
         print("after start:", memory_kb(program.pid))
         started = time.time()
