@@ -18,7 +18,7 @@ inline TFip_listShared* Fip_listShared = nullptr;
 
 class TFip_listShared : public WindowPart<TFip_listShared, Fip_listShared> {
 public:
-  using WindowPart::WindowPart;
+  TFip_listShared(forms::Component* owner, std::string name) : WindowPart(this, owner, std::move(name)) {}
 
   forms::CheckBox* CheckBox45 = nullptr;  // "全パンチ"
   forms::CheckBox* CheckBox67 = nullptr;  // "ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索"

@@ -16,7 +16,7 @@ inline TFkaraokeShared* FkaraokeShared = nullptr;
 
 class TFkaraokeShared : public WindowPart<TFkaraokeShared, FkaraokeShared> {
 public:
-  using WindowPart::WindowPart;
+  TFkaraokeShared(forms::Component* owner, std::string name) : WindowPart(this, owner, std::move(name)) {}
 
   forms::CheckBox* CheckBox1 = nullptr;  // "記録する": the picture page's operations go into the pre-roll
   // Appends a recorded line to the pre-roll.

@@ -14,7 +14,7 @@ inline TFmoni8_9iShared* Fmoni8_9iShared = nullptr;
 
 class TFmoni8_9iShared : public WindowPart<TFmoni8_9iShared, Fmoni8_9iShared> {
 public:
-  using WindowPart::WindowPart;
+  TFmoni8_9iShared(forms::Component* owner, std::string name) : WindowPart(this, owner, std::move(name)) {}
 
   // Per member slot 1 to 8: the member's name and its pane.
   forms::Edit* Edit36 = nullptr;

@@ -11,7 +11,7 @@ inline TFoshirase_9iShared* Foshirase_9iShared = nullptr;
 
 class TFoshirase_9iShared : public WindowPart<TFoshirase_9iShared, Foshirase_9iShared> {
 public:
-  using WindowPart::WindowPart;
+  TFoshirase_9iShared(forms::Component* owner, std::string name) : WindowPart(this, owner, std::move(name)) {}
 
   forms::CheckBox* CheckBox12 = nullptr;  // "テロップを受信しない", mirrored with the main window's CheckBox16
 };

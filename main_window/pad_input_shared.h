@@ -12,7 +12,7 @@ inline TFpad_inputShared* Fpad_inputShared = nullptr;
 
 class TFpad_inputShared : public WindowPart<TFpad_inputShared, Fpad_inputShared> {
 public:
-  using WindowPart::WindowPart;
+  TFpad_inputShared(forms::Component* owner, std::string name) : WindowPart(this, owner, std::move(name)) {}
 
   forms::RadioButton* RadioButton1 = nullptr;  // "文字": the display font colour
   forms::RadioButton* RadioButton2 = nullptr;  // "背景": the display background colour

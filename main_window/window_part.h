@@ -10,11 +10,16 @@
 
 template <class Part, Part*& Reference>
 class WindowPart : public forms::Form {
-public:
-  WindowPart(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
-    Reference = static_cast<Part*>(this);
+protected:
+  // The part passes itself: this base cannot cast to a part not made yet.
+  WindowPart(Part* self, forms::Component* owner, std::string name)
+      : forms::Form(owner, std::move(name)), self_(self) {
+    Reference = self;
   }
   ~WindowPart() override {
-    if (Reference == static_cast<Part*>(this)) Reference = nullptr;
+    if (Reference == self_) Reference = nullptr;
   }
+
+private:
+  Part* const self_;
 };
