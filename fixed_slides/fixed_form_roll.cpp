@@ -1,19 +1,65 @@
 // The fixed-form page roll: its files and the page operations.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/capped_lines.h"
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/display_scroll_mute.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "main_window/window_restore.h"
+#include "platform/loop/worker.h"
 #include "platform/text/cp932.h"
+#include "platform/text/file_read.h"
 #include "slide_player/slide_roll_files.h"
+#include "slide_player/slide_setting_lines.h"
+
+namespace {
+
+// A fixed-form roll file as read on a worker: its size against the limit
+// and, when not too large, its lines as far as they were kept.
+struct FixedRollRead {
+  text::FileRead Size;
+  std::optional<CappedLoad> Load;
+  text::Strings Lines;
+};
+
+FixedRollRead ReadFixedRollLines(const std::string& fileName) {
+  FixedRollRead read{text::SizeWithin(fileName, kMaxFixedRollFileBytes), std::nullopt, {}};
+  if (read.Size.TooLarge()) return read;
+  read.Load = LoadCappedLines(read.Lines, fileName, kMaxFixedRollFileBytes, kMaxSlideFileLines);
+  read.Lines.IndexLineStarts();
+  return read;
+}
+
+// On the loop: whether the read gave a roll within the limit, measured as it
+// would be saved (a file without CR LF takes more bytes once saved again);
+// the notice of why not otherwise.
+bool FixedRollReadUsable(const std::string& fileName, const FixedRollRead& read) {
+  const char8_t* what = u8"定型スライド前ロール";
+  if (read.Size.TooLarge()) {
+    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size, what));
+    return false;
+  }
+  if (!read.Load) {
+    talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
+    return false;
+  }
+  if (read.Load->LeftOut || RollFileBytes(read.Lines) > kMaxFixedRollFileBytes) {
+    talk2e->PostMessageLog(sj(what) + sj(u8"が大きすぎるので読み込みません（８ＭＢまで）：") + fileName);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void TFtabletennis1::FormCreate(forms::Component*) {
   LinesPerPage = 31;
@@ -135,16 +181,21 @@ void TFtabletennis1::PutPageIntoRoll() {
   roll.EndUpdate();
 }
 
+// The file is read on a worker into a roll of its own, which the open roll
+// takes over once read; a file that cannot be used leaves the open roll and
+// its page as they are.
 void TFtabletennis1::Button3Click(forms::Component*) {
   if (!AskForFixedRollFile(*talk2e->OpenDialog1)) return;
   const std::string fileName = talk2e->OpenDialog1->FileName;
-  // Read into a roll of its own: a file that cannot be read leaves the open
-  // roll and its page as they are.
-  text::Strings loaded;
-  if (!ReadFixedRollFile(fileName, loaded)) return;
-  Label1->SetCaption(BareName(fileName));
-  Memo2->Lines().Assign(loaded);
-  ShowFirstPageOfNewRoll();
+  ReadPickedFileOffLoop(*this, fileName, [this, fileName] {
+    auto read = std::make_shared<FixedRollRead>(ReadFixedRollLines(fileName));
+    return evloop::Worker::HandOver([this, fileName, read] {
+      if (!FixedRollReadUsable(fileName, *read)) return;
+      Label1->SetCaption(BareName(fileName));
+      Memo2->Lines().Assign(std::move(read->Lines));
+      ShowFirstPageOfNewRoll();
+    });
+  });
 }
 
 void TFtabletennis1::Button6Click(forms::Component*) {

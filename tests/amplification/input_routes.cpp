@@ -120,6 +120,7 @@ bool KaraokeRollReading() { return PickedFileInFlight(*Fkaraoke); }
 bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
 bool NoteReading() { return Flog_viewer1->NoteReading.Busy(); }
 bool ManuscriptReading() { return PickedFileInFlight(*Fgenkou_mae); }
+bool FixedFormRollReading() { return PickedFileInFlight(*Ftabletennis1); }
 // Its button stays hidden until the decrypted log is back.
 bool ScrambledLogReading() { return !Flog_viewer1->Button8->Visible(); }
 
@@ -177,7 +178,8 @@ const std::vector<Route>& Table() {
                           Fgenkou_mae->Button36->Click()),
       FILE_ROUTE("function-key memo", 64 << 10, "memo.txt", Ffkey_memo_9i->Button2->Click()),
       FILE_ROUTE("slide roll", 4 * kMegabyte, "slides.txt", F_slide_mae_9s->Button3Click(nullptr)),
-      FILE_ROUTE("fixed-form roll", 8 * kMegabyte, "roll.sl1", Ftabletennis1->Button3Click(Ftabletennis1->Button3)),
+      FILE_ROUTE_OFF_LOOP("fixed-form roll", 8 * kMegabyte, "roll.sl1", FixedFormRollReading,
+                          Ftabletennis1->Button3Click(Ftabletennis1->Button3)),
       FILE_ROUTE("fixed-form layout", 64 << 10, "layout.tt1", Ftabletennis2->Button63->Click()),
       FILE_ROUTE("caret text", 4 * kMegabyte, "caret.txt", F_slide_editer->Button63Click(nullptr)),
       FILE_ROUTE("caret format file", 4 * kMegabyte, "format.sh1", F_slide_editer->Button30Click(nullptr)),

@@ -10,6 +10,7 @@
 
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "tests/support/app_fixture.h"
 
@@ -67,7 +68,12 @@ protected:
   }
   void LoadRollFile(const std::string& name) {
     dialogs.Answers = {"ok:" + FolderSj() + name};
+    ClickLoadAndRead();
+  }
+  // "前ﾛｰﾙ読込", and the file it picked read off the loop.
+  void ClickLoadAndRead() {
     Window().Button3->Click();
+    ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(Window()); }));
   }
   // Saves the roll through "保存" and gives the file's bytes.
   std::string SaveRoll(const std::string& name = "saved.sl1") {

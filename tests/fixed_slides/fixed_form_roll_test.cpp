@@ -221,13 +221,29 @@ TEST_F(FixedFormRollTest, UnreadableOrCancelledLoadKeepsTheOpenRoll) {
   for (const Case& c : {Case{"missing", "ok:" + FolderSj() + "missing.sl1"},
                         Case{"folder", "ok:" + FolderSj() + "folder.sl1"}, Case{"cancelled", "cancel"}}) {
     dialogs.Answers = {c.answer};
-    Window().Button3->Click();
+    ClickLoadAndRead();
     EXPECT_EQ(Roll(), NumberedRoll(2)) << c.name;
     EXPECT_EQ(PageBuffer(), RollPage(1)) << c.name;
     EXPECT_EQ(PageLabel(), "2/2") << c.name;
     EXPECT_EQ(Window().Label1->Caption(), "roll.sl1") << c.name;
   }
   EXPECT_EQ(LogCount(u8"前ロールを読み込めませんでした"), 2);
+}
+
+// A roll file is read off the loop, so that the loop goes on serving (a close
+// request among it) however long the file: the click returns with the open
+// roll as it was, which the file's pages replace once read.
+TEST_F(FixedFormRollTest, ARollIsReadOffTheLoop) {
+  LoadRoll(NumberedRoll(2));
+  WriteFile("next.sl1", Crlf(NumberedRoll(3)));
+  dialogs.Answers = {"ok:" + FolderSj() + "next.sl1"};
+  Window().Button3->Click();
+  EXPECT_EQ(Roll(), NumberedRoll(2));
+  EXPECT_EQ(Window().Label1->Caption(), "roll.sl1");
+  ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(Window()); }));
+  EXPECT_EQ(Roll(), NumberedRoll(3));
+  EXPECT_EQ(PageLabel(), "1/3");
+  EXPECT_EQ(Window().Label1->Caption(), "next.sl1");
 }
 
 TEST_F(FixedFormRollTest, AFortyLineFileIsOnePageAndItsTailIsSavedAgain) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "fixed_slides/tabletennis1.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "tests/fuzz/fuzz_app.h"
 
@@ -40,6 +41,7 @@ void ExpectOnePageInView(const TFtabletennis1& window) {
 void Load(hanaso_fuzz::FuzzApp& fuzz, TFtabletennis1& window) {
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "roll.sl1"};
   window.Button3Click(window.Button3);
+  fuzz.loop.RunUntil([&window] { return !PickedFileInFlight(window); });
 }
 
 void Step(hanaso_fuzz::FuzzApp& fuzz, TFtabletennis1& window, uint8_t record) {
