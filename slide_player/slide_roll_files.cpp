@@ -62,18 +62,6 @@ bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Stri
   return true;
 }
 
-bool ReadFixedRollFile(const std::string& fileName, text::Strings& lines) {
-  const std::string tooLarge = sj(u8"定型スライド前ロールが大きすぎるので読み込みません（８ＭＢまで）：") + fileName;
-  if (!ReadRollLinesWithin(fileName, kMaxFixedRollFileBytes, u8"定型スライド前ロール", tooLarge, lines)) return false;
-  // A file without CR LF takes more bytes once saved again: the roll is
-  // measured as it would be saved.
-  if (RollFileBytes(lines) > kMaxFixedRollFileBytes) {
-    talk2e->PostMessageLog(tooLarge);
-    return false;
-  }
-  return true;
-}
-
 void TF_slide_mae_9s::FormCreate(forms::Component*) {
   SetBounds(talk2e->Left(), talk2e->Top(), 640, 460);
   LineState = SlideLineState{};

@@ -48,10 +48,6 @@ inline size_t RollFileBytes(const text::Strings& lines) {
   return lines.Bytes() + 2 * static_cast<size_t>(lines.Count());
 }
 
-// A fixed-form roll file's lines; false, with a notice that names the limit,
-// when it cannot be read or makes a roll above kMaxFixedRollFileBytes.
-bool ReadFixedRollFile(const std::string& fileName, text::Strings& lines);
-
 // A text of a few bytes a line becomes a roll many times its size (every
 // line takes the defaults' fields), so the roll an import or a conversion
 // builds is held to what the roll control takes, as a loaded roll is.
