@@ -29,6 +29,12 @@ constexpr std::array<const char*, 3> kSenders = {"192.168.1.21", "192.168.1.22",
 constexpr uint8_t kNearlyFull = 1u << 5;
 constexpr size_t kFillerLineBytes = 78;
 
+// The team every input plays, set once.
+void PrepareTeam(net::SimLan&) {
+  talk2e->Members[0].Address->SetText(kSenders[0]);
+  talk2e->Members[1].Address->SetText(kSenders[1]);
+}
+
 void SetModes(uint8_t modes) {
   const std::array<forms::CheckBox*, 5> boxes = {talk2e->CheckBox8, talk2e->CheckBox50, talk2e->CheckBox_sub_45,
                                                  talk2e->CheckBox9, talk2e->CheckBox83};
@@ -64,9 +70,7 @@ void Play(hanaso_fuzz::FuzzApp& fuzz, uint8_t record, const std::string& piece) 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
-  hanaso_fuzz::FuzzApp fuzz;
-  talk2e->Members[0].Address->SetText(kSenders[0]);
-  talk2e->Members[1].Address->SetText(kSenders[1]);
+  hanaso_fuzz::FuzzApp fuzz(PrepareTeam);
   const uint8_t modes = input.Byte();
   SetModes(modes);
   if (modes & kNearlyFull) FillNearlyToCapacity();

@@ -45,13 +45,19 @@ void ExpectReplayBounded(const TFkaraoke& window) {
   if (window.Timer2->Interval() < 0) Fail("a replay step due in the past");
 }
 
+// The replay is what is tried here: the display's scroll, stopped by hand
+// and ticking once a second, draws none of the lines it commits.
+void StopTheScroll(net::SimLan&) {
+  talk2e->Edit11->SetText("1000");
+  talk2e->CheckBox82->SetChecked(true);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
-  hanaso_fuzz::FuzzApp fuzz({{"karaoke.txt", input.Piece()}});
+  hanaso_fuzz::FuzzApp fuzz(StopTheScroll, {{"karaoke.txt", input.Piece()}});
   TFkaraoke& window = *Fkaraoke;
-  talk2e->Edit11->SetText("1000");  // committed lines scroll in a tick a second: the replay is what is tried here
   window.Button1Click(window.Button1);  // the replay's place is a field, not a control the app puts back
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "karaoke.txt"};
   window.Button4Click(window.Button4);

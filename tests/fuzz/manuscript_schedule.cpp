@@ -8,12 +8,17 @@
 #include "preroll/genkou_mae.h"
 #include "tests/fuzz/fuzz_app.h"
 
+namespace {
+
+void StopTheScroll(net::SimLan&) { talk2e->CheckBox82->SetChecked(true); }
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::InputReader input(data, size);
   const std::string rollA = input.Piece();
   const std::string rollB = input.Rest();
-  hanaso_fuzz::FuzzApp fuzz({{"a.txt", rollA}, {"b.txt", rollB}});
-  talk2e->CheckBox82->SetChecked(true);
+  hanaso_fuzz::FuzzApp fuzz(StopTheScroll, {{"a.txt", rollA}, {"b.txt", rollB}});
   TFgenkou_mae::ParseScheduleTime(rollB);
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "a.txt", "ok:" + fuzz.FolderSj() + "b.txt"};
   for (forms::Button* load : {Fgenkou_mae->Button36, Fgenkou_mae->Button48}) {
