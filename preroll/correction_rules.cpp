@@ -174,14 +174,17 @@ void TFtemp_mae_9i::RecordFiring(const std::string& label, const std::string& ru
   FiredRuleTrail += label;
 }
 
-void TFtemp_mae_9i::LoadBackSideRules() {
-  BackSideRuleTable = std::vector<CorrectionRule>();
-  BackSideRuleTable.reserve(static_cast<size_t>(Memo2->Lines().Count()));
-  for (const std::string& line : Memo2->Lines().Lines()) {
+void TFtemp_mae_9i::LoadBackSideRules() { BackSideRuleTable = BackSideRulesOf(Memo2->Lines()); }
+
+std::vector<TFtemp_mae_9i::CorrectionRule> TFtemp_mae_9i::BackSideRulesOf(const text::Strings& lines) {
+  std::vector<CorrectionRule> rules;
+  rules.reserve(static_cast<size_t>(lines.Count()));
+  for (const std::string& line : lines.Lines()) {
     std::vector<std::string> fields = SplitRuleLine(line);
     if (fields[2].empty()) fields[2] = "0";
-    BackSideRuleTable.push_back({fields[0], fields[1], fields[2], fields[3]});
+    rules.push_back({fields[0], fields[1], fields[2], fields[3]});
   }
+  return rules;
 }
 
 void TFtemp_mae_9i::RichEdit2Change(forms::Component*) { Roll2Changed = true; }

@@ -101,6 +101,7 @@ public:
   struct RollRows {
     int BlankAbove = 0, BlankBelow = 0;
     text::Strings Above, Below;
+    text::Strings Current;  // the first line, for the current-line field
   };
   static RollRows NumberedRows(const std::vector<std::string>& source, int blankAbove, int blankBelow);
   // RebuildRoll with rows made from the source as it is; rows made for blank

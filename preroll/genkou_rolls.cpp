@@ -34,7 +34,8 @@ void TFgenkou_mae::RebuildRollB() { RebuildRoll(kRollB); }
 
 TFgenkou_mae::RollRows TFgenkou_mae::NumberedRows(const std::vector<std::string>& source, int blankAbove,
                                                   int blankBelow) {
-  RollRows made{blankAbove, blankBelow, {}, {}};
+  RollRows made{blankAbove, blankBelow, {}, {}, {}};
+  made.Current.SetText(source.empty() ? std::string() : source.front());
   std::vector<std::string> rows(static_cast<size_t>(blankAbove), " ");
   rows.reserve(rows.size() + source.size() + static_cast<size_t>(blankBelow));
   for (size_t i = 0; i < source.size(); ++i) rows.push_back(std::to_string(i + 1) + ": " + source[i]);
@@ -60,10 +61,9 @@ void TFgenkou_mae::RebuildRoll(int roll, RollRows&& rows) {
            u8"ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。\n"
            u8"あなたのパソコンで問題が無いか、一度チェックする事をお勧めします。\n"
            u8"もし不具合が出た場合は、前ロールを分割するなどしてください。"));
-  const std::vector<std::string>& source = r.Source->Lines().Lines();
   r.Above->Lines().Assign(std::move(rows.Above));
   r.Below->Lines().Assign(std::move(rows.Below));
-  r.Current->SetText(source.empty() ? std::string() : source.front());
+  r.Current->TakeLines(std::move(rows.Current));
   r.LineNumber->SetText("1");
   CurrentLine(roll) = 1;
   RefreshRolls();

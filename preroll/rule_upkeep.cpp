@@ -2,6 +2,8 @@
 // roll 2 and the back side, and rules learned from confirmed lines.
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -39,16 +42,39 @@ std::string RuleLineInWritingForm(const std::string& before, const std::string& 
   return before + "," + after + "," + count + "," + extra;
 }
 
-// The file's first rules, as many as a rule file has; false (with a notice)
-// when it cannot be read.
-bool LoadRuleFile(text::Strings& lines, const std::string& path) {
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, path, kMaxRuleFileBytes, kMaxRuleLines);
+// On the loop: the notices of reading a rule file; whether it gave lines.
+bool ReportedRuleFile(const std::string& path, const std::optional<CappedLoad>& load) {
   if (!load) {
     talk2e->PostMessageLog(sj(u8"読み込めませんでした：") + path);
     return false;
   }
   if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(path), *load));
   return true;
+}
+
+// The file's first rules, as many as a rule file has; false (with a notice)
+// when it cannot be read.
+bool LoadRuleFile(text::Strings& lines, const std::string& path) {
+  return ReportedRuleFile(path, LoadCappedLines(lines, path, kMaxRuleFileBytes, kMaxRuleLines));
+}
+
+// A start-up rule file read on a worker of the control it fills: made turns
+// its lines into what taken is given on the loop, after the notices of the
+// read. A missing file is no fault (false), one that is there and cannot be
+// read is.
+template <typename Made>
+bool ReadStartupRuleFile(forms::Component& filled, const char8_t* fileName,
+                         std::function<Made(text::Strings&&)> made, std::function<void(Made&&)> taken) {
+  const std::string path = talk2e->ProgramFolder + sj(fileName);
+  if (!text::FileExists(path)) return false;
+  return ReadPickedFileOffLoop(filled, path, [path, made = std::move(made), taken = std::move(taken)] {
+    text::Strings lines;
+    const std::optional<CappedLoad> load = LoadCappedLines(lines, path, kMaxRuleFileBytes, kMaxRuleLines);
+    auto result = std::make_shared<Made>(made(std::move(lines)));
+    return evloop::Worker::HandOver([path, taken, load, result] {
+      if (ReportedRuleFile(path, load)) taken(std::move(*result));
+    });
+  });
 }
 
 bool Confirmed(const std::string& question) {
@@ -232,20 +258,14 @@ void TFtemp_mae_9i::CheckBox59Click(forms::Component*) {
   }
 }
 
-// A missing start-up file is no fault; one that is there and cannot be read is.
-bool TFtemp_mae_9i::LoadStartupRuleFile(text::Strings& lines, const char8_t* fileName) {
-  const std::string path = talk2e->ProgramFolder + sj(fileName);
-  if (!text::FileExists(path)) return false;
-  return LoadRuleFile(lines, path);
-}
-
 void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
   if (!on) return;
   if (key == 947) {
-    if (!LoadStartupRuleFile(Memo2->Lines(), kStartupBackSide)) return;
-    LoadBackSideRules();
-    Memo2->Lines().Clear();
-    Label26->SetCaption(sj(kStartupBackSide));
+    ReadStartupRuleFile<std::vector<CorrectionRule>>(*Memo2, kStartupBackSide, BackSideRulesOf,
+                                                     [this](std::vector<CorrectionRule>&& rules) {
+                                                       BackSideRuleTable = std::move(rules);
+                                                       Label26->SetCaption(sj(kStartupBackSide));
+                                                     });
     return;
   }
   // The first of the target keys that finds none of the earlier targets ticked loads the rule roll.
@@ -255,9 +275,15 @@ void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
     if (number == key) break;
     if (box->Checked()) return;
   }
-  if (!LoadStartupRuleFile(RichEdit2->Lines(), kStartupRuleRoll)) return;
-  Roll2Changed = false;
-  Label25->SetCaption(sj(kStartupRuleRoll));
+  const auto indexed = [](text::Strings&& lines) {
+    lines.IndexLineStarts();
+    return std::move(lines);
+  };
+  ReadStartupRuleFile<text::Strings>(*RichEdit2, kStartupRuleRoll, indexed, [this](text::Strings&& lines) {
+    RichEdit2->Lines().Assign(std::move(lines));
+    Roll2Changed = false;
+    Label25->SetCaption(sj(kStartupRuleRoll));
+  });
 }
 
 // === Upkeep ===

@@ -11,6 +11,7 @@
 #include "platform/forms/forms.h"
 #include "platform/net/udp_server.h"
 
+struct CappedLoad;
 struct ReceiveRoute;
 
 class TFtemp_mae_9i : public forms::Form {
@@ -100,6 +101,8 @@ public:
   struct CorrectionRule {
     std::string Before, After, Count, Extra;
   };
+  // The rules of a back side's lines.
+  static std::vector<CorrectionRule> BackSideRulesOf(const text::Strings& lines);
 
 private:
   std::vector<CorrectionRule> BackSideRuleTable;
@@ -261,7 +264,6 @@ private:
   bool TargetGuard() const;
   void ClearRuleRoll();
   bool WriteRuleRoll(const char8_t* fileName);
-  bool LoadStartupRuleFile(text::Strings& lines, const char8_t* fileName);
   void AppendRuleLine(const std::string& line);
 
   // === Roll-1 intake (correction/palette_channels.cpp) ===
@@ -426,6 +428,8 @@ private:
   std::string& RememberedRollFileName(int roll);
   void ShowLoadedListName(int roll);
   void LoadRoll(int roll);
+  // On the loop: a roll's file as read (nothing when it could not be).
+  void ShowLoadedRoll(int roll, const std::string& path, text::Strings&& file, const std::optional<CappedLoad>& load);
   void SaveRoll(int roll);
   void UntickTheOther(forms::CheckBox* other, const char8_t* firstLines);
   std::string AcceptedAdvanceStep = "1";  // Edit1's last number

@@ -1,11 +1,13 @@
 // The template pre-roll's shell: the roll layouts, loading and saving the
 // rolls, font and colour, and the small option handlers.
+#include <memory>
 #include <optional>
 
 #include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -137,8 +139,9 @@ void TFtemp_mae_9i::Button4Click(forms::Component*) { SaveRoll(2); }
 void TFtemp_mae_9i::Button5Click(forms::Component*) { SaveRoll(3); }
 
 // A file that cannot be read leaves the roll and its remembered name as they
-// were. An appending load reads into a buffer of its own, so that no hidden
-// memo of the window loses its text, and sets the roll's lines once.
+// were. The file is read, split and indexed on a worker; the roll takes its
+// lines once read. An appending load reads into a buffer of its own, so that
+// no hidden memo of the window loses its text, and sets the roll's lines once.
 void TFtemp_mae_9i::LoadRoll(int roll) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   dialog.DefaultExt = "txt";
@@ -146,8 +149,16 @@ void TFtemp_mae_9i::LoadRoll(int roll) {
   dialog.FileName = ProposedRollFileName(roll);
   if (!dialog.Execute()) return;
   const std::string path = dialog.FileName;
-  text::Strings file;
-  const std::optional<CappedLoad> load = LoadCappedLines(file, path, kMaxRollFileBytes, kMaxRollLines);
+  ReadPickedFileOffLoop(*this, path, [this, roll, path] {
+    auto file = std::make_shared<text::Strings>();
+    const std::optional<CappedLoad> load = LoadCappedLines(*file, path, kMaxRollFileBytes, kMaxRollLines);
+    file->IndexLineStarts();
+    return evloop::Worker::HandOver([this, roll, path, file, load] { ShowLoadedRoll(roll, path, std::move(*file), load); });
+  });
+}
+
+void TFtemp_mae_9i::ShowLoadedRoll(int roll, const std::string& path, text::Strings&& file,
+                                   const std::optional<CappedLoad>& load) {
   if (!load) {
     talk2e->PostMessageLog(sj(u8"前ロール「") + path + sj(u8"」を読み込めませんでした。"));
     return;
@@ -160,7 +171,7 @@ void TFtemp_mae_9i::LoadRoll(int roll) {
   if (CheckBox1->Checked())
     edit.Lines().AddStrings(file);
   else
-    edit.Lines().Assign(file);
+    edit.Lines().Assign(std::move(file));
   if (roll == 2) Roll2Changed = false;
   ShowLoadedListName(roll);
   const auto bytes = static_cast<size_t>(edit.TextLength());

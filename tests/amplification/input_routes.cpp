@@ -121,6 +121,10 @@ bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
 bool NoteReading() { return Flog_viewer1->NoteReading.Busy(); }
 bool ManuscriptReading() { return PickedFileInFlight(*Fgenkou_mae); }
 bool FixedFormRollReading() { return PickedFileInFlight(*Ftabletennis1); }
+bool TemplateRollReading() { return PickedFileInFlight(*Ftemp_mae_9i); }
+bool StartupRuleFileReading() {
+  return PickedFileInFlight(*Ftemp_mae_9i->RichEdit2) || PickedFileInFlight(*Ftemp_mae_9i->Memo2);
+}
 // Its button stays hidden until the decrypted log is back.
 bool ScrambledLogReading() { return !Flog_viewer1->Button8->Visible(); }
 
@@ -168,12 +172,12 @@ const std::vector<Route>& Table() {
        },
        SettingsNumbers},
       {"start-up rule file", 8 * kMegabyte, "自動読込訂正前ロール.txt", nullptr,
-       +[](Program&, const std::string&) { ApplySettingsKey("00944:true:c"); }},
+       +[](Program&, const std::string&) { ApplySettingsKey("00944:true:c"); }, nullptr, StartupRuleFileReading},
       {"start-up rule file, back side", 8 * kMegabyte, "自動読込訂正前ロール【裏面】.txt", nullptr,
-       +[](Program&, const std::string&) { ApplySettingsKey("00947:true:c"); }},
+       +[](Program&, const std::string&) { ApplySettingsKey("00947:true:c"); }, nullptr, StartupRuleFileReading},
       {"start-up word list", 4 * kMegabyte, "Julius「単語・読み」リスト.txt", nullptr,
        +[](Program&, const std::string&) { ApplySettingsKey("00971:true:c"); }},
-      FILE_ROUTE("roll 1", 16 * kMegabyte, "roll.txt", Ftemp_mae_9i->Button36->Click()),
+      FILE_ROUTE_OFF_LOOP("roll 1", 16 * kMegabyte, "roll.txt", TemplateRollReading, Ftemp_mae_9i->Button36->Click()),
       FILE_ROUTE_OFF_LOOP("manuscript roll", 16 * kMegabyte, "manuscript.txt", ManuscriptReading,
                           Fgenkou_mae->Button36->Click()),
       FILE_ROUTE("function-key memo", 64 << 10, "memo.txt", Ffkey_memo_9i->Button2->Click()),

@@ -7,6 +7,7 @@
 
 #include "base/settings_text.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/fuzz/fuzz_app.h"
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   talk2e->Memo5->Lines().Assign({SettingsHeader(), backSide ? "00947:true:c" : "00944:true:c"});
   talk2e->StartupComplete = false;
   talk2e->ApplySettingsLines();
+  fuzz.loop.RunUntil([&rolls] { return !PickedFileInFlight(*rolls.RichEdit2) && !PickedFileInFlight(*rolls.Memo2); });
   talk2e->StartupComplete = true;
   if (rolls.RichEdit2->Lines().Count() > kMaxRuleLines) std::abort();
   // The back side keeps its rules in their table, not in the memo it was read into.

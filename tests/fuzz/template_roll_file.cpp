@@ -3,6 +3,7 @@
 // is stopped by hand, so that the flowed lines are not drawn frame by frame.
 // The program still answers a probe afterwards.
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/fuzz/fuzz_app.h"
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   roll.CheckBox1->SetChecked(true);
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "roll.txt"};
   roll.Button36Click(nullptr);
+  fuzz.loop.RunUntil([&roll] { return !PickedFileInFlight(roll); });
   roll.CheckBox30->SetChecked(true);
   roll.CheckBox59->SetChecked(true);
   roll.Memo7->Lines().SetText("`2" + queued);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "external/dll_main.h"
+#include "main_window/text_file.h"
 #include "preroll/genkou_mae.h"
 #include "tests/preroll/template_roll_support.h"
 
@@ -26,6 +27,7 @@ protected:
     WriteFile("roll.txt", bytes);
     dialogs.Answers.push_back("ok:" + FolderSj() + "roll.txt");
     Pre().Button36Click(nullptr);
+    ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(Pre()); }));
   }
   std::string SavedRoll1() {
     dialogs.Answers.push_back("ok:" + FolderSj() + "saved.txt");

@@ -10,6 +10,7 @@
 
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/support/app_fixture.h"
@@ -29,6 +30,13 @@ protected:
   }
   void Roll(std::initializer_list<const char8_t*> lines) { Ftemp_mae_9i->RichEdit2->Lines().Assign(SjLines(lines)); }
   std::vector<std::string> RollLines() const { return Ftemp_mae_9i->RichEdit2->Lines().Lines(); }
+  // Settings keys applied and the start-up rule files they read off the loop.
+  void ApplySettingsAndRead(const std::vector<std::string>& lines) {
+    ApplySettings(lines);
+    ASSERT_TRUE(loop.RunUntil([] {
+      return !PickedFileInFlight(*Ftemp_mae_9i->RichEdit2) && !PickedFileInFlight(*Ftemp_mae_9i->Memo2);
+    }));
+  }
   // A target ticked without the question emptying roll 2.
   void TickTarget(forms::CheckBox* box) {
     dialogs.Answers = {"no"};
@@ -205,7 +213,7 @@ TEST_F(CorrectionRuleTest, TickingATargetBringsRollTwoIntoView) {
 TEST_F(CorrectionRuleTest, SettingsKeysLoadTheStartupRuleFilesOnce) {
   WriteFile("自動読込訂正前ロール.txt", Sj(u8"雨天,晴天") + "\r\n");
   WriteFile("自動読込訂正前ロール【裏面】.txt", Sj(u8"曇天,雨天") + "\r\n");
-  ApplySettings({"00944:true:c", "00947:true:c", "00956:true:c"});
+  ApplySettingsAndRead({"00944:true:c", "00947:true:c", "00956:true:c"});
   EXPECT_TRUE(Ftemp_mae_9i->CheckBox35->Checked());
   EXPECT_TRUE(Ftemp_mae_9i->CheckBox42->Checked());
   EXPECT_EQ(RollLines(), SjLines({u8"雨天,晴天"}));
@@ -216,9 +224,25 @@ TEST_F(CorrectionRuleTest, SettingsKeysLoadTheStartupRuleFilesOnce) {
   EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"曇天")), Sj(u8"晴天"));
 
   Roll({u8"手で直した規則"});
-  ApplySettings({"00957:true:c"});  // earlier targets stay ticked: nothing loaded
+  ApplySettingsAndRead({"00957:true:c"});  // earlier targets stay ticked: nothing loaded
   EXPECT_EQ(RollLines(), SjLines({u8"手で直した規則"}));
   EXPECT_TRUE(dialogs.Records.empty());
+}
+
+// The start-up rule files are read off the loop, so that the loop goes on
+// serving (a close request among it) however long they are: roll 2 and the
+// back side take their rules once read.
+TEST_F(CorrectionRuleTest, StartupRuleFilesAreReadOffTheLoop) {
+  WriteFile("自動読込訂正前ロール.txt", Sj(u8"雨天,晴天") + "\r\n");
+  WriteFile("自動読込訂正前ロール【裏面】.txt", Sj(u8"曇天,雨天") + "\r\n");
+  const std::string unread = Ftemp_mae_9i->Label26->Caption();
+  ApplySettings({"00944:true:c", "00947:true:c"});
+  EXPECT_TRUE(RollLines().empty());
+  EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), unread);
+  ASSERT_TRUE(loop.RunUntil([&] { return !RollLines().empty() && Ftemp_mae_9i->Label26->Caption() != unread; }));
+  EXPECT_EQ(RollLines(), SjLines({u8"雨天,晴天"}));
+  Ftemp_mae_9i->CheckBox38->SetChecked(true);
+  EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"曇天")), Sj(u8"晴天"));
 }
 
 // Too large to read is as unreadable as it gets for root, who may read every file.
@@ -227,7 +251,7 @@ TEST_F(CorrectionRuleTest, StartupRuleFilesThatCannotBeReadAreReported) {
     WriteFile(name, "");
     std::filesystem::resize_file(FolderPath() / name, (64u << 20) + 1);
   }
-  ApplySettings({"00944:true:c", "00947:true:c"});
+  ApplySettingsAndRead({"00944:true:c", "00947:true:c"});
   EXPECT_EQ(LogCount(u8"読み込めませんでした："), 2);
   EXPECT_TRUE(LogContains(u8"自動読込訂正前ロール【裏面】.txt"));
   EXPECT_TRUE(RollLines().empty());
@@ -257,7 +281,7 @@ TEST_F(CorrectionRuleTest, StartupFilesOfLineBreaksKeepTheirFirstLinesAndSaySo) 
     WriteFile(c.file, file);
     const int noticesBefore = LogCount(notice);
     const int64_t heapBefore = HeapBytesInUse();
-    ApplySettings({std::string(c.key) + ":true:c"});
+    ApplySettingsAndRead({std::string(c.key) + ":true:c"});
     // A line object per line kept, and no more.
     EXPECT_LT(HeapBytesInUse() - heapBefore, 12 << 20);
     EXPECT_EQ(LogCount(notice) - noticesBefore, 1);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/support/app_fixture.h"
@@ -16,6 +17,11 @@ class TemplateRollFilesTest : public hanaso_test::AppFixture {
 protected:
   void SetUp() override { Start(); }
   TFtemp_mae_9i& w() { return *Ftemp_mae_9i; }
+  // A load button's click and the read it starts off the loop.
+  void Load(void (TFtemp_mae_9i::*click)(forms::Component*)) {
+    (w().*click)(nullptr);
+    ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(w()); }));
+  }
   // The user picks the file in the program folder (UTF-8 name), or cancels with "".
   void Pick(const std::u8string& name) {
     dialogs.Answers.push_back(name.empty() ? "cancel" : "ok:" + FolderSj() + Sj(name));
@@ -37,11 +43,11 @@ TEST_F(TemplateRollFilesTest, AppendingLoadKeepsOrderAndTheHiddenMemosAndSaveWri
   w().Memo1->SetText("history");
   w().Memo2->SetText("back side");
   Pick(u8"表題.txt");
-  w().Button36Click(nullptr);
+  Load(&TFtemp_mae_9i::Button36Click);
   EXPECT_EQ(w().Roll1FileName, Sj(u8"表題.txt"));
   w().CheckBox1->SetChecked(true);
   Pick(u8"追加分.txt");
-  w().Button36Click(nullptr);
+  Load(&TFtemp_mae_9i::Button36Click);
   EXPECT_EQ(w().RichEdit1->Lines().Lines(),
             (std::vector<std::string>{Sj(u8"一"), Sj(u8"二"), Sj(u8"三"), Sj(u8"四"), Sj(u8"五")}));
   EXPECT_EQ(w().Memo1->Text(), "history");
@@ -51,15 +57,29 @@ TEST_F(TemplateRollFilesTest, AppendingLoadKeepsOrderAndTheHiddenMemosAndSaveWri
   w().Button1Click(nullptr);
   EXPECT_EQ(ReadFile(u8"保存.txt"), Sj(u8"一\r\n二\r\n三\r\n四\r\n五\r\n"));
   Pick(u8"");
-  w().Button36Click(nullptr);
+  Load(&TFtemp_mae_9i::Button36Click);
   EXPECT_EQ(talk2e->OpenDialog1->FileName, Sj(u8"保存.txt")) << "the bare name is proposed next";
+}
+
+// A roll file is read off the loop, so that the loop goes on serving (a
+// close request among it) however long the file: the click returns with the
+// roll as it was, which the file's lines replace once read.
+TEST_F(TemplateRollFilesTest, ARollIsReadOffTheLoop) {
+  w().RichEdit1->SetText("before");
+  WriteLines(u8"次.txt", "N1\r\nN2\r\n");
+  Pick(u8"次.txt");
+  w().Button36Click(nullptr);
+  EXPECT_EQ(w().RichEdit1->Text(), "before");
+  ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(w()); }));
+  EXPECT_EQ(w().RichEdit1->Lines().Lines(), (std::vector<std::string>{"N1", "N2"}));
+  EXPECT_EQ(w().Roll1FileName, Sj(u8"次.txt"));
 }
 
 TEST_F(TemplateRollFilesTest, AFailedLoadKeepsTheRollAndItsName) {
   w().RichEdit3->SetText("kept");
   const std::string name = w().Roll3FileName;
   Pick(u8"無い.txt");
-  w().Button49Click(nullptr);
+  Load(&TFtemp_mae_9i::Button49Click);
   EXPECT_EQ(w().RichEdit3->Text(), "kept");
   EXPECT_EQ(w().Roll3FileName, name);
   EXPECT_TRUE(LogContains(u8"を読み込めませんでした。"));
@@ -70,7 +90,7 @@ TEST_F(TemplateRollFilesTest, AFailedLoadKeepsTheRollAndItsName) {
 TEST_F(TemplateRollFilesTest, AFileOfLineBreaksKeepsTheFirstLinesARollMayHave) {
   WriteLines(u8"改行.txt", "first\r\n" + std::string(300000, '\n'));
   Pick(u8"改行.txt");
-  w().Button36Click(nullptr);
+  Load(&TFtemp_mae_9i::Button36Click);
   EXPECT_EQ(w().RichEdit1->Lines().Count(), 100000);
   EXPECT_EQ(w().RichEdit1->Lines()[0], "first");
   EXPECT_EQ(LogCount(u8"「改行.txt」は長すぎるので、初めの100000行（100006バイト）だけ読み込み"), 1);
@@ -86,7 +106,7 @@ TEST_F(TemplateRollFilesTest, ALoadOfTwentyThousandBytesOrMorePostsItsSize) {
     WriteLines(u8"大.txt", std::string(c.bytes - 2, 'a') + "\r\n");
     const int before = LogCount(u8"読み込んだ前ロールは、　19Ｋバイトです。");
     Pick(u8"大.txt");
-    w().Button36Click(nullptr);
+    Load(&TFtemp_mae_9i::Button36Click);
     EXPECT_EQ(w().RichEdit1->Text().size(), c.bytes);
     EXPECT_EQ(LogCount(u8"読み込んだ前ロールは、　19Ｋバイトです。") - before, c.notice ? 1 : 0);
   }
@@ -95,11 +115,11 @@ TEST_F(TemplateRollFilesTest, ALoadOfTwentyThousandBytesOrMorePostsItsSize) {
 TEST_F(TemplateRollFilesTest, RollTwoProposesTheRuleFileButRemembersItsOwnNameWhenOnlyReceivedTextIsCorrected) {
   w().CheckBox43->SetChecked(true);
   Pick(u8"");
-  w().Button48Click(nullptr);
+  Load(&TFtemp_mae_9i::Button48Click);
   EXPECT_EQ(talk2e->OpenDialog1->FileName, Sj(u8"訂正前ロール.txt"));
   WriteLines(u8"規則.txt", "a,b\r\n");
   Pick(u8"規則.txt");
-  w().Button48Click(nullptr);
+  Load(&TFtemp_mae_9i::Button48Click);
   EXPECT_EQ(w().Roll2FileName, Sj(u8"規則.txt"));
   EXPECT_EQ(w().RuleRollFileName, Sj(u8"訂正前ロール.txt"));
   EXPECT_TRUE(w().RadioButton2->Checked());
@@ -114,7 +134,7 @@ TEST_F(TemplateRollFilesTest, RuleFileLabelShowsTheLoadedOrSavedNameAndItsAbsenc
   w().CheckBox43->SetChecked(true);
   WriteLines(u8"規則.txt", "a,b\r\n");
   Pick(u8"規則.txt");
-  w().Button48Click(nullptr);
+  Load(&TFtemp_mae_9i::Button48Click);
   EXPECT_EQ(w().Label25->Caption(), Sj(u8"規則.txt"));
   Pick(u8"保存した規則.txt");
   w().Button4Click(nullptr);
