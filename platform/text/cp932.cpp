@@ -49,8 +49,7 @@ size_t Utf8SequenceLength(std::string_view s) {
 
 size_t Cp932SequenceLength(std::string_view s) { return CharLength(s, 0); }
 
-// One iconv descriptor per thread and direction: descriptors carry state and
-// must not be shared between threads.
+// An iconv descriptor of one direction.
 class Converter {
 public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -103,19 +102,19 @@ struct FromUtf8Direction {
   static constexpr const char* kFrom = "UTF-8";
 };
 
-// This thread's descriptor of the direction; once the thread's own objects
-// are destroyed (a static object's destructor at exit may still convert),
-// each call opens one of its own.
+// One descriptor a direction for the whole run, never destroyed: destructors
+// of static objects may still convert at exit. A descriptor carries state, so
+// a thread that finds it in use opens one of its own rather than wait.
 template <typename Direction>
-std::string ConvertOnThisThread(std::string_view in, size_t (*badSequenceLength)(std::string_view)) {
-  thread_local bool gone = false;
-  struct Owned : Converter {
-    Owned() : Converter(Direction::kTo, Direction::kFrom) {}
-    ~Owned() { gone = true; }
+std::string Converted(std::string_view in, size_t (*badSequenceLength)(std::string_view)) {
+  struct Shared {
+    std::mutex inUse;
+    Converter converter{Direction::kTo, Direction::kFrom};
   };
-  if (gone) return Converter(Direction::kTo, Direction::kFrom).Convert(in, badSequenceLength);
-  thread_local Owned converter;
-  return converter.Convert(in, badSequenceLength);
+  static Shared& shared = *new Shared;
+  std::unique_lock lock(shared.inUse, std::try_to_lock);
+  if (lock.owns_lock()) return shared.converter.Convert(in, badSequenceLength);
+  return Converter(Direction::kTo, Direction::kFrom).Convert(in, badSequenceLength);
 }
 
 }  // namespace
@@ -182,11 +181,11 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
 }
 
 std::string ToUtf8(std::string_view cp932) {
-  return ConvertOnThisThread<ToUtf8Direction>(cp932, Cp932SequenceLength);
+  return Converted<ToUtf8Direction>(cp932, Cp932SequenceLength);
 }
 
 std::string FromUtf8(std::string_view utf8) {
-  return ConvertOnThisThread<FromUtf8Direction>(utf8, Utf8SequenceLength);
+  return Converted<FromUtf8Direction>(utf8, Utf8SequenceLength);
 }
 
 const std::string& sj(const char8_t* utf8Literal) {
