@@ -1,11 +1,9 @@
 // The "Julius" tab: roll 3 as the recogniser's word/reading list, and the
 // start of a recognition kit's dictionary tool through the batch file that
 // comes with the program.
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "base/capped_lines.h"
 #include "external/dll_main.h"
 #include "external/outside_programs.h"
 #include "main_window/talk2e.h"
@@ -19,8 +17,7 @@ namespace {
 constexpr const char8_t* kNothingLoaded = u8"読み込み無し";
 constexpr const char8_t* kStartupWordList = u8"Julius「単語・読み」リスト.txt";
 // A word list is a dictionary's additions: some thousands of words.
-constexpr int kMaxWordListLines = 50000;
-constexpr size_t kMaxWordListBytes = 4u << 20;
+constexpr ListFileCaps kWordListCaps{4u << 20, 50000};
 
 constexpr const char8_t* kWordListQuestion =
     u8"「ロール1」で範囲選択してF6キーを押すと選択した単語を「ロール3」に追記します。\n"
@@ -103,11 +100,10 @@ void TFtemp_mae_9i::LoadStartupWordList(bool on) {
   const std::string name = sj(kStartupWordList);
   const std::string path = talk2e->ProgramFolder + name;
   if (!on || !text::FileExists(path)) return;
-  const std::optional<CappedLoad> load = LoadCappedLines(RichEdit3->Lines(), path, kMaxWordListBytes, kMaxWordListLines);
-  if (!load) return talk2e->PostMessageLog(sj(u8"読み込めませんでした：") + path);
-  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(name, *load));
-  Label29->SetCaption(name);
-  WordListFileName = name;
+  ReadListFileIntoRoll(*RichEdit3, path, kWordListCaps, [this, name] {
+    Label29->SetCaption(name);
+    WordListFileName = name;
+  });
 }
 
 // The batch file starts in the program folder, where it was found, and the

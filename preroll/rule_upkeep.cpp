@@ -26,8 +26,7 @@ namespace {
 constexpr const char8_t* kStartupRuleRoll = u8"自動読込訂正前ロール.txt";
 constexpr const char8_t* kStartupBackSide = u8"自動読込訂正前ロール【裏面】.txt";
 // A back side of ten thousand rules is a large one.
-constexpr int kMaxRuleLines = 50000;
-constexpr size_t kMaxRuleFileBytes = 8u << 20;
+constexpr ListFileCaps kRuleFileCaps{8u << 20, 50000};
 constexpr const char8_t* kNoTargetMessage = u8"「Goolge音声入力」チェックなどの自動訂正チェックが入っていません。";
 
 // What the target dialogs say after their first sentence.
@@ -42,39 +41,14 @@ std::string RuleLineInWritingForm(const std::string& before, const std::string& 
   return before + "," + after + "," + count + "," + extra;
 }
 
-// On the loop: the notices of reading a rule file; whether it gave lines.
-bool ReportedRuleFile(const std::string& path, const std::optional<CappedLoad>& load) {
+// On the loop: the notices of reading a list file; whether it gave lines.
+bool ReportedListFile(const std::string& path, const std::optional<CappedLoad>& load) {
   if (!load) {
     talk2e->PostMessageLog(sj(u8"読み込めませんでした：") + path);
     return false;
   }
   if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(path), *load));
   return true;
-}
-
-// The file's first rules, as many as a rule file has; false (with a notice)
-// when it cannot be read.
-bool LoadRuleFile(text::Strings& lines, const std::string& path) {
-  return ReportedRuleFile(path, LoadCappedLines(lines, path, kMaxRuleFileBytes, kMaxRuleLines));
-}
-
-// A start-up rule file read on a worker of the control it fills: made turns
-// its lines into what taken is given on the loop, after the notices of the
-// read. A missing file is no fault (false), one that is there and cannot be
-// read is.
-template <typename Made>
-bool ReadStartupRuleFile(forms::Component& filled, const char8_t* fileName,
-                         std::function<Made(text::Strings&&)> made, std::function<void(Made&&)> taken) {
-  const std::string path = talk2e->ProgramFolder + sj(fileName);
-  if (!text::FileExists(path)) return false;
-  return ReadPickedFileOffLoop(filled, path, [path, made = std::move(made), taken = std::move(taken)] {
-    text::Strings lines;
-    const std::optional<CappedLoad> load = LoadCappedLines(lines, path, kMaxRuleFileBytes, kMaxRuleLines);
-    auto result = std::make_shared<Made>(made(std::move(lines)));
-    return evloop::Worker::HandOver([path, taken, load, result] {
-      if (ReportedRuleFile(path, load)) taken(std::move(*result));
-    });
-  });
 }
 
 bool Confirmed(const std::string& question) {
@@ -261,11 +235,8 @@ void TFtemp_mae_9i::CheckBox59Click(forms::Component*) {
 void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
   if (!on) return;
   if (key == 947) {
-    ReadStartupRuleFile<std::vector<CorrectionRule>>(*Memo2, kStartupBackSide, BackSideRulesOf,
-                                                     [this](std::vector<CorrectionRule>&& rules) {
-                                                       BackSideRuleTable = std::move(rules);
-                                                       Label26->SetCaption(sj(kStartupBackSide));
-                                                     });
+    const std::string path = talk2e->ProgramFolder + sj(kStartupBackSide);
+    if (text::FileExists(path)) ReadBackSideRules(path);
     return;
   }
   // The first of the target keys that finds none of the earlier targets ticked loads the rule roll.
@@ -275,14 +246,48 @@ void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
     if (number == key) break;
     if (box->Checked()) return;
   }
-  const auto indexed = [](text::Strings&& lines) {
-    lines.IndexLineStarts();
-    return std::move(lines);
-  };
-  ReadStartupRuleFile<text::Strings>(*RichEdit2, kStartupRuleRoll, indexed, [this](text::Strings&& lines) {
-    RichEdit2->Lines().Assign(std::move(lines));
+  const std::string path = talk2e->ProgramFolder + sj(kStartupRuleRoll);
+  if (!text::FileExists(path)) return;
+  ReadListFileIntoRoll(*RichEdit2, path, kRuleFileCaps, [this] {
     Roll2Changed = false;
     Label25->SetCaption(sj(kStartupRuleRoll));
+  });
+}
+
+// === Reading list files ===
+
+void TFtemp_mae_9i::ReadListFileOffLoop(forms::Component& filled, const std::string& path, ListFileCaps caps,
+                                        std::function<evloop::Worker::HandOver(text::Strings&&)> made) {
+  if (RefusedBySize(path, caps.MaxBytes)) return;
+  ReadPickedFileOffLoop(filled, path, [path, caps, made = std::move(made)] {
+    text::Strings lines;
+    const std::optional<CappedLoad> load = LoadCappedLines(lines, path, caps.MaxBytes, caps.MaxLines);
+    evloop::Worker::HandOver taken = made(std::move(lines));
+    return evloop::Worker::HandOver([path, load, taken = std::move(taken)] {
+      if (ReportedListFile(path, load)) taken();
+    });
+  });
+}
+
+void TFtemp_mae_9i::ReadListFileIntoRoll(forms::RichEdit& roll, const std::string& path, ListFileCaps caps,
+                                         std::function<void()> shown) {
+  ReadListFileOffLoop(roll, path, caps, [&roll, shown = std::move(shown)](text::Strings&& lines) {
+    auto kept = std::make_shared<text::Strings>(std::move(lines));
+    kept->IndexLineStarts();
+    return evloop::Worker::HandOver([&roll, shown, kept] {
+      roll.Lines().Assign(std::move(*kept));
+      shown();
+    });
+  });
+}
+
+void TFtemp_mae_9i::ReadBackSideRules(const std::string& path) {
+  ReadListFileOffLoop(*Memo2, path, kRuleFileCaps, [this, path](text::Strings&& lines) {
+    auto rules = std::make_shared<std::vector<CorrectionRule>>(BackSideRulesOf(lines));
+    return evloop::Worker::HandOver([this, path, rules] {
+      BackSideRuleTable = std::move(*rules);
+      Label26->SetCaption(BareName(path));
+    });
   });
 }
 
@@ -370,11 +375,7 @@ void TFtemp_mae_9i::CheckBox38Click(forms::Component*) {
          u8"【注意】「いいえ」を押した場合は、「裏面」は現状のままになります。\n　　　　今の「裏面」の行数は、") +
       std::to_string(BackSideRuleTable.size()) +
       sj(u8"行です。\n\n「裏面」にファイルを指定して「訂正前ロール」を読み込みますか？");
-  if (!Confirmed(question) || !dialog.Execute()) return;
-  if (!LoadRuleFile(Memo2->Lines(), dialog.FileName)) return;
-  LoadBackSideRules();
-  const size_t slash = dialog.FileName.find_last_of("\\/");
-  Label26->SetCaption(slash == std::string::npos ? dialog.FileName : dialog.FileName.substr(slash + 1));
+  if (Confirmed(question) && dialog.Execute()) ReadBackSideRules(dialog.FileName);
 }
 
 // === Learning ===

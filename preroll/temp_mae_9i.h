@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -9,10 +11,17 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
+#include "platform/loop/worker.h"
 #include "platform/net/udp_server.h"
 
 struct CappedLoad;
 struct ReceiveRoute;
+
+// What a list file of the pre-roll's rule and word-list tabs may hold.
+struct ListFileCaps {
+  size_t MaxBytes;
+  int MaxLines;
+};
 
 class TFtemp_mae_9i : public forms::Form {
 public:
@@ -91,7 +100,7 @@ public:
 
   // === Automatic correction (correction_rules.cpp) ===========================
   forms::CheckBox* CheckBox59 = nullptr;  // "「ロール1」の自動訂正行を青、訂正文字を赤字表示"
-  forms::Memo* Memo2 = nullptr;  // back-side rule lines being loaded
+  forms::Memo* Memo2 = nullptr;  // roll 2 copied to the back side; back-side files are read on its worker
   // The text with the back side (CheckBox38), then every roll-2 line, replaced in
   // order; a text holding "■" or "◆" comes back unchanged.
   std::string ApplyCorrectionRules(const std::string& text);
@@ -257,6 +266,20 @@ public:
 
 private:
   void CreateRuleTab();
+  // Reads a list file on a worker of the control it fills. A file past
+  // caps.MaxBytes is refused by its size before any of it is read; the rest
+  // keeps its first lines, at most caps.MaxLines. made runs on the worker with
+  // the lines and gives what runs on the loop once they are read, after the
+  // notices of the read.
+  static void ReadListFileOffLoop(forms::Component& filled, const std::string& path, ListFileCaps caps,
+                                  std::function<evloop::Worker::HandOver(text::Strings&&)> made);
+  // The same for a roll that takes the lines over, indexed on the worker;
+  // shown runs after it took them.
+  static void ReadListFileIntoRoll(forms::RichEdit& roll, const std::string& path, ListFileCaps caps,
+                                   std::function<void()> shown);
+  // The back side becomes the rules of a file, built on the worker; Label26
+  // then names the file.
+  void ReadBackSideRules(const std::string& path);
   void TargetClicked(forms::CheckBox& box, std::initializer_list<forms::CheckBox*> othersAsked, const char8_t* firstSentence);
   // The six boxes whose texts pass the automatic correction.
   std::array<forms::CheckBox*, 6> Targets() const;

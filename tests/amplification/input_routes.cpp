@@ -125,6 +125,7 @@ bool TemplateRollReading() { return PickedFileInFlight(*Ftemp_mae_9i); }
 bool StartupRuleFileReading() {
   return PickedFileInFlight(*Ftemp_mae_9i->RichEdit2) || PickedFileInFlight(*Ftemp_mae_9i->Memo2);
 }
+bool WordListReading() { return PickedFileInFlight(*Ftemp_mae_9i->RichEdit3); }
 // Its button stays hidden until the decrypted log is back.
 bool ScrambledLogReading() { return !Flog_viewer1->Button8->Visible(); }
 
@@ -176,7 +177,9 @@ const std::vector<Route>& Table() {
       {"start-up rule file, back side", 8 * kMegabyte, "自動読込訂正前ロール【裏面】.txt", nullptr,
        +[](Program&, const std::string&) { ApplySettingsKey("00947:true:c"); }, nullptr, StartupRuleFileReading},
       {"start-up word list", 4 * kMegabyte, "Julius「単語・読み」リスト.txt", nullptr,
-       +[](Program&, const std::string&) { ApplySettingsKey("00971:true:c"); }},
+       +[](Program&, const std::string&) { ApplySettingsKey("00971:true:c"); }, nullptr, WordListReading},
+      {"start-up word list, past its limit", 8 * kMegabyte, "Julius「単語・読み」リスト.txt", nullptr,
+       +[](Program&, const std::string&) { ApplySettingsKey("00971:true:c"); }, nullptr, WordListReading},
       FILE_ROUTE_OFF_LOOP("roll 1", 16 * kMegabyte, "roll.txt", TemplateRollReading, Ftemp_mae_9i->Button36->Click()),
       FILE_ROUTE_OFF_LOOP("manuscript roll", 16 * kMegabyte, "manuscript.txt", ManuscriptReading,
                           Fgenkou_mae->Button36->Click()),

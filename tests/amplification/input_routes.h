@@ -30,7 +30,8 @@ const char* ShapeName(Shape shape);
 
 struct Route {
   const char* name;
-  // The largest input the route accepts, in bytes.
+  // The largest input the route accepts, in bytes; for a file past its
+  // limit, the file's size.
   size_t largest;
   // For a file: its name in the program folder (UTF-8), written before the
   // route runs; nullptr for a datagram.

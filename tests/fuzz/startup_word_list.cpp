@@ -6,6 +6,7 @@
 
 #include "base/settings_text.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/fuzz/fuzz_app.h"
 
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   talk2e->Memo5->Lines().Assign({SettingsHeader(), "00971:true:c"});
   talk2e->StartupComplete = false;
   talk2e->ApplySettingsLines();
+  fuzz.loop.RunUntil([] { return !PickedFileInFlight(*Ftemp_mae_9i->RichEdit3); });
   talk2e->StartupComplete = true;
   const text::Strings& roll = Ftemp_mae_9i->RichEdit3->Lines();
   if (roll.Count() > kMaxWordListLines || roll.Bytes() > file.size()) std::abort();

@@ -9,6 +9,7 @@
 
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/support/app_fixture.h"
 
@@ -212,10 +213,14 @@ TEST_F(JuliusTest, TickingTheWordListWhileSettingsApplyEmptiesRoll3WithoutAsking
   EXPECT_EQ(dialogs.Records.size(), dialogsBefore);
 }
 
+// The list is read off the loop: the key returns before roll 3 takes it.
 TEST_F(JuliusTest, TheWordListKeyLoadsTheKeptListIntoRoll3WhenItIsThere) {
   WriteFile("Julius「単語・読み」リスト.txt", Sj(u8"晴天　せいてん") + "\r\n" + Sj(u8"雨天　うてん") + "\r\n");
   ApplySettings({"00971:true:c"});
   EXPECT_TRUE(w().CheckBox48->Checked());
+  EXPECT_EQ(w().RichEdit3->Text(), "");
+  EXPECT_EQ(w().Label29->Caption(), Sj(u8"読み込み無し"));
+  ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(*w().RichEdit3); }));
   EXPECT_EQ(w().RichEdit3->Lines().Lines(), (std::vector<std::string>{Sj(u8"晴天　せいてん"), Sj(u8"雨天　うてん")}));
   EXPECT_EQ(w().Label29->Caption(), Sj(u8"Julius「単語・読み」リスト.txt"));
 

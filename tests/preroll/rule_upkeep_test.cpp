@@ -30,12 +30,14 @@ protected:
   }
   void Roll(std::initializer_list<const char8_t*> lines) { Ftemp_mae_9i->RichEdit2->Lines().Assign(SjLines(lines)); }
   std::vector<std::string> RollLines() const { return Ftemp_mae_9i->RichEdit2->Lines().Lines(); }
-  // Settings keys applied and the start-up rule files they read off the loop.
+  // Settings keys applied and the start-up list files they read off the loop.
   void ApplySettingsAndRead(const std::vector<std::string>& lines) {
     ApplySettings(lines);
-    ASSERT_TRUE(loop.RunUntil([] {
-      return !PickedFileInFlight(*Ftemp_mae_9i->RichEdit2) && !PickedFileInFlight(*Ftemp_mae_9i->Memo2);
-    }));
+    ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
+  }
+  static bool AnyListFileInFlight() {
+    return PickedFileInFlight(*Ftemp_mae_9i->RichEdit2) || PickedFileInFlight(*Ftemp_mae_9i->Memo2) ||
+           PickedFileInFlight(*Ftemp_mae_9i->RichEdit3);
   }
   // A target ticked without the question emptying roll 2.
   void TickTarget(forms::CheckBox* box) {
@@ -158,13 +160,20 @@ TEST_F(CorrectionRuleTest, RollTwoAndTheBackSideCopyIntoEachOther) {
   EXPECT_EQ(Ftemp_mae_9i->Label25->Caption(), Sj(u8"「裏面」をコピーした"));
 }
 
+// The chosen file is read and its rules built off the loop, as the start-up
+// back side is: the click returns before the back side takes them.
 TEST_F(CorrectionRuleTest, BackSideBoxLoadsAChosenFileAfterAsking) {
   WriteFile("rules.txt", Sj(u8"雨天,晴天") + "\r\n");
   Ftemp_mae_9i->CheckBox38->SetChecked(true);
   EXPECT_FALSE(Ftemp_mae_9i->CheckBox38->Checked()) << "no target";
   TickTarget(Ftemp_mae_9i->CheckBox42);
+  const std::string unread = Ftemp_mae_9i->Label26->Caption();
   dialogs.Answers = {"yes", "ok:" + FolderSj() + "rules.txt"};
   Ftemp_mae_9i->CheckBox38->SetChecked(true);
+  EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), unread);
+  EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"雨天")), Sj(u8"雨天"));
+  ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
+  EXPECT_TRUE(Ftemp_mae_9i->Memo2->Lines().Lines().empty());
   EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), "rules.txt");
   EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"雨天")), Sj(u8"晴天"));
   EXPECT_EQ(talk2e->OpenDialog1->FileName, FolderSj() + "rules.txt");
@@ -245,18 +254,52 @@ TEST_F(CorrectionRuleTest, StartupRuleFilesAreReadOffTheLoop) {
   EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"曇天")), Sj(u8"晴天"));
 }
 
-// Too large to read is as unreadable as it gets for root, who may read every file.
-TEST_F(CorrectionRuleTest, StartupRuleFilesThatCannotBeReadAreReported) {
-  for (const char* name : {"自動読込訂正前ロール.txt", "自動読込訂正前ロール【裏面】.txt"}) {
-    WriteFile(name, "");
-    std::filesystem::resize_file(FolderPath() / name, (64u << 20) + 1);
+// A list file past its limit is refused by its size, before any of it is
+// read: one notice names its size and the limit, nothing changes. A file of
+// the limit's size is read.
+TEST_F(CorrectionRuleTest, ListFilesPastTheirLimitAreRefusedByTheirSize) {
+  struct Case {
+    const char* file;
+    const char* key;  // nullptr: picked by hand for the back side
+    size_t limit;
+    forms::Label* label;
+  };
+  const Case cases[] = {
+      {"自動読込訂正前ロール.txt", "00944", 8u << 20, Ftemp_mae_9i->Label25},
+      {"自動読込訂正前ロール【裏面】.txt", "00947", 8u << 20, Ftemp_mae_9i->Label26},
+      {"rules.txt", nullptr, 8u << 20, Ftemp_mae_9i->Label26},
+      {"Julius「単語・読み」リスト.txt", "00971", 4u << 20, Ftemp_mae_9i->Label29},
+  };
+  TickTarget(Ftemp_mae_9i->CheckBox42);
+  const std::string unread = Sj(u8"読み込み無し");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Ftemp_mae_9i->RichEdit2->Lines().Clear();
+    Ftemp_mae_9i->RichEdit3->Lines().Clear();
+    WriteFile(c.file, "");
+    const auto deliver = [&] {
+      if (c.key) return ApplySettings({std::string(c.key) + ":true:c"});
+      Ftemp_mae_9i->CheckBox38->SetChecked(false);
+      dialogs.Answers = {"yes", "ok:" + FolderSj() + c.file};
+      Ftemp_mae_9i->CheckBox38->SetChecked(true);
+    };
+    std::filesystem::resize_file(FolderPath() / c.file, c.limit + 1);
+    const std::string notice = std::string("が大きすぎるので読み込みません（") + std::to_string(c.limit + 1) + "バイト、";
+    const int noticesBefore = LogCount(notice);
+    deliver();
+    EXPECT_FALSE(AnyListFileInFlight());
+    EXPECT_EQ(LogCount(notice) - noticesBefore, 1);
+    EXPECT_EQ(c.label->Caption(), unread);
+    EXPECT_TRUE(RollLines().empty());
+    EXPECT_TRUE(Ftemp_mae_9i->RichEdit3->Lines().Lines().empty());
+
+    std::filesystem::resize_file(FolderPath() / c.file, c.limit);
+    deliver();
+    ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
+    EXPECT_EQ(c.label->Caption(), text::FromUtf8(c.file));
+    c.label->SetCaption(unread);
+    std::filesystem::remove(FolderPath() / c.file);
   }
-  ApplySettingsAndRead({"00944:true:c", "00947:true:c"});
-  EXPECT_EQ(LogCount(u8"読み込めませんでした："), 2);
-  EXPECT_TRUE(LogContains(u8"自動読込訂正前ロール【裏面】.txt"));
-  EXPECT_TRUE(RollLines().empty());
-  EXPECT_EQ(Ftemp_mae_9i->Label25->Caption(), Sj(u8"読み込み無し"));
-  EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), Sj(u8"読み込み無し"));
 }
 
 // A file of nothing but line breaks costs a line object per two bytes: each
