@@ -179,6 +179,22 @@ TEST_F(CorrectionRuleTest, BackSideBoxLoadsAChosenFileAfterAsking) {
   EXPECT_EQ(talk2e->OpenDialog1->FileName, FolderSj() + "rules.txt");
 }
 
+// One back side is read at a time: a file picked while the start-up back
+// side is still being read is refused, and the start-up rules are kept.
+TEST_F(CorrectionRuleTest, BackSidePickedWhileTheStartupOneIsReadIsRefused) {
+  WriteFile("自動読込訂正前ロール【裏面】.txt", Sj(u8"曇天,雨天") + "\r\n");
+  WriteFile("rules.txt", Sj(u8"雨天,晴天") + "\r\n");
+  TickTarget(Ftemp_mae_9i->CheckBox42);
+  ApplySettings({"00947:true:c"});
+  Ftemp_mae_9i->CheckBox38->SetChecked(false);
+  dialogs.Answers = {"yes", "ok:" + FolderSj() + "rules.txt"};
+  Ftemp_mae_9i->CheckBox38->SetChecked(true);
+  EXPECT_EQ(LogCount(u8"ファイルを読み込んでいる途中なので、これは読み込みません："), 1);
+  ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
+  EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), Sj(u8"自動読込訂正前ロール【裏面】.txt"));
+  EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"曇天")), Sj(u8"雨天"));
+}
+
 TEST_F(CorrectionRuleTest, TargetsAskAfterStartUpOnlyWhenNoOtherListedTargetIsTicked) {
   Roll({u8"雨天,晴天"});
   dialogs.Answers = {"no"};
