@@ -96,6 +96,12 @@ void ApplySettingsKey(const char* line) {
   talk2e->StartupComplete = true;
 }
 
+// A correction target ticked, roll 2 kept: the back side box asks for a file.
+void BackSideTarget(Program& program) {
+  program.dialogs.Answers = {"no"};
+  Ftemp_mae_9i->CheckBox42->SetChecked(true);
+}
+
 // Every settings key at the largest number its field takes.
 std::string SettingsNumbers() {
   std::string lines = SettingsHeader() + "\r\n";
@@ -176,6 +182,12 @@ const std::vector<Route>& Table() {
        +[](Program&, const std::string&) { ApplySettingsKey("00944:true:c"); }, nullptr, StartupRuleFileReading},
       {"start-up rule file, back side", 8 * kMegabyte, "自動読込訂正前ロール【裏面】.txt", nullptr,
        +[](Program&, const std::string&) { ApplySettingsKey("00947:true:c"); }, nullptr, StartupRuleFileReading},
+      {"back side picked by hand", 8 * kMegabyte, "back-side.txt", BackSideTarget,
+       +[](Program& p, const std::string&) {
+         p.dialogs.Answers = {"yes", "ok:" + FolderSj(p) + "back-side.txt"};
+         Ftemp_mae_9i->CheckBox38->SetChecked(true);
+       },
+       nullptr, StartupRuleFileReading},
       {"start-up word list", 4 * kMegabyte, "Julius「単語・読み」リスト.txt", nullptr,
        +[](Program&, const std::string&) { ApplySettingsKey("00971:true:c"); }, nullptr, WordListReading},
       {"start-up word list, past its limit", 8 * kMegabyte, "Julius「単語・読み」リスト.txt", nullptr,
