@@ -258,7 +258,6 @@ void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
 
 void TFtemp_mae_9i::ReadListFileOffLoop(forms::Component& filled, const std::string& path, ListFileCaps caps,
                                         std::function<evloop::Worker::HandOver(text::Strings&&)> made) {
-  if (RefusedBySize(path, caps.MaxBytes)) return;
   ReadPickedFileOffLoop(filled, path, [path, caps, made = std::move(made)] {
     text::Strings lines;
     const std::optional<CappedLoad> load = LoadCappedLines(lines, path, caps.MaxBytes, caps.MaxLines);

@@ -266,9 +266,10 @@ public:
 
 private:
   void CreateRuleTab();
-  // Reads a list file on a worker of the control it fills. A file past
-  // caps.MaxBytes is refused by its size before any of it is read; the rest
-  // keeps its first lines, at most caps.MaxLines. made runs on the worker with
+  // Reads a list file on a worker of the control it fills: its first whole
+  // lines, at most caps.MaxLines in caps.MaxBytes, with a notice of what was
+  // left out; a file whose first line alone passes caps.MaxBytes is not
+  // read. made runs on the worker with
   // the lines and gives what runs on the loop once they are read, after the
   // notices of the read.
   static void ReadListFileOffLoop(forms::Component& filled, const std::string& path, ListFileCaps caps,

@@ -270,10 +270,9 @@ TEST_F(CorrectionRuleTest, StartupRuleFilesAreReadOffTheLoop) {
   EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"曇天")), Sj(u8"晴天"));
 }
 
-// A list file past its limit is refused by its size, before any of it is
-// read: one notice names its size and the limit, nothing changes. A file of
-// the limit's size is read.
-TEST_F(CorrectionRuleTest, ListFilesPastTheirLimitAreRefusedByTheirSize) {
+// A list file whose first line alone passes its limit cannot be read: one
+// notice, nothing changes. A line of the limit's size is read.
+TEST_F(CorrectionRuleTest, AListFileWhoseFirstLinePassesItsLimitIsReported) {
   struct Case {
     const char* file;
     const char* key;  // nullptr: picked by hand for the back side
@@ -300,11 +299,10 @@ TEST_F(CorrectionRuleTest, ListFilesPastTheirLimitAreRefusedByTheirSize) {
       Ftemp_mae_9i->CheckBox38->SetChecked(true);
     };
     std::filesystem::resize_file(FolderPath() / c.file, c.limit + 1);
-    const std::string notice = std::string("が大きすぎるので読み込みません（") + std::to_string(c.limit + 1) + "バイト、";
-    const int noticesBefore = LogCount(notice);
+    const int noticesBefore = LogCount(u8"読み込めませんでした：");
     deliver();
-    EXPECT_FALSE(AnyListFileInFlight());
-    EXPECT_EQ(LogCount(notice) - noticesBefore, 1);
+    ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
+    EXPECT_EQ(LogCount(u8"読み込めませんでした：") - noticesBefore, 1);
     EXPECT_EQ(c.label->Caption(), unread);
     EXPECT_TRUE(RollLines().empty());
     EXPECT_TRUE(Ftemp_mae_9i->RichEdit3->Lines().Lines().empty());
