@@ -126,6 +126,12 @@ constexpr char kCtrlC = 0x03, kCtrlV = 0x16, kCtrlX = 0x18, kCtrlZ = 0x1A;
 
 }  // namespace
 
+std::string detail::MemoText(const text::Strings& lines) {
+  std::string text = lines.Text();
+  if (!lines.EndsWithLineBreak() && !text.empty()) text.resize(text.size() - kLineBreak.size());
+  return text;
+}
+
 using detail::Replace;
 
 void TextControl::SetSelStart(int v) { PlaceSelection(v, 0); }
@@ -353,8 +359,7 @@ CustomMemo::CustomMemo(Component* owner, std::string name) : TextControl(owner, 
 std::string CustomMemo::Text() const {
   // Built only when asked, and kept until the lines change.
   if (textVersion_ != lines_.Version() || !textValid_) {
-    text_ = lines_.Text();
-    if (!lines_.EndsWithLineBreak() && !text_.empty()) text_.resize(text_.size() - kLineBreak.size());
+    text_ = detail::MemoText(lines_);
     textVersion_ = lines_.Version();
     textValid_ = true;
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "preroll/genkou_mae.h"
+#include "web_and_logs/log_viewer1.h"
 #include "tests/amplification/heap_peak.h"
 #include "tests/amplification/input_routes.h"
 #include "tests/support/app_fixture.h"
@@ -45,6 +46,17 @@ TEST_F(HandOver, ManuscriptRollShowsItsLongLineWithoutCopyingIt) {
   const std::string input = Deliver(RouteNamed("manuscript roll"), Shape::OneLongLine);
   const forms::RichEdit& current = *Fgenkou_mae->Rolls[TFgenkou_mae::kRollA].Current;
   ASSERT_EQ(static_cast<size_t>(current.TextLength()), input.size());
+  EXPECT_LT(amplification::HeapPeakSinceMark(), static_cast<int64_t>(input.size()));
+}
+
+// The note takes the text first; its colours and sizes follow on the same turn.
+TEST_F(HandOver, NoteTakesItsFormattingWithoutRemakingIt) {
+  Start();
+  forms::RichEdit& note = *Flog_viewer1->RichEdit8;
+  note.OnChange = [](forms::Component*) { amplification::MarkHeapPeak(); };
+  const std::string input = Deliver(RouteNamed("note"), Shape::FormattedRuns);
+  ASSERT_GT(note.AttributeRuns().size(), size_t{1} << 10);
+  EXPECT_EQ(note.AttributesAt(0).Size, 24) << "the first character is the large one";
   EXPECT_LT(amplification::HeapPeakSinceMark(), static_cast<int64_t>(input.size()));
 }
 
