@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "preroll/genkou_mae.h"
-#include "web_and_logs/log_viewer1.h"
 #include "tests/amplification/heap_peak.h"
 #include "tests/amplification/input_routes.h"
 #include "tests/support/app_fixture.h"
+#include "web_and_logs/log_viewer1.h"
 
 namespace {
 
