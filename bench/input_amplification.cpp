@@ -38,7 +38,7 @@ void HoldOfRoute(benchmark::State& state, size_t index, amplification::Shape sha
 
 const bool registered = [] {
   for (size_t index = 0; index < amplification::Routes().size(); ++index)
-    for (const amplification::Shape shape : amplification::kShapes)
+    for (const amplification::Shape shape : amplification::ShapesOf(amplification::Routes()[index]))
       benchmark::RegisterBenchmark(
           (std::string(amplification::Routes()[index].name) + "/" + amplification::ShapeName(shape)).c_str(),
           HoldOfRoute, index, shape)

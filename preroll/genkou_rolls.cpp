@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main_window/talk2e.h"
@@ -88,7 +89,7 @@ void TFgenkou_mae::ShowRoll(int roll) {
   if (rows - v > 0) r.Above->LineScroll(rows - v);
   r.Below->LineScroll(rows);
   const text::Strings& source = r.Source->Lines();
-  r.Current->SetText(c >= 1 && c <= source.Count() ? source[c - 1] : std::string());
+  r.Current->SetText(c >= 1 && c <= source.Count() ? std::string_view(source[c - 1]) : std::string_view());
   r.LineNumber->SetText(std::to_string(c));
 }
 

@@ -47,9 +47,12 @@ NoteRead ReadNote(const std::string& fileName, bool plain) {
   if (plain) {
     read.Plain.emplace().SetText(bytes);
     read.Plain->IndexLineStarts();
-  } else {
-    read.Rich = forms::RichEdit::Prepare(rtf::LoadNoteBytes(bytes));
+    return read;
   }
+  const rtf::Document note = rtf::LoadNoteBytes(bytes);
+  // Rich text ends its paragraphs without line breaks of the file.
+  read.TooLong = note.Lines.size() > static_cast<size_t>(kMaxNoteLines);
+  if (!read.TooLong) read.Rich = forms::RichEdit::Prepare(note);
   return read;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // Helpers shared by the controls' implementations.
 #include <functional>
+#include <string>
 #include <utility>
+
+namespace text {
+class Strings;
+}
 
 namespace forms::detail {
 
@@ -16,5 +21,9 @@ bool Replace(T& field, U&& value) {
 // Runs a handler through the application's exception handler when there is
 // an application, directly otherwise.
 void RunHandler(const std::function<void()>& handler);
+
+// The text a memo of these lines holds: each line followed by CR LF but the
+// last, which has one only when the lines end with a line break.
+std::string MemoText(const text::Strings& lines);
 
 }  // namespace forms::detail

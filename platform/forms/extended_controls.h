@@ -121,11 +121,16 @@ public:
   // the background by the document's.
   void LoadRichDocument(const rtf::Document& document);
   // A document made ready for LoadRichDocument where it was read, off the
-  // loop: normalised, its text split into counted and indexed lines, so
-  // that loading it costs the loop no walk of its text.
+  // loop: normalised, its text split into counted and indexed lines, its
+  // runs and alignments made the edit's own, so that loading it costs the
+  // loop no walk of its text or its runs.
   struct PreparedDocument {
-    rtf::Document Format;  // all but the lines
+    rtf::Font BaseFont;
+    rtf::Color Background = rtf::kWhite;
     text::Strings Lines;
+    std::vector<AttributeRun> Runs;
+    std::vector<Alignment> Alignments;  // one per shown line; empty while all are left
+    std::string RunsText;               // the text the runs are placed on, when there are runs
   };
   static PreparedDocument Prepare(const rtf::Document& document);
   void LoadRichDocument(PreparedDocument&& document);

@@ -1,6 +1,7 @@
 // A rich edit's text as a rich-text document and file, and back.
 #include <algorithm>
 
+#include "platform/forms/detail.h"
 #include "platform/forms/extended_controls.h"
 #include "platform/text/strings.h"
 
@@ -56,38 +57,41 @@ rtf::Document RichEdit::RichDocument() const {
 void RichEdit::LoadRichDocument(const rtf::Document& document) { LoadRichDocument(Prepare(document)); }
 
 RichEdit::PreparedDocument RichEdit::Prepare(const rtf::Document& document) {
-  PreparedDocument prepared{rtf::Normalized(document), {}};
-  std::vector<std::string>& lines = prepared.Format.Lines;
+  rtf::Document normal = rtf::Normalized(document);
+  PreparedDocument prepared{normal.BaseFont, normal.Background, {}, {}, {}, {}};
   std::string joined;
-  for (size_t line = 0; line < lines.size(); ++line) {
+  for (size_t line = 0; line < normal.Lines.size(); ++line) {
     if (line > 0) joined += "\r\n";
-    joined += lines[line];
+    joined += normal.Lines[line];
   }
-  lines.clear();
+  normal.Lines.clear();
   // Split as SetText splits: a line that holds a line break becomes two.
   prepared.Lines.SetText(joined);
   prepared.Lines.IndexLineStarts();
+  prepared.Runs.reserve(normal.Runs.size());
+  for (rtf::Run& run : normal.Runs)
+    prepared.Runs.push_back({run.Start, run.Length,
+                             {run.Color, run.Bold, run.Italic, run.Underline, run.Size, std::move(run.FontName)}});
+  if (!prepared.Runs.empty()) prepared.RunsText = detail::MemoText(prepared.Lines);
+  if (std::any_of(normal.Alignments.begin(), normal.Alignments.end(),
+                  [](rtf::Alignment a) { return a != rtf::Alignment::Left; })) {
+    for (rtf::Alignment a : normal.Alignments) prepared.Alignments.push_back(FromRtf(a));
+    prepared.Alignments.resize(static_cast<size_t>(std::max(prepared.Lines.ShownCount(), 1)), Alignment::Left);
+  }
   return prepared;
 }
 
 void RichEdit::LoadRichDocument(PreparedDocument&& document) {
-  const rtf::Document& normal = document.Format;
   runs_.clear();
   alignments_.clear();
   runsText_.clear();
   typing_.reset();
-  SetFont(FromRtf(normal.BaseFont, Font()));
-  SetColor(normal.Background);
+  SetFont(FromRtf(document.BaseFont, Font()));
+  SetColor(document.Background);
   TakeLines(std::move(document.Lines));
-  for (const rtf::Run& run : normal.Runs)
-    runs_.push_back({run.Start, run.Length,
-                     {run.Color, run.Bold, run.Italic, run.Underline, run.Size, run.FontName}});
-  if (!runs_.empty()) runsText_ = Text();
-  if (std::any_of(normal.Alignments.begin(), normal.Alignments.end(),
-                  [](rtf::Alignment a) { return a != rtf::Alignment::Left; })) {
-    for (rtf::Alignment a : normal.Alignments) alignments_.push_back(FromRtf(a));
-    alignments_.resize(static_cast<size_t>(std::max(Lines().ShownCount(), 1)), Alignment::Left);
-  }
+  runs_ = std::move(document.Runs);
+  runsText_ = std::move(document.RunsText);
+  alignments_ = std::move(document.Alignments);
   Changed(Property::ColorRuns);
 }
 

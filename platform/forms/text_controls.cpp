@@ -29,6 +29,22 @@ bool PassHook(ImeMessage::Kind kind, TextControl* target, std::string_view readi
   return !app || !app->HookMessage(ImeMessage{kind, target, std::string(reading)});
 }
 
+// Whether the memo's Text() is v, compared line by line where the lines lie:
+// a long text is not first joined into a copy.
+bool HoldsText(const CustomMemo& memo, std::string_view v) {
+  if (static_cast<size_t>(memo.TextLength()) != v.size()) return false;
+  const text::Strings& lines = memo.Lines();
+  size_t at = 0;
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (v.compare(at, lines[i].size(), lines[i]) != 0) return false;
+    at += lines[i].size();
+    if (i + 1 == lines.Count() && !lines.EndsWithLineBreak()) break;
+    if (v.compare(at, kLineBreak.size(), kLineBreak) != 0) return false;
+    at += kLineBreak.size();
+  }
+  return at == v.size();
+}
+
 // Start of the character before pos; a CR LF before it counts as one.
 int PreviousCharStart(std::string_view text, int pos) {
   if (pos >= 2 && text.substr(static_cast<size_t>(pos) - 2, 2) == kLineBreak) return pos - 2;
@@ -109,6 +125,12 @@ bool IsControlChar(unsigned char c) { return c < 0x20 || c == 0x7F; }
 constexpr char kCtrlC = 0x03, kCtrlV = 0x16, kCtrlX = 0x18, kCtrlZ = 0x1A;
 
 }  // namespace
+
+std::string detail::MemoText(const text::Strings& lines) {
+  std::string text = lines.Text();
+  if (!lines.EndsWithLineBreak() && !text.empty()) text.resize(text.size() - kLineBreak.size());
+  return text;
+}
 
 using detail::Replace;
 
@@ -337,8 +359,7 @@ CustomMemo::CustomMemo(Component* owner, std::string name) : TextControl(owner, 
 std::string CustomMemo::Text() const {
   // Built only when asked, and kept until the lines change.
   if (textVersion_ != lines_.Version() || !textValid_) {
-    text_ = lines_.Text();
-    if (!lines_.EndsWithLineBreak() && !text_.empty()) text_.resize(text_.size() - kLineBreak.size());
+    text_ = detail::MemoText(lines_);
     textVersion_ = lines_.Version();
     textValid_ = true;
   }
@@ -346,7 +367,7 @@ std::string CustomMemo::Text() const {
 }
 
 void CustomMemo::SetText(std::string_view v) {
-  if (static_cast<size_t>(TextLength()) == v.size() && v == Text()) return;
+  if (HoldsText(*this, v)) return;
   lines_.SetText(v);
 }
 

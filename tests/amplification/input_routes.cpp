@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "base/settings_text.h"
 #include "correction/teisei.h"
@@ -15,6 +16,7 @@
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
+#include "platform/text/rtf.h"
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/karaoke.h"
@@ -121,6 +123,20 @@ std::string SettingsNumbers() {
   {name, largest, file, nullptr, +[](Program& p, const std::string&) { Pick(p, file); __VA_ARGS__; }, \
    nullptr, reading}
 
+// A note saved with colours and sizes, as large as a note is read as rich
+// text: its characters alternate between a large red one and the base font.
+std::string FormattedNote() {
+  const std::string head =
+      "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fcharset128 Gothic;}}"
+      "{\\colortbl;\\red255\\green0\\blue0;}\\pard\\ql\\f0\\fs24 ";
+  const std::string unit = "\\cf1\\fs48 a\\cf0\\fs24 a";
+  const std::string tail = "\\par}";
+  std::string note = head;
+  note.reserve(rtf::kMaxRtfBytes);
+  while (note.size() + unit.size() + tail.size() <= rtf::kMaxRtfBytes) note += unit;
+  return note + tail;
+}
+
 bool DisplayLogReading() { return PickedFileInFlight(*talk2e); }
 bool KaraokeRollReading() { return PickedFileInFlight(*Fkaraoke); }
 bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
@@ -215,7 +231,12 @@ const std::vector<Route>& Table() {
       FILE_ROUTE_OFF_LOOP("scrambled log", 64 * kMegabyte, "scrambled.txt", ScrambledLogReading,
                           Flog_viewer1->Button8Click(nullptr)),
       FILE_ROUTE("log to join", 64 * kMegabyte, "join.txt", Flog_viewer1->Button6Click(nullptr)),
-      FILE_ROUTE_OFF_LOOP("note", 64 * kMegabyte, "note.txt", NoteReading, Flog_viewer1->Button18Click(nullptr)),
+      {"note", 64 * kMegabyte, "note.txt", nullptr,
+       +[](Program& p, const std::string&) {
+         Pick(p, "note.txt");
+         Flog_viewer1->Button18Click(nullptr);
+       },
+       nullptr, NoteReading, FormattedNote},
       FILE_ROUTE_OFF_LOOP("display log", 64 * kMegabyte, "display.txt", DisplayLogReading,
                           talk2e->Button17Click(nullptr)),
       FILE_ROUTE("caption page template", 256 << 10, "template.dpj", talk2e->Button51Click(nullptr)),
@@ -233,6 +254,7 @@ std::string Unit(const Route& route, Shape shape) {
     // A lead byte followed by a byte that cannot trail it.
     case Shape::LoneLeadBytes: return "\x88 ";
     case Shape::LargestNumbers: return route.numbers ? route.numbers() : GenericNumbers();
+    case Shape::FormattedRuns: break;
   }
   return "";
 }
@@ -246,13 +268,21 @@ const char* ShapeName(Shape shape) {
     case Shape::ControlBytes: return "ControlBytes";
     case Shape::LoneLeadBytes: return "LoneLeadBytes";
     case Shape::LargestNumbers: return "LargestNumbers";
+    case Shape::FormattedRuns: return "FormattedRuns";
   }
   return "";
 }
 
 const std::vector<Route>& Routes() { return Table(); }
 
+std::vector<Shape> ShapesOf(const Route& route) {
+  std::vector<Shape> shapes(std::begin(kShapes), std::end(kShapes));
+  if (route.formatted) shapes.push_back(Shape::FormattedRuns);
+  return shapes;
+}
+
 std::string Input(const Route& route, Shape shape) {
+  if (shape == Shape::FormattedRuns) return route.formatted();
   const std::string unit = Unit(route, shape);
   std::string input;
   input.reserve(route.largest);

@@ -23,7 +23,8 @@ struct Program {
   std::filesystem::path folder;
 };
 
-enum class Shape { LineBreaks, OneLongLine, ControlBytes, LoneLeadBytes, LargestNumbers };
+enum class Shape { LineBreaks, OneLongLine, ControlBytes, LoneLeadBytes, LargestNumbers, FormattedRuns };
+// The shapes every route takes; FormattedRuns only a route of formatted files.
 inline constexpr Shape kShapes[] = {Shape::LineBreaks, Shape::OneLongLine, Shape::ControlBytes,
                                     Shape::LoneLeadBytes, Shape::LargestNumbers};
 const char* ShapeName(Shape shape);
@@ -47,7 +48,14 @@ struct Route {
   // For a route that reads off the loop: whether its read is still in
   // flight; nullptr when it finishes on the loop.
   bool (*reading)() = nullptr;
+  // For a route whose files may be formatted text: the largest file read
+  // as such, formatting in runs as dense as a saved file has them (the
+  // FormattedRuns shape); nullptr for a route of plain files.
+  std::string (*formatted)() = nullptr;
 };
+
+// kShapes, and FormattedRuns where the route has them.
+std::vector<Shape> ShapesOf(const Route& route);
 
 // Serves the loop until the route's read off the loop ended, each turn
 // through turn (which runs the loop once).

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
@@ -248,6 +250,30 @@ TEST_F(NoteEditorTest, WhatIsNoWholeRichTextLoadsAsPlainLinesAndACancelKeepsTheN
   LoadNote();
   EXPECT_EQ(Note().Text(), kept);
   EXPECT_EQ(hanaso_test::NoticesPosted(Sj(u8"ノートを読み込めませんでした：") + missing), notices + 1);
+}
+
+// However the file breaks its lines: as line breaks, or as rich text's
+// paragraphs on one line of the file.
+TEST_F(NoteEditorTest, ANoteOfMoreLinesThanTheNoteTakesIsRefusedAndTheNoteKept) {
+  constexpr int kMostLines = 100000;
+  std::string lineBreaks, paragraphs = "{\\rtf1\\ansi ";
+  for (int line = 0; line <= kMostLines; ++line) lineBreaks += "x\r\n", paragraphs += "x\\par ";
+  paragraphs += "}";
+  const std::vector<std::pair<std::string, std::string>> cases = {{"breaks.doc", lineBreaks},
+                                                                  {"paragraphs.doc", paragraphs}};
+  Note().Lines().Assign({"kept"});
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    WriteFile(name, bytes);
+    const std::string notice = Sj(u8"ノートが長すぎるので読み込みません（") + std::to_string(kMostLines) +
+                               Sj(u8"行まで）：") + FolderSj() + name;
+    const int notices = hanaso_test::NoticesPosted(notice);
+    dialogs.Answers = {"ok:" + FolderSj() + name};
+    LoadNote();
+    EXPECT_EQ(Note().Lines().Count(), 1);
+    EXPECT_EQ(Note().Lines()[0], "kept");
+    EXPECT_EQ(hanaso_test::NoticesPosted(notice), notices + 1);
+  }
 }
 
 TEST_F(NoteEditorTest, TheExitSaveWritesRichTextThatLoadsBackWithItsFormatting) {

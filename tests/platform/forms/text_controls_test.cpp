@@ -224,13 +224,33 @@ TEST_F(TextControlsTest, TakenLinesAreOneChangeWithTheirPositions) {
   }
 }
 
+// Only a text that differs from Text() is a change, however close its length
+// and bytes come.
 TEST_F(TextControlsTest, MemoSetTextOfTheSameTextIsNoChange) {
+  struct Case {
+    const char* held;
+    const char* set;
+    int changes;
+  };
+  const Case cases[] = {
+      {"a\r\nb", "a\r\nb", 0},
+      {"a\r\nb\r\n", "a\r\nb\r\n", 0},
+      {"\r\n\r\nc", "\r\n\r\nc", 0},
+      {"", "", 0},
+      {"a\r\nb", "ab\r\n", 1},
+      {"a\r\nb", "a\n\nb", 1},
+      {"a\r\nb\r\n", "a\r\nbcd", 1},
+      {"ab", "ac", 1},
+  };
   auto* memo = form->Make<Memo>("Memo1");
-  memo->SetText("a\r\nb");
-  int changes = 0;
-  memo->OnChange = Counter(changes);
-  memo->SetText("a\r\nb");
-  EXPECT_EQ(changes, 0);
+  for (const Case& c : cases) {
+    memo->OnChange = nullptr;
+    memo->SetText(c.held);
+    int changes = 0;
+    memo->OnChange = Counter(changes);
+    memo->SetText(c.set);
+    EXPECT_EQ(changes, c.changes) << "held \"" << c.held << "\", set \"" << c.set << "\"";
+  }
 }
 
 TEST_F(TextControlsTest, MemoSelTextSplitsIntoLinesAndTheCaretFollows) {
