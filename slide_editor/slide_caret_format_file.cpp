@@ -151,17 +151,18 @@ bool ApplyFormatSetting(TF_slide_editer& w, const SettingFields& setting, SlideD
 
 void TF_slide_editer::Button30Click(forms::Component*) {
   if (!AskForFormatFile(*OpenDialog1, "sh1")) return;
-  text::Strings file;
-  if (!ReadSlideTextFile(OpenDialog1->FileName, file)) return;
-  ResetEasySettings();
-  Memo1->Lines().Assign(file);
-  Label44->SetCaption(BareName(OpenDialog1->FileName));
-  if (ReadCaretFormatFile() != 0) return;
-  // The refresh draws the defaults as the file gave them instead of taking
-  // them back from the controls, which would pad them to the fields a
-  // composed header or line has.
-  KeepDefaultFormats = true;
-  TakeDefaultsIntoCurrentPage();
+  const std::string& fileName = OpenDialog1->FileName;
+  ReadSlideTextFileOffLoop(*this, fileName, SettingLines::InPlace, [this, fileName](SlideTextFile&& file) {
+    ResetEasySettings();
+    Memo1->TakeLines(std::move(file.Lines));
+    Label44->SetCaption(BareName(fileName));
+    if (ReadCaretFormatFile() != 0) return;
+    // The refresh draws the defaults as the file gave them instead of taking
+    // them back from the controls, which would pad them to the fields a
+    // composed header or line has.
+    KeepDefaultFormats = true;
+    TakeDefaultsIntoCurrentPage();
+  });
 }
 
 void TF_slide_editer::Button31Click(forms::Component*) {

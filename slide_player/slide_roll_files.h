@@ -11,6 +11,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
+#include "slide_player/slide_setting_lines.h"
 
 // Offers "スライド.sl1" in a file dialog; true when a file was chosen.
 template <class Dialog>
@@ -36,6 +37,11 @@ void SplitSettingLines(const std::vector<std::string>& file, std::vector<std::st
 // cannot be read or would make a roll that already holds keptChars
 // characters (a line break counting as one) larger than a roll control holds.
 bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes);
+// The same for a roll of its own, on a worker of the owner's: shown runs on
+// the loop with the roll's lines and bytes after the same checks and notices,
+// notRead instead. False when refused at once (main_window/text_file.h).
+bool ReadSlideRollFileOffLoop(forms::Component& owner, const std::string& fileName, SlideFileShown shown,
+                              std::function<void()> notRead = {});
 
 // The largest fixed-form roll, as the bytes of its file (every line with its
 // CR LF): thousands of pages with long frame texts, read and held whole. The

@@ -1,6 +1,7 @@
 // The setting lines shared by the slide defaults file and the caret format file.
 #include "slide_player/slide_setting_lines.h"
 
+#include <memory>
 #include <vector>
 
 #include "base/capped_lines.h"
@@ -10,12 +11,26 @@
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "slide_player/slide_engine.h"
+#include "slide_player/slide_roll_files.h"
 
 namespace {
 
 // Far above any defaults file or text roll; what an import builds from it is
 // bounded again on its own.
 constexpr size_t kMaxSlideTextBytes = 4u << 20;
+
+constexpr PickedFileLimits kSlideTextLimits{kMaxSlideTextBytes, kMaxSlideFileLines};
+
+std::string UnreadableNotice(const std::string& fileName) {
+  return sj(u8"ファイルを読み込めませんでした：") + fileName;
+}
+
+void TakeSettingLinesApart(SlideTextFile& file) {
+  std::vector<std::string> settings, body;
+  SplitSettingLines(file.Lines.Lines(), settings, body);
+  file.Settings.Assign(std::move(settings));
+  file.Lines.Assign(std::move(body));
+}
 
 // A default as its control holds it: the empty text or title, then fields 1 on.
 template <size_t N>
@@ -92,14 +107,42 @@ std::string SettingSeparatorLine() {
 }
 
 std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines) {
-  if (RefusedBySize(fileName, kMaxSlideTextBytes)) return std::nullopt;
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxSlideTextBytes, kMaxSlideFileLines);
-  if (!load) {
-    talk2e->PostMessageLog(sj(u8"ファイルを読み込めませんでした：") + fileName);
-    return std::nullopt;
-  }
-  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
-  return load->KeptBytes;
+  const PickedFileRead read = ReadPickedFile(fileName, lines, kSlideTextLimits);
+  if (!ReportedPickedFile(fileName, read, UnreadableNotice(fileName))) return std::nullopt;
+  return read.Load->KeptBytes;
+}
+
+bool ReadSlideFileOffLoop(forms::Component& owner, const std::string& fileName, const PickedFileLimits& limits,
+                          SettingLines settings, SlideFileReport reported, SlideFileShown shown,
+                          std::function<void()> notRead) {
+  // What the steps on the loop hold moves into the hand-over, so that it
+  // ends there, never on the worker.
+  return ReadPickedFileOffLoop(owner, fileName, [=, reported = std::move(reported), shown = std::move(shown),
+                                                 notRead = std::move(notRead)]() mutable {
+    auto file = std::make_shared<SlideTextFile>();
+    const PickedFileRead read = ReadPickedFile(fileName, file->Lines, limits);
+    if (read.Load) file->Bytes = read.Load->KeptBytes;
+    if (settings == SettingLines::Apart) TakeSettingLinesApart(*file);
+    file->Lines.IndexLineStarts();
+    file->Settings.IndexLineStarts();
+    return evloop::Worker::HandOver([fileName, read, file, reported = std::move(reported), shown = std::move(shown),
+                                     notRead = std::move(notRead)] {
+      if (reported(fileName, read, *file))
+        shown(std::move(*file));
+      else if (notRead)
+        notRead();
+    });
+  });
+}
+
+bool ReadSlideTextFileOffLoop(forms::Component& owner, const std::string& fileName, SettingLines settings,
+                              SlideFileShown shown, std::function<void()> notRead) {
+  return ReadSlideFileOffLoop(
+      owner, fileName, kSlideTextLimits, settings,
+      [](const std::string& name, const PickedFileRead& read, const SlideTextFile&) {
+        return ReportedPickedFile(name, read, UnreadableNotice(name));
+      },
+      std::move(shown), std::move(notRead));
 }
 
 SettingFields::SettingFields(std::string_view line) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "main_window/text_file.h"
 #include "platform/forms/forms.h"
 #include "platform/text/strings.h"
 
@@ -30,6 +31,33 @@ constexpr int kMaxSlideFileLines = 200000;
 // its first kMaxSlideFileLines with a notice of the rest: the bytes read,
 // or nothing, after a notice, when it is larger or unreadable.
 std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines);
+
+// A slide text file as a worker hands it over: its lines counted and indexed
+// there, for controls to take over by move, and the bytes read.
+struct SlideTextFile {
+  text::Strings Lines;
+  // With SettingLines::Apart, the setting lines ("$" first) taken out of Lines.
+  text::Strings Settings;
+  size_t Bytes = 0;
+};
+enum class SettingLines { InPlace, Apart };
+
+using SlideFileShown = std::function<void(SlideTextFile&&)>;
+
+// ReadSlideTextFile on a worker of the owner's (main_window/text_file.h):
+// shown runs on the loop with the file after the same notices, notRead
+// instead when it was refused or unreadable. False when refused at once.
+bool ReadSlideTextFileOffLoop(forms::Component& owner, const std::string& fileName, SettingLines settings,
+                              SlideFileShown shown, std::function<void()> notRead = {});
+
+// On the loop, after a slide file's read: its notices, and whether the file is taken.
+using SlideFileReport = std::function<bool(const std::string& fileName, const PickedFileRead& read,
+                                           const SlideTextFile& file)>;
+// A slide file read within limits on a worker of the owner's, its report
+// and then shown or notRead on the loop. False when refused at once.
+bool ReadSlideFileOffLoop(forms::Component& owner, const std::string& fileName, const PickedFileLimits& limits,
+                          SettingLines settings, SlideFileReport reported, SlideFileShown shown,
+                          std::function<void()> notRead);
 
 // The first three fields of a setting line; the comment after them is not
 // read. Each is cut to 255 bytes on a character boundary, as the slide

@@ -78,6 +78,7 @@ protected:
     WriteFile("caret.txt", FileOf(lines));
     Pick(u8"caret.txt");
     AsUser(*Editor().Button63).Click();
+    UntilRead();
   }
 
   std::vector<std::string> Sami(const std::vector<std::u8string>& caret) {
@@ -141,6 +142,7 @@ TEST_F(EditorFilesTest, ACaretTextOfMorePagesThanARollHoldsIsRefused) {
   const int64_t before = HeapBytesInUse();
   Pick(u8"flood.txt");
   AsUser(*e.Button63).Click();
+  UntilRead();
   EXPECT_LT(HeapBytesInUse() - before, 1 << 20);
   EXPECT_EQ(LogCount(notice), 1);
   EXPECT_EQ(e.RichEdit7->Lines().Lines(), working);
@@ -152,6 +154,7 @@ TEST_F(EditorFilesTest, ACaretTextOfMorePagesThanARollHoldsIsRefused) {
   const int64_t beforeBound = HeapBytesInUse();
   Pick(u8"bound.txt");
   AsUser(*e.Button63).Click();
+  UntilRead();
   EXPECT_EQ(e.RichEdit8->Lines().Count(), static_cast<int>(TF_slide_editer::kMostCaretPages) + 1);
   EXPECT_LT(HeapBytesInUse() - beforeBound, static_cast<int64_t>(64 * atTheBound.size()));
   EXPECT_EQ(LogCount(notice), 1);
@@ -171,6 +174,7 @@ TEST_F(EditorFilesTest, ACancelledLoadChangesNothing) {
   const std::vector<std::string> frame = e.RichEdit4->Lines().Lines();
   dialogs.Answers = {"cancel"};
   AsUser(*e.Button63).Click();
+  UntilRead();
   EXPECT_FALSE(e.CaretTextLoaded);
   EXPECT_EQ(e.Label11->Caption(), Sj(u8"読み込みなし"));
   EXPECT_EQ(e.RichEdit4->Lines().Lines(), frame);
@@ -419,6 +423,7 @@ TEST_F(EditorFilesTest, ACancelledLayoutLoadLeavesMemoEmptyAndLayoutUnchanged) {
   e.Memo5->Lines().Assign({"x"});
   dialogs.Answers = {"cancel"};
   AsUser(*e.Button14).Click();
+  UntilRead();
   EXPECT_EQ(e.Memo5->Lines().Count(), 0);
   EXPECT_EQ(e.Panel6->Width(), leftColumn);
 }
@@ -427,6 +432,7 @@ TEST_F(EditorFilesTest, LayoutLoadAppliesTheChosenFile) {
   WriteFile("mine.dp1", FileOf({u8"999:＜スライドエディタ番号付き表示設定ファイル１＞", u8"005:600:c"}));
   Pick(u8"mine.dp1");
   AsUser(*Editor().Button14).Click();
+  UntilRead();
   EXPECT_EQ(Editor().Panel6->Width(), 600);
   EXPECT_EQ(Editor().Label195->Caption(), "mine.dp1");
 }
