@@ -1,7 +1,6 @@
 // The caret text as slides: its lines cut into segments with their ruby
 // readings, page lines with titles, then through the slide text reader into
 // the working roll; and the two imports of the hidden settings page.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>

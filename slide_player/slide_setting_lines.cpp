@@ -106,12 +106,6 @@ std::string SettingSeparatorLine() {
   return SettingLine(1000, "", "," + dashes);
 }
 
-std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines) {
-  const PickedFileRead read = ReadPickedFile(fileName, lines, kSlideTextLimits);
-  if (!ReportedPickedFile(fileName, read, UnreadableNotice(fileName))) return std::nullopt;
-  return read.Load->KeptBytes;
-}
-
 bool ReadSlideFileOffLoop(forms::Component& owner, const std::string& fileName, const PickedFileLimits& limits,
                           SettingLines settings, SlideFileReport reported, SlideFileShown shown,
                           std::function<void()> notRead) {

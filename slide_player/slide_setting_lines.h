@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +26,6 @@ std::string SettingSeparatorLine();
 // keeps no more lines than this, far above what a roll holds.
 constexpr int kMaxSlideFileLines = 200000;
 
-// A text file of settings or slides, read whole into lines up to a limit,
-// its first kMaxSlideFileLines with a notice of the rest: the bytes read,
-// or nothing, after a notice, when it is larger or unreadable.
-std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines);
-
 // A slide text file as a worker hands it over: its lines counted and indexed
 // there, for controls to take over by move, and the bytes read.
 struct SlideTextFile {
@@ -44,9 +38,11 @@ enum class SettingLines { InPlace, Apart };
 
 using SlideFileShown = std::function<void(SlideTextFile&&)>;
 
-// ReadSlideTextFile on a worker of the owner's (main_window/text_file.h):
-// shown runs on the loop with the file after the same notices, notRead
-// instead when it was refused or unreadable. False when refused at once.
+// A text file of settings or slides, read whole up to a limit on a worker of
+// the owner's (main_window/text_file.h), its first kMaxSlideFileLines with a
+// notice of the rest: shown runs on the loop with the file after the
+// notices, notRead instead when it was larger or unreadable. False when
+// refused at once.
 bool ReadSlideTextFileOffLoop(forms::Component& owner, const std::string& fileName, SettingLines settings,
                               SlideFileShown shown, std::function<void()> notRead = {});
 

@@ -89,6 +89,7 @@ TEST_F(SlideEngineTextFormatsTest, ExportThenImportKeepsTextsRubyMarksColoursAnd
   SetCreationDefaults();
   Pick(u8"変換.txt");
   W().Button34Click(W().Button34);
+  UntilRead();
   EXPECT_EQ(TextOf(*W().Edit19), U(u8"／")) << "the file's defaults apply";
   EXPECT_EQ(RollLines(), ULines({
                              u8"-一行目,,,,,,,,,,,0,0,00:00:05:000",
@@ -193,6 +194,7 @@ TEST_F(SlideEngineTextFormatsTest, ImportedTitlesTakeThePageNumber) {
     W().Edit24->SetText("----");
     Pick(c.file);
     (W().*c.button)(nullptr);
+    UntilRead();
     std::vector<std::string> titles;
     for (const std::string& line : W().RichEdit2->Lines().Lines())
       if (TF_slide_mae_9s::IsPageHeader(line)) titles.push_back(text::ToUtf8(SplitSlideFields(line)[0]));
@@ -207,6 +209,7 @@ TEST_F(SlideEngineTextFormatsTest, DollarLinesOfATextGoToTheDefaultsReader) {
   WriteFile("text.txt", FileOf({u8"", u8"a", u8"$x,1", u8"b"}));
   Pick(u8"text.txt");
   W().Button34Click(W().Button34);
+  UntilRead();
   EXPECT_EQ(RollLines(), ULines({u8"-a,,,,,,,,,,,0,0,", u8"a,,20,,,c,c,,,,,,,", u8"b,,r1,,,c,c,,,,,,,"}));
   EXPECT_EQ(LinesOf(*W().RichEdit4).back(), U(u8"$設定$ではない：$x,1,"));
 }
@@ -259,6 +262,7 @@ TEST_F(SlideEngineTextFormatsTest, FailedImportKeepsRollPageAndContents) {
     const int notices = LogCount(c.notice);
     Pick(c.file);
     (W().*c.button)(nullptr);
+    UntilRead();
     EXPECT_EQ(LogCount(c.notice) - notices, 1);
     EXPECT_EQ(RollLines(), ULines(roll));
     EXPECT_EQ(TextOf(*W().Edit7), U(roll[0]));
