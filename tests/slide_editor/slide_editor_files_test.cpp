@@ -437,6 +437,36 @@ TEST_F(EditorFilesTest, LayoutLoadAppliesTheChosenFile) {
   EXPECT_EQ(Editor().Label195->Caption(), "mine.dp1");
 }
 
+// Every file the editor opens is read off the loop: the click returns with the
+// window as it was, and the file is taken only when its read hands over.
+TEST_F(EditorFilesTest, EveryFileIsTakenWhenItsReadHandsOverNotWithinTheClick) {
+  TF_slide_editer& e = Editor();
+  const struct {
+    void (TF_slide_editer::*click)(forms::Component*);
+    std::u8string file;
+    std::vector<std::u8string> lines;
+    forms::Label* label;  // shows the file's name once taken
+  } cases[] = {
+      {&TF_slide_editer::Button63Click, u8"caret.txt", {u8"/", u8"はじめ"}, e.Label11},
+      {&TF_slide_editer::Button30Click, u8"format.sh1", {u8"$設定$,1000,,コメント"}, e.Label44},
+      {&TF_slide_editer::Button14Click, u8"layout.dp1", {u8"999:＜スライドエディタ番号付き表示設定ファイル１＞", u8"005:600:c"}, e.Label195},
+      {&TF_slide_editer::Button3Click, u8"roll.sl1", {u8"-p,,,", u8"a,,20,,,,,,,,,,,"}, e.Label1},
+      {&TF_slide_editer::Button34Click, u8"import.txt", {u8"/", u8"a"}, e.Label19},
+      {&TF_slide_editer::Button36Click, u8"record.txt", {u8"12:10:01:000,[自分],a"}, e.Label70},
+      {&TF_slide_editer::Button65Click, u8"base.txt", {u8"a"}, e.Label104},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Sj(c.file));
+    WriteFile(Sj(c.file), FileOf(c.lines));
+    const std::string before = c.label->Caption();
+    Pick(c.file);
+    (e.*c.click)(nullptr);
+    EXPECT_EQ(c.label->Caption(), before);
+    UntilRead();
+    EXPECT_EQ(c.label->Caption(), Sj(c.file));
+  }
+}
+
 // "起動時" writes the start-up layout, which opening the editor applies.
 TEST_F(EditorFilesTest, TheStartupLayoutIsAppliedWhenTheEditorOpens) {
   TF_slide_editer& e = Editor();
