@@ -174,8 +174,11 @@ void TF_slide_editer::Button31Click(forms::Component*) {
 
 int TF_slide_editer::ReadCaretFormatFile() {
   LoadingFormatFile = true;
-  // A copy: what a line sets may rebuild the format sample, which works in Memo1.
-  const std::vector<std::string> lines = Memo1->Lines().Lines();
+  // A copy of the setting lines alone, the rest being passed over: what a
+  // line sets may rebuild the format sample, which works in Memo1.
+  std::vector<std::string> lines;
+  for (const std::string& line : Memo1->Lines().Lines())
+    if (line.starts_with(SettingMarker())) lines.push_back(line);
   SlideDefaultsRecords records;
   int result = 0;
   for (const std::string& line : lines) {
