@@ -115,6 +115,10 @@ std::string SettingsNumbers() {
   {name, largest, file, nullptr, +[](Program& p, const std::string&) { Pick(p, file); __VA_ARGS__; }, \
    nullptr, reading}
 
+// A file of the slide editor, read off the loop, of up to 4 MB.
+#define SLIDE_EDITOR_FILE(name, file, handler) \
+  FILE_ROUTE_OFF_LOOP(name, 4 * kMegabyte, file, SlideEditorReading, F_slide_editer->handler(nullptr))
+
 bool DisplayLogReading() { return PickedFileInFlight(*talk2e); }
 bool KaraokeRollReading() { return PickedFileInFlight(*Fkaraoke); }
 bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
@@ -188,20 +192,13 @@ const std::vector<Route>& Table() {
       FILE_ROUTE_OFF_LOOP("fixed-form roll", 8 * kMegabyte, "roll.sl1", FixedFormRollReading,
                           Ftabletennis1->Button3Click(Ftabletennis1->Button3)),
       FILE_ROUTE("fixed-form layout", 64 << 10, "layout.tt1", Ftabletennis2->Button63->Click()),
-      FILE_ROUTE_OFF_LOOP("caret text", 4 * kMegabyte, "caret.txt", SlideEditorReading,
-                          F_slide_editer->Button63Click(nullptr)),
-      FILE_ROUTE_OFF_LOOP("caret format file", 4 * kMegabyte, "format.sh1", SlideEditorReading,
-                          F_slide_editer->Button30Click(nullptr)),
-      FILE_ROUTE_OFF_LOOP("slide editor layout", 4 * kMegabyte, "layout.txt", SlideEditorReading,
-                          F_slide_editer->Button14Click(nullptr)),
-      FILE_ROUTE_OFF_LOOP("slide editor roll", 4 * kMegabyte, "editor-roll.txt", SlideEditorReading,
-                          F_slide_editer->Button3Click(nullptr)),
-      FILE_ROUTE_OFF_LOOP("slide text import", 4 * kMegabyte, "import.txt", SlideEditorReading,
-                          F_slide_editer->Button34Click(nullptr)),
-      FILE_ROUTE_OFF_LOOP("input record import", 4 * kMegabyte, "record.txt", SlideEditorReading,
-                          F_slide_editer->Button36Click(nullptr)),
-      FILE_ROUTE_OFF_LOOP("base text", 4 * kMegabyte, "base.txt", SlideEditorReading,
-                          F_slide_editer->Button65Click(nullptr)),
+      SLIDE_EDITOR_FILE("caret text", "caret.txt", Button63Click),
+      SLIDE_EDITOR_FILE("caret format file", "format.sh1", Button30Click),
+      SLIDE_EDITOR_FILE("slide editor layout", "layout.txt", Button14Click),
+      SLIDE_EDITOR_FILE("slide editor roll", "editor-roll.txt", Button3Click),
+      SLIDE_EDITOR_FILE("slide text import", "import.txt", Button34Click),
+      SLIDE_EDITOR_FILE("input record import", "record.txt", Button36Click),
+      SLIDE_EDITOR_FILE("base text", "base.txt", Button65Click),
       FILE_ROUTE_OFF_LOOP("karaoke pre-roll", 64 * kMegabyte, "karaoke.txt", KaraokeRollReading,
                           Fkaraoke->Button4Click(Fkaraoke->Button4)),
       FILE_ROUTE("correction practice problems", 4 * kMegabyte, "problem.txt", F_DLL_main->Button38Click(nullptr)),
