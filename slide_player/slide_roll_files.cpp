@@ -1,8 +1,6 @@
 // Loading and saving ".sl1" rolls, and the window's creation values.
 #include <memory>
-#include <optional>
 
-#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "base/notice_text.h"
@@ -52,19 +50,13 @@ bool BeginsWithPageHeader(const std::string& fileName, const text::Strings& line
 
 }  // namespace
 
-bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes) {
-  const PickedFileRead read = ReadPickedFile(fileName, lines, kRollFileLimits);
-  if (!ReportedRollFile(fileName, read, lines, keptChars)) return false;
-  bytes = read.Load->KeptBytes;
-  return true;
-}
-
 bool ReadSlideRollFileOffLoop(forms::Component& owner, const std::string& fileName, SlideFileShown shown,
-                              std::function<void()> notRead) {
+                              std::function<void()> notRead, std::function<size_t()> keptChars) {
   return ReadSlideFileOffLoop(
       owner, fileName, kRollFileLimits, SettingLines::InPlace,
-      [](const std::string& name, const PickedFileRead& read, const SlideTextFile& file) {
-        return ReportedRollFile(name, read, file.Lines, 0);
+      [keptChars = std::move(keptChars)](const std::string& name, const PickedFileRead& read,
+                                         const SlideTextFile& file) {
+        return ReportedRollFile(name, read, file.Lines, keptChars ? keptChars() : 0);
       },
       std::move(shown), std::move(notRead));
 }

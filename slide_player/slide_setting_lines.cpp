@@ -4,9 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "base/capped_lines.h"
-#include "base/file_names.h"
-#include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"

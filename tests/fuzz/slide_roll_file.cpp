@@ -97,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExpectContentsInRoll(window);
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "slides.txt"};
   F_slide_mae->Button1Click(F_slide_mae->Button1);
+  fuzz.loop.RunUntil([] { return !PickedFileInFlight(*F_slide_mae); });
   while (!input.Done()) {
     Step(fuzz, window, input.Byte());
     ExpectRollBounded(window);
