@@ -7,6 +7,7 @@
 #include "platform/forms/forms.h"
 #include "slide_player/slide_engine.h"
 
+struct SettingFields;
 struct SlideTextFile;
 
 // The slide editor: turns a caret text into a slide roll, drawing every page

@@ -114,6 +114,7 @@ bool ReadSlideFileOffLoop(forms::Component& owner, const std::string& fileName, 
     const PickedFileRead read = ReadPickedFile(fileName, file->Lines, limits);
     if (read.Load) file->Bytes = read.Load->KeptBytes;
     if (settings == SettingLines::Apart) TakeSettingLinesApart(*file);
+    if (settings == SettingLines::Parsed) file->Fields = SettingLinesFields(file->Lines.Lines());
     file->Lines.IndexLineStarts();
     file->Settings.IndexLineStarts();
     return evloop::Worker::HandOver([fileName, read, file, reported = std::move(reported), shown = std::move(shown),
@@ -141,6 +142,17 @@ SettingFields::SettingFields(std::string_view line) {
   std::array<std::string*, 3> parts{&Marker, &Number, &Value};
   for (size_t i = 0; i < parts.size() && i < fields.size(); ++i)
     *parts[i] = std::string(text::CutBytes(fields[i], kSlideFieldBytes));
+}
+
+std::vector<SettingFields> SettingLinesFields(const std::vector<std::string>& lines) {
+  const std::string& marker = SettingMarker();
+  std::vector<SettingFields> fields;
+  for (const std::string& line : lines) {
+    if (!line.starts_with(marker)) continue;
+    SettingFields setting(line);
+    if (setting.Marker == marker) fields.push_back(std::move(setting));
+  }
+  return fields;
 }
 
 std::string SettingFields::Quoted() const { return Marker + "," + Number + "," + Value; }

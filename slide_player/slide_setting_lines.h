@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "main_window/text_file.h"
 #include "platform/forms/forms.h"
@@ -26,15 +27,33 @@ std::string SettingSeparatorLine();
 // keeps no more lines than this, far above what a roll holds.
 constexpr int kMaxSlideFileLines = 200000;
 
+// The first three fields of a setting line; the comment after them is not
+// read. Each is cut to 255 bytes on a character boundary, as the slide
+// fields are, so that nothing longer reaches the defaults.
+struct SettingFields {
+  std::string Marker, Number, Value;
+
+  explicit SettingFields(std::string_view line);
+  // As a notice quotes the line.
+  std::string Quoted() const;
+};
+
+// The fields of those lines that are setting lines ("$設定$" first), in order.
+std::vector<SettingFields> SettingLinesFields(const std::vector<std::string>& lines);
+
 // A slide text file as a worker hands it over: its lines counted and indexed
 // there, for controls to take over by move, and the bytes read.
 struct SlideTextFile {
   text::Strings Lines;
   // With SettingLines::Apart, the setting lines ("$" first) taken out of Lines.
   text::Strings Settings;
+  // With SettingLines::Parsed, the fields of the lines that are setting lines.
+  std::vector<SettingFields> Fields;
   size_t Bytes = 0;
 };
-enum class SettingLines { InPlace, Apart };
+// What the worker does with the setting lines besides reading them: nothing,
+// takes them apart, or splits their fields for the loop to apply.
+enum class SettingLines { InPlace, Apart, Parsed };
 
 using SlideFileShown = std::function<void(SlideTextFile&&)>;
 
@@ -54,17 +73,6 @@ using SlideFileReport = std::function<bool(const std::string& fileName, const Pi
 bool ReadSlideFileOffLoop(forms::Component& owner, const std::string& fileName, const PickedFileLimits& limits,
                           SettingLines settings, SlideFileReport reported, SlideFileShown shown,
                           std::function<void()> notRead);
-
-// The first three fields of a setting line; the comment after them is not
-// read. Each is cut to 255 bytes on a character boundary, as the slide
-// fields are, so that nothing longer reaches the defaults.
-struct SettingFields {
-  std::string Marker, Number, Value;
-
-  explicit SettingFields(std::string_view line);
-  // As a notice quotes the line.
-  std::string Quoted() const;
-};
 
 // The values the setting lines gave since the reading began; a 1999 line
 // applies them. Index 0 of each default is its text or title, which no

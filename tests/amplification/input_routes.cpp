@@ -107,6 +107,9 @@ std::string SettingsNumbers() {
   return lines;
 }
 
+// Setting lines of a caret format file, each field at the largest number it takes.
+std::string CaretFormatNumbers() { return sj(u8"$設定$,2147483647,2147483647,c\r\n"); }
+
 #define DATAGRAM(name, largest, port, prepare) \
   {name, largest, nullptr, prepare, +[](Program& p, const std::string& in) { MemberSends(p, port, in); }}
 #define FILE_ROUTE(name, largest, file, ...) \
@@ -193,7 +196,12 @@ const std::vector<Route>& Table() {
                           Ftabletennis1->Button3Click(Ftabletennis1->Button3)),
       FILE_ROUTE("fixed-form layout", 64 << 10, "layout.tt1", Ftabletennis2->Button63->Click()),
       SLIDE_EDITOR_FILE("caret text", "caret.txt", Button63Click),
-      SLIDE_EDITOR_FILE("caret format file", "format.sh1", Button30Click),
+      {"caret format file", 4 * kMegabyte, "format.sh1", nullptr,
+       +[](Program& p, const std::string&) {
+         Pick(p, "format.sh1");
+         F_slide_editer->Button30Click(nullptr);
+       },
+       CaretFormatNumbers, SlideEditorReading},
       SLIDE_EDITOR_FILE("slide editor layout", "layout.txt", Button14Click),
       SLIDE_EDITOR_FILE("slide editor roll", "editor-roll.txt", Button3Click),
       SLIDE_EDITOR_FILE("slide text import", "import.txt", Button34Click),
