@@ -85,33 +85,6 @@ bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* 
 
 namespace {
 
-// A picked file as read, anywhere: its size against the limit and, when not
-// too large, its lines as far as they were kept.
-struct PickedFileRead {
-  text::FileRead Size;
-  std::optional<CappedLoad> Load;
-};
-
-PickedFileRead ReadPickedFile(const std::string& fileName, text::Strings& lines) {
-  PickedFileRead read{text::SizeWithin(fileName, kMaxPickedFileBytes), std::nullopt};
-  if (!read.Size.TooLarge()) read.Load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxPickedFileLines);
-  return read;
-}
-
-// On the loop: the notices of a read; whether it gave lines.
-bool ReportedPickedFile(const std::string& fileName, const PickedFileRead& read, const std::string& unreadableNotice) {
-  if (read.Size.TooLarge()) {
-    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size));
-    return false;
-  }
-  if (!read.Load) {
-    talk2e->PostMessageLog(unreadableNotice);
-    return false;
-  }
-  if (read.Load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *read.Load));
-  return true;
-}
-
 // The reads off the loop of one owner: one at a time.
 class PickedFileReading final : public forms::Component {
 public:
@@ -125,6 +98,25 @@ PickedFileReading* FoundReading(const forms::Component& owner) {
 }
 
 }  // namespace
+
+PickedFileRead ReadPickedFile(const std::string& fileName, text::Strings& lines, const PickedFileLimits& limits) {
+  PickedFileRead read{text::SizeWithin(fileName, limits.Bytes), std::nullopt};
+  if (!read.Size.TooLarge()) read.Load = LoadCappedLines(lines, fileName, limits.Bytes, limits.Lines);
+  return read;
+}
+
+bool ReportedPickedFile(const std::string& fileName, const PickedFileRead& read, const std::string& unreadableNotice) {
+  if (read.Size.TooLarge()) {
+    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size));
+    return false;
+  }
+  if (!read.Load) {
+    talk2e->PostMessageLog(unreadableNotice);
+    return false;
+  }
+  if (read.Load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *read.Load));
+  return true;
+}
 
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice) {
   return ReportedPickedFile(fileName, ReadPickedFile(fileName, lines), unreadableNotice);

@@ -3,12 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/capped_lines.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/loop/worker.h"
+#include "platform/text/file_read.h"
 #include "platform/text/strings.h"
 
 // Offers defaultName in the save dialog and, when it is confirmed, writes the
@@ -30,6 +33,13 @@ inline constexpr uintmax_t kMaxPickedFileBytes = 64u << 20;
 // only this many, a day's log far fewer.
 inline constexpr int kMaxPickedFileLines = 1'000'000;
 
+// What a picked file may hold: a larger file is refused by its size, the
+// lines past the count are left out.
+struct PickedFileLimits {
+  size_t Bytes = kMaxPickedFileBytes;
+  int Lines = kMaxPickedFileLines;
+};
+
 // Refuses a file larger than maxBytes by its size, before any of it is read,
 // with the notice that names its size and the limit (what names the kind of
 // file); true when refused.
@@ -40,6 +50,18 @@ bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* 
 // larger than kMaxPickedFileBytes, or (with unreadableNotice) when it is not
 // a regular file or cannot be read; the lines are then as they were.
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice);
+
+// A picked file as read, anywhere: its size against the limit and, when not
+// too large, its lines as far as they were kept.
+struct PickedFileRead {
+  text::FileRead Size;
+  std::optional<CappedLoad> Load;
+};
+// The read alone, for a worker: the lines are set only when the file was
+// within limits.Bytes and readable.
+PickedFileRead ReadPickedFile(const std::string& fileName, text::Strings& lines, const PickedFileLimits& limits = {});
+// On the loop: the notices LoadPickedFile gives for a read; whether it gave lines.
+bool ReportedPickedFile(const std::string& fileName, const PickedFileRead& read, const std::string& unreadableNotice);
 
 // Reads a file the user picked on a worker of the owner's, for a file that
 // may take longer than a tick to read: read runs there and what it gives back

@@ -75,19 +75,24 @@ void TF_slide_editer::CheckBox15Click(forms::Component*) {
   if (CheckBox15->Checked()) rich_text::PostErrorMarkNotice();
 }
 
-// The file is read whole before anything changes, within the bound of the
-// editor's other text files; an append is one change of the base text.
+// The file is read whole, on a worker, before anything changes, within the
+// bound of the editor's other text files; an append is one change of the
+// base text.
 void TF_slide_editer::Button65Click(forms::Component*) {
   if (!AskForCaretTextFile(*OpenDialog1))
     return;
-  text::Strings& target = CheckBox1->Checked() ? RichEdit13->Lines() : RichEdit9->Lines();
-  if (!ReadSlideTextFile(OpenDialog1->FileName, target)) return;
-  Label104->SetCaption(BareName(OpenDialog1->FileName));
-  if (CheckBox1->Checked()) {
-    RichEdit9->Lines().AddStrings(RichEdit13->Lines());
-    RichEdit13->Lines().Clear();
-  }
-  PostLargeTextNotice(static_cast<size_t>(RichEdit9->TextLength()));
+  const std::string& fileName = OpenDialog1->FileName;
+  ReadSlideTextFileOffLoop(*this, fileName, SettingLines::InPlace, [this, fileName](SlideTextFile&& file) {
+    Label104->SetCaption(BareName(fileName));
+    if (CheckBox1->Checked()) {
+      RichEdit13->TakeLines(std::move(file.Lines));
+      RichEdit9->Lines().AddStrings(RichEdit13->Lines());
+      RichEdit13->Lines().Clear();
+    } else {
+      RichEdit9->TakeLines(std::move(file.Lines));
+    }
+    PostLargeTextNotice(static_cast<size_t>(RichEdit9->TextLength()));
+  });
 }
 
 void TF_slide_editer::Button67Click(forms::Component*) {

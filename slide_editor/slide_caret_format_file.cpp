@@ -128,7 +128,6 @@ bool SetSymbolColour(const TF_slide_editer::FormatSymbol& symbol, const SettingF
 
 // One setting line: false when it stopped the reading.
 bool ApplyFormatSetting(TF_slide_editer& w, const SettingFields& setting, SlideDefaultsRecords& records) {
-  if (setting.Marker != SettingMarker()) return true;
   const std::optional<int> number = text::ParseInt(setting.Number);
   if (!number) return StopAtNonInteger(setting);
   if (std::string* slot = records.Slot(*number)) {
@@ -151,17 +150,18 @@ bool ApplyFormatSetting(TF_slide_editer& w, const SettingFields& setting, SlideD
 
 void TF_slide_editer::Button30Click(forms::Component*) {
   if (!AskForFormatFile(*OpenDialog1, "sh1")) return;
-  text::Strings file;
-  if (!ReadSlideTextFile(OpenDialog1->FileName, file)) return;
-  ResetEasySettings();
-  Memo1->Lines().Assign(file);
-  Label44->SetCaption(BareName(OpenDialog1->FileName));
-  if (ReadCaretFormatFile() != 0) return;
-  // The refresh draws the defaults as the file gave them instead of taking
-  // them back from the controls, which would pad them to the fields a
-  // composed header or line has.
-  KeepDefaultFormats = true;
-  TakeDefaultsIntoCurrentPage();
+  const std::string& fileName = OpenDialog1->FileName;
+  ReadSlideTextFileOffLoop(*this, fileName, SettingLines::Parsed, [this, fileName](SlideTextFile&& file) {
+    ResetEasySettings();
+    Memo1->TakeLines(std::move(file.Lines));
+    Label44->SetCaption(BareName(fileName));
+    if (ApplyCaretFormatSettings(file.Fields) != 0) return;
+    // The refresh draws the defaults as the file gave them instead of taking
+    // them back from the controls, which would pad them to the fields a
+    // composed header or line has.
+    KeepDefaultFormats = true;
+    TakeDefaultsIntoCurrentPage();
+  });
 }
 
 void TF_slide_editer::Button31Click(forms::Component*) {
@@ -172,13 +172,17 @@ void TF_slide_editer::Button31Click(forms::Component*) {
 }
 
 int TF_slide_editer::ReadCaretFormatFile() {
+  return ApplyCaretFormatSettings(SettingLinesFields(Memo1->Lines().Lines()));
+}
+
+// The fields are apart from Memo1: what a line sets may rebuild the format
+// sample, which works in Memo1.
+int TF_slide_editer::ApplyCaretFormatSettings(const std::vector<SettingFields>& settings) {
   LoadingFormatFile = true;
-  // A copy: what a line sets may rebuild the format sample, which works in Memo1.
-  const std::vector<std::string> lines = Memo1->Lines().Lines();
   SlideDefaultsRecords records;
   int result = 0;
-  for (const std::string& line : lines) {
-    if (!ApplyFormatSetting(*this, SettingFields(line), records)) {
+  for (const SettingFields& setting : settings) {
+    if (!ApplyFormatSetting(*this, setting, records)) {
       result = 1;
       break;
     }

@@ -1,7 +1,6 @@
 // The caret text as slides: its lines cut into segments with their ruby
 // readings, page lines with titles, then through the slide text reader into
 // the working roll; and the two imports of the hidden settings page.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -126,17 +125,17 @@ void TF_slide_editer::ConvertCaretTextAndShow() {
 void TF_slide_editer::Button34Click(forms::Component*) {
   PostTextImportNotice();
   if (!AskForTextRollFile(*OpenDialog1)) return;
-  text::Strings file;
-  const std::optional<size_t> bytes = ReadSlideTextFile(OpenDialog1->FileName, file);
-  if (!bytes) return;
-  Label19->SetCaption(SlideFileLastPart(OpenDialog1->FileName));
-  RichEdit1->Lines().Clear();
-  PostLargeTextNotice(*bytes);
+  const std::string& fileName = OpenDialog1->FileName;
+  ReadSlideTextFileOffLoop(*this, fileName, SettingLines::Apart,
+                           [this, fileName](SlideTextFile&& file) { ImportTextRoll(fileName, std::move(file)); });
+}
 
-  std::vector<std::string> settings, body;
-  SplitSettingLines(file.Lines(), settings, body);
-  Memo1->Lines().Assign(std::move(settings));
-  RichEdit3->Lines().Assign(std::move(body));
+void TF_slide_editer::ImportTextRoll(const std::string& fileName, SlideTextFile&& file) {
+  Label19->SetCaption(SlideFileLastPart(fileName));
+  RichEdit1->Lines().Clear();
+  PostLargeTextNotice(file.Bytes);
+  Memo1->TakeLines(std::move(file.Settings));
+  RichEdit3->TakeLines(std::move(file.Lines));
   if (CheckBox9->Checked()) {
     ReadCaretFormatFile();
     LoadHeaderKeepingTitle(Edit22->Text());
@@ -153,16 +152,19 @@ void TF_slide_editer::Button34Click(forms::Component*) {
 void TF_slide_editer::Button36Click(forms::Component*) {
   PostRecordImportNotice();
   if (!AskForTextRollFile(*OpenDialog1)) return;
-  text::Strings record;
-  const std::optional<size_t> bytes = ReadSlideTextFile(OpenDialog1->FileName, record);
-  if (!bytes) return;
+  const std::string& fileName = OpenDialog1->FileName;
+  ReadSlideTextFileOffLoop(*this, fileName, SettingLines::InPlace,
+                           [this, fileName](SlideTextFile&& file) { ImportInputRecord(fileName, std::move(file)); });
+}
+
+void TF_slide_editer::ImportInputRecord(const std::string& fileName, SlideTextFile&& file) {
   RichEdit1->Lines().Clear();
   RichEdit2->Lines().Clear();
-  RichEdit3->Lines().Assign(record);
-  PostLargeTextNotice(*bytes);
-  Label70->SetCaption(SlideFileLastPart(OpenDialog1->FileName));
+  RichEdit3->TakeLines(std::move(file.Lines));
+  PostLargeTextNotice(file.Bytes);
+  Label70->SetCaption(SlideFileLastPart(fileName));
   std::vector<std::string> roll;
-  if (ImportTimedInputRecord(record.Lines(), roll) == 0) RichEdit2->Lines().Assign(std::move(roll));
+  if (ImportTimedInputRecord(RichEdit3->Lines().Lines(), roll) == 0) RichEdit2->Lines().Assign(std::move(roll));
   ShowImportedRoll();
 }
 

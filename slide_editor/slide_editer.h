@@ -7,6 +7,9 @@
 #include "platform/forms/forms.h"
 #include "slide_player/slide_engine.h"
 
+struct SettingFields;
+struct SlideTextFile;
+
 // The slide editor: turns a caret text into a slide roll, drawing every page
 // on the main window's slide surface and into its own preview. It holds a
 // second instance of the slide engine, over its own working roll and

@@ -253,25 +253,28 @@ const char* TrueOrFalse(bool ticked) { return ticked ? "true" : "false"; }
 void TF_slide_editer::Button63Click(forms::Component*) {
   if (StopFlowOrTimeWriting()) return;
   PostCaretLoadNotice();
-  text::Strings file;
-  std::optional<size_t> bytes;
-  if (AskForCaretTextFile(*OpenDialog1)) bytes = ReadSlideTextFile(OpenDialog1->FileName, file);
+  const std::string& fileName = OpenDialog1->FileName;
+  const bool reading = AskForCaretTextFile(*OpenDialog1) &&
+                       ReadSlideTextFileOffLoop(
+                           *this, fileName, SettingLines::Apart,
+                           [this, fileName](SlideTextFile&& file) { TakeCaretText(fileName, std::move(file)); },
+                           [this] { EndCaretTextLoad(); });
+  if (!reading) EndCaretTextLoad();
+}
+
+void TF_slide_editer::TakeCaretText(const std::string& fileName, SlideTextFile&& file) {
   // Every page costs a contents entry and its share of the working text:
   // a text of more pages than a roll holds is refused before it costs them.
-  if (bytes && !CaretPagesFit(file.Lines(), OpenDialog1->FileName)) bytes.reset();
-  if (bytes) {
+  if (CaretPagesFit(file.Lines.Lines(), fileName)) {
     CaretTextLoaded = true;
-    Label11->SetCaption(BareName(OpenDialog1->FileName));
-    PostLargeTextNotice(*bytes);
+    Label11->SetCaption(BareName(fileName));
+    PostLargeTextNotice(file.Bytes);
     BusyPanel busy(*GroupBox57, 10, 80);
     Memo1->Lines().Clear();
     RichEdit8->Lines().Clear();
     ForgetCaretPage();
-    std::vector<std::string> settings;
-    std::vector<std::string> body;
-    SplitSettingLines(file.Lines(), settings, body);
-    Memo1->Lines().Assign(std::move(settings));
-    RichEdit7->Lines().Assign(std::move(body));
+    Memo1->TakeLines(std::move(file.Settings));
+    RichEdit7->TakeLines(std::move(file.Lines));
     BuildCaretContents();
     RichEdit8->SetFocus();
     SelectContentsEntry(0);
@@ -279,6 +282,10 @@ void TF_slide_editer::Button63Click(forms::Component*) {
     LoadPageAtContentsCursor();
     PreviewCaretPage();
   }
+  EndCaretTextLoad();
+}
+
+void TF_slide_editer::EndCaretTextLoad() {
   FrameLineCountAtLoad = RichEdit4->Lines().Count();
   RichEdit8->SetFocus();
 }
@@ -380,12 +387,13 @@ void TF_slide_editer::Button13Click(forms::Component*) {
 void TF_slide_editer::Button14Click(forms::Component*) {
   Memo5->Lines().Clear();
   if (!AskForLayoutFile(*OpenDialog1)) return;
-  text::Strings file;
-  if (!ReadSlideTextFile(OpenDialog1->FileName, file)) return;
-  Memo5->Lines().Assign(file);
-  Label195->SetCaption(BareName(OpenDialog1->FileName));
-  ReadEditorLayout();
-  RenderCurrentPage();
+  const std::string& fileName = OpenDialog1->FileName;
+  ReadSlideTextFileOffLoop(*this, fileName, SettingLines::InPlace, [this, fileName](SlideTextFile&& file) {
+    Memo5->TakeLines(std::move(file.Lines));
+    Label195->SetCaption(BareName(fileName));
+    ReadEditorLayout();
+    RenderCurrentPage();
+  });
 }
 
 void TF_slide_editer::Button15Click(forms::Component*) {

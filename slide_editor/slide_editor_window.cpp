@@ -175,19 +175,19 @@ void TF_slide_editer::Button58Click(forms::Component*) {
 
 void TF_slide_editer::Button3Click(forms::Component*) {
   if (!AskForRollFile(*OpenDialog1)) return;
-  text::Strings loaded;
-  size_t bytes = 0;
-  if (!ReadSlideRollFile(OpenDialog1->FileName, 0, loaded, bytes)) return;
-  RichEdit1->Lines().Clear();
-  RichEdit2->Lines().Assign(loaded.Lines());
-  PostLargeTextNotice(RollTextBytes(RichEdit2->Lines()));
-  Label1->SetCaption(BareName(OpenDialog1->FileName));
-  PageStartLine = PageEndLine = 0;
-  Label2->SetCaption("0");
-  Edit1->SetText("1");
-  LoadWithoutRefresh([this] { ShowNextPage(); });
-  RenderCurrentPage();
-  BuildSlideContents();
+  const std::string& fileName = OpenDialog1->FileName;
+  ReadSlideRollFileOffLoop(*this, fileName, [this, fileName](SlideTextFile&& file) {
+    RichEdit1->Lines().Clear();
+    RichEdit2->TakeLines(std::move(file.Lines));
+    PostLargeTextNotice(RollTextBytes(RichEdit2->Lines()));
+    Label1->SetCaption(BareName(fileName));
+    PageStartLine = PageEndLine = 0;
+    Label2->SetCaption("0");
+    Edit1->SetText("1");
+    LoadWithoutRefresh([this] { ShowNextPage(); });
+    RenderCurrentPage();
+    BuildSlideContents();
+  });
 }
 
 void TF_slide_editer::Button106Click(forms::Component*) {

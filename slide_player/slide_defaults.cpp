@@ -21,11 +21,14 @@ int SlideFormatSlots::LoadFormatSlots(const std::string& text) {
 
 void TF_slide_mae_9s::Button30Click(forms::Component*) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
-  if (!forms::OfferFile(dialog, "txt", sj(u8"スライド前ロール規定値.txt"), sj(u8"テキスト(*txt)|*.txt|全てのファイル(*.*)|*.*")) ||
-      !ReadSlideTextFile(dialog.FileName, Memo1->Lines()))
+  if (!forms::OfferFile(dialog, "txt", sj(u8"スライド前ロール規定値.txt"), sj(u8"テキスト(*txt)|*.txt|全てのファイル(*.*)|*.*")))
     return;
-  Label44->SetCaption(BareName(dialog.FileName));
-  if (ReadDefaultsFile() == 0) TakeDefaultsIntoCurrentPage();
+  const std::string fileName = dialog.FileName;
+  ReadSlideTextFileOffLoop(*this, fileName, SettingLines::InPlace, [this, fileName](SlideTextFile&& file) {
+    Memo1->TakeLines(std::move(file.Lines));
+    Label44->SetCaption(BareName(fileName));
+    if (ReadDefaultsFile() == 0) TakeDefaultsIntoCurrentPage();
+  });
 }
 
 void TF_slide_mae_9s::Button31Click(forms::Component*) {

@@ -148,8 +148,12 @@ private:
   void ColourSlotLists(SlideSlot active);
   void EnterSlotList(SlideSlot slot);
   // slide_sender_slots.cpp
+  // Reads a roll file on a worker; the slot takes it when the read hands over.
   void LoadSlotRoll(SlideSlot slot);
-  bool TakeRollFile(SlotControls& slot, const std::string& fileName);
+  void TakeRollFile(SlotControls& slot, text::Strings&& file);
+  void ShowSlotRoll(SlideSlot slot);
+  // What the slot's roll holds when "追加" appends a file to it; 0 otherwise.
+  size_t CharsKeptByAppend(const SlotControls& slot) const;
   void ClearSlotList(SlideSlot slot);
   void SlotListKeyDown(SlideSlot slot, uint16_t& Key, forms::ShiftState Shift);
   // Enciphered, each checked against the limit, then sent one by one: 1,

@@ -123,10 +123,10 @@ public:
   forms::Button* Button3 = nullptr;      // "読込"
   forms::Button* Button4 = nullptr;      // "保存"
   forms::Label* Label1 = nullptr;        // name of the roll file
-  // Loads a roll and shows its page 1. A file that cannot be read, holds more
-  // than the roll control (655 360 characters) or does not begin with a page
-  // header is refused with a notice; the roll, the page and the contents
-  // list stay as they were.
+  // Loads a roll, read on a worker, and shows its page 1. A file that cannot
+  // be read, holds more than the roll control (655 360 characters) or does
+  // not begin with a page header is refused with a notice; the roll, the
+  // page and the contents list stay as they were.
   void Button3Click(forms::Component* Sender);
   // Stores the page being edited and saves the roll, CR LF after every line.
   void Button4Click(forms::Component* Sender);
@@ -136,6 +136,7 @@ public:
   // current page; its page 1 shows and the contents list is rebuilt with its
   // first entry selected.
   void TakeNewRoll(std::vector<std::string> roll);
+  void TakeNewRoll(text::Strings&& roll);
 
   // === Defaults file (slide_defaults.cpp) ===
   forms::GroupBox* GroupBox25 = nullptr;  // "規定値"

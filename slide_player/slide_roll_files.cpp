@@ -1,8 +1,8 @@
 // Loading and saving ".sl1" rolls, and the window's creation values.
-#include <optional>
+#include <memory>
 
-#include "base/capped_lines.h"
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
@@ -19,47 +19,46 @@ namespace {
 // Far enough above the capacity for a roll of double-byte characters and CR LF
 // line breaks; a larger file is refused before it is read.
 constexpr size_t kMaxRollFileBytes = 4u << 20;
+constexpr PickedFileLimits kRollFileLimits{kMaxRollFileBytes, kMaxSlideFileLines};
 
-// The file's lines, and its bytes, when it is no larger than limit bytes nor
-// longer than the slide files' line count; why it was not read goes to the
-// message log otherwise (tooLarge for a file of too many lines).
-std::optional<size_t> ReadRollLinesWithin(const std::string& fileName, size_t limit, const char8_t* what,
-                                          const std::string& tooLarge, text::Strings& lines) {
-  if (RefusedBySize(fileName, limit, what)) return std::nullopt;
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, limit, kMaxSlideFileLines);
-  if (!load) {
+// On the loop: the notices of a roll file's read; whether its lines make a
+// roll that fits beside keptChars characters.
+bool ReportedRollFile(const std::string& fileName, const PickedFileRead& read, const text::Strings& lines,
+                      size_t keptChars) {
+  if (read.Size.TooLarge()) {
+    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size, u8"前ロール"));
+    return false;
+  }
+  if (!read.Load) {
     talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
-    return std::nullopt;
+    return false;
   }
-  if (load->LeftOut) {
-    talk2e->PostMessageLog(tooLarge);
-    return std::nullopt;
-  }
-  return load->KeptBytes;
-}
-
-// A roll file that the pre-roll window takes: one that begins with a page header.
-bool ReadRollFile(const std::string& fileName, text::Strings& lines, size_t& bytes) {
-  if (!ReadSlideRollFile(fileName, 0, lines, bytes)) return false;
-  if (lines.Count() == 0 || !SlideEngine::IsPageHeader(lines[0])) {
-    talk2e->PostMessageLog(sj(u8"前ロールの１行目がページ指示（「-」で始まる行）ではないので読み込みません：") + fileName);
+  if (read.Load->LeftOut ||
+      keptChars + lines.Chars() + static_cast<size_t>(lines.Count()) > SlideEngine::kRollCapacityChars) {
+    talk2e->PostMessageLog(sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + fileName);
     return false;
   }
   return true;
+}
+
+// A roll file that the pre-roll window takes: one that begins with a page header.
+bool BeginsWithPageHeader(const std::string& fileName, const text::Strings& lines) {
+  if (lines.Count() > 0 && SlideEngine::IsPageHeader(lines[0])) return true;
+  talk2e->PostMessageLog(sj(u8"前ロールの１行目がページ指示（「-」で始まる行）ではないので読み込みません：") + fileName);
+  return false;
 }
 
 }  // namespace
 
-bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes) {
-  const std::string tooLarge = sj(u8"前ロールが大きすぎるので読み込みません（６５５３６０文字まで）：") + fileName;
-  const std::optional<size_t> read = ReadRollLinesWithin(fileName, kMaxRollFileBytes, u8"前ロール", tooLarge, lines);
-  if (!read) return false;
-  if (keptChars + lines.Chars() + static_cast<size_t>(lines.Count()) > SlideEngine::kRollCapacityChars) {
-    talk2e->PostMessageLog(tooLarge);
-    return false;
-  }
-  bytes = *read;
-  return true;
+bool ReadSlideRollFileOffLoop(forms::Component& owner, const std::string& fileName, SlideFileShown shown,
+                              std::function<void()> notRead, std::function<size_t()> keptChars) {
+  return ReadSlideFileOffLoop(
+      owner, fileName, kRollFileLimits, SettingLines::InPlace,
+      [keptChars = std::move(keptChars)](const std::string& name, const PickedFileRead& read,
+                                         const SlideTextFile& file) {
+        return ReportedRollFile(name, read, file.Lines, keptChars ? keptChars() : 0);
+      },
+      std::move(shown), std::move(notRead));
 }
 
 void TF_slide_mae_9s::FormCreate(forms::Component*) {
@@ -80,16 +79,24 @@ void TF_slide_mae_9s::ReportLargeRoll(size_t bytes) { PostLargeRollNotice(sj(u8"
 void TF_slide_mae_9s::Button3Click(forms::Component*) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   if (!AskForRollFile(dialog)) return;
-  const forms::BusyCursor loading;
-  text::Strings loaded;
-  size_t bytes = 0;
-  if (!ReadRollFile(dialog.FileName, loaded, bytes)) return;
-  ReportLargeRoll(bytes);
-  Label1->SetCaption(BareName(dialog.FileName));
-  TakeNewRoll(loaded.Lines());
+  const std::string fileName = dialog.FileName;
+  // The hourglass from the pick until the roll is taken or refused.
+  auto loading = std::make_shared<forms::BusyCursor>();
+  ReadSlideRollFileOffLoop(*this, fileName, [this, fileName, loading](SlideTextFile&& file) {
+    if (!BeginsWithPageHeader(fileName, file.Lines)) return;
+    ReportLargeRoll(file.Bytes);
+    Label1->SetCaption(BareName(fileName));
+    TakeNewRoll(std::move(file.Lines));
+  });
 }
 
 void TF_slide_mae_9s::TakeNewRoll(std::vector<std::string> roll) {
+  text::Strings lines;
+  lines.Assign(std::move(roll));
+  TakeNewRoll(std::move(lines));
+}
+
+void TF_slide_mae_9s::TakeNewRoll(text::Strings&& roll) {
   PageControl1->SetActivePage(TabSheet2);
   RichEdit1->Lines().Clear();
   RichEdit2->Lines().Assign(std::move(roll));

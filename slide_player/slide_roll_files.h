@@ -11,6 +11,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
+#include "slide_player/slide_setting_lines.h"
 
 // Offers "スライド.sl1" in a file dialog; true when a file was chosen.
 template <class Dialog>
@@ -32,10 +33,14 @@ void PostRecordImportNotice();
 void SplitSettingLines(const std::vector<std::string>& file, std::vector<std::string>& settings,
                        std::vector<std::string>& body);
 
-// A roll file's lines and its size in bytes; false, with a notice, when it
-// cannot be read or would make a roll that already holds keptChars
-// characters (a line break counting as one) larger than a roll control holds.
-bool ReadSlideRollFile(const std::string& fileName, size_t keptChars, text::Strings& lines, size_t& bytes);
+// Reads a roll file on a worker of the owner's (main_window/text_file.h):
+// shown runs on the loop with its lines and its size in bytes, notRead
+// instead, with a notice, when it cannot be read or would make a roll that
+// already holds keptChars() characters (a line break counting as one;
+// nothing when not given) larger than a roll control holds. False when
+// refused at once.
+bool ReadSlideRollFileOffLoop(forms::Component& owner, const std::string& fileName, SlideFileShown shown,
+                              std::function<void()> notRead = {}, std::function<size_t()> keptChars = {});
 
 // The largest fixed-form roll, as the bytes of its file (every line with its
 // CR LF): thousands of pages with long frame texts, read and held whole. The

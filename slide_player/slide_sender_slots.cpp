@@ -2,6 +2,7 @@
 // list and cursor keys, and sending the page under the cursor (or an erase
 // page) through the slide pre-roll window's socket.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,14 +70,25 @@ void TF_slide_mae::Button2Click(forms::Component*) { LoadSlotRoll(SlideSlot::C);
 void TF_slide_mae::LoadSlotRoll(SlideSlot which) {
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   if (!AskForRollFile(dialog)) return;
-  const forms::BusyCursor loading;
   SlotControls& slot = Slot(which);
   if (slot.Choice->Checked())
     ChooseSlotLayout(slot.Choice);
   else
     slot.Choice->SetChecked(true);
   slot.List->SetFocus();
-  if (!TakeRollFile(slot, dialog.FileName)) return;
+  // The hourglass from the pick until the roll is taken or refused.
+  auto loading = std::make_shared<forms::BusyCursor>();
+  ReadSlideRollFileOffLoop(
+      *this, dialog.FileName,
+      [this, which, loading](SlideTextFile&& file) {
+        TakeRollFile(Slot(which), std::move(file.Lines));
+        ShowSlotRoll(which);
+      },
+      {}, [this, which] { return CharsKeptByAppend(Slot(which)); });
+}
+
+void TF_slide_mae::ShowSlotRoll(SlideSlot which) {
+  SlotControls& slot = Slot(which);
   slot.Lines->Lines().Clear();
   PostLargeRollNotice(sj(u8"読み込んだ前ロールは、　"), static_cast<size_t>(slot.Roll->TextLength()));
   PageStartLine = PageEndLine = 0;
@@ -85,21 +97,19 @@ void TF_slide_mae::LoadSlotRoll(SlideSlot which) {
   SelectEntry(*slot.List, 0, 0);
 }
 
-// "追加" appends the file, staged in Memo1, to the roll; else it replaces the roll.
-bool TF_slide_mae::TakeRollFile(SlotControls& slot, const std::string& fileName) {
-  const bool append = CheckBox2->Checked();
+size_t TF_slide_mae::CharsKeptByAppend(const SlotControls& slot) const {
   const text::Strings& roll = slot.Roll->Lines();
-  const size_t kept = append ? roll.Chars() + static_cast<size_t>(roll.Count()) : 0;
-  text::Strings file;
-  size_t bytes = 0;
-  if (!ReadSlideRollFile(fileName, kept, file, bytes)) return false;
-  if (!append) {
-    slot.Roll->Lines().Assign(file);
-    return true;
+  return CheckBox2->Checked() ? roll.Chars() + static_cast<size_t>(roll.Count()) : 0;
+}
+
+// "追加" appends the file, staged in Memo1, to the roll; else it replaces the roll.
+void TF_slide_mae::TakeRollFile(SlotControls& slot, text::Strings&& file) {
+  if (!CheckBox2->Checked()) {
+    slot.Roll->TakeLines(std::move(file));
+    return;
   }
-  Memo1->Lines().Assign(file);
+  Memo1->TakeLines(std::move(file));
   slot.Roll->Lines().AddStrings(Memo1->Lines());
-  return true;
 }
 
 int TF_slide_mae::BuildSlotContents(SlideSlot which) {

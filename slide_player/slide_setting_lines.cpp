@@ -1,21 +1,33 @@
 // The setting lines shared by the slide defaults file and the caret format file.
 #include "slide_player/slide_setting_lines.h"
 
+#include <memory>
 #include <vector>
 
-#include "base/capped_lines.h"
-#include "base/file_names.h"
-#include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "slide_player/slide_engine.h"
+#include "slide_player/slide_roll_files.h"
 
 namespace {
 
 // Far above any defaults file or text roll; what an import builds from it is
 // bounded again on its own.
 constexpr size_t kMaxSlideTextBytes = 4u << 20;
+
+constexpr PickedFileLimits kSlideTextLimits{kMaxSlideTextBytes, kMaxSlideFileLines};
+
+std::string UnreadableNotice(const std::string& fileName) {
+  return sj(u8"ファイルを読み込めませんでした：") + fileName;
+}
+
+void TakeSettingLinesApart(SlideTextFile& file) {
+  std::vector<std::string> settings, body;
+  SplitSettingLines(file.Lines.Lines(), settings, body);
+  file.Settings.Assign(std::move(settings));
+  file.Lines.Assign(std::move(body));
+}
 
 // A default as its control holds it: the empty text or title, then fields 1 on.
 template <size_t N>
@@ -91,15 +103,38 @@ std::string SettingSeparatorLine() {
   return SettingLine(1000, "", "," + dashes);
 }
 
-std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines) {
-  if (RefusedBySize(fileName, kMaxSlideTextBytes)) return std::nullopt;
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxSlideTextBytes, kMaxSlideFileLines);
-  if (!load) {
-    talk2e->PostMessageLog(sj(u8"ファイルを読み込めませんでした：") + fileName);
-    return std::nullopt;
-  }
-  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
-  return load->KeptBytes;
+bool ReadSlideFileOffLoop(forms::Component& owner, const std::string& fileName, const PickedFileLimits& limits,
+                          SettingLines settings, SlideFileReport reported, SlideFileShown shown,
+                          std::function<void()> notRead) {
+  // What the steps on the loop hold moves into the hand-over, so that it
+  // ends there, never on the worker.
+  return ReadPickedFileOffLoop(owner, fileName, [=, reported = std::move(reported), shown = std::move(shown),
+                                                 notRead = std::move(notRead)]() mutable {
+    auto file = std::make_shared<SlideTextFile>();
+    const PickedFileRead read = ReadPickedFile(fileName, file->Lines, limits);
+    if (read.Load) file->Bytes = read.Load->KeptBytes;
+    if (settings == SettingLines::Apart) TakeSettingLinesApart(*file);
+    if (settings == SettingLines::Parsed) file->Fields = SettingLinesFields(file->Lines.Lines());
+    file->Lines.IndexLineStarts();
+    file->Settings.IndexLineStarts();
+    return evloop::Worker::HandOver([fileName, read, file, reported = std::move(reported), shown = std::move(shown),
+                                     notRead = std::move(notRead)] {
+      if (reported(fileName, read, *file))
+        shown(std::move(*file));
+      else if (notRead)
+        notRead();
+    });
+  });
+}
+
+bool ReadSlideTextFileOffLoop(forms::Component& owner, const std::string& fileName, SettingLines settings,
+                              SlideFileShown shown, std::function<void()> notRead) {
+  return ReadSlideFileOffLoop(
+      owner, fileName, kSlideTextLimits, settings,
+      [](const std::string& name, const PickedFileRead& read, const SlideTextFile&) {
+        return ReportedPickedFile(name, read, UnreadableNotice(name));
+      },
+      std::move(shown), std::move(notRead));
 }
 
 SettingFields::SettingFields(std::string_view line) {
@@ -107,6 +142,17 @@ SettingFields::SettingFields(std::string_view line) {
   std::array<std::string*, 3> parts{&Marker, &Number, &Value};
   for (size_t i = 0; i < parts.size() && i < fields.size(); ++i)
     *parts[i] = std::string(text::CutBytes(fields[i], kSlideFieldBytes));
+}
+
+std::vector<SettingFields> SettingLinesFields(const std::vector<std::string>& lines) {
+  const std::string& marker = SettingMarker();
+  std::vector<SettingFields> fields;
+  for (const std::string& line : lines) {
+    if (!line.starts_with(marker)) continue;
+    SettingFields setting(line);
+    if (setting.Marker == marker) fields.push_back(std::move(setting));
+  }
+  return fields;
 }
 
 std::string SettingFields::Quoted() const { return Marker + "," + Number + "," + Value; }

@@ -6,10 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "main_window/text_file.h"
 #include "platform/forms/forms.h"
 #include "platform/text/strings.h"
 
@@ -26,11 +27,6 @@ std::string SettingSeparatorLine();
 // keeps no more lines than this, far above what a roll holds.
 constexpr int kMaxSlideFileLines = 200000;
 
-// A text file of settings or slides, read whole into lines up to a limit,
-// its first kMaxSlideFileLines with a notice of the rest: the bytes read,
-// or nothing, after a notice, when it is larger or unreadable.
-std::optional<size_t> ReadSlideTextFile(const std::string& fileName, text::Strings& lines);
-
 // The first three fields of a setting line; the comment after them is not
 // read. Each is cut to 255 bytes on a character boundary, as the slide
 // fields are, so that nothing longer reaches the defaults.
@@ -41,6 +37,42 @@ struct SettingFields {
   // As a notice quotes the line.
   std::string Quoted() const;
 };
+
+// The fields of those lines that are setting lines ("$設定$" first), in order.
+std::vector<SettingFields> SettingLinesFields(const std::vector<std::string>& lines);
+
+// A slide text file as a worker hands it over: its lines counted and indexed
+// there, for controls to take over by move, and the bytes read.
+struct SlideTextFile {
+  text::Strings Lines;
+  // With SettingLines::Apart, the setting lines ("$" first) taken out of Lines.
+  text::Strings Settings;
+  // With SettingLines::Parsed, the fields of the lines that are setting lines.
+  std::vector<SettingFields> Fields;
+  size_t Bytes = 0;
+};
+// What the worker does with the setting lines besides reading them: nothing,
+// takes them apart, or splits their fields for the loop to apply.
+enum class SettingLines { InPlace, Apart, Parsed };
+
+using SlideFileShown = std::function<void(SlideTextFile&&)>;
+
+// A text file of settings or slides, read whole up to a limit on a worker of
+// the owner's (main_window/text_file.h), its first kMaxSlideFileLines with a
+// notice of the rest: shown runs on the loop with the file after the
+// notices, notRead instead when it was larger or unreadable. False when
+// refused at once.
+bool ReadSlideTextFileOffLoop(forms::Component& owner, const std::string& fileName, SettingLines settings,
+                              SlideFileShown shown, std::function<void()> notRead = {});
+
+// On the loop, after a slide file's read: its notices, and whether the file is taken.
+using SlideFileReport = std::function<bool(const std::string& fileName, const PickedFileRead& read,
+                                           const SlideTextFile& file)>;
+// A slide file read within limits on a worker of the owner's, its report
+// and then shown or notRead on the loop. False when refused at once.
+bool ReadSlideFileOffLoop(forms::Component& owner, const std::string& fileName, const PickedFileLimits& limits,
+                          SettingLines settings, SlideFileReport reported, SlideFileShown shown,
+                          std::function<void()> notRead);
 
 // The values the setting lines gave since the reading began; a 1999 line
 // applies them. Index 0 of each default is its text or title, which no

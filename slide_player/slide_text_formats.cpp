@@ -174,21 +174,19 @@ void TF_slide_mae_9s::Button34Click(forms::Component*) {
   PostTextImportNotice();
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   if (!AskForTextRollFile(dialog)) return;
-  text::Strings file;
-  const std::optional<size_t> bytes = ReadSlideTextFile(dialog.FileName, file);
-  if (!bytes) return;
-  ReportLargeRoll(*bytes);
-
+  const std::string fileName = dialog.FileName;
   // Setting lines go to the defaults reader wherever they stand.
-  std::vector<std::string> settings, body;
-  SplitSettingLines(file.Lines(), settings, body);
-  Memo1->Lines().Assign(std::move(settings));
-  const KeptDefaults kept(*this);
-  std::vector<std::string> roll;
-  if ((CheckBox9->Checked() && ReadDefaultsFile() != 0) || ImportTextRoll(body, roll) != 0) return kept.Restore();
-  if (CheckBox9->Checked()) TakeDefaultsIntoCurrentPage();
-  Label19->SetCaption(BareName(dialog.FileName));
-  TakeNewRoll(std::move(roll));
+  ReadSlideTextFileOffLoop(*this, fileName, SettingLines::Apart, [this, fileName](SlideTextFile&& file) {
+    ReportLargeRoll(file.Bytes);
+    Memo1->TakeLines(std::move(file.Settings));
+    const KeptDefaults kept(*this);
+    std::vector<std::string> roll;
+    if ((CheckBox9->Checked() && ReadDefaultsFile() != 0) || ImportTextRoll(file.Lines.Lines(), roll) != 0)
+      return kept.Restore();
+    if (CheckBox9->Checked()) TakeDefaultsIntoCurrentPage();
+    Label19->SetCaption(BareName(fileName));
+    TakeNewRoll(std::move(roll));
+  });
 }
 
 // A page begins at its first text line: of page lines that follow one
@@ -225,14 +223,14 @@ void TF_slide_mae_9s::Button36Click(forms::Component*) {
   PostRecordImportNotice();
   forms::OpenDialog& dialog = *talk2e->OpenDialog1;
   if (!AskForTextRollFile(dialog)) return;
-  text::Strings record;
-  const std::optional<size_t> bytes = ReadSlideTextFile(dialog.FileName, record);
-  if (!bytes) return;
-  ReportLargeRoll(*bytes);
-  std::vector<std::string> roll;
-  if (ImportTimedInputRecord(record.Lines(), roll) != 0) return;
-  Label70->SetCaption(BareName(dialog.FileName));
-  TakeNewRoll(std::move(roll));
+  const std::string fileName = dialog.FileName;
+  ReadSlideTextFileOffLoop(*this, fileName, SettingLines::InPlace, [this, fileName](SlideTextFile&& file) {
+    ReportLargeRoll(file.Bytes);
+    std::vector<std::string> roll;
+    if (ImportTimedInputRecord(file.Lines.Lines(), roll) != 0) return;
+    Label70->SetCaption(BareName(fileName));
+    TakeNewRoll(std::move(roll));
+  });
 }
 
 int SlideEngine::ImportTimedInputRecord(const std::vector<std::string>& record, std::vector<std::string>& roll) {

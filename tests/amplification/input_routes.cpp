@@ -115,6 +115,9 @@ std::string SettingsNumbers() {
   return lines;
 }
 
+// Setting lines of a caret format file, each field at the largest number it takes.
+std::string CaretFormatNumbers() { return sj(u8"$設定$,2147483647,2147483647,c\r\n"); }
+
 #define DATAGRAM(name, largest, port, prepare) \
   {name, largest, nullptr, prepare, +[](Program& p, const std::string& in) { MemberSends(p, port, in); }}
 #define FILE_ROUTE(name, largest, file, ...) \
@@ -137,6 +140,10 @@ std::string FormattedNote() {
   return note + tail;
 }
 
+// A file of the slide editor, read off the loop, of up to 4 MB.
+#define SLIDE_EDITOR_FILE(name, file, handler) \
+  FILE_ROUTE_OFF_LOOP(name, 4 * kMegabyte, file, SlideEditorReading, F_slide_editer->handler(nullptr))
+
 bool DisplayLogReading() { return PickedFileInFlight(*talk2e); }
 bool KaraokeRollReading() { return PickedFileInFlight(*Fkaraoke); }
 bool LogViewerReading() { return PickedFileInFlight(*Flog_viewer1); }
@@ -144,6 +151,8 @@ bool NoteReading() { return Flog_viewer1->NoteReading.Busy(); }
 bool ManuscriptReading() { return PickedFileInFlight(*Fgenkou_mae); }
 bool FixedFormRollReading() { return PickedFileInFlight(*Ftabletennis1); }
 bool TemplateRollReading() { return PickedFileInFlight(*Ftemp_mae_9i); }
+bool SlidePlayerReading() { return PickedFileInFlight(*F_slide_mae_9s); }
+bool SlideEditorReading() { return PickedFileInFlight(*F_slide_editer); }
 bool StartupRuleFileReading() {
   return PickedFileInFlight(*Ftemp_mae_9i->RichEdit2) || PickedFileInFlight(*Ftemp_mae_9i->Memo2);
 }
@@ -212,17 +221,23 @@ const std::vector<Route>& Table() {
       FILE_ROUTE_OFF_LOOP("manuscript roll", 16 * kMegabyte, "manuscript.txt", ManuscriptReading,
                           Fgenkou_mae->Button36->Click()),
       FILE_ROUTE("function-key memo", 64 << 10, "memo.txt", Ffkey_memo_9i->Button2->Click()),
-      FILE_ROUTE("slide roll", 4 * kMegabyte, "slides.txt", F_slide_mae_9s->Button3Click(nullptr)),
+      FILE_ROUTE_OFF_LOOP("slide roll", 4 * kMegabyte, "slides.txt", SlidePlayerReading,
+                          F_slide_mae_9s->Button3Click(nullptr)),
       FILE_ROUTE_OFF_LOOP("fixed-form roll", 8 * kMegabyte, "roll.sl1", FixedFormRollReading,
                           Ftabletennis1->Button3Click(Ftabletennis1->Button3)),
       FILE_ROUTE("fixed-form layout", 64 << 10, "layout.tt1", Ftabletennis2->Button63->Click()),
-      FILE_ROUTE("caret text", 4 * kMegabyte, "caret.txt", F_slide_editer->Button63Click(nullptr)),
-      FILE_ROUTE("caret format file", 4 * kMegabyte, "format.sh1", F_slide_editer->Button30Click(nullptr)),
-      FILE_ROUTE("slide editor layout", 4 * kMegabyte, "layout.txt", F_slide_editer->Button14Click(nullptr)),
-      FILE_ROUTE("slide editor roll", 4 * kMegabyte, "editor-roll.txt", F_slide_editer->Button3Click(nullptr)),
-      FILE_ROUTE("slide text import", 4 * kMegabyte, "import.txt", F_slide_editer->Button34Click(nullptr)),
-      FILE_ROUTE("input record import", 4 * kMegabyte, "record.txt", F_slide_editer->Button36Click(nullptr)),
-      FILE_ROUTE("base text", 4 * kMegabyte, "base.txt", F_slide_editer->Button65Click(nullptr)),
+      SLIDE_EDITOR_FILE("caret text", "caret.txt", Button63Click),
+      {"caret format file", 4 * kMegabyte, "format.sh1", nullptr,
+       +[](Program& p, const std::string&) {
+         Pick(p, "format.sh1");
+         F_slide_editer->Button30Click(nullptr);
+       },
+       CaretFormatNumbers, SlideEditorReading},
+      SLIDE_EDITOR_FILE("slide editor layout", "layout.txt", Button14Click),
+      SLIDE_EDITOR_FILE("slide editor roll", "editor-roll.txt", Button3Click),
+      SLIDE_EDITOR_FILE("slide text import", "import.txt", Button34Click),
+      SLIDE_EDITOR_FILE("input record import", "record.txt", Button36Click),
+      SLIDE_EDITOR_FILE("base text", "base.txt", Button65Click),
       FILE_ROUTE_OFF_LOOP("karaoke pre-roll", 64 * kMegabyte, "karaoke.txt", KaraokeRollReading,
                           Fkaraoke->Button4Click(Fkaraoke->Button4)),
       FILE_ROUTE("correction practice problems", 4 * kMegabyte, "problem.txt", F_DLL_main->Button38Click(nullptr)),

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/strings.h"
 #include "slide_player/slide_mae.h"
 #include "slide_player/slide_mae_9s.h"
@@ -91,10 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   window.CheckBox11->SetChecked(drawn);
   F_slide_mae->CheckBox1->SetChecked(drawn);
   TakeFile(window, how);
+  fuzz.loop.RunUntil([&window] { return !PickedFileInFlight(window); });
   ExpectRollBounded(window);
   ExpectContentsInRoll(window);
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "slides.txt"};
   F_slide_mae->Button1Click(F_slide_mae->Button1);
+  fuzz.loop.RunUntil([] { return !PickedFileInFlight(*F_slide_mae); });
   while (!input.Done()) {
     Step(fuzz, window, input.Byte());
     ExpectRollBounded(window);

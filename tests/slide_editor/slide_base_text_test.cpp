@@ -198,6 +198,7 @@ TEST_F(BaseTextTest, LoadReplacesOrAppendsSaveWritesAndClearEmpties) {
   SetLines({u8"前の文"});
   Pick("a.txt");
   AsUser(*e.Button65).Click();
+  UntilRead();
   EXPECT_EQ(BaseLines(), Lines({u8"/", u8"今日は"}));
   EXPECT_EQ(e.Label104->Caption(), "a.txt");
   EXPECT_EQ(e.OpenDialog1->DefaultExt, "txt");
@@ -207,6 +208,7 @@ TEST_F(BaseTextTest, LoadReplacesOrAppendsSaveWritesAndClearEmpties) {
   e.CheckBox1->SetChecked(true);
   Pick("b.txt");
   AsUser(*e.Button65).Click();
+  UntilRead();
   EXPECT_EQ(BaseLines(), Lines({u8"/", u8"今日は", u8"x", u8"y"}));
   EXPECT_EQ(e.Label104->Caption(), "b.txt");
   EXPECT_TRUE(e.RichEdit13->Lines().Lines().empty()) << "the buffer holds no second copy";
@@ -248,6 +250,7 @@ TEST_F(BaseTextTest, ACancelledOrRefusedLoadChangesNothingAndALargeTextIsAdvised
       const int notices = c.notice.empty() ? 0 : LogCount(c.notice);
       dialogs.Answers = {c.answer};
       AsUser(*e.Button65).Click();
+      UntilRead();
       EXPECT_EQ(BaseLines(), Lines({u8"残る"}));
       EXPECT_EQ(e.Label104->Caption(), Sj(u8"読み込みなし"));
       if (!c.notice.empty()) {
@@ -264,6 +267,7 @@ TEST_F(BaseTextTest, ACancelledOrRefusedLoadChangesNothingAndALargeTextIsAdvised
     WriteFile("big.txt", std::string(19997 + extra, 'a') + "\r\n");
     Pick("big.txt");
     AsUser(*e.Button65).Click();
+    UntilRead();
     EXPECT_EQ(LogCount(u8"読み込んだ前ロールは２０Ｋバイトを越えました。"), extra) << 19999 + extra << " bytes";
   }
 }

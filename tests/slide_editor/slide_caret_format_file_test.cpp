@@ -128,6 +128,7 @@ TEST_F(SlideEditorCaretFormatFileTest, SavingThenLoadingGivesTheFormatsBack) {
   e.Label44->SetCaption("");
   Pick(u8"書式.sh1");
   forms::AsUser(*e.Button30).Click();
+  UntilRead();
 
   EXPECT_EQ(DefaultsShown(), (Defaults{",clBlack,,0,0,800,600,,,,,,,", U(u8",20,20,48,clBlack,,,,,,ＭＳ Ｐゴシック"),
                                        U(kBuiltInAddedLine), U(kBuiltInRubyLine)}));
@@ -289,6 +290,7 @@ TEST_F(SlideEditorCaretFormatFileTest, AStoppedLoadLeavesThePageAsTheResetMadeIt
   e.Edit8->SetText(Sj(u8"-表紙"));
   Pick(u8"bad.sh1");
   forms::AsUser(*e.Button30).Click();
+  UntilRead();
   EXPECT_EQ(U(e.Edit22->Text()), ",clBlack,,,,,,,,,,,,");
   EXPECT_EQ(SplitSlideFields(e.Edit7->Text())[1], "clWhite") << "the page does not take the page default";
   EXPECT_EQ(U(e.Label44->Caption()), "bad.sh1");
@@ -324,6 +326,7 @@ TEST_F(SlideEditorCaretFormatFileTest, NoFileChangesNothing) {
     const int notices = c.notice.empty() ? 0 : LogCount(c.notice);
     dialogs.Answers = {c.answer};
     (e.*c.button)(nullptr);
+    UntilRead();
     if (!c.notice.empty()) {
       EXPECT_EQ(LogCount(c.notice) - notices, 1);
     }

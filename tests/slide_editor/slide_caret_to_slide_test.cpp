@@ -290,6 +290,7 @@ TEST_F(SlideEditorCaretToSlideTest, TheTextImportConvertsTheFileAndKeepsItsSetti
   WriteFile("表示.txt", Sj(u8"$設定$,1001,clBlack,\r\n/,00:00:05:000,表紙\r\n一行目\r\nるび,ルビ\r\n/,,次\r\n二頁\r\n"));
   Pick(u8"表示.txt");
   e.Button34Click(e.Button34);
+  UntilRead();
 
   ASSERT_EQ(dialogs.Records.size(), 1u);
   EXPECT_EQ(dialogs.Records[0].Kind, "open");
@@ -320,6 +321,7 @@ TEST_F(SlideEditorCaretToSlideTest, TheTextImportWithItsDefaultsLeavesNoStoredPa
   WriteFile("t.txt", Sj(u8"/\r\nnew\r\n"));
   Pick(u8"t.txt");
   e.Button34Click(e.Button34);
+  UntilRead();
   EXPECT_EQ(Utf8(WorkingRoll()), U({u8"-,clWhite,,,,,,,,,,,,", u8"new,20,20,36,clBlack,,,,,,,,,"}));
 }
 
@@ -330,6 +332,7 @@ TEST_F(SlideEditorCaretToSlideTest, TheTextImportAppliesItsAttachedSettingsBefor
                                u8"/,,表紙\r\n一行目\r\n"));
   Pick(u8"attached.txt");
   e.Button34Click(e.Button34);
+  UntilRead();
   EXPECT_EQ(e.Edit22->Text(), ",clBlack,,,,,,,,,,,,");
   EXPECT_EQ(e.Edit23->Text(), ",,,48,,,,,,,");
   EXPECT_EQ(Utf8(WorkingRoll()), U({u8"-表紙,clBlack,,,,,,,,,,,,", u8"一行目,,,48,,,,,,,,,,"}));
@@ -347,6 +350,7 @@ TEST_F(SlideEditorCaretToSlideTest, AnImportPostsTheSizeNoticeFrom20000Bytes) {
     const int notices = LogCount(u8"読み込んだ前ロールは２０Ｋバイトを越えました。");
     Pick(u8"big.txt");
     e.Button34Click(e.Button34);
+    UntilRead();
     EXPECT_EQ(LogCount(u8"読み込んだ前ロールは２０Ｋバイトを越えました。"), notices + (bytes >= 20000 ? 1 : 0));
     EXPECT_EQ(WorkingRoll().size(), 2u) << "loaded all the same";
   }
@@ -358,6 +362,7 @@ TEST_F(SlideEditorCaretToSlideTest, ACancelledImportChangesNothing) {
   for (forms::Button* import : {e.Button34, e.Button36}) {
     dialogs.Answers = {"cancel"};
     forms::AsUser(*import).Click();
+    UntilRead();
     EXPECT_EQ(Utf8(WorkingRoll()), U({u8"-old,,,", u8"old line"}));
   }
   EXPECT_EQ(e.Label19->Caption(), Sj(u8"読み込みなし"));
@@ -369,6 +374,7 @@ TEST_F(SlideEditorCaretToSlideTest, TheRecordImportMakesOneTimedPageOfEveryRecor
   WriteFile("記録.txt", Sj(u8"12:10:01:000,[自分],今日は良い天気です。\r\n12:10:05:500,[相手],\r\n"));
   Pick(u8"記録.txt");
   e.Button36Click(e.Button36);
+  UntilRead();
 
   ASSERT_EQ(dialogs.Records.size(), 1u);
   EXPECT_EQ(dialogs.Records[0].Kind, "open");

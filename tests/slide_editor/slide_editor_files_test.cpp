@@ -78,6 +78,7 @@ protected:
     WriteFile("caret.txt", FileOf(lines));
     Pick(u8"caret.txt");
     AsUser(*Editor().Button63).Click();
+    UntilRead();
   }
 
   std::vector<std::string> Sami(const std::vector<std::u8string>& caret) {
@@ -141,6 +142,7 @@ TEST_F(EditorFilesTest, ACaretTextOfMorePagesThanARollHoldsIsRefused) {
   const int64_t before = HeapBytesInUse();
   Pick(u8"flood.txt");
   AsUser(*e.Button63).Click();
+  UntilRead();
   EXPECT_LT(HeapBytesInUse() - before, 1 << 20);
   EXPECT_EQ(LogCount(notice), 1);
   EXPECT_EQ(e.RichEdit7->Lines().Lines(), working);
@@ -152,6 +154,7 @@ TEST_F(EditorFilesTest, ACaretTextOfMorePagesThanARollHoldsIsRefused) {
   const int64_t beforeBound = HeapBytesInUse();
   Pick(u8"bound.txt");
   AsUser(*e.Button63).Click();
+  UntilRead();
   EXPECT_EQ(e.RichEdit8->Lines().Count(), static_cast<int>(TF_slide_editer::kMostCaretPages) + 1);
   EXPECT_LT(HeapBytesInUse() - beforeBound, static_cast<int64_t>(64 * atTheBound.size()));
   EXPECT_EQ(LogCount(notice), 1);
@@ -171,6 +174,7 @@ TEST_F(EditorFilesTest, ACancelledLoadChangesNothing) {
   const std::vector<std::string> frame = e.RichEdit4->Lines().Lines();
   dialogs.Answers = {"cancel"};
   AsUser(*e.Button63).Click();
+  UntilRead();
   EXPECT_FALSE(e.CaretTextLoaded);
   EXPECT_EQ(e.Label11->Caption(), Sj(u8"読み込みなし"));
   EXPECT_EQ(e.RichEdit4->Lines().Lines(), frame);
@@ -419,6 +423,7 @@ TEST_F(EditorFilesTest, ACancelledLayoutLoadLeavesMemoEmptyAndLayoutUnchanged) {
   e.Memo5->Lines().Assign({"x"});
   dialogs.Answers = {"cancel"};
   AsUser(*e.Button14).Click();
+  UntilRead();
   EXPECT_EQ(e.Memo5->Lines().Count(), 0);
   EXPECT_EQ(e.Panel6->Width(), leftColumn);
 }
@@ -427,8 +432,39 @@ TEST_F(EditorFilesTest, LayoutLoadAppliesTheChosenFile) {
   WriteFile("mine.dp1", FileOf({u8"999:＜スライドエディタ番号付き表示設定ファイル１＞", u8"005:600:c"}));
   Pick(u8"mine.dp1");
   AsUser(*Editor().Button14).Click();
+  UntilRead();
   EXPECT_EQ(Editor().Panel6->Width(), 600);
   EXPECT_EQ(Editor().Label195->Caption(), "mine.dp1");
+}
+
+// Every file the editor opens is read off the loop: the click returns with the
+// window as it was, and the file is taken only when its read hands over.
+TEST_F(EditorFilesTest, EveryFileIsTakenWhenItsReadHandsOverNotWithinTheClick) {
+  TF_slide_editer& e = Editor();
+  const struct {
+    void (TF_slide_editer::*click)(forms::Component*);
+    std::u8string file;
+    std::vector<std::u8string> lines;
+    forms::Label* label;  // shows the file's name once taken
+  } cases[] = {
+      {&TF_slide_editer::Button63Click, u8"caret.txt", {u8"/", u8"はじめ"}, e.Label11},
+      {&TF_slide_editer::Button30Click, u8"format.sh1", {u8"$設定$,1000,,コメント"}, e.Label44},
+      {&TF_slide_editer::Button14Click, u8"layout.dp1", {u8"999:＜スライドエディタ番号付き表示設定ファイル１＞", u8"005:600:c"}, e.Label195},
+      {&TF_slide_editer::Button3Click, u8"roll.sl1", {u8"-p,,,", u8"a,,20,,,,,,,,,,,"}, e.Label1},
+      {&TF_slide_editer::Button34Click, u8"import.txt", {u8"/", u8"a"}, e.Label19},
+      {&TF_slide_editer::Button36Click, u8"record.txt", {u8"12:10:01:000,[自分],a"}, e.Label70},
+      {&TF_slide_editer::Button65Click, u8"base.txt", {u8"a"}, e.Label104},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Sj(c.file));
+    WriteFile(Sj(c.file), FileOf(c.lines));
+    const std::string before = c.label->Caption();
+    Pick(c.file);
+    (e.*c.click)(nullptr);
+    EXPECT_EQ(c.label->Caption(), before);
+    UntilRead();
+    EXPECT_EQ(c.label->Caption(), Sj(c.file));
+  }
 }
 
 // "起動時" writes the start-up layout, which opening the editor applies.

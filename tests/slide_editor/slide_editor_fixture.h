@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "slide_editor/slide_editer.h"
 #include "tests/slide_player/slide_roll_support.h"
@@ -16,6 +17,10 @@ protected:
   void SetUp() override { Start(); }
 
   TF_slide_editer& Editor() const { return *F_slide_editer; }
+  // Serves the loop until the file the editor picked was read and taken.
+  void UntilRead() {
+    ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(Editor()); }));
+  }
 
   static std::vector<std::string> Lines(const std::vector<std::u8string>& utf8) { return SlideLines(utf8); }
   // The working roll, its first page loaded as a load leaves it.

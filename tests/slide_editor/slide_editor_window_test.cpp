@@ -304,6 +304,7 @@ protected:
   void Load(const std::string& utf8Name) {
     dialogs.Answers.push_back("ok:" + FolderSj() + utf8Name);
     AsUser(*Editor().Button3).Click();
+    UntilRead();
   }
   static std::string FileText(const std::vector<std::string>& lines) {
     std::string text;

@@ -50,6 +50,7 @@ TEST_F(SlideEngineDefaultsTest, ReadingTheGoldenFileRestoresTheDefaultsIntoTheCu
 
   Pick(u8"golden.txt");
   W().Button30Click(W().Button30);
+  UntilRead();
 
   EXPECT_EQ(TextOf(*W().Edit22), ",,,,,,,,,,,0,0,");
   EXPECT_EQ(TextOf(*W().Edit23), ",,20,,,c,c,,,,");
@@ -84,6 +85,7 @@ TEST_F(SlideEngineDefaultsTest, SavedDefaultsReadBackWithEveryField) {
 
   Pick(u8"every_field.txt");
   W().Button30Click(W().Button30);
+  UntilRead();
 
   EXPECT_EQ(W().Edit22->Text(), page);
   EXPECT_EQ(W().Edit23->Text(), firstLine);
@@ -156,6 +158,7 @@ TEST_F(SlideEngineDefaultsTest, ConversionErrorStopsTheButtonBeforeThePage) {
   const size_t dialogsBefore = dialogs.Records.size();
   Pick(u8"bad.txt");
   W().Button30Click(W().Button30);
+  UntilRead();
   EXPECT_EQ(TextOf(*W().Edit22), ",clWhite,,,,,,,,,,,,");
   EXPECT_EQ(TextOf(*W().Edit7), U(u8"-表紙,clBlack,,,,,,,,,,,,,,,"));
   EXPECT_EQ(LinesOf(*W().RichEdit1), ULines({u8"表題,,20,,,c,c,,,,", u8"二行目,,r1,,,c,c,,,,"}));
@@ -169,6 +172,7 @@ TEST_F(SlideEngineDefaultsTest, FileWithoutApplyLineStillReappliesTheDefaults) {
   EditSecondLineOfPage();
   Pick(u8"no1999.txt");
   W().Button30Click(W().Button30);
+  UntilRead();
   EXPECT_EQ(TextOf(*W().Edit22), ",,,,,,,,,,,0,0,,,,");
   EXPECT_EQ(TextOf(*W().Edit7), ",,,,,,,,,,,0,0,,,,");
   EXPECT_EQ(LinesOf(*W().RichEdit1), ULines({u8"表題,,20,,,c,c,,,,", u8",,20,,,c,c,,,,"}));
@@ -188,6 +192,7 @@ TEST_F(SlideEngineDefaultsTest, FileThatCannotBeReadChangesNothing) {
     EditSecondLineOfPage();
     Pick(c.file);
     W().Button30Click(W().Button30);
+    UntilRead();
     EXPECT_EQ(LogCount(c.notice), 1);
     EXPECT_EQ(TextOf(*W().Edit22), ",,,,,,,,,,,0,0,,,,");
     EXPECT_EQ(TextOf(*W().Edit7), U(u8"-表紙,clBlack,,,,,,,,,,,,,,,"));

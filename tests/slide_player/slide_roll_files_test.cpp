@@ -29,6 +29,7 @@ protected:
   void Load(const std::string& utf8Name) {
     dialogs.Answers.push_back("ok:" + FolderSj() + utf8Name);
     Slides().Button3Click(nullptr);
+    UntilRead();
   }
   void Save(const std::string& utf8Name) {
     dialogs.Answers.push_back("ok:" + FolderSj() + utf8Name);
@@ -132,6 +133,7 @@ TEST_F(SlideEngineRollFiles, AFileThatCannotBeUsedKeepsRollPageAndContents) {
     F_msg_box->RichEdit1->Lines().Clear();
     dialogs.Answers.push_back(c.answer);
     Slides().Button3Click(nullptr);
+    UntilRead();
     EXPECT_EQ(Roll(), roll);
     EXPECT_EQ(Slides().Edit7->Text(), header);
     EXPECT_EQ(PageLines(), page);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/support/app_fixture.h"
@@ -31,6 +32,10 @@ protected:
   void SetUp() override { Start(); }
 
   TF_slide_mae_9s& Slides() const { return *F_slide_mae_9s; }
+  // Serves the loop until the file the window picked was read and taken.
+  void UntilRead() {
+    ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(Slides()); }));
+  }
   static std::vector<std::string> Lines(const std::vector<std::u8string>& utf8) { return SlideLines(utf8); }
   void ShowRoll(const std::vector<std::u8string>& roll) { ShowRollOn(Slides(), roll); }
 

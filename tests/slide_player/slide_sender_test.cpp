@@ -9,6 +9,7 @@
 
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/as_user.h"
 #include "slide_player/slide_mae.h"
 #include "slide_player/slide_mae_9s.h"
@@ -72,6 +73,7 @@ protected:
   void Load(forms::Button* button, const std::string& name) {
     dialogs.Answers.push_back("ok:" + FolderSj() + name);
     forms::AsUser(*button).Click();
+    ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*F_slide_mae); }));
   }
   static void Press(forms::RichEdit* list, uint16_t key, forms::ShiftState shift = 0) {
     forms::AsUser(*list).KeyDown(key, shift);
@@ -337,6 +339,19 @@ TEST_F(SlideWindowSenderLoad, ALargeRollLoadsWholeWithTheAdvice) {
   EXPECT_TRUE(LogContains(u8"読み込んだ前ロールは、　19Ｋバイトです。"));
 }
 
+// A slot's roll file is read off the loop: the click returns with the slot as
+// it was, and the roll is taken only when its read hands over.
+TEST_F(SlideWindowSenderLoad, ASlotsRollIsTakenWhenItsReadHandsOverNotWithinTheClick) {
+  const std::vector<std::string> before = Sender().RichEdit6->Lines().Lines();
+  ASSERT_NE(before, kRoll);
+  dialogs.Answers.push_back("ok:" + FolderSj() + "roll.sl1");
+  forms::AsUser(*Sender().Button1).Click();
+  EXPECT_EQ(Sender().RichEdit6->Lines().Lines(), before);
+  ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*F_slide_mae); }));
+  EXPECT_EQ(Sender().RichEdit6->Lines().Lines(), kRoll);
+  EXPECT_EQ(Sender().RichEdit4->Lines().Lines(), kContents);
+}
+
 // A failed load keeps the slot's roll, list and page together: no entry points past the roll.
 TEST_F(SlideWindowSenderLoad, AFileThatCannotBeTakenKeepsSlotBsRollAndList) {
   Load(Sender().Button1, "roll.sl1");
@@ -368,6 +383,7 @@ TEST_F(SlideWindowSenderLoopback, AMemberSocketGetsTheSlotPageInOrderFromTheSlid
   WriteFile("roll.sl1", "-p,,,\r\nline\r\n\r\n");
   dialogs.Answers.push_back("ok:" + FolderSj() + "roll.sl1");
   F_slide_mae->Button3Click(nullptr);
+  ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*F_slide_mae); }));
   forms::AsUser(*F_slide_mae->RichEdit3).KeyDown(forms::vk::F1);
   const std::vector<std::string> page{"-p,,,", "line", Sj(u8"　"), "$set$"};
   ASSERT_TRUE(loop.RunUntil([&] { return member.got.size() >= page.size(); })) << member.got.size();

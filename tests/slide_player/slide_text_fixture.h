@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/support/app_fixture.h"
@@ -64,6 +65,10 @@ protected:
   }
 
   TF_slide_mae_9s& W() const { return *F_slide_mae_9s; }
+  // Serves the loop until the file the window picked was read and taken.
+  void UntilRead() {
+    ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(W()); }));
+  }
 
   // The defaults, options and separator the window is created with.
   void SetCreationDefaults() const {

@@ -89,6 +89,7 @@ TEST_F(SlideEngineTextFormatsTest, ExportThenImportKeepsTextsRubyMarksColoursAnd
   SetCreationDefaults();
   Pick(u8"変換.txt");
   W().Button34Click(W().Button34);
+  UntilRead();
   EXPECT_EQ(TextOf(*W().Edit19), U(u8"／")) << "the file's defaults apply";
   EXPECT_EQ(RollLines(), ULines({
                              u8"-一行目,,,,,,,,,,,0,0,00:00:05:000",
@@ -176,6 +177,32 @@ TEST_F(SlideEngineTextFormatsTest, InputRecordTimesAndTexts) {
 }
 
 // "新頁のタイトルに頁数を自動付加": both importers number the titles from 1.
+// Every file the window opens is read off the loop: the click returns with the
+// window as it was, and the file is taken only when its read hands over.
+TEST_F(SlideEngineTextFormatsTest, EveryFileIsTakenWhenItsReadHandsOverNotWithinTheClick) {
+  const struct {
+    std::u8string file;
+    std::vector<std::u8string> lines;
+    void (TF_slide_mae_9s::*button)(forms::Component*);
+    forms::Label* TF_slide_mae_9s::*label;  // shows the file's name once taken
+  } cases[] = {
+      {u8"roll.sl1", {u8"-p,,,", u8"a,,20,,,,,,,,,,,"}, &TF_slide_mae_9s::Button3Click, &TF_slide_mae_9s::Label1},
+      {u8"text.txt", {u8"", u8"a"}, &TF_slide_mae_9s::Button34Click, &TF_slide_mae_9s::Label19},
+      {u8"record.txt", {u8"1:0:0:0,[x],a"}, &TF_slide_mae_9s::Button36Click, &TF_slide_mae_9s::Label70},
+      {u8"defaults.txt", {u8"$設定$,1000,,"}, &TF_slide_mae_9s::Button30Click, &TF_slide_mae_9s::Label44},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U(c.file));
+    WriteFile(U(c.file), FileOf(c.lines));
+    const std::string before = (W().*c.label)->Caption();
+    Pick(c.file);
+    (W().*c.button)(nullptr);
+    EXPECT_EQ((W().*c.label)->Caption(), before);
+    UntilRead();
+    EXPECT_EQ(TextOf(*(W().*c.label)), U(c.file));
+  }
+}
+
 TEST_F(SlideEngineTextFormatsTest, ImportedTitlesTakeThePageNumber) {
   WriteFile("text.txt", FileOf({u8"", u8"a", u8"a2", u8"", u8"b"}));
   WriteFile("record.txt", FileOf({u8"1:0:0:0,[x],a", u8"2:0:0:0,[x],b"}));
@@ -193,6 +220,7 @@ TEST_F(SlideEngineTextFormatsTest, ImportedTitlesTakeThePageNumber) {
     W().Edit24->SetText("----");
     Pick(c.file);
     (W().*c.button)(nullptr);
+    UntilRead();
     std::vector<std::string> titles;
     for (const std::string& line : W().RichEdit2->Lines().Lines())
       if (TF_slide_mae_9s::IsPageHeader(line)) titles.push_back(text::ToUtf8(SplitSlideFields(line)[0]));
@@ -207,6 +235,7 @@ TEST_F(SlideEngineTextFormatsTest, DollarLinesOfATextGoToTheDefaultsReader) {
   WriteFile("text.txt", FileOf({u8"", u8"a", u8"$x,1", u8"b"}));
   Pick(u8"text.txt");
   W().Button34Click(W().Button34);
+  UntilRead();
   EXPECT_EQ(RollLines(), ULines({u8"-a,,,,,,,,,,,0,0,", u8"a,,20,,,c,c,,,,,,,", u8"b,,r1,,,c,c,,,,,,,"}));
   EXPECT_EQ(LinesOf(*W().RichEdit4).back(), U(u8"$設定$ではない：$x,1,"));
 }
@@ -259,6 +288,7 @@ TEST_F(SlideEngineTextFormatsTest, FailedImportKeepsRollPageAndContents) {
     const int notices = LogCount(c.notice);
     Pick(c.file);
     (W().*c.button)(nullptr);
+    UntilRead();
     EXPECT_EQ(LogCount(c.notice) - notices, 1);
     EXPECT_EQ(RollLines(), ULines(roll));
     EXPECT_EQ(TextOf(*W().Edit7), U(roll[0]));
