@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -173,6 +174,11 @@ public:
   void CheckBox1Click(forms::Component* Sender);
   void Button7Click(forms::Component* Sender);
   void Button8Click(forms::Component* Sender);
+  // Adds lines read from a file to the memo's as one change, once room for
+  // the memo's lines was made beside them off the loop; then added runs.
+  // The window's file reading stays in flight until then.
+  void AddLinesOffLoop(forms::CustomMemo& memo, const std::string& fileName, text::Strings&& lines,
+                       std::function<void()> added);
   // Writes the encrypted lines to the chosen file and ends the encryption.
   void SaveEncryptedLog(const std::string& fileName, std::vector<std::string> fileLines);
   // A file read and what its lines decrypted to, nothing when they did not.
