@@ -436,7 +436,7 @@ void Strings::EndUpdate() {
 }
 
 void Strings::Changed(int countBefore, int first, int removed) {
-  roomBefore_ = 0;
+  if (static_cast<size_t>(first) < roomBefore_) roomBefore_ = 0;
   sinceForget_.Add(countBefore, first, removed);
   sinceNotice_.Add(countBefore, first, removed);
   ++version_;

@@ -58,8 +58,8 @@ public:
   // list's own lines move into their place, so that the list's storage and
   // index do not grow on the loop (for a long list, fresh memory costs more
   // than a tick). A list that has more lines by then moves them into fresh
-  // storage after all. Until they are added or changed the empty lines are
-  // lines of these.
+  // storage after all. Until they are added the empty lines are lines of
+  // these, and no longer room once a change reaches them.
   void MakeRoomBefore(int count);
 
   // Every line followed by CR LF.

@@ -222,7 +222,7 @@ const std::vector<Route>& Table() {
        nullptr, LogViewerReading},
       FILE_ROUTE_OFF_LOOP("scrambled log", 64 * kMegabyte, "scrambled.txt", ScrambledLogReading,
                           Flog_viewer1->Button8Click(nullptr)),
-      {"log to join", 64 * kMegabyte, "join.txt", nullptr, JoinLog},
+      {"log to join", 64 * kMegabyte, "join.txt", nullptr, JoinLog, nullptr, LogViewerReading},
       FILE_ROUTE_OFF_LOOP("note", 64 * kMegabyte, "note.txt", NoteReading, Flog_viewer1->Button18Click(nullptr)),
       FILE_ROUTE_OFF_LOOP("display log", 64 * kMegabyte, "display.txt", DisplayLogReading,
                           talk2e->Button17Click(nullptr)),

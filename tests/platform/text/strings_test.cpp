@@ -401,5 +401,24 @@ TEST(StringsAddByMove, GivesWhatACopyGivesAndUsesTheRoomMadeForIt) {
   }
 }
 
+// A change behind the room keeps it (an exit marker dropped last); a change
+// that reaches it makes its empty lines lines like any other.
+TEST(StringsAddByMove, RoomLastsUntilAChangeReachesIt) {
+  for (const bool reached : {false, true}) {
+    SCOPED_TRACE(reached ? "reached" : "behind");
+    Strings list, made;
+    list.SetText("x\r\ny\r\n");
+    made.SetText("a\r\nb\r\nmarker\r\n");
+    made.MakeRoomBefore(2);
+    made.Delete(made.Count() - 1);
+    if (reached) made.Put(1, "z");
+    const std::string* storage = made.Lines().data();
+    list.AddStrings(std::move(made));
+    EXPECT_EQ(list.Lines(), reached ? (Lines{"x", "y", "", "z", "a", "b"}) : (Lines{"x", "y", "a", "b"}));
+    EXPECT_EQ(list.Lines().data() == storage, !reached);
+    ExpectLineStartsMatchTheLines(list, "added");
+  }
+}
+
 }  // namespace
 }  // namespace text
