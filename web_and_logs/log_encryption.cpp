@@ -138,6 +138,8 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
           if (auto plain = log_cipher::DecryptLogLines(read.FileLines.Lines(), key, generation)) {
             read.Plain.emplace().Assign(std::move(*plain));
             read.Plain->IndexLineStarts();
+          } else {
+            read.FileLines = {};  // freed here: freeing a long file's lines costs the loop more than a tick
           }
           return read;
         },
