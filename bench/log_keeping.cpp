@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 #include "web_and_logs/log_cipher.h"
 #include "web_and_logs/log_join.h"
 
@@ -56,8 +57,13 @@ void BM_JoinTwoLogsAndProcess(benchmark::State& state) {
   const std::string second = sj(u8"継続保存") + "\r\n" + FileText(Log(kLines - 10, kLines));
   for (auto _ : state) {
     logjoin::Lines joined;
-    for (const std::string* file : {&first, &second})
-      joined = logjoin::JoinLoadedLog(joined, logjoin::LoadLogText(*file).lines, {true, true}).joined;
+    for (const std::string* file : {&first, &second}) {
+      text::Strings fileLines;
+      fileLines.SetText(*file);
+      logjoin::LoadedLog loaded = logjoin::LoadLog(fileLines.Lines());
+      const logjoin::JoinPlan plan = logjoin::PlanJoin(joined, loaded.kind, loaded.lines, {true, true});
+      joined = logjoin::JoinedText(std::move(joined), plan, std::move(loaded.lines));
+    }
     for (std::string& line : joined) line = logjoin::ReplaceBackquoteCodes(line);
     const logjoin::Lines sentences = logjoin::JoinLinesIntoSentences(joined);
     if (joined.size() != 2 * kLines - 10) state.SkipWithError("the repeated lines were not joined once");

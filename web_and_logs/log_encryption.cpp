@@ -1,6 +1,7 @@
 // The log viewer's encryption page and the reading of encrypted logs onto the
 // read view. The cipher of both runs off the loop; their own button stays
 // hidden until the result is back, so that neither can be started twice.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,14 +46,28 @@ void TFlog_viewer1::Button1Click(forms::Component*) {
   OpenDialog2->Filter = sj(u8"Hanasoのログ(*.txt)|*.txt|全てのファイル(*.*)|*.*");
   if (!OpenDialog2->Execute()) return;
   const std::string file = OpenDialog2->FileName;
-  LoadPickedFileOffLoop(*this, file, sj(u8"指定したファイルがありません。"), [this, file](text::Strings&& loaded) {
-    if (CheckBox2->Checked())
-      RichEdit1->Lines().AddStrings(loaded);
-    else
-      RichEdit1->Lines().Assign(std::move(loaded));
+  const auto shown = [this, file] {
     Label10->SetCaption(BareName(file));
     ShowStatus(*Label11, sj(u8"未処理"), gfx::kBlack);
+  };
+  LoadPickedFileOffLoop(*this, file, sj(u8"指定したファイルがありません。"), [this, file, shown](text::Strings&& loaded) {
+    if (CheckBox2->Checked()) return AddLinesOffLoop(*RichEdit1, file, std::move(loaded), shown);
+    RichEdit1->Lines().Assign(std::move(loaded));
+    shown();
   });
+}
+
+void TFlog_viewer1::AddLinesOffLoop(forms::CustomMemo& memo, const std::string& fileName, text::Strings&& lines,
+                                    std::function<void()> added) {
+  ReadPickedFileOffLoop(*this, fileName,
+                        [&memo, count = memo.Lines().Count(), lines = std::make_shared<text::Strings>(std::move(lines)),
+                         added = std::move(added)] {
+                          lines->MakeRoomBefore(count);
+                          return evloop::Worker::HandOver([&memo, lines, added] {
+                            memo.Lines().AddStrings(std::move(*lines));
+                            added();
+                          });
+                        });
 }
 
 void TFlog_viewer1::CheckBox1Click(forms::Component*) { RichEdit1->SetWordWrap(CheckBox1->Checked()); }
@@ -123,6 +138,8 @@ void TFlog_viewer1::Button8Click(forms::Component*) {
           if (auto plain = log_cipher::DecryptLogLines(read.FileLines.Lines(), key, generation)) {
             read.Plain.emplace().Assign(std::move(*plain));
             read.Plain->IndexLineStarts();
+          } else {
+            read.FileLines = {};  // freed here: freeing a long file's lines costs the loop more than a tick
           }
           return read;
         },

@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include "platform/text/cp932.h"
-#include "platform/text/strings.h"
 
 namespace logjoin {
 
@@ -22,7 +23,7 @@ constexpr size_t kOverlapLines = 10;
 constexpr size_t kOverlapTenthsNeeded = 6;
 constexpr size_t kLineBreakBytes = 2;
 
-enum class LogKind { Head, Continued, Processed };
+using Loaded = std::span<const std::string>;
 
 LogKind KindOf(const Lines& loaded) {
   if (loaded.empty()) return LogKind::Processed;
@@ -46,14 +47,14 @@ void DropHeadLines(Lines& loaded, int blankLines) {
   loaded.erase(loaded.begin(), firstText);
 }
 
-void DropExitMarker(Lines& loaded) {
-  if (!loaded.empty() && loaded.back() == sj(u8"---Ｈａｎａｓｏ終了時自動保存---")) loaded.pop_back();
+bool EndsWithExitMarker(Loaded loaded) {
+  return !loaded.empty() && loaded.back() == sj(u8"---Ｈａｎａｓｏ終了時自動保存---");
 }
 
 // Where the joined text's tail that the loaded lines repeat begins, searched
 // line for line in the bytes the first loaded lines take at the end of the
 // joined text; npos when too few of those lines are found there.
-size_t RepeatedTailStart(const Lines& joined, const Lines& loaded) {
+size_t RepeatedTailStart(const Lines& joined, Loaded loaded) {
   const size_t compared = std::min(kOverlapLines, loaded.size());
   if (compared == 0) return std::string::npos;
   size_t tailBytes = 0;
@@ -67,7 +68,7 @@ size_t RepeatedTailStart(const Lines& joined, const Lines& loaded) {
   size_t found = 0;
   size_t start = std::string::npos;
   for (size_t k = compared; k-- > 0;) {
-    const auto hit = std::find(joined.begin() + firstTailLine, joined.end(), loaded[k]);
+    const auto hit = std::find(joined.begin() + static_cast<std::ptrdiff_t>(firstTailLine), joined.end(), loaded[k]);
     if (hit == joined.end()) continue;
     ++found;
     start = static_cast<size_t>(hit - joined.begin());
@@ -75,59 +76,51 @@ size_t RepeatedTailStart(const Lines& joined, const Lines& loaded) {
   return found * 10 >= compared * kOverlapTenthsNeeded ? start : std::string::npos;
 }
 
-JoinResult Asking(JoinQuestion question) {
-  JoinResult result;
-  result.question = question;
-  return result;
+JoinPlan Asking(JoinQuestion question) {
+  JoinPlan plan;
+  plan.question = question;
+  return plan;
 }
 
-JoinResult Appended(Lines joined, const Lines& loaded, Lines notices) {
-  joined.insert(joined.end(), loaded.begin(), loaded.end());
-  return JoinResult{JoinQuestion::None, std::move(joined), std::move(notices)};
+JoinPlan Appended(size_t kept, Lines notices, bool dropLastLine = false) {
+  return JoinPlan{JoinQuestion::None, kept, dropLastLine, std::move(notices)};
 }
 
-JoinResult JoinFirstLog(LogKind kind, Lines loaded, JoinAnswers answers) {
+JoinPlan JoinFirstLog(LogKind kind, Loaded loaded, JoinAnswers answers) {
   switch (kind) {
-    case LogKind::Head:
-      DropHeadLines(loaded, kBlankLinesAfterHead);
-      return Appended({}, loaded, {});
+    case LogKind::Head: return Appended(0, {});
     case LogKind::Continued:
       if (!answers.kindConfirmed) return Asking(JoinQuestion::ReadContinued);
-      DropHeadLines(loaded, kBlankLinesAfterContinued);
-      DropExitMarker(loaded);
-      return Appended({}, loaded, {});
+      return Appended(0, {}, EndsWithExitMarker(loaded));
     case LogKind::Processed:
       if (!answers.kindConfirmed) return Asking(JoinQuestion::ReadProcessed);
-      return Appended({}, loaded, {sj(u8"ログ先頭の空行削除を行いません。")});
+      return Appended(0, {sj(u8"ログ先頭の空行削除を行いません。")});
   }
   return {};
 }
 
-JoinResult JoinContinuedLog(Lines joined, Lines loaded, JoinAnswers answers) {
-  DropHeadLines(loaded, kBlankLinesAfterContinued);
+JoinPlan JoinContinuedLog(const Lines& joined, Loaded loaded, JoinAnswers answers) {
   Lines notices;
-  const size_t repeatedStart = RepeatedTailStart(joined, loaded);
-  if (repeatedStart != std::string::npos) {
-    joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(repeatedStart), joined.end());
-  } else if (!loaded.empty()) {
-    if (!answers.mismatchConfirmed) return Asking(JoinQuestion::AppendMismatch);
-    notices.push_back(sj(u8"連続したログでは無いと思いますが、そのまま連結します。"));
+  size_t kept = RepeatedTailStart(joined, loaded);
+  if (kept == std::string::npos) {
+    kept = joined.size();
+    if (!loaded.empty()) {
+      if (!answers.mismatchConfirmed) return Asking(JoinQuestion::AppendMismatch);
+      notices.push_back(sj(u8"連続したログでは無いと思いますが、そのまま連結します。"));
+    }
   }
-  DropExitMarker(loaded);
-  return Appended(std::move(joined), loaded, std::move(notices));
+  return Appended(kept, std::move(notices), EndsWithExitMarker(loaded));
 }
 
-JoinResult JoinLaterLog(LogKind kind, const Lines& joined, Lines loaded, JoinAnswers answers) {
+JoinPlan JoinLaterLog(LogKind kind, const Lines& joined, Loaded loaded, JoinAnswers answers) {
   switch (kind) {
     case LogKind::Head:
       if (!answers.kindConfirmed) return Asking(JoinQuestion::AppendHead);
-      DropHeadLines(loaded, kBlankLinesAfterHead);
-      return Appended(joined, loaded, {sj(u8"重複行チェックを行いません。")});
-    case LogKind::Continued:
-      return JoinContinuedLog(joined, std::move(loaded), answers);
+      return Appended(joined.size(), {sj(u8"重複行チェックを行いません。")});
+    case LogKind::Continued: return JoinContinuedLog(joined, loaded, answers);
     case LogKind::Processed:
       if (!answers.kindConfirmed) return Asking(JoinQuestion::ReadProcessed);
-      return Appended(joined, loaded, {sj(u8"ログ先頭の空行削除やダブリチェックを行いません。")});
+      return Appended(joined.size(), {sj(u8"ログ先頭の空行削除やダブリチェックを行いません。")});
   }
   return {};
 }
@@ -161,13 +154,11 @@ std::string CleanLoadedLine(std::string_view line, CleanCounts& counts) {
   return cleaned;
 }
 
-LoadedLog LoadLogText(std::string_view fileBytes) {
-  text::Strings split;
-  split.SetText(fileBytes);
+LoadedLog LoadLog(const Lines& fileLines) {
   LoadedLog log;
   CleanCounts counts;
-  log.lines.reserve(split.Lines().size());
-  for (const std::string& line : split.Lines()) log.lines.push_back(CleanLoadedLine(line, counts));
+  log.lines.reserve(fileLines.size());
+  for (const std::string& line : fileLines) log.lines.push_back(CleanLoadedLine(line, counts));
   if (counts.tabs > 0)
     log.notices.push_back(
         CountedNotice(u8"読み込んだログにtabコードがあったのでスペースに置き換えました。", counts.tabs));
@@ -175,6 +166,9 @@ LoadedLog LoadLogText(std::string_view fileBytes) {
     log.notices.push_back(CountedNotice(
         u8"読み込んだログに表示できないコード(0x20以下や0xfd以上など)があったので「@」に置き換えました。",
         counts.unprintable));
+  log.kind = KindOf(log.lines);
+  if (log.kind == LogKind::Head) DropHeadLines(log.lines, kBlankLinesAfterHead);
+  if (log.kind == LogKind::Continued) DropHeadLines(log.lines, kBlankLinesAfterContinued);
   return log;
 }
 
@@ -189,10 +183,16 @@ std::string QuestionText(JoinQuestion question) {
   return {};
 }
 
-JoinResult JoinLoadedLog(const Lines& joined, Lines loaded, JoinAnswers answers) {
-  const LogKind kind = KindOf(loaded);
-  if (joined.empty()) return JoinFirstLog(kind, std::move(loaded), answers);
-  return JoinLaterLog(kind, joined, std::move(loaded), answers);
+JoinPlan PlanJoin(const Lines& joined, LogKind kind, std::span<const std::string> loaded, JoinAnswers answers) {
+  if (joined.empty()) return JoinFirstLog(kind, loaded, answers);
+  return JoinLaterLog(kind, joined, loaded, answers);
+}
+
+Lines JoinedText(Lines joined, const JoinPlan& plan, Lines loaded) {
+  joined.resize(std::min(plan.kept, joined.size()));
+  if (plan.dropLastLine && !loaded.empty()) loaded.pop_back();
+  joined.insert(joined.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
+  return joined;
 }
 
 std::string ReplaceBackquoteCodes(std::string_view line) {

@@ -4,6 +4,7 @@
 // ruby turned into brackets, their other codes dropped and their lines joined
 // into sentences. Pure functions of their inputs: the log viewer's page asks
 // the questions and shows the notices these return.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,19 @@ struct CleanCounts {
 // without its trail byte) made "@"; the double-byte characters stay whole.
 std::string CleanLoadedLine(std::string_view line, CleanCounts& counts);
 
-// One loaded file: its lines (split at CR LF, LF or CR), cleaned.
+// What a loaded file is: a display log saved from the start of the display,
+// a continued save of one, or any other (processed) text.
+enum class LogKind { Head, Continued, Processed };
+
+// One loaded file: its lines (as a file read splits them), cleaned, and
+// without the head a display log starts with (its kind line and up to as
+// many blank lines as the display starts with).
 struct LoadedLog {
+  LogKind kind = LogKind::Processed;
   Lines lines;
   Lines notices;  // one per kind of replacement, with its count
 };
-LoadedLog LoadLogText(std::string_view fileBytes);
+LoadedLog LoadLog(const Lines& fileLines);
 
 // The questions a load may need answered with Yes before it goes on.
 enum class JoinQuestion {
@@ -47,19 +55,23 @@ struct JoinAnswers {
   bool mismatchConfirmed = false;
 };
 
-struct JoinResult {
-  // None: joined holds the new joined text and notices what to post. Otherwise
-  // the caller asks it and, on Yes, calls again with that answer given; on No
-  // the joined text stays as it was.
+// None: the joined text's first kept lines stay, the loaded lines follow
+// (without their last when dropLastLine: a continued save's exit marker),
+// and notices are to be posted. Otherwise the caller asks the question and,
+// on Yes, plans again with that answer given; on No the joined text stays
+// as it was.
+struct JoinPlan {
   JoinQuestion question = JoinQuestion::None;
-  Lines joined;
+  size_t kept = 0;
+  bool dropLastLine = false;
   Lines notices;
 };
 
-// The joined text with the loaded lines appended: the header and leading empty
-// lines of a display log dropped, the tail that a continued save repeats
-// removed once, the exit marker of a continued save dropped.
-JoinResult JoinLoadedLog(const Lines& joined, Lines loaded, JoinAnswers answers);
+// How a loaded log joins the joined text: the tail that a continued save
+// repeats goes once, and so does the exit marker of a continued save.
+JoinPlan PlanJoin(const Lines& joined, LogKind kind, std::span<const std::string> loaded, JoinAnswers answers);
+// The joined text that a plan without a question gives, as lines.
+Lines JoinedText(Lines joined, const JoinPlan& plan, Lines loaded);
 
 // Each reading "`r…`s" becomes "（…）"; every other code goes with its byte,
 // and a backquote before a double-byte character goes alone.

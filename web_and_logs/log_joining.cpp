@@ -1,11 +1,15 @@
 // The record log page: loading display logs and joining them, the backquote
 // and line-break processings, saving and clearing the joined text.
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "base/file_names.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
+#include "platform/loop/worker.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "web_and_logs/log_join.h"
@@ -24,14 +28,15 @@ void PostNotices(const logjoin::Lines& notices) {
 // Asks the questions the join needs, in order; nothing when one is answered
 // No. Each is answered once: a question asked again ends the load too, so
 // that the asking ends after the two answers there are.
-std::optional<logjoin::JoinResult> JoinAsConfirmed(const logjoin::Lines& joined, const logjoin::Lines& loaded) {
+std::optional<logjoin::JoinPlan> JoinAsConfirmed(const logjoin::Lines& joined, logjoin::LogKind kind,
+                                                 std::span<const std::string> loaded) {
   logjoin::JoinAnswers answers;
   for (;;) {
-    logjoin::JoinResult result = logjoin::JoinLoadedLog(joined, loaded, answers);
-    if (result.question == logjoin::JoinQuestion::None) return result;
+    logjoin::JoinPlan plan = logjoin::PlanJoin(joined, kind, loaded, answers);
+    if (plan.question == logjoin::JoinQuestion::None) return plan;
     bool& answer =
-        result.question == logjoin::JoinQuestion::AppendMismatch ? answers.mismatchConfirmed : answers.kindConfirmed;
-    if (answer || !Confirmed(logjoin::QuestionText(result.question))) return std::nullopt;
+        plan.question == logjoin::JoinQuestion::AppendMismatch ? answers.mismatchConfirmed : answers.kindConfirmed;
+    if (answer || !Confirmed(logjoin::QuestionText(plan.question))) return std::nullopt;
     answer = true;
   }
 }
@@ -53,15 +58,36 @@ void TFlog_viewer1::Button6Click(forms::Component*) {
   JoinHelpShown = false;
   if (!OpenDialog2->Execute()) return;
   const std::string fileName = OpenDialog2->FileName;
-  text::Strings file;
-  if (!LoadPickedFile(fileName, file, sj(u8"ログを読み込めませんでした：") + fileName)) return;
-  const logjoin::LoadedLog loaded = logjoin::LoadLogText(file.Text());
-  PostNotices(loaded.notices);
-  std::optional<logjoin::JoinResult> joined = JoinAsConfirmed(RichEdit3->Lines().Lines(), loaded.lines);
-  if (!joined) return;
-  PostNotices(joined->notices);
-  RichEdit3->Lines().Assign(std::move(joined->joined));
-  Label6->SetCaption(BareName(fileName));
+  LoadPickedFileOffLoop(*this, fileName, sj(u8"ログを読み込めませんでした：") + fileName,
+                        [this, fileName](text::Strings&& file) { PrepareLogToJoin(fileName, std::move(file)); });
+}
+
+void TFlog_viewer1::PrepareLogToJoin(const std::string& fileName, text::Strings&& file) {
+  ReadPickedFileOffLoop(
+      *this, fileName,
+      [this, fileName, room = RichEdit3->Lines().Count(), file = std::make_shared<text::Strings>(std::move(file))] {
+        auto log = std::make_shared<LogToJoin>(LogToJoin{fileName, logjoin::LoadLog(file->Lines()), {}, room});
+        file->Clear();
+        log->Lines.Assign(std::exchange(log->Log.lines, {}));
+        log->Lines.IndexLineStarts();
+        log->Lines.MakeRoomBefore(room);
+        return evloop::Worker::HandOver([this, log] { JoinLog(std::move(*log)); });
+      });
+}
+
+void TFlog_viewer1::JoinLog(LogToJoin log) {
+  PostNotices(log.Log.notices);
+  const auto loaded = std::span(log.Lines.Lines()).subspan(static_cast<size_t>(log.Room));
+  const std::optional<logjoin::JoinPlan> plan = JoinAsConfirmed(RichEdit3->Lines().Lines(), log.Log.kind, loaded);
+  if (!plan) return;
+  PostNotices(plan->notices);
+  if (plan->dropLastLine) log.Lines.Delete(log.Lines.Count() - 1);
+  text::Strings& joined = RichEdit3->Lines();
+  joined.BeginUpdate();
+  while (static_cast<size_t>(joined.Count()) > plan->kept) joined.Delete(joined.Count() - 1);
+  joined.AddStrings(std::move(log.Lines));
+  joined.EndUpdate();
+  Label6->SetCaption(BareName(log.Name));
   ShowJoinedCounts(*this);
 }
 

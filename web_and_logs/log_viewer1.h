@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/loop/worker.h"
 #include "platform/text/strings.h"
+#include "web_and_logs/log_join.h"
 
 // The log viewer: the take-note page, the record log's joining, reading
 // scrambled logs onto a protected view, encrypting texts, and a help page.
@@ -173,6 +175,11 @@ public:
   void CheckBox1Click(forms::Component* Sender);
   void Button7Click(forms::Component* Sender);
   void Button8Click(forms::Component* Sender);
+  // Adds lines read from a file to the memo's as one change, once room for
+  // the memo's lines was made beside them off the loop; then added runs.
+  // The window's file reading stays in flight until then.
+  void AddLinesOffLoop(forms::CustomMemo& memo, const std::string& fileName, text::Strings&& lines,
+                       std::function<void()> added);
   // Writes the encrypted lines to the chosen file and ends the encryption.
   void SaveEncryptedLog(const std::string& fileName, std::vector<std::string> fileLines);
   // A file read and what its lines decrypted to, nothing when they did not.
@@ -225,6 +232,18 @@ public:
   // === Joining (log_joining.cpp) ===
   bool JoinHelpShown = true;  // the joined text is still the page's explanation
   void Button6Click(forms::Component* Sender);   // load a log and join it
+  // A log read to join, made ready off the loop: its lines cleaned, counted
+  // and indexed, with room for Room lines of the joined text before them.
+  struct LogToJoin {
+    std::string Name;
+    logjoin::LoadedLog Log;  // all but the lines
+    text::Strings Lines;
+    int Room = 0;
+  };
+  // Makes the lines read ready to join off the loop, then joins them.
+  void PrepareLogToJoin(const std::string& fileName, text::Strings&& file);
+  // Asks what the join needs and joins the log as one change of the joined text.
+  void JoinLog(LogToJoin log);
   void Button9Click(forms::Component* Sender);   // ruby into brackets, other codes dropped
   void Button10Click(forms::Component* Sender);  // save the record log
   void Button11Click(forms::Component* Sender);  // clear the joined text

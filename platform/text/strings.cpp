@@ -146,6 +146,7 @@ void Strings::Assign(Strings&& other) {
   chars_ = std::exchange(other.chars_, 0);
   index_ = std::exchange(other.index_, {});
   indexValid_ = std::exchange(other.indexValid_, false);
+  other.roomBefore_ = 0;
   Changed(before, head, before - head - tail);
 }
 
@@ -155,6 +156,68 @@ void Strings::AddStrings(const Strings& other) {
   if (other.endsWithBreak_) added.emplace_back();
   // The final line break of this list, if any, becomes the break before the added lines.
   ReplaceShown(Count(), endsWithBreak_ ? 1 : 0, std::move(added));
+}
+
+void Strings::AddStrings(Strings&& other) {
+  if (&other == this) return AddStrings(std::as_const(other));
+  const size_t room = other.RoomFor(lines_.size());
+  if (other.lines_.size() == room) return;
+  const int before = ShownCount();
+  const int first = Count();
+  // The final line break of this list, if any, becomes the break before the added lines.
+  const int removed = std::exchange(endsWithBreak_, std::exchange(other.endsWithBreak_, false)) ? 1 : 0;
+  bytes_ += std::exchange(other.bytes_, 0);
+  chars_ += std::exchange(other.chars_, 0);
+  if (room == lines_.size()) {
+    const bool indexed = std::exchange(other.indexValid_, false) && (room == 0 || indexValid_);
+    if (indexed && room > 0) CarryIndexInto(other.index_);
+    std::move(lines_.begin(), lines_.end(), other.lines_.begin());
+    lines_ = std::exchange(other.lines_, {});
+    index_ = std::exchange(other.index_, {});
+    indexValid_ = indexed;
+  } else {
+    lines_.reserve(lines_.size() + other.lines_.size());
+    for (std::string& line : other.lines_) {
+      lines_.push_back(std::move(line));
+      IndexAppend();
+    }
+    other.lines_.clear();
+    other.indexValid_ = false;
+  }
+  Changed(before, first, removed);
+}
+
+void Strings::MakeRoomBefore(int count) {
+  const int before = ShownCount();
+  const auto room = static_cast<size_t>(std::max(count, 0));
+  lines_.insert(lines_.begin(), room, std::string());
+  indexValid_ = false;
+  BuildIndex();
+  Changed(before, 0, 0);
+  roomBefore_ = room;
+}
+
+// Nodes that end within this list's lines are its own; those that reach
+// past them weighed its lines as empty ones, each its line break alone.
+void Strings::CarryIndexInto(std::vector<int64_t>& roomIndex) const {
+  const size_t count = lines_.size();
+  std::copy(index_.begin(), index_.end(), roomIndex.begin());
+  const int64_t weight = LineStart(Count());
+  for (size_t i = count + (count & (~count + 1)); i < roomIndex.size(); i += i & (~i + 1)) {
+    const size_t from = i - (i & (~i + 1));
+    roomIndex[i] += weight - LineStart(static_cast<int>(from)) - 2 * static_cast<int64_t>(count - from);
+  }
+}
+
+size_t Strings::RoomFor(size_t count) {
+  size_t room = std::min(std::exchange(roomBefore_, 0), lines_.size());
+  const size_t surplus = room >= count ? room - count : room;
+  if (surplus > 0) {
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(surplus));
+    indexValid_ = false;
+    room -= surplus;
+  }
+  return room;
 }
 
 void Strings::DropFinalLineBreak() {
@@ -373,6 +436,7 @@ void Strings::EndUpdate() {
 }
 
 void Strings::Changed(int countBefore, int first, int removed) {
+  if (static_cast<size_t>(first) < roomBefore_) roomBefore_ = 0;
   sinceForget_.Add(countBefore, first, removed);
   sinceNotice_.Add(countBefore, first, removed);
   ++version_;

@@ -49,6 +49,18 @@ public:
   void Assign(Strings&& other);
   // The other's lines added at the end as one change; its final line break too.
   void AddStrings(const Strings& other);
+  // The same, taking over the other's lines and counts without a copy or a
+  // walk of their text: what the loop does costs the count of lines, not
+  // their bytes. The other is left empty, its change not reported.
+  void AddStrings(Strings&& other);
+  // Readies lines made off the loop for AddStrings(Strings&&) to a list of
+  // count lines: that many empty lines go before them, and once added the
+  // list's own lines move into their place, so that the list's storage and
+  // index do not grow on the loop (for a long list, fresh memory costs more
+  // than a tick). A list that has more lines by then moves them into fresh
+  // storage after all. Until they are added the empty lines are lines of
+  // these, and no longer room once a change reaches them.
+  void MakeRoomBefore(int count);
 
   // Every line followed by CR LF.
   std::string Text() const;
@@ -121,6 +133,11 @@ private:
   // ShownCount() countBefore; what they became follows from the count now.
   void Changed(int countBefore, int first, int removed);
   void Notify();
+  // Drops the room made before the lines but for count empty lines; how
+  // many are left: count, or none when the room was smaller.
+  size_t RoomFor(size_t count);
+  // Makes the index of lines made with room for these lines right for them.
+  void CarryIndexInto(std::vector<int64_t>& roomIndex) const;
   void Counted(const std::string& line, int sign);
   void Recount();
   // Index of line starts: a Fenwick tree over line sizes plus their line
@@ -140,6 +157,7 @@ private:
   LineChange lastChange_;
   mutable std::vector<int64_t> index_;  // 1-based Fenwick tree
   mutable bool indexValid_ = false;
+  size_t roomBefore_ = 0;  // empty lines in front made by MakeRoomBefore
 };
 
 // File helpers shared by every reader of program files (CP932 names).

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "base/settings_text.h"
 #include "correction/teisei.h"
@@ -160,6 +162,21 @@ bool WordListReading() { return PickedFileInFlight(*Ftemp_mae_9i->RichEdit3); }
 // Its button stays hidden until the decrypted log is back.
 bool ScrambledLogReading() { return !Flog_viewer1->Button8->Visible(); }
 
+// The encryption page adding to a text as large as a picked file may make:
+// its most lines, each as long as the largest file allows them.
+void LogViewerFull(Program&) {
+  Flog_viewer1->CheckBox2->SetChecked(true);
+  const std::string line(kMaxPickedFileBytes / kMaxPickedFileLines - 2, 'a');
+  Flog_viewer1->RichEdit1->Lines().Assign(std::vector<std::string>(kMaxPickedFileLines, line));
+}
+
+// The explanation cleared, the file picked, and the question about a log
+// that is no display log answered: the input is joined.
+void JoinLog(Program& program, const std::string&) {
+  program.dialogs.Answers = {"yes", "ok:" + FolderSj(program) + "join.txt", "yes"};
+  Flog_viewer1->Button6Click(nullptr);
+}
+
 const std::vector<Route>& Table() {
   static const std::vector<Route> routes = {
       DATAGRAM("display port", 1023, talk2e->DisplayPort, MemberOneWithTheDisplayDrawn),
@@ -243,9 +260,15 @@ const std::vector<Route>& Table() {
       FILE_ROUTE("correction practice problems", 4 * kMegabyte, "problem.txt", F_DLL_main->Button38Click(nullptr)),
       FILE_ROUTE_OFF_LOOP("log viewer log", 64 * kMegabyte, "log.txt", LogViewerReading,
                           Flog_viewer1->Button1Click(nullptr)),
+      {"log viewer log, added", 64 * kMegabyte, "log.txt", LogViewerFull,
+       +[](Program& p, const std::string&) {
+         Pick(p, "log.txt");
+         Flog_viewer1->Button1Click(nullptr);
+       },
+       nullptr, LogViewerReading},
       FILE_ROUTE_OFF_LOOP("scrambled log", 64 * kMegabyte, "scrambled.txt", ScrambledLogReading,
                           Flog_viewer1->Button8Click(nullptr)),
-      FILE_ROUTE("log to join", 64 * kMegabyte, "join.txt", Flog_viewer1->Button6Click(nullptr)),
+      {"log to join", 64 * kMegabyte, "join.txt", nullptr, JoinLog, nullptr, LogViewerReading},
       {"note", 64 * kMegabyte, "note.txt", nullptr,
        +[](Program& p, const std::string&) {
          Pick(p, "note.txt");

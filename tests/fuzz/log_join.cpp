@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 #include "tests/fuzz/fuzz_app.h"
 #include "web_and_logs/log_join.h"
 
@@ -33,11 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   logjoin::Lines joined;
   size_t loadedLines = 0;
   for (const std::string& file : {input.Piece(), input.Rest()}) {
-    logjoin::LoadedLog loaded = logjoin::LoadLogText(file);
+    text::Strings fileLines;
+    fileLines.SetText(file);
+    logjoin::LoadedLog loaded = logjoin::LoadLog(fileLines.Lines());
     if (!LoadedWhole(loaded.lines) || loaded.notices.size() > 2) std::abort();
     loadedLines += loaded.lines.size();
-    logjoin::JoinResult result = logjoin::JoinLoadedLog(joined, std::move(loaded.lines), given);
-    if (result.question == logjoin::JoinQuestion::None) joined = std::move(result.joined);
+    const logjoin::JoinPlan plan = logjoin::PlanJoin(joined, loaded.kind, loaded.lines, given);
+    if (plan.question != logjoin::JoinQuestion::None) continue;
+    if (plan.kept > joined.size() || (plan.dropLastLine && loaded.lines.empty())) std::abort();
+    joined = logjoin::JoinedText(std::move(joined), plan, std::move(loaded.lines));
     if (joined.size() > loadedLines) std::abort();
   }
   logjoin::Lines processed;

@@ -8,13 +8,34 @@
 #include <vector>
 
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 
 namespace {
 
 using logjoin::JoinAnswers;
-using logjoin::JoinLoadedLog;
 using logjoin::JoinQuestion;
 using logjoin::Lines;
+
+Lines Split(const std::string& fileBytes) {
+  text::Strings lines;
+  lines.SetText(fileBytes);
+  return lines.Lines();
+}
+
+// A join as the page makes it: the file's lines loaded, the join planned
+// and, when no question stands, the joined text it gives.
+struct JoinResult {
+  JoinQuestion question = JoinQuestion::None;
+  Lines joined;
+  Lines notices;
+};
+
+JoinResult JoinLoadedLog(const Lines& joined, const Lines& fileLines, JoinAnswers answers) {
+  logjoin::LoadedLog loaded = logjoin::LoadLog(fileLines);
+  logjoin::JoinPlan plan = logjoin::PlanJoin(joined, loaded.kind, loaded.lines, answers);
+  if (plan.question != JoinQuestion::None) return {plan.question, {}, {}};
+  return {JoinQuestion::None, logjoin::JoinedText(joined, plan, std::move(loaded.lines)), std::move(plan.notices)};
+}
 
 const std::string& HeadLine() { return sj(u8"文先頭　"); }
 const std::string& ContinuedLine() { return sj(u8"継続保存"); }
@@ -76,20 +97,22 @@ TEST(LogJoinClean, ReplacesWhatCannotBeShownAndKeepsWholeCharacters) {
   }
 }
 
-TEST(LogJoinLoad, SplitsLinesAndGivesOneNoticePerKindWithItsCount) {
-  const logjoin::LoadedLog oneTab = logjoin::LoadLogText("a\tb\r\nc");
+logjoin::LoadedLog LoadLogText(const std::string& fileBytes) { return logjoin::LoadLog(Split(fileBytes)); }
+
+TEST(LogJoinLoad, CleansTheLinesAndGivesOneNoticePerKindWithItsCount) {
+  const logjoin::LoadedLog oneTab = LoadLogText("a\tb\r\nc");
   EXPECT_EQ(oneTab.lines, (Lines{"a b", "c"}));
   ASSERT_EQ(oneTab.notices.size(), 1u);
   EXPECT_EQ(oneTab.notices[0].rfind(sj(u8"読み込んだログにtabコードがあったのでスペースに置き換えました。"), 0), 0u);
 
-  const logjoin::LoadedLog mixed = logjoin::LoadLogText(std::string("\t\t\x01\n\t\xFF\rend\r\n", 11));
+  const logjoin::LoadedLog mixed = LoadLogText(std::string("\t\t\x01\n\t\xFF\rend\r\n", 11));
   EXPECT_EQ(mixed.lines, (Lines{"  @", " @", "end"}));
   ASSERT_EQ(mixed.notices.size(), 2u);
   EXPECT_NE(mixed.notices[0].find(sj(u8"（3箇所）")), std::string::npos);
   EXPECT_EQ(mixed.notices[1].rfind(sj(u8"読み込んだログに表示できないコード"), 0), 0u);
   EXPECT_NE(mixed.notices[1].find(sj(u8"（2箇所）")), std::string::npos);
 
-  EXPECT_TRUE(logjoin::LoadLogText(sj(u8"文先頭　\r\n今日は。\r\n")).notices.empty());
+  EXPECT_TRUE(LoadLogText(sj(u8"文先頭　\r\n今日は。\r\n")).notices.empty());
 }
 
 // --- Joining ---
@@ -98,7 +121,7 @@ TEST(LogJoinFirst, TreatsTheFirstLogByItsKind) {
   const Lines captions = Numbered("a", 1, 3);
   // A head log loses its kind line and up to 19 blank lines, but keeps its exit marker.
   const Lines head = DisplayLog(HeadLine(), 21, Concat({captions, {ExitMarker()}}));
-  const logjoin::JoinResult fromHead = JoinLoadedLog({}, head, kNoAnswers);
+  const JoinResult fromHead = JoinLoadedLog({}, head, kNoAnswers);
   EXPECT_EQ(fromHead.question, JoinQuestion::None);
   EXPECT_EQ(fromHead.joined, Concat({{"", ""}, captions, {ExitMarker()}}));
   EXPECT_TRUE(fromHead.notices.empty());
@@ -106,14 +129,14 @@ TEST(LogJoinFirst, TreatsTheFirstLogByItsKind) {
   // A continued log asks first; on Yes it loses its kind line, up to 20 blank lines and its exit marker.
   const Lines continued = DisplayLog(ContinuedLine(), 21, Concat({captions, {ExitMarker()}}));
   EXPECT_EQ(JoinLoadedLog({}, continued, kNoAnswers).question, JoinQuestion::ReadContinued);
-  const logjoin::JoinResult fromContinued = JoinLoadedLog({}, continued, kKindYes);
+  const JoinResult fromContinued = JoinLoadedLog({}, continued, kKindYes);
   EXPECT_EQ(fromContinued.question, JoinQuestion::None);
   EXPECT_EQ(fromContinued.joined, Concat({{""}, captions}));
 
   // A processed log asks, then is taken unchanged with a notice.
   const Lines processed = Concat({{"", "x"}, captions});
   EXPECT_EQ(JoinLoadedLog({}, processed, kNoAnswers).question, JoinQuestion::ReadProcessed);
-  const logjoin::JoinResult fromProcessed = JoinLoadedLog({}, processed, kKindYes);
+  const JoinResult fromProcessed = JoinLoadedLog({}, processed, kKindYes);
   EXPECT_EQ(fromProcessed.joined, processed);
   EXPECT_EQ(fromProcessed.notices, (Lines{sj(u8"ログ先頭の空行削除を行いません。")}));
 }
@@ -124,13 +147,13 @@ TEST(LogJoinLater, HeadAndProcessedLogsAreAppendedWithoutTheOverlapSearch) {
 
   const Lines head = DisplayLog(HeadLine(), 19, repeated);
   EXPECT_EQ(JoinLoadedLog(joined, head, kNoAnswers).question, JoinQuestion::AppendHead);
-  const logjoin::JoinResult fromHead = JoinLoadedLog(joined, head, kKindYes);
+  const JoinResult fromHead = JoinLoadedLog(joined, head, kKindYes);
   EXPECT_EQ(fromHead.question, JoinQuestion::None);
   EXPECT_EQ(fromHead.joined, Concat({joined, repeated}));
   EXPECT_EQ(fromHead.notices, (Lines{sj(u8"重複行チェックを行いません。")}));
 
   EXPECT_EQ(JoinLoadedLog(joined, repeated, kNoAnswers).question, JoinQuestion::ReadProcessed);
-  const logjoin::JoinResult fromProcessed = JoinLoadedLog(joined, repeated, kKindYes);
+  const JoinResult fromProcessed = JoinLoadedLog(joined, repeated, kKindYes);
   EXPECT_EQ(fromProcessed.joined, Concat({joined, repeated}));
   EXPECT_EQ(fromProcessed.notices, (Lines{sj(u8"ログ先頭の空行削除やダブリチェックを行いません。")}));
 }
@@ -168,10 +191,10 @@ TEST(LogJoinOverlap, RemovesTheRepeatedTailOnceOrAsks) {
   };
   for (const OverlapCase& c : cases) {
     const Lines continued = DisplayLog(ContinuedLine(), 20, Concat({c.captions, {ExitMarker()}}));
-    const logjoin::JoinResult result = JoinLoadedLog(c.joined, continued, kNoAnswers);
+    const JoinResult result = JoinLoadedLog(c.joined, continued, kNoAnswers);
     if (c.expected.empty()) {
       EXPECT_EQ(result.question, JoinQuestion::AppendMismatch) << c.what;
-      const logjoin::JoinResult confirmed = JoinLoadedLog(c.joined, continued, kAllYes);
+      const JoinResult confirmed = JoinLoadedLog(c.joined, continued, kAllYes);
       EXPECT_EQ(confirmed.question, JoinQuestion::None) << c.what;
       EXPECT_EQ(confirmed.joined, Concat({c.joined, c.captions})) << c.what;
       EXPECT_EQ(confirmed.notices, (Lines{sj(u8"連続したログでは無いと思いますが、そのまま連結します。")})) << c.what;
@@ -185,7 +208,7 @@ TEST(LogJoinOverlap, RemovesTheRepeatedTailOnceOrAsks) {
 
 TEST(LogJoinOverlap, AContinuedLogOfBlankLinesOnlyJoinsNothing) {
   const Lines joined = Numbered("a", 1, 3);
-  const logjoin::JoinResult result = JoinLoadedLog(joined, DisplayLog(ContinuedLine(), 20, {}), kNoAnswers);
+  const JoinResult result = JoinLoadedLog(joined, DisplayLog(ContinuedLine(), 20, {}), kNoAnswers);
   EXPECT_EQ(result.question, JoinQuestion::None);
   EXPECT_EQ(result.joined, joined);
 }
@@ -256,16 +279,16 @@ bool HasLoneLeadByte(const std::string& line) {
 TEST(LogJoinBounded, AnyBytesLoadJoinAndProcessWithinTheirLines) {
   std::mt19937 random(34);
   for (int run = 0; run < 300; ++run) {
-    const Lines joined = logjoin::LoadLogText(RandomBytes(random, random() % 400)).lines;
+    const Lines joined = LoadLogText(RandomBytes(random, random() % 400)).lines;
     std::string file = RandomBytes(random, random() % 400);
     if (run % 3 == 1) file = ContinuedLine() + "\r\n" + file;
     if (run % 3 == 2) file = HeadLine() + "\r\n" + file;
-    const logjoin::LoadedLog loaded = logjoin::LoadLogText(file);
+    const logjoin::LoadedLog loaded = LoadLogText(file);
     for (const std::string& line : loaded.lines) {
       EXPECT_FALSE(HasLoneLeadByte(line));
       for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c < 0xFD) << int(c);
     }
-    const logjoin::JoinResult result = JoinLoadedLog(joined, loaded.lines, kAllYes);
+    const JoinResult result = JoinLoadedLog(joined, Split(file), kAllYes);
     EXPECT_EQ(result.question, JoinQuestion::None);
     EXPECT_LE(result.joined.size(), joined.size() + loaded.lines.size());
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "tests/support/app_fixture.h"
 #include "web_and_logs/log_viewer1.h"
@@ -58,7 +59,12 @@ protected:
   void Load(const std::string& name, const Lines& answers = {}) {
     dialogs.Answers = {"ok:" + FolderSj() + name};
     dialogs.Answers.insert(dialogs.Answers.end(), answers.begin(), answers.end());
+    ClickLoad();
+  }
+  // "読み込み", the log read and joined off the loop.
+  void ClickLoad() {
     Page().Button6->Click();
+    ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(Page()); }));
   }
   // The questions asked since the records were last cleared.
   Lines Questions() const {
@@ -90,6 +96,29 @@ TEST_F(LogJoinPageTest, SplitLogsJoinWithTheLinesTheSecondRepeatsOnce) {
   EXPECT_TRUE(Questions().empty());
   EXPECT_EQ(Page().Label6->Caption(), "second.txt");
   ExpectCounts(Captions(1, 35));
+}
+
+// A picked log is read, cleaned and joined off the loop, so that the loop
+// goes on serving (a close request among it) however long the file: the
+// click returns with the joined text as it was, a second pick meanwhile is
+// refused, and the log joins once made ready, the questions asked then.
+TEST_F(LogJoinPageTest, APickedLogIsJoinedOffTheLoop) {
+  StartEmpty();
+  WriteLog("first.txt", HeadLog(Captions(1, 3)));
+  Load("first.txt");
+  WriteLog("second.txt", HeadLog(Captions(4, 2)));
+  dialogs.Records.clear();
+  dialogs.Answers = {"ok:" + FolderSj() + "second.txt", "ok:" + FolderSj() + "second.txt", "yes"};
+  Page().Button6->Click();
+  EXPECT_EQ(Joined(), Captions(1, 3));
+  Page().Button6->Click();
+  EXPECT_EQ(LogCount(u8"ファイルを読み込んでいる途中なので、これは読み込みません："), 1);
+  EXPECT_TRUE(Questions().empty());
+  ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(Page()); }));
+  EXPECT_EQ(Questions(), Lines{Sj(u8"これは先頭ファイルです。追記しますか？")});
+  EXPECT_EQ(Joined(), Captions(1, 3) + Captions(4, 2));
+  EXPECT_EQ(Page().Label6->Caption(), "second.txt");
+  ExpectCounts(Captions(1, 3) + Captions(4, 2));
 }
 
 // The overlap is searched line for line. A search for the repeated lines as
@@ -164,7 +193,7 @@ TEST_F(LogJoinPageTest, ExplanationKeptOnNoIsJoinedToAndTheQuestionNotAskedAgain
   WriteLog("head.txt", HeadLog(Captions(1, 3)));
   // The explanation's question comes before the file dialog.
   dialogs.Answers = {"no", "ok:" + FolderSj() + "head.txt", "yes"};
-  Page().Button6->Click();
+  ClickLoad();
   // Kept, the explanation is a joined text: the head log after it is asked about.
   EXPECT_EQ(Questions(), (Lines{Sj(u8"説明文を消しますか？"), Sj(u8"これは先頭ファイルです。追記しますか？")}));
   EXPECT_EQ(Joined(), explanation + Captions(1, 3));
@@ -178,7 +207,7 @@ TEST_F(LogJoinPageTest, ExplanationKeptOnNoIsJoinedToAndTheQuestionNotAskedAgain
 TEST_F(LogJoinPageTest, ExplanationClearedOnYesBeforeTheFirstLog) {
   WriteLog("head.txt", HeadLog(Captions(1, 3)));
   dialogs.Answers = {"yes", "ok:" + FolderSj() + "head.txt"};
-  Page().Button6->Click();
+  ClickLoad();
   EXPECT_EQ(Questions(), Lines{Sj(u8"説明文を消しますか？")});
   EXPECT_EQ(Joined(), Captions(1, 3));
 }

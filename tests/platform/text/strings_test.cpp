@@ -306,20 +306,23 @@ TEST_F(StringsFileTest, SaveAndExistsReportFailure) {
 namespace text {
 namespace {
 
-// The index of line starts against sums of the lines, while lines are added
-// (the index grows with them), changed in place, inserted and deleted.
+// The index of line starts against sums of the lines.
+void ExpectLineStartsMatchTheLines(const Strings& s, const std::string& step) {
+  int64_t start = 0;
+  for (int i = 0; i < s.Count(); ++i) {
+    ASSERT_EQ(s.LineStart(i), start) << step << " line " << i;
+    ASSERT_EQ(s.LineAt(start), i) << step << " line " << i;
+    ASSERT_EQ(s.LineAt(start + static_cast<int64_t>(s[i].size()) + 1), i) << step << " line break " << i;
+    start += static_cast<int64_t>(s[i].size()) + 2;
+  }
+  EXPECT_EQ(s.LineStart(s.Count()), start) << step;
+}
+
+// The index while lines are added (it grows with them), changed in place,
+// inserted and deleted.
 TEST(StringsLineStarts, FollowEveryKindOfChange) {
   Strings s;
-  const auto expectMatchesTheLines = [&s](const char* step) {
-    int64_t start = 0;
-    for (int i = 0; i < s.Count(); ++i) {
-      ASSERT_EQ(s.LineStart(i), start) << step << " line " << i;
-      ASSERT_EQ(s.LineAt(start), i) << step << " line " << i;
-      ASSERT_EQ(s.LineAt(start + static_cast<int64_t>(s[i].size()) + 1), i) << step << " line break " << i;
-      start += static_cast<int64_t>(s[i].size()) + 2;
-    }
-    EXPECT_EQ(s.LineStart(s.Count()), start) << step;
-  };
+  const auto expectMatchesTheLines = [&s](const char* step) { ExpectLineStartsMatchTheLines(s, step); };
   for (int i = 0; i < 1000; ++i) {
     s.Add(std::string(static_cast<size_t>(i % 7), 'x'));
     ASSERT_EQ(s.LineStart(i + 1), s.LineStart(i) + i % 7 + 2) << "added line " << i;
@@ -332,6 +335,89 @@ TEST(StringsLineStarts, FollowEveryKindOfChange) {
   expectMatchesTheLines("inserted and deleted");
   s.ReplaceShown(10, 5, {"a", "bb"});
   expectMatchesTheLines("replaced");
+}
+
+// Lines made elsewhere (a worker) and added by move give what a copy gives:
+// the lines, the final line break, the counts, the change and the index;
+// the list they came from is left empty. Made with room for the list's
+// lines, they bring the storage the list then uses; room made for a list
+// that has since grown or shrunk gives the same lines.
+TEST(StringsAddByMove, GivesWhatACopyGivesAndUsesTheRoomMadeForIt) {
+  Lines many;
+  for (int i = 0; i < 37; ++i) many.push_back(std::string(static_cast<size_t>(i % 5), 'a') + sj(u8"行"));
+  struct Case {
+    const char* name;
+    std::string list, added;
+    int room;  // -1: none made; else for that many lines
+    bool roomFits;
+  };
+  const std::string manyText = [&many] {
+    std::string text;
+    for (const std::string& line : many) text += line + "\r\n";
+    return text;
+  }();
+  const Case cases[] = {
+      {"to an empty list", "", "a\r\nb", -1, true},
+      {"to lines without a final break", "x\r\ny", "a\r\n" + sj(u8"二"), -1, false},
+      {"to lines with a final break", "x\r\ny\r\n", "a\r\nb\r\n", -1, false},
+      {"with room for the list", manyText, manyText + "end\r\n", 37, true},
+      {"with room for the list, which ends without a break", "x\r\ny", manyText, 2, true},
+      {"with room for an empty list", "", manyText, 0, true},
+      {"with room for a list that has grown since", manyText, "a\r\nb", 36, false},
+      {"with room for a list that has shrunk since", "x\r\ny\r\n", manyText, 30, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Strings copied, list, made;
+    copied.SetText(c.list);
+    list.SetText(c.list);
+    list.IndexLineStarts();
+    made.SetText(c.added);
+    made.IndexLineStarts();
+    if (c.room >= 0) made.MakeRoomBefore(c.room);
+    const std::string* storage = made.Lines().data();
+    Strings addedCopy;
+    addedCopy.SetText(c.added);
+    copied.AddStrings(addedCopy);
+    int changes = 0;
+    list.OnChange = [&changes] { ++changes; };
+    list.AddStrings(std::move(made));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.Lines(), copied.Lines());
+    EXPECT_EQ(list.EndsWithLineBreak(), copied.EndsWithLineBreak());
+    EXPECT_EQ(list.Bytes(), copied.Bytes());
+    EXPECT_EQ(list.Chars(), copied.Chars());
+    const LineChange change = list.LastChange(), copyChange = copied.LastChange();
+    EXPECT_EQ(std::tie(change.First, change.Removed, change.Added),
+              std::tie(copyChange.First, copyChange.Removed, copyChange.Added));
+    ExpectLineStartsMatchTheLines(list, c.name);
+    if (c.roomFits) {
+      EXPECT_EQ(list.Lines().data(), storage);
+    }
+    EXPECT_EQ(made.Count(), 0);
+    EXPECT_EQ(made.Bytes(), 0u);
+    EXPECT_EQ(made.Chars(), 0u);
+    EXPECT_FALSE(made.EndsWithLineBreak());
+  }
+}
+
+// A change behind the room keeps it (an exit marker dropped last); a change
+// that reaches it makes its empty lines lines like any other.
+TEST(StringsAddByMove, RoomLastsUntilAChangeReachesIt) {
+  for (const bool reached : {false, true}) {
+    SCOPED_TRACE(reached ? "reached" : "behind");
+    Strings list, made;
+    list.SetText("x\r\ny\r\n");
+    made.SetText("a\r\nb\r\nmarker\r\n");
+    made.MakeRoomBefore(2);
+    made.Delete(made.Count() - 1);
+    if (reached) made.Put(1, "z");
+    const std::string* storage = made.Lines().data();
+    list.AddStrings(std::move(made));
+    EXPECT_EQ(list.Lines(), reached ? (Lines{"x", "y", "", "z", "a", "b"}) : (Lines{"x", "y", "a", "b"}));
+    EXPECT_EQ(list.Lines().data() == storage, !reached);
+    ExpectLineStartsMatchTheLines(list, "added");
+  }
 }
 
 }  // namespace
