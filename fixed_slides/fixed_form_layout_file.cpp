@@ -7,10 +7,12 @@
 
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
+#include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/forms/application.h"
+#include "platform/forms/layout.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -155,7 +157,10 @@ void TFtabletennis2::LoadFixedFormat() {
   }
   Label117->SetCaption(BareName(dialog.FileName));
   Memo2->Lines().Assign(lines);
-  for (size_t i = 0; i < layout.size(); ++i) PutLine(layout[i], LineAt(lines, i));
+  // The frame area is laid out once, after the last field.
+  forms::Layout::Batched(*Ftabletennis1->Panel1, [&] {
+    for (size_t i = 0; i < layout.size(); ++i) PutLine(layout[i], LineAt(lines, i));
+  });
 }
 
 void TFtabletennis2::Button62Click(forms::Component*) { SaveFixedFormat(); }

@@ -8,6 +8,7 @@
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/layout.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 
@@ -55,8 +56,13 @@ void TFtabletennis1::ComposeFixedPage() {
 // Every designer field written here runs its change handler, which applies
 // it at once. A field the handler refuses (the conversion error, or the
 // notice of a size out of range) is reported by the handler, and the load
-// goes on with the remaining fields, so that all the others read back.
+// goes on with the remaining fields, so that all the others read back. The
+// frame area is laid out once, after the last field.
 void TFtabletennis1::LoadFixedPage() {
+  forms::Layout::Batched(*Panel1, [this] { PutPageIntoFields(); });
+}
+
+void TFtabletennis1::PutPageIntoFields() {
   TFtabletennis2& d = *Ftabletennis2;
   LoadFormatSlots(PageBufferLine(0));
   const std::string& title = FormatSlots[0];

@@ -159,6 +159,8 @@ private:
   void RemoveRollPage(int index);
   // The page buffer over the current page of the roll.
   void PutPageIntoRoll();
+  // The page buffer into the title and the designer's fields, each applied as written.
+  void PutPageIntoFields();
   // Page index into the page buffer and the frames; it becomes current.
   void ShowRollPage(int index);
   // Page 1 of a roll just loaded or reset, shown without storing the frames.

@@ -46,40 +46,45 @@ Form* Control::OwningForm() const {
 }
 
 void Control::SetLeft(int v) {
+  const Placement before = PlacementNow();
   hasPlace_ = true;
   MoveTo(v, top_, width_, height_);
-  RequestParentLayout();
+  RequestParentLayoutSince(before);
 }
 
 void Control::SetTop(int v) {
+  const Placement before = PlacementNow();
   hasPlace_ = true;
   MoveTo(left_, v, width_, height_);
-  RequestParentLayout();
+  RequestParentLayoutSince(before);
 }
 
 void Control::SetWidth(int v) {
+  const Placement before = PlacementNow();
   hasWidth_ = true;
   Layout::SizeSet(*this, true, false);
   setWidth_ = v;
   MoveTo(left_, top_, v, height_);
-  RequestParentLayout();
+  RequestParentLayoutSince(before);
 }
 
 void Control::SetHeight(int v) {
+  const Placement before = PlacementNow();
   hasHeight_ = true;
   Layout::SizeSet(*this, false, true);
   setHeight_ = v;
   MoveTo(left_, top_, width_, v);
-  RequestParentLayout();
+  RequestParentLayoutSince(before);
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
+  const Placement before = PlacementNow();
   hasPlace_ = hasWidth_ = hasHeight_ = true;
   Layout::SizeSet(*this, true, true);
   setWidth_ = width;
   setHeight_ = height;
   MoveTo(left, top, width, height);
-  RequestParentLayout();
+  RequestParentLayoutSince(before);
 }
 
 void Control::MoveTo(int left, int top, int width, int height) {
@@ -171,6 +176,17 @@ void Control::RequestParentLayout() {
   if (!parent_) return;
   Layout::ContentChanged(*parent_);
   Layout::ChildrenOf(*parent_);
+}
+
+Control::Placement Control::PlacementNow() const {
+  return {left_, top_, width_, height_, setWidth_, setHeight_, hasPlace_, hasWidth_, hasHeight_,
+          Layout::LeastWidth(*this), Layout::LeastHeight(*this)};
+}
+
+// A place or size set again as it stood gives the parent's layout nothing
+// new: a page of fields written back as they were lays nothing out.
+void Control::RequestParentLayoutSince(const Placement& before) {
+  if (PlacementNow() != before) RequestParentLayout();
 }
 
 }  // namespace forms

@@ -137,6 +137,14 @@ private:
   void MoveTo(int left, int top, int width, int height);
   // The parent's layout runs again when something it places by changed.
   void RequestParentLayout();
+  // What the parent's layout reads of a control placed or sized from code.
+  struct Placement {
+    int left, top, width, height, setWidth, setHeight;
+    bool hasPlace, hasWidth, hasHeight, leastWidth, leastHeight;
+    bool operator==(const Placement&) const = default;
+  };
+  Placement PlacementNow() const;
+  void RequestParentLayoutSince(const Placement& before);
   // The events of one typed character: OnKeyPress for a single-byte one,
   // then OnCharInput, then what is left goes in.
   void TypeChar(std::string character);

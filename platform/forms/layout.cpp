@@ -699,4 +699,23 @@ void Layout::ChildrenOf(Control& control) {
   if (wanted.w != control.Width() || wanted.h != control.Height()) ChildrenOf(*parent);
 }
 
+// A batch is a layout of control held open: what asks for one meanwhile only
+// marks it asked again.
+void Layout::Batched(Control& control, const std::function<void()>& changes) {
+  if (control.layingOut_) return changes();
+  control.layingOut_ = true;
+  control.layoutAgain_ = false;
+  const auto end = [&control] {
+    control.layingOut_ = false;
+    if (control.layoutAgain_) ChildrenOf(control);
+  };
+  try {
+    changes();
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
+}
+
 }  // namespace forms

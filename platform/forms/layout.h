@@ -21,8 +21,11 @@
 // A form is laid out once it is created (OnCreate sees its geometry) and
 // opens at the size its content needs, within the screen (FitForm); from
 // then on, whatever changes a child's place or asked-for size lays its parent
-// out again, and a resize lays out the children before OnResize runs, so
-// that a handler's own layout comes last and wins.
+// out again (within a batch, once at its end), and a resize lays out the
+// children before OnResize runs, so that a handler's own layout comes last
+// and wins.
+#include <functional>
+
 #include "platform/forms/control.h"
 
 namespace forms {
@@ -37,6 +40,11 @@ public:
   static void FitForm(Form& form);
   // Lays out control's children again, when its form is kept laid out.
   static void ChildrenOf(Control& control);
+  // Runs changes and lays control's children out once at their end, not at
+  // each change of a child's place or size: a page of places written in a
+  // row. Meanwhile a place or size set from code reads back at once; where
+  // the layout puts the others waits for the end.
+  static void Batched(Control& control, const std::function<void()>& changes);
   // Where control's children go, in its own coordinates (a group box's
   // caption and a page control's tabs lie outside it).
   static gfx::Rect ClientRect(const Control& control);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,30 @@ TEST_F(LayoutTest, AResizeLaysOutBeforeOnResizeSoThatAHandlersLayoutWins) {
   EXPECT_EQ(BoundsOf(*inner), (Rect{1, 2, 30, 25}));
   form->SetBounds(0, 0, 440, 300);
   EXPECT_EQ(BoundsOf(*inner), (Rect{1, 2, 30, 25})) << "bounds from code stay";
+}
+
+TEST_F(LayoutTest, ABatchOfChangesLaysOutAtItsEndAlsoWhenItThrows) {
+  auto* kept = Made<Button>("Kept", form, u8"kept");
+  kept->SetBounds(300, 200, 40, 30);
+  auto* flowed = Made<Button>("Flowed", form, u8"flowed");
+  const Rect start = BoundsOf(*flowed);
+  Layout::Batched(*form, [&] {
+    kept->SetLeft(start.left);
+    Layout::Batched(*form, [&] { kept->SetTop(start.top); });
+    EXPECT_EQ(BoundsOf(*kept), (Rect{start.left, start.top, 40, 30})) << "a place from code reads back at once";
+    EXPECT_EQ(BoundsOf(*flowed), start) << "the others wait for the end of the outer batch";
+  });
+  EXPECT_FALSE(Overlap(*flowed, *kept)) << "laid out at the end";
+
+  EXPECT_THROW(Layout::Batched(*form,
+                               [&] {
+                                 kept->SetBounds(300, 200, 40, 30);
+                                 throw std::runtime_error("a handler threw");
+                               }),
+               std::runtime_error);
+  EXPECT_EQ(BoundsOf(*flowed), start) << "laid out as the changes before the throw left it";
+  kept->SetBounds(start.left, start.top, 40, 30);
+  EXPECT_FALSE(Overlap(*flowed, *kept)) << "each change lays out again once the batch ended";
 }
 
 TEST_F(LayoutTest, PagesFillTheirPageControlBelowTheTabs) {
