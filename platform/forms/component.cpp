@@ -28,6 +28,7 @@ Component* Component::FindComponent(std::string_view name) const {
 }
 
 void Component::Changed(Property p) {
+  ++changeCount_;
   PropertyChanged(p);
   Application* app = App();
   if (!app || !app->FrontEnd()) return;

@@ -6,6 +6,7 @@
 // std::function members named OnName; a property a screen shows changes only
 // through its setter, which reports it (Property); public fields hold values
 // no screen shows and are named like properties.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,9 @@ public:
   }
 
   int Tag = 0;
+  // How many changes its setters have reported (Changed): a shown property
+  // read from it still holds while the count stands.
+  uint64_t ChangeCount() const { return changeCount_; }
 
 protected:
   // Destroys the owned components now, last created first.
@@ -78,6 +82,7 @@ private:
   bool peerAsked_ = false;
   bool queued_ = false;
   PropertySet pending_;
+  uint64_t changeCount_ = 0;
 };
 
 }  // namespace forms

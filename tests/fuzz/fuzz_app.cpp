@@ -44,8 +44,8 @@ public:
   explicit ControlValues(const forms::Component& root) { TakeAll(root); }
   // Puts every value back, in rounds until they settle: a handler that one
   // restored value runs may move another. A value checked after the last one
-  // that had to be set saw every handler of its round, so the next round
-  // checks only those up to it.
+  // that moved saw every handler of its round, so the next round checks only
+  // those up to it.
   void Restore() const {
     size_t unsettled = restorers_.size();
     for (int round = 0; round < kRestoreRounds && unsettled > 0; ++round) unsettled = RestoreFirst(unsettled);
@@ -60,7 +60,7 @@ public:
   }
 
 private:
-  // Puts the first count values back; gives how many of them lead up to the last one that differed.
+  // Puts the first count values back; gives how many of them lead up to the last one that moved.
   size_t RestoreFirst(size_t count) const {
     size_t unsettled = 0;
     for (size_t i = 0; i < count; ++i)
@@ -68,14 +68,41 @@ private:
     return unsettled;
   }
 
-  // Keeps the value get gives now; the restorer sets it back when it differs.
+  using Restorer = std::function<bool()>;
+
+  // Sets value when get gives another; true when that moved what get gives.
+  // A value its setter leaves as it was (the layout keeps an aligned
+  // control's place) would not move in another round either.
+  template <class Get, class T, class Set>
+  static bool PutBack(const Get& get, const T& value, const Set& set) {
+    const auto before = get();
+    if (before == value) return false;
+    set(value);
+    return get() != before;
+  }
+
+  // Keeps the value get gives now; the restorer puts it back.
   template <class T, class Get, class Set>
-  void Keep(T& object, Get get, Set set) {
-    restorers_.push_back([&object, get, set, saved = std::decay_t<decltype(get(object))>(get(object))] {
-      if (get(object) == saved) return false;
-      set(object, saved);
-      return true;
+  static Restorer Kept(T& object, Get get, Set set) {
+    return [&object, get, set, saved = std::decay_t<decltype(get(object))>(get(object))] {
+      return PutBack([&] { return get(object); }, saved, [&](const auto& v) { set(object, v); });
+    };
+  }
+
+  // A control that has reported no change since restore last found nothing
+  // to move needs no look: most controls are passed over at the cost of a count.
+  void KeepShown(const forms::Control& control, Restorer restore) {
+    restorers_.push_back([&control, restore = std::move(restore), held = control.ChangeCount()]() mutable {
+      if (control.ChangeCount() == held) return false;
+      if (restore()) return true;
+      held = control.ChangeCount();
+      return false;
     });
+  }
+
+  template <class C, class Get, class Set>
+  void Keep(C& control, Get get, Set set) {
+    KeepShown(control, Kept(control, get, set));
   }
 
   void TakeAll(const forms::Component& root) {
@@ -110,8 +137,7 @@ private:
       Keep(*pages, [](auto& c) { return c.ActivePage(); }, [](auto& c, forms::TabSheet* v) { c.SetActivePage(v); });
   }
 
-  // What every control shows, kept and put back by one restorer per control:
-  // each input's restore walks thousands of controls, several times over.
+  // What every control shows, kept and put back by one restorer per control.
   struct Shown {
     bool visible, enabled;
     std::string caption;
@@ -123,22 +149,16 @@ private:
 
   void TakeControl(forms::Control& control) {
     Shown saved{control.Visible(), control.Enabled(), control.Caption(), control.Color(), control.Font(), Bounds(control)};
-    restorers_.push_back([&control, saved = std::move(saved)] {
-      bool changed = false;
+    KeepShown(control, [&control, saved = std::move(saved)] {
       // In the order the values were kept: visibility first, bounds last.
-      const auto putBack = [&changed](bool differs, const auto& set) {
-        if (!differs) return;
-        set();
-        changed = true;
-      };
-      putBack(control.Visible() != saved.visible, [&] { control.SetVisible(saved.visible); });
-      putBack(control.Enabled() != saved.enabled, [&] { control.SetEnabled(saved.enabled); });
-      putBack(control.Caption() != saved.caption, [&] { control.SetCaption(saved.caption); });
-      putBack(control.Color() != saved.color, [&] { control.SetColor(saved.color); });
-      putBack(control.Font() != saved.font, [&] { control.SetFont(saved.font); });
-      const auto& b = saved.bounds;
-      putBack(Bounds(control) != b, [&] { control.SetBounds(b[0], b[1], b[2], b[3]); });
-      return changed;
+      bool moved = PutBack([&] { return control.Visible(); }, saved.visible, [&](bool v) { control.SetVisible(v); });
+      moved |= PutBack([&] { return control.Enabled(); }, saved.enabled, [&](bool v) { control.SetEnabled(v); });
+      moved |= PutBack([&] { return control.Caption(); }, saved.caption, [&](const auto& v) { control.SetCaption(v); });
+      moved |= PutBack([&] { return control.Color(); }, saved.color, [&](gfx::Color v) { control.SetColor(v); });
+      moved |= PutBack([&] { return control.Font(); }, saved.font, [&](const auto& v) { control.SetFont(v); });
+      moved |= PutBack([&] { return Bounds(control); }, saved.bounds,
+                       [&](const auto& b) { control.SetBounds(b[0], b[1], b[2], b[3]); });
+      return moved;
     });
   }
 
@@ -175,13 +195,14 @@ private:
     Keep(range, [](auto& c) { return c.Position(); }, [](auto& c, int v) { c.SetPosition(v); });
   }
 
+  // A timer reports no changes: its values are compared on every restore.
   void TakeTimer(forms::Timer& timer) {
     timers_.push_back(&timer);
-    Keep(timer, [](auto& t) { return t.Interval(); }, [](auto& t, int v) { t.SetInterval(v); });
-    Keep(timer, [](auto& t) { return t.Enabled(); }, [](auto& t, bool v) { t.SetEnabled(v); });
+    restorers_.push_back(Kept(timer, [](auto& t) { return t.Interval(); }, [](auto& t, int v) { t.SetInterval(v); }));
+    restorers_.push_back(Kept(timer, [](auto& t) { return t.Enabled(); }, [](auto& t, bool v) { t.SetEnabled(v); }));
   }
 
-  std::vector<std::function<bool()>> restorers_;
+  std::vector<Restorer> restorers_;
   std::vector<forms::Timer*> timers_;
 };
 

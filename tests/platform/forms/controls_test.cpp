@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -142,6 +143,23 @@ TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeEachOtherAndOnlyTheCheckedOne
   a2->SetChecked(false);
   EXPECT_FALSE(a2->Checked());
   EXPECT_EQ(clicks.size(), 3u) << "unchecking fires nothing";
+}
+
+// With no front end as with one: a value read from a control holds while its count stands.
+TEST_F(ControlsTest, ChangeCountMovesWithEveryReportedChangeAndOnlyThen) {
+  auto* a = form->Make<RadioButton>("A");
+  auto* b = form->Make<RadioButton>("B");
+  a->SetParent(form);
+  b->SetParent(form);
+  a->SetChecked(true);
+  const uint64_t aChecked = a->ChangeCount(), bBefore = b->ChangeCount();
+  a->SetChecked(true);
+  a->SetCaption(a->Caption());
+  a->SetBounds(a->Left(), a->Top(), a->Width(), a->Height());
+  EXPECT_EQ(a->ChangeCount(), aChecked) << "the same values again";
+  b->SetChecked(true);
+  EXPECT_GT(a->ChangeCount(), aChecked) << "unchecked by its group";
+  EXPECT_GT(b->ChangeCount(), bBefore);
 }
 
 TEST_F(ControlsTest, UpDownClampsAndFiresNothingNorTouchesItsEdit) {

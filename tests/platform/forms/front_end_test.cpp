@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <string>
@@ -146,15 +147,19 @@ TEST_F(FrontEndTest, EverySetterReportsItsPropertyOnlyWhenTheValueChanges) {
     Component* component = c.make(*form);
     loop.RunPending();
     frontEnd.syncs.clear();
+    const uint64_t countBefore = component->ChangeCount();
     c.set(*component);
     c.set(*component);
     loop.RunPending();
     EXPECT_EQ(frontEnd.SyncsOf(component->Name()), Syncs{c.reported}) << c.name;
+    EXPECT_GT(component->ChangeCount(), countBefore) << c.name;
     frontEnd.syncs.clear();
     if (c.reported.Has(P::ZOrder) || c.reported.Has(P::Picture)) continue;  // requests, not values
+    const uint64_t countSet = component->ChangeCount();
     c.set(*component);
     loop.RunPending();
     EXPECT_TRUE(frontEnd.SyncsOf(component->Name()).empty()) << c.name << " set again";
+    EXPECT_EQ(component->ChangeCount(), countSet) << c.name << " set again";
   }
 }
 
