@@ -22,6 +22,7 @@ void CaptionJournal::Discard() {
 }
 
 void CaptionJournal::Sync() {
+  if (!syncTimer_) return;
   StopSyncTimer();
   file_.Sync();
 }

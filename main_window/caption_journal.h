@@ -25,10 +25,12 @@ public:
   bool Add(const std::string& line);
   // Removes the file: its lines are saved or no longer wanted.
   void Discard();
+  // Syncs the lines added since the last sync to the disk now, as the timer
+  // would within a second; nothing when none wait.
+  void Sync();
   const text::WorkFile& File() const { return file_; }
 
 private:
-  void Sync();
   void StopSyncTimer();
 
   text::WorkFile file_;

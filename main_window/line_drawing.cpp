@@ -31,7 +31,17 @@ struct MarkupRow {
   int baseSize = 0, readingSize = 0, dx = 0, dy = 0;
   bool recordEnd = false;  // this row just became the top row
   int karaokeCount = 0;
+  // Characters from here on the right show on no surface: past the widest.
+  int right = INT_MAX;
 };
+
+// A character that starts past the right edge is neither drawn nor measured:
+// the x it leaves behind is then short of the true one, but stays past the
+// edge, as no code brings x back in front of where a reading started unless
+// the ruby offset is negative. The karaoke count needs every character.
+bool CannotShow(const MarkupRow& r) {
+  return r.x >= r.right && !(r.ruby && r.dx < 0) && !FkaraokeShared->CheckBox2->Checked();
+}
 
 int CharacterY(const Ttalk2e& form, const MarkupRow& r) {
   return r.row * form.Scroll.LinePitchNow + form.RubyBase - form.Scroll.ScrollPhase * form.Scroll.ScrollStepNow -
@@ -76,6 +86,7 @@ void ColourCharacterKaraoke(Ttalk2e& form, MarkupRow& r, int y, std::string_view
 }
 
 void DrawMarkupCharacter(Ttalk2e& form, MarkupRow& r, std::string_view character) {
+  if (CannotShow(r)) return;
   const int y = CharacterY(form, r);
   if (form.CheckBox_9s_9->Checked()) {
     const gfx::Color kept = r.canvas.Font.Color;
@@ -198,6 +209,7 @@ void Ttalk2e::DrawMarkupRow(gfx::Canvas& canvas, int row) {
   r.readingSize = r.ruby ? RubySize : r.baseSize;
   r.dx = r.ruby ? RubyOffsetX : 0;
   r.dy = r.ruby ? RubyOffsetY : 0;
+  r.right = std::max(Image1->Picture().Width(), SecondSurface().Picture().Width());
   RubyBase = r.dy;
   canvas.Brush.Style = gfx::BrushStyle::Clear;
   TakeTopState(*this, r);

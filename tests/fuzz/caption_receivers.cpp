@@ -19,6 +19,7 @@
 
 #include "base/display_buffer.h"
 #include "main_window/talk2e.h"
+#include "platform/text/strings.h"
 #include "tests/fuzz/fuzz_app.h"
 
 namespace {
@@ -42,10 +43,17 @@ void SetModes(uint8_t modes) {
     if (modes & (1u << bit)) boxes[bit]->SetChecked(true);
 }
 
-// Lines of filler up to a line short of the display's capacity (every line counts its CR LF).
+// Lines of filler up to a line short of the display's capacity (every line
+// counts its CR LF), counted once: each input takes a copy of the lines with
+// their counts, so that no input walks the filler's characters again.
 void FillNearlyToCapacity() {
-  const size_t lines = DisplayBuffer::kCapacity / (kFillerLineBytes + 2) - 1;
-  talk2e->RichEdit2->Lines().Assign(std::vector<std::string>(lines, std::string(kFillerLineBytes, 'f')));
+  static const text::Strings filler = [] {
+    const size_t lines = DisplayBuffer::kCapacity / (kFillerLineBytes + 2) - 1;
+    text::Strings made;
+    made.Assign(std::vector<std::string>(lines, std::string(kFillerLineBytes, 'f')));
+    return made;
+  }();
+  talk2e->RichEdit2->Lines().Assign(text::Strings(filler));
 }
 
 void ExpectDisplayWithinCapacity() {
@@ -80,5 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ExpectDisplayWithinCapacity();
   }
   fuzz.ExpectProbeAnswered();
+  // The sync the captions shown are waiting for ends with the input, so that
+  // its timer does not outlive the input it was started in.
+  talk2e->ShownCaptions.Sync();
   return 0;
 }

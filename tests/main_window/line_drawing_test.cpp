@@ -130,6 +130,24 @@ TEST_F(LineDrawingTest, RubyReadingIsDrawnSmallerAboveItsBaseText) {
   EXPECT_EQ(Draw(), expected);
 }
 
+// A reading that runs past the right edge: what starts past it is not drawn,
+// the base text after the reading comes back to where the reading started, and
+// a colour code past the edge still colours the next row.
+TEST_F(LineDrawingTest, PastTheRightEdgeNothingIsDrawnAndCodesStillApply) {
+  talk2e->CheckBox_9s_34->SetChecked(true);
+  const int right = std::max(talk2e->Image1->Picture().Width(), talk2e->Image2->Picture().Width());
+  std::u8string reading;
+  for (int x = 0; x < right; x += 16) reading += u8"か";  // 16 pixels a character on the recording canvas
+  ShowAtTop({u8"`r" + reading + u8"か`s今か" + reading + u8"`1", u8"赤"});
+  const std::vector<Drawn> drawn = Draw();
+  for (const Drawn& d : drawn) EXPECT_LT(d.x, right) << d;
+  const auto base = std::find_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text == Sj(u8"今"); });
+  ASSERT_NE(base, drawn.end());
+  EXPECT_EQ(base->x, Ttalk2e::kRowLeft);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back(), (Drawn{Sj(u8"赤"), Ttalk2e::kRowLeft, talk2e->Scroll.LinePitch + 20, 255, 36}));
+}
+
 TEST_F(LineDrawingTest, InlinePictureIsDrawnWithoutMovingTheText) {
   talk2e->CheckBox_9s_32->SetChecked(true);
   ShowAtTop({u8"`a　x"});
