@@ -88,8 +88,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ExpectDisplayWithinCapacity();
   }
   fuzz.ExpectProbeAnswered();
-  // The sync the captions shown are waiting for ends with the input, so that
-  // its timer does not outlive the input it was started in.
-  talk2e->ShownCaptions.Sync();
   return 0;
 }

@@ -352,6 +352,9 @@ public:
 
   // Puts the program back as it stood after its start.
   void PutBack() {
+    // The sync the captions shown wait for ends with the input, so that its
+    // timer does not outlive the input it was started in.
+    talk2e->ShownCaptions.Sync();
     dialogs.Answers.clear();
     start_->controls.Restore();
     start_->windows.Restore();
