@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "base/capped_lines.h"
 #include "base/file_names.h"
@@ -49,10 +50,12 @@ NoteRead ReadNote(const std::string& fileName, bool plain) {
     read.Plain->IndexLineStarts();
     return read;
   }
-  const rtf::Document note = rtf::LoadNoteBytes(bytes);
   // Rich text ends its paragraphs without line breaks of the file.
-  read.TooLong = note.Lines.size() > static_cast<size_t>(kMaxNoteLines);
-  if (!read.TooLong) read.Rich = forms::RichEdit::Prepare(note);
+  std::optional<rtf::Document> note = rtf::LoadNoteBytes(bytes, kMaxNoteLines);
+  bytes.clear();
+  bytes.shrink_to_fit();
+  read.TooLong = !note;
+  if (note) read.Rich = forms::RichEdit::Prepare(std::move(*note));
   return read;
 }
 

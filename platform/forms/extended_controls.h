@@ -132,7 +132,8 @@ public:
     std::vector<Alignment> Alignments;  // one per shown line; empty while all are left
     std::string RunsText;               // the text the runs are placed on, when there are runs
   };
-  static PreparedDocument Prepare(const rtf::Document& document);
+  // A document moved in is made ready in its own storage, not copied.
+  static PreparedDocument Prepare(rtf::Document document);
   void LoadRichDocument(PreparedDocument&& document);
   // Writes rich text, or the plain lines when PlainText, through a
   // temporary file renamed over the old one; false when it cannot.

@@ -1,5 +1,7 @@
 // A rich edit's text as a rich-text document and file, and back.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/forms/detail.h"
 #include "platform/forms/extended_controls.h"
@@ -34,6 +36,13 @@ gfx::Font FromRtf(const rtf::Font& font, gfx::Font into) {
   return into;
 }
 
+// The lines' bytes joined by CR LF.
+size_t JoinedSize(const std::vector<std::string>& lines) {
+  size_t size = lines.empty() ? 0 : 2 * (lines.size() - 1);
+  for (const std::string& line : lines) size += line.size();
+  return size;
+}
+
 }  // namespace
 
 rtf::Document RichEdit::RichDocument() const {
@@ -56,22 +65,24 @@ rtf::Document RichEdit::RichDocument() const {
 
 void RichEdit::LoadRichDocument(const rtf::Document& document) { LoadRichDocument(Prepare(document)); }
 
-RichEdit::PreparedDocument RichEdit::Prepare(const rtf::Document& document) {
-  rtf::Document normal = rtf::Normalized(document);
-  PreparedDocument prepared{normal.BaseFont, normal.Background, {}, {}, {}, {}};
-  std::string joined;
-  for (size_t line = 0; line < normal.Lines.size(); ++line) {
-    if (line > 0) joined += "\r\n";
-    joined += normal.Lines[line];
-  }
-  normal.Lines.clear();
-  // Split as SetText splits: a line that holds a line break becomes two.
-  prepared.Lines.SetText(joined);
-  prepared.Lines.IndexLineStarts();
+RichEdit::PreparedDocument RichEdit::Prepare(rtf::Document document) {
+  rtf::Document normal = rtf::Normalized(std::move(document));
+  PreparedDocument prepared{std::move(normal.BaseFont), normal.Background, {}, {}, {}, {}};
   prepared.Runs.reserve(normal.Runs.size());
   for (rtf::Run& run : normal.Runs)
     prepared.Runs.push_back({run.Start, run.Length,
                              {run.Color, run.Bold, run.Italic, run.Underline, run.Size, std::move(run.FontName)}});
+  std::vector<rtf::Run>().swap(normal.Runs);
+  std::string joined;
+  joined.reserve(JoinedSize(normal.Lines));
+  for (size_t line = 0; line < normal.Lines.size(); ++line) {
+    if (line > 0) joined += "\r\n";
+    joined += normal.Lines[line];
+  }
+  std::vector<std::string>().swap(normal.Lines);
+  // Split as SetText splits: a line that holds a line break becomes two.
+  prepared.Lines.SetText(joined);
+  prepared.Lines.IndexLineStarts();
   if (!prepared.Runs.empty()) prepared.RunsText = detail::MemoText(prepared.Lines);
   if (std::any_of(normal.Alignments.begin(), normal.Alignments.end(),
                   [](rtf::Alignment a) { return a != rtf::Alignment::Left; })) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <deque>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -72,10 +75,13 @@ Run BaseFormat(const Font& base) {
 // Runs sorted by start; where runs overlap the earlier start keeps its bytes.
 std::vector<Run> SortedWithoutOverlaps(const std::vector<Run>& runs, const Font& base) {
   std::vector<Run> sorted;
+  sorted.reserve(static_cast<size_t>(
+      std::count_if(runs.begin(), runs.end(), [](const Run& run) { return run.Length > 0; })));
   for (const Run& run : runs)
     if (run.Length > 0) sorted.push_back(Canonical(run, base));
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Run& a, const Run& b) { return a.Start < b.Start; });
-  std::vector<Run> kept;
+  const auto byStart = [](const Run& a, const Run& b) { return a.Start < b.Start; };
+  if (!std::is_sorted(sorted.begin(), sorted.end(), byStart)) std::stable_sort(sorted.begin(), sorted.end(), byStart);
+  size_t kept = 0;
   int64_t covered = 0;
   for (Run& run : sorted) {
     const int64_t end = int64_t{run.Start} + run.Length;
@@ -84,15 +90,64 @@ std::vector<Run> SortedWithoutOverlaps(const std::vector<Run>& runs, const Font&
     run.Start = static_cast<int>(start);
     run.Length = static_cast<int>(end - start);
     covered = end;
-    kept.push_back(std::move(run));
+    if (&run != &sorted[kept]) sorted[kept] = std::move(run);
+    ++kept;
   }
-  return kept;
+  sorted.erase(sorted.begin() + static_cast<std::ptrdiff_t>(kept), sorted.end());
+  return sorted;
+}
+
+bool IsCanonical(const Run& run, const Font& base) {
+  return (run.Size == 0 || run.Size != base.Size) && (run.FontName.empty() || run.FontName != base.Name);
+}
+
+// Whether every run starts and ends where a character or a line break of the
+// text does. Runs are sorted and do not overlap.
+bool RunsOnUnitBoundaries(const Document& document) {
+  // Boundary 2k is run k's start, 2k + 1 its end.
+  const size_t boundaries = 2 * document.Runs.size();
+  const auto boundary = [&](size_t i) {
+    const Run& run = document.Runs[i / 2];
+    return int64_t{run.Start} + (i % 2 ? run.Length : 0);
+  };
+  size_t next = 0;
+  // Passes the boundaries at position; false when one lay before it.
+  const auto reach = [&](int64_t position) {
+    while (next < boundaries && boundary(next) == position) ++next;
+    return next == boundaries || boundary(next) > position;
+  };
+  bool on = true;
+  int64_t textEnd = 0;
+  ForEachUnit(document.Lines, [](int) {}, [&](int64_t position, int, size_t, size_t length) {
+    on = on && reach(position);
+    textEnd = position + static_cast<int64_t>(length);
+  });
+  return on && reach(textEnd) && next == boundaries;
+}
+
+// Whether Normalized gives the document back as it is.
+bool IsNormal(const Document& document) {
+  if (document.Alignments.size() != document.Lines.size()) return false;
+  for (const Alignment alignment : document.Alignments)
+    if (alignment != Alignment::Left && alignment != Alignment::Center && alignment != Alignment::Right) return false;
+  const Run base = BaseFormat(document.BaseFont);
+  int64_t covered = 0;
+  const Run* previous = nullptr;
+  for (const Run& run : document.Runs) {
+    if (run.Length <= 0 || run.Start < covered || !IsCanonical(run, document.BaseFont) || SameFormat(run, base))
+      return false;
+    if (previous && run.Start == covered && SameFormat(*previous, run)) return false;
+    covered = int64_t{run.Start} + run.Length;
+    previous = &run;
+  }
+  return RunsOnUnitBoundaries(document);
 }
 
 // Adds bytes [start, start + length) in the given format to runs that end
 // at or before start: nothing for the base's format, a longer last run when
 // it ends at start and formats alike.
-void AddFormatted(std::vector<Run>& runs, const Run& format, const Run& base, int64_t start, int64_t length) {
+template <typename Runs>
+void AddFormatted(Runs& runs, const Run& format, const Run& base, int64_t start, int64_t length) {
   if (SameFormat(format, base)) return;
   if (!runs.empty() && int64_t{runs.back().Start} + runs.back().Length == start && SameFormat(runs.back(), format)) {
     runs.back().Length += static_cast<int>(length);
@@ -103,6 +158,23 @@ void AddFormatted(std::vector<Run>& runs, const Run& format, const Run& base, in
   run.Length = static_cast<int>(length);
   runs.push_back(std::move(run));
 }
+
+// Stands for the runs AddFormatted makes, holding only the last: how many
+// to reserve before they are made.
+class RunCount {
+public:
+  bool empty() const { return count_ == 0; }
+  Run& back() { return last_; }
+  void push_back(Run run) {
+    ++count_;
+    last_ = std::move(run);
+  }
+  size_t size() const { return count_; }
+
+private:
+  size_t count_ = 0;
+  Run last_;
+};
 
 // Walks the units in order and answers which run formats each: the run
 // holding the unit's first byte, or none.
@@ -385,14 +457,19 @@ struct FontEntry {
   int charset = -1;
 };
 
+// Where text of a format starts in the body (at most twice the file's bytes).
 struct Segment {
-  size_t start = 0;
+  uint32_t start = 0;
   CharFormat format;
 };
 
 class Reader {
 public:
-  explicit Reader(std::string_view in) : in_(in) {}
+  // Reading stops at the body's first line past maxLines.
+  Reader(std::string_view in, size_t maxLines) : in_(in), maxLines_(maxLines) {}
+
+  // Whether the last Read stopped at a line past maxLines.
+  bool TooManyLines() const { return tooManyLines_; }
 
   std::optional<Document> Read() {
     if (in_.size() > kMaxRtfBytes || !in_.starts_with("{\\rtf")) return std::nullopt;
@@ -409,7 +486,7 @@ public:
       } else if (c != '\r' && c != '\n') {
         Literal(c);
       }
-      if (!ok) return std::nullopt;
+      if (!ok || tooManyLines_) return std::nullopt;
     }
     return std::nullopt;  // cut: the outer group never closed
   }
@@ -789,45 +866,67 @@ private:
 
   void AppendBody(std::string_view bytes) {
     if (segments_.empty() || !(segments_.back().format == Top().format))
-      segments_.push_back({body_.size(), Top().format});
+      segments_.push_back({static_cast<uint32_t>(body_.size()), Top().format});
     body_ += bytes;
   }
 
   void Break() {
     if (Top().destination != Destination::Body) return;
+    if (breaks_.size() == maxLines_) {
+      tooManyLines_ = true;
+      return;
+    }
     alignments_.push_back(Top().alignment);
     breaks_.push_back(body_.size());
     AppendBody("\r\n");
   }
 
-  Document Finish() {
+  std::optional<Document> Finish() {
     Flush();
+    // A last paragraph ended by its break holds nothing: no line of its own.
+    const bool lastEnded = !breaks_.empty() && breaks_.back() + 2 == body_.size();
+    const bool lastOpen = !lastEnded && !body_.empty();
+    if (lastOpen && breaks_.size() == maxLines_) {
+      tooManyLines_ = true;
+      return std::nullopt;
+    }
     Document doc;
     doc.BaseFont = ResolveBaseFont();
     doc.Background = background_;
-    // A last paragraph ended by its break holds nothing: no line of its own.
-    const bool lastEnded = !breaks_.empty() && breaks_.back() + 2 == body_.size();
     const size_t textEnd = lastEnded ? breaks_.back() : body_.size();
+    RunCount count;
+    AddSegmentRuns(count, doc.BaseFont, textEnd);
+    doc.Runs.reserve(count.size());
+    AddSegmentRuns(doc.Runs, doc.BaseFont, textEnd);
+    std::deque<Segment>().swap(segments_);
+    doc.Lines.reserve(breaks_.size() + (lastOpen ? 1 : 0));
     size_t lineStart = 0;
     for (const size_t at : breaks_) {
       doc.Lines.push_back(body_.substr(lineStart, at - lineStart));
       lineStart = at + 2;
     }
-    doc.Alignments = alignments_;
-    if (!lastEnded && !body_.empty()) {
+    doc.Alignments = std::move(alignments_);
+    if (lastOpen) {
       doc.Lines.push_back(body_.substr(lineStart));
       doc.Alignments.push_back(lastAlignment_);
     }
-    // Segments start on whole characters (text is decoded before a format
-    // changes, a line break is added whole): runs need only be joined.
-    const Run base = BaseFormat(doc.BaseFont);
-    for (size_t i = 0; i < segments_.size(); ++i) {
-      const size_t end = std::min(i + 1 < segments_.size() ? segments_[i + 1].start : body_.size(), textEnd);
-      if (segments_[i].start >= end) continue;
-      AddFormatted(doc.Runs, Canonical(ResolveRun(segments_[i].format, doc.BaseFont), doc.BaseFont), base,
-                   static_cast<int64_t>(segments_[i].start), static_cast<int64_t>(end - segments_[i].start));
-    }
     return doc;
+  }
+
+  // The segments' text before textEnd as runs of their formats. Segments
+  // start on whole characters (text is decoded before a format changes, a
+  // line break is added whole): runs need only be joined.
+  template <typename Runs>
+  void AddSegmentRuns(Runs& runs, const Font& baseFont, size_t textEnd) const {
+    const Run base = BaseFormat(baseFont);
+    for (auto segment = segments_.begin(); segment != segments_.end(); ++segment) {
+      const auto next = std::next(segment);
+      const size_t start = segment->start;
+      const size_t end = std::min<size_t>(next != segments_.end() ? next->start : body_.size(), textEnd);
+      if (start >= end) continue;
+      AddFormatted(runs, Canonical(ResolveRun(segment->format, baseFont), baseFont), base,
+                   static_cast<int64_t>(start), static_cast<int64_t>(end - start));
+    }
   }
 
   std::string FontNameOf(int id) const {
@@ -866,6 +965,8 @@ private:
   static int PointsOf(int halfPoints) { return std::clamp((halfPoints + 1) / 2, 1, kMaxPointSize); }
 
   std::string_view in_;
+  size_t maxLines_;
+  bool tooManyLines_ = false;
   size_t pos_ = 0;
   std::vector<Group> groups_;
   int skip_ = 0;  // fallback characters after \u still to drop
@@ -886,7 +987,8 @@ private:
   Color background_ = kWhite;
 
   std::string body_;  // the lines joined by CR LF
-  std::vector<Segment> segments_;
+  // Grown a block at a time: never copied whole as a vector's growth would.
+  std::deque<Segment> segments_;
   std::vector<size_t> breaks_;
   std::vector<Alignment> alignments_;
   Alignment lastAlignment_ = Alignment::Left;
@@ -904,25 +1006,41 @@ Document Normalized(const Document& document) {
   out.BaseFont = document.BaseFont;
   out.Background = document.Background;
   const std::vector<Run> runs = SortedWithoutOverlaps(document.Runs, out.BaseFont);
-  const Run base = BaseFormat(out.BaseFont);
-  RunCursor cursor(runs);
-  ForEachUnit(out.Lines, [](int) {}, [&](int64_t position, int, size_t, size_t length) {
-    if (const Run* run = cursor.At(position)) AddFormatted(out.Runs, *run, base, position, static_cast<int64_t>(length));
-  });
+  const auto addRuns = [&](auto& into) {
+    const Run base = BaseFormat(out.BaseFont);
+    RunCursor cursor(runs);
+    ForEachUnit(out.Lines, [](int) {}, [&](int64_t position, int, size_t, size_t length) {
+      if (const Run* run = cursor.At(position)) AddFormatted(into, *run, base, position, static_cast<int64_t>(length));
+    });
+  };
+  RunCount count;
+  addRuns(count);
+  out.Runs.reserve(count.size());
+  addRuns(out.Runs);
   return out;
+}
+
+Document Normalized(Document&& document) {
+  if (IsNormal(document)) return std::move(document);
+  return Normalized(std::as_const(document));
 }
 
 std::string WriteRtf(const Document& document) { return Writer(document).Write(); }
 
-std::optional<Document> ReadRtf(std::string_view bytes) { return Reader(bytes).Read(); }
+std::optional<Document> ReadRtf(std::string_view bytes) { return Reader(bytes, SIZE_MAX).Read(); }
 
-Document LoadNoteBytes(std::string_view bytes) {
-  if (std::optional<Document> rich = ReadRtf(bytes)) return std::move(*rich);
+Document LoadNoteBytes(std::string_view bytes) { return *LoadNoteBytes(bytes, SIZE_MAX); }
+
+std::optional<Document> LoadNoteBytes(std::string_view bytes, size_t maxLines) {
+  Reader reader(bytes, maxLines);
+  if (std::optional<Document> rich = reader.Read()) return rich;
+  if (reader.TooManyLines()) return std::nullopt;
   text::Strings lines;
   lines.SetText(bytes);
   Document plain;
   plain.Lines = lines.Lines();
   if (lines.EndsWithLineBreak()) plain.Lines.emplace_back();
+  if (plain.Lines.size() > maxLines) return std::nullopt;
   plain.Alignments.resize(plain.Lines.size(), Alignment::Left);
   return plain;
 }

@@ -53,6 +53,8 @@ struct Document {
 // its first byte; an earlier run wins where runs overlap), differ from the
 // base font, and adjacent runs that format alike are one.
 Document Normalized(const Document& document);
+// The same, giving back the document itself when it is normal already.
+Document Normalized(Document&& document);
 
 // A 7-bit RTF file: font table (Japanese charset), colour table, the base
 // font as the style sheet's first style, the background when it is not
@@ -71,5 +73,8 @@ std::optional<Document> ReadRtf(std::string_view bytes);
 // A note file: rich text when it reads as such, otherwise the bytes as plain
 // lines split at CR LF, LF or CR (a final line break leaves an empty line).
 Document LoadNoteBytes(std::string_view bytes);
+// The same for a note of at most maxLines lines: nullopt for a file of more,
+// whose rich text is read no further than its first line past them.
+std::optional<Document> LoadNoteBytes(std::string_view bytes, size_t maxLines);
 
 }  // namespace rtf

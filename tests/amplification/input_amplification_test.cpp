@@ -7,6 +7,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/amplification/heap_peak.h"
 #include "tests/amplification/input_routes.h"
@@ -60,9 +61,13 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, Shape>>& 
   return name + "_" + amplification::ShapeName(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoute, InputAmplification,
-                         ::testing::Combine(::testing::Range(size_t{0}, amplification::Routes().size()),
-                                            ::testing::ValuesIn(amplification::kShapes)),
-                         CaseName);
+std::vector<std::tuple<size_t, Shape>> EveryCase() {
+  std::vector<std::tuple<size_t, Shape>> cases;
+  for (size_t route = 0; route < amplification::Routes().size(); ++route)
+    for (const Shape shape : amplification::ShapesOf(amplification::Routes()[route])) cases.emplace_back(route, shape);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoute, InputAmplification, ::testing::ValuesIn(EveryCase()), CaseName);
 
 }  // namespace

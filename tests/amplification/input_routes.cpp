@@ -128,19 +128,25 @@ std::string CaretFormatNumbers() { return sj(u8"$設定$,2147483647,2147483647,c
   {name, largest, file, nullptr, +[](Program& p, const std::string&) { Pick(p, file); __VA_ARGS__; }, \
    nullptr, reading}
 
+// Rich text as large as a file is read as such: the head, the unit as often
+// as it fits, the tail.
+std::string LargestRichText(const std::string& head, const std::string& unit, const std::string& tail) {
+  std::string text = head;
+  text.reserve(rtf::kMaxRtfBytes);
+  while (text.size() + unit.size() + tail.size() <= rtf::kMaxRtfBytes) text += unit;
+  return text + tail;
+}
+
 // A note saved with colours and sizes, as large as a note is read as rich
 // text: its characters alternate between a large red one and the base font.
 std::string FormattedNote() {
-  const std::string head =
+  return LargestRichText(
       "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fcharset128 Gothic;}}"
-      "{\\colortbl;\\red255\\green0\\blue0;}\\pard\\ql\\f0\\fs24 ";
-  const std::string unit = "\\cf1\\fs48 a\\cf0\\fs24 a";
-  const std::string tail = "\\par}";
-  std::string note = head;
-  note.reserve(rtf::kMaxRtfBytes);
-  while (note.size() + unit.size() + tail.size() <= rtf::kMaxRtfBytes) note += unit;
-  return note + tail;
+      "{\\colortbl;\\red255\\green0\\blue0;}\\pard\\ql\\f0\\fs24 ",
+      "\\cf1\\fs48 a\\cf0\\fs24 a", "\\par}");
 }
+
+std::string EmptyParagraphs() { return LargestRichText("{\\rtf1\\ansi ", "\\par", "}"); }
 
 // A file of the slide editor, read off the loop, of up to 4 MB.
 #define SLIDE_EDITOR_FILE(name, file, handler) \
@@ -292,7 +298,8 @@ std::string Unit(const Route& route, Shape shape) {
     // A lead byte followed by a byte that cannot trail it.
     case Shape::LoneLeadBytes: return "\x88 ";
     case Shape::LargestNumbers: return route.numbers ? route.numbers() : GenericNumbers();
-    case Shape::FormattedRuns: break;
+    case Shape::FormattedRuns:
+    case Shape::FormattedParagraphs: break;
   }
   return "";
 }
@@ -307,6 +314,7 @@ const char* ShapeName(Shape shape) {
     case Shape::LoneLeadBytes: return "LoneLeadBytes";
     case Shape::LargestNumbers: return "LargestNumbers";
     case Shape::FormattedRuns: return "FormattedRuns";
+    case Shape::FormattedParagraphs: return "FormattedParagraphs";
   }
   return "";
 }
@@ -315,12 +323,13 @@ const std::vector<Route>& Routes() { return Table(); }
 
 std::vector<Shape> ShapesOf(const Route& route) {
   std::vector<Shape> shapes(std::begin(kShapes), std::end(kShapes));
-  if (route.formatted) shapes.push_back(Shape::FormattedRuns);
+  if (route.formatted) shapes.insert(shapes.end(), {Shape::FormattedRuns, Shape::FormattedParagraphs});
   return shapes;
 }
 
 std::string Input(const Route& route, Shape shape) {
   if (shape == Shape::FormattedRuns) return route.formatted();
+  if (shape == Shape::FormattedParagraphs) return EmptyParagraphs();
   const std::string unit = Unit(route, shape);
   std::string input;
   input.reserve(route.largest);

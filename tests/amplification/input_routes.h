@@ -23,8 +23,16 @@ struct Program {
   std::filesystem::path folder;
 };
 
-enum class Shape { LineBreaks, OneLongLine, ControlBytes, LoneLeadBytes, LargestNumbers, FormattedRuns };
-// The shapes every route takes; FormattedRuns only a route of formatted files.
+enum class Shape {
+  LineBreaks,
+  OneLongLine,
+  ControlBytes,
+  LoneLeadBytes,
+  LargestNumbers,
+  FormattedRuns,
+  FormattedParagraphs
+};
+// The shapes every route takes; the formatted ones only a route of formatted files.
 inline constexpr Shape kShapes[] = {Shape::LineBreaks, Shape::OneLongLine, Shape::ControlBytes,
                                     Shape::LoneLeadBytes, Shape::LargestNumbers};
 const char* ShapeName(Shape shape);
@@ -50,11 +58,12 @@ struct Route {
   bool (*reading)() = nullptr;
   // For a route whose files may be formatted text: the largest file read
   // as such, formatting in runs as dense as a saved file has them (the
-  // FormattedRuns shape); nullptr for a route of plain files.
+  // FormattedRuns shape); nullptr for a route of plain files. Such a route
+  // also takes FormattedParagraphs: formatted text of nothing but paragraph ends.
   std::string (*formatted)() = nullptr;
 };
 
-// kShapes, and FormattedRuns where the route has them.
+// kShapes, and the formatted shapes where the route has them.
 std::vector<Shape> ShapesOf(const Route& route);
 
 // Serves the loop until the route's read off the loop ended, each turn

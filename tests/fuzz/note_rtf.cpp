@@ -6,12 +6,15 @@
 // at most two bytes of text for a byte of the file (a Western byte can
 // become a double-byte character); written again it is 7-bit and reads back
 // equal. A file that does not read loads as its lines, every byte but the
-// line breaks kept.
+// line breaks kept. Loaded with a limit of lines, a note loads as it does
+// without one, or is refused; a note of more lines is refused.
 //
 // Input: one byte (odd: the rest follows a rich-text header, so that most
-// inputs reach the reader's body), then the file.
+// inputs reach the reader's body; the other bits the limit of lines), then
+// the file.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,12 +75,20 @@ std::string WithoutLineBreaks(std::string_view bytes) {
   return kept;
 }
 
+void CheckLimitedLoad(const std::string& file, size_t maxLines) {
+  const rtf::Document whole = rtf::LoadNoteBytes(file);
+  const std::optional<rtf::Document> limited = rtf::LoadNoteBytes(file, maxLines);
+  if (limited) Expect(*limited == whole);
+  if (whole.Lines.size() > maxLines) Expect(!limited);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] & 1) file.insert(0, "{\\rtf1\\ansi\\ansicpg932\\deff0 ");
+  CheckLimitedLoad(file, data[0] >> 1);
 
   if (const std::optional<rtf::Document> read = rtf::ReadRtf(file)) {
     CheckDocument(*read, file.size());

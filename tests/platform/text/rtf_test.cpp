@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,10 +135,17 @@ TEST(NoteRtfNormalized, RunsCoverWholeCharactersWithoutOverlap) {
        Lines({"ab"}, {{.Start = 1, .Length = 1, .Italic = true}})},
       {"the base font's size and name read as the base's",
        Lines({"ab"}, {{.Start = 0, .Length = 2, .Size = 12, .FontName = ""}}), Lines({"ab"})},
+      {"adjacent runs alike become one",
+       Lines({"abcd"}, {{.Start = 0, .Length = 2, .Color = kRed}, {.Start = 2, .Length = 1, .Color = kRed}}),
+       Lines({"abcd"}, {{.Start = 0, .Length = 3, .Color = kRed}})},
+      {"a run formatted as the base font goes", Lines({"abc"}, {{.Start = 1, .Length = 1}}), Lines({"abc"})},
   };
   for (const NormalCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Normalized(c.given), c.expected);
+    // A document moved in is normalized alike, one already normal given back as it is.
+    EXPECT_EQ(Normalized(Document(c.given)), c.expected);
+    EXPECT_EQ(Normalized(Document(c.expected)), c.expected);
   }
   // One alignment per line; a value that is none of the three is left.
   Document alignments = Lines({"a", "b", "c"});
@@ -263,6 +271,35 @@ TEST(NoteRtfRead, WhatIsNotWholeRichTextLoadsAsPlainLines) {
   // Nesting up to the limit reads.
   const std::string deepest = "{\\rtf1" + std::string(kMaxGroupDepth - 1, '{') + "a" + std::string(kMaxGroupDepth, '}');
   EXPECT_EQ(LoadNoteBytes(deepest).Lines, std::vector<std::string>{"a"});
+}
+
+struct LimitCase {
+  const char* name;
+  std::string bytes;
+  std::optional<std::vector<std::string>> lines;  // nullopt: refused
+};
+
+// Rich text stops being read at its first paragraph past the limit, so that
+// a file cut or broken after it is refused all the same.
+TEST(NoteRtfRead, ANoteOfMoreLinesThanItsLimitIsRefused) {
+  constexpr size_t kMostLines = 2;
+  using LineList = std::vector<std::string>;
+  const std::vector<LimitCase> cases = {
+      {"rich text of as many lines", "{\\rtf1 a\\par b}", LineList{"a", "b"}},
+      {"its last paragraph ended", "{\\rtf1 a\\par b\\par}", LineList{"a", "b"}},
+      {"rich text of a line more", "{\\rtf1 a\\par b\\par c}", std::nullopt},
+      {"empty paragraphs past the limit, then cut", "{\\rtf1 \\par\\par\\par\\par", std::nullopt},
+      {"plain lines as many", "a\r\nb", LineList{"a", "b"}},
+      {"plain lines ending with a line break", "a\r\nb\r\n", std::nullopt},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<Document> loaded = LoadNoteBytes(c.bytes, kMostLines);
+    ASSERT_EQ(loaded.has_value(), c.lines.has_value());
+    if (loaded) {
+      EXPECT_EQ(loaded->Lines, *c.lines);
+    }
+  }
 }
 
 TEST(NoteRtfRead, BigNoteWithManyRunsLoads) {
