@@ -81,13 +81,19 @@ void SetPosition(forms::Component& component, int position) {
   dynamic_cast<forms::TrackBar&>(component).SetPosition(position);
 }
 
+// A place or size read from a file stays within what a window's coordinates
+// can hold, so that adding a size to a place cannot overflow.
+constexpr int kFarthestCoordinate = 32767;
+int Coordinate(int value) { return std::clamp(value, -kFarthestCoordinate, kFarthestCoordinate); }
+int Extent(int value) { return std::clamp(value, 0, kFarthestCoordinate); }
+
 void SetInteger(forms::Component& component, Field field, int value) {
   const auto control = [&component] { return &dynamic_cast<forms::Control&>(component); };
   switch (field) {
-    case Field::Height: return control()->SetHeight(value);
-    case Field::Width: return control()->SetWidth(value);
-    case Field::Top: return control()->SetTop(value);
-    case Field::Left: return control()->SetLeft(value);
+    case Field::Height: return control()->SetHeight(Extent(value));
+    case Field::Width: return control()->SetWidth(Extent(value));
+    case Field::Top: return control()->SetTop(Coordinate(value));
+    case Field::Left: return control()->SetLeft(Coordinate(value));
     case Field::Position: return SetPosition(component, value);
     case Field::FontSize: {
       gfx::Font font = settings::FontOf(component);
