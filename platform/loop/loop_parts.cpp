@@ -1,6 +1,5 @@
 #include "platform/loop/loop_parts.h"
 
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -60,10 +59,13 @@ ReadySources::~ReadySources() { close(wakeFd_); }
 WatchId ReadySources::Watch(int fd, std::function<void()> callback) {
   const WatchId id = next_++;
   watchers_.emplace(id, Watcher{fd, std::make_shared<std::function<void()>>(std::move(callback))});
+  pollListStale_ = true;
   return id;
 }
 
-void ReadySources::Unwatch(WatchId id) { watchers_.erase(id); }
+void ReadySources::Unwatch(WatchId id) {
+  if (watchers_.erase(id) > 0) pollListStale_ = true;
+}
 
 void ReadySources::Post(std::function<void()> task) {
   {
@@ -113,21 +115,33 @@ bool ReadySources::RunPostedTasks() {
   return count > 0;
 }
 
-bool ReadySources::Serve(int timeoutMs) {
-  std::vector<pollfd> fds{{wakeFd_, POLLIN, 0}};
-  std::vector<WatchId> ids;
+void ReadySources::BuildPollList() {
+  pollList_.assign(1, pollfd{wakeFd_, POLLIN, 0});
+  pollIds_.clear();
   for (const auto& [id, watcher] : watchers_) {
-    fds.push_back({watcher.fd, POLLIN, 0});
-    ids.push_back(id);
+    pollList_.push_back({watcher.fd, POLLIN, 0});
+    pollIds_.push_back(id);
   }
+  pollListStale_ = false;
+}
+
+std::vector<WatchId> ReadySources::ReadyWatchers() const {
+  std::vector<WatchId> ready;
+  for (size_t i = 1; i < pollList_.size(); ++i)
+    if (pollList_[i].revents & (POLLIN | POLLERR | POLLHUP)) ready.push_back(pollIds_[i - 1]);
+  return ready;
+}
+
+bool ReadySources::Serve(int timeoutMs) {
+  if (pollListStale_) BuildPollList();
   if (HasTasks()) timeoutMs = 0;
-  if (poll(fds.data(), fds.size(), timeoutMs) < 0) return false;  // EINTR: the caller loops
-  if (fds[0].revents & POLLIN) DrainWake();
+  if (poll(pollList_.data(), pollList_.size(), timeoutMs) < 0) return false;  // EINTR: the caller loops
+  if (pollList_[0].revents & POLLIN) DrainWake();
+  const std::vector<WatchId> ready = ReadyWatchers();
   bool ran = RunPostedTasks();
-  for (size_t i = 0; i < ids.size(); ++i) {
-    if (!(fds[i + 1].revents & (POLLIN | POLLERR | POLLHUP))) continue;
+  for (const WatchId id : ready) {
     // An earlier callback may have removed this watcher.
-    auto it = watchers_.find(ids[i]);
+    auto it = watchers_.find(id);
     if (it == watchers_.end()) continue;
     const auto callback = it->second.callback;
     (*callback)();

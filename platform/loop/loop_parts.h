@@ -7,6 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
+
+#include <poll.h>
 
 #include "platform/loop/event_loop.h"
 
@@ -68,6 +71,10 @@ private:
   };
   bool HasTasks();
   void DrainWake();
+  void BuildPollList();
+  // The watchers poll() found readable, taken before any callback runs: a
+  // callback may change the watchers, or serve a nested loop that polls again.
+  std::vector<WatchId> ReadyWatchers() const;
   bool RunPostedTasks();
   std::function<void()> PopTask();
 
@@ -76,6 +83,11 @@ private:
   int wakeFd_;
   std::map<WatchId, Watcher> watchers_;
   WatchId next_ = 1;
+  // What poll() waits on: the wake fd, then one entry per watcher, in the
+  // order of pollIds_. Built again only after the watchers change.
+  std::vector<pollfd> pollList_;
+  std::vector<WatchId> pollIds_;
+  bool pollListStale_ = true;
 };
 
 // Calendar time of milliseconds since the epoch and back, with no time zone
