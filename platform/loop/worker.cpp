@@ -47,12 +47,22 @@ void Worker::Start(std::function<HandOver()> work) {
   auto job = std::make_shared<Job>();
   job_ = job;
   EventLoop& loop = Current();
-  thread_ = std::thread([job, work = std::move(work), &loop] {
+  thread_ = std::thread([this, job, work = std::move(work), &loop] {
     job->Ended(work());
-    loop.Post([job] {
-      if (const HandOver handOver = job->Take()) handOver();
+    loop.Post([this, job] {
+      // A job taken here was neither finished nor dropped: this worker still
+      // runs it, and its thread, which posted this last, is ending.
+      const HandOver handOver = job->Take();
+      if (!handOver) return;
+      Release();
+      handOver();
     });
   });
+}
+
+void Worker::Release() {
+  thread_.join();
+  job_.reset();
 }
 
 bool Worker::Busy() const { return job_ && !job_->Handed(); }

@@ -29,6 +29,8 @@ public:
 
 private:
   struct Job;
+  // Joins the thread of a job whose hand-over is taken, and lets the job go.
+  void Release();
   std::shared_ptr<Job> job_;
   std::thread thread_;
 };
