@@ -95,8 +95,10 @@ void Strings::Put(int index, std::string line) {
   const int before = ShownCount();
   std::string& old = lines_[static_cast<size_t>(index)];
   IndexUpdate(index, static_cast<int64_t>(line.size()) - static_cast<int64_t>(old.size()));
-  Counted(old, -1);
-  Counted(line, 1);
+  if (line != old) {
+    Counted(old, -1);
+    Counted(line, 1);
+  }
   old = std::move(line);
   Changed(before, index, 1);
 }
@@ -126,9 +128,18 @@ void Strings::Assign(std::vector<std::string> lines, bool endsWithLineBreak) {
   const int before = ShownCount();
   const bool breakAfter = endsWithLineBreak && !lines.empty();
   const auto [head, tail] = KeptAround(lines, breakAfter);
+  // Only the lines between those kept at both ends change the counts: they
+  // are counted out and in, unless counting the new lines afresh costs less.
+  const size_t kept = static_cast<size_t>(head + tail);
+  const bool recount = lines_.size() - kept + lines.size() - kept >= lines.size();
+  if (!recount) CountedBetween(head, tail, -1);
   lines_ = std::move(lines);
   endsWithBreak_ = breakAfter;
-  Recount();
+  if (recount)
+    Recount();
+  else
+    CountedBetween(head, tail, 1);
+  indexValid_ = false;
   Changed(before, head, before - head - tail);
 }
 
@@ -315,6 +326,10 @@ void Strings::Counted(const std::string& line, int sign) {
     bytes_ -= line.size();
     chars_ -= chars;
   }
+}
+
+void Strings::CountedBetween(int head, int tail, int sign) {
+  for (size_t i = static_cast<size_t>(head); i + static_cast<size_t>(tail) < lines_.size(); ++i) Counted(lines_[i], sign);
 }
 
 void Strings::Recount() {

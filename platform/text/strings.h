@@ -139,6 +139,8 @@ private:
   // Makes the index of lines made with room for these lines right for them.
   void CarryIndexInto(std::vector<int64_t>& roomIndex) const;
   void Counted(const std::string& line, int sign);
+  // Counts the lines after the first head and before the last tail in (sign 1) or out (-1).
+  void CountedBetween(int head, int tail, int sign);
   void Recount();
   // Index of line starts: a Fenwick tree over line sizes plus their line
   // break, rebuilt after lines were inserted or removed.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <tuple>
 
@@ -316,6 +317,42 @@ void ExpectLineStartsMatchTheLines(const Strings& s, const std::string& step) {
     start += static_cast<int64_t>(s[i].size()) + 2;
   }
   EXPECT_EQ(s.LineStart(s.Count()), start) << step;
+}
+
+// The byte and character counts after each change equal a fresh count of
+// the lines it left: an assignment keeps lines at both ends and changes a
+// few between them, or changes most; a put writes a line as it stood or
+// another one; the lines mix one- and two-byte characters.
+TEST(StringsCounts, FollowEveryChange) {
+  const std::string kanji = sj(u8"字幕"), kana = sj(u8"かな");
+  struct Change {
+    const char* name;
+    std::function<void(Strings&)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"assigned", [&](Strings& s) { s.Assign({"a", kanji, "bb", kana, "c", "d"}); }},
+      {"middle changed", [&](Strings& s) { s.Assign({"a", kanji, kana + kanji, kana, "c", "d"}); }},
+      {"middle grown", [&](Strings& s) { s.Assign({"a", kanji, "x", kana, kana, "c", "d"}); }},
+      {"head kept, tail changed", [&](Strings& s) { s.Assign({"a", kanji, "x", kana, kana, "c", "e"}); }},
+      {"tail kept, head changed", [&](Strings& s) { s.Assign({kana, kanji, "x", kana, kana, "c", "e"}); }},
+      {"same lines", [&](Strings& s) { s.Assign({kana, kanji, "x", kana, kana, "c", "e"}); }},
+      {"all changed", [&](Strings& s) { s.Assign({"zz", kanji + "y"}); }},
+      {"emptied", [&](Strings& s) { s.Assign(Lines{}); }},
+      {"refilled with a line break", [&](Strings& s) { s.Assign({kanji, "e", kana}, true); }},
+      {"put as it stood", [&](Strings& s) { s.Put(1, "e"); }},
+      {"put another", [&](Strings& s) { s.Put(1, kanji + kana); }},
+  };
+  Strings s;
+  for (const Change& change : changes) {
+    change.apply(s);
+    Strings fresh;
+    fresh.Assign(s.Lines(), s.EndsWithLineBreak());
+    EXPECT_EQ(s.Bytes(), fresh.Bytes()) << change.name;
+    EXPECT_EQ(s.Chars(), fresh.Chars()) << change.name;
+    size_t chars = 0;
+    for (const std::string& line : s.Lines()) chars += CharCount(line);
+    EXPECT_EQ(s.Chars(), chars) << change.name;
+  }
 }
 
 // The index while lines are added (it grows with them), changed in place,
