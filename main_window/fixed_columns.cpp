@@ -128,12 +128,13 @@ void Ttalk2e::WrapPieces(const std::string& text, int slot, const std::string& o
     rest.erase(0, cut);
   }
   if (blank && openWidth >= n && !kinsoku) lineBreak();
-  while (!rest.empty() && DisplayWidth(rest) >= n) {
-    const size_t cut = static_cast<size_t>(CutAtWidth(rest, n));
-    wrap.Add(rest.substr(0, cut));
-    rest.erase(0, cut);
+  // Each row is measured up to its cut only: a long text costs its length
+  // once, not once per row. What is narrower than a row ends as it is.
+  for (std::string_view left = rest; !left.empty();) {
+    const auto cut = static_cast<size_t>(CutAtWidth(left, n));
+    wrap.Add(std::string(left.substr(0, cut)));
+    left.remove_prefix(cut);
   }
-  if (!rest.empty()) wrap.Add(rest);
 
   if (kinsoku) {
     ApplyKinsoku();
