@@ -16,7 +16,11 @@ namespace {
 
 // A comma inside a text would split its field on read-back: it is written
 // as the full-width comma.
-std::string FieldText(const std::string& text) { return text::ReplaceAll(text, ",", sj(u8"，")); }
+std::string FieldText(const std::string& text) {
+  if (text.find(',') == std::string::npos) return text;
+  static const std::string fullWidthComma = sj(u8"，");
+  return text::ReplaceAll(text, ",", fullWidthComma);
+}
 
 // A designer number as the page carries it: the field's number where the
 // field applies it, otherwise (empty, unfinished or refused) the value its
