@@ -109,14 +109,14 @@ void Ttalk2e::PostMessageLog(const std::string& text, NoticePlace where) {
 
 std::vector<std::string> TF_msg_box::AdmitNotice(const NoticePlace& where, const std::string& text) {
   const std::string kind = std::string(where.File) + ":" + std::to_string(where.Line);
-  std::vector<std::string> lines = noticeRate_.Admit(kind, NoticeSenderScope::Current(), text, evloop::Current().Now());
-  if (noticeRate_.Holding() && !Timer2->Enabled()) Timer2->SetEnabled(true);
+  std::vector<std::string> lines = Notices.Admit(kind, NoticeSenderScope::Current(), text, evloop::Current().Now());
+  if (Notices.Holding() && !Timer2->Enabled()) Timer2->SetEnabled(true);
   return lines;
 }
 
 void TF_msg_box::Timer2Timer(forms::Component*) {
-  for (const std::string& line : noticeRate_.TakeDueLines(evloop::Current().Now())) ShowLogEntry(line);
-  if (!noticeRate_.Holding()) Timer2->SetEnabled(false);
+  for (const std::string& line : Notices.TakeDueLines(evloop::Current().Now())) ShowLogEntry(line);
+  if (!Notices.Holding()) Timer2->SetEnabled(false);
 }
 
 void TF_msg_box::AppendEntry(const std::string& timeText, const std::string& text) {

@@ -53,12 +53,14 @@ public:
   // The entries trimmed from the window since the user last emptied the
   // log: with the lines it shows, the whole log that its saves hold.
   text::WorkFile TrimmedEntries;
+  // How fast notices reach the log: those held or folded, and the places and
+  // senders they came from.
+  NoticeRate Notices;
 
 private:
   void TrimOldEntries();
   void ShowNewestEntry();
   void ClearLog();
-  NoticeRate noticeRate_;
   // The bytes the work file took since the log was last emptied, and the
   // lines left out since then once the session's bound was reached.
   int64_t bytesOnDisk_ = 0;

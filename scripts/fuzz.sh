@@ -27,6 +27,12 @@ cmake -S "$top" -B "$build" -G Ninja "${instrumented_options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target hanaso_fuzzers
 
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp"
+# An input that ends holding more than it started with is checked for leaks,
+# and the check walks every chunk the allocator holds, freed ones waiting in
+# quarantine included: the default 256 MB quarantine made those checks cost
+# 120-320 ms each. A small one keeps them short; a use after free within an
+# input is still caught.
+export ASAN_OPTIONS="quarantine_size_mb=10"
 export UBSAN_OPTIONS=print_stacktrace=1
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -46,7 +46,7 @@ public:
   // restored value runs may move another. A value checked after the last one
   // that moved saw every handler of its round, so the next round checks only
   // those up to it.
-  void Restore() const {
+  void Restore() {
     size_t unsettled = restorers_.size();
     for (int round = 0; round < kRestoreRounds && unsettled > 0; ++round) unsettled = RestoreFirst(unsettled);
   }
@@ -61,14 +61,29 @@ public:
 
 private:
   // Puts the first count values back; gives how many of them lead up to the last one that moved.
-  size_t RestoreFirst(size_t count) const {
+  size_t RestoreFirst(size_t count) {
     size_t unsettled = 0;
     for (size_t i = 0; i < count; ++i)
-      if (restorers_[i]()) unsettled = i + 1;
+      if (restorers_[i].PutBack()) unsettled = i + 1;
     return unsettled;
   }
 
-  using Restorer = std::function<bool()>;
+  using PutBackValue = std::function<bool()>;
+  // A control that has reported no change since its value was last found in
+  // place needs no look: most controls are passed over at the cost of a
+  // count, read in a plain walk over this table.
+  struct Restorer {
+    const forms::Control* shown;  // none: the value is compared on every restore
+    uint64_t held;
+    PutBackValue putBack;
+
+    bool PutBack() {
+      if (shown && shown->ChangeCount() == held) return false;
+      if (putBack()) return true;
+      if (shown) held = shown->ChangeCount();
+      return false;
+    }
+  };
 
   // Sets value when get gives another; true when that moved what get gives.
   // A value its setter leaves as it was (the layout keeps an aligned
@@ -83,22 +98,17 @@ private:
 
   // Keeps the value get gives now; the restorer puts it back.
   template <class T, class Get, class Set>
-  static Restorer Kept(T& object, Get get, Set set) {
+  static PutBackValue Kept(T& object, Get get, Set set) {
     return [&object, get, set, saved = std::decay_t<decltype(get(object))>(get(object))] {
       return PutBack([&] { return get(object); }, saved, [&](const auto& v) { set(object, v); });
     };
   }
 
-  // A control that has reported no change since restore last found nothing
-  // to move needs no look: most controls are passed over at the cost of a count.
-  void KeepShown(const forms::Control& control, Restorer restore) {
-    restorers_.push_back([&control, restore = std::move(restore), held = control.ChangeCount()]() mutable {
-      if (control.ChangeCount() == held) return false;
-      if (restore()) return true;
-      held = control.ChangeCount();
-      return false;
-    });
+  void KeepShown(const forms::Control& control, PutBackValue putBack) {
+    restorers_.push_back({&control, control.ChangeCount(), std::move(putBack)});
   }
+
+  void KeepCompared(PutBackValue putBack) { restorers_.push_back({nullptr, 0, std::move(putBack)}); }
 
   template <class C, class Get, class Set>
   void Keep(C& control, Get get, Set set) {
@@ -165,8 +175,8 @@ private:
   // Lines whose version has not moved since they last held the kept lines
   // still hold them: a long display or log is compared only once it changed.
   void TakeLines(text::Strings& strings) {
-    restorers_.push_back([&strings, saved = strings.Lines(), endsWithLineBreak = strings.EndsWithLineBreak(),
-                          held = strings.Version()]() mutable {
+    KeepCompared([&strings, saved = strings.Lines(), endsWithLineBreak = strings.EndsWithLineBreak(),
+                  held = strings.Version()]() mutable {
       if (strings.Version() == held) return false;
       if (strings.Lines() == saved && strings.EndsWithLineBreak() == endsWithLineBreak) {
         held = strings.Version();
@@ -198,8 +208,8 @@ private:
   // A timer reports no changes: its values are compared on every restore.
   void TakeTimer(forms::Timer& timer) {
     timers_.push_back(&timer);
-    restorers_.push_back(Kept(timer, [](auto& t) { return t.Interval(); }, [](auto& t, int v) { t.SetInterval(v); }));
-    restorers_.push_back(Kept(timer, [](auto& t) { return t.Enabled(); }, [](auto& t, bool v) { t.SetEnabled(v); }));
+    KeepCompared(Kept(timer, [](auto& t) { return t.Interval(); }, [](auto& t, int v) { t.SetInterval(v); }));
+    KeepCompared(Kept(timer, [](auto& t) { return t.Enabled(); }, [](auto& t, bool v) { t.SetEnabled(v); }));
   }
 
   std::vector<Restorer> restorers_;
@@ -305,12 +315,14 @@ public:
         parallel_(talk2e->Parallel),
         antiDrop_(talk2e->AntiDrop),
         punchStatus_(Fip_list->PunchStatus),
-        log_(F_msg_box->RichEdit1->Lines().Lines()) {}
+        log_(F_msg_box->RichEdit1->Lines().Lines()),
+        notices_(F_msg_box->Notices) {}
 
   void Restore() const {
     // Emptying the log as the user does also forgets the entries it trimmed.
     F_msg_box->Button3->Click();
     F_msg_box->RichEdit1->Lines().Assign(log_);
+    F_msg_box->Notices = notices_;
     talk2e->Scroll = scroll_;
     talk2e->CaptionBases = captionBases_;
     talk2e->Parallel = parallel_;
@@ -325,6 +337,7 @@ private:
   AntiDropState antiDrop_;
   PunchStatusTable punchStatus_;
   std::vector<std::string> log_;
+  NoticeRate notices_;
 };
 
 // Saves sync their files to the disk, which costs more than most inputs;
@@ -352,9 +365,11 @@ public:
 
   // Puts the program back as it stood after its start.
   void PutBack() {
-    // The sync the captions shown wait for ends with the input, so that its
-    // timer does not outlive the input it was started in.
+    // The sync the captions shown wait for, and the sends still paced, end
+    // with the input, so that their timers do not outlive the input that
+    // started them.
     talk2e->ShownCaptions.Sync();
+    talk2e->FinishPacedSends();
     dialogs.Answers.clear();
     start_->controls.Restore();
     start_->windows.Restore();
