@@ -110,11 +110,16 @@ bool ReportedPickedFile(const std::string& fileName, const PickedFileRead& read,
     talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size));
     return false;
   }
-  if (!read.Load) {
+  return ReportedLoad(fileName, read.Load, unreadableNotice);
+}
+
+bool ReportedLoad(const std::string& fileName, const std::optional<CappedLoad>& load,
+                  const std::string& unreadableNotice) {
+  if (!load) {
     talk2e->PostMessageLog(unreadableNotice);
     return false;
   }
-  if (read.Load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *read.Load));
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
   return true;
 }
 

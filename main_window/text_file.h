@@ -62,6 +62,11 @@ struct PickedFileRead {
 PickedFileRead ReadPickedFile(const std::string& fileName, text::Strings& lines, const PickedFileLimits& limits = {});
 // On the loop: the notices LoadPickedFile gives for a read; whether it gave lines.
 bool ReportedPickedFile(const std::string& fileName, const PickedFileRead& read, const std::string& unreadableNotice);
+// On the loop: the notices of a read of lines, whatever its size: the
+// unreadableNotice when it gave none, and what was left out past its limits;
+// whether it gave lines.
+bool ReportedLoad(const std::string& fileName, const std::optional<CappedLoad>& load,
+                  const std::string& unreadableNotice);
 
 // Reads a file the user picked on a worker of the owner's, for a file that
 // may take longer than a tick to read: read runs there and what it gives back

@@ -41,16 +41,6 @@ std::string RuleLineInWritingForm(const std::string& before, const std::string& 
   return before + "," + after + "," + count + "," + extra;
 }
 
-// On the loop: the notices of reading a list file; whether it gave lines.
-bool ReportedListFile(const std::string& path, const std::optional<CappedLoad>& load) {
-  if (!load) {
-    talk2e->PostMessageLog(sj(u8"読み込めませんでした：") + path);
-    return false;
-  }
-  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(path), *load));
-  return true;
-}
-
 bool Confirmed(const std::string& question) {
   return forms::MessageDlg(question, forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) == forms::mrYes;
 }
@@ -263,7 +253,7 @@ void TFtemp_mae_9i::ReadListFileOffLoop(forms::Component& filled, const std::str
     const std::optional<CappedLoad> load = LoadCappedLines(lines, path, caps.MaxBytes, caps.MaxLines);
     evloop::Worker::HandOver taken = made(std::move(lines));
     return evloop::Worker::HandOver([path, load, taken = std::move(taken)] {
-      if (ReportedListFile(path, load)) taken();
+      if (ReportedLoad(path, load, sj(u8"読み込めませんでした：") + path)) taken();
     });
   });
 }
