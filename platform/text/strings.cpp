@@ -329,7 +329,8 @@ void Strings::Counted(const std::string& line, int sign) {
 }
 
 void Strings::CountedBetween(int head, int tail, int sign) {
-  for (size_t i = static_cast<size_t>(head); i + static_cast<size_t>(tail) < lines_.size(); ++i) Counted(lines_[i], sign);
+  const size_t end = lines_.size() - static_cast<size_t>(tail);
+  for (auto i = static_cast<size_t>(head); i < end; ++i) Counted(lines_[i], sign);
 }
 
 void Strings::Recount() {
