@@ -17,7 +17,7 @@ namespace {
 constexpr const char8_t* kNothingLoaded = u8"読み込み無し";
 constexpr const char8_t* kStartupWordList = u8"Julius「単語・読み」リスト.txt";
 // A word list is a dictionary's additions: some thousands of words.
-constexpr ListFileCaps kWordListCaps{4u << 20, 50000};
+constexpr PickedFileLimits kWordListLimits{4u << 20, 50000};
 
 constexpr const char8_t* kWordListQuestion =
     u8"「ロール1」で範囲選択してF6キーを押すと選択した単語を「ロール3」に追記します。\n"
@@ -100,7 +100,7 @@ void TFtemp_mae_9i::LoadStartupWordList(bool on) {
   const std::string name = sj(kStartupWordList);
   const std::string path = talk2e->ProgramFolder + name;
   if (!on || !text::FileExists(path)) return;
-  ReadListFileIntoRoll(*RichEdit3, path, kWordListCaps, [this, name] {
+  ReadListFileIntoRoll(*RichEdit3, path, kWordListLimits, [this, name] {
     Label29->SetCaption(name);
     WordListFileName = name;
   });

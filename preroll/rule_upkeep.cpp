@@ -26,7 +26,7 @@ namespace {
 constexpr const char8_t* kStartupRuleRoll = u8"自動読込訂正前ロール.txt";
 constexpr const char8_t* kStartupBackSide = u8"自動読込訂正前ロール【裏面】.txt";
 // A back side of ten thousand rules is a large one.
-constexpr ListFileCaps kRuleFileCaps{8u << 20, 50000};
+constexpr PickedFileLimits kRuleFileLimits{8u << 20, 50000};
 constexpr const char8_t* kNoTargetMessage = u8"「Goolge音声入力」チェックなどの自動訂正チェックが入っていません。";
 
 // What the target dialogs say after their first sentence.
@@ -238,7 +238,7 @@ void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
   }
   const std::string path = talk2e->ProgramFolder + sj(kStartupRuleRoll);
   if (!text::FileExists(path)) return;
-  ReadListFileIntoRoll(*RichEdit2, path, kRuleFileCaps, [this] {
+  ReadListFileIntoRoll(*RichEdit2, path, kRuleFileLimits, [this] {
     Roll2Changed = false;
     Label25->SetCaption(sj(kStartupRuleRoll));
   });
@@ -246,11 +246,11 @@ void TFtemp_mae_9i::ApplyRuleFileKey(int key, bool on) {
 
 // === Reading list files ===
 
-void TFtemp_mae_9i::ReadListFileOffLoop(forms::Component& filled, const std::string& path, ListFileCaps caps,
+void TFtemp_mae_9i::ReadListFileOffLoop(forms::Component& filled, const std::string& path, const PickedFileLimits& limits,
                                         std::function<evloop::Worker::HandOver(text::Strings&&)> made) {
-  ReadPickedFileOffLoop(filled, path, [path, caps, made = std::move(made)] {
+  ReadPickedFileOffLoop(filled, path, [path, limits, made = std::move(made)] {
     text::Strings lines;
-    const std::optional<CappedLoad> load = LoadCappedLines(lines, path, caps.MaxBytes, caps.MaxLines);
+    const std::optional<CappedLoad> load = LoadCappedLines(lines, path, limits.Bytes, limits.Lines);
     evloop::Worker::HandOver taken = made(std::move(lines));
     return evloop::Worker::HandOver([path, load, taken = std::move(taken)] {
       if (ReportedLoad(path, load, sj(u8"読み込めませんでした：") + path)) taken();
@@ -258,9 +258,9 @@ void TFtemp_mae_9i::ReadListFileOffLoop(forms::Component& filled, const std::str
   });
 }
 
-void TFtemp_mae_9i::ReadListFileIntoRoll(forms::RichEdit& roll, const std::string& path, ListFileCaps caps,
+void TFtemp_mae_9i::ReadListFileIntoRoll(forms::RichEdit& roll, const std::string& path, const PickedFileLimits& limits,
                                          std::function<void()> shown) {
-  ReadListFileOffLoop(roll, path, caps, [&roll, shown = std::move(shown)](text::Strings&& lines) {
+  ReadListFileOffLoop(roll, path, limits, [&roll, shown = std::move(shown)](text::Strings&& lines) {
     auto kept = std::make_shared<text::Strings>(std::move(lines));
     kept->IndexLineStarts();
     return evloop::Worker::HandOver([&roll, shown, kept] {
@@ -271,7 +271,7 @@ void TFtemp_mae_9i::ReadListFileIntoRoll(forms::RichEdit& roll, const std::strin
 }
 
 void TFtemp_mae_9i::ReadBackSideRules(const std::string& path) {
-  ReadListFileOffLoop(*Memo2, path, kRuleFileCaps, [this, path](text::Strings&& lines) {
+  ReadListFileOffLoop(*Memo2, path, kRuleFileLimits, [this, path](text::Strings&& lines) {
     auto rules = std::make_shared<std::vector<CorrectionRule>>(BackSideRulesOf(lines));
     return evloop::Worker::HandOver([this, path, rules] {
       BackSideRuleTable = std::move(*rules);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/text_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
 #include "platform/loop/worker.h"
@@ -16,12 +17,6 @@
 
 struct CappedLoad;
 struct ReceiveRoute;
-
-// What a list file of the pre-roll's rule and word-list tabs may hold.
-struct ListFileCaps {
-  size_t MaxBytes;
-  int MaxLines;
-};
 
 class TFtemp_mae_9i : public forms::Form {
 public:
@@ -267,16 +262,16 @@ public:
 private:
   void CreateRuleTab();
   // Reads a list file on a worker of the control it fills: its first whole
-  // lines, at most caps.MaxLines in caps.MaxBytes, with a notice of what was
-  // left out; a file whose first line alone passes caps.MaxBytes is not
-  // read. made runs on the worker with
-  // the lines and gives what runs on the loop once they are read, after the
-  // notices of the read.
-  static void ReadListFileOffLoop(forms::Component& filled, const std::string& path, ListFileCaps caps,
+  // lines, at most limits.Lines in limits.Bytes, with a notice of what was
+  // left out (a larger file is not refused by its size, as a picked file
+  // is); a file whose first line alone passes limits.Bytes is not read.
+  // made runs on the worker with the lines and gives what runs on the loop
+  // once they are read, after the notices of the read.
+  static void ReadListFileOffLoop(forms::Component& filled, const std::string& path, const PickedFileLimits& limits,
                                   std::function<evloop::Worker::HandOver(text::Strings&&)> made);
   // The same for a roll that takes the lines over, indexed on the worker;
   // shown runs after it took them.
-  static void ReadListFileIntoRoll(forms::RichEdit& roll, const std::string& path, ListFileCaps caps,
+  static void ReadListFileIntoRoll(forms::RichEdit& roll, const std::string& path, const PickedFileLimits& limits,
                                    std::function<void()> shown);
   // The back side becomes the rules of a file, built on the worker; Label26
   // then names the file.
