@@ -175,7 +175,10 @@ void HttpServer::SetActive(bool active) {
 
 void HttpServer::Start() {
   const int fd = ListenOnEveryAddress(DefaultPort, boundPort_);
-  const unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
+  // poll, not epoll: over epoll, libmicrohttpd's quiesce takes the listening
+  // socket out of each thread's set while the thread may be doing the same,
+  // and aborts the program when it loses that race.
+  const unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
   daemon_ = MHD_start_daemon(
       flags, 0, nullptr, nullptr, &Access, this,                                                   //
       MHD_OPTION_LISTEN_SOCKET, fd,                                                                //

@@ -1,7 +1,7 @@
 #pragma once
 // A small HTTP server component on libmicrohttpd. It listens on every IPv4
 // address of the machine and serves requests from a few polling threads
-// (epoll), each with its share of the connections; a connection stays open
+// (poll), each with its share of the connections; a connection stays open
 // for the client's next request unless the client asks to close it. A handler
 // may hold a request: the connection is suspended (it keeps no thread) until
 // ResumeHeld, when the handler is asked again. Requests are bounded: the

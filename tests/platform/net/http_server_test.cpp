@@ -45,6 +45,10 @@ protected:
       return net::HttpResponse{200, "text/plain", "ok", "", ""};
     });
   }
+  size_t SeenCount() {
+    std::lock_guard<std::mutex> hold(seenLock);
+    return seen.size();
+  }
   net::HttpRequest LastSeen() {
     std::lock_guard<std::mutex> hold(seenLock);
     return seen.empty() ? net::HttpRequest{} : seen.back();
@@ -238,6 +242,32 @@ TEST_F(HttpServerTest, APortInUseRaisesASocketErrorAndLeavesItInactive) {
     EXPECT_EQ(error.Code(), EADDRINUSE);
   }
   EXPECT_FALSE(second.Active());
+}
+
+// Browsers keep arriving at a server at its connection limit while it stops,
+// round after round: every stop ends with the server inactive.
+TEST_F(HttpServerTest, StoppingWhileBrowsersKeepArrivingEndsCleanly) {
+  server.Limits.MaxConnections = 8;
+  for (int round = 0; round < 60; ++round) {
+    StartRecording();
+    const size_t servedBefore = SeenCount();
+    std::atomic<bool> arriving = true;
+    std::vector<std::jthread> browsers;
+    for (int browser = 0; browser < 6; ++browser)
+      browsers.emplace_back([&, from = "127.0.2." + std::to_string(1 + browser)] {
+        std::vector<std::unique_ptr<http_test::Connection>> open;
+        while (arriving) {
+          open.push_back(std::make_unique<http_test::Connection>(port, from, 20ms));
+          open.back()->Send(http_test::GetRequest("/arriving"));
+          if (open.size() > 4) open.erase(open.begin());
+        }
+      });
+    ASSERT_TRUE(Eventually([&] { return SeenCount() > servedBefore + 8; })) << round;
+    server.SetActive(false);
+    arriving = false;
+    browsers.clear();
+    EXPECT_FALSE(server.Active());
+  }
 }
 
 // Beyond the connection limit, browsers wait to be taken rather than being

@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,8 +34,14 @@ struct Reply {
 // A connection that is open and may have sent part of a request.
 class Connection {
 public:
-  Connection(uint16_t port, const std::string& fromIP = "127.0.0.1") {
+  // A connect time limit of zero waits as long as the system does.
+  Connection(uint16_t port, const std::string& fromIP = "127.0.0.1",
+             std::chrono::milliseconds connectWithin = std::chrono::milliseconds(0)) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connectWithin.count() > 0) {
+      const timeval limit{.tv_sec = 0, .tv_usec = static_cast<suseconds_t>(connectWithin.count() * 1000)};
+      setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    }
     sockaddr_in source{};
     source.sin_family = AF_INET;
     inet_pton(AF_INET, fromIP.c_str(), &source.sin_addr);
