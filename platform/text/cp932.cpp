@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -11,6 +13,13 @@ namespace text {
 namespace {
 
 bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+// Whether the eight bytes at pos are all ASCII, each a character of its own.
+bool EightAsciiAt(std::string_view s, size_t pos) {
+  uint64_t bytes;
+  std::memcpy(&bytes, s.data() + pos, sizeof bytes);
+  return (bytes & 0x8080808080808080u) == 0;
+}
 
 // A match counts only when it covers whole characters: it starts on a
 // character start and the walk from there lands exactly on its end.
@@ -146,7 +155,15 @@ std::string_view CutBytes(std::string_view s, size_t maxBytes) {
 
 size_t CharCount(std::string_view s) {
   size_t count = 0;
-  for (size_t pos = 0; pos < s.size(); pos += CharLength(s, pos)) ++count;
+  for (size_t pos = 0; pos < s.size(); ++count) {
+    // Runs of ASCII, as captions' markup and numbers are, go eight bytes a step.
+    while (pos + 8 <= s.size() && EightAsciiAt(s, pos)) {
+      pos += 8;
+      count += 8;
+    }
+    if (pos == s.size()) break;
+    pos += CharLength(s, pos);
+  }
   return count;
 }
 

@@ -55,6 +55,22 @@ TEST(Cp932Walk, CharStartFindsTheCharacterOfEveryByte) {
   EXPECT_EQ(CharStart(kMixed, kMixed.size()), kMixed.size());
 }
 
+// The count takes runs of ASCII eight bytes at a time: a double-byte or
+// half-width character at any place of such a run still counts once.
+TEST(Cp932Walk, CharCountMatchesTheWalkWhereverACharacterSits) {
+  const std::string ascii(20, 'a');
+  for (const std::string& inner : {kMixed, std::string("\x81\x81\x81"), std::string("\xB1"), std::string("\x95")})
+    for (size_t before = 0; before <= 9; ++before) {
+      const std::string s = ascii.substr(0, before) + inner + ascii.substr(0, 17 - before);
+      size_t walked = 0;
+      for (size_t pos = 0; pos < s.size(); pos += CharLength(s, pos)) ++walked;
+      EXPECT_EQ(CharCount(s), walked) << ToUtf8(inner) << " after " << before;
+    }
+  EXPECT_EQ(CharCount(""), 0u);
+  EXPECT_EQ(CharCount(ascii), 20u);
+  EXPECT_EQ(CharCount(ascii + "\x95\x5C"), 21u);
+}
+
 TEST(Cp932Walk, LastCharStartWalksForward) {
   EXPECT_EQ(LastCharStart(kMixed), 8u);
   EXPECT_EQ(LastCharStart("\x81\x81\x81"), 2u);      // ＝ then a lone lead byte
