@@ -31,8 +31,11 @@ export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp"
 # and the check walks every chunk the allocator holds, freed ones waiting in
 # quarantine included: the default 256 MB quarantine made those checks cost
 # 120-320 ms each. A small one keeps them short; a use after free within an
-# input is still caught.
-export ASAN_OPTIONS="quarantine_size_mb=10"
+# input is still caught. Every allocation and free records its caller's
+# stack: ten frames name the callers past the library's own, a third of the
+# default's unwinding. A crash's own stack is whole, and its input replays
+# with the defaults.
+export ASAN_OPTIONS="quarantine_size_mb=10:malloc_context_size=10"
 export UBSAN_OPTIONS=print_stacktrace=1
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
