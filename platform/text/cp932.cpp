@@ -205,18 +205,25 @@ std::string FromUtf8(std::string_view utf8) {
   return Converted<FromUtf8Direction>(utf8, Utf8SequenceLength);
 }
 
+namespace {
+
+// Looks literals up by their bytes, without a string made for each look.
+struct LiteralHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+}  // namespace
+
 const std::string& sj(const char8_t* utf8Literal) {
   // Never destroyed: destructors of other static objects may still ask at exit.
   static auto& mutex = *new std::mutex;
   // Node-based: references to the values stay valid as the map grows.
-  static auto& cache = *new std::unordered_map<std::string, std::string>;
-  std::string key(reinterpret_cast<const char*>(utf8Literal));
+  static auto& cache = *new std::unordered_map<std::string, std::string, LiteralHash, std::equal_to<>>;
+  const std::string_view key(reinterpret_cast<const char*>(utf8Literal));
   std::lock_guard lock(mutex);
   auto it = cache.find(key);
-  if (it == cache.end()) {
-    std::string converted = FromUtf8(key);
-    it = cache.emplace(std::move(key), std::move(converted)).first;
-  }
+  if (it == cache.end()) it = cache.emplace(std::string(key), FromUtf8(key)).first;
   return it->second;
 }
 
