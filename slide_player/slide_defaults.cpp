@@ -11,11 +11,11 @@
 #include "slide_player/slide_setting_lines.h"
 
 int SlideFormatSlots::LoadFormatSlots(const std::string& text) {
-  const SlideFields fields = SplitSlideFields(text);
+  SlideFields fields = SplitSlideFields(text);
   ReportExtraCommas(fields, sj(u8"このページ指示にはカンマが多すぎる!"));
-  std::copy_n(fields.Field.begin(), FormatSlots.size(), FormatSlots.begin());
-  const bool offset = fields[1].starts_with('o') || fields[2].starts_with('o');
-  RubyMark = offset || fields[1] == sj(u8"ルビ") ? sj(u8"ルビ") : std::string();
+  std::move(fields.Field.begin(), fields.Field.begin() + FormatSlots.size(), FormatSlots.begin());
+  const bool offset = FormatSlots[1].starts_with('o') || FormatSlots[2].starts_with('o');
+  RubyMark = offset || FormatSlots[1] == sj(u8"ルビ") ? sj(u8"ルビ") : std::string();
   return 0;
 }
 
