@@ -28,6 +28,9 @@ namespace {
 constexpr size_t kGlyphCacheBudget = size_t{64} << 20;
 // Entries of the advance and vertical-form caches before they start over.
 constexpr size_t kAdvanceCacheEntries = size_t{1} << 16;
+// Font names the face table keeps before it starts over: peers can send any
+// number of them.
+constexpr size_t kNamedFaces = 256;
 constexpr unsigned kRenderedStyles = fsBold | fsItalic;
 constexpr FT_Fixed kItalicShear = 0x0366A;  // about 12 degrees
 
@@ -235,6 +238,7 @@ private:
     if (found != byName_.end()) return found->second;
     const std::optional<FontFile> file = ResolveFontFile(cp932Name);
     OpenFace* face = file ? FaceInFile(*file) : nullptr;
+    if (byName_.size() >= kNamedFaces) byName_.clear();
     byName_.emplace(cp932Name, face);
     return face;
   }

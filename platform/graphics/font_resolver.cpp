@@ -1,6 +1,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
@@ -77,9 +79,7 @@ std::optional<Match> MatchFamily(const std::string& utf8Family) {
   return match;
 }
 
-}  // namespace
-
-std::optional<FontFile> ResolveFontFile(const std::string& cp932Name) {
+std::optional<FontFile> ResolveUncached(const std::string& cp932Name) {
   const std::string face = cp932Name.starts_with('@') ? cp932Name.substr(1) : cp932Name;
   const char* alias = AliasFor(NormalizedName(face));
   const std::optional<Match> match = MatchFamily(alias ? alias : text::ToUtf8(face));
@@ -87,6 +87,26 @@ std::optional<FontFile> ResolveFontFile(const std::string& cp932Name) {
   if (std::optional<Match> fallback = MatchFamily(kFallbackFamily)) return fallback->file;
   if (match) return match->file;
   return std::nullopt;
+}
+
+}  // namespace
+
+// A match by fontconfig costs far more than a look in a table: every font
+// name a page or a peer gives is resolved once. Peers can send any number of
+// names, so the table starts again when it is full.
+std::optional<FontFile> ResolveFontFile(const std::string& cp932Name) {
+  constexpr size_t kMostNames = 256;
+  static std::mutex lock;
+  static std::unordered_map<std::string, std::optional<FontFile>> resolved;
+  {
+    std::lock_guard hold(lock);
+    if (const auto found = resolved.find(cp932Name); found != resolved.end()) return found->second;
+  }
+  std::optional<FontFile> file = ResolveUncached(cp932Name);
+  std::lock_guard hold(lock);
+  if (resolved.size() >= kMostNames) resolved.clear();
+  resolved.emplace(cp932Name, file);
+  return file;
 }
 
 bool HasJapaneseFont() {
