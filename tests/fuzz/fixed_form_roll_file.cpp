@@ -75,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::FuzzApp fuzz({{"roll.sl1", file}});
   TFtabletennis1& window = *Ftabletennis1;
   window.FormCreate(nullptr);  // the roll's page index is a field, not a control the app puts back
+  fuzz.PutBackQuietly(*window.Edit2);
   window.CheckBox1->SetChecked(options & 1);
   window.CheckBox2->SetChecked(options & 2);
   Load(fuzz, window);

@@ -423,8 +423,13 @@ FuzzApp::FuzzApp(Prepare prepare, std::initializer_list<File> files)
 FuzzApp::~FuzzApp() {
   loop.RunPending();
   ExpectNoHandlerException();
+  std::vector<forms::NotifyEvent> handlers;
+  for (forms::TextControl* control : quiet_) handlers.push_back(std::exchange(control->OnChange, nullptr));
   TheProgram().PutBack();
+  for (size_t i = 0; i < quiet_.size(); ++i) quiet_[i]->OnChange = std::move(handlers[i]);
 }
+
+void FuzzApp::PutBackQuietly(forms::TextControl& control) { quiet_.push_back(&control); }
 
 void FuzzApp::AcceptShownErrors(std::string_view ending) {
   acceptedErrors_ = 0;

@@ -61,6 +61,10 @@ public:
   void ExpectProbeAnswered();
   // The same for the server at to:port, probed from the PC at from.
   void ExpectProbeAnswered(uint16_t port, const std::string& to, const std::string& from);
+  // Puts control back after this input without its change handler: for a
+  // handler whose work the put-back undoes anyway (a page box that shows the
+  // page it names, only for the page's fields to be put back after it).
+  void PutBackQuietly(forms::TextControl& control);
   // Runs the scroll timer for a number of its ticks.
   void Ticks(int count);
   // The program folder, as a CP932 path ending in "/".
@@ -73,6 +77,7 @@ public:
 private:
   int exceptionsBefore_;
   int acceptedErrors_ = 0;
+  std::vector<forms::TextControl*> quiet_;
 };
 
 // Member slots 1 to n take these addresses, enabled: the team whose
