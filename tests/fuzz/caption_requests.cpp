@@ -57,7 +57,7 @@ void Ask(Server& server, const CaptionServerOptions& options, hanaso_fuzz::Input
     std::lock_guard<std::mutex> hold(*server.clientListLock);
     server.captions.ClientList().Emptied = true;
   }
-  net::HttpRequest request{"GET", input.Piece(), input.Piece(), input.Piece(), std::nullopt, input.Piece()};
+  net::HttpRequest request{"GET", input.Piece(), input.Piece(), input.Piece(), std::nullopt, input.Piece(), ""};
   if (bits & 1) request.Credentials = net::BasicCredentials{input.Piece(), input.Piece()};
   net::HttpAnswer answer;
   try {
