@@ -174,15 +174,17 @@ private:
 
   // Lines whose version has not moved since they last held the kept lines
   // still hold them: a long display or log is compared only once it changed.
+  // The kept lines carry their counts: lines put back are not counted again.
   void TakeLines(text::Strings& strings) {
-    KeepCompared([&strings, saved = strings.Lines(), endsWithLineBreak = strings.EndsWithLineBreak(),
-                  held = strings.Version()]() mutable {
+    text::Strings saved;
+    saved.Assign(strings);
+    KeepCompared([&strings, saved = std::move(saved), held = strings.Version()]() mutable {
       if (strings.Version() == held) return false;
-      if (strings.Lines() == saved && strings.EndsWithLineBreak() == endsWithLineBreak) {
+      if (strings.Lines() == saved.Lines() && strings.EndsWithLineBreak() == saved.EndsWithLineBreak()) {
         held = strings.Version();
         return false;
       }
-      strings.Assign(saved, endsWithLineBreak);
+      strings.Assign(text::Strings(saved));
       return true;
     });
   }
