@@ -42,11 +42,16 @@ std::string TFtabletennis1::ComposeFixedHeader() const {
 std::string TFtabletennis1::ComposeFrameLine(int n, const std::string& text) const {
   const TFtabletennis2& d = *Ftabletennis2;
   const FrameFields& f = d.FieldsOf(n);
-  const gfx::Font& font = FrameEdit(n).Font();
-  return FieldText(text) + "," + AppliedNumber(*f.X, FrameEdit(n).Left()) + "," +
-         AppliedNumber(*f.Y, FrameEdit(n).Top()) + "," +
-         AppliedNumber(*f.Size, font.Size, kLeastFrameFontSize, kMostFrameFontSize) + "," +
-         AppliedNumber(*d.Edit88, font.Color) + ",,,,,," + FieldText(font.Name);
+  const forms::Edit& frame = FrameEdit(n);
+  const gfx::Font& font = frame.Font();
+  // Made in one string: a page stored makes 30 of these.
+  std::string line = FieldText(text);
+  line.reserve(line.size() + 64 + font.Name.size());
+  line.append(",").append(AppliedNumber(*f.X, frame.Left()));
+  line.append(",").append(AppliedNumber(*f.Y, frame.Top()));
+  line.append(",").append(AppliedNumber(*f.Size, font.Size, kLeastFrameFontSize, kMostFrameFontSize));
+  line.append(",").append(AppliedNumber(*d.Edit88, font.Color));
+  return line.append(",,,,,,").append(FieldText(font.Name));
 }
 
 void TFtabletennis1::ComposeFixedPage() {

@@ -7,8 +7,7 @@ SlideFields SplitSlideFields(std::string_view line) {
   size_t field = 0;
   size_t start = 0;
   auto keep = [&](size_t end) { out.Field[field] = std::string(text::CutBytes(line.substr(start, end - start), kSlideFieldBytes)); };
-  for (size_t at = 0; at < line.size(); ++at) {
-    if (line[at] != ',') continue;
+  for (size_t at = line.find(','); at != std::string_view::npos; at = line.find(',', at + 1)) {
     keep(at);
     start = at + 1;
     if (field + 1 < kSlideFieldCount)
