@@ -14,6 +14,7 @@
 #include <string>
 
 #include "fixed_slides/tabletennis1.h"
+#include "fixed_slides/tabletennis2.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "tests/fuzz/fuzz_app.h"
@@ -75,7 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::FuzzApp fuzz({{"roll.sl1", file}});
   TFtabletennis1& window = *Ftabletennis1;
   window.FormCreate(nullptr);  // the roll's page index is a field, not a control the app puts back
+  // The page box shows the page it names, the designer's frame fields place
+  // and size the frames: the put-back restores the fields and the frames.
   fuzz.PutBackQuietly(*window.Edit2);
+  for (int n = 1; n <= kFrameCount; ++n) {
+    const FrameFields& fields = Ftabletennis2->FieldsOf(n);
+    for (forms::Edit* field : {fields.X, fields.Y, fields.Size, fields.Width}) fuzz.PutBackQuietly(*field);
+  }
   window.CheckBox1->SetChecked(options & 1);
   window.CheckBox2->SetChecked(options & 2);
   Load(fuzz, window);
