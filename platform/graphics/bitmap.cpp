@@ -1,6 +1,7 @@
 #include "platform/graphics/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/graphics/bitmap_canvas.h"
 #include "platform/graphics/pixel_format.h"
@@ -12,6 +13,20 @@ namespace {
 // Pictures this small (a splash, a board drawn at creation) are kept whole
 // at their first drawing: each new block of memory costs its first touch.
 constexpr int64_t kKeptWholeUpTo = 512 * 512;
+
+// A first block filled, then copied onto the rest in blocks that double:
+// a few block copies rather than a store per pixel (a fill of every scroll
+// tick, and far quicker where each store is checked).
+void FillAll(std::vector<uint32_t>& pixels, uint32_t pixel) {
+  constexpr size_t kFirstBlock = 256;
+  const size_t first = std::min(kFirstBlock, pixels.size());
+  std::fill_n(pixels.begin(), first, pixel);
+  for (size_t done = first; done < pixels.size();) {
+    const size_t n = std::min(done, pixels.size() - done);
+    std::memcpy(pixels.data() + done, pixels.data(), n * sizeof(uint32_t));
+    done += n;
+  }
+}
 
 // The kept extent along one side after drawing reached need.
 int Grown(int kept, int need, int limit) {
@@ -137,7 +152,7 @@ bool Bitmap::UnstoredReadAs(const Rect& area, uint32_t pixel) const {
 }
 
 void Bitmap::Clear(uint32_t pixel) {
-  std::fill(pixels_.begin(), pixels_.end(), pixel);
+  FillAll(pixels_, pixel);
   backgroundWidth_ = width_;
   backgroundHeight_ = height_;
   backgroundPixel_ = pixel;

@@ -49,6 +49,16 @@ TEST(Bitmap, SetSizeKeepsTheOverlapAndWhitensNewPixels) {
   EXPECT_TRUE(bitmap.Pixels().empty());
 }
 
+// A clear fills a first block and copies it onto the rest in blocks that
+// double: sizes below, at and past the first block, and a last block cut short.
+TEST(Bitmap, ClearTurnsEveryPixel) {
+  for (auto [width, height] : {std::pair{1, 1}, {16, 16}, {17, 16}, {300, 7}, {513, 9}}) {
+    Bitmap bitmap = Pattern(width, height);
+    bitmap.Clear(0x123456u);
+    EXPECT_EQ(CountPixels(bitmap, RGB(0x12, 0x34, 0x56)), width * height) << width << "x" << height;
+  }
+}
+
 TEST(Bitmap, CopiesAreIndependentWithCanvasesOfTheirOwn) {
   Bitmap original = Pattern(4, 4);
   const Bitmap before = original;
