@@ -96,8 +96,9 @@ std::optional<FontFile> ResolveUncached(const std::string& cp932Name) {
 // names, so the table starts again when it is full.
 std::optional<FontFile> ResolveFontFile(const std::string& cp932Name) {
   constexpr size_t kMostNames = 256;
-  static std::mutex lock;
-  static std::unordered_map<std::string, std::optional<FontFile>> resolved;
+  // Never destroyed: a drawing on a worker may still ask while the program exits.
+  static auto& lock = *new std::mutex;
+  static auto& resolved = *new std::unordered_map<std::string, std::optional<FontFile>>;
   {
     std::lock_guard hold(lock);
     if (const auto found = resolved.find(cp932Name); found != resolved.end()) return found->second;
