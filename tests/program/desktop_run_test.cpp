@@ -155,7 +155,8 @@ TEST_F(DesktopViewRun, SigtermWhileSendingClosesWithoutAskingAnyone) {
   size_t dialogsBeforeClose = 0;
   const int code = RunHanasoMain(static_cast<int>(args.size()), argv.data(), [&](forms::Application&) {
     talk2e->CheckBox88->SetChecked(true);
-    ASSERT_EQ(http_test::Get(port, "/").Status, 200);
+    // Not an assertion: returning before the signal would leave the program running.
+    EXPECT_EQ(http_test::Get(port, "/").Status, 200);
     dialogsBeforeClose = desktop.dialogs.Records.size();
     raise(SIGTERM);  // held by the program until its loop turns
   }, &desktop);
