@@ -130,15 +130,17 @@ void Strings::Assign(std::vector<std::string> lines, bool endsWithLineBreak) {
   const auto [head, tail] = KeptAround(lines, breakAfter);
   // Only the lines between those kept at both ends change the counts: they
   // are counted out and in, unless counting the new lines afresh costs less.
-  const size_t kept = static_cast<size_t>(head + tail);
+  // The empty line after a final break that both have is no line of either.
+  const int linesTail = tail - (breakAfter && endsWithBreak_ ? 1 : 0);
+  const size_t kept = static_cast<size_t>(head + linesTail);
   const bool recount = lines_.size() - kept + lines.size() - kept >= lines.size();
-  if (!recount) CountedBetween(head, tail, -1);
+  if (!recount) CountedBetween(head, linesTail, -1);
   lines_ = std::move(lines);
   endsWithBreak_ = breakAfter;
   if (recount)
     Recount();
   else
-    CountedBetween(head, tail, 1);
+    CountedBetween(head, linesTail, 1);
   indexValid_ = false;
   Changed(before, head, before - head - tail);
 }

@@ -321,8 +321,9 @@ void ExpectLineStartsMatchTheLines(const Strings& s, const std::string& step) {
 
 // The byte and character counts after each change equal a fresh count of
 // the lines it left: an assignment keeps lines at both ends and changes a
-// few between them, or changes most; a put writes a line as it stood or
-// another one; the lines mix one- and two-byte characters.
+// few between them, or changes most, with and without a final line break on
+// both sides; a put writes a line as it stood or another one; the lines mix
+// one- and two-byte characters.
 TEST(StringsCounts, FollowEveryChange) {
   const std::string kanji = sj(u8"字幕"), kana = sj(u8"かな");
   struct Change {
@@ -341,6 +342,8 @@ TEST(StringsCounts, FollowEveryChange) {
       {"refilled with a line break", [&](Strings& s) { s.Assign({kanji, "e", kana}, true); }},
       {"put as it stood", [&](Strings& s) { s.Put(1, "e"); }},
       {"put another", [&](Strings& s) { s.Put(1, kanji + kana); }},
+      {"line break kept, head changed", [&](Strings& s) { s.Assign({"q", kanji + kana, kana}, true); }},
+      {"line break kept, only the last line kept", [&](Strings& s) { s.Assign({kana}, true); }},
   };
   Strings s;
   for (const Change& change : changes) {
