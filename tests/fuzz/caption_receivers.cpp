@@ -5,8 +5,8 @@
 //
 // Input: one byte of modes (bit 0 blank-line-only, 1 position marks, 2 fixed
 // columns, 3 parallel typist display, 4 its input-process rows, 5 the display
-// starts a line short of its capacity), then records
-// of one byte and a piece (two bytes of length, then the bytes). The record
+// starts a line short of its capacity and shown to its end), then records of
+// one byte and a piece (two bytes of length, then the bytes). The record
 // byte's low three bits choose the sender and the port (0-2 display port from
 // member 1, member 2, a stranger; 3-5 undo port from the same; 6 the own
 // typist commits the piece; 7 nothing), its high five bits the scroll ticks
@@ -28,7 +28,12 @@ constexpr uint16_t kDisplayPort = 6711;
 constexpr uint16_t kUndoPort = 6723;
 constexpr std::array<const char*, 3> kSenders = {"192.168.1.21", "192.168.1.22", "192.168.1.99"};
 constexpr uint8_t kNearlyFull = 1u << 5;
-constexpr size_t kFillerLineBytes = 78;
+// The filler: a screenful and more of lines a typist would write, which
+// the display shows as the filler arrives, long lines, then the same short
+// lines again, which it shows at rest.
+constexpr size_t kLongLineBytes = 4000;
+constexpr size_t kLineBytes = 78;
+constexpr size_t kShortLinesAtLeast = 100;
 
 // The team every input plays, set once.
 void PrepareTeam(net::SimLan&) {
@@ -43,17 +48,25 @@ void SetModes(uint8_t modes) {
     if (modes & (1u << bit)) boxes[bit]->SetChecked(true);
 }
 
-// Lines of filler up to a line short of the display's capacity (every line
-// counts its CR LF), counted once: each input takes a copy of the lines with
-// their counts, so that no input walks the filler's characters again.
+// A display as a long session leaves it: filled up to a line short of its
+// capacity (every line counts its CR LF) and shown to its newest line. The
+// filler is counted once and each input takes a copy of the lines with their
+// counts; long lines where no screen reaches keep that copy to a few hundred
+// allocations.
 void FillNearlyToCapacity() {
   static const text::Strings filler = [] {
-    const size_t lines = DisplayBuffer::kCapacity / (kFillerLineBytes + 2) - 1;
+    constexpr size_t capacity = DisplayBuffer::kCapacity, line = kLineBytes + 2;
+    constexpr size_t longLines = (capacity - 2 * kShortLinesAtLeast * line) / (kLongLineBytes + 2);
+    constexpr size_t lastLines = (capacity - longLines * (kLongLineBytes + 2)) / line - 1 - kShortLinesAtLeast;
+    std::vector<std::string> lines(kShortLinesAtLeast, std::string(kLineBytes, 'f'));
+    lines.insert(lines.end(), longLines, std::string(kLongLineBytes, 'f'));
+    lines.insert(lines.end(), lastLines, std::string(kLineBytes, 'f'));
     text::Strings made;
-    made.Assign(std::vector<std::string>(lines, std::string(kFillerLineBytes, 'f')));
+    made.Assign(std::move(lines));
     return made;
   }();
   talk2e->RichEdit2->Lines().Assign(text::Strings(filler));
+  talk2e->JumpDisplayToNewest();
 }
 
 void ExpectDisplayWithinCapacity() {
