@@ -22,6 +22,7 @@
 #include "main_window/talk2e.h"
 #include "program/program.h"
 #include "tests/platform/net/http_test_client.h"
+#include "tests/platform/net/private_network.h"
 #include "tests/platform/net/udp_test_support.h"
 #include "web_and_logs/caption_server.h"
 
@@ -82,6 +83,9 @@ protected:
     unsetenv("HANASO_LOCK_DIR");
     std::filesystem::remove_all(folder_);
   }
+  // The caption server's port is the test's alone: no other test's socket
+  // can take it between its pick and the program's bind.
+  const std::unique_ptr<nettest::PrivateNetwork> network_ = nettest::EnterOwnLoopback();
   std::filesystem::path folder_;
 };
 
