@@ -5,12 +5,12 @@
 //
 // Input: one byte of modes (bit 0 blank-line-only, 1 position marks, 2 fixed
 // columns, 3 parallel typist display, 4 its input-process rows, 5 the display
-// starts a line short of its capacity and shown to its end), then records of
-// one byte and a piece (two bytes of length, then the bytes). The record
-// byte's low three bits choose the sender and the port (0-2 display port from
-// member 1, member 2, a stranger; 3-5 undo port from the same; 6 the own
-// typist commits the piece; 7 nothing), its high five bits the scroll ticks
-// that follow.
+// starts a line short of its capacity and shown to its end, 6 with the
+// filler still to scroll through), then records of one byte and a piece (two
+// bytes of length, then the bytes). The record byte's low three bits choose
+// the sender and the port (0-2 display port from member 1, member 2, a
+// stranger; 3-5 undo port from the same; 6 the own typist commits the piece;
+// 7 nothing), its high five bits the scroll ticks that follow.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +28,7 @@ constexpr uint16_t kDisplayPort = 6711;
 constexpr uint16_t kUndoPort = 6723;
 constexpr std::array<const char*, 3> kSenders = {"192.168.1.21", "192.168.1.22", "192.168.1.99"};
 constexpr uint8_t kNearlyFull = 1u << 5;
+constexpr uint8_t kFillerToScroll = 1u << 6;
 // The filler: a screenful and more of lines a typist would write, which
 // the display shows as the filler arrives, long lines, then the same short
 // lines again, which it shows at rest.
@@ -49,11 +50,12 @@ void SetModes(uint8_t modes) {
 }
 
 // A display as a long session leaves it: filled up to a line short of its
-// capacity (every line counts its CR LF) and shown to its newest line. The
+// capacity (every line counts its CR LF) and shown to its newest line, or
+// as a paste of many lines leaves it, with the scroll at the first. The
 // filler is counted once and each input takes a copy of the lines with their
 // counts; long lines where no screen reaches keep that copy to a few hundred
 // allocations.
-void FillNearlyToCapacity() {
+void FillNearlyToCapacity(bool shown) {
   static const text::Strings filler = [] {
     constexpr size_t capacity = DisplayBuffer::kCapacity, line = kLineBytes + 2;
     constexpr size_t longLines = (capacity - 2 * kShortLinesAtLeast * line) / (kLongLineBytes + 2);
@@ -66,7 +68,7 @@ void FillNearlyToCapacity() {
     return made;
   }();
   talk2e->RichEdit2->Lines().Assign(text::Strings(filler));
-  talk2e->JumpDisplayToNewest();
+  if (shown) talk2e->JumpDisplayToNewest();
 }
 
 void ExpectDisplayWithinCapacity() {
@@ -94,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hanaso_fuzz::FuzzApp fuzz(PrepareTeam);
   const uint8_t modes = input.Byte();
   SetModes(modes);
-  if (modes & kNearlyFull) FillNearlyToCapacity();
+  if (modes & kNearlyFull) FillNearlyToCapacity(!(modes & kFillerToScroll));
   while (!input.Done()) {
     const uint8_t record = input.Byte();
     Play(fuzz, record, input.Piece());
