@@ -104,7 +104,11 @@ void CheckReplies(hanaso_fuzz::FuzzApp& fuzz, const std::string& sender, const s
     if (ProbeAnswer(d, sender)) continue;
     if (d.ToPort != kPeerCommandPort) continue;
     if (!IsPeerReplyAddress(d.ToIP)) Broken("a reply went to no unicast address");
-    if (!reachable.contains(d.ToIP)) Broken("a reply went to a PC that neither sent anything nor was listed");
+    if (!reachable.contains(d.ToIP)) {
+      std::fprintf(stderr, "peer commands: to %s from %s: %s\n", d.ToIP.c_str(), d.FromIP.c_str(),
+                   text::ToUtf8(d.Data.substr(0, 80)).c_str());
+      Broken("a reply went to a PC that neither sent anything nor was listed");
+    }
   }
 }
 
