@@ -93,6 +93,10 @@ public:
   // Probes and their pauses leave from the loop in order, never blocking it.
   static constexpr size_t kMaxPacedSends = 2048;
   net::PacedQueue ProbePacing{forms::App()->Loop(), kMaxPacedSends};
+  // Queues the load test's empty line after a commit.
+  net::PacedQueue LoadTestPacing{forms::App()->Loop(), 4};
+  // The second copy of an anti-drop relayed line leaves from the loop.
+  net::PacedQueue RelayPacing{forms::App()->Loop(), 64};
   // The reverse-C keeper's request on its venue LAN, by limited broadcast.
   void ProbeCBridgeLan();
   // Empties every member slot reached through the bridge.
@@ -355,8 +359,6 @@ private:
   // The reverse-C bridge on a private own address; false when the address
   // is not the one the keeper was told to find.
   bool SetUpCBridge(const std::string& address);
-  // Queues the load test's empty line after a commit.
-  net::PacedQueue LoadTestPacing{forms::App()->Loop(), 4};
   std::string LoadTestSentence() const;
   std::string LoadTestStageText(int stage) const;
   std::string LoadTestNameAndTime() const;
@@ -408,8 +410,6 @@ public:
                             uint16_t peerPort);
 
 private:
-  // The second copy of an anti-drop relayed line leaves from the loop.
-  net::PacedQueue RelayPacing{forms::App()->Loop(), 64};
   std::shared_ptr<ReceiveRoute> BridgeDisplayRoute;
   // The other bridge servers' routes, one per server of the family.
   std::vector<std::pair<const net::UdpServer*, std::shared_ptr<ReceiveRoute>>> BridgeRoutes;

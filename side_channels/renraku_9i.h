@@ -103,6 +103,11 @@ public:
   void CheckBox11Click(forms::Component* Sender);
   void CheckBox12Click(forms::Component* Sender);
   void CheckBox13Click(forms::Component* Sender);
+  // Remote mode's copies of a numbered contact leave 100 ms apart from the
+  // loop; the first copies too, so that no message overtakes the repeats of
+  // the one before. Room for the copies of 64 messages.
+  static constexpr size_t kMaxQueuedContactCopies = 256;
+  net::PacedQueue ContactCopies{forms::App()->Loop(), kMaxQueuedContactCopies};
 
 private:
   void CreateContactReceiver();
@@ -115,11 +120,6 @@ private:
   static constexpr gfx::Color kOpenModeColour = gfx::RGB(0, 0x80, 0);
   static constexpr gfx::Color kTeamModeColour = gfx::RGB(0xFF, 0xFF, 0);
   static constexpr gfx::Color kOutsideTeamColour = gfx::kRed;
-  // Remote mode's copies of a numbered contact leave 100 ms apart from the
-  // loop; the first copies too, so that no message overtakes the repeats of
-  // the one before. Room for the copies of 64 messages.
-  static constexpr size_t kMaxQueuedContactCopies = 256;
-  net::PacedQueue ContactCopies{forms::App()->Loop(), kMaxQueuedContactCopies};
   // A contact text to frame B of the open caption bridges; address goes in
   // front while the external tools window asks for it.
   void CopyContactToPlugins(const std::string& address, const std::string& text);

@@ -22,6 +22,7 @@
 #include "main_window/talk2e.h"
 #include "platform/forms/desktop.h"
 #include "platform/text/cp932.h"
+#include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
 
 namespace hanaso_fuzz {
@@ -369,9 +370,12 @@ public:
   void PutBack() {
     // The sync the captions shown wait for, and the sends still paced, end
     // with the input, so that their timers do not outlive the input that
-    // started them.
+    // started them, nor their datagrams reach the next input's LAN.
     talk2e->ShownCaptions.Sync();
     talk2e->FinishPacedSends();
+    for (net::PacedQueue* pacing : {&Fip_list->ProbePacing, &Fip_list->LoadTestPacing, &Fip_list->RelayPacing,
+                                    &Frenraku_9i->ContactCopies})
+      pacing->RunAllNow();
     dialogs.Answers.clear();
     start_->controls.Restore();
     start_->windows.Restore();
