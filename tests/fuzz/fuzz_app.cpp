@@ -374,7 +374,7 @@ public:
     talk2e->ShownCaptions.Sync();
     talk2e->FinishPacedSends();
     for (net::PacedQueue* pacing : {&Fip_list->ProbePacing, &Fip_list->LoadTestPacing, &Fip_list->RelayPacing,
-                                    &Frenraku_9i->ContactCopies})
+                                    &Fip_list->ReportPacing, &Fip_list->OptionRowPacing, &Frenraku_9i->ContactCopies})
       pacing->RunAllNow();
     dialogs.Answers.clear();
     start_->controls.Restore();
