@@ -1,5 +1,7 @@
 #include "platform/forms/busy_cursor.h"
 
+#include "platform/forms/control.h"
+
 namespace forms {
 
 void OverrideCursor::SetShape(int cursor) {
@@ -13,8 +15,21 @@ OverrideCursor& Override() {
   return cursor;
 }
 
-BusyCursor::BusyCursor() : before_(Override().Shape()) { Override().SetShape(cursor::HourGlass); }
+namespace {
 
-BusyCursor::~BusyCursor() { Override().SetShape(before_); }
+int& BusyHolders() {
+  static int holders = 0;
+  return holders;
+}
+
+}  // namespace
+
+BusyCursor::BusyCursor() {
+  if (BusyHolders()++ == 0) Override().SetShape(cursor::HourGlass);
+}
+
+BusyCursor::~BusyCursor() {
+  if (--BusyHolders() == 0) Override().SetShape(cursor::Default);
+}
 
 }  // namespace forms

@@ -23,16 +23,15 @@ private:
 
 OverrideCursor& Override();
 
-// The hourglass while it lives; the shape before it after.
+// The hourglass while any of them lives. Steps that run off the loop end
+// in any order, so the holders are counted: the shape goes back to the
+// default when the last one ends, whichever began first.
 class BusyCursor {
 public:
   BusyCursor();
   ~BusyCursor();
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-  int before_;
 };
 
 }  // namespace forms

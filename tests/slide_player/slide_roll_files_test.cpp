@@ -12,6 +12,7 @@
 
 #include "main_window/msg_box.h"
 #include "platform/forms/busy_cursor.h"
+#include "slide_player/slide_mae.h"
 #include "tests/slide_player/slide_roll_support.h"
 
 namespace hanaso_test {
@@ -80,6 +81,24 @@ TEST_F(SlideEngineRollFiles, TheHourglassShowsWhileARollLoads) {
   Load("hourglass.sl1");
   forms::Override().OnChange = nullptr;
   EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{forms::cursor::HourGlass, 0}, {forms::cursor::Default, 2}}));
+}
+
+// Two windows load at once and the load begun first ends first (a small roll
+// against a large one): the hourglass stays until the second ends, then goes.
+TEST_F(SlideEngineRollFiles, OverlappingLoadsLeaveNoHourglassOnceBothEnd) {
+  WriteFile("small.sl1", FileText({"-p", "a"}));
+  std::vector<std::string> large{"-p"};
+  large.resize(10001, std::string(58, 'b'));
+  WriteFile("large.sl1", FileText(large));
+  dialogs.Answers.push_back("ok:" + FolderSj() + "small.sl1");
+  Slides().Button3Click(nullptr);
+  dialogs.Answers.push_back("ok:" + FolderSj() + "large.sl1");
+  F_slide_mae->Button3Click(nullptr);
+  EXPECT_EQ(forms::Override().Shape(), forms::cursor::HourGlass);
+  ASSERT_TRUE(loop.RunUntil([this] { return !PickedFileInFlight(Slides()) && !PickedFileInFlight(*F_slide_mae); }));
+  ASSERT_EQ(Roll().size(), 2u);
+  ASSERT_EQ(F_slide_mae->RichEdit2->Lines().Count(), 10001);
+  EXPECT_EQ(forms::Override().Shape(), forms::cursor::Default);
 }
 
 TEST_F(SlideEngineRollFiles, TheFreshWindowsRollSavesAsItsTwoCreationLines) {

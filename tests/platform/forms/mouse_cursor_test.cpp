@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/forms/busy_cursor.h"
@@ -37,6 +38,21 @@ TEST(MouseCursorTest, TheHourglassShowsWhileABusyStepRunsNestedOrNot) {
     }
     EXPECT_EQ(Override().Shape(), cursor::HourGlass) << "the outer step still runs";
   }
+  EXPECT_EQ(Override().Shape(), cursor::Default);
+  Override().OnChange = nullptr;
+  EXPECT_EQ(shown, (std::vector<int>{cursor::HourGlass, cursor::Default}));
+}
+
+// Steps that finish off the loop end in any order: the hourglass stays
+// while any of them runs, also when the first to begin ends first.
+TEST(MouseCursorTest, TheHourglassGoesWhenTheLastOfOverlappingStepsEnds) {
+  std::vector<int> shown;
+  Override().OnChange = [&](int cursor) { shown.push_back(cursor); };
+  auto first = std::make_unique<BusyCursor>();
+  auto second = std::make_unique<BusyCursor>();
+  first.reset();
+  EXPECT_EQ(Override().Shape(), cursor::HourGlass) << "the second step still runs";
+  second.reset();
   EXPECT_EQ(Override().Shape(), cursor::Default);
   Override().OnChange = nullptr;
   EXPECT_EQ(shown, (std::vector<int>{cursor::HourGlass, cursor::Default}));
