@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/capped_lines.h"
@@ -169,21 +170,28 @@ void TF_DLL_main::Button42Click(forms::Component*) {
   SaveDialog1->DefaultExt = "txt";
   SaveDialog1->FileName = talk2e->DatedFileName(sj(kFileName));
   SaveDialog1->Filter = sj(kFilter);
-  if (SaveDialog1->Execute()) {
-    const std::string& fileName = SaveDialog1->FileName;
-    Label50->SetCaption(BareName(fileName));
-    // Without a problem the file gets the header before its speeds.
-    text::Strings& lines = Memo5->Lines();
-    if (lines.Count() == 0) lines.Add(sj(kHeader));
-    const std::string speeds = Edit15->Text() + "," + Edit16->Text();
-    if (lines.Count() == 1)
-      lines.Add(speeds);
-    else
-      lines.Put(1, speeds);
-    if (!lines.SaveToFile(fileName))
-      talk2e->PostMessageLog(sj(u8"LiveTalk訂正練習の問題を保存できませんでした。") + fileName);
-  }
+  if (SaveDialog1->Execute()) SaveLiveTalkPractice(SaveDialog1->FileName);
   ShowTemplatePreroll();
+}
+
+// The problem with the speeds is written first: a file that could not be
+// written leaves the problem and the name of the one loaded as they were.
+void TF_DLL_main::SaveLiveTalkPractice(const std::string& fileName) {
+  text::Strings lines;
+  lines.Assign(Memo5->Lines());
+  // Without a problem the file gets the header before its speeds.
+  if (lines.Count() == 0) lines.Add(sj(kHeader));
+  const std::string speeds = Edit15->Text() + "," + Edit16->Text();
+  if (lines.Count() == 1)
+    lines.Add(speeds);
+  else
+    lines.Put(1, speeds);
+  if (!lines.SaveToFile(fileName)) {
+    talk2e->PostMessageLog(sj(u8"LiveTalk訂正練習の問題を保存できませんでした。") + fileName);
+    return;
+  }
+  Memo5->Lines().Assign(std::move(lines));
+  Label50->SetCaption(BareName(fileName));
 }
 
 void TF_DLL_main::Button43Click(forms::Component*) {

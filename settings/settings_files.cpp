@@ -36,11 +36,12 @@ void Ttalk2e::Button21Click(forms::Component*) {
   SaveDialog1->Filter = displayOnly ? sj(u8"表示全体設定(*.dpk)|*.dpk|全てのファイル(*.*)|*.*")
                                     : sj(u8"表示全体設定(*.dp9)|*.dp9|全てのファイル(*.*)|*.*");
   if (!SaveDialog1->Execute()) return;
-  Label67->SetCaption(SettingsFileTitle(SaveDialog1->FileName));
   Memo5->Lines().Clear();
   WriteSettingsLines();
   AppendSavedFileLines();
-  SaveTextFile(Memo5->Lines(), SaveDialog1->FileName);
+  // The label names a settings file only once one was written.
+  const std::string& file = SaveDialog1->FileName;
+  if (SaveTextFile(Memo5->Lines(), file)) Label67->SetCaption(SettingsFileTitle(file));
 }
 
 void Ttalk2e::Button20Click(forms::Component*) {

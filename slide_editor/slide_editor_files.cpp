@@ -378,10 +378,9 @@ int TF_slide_editer::ParseTimeCodeQuiet(const std::string& text) { return TimeCo
 
 void TF_slide_editer::Button13Click(forms::Component*) {
   if (!AskForLayoutFile(*SaveDialog1)) return;
-  Label195->SetCaption(BareName(SaveDialog1->FileName));
   Memo5->Lines().Clear();
   WriteEditorLayout();
-  SaveMemoLines(*Memo5, SaveDialog1->FileName);
+  if (SaveMemoLines(*Memo5, SaveDialog1->FileName)) Label195->SetCaption(BareName(SaveDialog1->FileName));
 }
 
 void TF_slide_editer::Button14Click(forms::Component*) {

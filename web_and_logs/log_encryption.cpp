@@ -84,7 +84,6 @@ void TFlog_viewer1::Button7Click(forms::Component*) {
     return;
   }
   const std::string fileName = SaveDialog1->FileName;
-  Label9->SetCaption(BareName(fileName));
   // The text's own lines: wrapping at the right edge is only how the page shows them.
   RunOffLoop(
       EncryptionWorker,
@@ -101,6 +100,7 @@ void TFlog_viewer1::SaveEncryptedLog(const std::string& fileName, std::vector<st
     ShowStatus(*Label11, sj(u8"暗号化未処理"), gfx::kBlack);
   } else {
     ShowStatus(*Label11, sj(u8"暗号化保存完了"), gfx::kBlack);
+    Label9->SetCaption(BareName(fileName));
   }
   Button7->Show();
 }

@@ -306,6 +306,19 @@ TEST_F(SpeechPracticeLiveTalkTest, SavingPutsTheSpeedsIntoTheProblemUnderADatedN
   EXPECT_TRUE(Ftemp_mae_9i->Visible());
 }
 
+// A file that could not be written is not shown as the problem loaded, and
+// the problem keeps its speeds until a save holds the new ones.
+TEST_F(SpeechPracticeLiveTalkTest, AFailedSaveLeavesTheLoadedProblemAndItsName) {
+  LoadPairs({"r1,s1"});
+  const std::vector<std::string> problem = F_DLL_main->Memo5->Lines().Lines();
+  F_DLL_main->Edit15->SetText("280");
+  dialogs.Answers.push_back("ok:" + FolderSj() + "missing/x.txt");
+  F_DLL_main->Button42->Click();
+  EXPECT_EQ(F_DLL_main->Label50->Caption(), "problem.txt");
+  EXPECT_EQ(F_DLL_main->Memo5->Lines().Lines(), problem);
+  EXPECT_EQ(LogCount(u8"LiveTalk訂正練習の問題を保存できませんでした。"), 1);
+}
+
 TEST_F(SpeechPracticeLiveTalkTest, RecommendedSettingsTickTheSixteenBoxesInTheirOrder) {
   struct Box {
     const char* name;

@@ -104,6 +104,12 @@ TEST_F(SettingsFilesTest, SaveWritesTheChosenFileEndingWithChannelTeamAndName) {
                                                       Sj(u8"00166:PC-A:自分のパソコンのホスト名（最後に書く）")}));
   // The trail byte of "表" is a backslash: the name keeps its first character.
   EXPECT_EQ(talk2e->Label67->Caption(), Sj(u8"表示全般設定.dp9"));
+
+  // A file that could not be written is not named as the settings' file.
+  dialogs.Answers.push_back("ok:" + FolderSj() + "missing/other.dp9");
+  talk2e->Button21->Click();
+  EXPECT_EQ(talk2e->Label67->Caption(), Sj(u8"表示全般設定.dp9"));
+  EXPECT_TRUE(LogContains(u8"保存できませんでした"));
 }
 
 struct DialogCase {

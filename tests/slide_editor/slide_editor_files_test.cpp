@@ -347,6 +347,12 @@ TEST_F(EditorFilesTest, AFreshWindowWritesTheGoldenLayout) {
   AsUser(*Editor().Button13).Click();
   EXPECT_EQ(FileBytes(u8"表示全般設定ＳＥ.dp1"), Golden(u8"表示全般設定ＳＥ.dp1"));
   EXPECT_EQ(Editor().Label195->Caption(), Sj(u8"表示全般設定ＳＥ.dp1"));
+
+  // A file that could not be written is not named as the layout's file.
+  Pick(u8"missing/layout.dp1");
+  AsUser(*Editor().Button13).Click();
+  EXPECT_EQ(Editor().Label195->Caption(), Sj(u8"表示全般設定ＳＥ.dp1"));
+  EXPECT_TRUE(LogContains(u8"保存できませんでした"));
 }
 
 // Every key read back restores what was written; a second write equals the first.

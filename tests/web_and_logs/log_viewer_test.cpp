@@ -526,8 +526,10 @@ TEST_F(LogViewerTest, EncryptionThatCannotBeWrittenOrIsCancelledEndsUnprocessed)
   EXPECT_EQ(viewer.Label11->Caption(), Sj(u8"暗号化未処理"));
   EXPECT_TRUE(viewer.Button7->Visible());
 
+  const std::string fileLabel = viewer.Label9->Caption();
   std::filesystem::create_directory(FolderPath() / "folder.txt");
   Encrypt("k", "folder.txt");
+  EXPECT_EQ(viewer.Label9->Caption(), fileLabel) << "no file of that name was written";
   EXPECT_EQ(viewer.Label11->Caption(), Sj(u8"暗号化未処理"));
   EXPECT_TRUE(viewer.Button7->Visible());
   EXPECT_TRUE(LogContains(u8"暗号化したログを保存できませんでした。"));
