@@ -34,9 +34,21 @@ struct FixedRollRead {
 FixedRollRead ReadFixedRollLines(const std::string& fileName) {
   FixedRollRead read{text::SizeWithin(fileName, kMaxFixedRollFileBytes), std::nullopt, {}};
   if (read.Size.TooLarge()) return read;
-  read.Load = LoadCappedLines(read.Lines, fileName, kMaxFixedRollFileBytes, kMaxSlideFileLines);
+  read.Load = LoadCappedLines(read.Lines, fileName, kMaxFixedRollFileBytes, kMaxFixedRollLines);
   read.Lines.IndexLineStarts();
   return read;
+}
+
+// The limit of a fixed-form roll that a roll of these file bytes and lines
+// passes, in the words of a notice; nothing within both.
+std::optional<std::string> PassedRollLimit(size_t bytes, int64_t lines) {
+  if (lines > kMaxFixedRollLines) return std::to_string(kMaxFixedRollLines) + sj(u8"行");
+  if (bytes > kMaxFixedRollFileBytes) return sj(u8"８ＭＢ");
+  return std::nullopt;
+}
+
+std::optional<std::string> PassedRollLimit(const text::Strings& roll) {
+  return PassedRollLimit(RollFileBytes(roll), roll.Count());
 }
 
 // On the loop: whether the read gave a roll within the limit, measured as it
@@ -52,8 +64,14 @@ bool FixedRollReadUsable(const std::string& fileName, const FixedRollRead& read)
     talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
     return false;
   }
-  if (read.Load->LeftOut || RollFileBytes(read.Lines) > kMaxFixedRollFileBytes) {
-    talk2e->PostMessageLog(sj(what) + sj(u8"が大きすぎるので読み込みません（８ＭＢまで）：") + fileName);
+  // A file that went on past what was kept passed the limit that stopped the read.
+  const CappedLoad& load = *read.Load;
+  const bool pastLines = load.LeftOut && load.KeptLines >= kMaxFixedRollLines;
+  const bool pastBytes = load.LeftOut && !pastLines;
+  const size_t bytes = pastBytes ? kMaxFixedRollFileBytes + 1 : RollFileBytes(read.Lines);
+  if (const std::optional<std::string> passed = PassedRollLimit(bytes, read.Lines.Count() + (pastLines ? 1 : 0))) {
+    talk2e->PostMessageLog(sj(what) + sj(u8"が大きすぎるので読み込みません（") + *passed + sj(u8"まで）：") +
+                           fileName);
     return false;
   }
   return true;
@@ -84,9 +102,9 @@ bool AskForFixedRollFile(Dialog& dialog) {
                           sj(u8"定型スライド(*.sl1)|*.sl1|全てのファイル(*.*)|*.*"));
 }
 
-// Names the roll's limit when a step would take the roll past it.
-void PostRollLimitNotice(const char8_t* refusal) {
-  talk2e->PostMessageLog(sj(u8"定型スライド前ロールは８ＭＢまでです。") + sj(refusal));
+// Names the limit that a step would take the roll past.
+void PostRollLimitNotice(const std::string& passed, const char8_t* refusal) {
+  talk2e->PostMessageLog(sj(u8"定型スライド前ロールは") + passed + sj(u8"までです。") + sj(refusal));
 }
 
 size_t LinesBytes(const std::vector<std::string>& lines) {
@@ -142,8 +160,11 @@ void TFtabletennis1::ShowFirstPageOfNewRoll() {
 }
 
 bool TFtabletennis1::RollTakes(const std::vector<std::string>& lines) const {
-  if (RollFileBytes(Memo2->Lines()) + LinesBytes(lines) <= kMaxFixedRollFileBytes) return true;
-  PostRollLimitNotice(u8"ページを追加しません。");
+  const text::Strings& roll = Memo2->Lines();
+  const std::optional<std::string> passed = PassedRollLimit(RollFileBytes(roll) + LinesBytes(lines),
+                                                            int64_t{roll.Count()} + static_cast<int64_t>(lines.size()));
+  if (!passed) return true;
+  PostRollLimitNotice(*passed, u8"ページを追加しません。");
   return false;
 }
 
@@ -207,8 +228,8 @@ void TFtabletennis1::Button6Click(forms::Component*) {
   ShowPageLabel();
   // Frame texts stored since the last page was added can take the roll past
   // what a load takes: such a roll stays here, unsaved, until pages go.
-  if (RollFileBytes(Memo2->Lines()) > kMaxFixedRollFileBytes) {
-    PostRollLimitNotice(u8"保存しません。ページを減らしてください。");
+  if (const std::optional<std::string> passed = PassedRollLimit(Memo2->Lines())) {
+    PostRollLimitNotice(*passed, u8"保存しません。ページを減らしてください。");
     return;
   }
   if (!AskForFixedRollFile(*talk2e->SaveDialog1)) return;

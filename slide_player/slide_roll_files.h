@@ -43,10 +43,11 @@ bool ReadSlideRollFileOffLoop(forms::Component& owner, const std::string& fileNa
                               std::function<void()> notRead = {}, std::function<size_t()> keptChars = {});
 
 // The largest fixed-form roll, as the bytes of its file (every line with its
-// CR LF): thousands of pages with long frame texts, read and held whole. The
-// steps that add pages and the save keep a roll within it, so that every
-// roll saved opens again.
+// CR LF) and as its lines: thousands of pages with long frame texts, read and
+// held whole. The steps that add pages and the save keep a roll within both,
+// so that every roll saved opens again.
 constexpr size_t kMaxFixedRollFileBytes = 8u << 20;
+constexpr int kMaxFixedRollLines = 200000;
 
 // The bytes lines take in a roll file, CR LF ending each.
 inline size_t RollFileBytes(const text::Strings& lines) {

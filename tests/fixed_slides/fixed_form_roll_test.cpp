@@ -327,6 +327,41 @@ TEST_F(FixedFormRollTest, ARollAtItsLimitTakesNoMorePagesAndOpensAgainOnceSaved)
   EXPECT_EQ(Roll(), file);
 }
 
+// Short pages reach the roll's line limit long before its bytes: the last
+// whole page under the limit is the last one added, the roll saved then opens
+// again, and a longer file is refused naming the lines.
+TEST_F(FixedFormRollTest, ARollAtItsLineLimitTakesNoMorePagesAndALongerFileNamesTheLines) {
+  std::vector<std::string> file;
+  for (int page = 0; page < kMaxFixedRollLines / 31; ++page) {
+    file.push_back("-p");
+    file.resize(file.size() + 30, "x");
+  }
+  ASSERT_GT(file.size() + 31, static_cast<size_t>(kMaxFixedRollLines));
+  LoadRoll(file);
+  const std::string pages = "1/" + std::to_string(kMaxFixedRollLines / 31);
+  ASSERT_EQ(PageLabel(), pages);
+  Window().Button10->Click();  // the page into the copy buffer, to paste
+  for (forms::Button* add : {Window().Button13, Window().Button8, Window().Button12}) {
+    add->Click();
+    EXPECT_EQ(Roll().size(), file.size()) << add->Name();
+    EXPECT_EQ(PageLabel(), pages) << add->Name();
+  }
+  EXPECT_EQ(LogCount(u8"定型スライド前ロールは200000行までです。ページを追加しません。"), 3);
+
+  const std::vector<std::string> kept = Roll();
+  EXPECT_EQ(SaveRoll(), Crlf(kept));
+  LoadRollFile("saved.sl1");
+  EXPECT_EQ(Window().Label1->Caption(), "saved.sl1");
+  EXPECT_EQ(Roll(), kept);
+
+  file.resize(static_cast<size_t>(kMaxFixedRollLines) + 1, "x");
+  WriteFile("long.sl1", Crlf(file));
+  LoadRollFile("long.sl1");
+  EXPECT_EQ(Window().Label1->Caption(), "saved.sl1");
+  EXPECT_EQ(LogCount(u8"定型スライド前ロールが大きすぎるので読み込みません（200000行まで）："), 1);
+  EXPECT_EQ(LogCount(u8"８ＭＢ"), 0);
+}
+
 TEST_F(FixedFormRollTest, ARollThatFrameTextsTookPastTheLimitIsNotSaved) {
   const std::vector<std::string> file = OnePageRollOfBytes(kMaxFixedRollFileBytes);
   LoadRoll(file);
