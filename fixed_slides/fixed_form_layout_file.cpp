@@ -16,6 +16,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "slide_player/slide_fields.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr size_t kMostShownLineBytes = 40;
 // What a line of the file must hold, and how it reaches its field.
 enum class LineRule {
   AnyText,      // a name, or a screen position that no change action reads
-  Integer,      // the font colour: its change action converts even an empty text
+  Colour,       // the font colour: a colour name or an integer, not empty
   DisplaySize,  // an integer, applied even when the field already holds it
   FrameValue,   // an integer, or empty to leave the frame edit as it is
 };
@@ -60,7 +61,7 @@ LayoutLines LayoutOf(const TFtabletennis2& designer) {
   add(designer.Edit48, LineRule::DisplaySize);
   add(designer.Edit49, LineRule::DisplaySize);
   add(designer.Edit87, LineRule::AnyText);
-  add(designer.Edit88, LineRule::Integer);
+  add(designer.Edit88, LineRule::Colour);
   placesAndSizes(1, 15);
   add(designer.Edit1, LineRule::AnyText);
   add(designer.Edit2, LineRule::AnyText);
@@ -91,9 +92,10 @@ bool LineFits(const std::string& line, LineRule rule) {
     case LineRule::FrameValue:
       if (line.empty()) return true;
       [[fallthrough]];
-    case LineRule::Integer:
     case LineRule::DisplaySize:
       return text::StrToInt(line).has_value();
+    case LineRule::Colour:
+      return SlideColourValue(line).has_value();
   }
   return false;
 }

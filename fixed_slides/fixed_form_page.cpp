@@ -11,6 +11,7 @@
 #include "platform/forms/layout.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "slide_player/slide_fields.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ std::string TFtabletennis1::ComposeFrameLine(int n, const std::string& text) con
   line.append(",").append(AppliedNumber(*f.X, frame.Left()));
   line.append(",").append(AppliedNumber(*f.Y, frame.Top()));
   line.append(",").append(AppliedNumber(*f.Size, font.Size, kLeastFrameFontSize, kMostFrameFontSize));
-  line.append(",").append(AppliedNumber(*d.Edit88, font.Color));
+  const std::string& colour = d.Edit88->Text();
+  line.append(",").append(SlideColourValue(colour) ? colour : SlideColourText(font.Color));
   return line.append(",,,,,,").append(FieldText(font.Name));
 }
 

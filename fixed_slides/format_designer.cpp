@@ -12,6 +12,7 @@
 #include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
+#include "slide_player/slide_fields.h"
 #include "slide_player/slide_files.h"
 
 namespace {
@@ -49,21 +50,10 @@ void WhitenBackground() {
 
 std::optional<int> DisplayExtent(forms::Edit& field) { return TypedInteger(field, 0, kMostLayoutExtent); }
 
-// The class library's name of a system colour (a negative value names one by
-// its lowest byte); empty for a red-green-blue value.
-std::string SystemColourName(gfx::Color colour) {
-  static constexpr std::array<const char*, 31> kNames = {
-      "clScrollBar",       "clBackground",      "clActiveCaption",         "clInactiveCaption",
-      "clMenu",            "clWindow",          "clWindowFrame",           "clMenuText",
-      "clWindowText",      "clCaptionText",     "clActiveBorder",          "clInactiveBorder",
-      "clAppWorkSpace",    "clHighlight",       "clHighlightText",         "clBtnFace",
-      "clBtnShadow",       "clGrayText",        "clBtnText",               "clInactiveCaptionText",
-      "clBtnHighlight",    "cl3DDkShadow",      "cl3DLight",               "clInfoText",
-      "clInfoBk",          nullptr,             "clHotLight",              "clGradientActiveCaption",
-      "clGradientInactiveCaption", "clMenuHighlight", "clMenuBar"};
-  if (colour >= 0) return {};
-  const size_t index = static_cast<size_t>(colour & 0xFF);
-  return index < kNames.size() && kNames[index] ? kNames[index] : sj(u8"システム色") + std::to_string(index);
+// A colour name of page lines, or the integer of a typed field (with its notice).
+std::optional<gfx::Color> FieldColour(forms::Edit& field) {
+  if (const std::optional<gfx::Color> named = NamedSlideColour(field.Text())) return named;
+  return TypedInteger(field);
 }
 
 // The bytes of a picture file that can be shown; nothing, with the reason,
@@ -104,11 +94,6 @@ std::optional<std::string> BackgroundInProgramFolder(const std::string& path, co
 }
 
 }  // namespace
-
-std::string DrawingFontName(const std::string& name) {
-  const std::optional<gfx::fonts::FontFile> file = gfx::fonts::ResolveFontFile(name);
-  return file && !file->family.empty() ? text::FromUtf8(file->family) : name;
-}
 
 void TFtabletennis2::Button61Click(forms::Component*) {
   talk2e->PrepareBackgroundDialog();
@@ -172,27 +157,29 @@ void TFtabletennis2::Edit87Change(forms::Component*) {
     frame->SetFont(font);
   }
   // The dialog offers this system's fonts: it starts on the one that draws
-  // the frames, also where the name is a Windows face.
-  FontDialog1->Font.Name = DrawingFontName(name);
+  // the frames, also where a page or a layout names a Windows face.
+  FontDialog1->Font.Name = gfx::fonts::DrawingFamily(name);
 }
 
 void TFtabletennis2::Button60Click(forms::Component*) {
   if (ColorDialog1->Execute()) Edit88->SetText(std::to_string(ColorDialog1->SelColor));
 }
 
+// Pages and layout files may give a colour name, a colour value or a system
+// colour (a negative number, which reads as nothing to a person): the field
+// then shows the colour the frames are drawn with, by name where it has one,
+// and pages carry that.
 void TFtabletennis2::Edit88Change(forms::Component*) {
-  const std::optional<int> colour = TypedInteger(*Edit88);
+  const std::optional<gfx::Color> colour = FieldColour(*Edit88);
   if (!colour) return;
   for (forms::Edit* frame : Ftabletennis1->FrameEdits) frame->SetFontColor(*colour);
-  // The field keeps the number that pages and layout files carry; a system
-  // colour is named beside it.
-  ColourNameLabel->SetCaption(SystemColourName(*colour));
+  if (*colour < 0) Edit88->SetText(SlideColourText(*colour));
 }
 
 void TFtabletennis2::CaptureFrameLayout() {
   const forms::Edit& first = Ftabletennis1->FrameEdit(1);
   Edit87->SetText(first.Font().Name);
-  Edit88->SetText(std::to_string(first.Font().Color));
+  Edit88->SetText(SlideColourText(first.Font().Color));
   for (int n = 1; n <= kFrameCount; ++n) CaptureFrameGeometry(n);
 }
 

@@ -3,6 +3,7 @@
 // its design text and key, its template place, and the designer's four layout
 // fields. Every walk over the frames goes through this table, frame 1 first.
 #include <array>
+#include <string>
 #include <string_view>
 
 struct FixedFrame {
@@ -20,9 +21,13 @@ struct FixedFrame {
 
 constexpr int kFrameCount = 30;
 
-// The template page's frame colour, window text as an older numbering writes
-// it; the designer's colour field starts with it too.
-constexpr char kTemplateFrameColour[] = "-2147483640";
+// The template page's frame colour, as page lines name it; the designer's
+// colour field starts with it too.
+constexpr char kTemplateFrameColour[] = "clBlack";
+
+// The face the frames are drawn with: the one that draws the design face
+// here. The frames, the designer's font field and the template page carry it.
+std::string TemplateFrameFace();
 
 // The frame edits' mouse handlers and the designer fields' change handlers
 // are one routine each (TFtabletennis1::FrameMouseDown, FrameMouseMove,

@@ -46,7 +46,6 @@ public:
   forms::Edit* Edit87 = nullptr;          // font name of all frames
   forms::Button* Button60 = nullptr;      // "フォント色"
   forms::Edit* Edit88 = nullptr;          // font colour of all frames
-  forms::Label* ColourNameLabel = nullptr;  // Edit88's system colour by name
   forms::GroupBox* GroupBox39 = nullptr;  // "表示の大きさと位置"
   forms::Button* Button61 = nullptr;      // "背景画"
   forms::Edit* Edit92 = nullptr;          // background picture name
@@ -108,10 +107,6 @@ private:
 };
 
 inline TFtabletennis2* Ftabletennis2 = nullptr;
-
-// The font that draws a face name here: a Windows face stored in a layout or
-// a page maps to its match on this system, as the display maps it.
-std::string DrawingFontName(const std::string& name);
 
 // What a frame's font size and width, and the display's width and height, may be.
 constexpr int kLeastFrameFontSize = 1;

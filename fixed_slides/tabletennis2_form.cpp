@@ -51,8 +51,8 @@ TFtabletennis2::TFtabletennis2(forms::Component* owner, std::string name) : form
   Memo2->SetVisible(false);
   ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
   FontDialog1 = Make<forms::FontDialog>("FontDialog1");
-  // It offers this system's fonts, starting on the one that draws the frames' design face.
-  FontDialog1->Font.Name = DrawingFontName(gfx::DefaultFontName());
+  // It offers this system's fonts, starting on the one that draws the frames.
+  FontDialog1->Font.Name = TemplateFrameFace();
   CreateGeneralPage();
   CreateFramePage(TabSheet2, GroupBox1, "GroupBox1", u8"入力枠設定１", 1);
   CreateFramePage(TabSheet3, GroupBox2, "GroupBox2", u8"入力枠設定２", 16);
@@ -74,11 +74,10 @@ void TFtabletennis2::CreateGeneralPage() {
   GroupBox40 = Group(*this, "GroupBox40", TabSheet1, u8"フォント");
   Button59 = PushButton(*this, "Button59", GroupBox40, u8"フォント名");
   Edit87 = Field(*this, "Edit87", GroupBox40, u8"");
-  Edit87->SetText(gfx::DefaultFontName());
+  Edit87->SetText(TemplateFrameFace());
   Edit87->SetReadOnly(true);
   Button60 = PushButton(*this, "Button60", GroupBox40, u8"フォント色");
   Edit88 = Field(*this, "Edit88", GroupBox40, u8"");
-  ColourNameLabel = LabelText(*this, "ColourNameLabel", GroupBox40, u8"clWindowText");  // names Edit88's first text
   Edit88->SetText(kTemplateFrameColour);
   Edit88->SetReadOnly(true);
 
@@ -134,7 +133,6 @@ void TFtabletennis2::PlaceGeneralPage() {
       {"Edit87", 96, 21, 174, 22},
       {"Button60", 6, 50, 84, 24},
       {"Edit88", 96, 51, 174, 22},
-      {"ColourNameLabel", 96, 74, 174, 16},
 
       {"GroupBox39", 2, 194, kGroupWidth, 170},
       {"Button61", 6, 20, 84, 24},

@@ -1,6 +1,8 @@
 #include "slide_player/slide_fields.h"
 
+#include "platform/graphics/pixel_format.h"
 #include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
 
 SlideFields SplitSlideFields(std::string_view line) {
   SlideFields out;
@@ -34,13 +36,30 @@ std::string JoinSlideFields(std::span<const std::string> fields) {
   return line;
 }
 
+namespace {
+
+constexpr struct {
+  const char* Name;
+  gfx::Color Value;
+} kSlideColourNames[] = {{"clBlack", 0x000000}, {"clWhite", 0xFFFFFF}, {"clRed", 0x0000FF}, {"clBlue", 0xFF0000},
+                         {"clYellow", 0x00FFFF}};
+
+}  // namespace
+
 std::optional<gfx::Color> NamedSlideColour(const std::string& field) {
-  static constexpr struct {
-    const char* Name;
-    gfx::Color Value;
-  } kNames[] = {{"clBlack", 0x000000}, {"clWhite", 0xFFFFFF}, {"clRed", 0x0000FF}, {"clBlue", 0xFF0000},
-                {"clYellow", 0x00FFFF}};
-  for (const auto& n : kNames)
+  for (const auto& n : kSlideColourNames)
     if (field == n.Name) return n.Value;
   return std::nullopt;
+}
+
+std::optional<gfx::Color> SlideColourValue(const std::string& field) {
+  if (const std::optional<gfx::Color> named = NamedSlideColour(field)) return named;
+  return text::StrToInt(field);
+}
+
+std::string SlideColourText(gfx::Color colour) {
+  const gfx::Color drawn = gfx::DrawnColor(colour);
+  for (const auto& n : kSlideColourNames)
+    if (drawn == n.Value) return n.Name;
+  return std::to_string(drawn);
 }

@@ -34,3 +34,9 @@ std::string JoinSlideFields(std::span<const std::string> fields);
 
 // "clBlack", "clWhite", "clRed", "clBlue", "clYellow", or nothing.
 std::optional<gfx::Color> NamedSlideColour(const std::string& field);
+// A colour field's value: one of those names or an integer; nothing otherwise.
+std::optional<gfx::Color> SlideColourValue(const std::string& field);
+// A colour as a page line writes it for a person to read: by one of those
+// names where it has one, else its red-green-blue value in decimal; a system
+// colour (a negative value) as the colour it is drawn with.
+std::string SlideColourText(gfx::Color colour);

@@ -29,6 +29,10 @@ struct FontFile {
 // A vertical-writing name ("@" before the face) renders with its face.
 std::optional<FontFile> ResolveFontFile(const std::string& cp932Name);
 
+// The family that draws a CP932 font name here, in CP932: a Windows face maps
+// to its match on this system; the name itself when no font is installed.
+std::string DrawingFamily(const std::string& cp932Name);
+
 // Whether fontconfig knows a font that covers Japanese at all.
 bool HasJapaneseFont();
 

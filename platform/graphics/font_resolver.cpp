@@ -110,6 +110,11 @@ std::optional<FontFile> ResolveFontFile(const std::string& cp932Name) {
   return file;
 }
 
+std::string DrawingFamily(const std::string& cp932Name) {
+  const std::optional<FontFile> file = ResolveFontFile(cp932Name);
+  return file && !file->family.empty() ? text::FromUtf8(file->family) : cp932Name;
+}
+
 bool HasJapaneseFont() {
   Pattern pattern(FcPatternCreate());
   FcLangSet* japanese = FcLangSetCreate();

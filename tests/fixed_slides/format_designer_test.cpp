@@ -153,14 +153,15 @@ TEST_F(FormatDesignerFields, APageCarriesTheAppliedValuesNotARefusedText) {
 
 class FormatDesignerCapture : public FormatDesignerFixture {};
 
-TEST_F(FormatDesignerCapture, TheWindowTextColourIsWrittenAsASignedNumber) {
-  Designer().Edit88->SetText("255");
-  ASSERT_EQ(LookOf(1).Colour, 255);
+// A system colour is captured as the colour the frames are drawn with, by
+// the name page lines give it.
+TEST_F(FormatDesignerCapture, TheWindowTextColourIsCapturedAsTheBlackItIsDrawnWith) {
+  Designer().Edit88->SetText("65280");
+  ASSERT_EQ(LookOf(1).Colour, 65280);
   Slides().FrameEdit(1).SetFontColor(kWindowText);
   Designer().CaptureFrameLayout();
-  EXPECT_EQ(Designer().Edit88->Text(), "-16777208");
-  EXPECT_EQ(LookOf(30).Colour, kWindowText);
-  EXPECT_EQ(Designer().ColourNameLabel->Caption(), "clWindowText");
+  EXPECT_EQ(Designer().Edit88->Text(), "clBlack");
+  EXPECT_EQ(LookOf(30).Colour, gfx::kBlack);
 }
 
 TEST_F(FormatDesignerCapture, FieldsMirrorTheBoxesAndEveryBoxTakesFrameOnesFont) {
@@ -181,7 +182,7 @@ TEST_F(FormatDesignerCapture, FieldsMirrorTheBoxesAndEveryBoxTakesFrameOnesFont)
   Designer().CaptureFrameLayout();
 
   EXPECT_EQ(Designer().Edit87->Text(), "FirstFace");
-  EXPECT_EQ(Designer().Edit88->Text(), "255");
+  EXPECT_EQ(Designer().Edit88->Text(), "clRed");
   const FrameFields& f = Designer().FieldsOf(7);
   EXPECT_EQ(std::vector<std::string>({f.X->Text(), f.Y->Text(), f.Size->Text(), f.Width->Text()}),
             std::vector<std::string>({"333", "222", "21", "111"}));
@@ -397,33 +398,47 @@ TEST_F(FormatDesignerDisplay, OnlyTheFaceOfTheFontDialogIsTaken) {
   EXPECT_EQ(LookOf(1).Face, "ChosenFace") << "an empty face leaves the frames as they are";
 }
 
-// A Windows face read from a page or a layout stays in the field as written;
-// the font dialog starts on the font that draws it here.
-TEST_F(FormatDesignerDisplay, TheFontDialogStartsOnTheFontThatDrawsTheFrames) {
+// The field starts on the face that draws the frames, as the template page
+// does; a Windows face read from a page or a layout stays in the field as
+// written, and the font dialog starts on the font that draws it here.
+TEST_F(FormatDesignerDisplay, TheFontFieldAndDialogShowTheFontThatDrawsTheFrames) {
   const std::string windowsFace = Sj(u8"ＭＳ Ｐゴシック");
-  ASSERT_EQ(Designer().Edit87->Text(), windowsFace);
   const std::optional<gfx::fonts::FontFile> drawing = gfx::fonts::ResolveFontFile(windowsFace);
   ASSERT_TRUE(drawing);
+  const std::string drawn = text::FromUtf8(drawing->family);
+  ASSERT_NE(drawn, windowsFace);
+  EXPECT_EQ(Designer().Edit87->Text(), drawn);
+  EXPECT_EQ(LookOf(30).Face, drawn);
   dialogs.Answers = {"ok"};
   AsUser(*Designer().Button59).Click();
   ASSERT_EQ(dialogs.Records.back().Kind, "font");
-  EXPECT_EQ(dialogs.Records.back().Text, text::FromUtf8(drawing->family));
-  EXPECT_NE(dialogs.Records.back().Text, windowsFace);
-  EXPECT_EQ(LookOf(30).Face, text::FromUtf8(drawing->family));
+  EXPECT_EQ(dialogs.Records.back().Text, drawn);
 
   Designer().Edit87->SetText(windowsFace);  // as a stored page gives it
   EXPECT_EQ(LookOf(1).Face, windowsFace);
-  EXPECT_EQ(Designer().FontDialog1->Font.Name, text::FromUtf8(drawing->family));
+  EXPECT_EQ(Designer().FontDialog1->Font.Name, drawn);
 }
 
-TEST_F(FormatDesignerDisplay, ASystemColourIsNamedBesideItsNumber) {
-  const std::vector<std::pair<std::string, std::u8string>> cases = {
-      {"-2147483640", u8"clWindowText"}, {"-2147483643", u8"clWindow"}, {"-16777201", u8"clBtnFace"},
-      {"-2147483623", u8"システム色25"}, {"255", u8""},                 {"abc", u8""}};
-  for (const auto& [colour, name] : cases) {
-    Designer().Edit88->SetText(colour);
-    EXPECT_EQ(Designer().Edit88->Text(), colour) << "the field keeps the number pages carry";
-    EXPECT_EQ(Designer().ColourNameLabel->Caption(), Sj(name)) << colour;
+// A system colour from a page or a layout shows as the colour the frames are
+// drawn with, by name where page lines have one; a colour name or a colour
+// value stays as given.
+TEST_F(FormatDesignerDisplay, TheColourFieldShowsTheColourTheFramesAreDrawnWith) {
+  const struct {
+    const char* given;
+    std::string shown;
+    gfx::Color drawn;
+  } cases[] = {
+      {"-2147483640", "clBlack", gfx::kBlack},  {"-2147483643", "clWhite", gfx::kWhite},
+      {"-16777201", std::to_string(gfx::RGB(0xF0, 0xF0, 0xF0)), gfx::RGB(0xF0, 0xF0, 0xF0)},
+      {"255", "255", 255},                      {"clBlue", "clBlue", gfx::kBlue},
+      {"4210752", "4210752", 4210752},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    Designer().Edit88->SetText(c.given);
+    EXPECT_EQ(Designer().Edit88->Text(), c.shown);
+    EXPECT_EQ(LookOf(1).Colour, c.drawn);
+    EXPECT_EQ(LookOf(30).Colour, c.drawn);
   }
 }
 
@@ -433,11 +448,11 @@ TEST_F(FormatDesignerDisplay, TheChosenColourGoesToEveryFrameAndANonNumberToNone
   EXPECT_EQ(Designer().Edit88->Text(), "255");
   for (int n = 1; n <= kFrameCount; ++n) EXPECT_EQ(LookOf(n).Colour, 255) << n;
 
-  for (const char* text : {"abc", "", "-2147483640"}) {
+  for (const char* text : {"abc", "", "65280"}) {
     SCOPED_TRACE(text);
     Designer().Edit88->SetText(text);
-    const bool number = text == std::string("-2147483640");
-    EXPECT_EQ(LookOf(30).Colour, number ? -2147483640 : 255);
+    const bool number = text == std::string("65280");
+    EXPECT_EQ(LookOf(30).Colour, number ? 65280 : 255);
   }
   EXPECT_EQ(LogCount(u8"'abc' は整数ではありません."), 1);
   EXPECT_EQ(Exceptions(), 0);
