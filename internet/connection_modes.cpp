@@ -76,7 +76,7 @@ constexpr const char8_t* kVenueHubBridgeSetUp =
 void TFip_list::CheckBox6Click(forms::Component*) {
   if (CheckBox6->Checked()) return EnterInternetOnlyMode(*this);
   if (RefusingInternetOnly) return;
-  talk2e->RestartDisplayWith(LogEraseLines());
+  talk2e->EraseDisplayOnceSaved(LogEraseLines());
   RereadOwnAddresses();
   talk2e->ReadAutoLoadHostName();
   talk2e->Button47->Show();

@@ -417,14 +417,39 @@ void Ttalk2e::ClearDisplayLog() {
   saving->Then = [this, saving](bool saved) {
     Timer5->SetEnabled(true);
     if (!saved) return;
-    const std::vector<std::string>& lines = RichEdit2->Lines().Lines();
-    const int64_t newest = kLinesKeptAfterClear + DisplayRecordLineCount() - saving->LogLineCount;
-    const auto kept = static_cast<ptrdiff_t>(std::clamp<int64_t>(newest, 0, static_cast<int64_t>(lines.size())));
-    std::vector<std::string> fresh{sj(u8"継続保存")};
-    fresh.resize(1 + kBlankLinesAfterClear);
-    fresh.insert(fresh.end(), lines.end() - kept, lines.end());
+    std::vector<std::string> head{sj(u8"継続保存")};
+    head.resize(1 + kBlankLinesAfterClear);
+    std::vector<std::string> fresh = LinesAfterSave(saving->LogLineCount, std::move(head), kLinesKeptAfterClear);
     LinesLeftByLastClear = fresh;
     RestartDisplayAfterClear(*this, *saving, std::move(fresh));
+  };
+  WriteDisplayLogAsChosen(file);
+}
+
+std::vector<std::string> Ttalk2e::LinesAfterSave(int64_t begunLines, std::vector<std::string> head,
+                                                 int64_t keptLines) const {
+  const std::vector<std::string>& lines = RichEdit2->Lines().Lines();
+  const int64_t newest = keptLines + DisplayRecordLineCount() - begunLines;
+  const auto kept = static_cast<ptrdiff_t>(std::clamp<int64_t>(newest, 0, static_cast<int64_t>(lines.size())));
+  head.insert(head.end(), lines.end() - kept, lines.end());
+  return head;
+}
+
+bool Ttalk2e::DisplayHoldsNoCaption() const {
+  if (Display->TrimmedLines().LineCount() > 0) return false;
+  return std::ranges::all_of(RichEdit2->Lines().Lines(),
+                             [](const std::string& line) { return IsFillerLine(line) || line == sj(u8"ログ消去"); });
+}
+
+void Ttalk2e::EraseDisplayOnceSaved(std::vector<std::string> head) {
+  if (DisplayHoldsNoCaption()) return RestartDisplayWith(std::move(head));
+  const std::string file = UnusedDisplayLogName();
+  DisplayLogSaving* saving = IdleSaving(file);
+  if (!saving) return;
+  saving->Then = [this, saving, file, head = std::move(head)](bool saved) {
+    if (!saved) return;
+    PostMessageLog(sj(u8"表示を消す前に表示の記録を保存しました：") + file);
+    RestartDisplayAfterClear(*this, *saving, LinesAfterSave(saving->LogLineCount, head, 0));
   };
   WriteDisplayLogAsChosen(file);
 }

@@ -4,6 +4,9 @@
 // communication and remote pages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,43 @@ TEST_F(BridgeRelayModesTest, InternetOnlyModeNeedsAGlobalAddress) {
     EXPECT_EQ(talk2e->Display->Lines().Lines(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(talk2e->Scroll.LineTotal, lineTotal);
   }
+}
+
+// A change of the global address ("IP自動ｾｯﾄ", or typed) leaves internet-only
+// mode, whose end erases the display: only once what it showed is in a file
+// named in the log. Lines that come during the save stay; where no file can
+// be written the captions stay.
+TEST_F(BridgeRelayModesTest, LeavingInternetOnlyModeErasesTheDisplayOnlyOnceItIsSaved) {
+  const auto untilSaved = [this] { ASSERT_TRUE(loop.RunUntil([] { return talk2e->Button7->Enabled(); })); };
+  Fip_list->Edit1->SetText("198.51.100.2");
+  Fip_list->CheckBox6->SetChecked(true);
+  ASSERT_TRUE(Fip_list->CheckBox6->Checked());
+  talk2e->Display->Assign({"one", Sj(u8"二")});
+  Fip_list->Edit1->SetText("198.51.100.3");
+  EXPECT_FALSE(Fip_list->CheckBox6->Checked());
+  talk2e->Display->AddLine("during");
+  untilSaved();
+  std::vector<std::string> erased{Sj(u8"ログ消去")};
+  erased.resize(21);
+  erased.push_back("during");
+  EXPECT_EQ(talk2e->Display->Lines().Lines(), erased);
+  std::vector<std::filesystem::path> saved;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderPath()))
+    if (std::ifstream in(entry.path(), std::ios::binary); entry.is_regular_file() &&
+        std::string(std::istreambuf_iterator<char>(in), {}) == "one\r\n" + Sj(u8"二") + "\r\n")
+      saved.push_back(entry.path());
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(LogCount(u8"表示を消す前に表示の記録を保存しました："), 1);
+
+  Fip_list->CheckBox6->SetChecked(true);
+  ASSERT_TRUE(Fip_list->CheckBox6->Checked());
+  talk2e->Display->Assign({"kept"});
+  talk2e->ProgramFolder = FolderSj() + "missing/";
+  Fip_list->Edit1->SetText("198.51.100.4");
+  untilSaved();
+  EXPECT_EQ(talk2e->Display->Lines().Lines(), std::vector<std::string>{"kept"});
+  EXPECT_EQ(LogCount(u8"表示の記録を保存できませんでした"), 1);
+  EXPECT_EQ(LogCount(u8"表示を消す前に表示の記録を保存しました："), 1);
 }
 
 // A refused tick leaves the bridge as it was: the address is checked before
