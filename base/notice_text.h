@@ -45,6 +45,19 @@ inline std::string QuotedText(std::string_view text) {
   return std::string(text);
 }
 
+// What the program advises when two copies of it run on one PC.
+inline std::string TwoCopiesChannelAdvice() {
+  return NoticeText({u8"Hanasoを２つ起動する場合は、既に起動してあるHanasoを１チャンネル以外を指定してください。",
+                     u8"１チャンネルを指定してあると二重起動できません。"});
+}
+
+// No folder took the single-copy lock file (why: each file tried and the
+// system's reason, UTF-8): the program runs, unable to tell a second copy.
+inline std::string SingleCopyLockFailedNotice(std::string_view why) {
+  return sj(u8"２つ目の起動を確かめるためのファイルを作れませんでした（") + text::FromUtf8(why) +
+         sj(u8"）。もう一つ起動していても確かめられません。");
+}
+
 // The class library's conversion error for a text that is not a whole number.
 inline std::string NotAnIntegerNotice(std::string_view text) {
   return "'" + QuotedText(text) + sj(u8"' は整数ではありません.");

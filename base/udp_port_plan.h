@@ -17,6 +17,7 @@ enum class ChannelMove {
 struct UdpPortPlanEntry {
   std::string_view Window;  // the owning window's global reference, "talk2e" for the main window
   std::string_view Server;
+  const char8_t* Carries;  // what its datagrams carry, in the user's words
   int Offset;
   size_t Limit;  // largest datagram its receiver accepts; 0: no limit of the plan
   int Step;      // position in the rebinding order; 0: not rebound

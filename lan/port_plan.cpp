@@ -1,6 +1,9 @@
 // Moving every UDP endpoint of the program to the selected channel's block
 // of ports on the own address.
+#include <cerrno>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/notice_text.h"
 #include "base/udp_port_plan.h"
@@ -25,35 +28,44 @@ bool StopInternetWindow() {
   return stopped;
 }
 
-void Rebind(const PlacedEndpoint& endpoint, bool firstChannelOnly, int channel, const std::string& own) {
+// The port a step binds the endpoint to on the channel; 0 when it stops it.
+int TargetPort(const PlacedEndpoint& endpoint, bool firstChannelOnly, int channel) {
   const int offset = endpoint.Plan->Offset;
-  if (firstChannelOnly) {
-    if (UdpPortPlan::BasePort(channel) == UdpPortPlan::kFirstBasePort)
-      BindEndpoint(*endpoint.Server, own, UdpPortPlan::FirstChannelPort(offset));
-    else
-      StopEndpoint(*endpoint.Server);
-    return;
-  }
-  const int port = UdpPortPlan::Port(channel, offset);
-  if (endpoint.RolePort != nullptr) *endpoint.RolePort = port;
-  BindEndpoint(*endpoint.Server, endpoint.Plan->Move == ChannelMove::EveryAddress ? "" : own, port);
+  if (!firstChannelOnly) return UdpPortPlan::Port(channel, offset);
+  return UdpPortPlan::BasePort(channel) == UdpPortPlan::kFirstBasePort ? UdpPortPlan::FirstChannelPort(offset) : 0;
+}
+
+void Rebind(const PlacedEndpoint& endpoint, bool firstChannelOnly, int port, const std::string& own) {
+  if (port == 0) return StopEndpoint(*endpoint.Server);
+  if (!firstChannelOnly && endpoint.RolePort != nullptr) *endpoint.RolePort = port;
+  const bool everyAddress = !firstChannelOnly && endpoint.Plan->Move == ChannelMove::EveryAddress;
+  BindEndpoint(*endpoint.Server, everyAddress ? "" : own, port);
 }
 
 }  // namespace
 
-// Every endpoint is tried: one that cannot be bound (the port taken, the
-// address no longer this PC's) is reported and the others still move.
+// Every endpoint is tried: the ports another program holds are named in one
+// notice, any other failure (the address no longer this PC's) is reported
+// once, and the other endpoints still move.
 void Ttalk2e::RebindAllEndpoints() {
   if (!StopInternetWindow()) PostMessageLog(SocketErrorNotice("Bindings2"));
   const int channel = ComboBox2->ItemIndex();
   const std::string own = Edit35->Text();
+  std::vector<TakenPort> taken;
+  bool failed = false;
   for (const RebindStep& step : UdpPortPlan::RebindOrder()) {
     const PlacedEndpoint* endpoint = FindPlacedEndpoint(*step.Endpoint);
     if (endpoint == nullptr) continue;
+    const int port = TargetPort(*endpoint, step.FirstChannelOnly, channel);
     try {
-      Rebind(*endpoint, step.FirstChannelOnly, channel, own);
-    } catch (const net::SocketError&) {
-      PostMessageLog(SocketErrorNotice("Bindings3"));
+      Rebind(*endpoint, step.FirstChannelOnly, port, own);
+    } catch (const net::SocketError& error) {
+      if (error.Code() == EADDRINUSE)
+        taken.push_back({port, endpoint->Plan->Carries});
+      else
+        failed = true;
     }
   }
+  if (failed) PostMessageLog(SocketErrorNotice("Bindings3"));
+  ReportTakenPorts(std::move(taken));
 }

@@ -1,8 +1,11 @@
 #include "main_window/udp_endpoint.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/notice_text.h"
 #include "main_window/message_log.h"
@@ -23,10 +26,28 @@ std::vector<size_t>& Taken() {
   return taken;
 }
 
-// The window's caption and the server's name: where the port's datagrams were meant to go.
-std::string RoleOf(const net::UdpServer& server) {
-  const auto* window = dynamic_cast<const forms::Form*>(server.Owner());
-  return sj(u8"「") + (window ? window->Caption() : std::string()) + sj(u8"」の") + server.Name();
+// The ports the last notice named, sorted.
+std::vector<int>& LastReported() {
+  static std::vector<int> ports;
+  return ports;
+}
+
+// "6711（字幕の表示）、6741～6751（ブリッジ）": the ports in order, a run of
+// neighbours that carry the same written as one range.
+std::string PortList(const std::vector<TakenPort>& sorted) {
+  std::string list;
+  for (size_t first = 0; first < sorted.size();) {
+    size_t last = first;
+    while (last + 1 < sorted.size() && sorted[last + 1].Port == sorted[last].Port + 1 &&
+           std::u8string_view(sorted[last + 1].Carries) == sorted[first].Carries)
+      ++last;
+    if (!list.empty()) list += sj(u8"、");
+    list += std::to_string(sorted[first].Port);
+    if (last > first) list += sj(u8"～") + std::to_string(sorted[last].Port);
+    list += sj(u8"（") + sj(sorted[first].Carries) + sj(u8"）");
+    first = last + 1;
+  }
+  return list;
 }
 
 }  // namespace
@@ -59,15 +80,39 @@ const PlacedEndpoint* FindPlacedEndpoint(const UdpPortPlanEntry& plan) {
   return nullptr;
 }
 
+bool& AnotherCopyRunning() {
+  static bool running = false;
+  return running;
+}
+
+// A port rebound twice in one channel change is named once; ports that the
+// last notice named already are not named again.
+void ReportTakenPorts(std::vector<TakenPort> taken) {
+  const auto byPort = [](const TakenPort& a, const TakenPort& b) { return a.Port < b.Port; };
+  std::sort(taken.begin(), taken.end(), byPort);
+  const auto samePort = [](const TakenPort& a, const TakenPort& b) { return a.Port == b.Port; };
+  taken.erase(std::unique(taken.begin(), taken.end(), samePort), taken.end());
+  std::vector<int> ports;
+  for (const TakenPort& port : taken) ports.push_back(port.Port);
+  if (std::includes(LastReported().begin(), LastReported().end(), ports.begin(), ports.end())) return;
+  LastReported() = ports;
+  const std::string head = sj(u8"【通信エラー】ポート") + PortList(taken);
+  if (AnotherCopyRunning())
+    talk2e->PostMessageLogAndStderr(head + sj(u8"は、もう一つ起動しているＨａｎａｓｏが使っているので受信できません。\n") +
+                                    TwoCopiesChannelAdvice());
+  else
+    talk2e->PostMessageLogAndStderr(head + sj(u8"は他のプログラムが使っているので受信できません。"
+                                              u8"そのプログラムを終了してからＨａｎａｓｏを起動し直してください。"));
+}
+
 void ReportTakenPorts() {
+  std::vector<TakenPort> taken;
   for (const size_t index : Taken()) {
-    const net::UdpServer& server = *Placed()[index].Server;
-    const std::string port = std::to_string(server.DefaultPort);
-    talk2e->PostMessageLogAndStderr(sj(u8"【通信エラー】【") + port + sj(u8"】ポート") + port +
-                                    sj(u8"は他のプログラムが使っているので受信できません（") + RoleOf(server) +
-                                    sj(u8"）。そのプログラムを終了してからＨａｎａｓｏを起動し直してください。"));
+    const PlacedEndpoint& placed = Placed()[index];
+    taken.push_back({placed.Server->DefaultPort, placed.Plan->Carries});
   }
   Taken().clear();
+  ReportTakenPorts(std::move(taken));
 }
 
 void NameSendersToMessageLog() {
@@ -85,4 +130,5 @@ void NameSendersToMessageLog() {
 void ForgetPlacedEndpoints() {
   Placed().clear();
   Taken().clear();
+  LastReported().clear();
 }

@@ -26,9 +26,23 @@ struct PlacedEndpoint {
 const std::vector<PlacedEndpoint>& PlacedEndpoints();
 // The placed endpoint of a plan row; nullptr when it was not made.
 const PlacedEndpoint* FindPlacedEndpoint(const UdpPortPlanEntry& plan);
-// Names in the log and on standard error each port that another program
-// held when its endpoint was made, with the role it serves; once, when the
-// windows are made.
+// A port that could not be bound because another program holds it, and what
+// its datagrams carry.
+struct TakenPort {
+  int Port;
+  const char8_t* Carries;
+};
+// Whether another copy of the program held the single-copy lock at start:
+// the ports found taken are then as a rule that copy's.
+bool& AnotherCopyRunning();
+// One notice in the log and on standard error for ports that another
+// program holds: each port (neighbours that carry the same as one range)
+// with what it carries, and what to do; where another copy of the program
+// runs, the advice for two copies. Ports that the last notice named already
+// are not named again.
+void ReportTakenPorts(std::vector<TakenPort> taken);
+// The ports that another program held when their endpoints were made; once,
+// when the windows are made.
 void ReportTakenPorts();
 // Has every endpoint's receive handler tell the message log whose datagram
 // it handles (NoticeSenderScope); once, when the windows are made.

@@ -56,10 +56,12 @@ int RunPartnerProgram(int argc, char** argv, const std::function<void(forms::App
 
   // Held until the process ends.
   sys::NamedMutex mutex("Hanaso_Partner");
-  if (!mutex.Acquired()) {
+  if (mutex.HeldElsewhere()) {
     ShowDoubleStartError(dialogs);
     return 1;
   }
+  // Without a lock file a second copy cannot be told: said, and the run goes on.
+  if (!mutex.Failure().empty()) dialogs.ShowMessage(SingleCopyLockFailedNotice(mutex.Failure()));
 
   std::unique_ptr<evloop::RealLoop> pollLoop = desktop ? nullptr : std::make_unique<evloop::RealLoop>();
   evloop::EventLoop& loop = desktop ? desktop->Loop() : *pollLoop;

@@ -66,10 +66,9 @@ bool SecondCopyMayRun(forms::DialogService& dialogs) {
                  u8"Ｈａｎａｓｏを同時に２つ起動する時は「いいえ」をクリックしてください。"}),
       forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo);
   if (answer == forms::mrYes) return false;
-  dialogs.ShowMessage(NoticeText({u8"Hanasoを２つ起動する場合は、既に起動してあるHanasoを１チャンネル以外を指定してください。",
-                                 u8"１チャンネルを指定してあると二重起動できません。", u8"",
-                                 u8"パソコンの容量を超えて複数のHanasoを起動すると動作が不安定になります。",
-                                 u8"複数起動を本番で使う場合は、必ずリハーサルして動作を確認してください。"}));
+  dialogs.ShowMessage(TwoCopiesChannelAdvice() + "\n\n" +
+                      NoticeText({u8"パソコンの容量を超えて複数のHanasoを起動すると動作が不安定になります。",
+                                  u8"複数起動を本番で使う場合は、必ずリハーサルして動作を確認してください。"}));
   return true;
 }
 
@@ -100,6 +99,12 @@ void WarnWithoutJapaneseFont() {
   talk2e->PostMessageLogAndStderr(
       NoticeText({u8"日本語の文字を表示できるフォントが見つかりません。文字が□で表示されます。",
                   u8"Debianではパッケージ fonts-ipafont-gothic を入れてください。"}));
+}
+
+// A lock file that no folder took is said once, in the message log and on
+// standard error: the run goes on without the second-copy check.
+void WarnWithoutSingleCopyLock(const sys::NamedMutex& mutex) {
+  if (!mutex.Failure().empty()) talk2e->PostMessageLogAndStderr(SingleCopyLockFailedNotice(mutex.Failure()));
 }
 
 // "--serve-captions": page "表示3"'s "送信開始" ticked once start-up is
@@ -233,7 +238,8 @@ int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Applica
   forms::DialogService& dialogs = desktop ? desktop->Dialogs() : static_cast<forms::DialogService&>(scripted);
 
   sys::NamedMutex mutex("Hanaso");
-  if (!mutex.Acquired() && !SecondCopyMayRun(dialogs)) return 1;
+  if (mutex.HeldElsewhere() && !SecondCopyMayRun(dialogs)) return 1;
+  AnotherCopyRunning() = mutex.HeldElsewhere();
 
   std::unique_ptr<evloop::RealLoop> pollLoop = desktop ? nullptr : std::make_unique<evloop::RealLoop>();
   evloop::EventLoop& loop = desktop ? desktop->Loop() : *pollLoop;
@@ -251,6 +257,7 @@ int RunHanasoMain(int argc, char** argv, const std::function<void(forms::Applica
     app.Guarded([&] {
       CreateAllWindows(app);
       WarnWithoutJapaneseFont();
+      WarnWithoutSingleCopyLock(mutex);
       if (const std::optional<uint16_t> port = HttpPortOption(argc, argv))
         talk2e->CaptionServing->Http().DefaultPort = *port;
       if (ServeCaptionsOption(argc, argv)) talk2e->OnStartupComplete = [] { talk2e->CheckBox88->SetChecked(true); };

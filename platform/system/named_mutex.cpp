@@ -2,7 +2,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "platform/system/system.h"
 #include "platform/text/strings.h"
@@ -18,22 +21,41 @@ std::string EnvOrEmpty(const char* name) {
 
 }  // namespace
 
-std::string LockDirectory() {
+std::vector<std::string> LockDirectories() {
+  std::vector<std::string> folders;
   for (const char* name : {"HANASO_LOCK_DIR", "XDG_RUNTIME_DIR"})
-    if (std::string dir = EnvOrEmpty(name); !dir.empty()) return dir;
-  return "/tmp";
+    if (std::string dir = EnvOrEmpty(name); !dir.empty()) folders.push_back(std::move(dir));
+  const std::string temporary = EnvOrEmpty("TMPDIR");
+  folders.push_back(temporary.empty() ? "/tmp" : temporary);
+  return folders;
 }
 
 // O_CLOEXEC keeps started programs from inheriting, and so holding, the lock.
 NamedMutex::NamedMutex(const std::string& name) {
-  const std::string path = LockDirectory() + "/" + text::ToSystemPath(name) + ".lock";
-  const int fd = open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  const auto failed = [this](const std::string& path, int error) {
+    failure_ += (failure_.empty() ? "" : "; ") + path + ": " + std::strerror(error);
+  };
+  for (const std::string& folder : LockDirectories()) {
+    const std::string path = folder + "/" + text::ToSystemPath(name) + ".lock";
+    const int fd = open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      failed(path, errno);
+      continue;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      failure_.clear();
+      return;
+    }
+    const int error = errno;
     close(fd);
-    return;
+    if (error == EWOULDBLOCK) {
+      heldElsewhere_ = true;
+      failure_.clear();
+      return;
+    }
+    failed(path, error);
   }
-  fd_ = fd;
 }
 
 NamedMutex::~NamedMutex() {

@@ -8,23 +8,31 @@
 namespace sys {
 
 // A named single-copy lock, held for the life of the object: a lock file
-// under the runtime directory with flock, released by the kernel when the
-// process dies.
+// with flock, released by the kernel when the process dies. The file goes
+// into the first of the lock folders that takes it, so that a folder named
+// but missing is passed over rather than read as a running copy.
 class NamedMutex {
 public:
   explicit NamedMutex(const std::string& name);
   ~NamedMutex();
   NamedMutex(const NamedMutex&) = delete;
   NamedMutex& operator=(const NamedMutex&) = delete;
-  // False when another process holds it (the "already exists" error).
   bool Acquired() const { return fd_ >= 0; }
+  // Another process holds it (the "already exists" error).
+  bool HeldElsewhere() const { return heldElsewhere_; }
+  // Why no lock folder took the file ("<file>: <reason>" for each folder
+  // tried); empty when it was acquired or is held elsewhere.
+  const std::string& Failure() const { return failure_; }
 
 private:
   int fd_ = -1;
+  bool heldElsewhere_ = false;
+  std::string failure_;
 };
 
-// Directory of the lock files ($XDG_RUNTIME_DIR, else /tmp); HANASO_LOCK_DIR overrides it.
-std::string LockDirectory();
+// The folders for the lock files, in the order they are tried:
+// HANASO_LOCK_DIR, XDG_RUNTIME_DIR, then TMPDIR or else /tmp (those set).
+std::vector<std::string> LockDirectories();
 
 // Host name and the IPv4 addresses of the interfaces that are up, loopback
 // left out. Tests of the program simulate the interfaces with the environment

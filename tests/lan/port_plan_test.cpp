@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
@@ -80,21 +83,41 @@ TEST_F(PortPlanTest, TwelfthChannelMovesEveryEndpointAndLeavesTheBridgeStopped) 
   EXPECT_EQ(LogCount(u8"【通信エラー】"), 0);
 }
 
-TEST_F(PortPlanTest, ATakenPortIsReportedOnceAndEveryOtherEndpointStillMoves) {
-  net::UdpServer blocker(nullptr, "blocker");
-  blocker.Bindings.push_back({kOwnIP, 7818});
-  blocker.SetActive(true);
+// Ports that other programs hold are named in one notice with what they
+// carry, without blaming the LAN cable; every other endpoint still moves.
+TEST_F(PortPlanTest, TakenPortsAreNamedInOneNoticeAndEveryOtherEndpointStillMoves) {
+  std::vector<std::unique_ptr<net::UdpServer>> blockers;
+  for (uint16_t port : {7818, 7811}) {
+    blockers.push_back(std::make_unique<net::UdpServer>(nullptr, "blocker"));
+    blockers.back()->Bindings.push_back({kOwnIP, port});
+    blockers.back()->SetActive(true);
+  }
   ChangeTo(kTwelfthChannel);
-  EXPECT_EQ(LogCount(u8"【通信エラー】【Bindings3】LANケーブルが外れたりルータが切れた可能性あり。"), 1);
+  EXPECT_EQ(LogCount(u8"【通信エラー】ポート7811（字幕の表示）、7818（メンバー探索の返事）は他のプログラムが使っているので"
+                     u8"受信できません。そのプログラムを終了してからＨａｎａｓｏを起動し直してください。"),
+            1);
   EXPECT_EQ(LogCount(u8"【通信エラー】"), 1);
-  EXPECT_FALSE(talk2e->IdUDPServer6->Active());
+  EXPECT_EQ(LogCount(u8"LANケーブル"), 0);
   for (const PlacedEndpoint& endpoint : PlacedEndpoints()) {
-    if (endpoint.Server == talk2e->IdUDPServer6 || endpoint.Plan->Step == 0 ||
-        endpoint.Plan->Move == ChannelMove::FirstChannel)
+    if (endpoint.Server == talk2e->IdUDPServer6 || endpoint.Server == talk2e->IdUDPServer1) {
+      EXPECT_FALSE(endpoint.Server->Active());
       continue;
+    }
+    if (endpoint.Plan->Step == 0 || endpoint.Plan->Move == ChannelMove::FirstChannel) continue;
     EXPECT_TRUE(endpoint.Server->Active()) << endpoint.Plan->Offset;
     EXPECT_EQ(endpoint.Server->Bindings.front().Port, UdpPortPlan::Port(kTwelfthChannel, endpoint.Plan->Offset));
   }
+}
+
+// An own address that no endpoint can take (one the field's check would
+// have replaced) is one failure, said once.
+TEST_F(PortPlanTest, AnAddressNoEndpointTakesIsReportedOnce) {
+  auto check = std::move(talk2e->Edit35->OnChange);
+  talk2e->Edit35->SetText("192.168.1.999");
+  talk2e->Edit35->OnChange = std::move(check);
+  talk2e->ComboBox2->SetItemIndex(kTwelfthChannel);
+  talk2e->RebindAllEndpoints();
+  EXPECT_EQ(LogCount(u8"【通信エラー】【Bindings3】LANケーブルが外れたりルータが切れた可能性あり。"), 1);
 }
 
 TEST_F(PortPlanTest, BackOnTheFirstChannelTheInquiryAndBridgeMonitorServersReturnToTheOwnAddress) {

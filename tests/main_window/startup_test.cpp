@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "main_window/splash_9i.h"
 #include "main_window/sub_disp.h"
 #include "main_window/talk2e.h"
+#include "main_window/udp_endpoint.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/text/cp932.h"
 #include "preroll/genkou_mae.h"
@@ -466,23 +468,51 @@ TEST_F(StartupTest, APartnerPairedBeforeTheDeferredStartKeepsTheCaptionsBase) {
 
 namespace {
 
-// Another program holds the display port: the log and standard error say so
-// once, naming the port and what it serves, and do not blame the LAN cable.
-TEST_F(StartupTest, APortThatAnotherProgramHoldsIsNamedAsTakenOnce) {
-  net::UdpServer other(nullptr, "other");
-  other.DefaultPort = 6711;
-  other.SetActive(true);
+// Another program holds ports: the log and standard error say so in one
+// notice, naming the ports and what they carry in the user's words (a run
+// that carries the same as one range), and do not blame the LAN cable. Where
+// another copy of the program runs, they are its, and the notice gives the
+// advice for two copies.
+struct TakenPortsCase {
+  bool anotherCopy;
+  std::string whose;  // the rest of the notice's first line
+};
+
+class TakenPortsAtStartTest : public AppFixture, public testing::WithParamInterface<TakenPortsCase> {
+protected:
+  void TearDown() override { AnotherCopyRunning() = false; }
+};
+
+TEST_P(TakenPortsAtStartTest, AreNamedInOneNotice) {
+  std::vector<std::unique_ptr<net::UdpServer>> others;
+  for (uint16_t port : {6711, 6712, 6741, 6742, 6743}) {
+    others.push_back(std::make_unique<net::UdpServer>(nullptr, "other"));
+    others.back()->DefaultPort = port;
+    others.back()->SetActive(true);
+  }
+  AnotherCopyRunning() = GetParam().anotherCopy;
   testing::internal::CaptureStderr();
   Start();
   const std::string stderrText = testing::internal::GetCapturedStderr();
-  const std::string taken = "ポート6711は他のプログラムが使っているので受信できません（「" +
-                            text::ToUtf8(talk2e->Caption()) + "」のIdUDPServer1）";
-  EXPECT_EQ(LogCount(taken), 1) << LogUtf8();
-  EXPECT_EQ(LogCount(u8"【6711】LANケーブル"), 0);
+  const std::string notice =
+      "【通信エラー】ポート6711（字幕の表示）、6712（パートナーのモニターと設定）、6741～6743（ブリッジ）は" +
+      GetParam().whose;
+  EXPECT_EQ(LogCount(notice), 1) << LogUtf8();
+  EXPECT_EQ(LogCount(u8"受信できません"), 1);
+  EXPECT_EQ(LogCount(u8"既に起動してあるHanasoを１チャンネル以外を指定してください。"), GetParam().anotherCopy ? 1 : 0);
+  EXPECT_EQ(LogCount(u8"IdUDPServer"), 0);
+  EXPECT_EQ(LogCount(u8"LANケーブル"), 0);
   size_t onStderr = 0;
-  for (size_t at = stderrText.find(taken); at != std::string::npos; at = stderrText.find(taken, at + 1)) ++onStderr;
+  for (size_t at = stderrText.find(notice); at != std::string::npos; at = stderrText.find(notice, at + 1)) ++onStderr;
   EXPECT_EQ(onStderr, 1u) << stderrText;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WhoseThePortsAre, TakenPortsAtStartTest,
+    testing::Values(
+        TakenPortsCase{false, "他のプログラムが使っているので受信できません。"
+                              "そのプログラムを終了してからＨａｎａｓｏを起動し直してください。"},
+        TakenPortsCase{true, "、もう一つ起動しているＨａｎａｓｏが使っているので受信できません。"}));
 
 // A record's work file that a crashed run left becomes a text file of its
 // own, named in a notice, and none of its lines joins this run's saves; one

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,26 @@ TEST_F(PartnerProgramProcessTest, ASecondCopyShowsTheDoubleStartErrorAndEndsWith
   ProgramProcess second = StartPartner({"HanasoMain", "--headless"});
   EXPECT_EQ(second.WaitForExit(kPatience), 1);
   EXPECT_NE(second.Output().find("【2重起動エラー】\nもう起動されています。"), std::string::npos) << second.Output();
+}
+
+// A lock folder that does not exist is no second copy: the lock goes into
+// the next folder that takes it, and the partner starts.
+TEST_F(PartnerProgramProcessTest, AMissingLockFolderIsNoSecondCopy) {
+  PeerServer peer;
+  ASSERT_TRUE(peer.Open());
+  std::filesystem::create_directories(dir_ / "tmp");
+  std::vector<std::string> env = Environment();
+  for (std::string& setting : env)
+    if (setting.starts_with("HANASO_LOCK_DIR=")) setting = "HANASO_LOCK_DIR=" + (dir_ / "missing").string();
+  env.push_back("XDG_RUNTIME_DIR=" + (dir_ / "missing-too").string());
+  env.push_back("TMPDIR=" + (dir_ / "tmp").string());
+  ProgramProcess partner(CopyIntoProgramFolder(HANASO_PARTNER_BINARY, "Hanaso_Vuzevoz8"), {"HanasoMain", "--headless"},
+                         env);
+  ASSERT_TRUE(ServeUntil([&] { return peer.Received.size() >= 2; })) << partner.Output();
+  EXPECT_EQ(partner.Output().find("もう起動されています"), std::string::npos) << partner.Output();
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "tmp" / "Hanaso_Partner.lock"));
+  kill(partner.Pid(), SIGTERM);
+  EXPECT_EQ(partner.WaitForExit(kPatience), 0) << partner.Output();
 }
 
 TEST_F(PartnerProgramProcessTest, AWrongStartShowsItsErrorAndEnds) {

@@ -161,6 +161,64 @@ TEST_F(ProcessTest, SecondCopyAnsweredNoIsWarnedAndRuns) {
   EXPECT_EQ(second.WaitForExit(), 0);
 }
 
+size_t CountOf(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
+// A second copy run on purpose finds the first one's ports taken: one notice
+// names them and what they carry, with the advice for two copies.
+TEST_F(ProcessTest, ASecondCopyNamesTheFirstOnesPortsInOneNotice) {
+  RunningProgram first = Run({"--headless"});
+  ASSERT_TRUE(first.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << first.Output();
+  std::filesystem::create_directories(dir_ / "second");
+  RunningProgram second((dir_ / "locks").string(), (dir_ / "second").string(), {"--headless", "--answers", "no"}, {});
+  ASSERT_TRUE(second.WaitForOutput("受信できません")) << second.Output();
+  for (RunningProgram* program : {&second, &first}) {
+    kill(program->Pid(), SIGTERM);
+    EXPECT_EQ(program->WaitForExit(), 0);
+  }
+  second.ReadAll();
+  EXPECT_EQ(CountOf(second.Output(), "受信できません"), 1u) << second.Output();
+  EXPECT_NE(second.Output().find("【通信エラー】ポート6711（字幕の表示）、6712（パートナーのモニターと設定）、"), std::string::npos)
+      << second.Output();
+  EXPECT_NE(second.Output().find("は、もう一つ起動しているＨａｎａｓｏが使っているので受信できません。\n"
+                                 "Hanasoを２つ起動する場合は、"),
+            std::string::npos)
+      << second.Output();
+  EXPECT_EQ(second.Output().find("IdUDPServer"), std::string::npos);
+}
+
+// A lock folder that does not exist is no second copy: the lock goes into
+// the next folder that takes it; where none does, the run says so and goes on.
+TEST_F(ProcessTest, AMissingLockFolderIsNoSecondCopy) {
+  const std::string missing = (dir_ / "missing").string();
+  std::filesystem::create_directories(dir_ / "tmp");
+  const struct {
+    std::string temporary;
+    bool lockMade;
+  } cases[] = {{(dir_ / "tmp").string(), true}, {missing + "/tmp", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.temporary);
+    std::filesystem::remove(dir_ / "tmp" / "Hanaso.lock");
+    RunningProgram program(missing + "/lock", (dir_ / "program").string(), {"--headless"},
+                           {"XDG_RUNTIME_DIR=" + missing + "/runtime", "TMPDIR=" + c.temporary});
+    ASSERT_TRUE(program.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << program.Output();
+    EXPECT_EQ(std::filesystem::exists(dir_ / "tmp" / "Hanaso.lock"), c.lockMade);
+    if (!c.lockMade) EXPECT_TRUE(program.WaitForOutput("もう一つ起動していても確かめられません。")) << program.Output();
+    kill(program.Pid(), SIGTERM);
+    EXPECT_EQ(program.WaitForExit(), 0);
+    program.ReadAll();
+    EXPECT_EQ(program.Output().find("もう起動されています"), std::string::npos) << program.Output();
+    const std::string notice = "２つ目の起動を確かめるためのファイルを作れませんでした（" + missing +
+                               "/lock/Hanaso.lock: No such file or directory; " + missing +
+                               "/runtime/Hanaso.lock: No such file or directory; " + c.temporary +
+                               "/Hanaso.lock: No such file or directory）。もう一つ起動していても確かめられません。";
+    EXPECT_EQ(CountOf(program.Output(), notice), c.lockMade ? 0u : 1u) << program.Output();
+  }
+}
+
 TEST_F(ProcessTest, SigtermClosesTheWindowAndReleasesThePorts) {
   RunningProgram program = Run({"--headless"});
   ASSERT_TRUE(program.WaitForOutput("ＩＰアドレスの読込に失敗しました。")) << program.Output();
@@ -251,12 +309,6 @@ TEST_F(CrashedRun, CaptionLinesOfAKilledRunAreKeptByTheNextStart) {
   EXPECT_TRUE(FilesNamed(folder, ".work").empty()) << "no leftover is left behind";
   kill(second.Pid(), SIGTERM);
   EXPECT_EQ(second.WaitForExit(), 0);
-}
-
-size_t CountOf(const std::string& text, const std::string& what) {
-  size_t count = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
 }
 
 // A headless display PC serves phones when started with "--serve-captions":

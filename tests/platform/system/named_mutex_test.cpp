@@ -6,6 +6,9 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/system/system.h"
 #include "scoped_env.h"
@@ -91,22 +94,47 @@ TEST_F(NamedMutexTest, StartedProgramsDoNotInheritTheLock) {
   for (int fd : {ready[0], block[0], block[1]}) close(fd);
 }
 
-TEST(LockDirectoryTest, OverrideThenRuntimeDirThenTmp) {
+TEST(LockDirectoryTest, OverrideThenRuntimeDirThenTemporaryFolder) {
   struct Case {
-    std::optional<std::string> lockDir, runtimeDir;
-    std::string expected;
+    std::optional<std::string> lockDir, runtimeDir, temporary;
+    std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"/a", "/b", "/a"},
-      {std::nullopt, "/b", "/b"},
-      {"", "/b", "/b"},
-      {std::nullopt, std::nullopt, "/tmp"},
+      {"/a", "/b", std::nullopt, {"/a", "/b", "/tmp"}},
+      {std::nullopt, "/b", "/t", {"/b", "/t"}},
+      {"", "", "", {"/tmp"}},
+      {std::nullopt, std::nullopt, std::nullopt, {"/tmp"}},
   };
   for (const auto& c : cases) {
     ScopedEnv lockDir("HANASO_LOCK_DIR", c.lockDir);
     ScopedEnv runtimeDir("XDG_RUNTIME_DIR", c.runtimeDir);
-    EXPECT_EQ(LockDirectory(), c.expected);
+    ScopedEnv temporary("TMPDIR", c.temporary);
+    EXPECT_EQ(LockDirectories(), c.expected);
   }
+}
+
+// A folder named but missing is passed over, not read as a running copy;
+// with no folder to take the file, the lock says why, and is not held elsewhere.
+TEST_F(NamedMutexTest, AMissingFolderIsPassedOverAndNoFolderAtAllIsAFailure) {
+  ScopedEnv missingLockFolder("HANASO_LOCK_DIR", dir + "/missing");
+  ScopedEnv missingRuntimeFolder("XDG_RUNTIME_DIR", dir + "/also-missing");
+  {
+    ScopedEnv existingTemporary("TMPDIR", dir);
+    NamedMutex first("Hanaso");
+    EXPECT_TRUE(first.Acquired());
+    EXPECT_TRUE(fs::exists(dir + "/Hanaso.lock"));
+    NamedMutex second("Hanaso");
+    EXPECT_FALSE(second.Acquired());
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_EQ(second.Failure(), "");
+  }
+  ScopedEnv missingTemporary("TMPDIR", dir + "/gone");
+  NamedMutex none("Hanaso");
+  EXPECT_FALSE(none.Acquired());
+  EXPECT_FALSE(none.HeldElsewhere());
+  EXPECT_EQ(none.Failure(), dir + "/missing/Hanaso.lock: No such file or directory; " + dir +
+                                "/also-missing/Hanaso.lock: No such file or directory; " + dir +
+                                "/gone/Hanaso.lock: No such file or directory");
 }
 
 }  // namespace
