@@ -222,6 +222,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
       if (exists) PostMessageLog(sj(u8"「自動読込表示設定.dp9」ファイルを読み込めませんでした。"));
       RadioButton14->SetChecked(true);
     }
+    StartupSettingsApplied = true;
   }
   // The pictures started wider than the screen; they take the window's size
   // as it shows, since no resize need follow.
