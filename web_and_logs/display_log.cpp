@@ -511,6 +511,7 @@ void Ttalk2e::OfferToEmptyExplanationPage() {
     return;
   RichEdit3->Lines().Clear();
   TrimmedInputRecord.Discard();
+  ForgetPeerRecordLines();
 }
 
 void Ttalk2e::Button11Click(forms::Component*) {
