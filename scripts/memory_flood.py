@@ -17,11 +17,11 @@ counts the rest.
 With --every-port the COUNT datagrams are hostile instead (broken searches,
 control bytes, lone lead bytes, forged commands, oversized and empty ones,
 from many addresses of the sender's LAN), spread over every UDP port the
-program has bound; the caption lines and their check stay. --seconds=S sends
-them for S seconds instead of COUNT. The folder's growth from after the
+program has bound (or only to those of --ports=P,Q,...); the caption lines
+and their check stay. --seconds=S sends them for S seconds instead of COUNT. The folder's growth from after the
 start to after the exit is printed beside the bytes of caption lines sent.
 
-  scripts/memory_flood.py build/apps/HanasoMain [COUNT] [--every-port] [--seconds=S] [--keep]
+  scripts/memory_flood.py build/apps/HanasoMain [COUNT] [--every-port [--ports=P,...]] [--seconds=S] [--keep]
 """
 import os
 import re
@@ -77,6 +77,9 @@ def join_namespaces(program_ns, sender_ns, made):
 
 def start_program(folder, ns, extra_env=None):
     env = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "HANASO_LOCK_DIR": folder, "HANASO_DDE_DIR": folder}
+    # A sanitizer build needs its options (the leak suppressions) to end with code 0.
+    env.update({name: os.environ[name] for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
+                if name in os.environ})
     env.update(extra_env or {})
     return subprocess.Popen(["ip", "netns", "exec", ns, os.path.join(folder, "HanasoMain"), "--headless"],
                             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -147,7 +150,8 @@ def send_hostile_flood(ns, count, targets, seconds=None):
     code = f"""
 import socket, time
 shapes = {shapes}
-deadline = None if {seconds!r} is None else time.monotonic() + {seconds!r}
+seconds = {seconds!r}
+deadline = None if seconds is None else time.monotonic() + seconds
 senders = {[SENDER_IP] + FORGED_SENDERS!r}
 targets = {targets!r}
 sockets = []
@@ -211,6 +215,8 @@ def main():
     count = int(positional[1]) if len(positional) > 1 else 1000000
     every_port = "--every-port" in sys.argv
     seconds = next((float(arg.split("=", 1)[1]) for arg in sys.argv if arg.startswith("--seconds=")), None)
+    ports = next(({int(port) for port in arg.split("=", 1)[1].split(",")} for arg in sys.argv
+                  if arg.startswith("--ports=")), None)
     tag = f"hnmem{os.getpid() % 100000}"
     program_ns, sender_ns = tag + "-a", tag + "-b"
     folder = program_folder(binary, "hanaso-flood-")
@@ -227,7 +233,7 @@ def main():
         bytes_before = folder_bytes(folder)
         started = time.time()
         if every_port:
-            targets = bound_ports(program_ns)
+            targets = [target for target in bound_ports(program_ns) if ports is None or target[0] in ports]
             print(f"{len(targets)} ports bound:", " ".join(str(port) for port, _ in targets))
             send_hostile_flood(sender_ns, count, targets, seconds)
             sent = "hostile datagrams and their caption lines"
