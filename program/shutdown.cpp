@@ -95,7 +95,9 @@ void Ttalk2e::SaveExitText(const text::Strings& lines, const std::string& suffix
 void Ttalk2e::SaveExitRecord(bool wanted, text::WorkFile& trimmed, const text::Strings& held,
                              const std::string& suffix) {
   if (!wanted) {
-    trimmed.Discard();
+    // Before the start-up settings are applied an unticked box says nothing
+    // of what the user keeps: the lines on disk wait for the next start.
+    if (StartupSettingsApplied) trimmed.Discard();
     return;
   }
   ExitWriter heldPart;

@@ -14,6 +14,7 @@
 
 #include "base/settings_text.h"
 #include "internet/ip_list.h"
+#include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
@@ -679,17 +680,44 @@ TEST_P(BoundedRecordTest, AFullDiskKeepsTheHeldLinesWhereTheyFitAndTheRestOnDisk
   EXPECT_EQ(kept, added);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, BoundedRecordTest,
-    ::testing::Values(BoundedRecordCase{"ExplanationPage", "入力記録.txt", [] { return talk2e->RichEdit3; },
-                                        Ttalk2e::kMaxInputRecordLines,
-                                        [] {
-                                          talk2e->CheckBox39->SetChecked(true);
-                                          talk2e->CheckBox32->SetChecked(true);
-                                        }},
-                      BoundedRecordCase{"DoubleDisplayCheck", "二重表示チェック用受信記録.txt",
-                                        [] { return Fip_list->RichEdit1; }, TFip_list::kMaxDoubleDisplayLines,
-                                        [] { TickDoubleDisplayCheck(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+const BoundedRecordCase kBoundedRecords[] = {
+    {"ExplanationPage", "入力記録.txt", [] { return talk2e->RichEdit3; }, Ttalk2e::kMaxInputRecordLines,
+     [] {
+       talk2e->CheckBox39->SetChecked(true);
+       talk2e->CheckBox32->SetChecked(true);
+     }},
+    {"DoubleDisplayCheck", "二重表示チェック用受信記録.txt", [] { return Fip_list->RichEdit1; },
+     TFip_list::kMaxDoubleDisplayLines, [] { TickDoubleDisplayCheck(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, BoundedRecordTest, ::testing::ValuesIn(kBoundedRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A close before the start-up settings are applied cannot know whether the
+// user keeps the record: the lines on disk wait for the next start, whatever
+// the boxes say meanwhile.
+class EarlyCloseRecordTest : public BoundedRecordTest {
+protected:
+  void SetUp() override { Create(); }
+};
+
+TEST_P(EarlyCloseRecordTest, LeavesTheLinesOnDiskForTheNextStart) {
+  Fill();
+  ASSERT_FALSE(talk2e->StartupSettingsApplied);
+  const std::vector<std::string> before = WorkFiles();
+  ASSERT_EQ(before.size(), 1u);
+  const int onDisk = static_cast<int>(LinesOf(FolderSj() + text::FromUtf8(before[0])).size());
+  CloseMainWindow();
+  ASSERT_TRUE(app->Terminated());
+  ASSERT_EQ(WorkFiles(), before);
+  EXPECT_EQ(static_cast<int>(LinesOf(FolderSj() + text::FromUtf8(before[0])).size()), onDisk);
+}
+
+const BoundedRecordCase kMessageLog = {"MessageLog", "メッセージ.txt", [] { return F_msg_box->RichEdit1; },
+                                       kMaxMessageLogLines, [] { F_msg_box->CheckBox2->SetChecked(true); }};
+
+INSTANTIATE_TEST_SUITE_P(Records, EarlyCloseRecordTest,
+                         ::testing::Values(kBoundedRecords[0], kBoundedRecords[1], kMessageLog),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
