@@ -91,8 +91,9 @@ public:
   // Saves every line shown into fileName: the lines trimmed so far, then
   // the lines held now. False when the file could not be written.
   bool SaveRecord(const std::string& fileName) const;
-  // Forgets the trimmed lines, once a save holds them for good.
-  void DiscardTrimmedLines() { trimmed_.Discard(); }
+  // Forgets the trimmed lines, once a save holds them for good; false when
+  // their file stays with them (WorkFile::Discard).
+  bool DiscardTrimmedLines() { return trimmed_.Discard(); }
   const text::WorkFile& TrimmedLines() const { return trimmed_; }
   // Bytes shown and not taken back: the text held now and what MakeRoom and
   // a shorter Assign moved out of view. Erase lowers it; it is never negative.

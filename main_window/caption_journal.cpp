@@ -16,9 +16,9 @@ bool CaptionJournal::Add(const std::string& line) {
   return true;
 }
 
-void CaptionJournal::Discard() {
+bool CaptionJournal::Discard() {
   StopSyncTimer();
-  file_.Discard();
+  return file_.Discard();
 }
 
 void CaptionJournal::Sync() {

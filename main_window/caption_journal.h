@@ -23,8 +23,9 @@ public:
 
   // Appends the line; false when the work file could not take it.
   bool Add(const std::string& line);
-  // Removes the file: its lines are saved or no longer wanted.
-  void Discard();
+  // Removes the file: its lines are saved or no longer wanted. False when it
+  // stays with its lines (WorkFile::Discard).
+  bool Discard();
   // Syncs the lines added since the last sync to the disk now, as the timer
   // would within a second; nothing when none wait.
   void Sync();

@@ -118,13 +118,15 @@ int Ttalk2e::ShowLatestLines() {
 }
 
 // The display shows the end of its new lines at rest.
-void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines) {
+void Ttalk2e::RestartDisplayWith(std::vector<std::string> lines, int64_t captionsCarried) {
   text::Strings counted;
   counted.Assign(std::move(lines));
-  RestartDisplayWithLines(std::move(counted));
+  RestartDisplayWithLines(std::move(counted), captionsCarried);
 }
 
-void Ttalk2e::RestartDisplayWithLines(text::Strings&& lines) {
+void Ttalk2e::RestartDisplayWithLines(text::Strings&& lines, int64_t captionsCarried) {
+  if (UnsavedCaptions > captionsCarried) CaptionsDroppedUnsaved = true;
+  UnsavedCaptions = captionsCarried;
   Display->Assign(std::move(lines));
   UndoInProgress = false;
   Timer1->SetInterval(0);

@@ -32,19 +32,10 @@ int64_t BytesOfLines(std::span<const std::string> lines) {
   return bytes;
 }
 
-// The first line the window keeps when it trims: nine tenths of its bounds
-// stay, so that trimming stays rare, and the kept part starts with a whole
-// entry. Lines before first are not the log's own.
+// The first line the window keeps when it trims: the kept part starts with a
+// whole entry. Lines before first are not the log's own.
 size_t FirstKeptLine(const std::vector<std::string>& lines, size_t first) {
-  size_t from = lines.size() - std::min(lines.size() - first, static_cast<size_t>(kMaxMessageLogLines * 9 / 10));
-  size_t keptBytes = 0;
-  for (size_t at = lines.size(); at > from; --at) {
-    keptBytes += lines[at - 1].size();
-    if (keptBytes > kMaxMessageLogBytes * 9 / 10) {
-      from = at;
-      break;
-    }
-  }
+  size_t from = FirstLineWithinBounds(lines, first, kMaxMessageLogLines, kMaxMessageLogBytes);
   if (const auto entry = std::find(lines.begin() + static_cast<ptrdiff_t>(from), lines.end(), SeparatorLine());
       entry != lines.end())
     from = static_cast<size_t>(entry - lines.begin());
@@ -76,6 +67,16 @@ void ShowLogEntry(const std::string& text) {
 }
 
 }  // namespace
+
+size_t FirstLineWithinBounds(const std::vector<std::string>& lines, size_t first, size_t maxLines, size_t maxBytes) {
+  size_t from = lines.size() - std::min(lines.size() - first, maxLines * 9 / 10);
+  size_t keptBytes = 0;
+  for (size_t at = lines.size(); at > from; --at) {
+    keptBytes += lines[at - 1].size();
+    if (keptBytes > maxBytes * 9 / 10) return at;
+  }
+  return from;
+}
 
 NoticeSenderScope::NoticeSenderScope(std::string address) : outer_(std::exchange(CurrentSender(), std::move(address))) {}
 

@@ -31,6 +31,11 @@ constexpr size_t kMaxMessageLogBytes = 2u << 20;
 // line says how many lines that took.
 constexpr int64_t kMaxMessageLogSessionBytes = 8 << 20;
 
+// The first of lines that a bounded window keeps when it trims: nine tenths
+// of its bounds stay, counted from its end, so that trimming stays rare.
+// Lines before first are not the window's own and stay.
+size_t FirstLineWithinBounds(const std::vector<std::string>& lines, size_t first, size_t maxLines, size_t maxBytes);
+
 // While the datagram of a sender is handled, the notices it causes are from
 // that sender: the log folds the repeats of one sender's notice.
 class NoticeSenderScope {

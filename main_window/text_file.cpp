@@ -39,17 +39,47 @@ bool Ttalk2e::SaveRichFile(const forms::RichEdit& edit, const std::string& fileN
   return ReportedUnlessSaved(edit.SaveToFile(fileName), fileName);
 }
 
-bool Ttalk2e::SaveAtExit(const std::string& fileName, const std::function<bool(const std::string& name)>& write) {
-  if (write(fileName)) return true;
-  const std::string fallback = text::WorkFile::TemporaryFolder() + BareName(fileName);
-  if (write(fallback)) {
-    PostMessageLogAndStderr(sj(u8"終了時の保存：「") + fileName + sj(u8"」に書けなかったので「") + fallback +
-                            sj(u8"」に保存しました。"));
+Ttalk2e::ExitWrite Ttalk2e::WriteAtExit(const std::string& fileName, const ExitWriter& writeWhole,
+                                        const ExitWriter& writeHeldPart) {
+  const std::string fallbackFolder = text::WorkFile::TemporaryFolder();
+  for (const std::string& name : {fileName, fallbackFolder + BareName(fileName)})
+    if (writeWhole(name)) return {.Whole = name};
+  if (!writeHeldPart) return {};
+  const std::string heldName = HeldPartName(fileName);
+  for (const std::string& name : {heldName, fallbackFolder + BareName(heldName)})
+    if (writeHeldPart(name)) return {.HeldPart = name};
+  return {};
+}
+
+std::string Ttalk2e::HeldPartName(const std::string& fileName) {
+  const size_t dot = fileName.rfind('.');
+  const size_t slash = fileName.rfind('/');
+  const size_t at = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? fileName.size() : dot;
+  return fileName.substr(0, at) + sj(u8"（終了時にメモリー上にあった分）") + fileName.substr(at);
+}
+
+bool Ttalk2e::ReportedExitWrite(const std::string& fileName, const ExitWrite& written, const std::string& restAt) {
+  const std::string lead = sj(u8"終了時の保存：「") + fileName;
+  if (written.Whole == fileName) return true;
+  if (!written.Whole.empty()) {
+    PostMessageLogAndStderr(lead + sj(u8"」に書けなかったので「") + written.Whole + sj(u8"」に保存しました。"));
     return true;
   }
-  PostMessageLogAndStderr(sj(u8"終了時の保存：「") + fileName + sj(u8"」にも「") + fallback +
-                          sj(u8"」にも書けませんでした。保存していません。"));
+  const std::string neither = lead + sj(u8"」にも「") + text::WorkFile::TemporaryFolder() + BareName(fileName);
+  const std::string rest = restAt.empty() ? std::string()
+                                          : sj(u8"作業ファイル「") + restAt +
+                                                sj(u8"」の行は、次の起動時に「（前回終了時の未保存分）」のファイルにします。");
+  if (written.HeldPart.empty())
+    PostMessageLogAndStderr(neither + sj(u8"」にも書けませんでした。保存していません。") + rest);
+  else
+    PostMessageLogAndStderr(neither + sj(u8"」にも全体は書けなかったので、メモリー上にあった分だけを「") +
+                            written.HeldPart + sj(u8"」に保存しました。") + rest);
   return false;
+}
+
+bool Ttalk2e::SaveAtExit(const std::string& fileName, const ExitWriter& writeWhole, const ExitWriter& writeHeldPart,
+                         const std::string& restAt) {
+  return ReportedExitWrite(fileName, WriteAtExit(fileName, writeWhole, writeHeldPart), restAt);
 }
 
 void Ttalk2e::PostMessageLogAndStderr(const std::string& text) {

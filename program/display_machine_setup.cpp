@@ -223,5 +223,6 @@ void Ttalk2e::ApplyDisplayOnlyStartup() {
   }
   // A file that could not be read is kept from the exit save, for the user to mend.
   DisplayOnlyStartupSettled = loaded || !exists;
+  StartupSettingsApplied = true;
   TabSheet10->SetTabVisible(true);
 }

@@ -16,6 +16,7 @@ void Ttalk2e::StartPracticeMode() {
   const std::string logName = UnusedDisplayLogName();
   if (!WriteDisplayLog(logName)) return;
   PostMessageLog(sj(u8"練習モードの前に表示の記録を保存しました：") + logName);
+  UnsavedCaptions = 0;
   RichEdit1->Lines().Clear();
   RestartDisplayWith({});
   ShowFirstPage();

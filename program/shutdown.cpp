@@ -48,17 +48,37 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction& action) {
   ReleasePartner();
   SendLeaveNotice();
   StopAllUdpServers();
-  // The trimmed lines are discarded only once a log holds them.
-  const auto discardRecord = [this] {
-    Display->DiscardTrimmedLines();
-    ShownCaptions.Discard();
-  };
-  if (!CheckBox39->Checked()) return discardRecord();
+  // Until the start-up settings are applied, whether the user keeps logs is
+  // not known: the captions shown so far wait for the next start.
+  if (!StartupSettingsApplied)
+    return KeepShownCaptionsForNextStart(sj(u8"起動時の設定を読み込む前に終了したので、"));
+  if (!CheckBox39->Checked()) return DiscardDisplayRecord();
   action = forms::CloseAction::None;
-  SaveDisplayLogAtExit([this, discardRecord](bool saved) {
-    if (saved) discardRecord();
+  SaveDisplayLogAtExit([this](ExitSaveResult result) {
+    if (result != ExitSaveResult::NotSaved) DiscardDisplayRecord();
     Close();
   });
+}
+
+// The trimmed lines go once a log holds them or none is wanted; the journal
+// too, unless it alone holds captions that left the display unsaved.
+void Ttalk2e::DiscardDisplayRecord() {
+  const bool saved = CheckBox39->Checked();
+  const std::string trimmedPath = Display->TrimmedLines().Path();
+  DiscardWorkFile(trimmedPath, Display->DiscardTrimmedLines(), saved);
+  if (CaptionsDroppedUnsaved && saved)
+    return KeepShownCaptionsForNextStart(sj(u8"保存せずに表示から消した字幕があるので、"));
+  const std::string journalPath = ShownCaptions.File().Path();
+  DiscardWorkFile(journalPath, ShownCaptions.Discard(), saved);
+}
+
+// A work file that its folder no longer lets go, nor empty (a file system
+// made read-only): when a save holds its lines, the notice says so, since
+// the next start offers them as unsaved.
+void Ttalk2e::DiscardWorkFile(const std::string& path, bool gone, bool saved) {
+  if (gone || !saved) return;
+  PostMessageLogAndStderr(sj(u8"作業ファイル「") + path +
+                          sj(u8"」を消せませんでした。その行は終了時に保存したので、次の起動時に未保存分として残されても同じ行です。"));
 }
 
 // A file that the set-up has not applied yet holds what the user saved.
@@ -70,10 +90,22 @@ void Ttalk2e::SaveExitText(const text::Strings& lines, const std::string& suffix
   SaveAtExit(DatedFileName(suffix), [&](const std::string& name) { return lines.SaveToFile(name); });
 }
 
+// A record that no folder takes whole keeps the lines held in memory where
+// they fit; those on disk stay in its work file for the next start.
 void Ttalk2e::SaveExitRecord(bool wanted, text::WorkFile& trimmed, const text::Strings& held,
                              const std::string& suffix) {
-  if (!wanted || SaveAtExit(DatedFileName(suffix), [&](const std::string& name) { return trimmed.SaveJoined(held, name); }))
-    trimmed.Discard();
+  if (!wanted) {
+    // Before the start-up settings are applied an unticked box says nothing
+    // of what the user keeps: the lines on disk wait for the next start.
+    if (StartupSettingsApplied) trimmed.Discard();
+    return;
+  }
+  ExitWriter heldPart;
+  if (trimmed.LineCount() > 0) heldPart = [&](const std::string& name) { return held.SaveToFile(name); };
+  const std::string path = trimmed.Path();
+  if (SaveAtExit(DatedFileName(suffix), [&](const std::string& name) { return trimmed.SaveJoined(held, name); },
+                 heldPart, path))
+    DiscardWorkFile(path, trimmed.Discard(), true);
 }
 
 void Ttalk2e::SaveSideLogsAtExit() {

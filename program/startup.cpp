@@ -1,14 +1,17 @@
 // Start-up of the main window: FormCreate and the deferred start.
+#include <algorithm>
 #include <cstdio>
 
 #include "base/notice_text.h"
 #include "internet/ip_list.h"
+#include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "main_window/splash_9i.h"
 #include "main_window/talk2e.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
+#include "platform/text/file_write.h"
 #include "platform/text/numbers.h"
 #include "platform/text/work_file.h"
 #include "program/program.h"
@@ -22,6 +25,16 @@ constexpr int kDesignTickInterval = 30;
 
 int FieldValue(const forms::Edit* edit) { return text::ParseInt(edit->Text()).value_or(0); }
 
+// "<date>-<time>..." as DatedFileName makes the exit saves' names: digits and
+// "_" on either side of the first "-".
+bool IsDatedName(const std::string& name) {
+  const size_t dash = name.find('-');
+  if (dash == std::string::npos || dash == 0) return false;
+  const auto dateOrTime = [](char c) { return (c >= '0' && c <= '9') || c == '_'; };
+  const size_t timeEnd = name.find_first_not_of("0123456789_", dash + 1);
+  return std::all_of(name.begin(), name.begin() + static_cast<ptrdiff_t>(dash), dateOrTime) &&
+         (timeEnd == std::string::npos ? name.size() : timeEnd) > dash + 1;
+}
 
 }  // namespace
 
@@ -35,6 +48,7 @@ std::string VersionMark(const std::string& caption) {
 }
 
 void Ttalk2e::FormCreate(forms::Component*) {
+  RemoveLeftoverTemporaries();
   PageLock.emplace();
   ClientListLock.emplace();
   SnapshotLock.emplace();
@@ -72,6 +86,18 @@ void Ttalk2e::KeepLeftoverWorkFiles() {
       }
     }
   }
+}
+
+void Ttalk2e::RemoveLeftoverTemporaries() {
+  text::RemovedTemporaries removed =
+      text::RemoveStaleTemporaries(text::FromUtf8(ProgramFileFolder()), [](const std::string&) { return true; });
+  const text::RemovedTemporaries exitSaves =
+      text::RemoveStaleTemporaries(text::WorkFile::TemporaryFolder(), IsDatedName);
+  removed.Files += exitSaves.Files;
+  removed.Bytes += exitSaves.Bytes;
+  if (removed.Files == 0) return;
+  PostNotice(sj(u8"前回、途中で終わった保存の一時ファイル ") + std::to_string(removed.Files) + sj(u8" 個（") +
+             std::to_string((removed.Bytes + 1023) / 1024) + sj(u8" KB）を消しました。元のファイルは変わっていません。"));
 }
 
 void Ttalk2e::InitMainFormState() {
@@ -196,6 +222,7 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
       if (exists) PostMessageLog(sj(u8"「自動読込表示設定.dp9」ファイルを読み込めませんでした。"));
       RadioButton14->SetChecked(true);
     }
+    StartupSettingsApplied = true;
   }
   // The pictures started wider than the screen; they take the window's size
   // as it shows, since no resize need follow.

@@ -11,6 +11,11 @@ file; "idle ms" is the longest before the datagrams, the machine's own noise);
 after the input one caption line goes to the display port and must be in the
 display log saved at exit. Then 200 caption lines, kill -9 and a new start
 in the same folder, which must keep every line in its recovered work files.
+Then, for each of 1.5, 2.5, 3.5 and 4.5 s, a start whose settings keep the
+display log at exit, 3000 caption lines as soon as it answers (paced by the
+display port's own probe, so that each is received), SIGTERM that long after
+the start, and a new start in the same folder: every line must be in the
+folder's text files, a log or a recovered work file.
 
 Prints a table and exits 1 if a bound is broken: probe wait 100 ms, VmHWM
 200 MB, folder growth 10 MB, SIGTERM to exit 5 s.
@@ -25,8 +30,9 @@ import subprocess
 import sys
 import time
 
-from memory_flood import (DISPLAY_PORT, PROGRAM_IP, SENDER_IP, STARTUP_LINES, exit_file, join_namespaces,
-                          memory_kb, numbers_in, program_folder, start_program, write_startup_settings)
+from memory_flood import (DISPLAY_PORT, PROGRAM_IP, SENDER_IP, STARTUP_LINES, exit_file, folder_bytes,
+                          join_namespaces, memory_kb, numbers_in, program_folder, start_program,
+                          write_startup_settings)
 
 MAX_PROBE_WAIT_S, MAX_HWM_KB, MAX_GROWTH_BYTES, MAX_TERM_S = 0.1, 200 * 1024, 10 << 20, 5.0
 TELOP_PORT, SLIDE_PORT, INQUIRY_PORT, BRIDGE_INQUIRY_PORT = 6731, 6733, 6715, 6750
@@ -140,11 +146,6 @@ for i in range({CRASH_LINES}):
 '''
 
 
-def folder_bytes(folder):
-    return sum(os.path.getsize(os.path.join(root, name)) for root, _, names in os.walk(folder) for name in names
-               if os.path.isfile(os.path.join(root, name)))
-
-
 class Run:
     """One start of the program with its prober; the figures read while it runs."""
 
@@ -248,6 +249,46 @@ def crash_and_restart(binary, namespaces):
     return folder, report
 
 
+EARLY_LINES, EARLY_TERMS_S = 3000, (1.5, 2.5, 3.5, 4.5)
+# Sent in steps of 100, each ended by the display port's probe and its answer.
+EARLY_CAPTIONS = f'''
+answers = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+answers.bind(({SENDER_IP!r}, DISPLAY_PORT))
+answers.settimeout(5)
+for step in range(0, {EARLY_LINES}, 100):
+    for i in range(step, step + 100):
+        answers.sendto(b"early%d " % i + b"z" * 40, (PROGRAM_IP, DISPLAY_PORT))
+    answers.sendto(b"$UPP1$", (PROGRAM_IP, DISPLAY_PORT))
+    while answers.recv(2048) != b"$UPP2$":
+        pass
+'''
+
+
+def early_sigterm(binary, term_s, namespaces):
+    """SIGTERM term_s after the start, the captions received before it; then a new start."""
+    folder = prepare(binary, {}, [])
+    first = Run(folder, *namespaces)
+    word, _, rest = first.prober.stdout.readline().partition(" ")
+    report = {"start_s": float(rest) - first.spawned if word == "started" else None}
+    subprocess.run(["ip", "netns", "exec", first.sender_ns, sys.executable, "-c", SENDER + EARLY_CAPTIONS], check=True)
+    report["sent_s"] = time.monotonic() - first.spawned
+    first.prober.communicate("stop\n")
+    time.sleep(max(0.0, term_s - (time.monotonic() - first.spawned)))
+    report["term_at_s"] = time.monotonic() - first.spawned
+    first.terminate()
+    report["code"] = first.program.returncode
+    second = Run(folder, *namespaces)
+    second.send()
+    second.measure()
+    second.terminate()
+    numbers = set()
+    for name in os.listdir(folder):
+        if name.endswith(".txt"):
+            numbers.update(numbers_in(os.path.join(folder, name), r"early(\d+) z"))
+    report["kept"] = len(numbers)
+    return folder, report
+
+
 def broken_bounds(report):
     broken = []
     if "start_s" not in report or "max_wait_s" not in report:
@@ -300,6 +341,14 @@ def main():
         failed |= not kept
         print(f"kill -9 after {CRASH_LINES} caption lines: the next start recovered {report['recovered']} of them"
               f"  {'held' if kept else 'broken'}")
+        for term_s in EARLY_TERMS_S:
+            folder, report = early_sigterm(binary, term_s, namespaces)
+            folders.append(folder)
+            kept = report["kept"] == EARLY_LINES and report["code"] == 0
+            failed |= not kept
+            print(f"SIGTERM {report['term_at_s']:.2f} s after start ({EARLY_LINES} lines received by "
+                  f"{report['sent_s']:.2f} s, exit code {report['code']}): {report['kept']} of them kept"
+                  f"  {'held' if kept else 'broken'}", flush=True)
     finally:
         for ns in made:
             subprocess.run(["ip", "netns", "delete", ns])

@@ -10,12 +10,18 @@ the program keeps up. Then the program is closed with SIGTERM and its exit
 saves (message log, input record, display log) are checked: every datagram
 that was taken must stand in them once, in order.
 
+Peers' lines in the input record stop at the session's 8 MB: past it the
+check shows the first datagrams in order, and the record's notice line
+counts the rest.
+
 With --every-port the COUNT datagrams are hostile instead (broken searches,
 control bytes, lone lead bytes, forged commands, oversized and empty ones,
 from many addresses of the sender's LAN), spread over every UDP port the
-program has bound; the caption lines and their check stay.
+program has bound (or only to those of --ports=P,Q,...); the caption lines
+and their check stay. --seconds=S sends them for S seconds instead of COUNT. The folder's growth from after the
+start to after the exit is printed beside the bytes of caption lines sent.
 
-  scripts/memory_flood.py build/apps/HanasoMain [COUNT] [--every-port] [--keep]
+  scripts/memory_flood.py build/apps/HanasoMain [COUNT] [--every-port [--ports=P,...]] [--seconds=S] [--keep]
 """
 import os
 import re
@@ -71,6 +77,9 @@ def join_namespaces(program_ns, sender_ns, made):
 
 def start_program(folder, ns, extra_env=None):
     env = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "HANASO_LOCK_DIR": folder, "HANASO_DDE_DIR": folder}
+    # A sanitizer build needs its options (the leak suppressions) to end with code 0.
+    env.update({name: os.environ[name] for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
+                if name in os.environ})
     env.update(extra_env or {})
     return subprocess.Popen(["ip", "netns", "exec", ns, os.path.join(folder, "HanasoMain"), "--headless"],
                             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -132,14 +141,17 @@ HOSTILE_SHAPES = [
 ]
 
 
-def send_hostile_flood(ns, count, targets):
+def send_hostile_flood(ns, count, targets, seconds=None):
     """Datagrams of every shape to every port in turn, every tenth datagram a
     caption line; every SYNC datagrams the sender waits until the program
-    answers a probe on the display port, so that no socket overflows."""
+    answers a probe on the display port, so that no socket overflows. With
+    seconds, as many as that time takes instead of count; prints how many."""
     shapes = "[" + ", ".join(HOSTILE_SHAPES) + "]"
     code = f"""
-import socket
+import socket, time
 shapes = {shapes}
+seconds = {seconds!r}
+deadline = None if seconds is None else time.monotonic() + seconds
 senders = {[SENDER_IP] + FORGED_SENDERS!r}
 targets = {targets!r}
 sockets = []
@@ -152,11 +164,15 @@ line_socket = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
 line_socket.bind(("{SENDER_IP}", {DISPLAY_PORT}))  # where answers go
 line_socket.settimeout(5)
 unanswered = 0
-for i in range({count}):
+caption_bytes = 0
+i = 0
+while (i < {count}) if deadline is None else (time.monotonic() < deadline):
     port, address = targets[i % len(targets)]
     sockets[i % len(sockets)].sendto(shapes[(i // len(targets)) % len(shapes)](i), (address, port))
     if i % 10 == 0:
-        line_socket.sendto(b"line%d " % i + b"x" * 60, ("{PROGRAM_IP}", {DISPLAY_PORT}))
+        line = b"line%d " % i + b"x" * 60
+        line_socket.sendto(line, ("{PROGRAM_IP}", {DISPLAY_PORT}))
+        caption_bytes += len(line) + 2
     if i % {SYNC} == {SYNC} - 1:
         line_socket.sendto(b"$UPP1$", ("{PROGRAM_IP}", {DISPLAY_PORT}))
         try:
@@ -164,9 +180,15 @@ for i in range({count}):
                 pass
         except socket.timeout:
             unanswered += 1
-print("probes unanswered:", unanswered)
+    i += 1
+print("datagrams sent:", i, "caption bytes sent:", caption_bytes, "probes unanswered:", unanswered)
 """
     subprocess.run(["ip", "netns", "exec", ns, sys.executable, "-c", code], check=True)
+
+
+def folder_bytes(folder):
+    return sum(os.path.getsize(os.path.join(root, name)) for root, _, names in os.walk(folder) for name in names
+               if os.path.isfile(os.path.join(root, name)))
 
 
 def exit_file(folder, suffix):
@@ -192,6 +214,9 @@ def main():
     binary = os.path.abspath(positional[0])
     count = int(positional[1]) if len(positional) > 1 else 1000000
     every_port = "--every-port" in sys.argv
+    seconds = next((float(arg.split("=", 1)[1]) for arg in sys.argv if arg.startswith("--seconds=")), None)
+    ports = next(({int(port) for port in arg.split("=", 1)[1].split(",")} for arg in sys.argv
+                  if arg.startswith("--ports=")), None)
     tag = f"hnmem{os.getpid() % 100000}"
     program_ns, sender_ns = tag + "-a", tag + "-b"
     folder = program_folder(binary, "hanaso-flood-")
@@ -205,19 +230,24 @@ def main():
         program = start_program(folder, program_ns)
         time.sleep(7)  # past the deferred start
         print("after start:", memory_kb(program.pid))
+        bytes_before = folder_bytes(folder)
         started = time.time()
         if every_port:
-            targets = bound_ports(program_ns)
+            targets = [target for target in bound_ports(program_ns) if ports is None or target[0] in ports]
             print(f"{len(targets)} ports bound:", " ".join(str(port) for port, _ in targets))
-            send_hostile_flood(sender_ns, count, targets)
-            sent = f"{count} hostile datagrams"
+            send_hostile_flood(sender_ns, count, targets, seconds)
+            sent = "hostile datagrams and their caption lines"
         else:
             send_flood(sender_ns, count)
             sent = f"{count} answers, {(count + 3) // 4} bad requests"
+            sent += f" and {(count + 9) // 10} lines"
         time.sleep(5)  # what the sockets still hold
-        print(f"after {sent} and {(count + 9) // 10} lines ({time.time() - started:.0f} s):", memory_kb(program.pid))
+        print(f"after {sent} ({time.time() - started:.0f} s):", memory_kb(program.pid))
         program.send_signal(signal.SIGTERM)
         print("exit code:", program.wait(timeout=300))
+        print(f"folder growth: {(folder_bytes(folder) - bytes_before) / 1e6:.1f} MB; files:",
+              {name: os.path.getsize(os.path.join(folder, name)) for name in sorted(os.listdir(folder))
+               if os.path.isfile(os.path.join(folder, name))})
         if not every_port:
             check_order("message log save",
                         numbers_in(exit_file(folder, "メッセージ.txt"), r"n(\d+)\(" + re.escape(SENDER_IP) + r"\)"))

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "base/file_names.h"
@@ -18,15 +19,23 @@
 #include "platform/loop/worker.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "platform/text/work_file_view.h"
 #include "web_and_logs/display_log_saving.h"
 #include "web_and_logs/log_cipher.h"
 
+// The record as a save takes it when it begins: the lines trimmed to disk and
+// those held. Without filler, the filler at the record's start is left out
+// of the held lines; Count is the record's lines once it is left out of the
+// lines on disk too.
+struct Ttalk2e::TakenRecord {
+  text::WorkFileView Trimmed;
+  std::vector<std::string> Held;
+  size_t Count = 0;
+};
+
 namespace {
 
-// The display's own start lines, the head line and 19 empty ones: a display
-// of no more holds no caption to keep at exit.
-constexpr int kLinesNotKeptAtExit = 20;
 // What a periodic clear leaves: a first line, blank lines, the newest lines.
 constexpr int kBlankLinesAfterClear = 20;
 constexpr int kLinesKeptAfterClear = 10;
@@ -50,15 +59,7 @@ void RemoveFillerLines(std::vector<std::string>& lines, size_t span) {
   lines.erase(std::remove_if(lines.begin(), end, IsFillerLine), end);
 }
 
-// The record as a save takes it when it begins: the lines trimmed to disk and
-// those held. Without filler, the filler at the record's start is left out
-// of the held lines; Count is the record's lines once it is left out of the
-// lines on disk too.
-struct TakenRecord {
-  text::WorkFileView Trimmed;
-  std::vector<std::string> Held;
-  size_t Count = 0;
-};
+using TakenRecord = Ttalk2e::TakenRecord;
 
 // Only the first lines on disk are read here: those among which filler may
 // stand. replaceHeld gets the held lines when filler left them.
@@ -189,27 +190,13 @@ DisplayLogSaving* IdleSaving(const std::string& fileName) {
   return nullptr;
 }
 
-// Where an exit save went, written off the loop: the file named or, when its
-// folder took nothing, the file of that name in the work files' folder.
-struct ExitWrite {
-  bool Named = false;
-  bool Fallback = false;
-};
+using ExitSaveResult = Ttalk2e::ExitSaveResult;
 
-ExitWrite WriteAtExit(const std::string& fileName, const std::function<bool(const std::string& name)>& write) {
-  if (write(fileName)) return {.Named = true};
-  return {.Fallback = write(text::WorkFile::TemporaryFolder() + BareName(fileName))};
-}
-
-// SaveAtExit's notices for the writes made off the loop.
-bool ReportedAtExit(Ttalk2e& main, const std::string& fileName, ExitWrite written) {
-  return main.SaveAtExit(fileName,
-                         [&](const std::string& name) { return name == fileName ? written.Named : written.Fallback; });
-}
+ExitSaveResult ExitSaveResultOf(bool saved) { return saved ? ExitSaveResult::Saved : ExitSaveResult::NotSaved; }
 
 // A result known at once still follows on the loop, as a written one does.
-void HandOverAtExit(DisplayLogSaving& saving, const std::function<void(bool saved)>& then, bool saved) {
-  saving.Worker.Start([then, saved]() -> evloop::Worker::HandOver { return [then, saved] { then(saved); }; });
+void HandOverAtExit(DisplayLogSaving& saving, const std::function<void(ExitSaveResult)>& then, ExitSaveResult result) {
+  saving.Worker.Start([then, result]() -> evloop::Worker::HandOver { return [then, result] { then(result); }; });
 }
 
 // The restart discards the work file of the lines the clear saved. The
@@ -217,7 +204,7 @@ void HandOverAtExit(DisplayLogSaving& saving, const std::function<void(bool save
 // its last descriptor: a view holds it, and goes on the release worker.
 void RestartDisplayAfterClear(Ttalk2e& main, DisplayLogSaving& saving, std::vector<std::string> fresh) {
   text::WorkFileView lastHold(main.Display->TrimmedLines());
-  main.RestartDisplayWith(std::move(fresh));
+  main.RestartDisplayWith(std::move(fresh), main.UnsavedCaptions);
   saving.Release.Start([lastHold = std::move(lastHold)]() -> evloop::Worker::HandOver { return {}; });
 }
 
@@ -294,44 +281,58 @@ void Ttalk2e::ReplaceDisplayLines(std::vector<std::string> lines) {
   MoveDisplayPositions(addedLines, Display->Length() - lengthBefore);
 }
 
-// The lines are scrambled and written off the loop; the empty lines put on
-// top at the end count as lines the save began with, not as lines that came.
-bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
-  DisplayLogSaving& saving = Saving();
+// The record's lines, taken without the filler at its start (which leaves
+// the buffer too), are scrambled off the loop and handed to write there;
+// the progress panel shows meanwhile, RichEdit6 the start of the log after.
+bool Ttalk2e::ScrambleDisplayLog(std::function<bool(const TakenRecord& record, const text::Strings& log)> write,
+                                 std::function<void(bool written)> ended) {
   std::optional<TakenRecord> record =
       TakeRecordWithoutFiller(*Display, [this](std::vector<std::string> held) { ReplaceDisplayLines(std::move(held)); });
-  if (!record) {
-    Button7->SetEnabled(true);
-    saving.Then(ReportedDisplayLogSave(false, fileName));
-    return false;
-  }
+  if (!record) return false;
+  DisplayLogSaving& saving = Saving();
   saving.LogLineCount = DisplayRecordLineCount();
   ShowScrambleBegun(*this, record->Count);
-  saving.Worker.Start([this, &saving, record = std::move(*record), key = Edit2->Text(),
-                       fileName]() -> evloop::Worker::HandOver {
-    ScrambledSave written =
-        WriteScrambledLog(record, key, [&](const text::Strings& log) { return log.SaveToFile(fileName); });
-    return [this, &saving, saved = written.Saved, fileName, count = record.Count, shown = std::move(written.Shown)] {
+  saving.Worker.Start([this, record = std::move(*record), key = Edit2->Text(), write = std::move(write),
+                       ended = std::move(ended)]() -> evloop::Worker::HandOver {
+    ScrambledSave written = WriteScrambledLog(record, key, [&](const text::Strings& log) { return write(record, log); });
+    return [this, ended, saved = written.Saved, count = record.Count, shown = std::move(written.Shown)] {
       ShowScrambleEnded(*this, shown, count);
-      Button7->SetEnabled(true);
-      if (ReportedDisplayLogSave(saved, fileName) && Display->LineCount() < kLinesAfterScrambling) {
-        std::vector<std::string> padded(kLinesAfterScrambling);
-        const std::vector<std::string>& held = RichEdit2->Lines().Lines();
-        padded.insert(padded.end(), held.begin(), held.end());
-        ReplaceDisplayLines(std::move(padded));
-        saving.LogLineCount += kLinesAfterScrambling;
-      }
-      saving.Then(saved);
+      ended(saved);
     };
   });
   return true;
 }
 
+// The empty lines put on top at the end count as lines the save began with,
+// not as lines that came.
+bool Ttalk2e::WriteScrambledDisplayLog(const std::string& fileName) {
+  DisplayLogSaving& saving = Saving();
+  const bool begun = ScrambleDisplayLog(
+      [fileName](const TakenRecord&, const text::Strings& log) { return log.SaveToFile(fileName); },
+      [this, &saving, fileName](bool saved) {
+        Button7->SetEnabled(true);
+        if (ReportedDisplayLogSave(saved, fileName) && Display->LineCount() < kLinesAfterScrambling) {
+          std::vector<std::string> padded(kLinesAfterScrambling);
+          const std::vector<std::string>& held = RichEdit2->Lines().Lines();
+          padded.insert(padded.end(), held.begin(), held.end());
+          ReplaceDisplayLines(std::move(padded));
+          saving.LogLineCount += kLinesAfterScrambling;
+        }
+        saving.Then(saved);
+      });
+  if (begun) return true;
+  Button7->SetEnabled(true);
+  saving.Then(ReportedDisplayLogSave(false, fileName));
+  return false;
+}
+
 bool Ttalk2e::SaveDisplayLogAutomatically() { return WriteDisplayLog(UnusedDisplayLogName()); }
 
 // Only a plain log gets the closing line. A program folder that takes no
-// file leaves the log in the work files' folder.
-void Ttalk2e::SaveDisplayLogAtExit(std::function<void(bool saved)> then) {
+// file leaves the log in the work files' folder. Whether the record holds
+// anything to keep is told by the captions it took, not by its lines: the
+// display starts with lines of its own, and none after the practice start.
+void Ttalk2e::SaveDisplayLogAtExit(std::function<void(ExitSaveResult)> then) {
   DisplayLogSaving& saving = Saving();
   saving.ExitSaveBegun = true;
   text::Strings& buffer = RichEdit2->Lines();
@@ -343,36 +344,44 @@ void Ttalk2e::SaveDisplayLogAtExit(std::function<void(bool saved)> then) {
     buffer.Add(sj(u8"10分の平均値の最大値:") + TabSheet3->Caption());
     buffer.Add("---------------------------------");
   }
-  if (DisplayRecordLineCount() <= kLinesNotKeptAtExit) return HandOverAtExit(saving, then, true);
+  if (UnsavedCaptions == 0) return HandOverAtExit(saving, then, ExitSaveResult::NothingToKeep);
   const std::string fileName = UnusedDisplayLogName();
   if (CheckBox34->Checked()) return WriteScrambledDisplayLogAtExit(fileName, std::move(then));
   buffer.Add(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
   saving.Worker.Start([this, then = std::move(then), fileName, trimmed = text::WorkFileView(Display->TrimmedLines()),
-                       held = buffer.Text()]() -> evloop::Worker::HandOver {
+                       held = buffer.Text(), restAt = Display->TrimmedLines().Path()]() -> evloop::Worker::HandOver {
+    ExitWriter heldPart;
+    if (trimmed.LineCount() > 0) heldPart = [&](const std::string& name) { return text::WriteWholeFile(name, held); };
     const ExitWrite written =
-        WriteAtExit(fileName, [&](const std::string& name) { return trimmed.SaveJoined(held, name); });
-    return [this, then, fileName, written] { then(ReportedAtExit(*this, fileName, written)); };
+        WriteAtExit(fileName, [&](const std::string& name) { return trimmed.SaveJoined(held, name); }, heldPart);
+    return [this, then, fileName, written, restAt] {
+      then(ExitSaveResultOf(ReportedExitWrite(fileName, written, restAt)));
+    };
   });
 }
 
-void Ttalk2e::WriteScrambledDisplayLogAtExit(const std::string& fileName, std::function<void(bool saved)> then) {
-  DisplayLogSaving& saving = Saving();
-  std::optional<TakenRecord> record =
-      TakeRecordWithoutFiller(*Display, [this](std::vector<std::string> held) { ReplaceDisplayLines(std::move(held)); });
-  if (!record) return HandOverAtExit(saving, then, ReportedDisplayLogSave(false, fileName));
-  ShowScrambleBegun(*this, record->Count);
-  saving.Worker.Start([this, then = std::move(then), fileName, record = std::move(*record),
-                       key = Edit2->Text()]() -> evloop::Worker::HandOver {
-    ExitWrite written;
-    ScrambledSave scrambled = WriteScrambledLog(record, key, [&](const text::Strings& log) {
-      written = WriteAtExit(fileName, [&](const std::string& name) { return log.SaveToFile(name); });
-      return written.Named || written.Fallback;
-    });
-    return [this, then, fileName, written, count = record.Count, shown = std::move(scrambled.Shown)] {
-      ShowScrambleEnded(*this, shown, count);
-      then(ReportedAtExit(*this, fileName, written));
-    };
-  });
+// The held part, for a record partly on disk, is scrambled as a log of its
+// own, only when no folder takes the whole.
+void Ttalk2e::WriteScrambledDisplayLogAtExit(const std::string& fileName, std::function<void(ExitSaveResult)> then) {
+  auto written = std::make_shared<ExitWrite>();
+  const std::string restAt = Display->TrimmedLines().Path();
+  const bool partOnDisk = Display->TrimmedLines().LineCount() > 0;
+  const bool begun = ScrambleDisplayLog(
+      [fileName, written, partOnDisk, key = Edit2->Text()](const TakenRecord& record, const text::Strings& log) {
+        ExitWriter heldPart;
+        if (partOnDisk)
+          heldPart = [&](const std::string& name) {
+            const std::optional<text::Strings> held = ScrambledLog({{}, record.Held, record.Held.size()}, key);
+            return held && held->SaveToFile(name);
+          };
+        *written = WriteAtExit(fileName, [&](const std::string& name) { return log.SaveToFile(name); }, heldPart);
+        return !written->Whole.empty() || !written->HeldPart.empty();
+      },
+      [this, then, fileName, written, restAt](bool) {
+        then(ExitSaveResultOf(ReportedExitWrite(fileName, *written, restAt)));
+      });
+  if (!begun)
+    HandOverAtExit(Saving(), then, ExitSaveResultOf(ReportedDisplayLogSave(false, fileName)));
 }
 
 void Ttalk2e::Button7Click(forms::Component*) {
@@ -408,15 +417,17 @@ bool Ttalk2e::DisplayLogIsFull() {
 // What a clear removes is saved whether or not automatic saving is on: a
 // clear that cannot save it clears nothing. No check runs while its save
 // does; the lines that come meanwhile are not in the file, and the clear
-// keeps them with the ten newest.
+// keeps them with the ten newest, as captions no save holds yet.
 void Ttalk2e::ClearDisplayLog() {
   const std::string file = UnusedDisplayLogName();
   DisplayLogSaving* saving = IdleSaving(file);
   if (!saving) return;
   Timer5->SetEnabled(false);
-  saving->Then = [this, saving](bool saved) {
+  const int64_t captionsSaved = UnsavedCaptions;
+  saving->Then = [this, saving, captionsSaved](bool saved) {
     Timer5->SetEnabled(true);
     if (!saved) return;
+    UnsavedCaptions = std::max<int64_t>(0, UnsavedCaptions - captionsSaved);
     std::vector<std::string> head{sj(u8"継続保存")};
     head.resize(1 + kBlankLinesAfterClear);
     std::vector<std::string> fresh = LinesAfterSave(saving->LogLineCount, std::move(head), kLinesKeptAfterClear);
@@ -446,8 +457,10 @@ void Ttalk2e::EraseDisplayOnceSaved(std::vector<std::string> head) {
   const std::string file = UnusedDisplayLogName();
   DisplayLogSaving* saving = IdleSaving(file);
   if (!saving) return;
-  saving->Then = [this, saving, file, head = std::move(head)](bool saved) {
+  const int64_t captionsSaved = UnsavedCaptions;
+  saving->Then = [this, saving, file, captionsSaved, head = std::move(head)](bool saved) {
     if (!saved) return;
+    UnsavedCaptions = std::max<int64_t>(0, UnsavedCaptions - captionsSaved);
     PostMessageLog(sj(u8"表示を消す前に表示の記録を保存しました：") + file);
     RestartDisplayAfterClear(*this, *saving, LinesAfterSave(saving->LogLineCount, head, 0));
   };
@@ -525,6 +538,7 @@ void Ttalk2e::OfferToEmptyExplanationPage() {
     return;
   RichEdit3->Lines().Clear();
   TrimmedInputRecord.Discard();
+  ForgetPeerRecordLines();
 }
 
 void Ttalk2e::Button11Click(forms::Component*) {

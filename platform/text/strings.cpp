@@ -84,7 +84,11 @@ void Strings::Delete(int index) {
   const int before = ShownCount();
   Counted(lines_[static_cast<size_t>(index)], -1);
   lines_.erase(lines_.begin() + index);
-  indexValid_ = false;
+  // The last line's node covers no other: without it the index still holds.
+  if (static_cast<size_t>(index) == lines_.size() && indexValid_)
+    index_.pop_back();
+  else
+    indexValid_ = false;
   // The last line gone takes the final line break with it.
   const bool breakGone = lines_.empty() && std::exchange(endsWithBreak_, false);
   Changed(before, index, breakGone ? 2 : 1);

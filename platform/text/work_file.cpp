@@ -201,13 +201,14 @@ bool WorkFile::SaveJoined(const Strings& held, const std::string& fileName) cons
   return SaveBytesJoined(fd_, bytes_, held.Text(), fileName);
 }
 
-void WorkFile::Discard() {
-  if (fd_ < 0) return;
-  unlink(ToSystemPath(path_).c_str());
+bool WorkFile::Discard() {
+  if (fd_ < 0) return true;
+  const bool gone = unlink(ToSystemPath(path_).c_str()) == 0 || errno == ENOENT || ftruncate(fd_, 0) == 0;
   close(fd_);
   fd_ = -1;
   path_.clear();
   bytes_ = lines_ = 0;
+  return gone;
 }
 
 std::vector<std::string> WorkFile::Leftovers(const std::string& folder, const std::string& name) {

@@ -59,8 +59,11 @@ public:
   // temporary file renamed over it. False when it could not be written; then
   // the old file is as it was.
   bool SaveJoined(const Strings& held, const std::string& fileName) const;
-  // Removes the file: its lines are saved or no longer wanted.
-  void Discard();
+  // Removes the file: its lines are saved or no longer wanted. A file that
+  // its folder no longer lets go (a folder made read-only meanwhile) is
+  // emptied instead, so that no later start takes its lines for unsaved
+  // ones. False when it stays with its lines.
+  bool Discard();
 
   // Work files of this name in folder (CP932, ending in "/") that no
   // running process holds: files left by a run that ended without removing

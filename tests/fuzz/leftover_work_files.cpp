@@ -1,11 +1,16 @@
 // The work files that a run leaves when it ends without removing them (a
 // crash), as the deferred start finds them in the program folder and the
-// temporary folder. Every file of a record's work-file name with lines that
-// no process holds becomes a text file of its own beside it, holding the same
-// bytes; every other file (other names, empty files, files a process holds,
-// folders, the kept files of earlier runs) stays as it was.
+// temporary folder, and the hidden temporaries that a save cut short leaves,
+// as the start removes them first. Every file of a record's work-file name
+// with lines that no process holds becomes a text file of its own beside it,
+// holding the same bytes; every temporary that no one holds, of this
+// process or of one that ended, goes (in the temporary folder only those of
+// the exit saves' dated names); every other file (other names, empty files,
+// files a process holds, a running process's temporaries, folders, the kept
+// files of earlier runs) stays as it was.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,6 +73,32 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
   return contents;
 }
 
+// The id of a process that has ended, made once.
+const std::string& EndedProcess() {
+  static const std::string ended = [] {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return std::to_string(child);
+  }();
+  return ended;
+}
+
+// A save's hidden temporary: ".<base>.<process>.<n>.tmp". Its base is the
+// input's, in the temporary folder an exit save's dated name or another;
+// its process this one, one that ended or one that runs. Whether the start
+// removes it, unless a process holds it or it is no file.
+bool PlantTemporaryName(hanaso_fuzz::InputReader& in, int folder, const std::string& stem, std::string& name) {
+  const uint8_t how = in.Byte();
+  const std::string processes[] = {std::to_string(getpid()), EndedProcess(), std::to_string(getppid())};
+  const std::string& process = processes[how % 3];
+  const bool dated = how & 0x04;
+  const std::string base = (dated ? stem : std::string()) + NamePart(in.Piece());
+  const std::string n = NamePart(in.Piece());
+  name = "." + base + "." + process + "." + n + ".tmp";
+  return !base.empty() && AllDigits(n) && how % 3 != 2 && (folder == 0 || dated);
+}
+
 void Check(bool holds, const char* what) {
   if (holds) return;
   std::fprintf(stderr, "leftover work files: %s\n", what);
@@ -91,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<fs::path> planted;
   // Per folder: the names that must become kept files, with their bytes.
   std::map<int, std::vector<std::string>> leftovers;
+  // Per folder: the temporaries that the start removes.
+  std::map<int, std::vector<std::string>> stale;
   std::map<int, std::map<std::string, std::string>> before;
   for (int f = 0; f < 2; ++f) before[f] = Contents(folders[f]);
   for (int k = 0; k < 8 && !in.Done(); ++k) {
@@ -98,7 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int f = how & 1;
     const std::string record = kRecordNames[in.Byte() % std::size(kRecordNames)];
     std::string name;
-    if (how & 0x10) {
+    bool removable = false;
+    if (how & 0x02) {
+      removable = PlantTemporaryName(in, f, stem, name);
+    } else if (how & 0x10) {
       name = stem + record + kKeptMark + (how & 0x20 ? "-2" : "") + ".txt";
     } else {
       const std::string pid = NamePart(in.Piece()), n = NamePart(in.Piece());
@@ -122,13 +158,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (fd >= 0 && flock(fd, LOCK_EX) == 0) held.push_back(fd);
       continue;
     }
+    if (removable) stale[f].push_back(name);
     if (!bytes.empty() && IsWorkFileName(name)) leftovers[f].push_back(name);
   }
 
+  talk2e->RemoveLeftoverTemporaries();
   talk2e->KeepLeftoverWorkFiles();
 
   for (int f = 0; f < 2; ++f) {
     std::map<std::string, std::string> after = Contents(folders[f]);
+    for (const std::string& name : stale[f]) {
+      Check(!after.contains(name), "a stale temporary stayed");
+      before[f].erase(name);
+    }
     for (const std::string& name : leftovers[f]) {
       Check(!after.contains(name), "a leftover stayed in place");
       const auto kept = std::find_if(after.begin(), after.end(), [&](const auto& file) {

@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +14,10 @@
 
 #include "base/settings_text.h"
 #include "internet/ip_list.h"
+#include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/renraku_9i.h"
@@ -21,6 +30,85 @@ namespace {
 // Closing happens 5 s after the start time of 9:05:07.
 constexpr const char* kStem = "2026_12_12-9_05_12";
 
+// While it stands, a write that passes bytes in a file fails as it does on a
+// full disk (the signal it would raise is ignored, as the program does).
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) : signalBefore_(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit cap{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &cap);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, signalBefore_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+  rlimit before_{};
+  sighandler_t signalBefore_;
+};
+
+// While it stands, the calling thread (and the threads it starts) see the
+// folder read-only, as a file system that turned read-only is; files opened
+// before stay open. Needs root; Made() is false elsewhere.
+class ReadOnlyFolder {
+public:
+  explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder_(folder) {
+    if (geteuid() != 0) return;
+    original_ = open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
+    if (original_ < 0 || unshare(CLONE_NEWNS) != 0) return;
+    entered_ = true;
+    made_ = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+            mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  // The folder is writable again even where the thread cannot go back.
+  ~ReadOnlyFolder() {
+    if (entered_) {
+      umount2(folder_.c_str(), MNT_DETACH);
+      setns(original_, CLONE_NEWNS);
+    }
+    if (original_ >= 0) close(original_);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  bool Made() const { return made_; }
+
+private:
+  std::filesystem::path folder_;
+  int original_ = -1;
+  bool entered_ = false, made_ = false;
+};
+
+// While it stands, the work files' folder (TMPDIR) is folder, made for it
+// and removed after.
+class WorkFilesFolder {
+public:
+  explicit WorkFilesFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::create_directories(folder_);
+    setenv("TMPDIR", folder_.c_str(), 1);
+  }
+  ~WorkFilesFolder() {
+    unsetenv("TMPDIR");
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+  }
+  WorkFilesFolder(const WorkFilesFolder&) = delete;
+  WorkFilesFolder& operator=(const WorkFilesFolder&) = delete;
+
+private:
+  std::filesystem::path folder_;
+};
+
+std::vector<std::string> LinesOf(const std::string& fileName) {
+  text::Strings lines;
+  EXPECT_TRUE(lines.LoadFromFile(fileName)) << text::ToUtf8(fileName);
+  return lines.Lines();
+}
+
 class ShutdownTest : public hanaso_test::AppFixture {
 protected:
   void SetUp() override { Start(); }
@@ -32,6 +120,17 @@ protected:
     return s.str();
   }
   bool Exists(const std::string& utf8Name) const { return std::filesystem::exists(FolderPath() / utf8Name); }
+  // Caption lines of about 1000 bytes from a member, through the display
+  // port: 900 of them pass the display's capacity, and the oldest move to disk.
+  std::vector<std::string> ReceiveLongCaptions(int count) {
+    std::vector<std::string> received;
+    for (int i = 0; i < count; ++i) {
+      received.push_back(std::to_string(i) + std::string(990, 'x'));
+      lan.Inject("192.168.1.20", 50000, kOwnIP, 6711, received.back());
+      loop.RunPending();
+    }
+    return received;
+  }
 };
 
 TEST_F(ShutdownTest, ClosingTheMainWindowEndsTheApplication) {
@@ -41,8 +140,8 @@ TEST_F(ShutdownTest, ClosingTheMainWindowEndsTheApplication) {
 
 TEST_F(ShutdownTest, TwoCaptionLinesAreSavedWithTheTrailer) {
   talk2e->CheckBox39->SetChecked(true);
-  talk2e->RichEdit2->Lines().Add(sj(u8"最初の字幕"));
-  talk2e->RichEdit2->Lines().Add(sj(u8"次の字幕"));
+  talk2e->CommitText(sj(u8"最初の字幕"));
+  talk2e->CommitText(sj(u8"次の字幕"));
   CloseMainWindow();
   const std::string saved = Read(std::string(kStem) + ".txt");
   ASSERT_FALSE(saved.empty());
@@ -59,7 +158,7 @@ TEST_F(ShutdownTest, TheLoopServesWhileTheExitSaveIsWrittenAndItsEndEndsTheProgr
   std::string captions;
   for (int i = 0; i < 5000; ++i) {
     const std::string line = "caption " + std::to_string(i);
-    talk2e->RichEdit2->Lines().Add(line);
+    talk2e->CommitText(line);
     captions += line + "\r\n";
   }
   bool servedWhileWritten = false;
@@ -113,6 +212,84 @@ TEST_F(ShutdownTest, ExitSavesThatTheProgramFolderRefusesGoToTheWorkFilesFolderN
   EXPECT_NE(F_msg_box->RichEdit1->Text().find(named), std::string::npos) << LogUtf8();
   EXPECT_NE(stderrText.find(displayLog.string()), std::string::npos) << stderrText;
   EXPECT_TRUE(std::filesystem::exists(temporary / (std::string(kStem) + "メッセージ.txt")));
+}
+
+// No folder takes the whole display log (the disk is full): the lines held
+// in memory are saved where they fit, named with the work file that keeps
+// the rest for the next start; together they hold every line shown.
+TEST_F(ShutdownTest, AFullDiskAtExitKeepsTheLinesHeldInMemoryWhereTheyFit) {
+  const WorkFilesFolder temporary(FolderPath() / "tmp");
+  talk2e->CheckBox39->SetChecked(true);
+  std::vector<std::string> everyLine = talk2e->RichEdit2->Lines().Lines();
+  for (const std::string& line : ReceiveLongCaptions(900)) everyLine.push_back(line);
+  everyLine.push_back(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
+  const std::string workFile = talk2e->Display->TrimmedLines().Path();
+  ASSERT_GT(talk2e->Display->TrimmedLines().LineCount(), 100);
+  {
+    // The held part (under 660 KB) fits; the whole log (about 900 KB) does not.
+    const FileSizeLimit full(700 << 10);
+    CloseMainWindow();
+  }
+  ASSERT_TRUE(app->Terminated());
+
+  const std::string heldFile = Ttalk2e::HeldPartName(talk2e->DatedFileName(".txt"));
+  std::vector<std::string> kept = LinesOf(workFile);
+  const std::vector<std::string> held = LinesOf(heldFile);
+  kept.insert(kept.end(), held.begin(), held.end());
+  EXPECT_EQ(kept, everyLine);
+  EXPECT_EQ(LogCount(text::ToUtf8(heldFile)), 1) << LogUtf8();
+  EXPECT_EQ(LogCount(text::ToUtf8(workFile)), 1) << LogUtf8();
+}
+
+// The program folder turns read-only while the program runs: the exit saves
+// go to the work files' folder, and the work files that they hold, which the
+// folder no longer lets go, are emptied, so that the next start offers none
+// of their lines as unsaved.
+TEST_F(ShutdownTest, AFolderTurnedReadOnlyLeavesNoSavedLinesForTheNextStartToOffer) {
+  // Beside the program folder, which turns read-only.
+  const std::filesystem::path temporary = FolderPath().string() + "-tmp";
+  const WorkFilesFolder workFiles(temporary);
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->CheckBox32->SetChecked(true);
+  ReceiveLongCaptions(900);
+  for (int i = 0; i < Ttalk2e::kMaxInputRecordLines + 10; ++i) talk2e->AddInputRecord("typed " + std::to_string(i));
+  ASSERT_GT(talk2e->Display->TrimmedLines().LineCount(), 0);
+  ASSERT_GT(talk2e->TrimmedInputRecord.LineCount(), 0);
+  {
+    const ReadOnlyFolder readOnly(FolderPath());
+    if (!readOnly.Made()) GTEST_SKIP() << "no mount namespace to make the folder read-only in";
+    CloseMainWindow();
+  }
+  ASSERT_TRUE(app->Terminated());
+  EXPECT_TRUE(std::filesystem::exists(temporary / (std::string(kStem) + ".txt")));
+  EXPECT_TRUE(std::filesystem::exists(temporary / (std::string(kStem) + "入力記録.txt")));
+
+  app.reset();
+  ForgetAllWindows();
+  Create();
+  AdvanceToDeferredStart();
+  EXPECT_EQ(LogCount(u8"前回の終了時に保存されなかった"), 0) << LogUtf8();
+}
+
+// "読込" replaces the display by a saved log: the captions shown before it,
+// which no save holds, stay in the journal, and the close keeps it for the
+// next start with a notice; the exit log holds the display as it is.
+TEST_F(ShutdownTest, CaptionsThatLeftTheDisplayUnsavedOutliveTheClose) {
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->CommitText(sj(u8"読込で消える字幕"));
+  WriteFile("saved.txt", "old line\r\n");
+  dialogs.Answers = {"ok:" + FolderSj() + "saved.txt"};
+  forms::AsUser(*talk2e->Button17).Click();
+  ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*talk2e); }));
+  ASSERT_EQ(talk2e->RichEdit2->Lines().Lines(), std::vector<std::string>{"old line"});
+  talk2e->CommitText(sj(u8"読込の後の字幕"));
+  const std::string journal = talk2e->ShownCaptions.File().Path();
+  CloseMainWindow();
+
+  EXPECT_EQ(Read(std::string(kStem) + ".txt"),
+            "old line\r\n" + sj(u8"読込の後の字幕") + "\r\n" + sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n");
+  EXPECT_EQ(LinesOf(journal), (std::vector<std::string>{sj(u8"読込で消える字幕"), sj(u8"読込の後の字幕")}));
+  EXPECT_EQ(LogCount(u8"保存せずに表示から消した字幕があるので、表示した字幕 2 行は作業ファイル"), 1) << LogUtf8();
 }
 
 TEST_F(ShutdownTest, AnExitSaveThatNoFolderTakesIsReportedAsNotSaved) {
@@ -335,6 +512,41 @@ INSTANTIATE_TEST_SUITE_P(
                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class EarlyCloseTest : public hanaso_test::AppFixture {};
+
+// A close in the first seconds, before the start-up file is applied, cannot
+// know whether the user keeps logs (key 75 there says yes): the captions
+// received so far outlive it, and the next start keeps them in a file of
+// their own, every line in order.
+TEST_F(EarlyCloseTest, CaptionsReceivedBeforeTheSettingsAreAppliedOutliveTheClose) {
+  WriteFile("自動読込表示設定.dp9", SettingsHeader() + "\r\n00075:on:x\r\n");
+  Create();
+  std::vector<std::string> received;
+  for (int i = 0; i < 3000; ++i) {
+    received.push_back("caption " + std::to_string(i));
+    lan.Inject("192.168.1.20", 50000, kOwnIP, 6711, received.back());
+  }
+  loop.Advance(1500);
+  ASSERT_FALSE(talk2e->StartupComplete);
+  ASSERT_EQ(talk2e->ShownCaptions.File().LineCount(), 3000);
+  CloseMainWindow();
+  ASSERT_TRUE(app->Terminated());
+  EXPECT_EQ(LogCount(u8"起動時の設定を読み込む前に終了したので、表示した字幕 3000 行は作業ファイル"), 1) << LogUtf8();
+
+  app.reset();
+  ForgetAllWindows();
+  Create();
+  AdvanceToDeferredStart();
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderPath()))
+    if (entry.path().filename().string().find("表示した字幕（前回終了時の未保存分）") != std::string::npos) {
+      text::Strings lines;
+      ASSERT_TRUE(lines.LoadFromFile(text::FromUtf8(entry.path().string())));
+      kept = lines.Lines();
+    }
+  EXPECT_EQ(kept, received);
+}
+
 class ShutdownFailureTest : public hanaso_test::AppFixture {};
 
 TEST_F(ShutdownFailureTest, AServerThatFailsToStopIsReportedAndTheRestStillStop) {
@@ -448,17 +660,64 @@ TEST_P(BoundedRecordTest, AFailedExitSaveKeepsTheLinesOnDisk) {
   EXPECT_EQ(WorkFiles(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, BoundedRecordTest,
-    ::testing::Values(BoundedRecordCase{"ExplanationPage", "入力記録.txt", [] { return talk2e->RichEdit3; },
-                                        Ttalk2e::kMaxInputRecordLines,
-                                        [] {
-                                          talk2e->CheckBox39->SetChecked(true);
-                                          talk2e->CheckBox32->SetChecked(true);
-                                        }},
-                      BoundedRecordCase{"DoubleDisplayCheck", "二重表示チェック用受信記録.txt",
-                                        [] { return Fip_list->RichEdit1; }, TFip_list::kMaxDoubleDisplayLines,
-                                        [] { TickDoubleDisplayCheck(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+// A full disk at exit: the lines the record holds in memory are saved
+// where they fit, and those on disk stay in the work file for the next start.
+TEST_P(BoundedRecordTest, AFullDiskKeepsTheHeldLinesWhereTheyFitAndTheRestOnDisk) {
+  GetParam().wantSave();
+  GetParam().record()->Lines().Clear();
+  const std::vector<std::string> added = Fill();
+  const std::vector<std::string> before = WorkFiles();
+  ASSERT_EQ(before.size(), 1u);
+  const std::string suffix = text::FromUtf8(GetParam().suffix);
+  {
+    const FileSizeLimit full(static_cast<rlim_t>(GetParam().record()->Lines().Bytes()) * 3 / 2);
+    CloseMainWindow();
+  }
+  EXPECT_EQ(WorkFiles(), before);
+  std::vector<std::string> kept = LinesOf(FolderSj() + text::FromUtf8(before[0]));
+  const std::vector<std::string> held = LinesOf(Ttalk2e::HeldPartName(talk2e->DatedFileName(suffix)));
+  kept.insert(kept.end(), held.begin(), held.end());
+  EXPECT_EQ(kept, added);
+}
+
+const BoundedRecordCase kBoundedRecords[] = {
+    {"ExplanationPage", "入力記録.txt", [] { return talk2e->RichEdit3; }, Ttalk2e::kMaxInputRecordLines,
+     [] {
+       talk2e->CheckBox39->SetChecked(true);
+       talk2e->CheckBox32->SetChecked(true);
+     }},
+    {"DoubleDisplayCheck", "二重表示チェック用受信記録.txt", [] { return Fip_list->RichEdit1; },
+     TFip_list::kMaxDoubleDisplayLines, [] { TickDoubleDisplayCheck(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, BoundedRecordTest, ::testing::ValuesIn(kBoundedRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A close before the start-up settings are applied cannot know whether the
+// user keeps the record: the lines on disk wait for the next start, whatever
+// the boxes say meanwhile.
+class EarlyCloseRecordTest : public BoundedRecordTest {
+protected:
+  void SetUp() override { Create(); }
+};
+
+TEST_P(EarlyCloseRecordTest, LeavesTheLinesOnDiskForTheNextStart) {
+  Fill();
+  ASSERT_FALSE(talk2e->StartupSettingsApplied);
+  const std::vector<std::string> before = WorkFiles();
+  ASSERT_EQ(before.size(), 1u);
+  const int onDisk = static_cast<int>(LinesOf(FolderSj() + text::FromUtf8(before[0])).size());
+  CloseMainWindow();
+  ASSERT_TRUE(app->Terminated());
+  ASSERT_EQ(WorkFiles(), before);
+  EXPECT_EQ(static_cast<int>(LinesOf(FolderSj() + text::FromUtf8(before[0])).size()), onDisk);
+}
+
+const BoundedRecordCase kMessageLog = {"MessageLog", "メッセージ.txt", [] { return F_msg_box->RichEdit1; },
+                                       kMaxMessageLogLines, [] { F_msg_box->CheckBox2->SetChecked(true); }};
+
+INSTANTIATE_TEST_SUITE_P(Records, EarlyCloseRecordTest,
+                         ::testing::Values(kBoundedRecords[0], kBoundedRecords[1], kMessageLog),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

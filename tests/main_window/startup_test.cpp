@@ -1,10 +1,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -541,6 +544,50 @@ TEST_F(StartupTest, WorkFilesLeftByACrashedRunAreKeptAsTextFilesOfTheirOwn) {
   text::Strings saved;
   ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(sj(u8"メッセージ.txt"))));
   EXPECT_EQ(std::ranges::find(saved.Lines(), "crashed run"), saved.Lines().end());
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A save cut short by a kill leaves its hidden temporary beside the file it
+// was to replace: the next start removes those of ended runs, in the program
+// folder and, for the exit saves' names, in the work files' folder. One that
+// a running program writes, one held locked, another program's and any other
+// name stay.
+TEST_F(StartupTest, TemporariesOfSavesThatEndedRunsCutShortAreRemovedAtStart) {
+  namespace fs = std::filesystem;
+  const fs::path temporary = FolderPath() / "tmp";
+  fs::create_directories(temporary);
+  setenv("TMPDIR", temporary.c_str(), 1);
+  struct TemporaryFolderBack {
+    ~TemporaryFolderBack() { unsetenv("TMPDIR"); }
+  } back;
+  const std::string ended = std::to_string(EndedProcess()), running = std::to_string(getppid()),
+                    own = std::to_string(getpid());
+  const struct {
+    fs::path path;
+    bool removed;
+  } planted[] = {
+      {FolderPath() / (".自動読込表示設定.dp9." + ended + ".0.tmp"), true},
+      {FolderPath() / (".2026_12_12-9_05_12.txt." + ended + ".3.tmp"), true},
+      {FolderPath() / (".自動読込表示設定.dp9." + running + ".0.tmp"), false},
+      {FolderPath() / (".mine.txt." + own + ".7.tmp"), false},  // held below, as a save in flight holds it
+      {FolderPath() / (".x." + ended + ".tmp"), false},
+      {temporary / (".2026_12_12-9_05_12メッセージ.txt." + ended + ".1.tmp"), true},
+      {temporary / (".notes.txt." + ended + ".0.tmp"), false},
+  };
+  for (const auto& file : planted) std::ofstream(file.path, std::ios::binary) << std::string(4096, 'p');
+  const int held = open(planted[3].path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  Create();
+  close(held);
+  for (const auto& file : planted) EXPECT_EQ(fs::exists(file.path), !file.removed) << file.path;
+  EXPECT_TRUE(LogContains(u8"前回、途中で終わった保存の一時ファイル 3 個（12 KB）を消しました。")) << LogUtf8();
 }
 
 }  // namespace

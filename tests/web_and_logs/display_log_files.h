@@ -20,10 +20,12 @@ inline void AdvanceThroughSaves(evloop::ManualLoop& loop, evloop::Millis ms) {
   FinishDisplayLogSave();
 }
 
-// The display log's exit save, taken to its end; whether it saved.
+// The display log's exit save, taken to its end; whether a file holds the record.
 inline bool SavedAtExit() {
   bool saved = false;
-  talk2e->SaveDisplayLogAtExit([&saved](bool result) { saved = result; });
+  talk2e->SaveDisplayLogAtExit([&saved](Ttalk2e::ExitSaveResult result) {
+    saved = result == Ttalk2e::ExitSaveResult::Saved;
+  });
   FinishDisplayLogSave();
   return saved;
 }

@@ -28,7 +28,12 @@ protected:
     talk2e->Edit92->SetText("1");
   }
 
-  static void Fill(std::vector<std::string> lines) { talk2e->Display->Assign(std::move(lines)); }
+  // The display's record as captions shown through the caption routes leave
+  // it: its lines, each kept by the journal as the routes keep a caption.
+  static void Fill(std::vector<std::string> lines) {
+    for (const std::string& line : lines) talk2e->KeepShownCaption(line);
+    talk2e->Display->Assign(std::move(lines));
+  }
   static std::vector<std::string> Numbered(int count) {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) lines.push_back("line" + std::to_string(i));
@@ -111,25 +116,6 @@ TEST_F(DisplayLogTest, ACheckAfterAClearWithNothingNewWritesNoSecondLog) {
     hanaso_test::AdvanceThroughSaves(loop, kMinute);
     EXPECT_EQ(Logs().size(), ++logs);
     EXPECT_TRUE(Cleared());
-  }
-}
-
-// The exit save keeps a log when it holds a line beyond the twenty start
-// lines; the meter's six summary lines count.
-TEST_F(DisplayLogTest, TheExitSaveNeedsALineBeyondTheTwentyStartLines) {
-  talk2e->CheckBox39->SetChecked(true);
-  struct Case {
-    int lines;
-    bool meter;
-    bool saved;
-  } cases[] = {{20, false, false}, {21, false, true}, {14, true, false}, {15, true, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.lines) + (c.meter ? " lines and the meter" : " lines"));
-    talk2e->CheckBox44->SetChecked(c.meter);
-    Fill(Numbered(c.lines));
-    const size_t before = Logs().size();
-    hanaso_test::SavedAtExit();
-    EXPECT_EQ(Logs().size(), before + (c.saved ? 1 : 0));
   }
 }
 
@@ -337,6 +323,26 @@ TEST_F(DisplayLogTest, AClearKeepsTheLinesThatCameWhileItsSaveRan) {
   }
 }
 
+// A caption that comes while a clear's save runs is in no file yet: the exit
+// save keeps it. Without one, what the clear left is saved already.
+TEST_F(DisplayLogTest, TheExitSaveKeepsWhatCameWhileAClearSavedAndNothingElse) {
+  talk2e->CheckBox79->SetChecked(true);
+  talk2e->CheckBox39->SetChecked(true);
+  for (const bool meanwhile : {true, false}) {
+    SCOPED_TRACE(meanwhile ? "a caption during the save" : "none");
+    for (const std::string& log : Logs()) std::filesystem::remove(FolderPath() / log);
+    Fill(Numbered(1000));
+    talk2e->Timer5Timer(talk2e->Timer5);
+    if (meanwhile) talk2e->CommitText("meanwhile");
+    FinishDisplayLogSave();
+    ASSERT_TRUE(Cleared());
+    EXPECT_EQ(hanaso_test::SavedAtExit(), meanwhile);
+    const std::vector<std::string> logs = Logs();
+    ASSERT_EQ(logs.size(), meanwhile ? 2u : 1u);
+    if (meanwhile) EXPECT_NE(Read(logs[0]).find("meanwhile\r\n"), std::string::npos);  // "-2" sorts first
+  }
+}
+
 // The save in flight holds the lines trimmed to disk though the display is
 // emptied meanwhile, which lets them go.
 TEST_F(DisplayLogTest, ASaveInFlightKeepsTheTrimmedLinesThoughTheDisplayIsEmptied) {
@@ -412,5 +418,58 @@ TEST_F(DisplayLogTest, ExplanationRecordsExcludeEachOtherAndTheOneTickedStays) {
   }
   EXPECT_TRUE(LogContains(u8"このチェックを入れると行頭の全角６文字、半角１３文字を表示しません。"));
 }
+
+// Whether the exit save keeps a log is told by the captions the session
+// showed, not by the display's lines: the display starts with lines of its
+// own, and "練習リモコン" saves and empties it. The captions are typed and
+// shown, the program closed as a user closes it.
+struct ExitSaveCase {
+  const char* name;
+  bool practice;  // "練習リモコン" first
+  int captions;
+  bool meter;
+  bool logged;
+};
+
+class ExitSaveAfterCaptions : public hanaso_test::AppFixture, public testing::WithParamInterface<ExitSaveCase> {};
+
+TEST_P(ExitSaveAfterCaptions, KeepsALogExactlyWhenTheSessionShowedACaptionSinceTheLastSave) {
+  const ExitSaveCase& c = GetParam();
+  Start();
+  talk2e->CheckBox39->SetChecked(true);
+  talk2e->CheckBox44->SetChecked(c.meter);
+  if (c.practice) talk2e->Button48->Click();
+  std::vector<std::string> shown;
+  for (int i = 0; i < c.captions; ++i) {
+    shown.push_back(Sj(u8"練習の字幕") + std::to_string(i));
+    talk2e->CommitText(shown.back());
+  }
+  const std::string journal = talk2e->ShownCaptions.File().Path();
+  CloseMainWindow();
+  ASSERT_TRUE(app->Terminated());
+
+  const std::string closing = Sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n";
+  std::vector<std::string> exitLogs;
+  for (const std::string& log : hanaso_test::DisplayLogsIn(FolderPath()))
+    if (hanaso_test::FileBytes(FolderPath() / log).ends_with(closing)) exitLogs.push_back(log);
+  ASSERT_EQ(exitLogs.size(), c.logged ? 1u : 0u);
+  if (c.logged) {
+    std::string expected;
+    for (const std::string& line : shown) expected += line + "\r\n";
+    EXPECT_NE(hanaso_test::FileBytes(FolderPath() / exitLogs[0]).find(expected), std::string::npos);
+  }
+  // Saved or holding nothing to keep, the session leaves no work file.
+  if (!journal.empty()) EXPECT_FALSE(std::filesystem::exists(text::ToUtf8(journal)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, ExitSaveAfterCaptions,
+    testing::Values(ExitSaveCase{"StartLinesOnly", false, 0, false, false},
+                    ExitSaveCase{"MeterSummaryAlone", false, 0, true, false},
+                    ExitSaveCase{"OneCaption", false, 1, false, true},
+                    ExitSaveCase{"OneLineAfterThePracticeRemote", true, 1, false, true},
+                    ExitSaveCase{"FiveLinesAfterThePracticeRemote", true, 5, true, true},
+                    ExitSaveCase{"NothingAfterThePracticeRemote", true, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

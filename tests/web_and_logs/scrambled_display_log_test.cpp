@@ -35,7 +35,12 @@ protected:
     talk2e->CheckBox34->SetChecked(true);
   }
 
-  static void Fill(std::vector<std::string> lines) { talk2e->Display->Assign(std::move(lines)); }
+  // The display's record as captions shown through the caption routes leave
+  // it: its lines, each kept by the journal as the routes keep a caption.
+  static void Fill(std::vector<std::string> lines) {
+    for (const std::string& line : lines) talk2e->KeepShownCaption(line);
+    talk2e->Display->Assign(std::move(lines));
+  }
   static const std::vector<std::string>& Buffer() { return talk2e->RichEdit2->Lines().Lines(); }
   // The display's start: "文先頭　" and 19 empty lines.
   static std::vector<std::string> StartLines() {

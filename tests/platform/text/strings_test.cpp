@@ -375,6 +375,11 @@ TEST(StringsLineStarts, FollowEveryKindOfChange) {
   expectMatchesTheLines("inserted and deleted");
   s.ReplaceShown(10, 5, {"a", "bb"});
   expectMatchesTheLines("replaced");
+  for (int i = 0; i < 5; ++i) s.Delete(s.Count() - 1);
+  expectMatchesTheLines("last lines deleted");
+  s.Put(s.Count() - 1, "longer last line");
+  s.Add("added after");
+  expectMatchesTheLines("put and added after");
 }
 
 // Lines made elsewhere (a worker) and added by move give what a copy gives:
