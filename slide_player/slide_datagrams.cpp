@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/line_text.h"
 #include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 #include "slide_player/slide_mae_9s.h"
 
@@ -29,21 +31,6 @@ constexpr std::string_view kDrawCommand = "$set$";
 constexpr uint64_t kGlyphPixelsInASlice = 2'000'000;
 
 bool IsProbe(const std::string& data) { return data == "$UPP1$" || data == "$UPP2$"; }
-
-bool IsSingleByteChar(unsigned char c) { return c == '\t' || (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xDF); }
-
-// Whole characters and no control byte but the tab: what a roll line holds.
-// The cipher carries no check of its own; a wrong key or a text that was
-// never enciphered reads as bytes that fail this.
-bool IsLineText(std::string_view text) {
-  if (text.empty()) return false;
-  for (size_t i = 0; i < text.size();) {
-    const size_t length = text::CharLength(text, i);
-    if (length == 1 && !IsSingleByteChar(static_cast<unsigned char>(text[i]))) return false;
-    i += length;
-  }
-  return true;
-}
 
 }  // namespace
 

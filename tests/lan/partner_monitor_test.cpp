@@ -101,13 +101,18 @@ TEST_F(PartnerStreamsMonitor, LineBreaksAsMarksCaretAtTheEndAndTheCopyForThePart
 }
 
 TEST_F(PartnerStreamsMonitor, EncipheredTextIsDecipheredFirst) {
+  talk2e->Edit1->SetText("other");
+  const std::string otherKey = talk2e->EncipherText(Sj(u8"別の鍵で暗号化した入力中の文です"));
   talk2e->Edit1->SetText("key");
   talk2e->CheckBox42->SetChecked(true);
   FromPartner(talk2e->EncipherText(Sj(u8"暗号の文")));
   EXPECT_EQ(MonitorLine(), Sj(u8"暗号の文"));
-  // Text that does not decipher is dropped; the partner's line stays.
-  FromPartner("plain");
-  EXPECT_EQ(MonitorLine(), Sj(u8"暗号の文"));
+  // Text that does not decipher, or deciphers to bytes that are no text, is
+  // dropped; the partner's line stays.
+  for (const std::string& datagram : {std::string("plain"), otherKey}) {
+    FromPartner(datagram);
+    EXPECT_EQ(MonitorLine(), Sj(u8"暗号の文"));
+  }
 }
 
 TEST_F(PartnerStreamsMonitor, ABlockFromThePartnerIsCollectedAndAppliedAtItsEnd) {
