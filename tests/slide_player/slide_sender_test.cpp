@@ -246,23 +246,25 @@ TEST_F(SlideWindowSenderSend, ArrowsMoveTheCursorWithoutSendingAndEveryKeyButTab
   }
 }
 
-TEST_F(SlideWindowSenderSend, TheClosingEntryResendsTheSlotsLastPageAndASlotNeverLoadedSendsNothing) {
+// A send key sends the page the cursor names and nothing else: not the page
+// sent last from the closing entry or a cleared list, nothing from a slot
+// never loaded.
+TEST_F(SlideWindowSenderSend, TheClosingEntryAClearedListAndASlotNeverLoadedSendNothing) {
   Load(Sender().Button1, "roll.sl1");
   Press(Sender().RichEdit4, forms::vk::Down);
   Press(Sender().RichEdit4, forms::vk::F1);  // page 2
+  EXPECT_EQ(SlideTo(kMember1), (std::vector<std::string>{"-p2", "b", "$set$"}));
   lan.ClearSent();
   Press(Sender().RichEdit4, forms::vk::F1);  // on the closing entry
-  EXPECT_EQ(SlideTo(kMember1), (std::vector<std::string>{"-p2", "b", "$set$"}));
+  EXPECT_TRUE(lan.Sent().empty());
   EXPECT_EQ(Cursor(Sender().RichEdit4), Entry(2));
 
   forms::AsUser(*Sender().Button7).Click();  // clear B: the list only
   EXPECT_TRUE(Sender().RichEdit4->Lines().Lines().empty());
   EXPECT_EQ(Sender().RichEdit6->Lines().Lines(), kRoll);
-  lan.ClearSent();
   Press(Sender().RichEdit4, forms::vk::F1);
-  EXPECT_EQ(SlideTo(kMember1).size(), 3u) << "the page fields still hold page 2";
+  EXPECT_TRUE(lan.Sent().empty());
 
-  lan.ClearSent();
   Press(Sender().RichEdit7, forms::vk::F1);
   EXPECT_TRUE(lan.Sent().empty());
 }
