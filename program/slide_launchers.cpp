@@ -69,7 +69,7 @@ void Ttalk2e::Button44Click(forms::Component*) {
   editor.SaveDialog1->InitialDir = ProgramFolder;
   editor.RichEdit1->Lines().Clear();
   for (const char8_t* line : kEditorGuideLines) editor.RichEdit1->Lines().Add(sj(line));
-  RadioButton13->SetChecked(true);
+  F_slide_mae_9s->ChooseDisplayOnlyForSlides();
   F_slide_mae_9s->EnterSlideMode();
   editor.RenderCurrentPage();
   editor.Memo5->Lines().Clear();

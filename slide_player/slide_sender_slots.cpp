@@ -152,6 +152,7 @@ int TF_slide_mae::LoadSlotPage(SlideSlot which, int n) {
   engine.ParseHeaderToEditor();
   engine.Edit1->SetText("1");
   engine.ParseLineToEditor();
+  engine.TakeOverFramedWindowForOwnPage();
   engine.RenderCurrentPage();
   return 0;
 }

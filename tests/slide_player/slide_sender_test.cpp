@@ -214,6 +214,32 @@ TEST_F(SlideWindowSenderSend, ASendKeySendsThePageUnderTheCursorRelayCopyFirstTh
   EXPECT_EQ(Cursor(Sender().RichEdit3), Entry(2));
 }
 
+// A page drawn here goes to the slide screen, which a framed main window
+// hides: the window is given over to it first, and only when it is drawn here.
+TEST_F(SlideWindowSenderSend, APageShownHereTurnsTheFramedMainWindowIntoTheSlideScreen) {
+  Load(Sender().Button3, "roll.sl1");
+  const struct {
+    const char* what;
+    bool shownHere;
+    bool ownDisplay;
+  } cases[] = {
+      {"自分に表示する。", true, true},
+      {"自分に表示する。 without the pre-roll's 自分に表示", true, false},
+      {"not shown here", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    talk2e->ReturnToFramedScreen();
+    Sender().CheckBox1->SetChecked(c.shownHere);
+    F_slide_mae_9s->CheckBox11->SetChecked(c.ownDisplay);
+    Sender().RichEdit3->SetSelStart(0);
+    Press(Sender().RichEdit3, forms::vk::F1);
+    const bool drawnHere = c.shownHere && c.ownDisplay;
+    EXPECT_EQ(talk2e->Image2->Visible(), drawnHere);
+    EXPECT_EQ(talk2e->PageControl1->Visible(), !drawnHere);
+  }
+}
+
 TEST_F(SlideWindowSenderSend, ArrowsMoveTheCursorWithoutSendingAndEveryKeyButTabIsTakenUnlessAltIsHeld) {
   Load(Sender().Button3, "roll.sl1");
   uint16_t key = forms::vk::Up;
