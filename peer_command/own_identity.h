@@ -3,14 +3,11 @@
 // its own LAN address and its own global address, read when a line is built.
 #include <string>
 
-#include "base/comma_field.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 
-// Each is one field of the command it goes into: a comma the user typed is
-// written "，", so that the receiver's split reads every field.
-inline std::string OwnPcName() { return CommaFieldText(talk2e->Edit30->Text()); }
-inline std::string OwnLanAddress() { return CommaFieldText(talk2e->Edit35->Text()); }
-inline std::string OwnGlobalAddress() { return CommaFieldText(Fip_list->Edit1->Text()); }
+inline std::string OwnPcName() { return talk2e->Edit30->Text(); }
+inline std::string OwnLanAddress() { return talk2e->Edit35->Text(); }
+inline std::string OwnGlobalAddress() { return Fip_list->Edit1->Text(); }
 // "PC name(L)LAN address(I)global address": how an answer names its PC.
 inline std::string OwnIdentity() { return OwnPcName() + "(L)" + OwnLanAddress() + "(I)" + OwnGlobalAddress(); }

@@ -11,7 +11,6 @@
 #include "internet/ip_list.h"
 #include "lan/endpoint_binding.h"
 #include "main_window/talk2e.h"
-#include "peer_command/own_identity.h"
 #include "peer_command/peer_command_datagram.h"
 #include "platform/text/cp932.h"
 
@@ -82,7 +81,7 @@ std::optional<std::string> KeeperCommand(const std::string& text, const std::str
     return std::nullopt;
   }
   const auto& f = command->Field;
-  if (f[0] == "Req") return "Req," + OwnPcName() + "," + keeperAddress;
+  if (f[0] == "Req") return "Req," + talk2e->Edit30->Text() + "," + keeperAddress;
   if (f[3] != talk2e->Edit35->Text()) {
     talk2e->PostMessageLog(sj(u8"【★逆Cブリッジ時の遠隔操作エラー】想定外の位置に自IPが埋め込まれていた。") +
                            QuotedText(text));

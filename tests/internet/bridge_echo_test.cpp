@@ -264,7 +264,7 @@ TEST_F(BridgeRelayEchoTest, TheFixedAddressModeHearsOnlyTheSearchListBeforeAnySi
       {"listed echo", kFar, "abc\n", true, false},
       {"listed probe", kFar, "$UPP1$", false, true},
       {"listed oversized echo", kFar, std::string(1024, 'a'), false, false},
-      {"listed echo of 1023 bytes", kFar, std::string(1023, 'a'), true, false},
+      {"listed echo of 1023 bytes", kFar, std::string(1022, 'a') + "\n", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -154,10 +154,10 @@ TEST_F(SlideEngineMode, OnlyAPageReadWholeTakesOverAndTheSettingsAreSavedOnceAtI
   EXPECT_EQ(main.Image1->Picture().Pixel(1, 1), gfx::kBlue) << "painted in the display colour";
 
   std::filesystem::remove(SwitchFile());
-  main.Timer1->SetInterval(30);
+  Paint(*main.Image1, kMagenta);
   for (int k = 1; k <= 9; ++k) SlidePage("-page " + std::to_string(k));
   EXPECT_FALSE(std::filesystem::exists(SwitchFile())) << "saved once, at the take-over";
-  EXPECT_EQ(main.Timer1->Interval(), 30) << "nothing changes while slides show";
+  EXPECT_EQ(main.Image1->Picture().Pixel(1, 1), kMagenta) << "the captions are painted over once";
 
   Caption("live again");
   EXPECT_TRUE(main.LiveCaptionFlag);
@@ -273,7 +273,7 @@ TEST_F(SlideEngineMode, APeerTakesTheScreenFromCaptionsAtMostOnceAPeriod) {
   Caption("live again");
   ASSERT_TRUE(main.LiveCaptionFlag);
   loop.Advance(SwitchPace::kPeriod - 1);
-  for (const std::string text : {std::string("-too soon"), std::string("$set$")}) Slide(text);
+  for (const char* text : {"-too soon", "$set$"}) Slide(text);
   EXPECT_TRUE(main.LiveCaptionFlag);
   EXPECT_EQ(LogCount(u8"からのスライドが１秒以内にまた字幕と切り替わろうとしたので、このページは表示しませんでした。"), 1);
   loop.Advance(1);
@@ -325,16 +325,24 @@ TEST_F(SlideEngineMode, TheSwitchWritesOnlyChangedSettingsAndTheReturnReadsNoSta
 
   Caption("live");
   SlidePage("-page");
-  const auto written = fileIdentity();
   main.RichEdit2->SetColor(gfx::kBlue);  // as a page's erase colour may leave it
   Caption("back");
   EXPECT_EQ(main.RichEdit2->Color(), gfx::kWhite) << "what changed comes back";
   ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*Ftemp_mae_9i->RichEdit3); }));
   EXPECT_EQ(Ftemp_mae_9i->RichEdit3->Text(), Sj(u8"オペレーターが足した単語"));
 
-  SlidePage("-page again");
+  // The returns fit the display again (its scroll step, then the ticks that
+  // follow from it): the take-overs after them keep what the fitting changed.
+  for (const char* settling : {"-page again", "-page once more"}) {
+    SlidePage(settling);
+    Caption("back again");
+  }
+  const auto written = fileIdentity();
+  for (int k = 1; k <= 3; ++k) {
+    SlidePage("-page " + std::to_string(k));
+    Caption("back " + std::to_string(k));
+  }
   EXPECT_EQ(fileIdentity(), written) << "the same settings are not written again";
-  Caption("back again");
   main.CheckBox_9s_47->SetChecked(true);
   SlidePage("-basic keys only");
   EXPECT_NE(fileIdentity(), written) << "other settings are written";

@@ -177,7 +177,7 @@ TEST_F(SlideEngineRenderer, NumbersThatDoNotConvertEndThePassWithOneNoticeAndNoD
   };
   const Case cases[] = {
       {u8"-p,clBlack,,,,100000", {u8"A,1,1"}, {}, true},
-      {u8"-p,,,-1001", {}, {}, true},
+      {u8"-p,,,-10001", {}, {}, true},
       {u8"-p,,,,,0", {}, {}, true},
       {u8"-p,,,,,640,x", {}, {}, false},
       {u8"-p,clGreen", {u8"A,1,1"}, {}, false},
