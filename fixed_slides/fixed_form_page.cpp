@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/comma_field.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
@@ -14,14 +15,6 @@
 #include "slide_player/slide_fields.h"
 
 namespace {
-
-// A comma inside a text would split its field on read-back: it is written
-// as the full-width comma.
-std::string FieldText(const std::string& text) {
-  if (text.find(',') == std::string::npos) return text;
-  static const std::string fullWidthComma = sj(u8"，");
-  return text::ReplaceAll(text, ",", fullWidthComma);
-}
 
 // A designer number as the page carries it: the field's number where the
 // field applies it, otherwise (empty, unfinished or refused) the value its
@@ -35,9 +28,10 @@ std::string AppliedNumber(const forms::Edit& field, int applied, int least = INT
 
 std::string TFtabletennis1::ComposeFixedHeader() const {
   const TFtabletennis2& d = *Ftabletennis2;
-  return "-" + FieldText(Edit1->Text()) + ",," + FieldText(d.Edit92->Text()) + "," + FieldText(d.Edit1->Text()) +
-         "," + FieldText(d.Edit2->Text()) + "," + AppliedNumber(*d.Edit48, Image3->Width(), 0, kMostLayoutExtent) +
-         "," + AppliedNumber(*d.Edit49, Image3->Height(), 0, kMostLayoutExtent) + ",,,,,,,,,,";
+  return "-" + CommaFieldText(Edit1->Text()) + ",," + CommaFieldText(d.Edit92->Text()) + "," +
+         CommaFieldText(d.Edit1->Text()) + "," + CommaFieldText(d.Edit2->Text()) + "," +
+         AppliedNumber(*d.Edit48, Image3->Width(), 0, kMostLayoutExtent) + "," +
+         AppliedNumber(*d.Edit49, Image3->Height(), 0, kMostLayoutExtent) + ",,,,,,,,,,";
 }
 
 std::string TFtabletennis1::ComposeFrameLine(int n, const std::string& text) const {
@@ -46,14 +40,14 @@ std::string TFtabletennis1::ComposeFrameLine(int n, const std::string& text) con
   const forms::Edit& frame = FrameEdit(n);
   const gfx::Font& font = frame.Font();
   // Made in one string: a page stored makes 30 of these.
-  std::string line = FieldText(text);
+  std::string line = CommaFieldText(text);
   line.reserve(line.size() + 64 + font.Name.size());
   line.append(",").append(AppliedNumber(*f.X, frame.Left()));
   line.append(",").append(AppliedNumber(*f.Y, frame.Top()));
   line.append(",").append(AppliedNumber(*f.Size, font.Size, kLeastFrameFontSize, kMostFrameFontSize));
   const std::string& colour = d.Edit88->Text();
   line.append(",").append(SlideColourValue(colour) ? colour : SlideColourText(font.Color));
-  return line.append(",,,,,,").append(FieldText(font.Name));
+  return line.append(",,,,,,").append(CommaFieldText(font.Name));
 }
 
 void TFtabletennis1::ComposeFixedPage() {

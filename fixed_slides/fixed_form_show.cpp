@@ -44,6 +44,7 @@ bool SendTexts(const std::string& header, const std::vector<std::string>& lines,
 // The header alone, drawn and sent with "$set$", then the browser snapshot.
 void ShowAndSendHeader(const std::string& header, const std::string& page) {
   F_slide_mae_9s->Edit7->SetText(header);
+  F_slide_mae_9s->TakeOverFramedWindow();
   F_slide_mae_9s->RenderPageHeader();
   if (SendTexts(header, {}, page)) talk2e->ServeSlideSnapshot();
 }
@@ -78,6 +79,8 @@ void TFtabletennis1::ShowFixedPage() {
   for (int n = 1; n <= kFrameCount; ++n) lines.push_back(PageBufferLine(n));
   engine.RichEdit1->Lines().Assign(lines);
   WriteDefaultBackgroundWhenMissing(Image3->Picture());
+  // Drawn on the slide screen, which a framed main window hides.
+  engine.TakeOverFramedWindow();
   engine.RenderPageHeader();
   engine.RenderPageLines();
 }
@@ -116,7 +119,8 @@ void TFtabletennis1::Button15Click(forms::Component*) {
 // The page buffer's header as it stands: the frames are not stored first.
 void TFtabletennis1::Button20Click(forms::Component*) { ShowAndSendHeader(PageBufferLine(0), Edit2->Text()); }
 
+// The typist's layout is kept for the return to the framed screen.
 void TFtabletennis1::Button16Click(forms::Component*) {
-  talk2e->RadioButton13->SetChecked(true);
+  F_slide_mae_9s->ChooseDisplayOnlyForSlides();
   F_slide_mae_9s->EnterSlideMode();
 }

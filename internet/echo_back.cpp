@@ -2,6 +2,7 @@
 // elsewhere, so that they see the captions as the audience does.
 #include <string>
 
+#include "base/line_text.h"
 #include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
@@ -27,6 +28,14 @@ void WarnEchoTooLong(size_t bytes) {
 }
 
 bool StartsWithDigit(const std::string& text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
+// What a display PC echoes: the lines on its screen, each ended by a line
+// feed (or the empty-entry word for none), after the anti-drop digit when
+// that is on. A reply from a PC with another key or without the cipher, or a
+// stray datagram, deciphers to something else.
+bool IsEchoText(const std::string& text) {
+  return IsLineText(text, true) && (text.ends_with('\n') || text.ends_with(Ttalk2e::EmptyEntryWord()));
+}
 
 // Anti-drop mode: an echo without its digit is refused with a warning, the
 // repeat of one already shown is dropped, and a new one loses its digit. A
@@ -97,9 +106,8 @@ void TFip_list::IdUDPServer14UDPRead(net::UdpServer*, const std::string& data, c
 
 void TFip_list::ReceiveEchoBack(const std::string& sender, const std::string& text) {
   std::string echo = talk2e->CheckBox42->Checked() ? talk2e->DecipherText(text) : text;
-  // No echo is sent empty: an empty one failed to decipher.
-  if (talk2e->CheckBox42->Checked() && echo.empty())
-    return AddIrregularEntry(sj(u8"【不整通信】エコーバックを解読できなかった"), sender);
+  // The pane keeps the last echo unless this one reads as an echo.
+  if (!IsEchoText(echo)) return AddIrregularEntry(sj(u8"【不整通信】エコーバックを解読できなかった"), sender);
   if (talk2e->CheckBox99->Checked() && !TakeAntiDropEcho(LastAcceptedEcho, sender, echo)) return;
   if (ShowEchoBack) ShowEchoBack(echo);
 }

@@ -2,10 +2,16 @@
 // and cleaning, the records, the anti-drop check with the display commands
 // it carries, the input-start-time prefix, and the hand-over to the display
 // or to the held-text queue.
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <regex>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "base/settings_text.h"
 #include "base/time_text.h"
 #include "external/dll_main.h"
 #include "lan/display_command_words.h"
@@ -18,6 +24,7 @@
 #include "main_window/wa_stop_moni.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp932.h"
+#include "platform/text/file_read.h"
 #include "settings/settings_text_load.h"
 
 namespace {
@@ -82,15 +89,13 @@ std::string Ttalk2e::LiveSettingsPath() const { return ProgramFolder + sj(u8"リ
 
 void Ttalk2e::RestoreLiveCaptions() {
   LiveCaptionFlag = true;
+  if (OnLiveCaptionsBack) OnLiveCaptionsBack();
   const std::string saved = LiveSettingsPath();
   Memo5->Lines().Clear();
   if (text::FileExists(saved) && LoadSettingsText(Memo5->Lines(), saved)) {
     // "表示ﾌﾗｯｼｭを防止" saved only the basic display keys when it was ticked on
     // entry: the file, not the box as it stands now, tells which reader it needs.
-    if (HoldsBasicDisplaySettingsOnly())
-      ApplyBasicDisplaySettings();
-    else
-      ApplySettingsLines();
+    ApplyChangedSettings(HoldsBasicDisplaySettingsOnly());
     if (CheckBox67->Checked()) AutoFitLines();
     RenderDisplay();
     if (SecondSurfaceActive) RenderSecondDisplay();
@@ -98,6 +103,42 @@ void Ttalk2e::RestoreLiveCaptions() {
   for (int row = 0; row < Scroll.VisibleLines; ++row) RichEdit2->Lines().Add("");
   Scroll.LineTotal = RichEdit2->Lines().Count();
   FillWithDisplayColour(*Image1);
+}
+
+// The saved settings in Memo5, applied where they differ from what the
+// windows hold now: a setting that did not change is not set again, nor the
+// start-up file it names read again. A handler may change another setting,
+// so the comparison is made again after each pass.
+void Ttalk2e::ApplyChangedSettings(bool basicOnly) {
+  const std::vector<std::string> saved = Memo5->Lines().Lines();
+  // A text of another version is refused by the reader, with its notice.
+  if (saved.empty() || saved.front() != SettingsHeader()) return ApplySettingsLines();
+  for (int pass = 0; pass < kChangedSettingsPasses; ++pass) {
+    Memo5->Lines().Clear();
+    if (basicOnly)
+      WriteBasicDisplaySettings();
+    else
+      WriteSettingsLines();
+    const std::unordered_set<std::string> now(Memo5->Lines().Lines().begin(), Memo5->Lines().Lines().end());
+    std::vector<std::string> changed{saved.front()};
+    std::copy_if(saved.begin() + 1, saved.end(), std::back_inserter(changed),
+                 [&now](const std::string& line) { return !now.contains(line); });
+    if (changed.size() == 1) return;
+    Memo5->Lines().Assign(std::move(changed));
+    if (basicOnly)
+      ApplyBasicDisplaySettings();
+    else
+      ApplySettingsLines();
+  }
+}
+
+// The live-settings file is replaced only when it does not hold these lines
+// already: slides that take over again and again write nothing new.
+void Ttalk2e::KeepLiveSettings() {
+  const std::string path = LiveSettingsPath();
+  text::Strings onDisk;
+  if (text::LoadLinesWithin(onDisk, path, kMaxSettingsFileBytes) && onDisk.Lines() == Memo5->Lines().Lines()) return;
+  SaveTextFile(Memo5->Lines(), path);
 }
 
 bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text, bool throughBridge) {

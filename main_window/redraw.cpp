@@ -162,6 +162,7 @@ void Ttalk2e::ReturnToFramedScreen() {
   RenderBothSurfaces();
   CheckBox67->SetChecked(SavedAutoFitLines);
   SavedAutoFitLines = false;
+  if (OnFramedScreenBack) OnFramedScreenBack();
 }
 
 void Ttalk2e::FitPicturesToWindow() {

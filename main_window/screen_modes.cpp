@@ -67,6 +67,7 @@ void Ttalk2e::LeaveFramelessScreen() {
   Scroll.ScrollPhase = 0;
   CheckBox67->SetChecked(SavedAutoFitLines);
   RenderDisplay();
+  if (OnFramedScreenBack) OnFramedScreenBack();
 }
 
 void Ttalk2e::Edit77KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState) {

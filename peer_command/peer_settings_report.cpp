@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/comma_field.h"
 #include "internet/ip_list.h"
 #include "main_window/msg_box.h"
 #include "main_window/talk2e.h"
@@ -160,7 +161,7 @@ std::optional<std::string> EntryText(const SettingsEntry& entry) {
   const bool on = !entry.state || entry.state();
   if (!on && !entry.off) return std::nullopt;
   std::string text = sj(on ? entry.on : entry.off);
-  if (on && entry.value) text += entry.value();
+  if (on && entry.value) text += CommaFieldText(entry.value());
   return entry.kind == Line::Status ? sj(u8"：,") + text : text;
 }
 
@@ -195,7 +196,8 @@ void SendRowLines(const MemberSlots& rows, bool bridgedOnly, const char8_t* mark
                   const std::string& address, std::string_view tag) {
   for (const MemberSlot& row : rows) {
     if (!row.Enable->Checked() || (bridgedOnly && !row.Bridge->Checked())) continue;
-    const std::string line = ReportLine(sj(mark) + row.Name->Text() + "," + row.Address->Text());
+    const std::string line =
+        ReportLine(sj(mark) + CommaFieldText(row.Name->Text()) + "," + CommaFieldText(row.Address->Text()));
     if (Fip_list->SendToPeer(server, address, line, tag) != TFip_list::PeerSend::Sent) return;
   }
 }

@@ -218,7 +218,10 @@ void TFtemp_mae_9i::CheckBox41Click(forms::Component*) {
   Memo1->Lines().Add(sj(u8"---ロール1原稿, 表示文, 生の認識文, 訂正ルール履歴---"));
 }
 
+// A partner's settings block switches the mode and keeps the roll: what the
+// operator typed or loaded is never emptied from afar.
 void TFtemp_mae_9i::EmptyRollOnRequest(forms::RichEdit& roll, const char8_t* question, bool askEvenWhenEmpty) {
+  if (talk2e->ApplyingPartnerSettings) return;
   if (!askEvenWhenEmpty && roll.Text().empty()) return;
   if (talk2e->StartupComplete &&
       forms::MessageDlg(sj(question), forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) != forms::mrYes)

@@ -52,11 +52,13 @@ void Ttalk2e::Button_9s_10Click(forms::Component*) {
   F_slide_mae_9s->Timer1->SetInterval(300);
 }
 
+// The roll is shown as it stands: only an empty one gets a template page to
+// start from, so that opening the window again adds nothing to the next save.
 void Ttalk2e::Button43Click(forms::Component*) {
   ShowWindow(*Ftabletennis1);
   ShowWindow(*Ftabletennis2);
   Ftabletennis2->CaptureFrameLayout();
-  Ftabletennis1->AddPageFromTemplate();
+  if (Ftabletennis1->PageCount() == 0) Ftabletennis1->AddPageFromTemplate();
 }
 
 void Ttalk2e::Button44Click(forms::Component*) {
@@ -67,7 +69,7 @@ void Ttalk2e::Button44Click(forms::Component*) {
   editor.SaveDialog1->InitialDir = ProgramFolder;
   editor.RichEdit1->Lines().Clear();
   for (const char8_t* line : kEditorGuideLines) editor.RichEdit1->Lines().Add(sj(line));
-  RadioButton13->SetChecked(true);
+  F_slide_mae_9s->ChooseDisplayOnlyForSlides();
   F_slide_mae_9s->EnterSlideMode();
   editor.RenderCurrentPage();
   editor.Memo5->Lines().Clear();

@@ -349,8 +349,9 @@ void Ttalk2e::FollowUpKey(int key, const std::string& value) {
       if (OnFkeyMemoFontApplied) OnFkeyMemoFontApplied();
       return;
     // === Start-up files of the template pre-roll (settings_reader.cpp) ===
+    // A partner's block never replaces the rolls with this PC's start-up files.
     case 944: case 947: case 956: case 957: case 958: case 961: case 971: case 995:
-      if (OnPrerollFileKeyApplied) OnPrerollFileKeyApplied(key, yes);
+      if (OnPrerollFileKeyApplied && !ApplyingPartnerSettings) OnPrerollFileKeyApplied(key, yes);
       return;
     default: return;
   }

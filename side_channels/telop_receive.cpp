@@ -102,13 +102,14 @@ void TFoshirase_9i::SetTelopWindowGeometry(const TelopSetting& setting) {
   const bool extent = setting.Key == 500 || setting.Key == 501;
   if (extent && *number < 1) return;
   // As the desktop keeps a window: no larger than the screen, and some of it
-  // on the screen, in the ticker look too.
+  // on a screen (a second one too), in the ticker look too.
   const forms::ScreenInfo& screen = forms::Screen();
+  const gfx::Rect desktop = screen.DesktopArea();
   switch (setting.Key) {
     case 500: return SetHeight(std::min(*number, screen.Height));
     case 501: return SetWidth(std::min(*number, screen.Width));
-    case 502: return SetTop(std::clamp(*number, 1 - Height(), screen.Height - kFrameAllowance - 1));
-    case 503: return SetLeft(std::clamp(*number, 1 - Width(), screen.Width - 1));
+    case 502: return SetTop(std::clamp(*number, desktop.Top + 1 - Height(), desktop.Bottom - kFrameAllowance - 1));
+    case 503: return SetLeft(std::clamp(*number, desktop.Left + 1 - Width(), desktop.Right - 1));
     default: return;
   }
 }

@@ -76,7 +76,8 @@ void TF_slide_editer::FormCreate(forms::Component*) {
 
 void TF_slide_editer::FormClose(forms::Component*, forms::CloseAction&) {
   MediaPlayer1->Close();
-  // The framed screen sets "行数・行間を自動調整" back as it was before the slides.
+  // The framed screen gives back "行数・行間を自動調整" and the typist's layout
+  // as they were before the slides.
   talk2e->ReturnToFramedScreen();
 }
 
@@ -143,13 +144,16 @@ void TF_slide_editer::Button2Click(forms::Component*) {
   CopyToPreview();
 }
 
+// "表示用" is chosen as the slide pre-roll's "枠無" chooses it: the typist's
+// layout is kept for the return.
 void TF_slide_editer::Button17Click(forms::Component*) {
-  talk2e->RadioButton13->SetChecked(true);
+  F_slide_mae_9s->ChooseDisplayOnlyForSlides();
   F_slide_mae_9s->EnterSlideMode();
   BringToFront();
 }
 
-// The framed screen sets "行数・行間を自動調整" back as it was before the slides.
+// The framed screen gives back "行数・行間を自動調整" and the typist's layout
+// as they were before the slides.
 void TF_slide_editer::Button85Click(forms::Component*) {
   talk2e->ReturnToFramedScreen();
   BringToFront();

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/line_text.h"
 #include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "lan/receive_pattern.h"
 #include "main_window/talk2e.h"
+#include "platform/forms/application.h"
 #include "platform/text/cp932.h"
 #include "slide_player/slide_mae_9s.h"
 
@@ -30,21 +32,6 @@ constexpr uint64_t kGlyphPixelsInASlice = 2'000'000;
 
 bool IsProbe(const std::string& data) { return data == "$UPP1$" || data == "$UPP2$"; }
 
-bool IsSingleByteChar(unsigned char c) { return c == '\t' || (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xDF); }
-
-// Whole characters and no control byte but the tab: what a roll line holds.
-// The cipher carries no check of its own; a wrong key or a text that was
-// never enciphered reads as bytes that fail this.
-bool IsLineText(std::string_view text) {
-  if (text.empty()) return false;
-  for (size_t i = 0; i < text.size();) {
-    const size_t length = text::CharLength(text, i);
-    if (length == 1 && !IsSingleByteChar(static_cast<unsigned char>(text[i]))) return false;
-    i += length;
-  }
-  return true;
-}
-
 }  // namespace
 
 void TF_slide_mae_9s::CreateSlideDatagramRoute() {
@@ -55,11 +42,10 @@ void TF_slide_mae_9s::CreateSlideDatagramRoute() {
   slideRoute_ = NewRoute(IdUDPServer1, SlidePort, {SenderInSearchList, SizeLimit(kReceiveLimit), takingSlides},
                          u8"ｘ）スライド前ロール（６７３３）", "slide_mae_9s2");
   slideRoute_->RelayPort = kRelayPort;
-  // Only a datagram that will be kept takes the screen from live captions.
-  slideRoute_->Parse = [this](const std::string& text, const std::string&) {
+  slideRoute_->Parse = [this](const std::string& text, const std::string& sender) {
     const std::optional<std::string> plain = ReadSlideDatagram(text);
     if (!plain) return;
-    SaveLiveSettingsForSlide();
+    if (*plain == kDrawCommand && !TakeScreenForReceivedPage(sender)) return;
     ActOnSlideText(*plain);
   };
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
@@ -128,8 +114,29 @@ std::optional<std::string> TF_slide_mae_9s::ReadSlideDatagram(const std::string&
   return plain;
 }
 
+// Only the draw command of a page read whole (its header came since the
+// last draw) takes the screen from live captions: a stray line, a lone
+// "$set$" or a text that deciphered to letters by chance leaves the captions
+// as they are. A peer takes it at most once a period.
+bool TF_slide_mae_9s::TakeScreenForReceivedPage(const std::string& sender) {
+  if (!talk2e->LiveCaptionFlag) return true;
+  if (!receivedPageWhole_) return false;
+  if (!switchPace_.Take(sender, forms::App()->Loop().Now())) {
+    talk2e->PostMessageLog(sj(u8"【スライド受信】") + sender +
+                           sj(u8"からのスライドが１秒以内にまた字幕と切り替わろうとしたので、このページは表示しませんでした。"));
+    return false;
+  }
+  SaveLiveSettingsForSlide();
+  TakeOverFramedWindowForReceivedPage();
+  return true;
+}
+
 void TF_slide_mae_9s::ActOnSlideText(const std::string& plain) {
-  if (plain == kDrawCommand) return DrawReceivedPage();
+  if (plain == kDrawCommand) {
+    // Live captions are never painted over by a page that did not come whole.
+    if (talk2e->LiveCaptionFlag && !receivedPageWhole_) return;
+    return DrawReceivedPage();
+  }
   if (IsPageHeader(plain)) return StartReceivedPage(plain);
   AddReceivedLine(plain);
 }
@@ -138,6 +145,7 @@ void TF_slide_mae_9s::StartReceivedPage(const std::string& header) {
   RichEdit1->Lines().Clear();
   Edit7->SetText(header);
   receivedPageFull_ = false;
+  receivedPageWhole_ = true;
 }
 
 void TF_slide_mae_9s::AddReceivedLine(const std::string& line) {
@@ -152,6 +160,7 @@ void TF_slide_mae_9s::AddReceivedLine(const std::string& line) {
 // The lines are drawn from a copy, a slice at a time, the loop turning in
 // between; a page that comes while one is being drawn takes its place.
 void TF_slide_mae_9s::DrawReceivedPage() {
+  receivedPageWhole_ = false;
   receivedSlices_.Clear();
   if (RenderPageHeader() != 0 || RadioButton43->Checked()) return talk2e->ServeSlideSnapshot();
   auto lines = std::make_shared<const std::vector<std::string>>(RichEdit1->Lines().Lines());

@@ -137,8 +137,6 @@ private:
     forms::RichEdit* List;
     forms::Edit* Header;
     forms::RichEdit* Lines;
-    // The page fields hold a page: one was loaded into the slot.
-    bool PageLoaded = false;
   };
   SlotControls& Slot(SlideSlot slot) { return Slots[static_cast<size_t>(slot)]; }
   std::array<SlotControls, 3> Slots{};

@@ -8,6 +8,7 @@
 #include "platform/loop/step_queue.h"
 #include "platform/net/udp_server.h"
 #include "slide_player/slide_engine.h"
+#include "slide_player/switch_pace.h"
 
 struct ReceiveRoute;
 
@@ -177,14 +178,15 @@ public:
   forms::Timer* Timer1 = nullptr;  // the first-open tab walk, idle until the main window's slide button starts it
   // Gives the main window over to the slide screen and draws the current page.
   int EnterSlideMode();
-  // A page about to be shown with "自分に表示" on a framed main window, whose
-  // slide surface is hidden: the main window becomes the slide screen, as
-  // its slide button makes it ("表示用" chosen), without drawing; the page
-  // shown then draws itself.
+  // A page about to be drawn on a framed main window, whose slide surface is
+  // hidden: the main window becomes the slide screen, as its slide button
+  // makes it ("表示用" chosen), without drawing; the page then draws itself.
   void TakeOverFramedWindow();
-  // The main window's "表示用" chosen for slides; the typist's layout choice
-  // before it is kept, and ticked again when the window closes and gives
-  // the main window back (GiveBackInputLayout).
+  // The same for a page of this window's own show, drawn only with "自分に表示".
+  void TakeOverFramedWindowForOwnPage();
+  // The main window's "表示用" chosen for slides. The typist's layout choice
+  // before it, and the framed screen's "行数・行間を自動調整", are kept and
+  // given back by every return to the framed screen (GiveBackInputLayout).
   void ChooseDisplayOnlyForSlides();
   // Saves the live display settings once, when slides take over from captions.
   int SaveLiveSettingsForSlide();
@@ -310,10 +312,21 @@ private:
   std::shared_ptr<ReceiveRoute> slideRoute_;
   // The received page was full and said so; the next header starts afresh.
   bool receivedPageFull_ = false;
+  // A header came since the last draw: the next "$set$" completes a page.
+  bool receivedPageWhole_ = false;
+  // A peer's page that would take the screen from live captions: true when
+  // it may (and it has), false when it may not, the captions left as they are.
+  bool TakeScreenForReceivedPage(const std::string& sender);
+  SwitchPace switchPace_;
   // EnterSlideMode but its drawing.
   void TakeOverMainWindow();
   void GiveBackInputLayout();
   forms::RadioButton* layoutBeforeSlides_ = nullptr;
+  void TakeOverFramedWindowForReceivedPage();
+  void LiveCaptionsBack();
+  // A received page made the framed window the slide screen; the captions'
+  // return makes it framed again.
+  bool receivedPageTookWindow_ = false;
 };
 
 inline TF_slide_mae_9s* F_slide_mae_9s = nullptr;

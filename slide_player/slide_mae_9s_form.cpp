@@ -293,6 +293,9 @@ TF_slide_mae_9s::TF_slide_mae_9s(forms::Component* owner, std::string name) : fo
   // === Slide page datagrams (slide_datagrams.cpp) ===
   IdUDPServer1 = MakeUdpEndpoint(*this, "IdUDPServer1", &SlidePort);
   CreateSlideDatagramRoute();
+  // Every return to the framed screen gives back what slides took from it.
+  talk2e->OnFramedScreenBack = [this] { GiveBackInputLayout(); };
+  talk2e->OnLiveCaptionsBack = [this] { LiveCaptionsBack(); };
   FormCreate(this);
   KeepKeyboardIn(*this, {RichEdit3});
   FollowWindowColours(*this, {"Label2", "Label3", "Label21", "Label15", "Label53", "Label54", "Label91"},

@@ -13,9 +13,13 @@ int TF_slide_mae_9s::EnterSlideMode() {
 }
 
 void TF_slide_mae_9s::TakeOverFramedWindow() {
-  if (!CheckBox11->Checked() || talk2e->SecondSurfaceActive) return;
+  if (talk2e->SecondSurfaceActive) return;
   ChooseDisplayOnlyForSlides();
   TakeOverMainWindow();
+}
+
+void TF_slide_mae_9s::TakeOverFramedWindowForOwnPage() {
+  if (CheckBox11->Checked()) TakeOverFramedWindow();
 }
 
 void TF_slide_mae_9s::ChooseDisplayOnlyForSlides() {
@@ -24,11 +28,28 @@ void TF_slide_mae_9s::ChooseDisplayOnlyForSlides() {
     for (forms::RadioButton* choice : {main.RadioButton4, main.RadioButton5, main.RadioButton13})
       if (choice->Checked()) layoutBeforeSlides_ = choice;
   }
+  // The framed screen's "行数・行間を自動調整", which its return gives back.
+  if (!main.SecondSurfaceActive) main.SavedAutoFitLines = main.CheckBox67->Checked();
   main.RadioButton13->SetChecked(true);
 }
 
 void TF_slide_mae_9s::GiveBackInputLayout() {
+  receivedPageTookWindow_ = false;
   if (layoutBeforeSlides_) std::exchange(layoutBeforeSlides_, nullptr)->SetChecked(true);
+}
+
+// A display PC's framed window becomes the slide screen for a received page;
+// a typist's keeps its input, the captions painted over until they return.
+void TF_slide_mae_9s::TakeOverFramedWindowForReceivedPage() {
+  if (talk2e->SecondSurfaceActive || !talk2e->RadioButton13->Checked()) return;
+  TakeOverFramedWindow();
+  receivedPageTookWindow_ = true;
+}
+
+// The captions are back: a framed window that a received page took is
+// framed again.
+void TF_slide_mae_9s::LiveCaptionsBack() {
+  if (receivedPageTookWindow_) talk2e->ReturnToFramedScreen();
 }
 
 void TF_slide_mae_9s::TakeOverMainWindow() {
@@ -67,6 +88,6 @@ int TF_slide_mae_9s::SaveLiveSettingsForSlide() {
     main.WriteBasicDisplaySettings();
   else
     main.WriteSettingsLines();
-  main.SaveTextFile(main.Memo5->Lines(), main.LiveSettingsPath());
+  main.KeepLiveSettings();
   return 0;
 }

@@ -26,7 +26,8 @@ struct NumberRange {
   bool Contains(double v) const { return v >= Min && v <= Max; }
   bool Bounded() const { return Min != INT_MIN || Max != INT_MAX; }
 };
-constexpr NumberRange kWindowPlace{-1000, 10000};
+// A screen left of or above the primary one has negative places.
+constexpr NumberRange kWindowPlace{-10000, 10000};
 constexpr NumberRange kWindowSize{1, 10000};
 constexpr NumberRange kVideoArea{0, 10000};
 constexpr NumberRange kFontSize{0, 1000};
@@ -104,12 +105,13 @@ private:
 // The surface as far as the main window shows it.
 gfx::Rect WholeSurface() { return {0, 0, talk2e->Image2->Width(), talk2e->Image2->Height()}; }
 
-// Whatever a page asks, the window stays whole on the screen.
+// Whatever a page asks, the window stays whole on the desktop: on a second
+// screen too, when the page places it there.
 void KeepOnScreen(forms::Control& window) {
-  const forms::ScreenInfo& screen = forms::Screen();
-  const int width = std::min(window.Width(), screen.Width), height = std::min(window.Height(), screen.Height);
-  window.SetBounds(std::clamp(window.Left(), 0, screen.Width - width), std::clamp(window.Top(), 0, screen.Height - height),
-                   width, height);
+  const gfx::Rect desktop = forms::Screen().DesktopArea();
+  const int width = std::min(window.Width(), desktop.Width()), height = std::min(window.Height(), desktop.Height());
+  window.SetBounds(std::clamp(window.Left(), desktop.Left, desktop.Right - width),
+                   std::clamp(window.Top(), desktop.Top, desktop.Bottom - height), width, height);
 }
 
 uint64_t VisibleArea(const gfx::Rect& r) {

@@ -143,7 +143,6 @@ int TF_slide_mae::LoadSlotPage(SlideSlot which, int n) {
   const std::vector<std::string> lines(roll.Lines().begin() + start + 1, roll.Lines().begin() + end);
   slot.Header->SetText(roll[start]);
   slot.Lines->Lines().Assign(lines);
-  slot.PageLoaded = true;
   Label2->SetCaption(std::to_string(number));
   if (!CheckBox1->Checked()) return 0;
   TF_slide_mae_9s& engine = *F_slide_mae_9s;
@@ -153,6 +152,7 @@ int TF_slide_mae::LoadSlotPage(SlideSlot which, int n) {
   engine.ParseHeaderToEditor();
   engine.Edit1->SetText("1");
   engine.ParseLineToEditor();
+  engine.TakeOverFramedWindowForOwnPage();
   engine.RenderCurrentPage();
   return 0;
 }
@@ -160,10 +160,10 @@ int TF_slide_mae::LoadSlotPage(SlideSlot which, int n) {
 int TF_slide_mae::SendSlotPage(SlideSlot which) {
   SlotControls& slot = Slot(which);
   const int n = CursorEntry(*slot.List);
-  LoadSlotPage(which, n);
-  if (slot.PageLoaded) {
+  // Only a page the cursor names goes out: the closing entry, a cleared
+  // list or a slot never loaded sends nothing, not the page sent last.
+  if (LoadSlotPage(which, n) == 0)
     SendSlotDatagrams(TF_slide_mae_9s::PageDatagramTexts(slot.Header->Text(), slot.Lines->Lines().Lines()));
-  }
   MoveCursorDown(*slot.List, n);
   return 0;
 }

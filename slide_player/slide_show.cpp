@@ -92,7 +92,7 @@ void TF_slide_mae_9s::SelectedPageShown() {
 void TF_slide_mae_9s::RichEdit3KeyDown(forms::Component*, uint16_t& Key, forms::ShiftState Shift) {
   if (IsShowKey(Key)) {
     SaveLiveSettingsForSlide();
-    TakeOverFramedWindow();
+    TakeOverFramedWindowForOwnPage();
     ShowSelectedPage();
     talk2e->ServeSlideSnapshot();
   } else if (Key == forms::vk::Down || Key == forms::vk::Up) {

@@ -18,6 +18,7 @@ const char* const kNoTime = "00:00:00:000";
 
 void TF_slide_mae_9s::ShowTimedPage() {
   PageControl1->SetActivePage(TabSheet2);
+  TakeOverFramedWindowForOwnPage();
   ShowSelectedPage();
 }
 

@@ -35,8 +35,8 @@ void SelectWhole(forms::Edit& box) {
 void TF_slide_mae_9s::FormClose(forms::Component*, forms::CloseAction&) {
   StopTimedPlay();
   MediaPlayer1->Close();
+  // The framed screen gives back the typist's layout (GiveBackInputLayout).
   talk2e->ReturnToFramedScreen();
-  GiveBackInputLayout();
 }
 
 void TF_slide_mae_9s::FormResize(forms::Component*) { RestoreWhenMinimised(*this); }
@@ -273,7 +273,7 @@ void TF_slide_mae_9s::Edit8KeyDown(forms::Component*, uint16_t& Key, forms::Shif
 // === Display buttons ===
 
 void TF_slide_mae_9s::Button1Click(forms::Component*) {
-  TakeOverFramedWindow();
+  TakeOverFramedWindowForOwnPage();
   RenderCurrentPage();
   RichEdit3->SetFocus();
 }

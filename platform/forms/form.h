@@ -2,6 +2,7 @@
 // Forms: the windows. Every form exists from start-up to the end of the
 // process; Show and Hide only change its visibility.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/forms/control.h"
@@ -81,8 +82,14 @@ private:
 };
 
 struct ScreenInfo {
+  // The primary screen.
   int Width = 1920;
   int Height = 1080;
+  // Where windows may stand: the union of every screen, in the coordinates
+  // windows are placed in. Nothing while the front end names no other
+  // screen: the primary one alone, at (0, 0).
+  std::optional<gfx::Rect> Desktop = std::nullopt;
+  gfx::Rect DesktopArea() const { return Desktop.value_or(gfx::Rect{0, 0, Width, Height}); }
 };
 ScreenInfo& Screen();
 

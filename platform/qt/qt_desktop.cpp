@@ -151,6 +151,8 @@ public:
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
       forms::Screen().Width = primary->geometry().width();
       forms::Screen().Height = primary->geometry().height();
+      const QRect all = primary->virtualGeometry();
+      forms::Screen().Desktop = gfx::Rect{all.left(), all.top(), all.left() + all.width(), all.top() + all.height()};
     }
     forms::Override().OnChange = [](int cursor) {
       while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

@@ -36,13 +36,22 @@ TEST_F(FixedFormRollTest, NewWindowHasNoPageAndNextPageSaysSo) {
   EXPECT_TRUE(Roll().empty());
 }
 
-TEST_F(FixedFormRollTest, OpeningFromMainWindowTwiceAddsTwoPages) {
+// The first opening starts an empty roll with the template page; opening
+// again shows the roll as it stands and adds nothing that a save would keep.
+TEST_F(FixedFormRollTest, OpeningFromMainWindowAddsAPageOnlyToAnEmptyRoll) {
   talk2e->Button43->Click();
   talk2e->Button43->Click();
-  EXPECT_EQ(PageLabel(), "2/2");
-  EXPECT_EQ(Roll().size(), 62u);
-  EXPECT_EQ(PageBuffer(), RollPage(1));
-  EXPECT_EQ(Window().CurrentPageIndex, 1);
+  EXPECT_EQ(PageLabel(), "1/1");
+  EXPECT_EQ(Roll().size(), 31u);
+  EXPECT_EQ(PageBuffer(), RollPage(0));
+
+  LoadRoll(NumberedRoll(3));
+  Window().Edit2->SetText("2");
+  const std::vector<std::string> before = Roll();
+  talk2e->Button43->Click();
+  EXPECT_EQ(PageLabel(), "2/3");
+  EXPECT_EQ(Roll(), before);
+  EXPECT_EQ(Title(), "P2");
 }
 
 TEST_F(FixedFormRollTest, DeletingTheLastOfThreePagesShowsTheNewLastPage) {

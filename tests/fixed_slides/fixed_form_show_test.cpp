@@ -209,12 +209,33 @@ TEST_F(FixedFormShow, AnUnwritableFolderGivesTheSixLineNoticeAndThePageIsStillDr
   EXPECT_TRUE(SlideDatagrams().empty()) << "showing sends nothing";
 }
 
+// The typist's layout is kept: the main window's own way back to the framed
+// screen gives it back.
 TEST_F(FixedFormShow, FramelessScreenChoosesTheDisplayLayoutAndEntersSlideMode) {
+  talk2e->RadioButton4->SetChecked(true);
   talk2e->SecondSurfaceActive = false;
   Slides().Button16->Click();
   EXPECT_TRUE(talk2e->RadioButton13->Checked());
   EXPECT_TRUE(talk2e->SecondSurfaceActive);
   EXPECT_FALSE(talk2e->PageControl1->Visible());
+  talk2e->ToggleFrameless();
+  EXPECT_TRUE(talk2e->PageControl1->Visible());
+  EXPECT_TRUE(talk2e->RadioButton4->Checked());
+  EXPECT_TRUE(talk2e->Panel1->Visible());
+}
+
+// The page is drawn on the slide screen, which a framed main window hides:
+// showing it gives the window over to it first.
+TEST_F(FixedFormShow, ShowingOnTheFramedMainWindowTurnsItIntoTheSlideScreen) {
+  OpenTemplatePages(1);
+  for (forms::Button* show : {Slides().Button1, Slides().Button2, Slides().Button15, Slides().Button20}) {
+    SCOPED_TRACE(show->Name());
+    talk2e->ReturnToFramedScreen();
+    ASSERT_FALSE(talk2e->Image2->Visible());
+    show->Click();
+    EXPECT_TRUE(talk2e->Image2->Visible());
+    EXPECT_FALSE(talk2e->PageControl1->Visible());
+  }
 }
 
 }  // namespace

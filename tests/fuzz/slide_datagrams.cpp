@@ -9,7 +9,9 @@
 // it), then records of one byte and a piece (two bytes of length, then the
 // bytes). The record byte's bit 0 enciphers the piece with the program's own
 // key first, so that texts get past the cipher; bit 1 sends it through the
-// relay's row instead of the UDP port.
+// relay's row instead of the UDP port; bit 2 sends it to the display port a
+// second later instead, a caption that brings the live captions back after
+// a page took the screen (and lets the member take it again).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,7 @@
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "slide_player/slide_mae_9s.h"
+#include "slide_player/switch_pace.h"
 #include "tests/fuzz/fuzz_app.h"
 
 namespace {
@@ -25,6 +28,7 @@ namespace {
 constexpr const char* kMember = "192.168.1.21";
 constexpr const char* kProber = "192.168.1.77";
 constexpr int kSlideRelayPort = 6733;
+constexpr uint16_t kDisplayPort = 6711;
 constexpr int kMostPageLines = 1000;
 
 void Fail(const char* what) {
@@ -41,6 +45,11 @@ void ExpectPageBounded() {
 
 void Play(hanaso_fuzz::FuzzApp& fuzz, uint8_t record, const std::string& piece) {
   const std::string datagram = (record & 1) ? talk2e->EncipherText(piece) : piece;
+  if (record & 4) {
+    fuzz.loop.Advance(SwitchPace::kPeriod);
+    fuzz.lan.Inject(kMember, kDisplayPort, fuzz.kOwnIP, kDisplayPort, datagram);
+    return fuzz.loop.RunPending();
+  }
   if (record & 2) return F_DLL_main->RelayPorts.at(kSlideRelayPort).Receive(datagram);
   const auto port = static_cast<uint16_t>(F_slide_mae_9s->SlidePort);
   fuzz.lan.Inject(kMember, port, fuzz.kOwnIP, port, datagram);

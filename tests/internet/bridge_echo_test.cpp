@@ -213,18 +213,32 @@ TEST_F(BridgeRelayEchoTest, AnEncipheredEchoIsShownDecipheredAndTheRelayGetsItAs
   EXPECT_EQ(Relayed(), Texts{"2,6752," + datagram});
 }
 
-// What fails to decipher is dropped: the pane keeps the last echo, and the
-// traffic check says why.
+// What does not decipher to an echo is dropped: the pane keeps the last
+// echo, and the traffic check says why. Base64 letters from a PC without the
+// cipher, or an echo under another key, decipher to bytes that are no echo.
 TEST_F(BridgeRelayEchoTest, AnEchoThatFailsToDecipherLeavesThePane) {
+  const std::string otherKey = (talk2e->Edit1->SetText("other"), talk2e->EncipherText("abc\n"));
   CipherOn();
   Fip_list->CheckBox47->SetChecked(true);
   Deliver(kMember1, kEchoPort, talk2e->EncipherIfEnabled("abc\n"));
-  for (const std::string& datagram : {std::string("abc"), std::string("$$$$"), std::string()}) {
+  for (const std::string& datagram : {std::string("abc"), std::string("$$$$"), std::string(), std::string("Open"),
+                                      std::string("Schedule"), std::string("Agenda01"), otherKey}) {
     SCOPED_TRACE(datagram);
     const int before = LogCount(u8"【不整通信】エコーバックを解読できなかった");
     Deliver(kMember1, kEchoPort, datagram);
     EXPECT_EQ(Pane(), Texts{"abc"});
     EXPECT_EQ(LogCount(u8"【不整通信】エコーバックを解読できなかった"), before + 1);
+  }
+}
+
+// Without the cipher too, only an echo replaces the pane: a stray word is
+// no screen of lines.
+TEST_F(BridgeRelayEchoTest, AStrayTextThatIsNoEchoLeavesThePane) {
+  Deliver(kMember1, kEchoPort, "abc\n");
+  for (const std::string& datagram : {std::string("hello"), std::string("Open"), std::string("abc\x01\n", 5)}) {
+    SCOPED_TRACE(datagram);
+    Deliver(kMember1, kEchoPort, datagram);
+    EXPECT_EQ(Pane(), Texts{"abc"});
   }
 }
 
@@ -250,7 +264,7 @@ TEST_F(BridgeRelayEchoTest, TheFixedAddressModeHearsOnlyTheSearchListBeforeAnySi
       {"listed echo", kFar, "abc\n", true, false},
       {"listed probe", kFar, "$UPP1$", false, true},
       {"listed oversized echo", kFar, std::string(1024, 'a'), false, false},
-      {"listed echo of 1023 bytes", kFar, std::string(1023, 'a'), true, false},
+      {"listed echo of 1023 bytes", kFar, std::string(1022, 'a') + "\n", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

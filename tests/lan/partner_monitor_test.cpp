@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main_window/notice_rate.h"
+#include "main_window/text_file.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
@@ -100,13 +101,18 @@ TEST_F(PartnerStreamsMonitor, LineBreaksAsMarksCaretAtTheEndAndTheCopyForThePart
 }
 
 TEST_F(PartnerStreamsMonitor, EncipheredTextIsDecipheredFirst) {
+  talk2e->Edit1->SetText("other");
+  const std::string otherKey = talk2e->EncipherText(Sj(u8"別の鍵で暗号化した入力中の文です"));
   talk2e->Edit1->SetText("key");
   talk2e->CheckBox42->SetChecked(true);
   FromPartner(talk2e->EncipherText(Sj(u8"暗号の文")));
   EXPECT_EQ(MonitorLine(), Sj(u8"暗号の文"));
-  // Text that does not decipher is dropped; the partner's line stays.
-  FromPartner("plain");
-  EXPECT_EQ(MonitorLine(), Sj(u8"暗号の文"));
+  // Text that does not decipher, or deciphers to bytes that are no text, is
+  // dropped; the partner's line stays.
+  for (const std::string& datagram : {std::string("plain"), otherKey}) {
+    FromPartner(datagram);
+    EXPECT_EQ(MonitorLine(), Sj(u8"暗号の文"));
+  }
 }
 
 TEST_F(PartnerStreamsMonitor, ABlockFromThePartnerIsCollectedAndAppliedAtItsEnd) {
@@ -138,10 +144,47 @@ TEST_F(PartnerStreamsMonitor, ABlockAsksNothingGivesTheStartFlagBackAndSaysWhatI
     EXPECT_EQ(dialogs.Records.size(), dialogsBefore);
     EXPECT_EQ(talk2e->StartupComplete, startupComplete);
     EXPECT_EQ(talk2e->Edit8->Text(), "9");
+    EXPECT_EQ(Ftemp_mae_9i->RichEdit1->Text(), Sj(u8"読み原稿"));
   }
   // One sender's repeat of a notice within a second is written as the second ends.
   loop.Advance(NoticeRate::kPeriod);
   EXPECT_EQ(LogCount(u8"パートナーから受信した設定2行を反映しました。"), 2);
+}
+
+// A mode of the template pre-roll switched on from afar keeps what the
+// operator has in its roll, and the start-up word list is not read over it.
+TEST_F(PartnerStreamsMonitor, ABlockThatSwitchesARollModeKeepsTheRoll) {
+  WriteFile("Julius「単語・読み」リスト.txt", Sj(u8"起動時の単語,たんご"));
+  struct Case {
+    const char* key;
+    forms::RichEdit* TFtemp_mae_9i::*roll;
+    forms::CheckBox* TFtemp_mae_9i::*mode;
+  };
+  const Case cases[] = {
+      {"00939", &TFtemp_mae_9i::RichEdit1, &TFtemp_mae_9i::CheckBox30},
+      {"00954", &TFtemp_mae_9i::RichEdit1, &TFtemp_mae_9i::CheckBox40},
+      {"00936", &TFtemp_mae_9i::RichEdit3, &TFtemp_mae_9i::CheckBox25},
+      {"00971", &TFtemp_mae_9i::RichEdit3, &TFtemp_mae_9i::CheckBox48},
+  };
+  for (const bool startupComplete : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.key) + (startupComplete ? " after start-up" : " start flag down"));
+      for (forms::CheckBox* box : {Ftemp_mae_9i->CheckBox30, Ftemp_mae_9i->CheckBox40, Ftemp_mae_9i->CheckBox25,
+                                   Ftemp_mae_9i->CheckBox48})
+        box->SetChecked(false);
+      talk2e->StartupComplete = startupComplete;
+      forms::RichEdit& roll = *(Ftemp_mae_9i->*c.roll);
+      roll.SetText(Sj(u8"オペレーターの行"));
+      const size_t dialogsBefore = dialogs.Records.size();
+      FromPartner(u8"$set$999:＜番号付き表示設定ファイル２＞");
+      FromPartner("$set$" + std::string(c.key) + ":true:c");
+      FromPartner("$end$");
+      ASSERT_TRUE(loop.RunUntil([&roll] { return !PickedFileInFlight(roll); }));
+      EXPECT_TRUE((Ftemp_mae_9i->*c.mode)->Checked());
+      EXPECT_EQ(roll.Text(), Sj(u8"オペレーターの行"));
+      EXPECT_EQ(dialogs.Records.size(), dialogsBefore);
+    }
+  }
 }
 
 // Whoever listens to the log or the record must not learn the pass phrase,

@@ -3,13 +3,16 @@
 // local user's say, and the bound on reports under way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
+#include "peer_command/peer_command_datagram.h"
 #include "platform/text/cp932.h"
 #include "side_channels/renraku_9i.h"
 #include "test_folders.h"
@@ -234,6 +237,35 @@ TEST_F(PeerCommandReportTest, OutsideRemoteAndDisplayModeOnlyTheRowsAreReported)
   std::vector<std::string> bridged;
   for (const TimedLine& line : ReportTo()) bridged.push_back(text::ToUtf8(line.Text));
   EXPECT_EQ(bridged, (std::vector<std::string>{"：ﾒﾝﾊﾞ：受付,192.168.1.20", "：ﾌﾞﾘｯｼﾞ：中継,203.0.113.70"}));
+}
+
+// The asker splits every line at its commas: a comma typed into a member's
+// name or a reported value comes as "，", so that each line keeps its three
+// fields and the address stays where the asker reads it.
+TEST_F(PeerCommandReportTest, CommasTypedIntoNamesAndValuesKeepTheAskersFields) {
+  Fip_list->CheckBox75->SetChecked(true);
+  Fip_list->Edit75->SetText(Sj(u8"ruv,2"));
+  TickMember(1, u8"受付,南", kAsker);
+  TickSearchRow(0, u8"在宅,北", kHome);
+  Restart();
+  Ask();
+  Drain();
+  const std::string own = text::ToUtf8(talk2e->Edit30->Text());
+  std::vector<std::string> rows;
+  size_t lines = 0;
+  for (const auto& d : lan.Sent()) {
+    if (d.ToIP != kAsker || d.ToPort != kInquiryPort) continue;
+    ++lines;
+    const std::optional<PeerCommandDatagram> framed = FramePeerCommand(d.Data);
+    ASSERT_TRUE(framed) << d.Data;
+    EXPECT_EQ(std::count(d.Data.begin(), d.Data.end(), ','), 2) << text::ToUtf8(d.Data);
+    if (text::ToUtf8(framed->Field[1]).find("：【現場機】") != std::string::npos)
+      EXPECT_EQ(framed->Field[2], Sj(u8"ruv，2"));
+    if (d.Data.find(Sj(u8"：ﾒﾝﾊﾞ：")) != std::string::npos || d.Data.find(Sj(u8"：探索IP：")) != std::string::npos)
+      rows.push_back(text::ToUtf8(framed->Field[1] + "|" + framed->Field[2]));
+  }
+  EXPECT_EQ(lines, 57u + 2u);
+  EXPECT_EQ(rows, (std::vector<std::string>{own + "：ﾒﾝﾊﾞ：受付，南|192.168.1.20", own + "：探索IP：在宅，北|203.0.113.40"}));
 }
 
 TEST_F(PeerCommandReportTest, TheLocalUserIsAskedFirstWhenTheBoxSaysSo) {

@@ -327,6 +327,22 @@ TEST_F(TelopChannel, ReceivedGeometryBeyondTheScreenIsHeldToItAndSoIsTheTickerPi
   EXPECT_LT(HeapBytesInUse() - before, 16 * 1024 * 1024);
 }
 
+// A place on a second screen is kept: the window is held to the union of
+// the screens, not pulled onto the first.
+TEST_F(TelopChannel, AReceivedPlaceOnASecondScreenIsKept) {
+  TakeTelops();
+  forms::ScreenInfo& screen = forms::Screen();
+  const std::optional<gfx::Rect> kept = screen.Desktop;
+  screen.Desktop = gfx::Rect{-1920, 0, screen.Width, screen.Height};
+  Foshirase_9i->SetBounds(10, 20, 300, 80);
+  DeliverBlock({"503:-1500:c", "502:100:c"});
+  EXPECT_EQ(Foshirase_9i->Left(), -1500);
+  EXPECT_EQ(Foshirase_9i->Top(), 100);
+  DeliverBlock({"503:-9000:c"});
+  EXPECT_EQ(Foshirase_9i->Left(), -1920 + 1 - 300) << "some of the window stays on a screen";
+  screen.Desktop = kept;
+}
+
 // A font name no send could carry is not taken, so this PC's own next telop
 // still goes out; the notice names the font, not the telop text.
 TEST_F(TelopChannel, AFontNameTooLongToSendIsRefusedWithItsOwnNoticeAndTheNextSendGoesOut) {

@@ -144,6 +144,44 @@ TEST_F(SlideEditorWindow, FramedButtonsAndClosingReturnTheFramedScreenWithAutoFi
   }
 }
 
+// Every path of the editor into slides keeps the typist's layout, and every
+// way back gives it back: the editor's own "枠無" and "枠有" as the slide
+// pre-roll's, opening and closing the editor as well.
+TEST_F(SlideEditorWindow, TheEditorsWaysIntoSlidesAndBackGiveTheTypistsLayoutBack) {
+  TF_slide_editer& e = Editor();
+  Ttalk2e& main = *talk2e;
+  const auto closeEditor = [&e] {
+    e.Show();
+    e.Close();
+  };
+  for (forms::Button* frameless : {e.Button17, e.Button91}) {
+    for (forms::Button* framed : {e.Button85, e.Button90, static_cast<forms::Button*>(nullptr)}) {
+      SCOPED_TRACE(frameless->Name() + (framed ? " then " + framed->Name() : " then closing"));
+      main.RadioButton4->SetChecked(true);
+      ASSERT_EQ(main.InputLayout, 2);
+      AsUser(*frameless).Click();
+      EXPECT_TRUE(main.RadioButton13->Checked());
+      EXPECT_FALSE(main.Panel1->Visible());
+      if (framed)
+        AsUser(*framed).Click();
+      else
+        closeEditor();
+      EXPECT_TRUE(main.PageControl1->Visible());
+      EXPECT_TRUE(main.RadioButton4->Checked());
+      EXPECT_EQ(main.InputLayout, 2);
+      EXPECT_TRUE(main.Panel1->Visible());
+    }
+  }
+  main.RadioButton5->SetChecked(true);
+  main.CheckBox67->SetChecked(true);
+  AsUser(*main.Button44).Click();  // "スライドエディタ"
+  EXPECT_TRUE(main.RadioButton13->Checked());
+  closeEditor();
+  EXPECT_TRUE(main.RadioButton5->Checked());
+  EXPECT_EQ(main.InputLayout, 1);
+  EXPECT_TRUE(main.CheckBox67->Checked());
+}
+
 // === Preview buttons and the header pass ===
 
 TEST_F(SlideEditorWindow, TheEraseColourIsTheEditorsOwnAndStayDrawsOverTheOldPicture) {

@@ -138,7 +138,9 @@ TEST_F(SlideEngineDatagrams, AReceivedHeaderStartsAPageLinesJoinItAndOnlyTheWhol
 
 // Header refused, so the lines are not drawn either: the screen stays as it was.
 TEST_F(SlideEngineDatagrams, AReceivedPageWhoseHeaderIsRefusedIsNotDrawnAtAll) {
-  Slide("-" + Sj(u8"前のページ"));  // the take-over from the captions paints the screen
+  // The take-over from the captions paints the screen.
+  Slide("-" + Sj(u8"前のページ"));
+  Slide("$set$");
   Paint(*talk2e->Image2, kGreen);
   const std::vector<gfx::Color> before = ShownPixels(*talk2e->Image2);
   Slide("-p," + std::to_string(gfx::kRed) + ",,0,0,0,0");  // no window is 0 wide
@@ -205,9 +207,7 @@ TEST_F(SlideEngineDatagrams, ADatagramOf2047BytesIsTakenOneOf2048IsDroppedOverUd
     else
       relayRow.Receive(line);
     EXPECT_EQ(PageLines().size(), c.kept ? 1u : 0u);
-    EXPECT_EQ(talk2e->LiveCaptionFlag, std::string(c.road) == "relay" || !c.kept)
-        << "only what the slide port takes ends the live captions";
-    talk2e->LiveCaptionFlag = true;
+    EXPECT_TRUE(talk2e->LiveCaptionFlag) << "a line alone is no page to end the live captions";
   }
 }
 
@@ -231,8 +231,9 @@ TEST_F(SlideEngineDatagrams, ProbesAreAnsweredWhileSlidesAreRefusedAndNothingEls
   talk2e->CheckBox_9s_33->SetChecked(false);
   Slide("-theirs");
   EXPECT_EQ(Window().Edit7->Text(), "-theirs");
+  Slide("$set$");
   EXPECT_FALSE(talk2e->LiveCaptionFlag);
-  EXPECT_EQ(relay.Joined(" "), std::vector<std::string>{"2 6733 -theirs"});
+  EXPECT_EQ(relay.Joined(" "), (std::vector<std::string>{"2 6733 -theirs", "2 6733 $set$"}));
 }
 
 TEST_F(SlideEngineDatagrams, OnTheSecondChannelPagesUsePort6833WhileTheRelayCopyAndTheProbeLogSay6733) {

@@ -1,15 +1,21 @@
 // Slide mode of the main window, and the live display settings saved when
 // slides take over from captions and applied again when captions come back.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/text/strings.h"
+#include "preroll/temp_mae_9i.h"
 #include "slide_player/slide_mae_9s.h"
+#include "slide_player/switch_pace.h"
 #include "tests/lan/lan_test_support.h"
 
 namespace hanaso_test {
@@ -38,6 +44,13 @@ protected:
 
   void Slide(const std::string& text) { Deliver(kMember1, kSlidePort, text); }
   void Caption(const std::string& text) { Deliver(kMember1, kDisplayPort, text); }
+  // A whole page from the member: its header, one line and the draw command,
+  // a pace period after the member's last take-over.
+  void SlidePage(const std::string& header) {
+    loop.Advance(SwitchPace::kPeriod);
+    for (const std::string& text : {header, Sj(u8"行,20,20,36"), std::string("$set$")})
+      Slide(talk2e->EncipherIfEnabled(text));
+  }
 
   static void Paint(forms::Image& image, gfx::Color colour) {
     gfx::Canvas& canvas = image.Canvas();
@@ -113,7 +126,10 @@ TEST_F(SlideEngineMode, TheTypistsLayoutComesBackWhenTheSlideWindowCloses) {
   }
 }
 
-TEST_F(SlideEngineMode, TheFirstOfTenSlideDatagramsAfterCaptionsSavesTheSettingsAndTheOthersLeaveThemAlone) {
+// Only the draw command of a page read whole takes over: a lone "$set$",
+// and a header with its lines still waiting for theirs, leave the captions.
+// The settings are saved once, at the take-over.
+TEST_F(SlideEngineMode, OnlyAPageReadWholeTakesOverAndTheSettingsAreSavedOnceAtIt) {
   Ttalk2e& main = *talk2e;
   Caption("live");
   ASSERT_TRUE(main.LiveCaptionFlag);
@@ -123,22 +139,29 @@ TEST_F(SlideEngineMode, TheFirstOfTenSlideDatagramsAfterCaptionsSavesTheSettings
   Paint(*main.Image1, kMagenta);
   Paint(*main.Image2, kMagenta);
 
-  Slide("-page");
+  for (const char* text : {"$set$", "-page", "line 1"}) {
+    SCOPED_TRACE(text);
+    Slide(text);
+    EXPECT_TRUE(main.LiveCaptionFlag);
+    EXPECT_FALSE(std::filesystem::exists(SwitchFile()));
+    EXPECT_EQ(main.Timer1->Interval(), 30);
+    EXPECT_EQ(main.Image1->Picture().Pixel(1, 1), kMagenta);
+  }
+  Slide("$set$");
   EXPECT_TRUE(std::filesystem::exists(SwitchFile()));
   EXPECT_FALSE(main.LiveCaptionFlag);
   EXPECT_EQ(main.Timer1->Interval(), 0);
   EXPECT_EQ(main.Image1->Picture().Pixel(1, 1), gfx::kBlue) << "painted in the display colour";
-  EXPECT_EQ(main.Image2->Picture().Pixel(1, 1), gfx::kBlue);
 
   std::filesystem::remove(SwitchFile());
-  main.Timer1->SetInterval(30);
-  for (int k = 1; k <= 9; ++k) Slide("line " + std::to_string(k));
-  EXPECT_FALSE(std::filesystem::exists(SwitchFile())) << "saved once, at the first";
-  EXPECT_EQ(main.Timer1->Interval(), 30) << "nothing changes while slides show";
+  Paint(*main.Image1, kMagenta);
+  for (int k = 1; k <= 9; ++k) SlidePage("-page " + std::to_string(k));
+  EXPECT_FALSE(std::filesystem::exists(SwitchFile())) << "saved once, at the take-over";
+  EXPECT_EQ(main.Image1->Picture().Pixel(1, 1), kMagenta) << "the captions are painted over once";
 
   Caption("live again");
   EXPECT_TRUE(main.LiveCaptionFlag);
-  Slide("-next page");
+  SlidePage("-next page");
   EXPECT_TRUE(std::filesystem::exists(SwitchFile())) << "the next take-over saves again";
 }
 
@@ -159,6 +182,9 @@ TEST_F(SlideEngineMode, ADroppedSlideDatagramLeavesTheLiveCaptionsAlone) {
       {"a line break", "-page\r\nline", false},
       {"a plain page to a PC with the cipher on", "-page", true},
       {"a page enciphered with another key", wrongKey, true},
+      {"a lone word", "hello", false},
+      {"Base64 letters to a PC with the cipher on", "Schedule", true},
+      {"more Base64 letters", "Agenda01", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,6 +195,8 @@ TEST_F(SlideEngineMode, ADroppedSlideDatagramLeavesTheLiveCaptionsAlone) {
     std::filesystem::remove(SwitchFile());
 
     Slide(c.datagram);
+    // The draw command after it: no page came whole, so there is none to draw.
+    Slide(main.EncipherIfEnabled("$set$"));
 
     EXPECT_TRUE(main.LiveCaptionFlag);
     EXPECT_EQ(main.Timer1->Interval(), 30);
@@ -177,7 +205,7 @@ TEST_F(SlideEngineMode, ADroppedSlideDatagramLeavesTheLiveCaptionsAlone) {
     EXPECT_FALSE(std::filesystem::exists(SwitchFile()));
   }
   main.CheckBox42->SetChecked(true);
-  Slide(main.EncipherText("-page"));
+  SlidePage("-page");
   EXPECT_FALSE(main.LiveCaptionFlag) << "a page that deciphers takes over";
   EXPECT_TRUE(std::filesystem::exists(SwitchFile()));
 }
@@ -189,7 +217,7 @@ TEST_F(SlideEngineMode, TheSwitchFileHoldsTheBasicDisplayKeysOnlyWhileFlashPreve
     SCOPED_TRACE(basicOnly ? "ticked" : "unticked");
     talk2e->CheckBox_9s_47->SetChecked(basicOnly);
     Caption("live");
-    Slide("-page");
+    SlidePage("-page");
     const std::set<std::string> keys = SwitchFileKeys();
     EXPECT_TRUE(keys.contains("00010")) << "the display colour";
     EXPECT_EQ(keys.contains("00426"), !basicOnly) << "a key of the whole text";
@@ -220,7 +248,7 @@ TEST_F(SlideEngineMode, TheNextCaptionAppliesWhatTheSwitchFileHolds) {
     main.CheckBox_9s_33->SetChecked(false);
     main.RichEdit2->SetColor(gfx::kWhite);
     Caption("live");
-    Slide("-page");
+    SlidePage("-page");
     ASSERT_EQ(SwitchFileKeys().contains("00426"), !c.tickedOnEntry);
     main.RichEdit2->SetColor(gfx::kBlue);
     main.CheckBox_9s_33->SetChecked(true);
@@ -233,6 +261,91 @@ TEST_F(SlideEngineMode, TheNextCaptionAppliesWhatTheSwitchFileHolds) {
     EXPECT_EQ(main.CheckBox_9s_33->Checked(), !c.wholeTextBack);
     EXPECT_LT(main.RichEdit3->Lines().Count() - explanationLines, 10) << "no settings lines in the explanation";
   }
+}
+
+// A peer that alternates pages and captions takes the screen at most once a
+// pace period; the page in between is not drawn and the captions stay.
+TEST_F(SlideEngineMode, APeerTakesTheScreenFromCaptionsAtMostOnceAPeriod) {
+  Ttalk2e& main = *talk2e;
+  Caption("live");
+  SlidePage("-first");
+  ASSERT_FALSE(main.LiveCaptionFlag);
+  Caption("live again");
+  ASSERT_TRUE(main.LiveCaptionFlag);
+  loop.Advance(SwitchPace::kPeriod - 1);
+  for (const char* text : {"-too soon", "$set$"}) Slide(text);
+  EXPECT_TRUE(main.LiveCaptionFlag);
+  EXPECT_EQ(LogCount(u8"からのスライドが１秒以内にまた字幕と切り替わろうとしたので、このページは表示しませんでした。"), 1);
+  loop.Advance(1);
+  Slide("$set$");
+  EXPECT_FALSE(main.LiveCaptionFlag) << "the page read whole takes over once the period is over";
+}
+
+// A display PC's framed window shows a received page as the slide screen and
+// is framed again when the captions return; a typist's keeps its input area.
+TEST_F(SlideEngineMode, AReceivedPageTakesADisplayPcsFramedWindowUntilTheCaptionsReturn) {
+  Ttalk2e& main = *talk2e;
+  for (forms::RadioButton* layout : {main.RadioButton13, main.RadioButton4}) {
+    SCOPED_TRACE(layout->Name());
+    const bool displayPc = layout == main.RadioButton13;
+    layout->SetChecked(true);
+    main.CheckBox67->SetChecked(true);
+    Caption("live");
+    ASSERT_TRUE(main.PageControl1->Visible());
+
+    SlidePage("-page," + std::to_string(gfx::kRed));
+    EXPECT_EQ(main.Image2->Visible(), displayPc);
+    EXPECT_EQ(main.PageControl1->Visible(), !displayPc);
+    EXPECT_EQ(main.Panel1->Visible(), !displayPc) << "a typist keeps the input area";
+    EXPECT_EQ(main.Image2->Picture().Pixel(1, 1), gfx::kRed);
+
+    Caption("back");
+    EXPECT_TRUE(main.PageControl1->Visible());
+    EXPECT_FALSE(main.Image2->Visible());
+    EXPECT_TRUE(layout->Checked());
+    EXPECT_TRUE(main.CheckBox67->Checked());
+  }
+}
+
+// The live settings are written when they change, not at every take-over;
+// the return applies what changed and reads no start-up file again, so that
+// the operator's word list in roll 3 stays as it was left.
+TEST_F(SlideEngineMode, TheSwitchWritesOnlyChangedSettingsAndTheReturnReadsNoStartupFileAgain) {
+  Ttalk2e& main = *talk2e;
+  WriteFile("Julius「単語・読み」リスト.txt", Sj(u8"起動時の単語,たんご"));
+  ApplySettings({"00971:true:c"});
+  ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*Ftemp_mae_9i->RichEdit3); }));
+  Ftemp_mae_9i->RichEdit3->SetText(Sj(u8"オペレーターが足した単語"));
+  main.RichEdit2->SetColor(gfx::kWhite);
+  const auto fileIdentity = [this] {
+    struct stat file {};
+    EXPECT_EQ(stat(SwitchFile().c_str(), &file), 0);
+    return std::pair(file.st_ino, file.st_mtim.tv_nsec);
+  };
+
+  Caption("live");
+  SlidePage("-page");
+  main.RichEdit2->SetColor(gfx::kBlue);  // as a page's erase colour may leave it
+  Caption("back");
+  EXPECT_EQ(main.RichEdit2->Color(), gfx::kWhite) << "what changed comes back";
+  ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*Ftemp_mae_9i->RichEdit3); }));
+  EXPECT_EQ(Ftemp_mae_9i->RichEdit3->Text(), Sj(u8"オペレーターが足した単語"));
+
+  // The returns fit the display again (its scroll step, then the ticks that
+  // follow from it): the take-overs after them keep what the fitting changed.
+  for (const char* settling : {"-page again", "-page once more"}) {
+    SlidePage(settling);
+    Caption("back again");
+  }
+  const auto written = fileIdentity();
+  for (int k = 1; k <= 3; ++k) {
+    SlidePage("-page " + std::to_string(k));
+    Caption("back " + std::to_string(k));
+  }
+  EXPECT_EQ(fileIdentity(), written) << "the same settings are not written again";
+  main.CheckBox_9s_47->SetChecked(true);
+  SlidePage("-basic keys only");
+  EXPECT_NE(fileIdentity(), written) << "other settings are written";
 }
 
 }  // namespace

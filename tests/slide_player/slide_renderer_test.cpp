@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,7 +177,7 @@ TEST_F(SlideEngineRenderer, NumbersThatDoNotConvertEndThePassWithOneNoticeAndNoD
   };
   const Case cases[] = {
       {u8"-p,clBlack,,,,100000", {u8"A,1,1"}, {}, true},
-      {u8"-p,,,-1001", {}, {}, true},
+      {u8"-p,,,-10001", {}, {}, true},
       {u8"-p,,,,,0", {}, {}, true},
       {u8"-p,,,,,640,x", {}, {}, false},
       {u8"-p,clGreen", {u8"A,1,1"}, {}, false},
@@ -299,6 +300,35 @@ TEST_F(SlideEngineRenderer, AHeaderKeepsTheMainWindowOnTheScreen) {
     EXPECT_EQ(talk2e->Width(), c.bounds.Right);
     EXPECT_EQ(talk2e->Height(), c.bounds.Bottom);
   }
+}
+
+// With a second screen beside or above the primary one, a page may place the
+// window there: it is held to the union of the screens, not to the first.
+TEST_F(SlideEngineRenderer, AHeaderMayPlaceTheMainWindowOnASecondScreen) {
+  forms::ScreenInfo& screen = forms::Screen();
+  const std::optional<gfx::Rect> kept = screen.Desktop;
+  const struct {
+    gfx::Rect desktop;
+    const char8_t* header;
+    int left, top;
+  } cases[] = {
+      {{0, 0, 3840, 1080}, u8"-p,stay,,2500,100", 2500, 100},
+      {{0, 0, 3840, 1080}, u8"-p,stay,,9000,100", 3840 - 640, 100},
+      {{-1920, 0, 1920, 1080}, u8"-p,stay,,-1800,40", -1800, 40},
+      {{-1920, 0, 1920, 1080}, u8"-p,stay,,-5000,40", -1920, 40},
+      {{0, -1080, 1920, 1080}, u8"-p,stay,,30,-900", 30, -900},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(text::ToUtf8(Sj(c.header)));
+    screen.Desktop = c.desktop;
+    talk2e->SetBounds(10, 20, 640, 480);
+    DrawPage(c.header);
+    EXPECT_EQ(talk2e->Left(), c.left);
+    EXPECT_EQ(talk2e->Top(), c.top);
+    EXPECT_EQ(talk2e->Width(), 640);
+    EXPECT_EQ(talk2e->Height(), 480);
+  }
+  screen.Desktop = kept;
 }
 
 TEST_F(SlideEngineRenderer, BackgroundsAreLoadedFromTheProgramFolderAndKeptForSame) {

@@ -214,6 +214,32 @@ TEST_F(SlideWindowSenderSend, ASendKeySendsThePageUnderTheCursorRelayCopyFirstTh
   EXPECT_EQ(Cursor(Sender().RichEdit3), Entry(2));
 }
 
+// A page drawn here goes to the slide screen, which a framed main window
+// hides: the window is given over to it first, and only when it is drawn here.
+TEST_F(SlideWindowSenderSend, APageShownHereTurnsTheFramedMainWindowIntoTheSlideScreen) {
+  Load(Sender().Button3, "roll.sl1");
+  const struct {
+    const char* what;
+    bool shownHere;
+    bool ownDisplay;
+  } cases[] = {
+      {"自分に表示する。", true, true},
+      {"自分に表示する。 without the pre-roll's 自分に表示", true, false},
+      {"not shown here", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    talk2e->ReturnToFramedScreen();
+    Sender().CheckBox1->SetChecked(c.shownHere);
+    F_slide_mae_9s->CheckBox11->SetChecked(c.ownDisplay);
+    Sender().RichEdit3->SetSelStart(0);
+    Press(Sender().RichEdit3, forms::vk::F1);
+    const bool drawnHere = c.shownHere && c.ownDisplay;
+    EXPECT_EQ(talk2e->Image2->Visible(), drawnHere);
+    EXPECT_EQ(talk2e->PageControl1->Visible(), !drawnHere);
+  }
+}
+
 TEST_F(SlideWindowSenderSend, ArrowsMoveTheCursorWithoutSendingAndEveryKeyButTabIsTakenUnlessAltIsHeld) {
   Load(Sender().Button3, "roll.sl1");
   uint16_t key = forms::vk::Up;
@@ -246,23 +272,25 @@ TEST_F(SlideWindowSenderSend, ArrowsMoveTheCursorWithoutSendingAndEveryKeyButTab
   }
 }
 
-TEST_F(SlideWindowSenderSend, TheClosingEntryResendsTheSlotsLastPageAndASlotNeverLoadedSendsNothing) {
+// A send key sends the page the cursor names and nothing else: not the page
+// sent last from the closing entry or a cleared list, nothing from a slot
+// never loaded.
+TEST_F(SlideWindowSenderSend, TheClosingEntryAClearedListAndASlotNeverLoadedSendNothing) {
   Load(Sender().Button1, "roll.sl1");
   Press(Sender().RichEdit4, forms::vk::Down);
   Press(Sender().RichEdit4, forms::vk::F1);  // page 2
+  EXPECT_EQ(SlideTo(kMember1), (std::vector<std::string>{"-p2", "b", "$set$"}));
   lan.ClearSent();
   Press(Sender().RichEdit4, forms::vk::F1);  // on the closing entry
-  EXPECT_EQ(SlideTo(kMember1), (std::vector<std::string>{"-p2", "b", "$set$"}));
+  EXPECT_TRUE(lan.Sent().empty());
   EXPECT_EQ(Cursor(Sender().RichEdit4), Entry(2));
 
   forms::AsUser(*Sender().Button7).Click();  // clear B: the list only
   EXPECT_TRUE(Sender().RichEdit4->Lines().Lines().empty());
   EXPECT_EQ(Sender().RichEdit6->Lines().Lines(), kRoll);
-  lan.ClearSent();
   Press(Sender().RichEdit4, forms::vk::F1);
-  EXPECT_EQ(SlideTo(kMember1).size(), 3u) << "the page fields still hold page 2";
+  EXPECT_TRUE(lan.Sent().empty());
 
-  lan.ClearSent();
   Press(Sender().RichEdit7, forms::vk::F1);
   EXPECT_TRUE(lan.Sent().empty());
 }

@@ -204,8 +204,9 @@ TEST_F(SlideWindowShow, AShowKeyLeavesLiveCaptionsAndServesTheSnapshot) {
   EXPECT_FALSE(talk2e->PageServed);
 }
 
-// On the framed main window the slide surface is hidden: "表示" and the show
-// keys give the window over to the slide screen first, and draw the page once.
+// On the framed main window the slide surface is hidden: "表示", the show
+// keys and timed play give the window over to the slide screen first, and
+// draw the page once.
 TEST_F(SlideWindowShow, ShowingOnTheFramedMainWindowTurnsItIntoTheSlideScreen) {
   const struct {
     const char* what;
@@ -214,6 +215,8 @@ TEST_F(SlideWindowShow, ShowingOnTheFramedMainWindowTurnsItIntoTheSlideScreen) {
   } cases[] = {
       {"表示", [] { forms::AsUser(*W().Button1).Click(); }, true},
       {"Enter", [] { Key(vk::Return); }, true},
+      {"始/次", [] { forms::AsUser(*W().Button32).Click(); }, true},
+      {"the play timer", [this] { W().Timer2->SetInterval(30), loop.Advance(30); }, true},
       {"表示 without 自分に表示", [] { W().CheckBox11->SetChecked(false), forms::AsUser(*W().Button1).Click(); }, false},
   };
   for (const auto& c : cases) {
