@@ -93,8 +93,10 @@ public:
   // Serves posted tasks and readable sockets without moving the clock.
   void RunPending();
   // Serves posted tasks and sockets until pred() holds or realTimeoutMs of
-  // real time have passed (for real sockets in tests); returns pred().
-  bool RunUntil(const std::function<bool()>& pred, Millis realTimeoutMs = 2000);
+  // real time have passed (for real sockets and workers in tests); returns
+  // pred(). The limit only ends a wait that would never end: a loaded machine
+  // may take seconds to read a large file on a worker.
+  bool RunUntil(const std::function<bool()>& pred, Millis realTimeoutMs = 60000);
   void SetLocalTime(const text::DateTime& t);
 
 private:
