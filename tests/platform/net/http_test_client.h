@@ -36,7 +36,8 @@ class Connection {
 public:
   // A connect time limit of zero waits as long as the system does.
   Connection(uint16_t port, const std::string& fromIP = "127.0.0.1",
-             std::chrono::milliseconds connectWithin = std::chrono::milliseconds(0)) {
+             std::chrono::milliseconds connectWithin = std::chrono::milliseconds(0),
+             const std::string& toIP = "127.0.0.1") {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (connectWithin.count() > 0) {
       const timeval limit{.tv_sec = 0, .tv_usec = static_cast<suseconds_t>(connectWithin.count() * 1000)};
@@ -49,7 +50,7 @@ public:
     sockaddr_in server{};
     server.sin_family = AF_INET;
     server.sin_port = htons(port);
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    inet_pton(AF_INET, toIP.c_str(), &server.sin_addr);
     connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
   }
   ~Connection() {
@@ -68,19 +69,25 @@ public:
     }
     return true;
   }
-  // Whether an answer has begun to arrive (without waiting).
+  // Whether an answer has begun to arrive, or the server has closed the
+  // connection (without waiting).
   bool Answered() {
     pollfd p{fd_, POLLIN, 0};
     return poll(&p, 1, 0) == 1;
   }
+  // The client has sent all it will.
+  void CloseSending() { shutdown(fd_, SHUT_WR); }
   // Reads until the server closes the connection or the deadline passes.
   Reply Read(std::chrono::milliseconds within) {
     const Clock::time_point deadline = Clock::now() + within;
-    std::string bytes;
-    while (ReadMore(bytes, deadline)) {
+    received_.clear();
+    while (ReadMore(received_, deadline)) {
     }
-    return closed_ ? Parse(bytes) : Reply{};
+    return closed_ ? Parse(received_) : Reply{};
   }
+  // What the last Read received, as it came, and whether the server closed.
+  const std::string& Received() const { return received_; }
+  bool Closed() const { return closed_; }
 
   // Reads one answer with its "Content-Length" bytes, leaving the connection
   // open; none when the deadline passes first.
@@ -134,6 +141,7 @@ private:
   int fd_ = -1;
   bool connected_ = false;
   bool closed_ = false;
+  std::string received_;
 };
 
 // A request after which the server closes the connection.
