@@ -207,6 +207,8 @@ CaptionServer::CaptionServer(forms::Component* owner, std::string name, Shared s
       requests_(std::move(requests)),
       clients_(std::move(helpLines)) {
   http_->OnCommandGet = [this](const net::HttpRequest& request) { return Answer(request); };
+  // The page and the picture are only read: no request needs a body.
+  http_->Limits.MaxBody = 0;
   watcher_ = std::thread([this] { WatchPageServed(); });
 }
 

@@ -421,6 +421,12 @@ TEST_F(CaptionServerTest, OversizedRequestsAndManyConnectionsLeaveItAnswering) {
   const std::string tenKilobytes(10 * 1024, 'a');
   EXPECT_EQ(Get("/?" + tenKilobytes).Status, 414);
   EXPECT_EQ(Get("/", "127.0.0.1", "X-Big: " + tenKilobytes + "\r\n").Status, 431);
+  // The page needs no body: one announced is refused before it comes.
+  for (const char* body : {"Content-Length: 60000", "Transfer-Encoding: chunked"}) {
+    http_test::Connection poster(port);
+    ASSERT_TRUE(poster.Send(std::string("POST / HTTP/1.1\r\nHost: x\r\n") + body + "\r\n\r\n"));
+    EXPECT_EQ(poster.ReadAnswer(5000ms).Status, 413) << body;
+  }
   EXPECT_EQ(Get("/").Body, Served(u8"字幕"));
   std::vector<std::unique_ptr<http_test::Connection>> idle;
   for (int i = 0; i < 300; ++i) idle.push_back(std::make_unique<http_test::Connection>(port, "127.0.0.2"));
