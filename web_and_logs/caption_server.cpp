@@ -357,6 +357,13 @@ net::HttpResponse CaptionServer::PageFor(const CaptionServerOptions& options, co
   return response;
 }
 
+void CaptionServer::SearchPortHolder(uint16_t port, std::function<void(std::optional<sys::PortHolder>)> found) {
+  if (portHolderSearch_.Busy()) return found(std::nullopt);
+  portHolderSearch_.Start([port, found = std::move(found)] {
+    return evloop::Worker::HandOver([found, holder = sys::TcpPortHolder(port)] { found(holder); });
+  });
+}
+
 // A missing snapshot is the server's error answer, which names no cause.
 net::HttpResponse CaptionServer::Snapshot() {
   std::string jpeg;
