@@ -75,19 +75,14 @@ public:
     pollfd p{fd_, POLLIN, 0};
     return poll(&p, 1, 0) == 1;
   }
-  // The client has sent all it will.
-  void CloseSending() { shutdown(fd_, SHUT_WR); }
   // Reads until the server closes the connection or the deadline passes.
   Reply Read(std::chrono::milliseconds within) {
     const Clock::time_point deadline = Clock::now() + within;
-    received_.clear();
-    while (ReadMore(received_, deadline)) {
+    std::string bytes;
+    while (ReadMore(bytes, deadline)) {
     }
-    return closed_ ? Parse(received_) : Reply{};
+    return closed_ ? Parse(bytes) : Reply{};
   }
-  // What the last Read received, as it came, and whether the server closed.
-  const std::string& Received() const { return received_; }
-  bool Closed() const { return closed_; }
 
   // Reads one answer with its "Content-Length" bytes, leaving the connection
   // open; none when the deadline passes first.
@@ -141,7 +136,6 @@ private:
   int fd_ = -1;
   bool connected_ = false;
   bool closed_ = false;
-  std::string received_;
 };
 
 // A request after which the server closes the connection.
