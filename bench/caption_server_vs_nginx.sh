@@ -1,39 +1,89 @@
 #!/usr/bin/env bash
-# Page requests per second on loopback, 50 concurrent clients (wrk): the
-# caption server with 500 requests held open, beside nginx serving the same
-# page saved as a file, measured one after the other in one run.
+# Page requests per second: the caption server beside nginx (one worker)
+# serving the same page saved as a file, each confined to the same one core,
+# with and without keep-alive, 50 clients (wrk, on two other cores), all in a
+# network namespace of its own. The servers take turns, round after round,
+# and each round prints its ratio twice: by the requests answered, and by the
+# requests each server answered per second of CPU it used (per core). Every
+# answer is checked (wrk's script): status 200 and the page's bytes. A last
+# round without keep-alive at 64 clients counts read errors.
+#
+#   sudo bash bench/caption_server_vs_nginx.sh [--seconds S] [--rounds N]
+#        [--clients C] [--core K] [--before OTHER_bench_caption_server_load]
+#
+# The caption server is bench_caption_server_load of this tree, built in a
+# folder of its own ($HANASO_BENCH_BUILD, by default
+# ${TMPDIR:-/tmp}/hanaso-bench-build), never in the tree's own build folders.
+# --before adds another build of it (the tree before a change) to every
+# round, compared with nginx serving the page that build made. nginx and wrk are installed from Debian when missing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-5}
-for p in wrk nginx-light; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+seconds=5 rounds=7 clients=50 core=1 before=""
+inside=false
+while [ $# -gt 0 ]; do
+  case $1 in
+    --seconds) seconds=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
+    --clients) clients=$2; shift 2 ;;
+    --core) core=$2; shift 2 ;;
+    --before) before=$(realpath "$2"); shift 2 ;;
+    --inside) inside=true; shift ;;
+    *) echo "unknown argument $1" >&2; exit 2 ;;
+  esac
 done
-if [ -n "${missing[*]:-}" ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
-bash "$top/scripts/build.sh" >/dev/null
+build=${HANASO_BENCH_BUILD:-${TMPDIR:-/tmp}/hanaso-bench-build}
+client_cores=$(((core + 1) % $(nproc))),$(((core + 2) % $(nproc)))
 
+if ! $inside; then
+  [ "$(id -u)" -eq 0 ] || { echo "needs root: the bench runs in a network namespace of its own" >&2; exit 1; }
+  missing=()
+  for p in wrk nginx-light; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  fi
+  source "$top/scripts/compiler_cache.sh"
+  cmake -S "$top" -B "$build" -G Ninja -DHANASO_PCH=OFF >/dev/null
+  cmake --build "$build" -j 3 --target bench_caption_server_load >/dev/null
+  args=(--seconds "$seconds" --rounds "$rounds" --clients "$clients" --core "$core")
+  [ -n "$before" ] && args+=(--before "$before")
+  exec unshare --net -- bash "$0" --inside "${args[@]}"
+fi
+
+ip link set lo up
 work=$(mktemp -d)
-nginx_pid=""
+pids=()
 cleanup() {
-  [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg); servers on core $core, wrk on cores $client_cores"
 
-# The caption server runs a little longer than its wrk run.
-HANASO_FAKE_IPV4= "$top/build/bench/bench_caption_server_load" "$work" $((seconds + 3)) &
-hanaso_pid=$!
-for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
-hanaso_port=$(cat "$work/port")
+# Each caption server serves for the whole bench.
+modes=2
+servers=$((2 + (${#before} > 0 ? 2 : 0)))  # the targets: each caption server and nginx with its page
+serving=$(((rounds * modes * servers + servers + 2) * (seconds + 1) + 20))
+declare -A port pid
+start_caption_server() { # name binary
+  mkdir -p "$work/$1"
+  rm -f "$work/$1/port"
+  HANASO_FAKE_IPV4= taskset -c "$core" "$2" "$work/$1" "$serving" >"$work/$1/out" &
+  pids+=($!)
+  pid[$1]=$!
+  for _ in $(seq 300); do [ -s "$work/$1/port" ] && break; sleep 0.1; done
+  port[$1]=$(cat "$work/$1/port")
+}
+# Each build serves the page it made; nginx serves each of those pages too
+# (/after/, /before/), so that every ratio compares the very same bytes.
+start_caption_server after "$build/bench/bench_caption_server_load"
+[ -n "$before" ] && start_caption_server before "$before"
 
-# nginx on the first port above the caption server's that it can bind.
-start_nginx() {
-  cat >"$work/nginx.conf" <<CONF
+port[nginx]=$((port[after] + 1))
+cat >"$work/nginx.conf" <<CONF
 daemon off;
 worker_processes 1;
 pid $work/nginx.pid;
@@ -47,31 +97,95 @@ http {
   uwsgi_temp_path $work;
   scgi_temp_path $work;
   server {
-    listen 127.0.0.1:$nginx_port;
-    root $work;
+    listen 127.0.0.1:${port[nginx]};
+    root $work/www;
     location / { default_type "text/html; charset=Shift_JIS"; index index.html; }
   }
 }
 CONF
-  : >"$work/nginx-error.log"
-  nginx -c "$work/nginx.conf" 2>/dev/null &
-  nginx_pid=$!
-  sleep 0.5
-  # nginx logs a failed bind at once, then retries it for seconds.
-  grep -q "bind()" "$work/nginx-error.log" || return 0
-  kill "$nginx_pid"
-  wait "$nginx_pid" 2>/dev/null || true
-  nginx_pid=""
-  return 1
-}
-for nginx_port in $(seq $((hanaso_port + 1)) $((hanaso_port + 20))); do
-  start_nginx && break
-done
-[ -n "$nginx_pid" ] || { echo "nginx found no free port" >&2; exit 1; }
+taskset -c "$core" nginx -c "$work/nginx.conf" &
+pids+=($!)
+for _ in $(seq 100); do pgrep -P "${pids[-1]}" >/dev/null && break; sleep 0.1; done
 
-rate() { wrk -t2 -c50 -d"${seconds}s" "http://127.0.0.1:$1/" | awk '/Requests\/sec/ {print $2}'; }
-hanaso=$(rate "$hanaso_port")
-nginx=$(rate "$nginx_port")
-echo "caption server: $hanaso requests/s (500 held), nginx one worker: $nginx requests/s"
-awk -v a="$hanaso" -v b="$nginx" 'BEGIN { printf "ratio caption server / nginx: %.2f\n", a / b }'
-wait "$hanaso_pid"
+# The targets wrk loads: each caption server, and nginx serving its page.
+declare -A path page
+for server in after ${before:+before}; do
+  mkdir -p "$work/www/$server"
+  cp "$work/$server/index.html" "$work/www/$server/index.html"
+  path[$server]=/ page[$server]=$work/$server/index.html
+  port[nginx_$server]=${port[nginx]} path[nginx_$server]=/$server/ page[nginx_$server]=$work/$server/index.html
+  pid[nginx_$server]=$(pgrep -P "${pids[-1]}")
+done
+
+# wrk's check of every answer: status 200 and the page's very bytes.
+for target in "${!page[@]}"; do
+  cat >"$work/check-$target.lua" <<LUA
+local threads = {}
+function setup(thread) table.insert(threads, thread) end
+function init()
+  local file = io.open("${page[$target]}", "rb")
+  page = file:read("*a")
+  file:close()
+  bad = 0
+end
+function response(status, headers, body)
+  if status ~= 200 or body ~= page then bad = bad + 1 end
+end
+function done()
+  local total = 0
+  for _, thread in ipairs(threads) do total = total + thread:get("bad") end
+  io.write("wrong answers: ", total, "\n")
+end
+LUA
+  curl -s "http://127.0.0.1:${port[$target]}${path[$target]}" | cmp -s - "${page[$target]}" ||
+    { echo "$target does not serve its page" >&2; exit 1; }
+done
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Prints "requests/s requests-per-cpu-second errors" for one server.
+measure() { # server clients keep|close
+  local header=() before_ticks after_ticks out requests errors
+  [ "$3" = close ] && header=(-H "Connection: close")
+  before_ticks=$(cpu_ticks "${pid[$1]}")
+  out=$(taskset -c "$client_cores" wrk -t2 -c"$2" -d"${seconds}s" "${header[@]}" -s "$work/check-$1.lua" \
+    "http://127.0.0.1:${port[$1]}${path[$1]}")
+  after_ticks=$(cpu_ticks "${pid[$1]}")
+  requests=$(awk '/requests in/ {print $1}' <<<"$out")
+  errors=$(awk '/Socket errors/ {printf "%s", $0} /Non-2xx/ {printf " %s", $0} /wrong answers/ {if ($3 > 0) printf " %s", $0}' <<<"$out")
+  awk -v r="$requests" -v s="$seconds" -v t=$((after_ticks - before_ticks)) -v hz="$(getconf CLK_TCK)" -v e="$errors" \
+    'BEGIN { printf "%.0f %.0f %s\n", r / s, (t > 0 ? r / (t / hz) : 0), e }'
+}
+
+order=(after nginx_after ${before:+before nginx_before})
+for mode in keep close; do
+  declare -A ratios=()
+  for round in $(seq "$rounds"); do
+    line="round $round $([ $mode = keep ] && echo "keep-alive   " || echo "no keep-alive")"
+    declare -A rate=() percpu=()
+    # The servers take turns, each round starting with the next one.
+    for i in $(seq 0 $((${#order[@]} - 1))); do
+      server=${order[$(((i + round) % ${#order[@]}))]}
+      read -r rate[$server] percpu[$server] errors < <(measure "$server" "$clients" "$mode")
+      [ -n "$errors" ] && line+=" [$server:$errors]"
+    done
+    for server in after ${before:+before}; do
+      ratio=$(awk -v a="${rate[$server]}" -v b="${rate[nginx_$server]}" 'BEGIN { printf "%.2f", a / b }')
+      core_ratio=$(awk -v a="${percpu[$server]}" -v b="${percpu[nginx_$server]}" \
+        'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
+      line+=" | $server ${rate[$server]}/s (${percpu[$server]}/cpu-s), nginx ${rate[nginx_$server]}/s"
+      line+=" (${percpu[nginx_$server]}/cpu-s): ratio $ratio, per core $core_ratio"
+      ratios[$server]+="$core_ratio "
+    done
+    echo "$line"
+  done
+  for server in after ${before:+before}; do
+    echo "$mode $server/nginx per core, median of $rounds rounds: $(tr ' ' '\n' <<<"${ratios[$server]}" | grep . | sort -n |
+      awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')"
+  done
+done
+
+for server in "${order[@]}"; do
+  read -r r p errors < <(measure "$server" 64 close)
+  echo "64 clients without keep-alive, $server: $r/s ${errors:-no errors}"
+done
+echo "load at end: $(cut -d' ' -f1-3 /proc/loadavg)"

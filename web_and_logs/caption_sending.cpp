@@ -1,5 +1,6 @@
 // Sending the captions to browsers: starting and stopping the caption
 // server, its options, the client list and the plug-in mode.
+#include <cerrno>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/loop/event_loop.h"
+#include "platform/system/system.h"
 #include "web_and_logs/caption_server.h"
 
 namespace {
@@ -16,6 +18,29 @@ constexpr int kFirstRaise = 500;
 constexpr int kRaiseAfterPage = 900;
 constexpr int kLowerEvery = 30000;
 constexpr uint16_t kStandardHttpPort = 80;
+
+std::string OtherPortAdvice() {
+  return sj(u8"「HanasoMain --http-port 8080」のように別のポートを指定して起動してください。");
+}
+
+std::string PortTakenNotice(uint16_t port, const std::optional<sys::PortHolder>& holder) {
+  const std::string taker = holder ? sj(u8"（") + text::FromUtf8(holder->Name) + sj(u8"、プロセス番号") +
+                                         std::to_string(holder->Pid) + sj(u8"）")
+                                   : "";
+  return sj(u8"【通信エラー】ブラウザー用のポート") + std::to_string(port) + sj(u8"は他のプログラム") + taker +
+         sj(u8"が使っています。") + "\n" + sj(u8"そのプログラムを終了するか、") + OtherPortAdvice();
+}
+
+std::string PortNotAllowedNotice(uint16_t port) {
+  const std::string number = std::to_string(port);
+  return sj(u8"【通信エラー】ブラウザー用のポート") + number + sj(u8"を開く権限がありません。") + "\n" +
+         sj(u8"管理者の権限で起動するか、sysctl で net.ipv4.ip_unprivileged_port_start を") + number +
+         sj(u8"以下にするか、") + OtherPortAdvice();
+}
+
+std::string SendingLeftOffLine() {
+  return "\n" + sj(u8"「送信開始」のチェックを外しました。ブラウザーには送信していません。");
+}
 
 }  // namespace
 
@@ -70,6 +95,7 @@ void Ttalk2e::CheckBox104Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox88Click(forms::Component*) {
+  if (SendingTickTakenBack) return;
   if (CheckBox88->Checked())
     StartSendingToBrowsers();
   else
@@ -106,18 +132,11 @@ void Ttalk2e::StartSendingToBrowsers() {
            u8"画像にして送信は使えません。",
            u8"Scriptを使う時は、このチェックを入れる前に「Script使用」にチェックを入れてください。"}));
   } else {
-    CheckBox116->SetVisible(false);
-    net::HttpServer& http = CaptionServing->Http();
-    try {
-      http.SetActive(false);
-      http.SetActive(true);
-    } catch (const std::exception&) {
-      PostMessageLog(SocketErrorNotice("Bindings5"));
-      PostMessageLog(NoticeText(
-          {u8"ブラウザー用のポートを開けませんでした。",
-           u8"ポート80を使うには、管理者の権限で起動するか、sysctl で net.ipv4.ip_unprivileged_port_start を80以下にしてください。",
-           u8"または「HanasoMain --http-port 8080」のように別のポートを指定して起動してください。"}));
+    if (!StartCaptionHttpServer()) {
+      TakeBackSendingTick();
+      return;
     }
+    CheckBox116->SetVisible(false);
     if (StartupComplete)
       PostMessageLog(NoticeText(
           {u8"iPhoneやPSPやパソコンのIEなどプラウザーで表示を見ることができます。",
@@ -125,7 +144,8 @@ void Ttalk2e::StartSendingToBrowsers() {
            u8"「画像にして送信」では表示がそのまま画像で送られます。",
            u8"文字の大きさと表示の色はブラウザーにも反映され、ルビと色コードは変換されます。",
            u8"30秒間入力がなくても同じ表示を送り直します。",
-           u8"ブラウザーのアドレス欄に、上に表示されたアドレスを入れて開いてください。"}));
+           u8"ブラウザーのアドレス欄に、下のアドレスを入れて開いてください。"}));
+    PostMessageLogAndStderr(PageAddressesNotice());
   }
   Label230->SetCaption(BrowserAddress());
   // Browsers get the captions (or the picture) from the first request on.
@@ -135,6 +155,48 @@ void Ttalk2e::StartSendingToBrowsers() {
     RebuildCaptionPageForBrowsers();
   if (PageServedRaiser) PageServedRaiser->SetInterval(kFirstRaise);
   PublishCaptionServerOptions();
+}
+
+// A port that cannot be opened leaves sending off, with the reason told once:
+// the port taken (and by which program), the privilege a low port needs, or
+// the network.
+bool Ttalk2e::StartCaptionHttpServer() {
+  net::HttpServer& http = CaptionServing->Http();
+  std::string reason;
+  try {
+    http.SetActive(false);
+    http.SetActive(true);
+    return true;
+  } catch (const net::SocketError& error) {
+    if (error.Code() == EADDRINUSE) {
+      const uint16_t port = http.DefaultPort;
+      CaptionServing->SearchPortHolder(port, [this, port](const std::optional<sys::PortHolder>& holder) {
+        PostMessageLogAndStderr(PortTakenNotice(port, holder) + SendingLeftOffLine());
+      });
+      return false;
+    }
+    reason = error.Code() == EACCES ? PortNotAllowedNotice(http.DefaultPort) : SocketErrorNotice("Bindings5");
+  } catch (const std::exception&) {
+    reason = SocketErrorNotice("Bindings5");
+  }
+  PostMessageLogAndStderr(reason + SendingLeftOffLine());
+  return false;
+}
+
+// Where browsers open the page: every address of this PC with the port, the
+// PC's own loopback address last.
+std::string Ttalk2e::PageAddressesNotice() const {
+  std::string notice = sj(u8"ブラウザーで字幕を見るページのアドレス：");
+  for (const std::string& address : sys::ReadHostAddresses().IPv4) notice += "\n" + PageAddress(address);
+  return notice + "\n" + PageAddress("127.0.0.1") + sj(u8"（このパソコンのブラウザーで）");
+}
+
+// The refused tick is taken back as it came: nothing was started, so there
+// is nothing to stop and no stop notice.
+void Ttalk2e::TakeBackSendingTick() {
+  SendingTickTakenBack = true;
+  CheckBox88->SetChecked(false);
+  SendingTickTakenBack = false;
 }
 
 // Held requests are released before the server stops: they get the stop text.
@@ -164,10 +226,12 @@ void Ttalk2e::StopCaptionHttpServer(const char* tag) {
 }
 
 // "http://" + own address + "/", with the port when it is not the standard one.
-std::string Ttalk2e::BrowserAddress() const {
+std::string Ttalk2e::BrowserAddress() const { return PageAddress(Edit35->Text()); }
+
+std::string Ttalk2e::PageAddress(const std::string& address) const {
   const net::HttpServer& http = CaptionServing->Http();
   const uint16_t port = http.Active() ? http.BoundPort() : http.DefaultPort;
-  return "http://" + Edit35->Text() + (port == kStandardHttpPort ? "" : ":" + std::to_string(port)) + "/";
+  return "http://" + address + (port == kStandardHttpPort ? "" : ":" + std::to_string(port)) + "/";
 }
 
 void Ttalk2e::CheckBox103Click(forms::Component*) {

@@ -207,6 +207,8 @@ CaptionServer::CaptionServer(forms::Component* owner, std::string name, Shared s
       requests_(std::move(requests)),
       clients_(std::move(helpLines)) {
   http_->OnCommandGet = [this](const net::HttpRequest& request) { return Answer(request); };
+  // The page and the picture are only read: no request needs a body.
+  http_->Limits.MaxBody = 0;
   watcher_ = std::thread([this] { WatchPageServed(); });
 }
 
@@ -353,6 +355,13 @@ net::HttpResponse CaptionServer::PageFor(const CaptionServerOptions& options, co
                              std::string(kPageCookie) + "=" + std::to_string(version) + "; Path=/", std::move(common)};
   if (personal) response.Body = FillPlaceholder(page, "<font color=\"#ff0000\">" + options.Message + "</font><br>");
   return response;
+}
+
+void CaptionServer::SearchPortHolder(uint16_t port, std::function<void(std::optional<sys::PortHolder>)> found) {
+  if (portHolderSearch_.Busy()) return found(std::nullopt);
+  portHolderSearch_.Start([port, found = std::move(found)] {
+    return evloop::Worker::HandOver([found, holder = sys::TcpPortHolder(port)] { found(holder); });
+  });
 }
 
 // A missing snapshot is the server's error answer, which names no cause.

@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "platform/forms/component.h"
+#include "platform/loop/worker.h"
 #include "platform/net/http_server.h"
+#include "platform/system/system.h"
 
 // The option controls' values that a request reads, as the user-interface
 // thread last copied them.
@@ -125,6 +127,11 @@ public:
   // The client list; callers hold ClientListLock.
   BrowserClientList& ClientList() { return clients_; }
 
+  // User-interface thread: which program holds the port the server could not
+  // have is searched off the loop; found then runs on the loop, at once
+  // (with none) while a search is still under way.
+  void SearchPortHolder(uint16_t port, std::function<void(std::optional<sys::PortHolder>)> found);
+
   static constexpr std::string_view kSnapshotPath = "/sld_mae.jpg";
 
 private:
@@ -171,6 +178,8 @@ private:
   // Raised when the server goes with its window: requests then touch
   // nothing of the window.
   std::atomic<bool> closing_{false};
+
+  evloop::Worker portHolderSearch_;
 
   // Held requests ask again as soon as PageServed is lowered, by whoever.
   std::mutex watchLock_;

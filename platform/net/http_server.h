@@ -1,29 +1,26 @@
 #pragma once
 // A small HTTP server component on libmicrohttpd. It listens on every IPv4
-// address of the machine and serves requests from a few polling threads
-// (poll), each with its share of the connections; a connection stays open
-// for the client's next request unless the client asks to close it. A handler
+// address of the machine. A few polling threads (epoll, so that an idle
+// connection costs nothing; one per core the process may run on, at most
+// four) each accept connections and serve them; a connection stays open for
+// the client's next request unless the client asks to close it. A handler
 // may hold a request: the connection is suspended (it keeps no thread) until
 // ResumeHeld, when the handler is asked again. Requests are bounded: the
-// request line and headers together, the body, the number of connections (in
-// all and from one address), the idle time and the time a request head may
-// take to arrive, the first on a connection as each next one.
-#include <chrono>
-#include <condition_variable>
+// request line and headers together, the body, the time the whole request
+// may take, the number of connections (in all and from one address) and
+// the share of them that may wait for their requests (HttpConnections); a
+// client beyond a limit is answered 503 at once, never left unread.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/forms/component.h"
 #include "platform/net/udp_server.h"
 
-struct MHD_Daemon;
 struct MHD_Connection;
 
 namespace net {
@@ -52,7 +49,9 @@ struct HttpResponse {
   std::string Realm;
   // Sent as a "Set-Cookie" header when not empty.
   std::string SetCookie;
-  // Sent in place of Body when set: bytes that many answers share, not copied.
+  // Sent in place of Body when set: bytes that many answers share, not
+  // copied. Answers with the same shared bytes, status and headers are one
+  // answer made once.
   std::shared_ptr<const std::string> SharedBody = nullptr;
 };
 
@@ -60,18 +59,19 @@ struct HttpResponse {
 using HttpAnswer = std::optional<HttpResponse>;
 
 struct HttpLimits {
-  size_t MaxTarget = 4 * 1024;             // path and query as sent; longer gets 414
-  size_t MaxHeaders = 8 * 1024;            // names and values of all headers; more gets 431
-  size_t MaxBody = 64 * 1024;              // more gets 413
-  unsigned MaxConnections = 1000;          // shared out among the polling threads
-  unsigned MaxConnectionsPerAddress = 64;  // more from one address are closed at once
+  size_t MaxTarget = 4 * 1024;   // path and query as sent; longer gets 414
+  size_t MaxHeaders = 8 * 1024;  // names and values of all headers; more gets 431
+  // More gets 413. With 0, a request that declares a body or sends one in
+  // chunks gets 413 as soon as its head is there.
+  size_t MaxBody = 64 * 1024;
+  unsigned MaxConnections = 1000;
+  unsigned MaxConnectionsPerAddress = 64;
+  // A connection on which nothing moves for this long is closed.
   unsigned IdleTimeoutSeconds = 15;
-  // A connection whose request line and headers are not all there by then
-  // (counted from its opening, or from the answer before) is closed, however
-  // slowly it keeps sending; and while more than three quarters of
-  // MaxConnections wait for their heads, the oldest of them is closed.
-  // Trickling clients cannot keep the connections from browsers.
-  unsigned HeadTimeoutSeconds = 5;
+  // A request (its line, headers and body) must be all there within this
+  // time, counted from the connection's opening or from the answer before;
+  // however slowly it keeps sending, its connection is closed then.
+  unsigned RequestTimeoutSeconds = 5;
 };
 
 class HttpServer : public forms::Component {
@@ -87,7 +87,7 @@ public:
   // exception gives status 500 with a fixed text.
   std::function<HttpAnswer(const HttpRequest&)> OnCommandGet;
 
-  bool Active() const { return daemon_ != nullptr; }
+  bool Active() const { return engine_ != nullptr; }
   // Starting binds DefaultPort on every address (0: a free port) and throws
   // SocketError when that fails. Stopping returns when every connection has
   // ended: held requests are asked once more first, and what they answer
@@ -100,47 +100,30 @@ public:
   void ResumeHeld();
   size_t HeldCount() const;
 
-  // Called back by libmicrohttpd.
-  struct RequestState;
-  int Serve(MHD_Connection* connection, const char* url, const char* method, const char* uploadData,
-            size_t* uploadSize, RequestState& state);
-  void RequestBegan();
-  void RequestEnded();
-  void AwaitHead(MHD_Connection* connection);
-  void HeadArrived(MHD_Connection* connection);
+  // The running server: its polling threads and their connections.
+  class Engine;
+  class Poller;
+  // Called by the polling threads for a request whose handler gave no
+  // answer, asked in a resume round.
+  enum class Holding { Held, AskAgain, Stopping };
+  Holding Hold(MHD_Connection* connection, Poller& poller, uint64_t roundAsked);
+  uint64_t ResumeRound() const;
 
 private:
   void Start();
   void Stop();
-  int Answer(MHD_Connection* connection, const HttpResponse& response, bool closeAfter = false);
-  int Refuse(MHD_Connection* connection, int status, const char* text);
-  HttpAnswer AskHandler(const HttpRequest& request);
-  bool Hold(MHD_Connection* connection, uint64_t roundAsked);
-  void WaitForRequestsToEnd();
-  void CloseLateHeads(std::stop_token stop);
-  std::optional<std::chrono::steady_clock::time_point> ShutDownLateHeads();
-  void ShutDownOldestHead();
 
-  MHD_Daemon* daemon_ = nullptr;
+  std::unique_ptr<Engine> engine_;
   uint16_t boundPort_ = 0;
+  // The held requests outlive no engine: a stop resumes them all first.
+  struct HeldRequest {
+    MHD_Connection* Connection;
+    Poller* Owner;
+  };
   mutable std::mutex heldLock_;
-  std::vector<MHD_Connection*> held_;
+  std::vector<HeldRequest> held_;
   uint64_t resumeRound_ = 0;  // counts ResumeHeld, so that a hold decided before one is not kept
   bool stopping_ = false;
-  std::mutex requestsLock_;
-  std::condition_variable requestsEnded_;
-  unsigned requests_ = 0;  // from the request line to the answer sent or the connection lost
-
-  // Connections whose request head is not complete yet, with their sockets
-  // and deadlines; a watcher thread shuts down the late ones.
-  struct PendingHead {
-    int Socket;
-    std::chrono::steady_clock::time_point Deadline;
-  };
-  std::mutex headsLock_;
-  std::condition_variable_any headsChanged_;
-  std::map<MHD_Connection*, PendingHead> pendingHeads_;
-  std::jthread headWatcher_;
 };
 
 }  // namespace net

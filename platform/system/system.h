@@ -1,6 +1,8 @@
 #pragma once
 // The operating-system services the windows call.
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,5 +86,17 @@ bool StartProgram(const std::string& path, const std::vector<std::string>& args,
 // cut at kMaxProgramOutput bytes, or nullopt (errno kept) when it cannot start.
 constexpr size_t kMaxProgramOutput = 64 * 1024;
 std::optional<std::string> ProgramOutput(const std::string& path, const std::vector<std::string>& args);
+
+// The program listening on a TCP port of the calling thread's network
+// namespace (IPv4 or IPv6), when it can be found: the process's number and
+// its command name. It reads the open files of every process (only those
+// this one may read are found), which takes long on a crowded machine: the
+// search gives up after kPortHolderSearchTime, and belongs off the loop.
+struct PortHolder {
+  int Pid = 0;
+  std::string Name;
+};
+constexpr auto kPortHolderSearchTime = std::chrono::seconds(10);
+std::optional<PortHolder> TcpPortHolder(uint16_t port);
 
 }  // namespace sys

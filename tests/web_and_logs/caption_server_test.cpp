@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "main_window/talk2e.h"
 #include "platform/graphics/bitmap.h"
 #include "tests/platform/net/http_test_client.h"
+#include "tests/platform/net/private_network.h"
 #include "tests/support/app_fixture.h"
 #include "test_folders.h"
 
@@ -421,27 +424,138 @@ TEST_F(CaptionServerTest, OversizedRequestsAndManyConnectionsLeaveItAnswering) {
   const std::string tenKilobytes(10 * 1024, 'a');
   EXPECT_EQ(Get("/?" + tenKilobytes).Status, 414);
   EXPECT_EQ(Get("/", "127.0.0.1", "X-Big: " + tenKilobytes + "\r\n").Status, 431);
+  // The page needs no body: one announced is refused before it comes.
+  for (const char* body : {"Content-Length: 60000", "Transfer-Encoding: chunked"}) {
+    http_test::Connection poster(port);
+    ASSERT_TRUE(poster.Send(std::string("POST / HTTP/1.1\r\nHost: x\r\n") + body + "\r\n\r\n"));
+    EXPECT_EQ(poster.ReadAnswer(5000ms).Status, 413) << body;
+  }
   EXPECT_EQ(Get("/").Body, Served(u8"字幕"));
   std::vector<std::unique_ptr<http_test::Connection>> idle;
   for (int i = 0; i < 300; ++i) idle.push_back(std::make_unique<http_test::Connection>(port, "127.0.0.2"));
   EXPECT_EQ(Get("/").Body, Served(u8"字幕"));
 }
 
-TEST_F(CaptionServerTest, ARefusedPortIsReportedWithHowToAllowIt) {
-  const int taken = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  socklen_t length = sizeof address;
-  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(taken, 1), 0);
-  getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
-  Http().DefaultPort = ntohs(address.sin_port);
-  talk2e->CheckBox88->SetChecked(true);
-  close(taken);
-  EXPECT_TRUE(talk2e->CheckBox88->Checked());
-  EXPECT_FALSE(Http().Active());
-  EXPECT_TRUE(LogContains(u8"【通信エラー】【Bindings5】"));
-  EXPECT_TRUE(LogContains(u8"--http-port"));
+// A listening socket of this process on a free port.
+struct TakenPort {
+  TakenPort() {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    socklen_t length = sizeof address;
+    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(fd, 1), 0);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+  }
+  ~TakenPort() { Release(); }
+  void Release() {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  uint16_t port = 0;
+};
+
+std::string OwnCommandName() {
+  std::ifstream in("/proc/self/comm");
+  std::string name;
+  std::getline(in, name);
+  return name;
+}
+
+// The calling thread without the privilege to bind ports below 1024, for its life.
+class WithoutBindPrivilege {
+public:
+  WithoutBindPrivilege() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    dropped_ = syscall(SYS_capget, &header_, saved_) == 0;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[CAP_TO_INDEX(CAP_NET_BIND_SERVICE)].effective &= ~CAP_TO_MASK(CAP_NET_BIND_SERVICE);
+    dropped_ = dropped_ && syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~WithoutBindPrivilege() {
+    if (dropped_) syscall(SYS_capset, &header_, saved_);
+  }
+  bool Dropped() const { return dropped_; }
+
+private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool dropped_ = false;
+};
+
+// A port that cannot be opened leaves "送信開始" unticked and everything as
+// it was: one message says why (the program holding the port, by name; the
+// privilege a low port needs), nothing announces the page, no stop notice is
+// asked for, and the next tick on a free port starts as usual.
+TEST_F(CaptionServerTest, APortThatCannotBeOpenedSaysWhyOnceAndLeavesSendingOff) {
+  std::unique_ptr<nettest::PrivateNetwork> network = nettest::EnterOwnLoopback();
+  struct Case {
+    const char* what;
+    std::string expected;  // UTF-8
+  };
+  TakenPort taken;
+  std::optional<WithoutBindPrivilege> unprivileged;
+  const std::string takenPort = std::to_string(taken.port);
+  std::vector<Case> cases = {
+      {"taken", "ブラウザー用のポート" + takenPort + "は他のプログラム（" + OwnCommandName() + "、プロセス番号" +
+                    std::to_string(getpid()) + "）が使っています。"}};
+  if (network) cases.push_back({"without the privilege", "ブラウザー用のポート80を開く権限がありません。"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.expected.find("80を") != std::string::npos) {
+      unprivileged.emplace();
+      ASSERT_TRUE(unprivileged->Dropped());
+      Http().DefaultPort = 80;
+    } else {
+      Http().DefaultPort = taken.port;
+    }
+    const int intervalBefore = Fip_list->Timer2->Interval();
+    talk2e->CheckBox88->SetChecked(true);
+    EXPECT_FALSE(talk2e->CheckBox88->Checked());
+    EXPECT_FALSE(Http().Active());
+    EXPECT_EQ(talk2e->Label230->Caption(), "http://");
+    EXPECT_TRUE(talk2e->CheckBox116->Visible());
+    EXPECT_TRUE(talk2e->GroupBox91->Visible());
+    EXPECT_EQ(Fip_list->Timer2->Interval(), intervalBefore);
+    EXPECT_TRUE(dialogs.Records.empty()) << "no stop notice";
+    // The program holding a port is searched off the loop; the notice follows.
+    EXPECT_TRUE(loop.RunUntil([&] { return LogCount(c.expected) == 1; }, 10000)) << LogUtf8();
+    EXPECT_EQ(LogCount(u8"「送信開始」のチェックを外しました。"), 1);
+    EXPECT_TRUE(LogContains(u8"--http-port"));
+    for (const char8_t* untrue : {u8"LANケーブル", u8"表示を見ることができます", u8"ページのアドレス"})
+      EXPECT_FALSE(LogContains(untrue)) << reinterpret_cast<const char*>(untrue);
+    F_msg_box->Button3->Click();  // "消去": the next case's message stands alone
+  }
+  unprivileged.reset();
+  taken.Release();
+  Http().DefaultPort = 0;
+  StartSending();
+  EXPECT_EQ(Get("/").Status, 200);
+  EXPECT_TRUE(LogContains(u8"ページのアドレス"));
+}
+
+// A PC without a screen says where its page is: every address the server
+// answers on, with the port, in the message log and on standard error; and
+// each of them answers.
+TEST_F(CaptionServerTest, StartingToSendTellsEveryAddressThePageAnswersOn) {
+  std::unique_ptr<nettest::PrivateNetwork> network = nettest::EnterOwnLoopback();
+  if (!network) GTEST_SKIP() << "needs a network namespace of its own (root)";
+  ASSERT_TRUE(network->AddSegment("hcap0", "10.77.8.1", "10.77.8.2"));
+  unsetenv("HANASO_FAKE_IPV4");  // the namespace's own interfaces
+  talk2e->SetCaptionPage(Page(u8"字幕"));
+  testing::internal::CaptureStderr();
+  StartSending();
+  const std::string standardError = testing::internal::GetCapturedStderr();
+  for (const std::string address : {"10.77.8.1", "127.0.0.1"}) {
+    SCOPED_TRACE(address);
+    const std::string url = "http://" + address + ":" + std::to_string(port) + "/";
+    EXPECT_NE(LogUtf8().find(url), std::string::npos) << LogUtf8();
+    EXPECT_NE(standardError.find(url), std::string::npos) << standardError;
+    http_test::Connection browser(port, address, 0ms, address);
+    ASSERT_TRUE(browser.Send(http_test::GetRequest("/")));
+    EXPECT_EQ(browser.Read(5000ms).Status, 200);
+  }
 }
 
 TEST_F(CaptionServerTest, PlugInModeWithoutThePlugInSaysSoAndLeavesTheServerStopped) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -129,7 +130,7 @@ TEST_F(HttpServerTest, AConnectionKeptOpenCarriesTheNextRequest) {
 
 // The head of a kept connection's next request has as long to arrive as the first one had.
 TEST_F(HttpServerTest, AKeptConnectionWhoseNextHeadIsLateIsClosed) {
-  server.Limits.HeadTimeoutSeconds = 1;
+  server.Limits.RequestTimeoutSeconds = 1;
   StartRecording();
   http_test::Connection connection(port);
   ASSERT_TRUE(connection.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
@@ -286,17 +287,23 @@ TEST_F(HttpServerTest, ManyConnectionsAtOnceAreAllAnswered) {
   EXPECT_EQ(answered, kBrowsers);
 }
 
-// Connections that never finish a request cannot keep a browser waiting.
+// Connections that never finish a request cannot keep a browser waiting;
+// one address keeps at most its share open: beyond it, a connection either
+// takes the place of one of its own that has waited past the grace, or is
+// told to come back.
 TEST_F(HttpServerTest, IdleConnectionsFromOneAddressLeaveRoomForBrowsers) {
   StartRecording();
   std::vector<std::unique_ptr<http_test::Connection>> idle;
   for (int i = 0; i < 2000; ++i) idle.push_back(std::make_unique<http_test::Connection>(port, "127.0.0.2"));
   EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok");
-  EXPECT_TRUE(idle.back()->ClosedUnanswered(1000ms));
+  const auto ended = [&] {
+    return std::count_if(idle.begin(), idle.end(), [](const auto& connection) { return connection->Answered(); });
+  };
+  EXPECT_TRUE(Eventually([&] { return ended() >= 2000 - 64; }, 10000ms)) << ended();
 }
 
 TEST_F(HttpServerTest, ConnectionsWhoseHeadIsLateAreClosed) {
-  server.Limits.HeadTimeoutSeconds = 1;
+  server.Limits.RequestTimeoutSeconds = 1;
   StartRecording();
   std::vector<std::unique_ptr<http_test::Connection>> trickling;
   for (int i = 0; i < 5; ++i) {
@@ -318,6 +325,105 @@ TEST_F(HttpServerTest, ConnectionsThatTrickleLeaveRoomForABrowserAtOnce) {
   for (int request = 0; request < 20; ++request)
     EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
   EXPECT_TRUE(trickling.front()->ClosedUnanswered(1000ms));
+}
+
+// A request's body has the time its head had, counted from the same start:
+// a body that trickles, or comes in chunks that never end, loses its
+// connection as a head that trickles does.
+TEST_F(HttpServerTest, ARequestWhoseBodyIsLateIsClosed) {
+  server.Limits.RequestTimeoutSeconds = 1;
+  StartRecording();
+  const std::string cases[] = {
+      "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\na",
+      "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n",
+  };
+  for (const std::string& request : cases) {
+    SCOPED_TRACE(request);
+    http_test::Connection slow(port, "127.0.1.1");
+    ASSERT_TRUE(slow.Send(request));
+    EXPECT_TRUE(slow.ClosedUnanswered(10000ms));
+  }
+  EXPECT_EQ(SeenCount(), 0u);
+}
+
+// Where no request needs a body, one announced is refused as soon as the head
+// is there, without waiting for it; a POST without a body is answered.
+TEST_F(HttpServerTest, WithoutRoomForABodyAnAnnouncedOneIsRefusedAtOnce) {
+  server.Limits.MaxBody = 0;
+  StartRecording();
+  struct Case {
+    std::string head;
+    int status;
+  } cases[] = {
+      {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n", 413},
+      {"POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", 413},
+      {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    http_test::Connection client(port);
+    ASSERT_TRUE(client.Send(c.head));
+    EXPECT_EQ(client.ReadAnswer(5000ms).Status, c.status);
+  }
+  EXPECT_EQ(SeenCount(), 1u);
+}
+
+// Connections whose bodies trickle are held to the share of connections
+// that may wait for their requests: a browser is answered at once.
+TEST_F(HttpServerTest, BodiesThatTrickleLeaveRoomForABrowserAtOnce) {
+  server.Limits.MaxConnections = 40;
+  StartRecording();
+  std::vector<std::unique_ptr<http_test::Connection>> trickling;
+  for (int i = 0; i < 60; ++i) {
+    trickling.push_back(std::make_unique<http_test::Connection>(port, "127.0.1." + std::to_string(1 + i)));
+    ASSERT_TRUE(trickling.back()->Send("POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\na"));
+  }
+  for (int request = 0; request < 20; ++request)
+    EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
+  EXPECT_TRUE(trickling.front()->ClosedUnanswered(1000ms));
+}
+
+// Every connection taken: requests held, and clients that keep their
+// connections open after an answer (as floods of reconnecting clients do).
+// A new browser takes the place of a kept connection at once.
+TEST_F(HttpServerTest, KeptConnectionsMakeRoomForANewBrowser) {
+  server.Limits.MaxConnections = 40;
+  Start([](const net::HttpRequest& request) -> net::HttpAnswer {
+    if (request.Path == "/hold") return std::nullopt;
+    return net::HttpResponse{200, "text/plain", "ok", "", ""};
+  });
+  std::vector<std::unique_ptr<http_test::Connection>> clients;
+  for (int i = 0; i < 10; ++i) {
+    clients.push_back(std::make_unique<http_test::Connection>(port, "127.0.2." + std::to_string(1 + i)));
+    ASSERT_TRUE(clients.back()->Send(http_test::GetRequest("/hold")));
+  }
+  ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 10; }));
+  for (int i = 0; i < 30; ++i) {
+    clients.push_back(std::make_unique<http_test::Connection>(port, "127.0.1." + std::to_string(1 + i)));
+    ASSERT_TRUE(clients.back()->Send("GET /kept HTTP/1.1\r\nHost: x\r\n\r\n"));
+    ASSERT_EQ(clients.back()->ReadAnswer(5000ms).Body, "ok");
+  }
+  for (int request = 0; request < 20; ++request)
+    EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
+}
+
+// A client beyond a limit is told so (503, come back), never cut off
+// unanswered: here the connections of one address, all holding requests.
+TEST_F(HttpServerTest, AClientBeyondItsAddressesShareIsAnswered503) {
+  Start([](const net::HttpRequest& request) -> net::HttpAnswer {
+    if (request.Path == "/hold") return std::nullopt;
+    return net::HttpResponse{200, "text/plain", "ok", "", ""};
+  });
+  std::vector<std::unique_ptr<http_test::Connection>> holding;
+  for (unsigned i = 0; i < server.Limits.MaxConnectionsPerAddress; ++i) {
+    holding.push_back(std::make_unique<http_test::Connection>(port, "127.0.0.2"));
+    ASSERT_TRUE(holding.back()->Send(http_test::GetRequest("/hold")));
+  }
+  ASSERT_TRUE(Eventually([&] { return server.HeldCount() == server.Limits.MaxConnectionsPerAddress; }));
+  const http_test::Reply refused = http_test::Get(port, "/", "", "127.0.0.2");
+  EXPECT_EQ(refused.Status, 503);
+  EXPECT_EQ(refused.Header("Connection"), "close");
+  EXPECT_EQ(http_test::Get(port, "/", "", "127.0.0.3").Body, "ok");
 }
 
 }  // namespace

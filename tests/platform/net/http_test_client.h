@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -36,7 +37,8 @@ class Connection {
 public:
   // A connect time limit of zero waits as long as the system does.
   Connection(uint16_t port, const std::string& fromIP = "127.0.0.1",
-             std::chrono::milliseconds connectWithin = std::chrono::milliseconds(0)) {
+             std::chrono::milliseconds connectWithin = std::chrono::milliseconds(0),
+             const std::string& toIP = "127.0.0.1") {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (connectWithin.count() > 0) {
       const timeval limit{.tv_sec = 0, .tv_usec = static_cast<suseconds_t>(connectWithin.count() * 1000)};
@@ -49,8 +51,9 @@ public:
     sockaddr_in server{};
     server.sin_family = AF_INET;
     server.sin_port = htons(port);
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    inet_pton(AF_INET, toIP.c_str(), &server.sin_addr);
+    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0 ||
+                 (errno == EINTR && Finished(connectWithin));
   }
   ~Connection() {
     if (fd_ >= 0) close(fd_);
@@ -63,12 +66,14 @@ public:
     size_t sent = 0;
     while (sent < bytes.size()) {
       const ssize_t n = send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
       sent += static_cast<size_t>(n);
     }
     return true;
   }
-  // Whether an answer has begun to arrive (without waiting).
+  // Whether an answer has begun to arrive, or the server has closed the
+  // connection (without waiting).
   bool Answered() {
     pollfd p{fd_, POLLIN, 0};
     return poll(&p, 1, 0) == 1;
@@ -95,26 +100,44 @@ public:
   // Whether the server closes the connection before the deadline, without
   // an answer.
   bool ClosedUnanswered(std::chrono::milliseconds within) {
-    pollfd p{fd_, POLLIN, 0};
     char byte;
-    return poll(&p, 1, static_cast<int>(within.count())) == 1 && recv(fd_, &byte, 1, 0) <= 0;
+    return Ready(POLLIN, Clock::now() + within) && recv(fd_, &byte, 1, 0) <= 0;
   }
 
 private:
   // Appends what arrives before the deadline; false once the server has
   // closed or the deadline passed.
   bool ReadMore(std::string& bytes, Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    pollfd p{fd_, POLLIN, 0};
-    if (left <= 0 || poll(&p, 1, static_cast<int>(left)) != 1) return false;
+    if (!Ready(POLLIN, deadline)) return false;
     char buffer[65536];
-    const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+    ssize_t n;
+    do n = recv(fd_, buffer, sizeof buffer, 0);
+    while (n < 0 && errno == EINTR);
     if (n <= 0) {
       closed_ = true;
       return false;
     }
     bytes.append(buffer, static_cast<size_t>(n));
     return true;
+  }
+  // Whether the socket is ready before the deadline. A signal (the fuzzers'
+  // timers send them) only interrupts the wait, which goes on.
+  bool Ready(short events, Clock::time_point deadline) {
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return false;
+      pollfd p{fd_, events, 0};
+      const int ready = poll(&p, 1, static_cast<int>(left));
+      if (ready >= 0 || errno != EINTR) return ready == 1;
+    }
+  }
+  // A connect that a signal interrupted goes on by itself: its outcome.
+  bool Finished(std::chrono::milliseconds within) {
+    const auto wait = within.count() > 0 ? within : std::chrono::milliseconds(60000);
+    int error = 0;
+    socklen_t length = sizeof error;
+    return Ready(POLLOUT, Clock::now() + wait) && getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+           error == 0;
   }
   static bool Complete(const std::string& bytes) {
     const size_t end = bytes.find("\r\n\r\n");

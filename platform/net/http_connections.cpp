@@ -1,0 +1,187 @@
+#include "platform/net/http_connections.h"
+
+#include <sys/socket.h>
+
+namespace net {
+
+std::list<HttpConnections::Id>* HttpConnections::Queues::Of(Phase phase) {
+  switch (phase) {
+    case Phase::Awaiting:
+      return &awaiting;
+    case Phase::Kept:
+      return &kept;
+    case Phase::Answering:
+      return &answering;
+    default:
+      return nullptr;
+  }
+}
+
+std::optional<HttpConnections::Id> HttpConnections::Admit(int socket, uint32_t address) {
+  std::lock_guard<std::mutex> hold(lock_);
+  const Clock::time_point now = Clock::now();
+  AddressAccount& account = addresses_[address];
+  const bool room = (account.Live < limits_.MaxPerAddress || MakeRoom(account.Waiting, now)) &&
+                    (live_ < limits_.MaxConnections || MakeRoom(all_, now));
+  if (!room) {
+    if (account.Entries == 0) addresses_.erase(address);
+    return std::nullopt;
+  }
+  const Id id = ++lastId_;
+  entries_[id] = Entry{socket, address, Phase::Adding, now, {}, {}};
+  ++account.Live;
+  ++account.Entries;
+  ++live_;
+  return id;
+}
+
+// The one that waits without cost to anyone: a kept connection between
+// requests, else a request or an answer that has taken longer than the grace.
+bool HttpConnections::MakeRoom(Queues& queues, Clock::time_point now) {
+  const auto pastGrace = [&](const std::list<Id>& queue) {
+    return !queue.empty() && now - entries_.at(queue.front()).Since >= limits_.Grace;
+  };
+  if (!queues.kept.empty())
+    ShutDown(queues.kept.front());
+  else if (pastGrace(queues.awaiting))
+    ShutDown(queues.awaiting.front());
+  else if (pastGrace(queues.answering))
+    ShutDown(queues.answering.front());
+  else
+    return false;
+  return true;
+}
+
+void HttpConnections::Added(Id id, bool taken) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Entry* entry = Find(id);
+  if (!entry || entry->Is != Phase::Adding) return;
+  if (!taken) {
+    Remove(id);
+    return;
+  }
+  Enter(id, *entry, Phase::Awaiting, entry->Since);
+  KeepAShareForWholeRequests();
+}
+
+void HttpConnections::RequestBegan(Id id) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Entry* entry = Find(id);
+  if (entry && entry->Is == Phase::Kept) Enter(id, *entry, Phase::Awaiting, Clock::now());
+}
+
+void HttpConnections::Answering(Id id) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Entry* entry = Find(id);
+  if (entry && entry->Is != Phase::Closing) Enter(id, *entry, Phase::Answering, Clock::now());
+}
+
+void HttpConnections::Held(Id id) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Entry* entry = Find(id);
+  if (entry && entry->Is != Phase::Closing) Enter(id, *entry, Phase::Held, Clock::now());
+}
+
+void HttpConnections::AnswerSent(Id id) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Entry* entry = Find(id);
+  if (!entry || entry->Is == Phase::Closing) return;
+  Enter(id, *entry, Phase::Kept, Clock::now());
+  KeepAShareForWholeRequests();
+}
+
+void HttpConnections::Closed(Id id) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Remove(id);
+}
+
+void HttpConnections::Remove(Id id) {
+  Entry* entry = Find(id);
+  if (!entry) return;
+  const uint32_t address = entry->Address;
+  AddressAccount& account = addresses_.at(address);
+  if (entry->Is != Phase::Closing) {
+    Leave(*entry);
+    --account.Live;
+    --live_;
+  }
+  entries_.erase(id);
+  if (--account.Entries == 0) addresses_.erase(address);
+}
+
+HttpConnections::Entry* HttpConnections::Find(Id id) {
+  const auto found = entries_.find(id);
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+void HttpConnections::Enter(Id id, Entry& entry, Phase phase, Clock::time_point since) {
+  Leave(entry);
+  const bool noDeadline = all_.awaiting.empty() && all_.kept.empty();
+  entry.Is = phase;
+  entry.Since = since;
+  std::list<Id>* queue = all_.Of(phase);
+  if (!queue) return;
+  entry.InAll = queue->insert(queue->end(), id);
+  std::list<Id>* own = addresses_.at(entry.Address).Waiting.Of(phase);
+  entry.InAddress = own->insert(own->end(), id);
+  // Deadlines come in the order requests are awaited: the watcher needs
+  // waking only when it had none to wait for.
+  if (noDeadline && (phase == Phase::Awaiting || phase == Phase::Kept)) deadlinesChanged_.notify_all();
+}
+
+void HttpConnections::Leave(Entry& entry) {
+  std::list<Id>* queue = all_.Of(entry.Is);
+  if (!queue) return;
+  queue->erase(entry.InAll);
+  addresses_.at(entry.Address).Waiting.Of(entry.Is)->erase(entry.InAddress);
+}
+
+// Shutting a socket down makes the server see it end and close it in its
+// own thread; until then it stays in the account, counted as closing.
+void HttpConnections::ShutDown(Id id) {
+  Entry& entry = entries_.at(id);
+  shutdown(entry.Socket, SHUT_RDWR);
+  Leave(entry);
+  entry.Is = Phase::Closing;
+  --addresses_.at(entry.Address).Live;
+  --live_;
+}
+
+void HttpConnections::KeepAShareForWholeRequests() {
+  const size_t most = limits_.MaxConnections / 4 * 3;
+  while (all_.awaiting.size() + all_.kept.size() > most) {
+    const bool keptOlder = !all_.kept.empty() &&
+                           (all_.awaiting.empty() ||
+                            entries_.at(all_.kept.front()).Since < entries_.at(all_.awaiting.front()).Since);
+    ShutDown(keptOlder ? all_.kept.front() : all_.awaiting.front());
+  }
+}
+
+std::optional<HttpConnections::Clock::time_point> HttpConnections::NextDeadline() const {
+  std::optional<Clock::time_point> next;
+  for (const std::list<Id>* queue : {&all_.awaiting, &all_.kept}) {
+    if (queue->empty()) continue;
+    const Clock::time_point deadline = entries_.at(queue->front()).Since + limits_.RequestTime;
+    if (!next || deadline < *next) next = deadline;
+  }
+  return next;
+}
+
+std::optional<HttpConnections::Id> HttpConnections::Late(Clock::time_point now) const {
+  for (const std::list<Id>* queue : {&all_.awaiting, &all_.kept})
+    if (!queue->empty() && entries_.at(queue->front()).Since + limits_.RequestTime <= now) return queue->front();
+  return std::nullopt;
+}
+
+void HttpConnections::WatchDeadlines(std::stop_token stop) {
+  std::unique_lock<std::mutex> hold(lock_);
+  while (!stop.stop_requested()) {
+    while (const std::optional<Id> late = Late(Clock::now())) ShutDown(*late);
+    if (const std::optional<Clock::time_point> next = NextDeadline())
+      deadlinesChanged_.wait_until(hold, stop, *next, [] { return false; });
+    else
+      deadlinesChanged_.wait(hold, stop, [this] { return !all_.awaiting.empty() || !all_.kept.empty(); });
+  }
+}
+
+}  // namespace net
