@@ -90,7 +90,14 @@ void Ttalk2e::RenderDisplay() {
   Image1->Invalidate();
 }
 
+// A second surface that does not show is not drawn: the frameless, zoom
+// and slide screens and the second monitor draw it as they show it.
 void Ttalk2e::RenderSecondDisplay() {
+  if (!SecondSurfaceActive) {
+    Timer1->SetInterval(0);
+    Scroll.ScrollPhase = 0;
+    return;
+  }
   if (RedrawnAsWraparound()) return;
   forms::Image& target = SecondSurface();
   // A picture that fills its window (scaling) keeps the window's size.
