@@ -111,6 +111,8 @@ void BM_SaveAMillionLines(benchmark::State& state) {
         state, loop, [by] { StartSave(by); },
         [by, &loop] { return by == SavedBy::Exit ? loop.QuitRequested() : talk2e->Button7->Enabled(); });
     state.PauseTiming();
+    if (by == SavedBy::Clear && talk2e->RichEdit2->Lines()[0] != sj(u8"継続保存"))
+      return state.SkipWithError("the display was not cleared");
     FinishDisplayLogSave();
     program.reset();
     state.ResumeTiming();

@@ -109,6 +109,7 @@ void BM_HundredThousandLinesThroughTrims(benchmark::State& state) {
       micros.push_back(ThreadMicros() - cpuStart);
       clockMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
+    if (talk2e->Display->LastLine() != Caption()) return state.SkipWithError("the last caption is not the last line");
     const auto over = [&](double ms) {
       return static_cast<double>(std::count_if(micros.begin(), micros.end(), [&](double us) { return us > ms * 1000; }));
     };

@@ -37,9 +37,24 @@ public:
   }
 };
 
+// Whether the next tick draws what the same tick draws on a new picture:
+// a tick redraws only what changed, and must leave the screen a whole
+// drawing gives.
+bool NextTickDrawsAsANewPicture() {
+  gfx::Bitmap& picture = talk2e->Image1->Picture();
+  const Ttalk2e::ScrollState before = talk2e->Scroll;
+  talk2e->Timer1Timer(nullptr);
+  const std::vector<uint32_t> drawn = picture.Pixels();
+  talk2e->Scroll = before;
+  picture = gfx::Bitmap(picture.Width(), picture.Height());
+  talk2e->Timer1Timer(nullptr);
+  return picture.Pixels() == drawn;
+}
+
 void BM_ScrollTick(benchmark::State& state) {
   RunningDisplay display(state.range(0) != 0);
   for (auto _ : state) talk2e->Timer1Timer(nullptr);
+  if (!NextTickDrawsAsANewPicture()) return state.SkipWithError("the tick's picture differs from a new drawing");
   const gfx::Bitmap& shown = talk2e->Image1->Picture();
   state.SetLabel((state.range(0) ? "markup " : "plain ") + std::to_string(shown.Width()) + "x" +
                  std::to_string(shown.Height()));

@@ -54,6 +54,7 @@ void BM_DisplayDatagramFromAnotherProcessToDisplayBuffer(benchmark::State& state
   for (auto _ : state) {
     shown.clear();
     if (!sender.Request(1) || !WaitForLines(program, shown, 1)) return state.SkipWithError("line lost");
+    if (talk2e->Display->LastLine() != shown.front()) return state.SkipWithError("the line is not in the display");
     const int64_t latency = MonotonicNanos() - std::strtoll(shown.front().c_str(), nullptr, 10);
     state.SetIterationTime(static_cast<double>(latency) * 1e-9);
     micros.push_back(static_cast<double>(latency) / 1000.0);

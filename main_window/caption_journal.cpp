@@ -1,33 +1,61 @@
 #include "main_window/caption_journal.h"
 
-#include <span>
 #include <utility>
 
 CaptionJournal::CaptionJournal(std::string name) : file_(std::move(name)) {}
 
-CaptionJournal::~CaptionJournal() { StopSyncTimer(); }
-
-bool CaptionJournal::Add(const std::string& line) {
-  if (!file_.Append(std::span<const std::string>(&line, 1))) return false;
-  if (!syncTimer_) {
-    loop_ = &evloop::Current();
-    syncTimer_ = loop_->StartTimer(kSyncDelay, [this] { Sync(); });
+CaptionJournal::~CaptionJournal() {
+  StopTimers();
+  if (!waiting_.empty()) {
+    WriteWaiting();
+    file_.Sync();
   }
-  return true;
+}
+
+// A timer of no delay fires once the loop has served what is ready: the
+// lines of every datagram a turn reads go in one write.
+bool CaptionJournal::Add(const std::string& line) {
+  waitingBytes_ += line.size() + 2;
+  waiting_.push_back(line);
+  if (waitingBytes_ > kMaxWaitingBytes) WriteWaiting();
+  if (!loop_) loop_ = &evloop::Current();
+  if (!turnEndTimer_) {
+    turnEndTimer_ = loop_->StartTimer(0, [this] {
+      loop_->StopTimer(*turnEndTimer_);
+      turnEndTimer_.reset();
+      WriteWaiting();
+    });
+  }
+  if (!syncTimer_) syncTimer_ = loop_->StartTimer(kSyncDelay, [this] { Sync(); });
+  return !writeFailed_;
 }
 
 bool CaptionJournal::Discard() {
-  StopSyncTimer();
+  StopTimers();
+  waiting_.clear();
+  waitingBytes_ = 0;
   return file_.Discard();
 }
 
 void CaptionJournal::Sync() {
   if (!syncTimer_) return;
-  StopSyncTimer();
+  StopTimers();
+  WriteWaiting();
   file_.Sync();
 }
 
-void CaptionJournal::StopSyncTimer() {
-  if (syncTimer_) loop_->StopTimer(*syncTimer_);
-  syncTimer_.reset();
+// The lines that could not be written are gone, as a line the disk refused
+// always was; the next lines try again.
+void CaptionJournal::WriteWaiting() {
+  if (waiting_.empty()) return;
+  writeFailed_ = !file_.Append(waiting_);
+  waiting_.clear();
+  waitingBytes_ = 0;
+}
+
+void CaptionJournal::StopTimers() {
+  for (std::optional<evloop::TimerId>* timer : {&turnEndTimer_, &syncTimer_}) {
+    if (*timer) loop_->StopTimer(**timer);
+    timer->reset();
+  }
 }

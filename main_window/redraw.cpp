@@ -1,10 +1,24 @@
 // The display at rest: the static redraw of both surfaces, the wraparound
 // page, the return from the full-screen modes and the relayout after a resize.
 #include <algorithm>
+#include <cstdint>
 
 #include "main_window/pad_input_shared.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+
+namespace {
+
+// The rows of a surface the display draws on are kept in memory from its
+// first drawing at rest on (the start), down to its last row with a margin
+// for rubies: the captions that come later draw on pages already there
+// instead of taking new ones while a line comes in.
+void KeepDisplayRows(gfx::Bitmap& picture, int lastRow, int pitch, int fontHeight) {
+  const int64_t bottom = (int64_t{lastRow} + 1) * pitch + 2 * int64_t{fontHeight};
+  picture.Keep({0, 0, picture.Width(), static_cast<int>(std::clamp<int64_t>(bottom, 0, picture.Height()))});
+}
+
+}  // namespace
 
 void Ttalk2e::LatchLineGeometry() {
   Scroll.LineTicksNow = Scroll.TicksPerLine;
@@ -63,6 +77,8 @@ void Ttalk2e::RenderDisplay() {
   if (RedrawnAsWraparound()) return;
   gfx::Canvas& canvas = Image1->Canvas();
   LatchRowsAtRest(canvas);
+  if (!VerticalWriting())
+    KeepDisplayRows(Image1->Picture(), Scroll.VisibleLines, Scroll.LinePitchNow, RichEdit2->Font().Height());
   if (BackgroundAtRest()) {
     CopyBackgroundPicture();
     canvas.Brush.Style = gfx::BrushStyle::Clear;
@@ -74,7 +90,14 @@ void Ttalk2e::RenderDisplay() {
   Image1->Invalidate();
 }
 
+// A second surface that does not show is not drawn: the frameless, zoom
+// and slide screens and the second monitor draw it as they show it.
 void Ttalk2e::RenderSecondDisplay() {
+  if (!SecondSurfaceActive) {
+    Timer1->SetInterval(0);
+    Scroll.ScrollPhase = 0;
+    return;
+  }
   if (RedrawnAsWraparound()) return;
   forms::Image& target = SecondSurface();
   // A picture that fills its window (scaling) keeps the window's size.
@@ -87,6 +110,7 @@ void Ttalk2e::RenderSecondDisplay() {
     StretchImage1Onto(target, &target == Image2);
     return;
   }
+  KeepDisplayRows(target.Picture(), Scroll.VisibleLines, Scroll.LinePitchNow, RichEdit2->Font().Height());
   FillWithDisplayColour(target);
   DrawRows(canvas, true);
   target.Invalidate();

@@ -15,23 +15,17 @@ namespace {
 constexpr int64_t kKeptWholeUpTo = 512 * 512;
 
 // A first block filled, then copied onto the rest in blocks that double:
-// a few block copies rather than a store per pixel (a fill of every scroll
-// tick, and far quicker where each store is checked).
-void FillAll(std::vector<uint32_t>& pixels, uint32_t pixel) {
-  constexpr size_t kFirstBlock = 256;
-  const size_t first = std::min(kFirstBlock, pixels.size());
-  std::fill_n(pixels.begin(), first, pixel);
-  for (size_t done = first; done < pixels.size();) {
-    const size_t n = std::min(done, pixels.size() - done);
-    std::memcpy(pixels.data() + done, pixels.data(), n * sizeof(uint32_t));
+// a few block copies rather than a store per pixel (the clear of every
+// scroll tick, and far quicker where each store is checked).
+void FillPixels(uint32_t* pixels, size_t count, uint32_t pixel) {
+  constexpr size_t kFirstBlock = 64;
+  const size_t first = std::min(kFirstBlock, count);
+  std::fill_n(pixels, first, pixel);
+  for (size_t done = first; done < count;) {
+    const size_t n = std::min(done, count - done);
+    std::memcpy(pixels + done, pixels, n * sizeof(uint32_t));
     done += n;
   }
-}
-
-// The kept extent along one side after drawing reached need.
-int Grown(int kept, int need, int limit) {
-  if (need <= kept) return kept;
-  return std::min(limit, std::max(need, kept + kept / 2));
 }
 
 // Where the background ends among pixels [from, to) of row y; white lies beyond.
@@ -39,13 +33,13 @@ int BackgroundEnd(const Bitmap& bitmap, int y, int from, int to) {
   return y < bitmap.BackgroundHeight() ? std::clamp(bitmap.BackgroundWidth(), from, to) : from;
 }
 
-// Appends pixels [0, width) of row y as they read.
-void AppendRow(const Bitmap& bitmap, int y, int width, std::vector<uint32_t>& out) {
+// Writes pixels [0, width) of row y, as they read, into out.
+void ReadRow(const Bitmap& bitmap, int y, int width, uint32_t* out) {
   const int kept = y < bitmap.StoredHeight() ? std::min(bitmap.StoredWidth(), width) : 0;
-  if (kept > 0) out.insert(out.end(), bitmap.StoredRow(y), bitmap.StoredRow(y) + kept);
+  if (kept > 0) std::copy_n(bitmap.StoredRow(y), kept, out);
   const int background = BackgroundEnd(bitmap, y, kept, width);
-  out.insert(out.end(), size_t(background - kept), bitmap.BackgroundPixel());
-  out.insert(out.end(), size_t(width - background), kWhitePixel);
+  FillPixels(out + kept, size_t(background - kept), bitmap.BackgroundPixel());
+  FillPixels(out + background, size_t(width - background), kWhitePixel);
 }
 
 }  // namespace
@@ -66,6 +60,7 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
   backgroundWidth_ = other.backgroundWidth_;
   backgroundHeight_ = other.backgroundHeight_;
   backgroundPixel_ = other.backgroundPixel_;
+  drawn_ = other.drawn_;
   return *this;
 }
 
@@ -114,26 +109,45 @@ void Bitmap::FillUnstored(int y, int from, int to, uint32_t* out) const {
 }
 
 void Bitmap::Store(const Rect& area) {
+  Keep(area);
+  MarkDrawn(area);
+}
+
+void Bitmap::Keep(const Rect& area) {
   const int right = std::min(area.Right, width_), bottom = std::min(area.Bottom, height_);
   if (right <= std::max(area.Left, 0) || bottom <= std::max(area.Top, 0)) return;
   if (right <= storedWidth_ && bottom <= storedHeight_) return;
   if (int64_t(width_) * height_ <= kKeptWholeUpTo) return Restore(width_, height_);
   // Rows are kept whole: widening moves every kept row, lengthening none.
-  Restore(width_, Grown(storedHeight_, bottom, height_));
+  // Only the rows drawn on are written; the others stay untouched.
+  pixels_.reserve(size_t(width_) * size_t(height_));
+  Restore(width_, std::max(bottom, storedHeight_));
+}
+
+void Bitmap::MarkDrawn(const Rect& area) {
+  const int left = std::max(area.Left, 0), right = std::min(area.Right, width_);
+  if (right <= left) return;
+  for (int y = std::max(area.Top, 0); y < std::min(area.Bottom, storedHeight_); ++y) {
+    Columns& drawn = drawn_[size_t(y)];
+    drawn = drawn.Empty() ? Columns{left, right} : Columns{std::min(drawn.left, left), std::max(drawn.right, right)};
+  }
 }
 
 void Bitmap::Restore(int width, int height) {
   if (width == storedWidth_ && height == storedHeight_) return;
-  // Rows added below the kept ones leave those where they are.
-  const bool rowsAdded = width == storedWidth_ && height > storedHeight_;
-  std::vector<uint32_t> kept;
-  if (rowsAdded) kept.swap(pixels_);
-  const size_t need = size_t(width) * size_t(height);
-  kept.reserve(rowsAdded ? std::max(need, std::min(2 * kept.capacity(), size_t(width) * size_t(height_))) : need);
-  for (int y = rowsAdded ? storedHeight_ : 0; y < height; ++y) AppendRow(*this, y, width, kept);
-  pixels_ = std::move(kept);
+  if ((width == storedWidth_ || storedHeight_ == 0) && height > storedHeight_) {
+    // Rows added below the kept ones leave those where they are, in the
+    // memory set aside.
+    pixels_.resize(size_t(width) * size_t(height));
+    for (int y = storedHeight_; y < height; ++y) ReadRow(*this, y, width, pixels_.data() + size_t(y) * size_t(width));
+  } else {
+    PixelVector kept(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) ReadRow(*this, y, width, kept.data() + size_t(y) * size_t(width));
+    pixels_ = std::move(kept);
+  }
   storedWidth_ = width;
   storedHeight_ = height;
+  drawn_.resize(size_t(height));
 }
 
 bool Bitmap::UnstoredReadAs(const Rect& area, uint32_t pixel) const {
@@ -152,17 +166,29 @@ bool Bitmap::UnstoredReadAs(const Rect& area, uint32_t pixel) const {
 }
 
 void Bitmap::Clear(uint32_t pixel) {
-  FillAll(pixels_, pixel);
+  if (!ClearedWhereDrawn(pixel)) FillPixels(pixels_.data(), pixels_.size(), pixel);
+  std::fill(drawn_.begin(), drawn_.end(), Columns{});
   backgroundWidth_ = width_;
   backgroundHeight_ = height_;
   backgroundPixel_ = pixel;
 }
 
-void Bitmap::TakePixels(int width, int height, std::vector<uint32_t>& pixels) {
+bool Bitmap::ClearedWhereDrawn(uint32_t pixel) {
+  if (pixel != backgroundPixel_ || !BackgroundCoversAll()) return false;
+  for (int y = 0; y < storedHeight_; ++y) {
+    const Columns& drawn = drawn_[size_t(y)];
+    const int right = std::min(drawn.right, storedWidth_);
+    if (right > drawn.left) FillPixels(StoredRow(y) + drawn.left, size_t(right - drawn.left), pixel);
+  }
+  return true;
+}
+
+void Bitmap::TakePixels(int width, int height, PixelVector& pixels) {
   width_ = storedWidth_ = width;
   height_ = storedHeight_ = height;
   pixels_.swap(pixels);
   backgroundWidth_ = backgroundHeight_ = 0;
+  drawn_.assign(size_t(height), Columns{});
 }
 
 Canvas& Bitmap::Canvas() {

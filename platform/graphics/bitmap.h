@@ -4,19 +4,44 @@
 //
 // Pixels are kept in memory only for the rows drawn on so far, from the top:
 // they grow as drawing reaches further down. A bitmap made at the size of a
-// screen and filled takes no memory until something is drawn on it, and then
-// its rows down to what was drawn (small pictures are kept whole). The pixels
-// outside that area read as their background: the colour of the last fill of
-// the whole bitmap where that fill reached, white elsewhere.
+// screen and filled takes no memory until something is drawn on it; its first
+// drawing sets its whole size aside at once, untouched, and only the rows
+// down to what was drawn are written (small pictures are kept whole). The
+// pixels outside that area read as their background: the colour of the last
+// fill of the whole bitmap where that fill reached, white elsewhere.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/canvas.h"
 
 namespace gfx {
+
+// Memory for pixels that are written before they are read: a vector grown
+// on it leaves the new pixels as they are, so that the pages of a large
+// picture are touched once, by what fills or draws them.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnclearedAllocator<U>;
+  };
+  UnclearedAllocator() = default;
+  template <class U>
+  UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using PixelVector = std::vector<uint32_t, UnclearedAllocator<uint32_t>>;
 
 class Bitmap {
 public:
@@ -44,12 +69,27 @@ public:
   const uint32_t* StoredRow(int y) const { return pixels_.data() + size_t(y) * size_t(storedWidth_); }
   uint32_t* StoredRow(int y) { return pixels_.data() + size_t(y) * size_t(storedWidth_); }
   // Keeps the pixels of area (clipped to the bitmap) in memory, as they
-  // read. The kept area grows by half at least, so that drawing that
-  // reaches a little further each time does not copy it each time.
+  // read, for the caller to draw on: the area counts as drawn until the
+  // next clear. A large bitmap's rows stay where they are as the kept area
+  // grows: its first drawing sets memory aside for every row.
   void Store(const Rect& area);
+  // The same in two steps, for a caller that looks at what was drawn
+  // before it draws: Keep, then MarkDrawn once drawn.
+  void Keep(const Rect& area);
+  void MarkDrawn(const Rect& area);
+  // The columns of row y drawn on since the last clear of the whole bitmap.
+  // While the background covers the whole bitmap, every pixel outside them
+  // reads as the background.
+  struct Columns {
+    int left = 0, right = 0;
+    bool Empty() const { return right <= left; }
+  };
+  Columns Drawn(int y) const { return drawn_[size_t(y)]; }
+  bool BackgroundCoversAll() const { return backgroundWidth_ == width_ && backgroundHeight_ == height_; }
   // Whether every pixel of area that is not kept in memory reads as pixel.
   bool UnstoredReadAs(const Rect& area, uint32_t pixel) const;
-  // Every pixel becomes pixel; the memory stays for the next drawing.
+  // Every pixel becomes pixel; the memory stays for the next drawing. A
+  // clear in the colour of the one before writes only what was drawn since.
   void Clear(uint32_t pixel);
   // What a pixel outside the kept area reads as: the background within
   // BackgroundWidth() x BackgroundHeight(), white beyond.
@@ -70,17 +110,20 @@ public:
 
 private:
   // A decoded picture: every pixel kept.
-  void TakePixels(int width, int height, std::vector<uint32_t>& pixels);
+  void TakePixels(int width, int height, PixelVector& pixels);
   // What pixels [from, to) of row y read as when they are not kept.
   void FillUnstored(int y, int from, int to, uint32_t* out) const;
   // Keeps the area [0, width) x [0, height) in memory.
   void Restore(int width, int height);
+  // Clears only the columns drawn on: the rest already reads as pixel.
+  bool ClearedWhereDrawn(uint32_t pixel);
 
   int width_ = 0, height_ = 0;
   int storedWidth_ = 0, storedHeight_ = 0;
-  std::vector<uint32_t> pixels_;
+  PixelVector pixels_;
   int backgroundWidth_ = 0, backgroundHeight_ = 0;
   uint32_t backgroundPixel_ = 0xFFFFFF;
+  std::vector<Columns> drawn_;
   std::unique_ptr<gfx::Canvas> canvas_;
 };
 

@@ -55,6 +55,21 @@ bool Covers(const Rect& r, const Bitmap& bitmap) {
   return r.Left <= 0 && r.Top <= 0 && r.Right >= bitmap.Width() && r.Bottom >= bitmap.Height();
 }
 
+// A fill in the colour of the background, over a bitmap the background
+// covers, writes only what was drawn on since the last clear (the ground a
+// caption row's text is drawn on, every scroll tick): the rest reads as the
+// fill already.
+bool FilledOnGround(Bitmap& bitmap, const Rect& clipped, uint32_t pixel) {
+  if (!bitmap.BackgroundCoversAll() || pixel != bitmap.BackgroundPixel()) return false;
+  for (int y = clipped.Top; y < std::min(clipped.Bottom, bitmap.StoredHeight()); ++y) {
+    const Bitmap::Columns drawn = bitmap.Drawn(y);
+    const int left = std::max(drawn.left, clipped.Left);
+    const int right = std::min({drawn.right, clipped.Right, bitmap.StoredWidth()});
+    if (right > left) std::fill(bitmap.StoredRow(y) + left, bitmap.StoredRow(y) + right, pixel);
+  }
+  return true;
+}
+
 // A pixel of the source, kept in memory or not.
 uint32_t SourcePixel(const Bitmap& src, int x, int y) {
   if (x < src.StoredWidth() && y < src.StoredHeight()) return src.StoredRow(y)[x];
@@ -177,14 +192,14 @@ void BitmapCanvas::Fill(const Rect& r, uint32_t pixel) {
   Rect clipped = ClippedTo(target_, r);
   if (IsEmpty(clipped)) return;
   if (Covers(clipped, target_)) return target_.Clear(pixel);
+  if (FilledOnGround(target_, clipped, pixel)) return;
   // Pixels not kept in memory that already read as the fill stay unkept.
   if (target_.UnstoredReadAs(clipped, pixel)) {
     clipped.Right = std::min(clipped.Right, target_.StoredWidth());
     clipped.Bottom = std::min(clipped.Bottom, target_.StoredHeight());
     if (IsEmpty(clipped)) return;
-  } else {
-    target_.Store(clipped);
   }
+  target_.Store(clipped);
   // The first row pixel by pixel, each other a copy of it: a whole surface
   // is filled at every scroll frame.
   const size_t width = size_t(clipped.Right - clipped.Left);
@@ -275,21 +290,55 @@ void BitmapCanvas::FillTextArea(Point start, fonts::Direction d, const Rect& are
   }
 }
 
+// Where nothing was drawn since the surface was cleared, the pixels under a
+// glyph are the background: they take the mix made for the pair at each
+// coverage, without looking at them. Where something was (a glyph's
+// neighbour, an outline), coverage blends with the pixels there.
 void BitmapCanvas::BlendGlyph(const fonts::GlyphImage& glyph, Point origin, uint32_t ink) {
   const int left = origin.X + glyph.left, top = origin.Y - glyph.top;
   const Rect clipped = ClippedTo(target_, {left, top, left + glyph.width, top + glyph.height});
-  target_.Store(clipped);
+  if (IsEmpty(clipped)) return;
+  target_.Keep(clipped);
+  fonts::CountDrawnGlyph(glyph);
+  const bool onGround = target_.BackgroundCoversAll();
+  const InkMix& mix = MixOf(ink, target_.BackgroundPixel());
   for (int y = clipped.Top; y < clipped.Bottom; ++y) {
     const uint8_t* coverage = glyph.alpha.data() + size_t(y - top) * glyph.width;
     uint32_t* row = target_.StoredRow(y);
-    for (int x = clipped.Left; x < clipped.Right; ++x) {
-      const unsigned alpha = coverage[x - left];
-      if (alpha == 255)
-        row[x] = ink;
-      else if (alpha != 0)
-        row[x] = Blend(row[x], ink, alpha);
+    const auto onto = [&](int from, int to) {
+      for (int x = from; x < to; ++x) {
+        const unsigned alpha = coverage[x - left];
+        if (alpha != 0) row[x] = Blend(row[x], ink, alpha);
+      }
+    };
+    const auto ontoGround = [&](int from, int to) {
+      for (int x = from; x < to; ++x) row[x] = mix.mixed[coverage[x - left]];
+    };
+    const Bitmap::Columns drawn = onGround ? target_.Drawn(y) : Bitmap::Columns{clipped.Left, clipped.Right};
+    if (drawn.Empty()) {
+      ontoGround(clipped.Left, clipped.Right);
+      continue;
     }
+    const int from = std::clamp(drawn.left, clipped.Left, clipped.Right);
+    const int to = std::clamp(drawn.right, clipped.Left, clipped.Right);
+    ontoGround(clipped.Left, from);
+    onto(from, to);
+    ontoGround(to, clipped.Right);
   }
+  target_.MarkDrawn(clipped);
+}
+
+const BitmapCanvas::InkMix& BitmapCanvas::MixOf(uint32_t ink, uint32_t ground) {
+  for (const std::unique_ptr<InkMix>& mix : mixes_)
+    if (mix && mix->ink == ink && mix->ground == ground) return *mix;
+  std::unique_ptr<InkMix>& slot = mixes_[nextMix_];
+  nextMix_ = (nextMix_ + 1) % mixes_.size();
+  if (!slot) slot = std::make_unique<InkMix>();
+  InkMix& mix = *slot;
+  mix.ink = ink;
+  mix.ground = ground;
+  for (unsigned alpha = 0; alpha < mix.mixed.size(); ++alpha) mix.mixed[alpha] = Blend(ground, ink, alpha);
+  return mix;
 }
 
 // Whether the span [from, to) along a text run, one cell of the font around
@@ -315,28 +364,34 @@ int BitmapCanvas::EndOfReach(Point start, fonts::Direction d) const {
   return static_cast<int>(std::min<double>(std::ceil(farthest) + 2.0 * Font.Height(), std::numeric_limits<int>::max()));
 }
 
+// A text that starts on the bitmap (within a cell of it) draws the same
+// glyphs at every drawing, up to where it leaves the bitmap: its layout is
+// kept for the next one. One that starts off it renders only the glyphs
+// that reach it. Glyphs past the bitmap draw nothing either way.
 void BitmapCanvas::TextOut(int x, int y, std::string_view cp932) {
   const fonts::Direction d = fonts::DirectionOf(Font.Escapement);
   const Point start{x, y};
-  const fonts::TextRun run = fonts::LayOut(
-      Font, cp932, [&](int from, int to) { return SpanReachesTarget(start, d, from, to); }, EndOfReach(start, d));
-  if (Brush.Style == BrushStyle::Solid)
-    FillTextArea(start, d, {0, 0, run.width, Font.Height()}, ToPixel(Brush.Color));
-  const uint32_t ink = ToPixel(Font.Color);
-  for (const fonts::PlacedGlyph& glyph : run.glyphs) {
-    BlendGlyph(*glyph.image, OnScreen(start, d, glyph.x, glyph.y), ink);
-    fonts::CountDrawnGlyph(*glyph.image);
+  const int end = EndOfReach(start, d);
+  fonts::TextRun once;
+  const fonts::TextRun* run = &once;
+  if (cp932.size() <= TextLayouts::kLongestRunKept && SpanReachesTarget(start, d, 0, 0)) {
+    run = &layouts_.Run(Font, cp932, end);
+  } else {
+    once = fonts::LayOut(Font, cp932, [&](int from, int to) { return SpanReachesTarget(start, d, from, to); }, end);
   }
+  if (Brush.Style == BrushStyle::Solid)
+    FillTextArea(start, d, {0, 0, run->width, Font.Height()}, ToPixel(Brush.Color));
+  const uint32_t ink = ToPixel(Font.Color);
+  for (const fonts::PlacedGlyph& glyph : run->glyphs)
+    if (glyph.image) BlendGlyph(*glyph.image, OnScreen(start, d, glyph.x, glyph.y), ink);
   auto drawBand = [&](const fonts::Band& band) {
-    FillTextArea(start, d, {0, band.offset, run.width, band.offset + band.thickness}, ink);
+    FillTextArea(start, d, {0, band.offset, run->width, band.offset + band.thickness}, ink);
   };
-  if (Font.Style & fsUnderline) drawBand(run.underline);
-  if (Font.Style & fsStrikeOut) drawBand(run.strikeOut);
+  if (Font.Style & fsUnderline) drawBand(run->underline);
+  if (Font.Style & fsStrikeOut) drawBand(run->strikeOut);
 }
 
-int BitmapCanvas::TextWidth(std::string_view cp932) {
-  return fonts::LayOut(Font, cp932, [](int, int) { return false; }).width;
-}
+int BitmapCanvas::TextWidth(std::string_view cp932) { return layouts_.Width(Font, cp932); }
 
 int BitmapCanvas::TextHeight(std::string_view) { return Font.Height(); }
 
@@ -394,6 +449,70 @@ void BitmapCanvas::CopyUnscaled(const Rect& visible, const Rect& dest, const Bit
   target_.Store({left, top, right, bottom});
   for (int y = top; y < bottom; ++y)
     src.CopyRow(static_cast<int>(left + dx), static_cast<int>(y + dy), right - left, target_.StoredRow(y) + left);
+}
+
+namespace {
+
+// What the kept layouts of one canvas may hold: runs, the bytes of their
+// texts and of the glyph images they keep alive; widths.
+constexpr size_t kKeptRuns = 1024;
+constexpr size_t kKeptRunBytes = size_t{8} << 20;
+constexpr size_t kKeptWidths = 4096;
+
+// What a layout depends on: the colour draws, it does not lay out.
+bool SameShape(const Font& a, const Font& b) {
+  return a.Name == b.Name && a.Size == b.Size && a.Style == b.Style && a.Escapement == b.Escapement;
+}
+
+uint64_t ShapeKey(const Font& font, std::string_view text) {
+  uint64_t key = std::hash<std::string_view>()(text);
+  for (const uint64_t part : {uint64_t(std::hash<std::string>()(font.Name)), uint64_t(uint32_t(font.Size)),
+                              uint64_t(font.Style), uint64_t(uint32_t(font.Escapement))})
+    key = (key ^ part) * 0x100000001B3ULL + (key >> 29);
+  return key;
+}
+
+size_t BytesHeld(std::string_view text, const fonts::TextRun& run) {
+  size_t bytes = text.size() + run.glyphs.size() * sizeof(fonts::PlacedGlyph);
+  for (const fonts::PlacedGlyph& glyph : run.glyphs)
+    if (glyph.image) bytes += glyph.image->alpha.size();
+  return bytes;
+}
+
+}  // namespace
+
+const fonts::TextRun& TextLayouts::Run(const Font& font, std::string_view cp932, int end) {
+  const uint64_t key = ShapeKey(font, cp932);
+  auto found = runs_.find(key);
+  if (found != runs_.end()) {
+    const Kept& kept = found->second;
+    if (SameShape(kept.font, font) && kept.text == cp932 && (kept.whole || kept.end >= end)) return kept.run;
+    bytes_ -= kept.bytes;
+    runs_.erase(found);
+  }
+  fonts::TextRun run = fonts::LayOut(font, cp932, {}, end);
+  const size_t bytes = BytesHeld(cp932, run);
+  if (runs_.size() >= kKeptRuns || bytes_ + bytes > kKeptRunBytes) {
+    runs_.clear();
+    bytes_ = 0;
+  }
+  bytes_ += bytes;
+  const bool whole = run.width < end;
+  Kept& kept = runs_[key];
+  kept = Kept{font, std::string(cp932), end, whole, bytes, std::move(run)};
+  return kept.run;
+}
+
+int TextLayouts::Width(const Font& font, std::string_view cp932) {
+  if (cp932.size() > kLongestWidthKept) return fonts::LayOut(font, cp932, [](int, int) { return false; }).width;
+  const uint64_t key = ShapeKey(font, cp932);
+  auto found = widths_.find(key);
+  if (found != widths_.end() && SameShape(found->second.font, font) && found->second.text == cp932)
+    return found->second.width;
+  const int width = fonts::LayOut(font, cp932, [](int, int) { return false; }).width;
+  if (widths_.size() >= kKeptWidths) widths_.clear();
+  widths_[key] = KeptWidth{font, std::string(cp932), width};
+  return width;
 }
 
 }  // namespace gfx

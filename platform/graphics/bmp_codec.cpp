@@ -109,7 +109,7 @@ std::optional<Image> DecodeBmp(std::string_view bytes) {
   const LittleEndian in(bytes);
   const std::optional<Layout> layout = ReadLayout(in);
   if (!layout) return std::nullopt;
-  Image image{layout->width, layout->height, std::vector<uint32_t>(size_t(layout->width) * layout->height)};
+  Image image{layout->width, layout->height, PixelVector(size_t(layout->width) * layout->height)};
   const size_t bytesPerPixel = layout->bitsPerPixel / 8;
   for (int fileRow = 0; fileRow < layout->height; ++fileRow) {
     const int y = layout->topDown ? fileRow : layout->height - 1 - fileRow;

@@ -22,7 +22,7 @@ inline bool UsableSize(uint64_t width, uint64_t height) {
 
 struct Image {
   int width = 0, height = 0;
-  std::vector<uint32_t> pixels;  // 0x00RRGGBB, rows top to bottom
+  PixelVector pixels;  // 0x00RRGGBB, rows top to bottom
 };
 
 // 8-, 24- and 32-bit uncompressed, bottom-up or top-down.

@@ -86,7 +86,7 @@ TEST(Bitmap, CanvasSurvivesSetSize) {
 }
 
 // A surface made at the size of a screen and filled takes memory only as
-// something is drawn on it, for the rows drawn on.
+// something is drawn on it, and writes only the rows drawn on.
 TEST(Bitmap, AFilledSurfaceTakesMemoryOnlyForWhatIsDrawnOnIt) {
   testing_support::LargestAllocation largest;
   Bitmap surface(1940, 1100);
@@ -96,10 +96,93 @@ TEST(Bitmap, AFilledSurfaceTakesMemoryOnlyForWhatIsDrawnOnIt) {
   EXPECT_EQ(surface.Pixel(1939, 1099), kWhite);
   canvas.Brush.Color = kRed;
   canvas.FillRect({0, 0, 200, 100});
-  EXPECT_LE(largest.Bytes(), 1940u * 100u * 4u);
+  EXPECT_EQ(surface.StoredHeight(), 100);
   EXPECT_EQ(surface.Pixel(199, 99), kRed);
   EXPECT_EQ(surface.Pixel(200, 99), kWhite);
   EXPECT_EQ(surface.Pixel(1939, 1099), kWhite);
+}
+
+// The first drawing sets the surface's memory aside once: as drawing
+// reaches further down, the rows kept stay where they are, and each drawing
+// writes the rows down to where it reached, not further.
+TEST(Bitmap, ASurfaceKeepsItsRowsInPlaceAsDrawingReachesDown) {
+  Bitmap surface(1940, 1100);
+  Canvas& canvas = surface.Canvas();
+  canvas.FillRect({0, 0, 1940, 1100});
+  canvas.Brush.Color = kRed;
+  canvas.FillRect({0, 0, 10, 1});
+  const uint32_t* const firstRow = surface.StoredRow(0);
+  for (int bottom : {2, 120, 226, 340, 509, 763, 1099, 1100}) {
+    canvas.FillRect({0, bottom - 1, 10, bottom});
+    EXPECT_EQ(surface.StoredHeight(), bottom);
+    EXPECT_EQ(surface.StoredRow(0), firstRow) << "drawn down to " << bottom;
+  }
+  EXPECT_EQ(surface.Pixel(5, 1099), kRed);
+  EXPECT_EQ(surface.Pixel(15, 1099), kWhite);
+}
+
+// A clear in the colour of the clear before writes only what was drawn
+// since: after every kind of drawing it reads as a whole new fill.
+TEST(Bitmap, AClearInTheSameColourReadsAsANewFill) {
+  constexpr int kWidth = 800, kHeight = 400;
+  const Color ground = RGB(10, 30, 90);
+  const Bitmap source = Pattern(60, 40);
+  const struct Case {
+    const char* name;
+    std::function<void(Bitmap&)> draw;
+  } cases[] = {
+      {"a filled part", [](Bitmap& b) {
+         b.Canvas().Brush.Color = kRed;
+         b.Canvas().FillRect({700, 300, 900, 500});
+       }},
+      {"a pixel", [](Bitmap& b) { b.SetPixel(799, 399, kRed); }},
+      {"a not-xor outline and a line", [](Bitmap& b) {
+         b.Canvas().Pen = {kRed, 3, PenMode::NotXor};
+         b.Canvas().Rectangle({30, 30, 90, 70});
+         b.Canvas().MoveTo(0, kHeight - 1);
+         b.Canvas().LineTo(kWidth - 1, 0);
+       }},
+      {"text on its brush", [](Bitmap& b) {
+         b.Canvas().Brush.Color = kBlue;
+         b.Canvas().TextOut(500, 350, "abc");
+       }},
+      {"text without a brush", [](Bitmap& b) {
+         b.Canvas().Brush.Style = BrushStyle::Clear;
+         b.Canvas().Font.Escapement = 900;
+         b.Canvas().TextOut(100, 390, "abc");
+       }},
+      {"copied and stretched", [&source](Bitmap& b) {
+         b.Canvas().Draw(300, 60, source);
+         b.Canvas().StretchDraw({0, 50, 500, 380}, source);
+       }},
+      {"copied onto itself", [](Bitmap& b) {
+         b.SetPixel(2, 2, kRed);
+         b.Canvas().CopyRect({0, 10, kWidth, kHeight}, b, {0, 0, kWidth, kHeight - 10});
+       }},
+      {"shrunk", [](Bitmap& b) {
+         b.SetPixel(10, 10, kRed);
+         b.SetSize(kWidth - 100, kHeight - 100);
+         b.SetPixel(kWidth - 101, kHeight - 101, kRed);
+       }},
+      {"grown", [](Bitmap& b) {
+         b.SetPixel(10, 10, kRed);
+         b.SetSize(kWidth + 100, kHeight + 100);
+       }},
+  };
+  for (const Case& c : cases) {
+    Bitmap bitmap(kWidth, kHeight);
+    Canvas& canvas = bitmap.Canvas();
+    canvas.Brush.Color = ground;
+    canvas.FillRect({0, 0, kWidth, kHeight});
+    bitmap.SetPixel(0, kHeight - 1, kRed);  // every row kept in memory, then cleared where drawn
+    canvas.FillRect({0, 0, kWidth, kHeight});
+    c.draw(bitmap);
+    Canvas& after = bitmap.Canvas();
+    after.Brush = {ground, BrushStyle::Solid};
+    after.Pen = {};
+    after.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
+    EXPECT_EQ(CountPixels(bitmap, ground), bitmap.Width() * bitmap.Height()) << c.name;
+  }
 }
 
 // Pixels not kept in memory read as they would had every pixel been kept

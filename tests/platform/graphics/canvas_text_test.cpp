@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <hb.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -382,6 +383,87 @@ TEST(Cp932Decoding, CharactersBecomeTheirCodePoints) {
   };
   for (const auto& [cp932, expected] : cases)
     EXPECT_EQ(fonts::DecodeCp932Char(cp932, 0), expected) << text::ToUtf8(cp932);
+}
+
+}  // namespace
+}  // namespace gfx
+
+namespace gfx {
+namespace {
+
+// One text drawing of a sequence, and what it changes before it draws.
+struct TextStep {
+  const char* name;
+  std::function<void(Canvas&)> change;
+  std::string text;
+  int x = 20, y = 30;
+};
+
+// A canvas keeps the layouts of the texts it drew and the mixes of its inks
+// with the ground: after any change of text, font, ink or ground, it draws
+// what a canvas that never drew anything draws.
+TEST_F(TextOnBitmap, ACanvasThatDrewBeforeDrawsAsANewOneDoes) {
+  Color ground = kWhite;
+  const std::vector<TextStep> steps = {
+      {"first", [](Canvas&) {}, sj(u8"あいうえお")},
+      {"one character changed", [](Canvas&) {}, sj(u8"あいうえか")},
+      {"one byte shorter", [](Canvas&) {}, sj(u8"あいうえか") + "x"},
+      {"larger", [](Canvas& c) { c.Font.SetHeight(60); }, sj(u8"あいうえか")},
+      {"bold", [](Canvas& c) { c.Font.Style = fsBold; }, sj(u8"あいうえか")},
+      {"another face", [](Canvas& c) { c.Font.Name = sj(u8"ＭＳ ゴシック"); }, sj(u8"あいうえか")},
+      {"turned", [](Canvas& c) { c.Font.Escapement = -900; }, sj(u8"あいうえか"), 300, 10},
+      {"upright again, another ink", [](Canvas& c) {
+         c.Font.Escapement = 0;
+         c.Font.Color = RGB(0, 120, 0);
+       }, sj(u8"あいうえか")},
+      {"another ground", [&ground](Canvas&) { ground = RGB(250, 240, 200); }, sj(u8"あいうえか")},
+      {"starting left of the bitmap", [](Canvas&) {}, sj(u8"あいうえかきくけこ"), -70},
+      {"longer than a kept layout", [](Canvas&) {}, std::string(5000, 'W')},
+      {"a solid brush", [](Canvas& c) { c.Brush = {kBlue, BrushStyle::Solid}; }, sj(u8"あいうえか")},
+  };
+  for (const TextStep& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(canvas_);
+    const Font font = canvas_.Font;
+    const Brush brush = canvas_.Brush;
+    Bitmap fresh(bitmap_.Width(), bitmap_.Height());
+    for (Bitmap* bitmap : {&bitmap_, &fresh}) {
+      Canvas& canvas = bitmap->Canvas();
+      canvas.Font = font;
+      canvas.Brush = {ground, BrushStyle::Solid};
+      canvas.FillRect({0, 0, bitmap->Width(), bitmap->Height()});
+      canvas.Brush = brush;
+      canvas.TextOut(step.x, step.y, step.text);
+    }
+    EXPECT_TRUE(SamePicture(bitmap_, fresh));
+    EXPECT_LT(CountPixels(fresh, ground), fresh.Width() * fresh.Height()) << "something was drawn";
+  }
+}
+
+// Text drawn on a surface just cleared takes its mixed pixels without
+// looking under them, where nothing was drawn since: it reads as the same
+// text blended into a surface never cleared, whose pixels are looked at
+// one by one, also where texts overlap (an outline, a karaoke copy).
+TEST_F(TextOnBitmap, TextOnAClearedSurfaceReadsAsTextBlendedPixelByPixel) {
+  const std::string line = sj(u8"重なる文字、重なる文字");
+  auto draw = [&](bool cleared) {
+    Bitmap bitmap(600, 200);
+    Canvas& canvas = bitmap.Canvas();
+    if (cleared) canvas.FillRect({0, 0, 600, 200});  // white, as the bitmap reads unfilled
+    canvas.Font = canvas_.Font;
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.TextOut(10, 20, line);
+    canvas.Font.Color = RGB(0, 90, 200);
+    canvas.TextOut(13, 22, line);
+    canvas.TextOut(40, 60, line);
+    canvas.Font.Escapement = 900;
+    canvas.TextOut(300, 190, line);
+    return bitmap;
+  };
+  const Bitmap cleared = draw(true), neverCleared = draw(false);
+  ASSERT_TRUE(cleared.BackgroundCoversAll());
+  ASSERT_FALSE(neverCleared.BackgroundCoversAll());
+  EXPECT_TRUE(SamePicture(cleared, neverCleared));
 }
 
 }  // namespace
