@@ -53,10 +53,13 @@ bool Bitmap::SaveJpeg(const std::string& fileName, int quality) const {
 // Decoded into the memory of the pixels this thread last loaded over, so
 // that a picture loaded again and again into one bitmap (the background of
 // every slide page) takes no new memory: fresh pages cost more than the
-// decoding itself.
+// decoding itself. A picture refused midway keeps nothing.
 bool Bitmap::LoadJpegFromMemory(const std::string& bytes) {
   thread_local codecs::Image spare;
-  if (!codecs::DecodeJpeg(bytes, spare)) return false;
+  if (!codecs::DecodeJpeg(bytes, spare)) {
+    spare = codecs::Image();
+    return false;
+  }
   TakePixels(spare.width, spare.height, spare.pixels);
   return true;
 }
