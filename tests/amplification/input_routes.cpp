@@ -330,11 +330,14 @@ std::vector<Shape> ShapesOf(const Route& route) {
 std::string Input(const Route& route, Shape shape) {
   if (shape == Shape::FormattedRuns) return route.formatted();
   if (shape == Shape::FormattedParagraphs) return EmptyParagraphs();
-  const std::string unit = Unit(route, shape);
-  std::string input;
+  // The unit repeated to the largest size, the last one cut: doubled, not
+  // appended a unit at a time, which takes seconds for tens of megabytes of
+  // single bytes in the sanitizer build.
+  std::string input = Unit(route, shape);
+  if (input.empty()) return input;
   input.reserve(route.largest);
-  while (input.size() + unit.size() <= route.largest) input += unit;
-  input.append(unit, 0, route.largest - input.size());
+  while (input.size() < route.largest) input.append(input, 0, std::min(input.size(), route.largest - input.size()));
+  input.resize(route.largest);
   return input;
 }
 
