@@ -1,7 +1,8 @@
 // Every receiver and loader given its largest accepted input of five shapes:
 // line breaks, one long line, control bytes, lone lead bytes and the largest
-// numbers its fields take. What one input costs on the heap at its peak,
-// counted at every malloc (the C libraries' too), stays within a small
+// numbers its fields take; every picture loader a small JPEG whose decoding
+// would hold hundreds of megabytes. What one input costs on the heap at its
+// peak, counted at every malloc (the C libraries' too), stays within a small
 // multiple of its size and a fixed margin: no input costs far more than it
 // weighs.
 #include <gtest/gtest.h>
