@@ -103,10 +103,8 @@ uint64_t CoefficientBytes(jpeg_decompress_struct& info) {
   return blocks * sizeof(JBLOCK);
 }
 
-// Refused from its header: what decoding the picture would hold at once.
-bool CostsMoreThanAPictureMay(jpeg_decompress_struct& info) {
-  return PixelBytes(info) + CoefficientBytes(info) > kMaxDecodingBytes;
-}
+// What decoding the picture would hold at once.
+uint64_t DecodingBytes(jpeg_decompress_struct& info) { return PixelBytes(info) + CoefficientBytes(info); }
 
 // What the decoder may take for itself beside the pixels: a buffer libjpeg
 // would need beyond that ends the decoding as an error.
@@ -132,20 +130,27 @@ void AppendRow(Decoder& d, bool cmyk) {
     out[x] = cmyk ? FromCmyk(in, d.info.saw_Adobe_marker) : PackRgb(in[0], in[1], in[2]);
 }
 
-bool Refuse(Decoder& d) {
+PictureLoad Refuse(Decoder& d) {
   jpeg_destroy_decompress(&d.info);
-  return false;
+  return {};
 }
 
-bool RunDecoder(Decoder& d, std::string_view bytes) {
+// Refused from its header, before its pixels or coefficients are taken.
+PictureLoad RefuseAsTooCostly(Decoder& d, uint64_t bytes) {
+  const PictureLoad refused{PictureLoad::Result::TooCostly, static_cast<int>(d.info.image_width),
+                            static_cast<int>(d.info.image_height), bytes, kMaxDecodingBytes};
+  Refuse(d);
+  return refused;
+}
+
+PictureLoad RunDecoder(Decoder& d, std::string_view bytes) {
   d.info.err = InstallErrorManager(d.error);
   if (setjmp(d.error.jump)) return Refuse(d);
   jpeg_create_decompress(&d.info);
   jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   jpeg_read_header(&d.info, TRUE);
-  if (!UsableSize(d.info.image_width, d.info.image_height) || !DataCanHold(d.info, bytes.size()) ||
-      CostsMoreThanAPictureMay(d.info))
-    return Refuse(d);
+  if (!UsableSize(d.info.image_width, d.info.image_height) || !DataCanHold(d.info, bytes.size())) return Refuse(d);
+  if (const uint64_t holds = DecodingBytes(d.info); holds > kMaxDecodingBytes) return RefuseAsTooCostly(d, holds);
   HoldDecoderToWhatIsLeft(d.info);
   const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
   d.info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
@@ -161,7 +166,7 @@ bool RunDecoder(Decoder& d, std::string_view bytes) {
   }
   jpeg_finish_decompress(&d.info);
   jpeg_destroy_decompress(&d.info);
-  return true;
+  return {PictureLoad::Result::Loaded};
 }
 
 struct Encoder {
@@ -208,8 +213,8 @@ bool RunEncoder(Encoder& e, const Bitmap& bitmap, int quality) {
 
 }  // namespace
 
-bool DecodeJpeg(std::string_view bytes, Image& into) {
-  if (!FewEnoughScans(bytes)) return false;
+PictureLoad DecodeJpeg(std::string_view bytes, Image& into) {
+  if (!FewEnoughScans(bytes)) return {};
   Decoder decoder(into);
   return RunDecoder(decoder, bytes);
 }

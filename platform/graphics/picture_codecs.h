@@ -47,8 +47,9 @@ std::string EncodeBmp(const Bitmap& bitmap);
 // kMaxDecodingBytes, refused before its pixels or coefficients are taken.
 std::optional<Image> DecodeJpeg(std::string_view bytes);
 // The same into an image whose pixel memory is used again when it has the
-// picture's size; what it holds after a failure is unspecified.
-bool DecodeJpeg(std::string_view bytes, Image& into);
+// picture's size, saying why a picture was refused; what the image holds
+// after a refusal is unspecified.
+PictureLoad DecodeJpeg(std::string_view bytes, Image& into);
 // Empty when the bitmap is not Encodable or the encoder fails.
 std::string EncodeJpeg(const Bitmap& bitmap, int quality);
 

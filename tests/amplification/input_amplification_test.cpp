@@ -23,7 +23,8 @@ TEST_P(InputAmplification, PeakHeapStaysWithinAMultipleOfTheInput) {
                                           std::get<1>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoute, InputAmplification, ::testing::ValuesIn(amplification::EveryCase(amplification::Routes())),
+INSTANTIATE_TEST_SUITE_P(EveryRoute, InputAmplification,
+                         ::testing::ValuesIn(amplification::EveryCase(amplification::Routes())),
                          [](const auto& info) { return amplification::CaseName(amplification::Routes(), info); });
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_P(PartnerInputAmplification, PeakHeapStaysWithinAMultipleOfTheInput) {
   amplification::ExpectPeakWithinItsBound(program, PartnerRoutes()[std::get<0>(GetParam())], std::get<1>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoute, PartnerInputAmplification, ::testing::ValuesIn(amplification::EveryCase(PartnerRoutes())),
+INSTANTIATE_TEST_SUITE_P(EveryRoute, PartnerInputAmplification,
+                         ::testing::ValuesIn(amplification::EveryCase(PartnerRoutes())),
                          [](const auto& info) { return amplification::CaseName(PartnerRoutes(), info); });
 
 }  // namespace

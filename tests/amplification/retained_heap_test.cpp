@@ -55,7 +55,8 @@ TEST_P(RetainedHeap, StaysFlatOverManyDatagramsOnceTheWindowsAreFull) {
   amplification::Program program{loop, lan, dialogs, FolderPath()};
   if (route().prepare) route().prepare(program);
   std::vector<std::string> inputs;
-  for (const amplification::Shape shape : amplification::kShapes) inputs.push_back(amplification::Input(route(), shape));
+  for (const amplification::Shape shape : amplification::kShapes)
+    inputs.push_back(amplification::Input(route(), shape));
   int64_t before = hanaso_test::HeapInUse();
   for (int window = 0; window < kMostWarmUpWindows; ++window) {
     Rounds(program, inputs, kWindowRounds);

@@ -11,6 +11,7 @@
 #include "allocation_meter.h"
 #include "graphics_test_support.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/picture_codecs.h"
 #include "platform/text/cp932.h"
 #include "test_folders.h"
 #include "tests/support/heap_peak.h"
@@ -213,8 +214,13 @@ TEST(JpegFile, APictureWhoseDecodingWouldHoldMoreThanOnePictureMayIsRefusedFromI
     ASSERT_LT(c.bytes.size(), size_t{1} << 20) << c.name;
     Bitmap bitmap = Pattern(4, 4);
     hanaso_test::MarkHeapPeak();
-    EXPECT_FALSE(bitmap.LoadJpegFromMemory(c.bytes)) << c.name;
+    const PictureLoad load = bitmap.LoadJpegFromMemory(c.bytes);
     EXPECT_LT(hanaso_test::HeapPeakSinceMark(), 1 << 20) << c.name;
+    EXPECT_TRUE(load.TooCostly()) << c.name;
+    EXPECT_EQ(load.width, 7680) << c.name;
+    EXPECT_EQ(load.height, 4320) << c.name;
+    EXPECT_GT(load.bytes, load.limit) << c.name;
+    EXPECT_EQ(load.limit, codecs::kMaxDecodingBytes) << c.name;
     EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4))) << c.name;
   }
 
@@ -303,7 +309,8 @@ TEST(JpegFile, ProgressivePicturesWithMoreThanAHundredScansAreRefused) {
   } cases[] = {{10, true}, {100, true}, {101, false}, {694, false}};
   for (const auto& c : cases) {
     Bitmap bitmap = Pattern(4, 4);
-    EXPECT_EQ(bitmap.LoadJpegFromMemory(EncodeGrey(64, 64, false, false, ScanScript(c.scans))), c.loads) << c.scans;
+    const std::string bytes = EncodeGrey(64, 64, false, false, ScanScript(c.scans));
+    EXPECT_EQ(static_cast<bool>(bitmap.LoadJpegFromMemory(bytes)), c.loads) << c.scans;
     EXPECT_EQ(bitmap.Width(), c.loads ? 64 : 4) << c.scans;
   }
 }
