@@ -70,6 +70,18 @@ std::optional<CappedLoad> LoadCappedLines(text::Strings& lines, const std::strin
   return load;
 }
 
+CappedLoad KeepFirstLines(std::string& text, int maxLines) {
+  Scan scan;
+  ScanLines(text, true, maxLines, scan);
+  CappedLoad load;
+  load.LeftOut = scan.Lines == maxLines && scan.Kept < text.size();
+  if (load.LeftOut) text.resize(scan.Kept);
+  // A last line without its line break counts when it is kept.
+  load.KeptLines = scan.Lines + (scan.Kept < text.size() ? 1 : 0);
+  load.KeptBytes = text.size();
+  return load;
+}
+
 std::string LinesLeftOutNotice(const std::string& name, const CappedLoad& load) {
   return sj(u8"「") + name + sj(u8"」は長すぎるので、初めの") + std::to_string(load.KeptLines) + sj(u8"行（") +
          std::to_string(load.KeptBytes) + sj(u8"バイト）だけ読み込み、残りは読み込みませんでした。");

@@ -20,5 +20,9 @@ struct CappedLoad {
 std::optional<CappedLoad> LoadCappedLines(text::Strings& lines, const std::string& fileName, size_t maxBytes,
                                           int maxLines);
 
+// Cuts a text already read (and decoded) after its first maxLines lines;
+// what was kept, as a load of its file would say.
+CappedLoad KeepFirstLines(std::string& text, int maxLines);
+
 // The notice of a load that left lines out: the file's name and how much was kept.
 std::string LinesLeftOutNotice(const std::string& name, const CappedLoad& load);

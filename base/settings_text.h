@@ -17,3 +17,6 @@ std::optional<SettingsLine> ParseSettingsLine(const std::string& line);
 
 // The largest settings file read; a settings text is tens of kilobytes.
 constexpr size_t kMaxSettingsFileBytes = 1u << 20;
+// The most lines of it read. A settings text has a line a key, about a
+// thousand of them; a file of line breaks would cost a line object for each.
+constexpr int kMaxSettingsFileLines = 4000;

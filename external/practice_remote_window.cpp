@@ -1,9 +1,11 @@
 // The practice remote's window: its place beside the main window, the pages,
 // the problems it loads, the check page and the saved captions.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "external/renshu.h"
@@ -16,8 +18,11 @@ namespace {
 
 constexpr int kLeastHeight = 184;
 constexpr int kModelPageTopOffset = 50;
-// A problem file larger than this is refused.
+// A problem file larger than this is refused; of a file with more lines,
+// the first are read (a file of line breaks would cost a line object of
+// roll A and its views for every two bytes).
 constexpr size_t kLargestProblemFile = 1u << 20;
+constexpr int kMostProblemLines = 50000;
 
 int DisplayHeight() { return talk2e->RichEdit2->Height(); }
 
@@ -83,13 +88,16 @@ void TF_renshu::Button7Click(forms::Component*) {
   if (!talk2e->OpenDialog1->Execute()) return;
   text::Strings lines;
   const std::string& fileName = talk2e->OpenDialog1->FileName;
-  const text::FileRead read = text::LoadLinesWithin(lines, fileName, kLargestProblemFile);
-  if (!read) {
+  const text::FileRead size = text::SizeWithin(fileName, kLargestProblemFile);
+  const std::optional<CappedLoad> load =
+      size ? LoadCappedLines(lines, fileName, kLargestProblemFile, kMostProblemLines) : std::nullopt;
+  if (!load) {
     talk2e->PostMessageLog(FileNotReadNotice(
-        fileName, read,
+        fileName, size,
         sj(u8"練習問題「") + BareName(fileName) + sj(u8"」を読み込めませんでした（1Mバイトまでのテキストファイルです）。")));
     return;
   }
+  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
   LoadRollA(lines.Lines());
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/file_read_notice.h"
 #include "base/notice_text.h"
+#include "base/picture_notice.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
@@ -26,8 +27,10 @@ constexpr size_t kMostBackgroundBytes = 64u << 20;
 // read leaves the background as it was.
 void ShowBackgroundPicture(const std::string& path, const std::string& name) {
   forms::Image& background = *Ftabletennis1->Image3;
-  if (!gfx::LoadPictureFile(path, background.Picture())) {
-    talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。"));
+  if (const gfx::PictureLoad load = gfx::LoadPictureFile(path, background.Picture()); !load) {
+    talk2e->PostMessageLog(PictureNotLoadedNotice(
+        QuotedText(name), load,
+        sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。")));
     return;
   }
   background.Invalidate();
@@ -61,10 +64,15 @@ std::optional<gfx::Color> FieldColour(forms::Edit& field) {
 std::optional<std::string> PictureBytes(const std::string& path, const std::string& name) {
   std::string bytes;
   const text::FileRead read = text::ReadFileWithin(path, kMostBackgroundBytes, bytes);
+  const std::string unreadable =
+      sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。");
+  if (!read) {
+    talk2e->PostMessageLog(FileNotReadNotice(path, read, unreadable));
+    return std::nullopt;
+  }
   gfx::Bitmap picture;
-  if (!read || !gfx::LoadPictureFile(path, picture)) {
-    talk2e->PostMessageLog(FileNotReadNotice(
-        path, read, sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。")));
+  if (const gfx::PictureLoad load = gfx::LoadPictureFile(path, picture); !load) {
+    talk2e->PostMessageLog(PictureNotLoadedNotice(QuotedText(name), load, unreadable));
     return std::nullopt;
   }
   return bytes;

@@ -5,6 +5,7 @@
 
 #include "base/file_names.h"
 #include "base/notice_text.h"
+#include "base/picture_notice.h"
 #include "main_window/cover_1st.h"
 #include "main_window/cover_2nd.h"
 #include "main_window/sub_disp.h"
@@ -130,8 +131,10 @@ void Ttalk2e::Button_9s_78Click(forms::Component*) {
 // The label names the picture held, so it changes only with the picture.
 bool Ttalk2e::LoadCoverPicture(const std::string& path, const std::string& name) {
   gfx::Bitmap picture;
-  if (!gfx::LoadPictureFile(path, picture)) {
-    PostMessageLog(sj(u8"画ファイル「") + QuotedText(name) + sj(u8"」を読み込めませんでした。画は前のままです。"));
+  if (const gfx::PictureLoad load = gfx::LoadPictureFile(path, picture); !load) {
+    PostMessageLog(PictureNotLoadedNotice(
+        QuotedText(name), load,
+        sj(u8"画ファイル「") + QuotedText(name) + sj(u8"」を読み込めませんでした。画は前のままです。")));
     return false;
   }
   Image7->Picture() = picture;

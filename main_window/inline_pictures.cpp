@@ -6,6 +6,7 @@
 
 #include "base/file_names.h"
 #include "base/notice_text.h"
+#include "base/picture_notice.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -62,10 +63,13 @@ void Ttalk2e::PickInlinePicture(int index) {
 void Ttalk2e::LoadInlinePicture(int index) {
   const std::string name = Label_9s_i[index]->Caption();
   gfx::Bitmap picture;
-  if (!IsPictureExtension(Extension(name)) || !gfx::LoadPictureFile(ProgramFolder + name, picture)) {
+  const gfx::PictureLoad load =
+      IsPictureExtension(Extension(name)) ? gfx::LoadPictureFile(ProgramFolder + name, picture) : gfx::PictureLoad{};
+  if (!load) {
     // The label names the picture shown, so it changes only with the picture.
     Label_9s_i[index]->SetCaption(InlinePictureNames[index]);
-    PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。画は前のままです。"));
+    PostMessageLog(PictureNotLoadedNotice(
+        name, load, sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。画は前のままです。")));
     return;
   }
   InlinePicture[index]->Picture() = picture;

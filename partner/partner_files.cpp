@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "base/member_names_file.h"
@@ -19,7 +20,11 @@
 namespace {
 
 // A full table of 72 700 rows is some megabytes of text: far more is no log.
+// A log is read as the main program reads one picked by hand, at most a
+// million lines: a file of nothing but line breaks would otherwise cost a
+// line object for every two bytes.
 constexpr size_t kMaxLogFileBytes = size_t{64} << 20;
+constexpr int kMaxLogLines = 1'000'000;
 
 // The file's text, or nothing after a message saying why it was not read.
 std::optional<std::string> ReadLogFile(const std::string& path) {
@@ -29,7 +34,10 @@ std::optional<std::string> ReadLogFile(const std::string& path) {
     forms::App()->ShowException(FileNotReadNotice(path, read, sj(u8"ファイル ") + path + sj(u8" を開けません。")));
     return std::nullopt;
   }
-  return text::Cp932OfMarkedText(bytes);
+  std::string log = text::Cp932OfMarkedText(bytes);
+  const CappedLoad load = KeepFirstLines(log, kMaxLogLines);
+  if (load.LeftOut) forms::ShowMessage(LinesLeftOutNotice(BareName(path), load));
+  return log;
 }
 
 bool SaveLinesTo(const text::Strings& lines, const std::string& path) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/capped_lines.h"
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "base/notice_text.h"
@@ -178,7 +179,10 @@ bool TFpartner::ReadSettingsFile(const std::string& path) {
     forms::ShowMessage(FileNotReadNotice(path, read, sj(u8"「") + BareName(path) + sj(u8"」ファイルを読み込めませんでした。")));
     return false;
   }
-  Memo5_settei->Lines().SetText(text::Cp932OfMarkedText(bytes));
+  std::string settings = text::Cp932OfMarkedText(bytes);
+  const CappedLoad load = KeepFirstLines(settings, kMaxSettingsFileLines);
+  if (load.LeftOut) forms::ShowMessage(LinesLeftOutNotice(BareName(path), load));
+  Memo5_settei->Lines().SetText(settings);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/picture_notice.h"
 #include "base/settings_text.h"
 #include "main_window/cover_1st.h"
 #include "main_window/talk2e.h"
@@ -112,8 +113,9 @@ void Ttalk2e::ApplyBackgroundPicture1(const std::string& name) {
   const std::string extension = ExtensionOf(name);
   gfx::Bitmap picture;
   if (extension == "bmp" || extension == "BMP" || extension == "jpg" || extension == "JPG") {
-    if (!gfx::LoadPictureFile(*path, picture)) {
-      PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。画は前のままです。"));
+    if (const gfx::PictureLoad load = gfx::LoadPictureFile(*path, picture); !load) {
+      PostMessageLog(PictureNotLoadedNotice(
+          name, load, sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。画は前のままです。")));
       return;
     }
     for (forms::Image* image : {Image3, Image5}) {

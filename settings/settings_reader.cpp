@@ -27,8 +27,6 @@ using settings::ValueForm;
 
 namespace {
 
-// A settings text has a line a key, about a thousand of them.
-constexpr int kMaxSettingsLines = 4000;
 // A text of bad lines (a binary file, say) reports this many of them one by
 // one and the rest in one closing line.
 constexpr int kSkippedLinesWithNotice = 100;
@@ -184,7 +182,7 @@ void ApplyRegisteredKey(const forms::Component& windows, const SettingsKey& key,
 }  // namespace
 
 bool LoadSettingsText(text::Strings& lines, const std::string& path) {
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, path, kMaxSettingsFileBytes, kMaxSettingsLines);
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, path, kMaxSettingsFileBytes, kMaxSettingsFileLines);
   if (load && load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(path), *load));
   return load.has_value();
 }
@@ -194,7 +192,7 @@ int Ttalk2e::ReadAutoLoadHostName() {
   const std::string fileName = ProgramFolder + sj(u8"自動読込表示設定.dp9");
   // Only the name is read here; the start-up reads the file again and reports what it left out.
   if (!text::FileExists(fileName) ||
-      !LoadCappedLines(Memo5->Lines(), fileName, kMaxSettingsFileBytes, kMaxSettingsLines))
+      !LoadCappedLines(Memo5->Lines(), fileName, kMaxSettingsFileBytes, kMaxSettingsFileLines))
     return 0;
   const text::Strings& lines = Memo5->Lines();
   for (int i = lines.Count() - 1; i >= 1; --i) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/notice_text.h"
+#include "base/picture_notice.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/busy_cursor.h"
 #include "platform/graphics/bitmap.h"
@@ -270,8 +271,9 @@ bool SlideEngine::LoadBackground(const std::string& name) {
   (BackgroundNameLabel ? BackgroundNameLabel : talk2e->Label152)->SetCaption(shownName);
   if (!gfx::IsPictureFileName(shownName)) return false;
   forms::Image& kept = *talk2e->Image3;
-  if (!gfx::LoadPictureFile(*path, kept.Picture())) {
-    talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。"));
+  if (const gfx::PictureLoad load = gfx::LoadPictureFile(*path, kept.Picture()); !load) {
+    talk2e->PostMessageLog(PictureNotLoadedNotice(
+        QuotedText(shownName), load, sj(u8"背景画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。")));
     return false;
   }
   kept.Invalidate();
@@ -445,8 +447,9 @@ bool SlideEngine::LoadLinePicture(const std::string& name) {
   if (!path) return false;
   const std::string shownName = SlideFileLastPart(name);
   if (!gfx::IsPictureFileName(shownName)) return false;
-  if (!gfx::LoadPictureFile(*path, Image2->Picture())) {
-    talk2e->PostMessageLog(sj(u8"挿入画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。"));
+  if (const gfx::PictureLoad load = gfx::LoadPictureFile(*path, Image2->Picture()); !load) {
+    talk2e->PostMessageLog(PictureNotLoadedNotice(
+        QuotedText(shownName), load, sj(u8"挿入画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。")));
     return false;
   }
   Image2->Invalidate();

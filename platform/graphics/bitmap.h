@@ -43,6 +43,19 @@ struct UnclearedAllocator : std::allocator<T> {
 };
 using PixelVector = std::vector<uint32_t, UnclearedAllocator<uint32_t>>;
 
+// What loading a picture came to; true when it loaded. A picture refused
+// because decoding it would hold more than it may (its pixels and the
+// decoder's own buffers together) names its size, what it would hold and
+// the most it may.
+struct PictureLoad {
+  enum class Result { Loaded, Unreadable, TooCostly };
+  Result result = Result::Unreadable;
+  int width = 0, height = 0;
+  uint64_t bytes = 0, limit = 0;
+  explicit operator bool() const { return result == Result::Loaded; }
+  bool TooCostly() const { return result == Result::TooCostly; }
+};
+
 class Bitmap {
 public:
   Bitmap();
@@ -103,9 +116,9 @@ public:
   // unchanged when the file is missing or does not decode.
   bool LoadBmp(const std::string& fileName);
   bool SaveBmp(const std::string& fileName) const;
-  bool LoadJpeg(const std::string& fileName);
+  PictureLoad LoadJpeg(const std::string& fileName);
   bool SaveJpeg(const std::string& fileName, int quality = 90) const;
-  bool LoadJpegFromMemory(const std::string& bytes);
+  PictureLoad LoadJpegFromMemory(const std::string& bytes);
   std::string EncodeJpeg(int quality = 90) const;
 
 private:
@@ -129,7 +142,7 @@ private:
 
 // Loads a picture by its extension: exactly "bmp"/"BMP" as a bitmap,
 // "jpg"/"JPG" as JPEG; any other extension loads nothing (false).
-bool LoadPictureFile(const std::string& fileName, Bitmap& out);
+PictureLoad LoadPictureFile(const std::string& fileName, Bitmap& out);
 // Whether the name has one of those four extensions.
 bool IsPictureFileName(std::string_view fileName);
 

@@ -82,8 +82,45 @@ bool DataCanHold(const jpeg_decompress_struct& info, size_t bytes) {
   return blocks <= uint64_t{bytes} * 8;
 }
 
-// The pixels grow row by row with what is decoded: data that ends early
-// stops the decoder before memory is taken for rows it never had.
+uint64_t PixelBytes(const jpeg_decompress_struct& info) {
+  return uint64_t{info.image_width} * info.image_height * sizeof(uint32_t);
+}
+
+uint64_t RoundUp(uint64_t value, int multiple) { return (value + multiple - 1) / multiple * multiple; }
+
+// A picture of more than one scan (progressive, or one scan a component)
+// keeps the coefficients of every block until its last scan: 128 bytes for
+// each 64 samples of each component, far more than its pixels for a
+// picture of full-resolution colour. One scan needs buffers for a few rows.
+uint64_t CoefficientBytes(jpeg_decompress_struct& info) {
+  if (!jpeg_has_multiple_scans(&info)) return 0;
+  uint64_t blocks = 0;
+  for (int i = 0; i < info.num_components; ++i) {
+    const jpeg_component_info& component = info.comp_info[i];
+    blocks += RoundUp(component.width_in_blocks, component.h_samp_factor) *
+              RoundUp(component.height_in_blocks, component.v_samp_factor);
+  }
+  return blocks * sizeof(JBLOCK);
+}
+
+// What decoding the picture would hold at once.
+uint64_t DecodingBytes(jpeg_decompress_struct& info) { return PixelBytes(info) + CoefficientBytes(info); }
+
+// What the decoder may take for itself beside the pixels: a buffer libjpeg
+// would need beyond that ends the decoding as an error.
+void HoldDecoderToWhatIsLeft(jpeg_decompress_struct& info) {
+  info.mem->max_memory_to_use = static_cast<long>(kMaxDecodingBytes - PixelBytes(info));
+}
+
+// The pixels are sized once, from the header. Memory held for a picture of
+// exactly that size (the one loaded over last) is used again.
+void SizePixels(Image& image) {
+  const size_t count = size_t(image.width) * size_t(image.height);
+  if (image.pixels.capacity() != count) std::vector<uint32_t>().swap(image.pixels);
+  image.pixels.clear();
+  image.pixels.reserve(count);
+}
+
 void AppendRow(Decoder& d, bool cmyk) {
   const size_t start = d.image.pixels.size();
   d.image.pixels.resize(start + size_t(d.image.width));
@@ -93,24 +130,34 @@ void AppendRow(Decoder& d, bool cmyk) {
     out[x] = cmyk ? FromCmyk(in, d.info.saw_Adobe_marker) : PackRgb(in[0], in[1], in[2]);
 }
 
-bool Refuse(Decoder& d) {
+PictureLoad Refuse(Decoder& d) {
   jpeg_destroy_decompress(&d.info);
-  return false;
+  return {};
 }
 
-bool RunDecoder(Decoder& d, std::string_view bytes) {
+// Refused from its header, before its pixels or coefficients are taken.
+PictureLoad RefuseAsTooCostly(Decoder& d, uint64_t bytes) {
+  const PictureLoad refused{PictureLoad::Result::TooCostly, static_cast<int>(d.info.image_width),
+                            static_cast<int>(d.info.image_height), bytes, kMaxDecodingBytes};
+  Refuse(d);
+  return refused;
+}
+
+PictureLoad RunDecoder(Decoder& d, std::string_view bytes) {
   d.info.err = InstallErrorManager(d.error);
   if (setjmp(d.error.jump)) return Refuse(d);
   jpeg_create_decompress(&d.info);
   jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   jpeg_read_header(&d.info, TRUE);
   if (!UsableSize(d.info.image_width, d.info.image_height) || !DataCanHold(d.info, bytes.size())) return Refuse(d);
+  if (const uint64_t holds = DecodingBytes(d.info); holds > kMaxDecodingBytes) return RefuseAsTooCostly(d, holds);
+  HoldDecoderToWhatIsLeft(d.info);
   const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
   d.info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_start_decompress(&d.info);
   d.image.width = static_cast<int>(d.info.output_width);
   d.image.height = static_cast<int>(d.info.output_height);
-  d.image.pixels.clear();
+  SizePixels(d.image);
   d.row.resize(size_t(d.image.width) * d.info.output_components);
   JSAMPROW rows[1] = {d.row.data()};
   while (d.info.output_scanline < d.info.output_height) {
@@ -119,8 +166,7 @@ bool RunDecoder(Decoder& d, std::string_view bytes) {
   }
   jpeg_finish_decompress(&d.info);
   jpeg_destroy_decompress(&d.info);
-  d.image.pixels.shrink_to_fit();
-  return true;
+  return {PictureLoad::Result::Loaded};
 }
 
 struct Encoder {
@@ -167,8 +213,8 @@ bool RunEncoder(Encoder& e, const Bitmap& bitmap, int quality) {
 
 }  // namespace
 
-bool DecodeJpeg(std::string_view bytes, Image& into) {
-  if (!FewEnoughScans(bytes)) return false;
+PictureLoad DecodeJpeg(std::string_view bytes, Image& into) {
+  if (!FewEnoughScans(bytes)) return {};
   Decoder decoder(into);
   return RunDecoder(decoder, bytes);
 }

@@ -20,6 +20,14 @@ inline bool UsableSize(uint64_t width, uint64_t height) {
   return width <= uint64_t{kMaxSide} && height <= uint64_t{kMaxSide} && width * height <= kMaxPixels;
 }
 
+// What decoding one picture may hold at once, its pixels (4 bytes each) and
+// the decoder's own buffers together: the largest picture decoded in one
+// pass, with room for the decoder's rows. A progressive JPEG keeps every
+// block's coefficients besides, and is refused from its header when they
+// take it past this: at full colour resolution that is above about 15
+// million pixels, at half about 21 million.
+constexpr uint64_t kMaxDecodingBytes = kMaxPixels * 4 + (uint64_t{16} << 20);
+
 struct Image {
   int width = 0, height = 0;
   PixelVector pixels;  // 0x00RRGGBB, rows top to bottom
@@ -35,10 +43,13 @@ std::optional<Image> DecodeBmp(std::string_view bytes);
 // 24-bit bottom-up; empty when the bitmap is not Encodable.
 std::string EncodeBmp(const Bitmap& bitmap);
 
+// Nothing for a picture whose decoding would hold more than
+// kMaxDecodingBytes, refused before its pixels or coefficients are taken.
 std::optional<Image> DecodeJpeg(std::string_view bytes);
-// The same into an image whose pixel memory is used again as far as it
-// goes; what it holds after a failure is unspecified.
-bool DecodeJpeg(std::string_view bytes, Image& into);
+// The same into an image whose pixel memory is used again when it has the
+// picture's size, saying why a picture was refused; what the image holds
+// after a refusal is unspecified.
+PictureLoad DecodeJpeg(std::string_view bytes, Image& into);
 // Empty when the bitmap is not Encodable or the encoder fails.
 std::string EncodeJpeg(const Bitmap& bitmap, int quality);
 

@@ -41,9 +41,9 @@ bool Bitmap::LoadBmp(const std::string& fileName) {
 
 bool Bitmap::SaveBmp(const std::string& fileName) const { return WriteFile(fileName, codecs::EncodeBmp(*this)); }
 
-bool Bitmap::LoadJpeg(const std::string& fileName) {
+PictureLoad Bitmap::LoadJpeg(const std::string& fileName) {
   const std::optional<std::string> bytes = ReadFile(fileName);
-  return bytes && LoadJpegFromMemory(*bytes);
+  return bytes ? LoadJpegFromMemory(*bytes) : PictureLoad{};
 }
 
 bool Bitmap::SaveJpeg(const std::string& fileName, int quality) const {
@@ -53,12 +53,16 @@ bool Bitmap::SaveJpeg(const std::string& fileName, int quality) const {
 // Decoded into the memory of the pixels this thread last loaded over, so
 // that a picture loaded again and again into one bitmap (the background of
 // every slide page) takes no new memory: fresh pages cost more than the
-// decoding itself.
-bool Bitmap::LoadJpegFromMemory(const std::string& bytes) {
+// decoding itself. A picture refused midway keeps nothing.
+PictureLoad Bitmap::LoadJpegFromMemory(const std::string& bytes) {
   thread_local codecs::Image spare;
-  if (!codecs::DecodeJpeg(bytes, spare)) return false;
+  const PictureLoad load = codecs::DecodeJpeg(bytes, spare);
+  if (!load) {
+    spare = codecs::Image();
+    return load;
+  }
   TakePixels(spare.width, spare.height, spare.pixels);
-  return true;
+  return load;
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const { return codecs::EncodeJpeg(*this, quality); }
@@ -75,11 +79,12 @@ bool IsJpegExtension(std::string_view extension) { return extension == "jpg" || 
 
 }  // namespace
 
-bool LoadPictureFile(const std::string& fileName, Bitmap& out) {
+PictureLoad LoadPictureFile(const std::string& fileName, Bitmap& out) {
   const std::string_view extension = ExtensionOf(fileName);
-  if (IsBmpExtension(extension)) return out.LoadBmp(fileName);
+  if (IsBmpExtension(extension))
+    return out.LoadBmp(fileName) ? PictureLoad{PictureLoad::Result::Loaded} : PictureLoad{};
   if (IsJpegExtension(extension)) return out.LoadJpeg(fileName);
-  return false;
+  return {};
 }
 
 bool IsPictureFileName(std::string_view fileName) {

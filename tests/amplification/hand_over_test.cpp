@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "preroll/genkou_mae.h"
-#include "tests/amplification/heap_peak.h"
+#include "tests/support/heap_peak.h"
 #include "tests/amplification/input_routes.h"
 #include "tests/support/app_fixture.h"
 #include "web_and_logs/log_viewer1.h"
@@ -42,22 +42,22 @@ protected:
 TEST_F(HandOver, ManuscriptRollShowsItsLongLineWithoutCopyingIt) {
   Start();
   forms::RichEdit& source = *Fgenkou_mae->RichEdit7;
-  source.OnChange = [](forms::Component*) { amplification::MarkHeapPeak(); };
+  source.OnChange = [](forms::Component*) { hanaso_test::MarkHeapPeak(); };
   const std::string input = Deliver(RouteNamed("manuscript roll"), Shape::OneLongLine);
   const forms::RichEdit& current = *Fgenkou_mae->Rolls[TFgenkou_mae::kRollA].Current;
   ASSERT_EQ(static_cast<size_t>(current.TextLength()), input.size());
-  EXPECT_LT(amplification::HeapPeakSinceMark(), static_cast<int64_t>(input.size()));
+  EXPECT_LT(hanaso_test::HeapPeakSinceMark(), static_cast<int64_t>(input.size()));
 }
 
 // The note takes the text first; its colours and sizes follow on the same turn.
 TEST_F(HandOver, NoteTakesItsFormattingWithoutRemakingIt) {
   Start();
   forms::RichEdit& note = *Flog_viewer1->RichEdit8;
-  note.OnChange = [](forms::Component*) { amplification::MarkHeapPeak(); };
+  note.OnChange = [](forms::Component*) { hanaso_test::MarkHeapPeak(); };
   const std::string input = Deliver(RouteNamed("note"), Shape::FormattedRuns);
   ASSERT_GT(note.AttributeRuns().size(), size_t{1} << 10);
   EXPECT_EQ(note.AttributesAt(0).Size, 24) << "the first character is the large one";
-  EXPECT_LT(amplification::HeapPeakSinceMark(), static_cast<int64_t>(input.size()));
+  EXPECT_LT(hanaso_test::HeapPeakSinceMark(), static_cast<int64_t>(input.size()));
 }
 
 }  // namespace

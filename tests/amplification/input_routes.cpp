@@ -10,6 +10,7 @@
 #include "base/settings_text.h"
 #include "correction/teisei.h"
 #include "external/dll_main.h"
+#include "external/renshu.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "input/fkey_memo_9i.h"
@@ -17,6 +18,7 @@
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
+#include "platform/forms/as_user.h"
 #include "platform/text/cp932.h"
 #include "platform/text/rtf.h"
 #include "preroll/genkou_mae.h"
@@ -25,6 +27,9 @@
 #include "side_channels/pad_input.h"
 #include "slide_editor/slide_editer.h"
 #include "slide_player/slide_mae_9s.h"
+#include "tests/support/bridge_on.h"
+#include "tests/support/jpeg_fixtures.h"
+#include "tests/support/partner_practice.h"
 #include "web_and_logs/log_viewer1.h"
 
 namespace amplification {
@@ -69,6 +74,40 @@ void Receiving(Program& program) {
   talk2e->RebindAllEndpoints();               // the echo server listens from the first channel change
 }
 
+// The most an IPv4 datagram carries: the size of one to a port that sets no limit.
+constexpr size_t kLargestDatagram = 65507;
+
+// The main window's eight-person monitor on: its bridge server takes datagrams only then.
+void EightMonitorOn(Program& program) {
+  MemberOne(program);
+  talk2e->CheckBox12->SetChecked(true);
+}
+
+void BridgedMemberSends(Program& program, const std::string& datagram) {
+  constexpr uint16_t kDisplayPort = 6711;
+  program.lan.Inject("203.0.113.7", kDisplayPort, hanaso_test::kBridgeInternetAddress, kDisplayPort, datagram);
+  program.loop.RunPending();
+}
+
+// The bridge on, the input going to the LAN: the bridge display server,
+// bound then to the internet side at the display port, shows a bridged
+// member's lines. A first line makes the display's surfaces.
+void Bridging(Program& program) {
+  MemberOne(program);
+  talk2e->CheckBox22->SetChecked(true);
+  hanaso_test::TurnBridgeOn();
+  BridgedMemberSends(program, "warm-up");
+  program.loop.Advance(3000);
+}
+
+// This PC's partner is member one, so that its settings blocks are applied.
+void PartnerOne(Program& program) {
+  MemberOne(program);
+  talk2e->PartnerSlot = 1;
+  talk2e->PartnerAddress = kMember;
+  talk2e->PartnerLinkFlag = true;
+}
+
 // A telop block goes a line a datagram, from its header to the end marker that applies it.
 void SendTelopBlock(Program& program, const std::string& block) {
   constexpr int kTelopPort = 6731;
@@ -98,6 +137,49 @@ void ApplySettingsKey(const char* line) {
   talk2e->StartupComplete = false;
   talk2e->ApplySettingsLines();
   talk2e->StartupComplete = true;
+}
+
+// === Pictures ===
+
+constexpr const char* kPicture = "picture.jpg";
+
+// Roll 2 sends the background picture it names, shown here as well.
+void BackgroundRoll(Program& program) {
+  PartnerOne(program);
+  Ftemp_mae_9i->RadioButton5->SetChecked(true);
+  Ftemp_mae_9i->CheckBox14->SetChecked(true);
+  Ftemp_mae_9i->CheckBox26->SetChecked(true);
+}
+
+void SendRollTwoLine(Program&) {
+  forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit2;
+  roll.SetText(kPicture);
+  roll.SetSelStart(0);
+  forms::AsUser(roll).Press(forms::vk::F1);
+}
+
+void PartnerSendsBackground(Program& program) {
+  MemberSends(program, talk2e->MonitorPort, sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  MemberSends(program, talk2e->MonitorPort, std::string("$set$602:") + kPicture + sj(u8":ビットマップ送信"));
+  MemberSends(program, talk2e->MonitorPort, "$end$");
+}
+
+// A slide page as it comes from a member: its header, its lines, and the draw command.
+void SlideSends(Program& program, const std::vector<std::string>& page) {
+  for (const std::string& datagram : page) MemberSends(program, F_slide_mae_9s->SlidePort, datagram);
+  MemberSends(program, F_slide_mae_9s->SlidePort, "$set$");
+}
+
+#define PICTURE_ROUTE(name, prepare, ...) \
+  {name, 0, kPicture, prepare, +[](Program& p, const std::string&) { __VA_ARGS__; }, nullptr, nullptr, nullptr, true}
+
+// === Files of the practice tools ===
+
+// A practice log loaded in the partner program while the LAN recording
+// runs: the main program reads the member names beside it.
+void PartnerRecording(Program&) {
+  hanaso_test::MarkPartnerProgramRunning();
+  hanaso_test::MarkPartnerLanRecording();
 }
 
 // A correction target ticked, roll 2 kept: the back side box asks for a file.
@@ -212,6 +294,17 @@ const std::vector<Route>& Table() {
       DATAGRAM("echo port", 1023, Fip_list->EchoPort, Receiving),
       DATAGRAM("inquiry port", 1023, Fip_list->InquiryPort, MemberOne),
       DATAGRAM("bridge inquiry port", 1023, 6750, MemberOne),
+      DATAGRAM("bridge eight-person monitor port 6714", 1023, 6714, MemberOne),
+      {"bridge display port 6741", 1023, nullptr, Bridging,
+       +[](Program& p, const std::string& in) { BridgedMemberSends(p, in); }},
+      DATAGRAM("bridge monitor port 6742", 1023, 6742, MemberOne),
+      DATAGRAM("bridge eight-person monitor port 6743", 1023, 6743, EightMonitorOn),
+      DATAGRAM("bridge undo port 6744", 1023, 6744, MemberOne),
+      DATAGRAM("bridge contact port 6745", 1023, 6745, MemberOne),
+      DATAGRAM("bridge search answer port 6746", kLargestDatagram, 6746, MemberOne),
+      DATAGRAM("bridge search request port 6747", kLargestDatagram, 6747, MemberOne),
+      DATAGRAM("bridge partner port 6748", kLargestDatagram, 6748, MemberOne),
+      DATAGRAM("bridge eight-person monitor port 6751", 1023, 6751, MemberOne),
 
       {"settings file", kMaxSettingsFileBytes, "load.dp9", nullptr,
        +[](Program& p, const std::string&) {
@@ -284,6 +377,21 @@ const std::vector<Route>& Table() {
       FILE_ROUTE_OFF_LOOP("display log", 64 * kMegabyte, "display.txt", DisplayLogReading,
                           talk2e->Button17Click(nullptr)),
       FILE_ROUTE("caption page template", 256 << 10, "template.dpj", talk2e->Button51Click(nullptr)),
+      FILE_ROUTE("practice remote problems", 1 * kMegabyte, "remote-problems.txt", F_renshu->Button7->Click()),
+      {"member names file", 64 << 10, "log「名前」.pt4", PartnerRecording,
+       +[](Program&, const std::string&) { F_DLL_main->DdeServerItem2Change("04log.pt4"); }},
+      {"address-exchange settings file", 4096, "address_server.txt", nullptr,
+       +[](Program&, const std::string&) { Fip_list->Button18->Click(); }},
+
+      PICTURE_ROUTE("inline picture", nullptr, Pick(p, kPicture); talk2e->InlinePictureButton[0]->Click()),
+      PICTURE_ROUTE("background picture", nullptr, Pick(p, kPicture); talk2e->Button_9s_41->Click()),
+      PICTURE_ROUTE("cover picture", nullptr, Pick(p, kPicture); talk2e->Button_9s_78->Click()),
+      PICTURE_ROUTE("background picture of roll 2", BackgroundRoll, SendRollTwoLine(p)),
+      PICTURE_ROUTE("background picture from the partner", PartnerOne, PartnerSendsBackground(p)),
+      PICTURE_ROUTE("fixed-form background named", nullptr, Ftabletennis2->Edit92->SetText(kPicture)),
+      PICTURE_ROUTE("fixed-form background picked", nullptr, Pick(p, kPicture); Ftabletennis2->Button61->Click()),
+      PICTURE_ROUTE("slide background", MemberOne, SlideSends(p, {std::string("-p,clBlack,") + kPicture})),
+      PICTURE_ROUTE("slide picture line", MemberOne, SlideSends(p, {"-p", std::string(kPicture) + ",1,1,,,,,,8,8"})),
   };
   return routes;
 }
@@ -299,7 +407,8 @@ std::string Unit(const Route& route, Shape shape) {
     case Shape::LoneLeadBytes: return "\x88 ";
     case Shape::LargestNumbers: return route.numbers ? route.numbers() : GenericNumbers();
     case Shape::FormattedRuns:
-    case Shape::FormattedParagraphs: break;
+    case Shape::FormattedParagraphs:
+    case Shape::CostlyPicture: break;
   }
   return "";
 }
@@ -315,6 +424,7 @@ const char* ShapeName(Shape shape) {
     case Shape::LargestNumbers: return "LargestNumbers";
     case Shape::FormattedRuns: return "FormattedRuns";
     case Shape::FormattedParagraphs: return "FormattedParagraphs";
+    case Shape::CostlyPicture: return "CostlyPicture";
   }
   return "";
 }
@@ -322,6 +432,7 @@ const char* ShapeName(Shape shape) {
 const std::vector<Route>& Routes() { return Table(); }
 
 std::vector<Shape> ShapesOf(const Route& route) {
+  if (route.picture) return {Shape::CostlyPicture};
   std::vector<Shape> shapes(std::begin(kShapes), std::end(kShapes));
   if (route.formatted) shapes.insert(shapes.end(), {Shape::FormattedRuns, Shape::FormattedParagraphs});
   return shapes;
@@ -330,11 +441,15 @@ std::vector<Shape> ShapesOf(const Route& route) {
 std::string Input(const Route& route, Shape shape) {
   if (shape == Shape::FormattedRuns) return route.formatted();
   if (shape == Shape::FormattedParagraphs) return EmptyParagraphs();
-  const std::string unit = Unit(route, shape);
-  std::string input;
+  if (shape == Shape::CostlyPicture) return hanaso_test::CostlyProgressiveJpeg();
+  // The unit repeated to the largest size, the last one cut: doubled, not
+  // appended a unit at a time, which takes seconds for tens of megabytes of
+  // single bytes in the sanitizer build.
+  std::string input = Unit(route, shape);
+  if (input.empty()) return input;
   input.reserve(route.largest);
-  while (input.size() + unit.size() <= route.largest) input += unit;
-  input.append(unit, 0, route.largest - input.size());
+  while (input.size() < route.largest) input.append(input, 0, std::min(input.size(), route.largest - input.size()));
+  input.resize(route.largest);
   return input;
 }
 

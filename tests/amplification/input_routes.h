@@ -30,9 +30,12 @@ enum class Shape {
   LoneLeadBytes,
   LargestNumbers,
   FormattedRuns,
-  FormattedParagraphs
+  FormattedParagraphs,
+  CostlyPicture
 };
-// The shapes every route takes; the formatted ones only a route of formatted files.
+// The shapes every route but a picture's takes; the formatted ones only a
+// route of formatted files. A picture route takes CostlyPicture alone: a
+// small JPEG file whose decoding would hold hundreds of megabytes.
 inline constexpr Shape kShapes[] = {Shape::LineBreaks, Shape::OneLongLine, Shape::ControlBytes,
                                     Shape::LoneLeadBytes, Shape::LargestNumbers};
 const char* ShapeName(Shape shape);
@@ -61,6 +64,8 @@ struct Route {
   // FormattedRuns shape); nullptr for a route of plain files. Such a route
   // also takes FormattedParagraphs: formatted text of nothing but paragraph ends.
   std::string (*formatted)() = nullptr;
+  // Whether the file is a picture (its name ends in ".jpg").
+  bool picture = false;
 };
 
 // kShapes, and the formatted shapes where the route has them.

@@ -11,8 +11,11 @@
 #include "allocation_meter.h"
 #include "graphics_test_support.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/picture_codecs.h"
 #include "platform/text/cp932.h"
 #include "test_folders.h"
+#include "tests/support/heap_peak.h"
+#include "tests/support/jpeg_fixtures.h"
 
 namespace gfx {
 namespace {
@@ -154,15 +157,78 @@ Bitmap Noise(int width, int height) {
   return bitmap;
 }
 
-// Data that ends early stops the decoder: memory follows the rows decoded.
-TEST(JpegFile, APictureCutShortTakesMemoryOnlyForTheRowsItHad) {
+// A picture that ends early is refused and keeps nothing: its pixels,
+// sized once from the header, go back.
+TEST(JpegFile, APictureCutShortIsRefusedAndKeepsNoMemory) {
   const std::string whole = Noise(1024, 1024).EncodeJpeg(90);
-  const size_t pictureBytes = size_t{1024} * 1024 * 4;
+  const std::string cut = whole.substr(0, whole.size() / 10);
   Bitmap bitmap = Pattern(4, 4);
-  const LargestAllocation meter;
-  EXPECT_FALSE(bitmap.LoadJpegFromMemory(whole.substr(0, whole.size() / 10)));
-  EXPECT_LT(meter.Bytes(), pictureBytes / 2);
+  const int64_t before = hanaso_test::HeapInUse();
+  hanaso_test::MarkHeapPeak();
+  EXPECT_FALSE(bitmap.LoadJpegFromMemory(cut));
+  EXPECT_LE(hanaso_test::HeapPeakSinceMark(), int64_t{1024} * 1024 * 4 + (1 << 20));
+  EXPECT_LT(hanaso_test::HeapInUse() - before, 64 << 10);
   EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4)));
+}
+
+// Decoding holds the pixels once, at their size, and the decoder's own
+// buffers besides: a progressive picture keeps a coefficient block for
+// every 8x8 pixels of each component until its last scan.
+TEST(JpegFile, DecodingHoldsThePixelsOnceBesideTheDecodersOwnBuffers) {
+  const struct {
+    const char* name;
+    int width, height;
+    bool progressive;
+    int64_t coefficientBytes;
+  } cases[] = {
+      {"one scan", 2048, 1536, false, 0},
+      {"progressive", 2048, 1536, true, int64_t{2048} * 1536 / 64 * 128 * 3},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = c.progressive ? hanaso_test::ProgressiveJpeg(c.width, c.height, true)
+                                            : Noise(c.width, c.height).EncodeJpeg(90);
+    const int64_t pixelBytes = int64_t{c.width} * c.height * 4;
+    Bitmap bitmap;
+    hanaso_test::MarkHeapPeak();
+    ASSERT_TRUE(bitmap.LoadJpegFromMemory(bytes)) << c.name;
+    EXPECT_EQ(bitmap.Width(), c.width) << c.name;
+    EXPECT_LE(hanaso_test::HeapPeakSinceMark(), pixelBytes + c.coefficientBytes + (1 << 20)) << c.name;
+  }
+}
+
+// A small file of the largest size that is progressive would keep its
+// coefficients besides its pixels: about 200 MB at full colour resolution,
+// 100 MB at half. Either is refused from its header. One whose pixels and
+// coefficients stay within what one picture may cost loads.
+TEST(JpegFile, APictureWhoseDecodingWouldHoldMoreThanOnePictureMayIsRefusedFromItsHeader) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } costly[] = {
+      {"full colour resolution", hanaso_test::CostlyProgressiveJpeg()},
+      {"half colour resolution", hanaso_test::PaddedTo(hanaso_test::ClaimingSize(
+                                                           hanaso_test::ProgressiveJpeg(64, 64, false), 7680, 4320),
+                                                       425 << 10)},
+  };
+  for (const auto& c : costly) {
+    ASSERT_LT(c.bytes.size(), size_t{1} << 20) << c.name;
+    Bitmap bitmap = Pattern(4, 4);
+    hanaso_test::MarkHeapPeak();
+    const PictureLoad load = bitmap.LoadJpegFromMemory(c.bytes);
+    EXPECT_LT(hanaso_test::HeapPeakSinceMark(), 1 << 20) << c.name;
+    EXPECT_TRUE(load.TooCostly()) << c.name;
+    EXPECT_EQ(load.width, 7680) << c.name;
+    EXPECT_EQ(load.height, 4320) << c.name;
+    EXPECT_GT(load.bytes, load.limit) << c.name;
+    EXPECT_EQ(load.limit, codecs::kMaxDecodingBytes) << c.name;
+    EXPECT_TRUE(SamePicture(bitmap, Pattern(4, 4))) << c.name;
+  }
+
+  // 4864 x 2736 at full colour resolution: 53 MB of pixels and 80 MB of coefficients.
+  Bitmap within;
+  ASSERT_TRUE(within.LoadJpegFromMemory(hanaso_test::ProgressiveJpeg(4864, 2736, true)));
+  EXPECT_EQ(within.Width(), 4864);
+  EXPECT_EQ(within.Height(), 2736);
 }
 
 // A picture loaded again into the same bitmap, as a slide page's background
@@ -243,7 +309,8 @@ TEST(JpegFile, ProgressivePicturesWithMoreThanAHundredScansAreRefused) {
   } cases[] = {{10, true}, {100, true}, {101, false}, {694, false}};
   for (const auto& c : cases) {
     Bitmap bitmap = Pattern(4, 4);
-    EXPECT_EQ(bitmap.LoadJpegFromMemory(EncodeGrey(64, 64, false, false, ScanScript(c.scans))), c.loads) << c.scans;
+    const std::string bytes = EncodeGrey(64, 64, false, false, ScanScript(c.scans));
+    EXPECT_EQ(static_cast<bool>(bitmap.LoadJpegFromMemory(bytes)), c.loads) << c.scans;
     EXPECT_EQ(bitmap.Width(), c.loads ? 64 : 4) << c.scans;
   }
 }

@@ -39,7 +39,7 @@ TEST(LoadPictureFile, ChoosesTheDecoderByTheExactExtension) {
     const auto path = folder / c.fileName;
     WriteBytes(path, c.content == Content::Bmp ? bmp : jpeg);
     Bitmap loaded(1, 1);
-    EXPECT_EQ(LoadPictureFile(path.string(), loaded), c.loads) << c.fileName;
+    EXPECT_EQ(static_cast<bool>(LoadPictureFile(path.string(), loaded)), c.loads) << c.fileName;
     EXPECT_EQ(loaded.Width(), c.loads ? 6 : 1) << c.fileName;
   }
 }
