@@ -118,9 +118,9 @@ void TFpartner::CopyTableToSaveBuffer() {
   RichEdit1->Lines().Assign(RichEdit4->Lines());
 }
 
-// A log view of a line or none, or a table no build filled (its log was
-// refused), whose write-back would be an empty log.
-bool TFpartner::NoLogToSave() const { return RichEdit9->Lines().Count() <= 1 || Table.BuiltRowCount == 0; }
+// A log view of a line or none, or an empty save buffer: the write-back of
+// a table no build filled (its log was refused) would be an empty log.
+bool TFpartner::NoLogToSave() const { return RichEdit9->Lines().Count() <= 1 || RichEdit1->Lines().Count() == 0; }
 
 bool TFpartner::EmptyLogSaveRefused() const {
   if (!NoLogToSave()) return false;
