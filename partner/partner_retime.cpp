@@ -24,13 +24,14 @@ const std::string& NextCommentMark() { return sj(u8"[次コメント]"); }
 
 // One row of the raw-log view merged into the row being collected: each
 // filled column takes the row's value and names its channel in the tags; a
-// display text that finds its cell taken goes on to the next row.
+// kept text that finds its cell taken goes on to the next free step, so that
+// a faster rate drops no utterance, model, summary, instruction or display.
 void ReadLogRow(LogRowCollector& row, const LogRowFields& fields) {
   for (int column = 1; column <= 31; ++column) {
     const std::string& text = fields[static_cast<size_t>(column)];
     if (text.empty()) continue;
-    if (IsDisplayColumn(column))
-      row.PutDisplayText(column, text);
+    if (KeepsEveryText(column))
+      row.PutCarriedText(column, text);
     else
       row.Cells[static_cast<size_t>(column)] = text;
     row.AddTag(LogColumnTag(column));
