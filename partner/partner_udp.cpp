@@ -152,7 +152,7 @@ void TFpartner::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, co
     return;
   }
   if (!RadioButton53->Checked() || text.size() < 2) return;
-  ActOnReceivedText(text.substr(0, 2), text.substr(2), time, peerIP);
+  ActOnReceivedText(text.substr(0, 2), text.substr(2), WallClockLogTime(), peerIP);
 }
 
 void TFpartner::ActOnReceivedText(const std::string& code, const std::string& payload, const std::string& time,
