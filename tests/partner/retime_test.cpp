@@ -17,6 +17,7 @@ using Cells = std::vector<std::pair<int, std::u8string>>;
 using Texts = std::vector<std::string>;
 
 const char8_t kChangeOver[] = u8"09★Partnerの処理終了待ち解除★";
+const char8_t kUnchanged[] = u8"09★問題速度は変更しませんでした★";
 
 // Utterances of 5 characters and 1 character, one second apart: 300
 // characters a minute, with a display text before and after them.
@@ -265,7 +266,7 @@ TEST_F(PartnerConversionRetime, ARefusedRateChangesNothingAndTheCommandStillAnsw
     Sent.clear();
     PokeAndRun(u8"2A" + std::u8string(c.payload));
     EXPECT_EQ(DialogTexts(), Texts{c.notice});
-    EXPECT_EQ(Sent, Texts{Sj(kChangeOver)});
+    EXPECT_EQ(Sent, Texts{Sj(kUnchanged)}) << "the main program hears that nothing changed";
     EXPECT_EQ(Window().Edit4->Text(), "300");
     EXPECT_EQ(Window().UpDown4->Position(), 300);
     EXPECT_EQ(LinesOf(*Window().RichEdit9), log);
