@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/time_text.h"
 #include "partner/log_channels.h"
 #include "partner/partner.h"
 #include "platform/forms/application.h"
