@@ -10,6 +10,7 @@
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "base/member_names_file.h"
+#include "base/partner_answers.h"
 #include "external/dll_main.h"
 #include "external/outside_programs.h"
 #include "external/renshu.h"
@@ -170,7 +171,7 @@ void TF_DLL_main::RunPartnerCode(const std::string& text) {
       {"06", [](TF_DLL_main& w, const std::string& p) { w.RunClearCode(p); }},
       {"07", [](TF_DLL_main& w, const std::string& p) { w.RunRangeErrorCode(p); }},
       {"08", [](TF_DLL_main& w, const std::string&) { w.Button56->Show(); }},
-      {"09", [](TF_DLL_main& w, const std::string&) { w.ShowPracticeControls(); }},
+      {"09", [](TF_DLL_main& w, const std::string& p) { w.EndPartnerWait(p); }},
       {"0A", [](TF_DLL_main& w, const std::string& p) { w.RunBusyCode(p); }},
       {"0B", [](TF_DLL_main& w, const std::string& p) { w.ReplyPartnerNameAndAddress(p); }},
       {"30", [](TF_DLL_main& w, const std::string& p) { w.RunDisplayLineCode(p); }},
@@ -234,6 +235,13 @@ void TF_DLL_main::RunRangeErrorCode(const std::string& word) {
   UpDown3->SetPosition(0);
   CheckBox35->SetChecked(false);
   forms::ShowMessage(sj(u8"範囲指定エラー\n問題文を読み込んでいるか確認してください。"));
+}
+
+// The partner's end of a load or of a speech-rate change; the page says
+// the rate changed only when the partner says it did.
+void TF_DLL_main::EndPartnerWait(const std::string& word) {
+  ShowPracticeControls();
+  if (word == SpeedChangedWord()) Label46->SetCaption(sj(u8"【未保存】問題速度を変更しました。"));
 }
 
 void TF_DLL_main::ShowPracticeControls() {

@@ -359,11 +359,11 @@ void TF_DLL_main::Button32Click(forms::Component*) {
   ShowFirstPageOfMainWindow();
 }
 
+// The page says the rate changed once the partner answers that it did.
 void TF_DLL_main::Button55Click(forms::Component*) {
   SendPracticeCommand("2A" + Edit24->Text());
   HideAll({GroupBox14, Button30, CheckBox37, ComboBox2, Button28, Button29, Button32, Button31});
   ShowAll({Label81, Label87});
-  Label46->SetCaption(sj(u8"【未保存】問題速度を変更しました。"));
   if (Label74->Caption() == sj(u8"★速度不明★"))
     forms::ShowMessage(sj(u8"「速度不明」の時は「300」を分母にして計算します。\nつまり「450」で1.5倍、「150」で半分の速度になります。"));
 }

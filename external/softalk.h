@@ -1,15 +1,9 @@
 #pragma once
-// The text-to-speech program: "softalk/SofTalk.exe" below the program
-// folder, started anew for every text without waiting. Whatever program
-// stands in that place takes "/s:<speed>" and "/W:<words>" as separate
-// arguments, the words in UTF-8, and returns at once.
-#include <cstddef>
+// The text-to-speech program of the main program (base/speech_program.h).
 #include <optional>
 #include <string>
 
-// "/s:<speed>", a joining blank and "/W:<words>" together stay within this
-// many bytes (the words as UTF-8); the words are cut on a whole character.
-inline constexpr size_t kSofTalkParameterBytes = 255;
+#include "base/speech_program.h"
 
 std::string SofTalkPath();
 bool SofTalkPresent();

@@ -13,6 +13,10 @@ const std::string& LogColumnTag(int column);
 std::string OverflowTag(int column);
 // The ten display columns: what a typist committed, one text per row.
 bool IsDisplayColumn(int column);
+// The columns of which every text is kept when rows merge: the plain ones
+// (speech, models, summaries, instructions) and the display columns. An
+// in-progress text stands only until the next one, which replaces it.
+bool KeepsEveryText(int column);
 // A line break inside a recorded text as a log field keeps it ("$CRLF$": a
 // field is one line), and the text with its line breaks back, as it is played.
 std::string EscapedLineBreaks(std::string_view text);
@@ -22,16 +26,16 @@ std::string RestoredLineBreaks(std::string_view text);
 std::string WithTags(const std::string& tags, const std::string& more);
 
 // The row being collected: it takes every line whose time lies below its
-// bucket end. A display text that finds its cell taken is carried: each
-// display channel keeps its carried texts in arrival order, and every row
-// opened after them takes the oldest one, so that no committed text is lost.
+// bucket end. A kept text (KeepsEveryText) that finds its cell taken is
+// carried: each such channel keeps its carried texts in arrival order, and
+// every row opened after them takes the oldest one, so that no text is lost.
 struct LogRowCollector {
   // Empties the row and opens it for the 100-ms step that holds ms; the
   // carried texts stay.
   void Open(int ms);
-  // A display text into its free cell, or behind the channel's carried
-  // texts. An empty text carries nothing.
-  void PutDisplayText(int column, const std::string& text);
+  // A kept text into its free cell, or behind the channel's carried texts.
+  // An empty text carries nothing.
+  void PutCarriedText(int column, const std::string& text);
   // Run once a new row holds its opening line: each carrying channel's
   // oldest text takes its cell, with the channel's carry tag when the cell
   // was free; a cell the opening line filled is newer, so its text is
@@ -48,5 +52,5 @@ struct LogRowCollector {
   std::string RowTime;                // time text of the step's start
   std::array<std::string, 32> Cells;  // columns 1 to 31; 0 is unused
   std::string Tags;
-  std::array<std::deque<std::string>, 32> Carries;  // display columns only
+  std::array<std::deque<std::string>, 32> Carries;  // columns whose every text is kept
 };

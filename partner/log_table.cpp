@@ -12,6 +12,21 @@
 LogTable::LogTable()
     : Cells(kColumns, std::vector<std::string>(kRows)), RowTime(kRows, 0) {}
 
+LogTable::Kept LogTable::KeepLog() const {
+  const auto rows = static_cast<std::ptrdiff_t>(std::clamp(BuiltRowCount + 1, 0, kRows));
+  Kept kept{*this, {}, {RowTime.begin(), RowTime.begin() + rows}};
+  kept.Cells.reserve(Cells.size());
+  for (const std::vector<std::string>& column : Cells) kept.Cells.emplace_back(column.begin(), column.begin() + rows);
+  return kept;
+}
+
+void LogTable::RestoreLog(Kept&& kept) {
+  static_cast<LogTableCounts&>(*this) = kept.Counts;
+  for (size_t column = 0; column < Cells.size(); ++column)
+    std::move(kept.Cells[column].begin(), kept.Cells[column].end(), Cells[column].begin());
+  std::copy(kept.RowTime.begin(), kept.RowTime.end(), RowTime.begin());
+}
+
 const std::string& CoordinationLogHeader() {
   return sj(u8"<-- 時間 -->,1 [音声],2 [手本] ,3 [手本a],4[手本b] ,5 [手本2],6 [要約],7 [要約a],8 [要約b],"
             u8"9 [要約2],10[指示a],11[指示b],12[表示t],13[経過t],14[表示a1],15[表示b1],16[経過a1],17[経過b1],"

@@ -9,22 +9,8 @@
 #include <string_view>
 #include <vector>
 
-struct LogTable {
-  // Columns 0 (time, or the whole comment line) to 32 (tags) as in a log
-  // row, 33 the duration of an utterance that starts in the row.
-  static constexpr int kColumns = 34;
-  // Four rows more than a build accepts: recording writes into the row after
-  // the current one.
-  static constexpr int kRows = 72704;
-
-  LogTable();
-  std::string& Cell(int column, int row) { return Cells[static_cast<size_t>(column)][static_cast<size_t>(row)]; }
-  const std::string& Cell(int column, int row) const {
-    return Cells[static_cast<size_t>(column)][static_cast<size_t>(row)];
-  }
-
-  std::vector<std::vector<std::string>> Cells;  // [column][row]
-  std::vector<int32_t> RowTime;                 // ms since the log's midnight of each data row
+// The counts and statistics of a practice table.
+struct LogTableCounts {
   // Rows the last build (and the one-person tail) filled. RowCount starts
   // equal; a start of playback narrows it to the end of the play range.
   int BuiltRowCount = 0;
@@ -39,6 +25,35 @@ struct LogTable {
   // Characters per minute of the built log.
   int SpeechRate = 0;
   bool SpeechRateKnown = true;
+};
+
+struct LogTable : LogTableCounts {
+  // Columns 0 (time, or the whole comment line) to 32 (tags) as in a log
+  // row, 33 the duration of an utterance that starts in the row.
+  static constexpr int kColumns = 34;
+  // Four rows more than a build accepts: recording writes into the row after
+  // the current one.
+  static constexpr int kRows = 72704;
+
+  // What of a table belongs to its log: the counts, and the rows built with
+  // the one after them, which recording may have begun.
+  struct Kept {
+    LogTableCounts Counts;
+    std::vector<std::vector<std::string>> Cells;  // [column][row]
+    std::vector<int32_t> RowTime;
+  };
+
+  LogTable();
+  std::string& Cell(int column, int row) { return Cells[static_cast<size_t>(column)][static_cast<size_t>(row)]; }
+  const std::string& Cell(int column, int row) const {
+    return Cells[static_cast<size_t>(column)][static_cast<size_t>(row)];
+  }
+  Kept KeepLog() const;
+  // Puts back what KeepLog kept; the rows after them keep what they hold.
+  void RestoreLog(Kept&& kept);
+
+  std::vector<std::vector<std::string>> Cells;  // [column][row]
+  std::vector<int32_t> RowTime;                 // ms since the log's midnight of each data row
 };
 
 // === Columns of the table and of a log row ===

@@ -30,16 +30,16 @@ void TFpartner::ResetBuildStatistics() {
 // points into it, so that nothing plays, lists or saves a half-built table.
 // Progress goes to Label15 without running the loop: nothing may change the
 // log view or the table halfway.
-void TFpartner::sub_hairetsu_henkan() {
+bool TFpartner::sub_hairetsu_henkan() {
   const bool normalised = NormaliseLogTo100ms();
   ResetBuildStatistics();
   Table.RowCount = Table.BuiltRowCount = 0;
-  if (!normalised) return;
+  if (!normalised) return false;
   const text::Strings& lines = RichEdit9->Lines();
   const int count = lines.Count();
   if (count >= Table.RowLimit) {
     forms::ShowMessage(sj(u8"【エラー４】データ数が配列の上限を越えている。処理しないで戻る。sub_hairetsu_henkan"));
-    return;
+    return false;
   }
   RichEdit7->Lines().Clear();
   RichEdit5->Lines().Clear();
@@ -51,11 +51,12 @@ void TFpartner::sub_hairetsu_henkan() {
       ResetBuildStatistics();
       forms::ShowMessage(sj(u8"時間データ不正【A】：") + std::to_string(row) + ":" + Table.Cell(0, row));
       forms::ShowMessage(sj(u8"読み込んだ問題の最後尾に空行が入っていないかチェックしてください。"));
-      return;
+      return false;
     }
   }
   Table.RowCount = Table.BuiltRowCount = count;
   ComputeSpeechRate();
+  return true;
 }
 
 bool TFpartner::BuildRow(int row, const std::string& line) {

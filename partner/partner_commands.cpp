@@ -295,27 +295,30 @@ void TFpartner::ChooseShowAllMembers(char selector) {
 
 // === Loads and saves ===
 
-// A file through the dialog or a built-in sample by its name; the table is
-// built from whatever the log view then holds, and the main program always
-// hears that the load is over. Only a problem just loaded gets the
-// one-person tail: a view left as it was has its tail already.
+// A file through the dialog or a built-in sample by its name, and the main
+// program always hears that the load is over. The dialog's load builds what
+// it loaded; a cancelled, failed or refused one leaves the problem loaded
+// before it and its table as they were. A payload that names no sample
+// builds the table from the view as it stands. Only a problem just loaded
+// gets the one-person tail: a view left as it was has its tail already.
 void TFpartner::LoadPracticeProblem(const std::string& payload) {
   // A countdown must not start the new problem with the old one's prepared pass.
   CancelDelayedStart();
   const int sample = BuiltInSampleIndex(payload);
   bool loaded = false;
   if (payload == sj(u8"$連係ログ読込み")) {
-    loaded = LoadLogWithDialog();
+    loaded = LoadAndBuildLogWithDialog();
   } else if (sample >= 0) {
     ListBox1->Items().Clear();
     Memo1->Lines().Clear();
     RichEdit9->Lines().Assign(SampleMemos[static_cast<size_t>(sample)]->Lines());
     ShowAndReportFileName("04", payload);
+    sub_hairetsu_henkan();
     loaded = true;
   } else {
     forms::ShowMessage(sj(u8"【エラー】　内蔵問題の名前指定ミス！！"));
+    sub_hairetsu_henkan();
   }
-  sub_hairetsu_henkan();
   if (loaded) PrepareOnePersonLinkage();
   Edit302->SetText(sj(u8"09$Partnerの処理終了待ち解除$"));
 }

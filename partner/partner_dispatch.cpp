@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/time_text.h"
 #include "partner/log_channels.h"
 #include "partner/partner.h"
 #include "platform/forms/application.h"
@@ -83,14 +82,12 @@ void TFpartner::RunStartupMessages() {
   for (const std::string& data : kept) DdeServerItem2Change(data);
 }
 
-// The log function stamps with the wall clock counted from the midnight of
-// its start, so that a recording through midnight keeps its order and gaps
-// (0:0:5 of the next day is 24:0:5:0). Raw lines recorded outside it take the
-// playback clock unless the speed-change option asks for the wall clock.
+// Raw lines recorded outside the log function take the playback clock
+// unless the speed-change option asks for the wall clock.
 std::string TFpartner::RecordingTimeText() {
-  if (LogRecording) return MsToLogTime(static_cast<int>(std::min<int64_t>(LogClockMs(), kLogTimesEndMs - 1)));
-  if (!CheckBox2->Checked() && CheckBox4->Checked() && !CheckBox1->Checked()) return MsToLogTime(PlaybackClock);
-  return PlainClockText(forms::App()->Loop().LocalTime());
+  if (!LogRecording && !CheckBox2->Checked() && CheckBox4->Checked() && !CheckBox1->Checked())
+    return MsToLogTime(PlaybackClock);
+  return WallClockLogTime();
 }
 
 void TFpartner::RecordMessage(const std::string& code, const std::string& text, const std::string& time) {

@@ -79,6 +79,21 @@ std::string ChooseInProgramFolder(FileDialog& dialog, const TFpartner& partner, 
   return forms::OfferFile(dialog, extension, partner.PartnerFolder + name, filter) ? dialog.FileName : std::string();
 }
 
+struct ChosenLog {
+  std::string Path, Text;
+};
+
+// The file chosen in the open dialog and its text; nothing when the dialog
+// was cancelled or the file not read (a message says why).
+std::optional<ChosenLog> ReadChosenLog(TFpartner& partner) {
+  std::string path = ChooseInProgramFolder(*partner.OpenDialog1, partner, "pt4", sj(u8"時刻付き連係ログ.pt4"),
+                                           sj(u8"時刻付き連係ログ(*.pt4)|*.pt4|全てのファイル(*.*)|*.*"));
+  if (path.empty()) return std::nullopt;
+  std::optional<std::string> text = ReadLogFile(path);
+  if (!text) return std::nullopt;
+  return ChosenLog{std::move(path), std::move(*text)};
+}
+
 bool CarriesNothing(const std::string& row) {
   const LogRowFields fields = SplitLogRow(row);
   for (size_t column = 1; column <= 31; ++column)
@@ -111,11 +126,18 @@ void TFpartner::CopyTableToSaveBuffer() {
   RichEdit1->Lines().Assign(RichEdit4->Lines());
 }
 
+// A log view of a line or none, or an empty save buffer: the write-back of
+// a table no build filled (its log was refused) would be an empty log.
+bool TFpartner::NoLogToSave() const { return RichEdit9->Lines().Count() <= 1 || RichEdit1->Lines().Count() == 0; }
+
+bool TFpartner::EmptyLogSaveRefused() const {
+  if (!NoLogToSave()) return false;
+  forms::ShowMessage(sj(u8"連係問題が空です。"));
+  return true;
+}
+
 void TFpartner::SaveLogWithDialog() {
-  if (RichEdit9->Lines().Count() <= 1) {
-    forms::ShowMessage(sj(u8"連係問題が空です。"));
-    return;
-  }
+  if (EmptyLogSaveRefused()) return;
   const std::string path =
       ChooseInProgramFolder(*SaveDialog1, *this, "pt4", DatedRateStem(*this, true) + sj(u8"連係問題.pt4"),
                             sj(u8"連係問題(*.pt4)|*.pt4|全てのファイル(*.*)|*.*"));
@@ -124,6 +146,7 @@ void TFpartner::SaveLogWithDialog() {
 }
 
 void TFpartner::SaveLogAsTextWithNames(const std::string& names) {
+  if (EmptyLogSaveRefused()) return;
   const std::string path =
       ChooseInProgramFolder(*SaveDialog1, *this, "txt", DatedRateStem(*this, true) + sj(u8"連係問題.txt"),
                             sj(u8"連係問題(*.txt)|*.txt|全てのファイル(*.*)|*.*"));
@@ -135,13 +158,14 @@ void TFpartner::SaveLogAsTextWithNames(const std::string& names) {
 }
 
 void TFpartner::AutoSaveLog() {
-  if (RichEdit9->Lines().Count() <= 1) return;
+  if (NoLogToSave()) return;
   const std::string name = DatedRateStem(*this, false) + AutoSaveName(*this);
   if (!WriteSaveBuffer(PartnerFolder + name)) return;
   ShowAndReportFileName("03", name);
 }
 
 void TFpartner::AutoSaveLogWithNames(const std::string& names) {
+  if (NoLogToSave()) return;
   const std::string name = DatedRateStem(*this, false) + AutoSaveNameWithMembers(*this);
   const std::string path = PartnerFolder + name;
   if (!WriteSaveBuffer(path) || !WriteMemberNames(names, PartnerFolder + MemberNamesFileName(name))) return;
@@ -151,16 +175,43 @@ void TFpartner::AutoSaveLogWithNames(const std::string& names) {
 // The log view is replaced only once a file was read: a cancelled or failed
 // load leaves the current log, and the speech list that points into it.
 bool TFpartner::LoadLogWithDialog() {
-  const std::string path = ChooseInProgramFolder(*OpenDialog1, *this, "pt4", sj(u8"時刻付き連係ログ.pt4"),
-                                                 sj(u8"時刻付き連係ログ(*.pt4)|*.pt4|全てのファイル(*.*)|*.*"));
-  if (path.empty()) return false;
-  const std::optional<std::string> log = ReadLogFile(path);
-  if (!log) return false;
+  const std::optional<ChosenLog> file = ReadChosenLog(*this);
+  if (!file) return false;
   ListBox1->Items().Clear();
   Memo1->Lines().Clear();
-  RichEdit9->Lines().SetText(*log);
-  ShowAndReportFileName("04", BareName(path));
+  RichEdit9->Lines().SetText(file->Text);
+  ShowAndReportFileName("04", BareName(file->Path));
   return true;
+}
+
+// A problem is loaded once its log is built: until then the main program
+// hears of no file, and a refused one changes nothing.
+bool TFpartner::LoadAndBuildLogWithDialog() {
+  const std::optional<ChosenLog> file = ReadChosenLog(*this);
+  if (!file || !BuildLoadedLog(file->Text)) return false;
+  ShowAndReportFileName("04", BareName(file->Path));
+  return true;
+}
+
+// A log the build refuses (and says why) leaves the log view, the speech
+// list, the progress label and the table of the problem loaded before it.
+bool TFpartner::BuildLoadedLog(const std::string& log) {
+  text::Strings view, speechList, speechRows;
+  view.Assign(RichEdit9->Lines());
+  speechList.Assign(ListBox1->Items());
+  speechRows.Assign(Memo1->Lines());
+  const std::string progress = Label15->Caption();
+  LogTable::Kept table = Table.KeepLog();
+  ListBox1->Items().Clear();
+  Memo1->Lines().Clear();
+  RichEdit9->Lines().SetText(log);
+  if (sub_hairetsu_henkan()) return true;
+  RichEdit9->Lines().Assign(view);
+  ListBox1->Items().Assign(speechList);
+  Memo1->Lines().Assign(speechRows);
+  Label15->SetCaption(progress);
+  Table.RestoreLog(std::move(table));
+  return false;
 }
 
 void TFpartner::CopyLogWithoutEmptyRows() {

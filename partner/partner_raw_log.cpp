@@ -17,7 +17,6 @@ namespace {
 
 enum class ChannelKind { None, Plain, Display, InProgress };
 
-// The display columns in the order their carried texts drain into a new row.
 constexpr std::array<int, 10> kDisplayColumns = {12, 14, 15, 18, 19, 22, 23, 26, 27, 30};
 
 // The column whose tag the text is, 0 for a tag outside the table.
@@ -66,10 +65,8 @@ void Merge(LogRowCollector& row, const RawLine& line) {
   std::string& cell = row.Cells[static_cast<size_t>(column)];
   switch (KindOf(column)) {
     case ChannelKind::Plain:
-      cell = line.Text;
-      break;
     case ChannelKind::Display:
-      row.PutDisplayText(column, line.Text);
+      row.PutCarriedText(column, line.Text);
       break;
     case ChannelKind::InProgress:
       if (cell != sj(u8"$改行$")) cell = line.Text;
@@ -109,6 +106,8 @@ bool IsDisplayColumn(int column) {
   return std::find(kDisplayColumns.begin(), kDisplayColumns.end(), column) != kDisplayColumns.end();
 }
 
+bool KeepsEveryText(int column) { return KindOf(column) == ChannelKind::Plain || IsDisplayColumn(column); }
+
 void LogRowCollector::Open(int ms) {
   BucketEnd = StepEnd(ms);
   RowTime = TFpartner::MsToLogTime(BucketEnd - 100);
@@ -116,7 +115,7 @@ void LogRowCollector::Open(int ms) {
   Tags.clear();
 }
 
-void LogRowCollector::PutDisplayText(int column, const std::string& text) {
+void LogRowCollector::PutCarriedText(int column, const std::string& text) {
   std::string& cell = Cells[static_cast<size_t>(column)];
   if (cell.empty())
     cell = text;
@@ -125,14 +124,15 @@ void LogRowCollector::PutDisplayText(int column, const std::string& text) {
 }
 
 // A carrying channel's cell is never left empty, so a text that arrives
-// later in the row always queues behind the carried ones.
+// later in the row always queues behind the carried ones. Channels drain in
+// column order.
 void LogRowCollector::DrainCarries() {
-  for (int display : kDisplayColumns) {
-    std::deque<std::string>& carried = Carries[static_cast<size_t>(display)];
-    std::string& cell = Cells[static_cast<size_t>(display)];
+  for (int column = kFirstChannelColumn; column <= kLastChannelColumn; ++column) {
+    std::deque<std::string>& carried = Carries[static_cast<size_t>(column)];
+    std::string& cell = Cells[static_cast<size_t>(column)];
     if (carried.empty()) continue;
     if (cell.empty()) {
-      AddTag(OverflowTag(display));
+      AddTag(OverflowTag(column));
     } else {
       carried.push_back(std::move(cell));
     }

@@ -97,6 +97,15 @@ int64_t TFpartner::LogClockMs() const {
   return (DayNumber(now) - LogStartDay) * kDayMs + text::MillisSinceMidnight(now);
 }
 
+// Counted from the midnight of the recording's start, so that a recording
+// through midnight keeps its order and gaps (0:0:5 of the next day is
+// 24:0:5:0): the log function's start, or outside it the first line of the
+// raw log.
+std::string TFpartner::WallClockLogTime() {
+  if (!LogRecording && RichEdit4->Lines().Count() == 0) LogStartDay = DayNumber(WallClock());
+  return MsToLogTime(static_cast<int>(std::clamp<int64_t>(LogClockMs(), 0, kLogTimesEndMs - 1)));
+}
+
 // Fewer than 3 seconds left before the deadline, or the raw log full.
 bool TFpartner::LogFunctionMustStop() const {
   if (!CheckBox2->Checked()) return false;

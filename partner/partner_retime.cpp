@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/notice_text.h"
+#include "base/partner_answers.h"
 #include "partner/log_channels.h"
 #include "partner/partner.h"
 #include "platform/forms/application.h"
@@ -24,13 +25,14 @@ const std::string& NextCommentMark() { return sj(u8"[次コメント]"); }
 
 // One row of the raw-log view merged into the row being collected: each
 // filled column takes the row's value and names its channel in the tags; a
-// display text that finds its cell taken goes on to the next row.
+// kept text that finds its cell taken goes on to the next free step, so that
+// a faster rate drops no utterance, model, summary, instruction or display.
 void ReadLogRow(LogRowCollector& row, const LogRowFields& fields) {
   for (int column = 1; column <= 31; ++column) {
     const std::string& text = fields[static_cast<size_t>(column)];
     if (text.empty()) continue;
-    if (IsDisplayColumn(column))
-      row.PutDisplayText(column, text);
+    if (KeepsEveryText(column))
+      row.PutCarriedText(column, text);
     else
       row.Cells[static_cast<size_t>(column)] = text;
     row.AddTag(LogColumnTag(column));
@@ -163,22 +165,24 @@ void TFpartner::RegroupLogPer100ms() {
   give();
 }
 
-void TFpartner::ChangeSpeechRate() {
-  if (!RetimeToSpeechRate()) return;
+bool TFpartner::ChangeSpeechRate() {
+  if (!RetimeToSpeechRate()) return false;
   WriteTableToRawLog();
   RegroupLogPer100ms();
-  sub_hairetsu_henkan();
+  return sub_hairetsu_henkan();
 }
 
 // A refused rate leaves the fields and the log as they were; the main
-// program hears the end in any case, as it waits for it.
+// program hears the end in any case, as it waits for it, and whether the
+// rate changed.
 void TFpartner::ChangeSpeechRateByCommand(const std::string& payload) {
+  bool changed = false;
   if (const std::optional<int> rate = AcceptedSpeechRate(payload)) {
     UpDown4->SetPosition(*rate);
     Edit4->SetText(payload);
-    ChangeSpeechRate();
+    changed = ChangeSpeechRate();
   }
-  Edit302->SetText(sj(u8"09★Partnerの処理終了待ち解除★"));
+  Edit302->SetText("09" + (changed ? SpeedChangedWord() : SpeedUnchangedWord()));
 }
 
 // An empty field is being typed into; the arrows keep their position.

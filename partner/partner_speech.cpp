@@ -1,19 +1,14 @@
 // Speech output through the text-to-speech program.
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "base/speech_program.h"
 #include "partner/partner.h"
-#include "platform/forms/user_action.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 
 namespace {
-
-constexpr const char* kSpeechToolFile = "softalk/SofTalk.exe";
-constexpr const char8_t* kDownloadPage = u8"https://www.vector.co.jp/";
-// The tool's command line and its path each fit a buffer of 256 bytes.
-constexpr size_t kSpeechToolBytes = 255;
 
 // The speed for a rate in characters per minute, on the scale of the tool's
 // version.
@@ -28,30 +23,37 @@ int SpeechSpeed(int rate, bool newVersion) {
   return 200;
 }
 
-// "/s:<n> /W:<text>" as the tool takes it: "/s:<n>" and "/W:<text>" apart;
-// anything else is one argument.
-std::vector<std::string> SplitSpeechArguments(const std::string& arguments) {
+// The speed and the words of a prepared command line, "/s:<n> /W:<text>"
+// or "/W:<text>"; any other text is words to be spoken.
+struct SpeechParts {
+  std::optional<std::string> Speed, Words;
+};
+
+SpeechParts SplitSpeechArguments(const std::string& arguments) {
   if (arguments.empty()) return {};
   const size_t words = arguments.find(" /W:");
   if (arguments.starts_with("/s:") && words != std::string::npos)
-    return {arguments.substr(0, words), arguments.substr(words + 1)};
-  return {arguments};
+    return {arguments.substr(3, words - 3), arguments.substr(words + 4)};
+  if (arguments.starts_with("/W:")) return {std::nullopt, arguments.substr(3)};
+  return {std::nullopt, arguments};
 }
 
 }  // namespace
 
 std::string TFpartner::SpeechToolPath() const {
-  std::string path = PartnerFolder + kSpeechToolFile;
-  return path.size() <= kSpeechToolBytes ? path : std::string();
+  std::string path = PartnerFolder + kSpeechProgramFile;
+  return path.size() <= kSofTalkParameterBytes ? path : std::string();
 }
 
-// Started without a shell and without waiting: what the tool does with the
-// text is its own matter, and a failure to start is not reported.
+// Started without a shell and without waiting, on the main program's terms:
+// what the tool does with the text is its own matter, and a failure to
+// start is not reported.
 void TFpartner::StartSpeechTool(const std::string& SpeechToolArguments) {
   const std::string path = SpeechToolPath();
   if (path.empty()) return;
-  const std::string arguments(text::CutBytes(SpeechToolArguments, kSpeechToolBytes));
-  sys::StartProgram(text::ToSystemPath(path), SplitSpeechArguments(arguments), text::ToSystemPath(PartnerFolder));
+  const SpeechParts parts = SplitSpeechArguments(SpeechToolArguments);
+  sys::StartProgram(text::ToSystemPath(path), SpeechProgramArguments(parts.Speed, parts.Words),
+                    text::ToSystemPath(PartnerFolder));
 }
 
 std::string TFpartner::SpeechArgumentsFor(const std::string& text) const {
@@ -80,7 +82,7 @@ void TFpartner::SpeakPreparedAlways(const std::string& SpeechToolArguments) { St
 
 std::string TFpartner::ExtractSpeechText(const std::string& SpeechToolArguments) {
   const auto keepError = [this, &SpeechToolArguments](const char8_t* label) {
-    AddListLine(*Memo17, sj(label) + std::string(text::CutBytes(SpeechToolArguments, kSpeechToolBytes)));
+    AddListLine(*Memo17, sj(label) + std::string(text::CutBytes(SpeechToolArguments, kSofTalkParameterBytes)));
   };
   if (SpeechToolArguments.size() <= 3) {
     keepError(u8"【文字数不足エラー】");
@@ -96,8 +98,8 @@ std::string TFpartner::ExtractSpeechText(const std::string& SpeechToolArguments)
   return SpeechToolArguments.substr(words + 3);
 }
 
-// The download page opens only from the user's own tick: the program ticks
-// the box after every build, and a page popping up there would come unasked.
+// The program ticks the box after every build: without the tool that tick
+// reports it too.
 void TFpartner::CheckBox12Click(forms::Component*) {
   if (!CheckBox12->Checked()) return;
   const std::string path = SpeechToolPath();
@@ -105,9 +107,7 @@ void TFpartner::CheckBox12Click(forms::Component*) {
     StartSpeechTool("");
     return;
   }
-  const bool byUser = forms::UserActingOn(*CheckBox12);
-  ReportMissingSpeechTool(byUser);
-  if (byUser) OpenUrlInBrowser(sj(kDownloadPage));
+  ReportMissingSpeechTool();
   CheckBox12->SetChecked(false);
 }
 
@@ -122,14 +122,7 @@ void TFpartner::ReportSpeechNotice(const std::string& notice, bool& shownThisSes
   forms::ShowMessage(notice);
 }
 
-void TFpartner::ReportMissingSpeechTool(bool byUser) {
-  const char8_t* pageLine = byUser ? u8"Softalkのダウンロードページを開きますので、ダウンロードしてください。\n"
-                                   : u8"「Softalkで再生」にチェックを入れると、Softalkのダウンロードページを開きます。\n";
-  ReportSpeechNotice(sj(u8"SofTalk.exeが見つかりません。\n\n") + sj(pageLine) +
-                         sj(u8" 「stn019328.zip」(数字はバージョンによって変わる)をダウンロードして\n"
-                            u8"zipファイル内の「softalk」フォルダーをHanasoのフォルダーに\n"
-                            u8"そのままコピーしてください。"),
+void TFpartner::ReportMissingSpeechTool() {
+  ReportSpeechNotice(sj(u8"SofTalk.exeが見つかりません。\n\n") + SpeechProgramPlacement(PartnerFolder + kSpeechProgramFile),
                      SpeechToolMissingReported);
 }
-
-void TFpartner::OpenUrlInBrowser(const std::string& address) { sys::StartProgram(BrowserProgram, {address}); }

@@ -12,6 +12,7 @@
 #include "platform/net/ipv4.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ std::string SendErrorLine(const char* tag) {
 }
 
 std::string NowText() { return PlainClockText(forms::App()->Loop().LocalTime()); }
-
-// The longest prefix of UTF-8 text of at most maxBytes bytes that ends on a
-// character boundary: never before a continuation byte.
-std::string_view CutUtf8Bytes(std::string_view utf8, size_t maxBytes) {
-  if (utf8.size() <= maxBytes) return utf8;
-  size_t end = maxBytes;
-  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
-  return utf8.substr(0, end);
-}
 
 // The answer's fields, split at every ",", each cut on a whole character.
 std::vector<std::string> AnswerFields(std::string_view answer) {
@@ -108,7 +100,7 @@ void TFpartner::SendUdpTo(const std::string& host, const std::string& text, cons
   const bool utf8 = CheckBox27->Checked();
   const std::string encoded = utf8 ? text::ToUtf8(text) : text;
   const std::string_view datagram =
-      utf8 ? CutUtf8Bytes(encoded, kMaxDatagramBytes) : text::CutBytes(encoded, kMaxDatagramBytes);
+      utf8 ? text::CutUtf8(encoded, kMaxDatagramBytes) : text::CutBytes(encoded, kMaxDatagramBytes);
   try {
     IdUDPServer1->SendBuffer(host, kPartnerPort, std::string(datagram));
   } catch (const net::SocketError&) {
@@ -152,7 +144,7 @@ void TFpartner::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data, co
     return;
   }
   if (!RadioButton53->Checked() || text.size() < 2) return;
-  ActOnReceivedText(text.substr(0, 2), text.substr(2), time, peerIP);
+  ActOnReceivedText(text.substr(0, 2), text.substr(2), WallClockLogTime(), peerIP);
 }
 
 void TFpartner::ActOnReceivedText(const std::string& code, const std::string& payload, const std::string& time,

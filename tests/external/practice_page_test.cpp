@@ -305,6 +305,35 @@ TEST_F(SpeechPracticePageTest, AProblemLoadNamesTheBuiltInProblemOrRefusesItsRow
   }
 }
 
+// The page says the problem's rate changed only when the partner answers
+// that it did: a refused change, or the end of a load, leaves the label.
+TEST_F(SpeechPracticePageTest, TheRateChangeIsShownOnlyWhenThePartnerMadeIt) {
+  const std::u8string changed = u8"【未保存】問題速度を変更しました。";
+  struct Case {
+    const char* name;
+    std::u8string answer;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"refused", u8"09★問題速度は変更しませんでした★", false},
+      {"a load's end", u8"09$Partnerの処理終了待ち解除$", false},
+      {"changed", u8"09★Partnerの処理終了待ち解除★", true},
+  };
+  StartLinked();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w->Label46->SetCaption(Sj(u8"問題.pt4"));
+    sent.clear();
+    w->Button55->Click();
+    EXPECT_EQ(sent, Texts{"2A300"});
+    EXPECT_EQ(w->Label46->Caption(), Sj(u8"問題.pt4")) << "nothing is said before the partner answers";
+    EXPECT_FALSE(w->GroupBox14->Visible());
+    Poke(c.answer);
+    EXPECT_TRUE(w->GroupBox14->Visible());
+    EXPECT_EQ(w->Label46->Caption(), Sj(c.shown ? changed : u8"問題.pt4"));
+  }
+}
+
 // The start item never lies past the end item: moving either past the
 // other takes the other along.
 TEST_F(SpeechPracticePageTest, RangeUpDownsPullEachOtherAlong) {

@@ -87,7 +87,7 @@ TEST_F(PartnerProgramBuild, TwoUtterancesGiveTheRateTheirDurationsTheAnnouncemen
   EXPECT_EQ(Window().Label15->Caption(), "240");
   EXPECT_TRUE(Window().CheckBox12->Checked());
   EXPECT_TRUE(Window().CheckBox_d1->Checked());
-  EXPECT_EQ(Sorted(SpeechToolCallsAtLeast(2)), (Texts{"0", "2\t/s:175\t" + Sj(u8"/W:問題の発話速度は毎分240文字です")}))
+  EXPECT_EQ(Sorted(SpeechToolCallsAtLeast(2)), (Texts{"0", "2\t/s:175\t" + U8(u8"/W:問題の発話速度は毎分240文字です")}))
       << "the tick's start, then the announcement";
   EXPECT_EQ(Sent, Texts{"35240"});
   EXPECT_TRUE(Messages().empty());
@@ -130,7 +130,7 @@ TEST_F(PartnerProgramBuild, AnUnknownRateIsReportedThenAnnounced) {
   Build(Log(3600000, 10, {{2, "abc"}}));
   EXPECT_EQ(Window().Label15->Caption(), "200");
   EXPECT_EQ(Sent, Texts{Sj(u8"35★[音声]が1行以下★")});
-  EXPECT_EQ(Sorted(SpeechToolCallsAtLeast(2)), (Texts{"0", "2\t/s:175\t" + Sj(u8"/W:問題の発話速度は不明です。")}));
+  EXPECT_EQ(Sorted(SpeechToolCallsAtLeast(2)), (Texts{"0", "2\t/s:175\t" + U8(u8"/W:問題の発話速度は不明です。")}));
 }
 
 // Without the speech program each load builds and ticks the speech boxes:

@@ -82,14 +82,18 @@ TEST_F(PartnerProgramCommandsTest, LoadingEachBuiltInSampleByNameReportsItAndEnd
 
 TEST_F(PartnerProgramCommandsTest, ALoadOfNoKnownSampleOrOfNoFileKeepsTheLogViewAndStillEndsTheLoad) {
   const std::vector<std::string> log = {LogHeader(), LogRow("14:0:0:0", {{1, u8"前の問題"}}, u8"[音声]")};
+  // A name that is no sample builds the table from the view again; a
+  // cancelled dialog changes nothing, the table with what was recorded into
+  // it included.
   struct Case {
     std::u8string payload;
     std::string answer;
     std::u8string message;  // empty: none
+    int rows;
   };
   for (const Case& c :
-       {Case{u8"●例題9【A】【301】【全文】", "", u8"【エラー】　内蔵問題の名前指定ミス！！"},
-        Case{u8"", "", u8"【エラー】　内蔵問題の名前指定ミス！！"}, Case{u8"$連係ログ読込み", "cancel", u8""}}) {
+       {Case{u8"●例題9【A】【301】【全文】", "", u8"【エラー】　内蔵問題の名前指定ミス！！", 2},
+        Case{u8"", "", u8"【エラー】　内蔵問題の名前指定ミス！！", 2}, Case{u8"$連係ログ読込み", "cancel", u8"", 0}}) {
     SCOPED_TRACE(U8(c.payload));
     Window().RichEdit9->Lines().Assign(log);
     Window().Table.RowCount = Window().Table.BuiltRowCount = 0;
@@ -103,10 +107,9 @@ TEST_F(PartnerProgramCommandsTest, ALoadOfNoKnownSampleOrOfNoFileKeepsTheLogView
       EXPECT_EQ(dialogs.Records[0].Kind, "open");
     else
       EXPECT_EQ(Utf8(dialogs.Records[0].Text), U8(c.message));
-    // The view keeps the earlier problem, with no second one-person tail,
-    // and the table is built from it again.
+    // The view keeps the earlier problem, with no second one-person tail.
     EXPECT_EQ(LinesOf(*Window().RichEdit9), log);
-    EXPECT_EQ(Window().Table.RowCount, 2);
+    EXPECT_EQ(Window().Table.RowCount, c.rows);
     EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(u8"保存・読込なし"));
     ASSERT_FALSE(Sent.empty());
     EXPECT_FALSE(Sent.front().starts_with("04"));
@@ -121,9 +124,112 @@ TEST_F(PartnerProgramCommandsTest, ALoadThroughTheDialogReportsTheFileAndEndsThe
   Run("22", u8"$連係ログ読込み");
 
   EXPECT_EQ(LinesOf(*Window().RichEdit9), log);
+  EXPECT_EQ(Window().Table.RowCount, 2) << "built";
   ASSERT_GE(Sent.size(), 2u);
-  EXPECT_EQ(Utf8(Sent.front()), U8(u8"04問題.pt4"));
+  EXPECT_NE(std::find(Sent.begin(), Sent.end(), Sj(u8"04問題.pt4")), Sent.end());
   EXPECT_EQ(Utf8(Sent.back()), U8(kLoadOver));
+}
+
+// A file whose log the build refuses is not loaded: the problem before it,
+// with what was recorded into its table, stays; the main program hears of no
+// new file, and the save that follows writes the earlier problem.
+TEST_F(PartnerProgramCommandsTest, ARefusedFileLeavesTheProblemLoadedBeforeIt) {
+  const std::u8string sample = u8"●例題1【A】【301】【全文】";
+  const std::string order = Sj(u8"100m秒おきにしようとしたら、時刻が昇順ではない。");
+  struct Case {
+    const char* name;
+    std::vector<std::string> log;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"rows out of order",
+       {LogHeader(), LogRow("14:0:0:100", {{1, u8"後"}}, u8"[音声]"), LogRow("14:0:0:0", {{1, u8"前"}}, u8"[音声]"),
+        LogRow("14:0:0:200", {{1, u8"次"}}, u8"[音声]")},
+       {order + "14:0:0:0"}},
+      // The build itself stops here, after it wrote the rows before the empty line.
+      {"one data row and an empty line",
+       {LogHeader(), LogRow("14:0:0:0", {{1, u8"一つ"}}, u8"[音声]"), "", "<--end"},
+       {Sj(u8"時間データが1つ"), Sj(u8"時間データ不正【A】：2:"),
+        Sj(u8"読み込んだ問題の最後尾に空行が入っていないかチェックしてください。")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run("22", sample);
+    const int rows = Window().Table.RowCount;
+    ASSERT_GT(rows, 2);
+    Window().Table.Cell(kTraineeDisplay, 1) = Sj(u8"記録した入力");
+    Window().ListBox1->Items().Assign({"1"});
+    const std::vector<std::string> view = LinesOf(*Window().RichEdit9);
+    const std::string rate = Window().Label15->Caption();
+    const int perMinute = Window().Table.SpeechRate;
+    WriteFile("bad.pt4", WithCrLf(c.log));
+    dialogs.Records.clear();
+    dialogs.Answers = {"ok:" + InFolder(u8"bad.pt4")};
+    Sent.clear();
+    Run("22", u8"$連係ログ読込み");
+
+    std::vector<std::string> messages;
+    for (const auto& record : dialogs.Records)
+      if (record.Kind != "open") messages.push_back(record.Text.substr(0, record.Text.find('\n')));
+    EXPECT_EQ(messages, c.messages) << "the refusal is said, and no box about its 「音声」 follows";
+    EXPECT_EQ(Sent, std::vector<std::string>{Sj(kLoadOver)}) << "no 04 for a file that was not loaded";
+    EXPECT_EQ(LinesOf(*Window().RichEdit9), view);
+    EXPECT_EQ(Window().ListBox1->Items().Count(), 1);
+    EXPECT_EQ(Utf8(Window().Label9->Caption()), U8(sample));
+    EXPECT_EQ(Window().Label15->Caption(), rate);
+    EXPECT_EQ(Window().Table.RowCount, rows);
+    EXPECT_EQ(Window().Table.SpeechRate, perMinute);
+    EXPECT_EQ(Utf8(Window().Table.Cell(kTraineeDisplay, 1)), U8(u8"記録した入力"));
+
+    Sent.clear();
+    Run("27", u8"佐藤,鈴木");
+    const std::string saved = U8(kStem + u8"【") + std::to_string(perMinute) + U8(u8"】連係問題.pt4");
+    EXPECT_NE(ReadFile(saved).find(Sj(u8"記録した入力")), std::string::npos);
+    EXPECT_EQ(Sent, (std::vector<std::string>{Sj(kBusy), "03" + Sj(std::u8string(saved.begin(), saved.end())), Sj(kDone)}));
+    fs::remove(FolderPath() / fs::path(std::u8string(saved.begin(), saved.end())));
+  }
+}
+
+// A table that no build filled (its log was refused) writes back nothing:
+// no save writes an empty log and reports it saved.
+TEST_F(PartnerProgramCommandsTest, NoSaveWritesTheEmptyLogOfARefusedBuild) {
+  const std::vector<std::string> refused = {LogHeader(), LogRow("14:0:0:100", {{1, u8"後"}}, u8"[音声]"),
+                                            LogRow("14:0:0:0", {{1, u8"前"}}, u8"[音声]")};
+  struct Case {
+    const char* code;
+    std::u8string payload;
+    std::u8string message;  // empty: none
+  };
+  const Case cases[] = {
+      {"27", u8"$連係ログに変換と再生準備処理と保存", u8""},
+      {"27", u8"佐藤,鈴木", u8""},
+      {"23", u8"$連係ログ保存", u8"連係問題が空です。"},
+      {"23", u8"佐藤,鈴木", u8"連係問題が空です。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + U8(c.payload));
+    ShowBuiltLog(Recorded());
+    Window().RichEdit9->Lines().Assign(refused);
+    Window().Button6->Click();
+    ASSERT_EQ(Window().Table.BuiltRowCount, 0);
+    dialogs.Records.clear();
+    dialogs.Answers = {"ok:" + InFolder(u8"abc.pt4")};
+    Sent.clear();
+    Run(c.code, c.payload);
+
+    EXPECT_EQ(Sent, (std::vector<std::string>{Sj(kBusy), Sj(kDone)}));
+    std::vector<std::string> written;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderPath()))
+      if (entry.path().extension() == ".pt4" || entry.path().extension() == ".txt")
+        written.push_back(entry.path().filename().string());
+    EXPECT_EQ(written, std::vector<std::string>{});
+    if (c.message.empty()) {
+      EXPECT_TRUE(dialogs.Records.empty());
+    } else {
+      ASSERT_EQ(dialogs.Records.size(), 1u);
+      EXPECT_EQ(Utf8(dialogs.Records[0].Text), U8(c.message));
+    }
+  }
 }
 
 TEST_F(PartnerProgramCommandsTest, TheDialogSaveCommandsWriteTheTableBetweenTheBusyMessages) {

@@ -1,5 +1,5 @@
-// The raw log's conversion into 100-ms rows: display texts that meet in one
-// step are carried on, none lost; and the copy for saving.
+// The raw log's conversion into 100-ms rows: display and plain texts that
+// meet in one step are carried on, none lost; and the copy for saving.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,10 +62,11 @@ TEST_F(PartnerConversionRawLog, DisplayTextsThatMeetInOneStepQueueAndEachTakesAF
        {Row("9:0:0:0", {{27, u8"b1"}, {30, u8"r1"}}, u8"[表示r][表示b4][表示r][表示b4][表示b4]"),
         Row("9:0:0:100", {{27, u8"b2"}, {30, u8"r2"}}, u8"[表示b4●流込●][表示r●流込●]"),
         Row("9:0:0:200", {{27, u8"b3"}}, u8"[表示b4●流込●]")}},
-      {"an empty display text carries nothing; other kinds are never carried",
+      {"an empty display text carries nothing; a plain text is carried; an in-progress text is replaced",
        {u8"9:0:0:0,[表示t],一", u8"9:0:0:10,[表示t],", u8"9:0:0:20,[手本],a", u8"9:0:0:30,[手本],b",
         u8"9:0:0:40,[経過t],x", u8"9:0:0:50,[経過t],y"},
-       {Row("9:0:0:0", {{2, u8"b"}, {12, u8"一"}, {13, u8"y"}}, u8"[表示t][表示t][手本][手本][経過t][経過t]")}},
+       {Row("9:0:0:0", {{2, u8"a"}, {12, u8"一"}, {13, u8"y"}}, u8"[表示t][表示t][手本][手本][経過t][経過t]"),
+        Row("9:0:0:100", {{2, u8"b"}}, u8"[手本●流込●]")}},
       {"what the day's last step carries goes on past midnight",
        {u8"23:59:59:800,[表示t],一", u8"23:59:59:810,[表示t],二", u8"23:59:59:820,[表示t],三"},
        {Row("23:59:59:800", {{12, u8"一"}}, u8"[表示t][表示t][表示t]"),

@@ -209,7 +209,7 @@ TEST_F(PartnerPlaybackEmitterTest, AnUtteranceShowsItsRateIsSpokenAndSendsItsLen
     EXPECT_EQ(Window().Label15->Caption(), c.rate);
     EXPECT_EQ(SentUtf8(), std::vector<std::string>{c.sent});
     const std::vector<std::string> spoken = SpeechToolCallsAtLeast(++calls);
-    EXPECT_EQ(Utf8(spoken.back()), "2\t/s:" + c.speed + "\t/W:あいうえお");
+    EXPECT_EQ(spoken.back(), "2\t/s:" + c.speed + U8(u8"\t/W:あいうえお"));
   }
 }
 

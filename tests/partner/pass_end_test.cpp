@@ -61,7 +61,7 @@ protected:
   // Runs the pass end's timer.
   void RunGap() { loop.Advance(Window().Timer4->Interval()); }
   bool Ended() { return !Window().CheckBox6->Checked() && Utf8(Window().CheckBox6->Caption()) == "データ終わり"; }
-  static std::string Prepared(const std::u8string& words) { return "2\t/s:175\t" + Sj(u8"/W:" + words); }
+  static std::string Prepared(const std::u8string& words) { return "2\t/s:175\t" + U8(u8"/W:" + words); }
   Texts SortedCallsAtLeast(size_t count) {
     Texts calls = SpeechToolCallsAtLeast(count);
     std::sort(calls.begin(), calls.end());
@@ -85,7 +85,7 @@ TEST_F(PartnerPlaybackPassEndTest, WithoutRepetitionPlaybackEnds100msAfterTheLas
   loop.Advance(1);
   EXPECT_TRUE(Ended());
   EXPECT_EQ(Window().Timer4->Interval(), 0);
-  EXPECT_TRUE(AnyEndsWith(SpeechToolCallsAtLeast(2), Sj(u8"\t/W:おわりです。")));
+  EXPECT_TRUE(AnyEndsWith(SpeechToolCallsAtLeast(2), U8(u8"\t/W:おわりです。")));
   EXPECT_EQ(Window().RepeatsLeft, 0);
 }
 
@@ -206,8 +206,8 @@ TEST_F(PartnerPlaybackPassEndTest, WithoutAPauseLongAnnouncementsLeaveTenSeconds
   EXPECT_EQ(w.ABStep, 8);
   const Texts calls = SettledSpeechToolCalls();
   for (const std::u8string words : {u8"次はえいさん2回目です", u8"次はびいさん最後です。", u8"終わりです。", u8"おわりです。"})
-    EXPECT_TRUE(Contains(calls, Prepared(words))) << Utf8(Sj(words));
-  EXPECT_FALSE(AnyEndsWith(calls, Sj(u8"再開ボタンを押してください。")));
+    EXPECT_TRUE(Contains(calls, Prepared(words))) << U8(words);
+  EXPECT_FALSE(AnyEndsWith(calls, U8(u8"再開ボタンを押してください。")));
 }
 
 TEST_F(PartnerPlaybackPassEndTest, After4BTheCounterSaysItIsOverWithoutAPause) {
@@ -250,7 +250,7 @@ TEST_F(PartnerPlaybackPassEndTest, ACountOfThreePlays1A1BAnd2AOfTheCycle) {
   EXPECT_EQ(LinesOf(*w.RichEdit4).back(), Sj(u8"2Bさん")) << "its announcement still came";
   const Texts calls = SettledSpeechToolCalls();
   EXPECT_TRUE(Contains(calls, Prepared(u8"に、びい")));
-  EXPECT_TRUE(AnyEndsWith(calls, Sj(u8"\t/W:おわりです。")));
+  EXPECT_TRUE(AnyEndsWith(calls, U8(u8"\t/W:おわりです。")));
   EXPECT_EQ(std::count(Sent.begin(), Sent.end(), Sj(u8"06★両方消去★")), 5) << "three pass ends, two switches";
 }
 
@@ -364,7 +364,7 @@ TEST_F(PartnerPlaybackPassEndTest, AStopWhileTheTimerIsPendingNeitherSpeaksNorSw
     EXPECT_TRUE(Sent.empty());
     EXPECT_EQ(w.RepeatsLeft, repeatsLeft);
   }
-  EXPECT_FALSE(AnyEndsWith(SettledSpeechToolCalls(), Sj(u8"おわりです。")));
+  EXPECT_FALSE(AnyEndsWith(SettledSpeechToolCalls(), U8(u8"おわりです。")));
 }
 
 }  // namespace

@@ -211,6 +211,38 @@ TEST_F(PartnerPlaybackCommandsTest, TheF1KeysStartAtOnceAndStopAndShowThePractic
   EXPECT_EQ(Utf8(Window().Label15->Caption()), U8(u8"[音声]なし"));
 }
 
+// The remote's problem texts, from the main program and from the partner PC
+// on the LAN, a few seconds either side of midnight: the next day counts on
+// from 24 o'clock, so that each text keeps its own row, in order.
+TEST_F(PartnerPlaybackCommandsTest, AProblemMadeAcrossMidnightKeepsEveryTextInOrder) {
+  Run("25", u8"000000015");
+  Window().RadioButton34->SetChecked(false);
+  Run("28", u8"$練習リモンコンの開始ボタン");
+  Window().RadioButton53->SetChecked(true);
+  loop.RunPending();
+  const auto receive = [this](const std::u8string& data) {
+    lan.Inject("192.168.0.20", 6725, kOwnAddress, 6725, Sj(data));
+    loop.RunPending();
+  };
+  loop.SetLocalTime({2026, 3, 1, 23, 59, 55, 0});
+  Window().DdeServerItem2Change(Sj(u8"01前の文"));
+  loop.SetLocalTime({2026, 3, 1, 23, 59, 58, 0});
+  receive(u8"33相手の前");
+  loop.SetLocalTime({2026, 3, 2, 0, 0, 2, 0});
+  receive(u8"33相手の後");
+  loop.SetLocalTime({2026, 3, 2, 0, 0, 5, 0});
+  Window().DdeServerItem2Change(Sj(u8"01後の文"));
+  Run("28", u8"$練習リモンコンの終了ボタン");
+
+  std::vector<std::pair<std::string, std::string>> models;
+  for (int row = 0; row < Window().Table.RowCount; ++row)
+    if (!IsCommentLine(Window().Table.Cell(0, row)) && !Window().Table.Cell(2, row).empty())
+      models.emplace_back(Window().Table.Cell(0, row), Utf8(Window().Table.Cell(2, row)));
+  using Row = std::pair<std::string, std::string>;
+  EXPECT_EQ(models, (std::vector<Row>{{"23:59:55:0", U8(u8"前の文")}, {"23:59:58:0", U8(u8"相手の前")},
+                                      {"24:0:2:0", U8(u8"相手の後")}, {"24:0:5:0", U8(u8"後の文")}}));
+}
+
 TEST_F(PartnerPlaybackCommandsTest, TheRemotesButtonsMakeAProblemThenConvertSaveAndBuildIt) {
   Run("25", u8"000000015");  // the problem mode, the kind "問題を作る。"
   Window().RadioButton34->SetChecked(false);

@@ -67,7 +67,7 @@ protected:
 
   // Waits for a call of the speech tool whose last argument is "/W:" and words.
   bool Spoken(const std::u8string& words) {
-    const std::string end = Sj(u8"/W:" + words);
+    const std::string end = U8(u8"/W:" + words);
     return loop.RunUntil(
         [&] {
           const Texts calls = SpeechToolCalls();

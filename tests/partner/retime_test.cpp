@@ -17,6 +17,7 @@ using Cells = std::vector<std::pair<int, std::u8string>>;
 using Texts = std::vector<std::string>;
 
 const char8_t kChangeOver[] = u8"09★Partnerの処理終了待ち解除★";
+const char8_t kUnchanged[] = u8"09★問題速度は変更しませんでした★";
 
 // Utterances of 5 characters and 1 character, one second apart: 300
 // characters a minute, with a display text before and after them.
@@ -194,6 +195,38 @@ TEST_F(PartnerConversionRetime, TheCommandKeepsEveryRowOfALogMovedPastMidnight) 
   EXPECT_EQ(Sent.back(), Sj(kChangeOver));
 }
 
+// Twenty one-character utterances a second apart, each with its summary and instruction,
+// moved to 1000 characters a minute fall several into one 100-ms step:
+// every text stays, in its order, each in a step of its own.
+TEST_F(PartnerConversionRetime, AFasterRateKeepsEveryUtteranceSummaryAndInstruction) {
+  Texts log = {LogHeader()};
+  std::vector<std::u8string> speech, summaries, instructions;
+  for (int i = 0; i < 20; ++i) {
+    const std::u8string number(1, static_cast<char8_t>(u8'a' + i));
+    speech.push_back(number);
+    summaries.push_back(u8"要" + number);
+    instructions.push_back(u8"指" + number);
+    const std::string time = "10:0:" + std::to_string(i) + ":0";
+    log.push_back(LogRow(time, {{1, speech.back()}, {6, summaries.back()}, {10, instructions.back()}},
+                         u8"[音声][要約][指示a]"));
+  }
+  Build(log);
+  ASSERT_EQ(Table().SpeechRate, 60) << "at 1000, a second apart becomes 60 ms";
+  PokeAndRun(u8"2A1000");
+  EXPECT_TRUE(DialogTexts().empty()) << DialogTexts().front();
+  for (const auto& [column, texts] :
+       {std::pair{1, speech}, std::pair{6, summaries}, std::pair{10, instructions}}) {
+    SCOPED_TRACE(column);
+    Texts kept, expected;
+    for (int row = 0; row < Table().RowCount; ++row)
+      if (!IsCommentLine(Table().Cell(0, row)) && !Table().Cell(column, row).empty())
+        kept.push_back(Utf8(Table().Cell(column, row)));
+    for (const std::u8string& text : texts) expected.push_back(U8(text));
+    EXPECT_EQ(kept, expected);
+  }
+  EXPECT_EQ(Sent.back(), Sj(kChangeOver));
+}
+
 TEST_F(PartnerConversionRetime, TheCommandRetimesRegroupsRebuildsAndAnswers) {
   Build(RateLog300());
   PokeAndRun(u8"2A600");
@@ -233,7 +266,7 @@ TEST_F(PartnerConversionRetime, ARefusedRateChangesNothingAndTheCommandStillAnsw
     Sent.clear();
     PokeAndRun(u8"2A" + std::u8string(c.payload));
     EXPECT_EQ(DialogTexts(), Texts{c.notice});
-    EXPECT_EQ(Sent, Texts{Sj(kChangeOver)});
+    EXPECT_EQ(Sent, Texts{Sj(kUnchanged)}) << "the main program hears that nothing changed";
     EXPECT_EQ(Window().Edit4->Text(), "300");
     EXPECT_EQ(Window().UpDown4->Position(), 300);
     EXPECT_EQ(LinesOf(*Window().RichEdit9), log);
@@ -302,12 +335,15 @@ TEST_F(PartnerConversionRegroup, RowsOfOneStepBecomeOneRow) {
   };
   const std::string a = Sj(u8"<--A-->"), b = Sj(u8"<--B-->"), c = Sj(u8"<--C-->"), d = Sj(u8"<--D-->");
   const Case cases[] = {
-      {"a later value replaces, other columns join; tags name each row's columns and marks",
+      {"a later model goes on to the next step, other columns join; tags name each row's columns and marks",
        {LogHeader(), Row("9:0:0:0", {{2, u8"a"}, {6, u8"s"}}, u8"[空行][表示t●流込●]"),
         Row("9:0:0:50", {{2, u8"b"}, {31, u8"r"}}, u8"x[次コメント]"), Row("9:0:0:100", {}, u8"[空行]"),
         Row("9:0:0:200", {}, u8"[次コメント]")},
-       {LogHeader(), Row("9:0:0:0", {{2, u8"b"}, {6, u8"s"}, {31, u8"r"}}, u8"[手本][要約][手本][経過r][次コメント]"),
-        Row("9:0:0:100", {}, u8"[空行]"), Row("9:0:0:200", {}, u8"[次コメント]")}},
+       {LogHeader(), Row("9:0:0:0", {{2, u8"a"}, {6, u8"s"}, {31, u8"r"}}, u8"[手本][要約][手本][経過r][次コメント]"),
+        Row("9:0:0:100", {{2, u8"b"}}, u8"[手本●流込●]"), Row("9:0:0:200", {}, u8"[次コメント]")}},
+      {"a later in-progress text replaces the one before it",
+       {Row("9:0:0:0", {{13, u8"か"}}, u8""), Row("9:0:0:50", {{13, u8"かな"}}, u8"")},
+       {Row("9:0:0:0", {{13, u8"かな"}}, u8"[経過t][経過t]")}},
       {"display texts that meet go on to the next rows, in order",
        {Row("9:0:0:0", {{14, u8"一"}}, u8""), Row("9:0:0:50", {{14, u8"二"}, {16, u8"$null$"}}, u8""),
         Row("9:0:0:100", {{14, u8"三"}}, u8""), Row("9:0:0:300", {}, u8"")},

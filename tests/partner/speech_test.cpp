@@ -42,24 +42,6 @@ protected:
     ASSERT_EQ(SpeechToolCallsAtLeast(1), Texts{Call({})});
   }
 
-  // A browser that records the addresses it was asked to open.
-  void WriteBrowser() {
-    const std::filesystem::path browser = FolderPath() / "browser";
-    std::ofstream(browser) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/pages.txt\"\n";
-    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
-    Window().BrowserProgram = browser.string();
-  }
-  Texts PagesOpened() const {
-    std::ifstream in(FolderPath() / "pages.txt", std::ios::binary);
-    Texts pages;
-    for (std::string line; std::getline(in, line);) pages.push_back(line);
-    return pages;
-  }
-  Texts PagesOpenedAtLeast(size_t count) {
-    EXPECT_TRUE(loop.RunUntil([&] { return PagesOpened().size() >= count; }, 5000)) << "waited for " << count;
-    return PagesOpened();
-  }
-
   void UserTicksSpeech() {
     dialogs.Answers.push_back("ok");
     forms::AsUser(*Window().CheckBox12).Click();
@@ -90,7 +72,7 @@ TEST_F(PartnerProgramSpeech, TheSpeedFollowsTheShownRateOnTheChosenScale) {
     EXPECT_EQ(Window().Label15->Caption(), std::to_string(c.rate));
     Window().SpeakText(Sj(u8"読む"));
     Texts expected = c.arguments;
-    expected.push_back(Sj(u8"/W:読む"));
+    expected.push_back(U8(u8"/W:読む"));
     EXPECT_EQ(SpeechToolCallsAtLeast(++calls).back(), Call(expected));
   }
 }
@@ -104,7 +86,7 @@ TEST_F(PartnerProgramSpeech, AProgressTextInTheRateLabelKeepsTheSpeed) {
   Window().ShowSpeechRate(450);
   Window().Label15->SetCaption("D:12");
   Window().SpeakText(Sj(u8"おわりです。"));
-  EXPECT_EQ(SpeechToolCallsAtLeast(2).back(), Call({"/s:262", Sj(u8"/W:おわりです。")}));
+  EXPECT_EQ(SpeechToolCallsAtLeast(2).back(), Call({"/s:262", U8(u8"/W:おわりです。")}));
 }
 
 TEST_F(PartnerProgramSpeech, TheGatedOperationsNeedBothBoxesAndTheUngatedOneSpeaksAlways) {
@@ -124,24 +106,27 @@ TEST_F(PartnerProgramSpeech, TheGatedOperationsNeedBothBoxesAndTheUngatedOneSpea
   SpeechToolCallsAtLeast(3);
   Window().SpeakPrepared("/W:e");
   EXPECT_EQ(SpeechToolCallsAtLeast(4),
-            (Texts{Call({}), Call({"/s:175", Sj(u8"/W:音声を受信します")}), Call({}), Call({"/W:e"})}));
+            (Texts{Call({}), Call({"/s:175", U8(u8"/W:音声を受信します")}), Call({}), Call({"/W:e"})}));
 }
 
-TEST_F(PartnerProgramSpeech, TheCommandLineIsCutOnAWholeCharacterWithinTheToolsBuffer) {
+// The words go as UTF-8, as the main program passes them: a kana takes three
+// bytes there, so the cut falls where the UTF-8 text would pass 255 bytes.
+TEST_F(PartnerProgramSpeech, TheWordsGoAsUtf8CutOnAWholeCharacterWithinTheToolsBuffer) {
   SpeechOn();
   Window().Label15->SetCaption("0");
   struct Case {
     std::function<void()> speak;
     Texts arguments;
   };
-  // Each would reach byte 256 with its last double-byte character.
   const std::vector<Case> cases = {
-      {[&] { Window().SpeakPreparedAlways("/W:" + std::string(251, 'b') + Sj(u8"あ") + "tail"); },
-       {"/W:" + std::string(251, 'b')}},
-      {[&] { Window().SpeakText(std::string(244, 'c') + Sj(u8"い") + "tail"); },
-       {"/s:175", "/W:" + std::string(244, 'c')}},
-      {[&] { Window().SpeakPreparedAlways("/W:" + std::string(252, 'd') + Sj(u8"う")); },
-       {"/W:" + std::string(252, 'd')}},
+      // 3 + 250 + 3 bytes in UTF-8 pass 255; the same text in CP932 (255 bytes) would fit.
+      {[&] { Window().SpeakPreparedAlways("/W:" + std::string(250, 'b') + Sj(u8"あ")); },
+       {"/W:" + std::string(250, 'b')}},
+      {[&] { Window().SpeakPreparedAlways("/W:" + std::string(249, 'b') + Sj(u8"あ") + "tail"); },
+       {U8(u8"/W:") + std::string(249, 'b') + U8(u8"あ")}},
+      {[&] { Window().SpeakText(std::string(243, 'c') + Sj(u8"い") + "tail"); },
+       {"/s:175", "/W:" + std::string(243, 'c')}},
+      {[&] { Window().SpeakPreparedAlways(Sj(u8"/s:210 /W:表示")); }, {"/s:210", U8(u8"/W:表示")}},
   };
   size_t calls = 1;
   for (const Case& c : cases) {
@@ -207,39 +192,28 @@ TEST_F(PartnerProgramSpeech, TheErrorLinesKeepTheHeadAndTheNewestFiveHundred) {
   EXPECT_EQ(lines[500], Sj(u8"【/W:無しエラー】text504"));
 }
 
-TEST_F(PartnerProgramSpeech, AMissingToolIsReportedOnceAndAUsersTickOpensTheDownloadPage) {
-  WriteBrowser();
+// The notice says where the program goes and what it takes, as the main
+// program's does; a tick of the user's and one of the program's alike.
+TEST_F(PartnerProgramSpeech, AMissingToolIsReportedOnceWithWhatAProgramInItsPlaceTakes) {
   UserTicksSpeech();
   EXPECT_FALSE(Window().CheckBox12->Checked());
   ASSERT_EQ(dialogs.Records.size(), 1u);
   const std::string& report = dialogs.Records[0].Text;
   EXPECT_TRUE(report.starts_with(Sj(u8"SofTalk.exeが見つかりません。\n\n"))) << Utf8(report);
-  EXPECT_NE(report.find(Sj(u8"ダウンロードページを開きますので")), std::string::npos) << Utf8(report);
-  EXPECT_NE(report.find(Sj(u8"zipファイル内の「softalk」フォルダーをHanasoのフォルダーに\nそのままコピーしてください。")),
-            std::string::npos);
-  EXPECT_EQ(PagesOpenedAtLeast(1).size(), 1u);
-  EXPECT_TRUE(PagesOpened()[0].starts_with("https://"));
+  EXPECT_NE(report.find(Window().PartnerFolder + "softalk/SofTalk.exe"), std::string::npos) << Utf8(report);
+  EXPECT_NE(report.find(Sj(u8"引数「/s:速度」と「/W:読み上げる文」（文はUTF-8）を別々に受け取り")), std::string::npos)
+      << Utf8(report);
+  EXPECT_EQ(report.find(Sj(u8"ダウンロード")), std::string::npos) << Utf8(report);
 
-  // The program's ticks (after a build, by the operation modes) untick it silently.
+  // The program's ticks (after a build, by the operation modes) untick it
+  // and list the notice.
+  const int listed = Window().Memo16->Lines().Count();
   Window().CheckBox12->SetChecked(true);
   EXPECT_FALSE(Window().CheckBox12->Checked());
   UserTicksSpeech();
-  EXPECT_EQ(PagesOpenedAtLeast(2).size(), 2u) << "each tick of the user's opens the page";
-  EXPECT_EQ(dialogs.Records.size(), 1u);
-}
-
-TEST_F(PartnerProgramSpeech, AProgramsTickReportsAMissingToolWithoutOpeningThePage) {
-  WriteBrowser();
-  dialogs.Answers.push_back("ok");
-  Window().CheckBox12->SetChecked(true);
   EXPECT_FALSE(Window().CheckBox12->Checked());
-  ASSERT_EQ(dialogs.Records.size(), 1u);
-  EXPECT_NE(dialogs.Records[0].Text.find(Sj(u8"チェックを入れると、Softalkのダウンロードページを開きます")),
-            std::string::npos)
-      << Utf8(dialogs.Records[0].Text);
-  UserTicksSpeech();
-  EXPECT_EQ(PagesOpenedAtLeast(1).size(), 1u) << "only the user's tick opened it";
   EXPECT_EQ(dialogs.Records.size(), 1u);
+  EXPECT_EQ(Window().Memo16->Lines().Count(), listed + 2);
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ TEST_F(PartnerUdpLinkNamespaceTest, TheInstructorsSentenceAndDisplayTextReachThe
   ASSERT_TRUE(Tell(instructor, "click Button42")) << instructor.partner->Output();
 
   const std::string display = Sj(u8"30テスト");
-  const std::string sentence = Sj(u8"2\t/s:175\t/W:聞こえますか");
+  // The speech program takes its words in UTF-8, as the main program's does.
+  const std::string sentence = U8(u8"2\t/s:175\t/W:聞こえますか");
   auto spoken = [&] {
     const std::vector<std::string> calls = receiver.SpeechCalls();
     return std::find(calls.begin(), calls.end(), sentence) != calls.end();

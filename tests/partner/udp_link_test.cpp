@@ -159,7 +159,7 @@ TEST_F(PartnerUdpLinkTest, DatagramsOf1024BytesAreRefusedInEveryModeAnd1023AreTa
 TEST_F(PartnerUdpLinkTest, OnlyRebuiltSpeedAndTextArgumentsReachTheSpeechProgram) {
   WriteSpeechTool();
   ChooseMode(Window().RadioButton53);
-  ASSERT_EQ(SpeechToolCallsAtLeast(1), Texts{Sj(u8"2\t/s:175\t/W:音声を受信します")});
+  ASSERT_EQ(SpeechToolCallsAtLeast(1), Texts{U8(u8"2\t/s:175\t/W:音声を受信します")});
   const size_t rawLines = RawLineCount();
   // Refused first: had any of them started the tool, its call would be
   // recorded before the accepted ones are all in.
@@ -182,13 +182,13 @@ TEST_F(PartnerUdpLinkTest, OnlyRebuiltSpeedAndTextArgumentsReachTheSpeechProgram
       {u8"00/W:速度なし", u8"1\t/W:速度なし", u8"10:5:7:30,[音声],速度なし"},
       {u8"00/W:", u8"1\t/W:", u8"10:5:7:30,[音声],音声テキストの文字数が足りません"},
   };
-  Texts expected = {Sj(u8"2\t/s:175\t/W:音声を受信します")};
+  Texts expected = {U8(u8"2\t/s:175\t/W:音声を受信します")};
   for (const Accepted& a : accepted) {
     SCOPED_TRACE(U8(a.text));
     PassSpeechGap();
     Receive(Sj(a.text));
     EXPECT_EQ(LastRawLine(), Sj(a.rawLine));
-    expected.push_back(Sj(a.call));
+    expected.push_back(U8(a.call));
   }
   Texts calls = SpeechToolCallsAtLeast(expected.size());
   std::sort(calls.begin(), calls.end());
@@ -219,7 +219,7 @@ TEST_F(PartnerUdpLinkTest, ReceivedSpeechIsSpokenAtMostOnceIn200MsAndEveryTextIs
   };
   const std::string tooSoon = Sj(u8"【不整通信】音声の受信が速すぎるので読み上げません。");
   Texts errors = LinesOf(*Window().Memo16);
-  Texts calls = {Sj(u8"2\t/s:175\t/W:音声を受信します")};
+  Texts calls = {U8(u8"2\t/s:175\t/W:音声を受信します")};
   size_t rawLines = RawLineCount();
   for (const Step& step : steps) {
     SCOPED_TRACE(U8(step.datagram));
@@ -229,7 +229,8 @@ TEST_F(PartnerUdpLinkTest, ReceivedSpeechIsSpokenAtMostOnceIn200MsAndEveryTextIs
     EXPECT_EQ(RawLineCount(), ++rawLines);
     EXPECT_TRUE(LastRawLine().ends_with(Sj(u8",[音声],") + spokenText)) << Utf8(LastRawLine());
     if (step.spoken)
-      calls.push_back((step.datagram.starts_with(u8"00/s:") ? Sj(u8"2\t/s:100\t/W:") : Sj(u8"1\t/W:")) + spokenText);
+      calls.push_back(std::string(step.datagram.starts_with(u8"00/s:") ? "2\t/s:100\t/W:" : "1\t/W:") +
+                      U8(step.datagram.substr(step.datagram.find(u8"/W:") + 3)));
     else
       errors.push_back(tooSoon + step.from);
     EXPECT_EQ(LinesOf(*Window().Memo16), errors);
