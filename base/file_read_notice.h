@@ -15,6 +15,11 @@ inline std::string FileTooLargeNotice(const std::string& fileName, const text::F
 
 // Why a file was not read: too large (FileTooLargeNotice), or unreadable.
 inline std::string FileNotReadNotice(const std::string& fileName, const text::FileRead& read,
-                                     const std::string& unreadable) {
-  return read.TooLarge() ? FileTooLargeNotice(fileName, read) : unreadable;
+                                     const std::string& unreadable, const char8_t* what = u8"ファイル") {
+  return read.TooLarge() ? FileTooLargeNotice(fileName, read, what) : unreadable;
+}
+
+// Why a picture file was not read: "画ファイル「<name><rest>" when it could not be.
+inline std::string PictureNotReadNotice(const std::string& name, const text::FileRead& read, const char8_t* rest) {
+  return FileNotReadNotice(name, read, sj(u8"画ファイル「") + name + sj(rest), u8"画ファイル");
 }

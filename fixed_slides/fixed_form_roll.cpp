@@ -26,15 +26,13 @@ namespace {
 // A fixed-form roll file as read on a worker: its size against the limit
 // and, when not too large, its lines as far as they were kept.
 struct FixedRollRead {
-  text::FileRead Size;
-  std::optional<CappedLoad> Load;
+  CappedRead Read;
   text::Strings Lines;
 };
 
 FixedRollRead ReadFixedRollLines(const std::string& fileName) {
-  FixedRollRead read{text::SizeWithin(fileName, kMaxFixedRollFileBytes), std::nullopt, {}};
-  if (read.Size.TooLarge()) return read;
-  read.Load = LoadCappedLines(read.Lines, fileName, kMaxFixedRollFileBytes, kMaxSlideFileLines);
+  FixedRollRead read;
+  read.Read = ReadPickedFile(fileName, read.Lines, {kMaxFixedRollFileBytes, kMaxSlideFileLines});
   read.Lines.IndexLineStarts();
   return read;
 }
@@ -44,15 +42,12 @@ FixedRollRead ReadFixedRollLines(const std::string& fileName) {
 // the notice of why not otherwise.
 bool FixedRollReadUsable(const std::string& fileName, const FixedRollRead& read) {
   const char8_t* what = u8"定型スライド前ロール";
-  if (read.Size.TooLarge()) {
-    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size, what));
+  if (!read.Read.Load) {
+    talk2e->PostMessageLog(
+        FileNotReadNotice(fileName, read.Read.Size, sj(u8"前ロールを読み込めませんでした：") + fileName, what));
     return false;
   }
-  if (!read.Load) {
-    talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
-    return false;
-  }
-  if (read.Load->LeftOut || RollFileBytes(read.Lines) > kMaxFixedRollFileBytes) {
+  if (read.Read.Load->LeftOut || RollFileBytes(read.Lines) > kMaxFixedRollFileBytes) {
     talk2e->PostMessageLog(sj(what) + sj(u8"が大きすぎるので読み込みません（８ＭＢまで）：") + fileName);
     return false;
   }

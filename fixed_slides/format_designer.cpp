@@ -25,8 +25,10 @@ constexpr size_t kMostBackgroundBytes = 64u << 20;
 // read leaves the background as it was.
 void ShowBackgroundPicture(const std::string& path, const std::string& name) {
   forms::Image& background = *Ftabletennis1->Image3;
-  if (!gfx::LoadPictureFile(path, background.Picture())) {
-    talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。"));
+  if (const text::FileRead read = gfx::LoadPictureFile(path, background.Picture()); !read) {
+    talk2e->PostMessageLog(FileNotReadNotice(
+        name, read, sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。"),
+        u8"背景画"));
     return;
   }
   background.Invalidate();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "main_window/talk2e.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/text/cp932.h"
@@ -43,8 +44,8 @@ Ttalk2e::BackgroundLoad Ttalk2e::LoadBackgroundPicture(forms::Image& thumbnail, 
     return BackgroundLoad::OtherKind;
   }
   gfx::Bitmap picture;
-  if (!gfx::LoadPictureFile(OpenDialog1->FileName, picture)) {
-    PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。背景は前のままです。"));
+  if (const text::FileRead read = gfx::LoadPictureFile(OpenDialog1->FileName, picture); !read) {
+    PostMessageLog(PictureNotReadNotice(name, read, u8"」を読み込めませんでした。背景は前のままです。"));
     return BackgroundLoad::Failed;
   }
   label.SetCaption(name);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "main_window/cover_1st.h"
 #include "main_window/cover_2nd.h"
@@ -130,8 +131,8 @@ void Ttalk2e::Button_9s_78Click(forms::Component*) {
 // The label names the picture held, so it changes only with the picture.
 bool Ttalk2e::LoadCoverPicture(const std::string& path, const std::string& name) {
   gfx::Bitmap picture;
-  if (!gfx::LoadPictureFile(path, picture)) {
-    PostMessageLog(sj(u8"画ファイル「") + QuotedText(name) + sj(u8"」を読み込めませんでした。画は前のままです。"));
+  if (const text::FileRead read = gfx::LoadPictureFile(path, picture); !read) {
+    PostMessageLog(PictureNotReadNotice(QuotedText(name), read, u8"」を読み込めませんでした。画は前のままです。"));
     return false;
   }
   Image7->Picture() = picture;

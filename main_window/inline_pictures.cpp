@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
@@ -62,10 +63,12 @@ void Ttalk2e::PickInlinePicture(int index) {
 void Ttalk2e::LoadInlinePicture(int index) {
   const std::string name = Label_9s_i[index]->Caption();
   gfx::Bitmap picture;
-  if (!IsPictureExtension(Extension(name)) || !gfx::LoadPictureFile(ProgramFolder + name, picture)) {
+  const text::FileRead read = IsPictureExtension(Extension(name)) ? gfx::LoadPictureFile(ProgramFolder + name, picture)
+                                                                   : text::FileRead{};
+  if (!read) {
     // The label names the picture shown, so it changes only with the picture.
     Label_9s_i[index]->SetCaption(InlinePictureNames[index]);
-    PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。画は前のままです。"));
+    PostMessageLog(PictureNotReadNotice(name, read, u8"」を読み込めませんでした。画は前のままです。"));
     return;
   }
   InlinePicture[index]->Picture() = picture;

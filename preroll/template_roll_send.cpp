@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/application.h"
 #include "platform/graphics/bitmap.h"
@@ -259,8 +260,8 @@ void TFtemp_mae_9i::ShowBackgroundPictureHere(const std::string& localPath) {
   const std::string name = BareName(localPath);
   if (gfx::IsPictureFileName(name)) {
     gfx::Bitmap picture;
-    if (!gfx::LoadPictureFile(PicturePath(localPath), picture)) {
-      main.PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。背景は前のままです。"));
+    if (const text::FileRead read = gfx::LoadPictureFile(PicturePath(localPath), picture); !read) {
+      main.PostMessageLog(PictureNotReadNotice(name, read, u8"」を読み込めませんでした。背景は前のままです。"));
       return;
     }
     for (forms::Image* image : {main.Image3, main.Image5}) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/settings_text.h"
 #include "main_window/cover_1st.h"
 #include "main_window/talk2e.h"
@@ -112,8 +113,8 @@ void Ttalk2e::ApplyBackgroundPicture1(const std::string& name) {
   const std::string extension = ExtensionOf(name);
   gfx::Bitmap picture;
   if (extension == "bmp" || extension == "BMP" || extension == "jpg" || extension == "JPG") {
-    if (!gfx::LoadPictureFile(*path, picture)) {
-      PostMessageLog(sj(u8"画ファイル「") + name + sj(u8"」を読み込めませんでした。画は前のままです。"));
+    if (const text::FileRead read = gfx::LoadPictureFile(*path, picture); !read) {
+      PostMessageLog(PictureNotReadNotice(name, read, u8"」を読み込めませんでした。画は前のままです。"));
       return;
     }
     for (forms::Image* image : {Image3, Image5}) {
@@ -209,10 +210,7 @@ void Ttalk2e::LoadSettingsFileFromAfar(const std::string& name) {
 
 void Ttalk2e::ApplySettingsFile(const std::string& path, const std::string& name) {
   Memo5->Lines().Clear();
-  if (!LoadSettingsText(Memo5->Lines(), path)) {
-    PostMessageLog(sj(u8"設定ファイル「") + name + sj(u8"」を読み込めませんでした。"));
-    return;
-  }
+  if (!LoadSettingsText(Memo5->Lines(), path, sj(u8"設定ファイル「") + name + sj(u8"」を読み込めませんでした。"))) return;
   SettingsFilesInApply.push_back(path);
   ApplySettingsLines();
   SettingsFilesInApply.pop_back();

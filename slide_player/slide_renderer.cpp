@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/busy_cursor.h"
@@ -268,8 +269,9 @@ bool SlideEngine::LoadBackground(const std::string& name) {
   (BackgroundNameLabel ? BackgroundNameLabel : talk2e->Label152)->SetCaption(shownName);
   if (!gfx::IsPictureFileName(shownName)) return false;
   forms::Image& kept = *talk2e->Image3;
-  if (!gfx::LoadPictureFile(*path, kept.Picture())) {
-    talk2e->PostMessageLog(sj(u8"背景画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。"));
+  if (const text::FileRead read = gfx::LoadPictureFile(*path, kept.Picture()); !read) {
+    talk2e->PostMessageLog(FileNotReadNotice(
+        shownName, read, sj(u8"背景画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。"), u8"背景画"));
     return false;
   }
   kept.Invalidate();
@@ -443,8 +445,9 @@ bool SlideEngine::LoadLinePicture(const std::string& name) {
   if (!path) return false;
   const std::string shownName = SlideFileLastPart(name);
   if (!gfx::IsPictureFileName(shownName)) return false;
-  if (!gfx::LoadPictureFile(*path, Image2->Picture())) {
-    talk2e->PostMessageLog(sj(u8"挿入画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。"));
+  if (const text::FileRead read = gfx::LoadPictureFile(*path, Image2->Picture()); !read) {
+    talk2e->PostMessageLog(FileNotReadNotice(
+        shownName, read, sj(u8"挿入画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。"), u8"挿入画"));
     return false;
   }
   Image2->Invalidate();

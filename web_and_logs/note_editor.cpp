@@ -27,7 +27,7 @@ constexpr int kMaxNoteLines = 100000;
 
 bool NoteFileTooLong(const std::string& fileName) {
   text::Strings lines;
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxNoteLines);
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxNoteLines).Load;
   return load && load->LeftOut;
 }
 

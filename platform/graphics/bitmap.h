@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/graphics/canvas.h"
+#include "platform/text/file_read.h"
 
 namespace gfx {
 
@@ -62,6 +63,7 @@ public:
   // File names are CP932. Load functions return false and keep the bitmap
   // unchanged when the file is missing or does not decode.
   bool LoadBmp(const std::string& fileName);
+  bool LoadBmpFromMemory(const std::string& bytes);
   bool SaveBmp(const std::string& fileName) const;
   bool LoadJpeg(const std::string& fileName);
   bool SaveJpeg(const std::string& fileName, int quality = 90) const;
@@ -85,8 +87,10 @@ private:
 };
 
 // Loads a picture by its extension: exactly "bmp"/"BMP" as a bitmap,
-// "jpg"/"JPG" as JPEG; any other extension loads nothing (false).
-bool LoadPictureFile(const std::string& fileName, Bitmap& out);
+// "jpg"/"JPG" as JPEG; any other extension loads nothing (Unreadable, as a
+// file that does not decode). A file larger than any picture the decoders
+// take is refused by its size, unread (TooLarge, with its size and the limit).
+text::FileRead LoadPictureFile(const std::string& fileName, Bitmap& out);
 // Whether the name has one of those four extensions.
 bool IsPictureFileName(std::string_view fileName);
 

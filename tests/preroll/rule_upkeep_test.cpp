@@ -270,9 +270,10 @@ TEST_F(CorrectionRuleTest, StartupRuleFilesAreReadOffTheLoop) {
   EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"曇天")), Sj(u8"晴天"));
 }
 
-// A list file whose first line alone passes its limit cannot be read: one
-// notice, nothing changes. A line of the limit's size is read.
-TEST_F(CorrectionRuleTest, AListFileWhoseFirstLinePassesItsLimitIsReported) {
+// A list file whose first line alone passes its limit is too large for its
+// loader: one notice names its size and the limit, nothing changes. A line of
+// the limit's size is read.
+TEST_F(CorrectionRuleTest, AListFileWhoseFirstLinePassesItsLimitIsRefusedByItsSize) {
   struct Case {
     const char* file;
     const char* key;  // nullptr: picked by hand for the back side
@@ -299,10 +300,14 @@ TEST_F(CorrectionRuleTest, AListFileWhoseFirstLinePassesItsLimitIsReported) {
       Ftemp_mae_9i->CheckBox38->SetChecked(true);
     };
     std::filesystem::resize_file(FolderPath() / c.file, c.limit + 1);
-    const int noticesBefore = LogCount(u8"読み込めませんでした：");
+    const std::string notice = "が大きすぎるので読み込みません（" + std::to_string(c.limit + 1) + "バイト、" +
+                               std::to_string(c.limit) + "バイトまで）：";
+    const int noticesBefore = LogCount(notice);
+    const int unreadableBefore = LogCount(u8"読み込めませんでした：");
     deliver();
     ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
-    EXPECT_EQ(LogCount(u8"読み込めませんでした：") - noticesBefore, 1);
+    EXPECT_EQ(LogCount(notice) - noticesBefore, 1);
+    EXPECT_EQ(LogCount(u8"読み込めませんでした："), unreadableBefore);
     EXPECT_EQ(c.label->Caption(), unread);
     EXPECT_TRUE(RollLines().empty());
     EXPECT_TRUE(Ftemp_mae_9i->RichEdit3->Lines().Lines().empty());
