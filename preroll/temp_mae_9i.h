@@ -107,10 +107,11 @@ public:
   };
   // The rules of a back side's lines.
   static std::vector<CorrectionRule> BackSideRulesOf(const text::Strings& lines);
-
-private:
+  // The back side's rules, held split.
   std::vector<CorrectionRule> BackSideRuleTable;
   std::set<std::string> BadCountRulesPosted;  // rule lines whose count was posted as not a number
+
+private:
   // Replaces the rule's matches in the working text; false, leaving it as it
   // was, when that would grow it past what a receiver takes.
   bool ReplaceByRule(const CorrectionRule& rule, std::string& current) const;
