@@ -276,6 +276,36 @@ TEST_F(NoteEditorTest, ANoteOfMoreLinesThanTheNoteTakesIsRefusedAndTheNoteKept) 
   }
 }
 
+// A note file past the 64 MiB the note reads is refused by its size, whether
+// its first line alone passes that or its lines are few: one notice names the
+// size and the limit, and the note keeps what it holds.
+TEST_F(NoteEditorTest, ANoteFileLargerThanTheNoteReadsIsRefusedByItsSize) {
+  constexpr uintmax_t kMostBytes = uintmax_t{64} << 20;
+  const std::vector<std::pair<std::string, std::string>> cases = {{"one_line.doc", "x"},
+                                                                  {"few_lines.doc", "x\r\ny\r\n"}};
+  Note().Lines().Assign({"kept"});
+  for (const auto& [name, start] : cases) {
+    SCOPED_TRACE(name);
+    WriteFile(name, start);
+    std::filesystem::resize_file(FolderPath() / name, kMostBytes + 1);
+    const std::string notice = Sj(u8"ノートが大きすぎるので読み込みません（") + std::to_string(kMostBytes + 1) +
+                               Sj(u8"バイト、") + std::to_string(kMostBytes) + Sj(u8"バイトまで）：") + FolderSj() +
+                               name;
+    const int notices = hanaso_test::NoticesPosted(notice);
+    const int unread = hanaso_test::NoticesPosted(Sj(u8"ノートを読み込めませんでした：") + FolderSj() + name);
+    const int tooLong = hanaso_test::NoticesPosted(Sj(u8"ノートが長すぎるので読み込みません（100000行まで）：") +
+                                                   FolderSj() + name);
+    dialogs.Answers = {"ok:" + FolderSj() + name};
+    LoadNote();
+    EXPECT_EQ(Note().Lines().Lines(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(hanaso_test::NoticesPosted(notice), notices + 1);
+    EXPECT_EQ(hanaso_test::NoticesPosted(Sj(u8"ノートを読み込めませんでした：") + FolderSj() + name), unread);
+    EXPECT_EQ(hanaso_test::NoticesPosted(Sj(u8"ノートが長すぎるので読み込みません（100000行まで）：") +
+                                         FolderSj() + name),
+              tooLong);
+  }
+}
+
 TEST_F(NoteEditorTest, TheExitSaveWritesRichTextThatLoadsBackWithItsFormatting) {
   talk2e->CheckBox39->SetChecked(true);
   talk2e->CheckBox81->SetChecked(true);
