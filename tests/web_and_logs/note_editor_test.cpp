@@ -34,10 +34,13 @@ protected:
   }
   static void Press(uint16_t key, forms::ShiftState shift = 0) { forms::AsUser(Note()).KeyDown(key, shift); }
   static forms::RichEdit::TextAttributes At(int pos) { return Note().AttributesAt(pos); }
-  // "読込" with the file the dialog answers, read off the loop.
+  // "読込" with the file the dialog answers, read off the loop. Reading and
+  // parsing a note of 100,000 lines can take seconds under the sanitizers on
+  // a busy machine: the wait ends when the read does, and gives up only far
+  // past that.
   void LoadNote() {
     forms::AsUser(*Viewer().Button18).Click();
-    ASSERT_TRUE(loop.RunUntil([] { return Viewer().Button18->Enabled(); }));
+    ASSERT_TRUE(loop.RunUntil([] { return Viewer().Button18->Enabled(); }, 120000));
   }
 };
 
