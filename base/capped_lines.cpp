@@ -1,5 +1,6 @@
 #include "base/capped_lines.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -30,15 +31,23 @@ void ScanLines(const std::string& content, bool atEnd, int maxLines, Scan& scan)
   }
 }
 
+// The file as too large for its limit, by its size on disk (at least what
+// was read of it).
+text::FileRead FirstLineTooLarge(const std::string& path, size_t bytesRead, size_t maxBytes) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  return {text::FileRead::Result::TooLarge, error ? bytesRead : std::max<uint64_t>(size, bytesRead), maxBytes};
+}
+
 }  // namespace
 
-std::optional<CappedLoad> LoadCappedLines(text::Strings& lines, const std::string& fileName, size_t maxBytes,
-                                          int maxLines) {
+CappedRead LoadCappedLines(text::Strings& lines, const std::string& fileName, size_t maxBytes, int maxLines) {
+  const CappedRead unreadable{{text::FileRead::Result::Unreadable, 0, maxBytes}, std::nullopt};
   const std::string path = text::ToSystemPath(fileName);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(path, error)) return unreadable;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return unreadable;
   std::string content;
   Scan scan;
   bool atEnd = false;
@@ -47,7 +56,7 @@ std::optional<CappedLoad> LoadCappedLines(text::Strings& lines, const std::strin
     in.read(chunk, sizeof chunk);
     content.append(chunk, static_cast<size_t>(in.gcount()));
     atEnd = in.eof();
-    if (!atEnd && !in) return std::nullopt;
+    if (!atEnd && !in) return unreadable;
     ScanLines(content, atEnd, maxLines, scan);
   }
   CappedLoad load;
@@ -62,12 +71,13 @@ std::optional<CappedLoad> LoadCappedLines(text::Strings& lines, const std::strin
     scan.Kept = cut == std::string::npos ? 0 : cut + 1;
   }
   load.LeftOut = scan.Kept < content.size() || (!atEnd && in.peek() != std::char_traits<char>::eof());
-  if (scan.Kept == 0 && load.LeftOut) return std::nullopt;
+  // Nothing kept of a file that goes on: its first line alone passes maxBytes.
+  if (scan.Kept == 0 && load.LeftOut) return {FirstLineTooLarge(path, content.size(), maxBytes), std::nullopt};
   content.resize(scan.Kept);
   lines.SetText(content);
   load.KeptLines = lines.Count();
   load.KeptBytes = content.size();
-  return load;
+  return {{text::FileRead::Result::Read, load.KeptBytes, maxBytes}, load};
 }
 
 CappedLoad KeepFirstLines(std::string& text, int maxLines) {

@@ -15,6 +15,6 @@ inline std::string FileTooLargeNotice(const std::string& fileName, const text::F
 
 // Why a file was not read: too large (FileTooLargeNotice), or unreadable.
 inline std::string FileNotReadNotice(const std::string& fileName, const text::FileRead& read,
-                                     const std::string& unreadable) {
-  return read.TooLarge() ? FileTooLargeNotice(fileName, read) : unreadable;
+                                     const std::string& unreadable, const char8_t* what = u8"ファイル") {
+  return read.TooLarge() ? FileTooLargeNotice(fileName, read, what) : unreadable;
 }

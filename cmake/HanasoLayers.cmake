@@ -8,21 +8,21 @@
 # with the folders it names, which must be of a lower layer (feature folders
 # may also name each other). Below the composition root, a layering check
 # links all of the folder's objects into a program with nothing but what it
-# names, so a call into any other folder fails the build. An include check
-# (include_check.cmake) runs before the folder compiles: its sources include
-# only the platform's heads, their own, and those of the folders it uses,
-# directly or through a folder it uses.
+# names, so a call into any other folder fails the build. The include check
+# (HanasoIncludeCheck.cmake) runs once the folder has compiled: its compiles
+# read only the platform's heads, their own, and those of the folders it
+# uses, directly or through a folder it uses; of other folders, only the
+# declaration fragments that the main window's class head includes.
 set(HANASO_PLATFORM platform_forms platform_net platform_system platform_graphics)
+# The fragments main_window/talk2e.h includes from the folders that define
+# Ttalk2e's members: the one class is declared by subsystem.
+set(HANASO_MAIN_WINDOW_FRAGMENTS input/talk2e_input.inc lan/talk2e_lan.inc settings/talk2e_settings.inc
+    web_and_logs/talk2e_web.inc program/talk2e_program.inc)
 
 function(hanaso_layer folder layer)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   add_library(hanaso_${folder} STATIC ${sources})
-  if(layer LESS 3)
-    hanaso_precompile(hanaso_${folder} STANDARD)
-  else()
-    hanaso_precompile(hanaso_${folder} WINDOWS)
-  endif()
   set_property(TARGET hanaso_${folder} PROPERTY HANASO_LAYER ${layer})
   set(reach "")
   foreach(used IN LISTS arg_USES)
@@ -39,24 +39,17 @@ function(hanaso_layer folder layer)
   endforeach()
   list(REMOVE_DUPLICATES reach)
   set_property(TARGET hanaso_${folder} PROPERTY HANASO_REACH ${reach})
-  hanaso_include_check(${folder} "${reach}")
+  # The main window's head is precompiled only where the folder may read it.
+  if(folder STREQUAL "main_window" OR "main_window" IN_LIST reach)
+    hanaso_precompile(hanaso_${folder} WINDOWS)
+    hanaso_check_includes(hanaso_${folder} ${folder} MAY ${reach} EXEMPT ${HANASO_MAIN_WINDOW_FRAGMENTS})
+  else()
+    hanaso_precompile(hanaso_${folder} STANDARD)
+    hanaso_check_includes(hanaso_${folder} ${folder} MAY ${reach})
+  endif()
   target_link_libraries(hanaso_${folder} PUBLIC ${HANASO_PLATFORM})
   if(layer LESS 5)
     add_executable(layer_check_${folder} ${CMAKE_SOURCE_DIR}/cmake/layer_check.cpp)
     target_link_libraries(layer_check_${folder} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,hanaso_${folder}>")
   endif()
-endfunction()
-
-function(hanaso_include_check folder reach)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h
-       ${CMAKE_SOURCE_DIR}/${folder}/*.inc)
-  list(JOIN reach "|" mayInclude)
-  set(stamp ${CMAKE_BINARY_DIR}/include_check/${folder}.stamp)
-  add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DFOLDER=${folder} "-DMAY_INCLUDE=${mayInclude}"
-            -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/include_check.cmake
-    DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/include_check.cmake
-    COMMENT "Checking the includes of ${folder}/" VERBATIM)
-  add_custom_target(include_check_${folder} DEPENDS ${stamp})
-  add_dependencies(hanaso_${folder} include_check_${folder})
 endfunction()

@@ -86,7 +86,7 @@ void TF_DLL_main::LoadLiveTalkPractice(const std::string& fileName) {
   // Past the pairs a file may give, one line more tells that it went on; a
   // file cut short of those lines went past its bytes.
   constexpr int kLinesRead = kMaxPracticePairs + 3;
-  const std::optional<CappedLoad> load = LoadCappedLines(file, fileName, kMaxPracticeFileBytes, kLinesRead);
+  const std::optional<CappedLoad> load = LoadCappedLines(file, fileName, kMaxPracticeFileBytes, kLinesRead).Load;
   if (!load || (load->LeftOut && load->KeptLines < kLinesRead)) {
     talk2e->PostMessageLog(sj(u8"LiveTalk訂正練習の問題を読み込めませんでした。") + fileName);
     return;

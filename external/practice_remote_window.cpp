@@ -88,16 +88,14 @@ void TF_renshu::Button7Click(forms::Component*) {
   if (!talk2e->OpenDialog1->Execute()) return;
   text::Strings lines;
   const std::string& fileName = talk2e->OpenDialog1->FileName;
-  const text::FileRead size = text::SizeWithin(fileName, kLargestProblemFile);
-  const std::optional<CappedLoad> load =
-      size ? LoadCappedLines(lines, fileName, kLargestProblemFile, kMostProblemLines) : std::nullopt;
-  if (!load) {
+  const CappedRead read = LoadCappedLines(lines, fileName, kLargestProblemFile, kMostProblemLines);
+  if (!read.Load) {
     talk2e->PostMessageLog(FileNotReadNotice(
-        fileName, size,
+        fileName, read.Size,
         sj(u8"練習問題「") + BareName(fileName) + sj(u8"」を読み込めませんでした（1Mバイトまでのテキストファイルです）。")));
     return;
   }
-  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
+  if (read.Load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *read.Load));
   LoadRollA(lines.Lines());
 }
 

@@ -26,15 +26,13 @@ namespace {
 // A fixed-form roll file as read on a worker: its size against the limit
 // and, when not too large, its lines as far as they were kept.
 struct FixedRollRead {
-  text::FileRead Size;
-  std::optional<CappedLoad> Load;
+  CappedRead Read;
   text::Strings Lines;
 };
 
 FixedRollRead ReadFixedRollLines(const std::string& fileName) {
-  FixedRollRead read{text::SizeWithin(fileName, kMaxFixedRollFileBytes), std::nullopt, {}};
-  if (read.Size.TooLarge()) return read;
-  read.Load = LoadCappedLines(read.Lines, fileName, kMaxFixedRollFileBytes, kMaxFixedRollLines);
+  FixedRollRead read;
+  read.Read = ReadPickedFile(fileName, read.Lines, {kMaxFixedRollFileBytes, kMaxFixedRollLines});
   read.Lines.IndexLineStarts();
   return read;
 }
@@ -56,16 +54,13 @@ std::optional<std::string> PassedRollLimit(const text::Strings& roll) {
 // the notice of why not otherwise.
 bool FixedRollReadUsable(const std::string& fileName, const FixedRollRead& read) {
   const char8_t* what = u8"定型スライド前ロール";
-  if (read.Size.TooLarge()) {
-    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size, what));
-    return false;
-  }
-  if (!read.Load) {
-    talk2e->PostMessageLog(sj(u8"前ロールを読み込めませんでした：") + fileName);
+  if (!read.Read.Load) {
+    talk2e->PostMessageLog(
+        FileNotReadNotice(fileName, read.Read.Size, sj(u8"前ロールを読み込めませんでした：") + fileName, what));
     return false;
   }
   // A file that went on past what was kept passed the limit that stopped the read.
-  const CappedLoad& load = *read.Load;
+  const CappedLoad& load = *read.Read.Load;
   const bool pastLines = load.LeftOut && load.KeptLines >= kMaxFixedRollLines;
   const bool pastBytes = load.LeftOut && !pastLines;
   const size_t bytes = pastBytes ? kMaxFixedRollFileBytes + 1 : RollFileBytes(read.Lines);

@@ -30,7 +30,7 @@ void ShowBackgroundPicture(const std::string& path, const std::string& name) {
   if (const gfx::PictureLoad load = gfx::LoadPictureFile(path, background.Picture()); !load) {
     talk2e->PostMessageLog(PictureNotLoadedNotice(
         QuotedText(name), load,
-        sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。")));
+        sj(u8"背景画「") + QuotedText(name) + sj(u8"」を読み込めませんでした。背景は前のままです。"), u8"背景画"));
     return;
   }
   background.Invalidate();

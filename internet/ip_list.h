@@ -589,7 +589,7 @@ private:
   std::shared_ptr<ReceiveRoute> EchoRoute;
   void CreateEchoRoute();
 
-#include "peer_command/ip_list_peer.inc"
+#include "internet/ip_list_peer.inc"
 };
 
 inline TFip_list* Fip_list = nullptr;

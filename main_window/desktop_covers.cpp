@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "base/picture_notice.h"
 #include "main_window/cover_1st.h"

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "base/picture_notice.h"
 #include "main_window/talk2e.h"

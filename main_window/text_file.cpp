@@ -129,27 +129,18 @@ PickedFileReading* FoundReading(const forms::Component& owner) {
 
 }  // namespace
 
-PickedFileRead ReadPickedFile(const std::string& fileName, text::Strings& lines, const PickedFileLimits& limits) {
-  PickedFileRead read{text::SizeWithin(fileName, limits.Bytes), std::nullopt};
-  if (!read.Size.TooLarge()) read.Load = LoadCappedLines(lines, fileName, limits.Bytes, limits.Lines);
-  return read;
+CappedRead ReadPickedFile(const std::string& fileName, text::Strings& lines, const PickedFileLimits& limits) {
+  const text::FileRead size = text::SizeWithin(fileName, limits.Bytes);
+  if (size.TooLarge()) return {size, std::nullopt};
+  return LoadCappedLines(lines, fileName, limits.Bytes, limits.Lines);
 }
 
-bool ReportedPickedFile(const std::string& fileName, const PickedFileRead& read, const std::string& unreadableNotice) {
-  if (read.Size.TooLarge()) {
-    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size));
+bool ReportedPickedFile(const std::string& fileName, const CappedRead& read, const std::string& unreadableNotice) {
+  if (!read.Load) {
+    talk2e->PostMessageLog(FileNotReadNotice(fileName, read.Size, unreadableNotice));
     return false;
   }
-  return ReportedLoad(fileName, read.Load, unreadableNotice);
-}
-
-bool ReportedLoad(const std::string& fileName, const std::optional<CappedLoad>& load,
-                  const std::string& unreadableNotice) {
-  if (!load) {
-    talk2e->PostMessageLog(unreadableNotice);
-    return false;
-  }
-  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *load));
+  if (read.Load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(fileName), *read.Load));
   return true;
 }
 
@@ -174,7 +165,7 @@ bool LoadPickedFileOffLoop(forms::Component& owner, const std::string& fileName,
                            std::function<void(text::Strings&&)> shown, std::function<void()> notRead) {
   return ReadPickedFileOffLoop(owner, fileName, [fileName, unreadableNotice, shown = std::move(shown), notRead] {
     auto lines = std::make_shared<text::Strings>();
-    const PickedFileRead read = ReadPickedFile(fileName, *lines);
+    const CappedRead read = ReadPickedFile(fileName, *lines);
     lines->IndexLineStarts();
     return evloop::Worker::HandOver([fileName, unreadableNotice, shown, notRead, lines, read] {
       if (ReportedPickedFile(fileName, read, unreadableNotice))

@@ -51,22 +51,13 @@ bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* 
 // a regular file or cannot be read; the lines are then as they were.
 bool LoadPickedFile(const std::string& fileName, text::Strings& lines, const std::string& unreadableNotice);
 
-// A picked file as read, anywhere: its size against the limit and, when not
-// too large, its lines as far as they were kept.
-struct PickedFileRead {
-  text::FileRead Size;
-  std::optional<CappedLoad> Load;
-};
-// The read alone, for a worker: the lines are set only when the file was
-// within limits.Bytes and readable.
-PickedFileRead ReadPickedFile(const std::string& fileName, text::Strings& lines, const PickedFileLimits& limits = {});
-// On the loop: the notices LoadPickedFile gives for a read; whether it gave lines.
-bool ReportedPickedFile(const std::string& fileName, const PickedFileRead& read, const std::string& unreadableNotice);
-// On the loop: the notices of a read of lines, whatever its size: the
-// unreadableNotice when it gave none, and what was left out past its limits;
-// whether it gave lines.
-bool ReportedLoad(const std::string& fileName, const std::optional<CappedLoad>& load,
-                  const std::string& unreadableNotice);
+// The read alone, for a worker: refused by its size past limits.Bytes, else
+// its first lines; the lines are set only when some were kept.
+CappedRead ReadPickedFile(const std::string& fileName, text::Strings& lines, const PickedFileLimits& limits = {});
+// On the loop: the notices of a read of lines: why it gave none (the file's
+// size against its limit when too large, unreadableNotice otherwise), or what
+// was left out past its limits; whether it gave lines.
+bool ReportedPickedFile(const std::string& fileName, const CappedRead& read, const std::string& unreadableNotice);
 
 // Reads a file the user picked on a worker of the owner's, for a file that
 // may take longer than a tick to read: read runs there and what it gives back

@@ -151,17 +151,13 @@ void TFgenkou_mae::LoadRoll(int roll, forms::RadioButton* layout) {
   ReadPickedFileOffLoop(*this, file, [this, roll, file, appended = CheckBox1->Checked(), above = BlankRowsAbove,
                                        below = BlankRowsBelow] {
     auto lines = std::make_shared<text::Strings>();
-    const std::optional<CappedLoad> load = LoadCappedLines(*lines, file, kMaxRollFileBytes, kMaxRollLines);
+    const CappedRead read = LoadCappedLines(*lines, file, kMaxRollFileBytes, kMaxRollLines);
     lines->IndexLineStarts();
     // The rows of a roll that the file replaces are numbered here too.
     auto rows = std::make_shared<RollRows>();
-    if (load && !appended) *rows = NumberedRows(lines->Lines(), above, below);
-    return evloop::Worker::HandOver([this, roll, file, appended, lines, load, rows] {
-      if (!load) {
-        talk2e->PostMessageLog(sj(u8"前ロールのファイルを読み込めませんでした。") + file);
-        return;
-      }
-      if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(file), *load));
+    if (read.Load && !appended) *rows = NumberedRows(lines->Lines(), above, below);
+    return evloop::Worker::HandOver([this, roll, file, appended, lines, read, rows] {
+      if (!ReportedPickedFile(file, read, sj(u8"前ロールのファイルを読み込めませんでした。") + file)) return;
       const Roll& r = Rolls[static_cast<size_t>(roll)];
       forms::CustomMemo& target = appended ? static_cast<forms::CustomMemo&>(*Memo7) : *r.Source;
       target.Lines().Assign(std::move(*lines));

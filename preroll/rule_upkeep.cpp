@@ -250,10 +250,10 @@ void TFtemp_mae_9i::ReadListFileOffLoop(forms::Component& filled, const std::str
                                         std::function<evloop::Worker::HandOver(text::Strings&&)> made) {
   ReadPickedFileOffLoop(filled, path, [path, limits, made = std::move(made)] {
     text::Strings lines;
-    const std::optional<CappedLoad> load = LoadCappedLines(lines, path, limits.Bytes, limits.Lines);
+    const CappedRead read = ReadPickedFile(path, lines, limits);
     evloop::Worker::HandOver taken = made(std::move(lines));
-    return evloop::Worker::HandOver([path, load, taken = std::move(taken)] {
-      if (ReportedLoad(path, load, sj(u8"読み込めませんでした：") + path)) taken();
+    return evloop::Worker::HandOver([path, read, taken = std::move(taken)] {
+      if (ReportedPickedFile(path, read, sj(u8"読み込めませんでした：") + path)) taken();
     });
   });
 }

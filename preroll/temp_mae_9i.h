@@ -15,7 +15,7 @@
 #include "platform/loop/worker.h"
 #include "platform/net/udp_server.h"
 
-struct CappedLoad;
+struct CappedRead;
 struct ReceiveRoute;
 
 class TFtemp_mae_9i : public forms::Form {
@@ -107,10 +107,11 @@ public:
   };
   // The rules of a back side's lines.
   static std::vector<CorrectionRule> BackSideRulesOf(const text::Strings& lines);
-
-private:
+  // The back side's rules, held split.
   std::vector<CorrectionRule> BackSideRuleTable;
   std::set<std::string> BadCountRulesPosted;  // rule lines whose count was posted as not a number
+
+private:
   // Replaces the rule's matches in the working text; false, leaving it as it
   // was, when that would grow it past what a receiver takes.
   bool ReplaceByRule(const CorrectionRule& rule, std::string& current) const;
@@ -448,7 +449,7 @@ private:
   void ShowLoadedListName(int roll);
   void LoadRoll(int roll);
   // On the loop: a roll's file as read (nothing when it could not be).
-  void ShowLoadedRoll(int roll, const std::string& path, text::Strings&& file, const std::optional<CappedLoad>& load);
+  void ShowLoadedRoll(int roll, const std::string& path, text::Strings&& file, const CappedRead& read);
   void SaveRoll(int roll);
   void UntickTheOther(forms::CheckBox* other, const char8_t* firstLines);
   std::string AcceptedAdvanceStep = "1";  // Edit1's last number

@@ -151,19 +151,14 @@ void TFtemp_mae_9i::LoadRoll(int roll) {
   const std::string path = dialog.FileName;
   ReadPickedFileOffLoop(*this, path, [this, roll, path] {
     auto file = std::make_shared<text::Strings>();
-    const std::optional<CappedLoad> load = LoadCappedLines(*file, path, kMaxRollFileBytes, kMaxRollLines);
+    const CappedRead read = LoadCappedLines(*file, path, kMaxRollFileBytes, kMaxRollLines);
     file->IndexLineStarts();
-    return evloop::Worker::HandOver([this, roll, path, file, load] { ShowLoadedRoll(roll, path, std::move(*file), load); });
+    return evloop::Worker::HandOver([this, roll, path, file, read] { ShowLoadedRoll(roll, path, std::move(*file), read); });
   });
 }
 
-void TFtemp_mae_9i::ShowLoadedRoll(int roll, const std::string& path, text::Strings&& file,
-                                   const std::optional<CappedLoad>& load) {
-  if (!load) {
-    talk2e->PostMessageLog(sj(u8"前ロール「") + path + sj(u8"」を読み込めませんでした。"));
-    return;
-  }
-  if (load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(path), *load));
+void TFtemp_mae_9i::ShowLoadedRoll(int roll, const std::string& path, text::Strings&& file, const CappedRead& read) {
+  if (!ReportedPickedFile(path, read, sj(u8"前ロール「") + path + sj(u8"」を読み込めませんでした。"))) return;
   RememberedRollFileName(roll) = BareName(path);
   ShowRollAlone(roll);
   forms::RichEdit& edit = Roll(roll);

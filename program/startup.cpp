@@ -214,12 +214,11 @@ void Ttalk2e::Timer2Timer(forms::Component*) {
   if (!DisplayOnlyEdition()) {
     Memo5->Lines().Clear();
     const std::string startupFile = ProgramFolder + sj(u8"自動読込表示設定.dp9");
-    const bool exists = text::FileExists(startupFile);
-    if (exists && LoadSettingsText(Memo5->Lines(), startupFile)) {
+    if (text::FileExists(startupFile) &&
+        LoadSettingsText(Memo5->Lines(), startupFile, sj(u8"「自動読込表示設定.dp9」ファイルを読み込めませんでした。"))) {
       Label67->SetCaption(sj(u8"自動読込表示設定.dp9"));
       ApplySettingsLines();
     } else {
-      if (exists) PostMessageLog(sj(u8"「自動読込表示設定.dp9」ファイルを読み込めませんでした。"));
       RadioButton14->SetChecked(true);
     }
     StartupSettingsApplied = true;

@@ -9,6 +9,10 @@
 # The default gives every target 25 s on a machine of eight cores and less
 # on fewer (5 s at least), so that the whole run takes about the same time.
 #
+# A target's own libFuzzer options (an input length that reaches its caps,
+# a dictionary) are in tests/fuzz/options/<target>.options, one a line; a
+# dictionary named there lies beside it.
+#
 # New inputs go to build-asan/fuzz-work/<target>/new/, never into the
 # repository. An input that crashes is left there as crash-*; it goes into
 # the target's corpus with the fix, as a regression case.
@@ -42,14 +46,22 @@ if [ ${#targets[@]} -eq 0 ]; then
   for program in "$build"/tests/fuzz/fuzz_*; do targets+=("${program##*/fuzz_}"); done
 fi
 
+# The options of a target's file, without comments and blank lines.
+target_options() {
+  local file=$top/tests/fuzz/options/$1.options
+  [ -f "$file" ] || return 0
+  sed -e '/^#/d' -e '/^[[:space:]]*$/d' -e "s|^-dict=|-dict=$top/tests/fuzz/options/|" "$file"
+}
+
 # Runs one target; its verdict is its exit status, its log stays in its work folder.
 run_target() {
   local target=$1 work=$build/fuzz-work/$1
   rm -rf "$work"
   mkdir -p "$work/new"
-  local corpus=()
+  local corpus=() options=()
   [ -d "$top/tests/fuzz/corpus/$target" ] && corpus=("$top/tests/fuzz/corpus/$target")
-  if "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
+  mapfile -t options < <(target_options "$target")
+  if "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 "${options[@]}" \
     -artifact_prefix="$work/" "$work/new" "${corpus[@]}" >"$work/log" 2>&1; then
     echo "fuzz_$target: $(grep -m1 -E '^Done [0-9]+ runs' "$work/log")"
   else

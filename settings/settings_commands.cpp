@@ -211,10 +211,7 @@ void Ttalk2e::LoadSettingsFileFromAfar(const std::string& name) {
 
 void Ttalk2e::ApplySettingsFile(const std::string& path, const std::string& name) {
   Memo5->Lines().Clear();
-  if (!LoadSettingsText(Memo5->Lines(), path)) {
-    PostMessageLog(sj(u8"設定ファイル「") + name + sj(u8"」を読み込めませんでした。"));
-    return;
-  }
+  if (!LoadSettingsText(Memo5->Lines(), path, sj(u8"設定ファイル「") + name + sj(u8"」を読み込めませんでした。"))) return;
   SettingsFilesInApply.push_back(path);
   ApplySettingsLines();
   SettingsFilesInApply.pop_back();

@@ -11,6 +11,7 @@
 #include "base/file_names.h"
 #include "base/settings_text.h"
 #include "main_window/talk2e.h"
+#include "main_window/text_file.h"
 #include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -181,10 +182,11 @@ void ApplyRegisteredKey(const forms::Component& windows, const SettingsKey& key,
 
 }  // namespace
 
-bool LoadSettingsText(text::Strings& lines, const std::string& path) {
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, path, kMaxSettingsFileBytes, kMaxSettingsFileLines);
-  if (load && load->LeftOut) talk2e->PostMessageLog(LinesLeftOutNotice(BareName(path), *load));
-  return load.has_value();
+bool LoadSettingsText(text::Strings& lines, const std::string& path, const std::string& unreadableNotice) {
+  const CappedRead read = LoadCappedLines(lines, path, kMaxSettingsFileBytes, kMaxSettingsFileLines);
+  // A caller that gives no notice says nothing of a file it could not read.
+  if (!read.Load && !read.Size.TooLarge() && unreadableNotice.empty()) return false;
+  return ReportedPickedFile(path, read, unreadableNotice);
 }
 
 int Ttalk2e::ReadAutoLoadHostName() {
@@ -192,7 +194,7 @@ int Ttalk2e::ReadAutoLoadHostName() {
   const std::string fileName = ProgramFolder + sj(u8"自動読込表示設定.dp9");
   // Only the name is read here; the start-up reads the file again and reports what it left out.
   if (!text::FileExists(fileName) ||
-      !LoadCappedLines(Memo5->Lines(), fileName, kMaxSettingsFileBytes, kMaxSettingsFileLines))
+      !LoadCappedLines(Memo5->Lines(), fileName, kMaxSettingsFileBytes, kMaxSettingsFileLines).Load)
     return 0;
   const text::Strings& lines = Memo5->Lines();
   for (int i = lines.Count() - 1; i >= 1; --i) {

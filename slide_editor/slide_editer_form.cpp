@@ -742,17 +742,19 @@ void TF_slide_editer::CreateEditPageControls() {
   Button11 = forms::PushButton(*this, "Button11", Panel5, u8"目次更新");
   forms::LabelText(*this, "ContentsRefreshNote", Panel5, u8"←1行目を変更し、すぐに目次の表示に反映したい時に押す。");
   forms::LabelText(*this, "ContentsRefreshNote2", Panel5, u8"(保存したり、行数や頁数が変わった時に目次の表示を更新します。)");
+  // Lines short enough for the room right of the edit frame in the
+  // arrangement without the timing controls.
   const char8_t* help[] = {
       u8"｢/｣行を入れれば、ページ分割する。",
-      u8"Ｔａｂキーで、「目次」「編集」をカーソル移動",
-      u8"「Ｓｈｉｆｔ」キー＋「→」キーで範囲選択",
-      u8"Ｆ４キーで行頭に「<-★」を挿入（コメント）",
-      u8"Ｆ３キーで行末に「,ルビ」を追加（従来のルビ行）",
-      u8"範囲選択しＦ２キーで「＾」と｢[　]」で囲む（ルビ）",
+      u8"Ｔａｂキーで、「目次」「編集」を\nカーソル移動",
+      u8"「Ｓｈｉｆｔ」キー＋「→」キーで\n範囲選択",
+      u8"Ｆ４キーで行頭に「<-★」を挿入\n（コメント）",
+      u8"Ｆ３キーで行末に「,ルビ」を追加\n（従来のルビ行）",
+      u8"範囲選択しＦ２キーで\n「＾」と｢[　]」で囲む（ルビ）",
       u8"行頭の半角「<-｣は、コメント行です。",
       u8"半角「－」「＄」は、行頭で使えません。",
       u8"半角カンマ「，」は、文中では使えません。",
-      u8"行数や頁数が変わると目次を作り直すので、大きな前ロールでは、時間がかかります。",
+      u8"行数や頁数が変わると目次を作り直す\nので、大きな前ロールでは、\n時間がかかります。",
   };
   int row = 0;
   for (const char8_t* line : help) {

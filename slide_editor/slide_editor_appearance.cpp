@@ -27,7 +27,10 @@ struct EditPageLayout {
   int PreviewWidth;          // GroupBox46
   int ContentsWidth;         // GroupBox53
   int EditFrameWidth;        // GroupBox56
-  bool TimingShown;          // FlowTimingPanel, right of the left column
+  // FlowTimingPanel, right of the left column. Without it the left column
+  // has room for the help (EditHelpPanel) right of the edit frame; with it,
+  // none.
+  bool TimingShown;
 };
 // The wider left column and preview take the place of the timing controls.
 constexpr EditPageLayout kWithoutTiming{83, 881, 296, 337, 224, 376, false};
@@ -46,6 +49,7 @@ void ArrangeEditPage(TF_slide_editer& w, const EditPageLayout& layout) {
   w.GroupBox53->SetWidth(layout.ContentsWidth);
   w.GroupBox56->SetWidth(layout.EditFrameWidth);
   w.FlowTimingPanel->SetVisible(layout.TimingShown);
+  w.EditHelpPanel->SetVisible(!layout.TimingShown);
   forms::Layout::Designing(w, false);
   forms::Layout::FitForm(w);
   w.RenderCurrentPage();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/file_read_notice.h"
 #include "base/notice_text.h"
 #include "base/picture_notice.h"
 #include "main_window/talk2e.h"
@@ -273,7 +274,7 @@ bool SlideEngine::LoadBackground(const std::string& name) {
   forms::Image& kept = *talk2e->Image3;
   if (const gfx::PictureLoad load = gfx::LoadPictureFile(*path, kept.Picture()); !load) {
     talk2e->PostMessageLog(PictureNotLoadedNotice(
-        QuotedText(shownName), load, sj(u8"背景画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。")));
+        QuotedText(shownName), load, sj(u8"背景画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。"), u8"背景画"));
     return false;
   }
   kept.Invalidate();
@@ -449,7 +450,7 @@ bool SlideEngine::LoadLinePicture(const std::string& name) {
   if (!gfx::IsPictureFileName(shownName)) return false;
   if (const gfx::PictureLoad load = gfx::LoadPictureFile(*path, Image2->Picture()); !load) {
     talk2e->PostMessageLog(PictureNotLoadedNotice(
-        QuotedText(shownName), load, sj(u8"挿入画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。")));
+        QuotedText(shownName), load, sj(u8"挿入画「") + QuotedText(shownName) + sj(u8"」を読み込めませんでした。"), u8"挿入画"));
     return false;
   }
   Image2->Invalidate();

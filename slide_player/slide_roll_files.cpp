@@ -23,7 +23,7 @@ constexpr PickedFileLimits kRollFileLimits{kMaxRollFileBytes, kMaxSlideFileLines
 
 // On the loop: the notices of a roll file's read; whether its lines make a
 // roll that fits beside keptChars characters.
-bool ReportedRollFile(const std::string& fileName, const PickedFileRead& read, const text::Strings& lines,
+bool ReportedRollFile(const std::string& fileName, const CappedRead& read, const text::Strings& lines,
                       size_t keptChars) {
   if (read.Size.TooLarge()) {
     talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size, u8"前ロール"));
@@ -54,7 +54,7 @@ bool ReadSlideRollFileOffLoop(forms::Component& owner, const std::string& fileNa
                               std::function<void()> notRead, std::function<size_t()> keptChars) {
   return ReadSlideFileOffLoop(
       owner, fileName, kRollFileLimits, SettingLines::InPlace,
-      [keptChars = std::move(keptChars)](const std::string& name, const PickedFileRead& read,
+      [keptChars = std::move(keptChars)](const std::string& name, const CappedRead& read,
                                          const SlideTextFile& file) {
         return ReportedRollFile(name, read, file.Lines, keptChars ? keptChars() : 0);
       },

@@ -111,7 +111,7 @@ bool ReadSlideFileOffLoop(forms::Component& owner, const std::string& fileName, 
   return ReadPickedFileOffLoop(owner, fileName, [=, reported = std::move(reported), shown = std::move(shown),
                                                  notRead = std::move(notRead)]() mutable {
     auto file = std::make_shared<SlideTextFile>();
-    const PickedFileRead read = ReadPickedFile(fileName, file->Lines, limits);
+    const CappedRead read = ReadPickedFile(fileName, file->Lines, limits);
     if (read.Load) file->Bytes = read.Load->KeptBytes;
     if (settings == SettingLines::Apart) TakeSettingLinesApart(*file);
     if (settings == SettingLines::Parsed) file->Fields = SettingLinesFields(file->Lines.Lines());
@@ -131,7 +131,7 @@ bool ReadSlideTextFileOffLoop(forms::Component& owner, const std::string& fileNa
                               SlideFileShown shown, std::function<void()> notRead) {
   return ReadSlideFileOffLoop(
       owner, fileName, kSlideTextLimits, settings,
-      [](const std::string& name, const PickedFileRead& read, const SlideTextFile&) {
+      [](const std::string& name, const CappedRead& read, const SlideTextFile&) {
         return ReportedPickedFile(name, read, UnreadableNotice(name));
       },
       std::move(shown), std::move(notRead));

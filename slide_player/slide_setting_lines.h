@@ -66,7 +66,7 @@ bool ReadSlideTextFileOffLoop(forms::Component& owner, const std::string& fileNa
                               SlideFileShown shown, std::function<void()> notRead = {});
 
 // On the loop, after a slide file's read: its notices, and whether the file is taken.
-using SlideFileReport = std::function<bool(const std::string& fileName, const PickedFileRead& read,
+using SlideFileReport = std::function<bool(const std::string& fileName, const CappedRead& read,
                                            const SlideTextFile& file)>;
 // A slide file read within limits on a worker of the owner's, its report
 // and then shown or notRead on the loop. False when refused at once.

@@ -8,9 +8,11 @@
 
 #include "base/capped_lines.h"
 #include "base/file_names.h"
+#include "base/file_read_notice.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
+#include "platform/text/file_read.h"
 #include "platform/text/numbers.h"
 #include "platform/text/rtf.h"
 #include "web_and_logs/log_viewer1.h"
@@ -27,14 +29,15 @@ constexpr int kMaxNoteLines = 100000;
 
 bool NoteFileTooLong(const std::string& fileName) {
   text::Strings lines;
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxNoteLines);
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxNoteLines).Load;
   return load && load->LeftOut;
 }
 
-// A note file as read off the loop: refused for its lines, unreadable, or
-// its lines (plain, for an editor of plain text) or rich document, made
-// ready there for the editor to take over.
+// A note file as read off the loop: refused by its size or for its lines,
+// unreadable, or its lines (plain, for an editor of plain text) or rich
+// document, made ready there for the editor to take over.
 struct NoteRead {
+  text::FileRead Size;
   bool TooLong = false;
   std::optional<text::Strings> Plain;
   std::optional<forms::RichEdit::PreparedDocument> Rich;
@@ -42,6 +45,8 @@ struct NoteRead {
 
 NoteRead ReadNote(const std::string& fileName, bool plain) {
   NoteRead read;
+  read.Size = text::SizeWithin(fileName, kMaxPickedFileBytes);
+  if (read.Size.TooLarge()) return read;
   read.TooLong = NoteFileTooLong(fileName);
   std::string bytes;
   if (read.TooLong || !text::ReadWholeFile(fileName, kMaxPickedFileBytes, bytes)) return read;
@@ -61,6 +66,10 @@ NoteRead ReadNote(const std::string& fileName, bool plain) {
 
 // Shows a note file read off the loop, or says why it is not shown.
 void ShowNoteRead(TFlog_viewer1& viewer, const std::string& fileName, NoteRead& read) {
+  if (read.Size.TooLarge()) {
+    talk2e->PostMessageLog(FileTooLargeNotice(fileName, read.Size, u8"ノート"));
+    return;
+  }
   if (read.TooLong) {
     talk2e->PostMessageLog(sj(u8"ノートが長すぎるので読み込みません（") + std::to_string(kMaxNoteLines) +
                            sj(u8"行まで）：") + fileName);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/graphics/canvas.h"
+#include "platform/text/file_read.h"
 
 namespace gfx {
 
@@ -48,11 +49,14 @@ using PixelVector = std::vector<uint32_t, UnclearedAllocator<uint32_t>>;
 // decoder's own buffers together) names its size, what it would hold and
 // the most it may.
 struct PictureLoad {
-  enum class Result { Loaded, Unreadable, TooCostly };
+  enum class Result { Loaded, Unreadable, TooLarge, TooCostly };
   Result result = Result::Unreadable;
   int width = 0, height = 0;
+  // TooCostly: what decoding would hold and the most it may; TooLarge: the
+  // file's size and the most that is read.
   uint64_t bytes = 0, limit = 0;
   explicit operator bool() const { return result == Result::Loaded; }
+  bool TooLarge() const { return result == Result::TooLarge; }
   bool TooCostly() const { return result == Result::TooCostly; }
 };
 
@@ -115,6 +119,7 @@ public:
   // File names are CP932. Load functions return false and keep the bitmap
   // unchanged when the file is missing or does not decode.
   bool LoadBmp(const std::string& fileName);
+  bool LoadBmpFromMemory(const std::string& bytes);
   bool SaveBmp(const std::string& fileName) const;
   PictureLoad LoadJpeg(const std::string& fileName);
   bool SaveJpeg(const std::string& fileName, int quality = 90) const;
@@ -141,7 +146,9 @@ private:
 };
 
 // Loads a picture by its extension: exactly "bmp"/"BMP" as a bitmap,
-// "jpg"/"JPG" as JPEG; any other extension loads nothing (false).
+// "jpg"/"JPG" as JPEG; any other extension loads nothing (Unreadable, as a
+// file that does not decode). A file larger than any picture the decoders
+// take is refused by its size, unread (TooLarge, with its size and the limit).
 PictureLoad LoadPictureFile(const std::string& fileName, Bitmap& out);
 // Whether the name has one of those four extensions.
 bool IsPictureFileName(std::string_view fileName);

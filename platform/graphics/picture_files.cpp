@@ -1,10 +1,9 @@
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/picture_codecs.h"
-#include "platform/text/cp932.h"
+#include "platform/text/file_read.h"
 #include "platform/text/strings.h"
 
 namespace gfx {
@@ -13,16 +12,17 @@ namespace {
 
 // Larger files are refused unread: no picture the decoders accept needs
 // more, even stored uncompressed at 32 bits a pixel.
-constexpr std::streamoff kMaxFileBytes = std::streamoff{codecs::kMaxPixels * 4} + (std::streamoff{1} << 20);
+constexpr size_t kMaxFileBytes = size_t{codecs::kMaxPixels * 4} + (size_t{1} << 20);
 
-std::optional<std::string> ReadFile(const std::string& cp932Name) {
-  std::ifstream in(text::ToUtf8(cp932Name), std::ios::binary);
-  if (!in.seekg(0, std::ios::end)) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0 || size > kMaxFileBytes || !in.seekg(0)) return std::nullopt;
-  std::string bytes(static_cast<size_t>(size), '\0');
-  if (!in.read(bytes.data(), size)) return std::nullopt;
-  return bytes;
+text::FileRead ReadPictureBytes(const std::string& cp932Name, std::string& bytes) {
+  return text::ReadFileWithin(cp932Name, kMaxFileBytes, bytes);
+}
+
+// A file that was not read: too large (its size and the limit), or unreadable.
+PictureLoad NotRead(const text::FileRead& read) {
+  PictureLoad load;
+  if (read.TooLarge()) load = {PictureLoad::Result::TooLarge, 0, 0, read.size, read.limit};
+  return load;
 }
 
 bool WriteFile(const std::string& cp932Name, const std::string& bytes) {
@@ -32,8 +32,12 @@ bool WriteFile(const std::string& cp932Name, const std::string& bytes) {
 }  // namespace
 
 bool Bitmap::LoadBmp(const std::string& fileName) {
-  const std::optional<std::string> bytes = ReadFile(fileName);
-  std::optional<codecs::Image> image = bytes ? codecs::DecodeBmp(*bytes) : std::nullopt;
+  std::string bytes;
+  return ReadPictureBytes(fileName, bytes) && LoadBmpFromMemory(bytes);
+}
+
+bool Bitmap::LoadBmpFromMemory(const std::string& bytes) {
+  std::optional<codecs::Image> image = codecs::DecodeBmp(bytes);
   if (!image) return false;
   TakePixels(image->width, image->height, image->pixels);
   return true;
@@ -42,8 +46,9 @@ bool Bitmap::LoadBmp(const std::string& fileName) {
 bool Bitmap::SaveBmp(const std::string& fileName) const { return WriteFile(fileName, codecs::EncodeBmp(*this)); }
 
 PictureLoad Bitmap::LoadJpeg(const std::string& fileName) {
-  const std::optional<std::string> bytes = ReadFile(fileName);
-  return bytes ? LoadJpegFromMemory(*bytes) : PictureLoad{};
+  std::string bytes;
+  const text::FileRead read = ReadPictureBytes(fileName, bytes);
+  return read ? LoadJpegFromMemory(bytes) : NotRead(read);
 }
 
 bool Bitmap::SaveJpeg(const std::string& fileName, int quality) const {
@@ -81,10 +86,13 @@ bool IsJpegExtension(std::string_view extension) { return extension == "jpg" || 
 
 PictureLoad LoadPictureFile(const std::string& fileName, Bitmap& out) {
   const std::string_view extension = ExtensionOf(fileName);
-  if (IsBmpExtension(extension))
-    return out.LoadBmp(fileName) ? PictureLoad{PictureLoad::Result::Loaded} : PictureLoad{};
-  if (IsJpegExtension(extension)) return out.LoadJpeg(fileName);
-  return {};
+  const bool bmp = IsBmpExtension(extension);
+  if (!bmp && !IsJpegExtension(extension)) return {};
+  std::string bytes;
+  const text::FileRead read = ReadPictureBytes(fileName, bytes);
+  if (!read) return NotRead(read);
+  if (!bmp) return out.LoadJpegFromMemory(bytes);
+  return out.LoadBmpFromMemory(bytes) ? PictureLoad{PictureLoad::Result::Loaded} : PictureLoad{};
 }
 
 bool IsPictureFileName(std::string_view fileName) {

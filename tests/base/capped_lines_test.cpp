@@ -57,7 +57,7 @@ TEST_F(CappedLinesTest, KeepsWholeLinesUpToTheCountAndTheBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     text::Strings lines;
-    const std::optional<CappedLoad> load = LoadCappedLines(lines, Write(c.bytes), c.maxBytes, c.maxLines);
+    const std::optional<CappedLoad> load = LoadCappedLines(lines, Write(c.bytes), c.maxBytes, c.maxLines).Load;
     ASSERT_TRUE(load.has_value());
     EXPECT_EQ(lines.Lines(), c.kept);
     EXPECT_EQ(load->KeptLines, static_cast<int>(c.kept.size()));
@@ -69,20 +69,40 @@ TEST_F(CappedLinesTest, KeepsWholeLinesUpToTheCountAndTheBytes) {
 TEST_F(CappedLinesTest, AFileOfLineBreaksIsReadOnlyAsFarAsTheCap) {
   const std::string path = Write(std::string(4u << 20, '\n'));
   text::Strings lines;
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, path, 64u << 20, 1000);
+  const std::optional<CappedLoad> load = LoadCappedLines(lines, path, 64u << 20, 1000).Load;
   ASSERT_TRUE(load.has_value());
   EXPECT_EQ(lines.Count(), 1000);
   EXPECT_EQ(load->KeptBytes, 1000u);
   EXPECT_TRUE(load->LeftOut);
 }
 
+// A file that cannot be read is told from one whose first line alone
+// passes the limit: that one is too large, by its size.
 TEST_F(CappedLinesTest, WhatCannotBeReadOrHasNoWholeLineLeavesTheListAlone) {
-  text::Strings lines;
-  lines.Add("before");
-  EXPECT_FALSE(LoadCappedLines(lines, (folder_ / "missing.txt").string(), 100, 10));
-  EXPECT_FALSE(LoadCappedLines(lines, folder_.string(), 100, 10));
-  EXPECT_FALSE(LoadCappedLines(lines, Write(std::string(200, 'a')), 100, 10));
-  EXPECT_EQ(lines.Lines(), std::vector<std::string>{"before"});
+  struct Case {
+    const char* name;
+    std::string path;
+    text::FileRead::Result result;
+    uint64_t size;
+  };
+  const Case cases[] = {
+      {"missing", (folder_ / "missing.txt").string(), text::FileRead::Result::Unreadable, 0},
+      {"a folder", folder_.string(), text::FileRead::Result::Unreadable, 0},
+      {"one line past the limit", Write(std::string(200, 'a') + "\nb"), text::FileRead::Result::TooLarge, 202},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text::Strings lines;
+    lines.Add("before");
+    const CappedRead read = LoadCappedLines(lines, c.path, 100, 10);
+    EXPECT_FALSE(read.Load);
+    EXPECT_EQ(read.Size.result, c.result);
+    if (c.result == text::FileRead::Result::TooLarge) {
+      EXPECT_EQ(read.Size.size, c.size);
+      EXPECT_EQ(read.Size.limit, 100u);
+    }
+    EXPECT_EQ(lines.Lines(), std::vector<std::string>{"before"});
+  }
 }
 
 }  // namespace

@@ -20,9 +20,6 @@ const QObject* WebPageOf(const QWidget& view) {
 // The web cover's page is the html file of the program folder: the web
 // engine's view loads it, a build without the engine shows its path.
 TEST_F(DesktopViewTest, WebCoverShowsTheHtmlFileOfTheProgramFolder) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the web engine's own allocator and threads are not built for the sanitizers";
-#endif
   WriteFile("cover.html", "<html><body>cover</body></html>");
   talk2e->Edit_9s_16->SetText("cover.html");
   talk2e->CheckBox_9s_20->SetChecked(true);

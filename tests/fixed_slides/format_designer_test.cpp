@@ -18,6 +18,7 @@
 #include "platform/text/fields.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/fixed_slides/format_designer_fixture.h"
+#include "tests/support/oversized_picture.h"
 
 namespace hanaso_test {
 namespace {
@@ -244,6 +245,12 @@ TEST_F(FormatDesignerBackground, AFoundPictureIsShownAndAnUnreadableOneKeepsTheP
   EXPECT_TRUE(LogContains(u8"背景画「壊れ.jpg」を読み込めませんでした。"));
   EXPECT_EQ(Background().Width(), 12);
   EXPECT_EQ(Background().Pixel(0, 0), gfx::RGB(0, 0, 255));
+
+  hanaso_test::WriteOversizedPicture(FolderPath() / "huge.jpg");
+  Designer().Edit92->SetText("huge.jpg");
+  EXPECT_EQ(LogCount(hanaso_test::OversizedPictureNotice("背景画", "huge.jpg")), 1);
+  EXPECT_EQ(LogCount(u8"背景画「huge.jpg」を読み込めませんでした。"), 0);
+  EXPECT_EQ(Background().Width(), 12);
 }
 
 // A picture from another folder is copied into the program folder, where

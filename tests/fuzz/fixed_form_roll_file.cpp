@@ -42,7 +42,7 @@ void ExpectOnePageInView(const TFtabletennis1& window) {
 void Load(hanaso_fuzz::FuzzApp& fuzz, TFtabletennis1& window) {
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "roll.sl1"};
   window.Button3Click(window.Button3);
-  fuzz.loop.RunUntil([&window] { return !PickedFileInFlight(window); });
+  fuzz.WaitFor([&window] { return !PickedFileInFlight(window); }, "The read of the roll file");
 }
 
 void Step(hanaso_fuzz::FuzzApp& fuzz, TFtabletennis1& window, uint8_t record) {

@@ -34,6 +34,9 @@ constexpr int kScreenWidth = 160, kScreenHeight = 120;
 // A PC of the LAN that probes the program, and how long the program may take to answer.
 constexpr const char* kProber = "192.168.1.77";
 constexpr evloop::Millis kProbeAnswerTime = 50;
+// How long a worker's read may take, in real time: far longer than any input
+// file needs, and well within the run's time-out of an input.
+constexpr evloop::Millis kWaitForWorkerMs = 10000;
 // Handlers that one restored value runs may move another; a few rounds settle them.
 constexpr int kRestoreRounds = 4;
 
@@ -433,6 +436,13 @@ FuzzApp::~FuzzApp() {
   for (forms::TextControl* control : quiet_) handlers.push_back(std::exchange(control->OnChange, nullptr));
   TheProgram().PutBack();
   for (size_t i = 0; i < quiet_.size(); ++i) quiet_[i]->OnChange = std::move(handlers[i]);
+  for (const std::function<void()>& putBack : fields_) putBack();
+}
+
+void FuzzApp::WaitFor(const std::function<bool()>& done, const char* what) {
+  if (loop.RunUntil(done, kWaitForWorkerMs)) return;
+  std::fprintf(stderr, "%s did not end within %lld ms.\n", what, static_cast<long long>(kWaitForWorkerMs));
+  std::abort();
 }
 
 void FuzzApp::PutBackQuietly(forms::TextControl& control) { quiet_.push_back(&control); }

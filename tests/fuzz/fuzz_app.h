@@ -14,6 +14,7 @@
 // shown it in a message box.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -67,6 +68,15 @@ public:
   void PutBackQuietly(forms::TextControl& control);
   // Runs the scroll timer for a number of its ticks.
   void Ticks(int count);
+  // Runs the loop until done holds (a worker's read has ended); a wait that
+  // runs out fails the input, naming what it waited for.
+  void WaitFor(const std::function<bool()>& done, const char* what);
+  // Puts these fields back at the end of the input as they are now, after
+  // the controls: what the input can change of a window beside its controls.
+  template <class... T>
+  void PutBackFields(T&... fields) {
+    (fields_.push_back([&fields, kept = fields]() mutable { fields = std::move(kept); }), ...);
+  }
   // The program folder, as a CP932 path ending in "/".
   std::string FolderSj() const;
 
@@ -78,6 +88,7 @@ private:
   int exceptionsBefore_;
   int acceptedErrors_ = 0;
   std::vector<forms::TextControl*> quiet_;
+  std::vector<std::function<void()>> fields_;
 };
 
 // Member slots 1 to n take these addresses, enabled: the team whose

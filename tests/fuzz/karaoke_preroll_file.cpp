@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   window.Button1Click(window.Button1);  // the replay's place is a field, not a control the app puts back
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "karaoke.txt"};
   window.Button4Click(window.Button4);
-  fuzz.loop.RunUntil([] { return !PickedFileInFlight(*Fkaraoke); });
+  fuzz.WaitFor([] { return !PickedFileInFlight(*Fkaraoke); }, "The read of the karaoke roll");
   const size_t fileDialogs = fuzz.dialogs.Records.size();
   ExpectReplayBounded(window);
   while (!input.Done()) {

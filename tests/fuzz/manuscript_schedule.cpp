@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "a.txt", "ok:" + fuzz.FolderSj() + "b.txt"};
   for (forms::Button* load : {Fgenkou_mae->Button36, Fgenkou_mae->Button48}) {
     load->Click();
-    fuzz.loop.RunUntil([] { return !PickedFileInFlight(*Fgenkou_mae); });
+    fuzz.WaitFor([] { return !PickedFileInFlight(*Fgenkou_mae); }, "The read of the manuscript roll");
   }
   Fgenkou_mae->CheckBox2->SetChecked(true);
   Fgenkou_mae->Button3->Click();

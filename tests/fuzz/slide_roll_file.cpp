@@ -92,12 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   window.CheckBox11->SetChecked(drawn);
   F_slide_mae->CheckBox1->SetChecked(drawn);
   TakeFile(window, how);
-  fuzz.loop.RunUntil([&window] { return !PickedFileInFlight(window); });
+  fuzz.WaitFor([&window] { return !PickedFileInFlight(window); }, "The read of the slide roll");
   ExpectRollBounded(window);
   ExpectContentsInRoll(window);
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "slides.txt"};
   F_slide_mae->Button1Click(F_slide_mae->Button1);
-  fuzz.loop.RunUntil([] { return !PickedFileInFlight(*F_slide_mae); });
+  fuzz.WaitFor([] { return !PickedFileInFlight(*F_slide_mae); }, "The read of the slide text");
   while (!input.Done()) {
     Step(fuzz, window, input.Byte());
     ExpectRollBounded(window);

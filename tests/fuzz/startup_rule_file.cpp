@@ -1,7 +1,8 @@
 // The start-up rule files of the automatic correction, loaded by their
 // settings keys as a start-up pass loads them: roll 2's file or the back side,
 // any bytes. What is kept stays within the rule file's line count, and a
-// caption then passes the rules without a fault.
+// caption then passes the rules without a fault. Inputs reach past that
+// count (options/startup_rule_file.options).
 #include <cstdlib>
 #include <string>
 
@@ -24,12 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string caption = input.Piece();
   hanaso_fuzz::FuzzApp fuzz({{backSide ? "自動読込訂正前ロール【裏面】.txt" : "自動読込訂正前ロール.txt", input.Rest()}});
   TFtemp_mae_9i& rolls = *Ftemp_mae_9i;
+  // The start reads no back side: one held here was left by an earlier input.
+  if (!rolls.BackSideRuleTable.empty()) std::abort();
+  fuzz.PutBackFields(rolls.BackSideRuleTable, rolls.Roll2Changed, rolls.FiredRuleTrail, rolls.BadCountRulesPosted);
   talk2e->Memo5->Lines().Assign({SettingsHeader(), backSide ? "00947:true:c" : "00944:true:c"});
   talk2e->StartupComplete = false;
   talk2e->ApplySettingsLines();
-  fuzz.loop.RunUntil([&rolls] { return !PickedFileInFlight(*rolls.RichEdit2) && !PickedFileInFlight(*rolls.Memo2); });
+  fuzz.WaitFor([&rolls] { return !PickedFileInFlight(*rolls.RichEdit2) && !PickedFileInFlight(*rolls.Memo2); },
+               "The read of the rule file");
   talk2e->StartupComplete = true;
-  if (rolls.RichEdit2->Lines().Count() > kMaxRuleLines) std::abort();
+  if (rolls.RichEdit2->Lines().Count() > kMaxRuleLines || rolls.BackSideRuleTable.size() > size_t{kMaxRuleLines})
+    std::abort();
   // The back side keeps its rules in their table, not in the memo it was read into.
   if (backSide && rolls.Memo2->Lines().Count() != 0) std::abort();
   rolls.CheckBox38->SetChecked(backSide);

@@ -1,6 +1,7 @@
 // The start-up word list, loaded into roll 3 by its settings key as a
 // start-up pass loads it, any bytes: roll 3 keeps at most the list's line
 // count, whole lines of the file's start, no line holding a line break.
+// Inputs reach past that count (options/startup_word_list.options).
 #include <cstdlib>
 #include <string>
 
@@ -19,10 +20,11 @@ constexpr int kMaxWordListLines = 50000;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file(reinterpret_cast<const char*>(data), size);
   hanaso_fuzz::FuzzApp fuzz({{"Julius「単語・読み」リスト.txt", file}});
+  fuzz.PutBackFields(Ftemp_mae_9i->WordListFileName);
   talk2e->Memo5->Lines().Assign({SettingsHeader(), "00971:true:c"});
   talk2e->StartupComplete = false;
   talk2e->ApplySettingsLines();
-  fuzz.loop.RunUntil([] { return !PickedFileInFlight(*Ftemp_mae_9i->RichEdit3); });
+  fuzz.WaitFor([] { return !PickedFileInFlight(*Ftemp_mae_9i->RichEdit3); }, "The read of the word list");
   talk2e->StartupComplete = true;
   const text::Strings& roll = Ftemp_mae_9i->RichEdit3->Lines();
   if (roll.Count() > kMaxWordListLines || roll.Bytes() > file.size()) std::abort();

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   roll.CheckBox1->SetChecked(true);
   fuzz.dialogs.Answers = {"ok:" + fuzz.FolderSj() + "roll.txt"};
   roll.Button36Click(nullptr);
-  fuzz.loop.RunUntil([&roll] { return !PickedFileInFlight(roll); });
+  fuzz.WaitFor([&roll] { return !PickedFileInFlight(roll); }, "The read of the roll file");
   roll.CheckBox30->SetChecked(true);
   roll.CheckBox59->SetChecked(true);
   roll.Memo7->Lines().SetText("`2" + queued);

@@ -19,6 +19,7 @@
 #include "side_channels/moni8_9i.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/oversized_picture.h"
 
 namespace {
 
@@ -118,29 +119,36 @@ TEST_F(DesktopCoverTest, CoverPictureThatCannotBeReadKeepsTheOldPictureAndName) 
   WriteFile("bad.jpg", "not a JPEG at all");
   WritePicture("mixed.jpg");
   std::filesystem::rename(FolderPath() / "mixed.jpg", FolderPath() / "mixed.Jpg");
+  hanaso_test::WriteOversizedPicture(FolderPath() / "huge.jpg");
   const gfx::Bitmap before = talk2e->Image7->Picture();
+  const std::string unreadable = "を読み込めませんでした。画は前のままです。";
   struct Case {
     const char* name;
     std::vector<std::string> answers;
-    bool notice;
+    std::string notice;  // none: nothing to say
   };
   const Case cases[] = {
-      {"corrupt JPEG", {"ok:" + FolderSj() + "bad.jpg"}, true},
-      {"extension in mixed case", {"ok:" + FolderSj() + "mixed.Jpg"}, true},
-      {"missing file", {"ok:" + FolderSj() + "none.bmp"}, true},
-      {"cancelled", {"cancel"}, false},
+      {"corrupt JPEG", {"ok:" + FolderSj() + "bad.jpg"}, unreadable},
+      {"extension in mixed case", {"ok:" + FolderSj() + "mixed.Jpg"}, unreadable},
+      {"missing file", {"ok:" + FolderSj() + "none.bmp"}, unreadable},
+      {"larger than any picture", {"ok:" + FolderSj() + "huge.jpg"},
+       hanaso_test::OversizedPictureNotice("画ファイル", "huge.jpg")},
+      {"cancelled", {"cancel"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Click(talk2e->CheckBox_9s_31);
-    const int notices = LogCount(u8"を読み込めませんでした。画は前のままです。");
+    const int notices = LogCount(u8"大きすぎる") + LogCount(unreadable);
+    const int notice = c.notice.empty() ? 0 : LogCount(c.notice);
     dialogs.Answers = {c.answers.begin(), c.answers.end()};
     Click(talk2e->Button_9s_78);
     EXPECT_FALSE(talk2e->CheckBox_9s_31->Checked());
     EXPECT_FALSE(Fcover_1st->Visible());
     EXPECT_EQ(talk2e->Label265->Caption(), "good.bmp");
     EXPECT_EQ(talk2e->Image7->Picture().Pixels(), before.Pixels());
-    EXPECT_EQ(LogCount(u8"を読み込めませんでした。画は前のままです。"), notices + (c.notice ? 1 : 0));
+    // One notice, the one that says why.
+    EXPECT_EQ(LogCount(u8"大きすぎる") + LogCount(unreadable), notices + (c.notice.empty() ? 0 : 1));
+    if (!c.notice.empty()) EXPECT_EQ(LogCount(c.notice), notice + 1);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "side_channels/moni8_9i.h"
 #include "side_channels/oshirase_9i.h"
 #include "tests/main_window/caption_display_support.h"
+#include "tests/support/oversized_picture.h"
 
 namespace {
 
@@ -94,6 +95,14 @@ TEST_F(DisplayEffectsTest, BackgroundPictureThatCannotBeReadKeepsTheOldOne) {
   EXPECT_EQ(talk2e->Image5->Picture().Pixel(1, 1), gfx::kRed);
   EXPECT_EQ(talk2e->Image3->Picture().Pixel(1, 1), gfx::kRed);
   EXPECT_TRUE(LogContains(u8"画ファイル「bad.jpg」を読み込めませんでした。背景は前のままです。"));
+  // One larger than any picture is refused by its size, with the size.
+  const std::filesystem::path huge = FolderPath() / "pictures" / "huge.bmp";
+  hanaso_test::WriteOversizedPicture(huge);
+  Pick(talk2e->Button_9s_41, text::FromUtf8(huge.string()));
+  EXPECT_EQ(talk2e->Label232->Caption(), "good.bmp");
+  EXPECT_EQ(talk2e->Image5->Picture().Pixel(1, 1), gfx::kRed);
+  EXPECT_EQ(LogCount(hanaso_test::OversizedPictureNotice("画ファイル", "huge.bmp")), 1);
+  EXPECT_EQ(LogCount(u8"画ファイル「huge.bmp」を読み込めませんでした。"), 0);
   EXPECT_EQ(app->ExceptionCount(), 0);
 }
 

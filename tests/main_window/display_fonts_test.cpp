@@ -35,6 +35,7 @@
 #include "slide_player/slide_mae.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/main_window/caption_display_support.h"
+#include "tests/support/oversized_picture.h"
 #include "web_and_logs/log_viewer1.h"
 #include "web_and_logs/log_viewer2.h"
 
@@ -208,6 +209,14 @@ TEST_F(DisplayFontsTest, PictureThatDoesNotDecodeKeepsTheOldPictureAndName) {
   EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "good.bmp");
   EXPECT_EQ(talk2e->InlinePicture[3]->Picture().Width(), 4);
   EXPECT_TRUE(LogContains(u8"画ファイル「photo.png」を読み込めませんでした。"));
+  // One larger than any picture is refused by its size, with the size.
+  hanaso_test::WriteOversizedPicture(FolderPath() / "huge.jpg");
+  dialogs.Answers = {"ok:" + FolderSj() + "huge.jpg"};
+  talk2e->InlinePictureButton[3]->Click();
+  EXPECT_EQ(talk2e->Label_9s_i[3]->Caption(), "good.bmp");
+  EXPECT_EQ(talk2e->InlinePicture[3]->Picture().Width(), 4);
+  EXPECT_EQ(LogCount(hanaso_test::OversizedPictureNotice("画ファイル", "huge.jpg")), 1);
+  EXPECT_EQ(LogCount(u8"画ファイル「huge.jpg」を読み込めませんでした。"), 0);
   EXPECT_EQ(app->ExceptionCount(), 0);
 }
 

@@ -250,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u8"設定の2行目は番号が読めないので読み飛ばしました。"},
         BadFileCase{"EmptyLineInside", [] { return SettingsFile({u8"", u8"00834:Hanaso1.0.0:c"}); },
                     u8"設定の2行目は番号が読めないので読み飛ばしました。"},
-        BadFileCase{"TenMegabytes", [] { return std::string(10u << 20, 'a'); }, u8"ファイルを読み込めませんでした。"}),
+        BadFileCase{"TenMegabytes", [] { return std::string(10u << 20, 'a'); },
+                    u8"ファイルが大きすぎるので読み込みません（10485760バイト、1048576バイトまで）："}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, LinesAfterABadLineAreStillApplied) {

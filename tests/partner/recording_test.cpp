@@ -234,16 +234,27 @@ TEST_F(PartnerProgramRecordingTest, AOneByteMessagePastTheDeadlineStillStopsTheL
   EXPECT_FALSE(Window().CheckBox2->Checked());
 }
 
+// The raw log holds at most 64 MiB, each line counted at its bytes and 96
+// bytes beside them (its string, its heap block, its index entry): the log
+// stops at the first message that finds it there, as at its deadline.
 TEST_F(PartnerProgramRecordingTest, ARawLogThatReachesItsByteBoundStopsTheLogAsItsDeadlineDoes) {
+  constexpr int64_t kRawLogBound = int64_t{64} << 20, kCostBesideLine = 96;
   Window().CheckBox2->SetChecked(true);
   const std::string message = "40" + std::string(1023, 'x');
-  int delivered = 0;
-  while (Window().CheckBox2->Checked() && delivered < 70'000) {
+  Window().DdeServerItem2Change(message);
+  const text::Strings& rawLog = Window().RichEdit4->Lines();
+  ASSERT_GE(rawLog.Count(), 1) << "the first line";
+  const int64_t firstCost = static_cast<int64_t>(rawLog.Bytes()) + rawLog.Count() * kCostBesideLine;
+  const int64_t lineCost = static_cast<int64_t>(rawLog[rawLog.Count() - 1].size()) + kCostBesideLine;
+  // The lines that fit after the first, and the message that stops the log.
+  const int64_t expected = 1 + (kRawLogBound - firstCost + lineCost - 1) / lineCost + 1;
+  int64_t delivered = 1;
+  while (Window().CheckBox2->Checked() && delivered < 2 * expected) {
     Window().DdeServerItem2Change(message);
     ++delivered;
   }
   EXPECT_FALSE(Window().CheckBox2->Checked());
-  EXPECT_GT(delivered, 50'000);  // 64 MiB of lines of about 1 KB and what each line costs beside its bytes
+  EXPECT_NEAR(delivered, expected, 1);
   EXPECT_EQ(Sent.back(), Sj(u8"0A★Partnerのメモリ処理終了待ち終了★"));
 }
 

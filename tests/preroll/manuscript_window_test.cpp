@@ -80,7 +80,15 @@ TEST_F(ManuscriptWindow, LoadingReplacesOrAppendsAndAFileThatCannotBeReadChanges
   dialogs.Answers.push_back("ok:" + FolderSj() + "missing.txt");
   ClickAndRead(g->Button36);
   EXPECT_EQ(g->RichEdit7->Lines().Count(), 5);
-  EXPECT_TRUE(LogContains(u8"前ロールのファイルを読み込めませんでした。"));
+  EXPECT_EQ(LogCount(u8"前ロールのファイルを読み込めませんでした。"), 1);
+  // One line past what a roll takes: refused by its size, with the size.
+  WriteFile("one line.txt", "");
+  std::filesystem::resize_file(FolderPath() / "one line.txt", (16u << 20) + 1);
+  dialogs.Answers.push_back("ok:" + FolderSj() + "one line.txt");
+  ClickAndRead(g->Button36);
+  EXPECT_EQ(g->RichEdit7->Lines().Count(), 5);
+  EXPECT_EQ(LogCount(u8"ファイルが大きすぎるので読み込みません（16777217バイト、16777216バイトまで）："), 1);
+  EXPECT_EQ(LogCount(u8"前ロールのファイルを読み込めませんでした。"), 1);
   // A cancelled dialog loads nothing either.
   dialogs.Answers.push_back("cancel");
   ClickAndRead(g->Button48);

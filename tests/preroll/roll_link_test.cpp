@@ -69,14 +69,17 @@ TEST_F(RollLink, TheLinkListensFromTheWindowsCreation) {
   EXPECT_EQ(Roll(1).SelStart(), Roll(1).LineIndex(5));
 }
 
+// The link counts the roll's rows at 20 pixels each, the pitch of the
+// default font, whatever height the opened window gives the roll.
 TEST_F(RollLink, AReceivedLineStandsOneThirdDownTheFollowingRoll) {
   Follow(Ftemp_mae_9i->RadioButton12);
+  const int rows = Roll(1).ClientHeight() / 20;
+  // Enough rows that a third down is no other share of them.
+  ASSERT_GE(rows, 6);
+  const int rowsDown = rows / 3;
   Link("50");
   EXPECT_EQ(Roll(1).SelStart(), Roll(1).LineIndex(50));
-  // A few rows down, in the upper half of the roll.
-  const int rowsDown = 50 - Roll(1).TopLine();
-  EXPECT_GT(rowsDown, 0);
-  EXPECT_LT(rowsDown, Roll(1).VisibleLines() / 2);
+  EXPECT_EQ(Roll(1).TopLine(), 50 - rowsDown);
   // The first line cannot stand a third down: the roll stays at its top.
   Link("0");
   EXPECT_EQ(Roll(1).SelStart(), 0);

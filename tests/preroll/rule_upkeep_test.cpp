@@ -33,8 +33,12 @@ protected:
   // Settings keys applied and the start-up list files they read off the loop.
   void ApplySettingsAndRead(const std::vector<std::string>& lines) {
     ApplySettings(lines);
-    ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
+    WaitForListFiles();
   }
+  // Until the list files' reads have ended. A read of megabytes on the worker
+  // can take seconds under the sanitizers on a busy machine: the wait ends
+  // when the read does, and gives up only far past that.
+  void WaitForListFiles() { ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }, 120000)); }
   static bool AnyListFileInFlight() {
     return PickedFileInFlight(*Ftemp_mae_9i->RichEdit2) || PickedFileInFlight(*Ftemp_mae_9i->Memo2) ||
            PickedFileInFlight(*Ftemp_mae_9i->RichEdit3);
@@ -172,7 +176,7 @@ TEST_F(CorrectionRuleTest, BackSideBoxLoadsAChosenFileAfterAsking) {
   Ftemp_mae_9i->CheckBox38->SetChecked(true);
   EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), unread);
   EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"雨天")), Sj(u8"雨天"));
-  ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
+  WaitForListFiles();
   EXPECT_TRUE(Ftemp_mae_9i->Memo2->Lines().Lines().empty());
   EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), "rules.txt");
   EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"雨天")), Sj(u8"晴天"));
@@ -190,7 +194,7 @@ TEST_F(CorrectionRuleTest, BackSidePickedWhileTheStartupOneIsReadIsRefused) {
   dialogs.Answers = {"yes", "ok:" + FolderSj() + "rules.txt"};
   Ftemp_mae_9i->CheckBox38->SetChecked(true);
   EXPECT_EQ(LogCount(u8"ファイルを読み込んでいる途中なので、これは読み込みません："), 1);
-  ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
+  WaitForListFiles();
   EXPECT_EQ(Ftemp_mae_9i->Label26->Caption(), Sj(u8"自動読込訂正前ロール【裏面】.txt"));
   EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"曇天")), Sj(u8"雨天"));
 }
@@ -270,9 +274,11 @@ TEST_F(CorrectionRuleTest, StartupRuleFilesAreReadOffTheLoop) {
   EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"曇天")), Sj(u8"晴天"));
 }
 
-// A list file whose first line alone passes its limit cannot be read: one
-// notice, nothing changes. A line of the limit's size is read.
-TEST_F(CorrectionRuleTest, AListFileWhoseFirstLinePassesItsLimitIsReported) {
+// A list file past its limit is too large for its loader, whether its first
+// line alone passes the limit or a rule comes first: it is refused by its size
+// before any of it is read, one notice names its size and the limit, nothing
+// changes. A line of the limit's size is read.
+TEST_F(CorrectionRuleTest, AListFileLargerThanItsLimitIsRefusedByItsSize) {
   struct Case {
     const char* file;
     const char* key;  // nullptr: picked by hand for the back side
@@ -291,25 +297,34 @@ TEST_F(CorrectionRuleTest, AListFileWhoseFirstLinePassesItsLimitIsReported) {
     SCOPED_TRACE(c.file);
     Ftemp_mae_9i->RichEdit2->Lines().Clear();
     Ftemp_mae_9i->RichEdit3->Lines().Clear();
-    WriteFile(c.file, "");
     const auto deliver = [&] {
       if (c.key) return ApplySettings({std::string(c.key) + ":true:c"});
       Ftemp_mae_9i->CheckBox38->SetChecked(false);
       dialogs.Answers = {"yes", "ok:" + FolderSj() + c.file};
       Ftemp_mae_9i->CheckBox38->SetChecked(true);
     };
-    std::filesystem::resize_file(FolderPath() / c.file, c.limit + 1);
-    const int noticesBefore = LogCount(u8"読み込めませんでした：");
-    deliver();
-    ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
-    EXPECT_EQ(LogCount(u8"読み込めませんでした：") - noticesBefore, 1);
-    EXPECT_EQ(c.label->Caption(), unread);
-    EXPECT_TRUE(RollLines().empty());
-    EXPECT_TRUE(Ftemp_mae_9i->RichEdit3->Lines().Lines().empty());
+    for (const std::string& start : {std::string(), Sj(u8"甲乙,丙丁\n")}) {
+      SCOPED_TRACE(start.empty() ? "one line" : "a rule first");
+      WriteFile(c.file, start);
+      std::filesystem::resize_file(FolderPath() / c.file, c.limit + 1);
+      const std::string notice = "が大きすぎるので読み込みません（" + std::to_string(c.limit + 1) + "バイト、" +
+                                 std::to_string(c.limit) + "バイトまで）：";
+      const int noticesBefore = LogCount(notice);
+      const int unreadableBefore = LogCount(u8"読み込めませんでした：");
+      deliver();
+      WaitForListFiles();
+      EXPECT_EQ(LogCount(notice) - noticesBefore, 1);
+      EXPECT_EQ(LogCount(u8"読み込めませんでした："), unreadableBefore);
+      EXPECT_EQ(c.label->Caption(), unread);
+      EXPECT_TRUE(RollLines().empty());
+      EXPECT_TRUE(Ftemp_mae_9i->RichEdit3->Lines().Lines().empty());
+      EXPECT_EQ(Ftemp_mae_9i->ApplyCorrectionRules(Sj(u8"甲乙")), Sj(u8"甲乙"));
+    }
 
+    WriteFile(c.file, "");
     std::filesystem::resize_file(FolderPath() / c.file, c.limit);
     deliver();
-    ASSERT_TRUE(loop.RunUntil([] { return !AnyListFileInFlight(); }));
+    WaitForListFiles();
     EXPECT_EQ(c.label->Caption(), text::FromUtf8(c.file));
     c.label->SetCaption(unread);
     std::filesystem::remove(FolderPath() / c.file);

@@ -6,6 +6,7 @@
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
+#include "preroll/roll_file_caps.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/support/app_fixture.h"
 
@@ -75,14 +76,28 @@ TEST_F(TemplateRollFilesTest, ARollIsReadOffTheLoop) {
   EXPECT_EQ(w().Roll1FileName, Sj(u8"次.txt"));
 }
 
-TEST_F(TemplateRollFilesTest, AFailedLoadKeepsTheRollAndItsName) {
-  w().RichEdit3->SetText("kept");
-  const std::string name = w().Roll3FileName;
-  Pick(u8"無い.txt");
-  Load(&TFtemp_mae_9i::Button49Click);
-  EXPECT_EQ(w().RichEdit3->Text(), "kept");
-  EXPECT_EQ(w().Roll3FileName, name);
-  EXPECT_TRUE(LogContains(u8"を読み込めませんでした。"));
+// A file that cannot be read is told from one whose first line alone passes
+// what a roll takes: that one is refused by its size.
+TEST_F(TemplateRollFilesTest, AFailedLoadKeepsTheRollAndItsNameAndSaysWhy) {
+  WriteLines(u8"一行.txt", "");
+  std::filesystem::resize_file(FolderPath() / u8"一行.txt", kMaxRollFileBytes + 1);
+  const std::u8string unreadable = u8"」を読み込めませんでした。";
+  const std::u8string tooLarge = u8"ファイルが大きすぎるので読み込みません（16777217バイト、16777216バイトまで）：";
+  const struct {
+    std::u8string file;
+    int unreadable, tooLarge;  // the notices after the load
+  } cases[] = {{u8"無い.txt", 1, 0}, {u8"一行.txt", 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file.begin(), c.file.end()));
+    w().RichEdit3->SetText("kept");
+    const std::string name = w().Roll3FileName;
+    Pick(c.file);
+    Load(&TFtemp_mae_9i::Button49Click);
+    EXPECT_EQ(w().RichEdit3->Text(), "kept");
+    EXPECT_EQ(w().Roll3FileName, name);
+    EXPECT_EQ(LogCount(unreadable), c.unreadable);
+    EXPECT_EQ(LogCount(tooLarge), c.tooLarge);
+  }
 }
 
 // Every line of a roll is a line object: a file of line breaks keeps only

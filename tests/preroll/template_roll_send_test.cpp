@@ -14,6 +14,7 @@
 #include "main_window/cover_1st.h"
 #include "side_channels/oshirase_9i.h"
 #include "tests/preroll/template_roll_support.h"
+#include "tests/support/oversized_picture.h"
 #include "tests/support/relay_tap.h"
 #include "test_folders.h"
 
@@ -271,6 +272,15 @@ TEST_F(TemplateRollSend, APictureThatCannotBeReadLeavesTheBackgroundAndStillGoes
   Key(Roll(3), F1);
   EXPECT_FALSE(Fcover_1st->Visible());
   EXPECT_EQ(ToPartner().size(), 6u);
+
+  // One larger than any picture is refused by its size, with the size.
+  hanaso_test::WriteOversizedPicture(FolderPath() / "huge.jpg");
+  const int unreadable = LogCount(u8"を読み込めませんでした。");
+  Fill(Roll(2), {u8"huge.jpg"});
+  Key(Roll(2), F1);
+  EXPECT_EQ(talk2e->Label232->Caption(), "old.bmp");
+  EXPECT_EQ(LogCount(hanaso_test::OversizedPictureNotice("画ファイル", "huge.jpg")), 1);
+  EXPECT_EQ(LogCount(u8"を読み込めませんでした。"), unreadable);
 }
 
 // "表" ends in the byte of "\": it is no separator.

@@ -16,6 +16,7 @@
 #include "side_channels/pad_input.h"
 #include "tests/settings/settings_file_lines.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/oversized_picture.h"
 
 namespace {
 
@@ -110,6 +111,17 @@ TEST_F(SettingsCommandTest, RepliesAndNoticesGoToThePartnerAsBlocks) {
     Apply(c.lines);
     EXPECT_EQ(SentToPartner(), c.expected());
   }
+}
+
+// A picture larger than any is refused by its size, with the size; the
+// background stays.
+TEST_F(SettingsCommandTest, ABackgroundPictureLargerThanAnyIsRefusedByItsSize) {
+  hanaso_test::WriteOversizedPicture(FolderPath() / "huge.jpg");
+  const gfx::Bitmap before = talk2e->Image3->Picture();
+  Apply({"602:huge.jpg"});
+  EXPECT_EQ(LogCount(hanaso_test::OversizedPictureNotice("画ファイル", "huge.jpg")), 1);
+  EXPECT_EQ(LogCount(u8"を読み込めませんでした"), 0);
+  EXPECT_EQ(talk2e->Image3->Picture().Pixels(), before.Pixels());
 }
 
 TEST_F(SettingsCommandTest, WithoutAPartnerRepliesSendNothingAndLeaveTheText) {

@@ -192,7 +192,27 @@ TEST_F(SettingsFilesTest, ALoadKeepsTheFirstLinesASettingsTextHasAndSaysSo) {
   EXPECT_EQ(LogCount(u8"「load.dp9」は長すぎるので、初めの4000行"), 1);
 }
 
+// A settings file of one line longer than a settings text may be is too
+// large for its reader: the notice names its size and the limit, and the
+// settings stay as they were.
+TEST_F(SettingsFilesTest, AFileWhoseFirstLinePassesTheLimitIsRefusedByItsSize) {
+  talk2e->Edit31->SetText("before");
+  WriteFile("load.dp9", std::string(kMaxSettingsFileBytes + 1, 'a'));
+  dialogs.Answers.push_back("ok:" + FolderSj() + "load.dp9");
+  talk2e->Button20->Click();
+  EXPECT_EQ(LogCount(u8"ファイルが大きすぎるので読み込みません（1048577バイト、1048576バイトまで）："), 1);
+  EXPECT_EQ(LogCount(u8"」を読み込めませんでした。"), 0);
+  EXPECT_EQ(talk2e->Edit31->Text(), "before");
+}
+
 class SettingsStartupFileTest : public hanaso_test::AppFixture {};
+
+TEST_F(SettingsStartupFileTest, AStartupFileWhoseFirstLinePassesTheLimitIsRefusedByItsSize) {
+  WriteFile(text::ToUtf8(Sj(u8"自動読込表示設定.dp9")), std::string(kMaxSettingsFileBytes + 1, 'a'));
+  Start();
+  EXPECT_EQ(LogCount(u8"ファイルが大きすぎるので読み込みません（1048577バイト、1048576バイトまで）："), 1);
+  EXPECT_EQ(LogCount(u8"ファイルを読み込めませんでした。"), 0);
+}
 
 TEST_F(SettingsStartupFileTest, TheStartupFileKeepsTheFirstLinesASettingsTextHas) {
   const std::string lines = SettingsHeader() + "\r\n" + Sj(u8"00039:kept:発言者名") + "\r\n";

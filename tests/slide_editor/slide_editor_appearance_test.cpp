@@ -109,50 +109,62 @@ TEST_F(SlideEditorAppearanceTest, ACancelledDialogChangesNothing) {
   }
 }
 
-// The arrangement's sizes are the least the window and its columns take,
-// where the text asks for more they grow; without the timing controls the
-// preview is wider and the timing panel gives up its place. A moved column is
-// overridden; pressing twice gives the same sizes.
+// Without the timing controls the editor takes the designed 900 pixels
+// across, the left column 881 of them with the help right of the edit frame
+// and the wider preview; with them the left column is narrower, without the
+// help, and the timing controls stand whole right of it. The other sizes are
+// the least the page takes in either. A moved column is overridden;
+// pressing twice gives the same sizes.
 TEST_F(SlideEditorAppearanceTest, TheTwoArrangementsGiveTheirSizes) {
   TF_slide_editer& e = Editor();
   struct Sizes {
     int Width, Height, Steps, LeftColumn, UpperRow, Preview, Contents, EditFrame;
-    bool Timing;
+    bool Timing, Help;
     bool operator==(const Sizes&) const = default;
   };
   const auto now = [&e] {
-    return Sizes{e.Width(),          e.Height(),          e.GroupBox63->Height(), e.Panel6->Width(),
-                 e.Panel7->Height(), e.GroupBox46->Width(), e.GroupBox53->Width(), e.GroupBox56->Width(),
-                 e.FlowTimingPanel->Visible()};
+    return Sizes{e.Width(),           e.Height(),          e.GroupBox63->Height(),     e.Panel6->Width(),
+                 e.Panel7->Height(),  e.GroupBox46->Width(), e.GroupBox53->Width(),    e.GroupBox56->Width(),
+                 e.FlowTimingPanel->Visible(), e.EditHelpPanel->Visible()};
   };
-  const struct {
-    forms::Button* Button;
-    int LeftColumn, Preview;
-    bool Timing;
-  } cases[] = {{e.Button9, 881, 337, false}, {e.Button10, 525, 195, true}, {e.Button9, 881, 337, false}};
-  std::map<bool, Sizes> arranged;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Button->Name());
+  const auto arrange = [&](forms::Button* button) {
+    SCOPED_TRACE(button->Name());
     e.Panel6->SetWidth(600);
     e.SetBounds(e.Left(), e.Top(), 1000, 800);
-    forms::AsUser(*c.Button).Click();
-    const Sizes first = now();
-    EXPECT_GE(first.Width, 900);
-    EXPECT_GE(first.Height, 700);
-    EXPECT_GE(first.Steps, 83);
-    EXPECT_GE(first.LeftColumn, c.LeftColumn);
-    EXPECT_GE(first.UpperRow, 296);
-    EXPECT_GE(first.Preview, c.Preview);
-    EXPECT_GE(first.Contents, 224);
-    EXPECT_GE(first.EditFrame, 376);
-    EXPECT_EQ(first.Timing, c.Timing);
+    forms::AsUser(*button).Click();
+    const Sizes sizes = now();
     EXPECT_TRUE(e.RichEdit8->Focused());
     e.Panel6->SetWidth(600);
-    forms::AsUser(*c.Button).Click();
-    EXPECT_TRUE(now() == first) << "pressed again";
-    arranged[c.Timing] = first;
+    forms::AsUser(*button).Click();
+    EXPECT_TRUE(now() == sizes) << "pressed again";
+    return sizes;
+  };
+  const Sizes without = arrange(e.Button9);  // "時間なし配置"
+  EXPECT_EQ(without.Width, 900);
+  EXPECT_EQ(without.LeftColumn, 881);
+  EXPECT_EQ(without.Preview, 337);
+  EXPECT_FALSE(without.Timing);
+  EXPECT_TRUE(without.Help);
+  EXPECT_LE(e.EditHelpPanel->ContentWidth(), e.EditHelpPanel->Width()) << "the help is whole";
+
+  const Sizes with = arrange(e.Button10);  // "時間あり配置"
+  EXPECT_GE(with.LeftColumn, 525);
+  EXPECT_LT(with.LeftColumn, without.LeftColumn);
+  EXPECT_EQ(with.Preview, 195);
+  EXPECT_TRUE(with.Timing);
+  EXPECT_FALSE(with.Help);
+  EXPECT_EQ(e.FlowTimingPanel->Left(), with.LeftColumn);
+  EXPECT_GE(e.FlowTimingPanel->Width(), e.FlowTimingPanel->ContentWidth()) << "the timing controls are whole";
+
+  for (const Sizes& sizes : {without, with}) {
+    EXPECT_GE(sizes.Height, 700);
+    EXPECT_EQ(sizes.Steps, 83);
+    EXPECT_EQ(sizes.UpperRow, 296);
+    EXPECT_GE(sizes.Contents, 224);
+    EXPECT_EQ(sizes.EditFrame, 376);
   }
-  EXPECT_GT(arranged[false].Preview, arranged[true].Preview);
+  EXPECT_EQ(with.Height, without.Height);
+  EXPECT_TRUE(arrange(e.Button9) == without) << "back without the timing controls";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "slide_player/slide_mae_9s.h"
 #include "test_folders.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/oversized_picture.h"
 
 namespace hanaso_test {
 namespace {
@@ -166,6 +167,18 @@ TEST_F(SlideEngineRenderer, PictureLinesOfTheFourExtensionsOnly) {
   EXPECT_EQ(pictures[0].Rect.Right, 140);
   EXPECT_EQ(pictures[0].Rect.Bottom, 130);
   EXPECT_EQ(Slides().Image2->Picture().Pixel(1, 1), gfx::kRed);
+}
+
+TEST_F(SlideEngineRenderer, PicturesLargerThanAnyAreRefusedByTheirSize) {
+  hanaso_test::WriteOversizedPicture(FolderPath() / "huge.jpg");
+  const int keptWidth = talk2e->Image3->Picture().Width();
+  DrawPage(u8"-p,stay,huge.jpg");
+  EXPECT_EQ(LogCount(hanaso_test::OversizedPictureNotice("背景画", "huge.jpg")), 1);
+  EXPECT_EQ(talk2e->Image3->Picture().Width(), keptWidth);
+  DrawLines({u8"huge.jpg,,,,,,,,40,30"});
+  EXPECT_EQ(LogCount(hanaso_test::OversizedPictureNotice("挿入画", "huge.jpg")), 1);
+  EXPECT_TRUE(Calls("StretchDraw").empty());
+  EXPECT_EQ(LogCount(u8"を読み込めませんでした"), 0);
 }
 
 TEST_F(SlideEngineRenderer, NumbersThatDoNotConvertEndThePassWithOneNoticeAndNoDialog) {

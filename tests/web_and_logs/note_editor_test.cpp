@@ -34,10 +34,13 @@ protected:
   }
   static void Press(uint16_t key, forms::ShiftState shift = 0) { forms::AsUser(Note()).KeyDown(key, shift); }
   static forms::RichEdit::TextAttributes At(int pos) { return Note().AttributesAt(pos); }
-  // "読込" with the file the dialog answers, read off the loop.
+  // "読込" with the file the dialog answers, read off the loop. Reading and
+  // parsing a note of 100,000 lines can take seconds under the sanitizers on
+  // a busy machine: the wait ends when the read does, and gives up only far
+  // past that.
   void LoadNote() {
     forms::AsUser(*Viewer().Button18).Click();
-    ASSERT_TRUE(loop.RunUntil([] { return Viewer().Button18->Enabled(); }));
+    ASSERT_TRUE(loop.RunUntil([] { return Viewer().Button18->Enabled(); }, 120000));
   }
 };
 
@@ -273,6 +276,36 @@ TEST_F(NoteEditorTest, ANoteOfMoreLinesThanTheNoteTakesIsRefusedAndTheNoteKept) 
     EXPECT_EQ(Note().Lines().Count(), 1);
     EXPECT_EQ(Note().Lines()[0], "kept");
     EXPECT_EQ(hanaso_test::NoticesPosted(notice), notices + 1);
+  }
+}
+
+// A note file past the 64 MiB the note reads is refused by its size, whether
+// its first line alone passes that or its lines are few: one notice names the
+// size and the limit, and the note keeps what it holds.
+TEST_F(NoteEditorTest, ANoteFileLargerThanTheNoteReadsIsRefusedByItsSize) {
+  constexpr uintmax_t kMostBytes = uintmax_t{64} << 20;
+  const std::vector<std::pair<std::string, std::string>> cases = {{"one_line.doc", "x"},
+                                                                  {"few_lines.doc", "x\r\ny\r\n"}};
+  Note().Lines().Assign({"kept"});
+  for (const auto& [name, start] : cases) {
+    SCOPED_TRACE(name);
+    WriteFile(name, start);
+    std::filesystem::resize_file(FolderPath() / name, kMostBytes + 1);
+    const std::string notice = Sj(u8"ノートが大きすぎるので読み込みません（") + std::to_string(kMostBytes + 1) +
+                               Sj(u8"バイト、") + std::to_string(kMostBytes) + Sj(u8"バイトまで）：") + FolderSj() +
+                               name;
+    const int notices = hanaso_test::NoticesPosted(notice);
+    const int unread = hanaso_test::NoticesPosted(Sj(u8"ノートを読み込めませんでした：") + FolderSj() + name);
+    const int tooLong = hanaso_test::NoticesPosted(Sj(u8"ノートが長すぎるので読み込みません（100000行まで）：") +
+                                                   FolderSj() + name);
+    dialogs.Answers = {"ok:" + FolderSj() + name};
+    LoadNote();
+    EXPECT_EQ(Note().Lines().Lines(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(hanaso_test::NoticesPosted(notice), notices + 1);
+    EXPECT_EQ(hanaso_test::NoticesPosted(Sj(u8"ノートを読み込めませんでした：") + FolderSj() + name), unread);
+    EXPECT_EQ(hanaso_test::NoticesPosted(Sj(u8"ノートが長すぎるので読み込みません（100000行まで）：") +
+                                         FolderSj() + name),
+              tooLong);
   }
 }
 

@@ -39,7 +39,9 @@ TEST(LoadPictureFile, ChoosesTheDecoderByTheExactExtension) {
     const auto path = folder / c.fileName;
     WriteBytes(path, c.content == Content::Bmp ? bmp : jpeg);
     Bitmap loaded(1, 1);
-    EXPECT_EQ(static_cast<bool>(LoadPictureFile(path.string(), loaded)), c.loads) << c.fileName;
+    const PictureLoad load = LoadPictureFile(path.string(), loaded);
+    EXPECT_EQ(static_cast<bool>(load), c.loads) << c.fileName;
+    EXPECT_FALSE(load.TooLarge()) << c.fileName;
     EXPECT_EQ(loaded.Width(), c.loads ? 6 : 1) << c.fileName;
   }
 }
@@ -55,7 +57,7 @@ TEST(LoadPictureFile, ReadsJapaneseFileNames) {
 }
 
 // A file larger than any picture the decoders accept is refused by its size,
-// before a byte of it is read.
+// before a byte of it is read, and told from one that does not decode.
 TEST(LoadPictureFile, RefusesAFileLargerThanAnyPictureUnread) {
   const auto folder = TestFolder();
   for (const char* name : {"huge.bmp", "huge.jpg"}) {
@@ -64,7 +66,9 @@ TEST(LoadPictureFile, RefusesAFileLargerThanAnyPictureUnread) {
     std::filesystem::resize_file(path, std::uintmax_t{200} << 20);
     Bitmap loaded(1, 1);
     const LargestAllocation meter;
-    EXPECT_FALSE(LoadPictureFile(path.string(), loaded)) << name;
+    const text::FileRead read = LoadPictureFile(path.string(), loaded);
+    EXPECT_TRUE(read.TooLarge()) << name;
+    EXPECT_EQ(read.size, std::uint64_t{200} << 20) << name;
     EXPECT_LT(meter.Bytes(), 1u << 20) << name;
     EXPECT_EQ(loaded.Width(), 1) << name;
   }
