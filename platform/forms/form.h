@@ -23,7 +23,8 @@ public:
   NotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDestroy;
   std::function<void(Component* Sender, CloseAction& Action)> OnClose;
 
-  // Shows the form, brings it to the front and makes it the active form.
+  // Shows the form (restored, when it was minimised), brings it to the front
+  // and makes it the active form.
   void Show() override;
   // Runs OnClose; the application ends when its main form closes. Otherwise
   // the form hides, or minimizes when the handler asks for it.

@@ -1,6 +1,7 @@
 // Forms as top-level windows: caption, bounds, visibility, border,
 // stay-on-top, opacity, colour key, window state and order; the close button,
-// the user's moves and resizes and the window's activation go back to the model.
+// the user's moves, resizes and minimising and the window's activation go back to
+// the model.
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QPixmap>
@@ -38,6 +39,12 @@ Qt::WindowStates StateOf(forms::WindowState state) {
   if (state == forms::WindowState::Minimized) return Qt::WindowMinimized;
   if (state == forms::WindowState::Maximized) return Qt::WindowMaximized;
   return Qt::WindowNoState;
+}
+
+forms::WindowState ModelStateOf(Qt::WindowStates state) {
+  if (state & Qt::WindowMinimized) return forms::WindowState::Minimized;
+  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return forms::WindowState::Maximized;
+  return forms::WindowState::Normal;
 }
 
 class FormPeer final : public ControlPeer {
@@ -83,6 +90,11 @@ protected:
       case QEvent::Resize:
         if (event->spontaneous()) TakeUsersBounds();
         return false;
+      case QEvent::WindowStateChange:
+        // Minimised from the task bar or the title bar: the model follows,
+        // so that showing the window from the program brings it back.
+        TakeWindowState();
+        return false;
       default:
         return ControlPeer::eventFilter(watched, event);
     }
@@ -116,6 +128,12 @@ private:
     const QRegion opaque(shown.createMaskFromColor(ColourOf(form_.TransparentColorValue()), Qt::MaskOutColor));
     // An empty mask would mean no mask: a window all of the key colour keeps one pixel.
     window.setMask(opaque.isEmpty() ? QRegion(0, 0, 1, 1) : opaque);
+  }
+
+  void TakeWindowState() {
+    const forms::WindowState shown = ModelStateOf(Widget()->windowState());
+    if (shown != form_.WindowState())
+      AsUserAction([&] { forms::AsUser(form_).ChangeWindowState(shown); });
   }
 
   void TakeUsersBounds() {
