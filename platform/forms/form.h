@@ -3,6 +3,7 @@
 // process; Show and Hide only change its visibility.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/control.h"
 
@@ -79,11 +80,24 @@ private:
   int zOrder_ = 0;
   bool shownOnce_ = false;  // its components have peers from then on
   bool layoutKept_ = false;  // laid out again whenever something changes
+  bool growPending_ = false;  // grows to what it shows once the handler is done
 };
 
+// What a window manager draws around a window with a border: the title bar
+// above the client area and the edges beside and below it.
+struct FrameMargins {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// The screens a front end shows the windows on. A form's Left and Top are
+// those of its frame's outer corner, its Width and Height its client area's.
 struct ScreenInfo {
   int Width = 1920;
   int Height = 1080;
+  FrameMargins Frame;
+  // The part of each screen that windows may take (its panels left out), on
+  // the desktop's coordinates; none: the whole of one screen, Width by Height.
+  std::vector<gfx::Rect> WorkAreas;
 };
 ScreenInfo& Screen();
 

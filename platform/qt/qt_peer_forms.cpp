@@ -10,6 +10,7 @@
 
 #include "platform/forms/as_user.h"
 #include "platform/forms/form.h"
+#include "platform/forms/layout.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/qt/qt_peer_style.h"
 
@@ -68,14 +69,21 @@ protected:
     if (changes.Has(P::ZOrder) && form_.Visible()) window.raise();
   }
 
+  // The model's place is the frame's outer corner, its size the client
+  // area's: a window at the top of the screen keeps its title bar on it. A
+  // window without a frame is its client area.
   void ShowBounds() override {
-    if (form_.Width() > 0 && form_.Height() > 0)
-      Widget()->setGeometry(form_.Left(), form_.Top(), form_.Width(), form_.Height());
-    else
-      Widget()->move(form_.Left(), form_.Top());
+    QWidget& window = *Widget();
+    const QRect client(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+    if (form_.BorderStyle() == forms::BorderStyle::None && !client.isEmpty()) return window.setGeometry(client);
+    window.move(client.topLeft());
+    if (!client.isEmpty()) window.resize(client.size());
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == Widget() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize))
+      TellFrame();
     if (watched != Widget() || Syncing()) return ControlPeer::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::Close:
@@ -101,10 +109,13 @@ protected:
   }
 
 private:
+  // New flags make a new window, placed anew: a frame it gained or lost
+  // moves its client area, not the corner the model gives.
   void ShowFlags() {
     QWidget& window = *Widget();
     if (window.windowFlags() == FlagsOf(form_)) return;
     window.setWindowFlags(FlagsOf(form_));
+    ShowBounds();
     window.setVisible(form_.Visible());  // setting the flags hides the window
   }
 
@@ -137,9 +148,22 @@ private:
   }
 
   void TakeUsersBounds() {
-    const QRect shown = Widget()->geometry();
-    if (shown == QRect(form_.Left(), form_.Top(), form_.Width(), form_.Height())) return;
-    AsUserAction([&] { forms::AsUser(form_).PlaceWindow(shown.x(), shown.y(), shown.width(), shown.height()); });
+    const QPoint frame = Widget()->pos();
+    const QSize client = Widget()->size();
+    if (QRect(frame, client) == QRect(form_.Left(), form_.Top(), form_.Width(), form_.Height())) return;
+    AsUserAction([&] { forms::AsUser(form_).PlaceWindow(frame.x(), frame.y(), client.width(), client.height()); });
+  }
+
+  // The frame the window manager gave a window with a border is the one the
+  // layout keeps on the screen for every window from then on.
+  void TellFrame() {
+    if (form_.BorderStyle() == forms::BorderStyle::None) return;
+    const QRect outer = Widget()->frameGeometry(), inner = Widget()->geometry();
+    const forms::FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(),
+                                    outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    // None yet: the window manager has not framed the window.
+    if (frame.Left <= 0 && frame.Top <= 0 && frame.Right <= 0 && frame.Bottom <= 0) return;
+    forms::Layout::FrameFound(frame);
   }
 
   forms::Form& form_;
