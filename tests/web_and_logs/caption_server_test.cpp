@@ -21,6 +21,7 @@
 #include "tests/platform/net/http_test_client.h"
 #include "tests/platform/net/private_network.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/held_tcp_port.h"
 #include "test_folders.h"
 
 namespace {
@@ -436,33 +437,6 @@ TEST_F(CaptionServerTest, OversizedRequestsAndManyConnectionsLeaveItAnswering) {
   EXPECT_EQ(Get("/").Body, Served(u8"字幕"));
 }
 
-// A listening socket of this process on a free port.
-struct TakenPort {
-  TakenPort() {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    socklen_t length = sizeof address;
-    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(listen(fd, 1), 0);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-  }
-  ~TakenPort() { Release(); }
-  void Release() {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
-  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  uint16_t port = 0;
-};
-
-std::string OwnCommandName() {
-  std::ifstream in("/proc/self/comm");
-  std::string name;
-  std::getline(in, name);
-  return name;
-}
-
 // The calling thread without the privilege to bind ports below 1024, for its life.
 class WithoutBindPrivilege {
 public:
@@ -494,11 +468,11 @@ TEST_F(CaptionServerTest, APortThatCannotBeOpenedSaysWhyOnceAndLeavesSendingOff)
     const char* what;
     std::string expected;  // UTF-8
   };
-  TakenPort taken;
+  hanaso_test::HeldTcpPort taken;
   std::optional<WithoutBindPrivilege> unprivileged;
-  const std::string takenPort = std::to_string(taken.port);
+  const std::string takenPort = std::to_string(taken.Port());
   std::vector<Case> cases = {
-      {"taken", "ブラウザー用のポート" + takenPort + "は他のプログラム（" + OwnCommandName() + "、プロセス番号" +
+      {"taken", "ブラウザー用のポート" + takenPort + "は他のプログラム（" + hanaso_test::OwnCommandName() + "、プロセス番号" +
                     std::to_string(getpid()) + "）が使っています。"}};
   if (network) cases.push_back({"without the privilege", "ブラウザー用のポート80を開く権限がありません。"});
   for (const Case& c : cases) {
@@ -508,7 +482,7 @@ TEST_F(CaptionServerTest, APortThatCannotBeOpenedSaysWhyOnceAndLeavesSendingOff)
       ASSERT_TRUE(unprivileged->Dropped());
       Http().DefaultPort = 80;
     } else {
-      Http().DefaultPort = taken.port;
+      Http().DefaultPort = taken.Port();
     }
     const int intervalBefore = Fip_list->Timer2->Interval();
     talk2e->CheckBox88->SetChecked(true);
