@@ -13,10 +13,11 @@
 
 namespace hanaso_test {
 
-// A colour picture of a gentle pattern, written progressively; with full
-// colour resolution each component keeps a coefficient block for every
-// 8x8 pixels, with half only the brightness does.
-inline std::string ProgressiveJpeg(int width, int height, bool fullColourResolution) {
+// A picture written by libjpeg itself: encoding sets what differs from the
+// defaults, sample gives component c of the pixel at x, y.
+template <class Encoding, class Sample>
+std::string WrittenJpeg(int width, int height, int components, J_COLOR_SPACE space, Encoding encoding,
+                        Sample sample) {
   jpeg_compress_struct info{};
   jpeg_error_mgr error{};
   info.err = jpeg_std_error(&error);
@@ -26,22 +27,17 @@ inline std::string ProgressiveJpeg(int width, int height, bool fullColourResolut
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = components;
+  info.in_color_space = space;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  if (fullColourResolution)
-    for (int i = 0; i < info.num_components; ++i) info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
-  jpeg_simple_progression(&info);
+  encoding(info);
   jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
+  std::vector<JSAMPLE> row(static_cast<size_t>(width) * components);
   while (info.next_scanline < info.image_height) {
-    for (int x = 0; x < width; ++x) {
-      JSAMPLE* pixel = &row[static_cast<size_t>(x) * 3];
-      pixel[0] = static_cast<JSAMPLE>(x * 7 + info.next_scanline * 3);
-      pixel[1] = static_cast<JSAMPLE>(x ^ info.next_scanline);
-      pixel[2] = static_cast<JSAMPLE>(info.next_scanline * 5);
-    }
+    const int y = static_cast<int>(info.next_scanline);
+    for (int x = 0; x < width; ++x)
+      for (int c = 0; c < components; ++c)
+        row[static_cast<size_t>(x) * components + c] = static_cast<JSAMPLE>(sample(x, y, c));
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);
   }
@@ -50,6 +46,20 @@ inline std::string ProgressiveJpeg(int width, int height, bool fullColourResolut
   std::string bytes(reinterpret_cast<const char*>(buffer), size);
   std::free(buffer);
   return bytes;
+}
+
+// A colour picture of a gentle pattern, written progressively; with full
+// colour resolution each component keeps a coefficient block for every
+// 8x8 pixels, with half only the brightness does.
+inline std::string ProgressiveJpeg(int width, int height, bool fullColourResolution) {
+  const auto encoding = [fullColourResolution](jpeg_compress_struct& info) {
+    jpeg_set_quality(&info, 90, TRUE);
+    if (fullColourResolution)
+      for (int i = 0; i < info.num_components; ++i) info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+    jpeg_simple_progression(&info);
+  };
+  const auto sample = [](int x, int y, int c) { return c == 0 ? x * 7 + y * 3 : c == 1 ? x ^ y : y * 5; };
+  return WrittenJpeg(width, height, 3, JCS_RGB, encoding, sample);
 }
 
 // The picture with the size in its frame header (baseline or progressive)

@@ -258,36 +258,15 @@ TEST(JpegFile, FlatPicturesAtTheSideLimitStillLoad) {
 // A greyscale picture written by libjpeg itself, in the encodings the
 // program never writes: arithmetic coding and progressive scan scripts.
 std::string EncodeGrey(int width, int height, bool flat, bool arithmetic, const std::vector<jpeg_scan_info>& scans) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr error{};
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  info.arith_code = arithmetic;
-  if (!scans.empty()) {
-    info.scan_info = scans.data();
-    info.num_scans = static_cast<int>(scans.size());
-  }
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(width));
-  while (info.next_scanline < info.image_height) {
-    for (int x = 0; x < width; ++x)
-      row[static_cast<size_t>(x)] = flat ? 128 : static_cast<JSAMPLE>((x * 37 + info.next_scanline * 11) & 0xFF);
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
+  const auto encoding = [arithmetic, &scans](jpeg_compress_struct& info) {
+    info.arith_code = arithmetic;
+    if (!scans.empty()) {
+      info.scan_info = scans.data();
+      info.num_scans = static_cast<int>(scans.size());
+    }
+  };
+  const auto sample = [flat](int x, int y, int) { return flat ? 128 : (x * 37 + y * 11) & 0xFF; };
+  return hanaso_test::WrittenJpeg(width, height, 1, JCS_GRAYSCALE, encoding, sample);
 }
 
 // A progressive script of count scans: the DC coefficient whole, then each
