@@ -121,6 +121,14 @@ TEST(Bitmap, ASurfaceKeepsItsRowsInPlaceAsDrawingReachesDown) {
   EXPECT_EQ(surface.Pixel(15, 1099), kWhite);
 }
 
+// A not-xor outline near the top left and a line from corner to corner.
+void DrawNotXorOutlineAndDiagonal(Bitmap& b) {
+  b.Canvas().Pen = {kRed, 3, PenMode::NotXor};
+  b.Canvas().Rectangle({30, 30, 90, 70});
+  b.Canvas().MoveTo(0, b.Height() - 1);
+  b.Canvas().LineTo(b.Width() - 1, 0);
+}
+
 // A clear in the colour of the clear before writes only what was drawn
 // since: after every kind of drawing it reads as a whole new fill.
 TEST(Bitmap, AClearInTheSameColourReadsAsANewFill) {
@@ -136,12 +144,7 @@ TEST(Bitmap, AClearInTheSameColourReadsAsANewFill) {
          b.Canvas().FillRect({700, 300, 900, 500});
        }},
       {"a pixel", [](Bitmap& b) { b.SetPixel(799, 399, kRed); }},
-      {"a not-xor outline and a line", [](Bitmap& b) {
-         b.Canvas().Pen = {kRed, 3, PenMode::NotXor};
-         b.Canvas().Rectangle({30, 30, 90, 70});
-         b.Canvas().MoveTo(0, kHeight - 1);
-         b.Canvas().LineTo(kWidth - 1, 0);
-       }},
+      {"a not-xor outline and a line", DrawNotXorOutlineAndDiagonal},
       {"text on its brush", [](Bitmap& b) {
          b.Canvas().Brush.Color = kBlue;
          b.Canvas().TextOut(500, 350, "abc");
@@ -220,12 +223,7 @@ TEST(Bitmap, PixelsNotKeptReadAsTheyWouldHaveBeen) {
          b.SetSize(500, 300);
          b.SetSize(kWidth, kHeight);
        }},
-      {"a not-xor outline and a line", [](Bitmap& b) {
-         b.Canvas().Pen = {kRed, 3, PenMode::NotXor};
-         b.Canvas().Rectangle({30, 30, 90, 70});
-         b.Canvas().MoveTo(0, kHeight - 1);
-         b.Canvas().LineTo(kWidth - 1, 0);
-       }},
+      {"a not-xor outline and a line", DrawNotXorOutlineAndDiagonal},
       {"text on its brush", [](Bitmap& b) {
          b.Canvas().Brush.Color = kBlue;
          b.Canvas().TextOut(3, 40, "abc");
