@@ -581,15 +581,15 @@ void TF_slide_editer::CreateWindowControls() {
   Button58 = forms::PushButton(*this, "Button58", buttons, u8"ｺﾋﾟｰ初期化");
   Label1 = forms::LabelText(*this, "Label1", buttons, u8"");
   // One row: the preview buttons, the page number's colour, the page copy
-  // reset and the roll file's name.
+  // reset and the roll file's name, as narrow as the page operations below.
   forms::PlaceNamed(*this, {
-      {"Button1", 6, 4, 44, 26},
-      {"Button2", 54, 4, 44, 26},
-      {"Button17", 102, 4, 44, 26},
-      {"Button85", 150, 4, 44, 26},
-      {"CheckBox8", 206, 7, 44, 20},
-      {"CheckBox12", 254, 7, 92, 20},
-      {"Button58", 350, 4, 84, 26},
+      {"Button1", 6, 4, 40, 26},
+      {"Button2", 50, 4, 40, 26},
+      {"Button17", 94, 4, 40, 26},
+      {"Button85", 138, 4, 40, 26},
+      {"CheckBox8", 190, 7, 44, 20},
+      {"CheckBox12", 238, 7, 92, 20},
+      {"Button58", 332, 4, 84, 26},
       {"Label1", 446, 9, 370, 16},
       {"Label3", 6, 2, 44, 16},
       {"Label2", 54, 2, 60, 16},
@@ -740,8 +740,8 @@ void TF_slide_editer::CreateEditPageControls() {
   Button87 = forms::PushButton(*this, "Button87", Panel5, u8"次に頁挿入");
   Button4 = forms::PushButton(*this, "Button4", Panel5, u8"ﾛｰﾙ初期化");
   Button11 = forms::PushButton(*this, "Button11", Panel5, u8"目次更新");
-  forms::LabelText(*this, "ContentsRefreshNote", Panel5, u8"←1行目を変更し、すぐに目次の表示に反映したい時に押す。");
-  forms::LabelText(*this, "ContentsRefreshNote2", Panel5, u8"(保存したり、行数や頁数が変わった時に目次の表示を更新します。)");
+  forms::LabelText(*this, "ContentsRefreshNote", Panel5, u8"←1行目を変更し、すぐに目次の\n表示に反映したい時に押す。");
+  forms::LabelText(*this, "ContentsRefreshNote2", Panel5, u8"(保存したり、行数や頁数が変わった時に\n目次の表示を更新します。)");
   // Lines short enough for the room right of the edit frame in the
   // arrangement without the timing controls.
   const char8_t* help[] = {
@@ -767,18 +767,20 @@ void TF_slide_editer::CreateEditPageControls() {
 }
 
 // Two rows of page operations under the preview buttons, then the contents
-// refresh with its two notes.
+// refresh with its two notes: within the room beside the preview that the
+// timed arrangement's column leaves, which holds just the contents and the
+// edit frame below.
 void TF_slide_editer::PlaceEditPageControls() {
   forms::PlaceNamed(*this, {
       {"Button74", 6, 44, 84, 26},
       {"Button75", 94, 44, 84, 26},
       {"Button76", 182, 44, 84, 26},
       {"Button100", 270, 44, 84, 26},
-      {"Button87", 358, 44, 84, 26},
       {"Button4", 6, 78, 84, 26},
+      {"Button87", 94, 78, 84, 26},
       {"Button11", 6, 118, 84, 26},
-      {"ContentsRefreshNote", 94, 123, 380, 16},
-      {"ContentsRefreshNote2", 6, 150, 470, 16},
+      {"ContentsRefreshNote", 94, 115, 320, 32},
+      {"ContentsRefreshNote2", 6, 152, 410, 32},
   });
 }
 

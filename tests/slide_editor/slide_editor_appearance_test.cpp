@@ -2,6 +2,7 @@
 // window and explanation colours, and the two arrangements of the edit page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -111,10 +112,11 @@ TEST_F(SlideEditorAppearanceTest, ACancelledDialogChangesNothing) {
 
 // Without the timing controls the editor takes the designed 900 pixels
 // across, the left column 881 of them with the help right of the edit frame
-// and the wider preview; with them the left column is narrower, without the
-// help, and the timing controls stand whole right of it. The other sizes are
-// the least the page takes in either. A moved column is overridden;
-// pressing twice gives the same sizes.
+// and the wider preview; with them the left column gives up the help's room
+// and holds just the contents and the edit frame side by side, and the
+// window just that column and the timing controls whole right of it. The
+// other sizes are the least the page takes in either. A moved column is
+// overridden; pressing twice gives the same sizes.
 TEST_F(SlideEditorAppearanceTest, TheTwoArrangementsGiveTheirSizes) {
   TF_slide_editer& e = Editor();
   struct Sizes {
@@ -146,15 +148,19 @@ TEST_F(SlideEditorAppearanceTest, TheTwoArrangementsGiveTheirSizes) {
   EXPECT_FALSE(without.Timing);
   EXPECT_TRUE(without.Help);
   EXPECT_LE(e.EditHelpPanel->ContentWidth(), e.EditHelpPanel->Width()) << "the help is whole";
+  const int helpWidth = e.EditHelpPanel->Width();
 
   const Sizes with = arrange(e.Button10);  // "時間あり配置"
-  EXPECT_GE(with.LeftColumn, 525);
-  EXPECT_LT(with.LeftColumn, without.LeftColumn);
+  EXPECT_EQ(with.LeftColumn, with.Contents + e.Splitter5->Width() + with.EditFrame)
+      << "the contents and the edit frame, and nothing beside them";
+  EXPECT_EQ(without.LeftColumn - with.LeftColumn, helpWidth) << "the help's room goes to the timing controls";
   EXPECT_EQ(with.Preview, 195);
   EXPECT_TRUE(with.Timing);
   EXPECT_FALSE(with.Help);
   EXPECT_EQ(e.FlowTimingPanel->Left(), with.LeftColumn);
   EXPECT_GE(e.FlowTimingPanel->Width(), e.FlowTimingPanel->ContentWidth()) << "the timing controls are whole";
+  EXPECT_EQ(with.Width, std::max(without.Width, with.LeftColumn + e.FlowTimingPanel->ContentWidth()))
+      << "as wide as the column and the timing controls take";
 
   for (const Sizes& sizes : {without, with}) {
     EXPECT_GE(sizes.Height, 700);
