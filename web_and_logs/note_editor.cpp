@@ -27,12 +27,6 @@ constexpr size_t kMaxReferenceDigits = 10;
 // more lines than a session's note ever has is refused before the editor takes it.
 constexpr int kMaxNoteLines = 100000;
 
-bool NoteFileTooLong(const std::string& fileName) {
-  text::Strings lines;
-  const std::optional<CappedLoad> load = LoadCappedLines(lines, fileName, kMaxPickedFileBytes, kMaxNoteLines).Load;
-  return load && load->LeftOut;
-}
-
 // A note file as read off the loop: refused by its size or for its lines,
 // unreadable, or its lines (plain, for an editor of plain text) or rich
 // document, made ready there for the editor to take over.
@@ -45,11 +39,12 @@ struct NoteRead {
 
 NoteRead ReadNote(const std::string& fileName, bool plain) {
   NoteRead read;
-  read.Size = text::SizeWithin(fileName, kMaxPickedFileBytes);
-  if (read.Size.TooLarge()) return read;
-  read.TooLong = NoteFileTooLong(fileName);
   std::string bytes;
-  if (read.TooLong || !text::ReadWholeFile(fileName, kMaxPickedFileBytes, bytes)) return read;
+  read.Size = text::ReadFileWithin(fileName, kMaxPickedFileBytes, bytes);
+  if (!read.Size) return read;
+  // Lines are counted by the file's line breaks, a rich note's too.
+  read.TooLong = KeepFirstLines(bytes, kMaxNoteLines).LeftOut;
+  if (read.TooLong) return read;
   if (plain) {
     read.Plain.emplace().SetText(bytes);
     read.Plain->IndexLineStarts();
