@@ -54,6 +54,22 @@ protected:
     std::lock_guard<std::mutex> hold(seenLock);
     return seen.empty() ? net::HttpRequest{} : seen.back();
   }
+  // Sixty connections from as many addresses that send the start of a
+  // request and wait, past the forty the server takes: browsers from
+  // another address are answered at once all the same, and the oldest of
+  // the waiting connections gave up its place unanswered.
+  void ExpectBrowsersAnsweredBesideTrickling(const std::string& start) {
+    server.Limits.MaxConnections = 40;
+    StartRecording();
+    std::vector<std::unique_ptr<http_test::Connection>> trickling;
+    for (int i = 0; i < 60; ++i) {
+      trickling.push_back(std::make_unique<http_test::Connection>(port, "127.0.1." + std::to_string(1 + i)));
+      ASSERT_TRUE(trickling.back()->Send(start));
+    }
+    for (int request = 0; request < 20; ++request)
+      EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
+    EXPECT_TRUE(trickling.front()->ClosedUnanswered(1000ms));
+  }
 
   net::HttpServer server;
   uint16_t port = 0;
@@ -315,16 +331,7 @@ TEST_F(HttpServerTest, ConnectionsWhoseHeadIsLateAreClosed) {
 }
 
 TEST_F(HttpServerTest, ConnectionsThatTrickleLeaveRoomForABrowserAtOnce) {
-  server.Limits.MaxConnections = 40;
-  StartRecording();
-  std::vector<std::unique_ptr<http_test::Connection>> trickling;
-  for (int i = 0; i < 60; ++i) {
-    trickling.push_back(std::make_unique<http_test::Connection>(port, "127.0.1." + std::to_string(1 + i)));
-    ASSERT_TRUE(trickling.back()->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
-  }
-  for (int request = 0; request < 20; ++request)
-    EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
-  EXPECT_TRUE(trickling.front()->ClosedUnanswered(1000ms));
+  ExpectBrowsersAnsweredBesideTrickling("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
 }
 
 // A request's body has the time its head had, counted from the same start:
@@ -371,16 +378,7 @@ TEST_F(HttpServerTest, WithoutRoomForABodyAnAnnouncedOneIsRefusedAtOnce) {
 // Connections whose bodies trickle are held to the share of connections
 // that may wait for their requests: a browser is answered at once.
 TEST_F(HttpServerTest, BodiesThatTrickleLeaveRoomForABrowserAtOnce) {
-  server.Limits.MaxConnections = 40;
-  StartRecording();
-  std::vector<std::unique_ptr<http_test::Connection>> trickling;
-  for (int i = 0; i < 60; ++i) {
-    trickling.push_back(std::make_unique<http_test::Connection>(port, "127.0.1." + std::to_string(1 + i)));
-    ASSERT_TRUE(trickling.back()->Send("POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\na"));
-  }
-  for (int request = 0; request < 20; ++request)
-    EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
-  EXPECT_TRUE(trickling.front()->ClosedUnanswered(1000ms));
+  ExpectBrowsersAnsweredBesideTrickling("POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\na");
 }
 
 // Every connection taken: requests held, and clients that keep their
