@@ -20,6 +20,7 @@
 namespace gfx {
 namespace {
 
+using hanaso_test::ClaimingSize;
 using testing_support::LargestAllocation;
 using testing_support::Pattern;
 using testing_support::SamePicture;
@@ -88,17 +89,6 @@ TEST(JpegFile, LoadsGreyAndAdobeCmykPictures) {
   ExpectHalves(cmyk, kRed, kBlue, 8);
 }
 
-// Overwrites the size in the frame header of an encoded picture.
-std::string WithSize(std::string bytes, int width, int height) {
-  const size_t frame = bytes.find("\xFF\xC0");
-  EXPECT_NE(frame, std::string::npos);
-  bytes[frame + 5] = static_cast<char>(height >> 8);
-  bytes[frame + 6] = static_cast<char>(height & 0xFF);
-  bytes[frame + 7] = static_cast<char>(width >> 8);
-  bytes[frame + 8] = static_cast<char>(width & 0xFF);
-  return bytes;
-}
-
 TEST(JpegFile, CorruptDataLoadsNothingAndLeavesTheBitmapAlone) {
   const std::string valid = TwoBlocks().EncodeJpeg(90);
   const std::pair<const char*, std::string> cases[] = {
@@ -108,9 +98,9 @@ TEST(JpegFile, CorruptDataLoadsNothingAndLeavesTheBitmapAlone) {
       {"header cut", valid.substr(0, 100)},
       {"cut in the middle", valid.substr(0, valid.size() / 2 + 40)},
       {"end marker missing", valid.substr(0, valid.size() - 2)},
-      {"wider than allowed", WithSize(valid, 20000, 16)},
-      {"taller than allowed", WithSize(valid, 32, 60000)},
-      {"zero width", WithSize(valid, 0, 16)},
+      {"wider than allowed", ClaimingSize(valid, 20000, 16)},
+      {"taller than allowed", ClaimingSize(valid, 32, 60000)},
+      {"zero width", ClaimingSize(valid, 0, 16)},
   };
   for (const auto& [name, bytes] : cases) {
     Bitmap bitmap = Pattern(4, 4);
@@ -132,10 +122,10 @@ TEST(JpegFile, HeadersClaimingMorePixelsThanADisplayUsesOrTheDataHoldsAreRefused
   const std::string small = Flat(8, 8).EncodeJpeg(90);
   ASSERT_LT(small.size(), 1000u);
   const std::pair<const char*, std::string> cases[] = {
-      {"16384 square", WithSize(small, 16384, 16384)},
-      {"one row more than an 8K screen", WithSize(small, 7680, 4321)},
-      {"4096 square in a few hundred bytes", WithSize(small, 4096, 4096)},
-      {"one row of 16384 in a few hundred bytes", WithSize(small, 16384, 1000)},
+      {"16384 square", ClaimingSize(small, 16384, 16384)},
+      {"one row more than an 8K screen", ClaimingSize(small, 7680, 4321)},
+      {"4096 square in a few hundred bytes", ClaimingSize(small, 4096, 4096)},
+      {"one row of 16384 in a few hundred bytes", ClaimingSize(small, 16384, 1000)},
   };
   for (const auto& [name, bytes] : cases) {
     Bitmap bitmap = Pattern(4, 4);
