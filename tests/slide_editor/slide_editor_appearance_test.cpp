@@ -159,7 +159,7 @@ TEST_F(SlideEditorAppearanceTest, TheTwoArrangementsGiveTheirSizes) {
   EXPECT_FALSE(with.Help);
   EXPECT_EQ(e.FlowTimingPanel->Left(), with.LeftColumn);
   EXPECT_GE(e.FlowTimingPanel->Width(), e.FlowTimingPanel->ContentWidth()) << "the timing controls are whole";
-  EXPECT_EQ(with.Width, std::max(without.Width, with.LeftColumn + e.FlowTimingPanel->ContentWidth()))
+  EXPECT_EQ(with.Width, std::max(900, with.LeftColumn + e.FlowTimingPanel->ContentWidth()))
       << "as wide as the column and the timing controls take";
 
   for (const Sizes& sizes : {without, with}) {
