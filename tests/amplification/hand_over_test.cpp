@@ -32,7 +32,7 @@ protected:
     const std::string input = amplification::Input(route, shape);
     amplification::WriteFile(program, route, input);
     route.deliver(program, input);
-    amplification::UntilRead(route, [this] { loop.RunPending(); });
+    amplification::AwaitRead(route, loop);
     return input;
   }
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/settings_text.h"
 #include "correction/teisei.h"
 #include "external/dll_main.h"
@@ -455,6 +457,13 @@ std::string Input(const Route& route, Shape shape) {
 
 void UntilRead(const Route& route, const std::function<void()>& turn) {
   while (route.reading && route.reading()) turn();
+}
+
+void AwaitRead(const Route& route, evloop::ManualLoop& loop) {
+  constexpr evloop::Millis kLongestReadMs = 10 * 60 * 1000;
+  if (!route.reading) return;
+  EXPECT_TRUE(loop.RunUntil([&route] { return !route.reading(); }, kLongestReadMs))
+      << route.name << ": its read did not end";
 }
 
 void WriteFile(Program& program, const Route& route, const std::string& input) {

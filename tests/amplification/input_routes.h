@@ -72,8 +72,12 @@ struct Route {
 std::vector<Shape> ShapesOf(const Route& route);
 
 // Serves the loop until the route's read off the loop ended, each turn
-// through turn (which runs the loop once).
+// through turn (which runs the loop once): a turn follows a turn at once.
 void UntilRead(const Route& route, const std::function<void()>& turn);
+// Serves the loop until the route's read off the loop ended, sleeping in the
+// loop's wait while the read runs, so that the reader has the core to
+// itself; a read that does not end within ten minutes fails the case.
+void AwaitRead(const Route& route, evloop::ManualLoop& loop);
 
 const std::vector<Route>& Routes();
 

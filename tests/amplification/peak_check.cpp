@@ -27,7 +27,7 @@ void ExpectPeakWithinItsBound(Program& program, const Route& route, Shape shape)
   program.loop.RunPending();
   hanaso_test::MarkHeapPeak();
   route.deliver(program, input);
-  UntilRead(route, [&program] { program.loop.RunPending(); });
+  AwaitRead(route, program.loop);
   program.loop.Advance(kSettleMs);
   const int64_t peak = hanaso_test::HeapPeakSinceMark();
   const int64_t margin = route.file ? kFileMarginBytes : kDatagramMarginBytes;
