@@ -263,7 +263,7 @@ private:
   void Take(int socket, const sockaddr_in& peer);
   MHD_Result Complete(MHD_Connection* connection, const char* url, const char* method, RequestState& state);
   HttpAnswer AskHandler(const HttpRequest& request);
-  MHD_Result Answer(MHD_Connection* connection, const HttpResponse& response, HttpConnections::Id id);
+  MHD_Result Answer(MHD_Connection* connection, const HttpResponse& response);
   MHD_Result Refuse(MHD_Connection* connection, RequestState& state, int status, const char* text);
   MHD_Response* SharedReply(const HttpResponse& response);
 
@@ -326,7 +326,8 @@ HttpServer::Engine::Engine(HttpServer& server, const HttpLimits& limits, int lis
       listen_(listenSocket),
       connections_(HttpConnections::Limits{ConnectionsTheFilesAllow(limits.MaxConnections),
                                            limits.MaxConnectionsPerAddress,
-                                           std::chrono::seconds(limits.RequestTimeoutSeconds)}),
+                                           std::chrono::seconds(limits.RequestTimeoutSeconds)},
+                   server.Now),
       watcher_([this](std::stop_token stop) { connections_.WatchDeadlines(stop); }) {
   for (unsigned i = PollingThreads(); i > 0; --i) pollers_.push_back(std::make_unique<Poller>(*this));
   spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -473,6 +474,8 @@ void HttpServer::Poller::AcceptSome() {
 // The connection goes to the daemon when the account has room for it.
 void HttpServer::Poller::Take(int socket, const sockaddr_in& peer) {
   const std::optional<HttpConnections::Id> id = engine_.Connections().Admit(socket, peer.sin_addr.s_addr);
+  // Held requests whose clients have gone end when asked again.
+  if (engine_.Connections().TakeHeldShutDown()) engine_.Server().ResumeHeld();
   if (!id) {
     TurnAway(socket);
     return;
@@ -514,6 +517,8 @@ MHD_Result HttpServer::Poller::Serve(MHD_Connection* connection, const char* url
 // The whole request is there: the handler answers it now or holds it.
 MHD_Result HttpServer::Poller::Complete(MHD_Connection* connection, const char* url, const char* method,
                                         RequestState& state) {
+  // A connection shut down meanwhile (its client gone, or room made) is not answered.
+  if (!engine_.Connections().Answering(state.Connection)) return MHD_NO;
   const std::string_view verb = method;
   if (verb != "GET" && verb != "HEAD" && verb != "POST") return Refuse(connection, state, 405, "Method Not Allowed");
   const char* cookie = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_COOKIE);
@@ -523,7 +528,7 @@ MHD_Result HttpServer::Poller::Complete(MHD_Connection* connection, const char* 
   for (;;) {
     const uint64_t round = server.ResumeRound();
     const HttpAnswer answer = AskHandler(request);
-    if (answer) return Answer(connection, *answer, state.Connection);
+    if (answer) return Answer(connection, *answer);
     switch (server.Hold(connection, *this, round)) {
       case Holding::Held:
         engine_.Connections().Held(state.Connection);
@@ -562,9 +567,7 @@ MHD_Result HttpServer::Poller::Refuse(MHD_Connection* connection, RequestState& 
 }
 
 // libmicrohttpd leaves the body out of an answer to HEAD.
-MHD_Result HttpServer::Poller::Answer(MHD_Connection* connection, const HttpResponse& response,
-                                      HttpConnections::Id id) {
-  engine_.Connections().Answering(id);
+MHD_Result HttpServer::Poller::Answer(MHD_Connection* connection, const HttpResponse& response) {
   const bool challenge = response.Status == MHD_HTTP_UNAUTHORIZED && !response.Realm.empty();
   if (!challenge && response.SharedBody) {
     MHD_Response* reply = SharedReply(response);

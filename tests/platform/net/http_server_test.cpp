@@ -302,6 +302,44 @@ TEST_F(HttpServerTest, IdleConnectionsFromOneAddressLeaveRoomForBrowsers) {
   EXPECT_TRUE(Eventually([&] { return ended() >= 2000 - 64; }, 10000ms)) << ended();
 }
 
+// Clients that have gone give their slots back at once, though no request
+// time or grace has passed: connections opened and closed unused (browsers
+// open some ahead and drop them), and requests held for the next page whose
+// browsers stopped waiting. With an address's share taken by them, the next
+// browser from that address is served, and the held requests end.
+TEST_F(HttpServerTest, ClientsThatHaveGoneMakeRoomAtOnce) {
+  const Clock::time_point stillTime = Clock::now();
+  server.Now = [stillTime] { return stillTime; };
+  Start([](const net::HttpRequest& request) -> net::HttpAnswer {
+    if (request.Path == "/hold") return std::nullopt;
+    return net::HttpResponse{200, "text/plain", "ok", "", ""};
+  });
+  const std::string from = "127.0.0.5";
+  const unsigned share = server.Limits.MaxConnectionsPerAddress;
+  struct Case {
+    const char* what;
+    std::string sent;
+    size_t held;
+  } cases[] = {
+      {"connections closed unused", "", 0},
+      {"a request line begun", "GE", 0},
+      {"requests held", http_test::GetRequest("/hold"), share},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::unique_ptr<http_test::Connection>> gone;
+    for (unsigned i = 0; i < share; ++i) {
+      gone.push_back(std::make_unique<http_test::Connection>(port, from));
+      ASSERT_TRUE(gone.back()->Send(c.sent));
+    }
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == c.held; }));
+    for (auto& connection : gone) connection->HangUp();
+    for (auto& connection : gone) ASSERT_TRUE(connection->HangUpTaken(5000ms));
+    EXPECT_EQ(http_test::Get(port, "/browser", "", from).Body, "ok");
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 0; }));
+  }
+}
+
 TEST_F(HttpServerTest, ConnectionsWhoseHeadIsLateAreClosed) {
   server.Limits.RequestTimeoutSeconds = 1;
   StartRecording();
