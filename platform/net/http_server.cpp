@@ -19,7 +19,6 @@
 #include <cstring>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
 
 #include "platform/net/http_connections.h"
 
@@ -233,9 +232,11 @@ private:
   std::mutex spareLock_;
   int spare_ = -1;  // a file kept open, given up to take a connection when the files run out
 
+  // From the request line to the answer sent or the connection lost; the
+  // lock is taken only to tell a stop that the last has ended.
+  std::atomic<unsigned> requests_{0};
   std::mutex requestsLock_;
   std::condition_variable requestsEnded_;
-  unsigned requests_ = 0;  // from the request line to the answer sent or the connection lost
 };
 
 // A polling thread with the libmicrohttpd daemon that serves the
@@ -273,8 +274,12 @@ private:
   int wake_ = -1;
   std::atomic<bool> exit_{false};
   std::thread thread_;
-  // Sockets handed to the daemon whose connection has not started yet.
-  std::unordered_map<int, HttpConnections::Id> adding_;
+  // The socket being handed to the daemon, which starts its connection
+  // before MHD_add_connection returns.
+  struct Adding {
+    int Socket = -1;
+    HttpConnections::Id Connection = 0;
+  } adding_;
   SharedAnswer shared_;
 };
 
@@ -357,14 +362,12 @@ void HttpServer::Engine::WaitForRequestsToEnd() {
   requestsEnded_.wait_for(hold, kStopGrace, [this] { return requests_ == 0; });
 }
 
-void HttpServer::Engine::RequestBegan() {
-  std::lock_guard<std::mutex> hold(requestsLock_);
-  ++requests_;
-}
+void HttpServer::Engine::RequestBegan() { ++requests_; }
 
 void HttpServer::Engine::RequestEnded() {
+  if (--requests_ != 0) return;
   std::lock_guard<std::mutex> hold(requestsLock_);
-  if (--requests_ == 0) requestsEnded_.notify_all();
+  requestsEnded_.notify_all();
 }
 
 void HttpServer::Engine::TurnAwayWithoutAFile() {
@@ -480,17 +483,17 @@ void HttpServer::Poller::Take(int socket, const sockaddr_in& peer) {
     TurnAway(socket);
     return;
   }
-  adding_[socket] = *id;
+  adding_ = {socket, *id};
   const bool taken =
       MHD_add_connection(daemon_, socket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == MHD_YES;
-  adding_.erase(socket);
+  adding_ = {};
   engine_.Connections().Added(*id, taken);
 }
 
 void HttpServer::Poller::ConnectionStarted(MHD_Connection* connection, void** context) {
   const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-  const auto found = info ? adding_.find(info->connect_fd) : adding_.end();
-  *context = found == adding_.end() ? nullptr : reinterpret_cast<void*>(found->second);
+  const bool adding = info && info->connect_fd == adding_.Socket;
+  *context = adding ? reinterpret_cast<void*>(adding_.Connection) : nullptr;
 }
 
 MHD_Result HttpServer::Poller::Serve(MHD_Connection* connection, const char* url, const char* method,
