@@ -8,6 +8,15 @@
 
 namespace net {
 
+namespace {
+
+// Connections of a queue looked at for a client that has gone, oldest first:
+// enough for an address's share, few enough that a full server under a
+// flood of new connections does not poll all of its own at every one.
+constexpr size_t kMostLookedAtForGone = 64;
+
+}  // namespace
+
 std::list<HttpConnections::Id>* HttpConnections::Queues::Of(Phase phase) {
   switch (phase) {
     case Phase::Awaiting:
@@ -67,13 +76,15 @@ bool HttpConnections::MakeRoom(Queues& queues, Clock::time_point now) {
 bool HttpConnections::ShutDownGone(const Queues& queues) {
   std::vector<Id> ids;
   std::vector<pollfd> sockets;
-  for (const std::list<Id>* queue : {&queues.kept, &queues.awaiting, &queues.held})
-    for (const Id id : *queue) {
-      const Entry& entry = entries_.at(id);
+  for (const std::list<Id>* queue : {&queues.kept, &queues.awaiting, &queues.held}) {
+    size_t looked = 0;
+    for (auto id = queue->begin(); id != queue->end() && looked < kMostLookedAtForGone; ++id, ++looked) {
+      const Entry& entry = entries_.at(*id);
       if (entry.Is == Phase::Awaiting && entry.Begun) continue;
-      ids.push_back(id);
+      ids.push_back(*id);
       sockets.push_back({entry.Socket, POLLRDHUP, 0});
     }
+  }
   if (sockets.empty() || poll(sockets.data(), sockets.size(), 0) <= 0) return false;
   bool freed = false;
   for (size_t i = 0; i < sockets.size(); ++i) {
