@@ -46,6 +46,11 @@ protected:
       return net::HttpResponse{200, "text/plain", "ok", "", ""};
     });
   }
+  // No request time or grace passes: only what the test does frees a slot.
+  void HoldTheClockStill() {
+    const Clock::time_point stillTime = Clock::now();
+    server.Now = [stillTime] { return stillTime; };
+  }
   size_t SeenCount() {
     std::lock_guard<std::mutex> hold(seenLock);
     return seen.size();
@@ -308,8 +313,7 @@ TEST_F(HttpServerTest, IdleConnectionsFromOneAddressLeaveRoomForBrowsers) {
 // browsers stopped waiting. With an address's share taken by them, the next
 // browser from that address is served, and the held requests end.
 TEST_F(HttpServerTest, ClientsThatHaveGoneMakeRoomAtOnce) {
-  const Clock::time_point stillTime = Clock::now();
-  server.Now = [stillTime] { return stillTime; };
+  HoldTheClockStill();
   Start([](const net::HttpRequest& request) -> net::HttpAnswer {
     if (request.Path == "/hold") return std::nullopt;
     return net::HttpResponse{200, "text/plain", "ok", "", ""};
@@ -353,6 +357,7 @@ TEST_F(HttpServerTest, ConnectionsWhoseHeadIsLateAreClosed) {
 }
 
 TEST_F(HttpServerTest, ConnectionsThatTrickleLeaveRoomForABrowserAtOnce) {
+  HoldTheClockStill();
   server.Limits.MaxConnections = 40;
   StartRecording();
   std::vector<std::unique_ptr<http_test::Connection>> trickling;
@@ -362,7 +367,7 @@ TEST_F(HttpServerTest, ConnectionsThatTrickleLeaveRoomForABrowserAtOnce) {
   }
   for (int request = 0; request < 20; ++request)
     EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
-  EXPECT_TRUE(trickling.front()->ClosedUnanswered(1000ms));
+  EXPECT_TRUE(trickling.front()->ClosedUnanswered(10000ms));
 }
 
 // A request's body has the time its head had, counted from the same start:
@@ -409,6 +414,7 @@ TEST_F(HttpServerTest, WithoutRoomForABodyAnAnnouncedOneIsRefusedAtOnce) {
 // Connections whose bodies trickle are held to the share of connections
 // that may wait for their requests: a browser is answered at once.
 TEST_F(HttpServerTest, BodiesThatTrickleLeaveRoomForABrowserAtOnce) {
+  HoldTheClockStill();
   server.Limits.MaxConnections = 40;
   StartRecording();
   std::vector<std::unique_ptr<http_test::Connection>> trickling;
@@ -418,7 +424,7 @@ TEST_F(HttpServerTest, BodiesThatTrickleLeaveRoomForABrowserAtOnce) {
   }
   for (int request = 0; request < 20; ++request)
     EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
-  EXPECT_TRUE(trickling.front()->ClosedUnanswered(1000ms));
+  EXPECT_TRUE(trickling.front()->ClosedUnanswered(10000ms));
 }
 
 // Every connection taken: requests held, and clients that keep their
