@@ -11,6 +11,10 @@
 #   sudo bash bench/caption_server_vs_nginx.sh [--seconds S] [--rounds N]
 #        [--clients C] [--core K] [--before OTHER_bench_caption_server_load]
 #
+# The servers run on core K and wrk on the two cores after it, all among the
+# cores the bench was started on (taskset -c 2-7 bash bench/... keeps it off
+# cores 0 and 1); K is the first of them unless given.
+#
 # The caption server is bench_caption_server_load of this tree, built in a
 # folder of its own ($HANASO_BENCH_BUILD, by default
 # ${TMPDIR:-/tmp}/hanaso-bench-build), never in the tree's own build folders.
@@ -18,7 +22,13 @@
 # round, compared with nginx serving the page that build made. nginx and wrk are installed from Debian when missing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-seconds=5 rounds=7 clients=50 core=1 before=""
+# The cores this bench may use, one a line.
+allowed_cores() {
+  local list range
+  list=$(taskset -pc $$ | sed 's/.*: //')
+  for range in ${list//,/ }; do seq "${range%-*}" "${range#*-}"; done
+}
+seconds=5 rounds=7 clients=50 core=$(allowed_cores | head -1) before=""
 inside=false
 while [ $# -gt 0 ]; do
   case $1 in
@@ -32,7 +42,9 @@ while [ $# -gt 0 ]; do
   esac
 done
 build=${HANASO_BENCH_BUILD:-${TMPDIR:-/tmp}/hanaso-bench-build}
-client_cores=$(((core + 1) % $(nproc))),$(((core + 2) % $(nproc)))
+client_cores=$(allowed_cores | awk -v k="$core" '$1 > k' | head -2 | paste -sd,)
+allowed_cores | grep -qx "$core" && [ "$(tr , '\n' <<<"$client_cores" | grep -c .)" -eq 2 ] ||
+  { echo "core $core and two cores after it must be among those allowed: $(allowed_cores | paste -sd,)" >&2; exit 2; }
 
 if ! $inside; then
   [ "$(id -u)" -eq 0 ] || { echo "needs root: the bench runs in a network namespace of its own" >&2; exit 1; }

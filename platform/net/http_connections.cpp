@@ -1,8 +1,21 @@
 #include "platform/net/http_connections.h"
 
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include <vector>
+
 namespace net {
+
+namespace {
+
+// Connections of a queue looked at for a client that has gone, oldest first:
+// enough for an address's share, few enough that a full server under a
+// flood of new connections does not poll all of its own at every one.
+constexpr size_t kMostLookedAtForGone = 64;
+
+}  // namespace
 
 std::list<HttpConnections::Id>* HttpConnections::Queues::Of(Phase phase) {
   switch (phase) {
@@ -12,6 +25,8 @@ std::list<HttpConnections::Id>* HttpConnections::Queues::Of(Phase phase) {
       return &kept;
     case Phase::Answering:
       return &answering;
+    case Phase::Held:
+      return &held;
     default:
       return nullptr;
   }
@@ -19,7 +34,7 @@ std::list<HttpConnections::Id>* HttpConnections::Queues::Of(Phase phase) {
 
 std::optional<HttpConnections::Id> HttpConnections::Admit(int socket, uint32_t address) {
   std::lock_guard<std::mutex> hold(lock_);
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = now_();
   AddressAccount& account = addresses_[address];
   const bool room = (account.Live < limits_.MaxPerAddress || MakeRoom(account.Waiting, now)) &&
                     (live_ < limits_.MaxConnections || MakeRoom(all_, now));
@@ -35,9 +50,11 @@ std::optional<HttpConnections::Id> HttpConnections::Admit(int socket, uint32_t a
   return id;
 }
 
-// The one that waits without cost to anyone: a kept connection between
-// requests, else a request or an answer that has taken longer than the grace.
+// Every connection whose client has gone, else the one that waits without
+// cost to anyone: a kept connection between requests, else a request or an
+// answer that has taken longer than the grace.
 bool HttpConnections::MakeRoom(Queues& queues, Clock::time_point now) {
+  if (ShutDownGone(queues)) return true;
   const auto pastGrace = [&](const std::list<Id>& queue) {
     return !queue.empty() && now - entries_.at(queue.front()).Since >= limits_.Grace;
   };
@@ -50,6 +67,34 @@ bool HttpConnections::MakeRoom(Queues& queues, Clock::time_point now) {
   else
     return false;
   return true;
+}
+
+// A client that closed (or reset) its connection with nothing left unread
+// will send no request: between requests, before it began one, or while its
+// request was held (a browser that stopped waiting), its slot is free. One
+// whose request the server is still reading is left to the server.
+bool HttpConnections::ShutDownGone(const Queues& queues) {
+  std::vector<Id> ids;
+  std::vector<pollfd> sockets;
+  for (const std::list<Id>* queue : {&queues.kept, &queues.awaiting, &queues.held}) {
+    size_t looked = 0;
+    for (auto id = queue->begin(); id != queue->end() && looked < kMostLookedAtForGone; ++id, ++looked) {
+      const Entry& entry = entries_.at(*id);
+      if (entry.Is == Phase::Awaiting && entry.Begun) continue;
+      ids.push_back(*id);
+      sockets.push_back({entry.Socket, POLLRDHUP, 0});
+    }
+  }
+  if (sockets.empty() || poll(sockets.data(), sockets.size(), 0) <= 0) return false;
+  bool freed = false;
+  for (size_t i = 0; i < sockets.size(); ++i) {
+    int unread = 0;
+    if (sockets[i].revents == 0 || ioctl(sockets[i].fd, FIONREAD, &unread) != 0 || unread > 0) continue;
+    if (entries_.at(ids[i]).Is == Phase::Held) heldShutDown_ = true;
+    ShutDown(ids[i]);
+    freed = true;
+  }
+  return freed;
 }
 
 void HttpConnections::Added(Id id, bool taken) {
@@ -67,26 +112,31 @@ void HttpConnections::Added(Id id, bool taken) {
 void HttpConnections::RequestBegan(Id id) {
   std::lock_guard<std::mutex> hold(lock_);
   Entry* entry = Find(id);
-  if (entry && entry->Is == Phase::Kept) Enter(id, *entry, Phase::Awaiting, Clock::now());
+  if (!entry || entry->Is == Phase::Closing) return;
+  if (entry->Is == Phase::Kept) Enter(id, *entry, Phase::Awaiting, now_());
+  entry->Begun = true;
 }
 
-void HttpConnections::Answering(Id id) {
+bool HttpConnections::Answering(Id id) {
   std::lock_guard<std::mutex> hold(lock_);
   Entry* entry = Find(id);
-  if (entry && entry->Is != Phase::Closing) Enter(id, *entry, Phase::Answering, Clock::now());
+  if (entry && entry->Is == Phase::Closing) return false;
+  if (entry) Enter(id, *entry, Phase::Answering, now_());
+  return true;
 }
 
 void HttpConnections::Held(Id id) {
   std::lock_guard<std::mutex> hold(lock_);
   Entry* entry = Find(id);
-  if (entry && entry->Is != Phase::Closing) Enter(id, *entry, Phase::Held, Clock::now());
+  if (entry && entry->Is != Phase::Closing) Enter(id, *entry, Phase::Held, now_());
 }
 
 void HttpConnections::AnswerSent(Id id) {
   std::lock_guard<std::mutex> hold(lock_);
   Entry* entry = Find(id);
   if (!entry || entry->Is == Phase::Closing) return;
-  Enter(id, *entry, Phase::Kept, Clock::now());
+  Enter(id, *entry, Phase::Kept, now_());
+  entry->Begun = false;
   KeepAShareForWholeRequests();
 }
 
@@ -116,7 +166,6 @@ HttpConnections::Entry* HttpConnections::Find(Id id) {
 
 void HttpConnections::Enter(Id id, Entry& entry, Phase phase, Clock::time_point since) {
   Leave(entry);
-  const bool noDeadline = all_.awaiting.empty() && all_.kept.empty();
   entry.Is = phase;
   entry.Since = since;
   std::list<Id>* queue = all_.Of(phase);
@@ -124,9 +173,6 @@ void HttpConnections::Enter(Id id, Entry& entry, Phase phase, Clock::time_point 
   entry.InAll = queue->insert(queue->end(), id);
   std::list<Id>* own = addresses_.at(entry.Address).Waiting.Of(phase);
   entry.InAddress = own->insert(own->end(), id);
-  // Deadlines come in the order requests are awaited: the watcher needs
-  // waking only when it had none to wait for.
-  if (noDeadline && (phase == Phase::Awaiting || phase == Phase::Kept)) deadlinesChanged_.notify_all();
 }
 
 void HttpConnections::Leave(Entry& entry) {
@@ -173,14 +219,16 @@ std::optional<HttpConnections::Id> HttpConnections::Late(Clock::time_point now) 
   return std::nullopt;
 }
 
+// Deadlines come in the order requests are awaited, each a request time
+// after its start: waiting at most that long, the watcher sees every new one
+// in time without being woken for it.
 void HttpConnections::WatchDeadlines(std::stop_token stop) {
   std::unique_lock<std::mutex> hold(lock_);
   while (!stop.stop_requested()) {
-    while (const std::optional<Id> late = Late(Clock::now())) ShutDown(*late);
-    if (const std::optional<Clock::time_point> next = NextDeadline())
-      deadlinesChanged_.wait_until(hold, stop, *next, [] { return false; });
-    else
-      deadlinesChanged_.wait(hold, stop, [this] { return !all_.awaiting.empty() || !all_.kept.empty(); });
+    const Clock::time_point now = now_();
+    while (const std::optional<Id> late = Late(now)) ShutDown(*late);
+    const Clock::duration wait = NextDeadline().value_or(now + limits_.RequestTime) - now;
+    watcherWait_.wait_for(hold, stop, wait, [] { return false; });
   }
 }
 

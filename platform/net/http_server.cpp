@@ -19,7 +19,6 @@
 #include <cstring>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
 
 #include "platform/net/http_connections.h"
 
@@ -233,9 +232,11 @@ private:
   std::mutex spareLock_;
   int spare_ = -1;  // a file kept open, given up to take a connection when the files run out
 
+  // From the request line to the answer sent or the connection lost; the
+  // lock is taken only to tell a stop that the last has ended.
+  std::atomic<unsigned> requests_{0};
   std::mutex requestsLock_;
   std::condition_variable requestsEnded_;
-  unsigned requests_ = 0;  // from the request line to the answer sent or the connection lost
 };
 
 // A polling thread with the libmicrohttpd daemon that serves the
@@ -263,7 +264,7 @@ private:
   void Take(int socket, const sockaddr_in& peer);
   MHD_Result Complete(MHD_Connection* connection, const char* url, const char* method, RequestState& state);
   HttpAnswer AskHandler(const HttpRequest& request);
-  MHD_Result Answer(MHD_Connection* connection, const HttpResponse& response, HttpConnections::Id id);
+  MHD_Result Answer(MHD_Connection* connection, const HttpResponse& response);
   MHD_Result Refuse(MHD_Connection* connection, RequestState& state, int status, const char* text);
   MHD_Response* SharedReply(const HttpResponse& response);
 
@@ -273,8 +274,12 @@ private:
   int wake_ = -1;
   std::atomic<bool> exit_{false};
   std::thread thread_;
-  // Sockets handed to the daemon whose connection has not started yet.
-  std::unordered_map<int, HttpConnections::Id> adding_;
+  // The socket being handed to the daemon, which starts its connection
+  // before MHD_add_connection returns.
+  struct Adding {
+    int Socket = -1;
+    HttpConnections::Id Connection = 0;
+  } adding_;
   SharedAnswer shared_;
 };
 
@@ -326,7 +331,8 @@ HttpServer::Engine::Engine(HttpServer& server, const HttpLimits& limits, int lis
       listen_(listenSocket),
       connections_(HttpConnections::Limits{ConnectionsTheFilesAllow(limits.MaxConnections),
                                            limits.MaxConnectionsPerAddress,
-                                           std::chrono::seconds(limits.RequestTimeoutSeconds)}),
+                                           std::chrono::seconds(limits.RequestTimeoutSeconds)},
+                   server.Now),
       watcher_([this](std::stop_token stop) { connections_.WatchDeadlines(stop); }) {
   for (unsigned i = PollingThreads(); i > 0; --i) pollers_.push_back(std::make_unique<Poller>(*this));
   spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -356,14 +362,12 @@ void HttpServer::Engine::WaitForRequestsToEnd() {
   requestsEnded_.wait_for(hold, kStopGrace, [this] { return requests_ == 0; });
 }
 
-void HttpServer::Engine::RequestBegan() {
-  std::lock_guard<std::mutex> hold(requestsLock_);
-  ++requests_;
-}
+void HttpServer::Engine::RequestBegan() { ++requests_; }
 
 void HttpServer::Engine::RequestEnded() {
+  if (--requests_ != 0) return;
   std::lock_guard<std::mutex> hold(requestsLock_);
-  if (--requests_ == 0) requestsEnded_.notify_all();
+  requestsEnded_.notify_all();
 }
 
 void HttpServer::Engine::TurnAwayWithoutAFile() {
@@ -473,21 +477,23 @@ void HttpServer::Poller::AcceptSome() {
 // The connection goes to the daemon when the account has room for it.
 void HttpServer::Poller::Take(int socket, const sockaddr_in& peer) {
   const std::optional<HttpConnections::Id> id = engine_.Connections().Admit(socket, peer.sin_addr.s_addr);
+  // Held requests whose clients have gone end when asked again.
+  if (engine_.Connections().TakeHeldShutDown()) engine_.Server().ResumeHeld();
   if (!id) {
     TurnAway(socket);
     return;
   }
-  adding_[socket] = *id;
+  adding_ = {socket, *id};
   const bool taken =
       MHD_add_connection(daemon_, socket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == MHD_YES;
-  adding_.erase(socket);
+  adding_ = {};
   engine_.Connections().Added(*id, taken);
 }
 
 void HttpServer::Poller::ConnectionStarted(MHD_Connection* connection, void** context) {
   const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-  const auto found = info ? adding_.find(info->connect_fd) : adding_.end();
-  *context = found == adding_.end() ? nullptr : reinterpret_cast<void*>(found->second);
+  const bool adding = info && info->connect_fd == adding_.Socket;
+  *context = adding ? reinterpret_cast<void*>(adding_.Connection) : nullptr;
 }
 
 MHD_Result HttpServer::Poller::Serve(MHD_Connection* connection, const char* url, const char* method,
@@ -514,6 +520,8 @@ MHD_Result HttpServer::Poller::Serve(MHD_Connection* connection, const char* url
 // The whole request is there: the handler answers it now or holds it.
 MHD_Result HttpServer::Poller::Complete(MHD_Connection* connection, const char* url, const char* method,
                                         RequestState& state) {
+  // A connection shut down meanwhile (its client gone, or room made) is not answered.
+  if (!engine_.Connections().Answering(state.Connection)) return MHD_NO;
   const std::string_view verb = method;
   if (verb != "GET" && verb != "HEAD" && verb != "POST") return Refuse(connection, state, 405, "Method Not Allowed");
   const char* cookie = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_COOKIE);
@@ -523,7 +531,7 @@ MHD_Result HttpServer::Poller::Complete(MHD_Connection* connection, const char* 
   for (;;) {
     const uint64_t round = server.ResumeRound();
     const HttpAnswer answer = AskHandler(request);
-    if (answer) return Answer(connection, *answer, state.Connection);
+    if (answer) return Answer(connection, *answer);
     switch (server.Hold(connection, *this, round)) {
       case Holding::Held:
         engine_.Connections().Held(state.Connection);
@@ -562,9 +570,7 @@ MHD_Result HttpServer::Poller::Refuse(MHD_Connection* connection, RequestState& 
 }
 
 // libmicrohttpd leaves the body out of an answer to HEAD.
-MHD_Result HttpServer::Poller::Answer(MHD_Connection* connection, const HttpResponse& response,
-                                      HttpConnections::Id id) {
-  engine_.Connections().Answering(id);
+MHD_Result HttpServer::Poller::Answer(MHD_Connection* connection, const HttpResponse& response) {
   const bool challenge = response.Status == MHD_HTTP_UNAUTHORIZED && !response.Realm.empty();
   if (!challenge && response.SharedBody) {
     MHD_Response* reply = SharedReply(response);

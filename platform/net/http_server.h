@@ -10,6 +10,7 @@
 // may take, the number of connections (in all and from one address) and
 // the share of them that may wait for their requests (HttpConnections); a
 // client beyond a limit is answered 503 at once, never left unread.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +82,9 @@ public:
 
   uint16_t DefaultPort = 80;
   HttpLimits Limits;
+  // The clock that request times and graces are counted on (tests hold it
+  // still); read when the server starts.
+  std::function<std::chrono::steady_clock::time_point()> Now = &std::chrono::steady_clock::now;
 
   // Runs in the server's threads, several at once, for every GET, HEAD and
   // POST request; it must not wait for the user-interface thread. An

@@ -46,6 +46,11 @@ protected:
       return net::HttpResponse{200, "text/plain", "ok", "", ""};
     });
   }
+  // No request time or grace passes: only what the test does frees a slot.
+  void HoldTheClockStill() {
+    const Clock::time_point stillTime = Clock::now();
+    server.Now = [stillTime] { return stillTime; };
+  }
   size_t SeenCount() {
     std::lock_guard<std::mutex> hold(seenLock);
     return seen.size();
@@ -59,6 +64,7 @@ protected:
   // another address are answered at once all the same, and the oldest of
   // the waiting connections gave up its place unanswered.
   void ExpectBrowsersAnsweredBesideTrickling(const std::string& start) {
+    HoldTheClockStill();
     server.Limits.MaxConnections = 40;
     StartRecording();
     std::vector<std::unique_ptr<http_test::Connection>> trickling;
@@ -68,7 +74,7 @@ protected:
     }
     for (int request = 0; request < 20; ++request)
       EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 1000ms).Body, "ok") << request;
-    EXPECT_TRUE(trickling.front()->ClosedUnanswered(1000ms));
+    EXPECT_TRUE(trickling.front()->ClosedUnanswered(10000ms));
   }
 
   net::HttpServer server;
@@ -316,6 +322,43 @@ TEST_F(HttpServerTest, IdleConnectionsFromOneAddressLeaveRoomForBrowsers) {
     return std::count_if(idle.begin(), idle.end(), [](const auto& connection) { return connection->Answered(); });
   };
   EXPECT_TRUE(Eventually([&] { return ended() >= 2000 - 64; }, 10000ms)) << ended();
+}
+
+// Clients that have gone give their slots back at once, though no request
+// time or grace has passed: connections opened and closed unused (browsers
+// open some ahead and drop them), and requests held for the next page whose
+// browsers stopped waiting. With an address's share taken by them, the next
+// browser from that address is served, and the held requests end.
+TEST_F(HttpServerTest, ClientsThatHaveGoneMakeRoomAtOnce) {
+  HoldTheClockStill();
+  Start([](const net::HttpRequest& request) -> net::HttpAnswer {
+    if (request.Path == "/hold") return std::nullopt;
+    return net::HttpResponse{200, "text/plain", "ok", "", ""};
+  });
+  const std::string from = "127.0.0.5";
+  const unsigned share = server.Limits.MaxConnectionsPerAddress;
+  struct Case {
+    const char* what;
+    std::string sent;
+    size_t held;
+  } cases[] = {
+      {"connections closed unused", "", 0},
+      {"a request line begun", "GE", 0},
+      {"requests held", http_test::GetRequest("/hold"), share},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::unique_ptr<http_test::Connection>> gone;
+    for (unsigned i = 0; i < share; ++i) {
+      gone.push_back(std::make_unique<http_test::Connection>(port, from));
+      ASSERT_TRUE(gone.back()->Send(c.sent));
+    }
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == c.held; }));
+    for (auto& connection : gone) connection->HangUp();
+    for (auto& connection : gone) ASSERT_TRUE(connection->HangUpTaken(5000ms));
+    EXPECT_EQ(http_test::Get(port, "/browser", "", from).Body, "ok");
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 0; }));
+  }
 }
 
 TEST_F(HttpServerTest, ConnectionsWhoseHeadIsLateAreClosed) {

@@ -4,6 +4,7 @@
 // answer by answer on a connection the server keeps open.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace http_test {
 
@@ -95,6 +97,22 @@ public:
     while (!Complete(bytes))
       if (!ReadMore(bytes, deadline)) return Reply{};
     return Parse(bytes);
+  }
+
+  // Closes this side: the client sends nothing more.
+  void HangUp() { shutdown(fd_, SHUT_WR); }
+  // Whether the server's system takes the hang-up (acknowledges it) before
+  // the deadline: from then on the server can see that the client is gone.
+  bool HangUpTaken(std::chrono::milliseconds within) {
+    const Clock::time_point deadline = Clock::now() + within;
+    for (;;) {
+      tcp_info info{};
+      socklen_t length = sizeof info;
+      if (getsockopt(fd_, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return false;
+      if (info.tcpi_state != TCP_FIN_WAIT1) return true;
+      if (Clock::now() > deadline) return false;
+      std::this_thread::yield();
+    }
   }
 
   // Whether the server closes the connection before the deadline, without
