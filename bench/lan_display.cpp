@@ -1,7 +1,9 @@
 // A display line from another process over loopback to the line shown from
 // DisplayBuffer, anti-drop off: the whole program on the real loop and real
 // sockets, its display port bound as at creation. A child process stamps each
-// datagram's text with CLOCK_MONOTONIC just before sending it.
+// datagram's text with CLOCK_MONOTONIC just before sending it. Each line
+// alternates with the same datagram read by a plain socket (the floor), so
+// that the ratio between them comes from one run under one load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,13 +14,16 @@
 
 #include "bench/real_program.h"
 #include "bench/sender_process.h"
+#include "bench/udp_loopback_floor.h"
 #include "main_window/talk2e.h"
 #include "platform/loop/event_loop.h"
 #include "platform/net/udp_server.h"
+#include "tests/platform/net/udp_test_support.h"
 
 namespace {
 
 constexpr uint16_t kDisplayPort = 6711;
+constexpr const char* kFloorIP = "127.0.0.2";
 
 // The datagram of one request: 1 the send time, 2 the next number of a
 // running count (kept in the sender process).
@@ -43,24 +48,38 @@ bool WaitForLines(RealProgram& program, const std::vector<std::string>& shown, s
   return true;
 }
 
+// Nanoseconds since the stamp a datagram's text carries.
+int64_t NanosSinceStamp(const std::string& text) { return MonotonicNanos() - std::strtoll(text.c_str(), nullptr, 10); }
+
 void BM_DisplayDatagramFromAnotherProcessToDisplayBuffer(benchmark::State& state) {
   RealProgram program;
   if (!talk2e->IdUDPServer1->Active()) return state.SkipWithError("the display port is taken");
   std::vector<std::string> shown;
   talk2e->OnLineShown = [&](const std::string& entry) { shown.push_back(entry); };
   SenderProcess sender("127.0.0.1", kDisplayPort, LineDatagram);
-  if (!sender.Started()) return state.SkipWithError("cannot start the sender process");
-  std::vector<double> micros;
+  const uint16_t floorPort = nettest::FreePort();
+  PlainReceiver floor(kFloorIP, floorPort);
+  SenderProcess floorSender(kFloorIP, floorPort, LineDatagram);
+  if (!floor.Bound()) return state.SkipWithError("cannot bind the plain socket");
+  if (!sender.Started() || !floorSender.Started()) return state.SkipWithError("cannot start the sender processes");
+  std::vector<double> micros, floorMicros;
   for (auto _ : state) {
     shown.clear();
     if (!sender.Request(1) || !WaitForLines(program, shown, 1)) return state.SkipWithError("line lost");
     if (talk2e->Display->LastLine() != shown.front()) return state.SkipWithError("the line is not in the display");
-    const int64_t latency = MonotonicNanos() - std::strtoll(shown.front().c_str(), nullptr, 10);
+    const int64_t latency = NanosSinceStamp(shown.front());
     state.SetIterationTime(static_cast<double>(latency) * 1e-9);
     micros.push_back(static_cast<double>(latency) / 1000.0);
+    if (!floorSender.Request(1)) return state.SkipWithError("sender process gone");
+    const std::string floorText = floor.Next();
+    if (floorText.empty() || floorText.find_first_not_of("0123456789") != std::string::npos)
+      return state.SkipWithError("the plain socket read another datagram");
+    floorMicros.push_back(static_cast<double>(NanosSinceStamp(floorText)) / 1000.0);
   }
   state.counters["median_us"] = Percentile(micros, 0.5);
   state.counters["p99_us"] = Percentile(micros, 0.99);
+  state.counters["floor_median_us"] = Percentile(floorMicros, 0.5);
+  state.counters["median_over_floor"] = Percentile(micros, 0.5) / Percentile(floorMicros, 0.5);
 }
 BENCHMARK(BM_DisplayDatagramFromAnotherProcessToDisplayBuffer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,20 +1,16 @@
 // Latency from a datagram leaving another process to the receive handler on
 // the UI thread: a child process stamps each datagram with CLOCK_MONOTONIC
 // (shared by all processes) just before sending it, on request; the handler
-// runs from a RealLoop blocked in poll(), as in the program; and the same
+// runs from a RealLoop blocked in epoll_wait(), as in the program; and the same
 // datagram read by a bare poll() and recv(), the floor under both.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench/sender_process.h"
+#include "bench/udp_loopback_floor.h"
 #include "platform/loop/event_loop.h"
 #include "platform/net/udp_server.h"
 #include "tests/platform/net/udp_test_support.h"
@@ -68,43 +64,26 @@ BENCHMARK(BM_DatagramFromAnotherProcessToHandler)->UseManualTime()->Unit(benchma
 // handler can cost, without the loop, the server or the program.
 void BM_DatagramFromAnotherProcessToPlainRecv(benchmark::State& state) {
   const uint16_t port = nettest::FreePort();
-  const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  inet_pton(AF_INET, kServerIP, &address.sin_addr);
-  if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    state.SkipWithError("cannot bind the socket");
-    return;
-  }
+  PlainReceiver receiver(kServerIP, port);
+  if (!receiver.Bound()) return state.SkipWithError("cannot bind the socket");
   SenderProcess sender(kServerIP, port, [](char) {
     const int64_t stamp = MonotonicNanos();
     return std::string(reinterpret_cast<const char*>(&stamp), sizeof stamp);
   });
-  if (!sender.Started()) {
-    state.SkipWithError("cannot start the sender process");
-    close(fd);
-    return;
-  }
+  if (!sender.Started()) return state.SkipWithError("cannot start the sender process");
   std::vector<double> micros;
   for (auto _ : state) {
-    if (!sender.Request(1)) {
-      state.SkipWithError("sender process gone");
-      break;
-    }
-    pollfd ready{fd, POLLIN, 0};
-    int64_t stamp = 0;
-    while (poll(&ready, 1, 1000) != 1 || recv(fd, &stamp, sizeof stamp, 0) != sizeof stamp) {
-    }
+    if (!sender.Request(1)) return state.SkipWithError("sender process gone");
+    const std::string data = receiver.Next();
+    if (data.size() != sizeof(int64_t)) return state.SkipWithError("not the datagram sent");
+    int64_t stamp;
+    std::memcpy(&stamp, data.data(), sizeof stamp);
     const int64_t latencyNanos = MonotonicNanos() - stamp;
     state.SetIterationTime(static_cast<double>(latencyNanos) * 1e-9);
     micros.push_back(static_cast<double>(latencyNanos) / 1000.0);
   }
-  if (!micros.empty()) {
-    state.counters["median_us"] = Percentile(micros, 0.5);
-    state.counters["p99_us"] = Percentile(micros, 0.99);
-  }
-  close(fd);
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
 }
 BENCHMARK(BM_DatagramFromAnotherProcessToPlainRecv)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -2,10 +2,12 @@
 
 #include <utility>
 
-CaptionJournal::CaptionJournal(std::string name) : file_(std::move(name)) {}
+CaptionJournal::CaptionJournal(std::string name, std::function<void()> onWriteFailed)
+    : file_(std::move(name)), onWriteFailed_(std::move(onWriteFailed)) {}
 
 CaptionJournal::~CaptionJournal() {
   StopTimers();
+  onWriteFailed_ = nullptr;
   if (!waiting_.empty()) {
     WriteWaiting();
     file_.Sync();
@@ -14,7 +16,7 @@ CaptionJournal::~CaptionJournal() {
 
 // A timer of the shortest delay fires once the loop has served what is
 // ready: the lines of every datagram a turn reads go in one write.
-bool CaptionJournal::Add(const std::string& line) {
+void CaptionJournal::Add(const std::string& line) {
   waitingBytes_ += line.size() + 2;
   waiting_.push_back(line);
   if (waitingBytes_ > kMaxWaitingBytes) WriteWaiting();
@@ -27,7 +29,6 @@ bool CaptionJournal::Add(const std::string& line) {
     });
   }
   if (!syncTimer_) syncTimer_ = loop_->StartTimer(kSyncDelay, [this] { Sync(); });
-  return !writeFailed_;
 }
 
 bool CaptionJournal::Discard() {
@@ -45,12 +46,13 @@ void CaptionJournal::Sync() {
 }
 
 // The lines that could not be written are gone, as a line the disk refused
-// always was; the next lines try again.
+// always was: the owner hears of it now, and the next lines try again.
 void CaptionJournal::WriteWaiting() {
   if (waiting_.empty()) return;
-  writeFailed_ = !file_.Append(waiting_);
+  const bool written = file_.Append(waiting_);
   waiting_.clear();
   waitingBytes_ = 0;
+  if (!written && onWriteFailed_) onWriteFailed_();
 }
 
 void CaptionJournal::StopTimers() {

@@ -3,10 +3,12 @@
 // lines of one loop turn are gathered and written to a work file in one go at
 // the turn's end, so that a crash or a kill loses none that an ended turn
 // took; the file is synced to the disk within a second, so that a power
-// cut loses at most the last second. A clean exit removes the file once the
-// display's record is saved (or not wanted); a run that ends otherwise leaves
-// it for the next start, which keeps it as a text file.
+// cut loses at most the last second. Lines the file does not take are
+// reported in the turn that wrote them. A clean exit removes the file once
+// the display's record is saved (or not wanted); a run that ends otherwise
+// leaves it for the next start, which keeps it as a text file.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,17 +26,18 @@ public:
   // turn's end.
   static constexpr size_t kMaxWaitingBytes = size_t{64} << 10;
 
-  // name: CP932, the first part of the work file's name.
-  explicit CaptionJournal(std::string name);
+  // name: CP932, the first part of the work file's name. onWriteFailed runs
+  // whenever the file did not take the lines written, which are then lost.
+  CaptionJournal(std::string name, std::function<void()> onWriteFailed);
   // Writes the lines still waiting: a run whose record was not saved leaves
-  // them all for the next start.
+  // them all for the next start. Its owner is going: a failure then goes
+  // unreported.
   ~CaptionJournal();
   CaptionJournal(const CaptionJournal&) = delete;
   CaptionJournal& operator=(const CaptionJournal&) = delete;
 
-  // Takes the line for the file, written at the end of the loop turn; false
-  // when the file could not take the last lines written.
-  bool Add(const std::string& line);
+  // Takes the line for the file, written at the end of the loop turn.
+  void Add(const std::string& line);
   // Removes the file: its lines are saved or no longer wanted. False when it
   // stays with its lines (WorkFile::Discard).
   bool Discard();
@@ -50,7 +53,7 @@ private:
   text::WorkFile file_;
   std::vector<std::string> waiting_;
   size_t waitingBytes_ = 0;
-  bool writeFailed_ = false;
+  std::function<void()> onWriteFailed_;
   // The loop whose timers write the lines waiting at the turn's end and
   // sync the file within the second.
   evloop::EventLoop* loop_ = nullptr;

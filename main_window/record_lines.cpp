@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/notice_text.h"
@@ -126,12 +127,15 @@ void Ttalk2e::KeepInputRecordWithin() {
   if (!kept) PostMessageLog(TrimmedLinesLostNotice(sj(u8"説明ページ")));
 }
 
-// A file that cannot take a line is reported once: the notice would
-// otherwise come with every caption.
 void Ttalk2e::KeepShownCaption(const std::string& line) {
   ++UnsavedCaptions;
-  if (ShownCaptions.Add(line) || ShownCaptionsFailed) return;
-  ShownCaptionsFailed = true;
+  ShownCaptions.Add(line);
+}
+
+// Reported once: the notice would otherwise come with every loop turn that
+// shows a caption.
+void Ttalk2e::ReportShownCaptionsUnwritten() {
+  if (std::exchange(ShownCaptionsFailed, true)) return;
   PostMessageLog(sj(u8"表示した字幕を作業ファイルに書けませんでした。異常終了した時は、それらの行は残りません。"));
 }
 

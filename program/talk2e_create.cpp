@@ -8,7 +8,7 @@
 
 Ttalk2e::Ttalk2e(forms::Component* owner, std::string name)
     : forms::Form(owner, std::move(name)), TrimmedInputRecord(sj(u8"入力記録")),
-      ShownCaptions(sj(u8"表示した字幕")) {
+      ShownCaptions(sj(u8"表示した字幕"), [this] { ReportShownCaptionsUnwritten(); }) {
   CreateCoreControls();
   CreateLanControls();
   CreateDisplayControls();

@@ -1,7 +1,7 @@
 #pragma once
 // The user-interface thread's message loop. Everything the windows do runs
 // here: timers, socket readiness, and tasks posted from other threads.
-// RealLoop waits in poll(); ManualLoop has a virtual clock that tests advance,
+// RealLoop waits in epoll_wait(); ManualLoop has a virtual clock that tests advance,
 // so no test ever sleeps.
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,11 @@
 #include "platform/loop/loop_parts.h"
 
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <ctime>
 #include <stdexcept>
@@ -50,21 +53,60 @@ void TimerQueue::Fire(TimerId id, Millis now) {
   (*callback)();
 }
 
-ReadySources::ReadySources() : wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-  if (wakeFd_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
+namespace {
+
+// The most ready fds one wait takes. Beyond it the system hands the others
+// to the next wait before these again, so a flood on some cannot starve
+// the rest.
+constexpr int kMostReadyPerWait = 64;
+
+// Adds fd to the epoll set, to be reported while readable; 0 or the error.
+int JoinEpollSet(int epollFd, int fd) {
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.fd = fd;
+  return epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &event) == 0 ? 0 : errno;
 }
 
-ReadySources::~ReadySources() { close(wakeFd_); }
+}  // namespace
 
+ReadySources::ReadySources()
+    : wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), epollFd_(epoll_create1(EPOLL_CLOEXEC)) {
+  const int failure = wakeFd_ < 0 || epollFd_ < 0 ? errno : JoinEpollSet(epollFd_, wakeFd_);
+  if (failure == 0) return;
+  for (const int fd : {wakeFd_, epollFd_})
+    if (fd >= 0) close(fd);
+  throw std::system_error(failure, std::generic_category(), "the loop's epoll set");
+}
+
+ReadySources::~ReadySources() {
+  close(epollFd_);
+  close(wakeFd_);
+}
+
+// An fd is in the epoll set once, whatever number of watchers it has. A
+// regular file cannot join the set (EPERM) and is always readable; an fd
+// that is no fd at all is never readable, as poll() has them.
 WatchId ReadySources::Watch(int fd, std::function<void()> callback) {
   const WatchId id = next_++;
+  if (JoinEpollSet(epollFd_, fd) == EPERM) alwaysReady_.push_back(id);
   watchers_.emplace(id, Watcher{fd, std::make_shared<std::function<void()>>(std::move(callback))});
-  pollListStale_ = true;
+  watchersOfFd_[fd].push_back(id);
   return id;
 }
 
 void ReadySources::Unwatch(WatchId id) {
-  if (watchers_.erase(id) > 0) pollListStale_ = true;
+  const auto it = watchers_.find(id);
+  if (it == watchers_.end()) return;
+  const int fd = it->second.fd;
+  watchers_.erase(it);
+  std::erase(alwaysReady_, id);
+  const auto ofFd = watchersOfFd_.find(fd);
+  std::erase(ofFd->second, id);
+  if (!ofFd->second.empty()) return;
+  watchersOfFd_.erase(ofFd);
+  // Fails harmlessly where the fd was closed first, or never joined the set.
+  epoll_ctl(epollFd_, EPOLL_CTL_DEL, fd, nullptr);
 }
 
 void ReadySources::Post(std::function<void()> task) {
@@ -115,29 +157,26 @@ bool ReadySources::RunPostedTasks() {
   return count > 0;
 }
 
-void ReadySources::BuildPollList() {
-  pollList_.assign(1, pollfd{wakeFd_, POLLIN, 0});
-  pollIds_.clear();
-  for (const auto& [id, watcher] : watchers_) {
-    pollList_.push_back({watcher.fd, POLLIN, 0});
-    pollIds_.push_back(id);
+std::vector<WatchId> ReadySources::ReadyWatchers(std::span<const epoll_event> events) {
+  std::vector<WatchId> ready = alwaysReady_;
+  for (const epoll_event& event : events) {
+    if (event.data.fd == wakeFd_) {
+      DrainWake();
+      continue;
+    }
+    if (const auto ofFd = watchersOfFd_.find(event.data.fd); ofFd != watchersOfFd_.end())
+      ready.insert(ready.end(), ofFd->second.begin(), ofFd->second.end());
   }
-  pollListStale_ = false;
-}
-
-std::vector<WatchId> ReadySources::ReadyWatchers() const {
-  std::vector<WatchId> ready;
-  for (size_t i = 1; i < pollList_.size(); ++i)
-    if (pollList_[i].revents & (POLLIN | POLLERR | POLLHUP)) ready.push_back(pollIds_[i - 1]);
+  std::sort(ready.begin(), ready.end());
   return ready;
 }
 
 bool ReadySources::Serve(int timeoutMs) {
-  if (pollListStale_) BuildPollList();
-  if (HasTasks()) timeoutMs = 0;
-  if (poll(pollList_.data(), pollList_.size(), timeoutMs) < 0) return false;  // EINTR: the caller loops
-  if (pollList_[0].revents & POLLIN) DrainWake();
-  const std::vector<WatchId> ready = ReadyWatchers();
+  if (!alwaysReady_.empty() || HasTasks()) timeoutMs = 0;
+  std::array<epoll_event, kMostReadyPerWait> events;
+  const int count = epoll_wait(epollFd_, events.data(), kMostReadyPerWait, timeoutMs);
+  if (count < 0) return false;  // EINTR: the caller loops
+  const std::vector<WatchId> ready = ReadyWatchers(std::span(events.data(), static_cast<size_t>(count)));
   bool ran = RunPostedTasks();
   for (const WatchId id : ready) {
     // An earlier callback may have removed this watcher.

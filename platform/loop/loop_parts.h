@@ -7,9 +7,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
-#include <poll.h>
+#include <sys/epoll.h>
 
 #include "platform/loop/event_loop.h"
 
@@ -61,7 +63,8 @@ public:
   void Wake();
   // Waits up to timeoutMs (negative: no limit) until a task is posted or a
   // watched fd is readable, then serves what is ready: the tasks posted so
-  // far, then the readable fds. Returns whether anything ran.
+  // far, then the readable fds, each callback once. Returns whether anything
+  // ran.
   bool Serve(int timeoutMs);
 
 private:
@@ -71,23 +74,27 @@ private:
   };
   bool HasTasks();
   void DrainWake();
-  void BuildPollList();
-  // The watchers poll() found readable, taken before any callback runs: a
-  // callback may change the watchers, or serve a nested loop that polls again.
-  std::vector<WatchId> ReadyWatchers() const;
+  // The watchers of the fds epoll_wait found readable, in the order they
+  // were watched, taken before any callback runs: a callback may change the
+  // watchers, or serve a nested loop that waits again.
+  std::vector<WatchId> ReadyWatchers(std::span<const epoll_event> events);
   bool RunPostedTasks();
   std::function<void()> PopTask();
 
   std::mutex mutex_;
   std::deque<std::function<void()>> tasks_;
   int wakeFd_;
+  // The set epoll_wait waits on, kept across turns: the wake fd and every
+  // watched fd, added and removed as watchers come and go, so that a turn
+  // costs what is ready, not what is open.
+  int epollFd_;
   std::map<WatchId, Watcher> watchers_;
+  // The watchers of each fd in the set (an fd may have several).
+  std::unordered_map<int, std::vector<WatchId>> watchersOfFd_;
+  // Watchers of fds epoll cannot wait on (regular files), which are always
+  // readable, as poll() reports them.
+  std::vector<WatchId> alwaysReady_;
   WatchId next_ = 1;
-  // What poll() waits on: the wake fd, then one entry per watcher, in the
-  // order of pollIds_. Built again only after the watchers change.
-  std::vector<pollfd> pollList_;
-  std::vector<WatchId> pollIds_;
-  bool pollListStale_ = true;
 };
 
 // Calendar time of milliseconds since the epoch and back, with no time zone

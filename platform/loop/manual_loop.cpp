@@ -9,7 +9,7 @@ namespace evloop {
 
 namespace {
 constexpr text::DateTime kDefaultLocalTime{2026, 1, 1, 9, 0, 0, 0};
-// How long RunUntil lets poll() wait for real sockets before looking again.
+// How long RunUntil lets the loop wait for real sockets before looking again.
 constexpr int kRealWaitSliceMs = 5;
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace evloop {
 
 namespace {
-// poll() takes an int of milliseconds.
+// epoll_wait() takes an int of milliseconds.
 constexpr Millis kLongestWait = std::numeric_limits<int>::max();
 }  // namespace
 

@@ -11,10 +11,14 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/main_window/display_test_support.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/notice_count.h"
 
 namespace {
 
 using hanaso_test::DisplayFixture;
+using hanaso_test::FileSizeLimit;
+using hanaso_test::NoticesPosted;
 
 class CaptionJournalTest : public DisplayFixture {
 protected:
@@ -43,6 +47,28 @@ TEST_F(CaptionJournalTest, TheLinesOfALoopTurnReachTheFileTogetherAtItsEnd) {
   EXPECT_EQ(OnDisk(), "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n") << "on disk at the turn's end, long before the sync";
 }
 
+// A caption shown while the disk refuses the file's growth is reported in
+// the turn whose write failed, not at some later caption, and only once.
+TEST_F(CaptionJournalTest, ATurnWhoseLinesTheDiskRefusesIsReportedInThatTurnOnce) {
+  const std::string notice = sj(u8"表示した字幕を作業ファイルに書けませんでした");
+  Receive(kMember1, "kept");
+  loop.Advance(CaptionJournal::kTurnEndDelay);
+  ASSERT_EQ(OnDisk(), "kept\r\n");
+  {
+    const FileSizeLimit full(OnDisk().size());
+    Receive(kMember1, "refused");
+    EXPECT_EQ(NoticesPosted(notice), 0) << "nothing is written before the turn's end";
+    loop.Advance(CaptionJournal::kTurnEndDelay);
+    EXPECT_EQ(NoticesPosted(notice), 1) << "the turn that failed says so";
+    Receive(kMember1, "refused too");
+    loop.Advance(CaptionJournal::kTurnEndDelay);
+  }
+  Receive(kMember1, "written again");
+  loop.Advance(CaptionJournal::kTurnEndDelay);
+  EXPECT_EQ(NoticesPosted(notice), 1);
+  EXPECT_EQ(OnDisk(), "kept\r\nwritten again\r\n");
+}
+
 // A burst larger than a turn may hold waits no longer; a sync asked for
 // writes what waits at once; a journal that ends without being discarded
 // (a save that failed at exit) leaves every line for the next start.
@@ -58,7 +84,7 @@ TEST_F(CaptionJournalTest, ABurstASyncAndTheEndWriteWhatWaits) {
   EXPECT_EQ(Journal().LineCount(), written + 1);
 
   {
-    CaptionJournal ending("ending");
+    CaptionJournal ending("ending", [] {});
     ending.Add("first");
     ending.Sync();
     ending.Add("last");

@@ -1,8 +1,6 @@
 #include <fcntl.h>
 #include <sched.h>
-#include <signal.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -22,34 +20,16 @@
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "web_and_logs/display_log_saving.h"
 #include "web_and_logs/log_viewer1.h"
 
 namespace {
 
+using hanaso_test::FileSizeLimit;
+
 // Closing happens 5 s after the start time of 9:05:07.
 constexpr const char* kStem = "2026_12_12-9_05_12";
-
-// While it stands, a write that passes bytes in a file fails as it does on a
-// full disk (the signal it would raise is ignored, as the program does).
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) : signalBefore_(signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit cap{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &cap);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    signal(SIGXFSZ, signalBefore_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit before_{};
-  sighandler_t signalBefore_;
-};
 
 // While it stands, the calling thread (and the threads it starts) see the
 // folder read-only, as a file system that turned read-only is; files opened

@@ -1,11 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/loop/event_loop.h"
 
@@ -63,6 +69,103 @@ TEST(RealLoop, ReadableFdWakesTheLoop) {
   EXPECT_EQ(got, 'z');
   close(fds[0]);
   close(fds[1]);
+}
+
+// A pair of connected datagram sockets: what is sent on one end is read,
+// one datagram at a time, from the other.
+class DatagramPair {
+public:
+  DatagramPair() { EXPECT_EQ(socketpair(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_), 0); }
+  ~DatagramPair() {
+    close(fds_[0]);
+    close(fds_[1]);
+  }
+  DatagramPair(const DatagramPair&) = delete;
+  DatagramPair& operator=(const DatagramPair&) = delete;
+  int ReadEnd() const { return fds_[0]; }
+  void Send() { EXPECT_EQ(send(fds_[1], "d", 1, 0), 1); }
+  bool Read() {
+    char c;
+    return recv(fds_[0], &c, 1, 0) == 1;
+  }
+
+private:
+  int fds_[2];
+};
+
+// A socket that floods without end (its handler sends itself the next
+// datagram) keeps neither the other sockets waiting, even when more of them
+// are ready than one wait takes, nor the timers.
+TEST(RealLoop, AFloodedSocketStarvesNeitherTheOtherSocketsNorTheTimers) {
+  constexpr size_t kQuiet = 150;
+  RealLoop loop;
+  DatagramPair flood;
+  int flooded = 0;
+  loop.WatchReadable(flood.ReadEnd(), [&] {
+    ASSERT_TRUE(flood.Read());
+    ++flooded;
+    flood.Send();
+  });
+  flood.Send();
+  std::vector<std::unique_ptr<DatagramPair>> quiet;
+  std::vector<int> served(kQuiet, 0);
+  for (size_t i = 0; i < kQuiet; ++i) {
+    quiet.push_back(std::make_unique<DatagramPair>());
+    DatagramPair& pair = *quiet.back();
+    loop.WatchReadable(pair.ReadEnd(), [&pair, &served, i] {
+      if (pair.Read()) ++served[i];
+    });
+    pair.Send();
+  }
+  // Every quiet socket has its datagram read within the few turns that its
+  // share of the ready ones takes, whatever the flood does.
+  for (int turn = 0; turn < 4; ++turn) loop.RunOnce(0);
+  EXPECT_EQ(served, std::vector<int>(kQuiet, 1));
+  EXPECT_GT(flooded, 0);
+
+  bool ticked = false;
+  loop.StartTimer(1, [&] { ticked = true; });
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!ticked && std::chrono::steady_clock::now() < giveUp) loop.RunOnce(0);
+  EXPECT_TRUE(ticked) << "the timer never fired while the flood went on";
+}
+
+// Whatever the loop waits with, it serves what poll() would: every watcher of
+// an fd watched twice, a regular file (always readable), and a new fd that
+// took the number of one unwatched and closed before.
+TEST(RealLoop, ServesEveryKindOfWatchedFd) {
+  RealLoop loop;
+  DatagramPair pair;
+  int first = 0, second = 0;
+  loop.WatchReadable(pair.ReadEnd(), [&] { ++first; });
+  loop.WatchReadable(pair.ReadEnd(), [&] {
+    ++second;
+    pair.Read();
+  });
+  pair.Send();
+  loop.RunOnce(0);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("loop-file-" + std::to_string(getpid()));
+  const int file = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(file, 0);
+  int fileCalls = 0;
+  const evloop::WatchId fileWatch = loop.WatchReadable(file, [&] { ++fileCalls; });
+  loop.RunOnce(10'000);
+  EXPECT_EQ(fileCalls, 1) << "a regular file is readable at once";
+
+  loop.Unwatch(fileWatch);
+  close(file);
+  std::filesystem::remove(path);
+  DatagramPair reused;
+  ASSERT_EQ(reused.ReadEnd(), file) << "the lowest free number is taken again";
+  int reusedCalls = 0;
+  loop.WatchReadable(reused.ReadEnd(), [&] { reusedCalls += reused.Read(); });
+  reused.Send();
+  loop.RunOnce(10'000);
+  EXPECT_EQ(reusedCalls, 1);
+  EXPECT_EQ(fileCalls, 1);
 }
 
 TEST(RealLoop, PauseBlocksWithoutDispatching) {
