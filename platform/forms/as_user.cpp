@@ -54,6 +54,8 @@ void AsUser::Step(const std::function<void()>& step) const {
 
 bool UserActingOn(const Control& control) { return actingOn == &control; }
 
+bool UserActing() { return actingOn != nullptr; }
+
 // Runs one event of the control as a step; the arguments are the step's own
 // copies, so that a handler's changes to them (a key set to 0) stay there.
 template <class Event, class... Args>

@@ -14,6 +14,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/media_player.h"
 #include "platform/forms/standard_controls.h"
+#include "platform/forms/user_action.h"
 #include "platform/forms/web_browser.h"
 #include "platform/graphics/font_engine.h"
 
@@ -68,6 +69,52 @@ Size TextSize(const gfx::Font& font, std::string_view text) {
     start = end + 1;
   }
   return size;
+}
+
+// The captions of a page control's shown tabs side by side, and their number.
+struct TabRow {
+  int Captions = 0;
+  int Count = 0;
+};
+
+TabRow ShownTabs(const PageControl& pages) {
+  TabRow row;
+  for (const TabSheet* page : pages.Pages())
+    if (page->TabVisible()) {
+      row.Captions += TextSize(pages.Font(), page->Caption()).w;
+      ++row.Count;
+    }
+  return row;
+}
+
+// The pages shown since the last turn of the loop, whose windows may grow.
+std::vector<const Control*>& PagesShown() {
+  static std::vector<const Control*> pages;
+  return pages;
+}
+
+// Whether a page shown needs more room than its window gives it: its content
+// outgrows it, or the row of tabs that now holds it outgrows its page control
+// even with each tab at its least. What fits grows nothing.
+bool NeedsRoom(const Control& shown) {
+  if (shown.ContentWidth() > shown.Width() || shown.ContentHeight() > shown.Height()) return true;
+  const auto* page = dynamic_cast<const TabSheet*>(&shown);
+  if (!page || !page->PageControl()) return false;
+  const TabRow row = ShownTabs(*page->PageControl());
+  return row.Captions + 2 * row.Count * Layout::kLeastTabPadding > page->PageControl()->Width();
+}
+
+// Takes the pages shown on form off the list: whether one of them, still
+// shown, needs room.
+bool GrowsToPagesShown(const Form& form) {
+  bool needsRoom = false;
+  std::erase_if(PagesShown(), [&](const Control* page) {
+    if (page->OwningForm() != &form) return false;
+    const auto* sheet = dynamic_cast<const TabSheet*>(page);
+    needsRoom = needsRoom || ((!sheet || sheet->TabVisible()) && NeedsRoom(*page));
+    return true;
+  });
+  return needsRoom;
 }
 
 // A container's content size as last measured within the last two rooms (a
@@ -307,15 +354,16 @@ private:
 
   static Size MeasureContent(Control& c, int room) {
     if (KindOf(c) == Kind::PageControl) {
-      // As wide as the widest page and as the row of the tabs that show.
+      // As wide as the widest page and as the row of the tabs that show,
+      // each tab at its least.
       Size widest{0, 0};
-      int tabs = 0;
       for (TabSheet* page : static_cast<PageControl&>(c).Pages()) {
         const Size size = ContentSize(*page, room);
         widest = {std::max(widest.w, size.w), std::max(widest.h, size.h)};
-        if (page->TabVisible()) tabs += Layout::TabWidth(*page);
       }
-      return {std::max(widest.w, tabs), widest.h + TabBarHeight(c.Font())};
+      const TabRow tabs = ShownTabs(static_cast<PageControl&>(c));
+      return {std::max(widest.w, tabs.Captions + 2 * tabs.Count * Layout::kLeastTabPadding),
+              widest.h + TabBarHeight(c.Font())};
     }
     // The content flows within the client area of a control as wide as the room.
     constexpr int kOpenHeight = kFarthest;
@@ -646,6 +694,7 @@ void Layout::ContentChanged(const Control& control) {
 void Layout::Forget(const Control& control) {
   ContentChanged(control);
   LeastSizes().erase(&control);
+  std::erase(PagesShown(), &control);
 }
 
 bool Layout::LeastWidth(const Control& control) { return Least(control, kLeastWidth); }
@@ -653,20 +702,30 @@ bool Layout::LeastWidth(const Control& control) { return Least(control, kLeastWi
 bool Layout::LeastHeight(const Control& control) { return Least(control, kLeastHeight); }
 
 int Layout::TabWidth(const TabSheet& page) {
-  const Control& pages = page.PageControl() ? static_cast<const Control&>(*page.PageControl()) : page;
-  return TextSize(pages.Font(), page.Caption()).w + 2 * kTabPadding;
+  const PageControl* pages = page.PageControl();
+  const int caption = TextSize(pages ? pages->Font() : page.Font(), page.Caption()).w;
+  const TabRow row = pages ? ShownTabs(*pages) : TabRow{};
+  if (row.Count == 0 || pages->Width() <= 0) return caption + 2 * kTabPadding;
+  // The room the captions leave in the page control's width, shared by the tabs.
+  const int padding = (pages->Width() - row.Captions) / (2 * row.Count);
+  return caption + 2 * std::clamp(padding, kLeastTabPadding, kTabPadding);
 }
 
 void Layout::ContentShown(const Control& control) {
+  // The program's own changes keep the size the window has: a resize runs
+  // its handlers, which a start or a timer does not expect.
+  if (!UserActing()) return;
   Form* form = control.OwningForm();
-  if (!form || form == &control || !form->layoutKept_ || !form->Visible() || form->growPending_) return;
+  if (!form || form == &control || !form->layoutKept_ || !form->Visible()) return;
   Application* app = App();
   if (!app) return;
-  form->growPending_ = true;
+  if (std::ranges::find(PagesShown(), &control) == PagesShown().end()) PagesShown().push_back(&control);
+  if (std::exchange(form->growPending_, true)) return;
   app->Loop().Post([] {
     if (Application* now = App())
       for (Form* shown : now->Forms())
-        if (std::exchange(shown->growPending_, false) && shown->Visible()) GrowToContent(*shown);
+        if (std::exchange(shown->growPending_, false) && GrowsToPagesShown(*shown) && shown->Visible())
+          GrowToContent(*shown);
   });
 }
 

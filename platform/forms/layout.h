@@ -19,14 +19,15 @@
 //  4. A Client-aligned child takes what is left below the rows.
 //  5. A tab sheet or panel whose content does not fit scrolls: ContentWidth
 //     and ContentHeight give the extent a screen scrolls over. A page control
-//     is at least as wide as the row of its shown tabs.
+//     is at least as wide as the row of its shown tabs, each at its least.
 // A form is laid out once it is created (OnCreate sees its geometry) and
 // opens at the size its content needs, within the screen, its frame whole on
 // the screen that holds it (FitForm); from then on, whatever changes a
 // child's place or asked-for size lays its parent out again (within a batch,
 // once at its end), and a resize lays out the children before OnResize runs,
 // so that a handler's own layout comes last and wins. A tab shown in a shown
-// window grows the window to what it now shows (ContentShown).
+// window whose page needs more room grows the window to what it now shows
+// (ContentShown).
 #include <functional>
 
 #include "platform/forms/control.h"
@@ -44,9 +45,10 @@ public:
   // Sizes a window to its content, where its size is open or only its least,
   // and places it whole, with its frame, on the screen that holds it.
   static void FitForm(Form& form);
-  // What a shown window shows changed (a tab shown): where its
-  // size is open or only its least, it grows to its content, within the
-  // screen, and never shrinks. Runs once the handler that changed it is done.
+  // What a shown window shows changed by a user's action (a tab shown): where the page needs
+  // more room than it has and the window's size is open or only its least,
+  // the window grows to its content, within the screen, and never shrinks; a
+  // page that fits changes nothing. Runs once the handler that changed it is done.
   static void ContentShown(const Control& control);
   // Lays out control's children again, when its form is kept laid out.
   static void ChildrenOf(Control& control);
@@ -84,10 +86,13 @@ public:
   static bool LeastWidth(const Control& control);
   static bool LeastHeight(const Control& control);
   // The width of a page's tab in its page control's row: its caption in the
-  // page control's font, and the room a tab leaves around it. A screen draws
-  // the tabs at these widths, so that the row the layout made room for fits.
+  // page control's font, and the room a tab leaves on each side of it,
+  // kTabPadding where the row has room, less where the page control is
+  // narrower, down to kLeastTabPadding. A screen draws the tabs at these
+  // widths, so that the row the layout made room for fits.
   static int TabWidth(const TabSheet& page);
   static constexpr int kTabPadding = 14;
+  static constexpr int kLeastTabPadding = 3;
 
   // A panel lower or narrower than this is folded away: a sliver that a
   // user drags open. It shows none of its content, and does not grow to it.

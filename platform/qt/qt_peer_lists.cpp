@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
@@ -71,10 +72,28 @@ std::unique_ptr<forms::Peer> StartItemsPeer(Listed& model, PeerRegistry& registr
   return StartPeer<ItemsPeer<Listed, Shown, Signal>>(model, registry, picked);
 }
 
+// A tab's caption keeps within the room the layout leaves around it, which
+// is kLeastTabPadding on each side where a row of tabs narrows to fit, less
+// two pixels on each side for a font the screen measures wider.
+class TabSpaceStyle final : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 2 * (forms::Layout::kLeastTabPadding - 2);
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle& TabStyle() {
+  static TabSpaceStyle* const style = new TabSpaceStyle;  // for every tab bar, as long as the program runs
+  return *style;
+}
+
 // Tabs as wide as the layout made them, which made the row of them fit.
 class LaidOutTabBar final : public QTabBar {
 public:
-  LaidOutTabBar(QWidget* parent, std::function<int(int)> widthOf) : QTabBar(parent), widthOf_(std::move(widthOf)) {}
+  LaidOutTabBar(QWidget* parent, std::function<int(int)> widthOf) : QTabBar(parent), widthOf_(std::move(widthOf)) {
+    setStyle(&TabStyle());
+  }
 
 protected:
   QSize tabSizeHint(int index) const override { return {widthOf_(index), QTabBar::tabSizeHint(index).height()}; }

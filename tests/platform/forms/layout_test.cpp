@@ -330,27 +330,55 @@ TEST_F(WindowPlaceTest, AWindowOpensWholeWithItsFrameOnTheScreenThatHoldsIt) {
   }
 }
 
-// A tab shown in a shown window widens the window, within its screen, to
-// the row of its tabs once the handler is done; the tab hidden again leaves
-// the window's size.
-TEST_F(WindowPlaceTest, AShownWindowGrowsToATabItNowShowsAndNeverShrinks) {
-  Form* window = Opened("Shown", {100, 100, 320, 240});
-  auto* pages = Made<PageControl>("Pages", window);
-  auto* first = Place(window->Make<TabSheet>("First", pages), pages, u8"first");
-  auto* wide = Place(window->Make<TabSheet>("Wide", pages), pages,
-                     u8"a tab whose caption is far longer than the window is wide");
-  wide->SetTabVisible(false);
-  loop.RunPending();
-  const Rect before = BoundsOf(*window);
-  wide->SetTabVisible(true);
-  EXPECT_EQ(BoundsOf(*window), before) << "not while the handler runs";
-  loop.RunPending();
-  EXPECT_GE(window->Width(), Layout::TabWidth(*first) + Layout::TabWidth(*wide));
-  EXPECT_LE(window->Left() + 4 + window->Width() + 4, 1920) << "whole on its screen";
-  const Rect grown = BoundsOf(*window);
-  wide->SetTabVisible(false);
-  loop.RunPending();
-  EXPECT_EQ(BoundsOf(*window), grown);
+// A tab a user's action shows in a shown window grows the window, within its
+// screen, once the handler is done, where its page needs more room than the
+// window gives it; a page that fits, or a tab the program shows on its own,
+// leaves the window as it is, and a tab hidden again never shrinks it.
+TEST_F(WindowPlaceTest, AShownWindowGrowsOnlyToATabAUserShowsWhosePageNeedsRoom) {
+  struct Case {
+    const char* name;
+    const char8_t* caption;
+    int rows;  // of buttons on the page shown
+    bool byUser, grows;
+  };
+  const Case cases[] = {
+      {"a page that fits", u8"fits", 2, true, false},
+      {"a tab too long for the row", u8"a tab whose caption is far longer than the window is wide", 2, true, true},
+      {"a page taller than the window", u8"tall", 30, true, true},
+      {"a page taller than the window, shown by the program", u8"tall", 30, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form* window = Opened(c.name, {100, 100, 320, 240});
+    auto* pages = Place(window->Make<PageControl>("Pages"), window);
+    pages->SetAlign(Align::Client);
+    Place(window->Make<TabSheet>("First", pages), pages, u8"first");
+    auto* shown = Place(window->Make<TabSheet>("Shown", pages), pages, c.caption);
+    for (int row = 0; row < c.rows; ++row) {
+      auto* button = Place(window->Make<Button>("Row" + std::to_string(row)), shown, u8"a row");
+      button->SetBounds(8, 8 + 30 * row, 80, 24);
+    }
+    auto* show = Place(window->Make<Button>("Show"), window, u8"show");
+    show->OnClick = [shown](Component*) { shown->SetTabVisible(true); };
+    shown->SetTabVisible(false);
+    loop.RunPending();
+    const Rect before = BoundsOf(*window);
+    c.byUser ? AsUser(*show).Click() : show->Click();
+    EXPECT_EQ(BoundsOf(*window), before) << "not while the handler runs";
+    loop.RunPending();
+    if (!c.grows) {
+      EXPECT_EQ(BoundsOf(*window), before);
+      continue;
+    }
+    EXPECT_TRUE(window->Width() > before.width || window->Height() > before.height);
+    EXPECT_LE(shown->ContentHeight(), shown->Height()) << "the page shows whole";
+    EXPECT_LE(Layout::TabWidth(*pages->Pages().front()) + Layout::TabWidth(*shown), pages->Width());
+    EXPECT_LE(window->Left() + 4 + window->Width() + 4, 1920) << "whole on its screen";
+    const Rect grown = BoundsOf(*window);
+    shown->SetTabVisible(false);
+    loop.RunPending();
+    EXPECT_EQ(BoundsOf(*window), grown);
+  }
 }
 
 // A group that holds nothing and a label without text keep their names and
@@ -371,17 +399,31 @@ TEST_F(LayoutTest, AnEmptyGroupAndALabelWithoutTextTakeNoRoom) {
   EXPECT_GT(group->Width(), 0) << "a group given a control takes its room";
 }
 
-// A page control is as wide as the row of its shown tabs, each as wide as
-// the layout says, so that no tab needs arrows to be reached.
-TEST_F(LayoutTest, APageControlIsAsWideAsTheRowOfItsShownTabs) {
+// The row of a page control's shown tabs fits its width: where the tabs at
+// their ease would not fit, each leaves less room around its caption, so
+// that no tab needs arrows to be reached; a page control with room to spare
+// keeps that room.
+TEST_F(LayoutTest, TheRowOfShownTabsFitsThePageControlsWidth) {
   auto* pages = Made<PageControl>("Pages", form);
+  pages->SetAlign(Align::Client);
   std::vector<TabSheet*> sheets;
   for (const char8_t* caption : {u8"表示・入力", u8"ﾊﾟｰﾄﾅ", u8"表示1", u8"表示2", u8"表示3", u8"表示4", u8"入力1",
                                  u8"入力2", u8"訂正", u8"補W1", u8"補W2", u8"保存", u8"説明", u8"選択"})
     sheets.push_back(Place(form->Make<TabSheet>("Page" + std::to_string(sheets.size()), pages), pages, caption));
-  int row = 0;
-  for (TabSheet* sheet : sheets) row += Layout::TabWidth(*sheet);
-  EXPECT_GE(pages->Width(), row);
+  const auto row = [&] {
+    int width = 0;
+    for (TabSheet* sheet : sheets) width += Layout::TabWidth(*sheet);
+    return width;
+  };
+  form->SetWidth(5000);
+  const int atEase = row(), firstAtEase = Layout::TabWidth(*sheets.front());
+  ASSERT_GT(atEase, 640) << "these tabs at their ease do not fit the width below";
+  form->SetWidth(640);
+  EXPECT_LE(row(), pages->Width());
+  EXPECT_GT(row(), pages->Width() - 2 * static_cast<int>(sheets.size())) << "the row takes the room it has";
+  EXPECT_EQ(pages->Width(), 640) << "the window kept its width";
+  for (TabSheet* sheet : sheets) sheet->SetTabVisible(sheet == sheets.front());
+  EXPECT_EQ(Layout::TabWidth(*sheets.front()), firstAtEase) << "a tab alone keeps its ease";
 }
 
 }  // namespace
