@@ -20,7 +20,8 @@ PageControl::~PageControl() {
 
 void PageControl::SetActivePage(TabSheet* page) {
   if (page && page->PageControl() != this) return;
-  SetProperty(active_, page, Property::ActivePage);
+  // A page a person brings forward may grow its window, as a tab shown does.
+  if (SetProperty(active_, page, Property::ActivePage) && page) Layout::ContentShown(*page);
 }
 
 int PageControl::ActivePageIndex() const { return IndexIn(pages_, active_); }

@@ -136,7 +136,13 @@ TEST_F(DesktopWindowLayoutTest, TheMainWindowsGroupsHoldWhatTheyAreNamedForAndIt
   for (const auto& [label, control] : beside) {
     SCOPED_TRACE(label);
     const forms::Control& text = named(label);
-    ShowEnclosingPages(text);
+    // Its page chosen as a person does, from the first page, which lets the
+    // window fit the page.
+    for (forms::Control* up = text.Parent(); up; up = up->Parent())
+      if (auto* sheet = dynamic_cast<forms::TabSheet*>(up)) {
+        forms::AsUser(*sheet->PageControl()).ChoosePage(*sheet->PageControl()->Pages().front());
+        forms::AsUser(*sheet->PageControl()).ChoosePage(*sheet);
+      }
     Settle();
     ASSERT_TRUE(WhollyShown(text));
     const QRect at = InWindow(text), by = InWindow(*control);

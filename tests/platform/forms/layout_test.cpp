@@ -330,22 +330,26 @@ TEST_F(WindowPlaceTest, AWindowOpensWholeWithItsFrameOnTheScreenThatHoldsIt) {
   }
 }
 
-// A tab a user's action shows in a shown window grows the window, within its
-// screen, once the handler is done, where its page needs more room than the
-// window gives it; a page that fits, or a tab the program shows on its own,
-// leaves the window as it is, and a tab hidden again never shrinks it.
+// A tab a user's action shows, or a page a user chooses, in a shown window
+// grows the window, within its screen, once the handler is done, where the
+// page needs more room than the window gives it; a page that fits, or a tab
+// the program shows on its own, leaves the window as it is, and a tab hidden
+// again never shrinks it.
 TEST_F(WindowPlaceTest, AShownWindowGrowsOnlyToATabAUserShowsWhosePageNeedsRoom) {
   struct Case {
     const char* name;
     const char8_t* caption;
     int rows;  // of buttons on the page shown
-    bool byUser, grows;
+    enum { kShownByUser, kShownByProgram, kChosenByUser } how;
+    bool grows;
   };
   const Case cases[] = {
-      {"a page that fits", u8"fits", 2, true, false},
-      {"a tab too long for the row", u8"a tab whose caption is far longer than the window is wide", 2, true, true},
-      {"a page taller than the window", u8"tall", 30, true, true},
-      {"a page taller than the window, shown by the program", u8"tall", 30, false, false},
+      {"a page that fits", u8"fits", 2, Case::kShownByUser, false},
+      {"a tab too long for the row", u8"a tab whose caption is far longer than the window is wide", 2,
+       Case::kShownByUser, true},
+      {"a page taller than the window", u8"tall", 30, Case::kShownByUser, true},
+      {"a page taller than the window, shown by the program", u8"tall", 30, Case::kShownByProgram, false},
+      {"a page taller than the window, chosen by a user", u8"tall", 30, Case::kChosenByUser, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,10 +364,11 @@ TEST_F(WindowPlaceTest, AShownWindowGrowsOnlyToATabAUserShowsWhosePageNeedsRoom)
     }
     auto* show = Place(window->Make<Button>("Show"), window, u8"show");
     show->OnClick = [shown](Component*) { shown->SetTabVisible(true); };
-    shown->SetTabVisible(false);
+    shown->SetTabVisible(c.how == Case::kChosenByUser);
     loop.RunPending();
     const Rect before = BoundsOf(*window);
-    c.byUser ? AsUser(*show).Click() : show->Click();
+    if (c.how == Case::kChosenByUser) AsUser(*pages).ChoosePage(*shown);
+    c.how == Case::kShownByUser ? AsUser(*show).Click() : c.how == Case::kShownByProgram ? show->Click() : void();
     EXPECT_EQ(BoundsOf(*window), before) << "not while the handler runs";
     loop.RunPending();
     if (!c.grows) {
