@@ -256,8 +256,9 @@ TEST_F(PagePicturesTest, TheSlideEditorsEditPageIsPicturedInEitherArrangement) {
 
 // The desktop in the states a person meets it in, each from a start at the
 // level the program chooses itself: that beginner's level; every function
-// chosen as a user does while the main window shows; and each window
-// minimised on the screen and shown again. Every window is whole there, frame
+// chosen as a user does while the main window shows; every window back to
+// its defaults ("初期値に戻す"); and each window minimised on the screen and
+// shown again. Every window is whole there, frame
 // and all, on the full-HD screen, and pictured in window-pictures-<state>/, as
 // <form name>.png and at its place on the whole screen as
 // <form name>-on-screen.png; the main window stays shown throughout, with a
@@ -268,6 +269,7 @@ protected:
 
   void Enter(const std::string& state) {
     if (state == "advanced") forms::AsUser(*talk2e->RadioButton18).Click();
+    if (state == "reset") forms::AsUser(*talk2e->Button67).Click();
     Settle();
   }
 
@@ -317,7 +319,7 @@ TEST_P(DesktopStatesTest, EveryWindowIsWholeOnTheScreenAndPictured) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AsAPersonMeetsIt, DesktopStatesTest,
-                         ::testing::Values("beginner", "advanced", "minimised"),
+                         ::testing::Values("beginner", "advanced", "reset", "minimised"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
