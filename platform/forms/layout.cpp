@@ -104,6 +104,22 @@ bool NeedsRoom(const Control& shown) {
   return row.Captions + 2 * row.Count * Layout::kLeastTabPadding > page->PageControl()->Width();
 }
 
+// Runs a resize of form that the layout makes, keeping the pages in front
+// that were: the window's resize handlers may bring another forward, as they
+// do for a person's resize, but a window grown to a page keeps showing it.
+void KeepingPagesInFront(Form& form, const std::function<void()>& resize) {
+  std::vector<std::pair<PageControl*, TabSheet*>> fronts;
+  std::vector<Control*> stack{&form};
+  while (!stack.empty()) {
+    Control* c = stack.back();
+    stack.pop_back();
+    if (auto* pages = dynamic_cast<PageControl*>(c)) fronts.emplace_back(pages, pages->ActivePage());
+    stack.insert(stack.end(), c->Controls().begin(), c->Controls().end());
+  }
+  resize();
+  for (const auto& [pages, front] : fronts) pages->SetActivePage(front);
+}
+
 // Takes the pages shown on form off the list: whether one of them, still
 // shown, needs room.
 bool GrowsToPagesShown(const Form& form) {
@@ -663,7 +679,7 @@ void Layout::SizeSet(const Control& control, bool width, bool height) {
 }
 
 void Layout::FitShown(Form& form) {
-  if (form.Visible() && form.layoutKept_) FitForm(form);
+  if (form.Visible() && form.layoutKept_) KeepingPagesInFront(form, [&form] { FitForm(form); });
 }
 
 void Layout::FrameFound(const FrameMargins& frame) {
@@ -725,7 +741,7 @@ void Layout::ContentShown(const Control& control) {
     if (Application* now = App())
       for (Form* shown : now->Forms())
         if (std::exchange(shown->growPending_, false) && GrowsToPagesShown(*shown) && shown->Visible())
-          GrowToContent(*shown);
+          KeepingPagesInFront(*shown, [shown] { GrowToContent(*shown); });
   });
 }
 

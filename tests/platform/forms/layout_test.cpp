@@ -362,6 +362,8 @@ TEST_F(WindowPlaceTest, AShownWindowGrowsOnlyToATabAUserShowsWhosePageNeedsRoom)
       auto* button = Place(window->Make<Button>("Row" + std::to_string(row)), shown, u8"a row");
       button->SetBounds(8, 8 + 30 * row, 80, 24);
     }
+    // As the main window's does, a resize brings the first page forward.
+    window->OnResize = [pages](Component*) { pages->SetActivePage(pages->Pages().front()); };
     auto* show = Place(window->Make<Button>("Show"), window, u8"show");
     show->OnClick = [shown](Component*) { shown->SetTabVisible(true); };
     shown->SetTabVisible(c.how == Case::kChosenByUser);
@@ -376,6 +378,7 @@ TEST_F(WindowPlaceTest, AShownWindowGrowsOnlyToATabAUserShowsWhosePageNeedsRoom)
       continue;
     }
     EXPECT_TRUE(window->Width() > before.width || window->Height() > before.height);
+    if (c.how == Case::kChosenByUser) EXPECT_EQ(pages->ActivePage(), shown) << "the page chosen stays in front";
     EXPECT_LE(shown->ContentHeight(), shown->Height()) << "the page shows whole";
     EXPECT_LE(Layout::TabWidth(*pages->Pages().front()) + Layout::TabWidth(*shown), pages->Width());
     EXPECT_LE(window->Left() + 4 + window->Width() + 4, 1920) << "whole on its screen";
