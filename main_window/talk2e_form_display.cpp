@@ -152,11 +152,14 @@ void Ttalk2e::CreateDisplayControls() {
                                   "Label_9s_ie", "Label_9s_if", "Label_9s_ig", "Label_9s_ih"};
   const char* pictureImages[8] = {"Image8", "Image9", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15"};
   for (int k = 0; k < 8; ++k) {
-    InlinePictureButton[k] = Place(Make<forms::Button>(pictureButtons[k]), picturesGroup, pictureCaptions[k]);
+    // Each picture's button, name and picture on a row of their own, which
+    // the group's rows keep whole.
+    forms::Panel* slot = Place(Make<forms::Panel>("PanelPicture" + std::to_string(k + 1)), picturesGroup);
+    InlinePictureButton[k] = Place(Make<forms::Button>(pictureButtons[k]), slot, pictureCaptions[k]);
     InlinePictureButton[k]->OnClick = Handler(this, &Ttalk2e::InlinePictureButtonClick);
-    Label_9s_i[k] = PutLabel(*this, pictureLabels[k], picturesGroup, u8"読込無し");
+    Label_9s_i[k] = PutLabel(*this, pictureLabels[k], slot, u8"読込無し");
     InlinePictureNames[k] = Label_9s_i[k]->Caption();
-    InlinePicture[k] = Place(Make<forms::Image>(pictureImages[k]), picturesGroup);
+    InlinePicture[k] = Place(Make<forms::Image>(pictureImages[k]), slot);
     InlinePicture[k]->SetStretch(true);
   }
   Button_9s_50 = Place(Make<forms::Button>("Button_9s_50"), picturesGroup, u8"消去");
@@ -164,7 +167,7 @@ void Ttalk2e::CreateDisplayControls() {
                              {{"LabelPictureWidth", u8"画の幅"}, {"LabelPictureWidthUnit", u8"(全角空白文字の幅の倍数)"}});
   UpDown10 = Spin(*this, "UpDown10", picturesGroup, Edit_9s_19, 1, 100);
   PutLabel(*this, "LabelPictureNote", picturesGroup,
-           u8"後続文字は、画の幅を無視して表示します。文字が重ならないように半角英字の後に「画の幅」の数の全角空白を入れます。");
+           u8"後続文字は、画の幅を無視して表示します。\n文字が重ならないように半角英字の後に「画の幅」の数の全角空白を入れます。");
   CheckBox_9s_15 = Box(*this, "CheckBox_9s_15", TabSheet8, u8"背景表示(JPG可）");
   Image3 = HiddenPicture(*this, "Image3", TabSheet8);
   Image4 = HiddenPicture(*this, "Image4", TabSheet8);

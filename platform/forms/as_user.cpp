@@ -54,6 +54,8 @@ void AsUser::Step(const std::function<void()>& step) const {
 
 bool UserActingOn(const Control& control) { return actingOn == &control; }
 
+bool UserActing() { return actingOn != nullptr; }
+
 // Runs one event of the control as a step; the arguments are the step's own
 // copies, so that a handler's changes to them (a key set to 0) stay there.
 template <class Event, class... Args>
@@ -201,6 +203,15 @@ void AsUser::CloseWindow() {
 void AsUser::PlaceWindow(int left, int top, int width, int height) {
   Step([&] {
     if (auto* form = dynamic_cast<Form*>(control_)) form->SetBounds(left, top, width, height);
+  });
+}
+
+void AsUser::ChangeWindowState(WindowState state) {
+  Step([&] {
+    auto* form = dynamic_cast<Form*>(control_);
+    if (!form || form->WindowState() == state) return;
+    form->SetWindowState(state);
+    if (form->OnResize) form->OnResize(form);
   });
 }
 

@@ -14,16 +14,20 @@
 //     its edit, a run of check boxes or radio buttons lines up in columns as
 //     wide as the widest of them, and a group box or panel takes the size of
 //     its own content with its caption on top. A row ends where the client
-//     area does, and a place taken by rule 1 is stepped over.
+//     area does, and a place taken by rule 1 is stepped over. A group box
+//     that shows nothing and a label without text take no room.
 //  4. A Client-aligned child takes what is left below the rows.
 //  5. A tab sheet or panel whose content does not fit scrolls: ContentWidth
-//     and ContentHeight give the extent a screen scrolls over.
+//     and ContentHeight give the extent a screen scrolls over. A page control
+//     is at least as wide as the row of its shown tabs, each at its least.
 // A form is laid out once it is created (OnCreate sees its geometry) and
-// opens at the size its content needs, within the screen (FitForm); from
-// then on, whatever changes a child's place or asked-for size lays its parent
-// out again (within a batch, once at its end), and a resize lays out the
-// children before OnResize runs, so that a handler's own layout comes last
-// and wins.
+// opens at the size its content needs, within the screen, its frame whole on
+// the screen that holds it (FitForm); from then on, whatever changes a
+// child's place or asked-for size lays its parent out again (within a batch,
+// once at its end), and a resize lays out the children before OnResize runs,
+// so that a handler's own layout comes last and wins. A tab shown in a shown
+// window whose page needs more room grows the window to what it now shows
+// (ContentShown).
 #include <functional>
 
 #include "platform/forms/control.h"
@@ -31,13 +35,21 @@
 namespace forms {
 
 class Form;
+class TabSheet;
+struct FrameMargins;
 
 class Layout {
 public:
   // Lays the whole form out now and keeps it laid out from then on.
   static void WholeForm(Form& form);
-  // Sizes a window to its content, where its size is open or only its least.
+  // Sizes a window to its content, where its size is open or only its least,
+  // and places it whole, with its frame, on the screen that holds it.
   static void FitForm(Form& form);
+  // What a shown window shows changed by a user's action (a tab shown): where the page needs
+  // more room than it has and the window's size is open or only its least,
+  // the window grows to its content, within the screen, and never shrinks; a
+  // page that fits changes nothing. Runs once the handler that changed it is done.
+  static void ContentShown(const Control& control);
   // Lays out control's children again, when its form is kept laid out.
   static void ChildrenOf(Control& control);
   // Runs changes and lays control's children out once at their end, not at
@@ -55,6 +67,13 @@ public:
   // window or container whose content needs more room outgrows it. Set once
   // the form is laid out (by a handler, a splitter, the user), it is kept.
   static void SizeSet(const Control& control, bool width, bool height);
+  // A shown window takes the size its content and its least give it, whole
+  // on the screen that holds it, as when it opens.
+  static void FitShown(Form& form);
+  // The screen's windows turn out to have this frame (a screen tells it once
+  // a window manager has framed one): every shown window with a border is
+  // fitted again, so that its new frame stays on its screen too.
+  static void FrameFound(const FrameMargins& frame);
   // While a form's creation handler runs, the sizes it sets count as the
   // form description's.
   static void Designing(const Form& form, bool designing);
@@ -66,6 +85,14 @@ public:
   static void Forget(const Control& control);
   static bool LeastWidth(const Control& control);
   static bool LeastHeight(const Control& control);
+  // The width of a page's tab in its page control's row: its caption in the
+  // page control's font, and the room a tab leaves on each side of it,
+  // kTabPadding where the row has room, less where the page control is
+  // narrower, down to kLeastTabPadding. A screen draws the tabs at these
+  // widths, so that the row the layout made room for fits.
+  static int TabWidth(const TabSheet& page);
+  static constexpr int kTabPadding = 14;
+  static constexpr int kLeastTabPadding = 3;
 
   // A panel lower or narrower than this is folded away: a sliver that a
   // user drags open. It shows none of its content, and does not grow to it.
@@ -79,6 +106,8 @@ public:
 
 private:
   class Engine;
+  static void Fit(Form& form, bool growOnly);
+  static void GrowToContent(Form& form);
 };
 
 }  // namespace forms

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/forms/extended_controls.h"
+#include "platform/forms/layout.h"
 
 namespace forms {
 namespace {
@@ -19,7 +20,8 @@ PageControl::~PageControl() {
 
 void PageControl::SetActivePage(TabSheet* page) {
   if (page && page->PageControl() != this) return;
-  SetProperty(active_, page, Property::ActivePage);
+  // A page a person brings forward may grow its window, as a tab shown does.
+  if (SetProperty(active_, page, Property::ActivePage) && page) Layout::ContentShown(*page);
 }
 
 int PageControl::ActivePageIndex() const { return IndexIn(pages_, active_); }
@@ -47,6 +49,8 @@ int TabSheet::PageIndex() const { return pageControl_ ? IndexIn(pageControl_->pa
 
 void TabSheet::SetTabVisible(bool v) {
   if (!SetProperty(tabVisible_, v, Property::TabVisible)) return;
+  if (pageControl_) Layout::ContentChanged(*pageControl_);
+  if (v) Layout::ContentShown(*this);
   if (!v && pageControl_ && pageControl_->active_ == this) pageControl_->SetActivePage(NextVisiblePage());
 }
 

@@ -9,5 +9,8 @@ class Control;
 // acted on it, not because code set its value (code that such a handler
 // runs may still change other controls, and those are the program's).
 bool UserActingOn(const Control& control);
+// True while AsUser runs a step on any control: what changes meanwhile
+// follows from a user's action.
+bool UserActing();
 
 }  // namespace forms

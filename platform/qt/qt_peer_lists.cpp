@@ -3,11 +3,14 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
-#include <vector>
+#include <functional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/as_user.h"
 #include "platform/forms/extended_controls.h"
@@ -69,12 +72,45 @@ std::unique_ptr<forms::Peer> StartItemsPeer(Listed& model, PeerRegistry& registr
   return StartPeer<ItemsPeer<Listed, Shown, Signal>>(model, registry, picked);
 }
 
+// A tab's caption keeps within the room the layout leaves around it, which
+// is kLeastTabPadding on each side where a row of tabs narrows to fit, less
+// two pixels on each side for a font the screen measures wider.
+class TabSpaceStyle final : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 2 * (forms::Layout::kLeastTabPadding - 2);
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle& TabStyle() {
+  static TabSpaceStyle* const style = new TabSpaceStyle;  // for every tab bar, as long as the program runs
+  return *style;
+}
+
+// Tabs as wide as the layout made them, which made the row of them fit.
+class LaidOutTabBar final : public QTabBar {
+public:
+  LaidOutTabBar(QWidget* parent, std::function<int(int)> widthOf) : QTabBar(parent), widthOf_(std::move(widthOf)) {
+    setStyle(&TabStyle());
+  }
+
+protected:
+  QSize tabSizeHint(int index) const override { return {widthOf_(index), QTabBar::tabSizeHint(index).height()}; }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+  std::function<int(int)> widthOf_;
+};
+
 // A page control: a tab bar across its top and the pages below it, each
 // where the model's layout put it; only the active page shows.
 class PageControlPeer final : public ControlPeer {
 public:
   PageControlPeer(forms::PageControl& pages, PeerRegistry& registry)
-      : ControlPeer(pages, new QWidget, registry), pages_(pages), tabs_(new QTabBar(Widget())) {
+      : ControlPeer(pages, new QWidget, registry),
+        pages_(pages),
+        tabs_(new LaidOutTabBar(Widget(), [this](int index) { return TabWidth(index); })) {
     tabs_->setExpanding(false);
     QObject::connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { Choose(index); });
   }
@@ -120,6 +156,10 @@ private:
   forms::TabSheet* SheetOf(const QWidget* page) const {
     ControlPeer* peer = Registry().PeerHolding(page);
     return peer ? dynamic_cast<forms::TabSheet*>(&peer->Model()) : nullptr;
+  }
+  int TabWidth(int index) const {
+    const forms::TabSheet* sheet = index >= 0 && index < static_cast<int>(shown_.size()) ? SheetOf(shown_[index]) : nullptr;
+    return sheet ? forms::Layout::TabWidth(*sheet) : 0;
   }
   int IndexOf(const QWidget* page) const {
     const auto found = std::find(shown_.begin(), shown_.end(), page);

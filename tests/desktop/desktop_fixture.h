@@ -11,6 +11,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_front_end.h"
 #include "platform/qt/qt_peer_text_view.h"
+#include "test_folders.h"
 #include "tests/support/app_fixture.h"
 
 namespace hanaso_test {
@@ -18,13 +19,14 @@ namespace hanaso_test {
 inline QString Q(const char8_t* utf8) { return QString::fromUtf8(utf8); }
 
 // Qt's application on the offscreen platform, made once for the program
-// and kept to its end.
+// and kept to its end: one full-HD screen, windows framed as a window
+// manager frames them.
 inline void EnsureQtApplication() {
   static int argc = 1;
   static char name[] = "test_desktop";
   static char* argv[] = {name, nullptr};
   if (QApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HANASO_FIXTURES "/offscreen-full-hd.json");
   qtview::MakeApplication(argc, argv);
 }
 
@@ -45,7 +47,11 @@ class DesktopViewTest : public hanaso_test::AppFixture {
 protected:
   static void SetUpTestSuite() { EnsureQtApplication(); }
 
-  DesktopViewTest() {
+  // allFunctions: the level that shows every option is chosen at the start,
+  // before the windows are on the screen; otherwise the program starts at
+  // the level it chooses itself.
+  explicit DesktopViewTest(bool allFunctions = true) {
+    ShowAllFunctions = allFunctions;
     Start();
     app->SetFrontEnd(&view);
     Settle();

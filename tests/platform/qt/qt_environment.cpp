@@ -1,5 +1,6 @@
 // Every test of this program runs with one QApplication on the offscreen
-// platform, made before the first test and gone after the last.
+// platform with one full-HD screen, made before the first test and gone
+// after the last.
 #include <QApplication>
 #include <QByteArray>
 
@@ -9,13 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_dialogs.h"
+#include "test_folders.h"
 
 namespace {
 
 class QtEnvironment final : public ::testing::Environment {
 public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=" HANASO_FIXTURES "/offscreen-full-hd.json"));
     application_ = std::make_unique<QApplication>(argc_, argv_.data());
     QApplication::setQuitOnLastWindowClosed(false);
     qtview::InstallJapaneseTexts();
