@@ -243,7 +243,7 @@ void TextView::RefitAll() {
   const int wrapWidth = WrapWidth();
   tallLines_.clear();
   extraRows_ = 0;
-  widest_ = widestLines_ = 0;
+  widths_.clear();
   for (int line = 0; line < LineCount(); ++line) {
     LineFit& fit = fits_[line];
     FitLine(fit, LineShown(line), metrics, wrapWidth);
@@ -295,23 +295,16 @@ void TextView::MoveTallLines(int first, int removed, int count) {
     if (tall.first >= first + removed) tall.first += count - removed;
 }
 
-void TextView::NoteWidth(int width) {
-  if (widest_ < 0) return;
-  if (width > widest_) widest_ = width, widestLines_ = 0;
-  if (width == widest_) ++widestLines_;
-}
+void TextView::NoteWidth(int width) { ++widths_[width]; }
 
-// The last of the widest lines gone, the widest is sought again when asked.
 void TextView::ForgetWidth(int width) {
-  if (width == widest_ && --widestLines_ == 0) widest_ = -1;
+  const auto counted = widths_.find(width);
+  if (counted != widths_.end() && --counted->second == 0) widths_.erase(counted);
 }
 
-int TextView::Widest() {
-  if (widest_ < 0) {
-    widest_ = widestLines_ = 0;
-    for (const LineFit& fit : fits_) NoteWidth(fit.width);
-  }
-  return std::max(widest_, preeditLine_ >= 0 ? preeditFit_.width : 0);
+int TextView::Widest() const {
+  const int widest = widths_.empty() ? 0 : widths_.rbegin()->first;
+  return std::max(widest, preeditLine_ >= 0 ? preeditFit_.width : 0);
 }
 
 int TextView::RowCount() const { return LineCount() + extraRows_; }
@@ -406,11 +399,28 @@ int TextView::LastTopRow() const { return std::max(0, RowCount() - VisibleRows()
 // than to the last full view.
 void TextView::ScrollTo(int topRow, int left) {
   const int oldTop = std::exchange(topRow_, std::clamp(topRow, 0, std::max(0, RowCount() - 1)));
-  const int widest = Widest() + 2 * kMargin + 1;
-  const int oldLeft = std::exchange(left_, wrap_ ? 0 : std::clamp(left, 0, std::max(0, widest - TextArea().width())));
+  const int room = std::max(0, SidewaysExtent() - TextArea().width());
+  const int oldLeft = std::exchange(left_, wrap_ ? 0 : std::clamp(left, 0, room));
   SetBar(*vertical_, std::max(LastTopRow(), topRow_), VisibleRows(), 1, topRow_);
-  SetBar(*horizontal_, std::max(0, widest - TextArea().width()), TextArea().width(), RowHeight(), left_);
-  if (topRow_ != oldTop || left_ != oldLeft) update();
+  SetBar(*horizontal_, room, TextArea().width(), RowHeight(), left_);
+  // The bars repaint themselves where their values changed. Rows that stay
+  // in view move on the screen as they are; only the rows they uncover paint.
+  if (left_ != oldLeft || std::abs(topRow_ - oldTop) >= VisibleRows()) update(TextArea());
+  else if (topRow_ != oldTop) scroll(0, (oldTop - topRow_) * RowHeight(), RowsArea());
+}
+
+QRect TextView::RowsArea() const { return TextArea().adjusted(0, kMargin, 0, 0) & rect().adjusted(1, 1, -1, -1); }
+
+int TextView::SidewaysStep() const { return std::max(1, TextArea().width() / 4); }
+
+// Past the view's width the room to scroll sideways grows a step at a time:
+// a line typed longer at the right edge moves the bar and the text once a
+// step, not at every key.
+int TextView::SidewaysExtent() const {
+  const int widest = Widest() + 2 * kMargin + 1, width = TextArea().width();
+  if (wrap_ || widest <= width) return widest;
+  const int step = SidewaysStep();
+  return width + (widest - width + step - 1) / step * step;
 }
 
 // A bar repaints whenever its steps are set: they are set only when they differ.
@@ -437,9 +447,10 @@ void TextView::KeepCaretInView() {
   if (row >= top + VisibleRows()) top = row - VisibleRows() + 1;
   const QRect caret = CaretRect();
   const QRect area = TextArea().adjusted(kMargin, 0, -kMargin, 0);
+  // A caret that leaves sideways takes a step of room in with it.
   int left = left_;
-  if (caret.left() < area.left()) left -= area.left() - caret.left();
-  if (caret.right() > area.right()) left += caret.right() - area.right();
+  if (caret.left() < area.left()) left -= area.left() - caret.left() + SidewaysStep();
+  if (caret.right() > area.right()) left += caret.right() - area.right() + SidewaysStep();
   ScrollTo(top, left);
 }
 

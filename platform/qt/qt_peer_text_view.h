@@ -169,7 +169,7 @@ private:
   void MoveTallLines(int first, int removed, int count);
   void NoteWidth(int width);
   void ForgetWidth(int width);
-  int Widest();
+  int Widest() const;
   int LineCount() const;
   int FirstRowOf(int line) const;
   int LineOfRow(int row) const;
@@ -177,11 +177,16 @@ private:
   std::pair<int, int> RowSpan(int line, int row) const;
   int RowOfColumn(int line, int column) const;
   QRect TextArea() const;
+  // The text area below the top margin and inside the frame: where rows show.
+  QRect RowsArea() const;
   int RowHeight() const;
   int VisibleRows() const;
   int WrapWidth() const;
   int LastTopRow() const;
   void ScrollTo(int topRow, int left);
+  // Pixels a sideways scroll moves at the least, and the width it scrolls over.
+  int SidewaysStep() const;
+  int SidewaysExtent() const;
   static void SetBar(QScrollBar& bar, int maximum, int pageStep, int singleStep, int value);
   // The caret's rectangle in the widget: after the preedit's caret while one shows.
   QRect CaretRect() const;
@@ -203,9 +208,9 @@ private:
   // its line costs.
   std::vector<std::pair<int, int>> tallLines_;
   int extraRows_ = 0;
-  // The widest of the lines as the model holds them (-1: to be sought) and
-  // how many lines are that wide.
-  int widest_ = 0, widestLines_ = 0;
+  // How many of the lines as the model holds them are of each width: the
+  // widest stays known when the widest line goes.
+  std::map<int, int> widths_;
   TextPoint selStart_, selEnd_;
   Preedit preedit_;
   std::optional<TargetColors> target_;
