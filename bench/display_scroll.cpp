@@ -42,7 +42,7 @@ public:
 // drawing gives.
 bool NextTickDrawsAsANewPicture() {
   gfx::Bitmap& picture = talk2e->Image1->Picture();
-  const Ttalk2e::ScrollState before = talk2e->Scroll;
+  const auto before = talk2e->Scroll;
   talk2e->Timer1Timer(nullptr);
   const std::vector<uint32_t> drawn = picture.Pixels();
   talk2e->Scroll = before;

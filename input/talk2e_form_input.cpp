@@ -93,10 +93,11 @@ void Ttalk2e::CreateInputControls() {
   WindowCommitBox = Place(Make<forms::Memo>("WindowCommitBox"), this);
   WindowCommitBox->SetVisible(false);
 
-  // Page "表示1": the input layout, whose group "入力人数は？" gathers them later.
-  RadioButton13 = Place(Make<forms::RadioButton>("RadioButton13"), TabSheet2, u8"表示用");
-  RadioButton5 = Place(Make<forms::RadioButton>("RadioButton5"), TabSheet2, u8"１人入力");
-  RadioButton4 = Place(Make<forms::RadioButton>("RadioButton4"), TabSheet2, u8"２人入力");
+  // Page "表示1": the input layout.
+  GroupBoxInputLayout = Group(*this, "GroupBoxInputLayout", TabSheet2, u8"入力人数");
+  RadioButton13 = Place(Make<forms::RadioButton>("RadioButton13"), GroupBoxInputLayout, u8"表示用");
+  RadioButton5 = Place(Make<forms::RadioButton>("RadioButton5"), GroupBoxInputLayout, u8"１人入力");
+  RadioButton4 = Place(Make<forms::RadioButton>("RadioButton4"), GroupBoxInputLayout, u8"２人入力");
   RadioButton4->SetChecked(true);
 
   Timer3 = Make<forms::Timer>("Timer3");

@@ -34,7 +34,7 @@ bool StartsWithDigit(const std::string& text) { return !text.empty() && text[0] 
 // that is on. A reply from a PC with another key or without the cipher, or a
 // stray datagram, deciphers to something else.
 bool IsEchoText(const std::string& text) {
-  return IsLineText(text, true) && (text.ends_with('\n') || text.ends_with(Ttalk2e::EmptyEntryWord()));
+  return IsLineText(text, true) && (text.ends_with('\n') || text.ends_with(talk2e->EmptyEntryWord()));
 }
 
 // Anti-drop mode: an echo without its digit is refused with a warning, the

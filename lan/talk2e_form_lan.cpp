@@ -42,8 +42,7 @@ void Ttalk2e::CreateLanControls() {
   CheckBox86->OnClick = forms::Handler(this, &Ttalk2e::CheckBox86Click);
   Button36->OnClick = forms::Handler(this, &Ttalk2e::Button36Click);
   Button38->OnClick = forms::Handler(this, &Ttalk2e::Button38Click);
-  // The member rows, slot 1 first: enable box, name edit, address edit,
-  // bridge box and the pairing buttons.
+  // The member rows, slot 1 first: enable box, name edit, address edit.
   forms::CheckBox** const enables[8] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
                                         &CheckBox25, &CheckBox26, &CheckBox27, &CheckBox28};
   const char* const enableNames[8] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
@@ -56,16 +55,12 @@ void Ttalk2e::CreateLanControls() {
                                         &CheckBox94, &CheckBox95, &CheckBox96, &CheckBox97};
   for (size_t k = 0; k < Members.size(); ++k) {
     MemberSlot& slot = Members[k];
-    const int number = static_cast<int>(k) + 1;
-    // A row of its own for each member, its pairing buttons at its end.
-    forms::Panel* row = forms::AlignedPanel(*this, ("PanelMember" + std::to_string(number)).c_str(), GroupBox3,
-                                            forms::Align::Top);
-    slot.Enable = *enables[k] = forms::Box(*this, enableNames[k], row, nullptr);
-    slot.Name = *names[k] = forms::Field(*this, nameNames[k], row, u8"");
-    slot.Address = *addresses[k] = forms::Field(*this, addressNames[k], row, u8"");
+    slot.Enable = *enables[k] = forms::Box(*this, enableNames[k], GroupBox3, nullptr);
+    slot.Name = *names[k] = forms::Field(*this, nameNames[k], GroupBox3, u8"");
+    slot.Address = *addresses[k] = forms::Field(*this, addressNames[k], GroupBox3, u8"");
     FitIPv4Address(*slot.Address);
-    slot.Bridge = *bridges[k] = forms::Box(*this, ("CheckBox" + std::to_string(90 + k)).c_str(), row, nullptr);
-    CreatePartnerButtons(k, *row);
+    slot.Bridge = *bridges[k] = forms::Box(*this, ("CheckBox" + std::to_string(90 + k)).c_str(), GroupBox3, nullptr);
+    const int number = static_cast<int>(k) + 1;
     slot.Enable->OnClick = [this, number](forms::Component*) { MemberEnableClick(number); };
     slot.Address->OnChange = [this, number](forms::Component*) { MemberAddressChange(number); };
     slot.Name->OnChange = [this, number](forms::Component*) { MemberNameChange(number); };
@@ -118,9 +113,8 @@ void Ttalk2e::CreateDisplayLineControls() {
   CreateMemberStreamHandlers();
 }
 
-// The pairing buttons of member row k: "なってよ！", and "パートナー" in its
-// place while the member is the partner.
-void Ttalk2e::CreatePartnerButtons(size_t k, forms::Control& row) {
+// The pairing buttons of each member row and "お休み".
+void Ttalk2e::CreatePartnerControls() {
   forms::Button** const requests[8] = {&Button26, &Button29, &Button30, &Button31,
                                        &Button55, &Button56, &Button57, &Button58};
   forms::Button** const releases[8] = {&Button22, &Button24, &Button25, &Button32,
@@ -129,16 +123,14 @@ void Ttalk2e::CreatePartnerButtons(size_t k, forms::Control& row) {
                                        "Button55", "Button56", "Button57", "Button58"};
   const char* const releaseNames[8] = {"Button22", "Button24", "Button25", "Button32",
                                        "Button59", "Button60", "Button61", "Button62"};
-  const int number = static_cast<int>(k) + 1;
-  PartnerRequestButtons[k] = *requests[k] = forms::Place(Make<forms::Button>(requestNames[k]), &row, u8"なってよ！");
-  PartnerReleaseButtons[k] = *releases[k] = forms::Place(Make<forms::Button>(releaseNames[k]), &row, u8"パートナー");
-  PartnerReleaseButtons[k]->SetVisible(false);
-  PartnerRequestButtons[k]->OnClick = [this, number](forms::Component*) { PartnerRequestClick(number); };
-  PartnerReleaseButtons[k]->OnClick = [this, number](forms::Component*) { PartnerReleaseClick(number); };
-}
-
-// "お休み" and its hint.
-void Ttalk2e::CreatePartnerControls() {
+  for (size_t k = 0; k < 8; ++k) {
+    const int number = static_cast<int>(k) + 1;
+    PartnerRequestButtons[k] = *requests[k] = forms::Place(Make<forms::Button>(requestNames[k]), GroupBox3, u8"なってよ！");
+    PartnerReleaseButtons[k] = *releases[k] = forms::Place(Make<forms::Button>(releaseNames[k]), GroupBox3, u8"パートナー");
+    PartnerReleaseButtons[k]->SetVisible(false);
+    PartnerRequestButtons[k]->OnClick = [this, number](forms::Component*) { PartnerRequestClick(number); };
+    PartnerReleaseButtons[k]->OnClick = [this, number](forms::Component*) { PartnerReleaseClick(number); };
+  }
   Button53 = forms::Place(Make<forms::Button>("Button53"), partner, u8"お休み");
   Button53->OnClick = forms::Handler(this, &Ttalk2e::Button53Click);
   LabelRest = forms::Place(Make<forms::Label>("LabelRest"), partner, u8"←メンバーから外れる時に押す");
@@ -149,7 +141,6 @@ void Ttalk2e::CreatePartnerControls() {
 // the settings controls, whose kept option boxes get their handlers here.
 void Ttalk2e::CreateChannelControls() {
   GroupBox26 = forms::Group(*this, "GroupBox26", partner, u8"チャンネル");
-  ComboBox2->SetParent(GroupBox26);
   GroupBoxRemoteInput = forms::Group(*this, "GroupBoxRemoteInput", TabSheet12, u8"遠隔入力用");
   Button68 = forms::Place(Make<forms::Button>("Button68"), GroupBoxRemoteInput, u8"入力班の設定確認");
   ComboBox2->OnChange = forms::Handler(this, &Ttalk2e::ComboBox2Change);

@@ -12,15 +12,15 @@ CaptionJournal::~CaptionJournal() {
   }
 }
 
-// A timer of no delay fires once the loop has served what is ready: the
-// lines of every datagram a turn reads go in one write.
+// A timer of the shortest delay fires once the loop has served what is
+// ready: the lines of every datagram a turn reads go in one write.
 bool CaptionJournal::Add(const std::string& line) {
   waitingBytes_ += line.size() + 2;
   waiting_.push_back(line);
   if (waitingBytes_ > kMaxWaitingBytes) WriteWaiting();
   if (!loop_) loop_ = &evloop::Current();
   if (!turnEndTimer_) {
-    turnEndTimer_ = loop_->StartTimer(0, [this] {
+    turnEndTimer_ = loop_->StartTimer(kTurnEndDelay, [this] {
       loop_->StopTimer(*turnEndTimer_);
       turnEndTimer_.reset();
       WriteWaiting();

@@ -1,8 +1,8 @@
 #pragma once
 // Every caption line the display is given, kept on disk as it comes: the
 // lines of one loop turn are gathered and written to a work file in one go at
-// the turn's end, so that a crash or a kill loses none that the turn had
-// finished; the file is synced to the disk within a second, so that a power
+// the turn's end, so that a crash or a kill loses none that an ended turn
+// took; the file is synced to the disk within a second, so that a power
 // cut loses at most the last second. A clean exit removes the file once the
 // display's record is saved (or not wanted); a run that ends otherwise leaves
 // it for the next start, which keeps it as a text file.
@@ -16,6 +16,8 @@
 
 class CaptionJournal {
 public:
+  // The longest a line waits in memory: the end of the loop turn it came in.
+  static constexpr evloop::Millis kTurnEndDelay = 1;
   // The longest a written line waits before it is synced to the disk.
   static constexpr evloop::Millis kSyncDelay = 1000;
   // Lines waiting beyond this many bytes are written at once, not at the

@@ -136,6 +136,7 @@ void Ttalk2e::KeepShownCaption(const std::string& line) {
 }
 
 void Ttalk2e::KeepShownCaptionsForNextStart(const std::string& why) {
+  ShownCaptions.Sync();  // the lines of the turn that closes, too
   const text::WorkFile& journal = ShownCaptions.File();
   if (journal.LineCount() == 0) return;
   PostMessageLogAndStderr(why + sj(u8"表示した字幕 ") + std::to_string(journal.LineCount()) +

@@ -59,8 +59,8 @@ void Ttalk2e::CreateLauncherControls() {
   forms::GroupBox* monitorGroup = ExistingGroup(*this, "GroupBox24");
   Button45 = ShowButton(*this, "Button45", monitorGroup, u8"モニター表示");
   CheckBox14->SetParent(monitorGroup);
-  PresetControl(*this, "Label118")->SetParent(monitorGroup);
   Edit20->SetParent(monitorGroup);
+  LabelMonitorRows = Place(Make<forms::Label>("LabelMonitorRows"), monitorGroup, u8"行数");
   UpDown4 = Place(Make<forms::UpDown>("UpDown4"), monitorGroup);
   UpDown4->SetMin(1);
   UpDown4->SetMax(9);
@@ -72,7 +72,6 @@ void Ttalk2e::CreateLauncherControls() {
   Button37 = ShowButton(*this, "Button37", GroupBox17, u8"テンプレート前ロール");
   Button6 = ShowButton(*this, "Button6", GroupBox17, u8"ﾃﾝﾌﾟﾚｰﾄ前ﾛｰﾙﾓﾆﾀｰ");
   Button91 = ShowButton(*this, "Button91", GroupBox17, u8"原稿前ロール");
-  PresetControl(*this, "Label281")->SetParent(GroupBox17);
   CheckBox10->SetParent(GroupBox17);
   GroupBox9 = Group(*this, "GroupBox9", TabSheet5, u8"サブ入力ウィンド");
   Button10 = ShowButton(*this, "Button10", GroupBox9, u8"サブ入力Ｗ");
@@ -101,14 +100,13 @@ void Ttalk2e::CreateLauncherControls() {
 
   // Pages "表示1", "表示2", "表示3".
   GroupBox13 = Group(*this, "GroupBox13", TabSheet2, u8"入力人数は？");
-  for (forms::Control* layout : {RadioButton13, RadioButton5, RadioButton4}) layout->SetParent(GroupBox13);
-  CheckBox124->SetParent(GroupBox13);
   CheckBox16 = Box(*this, "CheckBox16", GroupBox13, u8"  お知らせ（テロップ)を受信しない。", true);
   Button8 = ShowButton(*this, "Button8", GroupBox77, u8"カバー色");
 
   // Page "訂正".
   Button5 = ShowButton(*this, "Button5", ExistingGroup(*this, "GroupBox18"), u8"ワ停止モニター表示");
-  Button35 = ShowButton(*this, "Button35", ExistingGroup(*this, "GroupBox25"), u8"ﾓﾆﾀｰ");
+  forms::Control* paletteGroup = CheckBox31->Parent();
+  Button35 = ShowButton(*this, "Button35", paletteGroup, u8"ﾓﾆﾀｰ");
 
   // Pages "保存" and "選択".
   GroupBox79 = Group(*this, "GroupBox79", TabSheet7, u8"ログ加工");

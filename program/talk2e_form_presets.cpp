@@ -1,9 +1,7 @@
 // Form description of Ttalk2e, continued: page "選択" with the usage levels
 // and the quick set-up, the button of the display-only edition, the set-up
 // timer, and the groups and labels that the levels and the set-up show and
-// hide, created with their captions and given the controls they hold. A group
-// that holds nothing and a label without text take no room and draw nothing:
-// they keep their names for the levels.
+// hide, created with their captions for the features that fill them.
 #include "main_window/talk2e.h"
 #include "platform/forms/designer.h"
 
@@ -23,8 +21,7 @@ struct Placeholder {
   const char8_t* caption;
 };
 
-// The groups the levels and the set-up reach by name: those given no
-// controls below hold none.
+// Groups without a member: the levels and the set-up reach them by name.
 const Placeholder kPlaceholderGroups[] = {
     {"GroupBox41", "TabSheet5", u8"ルビ送信"},
     {"GroupBox62", "TabSheet5", nullptr},
@@ -34,10 +31,9 @@ const Placeholder kPlaceholderGroups[] = {
     {"GroupBox90", "partner", nullptr},
     {"GroupBox48", "TabSheet2", u8"表示部の行数・桁数指定"},
     {"GroupBox83", "TabSheet10", nullptr},
+    {"GroupBox35", "TabSheet7", u8"暗号化"},
 };
 
-// The labels the levels and the set-up reach by name; those with a text
-// stand beside what they speak of.
 const Placeholder kPlaceholderLabels[] = {
     {"Label118", "TabSheet5", u8"行数"},
     {"Label281", "TabSheet5", u8"●準備した前ロールをあまり修正しないで流す場合に適します。"},
@@ -110,22 +106,8 @@ void Ttalk2e::CreatePresetControls() {
 }
 
 void Ttalk2e::CreatePresetPlaceholderControls() {
-  const auto named = [this](const char* name) { return static_cast<forms::Control*>(FindComponent(name)); };
-  for (const Placeholder& group : kPlaceholderGroups) Group(*this, group.name, named(group.page), group.caption);
-  for (const Placeholder& label : kPlaceholderLabels) Place(Make<forms::Label>(label.name), named(label.page), label.caption);
-  // What each group holds: ruby sending, the message window, the note taken in a PC take.
-  for (forms::Control* held : {static_cast<forms::Control*>(CheckBox46), static_cast<forms::Control*>(Button73)})
-    held->SetParent(named("GroupBox41"));
-  for (forms::Control* held : {static_cast<forms::Control*>(Button15), static_cast<forms::Control*>(CheckBox106)})
-    held->SetParent(named("GroupBox62"));
-  for (forms::Control* held : {static_cast<forms::Control*>(CheckBox81), static_cast<forms::Control*>(Button16)})
-    held->SetParent(named("GroupBox86"));
-  // The hints: below the member rows whose "なってよ！" names a partner, and
-  // on the rows of their options; the rows label waits for the eight-person
-  // monitor's field.
-  named("Label61")->SetParent(GroupBox3);
-  forms::OnOneRow(*this, "PanelMemberFixed", {CheckBox6, named("Label86")});
-  forms::OnOneRow(*this, "PanelPaletteLead", {CheckBox31, named("Label68"), named("Label69")});
+  const auto page = [this](const char* name) { return static_cast<forms::Control*>(FindComponent(name)); };
+  for (const Placeholder& group : kPlaceholderGroups) Group(*this, group.name, page(group.page), group.caption);
+  for (const Placeholder& label : kPlaceholderLabels) Place(Make<forms::Label>(label.name), page(label.page), label.caption);
   forms::Box(*this, "CheckBox38", TabSheet13, u8"未確定も連動", true);
-  forms::PlaceAfter(*named("CheckBox38"), *CheckBox30);
 }

@@ -9,7 +9,6 @@
 #include "base/notice_text.h"
 #include "main_window/wa_stop_moni.h"
 #include "platform/forms/dialogs.h"
-#include "platform/forms/layout.h"
 #include "platform/text/cp932.h"
 #include "preroll/temp_mae_9i.h"
 #include "program/usage_presets.h"
@@ -123,8 +122,6 @@ forms::Control* Ttalk2e::PresetControl(const forms::Component& window, std::stri
 int Ttalk2e::ApplyPresetLevel(int level) {
   for (const usage_presets::VisibilityEntry& entry : kVisibility)
     if (forms::Control* control = usage_presets::Resolve(entry)) SetShown(*control, PresetLevelAtLeast(level, entry.from));
-  // The main window fits what the level now shows, as it does when it opens.
-  forms::Layout::FitShown(*this);
   if (level <= 1) {
     for (forms::RadioButton* choice : {RadioButton21, RadioButton22, RadioButton30, RadioButton31, RadioButton29,
                                        RadioButton23, RadioButton24, RadioButton25, RadioButton26})

@@ -85,8 +85,7 @@ void Ttalk2e::CreateCaptionPageAndLogControls() {
   Edit4 = Field(*this, "Edit4", GroupBox12, u8"30");
   Place(Make<forms::Label>("LabelSizeLimit"), GroupBox12, u8"ＫＢｙｔｅ以上に");
   CheckBox37 = Box(*this, "CheckBox37", GroupBoxDisplayLog, u8"「表示・入力」ｔａｂに記録量を表示する。");
-  // The levels show and hide it by its name.
-  GroupBoxScramble = Group(*this, "GroupBox35", GroupBoxDisplayLog, u8"暗号化");
+  GroupBoxScramble = Group(*this, "GroupBoxScramble", GroupBoxDisplayLog, u8"暗号化");
   CheckBox34 = Box(*this, "CheckBox34", GroupBoxScramble, u8"暗号化する。");
   Place(Make<forms::Label>("LabelScrambleKey"), GroupBoxScramble, u8"パスワード");
   Edit2 = Field(*this, "Edit2", GroupBoxScramble, u8"灯台");

@@ -204,15 +204,6 @@ void AsUser::PlaceWindow(int left, int top, int width, int height) {
   });
 }
 
-void AsUser::ChangeWindowState(WindowState state) {
-  Step([&] {
-    auto* form = dynamic_cast<Form*>(control_);
-    if (!form || form->WindowState() == state) return;
-    form->SetWindowState(state);
-    if (form->OnResize) form->OnResize(form);
-  });
-}
-
 void AsUser::ActivateWindow() {
   Step([this] {
     if (auto* form = dynamic_cast<Form*>(control_)) App()->SetActiveForm(form);

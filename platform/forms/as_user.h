@@ -28,7 +28,6 @@ class MenuItem;
 class TabSheet;
 class TextControl;
 enum class MediaButton : uint8_t;
-enum class WindowState;
 
 class AsUser {
 public:
@@ -94,10 +93,6 @@ public:
   void CloseWindow();
   // The user moved or resized the window.
   void PlaceWindow(int left, int top, int width, int height);
-  // The user (or the window manager for the user) minimised, maximised or
-  // restored the window: its state, then OnResize, as a window's new size
-  // runs it.
-  void ChangeWindowState(WindowState state);
   // The user brought the window to the fore: it becomes the active form.
   void ActivateWindow();
   // Drags a splitter by delta pixels (down or right when positive).

@@ -1,11 +1,9 @@
 #pragma once
 // Tools for form descriptions: placing a control with its caption, and
 // binding an event to a method of the form.
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
 #include "platform/forms/forms.h"
 #include "platform/text/cp932.h"
@@ -25,30 +23,6 @@ inline CheckBox* Box(Component& owner, const char* name, Control* parent, const 
   CheckBox* box = Place(owner.Make<CheckBox>(name), parent, caption);
   box->SetChecked(checked);
   return box;
-}
-
-// Puts control into the parent of beside, right after beside, so that the
-// flow shows them side by side.
-inline void PlaceAfter(Control& control, Control& beside) {
-  Control* parent = beside.Parent();
-  const std::vector<Control*> siblings = parent->Controls();
-  control.SetParent(parent);
-  const auto after = std::find(siblings.begin(), siblings.end(), &beside) + 1;
-  for (auto later = after; later != siblings.end(); ++later) {
-    if (*later == &control) continue;
-    (*later)->SetParent(nullptr);
-    (*later)->SetParent(parent);
-  }
-}
-
-// Gathers controls into a panel of their own where the first of them stood,
-// so that the flow keeps them on one row: an option and the hint after it.
-inline Panel* OnOneRow(Component& owner, const char* name, std::initializer_list<Control*> controls) {
-  Control& first = **controls.begin();
-  auto* row = owner.Make<Panel>(name);
-  PlaceAfter(*row, first);
-  for (Control* control : controls) control->SetParent(row);
-  return row;
 }
 
 inline Label* LabelText(Component& owner, const char* name, Control* parent, const char8_t* caption) {

@@ -13,8 +13,6 @@ Form::Form(Component* owner, std::string name) : Control(owner, std::move(name),
 Form::~Form() = default;
 
 void Form::Show() {
-  // A window shown comes back from the task bar.
-  if (windowState_ == forms::WindowState::Minimized) SetWindowState(forms::WindowState::Normal);
   SetVisible(true);
   BringToFront();
   if (Application* app = App()) app->SetActiveForm(this);

@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/forms/control.h"
 
@@ -25,8 +24,7 @@ public:
   NotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDestroy;
   std::function<void(Component* Sender, CloseAction& Action)> OnClose;
 
-  // Shows the form (restored, when it was minimised), brings it to the front
-  // and makes it the active form.
+  // Shows the form, brings it to the front and makes it the active form.
   void Show() override;
   // Runs OnClose; the application ends when its main form closes. Otherwise
   // the form hides, or minimizes when the handler asks for it.
@@ -81,17 +79,8 @@ private:
   int zOrder_ = 0;
   bool shownOnce_ = false;  // its components have peers from then on
   bool layoutKept_ = false;  // laid out again whenever something changes
-  bool growPending_ = false;  // grows to what it shows once the handler is done
 };
 
-// What a window manager draws around a window with a border: the title bar
-// above the client area and the edges beside and below it.
-struct FrameMargins {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
-
-// The screens a front end shows the windows on. A form's Left and Top are
-// those of its frame's outer corner, its Width and Height its client area's.
 struct ScreenInfo {
   // The primary screen.
   int Width = 1920;
@@ -101,10 +90,6 @@ struct ScreenInfo {
   // screen: the primary one alone, at (0, 0).
   std::optional<gfx::Rect> Desktop = std::nullopt;
   gfx::Rect DesktopArea() const { return Desktop.value_or(gfx::Rect{0, 0, Width, Height}); }
-  FrameMargins Frame;
-  // The part of each screen that windows may take (its panels left out), on
-  // the desktop's coordinates; none: the whole of one screen, Width by Height.
-  std::vector<gfx::Rect> WorkAreas;
 };
 ScreenInfo& Screen();
 

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
-#include "platform/forms/application.h"
 #include "platform/forms/extended_controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/media_player.h"
@@ -307,15 +304,12 @@ private:
 
   static Size MeasureContent(Control& c, int room) {
     if (KindOf(c) == Kind::PageControl) {
-      // As wide as the widest page and as the row of the tabs that show.
       Size widest{0, 0};
-      int tabs = 0;
       for (TabSheet* page : static_cast<PageControl&>(c).Pages()) {
         const Size size = ContentSize(*page, room);
         widest = {std::max(widest.w, size.w), std::max(widest.h, size.h)};
-        if (page->TabVisible()) tabs += Layout::TabWidth(*page);
       }
-      return {std::max(widest.w, tabs), widest.h + TabBarHeight(c.Font())};
+      return {widest.w, widest.h + TabBarHeight(c.Font())};
     }
     // The content flows within the client area of a control as wide as the room.
     constexpr int kOpenHeight = kFarthest;
@@ -457,27 +451,11 @@ private:
     return bottom;
   }
 
-  // A group box that shows no control, or a label without text, placed by
-  // the flow: a name kept for what shows and hides it, with nothing to show.
-  // A panel is left alone: an empty one can be a surface of its own colour.
-  static bool Vacant(const Control& c) {
-    if (c.HasWidth() && c.HasHeight() && !Outgrows(c, false) && !Outgrows(c, true)) return false;
-    const Kind kind = KindOf(c);
-    if (kind == Kind::Label) return c.Caption().empty();
-    if (kind != Kind::GroupBox) return false;
-    return std::none_of(c.Controls().begin(), c.Controls().end(), [](const Control* child) { return child->Visible(); });
-  }
-
   // The flowed children grouped into what stays on one row.
   std::vector<Unit> Units(int room) {
     std::vector<Control*> flowed;
     for (Control* c : parent_.Controls()) {
       if (!Shown(*c) || c->HasPlace() || c->Align() != Align::None || IsPage(*c)) continue;
-      if (Vacant(*c)) {
-        // Of no size at the flow's start: it takes no room and draws nothing.
-        if (place_) c->MoveTo(client_.x, client_.y, 0, 0);
-        continue;
-      }
       if (Attached(*c))
         upDowns_.push_back(c);
       else
@@ -614,20 +592,6 @@ void Layout::SizeSet(const Control& control, bool width, bool height) {
   if (!least) LeastSizes().erase(&control);
 }
 
-void Layout::FitShown(Form& form) {
-  if (form.Visible() && form.layoutKept_) FitForm(form);
-}
-
-void Layout::FrameFound(const FrameMargins& frame) {
-  FrameMargins& known = Screen().Frame;
-  if (frame.Left == known.Left && frame.Top == known.Top && frame.Right == known.Right && frame.Bottom == known.Bottom)
-    return;
-  known = frame;
-  if (Application* app = App())
-    for (Form* form : app->Forms())
-      if (form->BorderStyle() != BorderStyle::None) FitShown(*form);
-}
-
 void Layout::Designing(const Form& form, bool designing) {
   uint8_t& flags = LeastSizes()[&form];
   flags = designing ? flags | kDesigning : flags & ~kDesigning;
@@ -652,24 +616,6 @@ bool Layout::LeastWidth(const Control& control) { return Least(control, kLeastWi
 
 bool Layout::LeastHeight(const Control& control) { return Least(control, kLeastHeight); }
 
-int Layout::TabWidth(const TabSheet& page) {
-  const Control& pages = page.PageControl() ? static_cast<const Control&>(*page.PageControl()) : page;
-  return TextSize(pages.Font(), page.Caption()).w + 2 * kTabPadding;
-}
-
-void Layout::ContentShown(const Control& control) {
-  Form* form = control.OwningForm();
-  if (!form || form == &control || !form->layoutKept_ || !form->Visible() || form->growPending_) return;
-  Application* app = App();
-  if (!app) return;
-  form->growPending_ = true;
-  app->Loop().Post([] {
-    if (Application* now = App())
-      for (Form* shown : now->Forms())
-        if (std::exchange(shown->growPending_, false) && shown->Visible()) GrowToContent(*shown);
-  });
-}
-
 gfx::Rect Layout::ClientRect(const Control& control) {
   const Box box = Engine::ClientArea(control);
   return {box.x, box.y, box.Right(), box.Bottom()};
@@ -692,104 +638,40 @@ void Layout::WholeForm(Form& form) {
   }
 }
 
-namespace {
-
-FrameMargins FrameOf(const Form& form) {
-  return form.BorderStyle() == BorderStyle::None ? FrameMargins{} : Screen().Frame;
-}
-
-// The window with its frame, where a person sees it.
-gfx::Rect OuterRect(const Form& form, int width, int height) {
-  const FrameMargins frame = FrameOf(form);
-  return {form.Left(), form.Top(), form.Left() + frame.Left + width + frame.Right,
-          form.Top() + frame.Top + height + frame.Bottom};
-}
-
-std::vector<gfx::Rect> WorkAreas() {
-  const ScreenInfo& screen = Screen();
-  if (!screen.WorkAreas.empty()) return screen.WorkAreas;
-  return {{0, 0, screen.Width, screen.Height}};
-}
-
-int64_t Overlap(const gfx::Rect& a, const gfx::Rect& b) {
-  const int64_t across = std::min(a.Right, b.Right) - std::max(a.Left, b.Left);
-  const int64_t down = std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top);
-  return across > 0 && down > 0 ? across * down : 0;
-}
-
-// The work area of the screen that holds the most of outer; none where no
-// screen holds any of it: a window put past every screen is there on purpose.
-std::optional<gfx::Rect> HoldingArea(const gfx::Rect& outer) {
-  std::optional<gfx::Rect> holding;
-  int64_t most = 0;
-  for (const gfx::Rect& area : WorkAreas())
-    if (const int64_t shared = Overlap(area, outer); shared > most) {
-      most = shared;
-      holding = area;
-    }
-  return holding;
-}
-
-// Where a span of the given size starts within [low, high): as near to at as
-// it can, its start shown where the span is too long.
-int Within(int at, int size, int low, int high) { return size >= high - low ? low : std::clamp(at, low, high - size); }
-
-}  // namespace
-
 // A window opens at the size its content needs: at least the size its
 // description gives (or a new window's), and no more than the screen. Its
 // content flows within that least width; content too tall for the screen
-// flows wider instead, in the narrowest window that lets it fit. It opens
-// whole, frame and all, on the screen that holds it.
-void Layout::FitForm(Form& form) { Fit(form, false); }
-
-void Layout::GrowToContent(Form& form) { Fit(form, true); }
-
-void Layout::Fit(Form& form, bool growOnly) {
+// flows wider instead, in the narrowest window that lets it fit.
+void Layout::FitForm(Form& form) {
   const bool across = !form.HasWidth() || LeastWidth(form), down = !form.HasHeight() || LeastHeight(form);
-  if (growOnly && !across && !down) return;
-  const FrameMargins frame = FrameOf(form);
-  const std::optional<gfx::Rect> holding =
-      HoldingArea(OuterRect(form, std::max(form.Width(), 1), std::max(form.Height(), 1)));
-  const gfx::Rect area = holding.value_or(WorkAreas().front());
-  const Size screen{std::max(area.Width() - frame.Left - frame.Right, 1),
-                    std::max(area.Height() - frame.Top - frame.Bottom, 1)};
-  Size size{form.Width(), form.Height()};
-  if (across || down) {
-    const Size least{form.HasWidth() ? form.setWidth_ : kLeastFormWidth,
-                     form.HasHeight() ? form.setHeight_ : kLeastFormHeight};
-    const auto needed = [&](int room) {
-      const Size content = Engine::ContentAt(form, room);
-      return Size{std::max(least.w, content.w), std::max(least.h, content.h)};
-    };
-    int room = across ? (form.HasWidth() ? form.setWidth_ : kFormRoom) : form.Width();
-    if (growOnly && across) room = std::max(room, form.Width());
-    Size wanted = needed(room);
-    if (across && down && wanted.h > screen.h && room < screen.w && needed(screen.w).h <= screen.h) {
-      // Halve the range between a room too narrow and one wide enough.
-      constexpr int kStep = 16;
-      int narrow = room, wide = screen.w;
-      while (wide - narrow > kStep) {
-        const int middle = (narrow + wide) / 2;
-        (needed(middle).h <= screen.h ? wide : narrow) = middle;
-      }
-      wanted = needed(wide);
+  if (!across && !down) return;
+  const Size least{form.HasWidth() ? form.setWidth_ : kLeastFormWidth,
+                   form.HasHeight() ? form.setHeight_ : kLeastFormHeight};
+  const Size screen{Screen().Width, Screen().Height};
+  const auto needed = [&](int room) {
+    const Size content = Engine::ContentAt(form, room);
+    return Size{std::max(least.w, content.w), std::max(least.h, content.h)};
+  };
+  int room = across ? (form.HasWidth() ? form.setWidth_ : kFormRoom) : form.Width();
+  Size wanted = needed(room);
+  if (across && down && wanted.h > screen.h && room < screen.w && needed(screen.w).h <= screen.h) {
+    // Halve the range between a room too narrow and one wide enough.
+    constexpr int kStep = 16;
+    int narrow = room, wide = screen.w;
+    while (wide - narrow > kStep) {
+      const int middle = (narrow + wide) / 2;
+      (needed(middle).h <= screen.h ? wide : narrow) = middle;
     }
-    if (across) size.w = std::max(least.w, std::min(wanted.w, screen.w));
-    if (down) size.h = std::max(least.h, std::min(wanted.h, screen.h));
+    wanted = needed(wide);
   }
-  // Whole on its screen, frame and all, whatever size it asked for.
-  if (holding) size = {std::min(size.w, screen.w), std::min(size.h, screen.h)};
-  // Grown to what it now shows, a shown window keeps any room it had beyond that.
-  if (growOnly) size = {std::max(size.w, form.Width()), std::max(size.h, form.Height())};
-  if (growOnly && size.w == form.Width() && size.h == form.Height()) return;
-  int left = form.Left(), top = form.Top();
-  if (holding) {
-    const gfx::Rect outer = OuterRect(form, size.w, size.h);
-    left = Within(left, outer.Width(), area.Left, area.Right);
-    top = Within(top, outer.Height(), area.Top, area.Bottom);
-  }
-  form.MoveTo(left, top, size.w, size.h);
+  const int width = across ? std::max(least.w, std::min(wanted.w, screen.w)) : form.Width();
+  const int height = down ? std::max(least.h, std::min(wanted.h, screen.h)) : form.Height();
+  // A window that grew past the screen's edge moves back onto it.
+  const auto onScreen = [](int at, int grown, int size, int screen) {
+    return grown > 0 && at + size > screen ? std::max(std::min(at, screen - size), 0) : at;
+  };
+  form.MoveTo(onScreen(form.Left(), width - form.Width(), width, screen.w),
+              onScreen(form.Top(), height - form.Height(), height, screen.h), width, height);
 }
 
 void Layout::ChildrenOf(Control& control) {

@@ -14,19 +14,16 @@
 //     its edit, a run of check boxes or radio buttons lines up in columns as
 //     wide as the widest of them, and a group box or panel takes the size of
 //     its own content with its caption on top. A row ends where the client
-//     area does, and a place taken by rule 1 is stepped over. A group box
-//     that shows nothing and a label without text take no room.
+//     area does, and a place taken by rule 1 is stepped over.
 //  4. A Client-aligned child takes what is left below the rows.
 //  5. A tab sheet or panel whose content does not fit scrolls: ContentWidth
-//     and ContentHeight give the extent a screen scrolls over. A page control
-//     is at least as wide as the row of its shown tabs.
+//     and ContentHeight give the extent a screen scrolls over.
 // A form is laid out once it is created (OnCreate sees its geometry) and
-// opens at the size its content needs, within the screen, its frame whole on
-// the screen that holds it (FitForm); from then on, whatever changes a
-// child's place or asked-for size lays its parent out again (within a batch,
-// once at its end), and a resize lays out the children before OnResize runs,
-// so that a handler's own layout comes last and wins. A tab shown in a shown
-// window grows the window to what it now shows (ContentShown).
+// opens at the size its content needs, within the screen (FitForm); from
+// then on, whatever changes a child's place or asked-for size lays its parent
+// out again (within a batch, once at its end), and a resize lays out the
+// children before OnResize runs, so that a handler's own layout comes last
+// and wins.
 #include <functional>
 
 #include "platform/forms/control.h"
@@ -34,20 +31,13 @@
 namespace forms {
 
 class Form;
-class TabSheet;
-struct FrameMargins;
 
 class Layout {
 public:
   // Lays the whole form out now and keeps it laid out from then on.
   static void WholeForm(Form& form);
-  // Sizes a window to its content, where its size is open or only its least,
-  // and places it whole, with its frame, on the screen that holds it.
+  // Sizes a window to its content, where its size is open or only its least.
   static void FitForm(Form& form);
-  // What a shown window shows changed (a tab shown): where its
-  // size is open or only its least, it grows to its content, within the
-  // screen, and never shrinks. Runs once the handler that changed it is done.
-  static void ContentShown(const Control& control);
   // Lays out control's children again, when its form is kept laid out.
   static void ChildrenOf(Control& control);
   // Runs changes and lays control's children out once at their end, not at
@@ -65,13 +55,6 @@ public:
   // window or container whose content needs more room outgrows it. Set once
   // the form is laid out (by a handler, a splitter, the user), it is kept.
   static void SizeSet(const Control& control, bool width, bool height);
-  // A shown window takes the size its content and its least give it, whole
-  // on the screen that holds it, as when it opens.
-  static void FitShown(Form& form);
-  // The screen's windows turn out to have this frame (a screen tells it once
-  // a window manager has framed one): every shown window with a border is
-  // fitted again, so that its new frame stays on its screen too.
-  static void FrameFound(const FrameMargins& frame);
   // While a form's creation handler runs, the sizes it sets count as the
   // form description's.
   static void Designing(const Form& form, bool designing);
@@ -83,11 +66,6 @@ public:
   static void Forget(const Control& control);
   static bool LeastWidth(const Control& control);
   static bool LeastHeight(const Control& control);
-  // The width of a page's tab in its page control's row: its caption in the
-  // page control's font, and the room a tab leaves around it. A screen draws
-  // the tabs at these widths, so that the row the layout made room for fits.
-  static int TabWidth(const TabSheet& page);
-  static constexpr int kTabPadding = 14;
 
   // A panel lower or narrower than this is folded away: a sliver that a
   // user drags open. It shows none of its content, and does not grow to it.
@@ -101,8 +79,6 @@ public:
 
 private:
   class Engine;
-  static void Fit(Form& form, bool growOnly);
-  static void GrowToContent(Form& form);
 };
 
 }  // namespace forms

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "platform/forms/extended_controls.h"
-#include "platform/forms/layout.h"
 
 namespace forms {
 namespace {
@@ -48,8 +47,6 @@ int TabSheet::PageIndex() const { return pageControl_ ? IndexIn(pageControl_->pa
 
 void TabSheet::SetTabVisible(bool v) {
   if (!SetProperty(tabVisible_, v, Property::TabVisible)) return;
-  if (pageControl_) Layout::ContentChanged(*pageControl_);
-  if (v) Layout::ContentShown(*this);
   if (!v && pageControl_ && pageControl_->active_ == this) pageControl_->SetActivePage(NextVisiblePage());
 }
 

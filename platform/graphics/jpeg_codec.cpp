@@ -116,7 +116,7 @@ void HoldDecoderToWhatIsLeft(jpeg_decompress_struct& info) {
 // exactly that size (the one loaded over last) is used again.
 void SizePixels(Image& image) {
   const size_t count = size_t(image.width) * size_t(image.height);
-  if (image.pixels.capacity() != count) std::vector<uint32_t>().swap(image.pixels);
+  if (image.pixels.capacity() != count) PixelVector().swap(image.pixels);
   image.pixels.clear();
   image.pixels.reserve(count);
 }

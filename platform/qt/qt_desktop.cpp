@@ -138,31 +138,6 @@ protected:
   }
 };
 
-// A window manager's frame as most draw it, until the first window framed
-// shows the real one (the form peers tell it).
-constexpr forms::FrameMargins kFrameBeforeAnyShows{4, 30, 4, 4};
-
-// The screens, their work areas and the frame the windows will have.
-void TellScreens() {
-  forms::ScreenInfo& info = forms::Screen();
-  if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-    info.Width = primary->geometry().width();
-    info.Height = primary->geometry().height();
-    const QRect all = primary->virtualGeometry();
-    info.Desktop = gfx::Rect{all.left(), all.top(), all.left() + all.width(), all.top() + all.height()};
-  }
-  info.WorkAreas.clear();
-  QList<QScreen*> screens = QGuiApplication::screens();
-  // The primary first: a window that no screen holds falls back to it.
-  std::stable_partition(screens.begin(), screens.end(),
-                        [](const QScreen* s) { return s == QGuiApplication::primaryScreen(); });
-  for (const QScreen* screen : screens) {
-    const QRect area = screen->availableGeometry();
-    info.WorkAreas.push_back({area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
-  }
-  info.Frame = kFrameBeforeAnyShows;
-}
-
 class QtDesktop final : public forms::Desktop {
 public:
   // Qt sees only the program's path: the command line is the program's.
@@ -173,7 +148,12 @@ public:
     if (!InstallJapaneseTexts())
       std::fprintf(stderr, "Qt's Japanese texts are missing: the desktop's dialogs speak English "
                            "(Debian package qt6-translations-l10n)\n");
-    TellScreens();
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+      forms::Screen().Width = primary->geometry().width();
+      forms::Screen().Height = primary->geometry().height();
+      const QRect all = primary->virtualGeometry();
+      forms::Screen().Desktop = gfx::Rect{all.left(), all.top(), all.left() + all.width(), all.top() + all.height()};
+    }
     forms::Override().OnChange = [](int cursor) {
       while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
       if (cursor != forms::cursor::Default) QApplication::setOverrideCursor(qtview::ToQCursor(cursor));

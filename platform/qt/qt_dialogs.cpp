@@ -67,14 +67,13 @@ QMessageBox::Icon IconOf(forms::MsgDlgType type) {
   return QMessageBox::NoIcon;
 }
 
-// A typed dialog is titled by its kind, in the program's language; an
-// untyped one by the application.
+// A typed dialog is titled by its kind; an untyped one by the application.
 QString TitleOf(forms::MsgDlgType type) {
   switch (type) {
-    case forms::MsgDlgType::Warning: return QString::fromUtf8(u8"警告");
-    case forms::MsgDlgType::Error: return QString::fromUtf8(u8"エラー");
-    case forms::MsgDlgType::Information: return QString::fromUtf8(u8"情報");
-    case forms::MsgDlgType::Confirmation: return QString::fromUtf8(u8"確認");
+    case forms::MsgDlgType::Warning: return QStringLiteral("Warning");
+    case forms::MsgDlgType::Error: return QStringLiteral("Error");
+    case forms::MsgDlgType::Information: return QStringLiteral("Information");
+    case forms::MsgDlgType::Confirmation: return QStringLiteral("Confirm");
     case forms::MsgDlgType::Custom: break;
   }
   return QApplication::applicationDisplayName();

@@ -1,7 +1,6 @@
 // Forms as top-level windows: caption, bounds, visibility, border,
 // stay-on-top, opacity, colour key, window state and order; the close button,
-// the user's moves, resizes and minimising and the window's activation go back to
-// the model.
+// the user's moves and resizes and the window's activation go back to the model.
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QPixmap>
@@ -10,7 +9,6 @@
 
 #include "platform/forms/as_user.h"
 #include "platform/forms/form.h"
-#include "platform/forms/layout.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/qt/qt_peer_style.h"
 
@@ -42,12 +40,6 @@ Qt::WindowStates StateOf(forms::WindowState state) {
   return Qt::WindowNoState;
 }
 
-forms::WindowState ModelStateOf(Qt::WindowStates state) {
-  if (state & Qt::WindowMinimized) return forms::WindowState::Minimized;
-  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return forms::WindowState::Maximized;
-  return forms::WindowState::Normal;
-}
-
 class FormPeer final : public ControlPeer {
 public:
   FormPeer(forms::Form& form, PeerRegistry& registry) : ControlPeer(form, new QWidget, registry), form_(form) {
@@ -69,21 +61,14 @@ protected:
     if (changes.Has(P::ZOrder) && form_.Visible()) window.raise();
   }
 
-  // The model's place is the frame's outer corner, its size the client
-  // area's: a window at the top of the screen keeps its title bar on it. A
-  // window without a frame is its client area.
   void ShowBounds() override {
-    QWidget& window = *Widget();
-    const QRect client(form_.Left(), form_.Top(), form_.Width(), form_.Height());
-    if (form_.BorderStyle() == forms::BorderStyle::None && !client.isEmpty()) return window.setGeometry(client);
-    window.move(client.topLeft());
-    if (!client.isEmpty()) window.resize(client.size());
+    if (form_.Width() > 0 && form_.Height() > 0)
+      Widget()->setGeometry(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+    else
+      Widget()->move(form_.Left(), form_.Top());
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == Widget() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize))
-      TellFrame();
     if (watched != Widget() || Syncing()) return ControlPeer::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::Close:
@@ -98,24 +83,16 @@ protected:
       case QEvent::Resize:
         if (event->spontaneous()) TakeUsersBounds();
         return false;
-      case QEvent::WindowStateChange:
-        // Minimised from the task bar or the title bar: the model follows,
-        // so that showing the window from the program brings it back.
-        TakeWindowState();
-        return false;
       default:
         return ControlPeer::eventFilter(watched, event);
     }
   }
 
 private:
-  // New flags make a new window, placed anew: a frame it gained or lost
-  // moves its client area, not the corner the model gives.
   void ShowFlags() {
     QWidget& window = *Widget();
     if (window.windowFlags() == FlagsOf(form_)) return;
     window.setWindowFlags(FlagsOf(form_));
-    ShowBounds();
     window.setVisible(form_.Visible());  // setting the flags hides the window
   }
 
@@ -141,29 +118,10 @@ private:
     window.setMask(opaque.isEmpty() ? QRegion(0, 0, 1, 1) : opaque);
   }
 
-  void TakeWindowState() {
-    const forms::WindowState shown = ModelStateOf(Widget()->windowState());
-    if (shown != form_.WindowState())
-      AsUserAction([&] { forms::AsUser(form_).ChangeWindowState(shown); });
-  }
-
   void TakeUsersBounds() {
-    const QPoint frame = Widget()->pos();
-    const QSize client = Widget()->size();
-    if (QRect(frame, client) == QRect(form_.Left(), form_.Top(), form_.Width(), form_.Height())) return;
-    AsUserAction([&] { forms::AsUser(form_).PlaceWindow(frame.x(), frame.y(), client.width(), client.height()); });
-  }
-
-  // The frame the window manager gave a window with a border is the one the
-  // layout keeps on the screen for every window from then on.
-  void TellFrame() {
-    if (form_.BorderStyle() == forms::BorderStyle::None) return;
-    const QRect outer = Widget()->frameGeometry(), inner = Widget()->geometry();
-    const forms::FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(),
-                                    outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-    // None yet: the window manager has not framed the window.
-    if (frame.Left <= 0 && frame.Top <= 0 && frame.Right <= 0 && frame.Bottom <= 0) return;
-    forms::Layout::FrameFound(frame);
+    const QRect shown = Widget()->geometry();
+    if (shown == QRect(form_.Left(), form_.Top(), form_.Width(), form_.Height())) return;
+    AsUserAction([&] { forms::AsUser(form_).PlaceWindow(shown.x(), shown.y(), shown.width(), shown.height()); });
   }
 
   forms::Form& form_;

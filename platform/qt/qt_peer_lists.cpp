@@ -6,10 +6,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
-#include <functional>
-#include <type_traits>
-#include <utility>
 #include <vector>
+#include <type_traits>
 
 #include "platform/forms/as_user.h"
 #include "platform/forms/extended_controls.h"
@@ -71,27 +69,12 @@ std::unique_ptr<forms::Peer> StartItemsPeer(Listed& model, PeerRegistry& registr
   return StartPeer<ItemsPeer<Listed, Shown, Signal>>(model, registry, picked);
 }
 
-// Tabs as wide as the layout made them, which made the row of them fit.
-class LaidOutTabBar final : public QTabBar {
-public:
-  LaidOutTabBar(QWidget* parent, std::function<int(int)> widthOf) : QTabBar(parent), widthOf_(std::move(widthOf)) {}
-
-protected:
-  QSize tabSizeHint(int index) const override { return {widthOf_(index), QTabBar::tabSizeHint(index).height()}; }
-  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-
-private:
-  std::function<int(int)> widthOf_;
-};
-
 // A page control: a tab bar across its top and the pages below it, each
 // where the model's layout put it; only the active page shows.
 class PageControlPeer final : public ControlPeer {
 public:
   PageControlPeer(forms::PageControl& pages, PeerRegistry& registry)
-      : ControlPeer(pages, new QWidget, registry),
-        pages_(pages),
-        tabs_(new LaidOutTabBar(Widget(), [this](int index) { return TabWidth(index); })) {
+      : ControlPeer(pages, new QWidget, registry), pages_(pages), tabs_(new QTabBar(Widget())) {
     tabs_->setExpanding(false);
     QObject::connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { Choose(index); });
   }
@@ -137,10 +120,6 @@ private:
   forms::TabSheet* SheetOf(const QWidget* page) const {
     ControlPeer* peer = Registry().PeerHolding(page);
     return peer ? dynamic_cast<forms::TabSheet*>(&peer->Model()) : nullptr;
-  }
-  int TabWidth(int index) const {
-    const forms::TabSheet* sheet = index >= 0 && index < static_cast<int>(shown_.size()) ? SheetOf(shown_[index]) : nullptr;
-    return sheet ? forms::Layout::TabWidth(*sheet) : 0;
   }
   int IndexOf(const QWidget* page) const {
     const auto found = std::find(shown_.begin(), shown_.end(), page);

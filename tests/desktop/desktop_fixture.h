@@ -11,7 +11,6 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_front_end.h"
 #include "platform/qt/qt_peer_text_view.h"
-#include "test_folders.h"
 #include "tests/support/app_fixture.h"
 
 namespace hanaso_test {
@@ -19,14 +18,13 @@ namespace hanaso_test {
 inline QString Q(const char8_t* utf8) { return QString::fromUtf8(utf8); }
 
 // Qt's application on the offscreen platform, made once for the program
-// and kept to its end: one full-HD screen, windows framed as a window
-// manager frames them.
+// and kept to its end.
 inline void EnsureQtApplication() {
   static int argc = 1;
   static char name[] = "test_desktop";
   static char* argv[] = {name, nullptr};
   if (QApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HANASO_FIXTURES "/offscreen-full-hd.json");
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   qtview::MakeApplication(argc, argv);
 }
 
@@ -47,11 +45,7 @@ class DesktopViewTest : public hanaso_test::AppFixture {
 protected:
   static void SetUpTestSuite() { EnsureQtApplication(); }
 
-  // allFunctions: the level that shows every option is chosen at the start,
-  // before the windows are on the screen; otherwise the program starts at
-  // the level it chooses itself.
-  explicit DesktopViewTest(bool allFunctions = true) {
-    ShowAllFunctions = allFunctions;
+  DesktopViewTest() {
     Start();
     app->SetFrontEnd(&view);
     Settle();

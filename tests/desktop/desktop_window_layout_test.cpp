@@ -1,11 +1,6 @@
 // Windows as a person first sees them on the screen: the widgets stand
 // where the model's layout put them, and what each window is for shows.
-#include <QGroupBox>
-#include <QLabel>
 #include <QWidget>
-#include <algorithm>
-#include <cstdlib>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,13 +10,10 @@
 #include "main_window/msg_box.h"
 #include "peer_command/remote_op_rows.h"
 #include "platform/forms/as_user.h"
-#include "platform/forms/extended_controls.h"
 #include "platform/forms/layout.h"
 #include "preroll/temp_mae_9i.h"
 #include "settings/settei_soushin.h"
 #include "tests/desktop/desktop_fixture.h"
-#include "tests/desktop/form_pages.h"
-#include "tests/desktop/view_layout_check.h"
 
 namespace hanaso_test {
 namespace {
@@ -99,70 +91,6 @@ TEST_F(DesktopWindowLayoutTest, TheDisplayAndTheInputPanelShareTheFirstPageAtThe
   EXPECT_EQ(input.top(), display.bottom() + 1) << "the input panel lies right below the display";
   EXPECT_GE(display.height(), talk2e->Scroll.VisibleLines * talk2e->Scroll.LinePitch) << "the newest row is whole";
   EXPECT_TRUE(WhollyShown(*talk2e->RichEdit1));
-}
-
-// Page "ﾊﾟｰﾄﾅ": each member's "なってよ！" stands on that member's row, right
-// of its address.
-TEST_F(DesktopWindowLayoutTest, EachPartnerRequestStandsOnItsMembersRow) {
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
-  Settle();
-  for (size_t k = 0; k < talk2e->Members.size(); ++k) {
-    SCOPED_TRACE(k + 1);
-    ASSERT_TRUE(WhollyShown(*talk2e->PartnerRequestButtons[k]));
-    const QRect address = InWindow(*talk2e->Members[k].Address);
-    const QRect request = InWindow(*talk2e->PartnerRequestButtons[k]);
-    EXPECT_TRUE(request.top() <= address.bottom() && address.top() <= request.bottom()) << "on the member's row";
-    EXPECT_GT(request.left(), address.right());
-    if (k > 0) EXPECT_GT(address.top(), InWindow(*talk2e->Members[k - 1].Address).bottom()) << "a row below the last";
-  }
-}
-
-// No page of the main window shows an empty box or a label alone: a group
-// the levels name without content, or a label without text, shows nothing;
-// the groups hold what they are named for and each label stands by what it
-// speaks of.
-TEST_F(DesktopWindowLayoutTest, TheMainWindowsGroupsHoldWhatTheyAreNamedForAndItsLabelsStandByTheirs) {
-  const auto named = [](const char* name) -> const forms::Control& {
-    return dynamic_cast<const forms::Control&>(*talk2e->FindComponent(name));
-  };
-  const std::pair<const char*, const forms::Control*> held[] = {
-      {"GroupBox41", talk2e->CheckBox46},  {"GroupBox62", talk2e->Button15}, {"GroupBox86", talk2e->CheckBox81},
-      {"GroupBox26", talk2e->ComboBox2},   {"GroupBox13", talk2e->RadioButton4}, {"GroupBox35", talk2e->CheckBox34},
-      {"GroupBox25", &named("CheckBox38")}};
-  for (const auto& [group, control] : held) EXPECT_EQ(control->Parent(), &named(group)) << group;
-  // Each label beside the control it names, on its row.
-  const std::pair<const char*, const forms::Control*> beside[] = {
-      {"Label118", talk2e->Edit20}, {"Label86", talk2e->CheckBox6}, {"Label68", talk2e->CheckBox31}};
-  for (const auto& [label, control] : beside) {
-    SCOPED_TRACE(label);
-    const forms::Control& text = named(label);
-    ShowEnclosingPages(text);
-    Settle();
-    ASSERT_TRUE(WhollyShown(text));
-    const QRect at = InWindow(text), by = InWindow(*control);
-    EXPECT_TRUE(at.top() <= by.bottom() && by.top() <= at.bottom()) << "on the row of " << control->Name();
-    EXPECT_LE(std::min(std::abs(at.left() - by.right()), std::abs(by.left() - at.right())), 2 * forms::Layout::kSpacing)
-        << "right beside " << control->Name();
-  }
-  for (forms::TabSheet* page : talk2e->PageControl1->Pages()) {
-    talk2e->PageControl1->SetActivePage(page);
-    Settle();
-    std::vector<const QWidget*> shown{Shown(*page)};
-    for (size_t i = 0; i < shown.size(); ++i)
-      for (const QObject* child : shown[i]->children())
-        if (auto* widget = qobject_cast<const QWidget*>(child); widget && widget->isVisible()) shown.push_back(widget);
-    for (const QWidget* widget : shown) {
-      if (widget->size().isEmpty()) continue;
-      if (auto* group = qobject_cast<const QGroupBox*>(widget)) {
-        const auto inside = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        EXPECT_TRUE(std::any_of(inside.begin(), inside.end(), [](const QWidget* w) {
-          return w->isVisible() && !w->size().isEmpty();
-        })) << page->Name() << ": an empty box " << widget->objectName().toStdString();
-      }
-      if (auto* label = qobject_cast<const QLabel*>(widget))
-        EXPECT_FALSE(label->text().trimmed().isEmpty()) << page->Name() << ": a blank label " << widget->objectName().toStdString();
-    }
-  }
 }
 
 // "設定送信Ｗ" opens the settings-send window as wide as the main window: its
@@ -259,36 +187,6 @@ TEST_F(DesktopWindowLayoutTest, TheTemplatePreRollsPagesLeaveNoBandTallerThanIts
     const int band = page->Height() - page->ContentHeight();
     EXPECT_LT(band, roll) << page->Name() << " is " << page->Height() << " high for content of "
                           << page->ContentHeight();
-  }
-}
-
-// The program starts at the beginner's level it chooses itself, its main
-// window on the screen at the size that level needs.
-class DesktopLevelsTest : public DesktopViewTest {
-protected:
-  DesktopLevelsTest() : DesktopViewTest(false) {}
-};
-
-// "上級者用（全機能）" chosen while the main window shows: the window grows,
-// within the screen, to what it now shows: every tab in one row, every page
-// whole without a scroll bar.
-TEST_F(DesktopLevelsTest, ChoosingEveryFunctionLetsTheShownMainWindowFitWhatItNowShows) {
-  ASSERT_TRUE(talk2e->RadioButton14->Checked());
-  const int tabsBefore = static_cast<int>(std::count_if(talk2e->PageControl1->Pages().begin(),
-                                                        talk2e->PageControl1->Pages().end(),
-                                                        [](const forms::TabSheet* page) { return page->TabVisible(); }));
-  talk2e->PageControl1->SetActivePage(talk2e->TabSheet4);
-  Settle();
-  forms::AsUser(*talk2e->RadioButton18).Click();
-  Settle();
-  const std::vector<forms::TabSheet*>& pages = talk2e->PageControl1->Pages();
-  ASSERT_GT(std::count_if(pages.begin(), pages.end(), [](const forms::TabSheet* page) { return page->TabVisible(); }),
-            tabsBefore);
-  for (forms::TabSheet* page : pages) {
-    if (!page->TabVisible()) continue;
-    talk2e->PageControl1->SetActivePage(page);
-    Settle();
-    view_check::ExpectWholeAsShown(view, *talk2e, "with every function, page " + page->Name());
   }
 }
 

@@ -19,13 +19,11 @@
 #include "external/dll_main.h"
 #include "internet/ip_list.h"
 #include "platform/forms/application.h"
-#include "platform/forms/as_user.h"
 #include "platform/forms/web_browser.h"
 #include "platform/text/cp932.h"
 #include "slide_editor/slide_editer.h"
 #include "tests/desktop/desktop_fixture.h"
 #include "tests/desktop/form_pages.h"
-#include "tests/desktop/view_layout_check.h"
 #include "test_folders.h"
 
 namespace {
@@ -114,8 +112,8 @@ private:
 
 class WindowPicturesTest : public DesktopViewTest {
 protected:
-  explicit WindowPicturesTest(const std::string& folder = "window-pictures", bool allFunctions = true)
-      : DesktopViewTest(allFunctions), folder_(std::filesystem::path(HANASO_DESKTOP_BUILD_DIR) / folder) {
+  explicit WindowPicturesTest(const char* folder = "window-pictures")
+      : folder_(std::filesystem::path(HANASO_DESKTOP_BUILD_DIR) / folder) {
     // Shards write into the folder side by side; each picture overwrites its
     // own file, so the folder is never emptied here.
     std::filesystem::create_directories(folder_);
@@ -253,71 +251,5 @@ TEST_F(PagePicturesTest, TheSlideEditorsEditPageIsPicturedInEitherArrangement) {
     EXPECT_FALSE(OneFlatColour(picture.image));
   }
 }
-
-// The desktop in the states a person meets it in, each from a start at the
-// level the program chooses itself: that beginner's level; every function
-// chosen as a user does while the main window shows; and each window
-// minimised on the screen and shown again. Every window is whole there, frame
-// and all, on the full-HD screen, and pictured in window-pictures-<state>/, as
-// <form name>.png and at its place on the whole screen as
-// <form name>-on-screen.png; the main window stays shown throughout, with a
-// picture of each of its pages.
-class DesktopStatesTest : public WindowPicturesTest, public ::testing::WithParamInterface<std::string> {
-protected:
-  DesktopStatesTest() : WindowPicturesTest("window-pictures-" + GetParam(), false) {}
-
-  void Enter(const std::string& state) {
-    if (state == "advanced") forms::AsUser(*talk2e->RadioButton18).Click();
-    Settle();
-  }
-
-  // Shows the window as the state has it and checks and pictures it as shown.
-  void ExpectWholeAndPicture(forms::Form& form, const std::string& state) {
-    form.Show();
-    Settle();
-    if (state == "minimised") {
-      Shown(form)->showMinimized();
-      Settle();
-      form.Show();
-      Settle();
-    }
-    QWidget* window = Shown(form);
-    ASSERT_TRUE(window && window->isVisible()) << "the window was not shown";
-    hanaso_test::view_check::ExpectWholeAsShown(view, form, state);
-    const QString name = QString::fromStdString(form.Name());
-    ASSERT_TRUE(window->grab().toImage().save(PathOf(name + ".png")));
-    ASSERT_TRUE(hanaso_test::view_check::OnItsScreen(*window).save(PathOf(name + "-on-screen.png")));
-  }
-};
-
-TEST_P(DesktopStatesTest, EveryWindowIsWholeOnTheScreenAndPictured) {
-  const std::string state = GetParam();
-  ASSERT_TRUE(talk2e->Visible());
-  ASSERT_TRUE(talk2e->RadioButton14->Checked()) << "the start chose the beginner's level";
-  Enter(state);
-  forms::TabSheet* const first = talk2e->PageControl1->ActivePage();
-  for (forms::TabSheet* page : talk2e->PageControl1->Pages()) {
-    if (!page->TabVisible()) continue;
-    SCOPED_TRACE(page->Name());
-    talk2e->PageControl1->SetActivePage(page);
-    Settle();
-    hanaso_test::view_check::ExpectWholeAsShown(view, *talk2e, state + ", page " + page->Name());
-    ASSERT_TRUE(Shown(*talk2e)->grab().toImage().save(
-        PathOf(QString::fromStdString(talk2e->Name() + "-" + page->Name()) + ".png")));
-  }
-  talk2e->PageControl1->SetActivePage(first);
-  for (forms::Form* form : app->Forms()) {
-    if (!kWebPagesShown && HoldsAWebPage(*form)) continue;
-    SCOPED_TRACE(form->Name());
-    const bool shownBefore = form->Visible();
-    ExpectWholeAndPicture(*form, state);
-    if (!shownBefore) form->Hide();
-    Settle();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(AsAPersonMeetsIt, DesktopStatesTest,
-                         ::testing::Values("beginner", "advanced", "minimised"),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -244,10 +244,11 @@ TEST_F(ExternalToolsRelayPortsTest, EchoBackLongerThanItsUdpLimitIsDropped) {
   // receiver's limit whatever reaches it.
   const RelayPortRow& echo = F_DLL_main->RelayPorts.at(6752);
   Ftemp_moni_9i->RichEdit3->SetText("");
-  echo.Receive(std::string(1024, 'e'));
+  // An echo is the display's lines, each ended by a line feed.
+  echo.Receive(std::string(1023, 'e') + "\n");
   EXPECT_EQ(Ftemp_moni_9i->RichEdit3->Text(), "");
-  echo.Receive(std::string(1023, 'e'));
-  EXPECT_EQ(Ftemp_moni_9i->RichEdit3->Text(), std::string(1023, 'e'));
+  echo.Receive(std::string(1022, 'e') + "\n");
+  EXPECT_NE(Ftemp_moni_9i->RichEdit3->Text().find(std::string(1022, 'e')), std::string::npos);
 }
 
 TEST_F(ExternalToolsRelayPortsTest, PaletteTextWhileLinkedIsTakenOnlyByTheMainCorrector) {

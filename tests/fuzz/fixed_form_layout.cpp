@@ -1,23 +1,26 @@
 // Bytes as a fixed-form layout file read through the designer's "読込".
 // Either every field is as it was, or every field holds its line of the
 // file (what "保存" then writes is the file's first 127 lines, a missing one
-// empty); every frame edit keeps a font size of 1 to 999 points and a width
+// empty, a system colour by the colour it draws); every frame edit keeps a font size of 1 to 999 points and a width
 // of 0 to 10000; the layouts saved before and after the read, each read
 // back over the other, save the same bytes again; no handler has thrown.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "platform/text/strings.h"
+#include "slide_player/slide_fields.h"
 #include "tests/fuzz/fuzz_app.h"
 
 namespace {
 
 constexpr int kLayoutLines = 127;
+constexpr int kColourLine = 4;
 
 void Expect(bool holds, const char* what) {
   if (holds) return;
@@ -38,12 +41,22 @@ std::string SavedLayout(hanaso_fuzz::FuzzApp& fuzz, const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The colour field shows a system colour (a negative number) as the colour
+// the frames are drawn with; any other colour stays as the file gives it.
+std::string ColourShown(const std::string& line) {
+  const std::optional<gfx::Color> colour = SlideColourValue(line);
+  return colour && *colour < 0 ? SlideColourText(*colour) : line;
+}
+
 // The file's first 127 lines, a missing one empty, each followed by CR LF.
 std::string LinesTaken(const std::string& bytes) {
   text::Strings lines;
   lines.SetText(bytes);
   std::string taken;
-  for (int i = 0; i < kLayoutLines; ++i) taken += (i < lines.Count() ? lines[i] : std::string()) + "\r\n";
+  for (int i = 0; i < kLayoutLines; ++i) {
+    const std::string line = i < lines.Count() ? lines[i] : std::string();
+    taken += (i == kColourLine ? ColourShown(line) : line) + "\r\n";
+  }
   return taken;
 }
 

@@ -359,7 +359,7 @@ struct FolderInMemory {
 class Program : private FolderInMemory, public hanaso_test::AppFixture {
 public:
   explicit Program(FuzzApp::Prepare prepare) {
-    forms::Screen() = forms::ScreenInfo{.Width = kScreenWidth, .Height = kScreenHeight};
+    forms::Screen() = {kScreenWidth, kScreenHeight};
     Start();
     if (prepare) {
       prepare(lan);

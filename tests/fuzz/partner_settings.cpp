@@ -100,8 +100,7 @@ Controls ControlsOf(const TFpartner& w) {
 }
 
 void StartFrom(Harness& h, uint8_t state) {
-  static const forms::ScreenInfo kScreens[] = {{.Width = 1920, .Height = 1080}, {.Width = 800, .Height = 600},
-                                                {.Width = 150, .Height = 100}, {.Width = 3840, .Height = 2160}};
+  static const forms::ScreenInfo kScreens[] = {{1920, 1080}, {800, 600}, {150, 100}, {3840, 2160}};
   forms::Screen() = kScreens[state & 3];
   TFpartner& w = *Fpartner;
   w.Button29Click(w.Button29);

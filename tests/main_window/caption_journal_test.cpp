@@ -32,13 +32,15 @@ TEST_F(CaptionJournalTest, TheLinesOfALoopTurnReachTheFileTogetherAtItsEnd) {
   talk2e->ShownCaptions.Add("one");
   talk2e->ShownCaptions.Add("two");
   EXPECT_EQ(Journal().LineCount(), 0) << "waiting for the turn to end";
-  loop.RunPending();
+  loop.Advance(CaptionJournal::kTurnEndDelay);
   EXPECT_EQ(Journal().LineCount(), 2);
   EXPECT_EQ(OnDisk(), "one\r\ntwo\r\n");
 
   for (const char* line : {"three", "four", "five"}) lan.Inject(kMember1, 6711, kOwnIP, 6711, line);
   loop.RunPending();
-  EXPECT_EQ(OnDisk(), "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n") << "on disk with no time passed";
+  EXPECT_EQ(Journal().LineCount(), 2) << "the three of one turn wait for its end";
+  loop.Advance(CaptionJournal::kTurnEndDelay);
+  EXPECT_EQ(OnDisk(), "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n") << "on disk at the turn's end, long before the sync";
 }
 
 // A burst larger than a turn may hold waits no longer; a sync asked for

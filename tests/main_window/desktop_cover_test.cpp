@@ -31,7 +31,7 @@ class DesktopCoverTest : public hanaso_test::AppFixture {
 protected:
   void SetUp() override {
     savedScreen_ = forms::Screen();
-    forms::Screen() = forms::ScreenInfo{.Width = 1024, .Height = 768};
+    forms::Screen() = {1024, 768};
     Start();
     talk2e->SetBounds(100, 50, 640, 480);
   }

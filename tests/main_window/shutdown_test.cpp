@@ -283,8 +283,9 @@ TEST_F(ShutdownTest, CaptionsThatLeftTheDisplayUnsavedOutliveTheClose) {
   ASSERT_TRUE(loop.RunUntil([] { return !PickedFileInFlight(*talk2e); }));
   ASSERT_EQ(talk2e->RichEdit2->Lines().Lines(), std::vector<std::string>{"old line"});
   talk2e->CommitText(sj(u8"読込の後の字幕"));
-  const std::string journal = talk2e->ShownCaptions.File().Path();
   CloseMainWindow();
+  // The file is made by its first write: the close writes what waits.
+  const std::string journal = talk2e->ShownCaptions.File().Path();
 
   EXPECT_EQ(Read(std::string(kStem) + ".txt"),
             "old line\r\n" + sj(u8"読込の後の字幕") + "\r\n" + sj(u8"---Ｈａｎａｓｏ終了時自動保存---") + "\r\n");

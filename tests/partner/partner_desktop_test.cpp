@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
@@ -20,7 +19,6 @@
 #include "platform/qt/qt_front_end.h"
 #include "platform/qt/qt_peer_style.h"
 #include "test_folders.h"
-#include "tests/desktop/view_layout_check.h"
 #include "tests/partner/partner_fixture.h"
 #include "tests/partner/partner_qt_application.h"
 
@@ -39,11 +37,7 @@ class PartnerProgramDesktopTest : public PartnerFixture {
 protected:
   static void SetUpTestSuite() { EnsureQtApplication(); }
   PartnerProgramDesktopTest() { app->SetFrontEnd(&view); }
-  // The frame the view learns stays with these tests: the others have no screen.
-  ~PartnerProgramDesktopTest() override {
-    app->SetFrontEnd(nullptr);
-    forms::Screen() = screen_;
-  }
+  ~PartnerProgramDesktopTest() override { app->SetFrontEnd(nullptr); }
 
   void Settle() {
     loop.RunPending();
@@ -60,7 +54,6 @@ protected:
     }
   }
 
-  const forms::ScreenInfo screen_ = forms::Screen();
   qtview::QtFrontEnd view;
 };
 
@@ -89,40 +82,6 @@ TEST_F(PartnerProgramDesktopTest, EachOfTheFivePagesOpensThroughItsTabAndIsPictu
     const std::string path = (folder / ("partner-" + pages[static_cast<size_t>(i)]->Name() + ".png")).string();
     EXPECT_TRUE(picture.save(QString::fromStdString(path)));
   }
-}
-
-// The window opens whole on the full-HD screen, its title bar and frame
-// included, with its frame's corner where the window's place says; minimised
-// on the screen and shown again, it is back, as whole.
-TEST_F(PartnerProgramDesktopTest, TheWindowOpensWholeOnTheScreenAndComesBackFromTheTaskBar) {
-  Start();
-  Settle();
-  QWidget& window = *view.WidgetOf(Window());
-  const auto expectWhole = [&](const char* when) {
-    const QRect frame = window.frameGeometry();
-    EXPECT_TRUE(window.screen()->availableGeometry().contains(frame))
-        << when << ": its frame at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-    EXPECT_EQ(frame.topLeft(), QPoint(Window().Left(), Window().Top())) << when;
-    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized) << when;
-  };
-  // Pictured at its place on the screen, as opened and as shown again.
-  const auto picture = [&](const char* folder) {
-    const std::filesystem::path path = std::filesystem::path(HANASO_DESKTOP_BUILD_DIR) / folder;
-    std::filesystem::create_directories(path);
-    EXPECT_TRUE(window.grab().toImage().save(QString::fromStdString((path / "Fpartner.png").string())));
-    EXPECT_TRUE(hanaso_test::view_check::OnItsScreen(window).save(
-        QString::fromStdString((path / "Fpartner-on-screen.png").string())));
-  };
-  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
-  expectWhole("opened");
-  picture("window-pictures-partner");
-  window.showMinimized();
-  Settle();
-  EXPECT_EQ(Window().WindowState(), forms::WindowState::Minimized);
-  Window().Show();
-  Settle();
-  expectWhole("shown again");
-  picture("window-pictures-minimised");
 }
 
 // In partner mode the link page shows all its groups.

@@ -1,10 +1,8 @@
 #pragma once
 // The one QApplication of the partner's desktop tests, on Qt's offscreen
-// platform with one full-HD screen, made by the first test that needs it.
+// platform, made by the first test that needs it.
 #include <QApplication>
 #include <QByteArray>
-
-#include "test_folders.h"
 
 namespace partner_test {
 
@@ -13,7 +11,7 @@ inline void EnsureQtApplication() {
   static char name[] = "test_partner";
   static char* argv[] = {name, nullptr};
   if (QApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HANASO_FIXTURES "/offscreen-full-hd.json");
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);
 }
 

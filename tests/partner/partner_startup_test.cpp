@@ -23,14 +23,10 @@ protected:
   }
 };
 
-// The window's creation place, 332 down, would leave its foot below a full-HD
-// screen: it opens as high as it must to stand whole on the screen.
 TEST_F(PartnerProgramStartupTest, CreationPlacesTheWindowAnnouncesItAndChoosesTheFirstEntries) {
   Create();
   TFpartner& w = Window();
-  ASSERT_EQ(forms::Screen().Height, 1080);
-  EXPECT_EQ((std::vector<int>{w.Left(), w.Top(), w.Width(), w.Height()}),
-            (std::vector<int>{18, 1080 - 753, 1881, 753}));
+  EXPECT_EQ((std::vector<int>{w.Left(), w.Top(), w.Width(), w.Height()}), (std::vector<int>{18, 332, 1881, 753}));
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(ReceivedAtLeast(1), std::vector<std::string>{"01$open$"});
   EXPECT_EQ(w.Edit302->Text(), "") << "the send box is empty between sends";

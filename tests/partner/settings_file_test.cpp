@@ -281,7 +281,7 @@ TEST_F(PartnerSettingsFileTest, LinesThatDoNotConvertAreSkippedWithOneNoticeAndT
 
 TEST_F(PartnerSettingsFileTest, AWindowOffTheDesktopOrTooSmallIsBroughtBack) {
   StartClean();
-  forms::Screen() = forms::ScreenInfo{.Width = 1920, .Height = 1080};
+  forms::Screen() = {1920, 1080};
   struct Case {
     int height, width, top, left;
     std::vector<int> bounds;  // height, width, top, left

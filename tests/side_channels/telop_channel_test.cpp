@@ -257,8 +257,10 @@ TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndOnlyTh
   DeliverBlock({Sj(u8"901:true:停止")});
   EXPECT_FALSE(Foshirase_9i->TelopShowing());
   DeliverLines({"$end$"});
-  ASSERT_EQ(RecordLines().size(), records + 3);
-  EXPECT_TRUE(EndsWith(RecordLines().back(), receipt));
+  // The record folds a peer's repeated receipts into one line with their count.
+  ASSERT_EQ(RecordLines().size(), records + 2);
+  EXPECT_TRUE(EndsWith(RecordLines().back(), ",[" + std::string(kMember1) + Sj(u8"],（上と同じ受信の繰り返し 2 回）")))
+      << RecordLines().back();
 }
 
 // The typist goes on typing while a received telop scrolls.

@@ -87,7 +87,7 @@ TEST_F(SlideEditorWindow, CreationPlacesTheWindowAndGivesThePreviewAPictureBeyon
   talk2e->SetBounds(30, 40, 640, 480);
   const forms::ScreenInfo screen = forms::Screen();
   for (const Case c : {Case{950, 750, 80, 90}, Case{951, 751, 51, 26}}) {
-    forms::Screen() = forms::ScreenInfo{.Width = c.screenWidth, .Height = c.screenHeight};
+    forms::Screen() = {c.screenWidth, c.screenHeight};
     e.FormCreate(&e);
     EXPECT_EQ(std::vector<int>({e.Left(), e.Top()}), std::vector<int>({c.left, c.top})) << c.screenWidth;
   }

@@ -1,7 +1,6 @@
 #pragma once
-// The layout check of a whole window: it stands whole, frame and all, on a
-// screen, nothing in it overlaps, nothing lies out of reach, every caption
-// fits. Platform only, for the windows of both programs.
+// The layout check of a whole window: nothing overlaps, nothing lies out of
+// reach, every caption fits. Platform only, for the windows of both programs.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -32,9 +31,7 @@ inline std::string Path(const Control& c) {
 // A control put past the screen on purpose, out of sight.
 inline bool OutOfSight(const Control& c) { return c.Left() >= forms::Screen().Width || c.Top() >= forms::Screen().Height; }
 
-// Shown, where a person can see it, and of some size: a control of none (a
-// group with nothing in it, a label without text) draws nothing.
-inline bool Visible(const Control& c) { return c.Visible() && !OutOfSight(c) && c.Width() > 0 && c.Height() > 0; }
+inline bool Visible(const Control& c) { return c.Visible() && !OutOfSight(c); }
 
 // A picture is a drawing surface: a window sizes it to itself and lays
 // controls over it.
@@ -81,28 +78,9 @@ public:
   // the test has filled the fields with the longest content they expect.
   bool fieldsShowTheirText = false;
 
-  void Window(const forms::Form& form) {
-    OnAScreen(form);
-    Children(form);
-  }
+  void Window(const Control& form) { Children(form); }
 
 private:
-  // The window with the frame a window manager gives it lies within the
-  // work area of one screen.
-  void OnAScreen(const forms::Form& form) {
-    const forms::ScreenInfo& screen = forms::Screen();
-    const forms::FrameMargins frame =
-        form.BorderStyle() == forms::BorderStyle::None ? forms::FrameMargins{} : screen.Frame;
-    const Bounds outer{form.Left(), form.Top(), form.Left() + frame.Left + form.Width() + frame.Right,
-                       form.Top() + frame.Top + form.Height() + frame.Bottom};
-    std::vector<gfx::Rect> areas = screen.WorkAreas;
-    if (areas.empty()) areas.push_back({0, 0, screen.Width, screen.Height});
-    const bool whole = std::any_of(areas.begin(), areas.end(), [&](const gfx::Rect& area) {
-      return outer.left >= area.Left && outer.top >= area.Top && outer.right <= area.Right && outer.bottom <= area.Bottom;
-    });
-    if (!whole) Fault(form, "lies partly off the screen with its frame");
-  }
-
   void Children(const Control& parent) {
     std::vector<const Control*> shown;
     for (const Control* c : parent.Controls())

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/as_user.h"
 #include "platform/forms/designer.h"
 #include "tests/platform/forms/forms_fixture.h"
 
@@ -276,112 +275,6 @@ TEST_F(LayoutTest, PlacesAndSizesFarPastAnyScreenAreLaidOutWithoutOverflow) {
   EXPECT_GE(flowed->Top(), 0);
   EXPECT_GT(wide->Width(), 0);
   EXPECT_LT(far->Left(), kHuge - 1) << "taken within bounds";
-}
-
-// The screens of these tests: two side by side, the first with a panel along
-// its bottom, windows framed by a title bar of 30 and edges of 4.
-class WindowPlaceTest : public LayoutTest {
-protected:
-  WindowPlaceTest() : saved_(Screen()) {
-    Screen().Width = 1920;
-    Screen().Height = 1080;
-    Screen().Frame = {4, 30, 4, 4};
-    Screen().WorkAreas = {{0, 0, 1920, 1040}, {1920, 0, 3200, 1024}};
-  }
-  ~WindowPlaceTest() override { Screen() = saved_; }
-
-  // A window whose description gives it a place and a size, opened.
-  Form* Opened(const char* name, Rect designed, BorderStyle border = BorderStyle::Sizeable) {
-    auto* window = app.Make<Form>(name);
-    window->OnCreate = [&](Component*) {
-      window->SetBounds(designed.left, designed.top, designed.width, designed.height);
-      window->SetBorderStyle(border);
-    };
-    window->DoCreate();
-    window->Show();
-    return window;
-  }
-
-private:
-  ScreenInfo saved_;
-};
-
-// Left and Top are the frame's: the window, title bar and edges included,
-// opens within the work area of the screen that holds the most of it, no
-// larger than that area.
-TEST_F(WindowPlaceTest, AWindowOpensWholeWithItsFrameOnTheScreenThatHoldsIt) {
-  struct Case {
-    const char* name;
-    Rect designed, opened;
-    BorderStyle border = BorderStyle::Sizeable;
-  };
-  const Case cases[] = {
-      {"below the first screen", {18, 332, 1000, 753}, {18, 1040 - 753 - 34, 1000, 753}},
-      {"above it", {100, -20, 400, 300}, {100, 0, 400, 300}},
-      {"past its right edge", {1700, 100, 400, 300}, {1920 - 408, 100, 400, 300}},
-      {"mostly on the second screen", {1900, 900, 400, 300}, {1920, 1024 - 334, 400, 300}},
-      {"taller than the screen", {10, 10, 400, 2000}, {10, 0, 400, 1040 - 34}},
-      {"frameless, at the screen's very edge", {0, 740, 400, 300}, {0, 740, 400, 300}, BorderStyle::None},
-      {"put past every screen on purpose", {4000, 0, 400, 300}, {4000, 0, 400, 300}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(BoundsOf(*Opened(c.name, c.designed, c.border)), c.opened);
-  }
-}
-
-// A tab shown in a shown window widens the window, within its screen, to
-// the row of its tabs once the handler is done; the tab hidden again leaves
-// the window's size.
-TEST_F(WindowPlaceTest, AShownWindowGrowsToATabItNowShowsAndNeverShrinks) {
-  Form* window = Opened("Shown", {100, 100, 320, 240});
-  auto* pages = Made<PageControl>("Pages", window);
-  auto* first = Place(window->Make<TabSheet>("First", pages), pages, u8"first");
-  auto* wide = Place(window->Make<TabSheet>("Wide", pages), pages,
-                     u8"a tab whose caption is far longer than the window is wide");
-  wide->SetTabVisible(false);
-  loop.RunPending();
-  const Rect before = BoundsOf(*window);
-  wide->SetTabVisible(true);
-  EXPECT_EQ(BoundsOf(*window), before) << "not while the handler runs";
-  loop.RunPending();
-  EXPECT_GE(window->Width(), Layout::TabWidth(*first) + Layout::TabWidth(*wide));
-  EXPECT_LE(window->Left() + 4 + window->Width() + 4, 1920) << "whole on its screen";
-  const Rect grown = BoundsOf(*window);
-  wide->SetTabVisible(false);
-  loop.RunPending();
-  EXPECT_EQ(BoundsOf(*window), grown);
-}
-
-// A group that holds nothing and a label without text keep their names and
-// their visibility, but take no room and show nothing.
-TEST_F(LayoutTest, AnEmptyGroupAndALabelWithoutTextTakeNoRoom) {
-  auto* first = Made<Button>("First", form, u8"first");
-  auto* group = Made<GroupBox>("Group", form, u8"a group");
-  auto* label = Made<Label>("Label", form);
-  auto* last = Made<Button>("Last", form, u8"last");
-  EXPECT_TRUE(group->Visible() && label->Visible());
-  EXPECT_EQ(group->Width() * group->Height(), 0);
-  EXPECT_EQ(label->Width() * label->Height(), 0);
-  EXPECT_EQ(last->Top(), first->Top());
-  EXPECT_EQ(last->Left(), first->Left() + first->Width() + Layout::kSpacing) << "right beside the first";
-  label->SetCaption("text");
-  EXPECT_GT(label->Width(), 0) << "a label given text takes its room";
-  Made<CheckBox>("Held", group, u8"held");
-  EXPECT_GT(group->Width(), 0) << "a group given a control takes its room";
-}
-
-// A page control is as wide as the row of its shown tabs, each as wide as
-// the layout says, so that no tab needs arrows to be reached.
-TEST_F(LayoutTest, APageControlIsAsWideAsTheRowOfItsShownTabs) {
-  auto* pages = Made<PageControl>("Pages", form);
-  std::vector<TabSheet*> sheets;
-  for (const char8_t* caption : {u8"表示・入力", u8"ﾊﾟｰﾄﾅ", u8"表示1", u8"表示2", u8"表示3", u8"表示4", u8"入力1",
-                                 u8"入力2", u8"訂正", u8"補W1", u8"補W2", u8"保存", u8"説明", u8"選択"})
-    sheets.push_back(Place(form->Make<TabSheet>("Page" + std::to_string(sheets.size()), pages), pages, caption));
-  int row = 0;
-  for (TabSheet* sheet : sheets) row += Layout::TabWidth(*sheet);
-  EXPECT_GE(pages->Width(), row);
 }
 
 }  // namespace

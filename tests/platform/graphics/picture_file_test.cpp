@@ -66,9 +66,9 @@ TEST(LoadPictureFile, RefusesAFileLargerThanAnyPictureUnread) {
     std::filesystem::resize_file(path, std::uintmax_t{200} << 20);
     Bitmap loaded(1, 1);
     const LargestAllocation meter;
-    const text::FileRead read = LoadPictureFile(path.string(), loaded);
-    EXPECT_TRUE(read.TooLarge()) << name;
-    EXPECT_EQ(read.size, std::uint64_t{200} << 20) << name;
+    const PictureLoad load = LoadPictureFile(path.string(), loaded);
+    EXPECT_TRUE(load.TooLarge()) << name;
+    EXPECT_EQ(load.bytes, std::uint64_t{200} << 20) << name;
     EXPECT_LT(meter.Bytes(), 1u << 20) << name;
     EXPECT_EQ(loaded.Width(), 1) << name;
   }

@@ -35,43 +35,38 @@ struct MessageCase {
   forms::MsgDlgButtons buttons;
   QMessageBox::StandardButtons shown;
   QMessageBox::Icon icon;
-  const char8_t* title;  // null: the application's name
   QMessageBox::StandardButton pressed;
   int result;
 };
 
-// The title bar speaks the program's language, as its texts do.
-TEST(DesktopViewDialogs, AMessageDialogShowsItsKindTitleAndButtonsAndGivesTheChosenResult) {
+TEST(DesktopViewDialogs, AMessageDialogShowsItsKindAndButtonsAndGivesTheChosenResult) {
   const MessageCase cases[] = {
       {forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo, QMessageBox::Yes | QMessageBox::No,
-       QMessageBox::Question, u8"確認", QMessageBox::No, forms::mrNo},
+       QMessageBox::Question, QMessageBox::No, forms::mrNo},
       {forms::MsgDlgType::Warning, forms::mbOK | forms::mbCancel, QMessageBox::Ok | QMessageBox::Cancel,
-       QMessageBox::Warning, u8"警告", QMessageBox::Cancel, forms::mrCancel},
+       QMessageBox::Warning, QMessageBox::Cancel, forms::mrCancel},
       {forms::MsgDlgType::Error, forms::mbAbort | forms::mbRetry | forms::mbIgnore,
-       QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Critical, u8"エラー",
-       QMessageBox::Retry, forms::mrRetry},
-      {forms::MsgDlgType::Information, forms::mbOK, QMessageBox::Ok, QMessageBox::Information, u8"情報",
-       QMessageBox::Ok, forms::mrOk},
+       QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Critical, QMessageBox::Retry,
+       forms::mrRetry},
+      {forms::MsgDlgType::Information, forms::mbOK, QMessageBox::Ok, QMessageBox::Information, QMessageBox::Ok,
+       forms::mrOk},
       {forms::MsgDlgType::Custom, forms::mbYes | forms::mbNo | forms::mbCancel,
-       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoIcon, nullptr, QMessageBox::Yes,
-       forms::mrYes},
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoIcon, QMessageBox::Yes, forms::mrYes},
   };
   qtview::QtDialogs dialogs;
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.pressed));
-    QString text, title;
+    QString text;
     QMessageBox::StandardButtons shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     AnswerWhenShown<QMessageBox>([&](QMessageBox& box) {
       text = box.text();
-      title = box.windowTitle();
       shown = box.standardButtons();
       icon = box.icon();
       box.button(c.pressed)->click();
     });
     EXPECT_EQ(dialogs.MessageDlg(sj(u8"保存しますか？"), c.type, c.buttons), c.result);
     EXPECT_EQ(text, Utf8(u8"保存しますか？"));
-    EXPECT_EQ(title, c.title ? Utf8(c.title) : QApplication::applicationDisplayName());
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(icon, c.icon);
   }

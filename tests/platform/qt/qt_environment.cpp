@@ -1,6 +1,5 @@
 // Every test of this program runs with one QApplication on the offscreen
-// platform with one full-HD screen, made before the first test and gone
-// after the last.
+// platform, made before the first test and gone after the last.
 #include <QApplication>
 #include <QByteArray>
 
@@ -10,14 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_dialogs.h"
-#include "test_folders.h"
 
 namespace {
 
 class QtEnvironment final : public ::testing::Environment {
 public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=" HANASO_FIXTURES "/offscreen-full-hd.json"));
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     application_ = std::make_unique<QApplication>(argc_, argv_.data());
     QApplication::setQuitOnLastWindowClosed(false);
     qtview::InstallJapaneseTexts();

@@ -57,43 +57,6 @@ TEST_F(DesktopViewWindowEvents, TheWindowsActivationMakesItsFormActive) {
   EXPECT_EQ(activated, std::vector<std::string>{"Form1"});
 }
 
-// Minimised through the window manager (its title bar, the task bar), the
-// window's state reaches the model with the resize that Windows would send;
-// showing the window then brings it back on the screen.
-TEST_F(DesktopViewWindowEvents, AWindowMinimisedOnTheScreenIsMinimisedInTheModelAndShowingItRestoresIt) {
-  int resized = 0;
-  form->OnResize = [&](forms::Component*) { ++resized; };
-  form->SetBounds(40, 40, 300, 200);
-  form->Show();
-  Settle();
-  resized = 0;
-  QWidget& window = *view.WidgetOf(*form);
-  window.showMinimized();
-  Settle();
-  EXPECT_EQ(form->WindowState(), forms::WindowState::Minimized);
-  EXPECT_EQ(resized, 1);
-  form->Show();
-  Settle();
-  EXPECT_EQ(form->WindowState(), forms::WindowState::Normal);
-  EXPECT_FALSE(window.windowState() & Qt::WindowMinimized) << "the window is back on the screen";
-  EXPECT_TRUE(window.isVisible());
-}
-
-// A window that restores itself when minimised (its resize handler sets the
-// normal state again) is never left iconic.
-TEST_F(DesktopViewWindowEvents, AWindowWhoseResizeRestoresItComesBackAtOnce) {
-  form->OnResize = [this](forms::Component*) {
-    if (form->WindowState() == forms::WindowState::Minimized) form->SetWindowState(forms::WindowState::Normal);
-  };
-  form->Show();
-  Settle();
-  QWidget& window = *view.WidgetOf(*form);
-  window.showMinimized();
-  Settle();
-  EXPECT_EQ(form->WindowState(), forms::WindowState::Normal);
-  EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
-}
-
 TEST_F(DesktopViewWindowEvents, DraggingASplitterSizesTheFieldAboveItInModelAndView) {
   auto* field = form->Make<forms::Memo>("Field");
   field->SetParent(form);
