@@ -19,7 +19,6 @@ namespace {
 constexpr int kMargin = forms::kMemoTextMargin;
 constexpr int kRowsPerWheelStep = 3;
 constexpr int kWheelStep = 120;  // angle delta of one notch
-constexpr int kLongestKeptRun = 4096;  // characters
 
 // The columns where the rows after the first start when text wraps at
 // width: between words, or anywhere in a word wider than the row.
@@ -104,9 +103,8 @@ void TextView::ReplaceLines(int first, int removed, const QStringList& added) {
   if (removed > common) fits_.erase(fits_.begin() + first + common, fits_.begin() + first + removed);
   if (count > common) fits_.insert(fits_.begin() + first + common, count - common, LineFit{});
   MoveTallLines(first, removed, count);
-  const QFontMetrics metrics(font());
   for (int line = first; line < first + count; ++line) {
-    FitLine(fits_[line], LineShown(line), metrics, WrapWidth());
+    FitLine(fits_[line], LineShown(line), WrapWidth());
     NoteWidth(fits_[line].width);
     CountRows(line);
   }
@@ -223,9 +221,10 @@ QString TextView::LineDrawn(int line) const {
 
 // === Rows ===
 
-void TextView::FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& metrics, int wrapWidth) const {
+// The line is measured as it is laid out for its paint and the caret.
+void TextView::FitLine(LineFit& fit, const QString& drawn, int wrapWidth) const {
   if (fit.width < 0) {
-    fit.width = metrics.horizontalAdvance(drawn);
+    fit.width = WidthOf(LaidOut(drawn, font()));
     fit.wrapWidth = -1;
   }
   if (!wrap_ || fit.width <= wrapWidth) {
@@ -239,14 +238,13 @@ void TextView::FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& m
 
 // Measures the lines not measured yet and wraps those wider than the rows.
 void TextView::RefitAll() {
-  const QFontMetrics metrics(font());
   const int wrapWidth = WrapWidth();
   tallLines_.clear();
   extraRows_ = 0;
   widths_.clear();
   for (int line = 0; line < LineCount(); ++line) {
     LineFit& fit = fits_[line];
-    FitLine(fit, LineShown(line), metrics, wrapWidth);
+    FitLine(fit, LineShown(line), wrapWidth);
     NoteWidth(fit.width);
     if (fit.Rows() > 1) {
       tallLines_.push_back({line, fit.Rows() - 1});
@@ -263,7 +261,7 @@ void TextView::FitPreedit() {
   const int old = std::exchange(preeditLine_, line);
   if (line >= 0) {
     preeditFit_ = {};
-    FitLine(preeditFit_, LineDrawn(line), QFontMetrics(font()), WrapWidth());
+    FitLine(preeditFit_, LineDrawn(line), WrapWidth());
     CountRows(line);
   }
   if (old >= 0 && old != line && old < LineCount()) CountRows(old);
@@ -472,6 +470,7 @@ void TextView::resizeEvent(QResizeEvent*) {
 
 void TextView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
+    laidOut_.reset();
     for (LineFit& fit : fits_) fit = {};
     RefitAll();
     Relayout();
@@ -596,16 +595,14 @@ void TextView::paintEvent(QPaintEvent* event) {
     const std::vector<Run> rowRuns = CutAt(CutAt(runs, from).second, to - from).first;
     for (const Run& run : rowRuns) {
       const QFont font = FontOf(run);
-      // Measuring costs as much as drawing: the last run is measured only for its background.
-      const bool measured = run.background || &run != &rowRuns.back();
-      const int width = measured ? QFontMetrics(font).horizontalAdvance(run.text) : 0;
+      const QTextLayout& laid = LaidOut(run.text, font);
+      const int width = WidthOf(laid);
       if (run.background) painter.fillRect(x, top, width, rowHeight, *run.background);
       painter.setFont(font);
       painter.setPen(run.foreground);
-      // An underline drawn from kept text lands off its glyphs: underlined runs are laid out anew.
-      const QStaticText* shaped = font.underline() ? nullptr : Shaped(run.text, font);
-      if (shaped) painter.drawStaticText(x, top, *shaped);
-      else painter.drawText(x, top + metrics.ascent(), run.text);
+      // An underline drawn from laid-out text lands off its glyphs: underlined runs are drawn as text.
+      if (font.underline()) painter.drawText(x, top + metrics.ascent(), run.text);
+      else laid.draw(&painter, QPointF(x, top));
       x += width;
     }
   }
@@ -620,16 +617,19 @@ void TextView::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-const QStaticText* TextView::Shaped(const QString& text, const QFont& font) const {
-  if (text.size() > kLongestKeptRun) return nullptr;
-  const QString key = font.key() + QChar(0) + text;
-  if (const QStaticText* kept = shaped_.object(key)) return kept;
-  auto* made = new QStaticText(text);
-  made->setTextFormat(Qt::PlainText);
-  made->setPerformanceHint(QStaticText::AggressiveCaching);
-  made->prepare(QTransform(), font);
-  shaped_.insert(key, made, std::max(1, static_cast<int>(text.size())));
-  return made;
+const QTextLayout& TextView::LaidOut(const QString& text, const QFont& font) const {
+  const QString key = QString::number(font.bold() | font.italic() << 1 | font.underline() << 2) + QChar(0) + text;
+  if (laidOut_ && key == laidOutKey_) return *laidOut_;
+  laidOut_ = std::make_unique<QTextLayout>(text, font);
+  laidOutKey_ = key;
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  laidOut_->setTextOption(option);
+  laidOut_->setCacheEnabled(true);
+  laidOut_->beginLayout();
+  laidOut_->createLine();
+  laidOut_->endLayout();
+  return *laidOut_;
 }
 
 int TextView::CaretColumn() const {
@@ -639,9 +639,9 @@ int TextView::CaretColumn() const {
 QRect TextView::CaretRect() const {
   const int line = selEnd_.line, column = CaretColumn();
   const int row = RowOfColumn(line, column);
-  const int start = RowSpan(line, row).first;
-  const int x = kMargin - left_ + RowIndent(line, row) +
-                QFontMetrics(font()).horizontalAdvance(LineDrawn(line).mid(start, column - start));
+  const auto [start, end] = RowSpan(line, row);
+  const QTextLine laid = LaidOut(LineDrawn(line).mid(start, end - start), font()).lineAt(0);
+  const int x = kMargin - left_ + RowIndent(line, row) + qRound(laid.cursorToX(column - start));
   const int top = kMargin + (FirstRowOf(line) + row - topRow_) * RowHeight();
   if (!blockCaret_.isEmpty()) return QRect(x, top, blockCaret_.width(), blockCaret_.height());
   return QRect(x, top, 1, RowHeight());

@@ -11,20 +11,19 @@
 // line at the model's caret, in the model's colours for the clause being
 // converted, beside the rich edit's colour runs: a Qt text widget draws
 // those only for a document and a composition of its own.
-#include <QCache>
 #include <QColor>
-#include <QStaticText>
+#include <QTextLayout>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/qt_ime.h"
 
-class QFontMetrics;
 class QScrollBar;
 
 namespace qtview {
@@ -142,9 +141,11 @@ private:
   // The runs before a column and from it, a run across it cut in two.
   static std::pair<std::vector<Run>, std::vector<Run>> CutAt(const std::vector<Run>& runs, int column);
   std::vector<Run> PreeditRuns() const;
-  // A run's text laid out in a font and kept for the next paints; none for
-  // a run too long to keep.
-  const QStaticText* Shaped(const QString& text, const QFont& font) const;
+  // A text laid out in a font on one row that never breaks, kept until
+  // another text is: a key lays its line out once, and its width, the x of
+  // the caret and the glyphs painted come from that one shaping.
+  const QTextLayout& LaidOut(const QString& text, const QFont& font) const;
+  static int WidthOf(const QTextLayout& laid) { return qRound(laid.lineAt(0).horizontalAdvance()); }
 
   // Scrolls within the text and places the scroll bars after a change.
   void Relayout();
@@ -160,7 +161,7 @@ private:
   // True when a scroll bar that came or went changed the width rows wrap at.
   bool PlaceScrollBars();
   // Measures a line not measured yet and wraps it at wrapWidth when it is wider.
-  void FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& metrics, int wrapWidth) const;
+  void FitLine(LineFit& fit, const QString& drawn, int wrapWidth) const;
   void RefitAll();
   void FitPreedit();
   const LineFit& FitOf(int line) const;
@@ -226,9 +227,9 @@ private:
   int left_ = 0;  // pixels scrolled sideways
   QScrollBar* vertical_;
   QScrollBar* horizontal_;
-  // The runs painted lately, by font and text, up to 64 K characters: a
-  // repaint of rows that did not change lays out nothing again.
-  mutable QCache<QString, QStaticText> shaped_{1 << 16};
+  // The text laid out last, by style and text, and its layout.
+  mutable QString laidOutKey_;
+  mutable std::unique_ptr<QTextLayout> laidOut_;
 };
 
 }  // namespace qtview
