@@ -12,6 +12,10 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "bench/bench_program.h"
 #include "platform/forms/application.h"
@@ -131,41 +135,111 @@ void BM_ViewCostPerScrollTick(benchmark::State& state) {
   ReportMedian(state, timer);
 }
 
-// A key typed in the middle of roll 1 of the template pre-roll holding
-// 100 bytes a line (10 MB in 100,000 lines): from the key to the roll
-// painted on the screen, which repaints what the view marks changed. The
-// same figure at every size shows the cost is the line's.
-void BM_KeystrokeMidBigRollPainted(benchmark::State& state) {
-  EnsureQtApplication();
-  ShownProgram program;
-  forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit1;
-  roll.SetMaxLength(0);  // the cost of the edit, whatever limit the roll has
-  const int lineCount = static_cast<int>(state.range(0)), middle = lineCount / 2;
+// Sustained typing in the middle of roll 1 of the template pre-roll
+// holding 100 bytes a line (10 MB in 100,000 lines), as a typist meets it:
+// 500 keys into one line, which grows past the view's right edge, or 500
+// keys over line ends (lines broken and joined, the rows below moving).
+// Each keystroke is timed from its press to the roll painted on the screen;
+// after it, untimed, the screen is compared with a whole new paint of the
+// roll, so that a stale row or scroll bar fails the bench. Reported: the
+// worst median of each hundred keys and the 99th percentile of all of them.
+enum class Typing { IntoOneLine, OverLineEnds };
+
+struct Stroke {
+  Qt::Key key;
+  const char* text;
+};
+
+// The keys of one pass over line ends: a line broken, joined again and
+// broken once more, with letters between.
+Stroke StrokeAt(Typing typing, int n) {
+  if (typing == Typing::IntoOneLine) return {Qt::Key_A, "a"};
+  switch (n % 10) {
+    case 7: case 9: return {Qt::Key_Return, "\r"};
+    case 8: return {Qt::Key_Backspace, "\b"};
+    default: return {Qt::Key_A, "a"};
+  }
+}
+
+std::string BigRoll(int lineCount) {
   std::string text;
   for (int n = 0; n < lineCount; ++n) {
     std::string line = std::to_string(n) + sj(u8"行目：");
     while (line.size() < 98) line += sj(u8"あ");
     text += line + "\r\n";
   }
-  roll.SetText(text);
+  return text;
+}
+
+// Milliseconds of each key, by hundreds.
+class KeyTimes {
+public:
+  void Add(double micros) { millis_.push_back(micros / 1000.0); }
+  double WorstHundredMedian() const {
+    double worst = 0;
+    for (size_t from = 0; from < millis_.size(); from += 100) {
+      std::vector<double> hundred(millis_.begin() + static_cast<long>(from),
+                                  millis_.begin() + static_cast<long>(std::min(millis_.size(), from + 100)));
+      worst = std::max(worst, Quantile(hundred, 0.5));
+    }
+    return worst;
+  }
+  double Percentile99() const { return Quantile(millis_, 0.99); }
+
+private:
+  static double Quantile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    const auto at = values.begin() + static_cast<long>(q * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+  }
+  std::vector<double> millis_;
+};
+
+void BM_SustainedTypingInBigRoll(benchmark::State& state) {
+  EnsureQtApplication();
+  ShownProgram program;
+  forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit1;
+  roll.SetMaxLength(0);  // the cost of the edit, whatever limit the roll has
+  const int lineCount = static_cast<int>(state.range(0)), middle = lineCount / 2;
+  const auto typing = static_cast<Typing>(state.range(1));
+  roll.SetText(BigRoll(lineCount));
   Ftemp_mae_9i->Show();
   roll.SetFocus();
-  roll.SetSelStart(roll.LineIndex(middle) + 4);
+  roll.SetSelStart(roll.LineIndex(middle) + 2);  // among the line's digits
   program.Settle();
   QWidget& shown = program.Shown(roll);
-  CallTimer timer;
+  const std::string before = roll.Lines()[middle];
+  KeyTimes times;
+  int n = 0;
   for (auto _ : state) {
-    timer.Time([&] {
-      QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-      QCoreApplication::sendEvent(&shown, &key);
-      program.Settle();
-    });
+    const Stroke stroke = StrokeAt(typing, n++);
+    const auto start = std::chrono::steady_clock::now();
+    QKeyEvent press(QEvent::KeyPress, stroke.key, Qt::NoModifier, stroke.text);
+    QCoreApplication::sendEvent(&shown, &press);
+    QKeyEvent release(QEvent::KeyRelease, stroke.key, Qt::NoModifier, stroke.text);
+    QCoreApplication::sendEvent(&shown, &release);
+    program.Settle();
+    times.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    if (OnScreen(shown) != shown.grab().toImage().convertToFormat(QImage::Format_RGB32)) {
+      state.SkipWithError("the screen does not show the roll as a whole paint would");
+      break;
+    }
   }
-  if (roll.Lines()[middle].find(std::string(state.iterations(), 'a')) == std::string::npos)
-    return state.SkipWithError("the typed characters are not in the line");
-  if (OnScreen(shown) != shown.grab().toImage().convertToFormat(QImage::Format_RGB32))
-    return state.SkipWithError("the screen does not show the roll as a whole paint would");
-  ReportMedian(state, timer);
+  if (state.error_occurred()) return;
+  // Into one line: the line holds every key. Over line ends: each pass of
+  // ten keys breaks off a line of seven letters, the rest of the line after it.
+  const std::string head = before.substr(0, 2), rest = before.substr(2);
+  const int passes = n / 10;
+  const bool held = typing == Typing::IntoOneLine
+                        ? roll.Lines()[middle] == head + std::string(static_cast<size_t>(n), 'a') + rest
+                        : roll.Lines().Count() == lineCount + passes &&
+                              roll.Lines()[middle] == head + std::string(7, 'a') &&
+                              roll.Lines()[middle + passes - 1] == std::string(7, 'a') &&
+                              roll.Lines()[middle + passes] == rest;
+  if (!held) return state.SkipWithError("the roll does not hold the typed keys");
+  state.counters["worst_hundred_median_ms"] = times.WorstHundredMedian();
+  state.counters["p99_ms"] = times.Percentile99();
 }
 
 // A resize of the main window between its designed size and 1920 x 1080 as
@@ -194,12 +268,13 @@ void BM_ResizeMainWindowPainted(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_KeystrokeMidBigRollPainted)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+BENCHMARK(BM_SustainedTypingInBigRoll)
+    ->ArgNames({"lines", "over_line_ends"})
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
+    ->Iterations(500);
 BENCHMARK(BM_KeyToPreeditPainted)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_EnterToLinePainted)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ViewCostPerScrollTick)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -19,7 +19,6 @@ namespace {
 constexpr int kMargin = forms::kMemoTextMargin;
 constexpr int kRowsPerWheelStep = 3;
 constexpr int kWheelStep = 120;  // angle delta of one notch
-constexpr int kLongestKeptRun = 4096;  // characters
 
 // The columns where the rows after the first start when text wraps at
 // width: between words, or anywhere in a word wider than the row.
@@ -104,9 +103,8 @@ void TextView::ReplaceLines(int first, int removed, const QStringList& added) {
   if (removed > common) fits_.erase(fits_.begin() + first + common, fits_.begin() + first + removed);
   if (count > common) fits_.insert(fits_.begin() + first + common, count - common, LineFit{});
   MoveTallLines(first, removed, count);
-  const QFontMetrics metrics(font());
   for (int line = first; line < first + count; ++line) {
-    FitLine(fits_[line], LineShown(line), metrics, WrapWidth());
+    FitLine(fits_[line], LineShown(line), WrapWidth());
     NoteWidth(fits_[line].width);
     CountRows(line);
   }
@@ -223,9 +221,10 @@ QString TextView::LineDrawn(int line) const {
 
 // === Rows ===
 
-void TextView::FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& metrics, int wrapWidth) const {
+// The line is measured as it is laid out for its paint and the caret.
+void TextView::FitLine(LineFit& fit, const QString& drawn, int wrapWidth) const {
   if (fit.width < 0) {
-    fit.width = metrics.horizontalAdvance(drawn);
+    fit.width = WidthOf(LaidOut(drawn, font()));
     fit.wrapWidth = -1;
   }
   if (!wrap_ || fit.width <= wrapWidth) {
@@ -239,14 +238,13 @@ void TextView::FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& m
 
 // Measures the lines not measured yet and wraps those wider than the rows.
 void TextView::RefitAll() {
-  const QFontMetrics metrics(font());
   const int wrapWidth = WrapWidth();
   tallLines_.clear();
   extraRows_ = 0;
-  widest_ = widestLines_ = 0;
+  widths_.clear();
   for (int line = 0; line < LineCount(); ++line) {
     LineFit& fit = fits_[line];
-    FitLine(fit, LineShown(line), metrics, wrapWidth);
+    FitLine(fit, LineShown(line), wrapWidth);
     NoteWidth(fit.width);
     if (fit.Rows() > 1) {
       tallLines_.push_back({line, fit.Rows() - 1});
@@ -263,7 +261,7 @@ void TextView::FitPreedit() {
   const int old = std::exchange(preeditLine_, line);
   if (line >= 0) {
     preeditFit_ = {};
-    FitLine(preeditFit_, LineDrawn(line), QFontMetrics(font()), WrapWidth());
+    FitLine(preeditFit_, LineDrawn(line), WrapWidth());
     CountRows(line);
   }
   if (old >= 0 && old != line && old < LineCount()) CountRows(old);
@@ -295,23 +293,16 @@ void TextView::MoveTallLines(int first, int removed, int count) {
     if (tall.first >= first + removed) tall.first += count - removed;
 }
 
-void TextView::NoteWidth(int width) {
-  if (widest_ < 0) return;
-  if (width > widest_) widest_ = width, widestLines_ = 0;
-  if (width == widest_) ++widestLines_;
-}
+void TextView::NoteWidth(int width) { ++widths_[width]; }
 
-// The last of the widest lines gone, the widest is sought again when asked.
 void TextView::ForgetWidth(int width) {
-  if (width == widest_ && --widestLines_ == 0) widest_ = -1;
+  const auto counted = widths_.find(width);
+  if (counted != widths_.end() && --counted->second == 0) widths_.erase(counted);
 }
 
-int TextView::Widest() {
-  if (widest_ < 0) {
-    widest_ = widestLines_ = 0;
-    for (const LineFit& fit : fits_) NoteWidth(fit.width);
-  }
-  return std::max(widest_, preeditLine_ >= 0 ? preeditFit_.width : 0);
+int TextView::Widest() const {
+  const int widest = widths_.empty() ? 0 : widths_.rbegin()->first;
+  return std::max(widest, preeditLine_ >= 0 ? preeditFit_.width : 0);
 }
 
 int TextView::RowCount() const { return LineCount() + extraRows_; }
@@ -406,11 +397,28 @@ int TextView::LastTopRow() const { return std::max(0, RowCount() - VisibleRows()
 // than to the last full view.
 void TextView::ScrollTo(int topRow, int left) {
   const int oldTop = std::exchange(topRow_, std::clamp(topRow, 0, std::max(0, RowCount() - 1)));
-  const int widest = Widest() + 2 * kMargin + 1;
-  const int oldLeft = std::exchange(left_, wrap_ ? 0 : std::clamp(left, 0, std::max(0, widest - TextArea().width())));
+  const int room = std::max(0, SidewaysExtent() - TextArea().width());
+  const int oldLeft = std::exchange(left_, wrap_ ? 0 : std::clamp(left, 0, room));
   SetBar(*vertical_, std::max(LastTopRow(), topRow_), VisibleRows(), 1, topRow_);
-  SetBar(*horizontal_, std::max(0, widest - TextArea().width()), TextArea().width(), RowHeight(), left_);
-  if (topRow_ != oldTop || left_ != oldLeft) update();
+  SetBar(*horizontal_, room, TextArea().width(), RowHeight(), left_);
+  // The bars repaint themselves where their values changed. Rows that stay
+  // in view move on the screen as they are; only the rows they uncover paint.
+  if (left_ != oldLeft || std::abs(topRow_ - oldTop) >= VisibleRows()) update(TextArea());
+  else if (topRow_ != oldTop) scroll(0, (oldTop - topRow_) * RowHeight(), RowsArea());
+}
+
+QRect TextView::RowsArea() const { return TextArea().adjusted(0, kMargin, 0, 0) & rect().adjusted(1, 1, -1, -1); }
+
+int TextView::SidewaysStep() const { return std::max(1, TextArea().width() / 4); }
+
+// Past the view's width the room to scroll sideways grows a step at a time:
+// a line typed longer at the right edge moves the bar and the text once a
+// step, not at every key.
+int TextView::SidewaysExtent() const {
+  const int widest = Widest() + 2 * kMargin + 1, width = TextArea().width();
+  if (wrap_ || widest <= width) return widest;
+  const int step = SidewaysStep();
+  return width + (widest - width + step - 1) / step * step;
 }
 
 // A bar repaints whenever its steps are set: they are set only when they differ.
@@ -437,9 +445,10 @@ void TextView::KeepCaretInView() {
   if (row >= top + VisibleRows()) top = row - VisibleRows() + 1;
   const QRect caret = CaretRect();
   const QRect area = TextArea().adjusted(kMargin, 0, -kMargin, 0);
+  // A caret that leaves sideways takes a step of room in with it.
   int left = left_;
-  if (caret.left() < area.left()) left -= area.left() - caret.left();
-  if (caret.right() > area.right()) left += caret.right() - area.right();
+  if (caret.left() < area.left()) left -= area.left() - caret.left() + SidewaysStep();
+  if (caret.right() > area.right()) left += caret.right() - area.right() + SidewaysStep();
   ScrollTo(top, left);
 }
 
@@ -461,6 +470,7 @@ void TextView::resizeEvent(QResizeEvent*) {
 
 void TextView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
+    laidOut_.reset();
     for (LineFit& fit : fits_) fit = {};
     RefitAll();
     Relayout();
@@ -585,16 +595,14 @@ void TextView::paintEvent(QPaintEvent* event) {
     const std::vector<Run> rowRuns = CutAt(CutAt(runs, from).second, to - from).first;
     for (const Run& run : rowRuns) {
       const QFont font = FontOf(run);
-      // Measuring costs as much as drawing: the last run is measured only for its background.
-      const bool measured = run.background || &run != &rowRuns.back();
-      const int width = measured ? QFontMetrics(font).horizontalAdvance(run.text) : 0;
+      const QTextLayout& laid = LaidOut(run.text, font);
+      const int width = WidthOf(laid);
       if (run.background) painter.fillRect(x, top, width, rowHeight, *run.background);
       painter.setFont(font);
       painter.setPen(run.foreground);
-      // An underline drawn from kept text lands off its glyphs: underlined runs are laid out anew.
-      const QStaticText* shaped = font.underline() ? nullptr : Shaped(run.text, font);
-      if (shaped) painter.drawStaticText(x, top, *shaped);
-      else painter.drawText(x, top + metrics.ascent(), run.text);
+      // An underline drawn from laid-out text lands off its glyphs: underlined runs are drawn as text.
+      if (font.underline()) painter.drawText(x, top + metrics.ascent(), run.text);
+      else laid.draw(&painter, QPointF(x, top));
       x += width;
     }
   }
@@ -609,16 +617,19 @@ void TextView::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-const QStaticText* TextView::Shaped(const QString& text, const QFont& font) const {
-  if (text.size() > kLongestKeptRun) return nullptr;
-  const QString key = font.key() + QChar(0) + text;
-  if (const QStaticText* kept = shaped_.object(key)) return kept;
-  auto* made = new QStaticText(text);
-  made->setTextFormat(Qt::PlainText);
-  made->setPerformanceHint(QStaticText::AggressiveCaching);
-  made->prepare(QTransform(), font);
-  shaped_.insert(key, made, std::max(1, static_cast<int>(text.size())));
-  return made;
+const QTextLayout& TextView::LaidOut(const QString& text, const QFont& font) const {
+  const QString key = QString::number(font.bold() | font.italic() << 1 | font.underline() << 2) + QChar(0) + text;
+  if (laidOut_ && key == laidOutKey_) return *laidOut_;
+  laidOut_ = std::make_unique<QTextLayout>(text, font);
+  laidOutKey_ = key;
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  laidOut_->setTextOption(option);
+  laidOut_->setCacheEnabled(true);
+  laidOut_->beginLayout();
+  laidOut_->createLine();
+  laidOut_->endLayout();
+  return *laidOut_;
 }
 
 int TextView::CaretColumn() const {
@@ -628,9 +639,9 @@ int TextView::CaretColumn() const {
 QRect TextView::CaretRect() const {
   const int line = selEnd_.line, column = CaretColumn();
   const int row = RowOfColumn(line, column);
-  const int start = RowSpan(line, row).first;
-  const int x = kMargin - left_ + RowIndent(line, row) +
-                QFontMetrics(font()).horizontalAdvance(LineDrawn(line).mid(start, column - start));
+  const auto [start, end] = RowSpan(line, row);
+  const QTextLine laid = LaidOut(LineDrawn(line).mid(start, end - start), font()).lineAt(0);
+  const int x = kMargin - left_ + RowIndent(line, row) + qRound(laid.cursorToX(column - start));
   const int top = kMargin + (FirstRowOf(line) + row - topRow_) * RowHeight();
   if (!blockCaret_.isEmpty()) return QRect(x, top, blockCaret_.width(), blockCaret_.height());
   return QRect(x, top, 1, RowHeight());

@@ -11,20 +11,19 @@
 // line at the model's caret, in the model's colours for the clause being
 // converted, beside the rich edit's colour runs: a Qt text widget draws
 // those only for a document and a composition of its own.
-#include <QCache>
 #include <QColor>
-#include <QStaticText>
+#include <QTextLayout>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/qt_ime.h"
 
-class QFontMetrics;
 class QScrollBar;
 
 namespace qtview {
@@ -142,9 +141,11 @@ private:
   // The runs before a column and from it, a run across it cut in two.
   static std::pair<std::vector<Run>, std::vector<Run>> CutAt(const std::vector<Run>& runs, int column);
   std::vector<Run> PreeditRuns() const;
-  // A run's text laid out in a font and kept for the next paints; none for
-  // a run too long to keep.
-  const QStaticText* Shaped(const QString& text, const QFont& font) const;
+  // A text laid out in a font on one row that never breaks, kept until
+  // another text is: a key lays its line out once, and its width, the x of
+  // the caret and the glyphs painted come from that one shaping.
+  const QTextLayout& LaidOut(const QString& text, const QFont& font) const;
+  static int WidthOf(const QTextLayout& laid) { return qRound(laid.lineAt(0).horizontalAdvance()); }
 
   // Scrolls within the text and places the scroll bars after a change.
   void Relayout();
@@ -160,7 +161,7 @@ private:
   // True when a scroll bar that came or went changed the width rows wrap at.
   bool PlaceScrollBars();
   // Measures a line not measured yet and wraps it at wrapWidth when it is wider.
-  void FitLine(LineFit& fit, const QString& drawn, const QFontMetrics& metrics, int wrapWidth) const;
+  void FitLine(LineFit& fit, const QString& drawn, int wrapWidth) const;
   void RefitAll();
   void FitPreedit();
   const LineFit& FitOf(int line) const;
@@ -169,7 +170,7 @@ private:
   void MoveTallLines(int first, int removed, int count);
   void NoteWidth(int width);
   void ForgetWidth(int width);
-  int Widest();
+  int Widest() const;
   int LineCount() const;
   int FirstRowOf(int line) const;
   int LineOfRow(int row) const;
@@ -177,11 +178,16 @@ private:
   std::pair<int, int> RowSpan(int line, int row) const;
   int RowOfColumn(int line, int column) const;
   QRect TextArea() const;
+  // The text area below the top margin and inside the frame: where rows show.
+  QRect RowsArea() const;
   int RowHeight() const;
   int VisibleRows() const;
   int WrapWidth() const;
   int LastTopRow() const;
   void ScrollTo(int topRow, int left);
+  // Pixels a sideways scroll moves at the least, and the width it scrolls over.
+  int SidewaysStep() const;
+  int SidewaysExtent() const;
   static void SetBar(QScrollBar& bar, int maximum, int pageStep, int singleStep, int value);
   // The caret's rectangle in the widget: after the preedit's caret while one shows.
   QRect CaretRect() const;
@@ -203,9 +209,9 @@ private:
   // its line costs.
   std::vector<std::pair<int, int>> tallLines_;
   int extraRows_ = 0;
-  // The widest of the lines as the model holds them (-1: to be sought) and
-  // how many lines are that wide.
-  int widest_ = 0, widestLines_ = 0;
+  // How many of the lines as the model holds them are of each width: the
+  // widest stays known when the widest line goes.
+  std::map<int, int> widths_;
   TextPoint selStart_, selEnd_;
   Preedit preedit_;
   std::optional<TargetColors> target_;
@@ -221,9 +227,9 @@ private:
   int left_ = 0;  // pixels scrolled sideways
   QScrollBar* vertical_;
   QScrollBar* horizontal_;
-  // The runs painted lately, by font and text, up to 64 K characters: a
-  // repaint of rows that did not change lays out nothing again.
-  mutable QCache<QString, QStaticText> shaped_{1 << 16};
+  // The text laid out last, by style and text, and its layout.
+  mutable QString laidOutKey_;
+  mutable std::unique_ptr<QTextLayout> laidOut_;
 };
 
 }  // namespace qtview

@@ -42,6 +42,19 @@ bool EndsWithBreak(std::string_view text) { return !text.empty() && (text.back()
 
 const std::string kNoLine;
 
+// The index of line starts holds the nodes of the first lines that are
+// built; lines inserted or removed leave those of the lines before them as
+// they are, and the rest are built when the index is next walked, so that
+// an edit costs the lines behind it, not the whole list.
+size_t NodesHeld(const std::vector<int64_t>& index) { return index.empty() ? 0 : index.size() - 1; }
+
+// Keeps the nodes of the lines before line, of count lines now; complete
+// tells whether they are every line's.
+void KeepNodesBefore(std::vector<int64_t>& index, bool& complete, size_t line, size_t count) {
+  index.resize(std::min({NodesHeld(index), line, count}) + 1);
+  complete = NodesHeld(index) == count;
+}
+
 }  // namespace
 
 void Strings::ChangeSpan::Add(int countBefore, int first, int removed) {
@@ -75,7 +88,7 @@ void Strings::Insert(int index, std::string line) {
   const int before = ShownCount();
   Counted(line, 1);
   lines_.insert(lines_.begin() + index, std::move(line));
-  indexValid_ = false;
+  KeepNodesBefore(index_, indexValid_, static_cast<size_t>(index), lines_.size());
   Changed(before, index, 0);
 }
 
@@ -84,11 +97,7 @@ void Strings::Delete(int index) {
   const int before = ShownCount();
   Counted(lines_[static_cast<size_t>(index)], -1);
   lines_.erase(lines_.begin() + index);
-  // The last line's node covers no other: without it the index still holds.
-  if (static_cast<size_t>(index) == lines_.size() && indexValid_)
-    index_.pop_back();
-  else
-    indexValid_ = false;
+  KeepNodesBefore(index_, indexValid_, static_cast<size_t>(index), lines_.size());
   // The last line gone takes the final line break with it.
   const bool breakGone = lines_.empty() && std::exchange(endsWithBreak_, false);
   Changed(before, index, breakGone ? 2 : 1);
@@ -112,6 +121,7 @@ void Strings::Clear() {
   lines_.clear();
   endsWithBreak_ = false;
   Recount();
+  KeepNodesBefore(index_, indexValid_, 0, 0);
   Changed(before, 0, before);
 }
 
@@ -145,7 +155,7 @@ void Strings::Assign(std::vector<std::string> lines, bool endsWithLineBreak) {
     Recount();
   else
     CountedBetween(head, linesTail, 1);
-  indexValid_ = false;
+  KeepNodesBefore(index_, indexValid_, static_cast<size_t>(head), lines_.size());
   Changed(before, head, before - head - tail);
 }
 
@@ -191,7 +201,7 @@ void Strings::AddStrings(Strings&& other) {
     std::move(lines_.begin(), lines_.end(), other.lines_.begin());
     lines_ = std::exchange(other.lines_, {});
     index_ = std::exchange(other.index_, {});
-    indexValid_ = indexed;
+    KeepNodesBefore(index_, indexValid_, indexed ? lines_.size() : 0, lines_.size());
   } else {
     lines_.reserve(lines_.size() + other.lines_.size());
     for (std::string& line : other.lines_) {
@@ -199,7 +209,7 @@ void Strings::AddStrings(Strings&& other) {
       IndexAppend();
     }
     other.lines_.clear();
-    other.indexValid_ = false;
+    KeepNodesBefore(other.index_, other.indexValid_, 0, 0);
   }
   Changed(before, first, removed);
 }
@@ -208,7 +218,7 @@ void Strings::MakeRoomBefore(int count) {
   const int before = ShownCount();
   const auto room = static_cast<size_t>(std::max(count, 0));
   lines_.insert(lines_.begin(), room, std::string());
-  indexValid_ = false;
+  KeepNodesBefore(index_, indexValid_, 0, lines_.size());
   BuildIndex();
   Changed(before, 0, 0);
   roomBefore_ = room;
@@ -231,7 +241,7 @@ size_t Strings::RoomFor(size_t count) {
   const size_t surplus = room >= count ? room - count : room;
   if (surplus > 0) {
     lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(surplus));
-    indexValid_ = false;
+    KeepNodesBefore(index_, indexValid_, 0, lines_.size());
     room -= surplus;
   }
   return room;
@@ -273,18 +283,18 @@ void Strings::ReplaceShown(int first, int removed, std::vector<std::string> adde
     for (size_t i = common; i < static_cast<size_t>(removed); ++i) Counted(lines_[at + i], -1);
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at + common),
                  lines_.begin() + static_cast<std::ptrdiff_t>(at) + removed);
-    indexValid_ = false;
+    KeepNodesBefore(index_, indexValid_, at + common, lines_.size());
   } else if (added.size() > common) {
     for (size_t i = common; i < added.size(); ++i) Counted(added[i], 1);
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at + common),
                   std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(common)),
                   std::make_move_iterator(added.end()));
-    indexValid_ = false;
+    KeepNodesBefore(index_, indexValid_, at + common, lines_.size());
   }
   // A last empty line is the final line break; a text of one empty line is no line.
   if ((reachesEnd || hadBreak) && !lines_.empty() && lines_.back().empty()) {
     lines_.pop_back();
-    if (indexValid_) index_.pop_back();
+    KeepNodesBefore(index_, indexValid_, lines_.size(), lines_.size());
     endsWithBreak_ = !lines_.empty();
   }
   Changed(before, first, removed);
@@ -342,11 +352,11 @@ void Strings::CountedBetween(int head, int tail, int sign) {
 void Strings::Recount() {
   bytes_ = chars_ = 0;
   for (const auto& line : lines_) Counted(line, 1);
-  indexValid_ = false;
 }
 
+// Nodes not built yet take the line's size when they are.
 void Strings::IndexUpdate(int line, int64_t delta) {
-  if (!indexValid_ || delta == 0) return;
+  if (delta == 0) return;
   for (auto i = static_cast<size_t>(line) + 1; i < index_.size(); i += i & (~i + 1)) index_[i] += delta;
 }
 
@@ -360,14 +370,20 @@ void Strings::IndexAppend() {
   index_.push_back(node);
 }
 
+// Each node built is its line's size and the nodes below it; of the nodes
+// held, those below a node built are those a walk to the first line built
+// visits.
 void Strings::BuildIndex() const {
   if (indexValid_) return;
-  index_.assign(lines_.size() + 1, 0);
-  for (size_t i = 1; i <= lines_.size(); ++i) {
-    index_[i] += LineSize(i - 1);
+  const size_t count = lines_.size(), kept = std::min(NodesHeld(index_), count);
+  index_.resize(count + 1);
+  for (size_t i = kept + 1; i <= count; ++i) index_[i] = LineSize(i - 1);
+  const auto addToParent = [this, count](size_t i) {
     const size_t parent = i + (i & (~i + 1));
-    if (parent <= lines_.size()) index_[parent] += index_[i];
-  }
+    if (parent <= count) index_[parent] += index_[i];
+  };
+  for (size_t i = kept; i > 0; i &= i - 1) addToParent(i);
+  for (size_t i = kept + 1; i <= count; ++i) addToParent(i);
   indexValid_ = true;
 }
 

@@ -250,6 +250,36 @@ TEST_F(DesktopTextViewTest, AnEditInALongTextRepaintsItsRowsAndTheViewKeepsTheMo
   }
 }
 
+// Keys typed across line ends in a memo taller and wider than its view:
+// lines grow past the right edge (or wrap onto new rows), break, join at
+// either end, and the rows below them move. After every key the screen
+// shows what a whole new paint of the view shows, scroll bars included.
+TEST_F(DesktopTextViewTest, EveryKeyTypedAcrossLineEndsLeavesTheScreenAsAWholeNewPaint) {
+  struct Stroke {
+    int key;
+    QString text;
+  };
+  const Stroke letter{Qt::Key_A, "a"}, enter{Qt::Key_Return, "\r"}, backSpace{Qt::Key_Backspace, "\b"},
+      end{Qt::Key_End, {}}, del{Qt::Key_Delete, {}};
+  // One pass: a line grown, broken, joined again at its start, broken once
+  // more, then joined with the line after it at its end.
+  std::vector<Stroke> pass(12, letter);
+  for (const Stroke& stroke : {enter, backSpace, enter, end, del, letter, letter}) pass.push_back(stroke);
+  for (const bool wrap : {false, true}) {
+    forms::Memo& memo = ShowMemo(Lines(Sj(u8"行の文字です"), 40), wrap);
+    memo.SetSelStart(memo.LineIndex(3) + 4);
+    Settle();
+    for (int k = 0; k < 4 * static_cast<int>(pass.size()); ++k) {
+      const Stroke& stroke = pass[static_cast<size_t>(k) % pass.size()];
+      PressKey(memo, stroke.key, stroke.text);
+      ASSERT_TRUE(OnScreen(View()) == PaintedAfresh(View()))
+          << (wrap ? "wrapped" : "unwrapped") << ", key " << k + 1 << " of the passes";
+    }
+    EXPECT_EQ(ShownLines(memo).join("\r\n").toStdString(), text::ToUtf8(memo.Text()));
+    EXPECT_EQ(memo.Lines()[3], Sj(u8"行の") + std::string(12, 'a')) << "the first pass broke the line";
+  }
+}
+
 TEST_F(DesktopTextViewTest, PressAndDragSelectInTheModelBeforeItsMouseEventsRun) {
   forms::Memo& memo = ShowMemo("abcdef\r\nghijkl", false);
   std::vector<int> caretAtPress;

@@ -371,8 +371,10 @@ TEST(StringsLineStarts, FollowEveryKindOfChange) {
   for (int i = 0; i < 1000; i += 37) s.Put(i, std::string(static_cast<size_t>(i % 11), 'y'));
   expectMatchesTheLines("put");
   s.Insert(500, "inserted");
+  s.Put(2, "put before the lines inserted");
+  s.Put(700, "put behind them");
   s.Delete(3);
-  expectMatchesTheLines("inserted and deleted");
+  expectMatchesTheLines("inserted, put and deleted");
   s.ReplaceShown(10, 5, {"a", "bb"});
   expectMatchesTheLines("replaced");
   for (int i = 0; i < 5; ++i) s.Delete(s.Count() - 1);
