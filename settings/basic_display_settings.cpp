@@ -40,5 +40,6 @@ void Ttalk2e::ApplyBasicDisplaySettings() {
     else
       ApplySettingsKey(read->key, read->value);
   }
+  FitPlacedWindows();
   ReportSkippedLines(skippedLines);
 }

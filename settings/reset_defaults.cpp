@@ -7,6 +7,7 @@
 
 #include "main_window/talk2e.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/layout.h"
 #include "platform/text/cp932.h"
 #include "settings/lowered_flag.h"
 #include "settings/settings_fields.h"
@@ -168,6 +169,7 @@ void Ttalk2e::ResetToDefaults() {
     PlaceWindowsAfterTheMainWindow();
     for (const char* window : kHiddenWindows)
       if (auto* form = dynamic_cast<forms::Form*>(settings::NamedComponent(*Owner(), window, ""))) form->Hide();
+    FitPlacedWindows();
     ApplyChannel("0");
     ApplyTeam("1");
     for (const CheckReset& check : kConnectionModes)
@@ -279,7 +281,8 @@ void Ttalk2e::ReplaceFirstInputLine() {
 // The keys whose reset values are worked out from the main window's reset place.
 void Ttalk2e::PlaceWindowsAfterTheMainWindow() {
   const int top = Top(), left = Left();
-  const int messageSide = Height() / 2;
+  // Half the height the reset gives the main window, whatever its content grew it to.
+  const int messageSide = forms::Layout::GivenHeight(*this) / 2;
   const std::pair<int, int> places[] = {
       {162, top + 80},   {163, left + 25},   {178, top + Panel6->Height()}, {179, left + Panel6->Width() / 4},
       {429, top},        {430, left},        {748, top},                    {749, left},

@@ -78,6 +78,12 @@ forms::Component* KeyComponent(const forms::Component& windowsOwner, const Setti
   return NamedComponent(windowsOwner, key.window, key.control);
 }
 
+bool IsWindowBounds(const SettingsKey& key) {
+  const bool bounds =
+      key.field == Field::Width || key.field == Field::Height || key.field == Field::Top || key.field == Field::Left;
+  return bounds && *key.control == '\0';
+}
+
 std::vector<std::string> KeyRadioValues(const SettingsKey& key) { return Words(key.radioValues); }
 
 std::vector<forms::RadioButton*> KeyRadioButtons(const forms::Component& windowsOwner, const SettingsKey& key) {

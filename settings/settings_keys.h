@@ -91,6 +91,8 @@ forms::Component* NamedComponent(const forms::Component& windowsOwner, const cha
 // The component a key reads, found by the names in the table among the
 // windows that own (the application); nullptr when it does not exist.
 forms::Component* KeyComponent(const forms::Component& windowsOwner, const SettingsKey& key);
+// Whether a key gives a window itself (no control of it) a place or a size.
+bool IsWindowBounds(const SettingsKey& key);
 // The values of a radio group's buttons, in order.
 std::vector<std::string> KeyRadioValues(const SettingsKey& key);
 // The buttons of a radio group, in the order of their values.

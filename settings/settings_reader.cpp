@@ -13,6 +13,7 @@
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/layout.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "settings/settings_fields.h"
@@ -88,9 +89,17 @@ int Extent(int value) { return std::clamp(value, 0, kFarthestCoordinate); }
 
 void SetInteger(forms::Component& component, Field field, int value) {
   const auto control = [&component] { return &dynamic_cast<forms::Control&>(component); };
+  // A window's size from a setting is only its least, as its form description's
+  // is; but the main window's is kept as read: the display's own fit runs
+  // whenever it resizes and would overwrite the display keys of the same pass.
+  auto* window = dynamic_cast<Ttalk2e*>(&component) ? nullptr : dynamic_cast<forms::Form*>(&component);
   switch (field) {
-    case Field::Height: return control()->SetHeight(Extent(value));
-    case Field::Width: return control()->SetWidth(Extent(value));
+    case Field::Height:
+      if (window) return forms::Layout::GiveLeastSize(*window, std::nullopt, Extent(value));
+      return control()->SetHeight(Extent(value));
+    case Field::Width:
+      if (window) return forms::Layout::GiveLeastSize(*window, Extent(value), std::nullopt);
+      return control()->SetWidth(Extent(value));
     case Field::Top: return control()->SetTop(Coordinate(value));
     case Field::Left: return control()->SetLeft(Coordinate(value));
     case Field::Position: return SetPosition(component, value);
@@ -218,7 +227,23 @@ void Ttalk2e::ApplySettingsLines() {
       ApplySettingsKey(read->key, read->value);
       FollowUpKey(read->key, read->value);
     }
+  FitPlacedWindows();
   ReportSkippedLines(skippedLines);
+}
+
+// Fitted once every key of a pass is in, not key by key: the keys after a
+// size (fonts, what shows) change what the window's content needs, and a
+// pass gives the same windows whatever they were before it. The main window
+// keeps the size read (see SetInteger).
+void Ttalk2e::FitPlacedWindows() {
+  std::vector<forms::Form*> fitted{this};
+  for (const SettingsKey& key : settings::SettingsKeys()) {
+    auto* window = settings::IsWindowBounds(key) ? dynamic_cast<forms::Form*>(settings::KeyComponent(*Owner(), key))
+                                                 : nullptr;
+    if (!window || std::ranges::find(fitted, window) != fitted.end()) continue;
+    fitted.push_back(window);
+    forms::Layout::Refit(*window);
+  }
 }
 
 void Ttalk2e::ApplyPartnerSettingsLines() {

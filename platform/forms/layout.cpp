@@ -678,8 +678,37 @@ void Layout::SizeSet(const Control& control, bool width, bool height) {
   if (!least) LeastSizes().erase(&control);
 }
 
+void Layout::GiveLeastSize(Form& form, std::optional<int> width, std::optional<int> height) {
+  uint8_t& least = LeastSizes()[&form];
+  if (width) {
+    form.hasWidth_ = true;
+    form.setWidth_ = *width;
+    least |= kLeastWidth;
+  }
+  if (height) {
+    form.hasHeight_ = true;
+    form.setHeight_ = *height;
+    least |= kLeastHeight;
+  }
+  if (!least) LeastSizes().erase(&form);
+  // Straight to the size it takes: a window whose content holds it at that
+  // size does not resize at all.
+  if (form.layoutKept_)
+    Refit(form);
+  else
+    form.MoveTo(form.Left(), form.Top(), width.value_or(form.Width()), height.value_or(form.Height()));
+}
+
+int Layout::GivenWidth(const Form& form) { return LeastWidth(form) ? form.setWidth_ : form.Width(); }
+
+int Layout::GivenHeight(const Form& form) { return LeastHeight(form) ? form.setHeight_ : form.Height(); }
+
+void Layout::Refit(Form& form) {
+  if (form.layoutKept_) KeepingPagesInFront(form, [&form] { FitForm(form); });
+}
+
 void Layout::FitShown(Form& form) {
-  if (form.Visible() && form.layoutKept_) KeepingPagesInFront(form, [&form] { FitForm(form); });
+  if (form.Visible()) Refit(form);
 }
 
 void Layout::FrameFound(const FrameMargins& frame) {

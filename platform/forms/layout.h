@@ -5,7 +5,8 @@
 //  1. Bounds set from code stay: a place set keeps the place, a width or
 //     height set keeps it. A size the form description (or the creation
 //     handler) gives a window, panel, group box or page control is its least:
-//     where its content needs more room, it grows to it (see SizeSet).
+//     where its content needs more room, it grows to it (see SizeSet); so is
+//     a window's size that a setting gives it (GiveLeastSize).
 //  2. Aligned children take the edges of what is left of the client area, in
 //     creation order (Top, Bottom, Left, Right).
 //  3. The rest flow in rows from the top left of what the edges leave, in
@@ -29,6 +30,7 @@
 // window whose page needs more room grows the window to what it now shows
 // (ContentShown).
 #include <functional>
+#include <optional>
 
 #include "platform/forms/control.h"
 
@@ -67,8 +69,19 @@ public:
   // window or container whose content needs more room outgrows it. Set once
   // the form is laid out (by a handler, a splitter, the user), it is kept.
   static void SizeSet(const Control& control, bool width, bool height);
-  // A shown window takes the size its content and its least give it, whole
-  // on the screen that holds it, as when it opens.
+  // Gives a window a width or a height (either may be left as it is) that is
+  // only its least, as the form description's is (a settings line or a reset
+  // gives it): a laid-out window takes at once what its content needs, at
+  // least that, whole on its screen; one not yet laid out, when it opens.
+  static void GiveLeastSize(Form& form, std::optional<int> width, std::optional<int> height);
+  // The width or height a window was given: the least set, where its size is
+  // only its least (its content may have grown it past that), else the one it has.
+  static int GivenWidth(const Form& form);
+  static int GivenHeight(const Form& form);
+  // A window, shown or not, takes the size its content and its least give
+  // it, whole on the screen that holds it, as when it opens.
+  static void Refit(Form& form);
+  // Refits a shown window.
   static void FitShown(Form& form);
   // The screen's windows turn out to have this frame (a screen tells it once
   // a window manager has framed one): every shown window with a border is

@@ -130,11 +130,16 @@ TEST_F(PartnerStreamsReset, AfterTheResetTheWrittenSettingsEqualTheDefaults) {
   EXPECT_EQ(Written(), written);
 }
 
+// The sizes the reset gives are the least the other windows take: the message
+// window grows to what its controls need. The main window keeps its size.
 TEST_F(PartnerStreamsReset, WindowsArePlacedFromTheMainWindowsResetPlace) {
   talk2e->SetBounds(100, 50, 900, 700);
   Reset();
   EXPECT_EQ(talk2e->Left(), 0);
   EXPECT_EQ(talk2e->Top(), 0);
+  const std::map<std::string, std::string> written = Written();
+  EXPECT_EQ(written.at("00001"), "640");
+  EXPECT_EQ(written.at("00000"), "480");
   EXPECT_EQ(talk2e->Width(), 640);
   EXPECT_EQ(talk2e->Height(), 480);
   EXPECT_EQ(Ffkey_memo_9i->Left(), 25);
@@ -143,10 +148,13 @@ TEST_F(PartnerStreamsReset, WindowsArePlacedFromTheMainWindowsResetPlace) {
     EXPECT_EQ(slides->Left(), 0);
     EXPECT_EQ(slides->Top(), 0);
   }
-  EXPECT_EQ(F_msg_box->Width(), 240);
-  EXPECT_EQ(F_msg_box->Height(), 240);
+  // Half the main window's reset height, at the screen's right edge.
+  EXPECT_EQ(written.at("00831"), "240");
+  EXPECT_EQ(written.at("00830"), "240");
+  EXPECT_GE(F_msg_box->Width(), 240);
+  EXPECT_GE(F_msg_box->Height(), 240);
   EXPECT_EQ(F_msg_box->Top(), 0);
-  EXPECT_EQ(F_msg_box->Left(), forms::Screen().Width - 240);
+  EXPECT_EQ(F_msg_box->Left() + F_msg_box->Width(), forms::Screen().Width);
   EXPECT_EQ(F_slide_mae->RichEdit3->Color(), 16777215);
   EXPECT_EQ(F_slide_mae->RichEdit4->Color(), 12632256);
   EXPECT_EQ(F_slide_mae->RichEdit7->Color(), 12632256);

@@ -125,6 +125,7 @@ protected:
       font.Size = 12 + key.number % 7 + phase;
       return settings::SetFontOf(component, font);
     }
+    if (auto* window = dynamic_cast<forms::Form*>(&component)) return PutWindowBounds(*window, key.field, phase);
     auto& control = dynamic_cast<forms::Control&>(component);
     switch (key.field) {
       case Field::Height: return control.SetHeight(value);
@@ -132,6 +133,18 @@ protected:
       case Field::Top: return control.SetTop(value);
       case Field::Left: return control.SetLeft(value);
       default: FAIL() << "integer field of " << key.number;
+    }
+  }
+
+  // Places and sizes a window takes whole on the screen: one given less than
+  // its controls need grows to them, and one past the screen's edge moves in.
+  static void PutWindowBounds(forms::Form& window, Field field, int phase) {
+    switch (field) {
+      case Field::Height: return window.SetHeight(window.Height() + phase);
+      case Field::Width: return window.SetWidth(window.Width() + phase);
+      case Field::Top: return window.SetTop(phase);
+      case Field::Left: return window.SetLeft(phase);
+      default: FAIL() << "integer field of a window";
     }
   }
 

@@ -389,6 +389,31 @@ TEST_F(WindowPlaceTest, AShownWindowGrowsOnlyToATabAUserShowsWhosePageNeedsRoom)
   }
 }
 
+// A size set on a laid-out window stays as set, whatever its content needs;
+// given as only its least (a setting gives it), a shown window takes at once
+// what its content needs, whole on its screen, as when it opens, and is still
+// the size it was given. A size the user drags stays as dragged.
+TEST_F(WindowPlaceTest, ASizeGivenAsTheLeastGrowsAShownWindowToItsContent) {
+  Form* window = Opened("Given", {100, 100, 600, 400});
+  for (int i = 0; i < 30; ++i) Place(window->Make<Button>("B" + std::to_string(i)), window, u8"a button");
+  window->SetBounds(1680, 0, 240, 240);
+  ASSERT_EQ(BoundsOf(*window), (Rect{1680, 0, 240, 240})) << "set from code, kept";
+  ASSERT_GT(window->ContentHeight(), 240);
+
+  Layout::GiveLeastSize(*window, 240, 240);
+  EXPECT_GE(window->Width(), 240);
+  EXPECT_LE(window->ContentWidth(), window->Width());
+  EXPECT_LE(window->ContentHeight(), window->Height());
+  EXPECT_LE(window->Left() + 4 + window->Width() + 4, 1920) << "whole on its screen";
+  EXPECT_EQ(Layout::GivenWidth(*window), 240);
+  EXPECT_EQ(Layout::GivenHeight(*window), 240);
+
+  AsUser(*window).PlaceWindow(100, 100, 200, 150);
+  EXPECT_EQ(BoundsOf(*window), (Rect{100, 100, 200, 150}));
+  EXPECT_EQ(Layout::GivenWidth(*window), 200);
+  EXPECT_EQ(Layout::GivenHeight(*window), 150);
+}
+
 // A group that holds nothing and a label without text keep their names and
 // their visibility, but take no room and show nothing.
 TEST_F(LayoutTest, AnEmptyGroupAndALabelWithoutTextTakeNoRoom) {
