@@ -53,14 +53,6 @@ class WindowSizesTest : public hanaso_test::AppFixture {
 protected:
   void SetUp() override { Start(); }
 
-  // Applies the lines as the settings file is read.
-  void Apply(const std::vector<std::string>& lines) {
-    std::vector<std::string> text{SettingsHeader()};
-    text.insert(text.end(), lines.begin(), lines.end());
-    talk2e->Memo5->Lines().Assign(text);
-    talk2e->ApplySettingsLines();
-  }
-
   // What the settings writer writes, by key number.
   std::map<int, std::string> Written() const {
     talk2e->Memo5->Lines().Clear();
@@ -119,7 +111,7 @@ TEST_F(WindowSizesTest, ASettingsFileGivesEveryWindowOnlyTheLeastOfItsSize) {
   for (const auto& [name, keys] : windows)
     for (int key : keys)
       lines.push_back(std::to_string(100000 + key).substr(1) + ":" + std::to_string(kTooSmall) + ":x");
-  Apply(lines);
+  ApplySettings(lines);
 
   for (const auto& [name, keys] : windows) {
     SCOPED_TRACE(name);
@@ -149,7 +141,7 @@ TEST_F(WindowSizesTest, ASettingsFileGivesEveryWindowOnlyTheLeastOfItsSize) {
 TEST_F(WindowSizesTest, ASizeAPersonDragsStaysAndIsSaved) {
   TF_msg_box& box = *F_msg_box;
   box.Show();
-  Apply({"00830:40:x", "00831:40:x"});
+  ApplySettings({"00830:40:x", "00831:40:x"});
   ASSERT_GT(box.Height(), 40);
   forms::AsUser(box).PlaceWindow(100, 100, 300, 90);
   EXPECT_EQ(SizeText(box.Width(), box.Height()), "300x90");
