@@ -37,7 +37,6 @@
 
 #include <stdlib.h>
 
-#include "base/time_text.h"
 #include "partner/partner.h"
 #include "tests/fuzz/partner_window.h"
 #include "partner/partner_program.h"
@@ -141,7 +140,7 @@ void CheckRawLine(const std::string& line) {
   const size_t second = first == std::string::npos ? first : line.find(',', first + 1);
   if (second == std::string::npos || line.find(',', second + 1) != std::string::npos)
     Broken("a raw line without exactly three fields");
-  if (!TimeCodeMs(line.substr(0, first))) Broken("a raw line whose time does not read");
+  if (TFpartner::LogTimeToMs(std::string_view(line).substr(0, first)) < 0) Broken("a raw line whose time does not read");
   if (!IsRawTag(line.substr(first + 1, second - first - 1))) Broken("a raw line with an unknown tag");
   const std::string_view text = std::string_view(line).substr(second + 1);
   if (text.size() > kFieldBytes || text.find_first_of("\r\n") != std::string_view::npos)

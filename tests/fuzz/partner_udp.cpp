@@ -35,7 +35,6 @@
 
 #include <stdlib.h>
 
-#include "base/time_text.h"
 #include "partner/partner.h"
 #include "tests/fuzz/partner_window.h"
 #include "partner/partner_program.h"
@@ -106,7 +105,7 @@ void CheckRawLine(const std::string& line) {
   const size_t first = line.find(',');
   const size_t second = first == std::string::npos ? first : line.find(',', first + 1);
   if (second == std::string::npos) Broken("a raw-log line has fewer than three fields");
-  if (!TimeCodeMs(std::string_view(line).substr(0, first))) Broken("a raw-log line's time does not read");
+  if (TFpartner::LogTimeToMs(std::string_view(line).substr(0, first)) < 0) Broken("a raw-log line's time does not read");
   const std::string tag = line.substr(first + 1, second - first - 1);
   if (tag != sj(u8"[音声]") && tag != sj(u8"[表示r]") && tag != sj(u8"[経過r]") && tag != sj(u8"[手本]"))
     Broken("a raw-log line carries a tag no received text has");
