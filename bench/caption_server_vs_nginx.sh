@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Page requests per second: the caption server beside nginx (one worker)
 # serving the same page saved as a file, each confined to the same one core,
-# with and without keep-alive, 50 clients (wrk, on two other cores), all in a
-# network namespace of its own. The servers take turns, round after round,
-# and each round prints its ratio twice: by the requests answered, and by the
-# requests each server answered per second of CPU it used (per core). Every
-# answer is checked (wrk's script): status 200 and the page's bytes. A last
-# round without keep-alive at 64 clients counts read errors.
+# with and without keep-alive, 50 clients (wrk, on one or two other cores),
+# all in a network namespace of its own. The servers take turns, round after
+# round, and each round prints its ratio twice: by the requests answered, and
+# by the requests each server answered per second of CPU it used (per core).
+# Every answer is checked (wrk's script): status 200 and the page's bytes. A
+# last round without keep-alive at 64 clients counts read errors.
 #
 #   sudo bash bench/caption_server_vs_nginx.sh [--seconds S] [--rounds N]
 #        [--clients C] [--core K] [--before OTHER_bench_caption_server_load]
 #
-# The servers run on core K and wrk on the two cores after it, all among the
-# cores the bench was started on (taskset -c 2-7 bash bench/... keeps it off
-# cores 0 and 1); K is the first of them unless given.
+# The servers run on core K and wrk on the two cores after it (one thread on
+# each), or on the one core after it when only that one is left, all among
+# the cores the bench was started on (taskset -c 2-7 bash bench/... keeps it
+# off cores 0 and 1); K is the first of them unless given.
 #
 # The caption server is bench_caption_server_load of this tree, built in a
 # folder of its own ($HANASO_BENCH_BUILD, by default
@@ -28,7 +29,7 @@ allowed_cores() {
   list=$(taskset -pc $$ | sed 's/.*: //')
   for range in ${list//,/ }; do seq "${range%-*}" "${range#*-}"; done
 }
-seconds=5 rounds=7 clients=50 core=$(allowed_cores | head -1) before=""
+seconds=5 rounds=7 clients=50 core=$(allowed_cores | sed -n 1p) before=""
 inside=false
 while [ $# -gt 0 ]; do
   case $1 in
@@ -42,9 +43,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 build=${HANASO_BENCH_BUILD:-${TMPDIR:-/tmp}/hanaso-bench-build}
-client_cores=$(allowed_cores | awk -v k="$core" '$1 > k' | head -2 | paste -sd,)
-allowed_cores | grep -qx "$core" && [ "$(tr , '\n' <<<"$client_cores" | grep -c .)" -eq 2 ] ||
-  { echo "core $core and two cores after it must be among those allowed: $(allowed_cores | paste -sd,)" >&2; exit 2; }
+client_cores=$(allowed_cores | awk -v k="$core" '$1 > k && n++ < 2' | paste -sd,)
+client_threads=$(tr , '\n' <<<"$client_cores" | grep -c . || true)
+allowed_cores | grep -x "$core" >/dev/null && [ "$client_threads" -ge 1 ] ||
+  { echo "core $core and a core after it must be among those allowed: $(allowed_cores | paste -sd,)" >&2; exit 2; }
 
 if ! $inside; then
   [ "$(id -u)" -eq 0 ] || { echo "needs root: the bench runs in a network namespace of its own" >&2; exit 1; }
@@ -159,7 +161,7 @@ measure() { # server clients keep|close
   local header=() before_ticks after_ticks out requests errors
   [ "$3" = close ] && header=(-H "Connection: close")
   before_ticks=$(cpu_ticks "${pid[$1]}")
-  out=$(taskset -c "$client_cores" wrk -t2 -c"$2" -d"${seconds}s" "${header[@]}" -s "$work/check-$1.lua" \
+  out=$(taskset -c "$client_cores" wrk -t"$client_threads" -c"$2" -d"${seconds}s" "${header[@]}" -s "$work/check-$1.lua" \
     "http://127.0.0.1:${port[$1]}${path[$1]}")
   after_ticks=$(cpu_ticks "${pid[$1]}")
   requests=$(awk '/requests in/ {print $1}' <<<"$out")
