@@ -51,6 +51,10 @@ bool WaitForLines(RealProgram& program, const std::vector<std::string>& shown, s
 // Nanoseconds since the stamp a datagram's text carries.
 int64_t NanosSinceStamp(const std::string& text) { return MonotonicNanos() - std::strtoll(text.c_str(), nullptr, 10); }
 
+bool IsStamp(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 void BM_DisplayDatagramFromAnotherProcessToDisplayBuffer(benchmark::State& state) {
   RealProgram program;
   if (!talk2e->IdUDPServer1->Active()) return state.SkipWithError("the display port is taken");
@@ -64,17 +68,20 @@ void BM_DisplayDatagramFromAnotherProcessToDisplayBuffer(benchmark::State& state
   if (!sender.Started() || !floorSender.Started()) return state.SkipWithError("cannot start the sender processes");
   std::vector<double> micros, floorMicros;
   for (auto _ : state) {
+    // Both sides read the clock as soon as the text is theirs, and check it
+    // afterwards: the line in the display, the plain read's datagram.
     shown.clear();
     if (!sender.Request(1) || !WaitForLines(program, shown, 1)) return state.SkipWithError("line lost");
-    if (talk2e->Display->LastLine() != shown.front()) return state.SkipWithError("the line is not in the display");
     const int64_t latency = NanosSinceStamp(shown.front());
+    if (!IsStamp(shown.front()) || talk2e->Display->LastLine() != shown.front())
+      return state.SkipWithError("the line is not in the display as sent");
     state.SetIterationTime(static_cast<double>(latency) * 1e-9);
     micros.push_back(static_cast<double>(latency) / 1000.0);
     if (!floorSender.Request(1)) return state.SkipWithError("sender process gone");
     const std::string floorText = floor.Next();
-    if (floorText.empty() || floorText.find_first_not_of("0123456789") != std::string::npos)
-      return state.SkipWithError("the plain socket read another datagram");
-    floorMicros.push_back(static_cast<double>(NanosSinceStamp(floorText)) / 1000.0);
+    const int64_t floorLatency = NanosSinceStamp(floorText);
+    if (!IsStamp(floorText)) return state.SkipWithError("the plain socket read another datagram");
+    floorMicros.push_back(static_cast<double>(floorLatency) / 1000.0);
   }
   state.counters["median_us"] = Percentile(micros, 0.5);
   state.counters["p99_us"] = Percentile(micros, 0.99);
