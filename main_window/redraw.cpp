@@ -226,8 +226,10 @@ int Ttalk2e::ResetDisplayLayout() {
   // The newest line is at rest before the redraw shows it.
   Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
   if (!StartupComplete) return 0;
-  if (CheckBox_9s_44->Checked()) AutoFitLines();
-  if (CheckBox19->Checked() && CheckBox_sub_45->Checked()) AutoColumnCount();
+  if (!FittingToSettings) {
+    if (CheckBox_9s_44->Checked()) AutoFitLines();
+    if (CheckBox19->Checked() && CheckBox_sub_45->Checked()) AutoColumnCount();
+  }
   RenderBothSurfaces();
   if (PageControl1->ActivePage() != TabSheet1) return 0;
   if (InputLayout != 0)

@@ -153,6 +153,8 @@ void Ttalk2e::ResetToDefaults() {
     const std::pair<int, int> heldSize{Memo3->Width(), Memo3->Height()};
     for (const settings::SettingsKey& key : settings::SettingsKeys())
       if (key.resetKind == settings::ResetKind::Value) ApplySettingsKey(key.number, sj(key.reset));
+    // At its reset size before its display is reset and the other windows are placed after it.
+    FitMainWindow();
     if (OnFkeyMemoFontApplied) OnFkeyMemoFontApplied();
     if (OnMonitorPaneFontApplied) OnMonitorPaneFontApplied();
     if (OnMonitorPaneColourApplied) OnMonitorPaneColourApplied();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/capped_lines.h"
@@ -87,18 +88,21 @@ constexpr int kFarthestCoordinate = 32767;
 int Coordinate(int value) { return std::clamp(value, -kFarthestCoordinate, kFarthestCoordinate); }
 int Extent(int value) { return std::clamp(value, 0, kFarthestCoordinate); }
 
+// A window's size from a setting is only its least, as its form description's is.
+void GiveLeastSize(forms::Form& window, std::optional<int> width, std::optional<int> height) {
+  if (auto* main = dynamic_cast<Ttalk2e*>(&window)) return main->TakeSizeFromSettings(width, height);
+  forms::Layout::GiveLeastSize(window, width, height);
+}
+
 void SetInteger(forms::Component& component, Field field, int value) {
   const auto control = [&component] { return &dynamic_cast<forms::Control&>(component); };
-  // A window's size from a setting is only its least, as its form description's
-  // is; but the main window's is kept as read: the display's own fit runs
-  // whenever it resizes and would overwrite the display keys of the same pass.
-  auto* window = dynamic_cast<Ttalk2e*>(&component) ? nullptr : dynamic_cast<forms::Form*>(&component);
+  auto* window = dynamic_cast<forms::Form*>(&component);
   switch (field) {
     case Field::Height:
-      if (window) return forms::Layout::GiveLeastSize(*window, std::nullopt, Extent(value));
+      if (window) return GiveLeastSize(*window, std::nullopt, Extent(value));
       return control()->SetHeight(Extent(value));
     case Field::Width:
-      if (window) return forms::Layout::GiveLeastSize(*window, Extent(value), std::nullopt);
+      if (window) return GiveLeastSize(*window, Extent(value), std::nullopt);
       return control()->SetWidth(Extent(value));
     case Field::Top: return control()->SetTop(Coordinate(value));
     case Field::Left: return control()->SetLeft(Coordinate(value));
@@ -231,11 +235,31 @@ void Ttalk2e::ApplySettingsLines() {
   ReportSkippedLines(skippedLines);
 }
 
+void Ttalk2e::TakeSizeFromSettings(std::optional<int> width, std::optional<int> height) {
+  if (width) SettingsWidth = width;
+  if (height) SettingsHeight = height;
+}
+
+// First exactly the size given, so that the parts of the display that follow
+// the window's width (the input box, the monitor line) let go of a wider one
+// before its content is measured. The display is laid out for each size but
+// keeps its line count, pitch and columns: those are the pass's own keys, or
+// stay as they were; they follow a person's resize.
+void Ttalk2e::FitMainWindow() {
+  const settings::RaisedFlag keepingLines(FittingToSettings);
+  forms::TabSheet* const front = PageControl1->ActivePage();
+  if (SettingsWidth) SetWidth(*SettingsWidth);
+  if (SettingsHeight) SetHeight(*SettingsHeight);
+  PageControl1->SetActivePage(front);
+  forms::Layout::GiveLeastSize(*this, std::exchange(SettingsWidth, std::nullopt),
+                               std::exchange(SettingsHeight, std::nullopt));
+}
+
 // Fitted once every key of a pass is in, not key by key: the keys after a
 // size (fonts, what shows) change what the window's content needs, and a
-// pass gives the same windows whatever they were before it. The main window
-// keeps the size read (see SetInteger).
+// pass gives the same windows whatever they were before it.
 void Ttalk2e::FitPlacedWindows() {
+  FitMainWindow();
   std::vector<forms::Form*> fitted{this};
   for (const SettingsKey& key : settings::SettingsKeys()) {
     auto* window = settings::IsWindowBounds(key) ? dynamic_cast<forms::Form*>(settings::KeyComponent(*Owner(), key))

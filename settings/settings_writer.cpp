@@ -68,28 +68,22 @@ int MainWindowField(const Ttalk2e& window, Field field) {
 }
 
 // A window's size as the reader gives it back: the least it was given, which
-// its content may have outgrown, or the size a person or a handler set. The
-// main window, whose size the reader keeps as read, keeps the size it shows.
-const forms::Form* WindowSizedAtLeast(const Ttalk2e& mainWindow, const forms::Control& control) {
+// its content may have outgrown, or the size a person or a handler set.
+int HeightToKeep(const forms::Control& control) {
   const auto* window = dynamic_cast<const forms::Form*>(&control);
-  return window != &mainWindow ? window : nullptr;
-}
-
-int HeightToKeep(const Ttalk2e& mainWindow, const forms::Control& control) {
-  const forms::Form* window = WindowSizedAtLeast(mainWindow, control);
   return window ? forms::Layout::GivenHeight(*window) : control.Height();
 }
 
-int WidthToKeep(const Ttalk2e& mainWindow, const forms::Control& control) {
-  const forms::Form* window = WindowSizedAtLeast(mainWindow, control);
+int WidthToKeep(const forms::Control& control) {
+  const auto* window = dynamic_cast<const forms::Form*>(&control);
   return window ? forms::Layout::GivenWidth(*window) : control.Width();
 }
 
 std::string IntegerValue(const Ttalk2e& window, forms::Component& component, Field field) {
   const auto* control = dynamic_cast<const forms::Control*>(&component);
   switch (field) {
-    case Field::Height: return std::to_string(HeightToKeep(window, *control));
-    case Field::Width: return std::to_string(WidthToKeep(window, *control));
+    case Field::Height: return std::to_string(HeightToKeep(*control));
+    case Field::Width: return std::to_string(WidthToKeep(*control));
     case Field::Top: return std::to_string(control->Top());
     case Field::Left: return std::to_string(control->Left());
     case Field::FontSize: return std::to_string(FontOf(component).Size);

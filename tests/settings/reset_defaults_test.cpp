@@ -130,8 +130,8 @@ TEST_F(PartnerStreamsReset, AfterTheResetTheWrittenSettingsEqualTheDefaults) {
   EXPECT_EQ(Written(), written);
 }
 
-// The sizes the reset gives are the least the other windows take: the message
-// window grows to what its controls need. The main window keeps its size.
+// The sizes the reset gives are the least the windows take: the main window
+// and the message window grow to what their controls need.
 TEST_F(PartnerStreamsReset, WindowsArePlacedFromTheMainWindowsResetPlace) {
   talk2e->SetBounds(100, 50, 900, 700);
   Reset();
@@ -140,8 +140,8 @@ TEST_F(PartnerStreamsReset, WindowsArePlacedFromTheMainWindowsResetPlace) {
   const std::map<std::string, std::string> written = Written();
   EXPECT_EQ(written.at("00001"), "640");
   EXPECT_EQ(written.at("00000"), "480");
-  EXPECT_EQ(talk2e->Width(), 640);
-  EXPECT_EQ(talk2e->Height(), 480);
+  EXPECT_GE(talk2e->Width(), 640);
+  EXPECT_GE(talk2e->Height(), 480);
   EXPECT_EQ(Ffkey_memo_9i->Left(), 25);
   EXPECT_EQ(Ffkey_memo_9i->Top(), 80);
   for (forms::Form* slides : std::initializer_list<forms::Form*>{F_slide_mae_9s, F_slide_mae}) {

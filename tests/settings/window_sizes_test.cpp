@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,19 @@ using ::testing::IsEmpty;
 
 std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
-// The parts of a window that scroll over content reaching past their client
-// area, with the size of that content: a person sees such a part cut.
+// A control whose content reaches past its client area, with the size of
+// that content: it scrolls, and a person sees it cut.
+std::optional<std::string> Overflow(const forms::Control& control) {
+  const gfx::Rect client = forms::Layout::ClientRect(control);
+  if (control.ContentWidth() <= client.Right && control.ContentHeight() <= client.Bottom) return std::nullopt;
+  return control.Name() + " " + SizeText(control.ContentWidth(), control.ContentHeight()) + " in " +
+         SizeText(client.Right, client.Bottom);
+}
+
+// The parts of a window that scroll.
 std::vector<std::string> Scrolling(const forms::Control& control) {
   std::vector<std::string> scrolling;
-  const gfx::Rect client = forms::Layout::ClientRect(control);
-  if (control.ContentWidth() > client.Right || control.ContentHeight() > client.Bottom)
-    scrolling.push_back(control.Name() + " " + SizeText(control.ContentWidth(), control.ContentHeight()) + " in " +
-                        SizeText(client.Right, client.Bottom));
+  if (std::optional<std::string> overflow = Overflow(control)) scrolling.push_back(std::move(*overflow));
   for (const forms::Control* child : control.Controls())
     if (child->Visible())
       for (std::string& part : Scrolling(*child)) scrolling.push_back(std::move(part));
@@ -98,6 +104,65 @@ TEST_F(WindowSizesTest, AfterTheResetTheMessageWindowShowsItsControlsWhole) {
   EXPECT_THAT(LayoutFaults(box), IsEmpty());
   EXPECT_EQ(box.Left() + box.Width(), forms::Screen().Width);
   EXPECT_EQ(box.Top(), 0);
+}
+
+// The main window too takes the reset size only as its least, whatever size
+// it had: it holds every one of its pages whole, and the display keys stay
+// as the reset gives them.
+TEST_F(WindowSizesTest, AfterTheResetTheMainWindowShowsItsPagesWhole) {
+  std::vector<std::string> sizes;
+  for (const gfx::Rect& before : {gfx::Rect{100, 50, 500, 300}, gfx::Rect{100, 50, 1200, 900}}) {
+    SCOPED_TRACE(SizeText(before.Right, before.Bottom));
+    talk2e->SetBounds(before.Left, before.Top, before.Right, before.Bottom);
+    talk2e->RadioButton18->SetChecked(true);
+    forms::AsUser(*talk2e->Button67).Click();
+
+    const std::map<int, std::string> written = Written();
+    EXPECT_EQ(written.at(0), "480");
+    EXPECT_EQ(written.at(1), "640");
+    EXPECT_GE(talk2e->Height(), 480);
+    EXPECT_GE(talk2e->Width(), 640);
+    EXPECT_EQ(talk2e->Left(), 0);
+    EXPECT_EQ(talk2e->Top(), 0);
+    std::vector<std::string> pagesCut;
+    for (const forms::TabSheet* page : talk2e->PageControl1->Pages())
+      if (std::optional<std::string> overflow = Overflow(*page)) pagesCut.push_back(std::move(*overflow));
+    EXPECT_THAT(pagesCut, IsEmpty());
+    // It walks every page, in front or not.
+    EXPECT_THAT(LayoutFaults(*talk2e), IsEmpty());
+    for (const int key : {4, 5, 31})
+      EXPECT_EQ(written.at(key), reinterpret_cast<const char*>(settings::FindSettingsKey(key)->reset)) << key;
+    sizes.push_back(SizeText(talk2e->Width(), talk2e->Height()));
+  }
+  EXPECT_EQ(sizes.front(), sizes.back()) << "whatever size it had before";
+}
+
+// A partner's block that gives the main window less room than its content
+// needs grows it, but leaves the display's line count, pitch and ticks as
+// the block gives them, though the display fits its lines to a person's
+// resize: before the size or after it, or with keys after it that make the
+// content need more.
+TEST_F(WindowSizesTest, APartnersBlockGrowsTheMainWindowAndKeepsTheLinesItGives) {
+  const std::vector<std::string> lines = {"00004:3:x", "00005:17:x", "00031:7:x"};
+  const std::vector<std::string> size = {"00000:100:x", "00001:100:x"};
+  const std::vector<std::string> cases[] = {
+      {lines[0], lines[1], lines[2], size[0], size[1]},
+      {size[0], size[1], lines[0], lines[1], lines[2], "00012:300:x"},
+  };
+  for (const std::vector<std::string>& block : cases) {
+    SCOPED_TRACE(block.front());
+    talk2e->SetBounds(0, 0, 640, 480);
+    talk2e->CheckBox_9s_44->SetChecked(true);
+    std::vector<std::string> text{SettingsHeader()};
+    text.insert(text.end(), block.begin(), block.end());
+    talk2e->Memo5->Lines().Assign(text);
+    talk2e->ApplyPartnerSettingsLines();
+
+    EXPECT_THAT(Scrolling(*talk2e), IsEmpty());
+    EXPECT_EQ(talk2e->Edit8->Text(), "3");
+    EXPECT_EQ(talk2e->Edit12->Text(), "17");
+    EXPECT_EQ(talk2e->Edit10->Text(), "7");
+  }
 }
 
 // Every window a key sizes, given far less than its controls need by a
