@@ -51,8 +51,7 @@ std::vector<std::string> LayoutFaults(const forms::Form& window) {
 }
 
 bool IsWindowSize(const settings::SettingsKey& key) {
-  return std::string(key.control).empty() &&
-         (key.field == settings::Field::Width || key.field == settings::Field::Height);
+  return settings::IsWindowBounds(key) && (key.field == settings::Field::Width || key.field == settings::Field::Height);
 }
 
 class WindowSizesTest : public hanaso_test::AppFixture {
@@ -72,12 +71,11 @@ protected:
     return values;
   }
 
-  // Every window whose width or height a key gives, with those keys, but the
-  // main window, which keeps the size read.
+  // Every window whose width or height a key gives, with those keys.
   std::map<std::string, std::vector<int>> SizedWindows() const {
     std::map<std::string, std::vector<int>> windows;
     for (const settings::SettingsKey& key : settings::SettingsKeys())
-      if (IsWindowSize(key) && &Window(key.window) != talk2e) windows[key.window].push_back(key.number);
+      if (IsWindowSize(key)) windows[key.window].push_back(key.number);
     return windows;
   }
 
