@@ -247,12 +247,18 @@ void Ttalk2e::TakeSizeFromSettings(std::optional<int> width, std::optional<int> 
 // stay as they were; they follow a person's resize.
 void Ttalk2e::FitMainWindow() {
   const settings::RaisedFlag keepingLines(FittingToSettings);
+  FitInputPanel();
   forms::TabSheet* const front = PageControl1->ActivePage();
   if (SettingsWidth) SetWidth(*SettingsWidth);
   if (SettingsHeight) SetHeight(*SettingsHeight);
   PageControl1->SetActivePage(front);
   forms::Layout::GiveLeastSize(*this, std::exchange(SettingsWidth, std::nullopt),
                                std::exchange(SettingsHeight, std::nullopt));
+}
+
+void Ttalk2e::FitInputPanel() {
+  const int missing = Panel1->ContentHeight() - forms::Layout::ClientRect(*Panel1).Bottom;
+  if (missing > 0) Panel1->SetHeight(Panel1->Height() + missing);
 }
 
 // Fitted once every key of a pass is in, not key by key: the keys after a

@@ -1,6 +1,7 @@
 // "初期値に戻す": from values other than the defaults everywhere, the written
 // settings equal a hand-written file of the defaults; the windows the reset
 // places, colours and hides; the channel and team it goes back to.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -108,6 +109,12 @@ std::string LowerFieldHeightAfterReset() {
   return std::to_string(rest);
 }
 
+// The main window's input panel holds the input box that keys 18 and 17 place
+// below the monitor line, 26 + 23 px: more than the 47 px of its own key.
+std::string InputPanelHeightAfterReset(const std::map<std::string, std::string>& golden) {
+  return std::to_string(std::max(std::stoi(golden.at("00012")), std::stoi(golden.at("00018")) + std::stoi(golden.at("00017"))));
+}
+
 TEST_F(PartnerStreamsReset, AfterTheResetTheWrittenSettingsEqualTheDefaults) {
   std::map<std::string, std::string> golden = GoldenDefaults();
   ASSERT_EQ(golden.size(), 576u);
@@ -122,6 +129,7 @@ TEST_F(PartnerStreamsReset, AfterTheResetTheWrittenSettingsEqualTheDefaults) {
 
   Reset();
   golden.at("00254") = LowerFieldHeightAfterReset();
+  golden.at("00012") = InputPanelHeightAfterReset(golden);
   const std::map<std::string, std::string> written = Written();
   for (const auto& [key, value] : golden) EXPECT_EQ(written.at(key), value) << key;
 

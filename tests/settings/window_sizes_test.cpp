@@ -126,6 +126,7 @@ TEST_F(WindowSizesTest, AfterTheResetTheMainWindowShowsItsPagesWhole) {
     for (const forms::TabSheet* page : talk2e->PageControl1->Pages())
       if (std::optional<std::string> overflow = Overflow(*page)) pagesCut.push_back(std::move(*overflow));
     EXPECT_THAT(pagesCut, IsEmpty());
+    EXPECT_THAT(Scrolling(*talk2e), IsEmpty()) << "the input panel holds the input box below the monitor line";
     // It walks every page, in front or not.
     EXPECT_THAT(LayoutFaults(*talk2e), IsEmpty());
     for (const int key : {4, 5, 31})
@@ -161,6 +162,18 @@ TEST_F(WindowSizesTest, APartnersBlockGrowsTheMainWindowAndKeepsTheLinesItGives)
     EXPECT_EQ(talk2e->Edit12->Text(), "17");
     EXPECT_EQ(talk2e->Edit10->Text(), "7");
   }
+}
+
+// The input panel's height from a file is only its least as well: given less
+// than the monitor line and the input box below it need, it grows to hold
+// them, and the boxes keep the places and heights their keys give.
+TEST_F(WindowSizesTest, TheInputPanelHoldsTheBoxesItsKeysPlace) {
+  ApplySettings({"00011:2:x", "00012:30:x", "00014:23:x", "00017:40:x", "00018:26:x"});
+  ASSERT_TRUE(talk2e->Panel1->Visible());
+  EXPECT_THAT(Scrolling(*talk2e->Panel1), IsEmpty());
+  EXPECT_EQ(talk2e->Panel1->Height(), 26 + 40);
+  EXPECT_EQ(talk2e->RichEdit1->Height(), 40);
+  EXPECT_EQ(talk2e->RichEdit27->Height(), 23);
 }
 
 // Every window a key sizes, given far less than its controls need by a
