@@ -23,7 +23,13 @@ packages=(g++ cmake ninja-build ccache pkg-config lld
   chromium                                   # a real browser for the caption page's tests
   libreoffice-writer-nogui                   # a real word processor opens the saved note in its test
   ffmpeg                                     # a real caption reader turns the editor's SAMI export into SRT
-  clang-14 libclang-rt-14-dev)  # the fuzz targets: clang's libFuzzer and sanitizer runtimes
+  # The sanitizer build and the fuzz targets: clang's libFuzzer and sanitizer
+  # runtimes. Version 19, not Debian's default 14: the leak check of 14 (and
+  # of 16) takes a thread's dynamic TLS block that starts 16 bytes into a page
+  # for one with a header before it, reads the allocator's own bytes there as
+  # the block's bounds and crashes scanning them at exit; 19 asks its
+  # allocator for the block's bounds.
+  clang-19 libclang-rt-19-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
