@@ -17,7 +17,7 @@ namespace {
 constexpr int kCommittedIntoBox = 0x8140;
 constexpr evloop::Millis kRepeatPauseMs = 10;
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
+std::string UpToFirstBreak(const std::string& text) { return text.substr(0, text.find("\r\n")); }
 
 // "間隔をおく": the second send of an empty-box word waits this long.
 evloop::Millis RepeatPause() { return Fip_listShared->CheckBox76->Checked() ? kRepeatPauseMs : 0; }
@@ -25,12 +25,12 @@ evloop::Millis RepeatPause() { return Fip_listShared->CheckBox76->Checked() ? kR
 }  // namespace
 
 std::string Ttalk2e::PartnerLiveText(const std::string& input, int key) {
-  if (!FirstLine(input).empty()) return input;
+  if (!UpToFirstBreak(input).empty()) return input;
   return key == forms::vk::Back || key == forms::vk::Escape ? "$clear$" : "$null$";
 }
 
 std::string Ttalk2e::MonitorLiveText(const std::string& input, int key) {
-  if (!FirstLine(input).empty()) return input;
+  if (!UpToFirstBreak(input).empty()) return input;
   return key == forms::vk::Back     ? sj(u8"●消去●")
          : key == forms::vk::Escape ? sj(u8"○消去○")
                                     : EmptyEntryWord();
@@ -40,7 +40,7 @@ std::string Ttalk2e::MonitorLiveText(const std::string& input, int key) {
 // pause between two sends stalls nothing and no send overtakes another.
 void Ttalk2e::UpdateLiveInput(int key) {
   const std::string input = RichEdit1->Text();
-  const bool empty = FirstLine(input).empty();
+  const bool empty = UpToFirstBreak(input).empty();
   F_DLL_main->QuoskSendMonitor(input);
   if (PartnerLinkFlag) {
     const auto send = [this, live = PartnerLiveText(input, key), overUdp = F_DLL_main->CheckBox11->Checked()] {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr gfx::Color kYellow = gfx::RGB(255, 255, 0);
 constexpr uint16_t kProcessKey = 229;
-constexpr uint16_t kConvertKey = 0x1C;
+constexpr uint16_t kConvertKeyCode = 0x1C;
 constexpr uint16_t kSpaceKey = 0x20;
 constexpr double kSecondsPerEnter = 0.6;
 
@@ -214,11 +214,11 @@ void Ttalk2e::CountKeyUp(uint16_t key) {
 
 void Ttalk2e::CountConversionKey(uint16_t key) {
   if (key == kProcessKey) ++Skill.ConversionKeyCount;
-  if (key == kConvertKey) {
+  if (key == kConvertKeyCode) {
     ++Skill.ConversionKeyCount;
     if (Skill.ConvertKeyArmed) ++Skill.ConversionCount;
   }
-  Skill.ConvertKeyArmed = key != kConvertKey;
+  Skill.ConvertKeyArmed = key != kConvertKeyCode;
   if (key == kSpaceKey && !SpaceTyped(RichEdit1->Text(), RichEdit1->SelStart())) {
     ++Skill.ConversionKeyCount;
     if (Skill.SpaceKeyArmed) ++Skill.ConversionCount;

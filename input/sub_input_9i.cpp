@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kVoiceSettleMs = 20;
 constexpr int kLeastUpperFieldHeight = 2;
-constexpr int kSplitterHeight = 3;
 
 // The field's reading carets, which the main window's reading hook keeps.
 Ttalk2e::ReadingCaretPair& ReadingCarets(const TFsub_input_9i& window, const TFsub_input_9i::SubInputField& field) {
@@ -269,7 +268,7 @@ void TFsub_input_9i::FormResize(forms::Component*) {
 
 void TFsub_input_9i::Splitter3Moved(forms::Component*) {
   if (RichEdit1->Height() < kLeastUpperFieldHeight) RichEdit1->SetHeight(kLeastUpperFieldHeight);
-  Splitter3->SetHeight(kSplitterHeight);
+  Splitter3->SetHeight(kSplitterThickness);
 }
 
 // Ruby in brackets needs no fixed-column display; ruby markup does.

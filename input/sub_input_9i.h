@@ -18,6 +18,8 @@ public:
   forms::TabSheet* TabSheet1 = nullptr;
   forms::RichEdit* RichEdit1 = nullptr;  // upper field, 254 bytes
   forms::Splitter* Splitter3 = nullptr;  // drags the upper field's height
+  // The splitters' thickness: Splitter3's height, the markers' widths.
+  static constexpr int kSplitterThickness = 3;
   forms::Panel* Panel1 = nullptr;        // marker strip
   forms::Panel *Panel2 = nullptr, *Panel3 = nullptr;  // its two markers
   forms::Splitter *Splitter1 = nullptr, *Splitter2 = nullptr;  // the markers' handles

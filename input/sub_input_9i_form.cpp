@@ -15,7 +15,6 @@ namespace {
 // As the main input box's 254 characters.
 constexpr int kUpperFieldChars = 254;
 constexpr int kUpperFieldHeight = 81;
-constexpr int kSplitterHeight = 3;
 constexpr int kMarkerStripHeight = 6;
 constexpr int kMarkerPanelWidth = 200;
 
@@ -53,7 +52,7 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
                         u8"・Ｅｎｔｅｒ：表示に流す　Ｃｔｒｌ＋Ｅｎｔｅｒ：入力部内で改行", u8"・ESC：消去　Ctrl+Z：消去取消"});
   Splitter3 = Place(Make<forms::Splitter>("Splitter3"), TabSheet1);
   Splitter3->SetAlign(forms::Align::Top);
-  Splitter3->SetHeight(kSplitterHeight);
+  Splitter3->SetHeight(kSplitterThickness);
   Splitter3->SetColor(gfx::RGB(0, 128, 0));
   Panel1 = Place(Make<forms::Panel>("Panel1"), TabSheet1);
   Panel1->SetAlign(forms::Align::Top);
@@ -66,7 +65,7 @@ TFsub_input_9i::TFsub_input_9i(forms::Component* owner, std::string name) : form
     panel->SetWidth(kMarkerPanelWidth);
     splitter = Place(Make<forms::Splitter>(splitterName), Panel1);
     splitter->SetAlign(forms::Align::Left);
-    splitter->SetWidth(kSplitterHeight);
+    splitter->SetWidth(kSplitterThickness);
     splitter->SetColor(colour);
   };
   marker("Panel2", Panel2, "Splitter1", Splitter1, gfx::RGB(0, 128, 0));

@@ -80,7 +80,7 @@ std::string SearchRequestFrom(const std::string& address) {
   return address + "," + talk2e->Edit30->Text() + ",Req," + std::to_string(talk2e->TeamNumber);
 }
 
-void ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
+void ShowPartnerPageAfterPunch() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
 
 }  // namespace
 
@@ -195,14 +195,14 @@ void TFip_list::Button8Click(forms::Component*) {
     CheckBox6->SetChecked(false);
     return;
   }
-  ShowPartnerPage();
+  ShowPartnerPageAfterPunch();
   PunchSearchList();
   talk2e->RestartMemberSearch();
 }
 
 void TFip_list::Button1Click(forms::Component*) {
   talk2e->PostMessageLog(sj(u8"在宅入力の「追加探索」ボタンを押した。"));
-  ShowPartnerPage();
+  ShowPartnerPageAfterPunch();
   PunchSearchList();
   ProbeSearchList();
 }
@@ -212,7 +212,7 @@ void TFip_list::Button25Click(forms::Component*) {
     CheckBox40->SetChecked(false);
     return;
   }
-  ShowPartnerPage();
+  ShowPartnerPageAfterPunch();
   PunchBridgeList();
   talk2e->PartnerSlot = 0;
   talk2e->PartnerLinkFlag = false;
@@ -222,7 +222,7 @@ void TFip_list::Button25Click(forms::Component*) {
 }
 
 void TFip_list::Button2Click(forms::Component*) {
-  ShowPartnerPage();
+  ShowPartnerPageAfterPunch();
   PunchBridgeList();
   ProbeBridgeList();
 }

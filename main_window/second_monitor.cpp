@@ -100,7 +100,7 @@ void SetPlaceOf(forms::Form& window, int index, int value) {
   }
 }
 
-void SetSize(forms::Control& control, int width, int height) {
+void ResizeKeepingPlace(forms::Control& control, int width, int height) {
   control.SetBounds(control.Left(), control.Top(), width, height);
 }
 
@@ -142,11 +142,11 @@ void Ttalk2e::EnterSecondMonitor() {
   Scroll.ScrollPhase = 0;
   const bool fixedZoom = CheckBox124->Checked();
   if (VerticalWriting()) {
-    if (!fixedZoom) SetSize(*RichEdit2, Height(), Height());
+    if (!fixedZoom) ResizeKeepingPlace(*RichEdit2, Height(), Height());
     Scroll.BottomLine = Scroll.LineTotal;
   } else {
     Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
-    if (!fixedZoom) SetSize(*RichEdit2, Panel6->Width(), Panel6->Height());
+    if (!fixedZoom) ResizeKeepingPlace(*RichEdit2, Panel6->Width(), Panel6->Height());
   }
   RenderBothSurfaces();
   PageControl1->SetActivePage(TabSheet1);
@@ -164,17 +164,17 @@ void Ttalk2e::LeaveSecondMonitor() {
   const bool fixedZoom = CheckBox124->Checked();
   if (VerticalWriting()) {
     Scroll.BottomLine = Scroll.LineTotal;
-    if (!fixedZoom) SetSize(*RichEdit2, Panel6->Height(), Panel6->Height());
+    if (!fixedZoom) ResizeKeepingPlace(*RichEdit2, Panel6->Height(), Panel6->Height());
   } else if (!fixedZoom) {
-    SetSize(*RichEdit2, Panel6->Width(), Panel6->Height());
+    ResizeKeepingPlace(*RichEdit2, Panel6->Width(), Panel6->Height());
   }
   SecondSurfaceActive = false;
   InputLayout = 2;
   PageControl1->SetActivePage(TabSheet1);
   LayoutPanels();
   if (!fixedZoom) {
-    SetSize(*RichEdit2, Panel6->Width(), Panel6->Height());
-    SetSize(*Memo3, Panel6->Width(), Panel6->Height());
+    ResizeKeepingPlace(*RichEdit2, Panel6->Width(), Panel6->Height());
+    ResizeKeepingPlace(*Memo3, Panel6->Width(), Panel6->Height());
   }
   AutoFitLines();
   LayoutPanels();

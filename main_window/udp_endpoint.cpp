@@ -14,13 +14,13 @@
 
 namespace {
 
-std::vector<PlacedEndpoint>& Placed() {
+std::vector<PlacedEndpoint>& PlacedList() {
   static std::vector<PlacedEndpoint> placed;
   return placed;
 }
 
 // The endpoints whose port another program held when they were made, by
-// their index in Placed().
+// their index in PlacedList().
 std::vector<size_t>& Taken() {
   static std::vector<size_t> taken;
   return taken;
@@ -59,23 +59,23 @@ net::UdpServer* MakeUdpEndpoint(forms::Component& owner, const char* name, int* 
   net::UdpServer* server = owner.Make<net::UdpServer>(name);
   server->DefaultPort = static_cast<uint16_t>(port);
   if (rolePort != nullptr) *rolePort = port;
-  Placed().push_back({plan, server, rolePort});
+  PlacedList().push_back({plan, server, rolePort});
   if (!plan->ActiveAtCreation) return server;
   try {
     server->SetActive(true);
   } catch (const net::SocketError& error) {
     if (error.Code() == EADDRINUSE)
-      Taken().push_back(Placed().size() - 1);
+      Taken().push_back(PlacedList().size() - 1);
     else
       PostNotice(SocketErrorNotice(std::to_string(port)));
   }
   return server;
 }
 
-const std::vector<PlacedEndpoint>& PlacedEndpoints() { return Placed(); }
+const std::vector<PlacedEndpoint>& PlacedEndpoints() { return PlacedList(); }
 
 const PlacedEndpoint* FindPlacedEndpoint(const UdpPortPlanEntry& plan) {
-  for (const PlacedEndpoint& placed : Placed())
+  for (const PlacedEndpoint& placed : PlacedList())
     if (placed.Plan == &plan) return &placed;
   return nullptr;
 }
@@ -108,7 +108,7 @@ void ReportTakenPorts(std::vector<TakenPort> taken) {
 void ReportTakenPorts() {
   std::vector<TakenPort> taken;
   for (const size_t index : Taken()) {
-    const PlacedEndpoint& placed = Placed()[index];
+    const PlacedEndpoint& placed = PlacedList()[index];
     taken.push_back({placed.Server->DefaultPort, placed.Plan->Carries});
   }
   Taken().clear();
@@ -116,7 +116,7 @@ void ReportTakenPorts() {
 }
 
 void NameSendersToMessageLog() {
-  for (const PlacedEndpoint& placed : Placed()) {
+  for (const PlacedEndpoint& placed : PlacedList()) {
     auto& handler = placed.Server->OnUDPRead;
     if (!handler) continue;
     handler = [handle = std::move(handler)](net::UdpServer* server, const std::string& data, const std::string& peerIP,
@@ -128,7 +128,7 @@ void NameSendersToMessageLog() {
 }
 
 void ForgetPlacedEndpoints() {
-  Placed().clear();
+  PlacedList().clear();
   Taken().clear();
   LastReported().clear();
 }

@@ -15,7 +15,7 @@
 namespace {
 
 // A roll longer than this gets a warning; it is loaded all the same.
-constexpr size_t kLargeRollBytes = 19999;
+constexpr size_t kLargeManuscriptBytes = 19999;
 
 // Nine digits at most: a line number that fits an int.
 constexpr size_t kMaxLineNumberDigits = 9;
@@ -56,7 +56,7 @@ void TFgenkou_mae::RebuildRoll(int roll) {
 void TFgenkou_mae::RebuildRoll(int roll, RollRows&& rows) {
   if (rows.BlankAbove != BlankRowsAbove || rows.BlankBelow != BlankRowsBelow) return RebuildRoll(roll);
   const Roll& r = Rolls[static_cast<size_t>(roll)];
-  if (static_cast<size_t>(r.Source->TextLength()) > kLargeRollBytes)
+  if (static_cast<size_t>(r.Source->TextLength()) > kLargeManuscriptBytes)
     talk2e->PostMessageLog(
         sj(u8"読み込んだ前ロールは２０Ｋバイトを越えました。\n大抵は、この３倍程度読み込んでも問題はありません。\n"
            u8"ただ稀に文字化けや前ロールの一部が欠落するパソコンがあります。\n"

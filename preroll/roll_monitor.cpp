@@ -12,6 +12,7 @@
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
 #include "platform/text/cp932.h"
+#include "preroll/roll_lines.h"
 #include "preroll/temp_mae_9i.h"
 #include "preroll/temp_moni_9i.h"
 
@@ -37,14 +38,8 @@ const std::string& EmptyLineMark() { return sj(u8"$改行$"); }
 // Above the first line of a roll.
 constexpr const char* kNoLineAbove = " ";
 
-// An empty line after a final line break is no line of the roll.
-int RollLineCount(const forms::RichEdit& roll) {
-  const text::Strings& lines = roll.Lines();
-  const int count = lines.Count();
-  return count > 0 && lines[count - 1].empty() ? count - 1 : count;
-}
 
-int CaretLine(const forms::RichEdit& roll) { return roll.LineFromChar(roll.SelStart()); }
+int CaretRow(const forms::RichEdit& roll) { return roll.LineFromChar(roll.SelStart()); }
 
 std::string LineAt(const forms::RichEdit& roll, int line) {
   return line < roll.Lines().Count() ? roll.Lines()[line] : std::string();
@@ -166,7 +161,7 @@ void TFtemp_mae_9i::RefreshRollMonitor(int roll) {
   if (!sending && !own) return;
   const forms::RichEdit& edit = Roll(roll);
   const int factor = talk2e->CheckBox48->Checked() ? 2 : 1;
-  const int caret = CaretLine(edit);
+  const int caret = CaretRow(edit);
   const int count = RollLineCount(edit);
   RollMonitorSend refresh;
   for (int line = caret; line < caret + kLowerLines * factor && line <= count; ++line)
@@ -228,7 +223,7 @@ void TFtemp_mae_9i::ProcessUpperMonitorDatagram(const std::string& sender, const
 
 bool TFtemp_mae_9i::Roll1KeyReleaseFollowUps(uint16_t key) {
   forms::RichEdit& roll = *RichEdit1;
-  const int line = CaretLine(roll);
+  const int line = CaretRow(roll);
   if (CheckBox56->Checked()) {
     if (line != LineBeforeEdit.Line) LineBeforeEdit = {line, LineAt(roll, line)};
     // Past the last line nothing was taken: the next release there takes it afresh.

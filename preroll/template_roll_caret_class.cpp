@@ -14,29 +14,29 @@
 
 namespace {
 
-int ClassAt(const std::string& line, size_t at) {
+int CharClassAt(const std::string& line, size_t at) {
   return CharClass(std::string_view(line).substr(at, text::CharLength(line, at)));
 }
 
-std::string RollLine(const forms::RichEdit& roll, int line) {
+std::string LineOfRoll(const forms::RichEdit& roll, int line) {
   return line < roll.Lines().Count() ? roll.Lines()[line] : std::string();
 }
 
 }  // namespace
 
 void TFtemp_mae_9i::MoveCaretForwardByCharClass(int line, int length, int start) {
-  const std::string text = RollLine(*RichEdit1, line);
+  const std::string text = LineOfRoll(*RichEdit1, line);
   const size_t end = std::min(text.size(), static_cast<size_t>(length));
   size_t at = static_cast<size_t>(RichEdit1->SelStart() - start);
   if (at >= end) {
     talk2e->PostMessageLog(sj(u8"【エラー】行末でTabキーの検索処理をした。"));
     return;
   }
-  const int first = ClassAt(text, at);
+  const int first = CharClassAt(text, at);
   // Symbols never end the walk; hiragana goes on only from hiragana, single
   // bytes only from single bytes, other double bytes from anything but hiragana.
   for (at += text::CharLength(text, at); at < end; at += text::CharLength(text, at)) {
-    const int kind = ClassAt(text, at);
+    const int kind = CharClassAt(text, at);
     const bool goesOn = kind == kFullWidthSymbol ? true
                         : kind == kHiragana      ? first == kHiragana
                         : kind == kSingleByte    ? first == kSingleByte
@@ -47,7 +47,7 @@ void TFtemp_mae_9i::MoveCaretForwardByCharClass(int line, int length, int start)
 }
 
 void TFtemp_mae_9i::MoveCaretBackByCharClass(int line, int start) {
-  const std::string text = RollLine(*RichEdit1, line);
+  const std::string text = LineOfRoll(*RichEdit1, line);
   const size_t caret = std::min(text.size(), static_cast<size_t>(RichEdit1->SelStart() - start));
   if (caret == 0) {
     talk2e->PostMessageLog(sj(u8"【エラー】行頭でTabキーの逆方向検索処理をした。"));
@@ -57,10 +57,10 @@ void TFtemp_mae_9i::MoveCaretBackByCharClass(int line, int start) {
   // may look like a lead byte.
   std::vector<size_t> starts;
   for (size_t at = 0; at < caret; at += text::CharLength(text, at)) starts.push_back(at);
-  const int last = ClassAt(text, starts.back());
+  const int last = CharClassAt(text, starts.back());
   size_t stop = 0;
   for (size_t i = starts.size() - 1; i-- > 0;) {
-    const int kind = ClassAt(text, starts[i]);
+    const int kind = CharClassAt(text, starts[i]);
     const bool goesOn = kind == kFullWidthSymbol || kind == last;
     if (!goesOn) {
       stop = starts[i] + text::CharLength(text, starts[i]);

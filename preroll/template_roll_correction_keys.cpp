@@ -11,31 +11,17 @@
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "preroll/roll_lines.h"
 #include "preroll/temp_mae_9i.h"
 
 namespace {
 
 constexpr int kTargetColour = 2, kCorrectionColour = 1, kConfirmedColour = 5;
 
-struct RollLine {
-  int Index = 0;
-  int Start = 0;
-  std::string Text;
-};
-
-RollLine CaretLine(const forms::RichEdit& roll) {
-  RollLine line;
-  line.Index = roll.LineFromChar(roll.SelStart());
-  line.Start = roll.LineIndex(line.Index);
-  if (line.Start < 0) line.Start = static_cast<int>(roll.Text().size());
-  if (line.Index < roll.Lines().Count()) line.Text = roll.Lines()[line.Index];
-  return line;
-}
-
 void ColourSelection(forms::RichEdit& roll, int colour) { roll.SetSelColor(TFtemp_mae_9i::DisplayColour(colour)); }
 
 // Selects the line's text (its line break left out) and colours it.
-void SelectAndColourLine(forms::RichEdit& roll, const RollLine& line, int colour) {
+void SelectAndColourLine(forms::RichEdit& roll, const CaretLine& line, int colour) {
   roll.SetSelStart(line.Start);
   roll.SetSelLength(static_cast<int>(line.Text.size()));
   ColourSelection(roll, colour);
@@ -76,15 +62,15 @@ void TFtemp_mae_9i::CorrectionKey(int roll, forms::ShiftState shift) {
 void TFtemp_mae_9i::ConfirmLineUnchanged(int roll) {
   forms::RichEdit& edit = Roll(roll);
   TargetIsSelection.Of(roll) = false;
-  RollLine line = CaretLine(edit);
+  CaretLine line = CaretLineOf(edit);
   F_teisei->Edit1->SetText(line.Text);
   F_teisei->Edit2->SetText(line.Text);
   if (CheckBox46->Checked()) {
     line.Text = F_teisei->ColouredText(line.Text);
-    edit.Lines().Put(line.Index, line.Text);
+    edit.Lines().Put(line.Line, line.Text);
   }
   SelectAndColourLine(edit, line, kConfirmedColour);
-  const int next = edit.LineIndex(line.Index + 1);
+  const int next = edit.LineIndex(line.Line + 1);
   edit.SetSelStart(next < 0 ? static_cast<int>(edit.Text().size()) : next);
   edit.LineScroll(1);
   F_teisei->SendCorrection();
@@ -99,7 +85,7 @@ void TFtemp_mae_9i::TakeTarget(int roll) {
     return ColourSelection(edit, kTargetColour);
   }
   const int caret = edit.SelStart();
-  const RollLine line = CaretLine(edit);
+  const CaretLine line = CaretLineOf(edit);
   F_teisei->Edit1->SetText(line.Text);
   SelectAndColourLine(edit, line, kTargetColour);
   edit.SetSelStart(caret);
@@ -109,7 +95,7 @@ void TFtemp_mae_9i::TakeTargetOnly() {
   forms::RichEdit& edit = *RichEdit3;
   const std::string selection = edit.SelText();
   TargetIsSelection.Roll3 = !selection.empty();
-  const RollLine line = CaretLine(edit);
+  const CaretLine line = CaretLineOf(edit);
   const std::string& target = selection.empty() ? line.Text : selection;
   F_teisei->Edit1->SetText(target);
   F_teisei->Edit2->SetText(target);
@@ -135,11 +121,11 @@ void TFtemp_mae_9i::TakeCorrectionAndSend(int roll) {
       return;
     }
     const int caret = edit.SelStart();
-    RollLine line = CaretLine(edit);
+    CaretLine line = CaretLineOf(edit);
     F_teisei->Edit2->SetText(line.Text);
     if (wrap) {
       line.Text = F_teisei->ColouredText(line.Text);
-      edit.Lines().Put(line.Index, line.Text);
+      edit.Lines().Put(line.Line, line.Text);
     }
     SelectAndColourLine(edit, line, kCorrectionColour);
     edit.SetSelStart(caret);
@@ -159,7 +145,7 @@ void TFtemp_mae_9i::TakeCorrectionAndSend(int roll) {
 }
 
 void TFtemp_mae_9i::CorrectFromReadingScript() {
-  F_teisei->Edit2->SetText(CaretLine(*RichEdit1).Text);
+  F_teisei->Edit2->SetText(CaretLineOf(*RichEdit1).Text);
   F_teisei->Edit1->SetText(talk2e->LastCommittedText);
   F_teisei->SendCorrection();
   if (!CheckBox41->Checked()) return;
@@ -175,7 +161,7 @@ void TFtemp_mae_9i::CopyToWordList() {
     return ColourSelection(roll, kCorrectionColour);
   }
   const int caret = roll.SelStart();
-  const RollLine line = CaretLine(roll);
+  const CaretLine line = CaretLineOf(roll);
   RichEdit3->Lines().Add(line.Text);
   SelectAndColourLine(roll, line, kCorrectionColour);
   roll.SetSelStart(caret);

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char8_t* kRollFilter = u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*";
-constexpr size_t kLargeRollBytes = 20000;
+constexpr size_t kLargeTemplateRollBytes = 20000;
 
 std::string ExampleText(std::initializer_list<const char8_t*> lines) {
   std::string text;
@@ -170,7 +170,7 @@ void TFtemp_mae_9i::ShowLoadedRoll(int roll, const std::string& path, text::Stri
   if (roll == 2) Roll2Changed = false;
   ShowLoadedListName(roll);
   const auto bytes = static_cast<size_t>(edit.TextLength());
-  if (bytes < kLargeRollBytes) return;
+  if (bytes < kLargeTemplateRollBytes) return;
   talk2e->PostMessageLog(sj(u8"読み込んだ前ロールは、　") + std::to_string(bytes / 1024) + sj(u8"Ｋバイトです。") +
                          "\n\n" + sj(u8"正常なパソコンなら１０００Ｋバイト以上の前ロールを読み込んでも問題ありません。") +
                          "\n" + sj(u8"もし、自分のパソコンに自信が持てない時は、念のため２０Ｋバイトくらいにしてください。"));

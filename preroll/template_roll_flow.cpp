@@ -4,6 +4,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "preroll/roll_lines.h"
 #include "preroll/temp_mae_9i.h"
 
 namespace {
@@ -11,12 +12,6 @@ namespace {
 constexpr int kFeedInterval = 1000;
 constexpr size_t kMaxFlowPart = 1023;
 
-// Lines as the roll counts them: the empty line after a final line break is none.
-int RollLineCount(const forms::CustomMemo& roll) {
-  const text::Strings& lines = roll.Lines();
-  const int count = lines.Count();
-  return count > 0 && lines[count - 1].empty() ? count - 1 : count;
-}
 
 bool IsCommentLine(const std::string& line) { return line.starts_with("<-"); }
 

@@ -10,6 +10,7 @@
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "preroll/roll_lines.h"
 #include "preroll/temp_mae_9i.h"
 
 namespace {
@@ -18,25 +19,6 @@ constexpr uint16_t kImeProcessKey = 229;
 constexpr uint16_t kKeyA = 65, kKeyB = 66, kKeyE = 69, kKeyF = 70, kKeyK = 75;
 constexpr uint16_t kComma = 188, kPeriod = 190;
 constexpr int kLineBreakBytes = 2;
-
-struct CaretLine {
-  int Caret = 0;
-  int Line = 0;
-  int Start = 0;
-  std::string Text;
-  int End() const { return Start + static_cast<int>(Text.size()); }
-  int Offset() const { return Caret - Start; }
-};
-
-CaretLine CaretLineOf(const forms::RichEdit& roll) {
-  CaretLine at;
-  at.Caret = roll.SelStart();
-  at.Line = roll.LineFromChar(at.Caret);
-  at.Start = roll.LineIndex(at.Line);
-  if (at.Start < 0) at.Start = static_cast<int>(roll.Text().size());
-  if (at.Line < roll.Lines().Count()) at.Text = roll.Lines()[at.Line];
-  return at;
-}
 
 bool Held(forms::ShiftState shift, forms::ShiftFlag flag) { return (shift & flag) != 0; }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kBasicDisplayKeys[] = {0, 1, 2, 3, 7, 8, 9, 10, 12, 274, 275, 276};
+constexpr int kBasicDisplayKeysRead[] = {0, 1, 2, 3, 7, 8, 9, 10, 12, 274, 275, 276};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ bool Ttalk2e::HoldsBasicDisplaySettingsOnly() const {
   if (lines.empty() || lines[0] != SettingsHeader()) return false;
   return std::ranges::all_of(lines.begin() + 1, lines.end(), [](const std::string& line) {
     const std::optional<SettingsLine> read = ParseSettingsLine(line);
-    return !read || std::ranges::find(kBasicDisplayKeys, read->key) != std::end(kBasicDisplayKeys);
+    return !read || std::ranges::find(kBasicDisplayKeysRead, read->key) != std::end(kBasicDisplayKeysRead);
   });
 }
 
@@ -35,7 +35,7 @@ void Ttalk2e::ApplyBasicDisplaySettings() {
     const std::optional<SettingsKeyValue> read = CheckedSettingsLine(static_cast<int>(i) + 1, line, skippedLines);
     if (!read) continue;
     // A key of the full text shows up in the explanation text instead.
-    if (std::ranges::find(kBasicDisplayKeys, read->key) == std::end(kBasicDisplayKeys))
+    if (std::ranges::find(kBasicDisplayKeysRead, read->key) == std::end(kBasicDisplayKeysRead))
       RichEdit3->Lines().Add(line.substr(0, line.find(':')) + ":" + read->value);
     else
       ApplySettingsKey(read->key, read->value);

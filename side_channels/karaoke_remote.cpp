@@ -15,7 +15,7 @@
 namespace {
 
 // KaraokePosition texts are shorter than 256 bytes.
-constexpr size_t kDatagramLimit = 255;
+constexpr size_t kRemoteDatagramLimit = 255;
 constexpr uint16_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 constexpr int kSliderEnd = 100;
 // Where a slider continues after it wrapped at either end.
@@ -209,11 +209,11 @@ void TFkaraoke::CreateKaraokeReceivers() {
     return [receive, send](const std::string&, const std::string&) { return receive->Checked() && !send->Checked(); };
   };
   PictureRoute = NewRoute(IdUDPServer1, PictureKaraokePort,
-                          {SenderInSearchList, SizeLimit(kDatagramLimit), receiving(CheckBox60, CheckBox59)},
+                          {SenderInSearchList, SizeLimit(kRemoteDatagramLimit), receiving(CheckBox60, CheckBox59)},
                           u8"ｒ）カラオケ（６７２８）", "karaoke3");
   PictureRoute->Parse = [this](const std::string& data, const std::string&) { ApplyPictureKaraokeCommand(data); };
   CharRoute = NewRoute(IdUDPServer2, CharKaraokePort,
-                       {SenderInSearchList, SizeLimit(kDatagramLimit), receiving(CheckBox4, CheckBox3)},
+                       {SenderInSearchList, SizeLimit(kRemoteDatagramLimit), receiving(CheckBox4, CheckBox3)},
                        u8"ｓ）文字カラオケ(6716)", "karaoke4");
   CharRoute->Parse = [this](const std::string& data, const std::string&) { ApplyCharKaraokeCommand(data); };
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
@@ -231,7 +231,7 @@ void TFkaraoke::IdUDPServer2UDPRead(net::UdpServer*, const std::string& data, co
 }
 
 std::optional<std::string> TFkaraoke::KaraokeCommand(const std::string& text) {
-  if (text.size() > kDatagramLimit) return std::nullopt;
+  if (text.size() > kRemoteDatagramLimit) return std::nullopt;
   return talk2e->DecipheredReceivedText(text);
 }
 

@@ -216,6 +216,9 @@ private:
   // rule would answer anything else with a dialog on this PC.
   void SetNumberField(forms::Edit& field, const TelopSetting& setting);
   int TelopPort = 0;  // the channel's telop port
+  // Every telop line goes as one datagram, which receivers take below 1024
+  // bytes (after enciphering); relay lines are held to the same.
+  static constexpr size_t kTelopDatagramLimit = 1023;
   std::deque<std::string> ReceivedTelopLines;  // the block being received, bounded
   std::shared_ptr<ReceiveRoute> TelopRoute;
 };

@@ -16,9 +16,9 @@
 namespace {
 
 // Datagrams of 256 bytes or more are dropped.
-constexpr size_t kDatagramLimit = 255;
+constexpr size_t kStrokeDatagramLimit = 255;
 // The probe logs name the first channel's port on every channel.
-constexpr const char8_t* kProbeLabel = u8"ｐ）手書き（６７３７）";
+constexpr const char8_t* kStrokeProbeLabel = u8"ｐ）手書き（６７３７）";
 constexpr int kCoordinateScale = 10000;
 // The sender the relay demultiplexer names for what came over the relay.
 constexpr const char* kRelayStandInSender = "10.12.1.100";
@@ -96,7 +96,7 @@ void TFpad_input::SendPadStroke(const std::string& text) {
 // === The partner's pen ===
 
 void TFpad_input::CreateStrokeReceiver() {
-  StrokeRoute = NewRoute(IdUDPServer1, PadPort, {SenderInSearchList, SizeLimit(kDatagramLimit)}, kProbeLabel, "pad2");
+  StrokeRoute = NewRoute(IdUDPServer1, PadPort, {SenderInSearchList, SizeLimit(kStrokeDatagramLimit)}, kStrokeProbeLabel, "pad2");
   StrokeRoute->Parse = [this](const std::string& text, const std::string& sender) { ApplyPadStroke(text, sender); };
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
                                    uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };

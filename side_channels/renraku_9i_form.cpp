@@ -17,7 +17,7 @@ using forms::PushButton;
 
 namespace {
 
-forms::Splitter* TopSplitter(forms::Component& owner, const char* name, forms::Control* parent, forms::Align align,
+forms::Splitter* AlignedSplitter(forms::Component& owner, const char* name, forms::Control* parent, forms::Align align,
                              gfx::Color colour) {
   forms::Splitter* splitter = forms::Place(owner.Make<forms::Splitter>(name), parent);
   splitter->SetAlign(align);
@@ -74,7 +74,7 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   Label2 = LabelText(*this, "Label2", Panel3, u8"↓下に設定");
   Label2->SetFontColor(kOpenModeColour);
   CreateTimedContactControls();
-  Splitter1 = TopSplitter(*this, "Splitter1", this, forms::Align::Top, kOpenModeColour);
+  Splitter1 = AlignedSplitter(*this, "Splitter1", this, forms::Align::Top, kOpenModeColour);
 
   // The folded panel: reminder, shift rows, team options, quick sends.
   Panel5 = AlignedPanel(*this, "Panel5", this, forms::Align::Top);
@@ -92,13 +92,13 @@ TFrenraku_9i::TFrenraku_9i(forms::Component* owner, std::string name) : forms::F
   Button11 = PushButton(*this, "Button11", Panel5, u8"送信");
   Edit13 = Field(*this, "Edit13", Panel5, u8"");
   Button12 = PushButton(*this, "Button12", Panel5, u8"送信");
-  Splitter3 = TopSplitter(*this, "Splitter3", this, forms::Align::Top, kOpenModeColour);
+  Splitter3 = AlignedSplitter(*this, "Splitter3", this, forms::Align::Top, kOpenModeColour);
 
   // The history over the input box.
   Panel4 = AlignedPanel(*this, "Panel4", this, forms::Align::Client);
   Panel1 = AlignedPanel(*this, "Panel1", Panel4, forms::Align::Bottom);
   Panel1->SetHeight(38);
-  Splitter2 = TopSplitter(*this, "Splitter2", Panel4, forms::Align::Bottom, kOpenModeColour);
+  Splitter2 = AlignedSplitter(*this, "Splitter2", Panel4, forms::Align::Bottom, kOpenModeColour);
   Panel2 = AlignedPanel(*this, "Panel2", Panel4, forms::Align::Client);
   RichEdit2 = forms::Place(Make<forms::RichEdit>("RichEdit2"), Panel2);
   RichEdit2->SetAlign(forms::Align::Client);

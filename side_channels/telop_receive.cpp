@@ -13,15 +13,13 @@
 
 namespace {
 
-// Datagrams of 1024 bytes or more are dropped; relay lines are held to the same.
-constexpr size_t kDatagramLimit = 1023;
 // The probe logs name the first channel's port on every channel.
-constexpr const char8_t* kProbeLabel = u8"ｑ）お知らせ（６７３１）";
+constexpr const char8_t* kTelopProbeLabel = u8"ｑ）お知らせ（６７３１）";
 
 }  // namespace
 
 void TFoshirase_9i::CreateTelopReceiver() {
-  TelopRoute = NewRoute(IdUDPServer1, TelopPort, {SenderInSearchList, SizeLimit(kDatagramLimit)}, kProbeLabel,
+  TelopRoute = NewRoute(IdUDPServer1, TelopPort, {SenderInSearchList, SizeLimit(kTelopDatagramLimit)}, kTelopProbeLabel,
                         "oshirase3");
   TelopRoute->RelayPort = "6731";
   TelopRoute->Parse = [this](const std::string& data, const std::string& sender) { ReceiveTelopLine(data, sender); };
@@ -35,7 +33,7 @@ void TFoshirase_9i::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data
 }
 
 void TFoshirase_9i::ReceiveTelopLine(const std::string& text, const std::string& sender) {
-  if (CheckBox12->Checked() || text.size() > kDatagramLimit) return;
+  if (CheckBox12->Checked() || text.size() > kTelopDatagramLimit) return;
   const std::string line = talk2e->ReceivedText(text);
   // A line that fails to decipher comes out empty; no block holds an empty line.
   if (line.empty()) return;

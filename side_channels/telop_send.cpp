@@ -19,8 +19,6 @@ namespace {
 
 // SendTelop leaves out a line with more colons than this.
 constexpr long kMaxSentColons = 10;
-// Every line goes as one datagram, which receivers take below 1024 bytes.
-constexpr size_t kDatagramLimit = 1023;
 // A value holds at most the telop text's limit.
 constexpr size_t kMaxValueBytes = 1000;
 // The drawing takes pixel heights from the font size; a larger one would overflow them.
@@ -128,7 +126,7 @@ void TFoshirase_9i::BuildTelopBlock() {
 
 bool TFoshirase_9i::TelopBlockFitsDatagrams() const {
   for (const std::string& line : Memo5->Lines().Lines())
-    if (talk2e->EncipherIfEnabled(line).size() > kDatagramLimit) {
+    if (talk2e->EncipherIfEnabled(line).size() > kTelopDatagramLimit) {
       talk2e->PostMessageLog(sj(u8"お知らせ（テロップ）の文が長すぎて１回の通信に収まらないので、送信しませんでした。"
                                 u8"文を短くしてください。"));
       return false;

@@ -28,19 +28,19 @@ struct EasySettingGroup {
   std::span<const EasyChoice> Choices;
 };
 
-constexpr EasyChoice kResolutions[] = {
+constexpr EasyChoice kResolutionChoices[] = {
     {&TF_slide_editer::RadioButton68, u8",[簡単設定]表示機の解像度640"},
     {&TF_slide_editer::RadioButton69, u8",[簡単設定]表示機の解像度800"},
     {&TF_slide_editer::RadioButton86, u8",[簡単設定]表示機の解像度1024"},
     {&TF_slide_editer::RadioButton85, u8",[簡単設定]表示機の解像度1280"},
 };
-constexpr EasyChoice kSubtitleKinds[] = {
+constexpr EasyChoice kSubtitleKindChoices[] = {
     {&TF_slide_editer::RadioButton81, u8",[簡単設定]字幕の種類[横]ルビ付き"},
     {&TF_slide_editer::RadioButton82, u8",[簡単設定]字幕の種類[横]ルビなし"},
     {&TF_slide_editer::RadioButton83, u8",[簡単設定]字幕の種類[縦]ルビ付き"},
     {&TF_slide_editer::RadioButton84, u8",[簡単設定]字幕の種類[縦]ルビなし"},
 };
-constexpr EasyChoice kTextSizes[] = {
+constexpr EasyChoice kTextSizeChoices[] = {
     {&TF_slide_editer::RadioButton79, u8",[簡単設定]文字大きさ３６ポ"},
     {&TF_slide_editer::RadioButton80, u8",[簡単設定]文字大きさ４８ポ"},
     {&TF_slide_editer::RadioButton78, u8",[簡単設定]文字大きさ６０ポ"},
@@ -58,7 +58,7 @@ constexpr EasyChoice kTextColours[] = {
     {&TF_slide_editer::RadioButton77, u8",[簡単設定]文字色 緑"},
 };
 constexpr EasySettingGroup kEasySettingGroups[] = {
-    {1901, kResolutions}, {1902, kSubtitleKinds}, {1903, kTextSizes}, {1904, kBackgrounds}, {1905, kTextColours},
+    {1901, kResolutionChoices}, {1902, kSubtitleKindChoices}, {1903, kTextSizeChoices}, {1904, kBackgrounds}, {1905, kTextColours},
 };
 
 // Symbol n (from 0) has its colour at 1411 + n and its size at 1419 + n.

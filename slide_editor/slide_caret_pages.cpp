@@ -15,10 +15,10 @@
 namespace {
 
 constexpr size_t kTitleFieldBytes = 255;
-constexpr size_t kTitleBytes = 100;
+constexpr size_t kContentsTitleBytes = 100;
 
 // The text before a line's first comma, as the title builder's field holds it.
-std::string_view TitlePart(const std::string& line) {
+std::string_view ContentsTitlePart(const std::string& line) {
   return text::CutBytes(std::string_view(line).substr(0, line.find(',')), kTitleFieldBytes);
 }
 
@@ -60,7 +60,7 @@ void TF_slide_editer::BuildCaretContents() {
   std::string title;
   auto addEntry = [&] {
     if (separator < 0) return;
-    std::string cut(text::CutBytes(title, kTitleBytes));
+    std::string cut(text::CutBytes(title, kContentsTitleBytes));
     if (CheckBox13->Checked()) cut = RemoveCaretRuby(cut);
     entries.push_back(std::to_string(separator) + "," + std::to_string(page) + "," + cut);
   };
@@ -70,8 +70,8 @@ void TF_slide_editer::BuildCaretContents() {
       ++page;
       separator = i;
       title.clear();
-    } else if (separator >= 0 && title.size() <= kTitleBytes) {
-      title += TitlePart(lines[i]);
+    } else if (separator >= 0 && title.size() <= kContentsTitleBytes) {
+      title += ContentsTitlePart(lines[i]);
     }
   }
   addEntry();

@@ -19,9 +19,9 @@
 namespace {
 
 // The most one datagram of this window holds on the wire, after enciphering.
-constexpr size_t kSendLimit = 1000;
+constexpr size_t kSlotSendLimit = 1000;
 // The relay companion knows the slide port by its number on "1ch".
-constexpr const char* kRelayPort = "6733";
+constexpr const char* kSlotRelayPort = "6733";
 // An erase page's content line: the eleven fields of a line, all empty.
 constexpr const char* kEmptyLine = ",,,,,,,,,,";
 
@@ -217,13 +217,13 @@ void TF_slide_mae::SendErasePage(const char8_t* header) {
 
 int TF_slide_mae::SendSlotDatagram(const std::string& text) {
   const std::string datagram = talk2e->EncipherIfEnabled(text);
-  if (datagram.size() > kSendLimit) return 1;
+  if (datagram.size() > kSlotSendLimit) return 1;
   SendEnciphered(datagram);
   return 0;
 }
 
 int TF_slide_mae::SendSlotDatagrams(const std::vector<std::string>& texts) {
-  const auto datagrams = TF_slide_mae_9s::EncipherWholePage(texts, kSendLimit);
+  const auto datagrams = TF_slide_mae_9s::EncipherWholePage(texts, kSlotSendLimit);
   if (!datagrams) {
     talk2e->PostMessageLog(sj(u8"【スライド送信】１０００バイトを越える行（暗号化後）があるので、このページは送信しませんでした。\n") +
                            QuotedText(texts.front()));
@@ -235,7 +235,7 @@ int TF_slide_mae::SendSlotDatagrams(const std::vector<std::string>& texts) {
 
 // The relay copy goes first, and only while the page also shows here.
 void TF_slide_mae::SendEnciphered(const std::string& datagram) {
-  if (CheckBox1->Checked()) F_DLL_main->RelaySendPacket("2", kRelayPort, datagram);
+  if (CheckBox1->Checked()) F_DLL_main->RelaySendPacket("2", kSlotRelayPort, datagram);
   TF_slide_mae_9s& engine = *F_slide_mae_9s;
   talk2e->SendToMembers(*engine.IdUDPServer1, engine.SlidePort, datagram, "slide_mae1");
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kTooLongNoteLine = 1024;
 // The width before x that still leaves a character out.
 constexpr int kRightMargin = 10;
-constexpr char kBackquote = '`';
+constexpr char kCodeMark = '`';
 // The take-note bar while the display is stopped: light pink.
 constexpr gfx::Color kStoppedBarColour = 15124474;
 constexpr int kBarInset = 10;
@@ -30,13 +30,13 @@ template <class Visit>
 void ForEachMarkupPiece(std::string_view line, Visit&& visit) {
   for (size_t i = 0; i < line.size();) {
     size_t length = text::CharLength(line, i);
-    if (length == 1 && line[i] == kBackquote && i + 1 < line.size()) length += text::CharLength(line, i + 1);
+    if (length == 1 && line[i] == kCodeMark && i + 1 < line.size()) length += text::CharLength(line, i + 1);
     visit(line.substr(i, length));
     i += length;
   }
 }
 
-bool IsCode(std::string_view piece) { return piece[0] == kBackquote; }
+bool IsCode(std::string_view piece) { return piece[0] == kCodeMark; }
 
 std::string WithoutFirst(const std::string& text, const std::string& part) {
   const size_t at = text::FindText(text, part);

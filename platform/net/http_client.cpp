@@ -9,14 +9,14 @@ namespace net {
 
 namespace {
 
-struct Received {
+struct ReceivedBody {
   std::string body;
   size_t cap = 0;
   bool overflowed = false;
 };
 
 size_t KeepBody(char* data, size_t size, size_t count, void* user) {
-  auto& received = *static_cast<Received*>(user);
+  auto& received = *static_cast<ReceivedBody*>(user);
   const size_t bytes = size * count;
   if (received.body.size() + bytes > received.cap) {
     received.overflowed = true;
@@ -53,7 +53,7 @@ HttpExchange Exchange(const HttpClient& client, const std::string& url, const st
     result.Error = "no HTTP session";
     return result;
   }
-  Received received{.cap = client.Limits.MaxBody};
+  ReceivedBody received{.cap = client.Limits.MaxBody};
   std::unique_ptr<curl_slist, ListDeleter> headers;
   auto addHeader = [&headers](const std::string& line) {
     headers.reset(curl_slist_append(headers.release(), line.c_str()));

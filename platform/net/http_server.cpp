@@ -57,10 +57,6 @@ unsigned PollingThreads() {
   return std::clamp(static_cast<unsigned>(cores), 1u, kMostPollingThreads);
 }
 
-[[noreturn]] void ThrowSocketError(int code) {
-  throw SocketError("Socket error " + std::to_string(code) + ": " + std::strerror(code), code);
-}
-
 int ListenOnEveryAddress(uint16_t port, uint16_t& bound) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) ThrowSocketError(errno);

@@ -46,10 +46,6 @@ constexpr uint32_t kAnyAddress = 0;
 constexpr uint32_t kLimitedBroadcast = 0xFFFFFFFF;
 constexpr int kReceiveBufferBytes = 1 << 20;
 
-[[noreturn]] void ThrowSocketError(int code) {
-  throw SocketError("Socket error " + std::to_string(code) + ": " + std::strerror(code), code);
-}
-
 bool IsLoopback(uint32_t ip) { return (ip >> 24) == 127; }
 
 uint32_t ClassfulMask(uint32_t ip) {

@@ -10,7 +10,7 @@ namespace net {
 
 namespace {
 
-const std::string kLimitedBroadcast = "255.255.255.255";
+const std::string kLimitedBroadcastIP = "255.255.255.255";
 
 std::string WithoutWildcard(const std::string& ip) { return ip == "0.0.0.0" ? "" : ip; }
 
@@ -73,7 +73,7 @@ int SimLan::OpenCount(uint16_t port) const {
 }
 
 bool SimLan::IsBroadcast(const Datagram& d) const {
-  return d.ToIP == kLimitedBroadcast || d.ToIP == BroadcastOf(d.FromIP, netmask_);
+  return d.ToIP == kLimitedBroadcastIP || d.ToIP == BroadcastOf(d.FromIP, netmask_);
 }
 
 bool SimLan::SameNetwork(const std::string& a, const std::string& b) const {

@@ -13,14 +13,14 @@ std::string limitedBroadcastSource;
 
 bool BoundToEveryAddress(const std::string& ip) { return ip.empty() || ip == "0.0.0.0"; }
 
-UdpBackend& RealBackend() {
+UdpBackend& DefaultBackend() {
   static const std::unique_ptr<UdpBackend> real = MakeRealBackend();
   return *real;
 }
 
 }  // namespace
 
-UdpBackend& Backend() { return installed ? *installed : RealBackend(); }
+UdpBackend& Backend() { return installed ? *installed : DefaultBackend(); }
 
 std::optional<std::string> NetworkBroadcastAddress(const std::string& ownIP) {
   return Backend().NetworkBroadcastOf(ownIP);

@@ -6,6 +6,7 @@
 // address as the send source and as the filter: it accepts datagrams sent to
 // the own address or to a broadcast address of its network.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,11 @@ public:
 private:
   int code_;
 };
+
+// Raises the error of a failed socket call, in the system's own words.
+[[noreturn]] inline void ThrowSocketError(int code) {
+  throw SocketError("Socket error " + std::to_string(code) + ": " + std::strerror(code), code);
+}
 
 struct Binding {
   std::string IP;  // "" or "0.0.0.0": every address

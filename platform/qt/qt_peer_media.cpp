@@ -30,7 +30,7 @@ using forms::MediaMode;
 // A step of one frame where the file does not say its frame rate.
 constexpr qint64 kDefaultFrameMilliseconds = 40;
 
-QStyle::StandardPixmap IconOf(MediaButton button) {
+QStyle::StandardPixmap PixmapOf(MediaButton button) {
   switch (button) {
     case MediaButton::Play: return QStyle::SP_MediaPlay;
     case MediaButton::Pause: return QStyle::SP_MediaPause;
@@ -79,7 +79,7 @@ protected:
 private:
   QToolButton* NewButton(MediaButton button) {
     auto* shown = new QToolButton;
-    shown->setIcon(Widget()->style()->standardIcon(IconOf(button)));
+    shown->setIcon(Widget()->style()->standardIcon(PixmapOf(button)));
     shown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     shown->setFocusPolicy(Qt::NoFocus);
     QObject::connect(shown, &QToolButton::clicked, this, [this, button] {

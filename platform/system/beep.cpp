@@ -6,20 +6,20 @@ namespace sys {
 
 namespace {
 
-std::atomic<Beeper*> installed{nullptr};
+std::atomic<Beeper*> installedBeeper{nullptr};
 std::atomic<int> recorded{0};
 
 }  // namespace
 
 void Beep() {
-  if (Beeper* beeper = installed.load())
+  if (Beeper* beeper = installedBeeper.load())
     beeper->Beep();
   else
     ++recorded;
 }
 
 // nullptr goes back to counting.
-void SetBeeper(Beeper* beeper) { installed.store(beeper); }
+void SetBeeper(Beeper* beeper) { installedBeeper.store(beeper); }
 
 int RecordedBeeps() { return recorded.load(); }
 

@@ -23,17 +23,17 @@ private:
   std::string text_;
 };
 
-std::atomic<Clipboard*> installed{nullptr};
+std::atomic<Clipboard*> installedClipboard{nullptr};
 
 }  // namespace
 
 Clipboard& TheClipboard() {
   static LocalClipboard local;
-  Clipboard* clipboard = installed.load();
+  Clipboard* clipboard = installedClipboard.load();
   return clipboard ? *clipboard : local;
 }
 
 // nullptr goes back to the process-local clipboard.
-void SetClipboard(Clipboard* clipboard) { installed.store(clipboard); }
+void SetClipboard(Clipboard* clipboard) { installedClipboard.store(clipboard); }
 
 }  // namespace sys

@@ -14,7 +14,7 @@ namespace sys {
 
 namespace {
 
-std::string EnvOrEmpty(const char* name) {
+std::string EnvironmentOrEmpty(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
 }
@@ -24,8 +24,8 @@ std::string EnvOrEmpty(const char* name) {
 std::vector<std::string> LockDirectories() {
   std::vector<std::string> folders;
   for (const char* name : {"HANASO_LOCK_DIR", "XDG_RUNTIME_DIR"})
-    if (std::string dir = EnvOrEmpty(name); !dir.empty()) folders.push_back(std::move(dir));
-  const std::string temporary = EnvOrEmpty("TMPDIR");
+    if (std::string dir = EnvironmentOrEmpty(name); !dir.empty()) folders.push_back(std::move(dir));
+  const std::string temporary = EnvironmentOrEmpty("TMPDIR");
   folders.push_back(temporary.empty() ? "/tmp" : temporary);
   return folders;
 }

@@ -37,7 +37,7 @@ void PeerSends(Program& program, const std::string& datagram) {
   program.loop.RunPending();
 }
 
-void Pick(Program& program, const char* name) {
+void PickPartnerFile(Program& program, const char* name) {
   program.dialogs.Answers = {"ok:" + text::FromUtf8((program.folder / name).string())};
 }
 
@@ -46,12 +46,12 @@ const std::vector<Route>& PartnerRoutes() {
       {"link port", 1023, nullptr, ReceiveMode, PeerSends},
       {"practice log", 64 << 20, "log.pt4", nullptr,
        +[](Program& p, const std::string&) {
-         Pick(p, "log.pt4");
+         PickPartnerFile(p, "log.pt4");
          Fpartner->Button5->Click();
        }},
       {"settings file", kMaxSettingsFileBytes, "settings.dp6", nullptr,
        +[](Program& p, const std::string&) {
-         Pick(p, "settings.dp6");
+         PickPartnerFile(p, "settings.dp6");
          Fpartner->Button27->Click();
        }},
   };

@@ -10,14 +10,13 @@
 #include "platform/forms/as_user.h"
 #include "preroll/temp_mae_9i.h"
 #include "side_channels/oshirase_9i.h"
+#include "tests/correction/correction_ports.h"
 #include "tests/lan/lan_test_support.h"
 
 namespace {
 
+using hanaso_test::kCorrectionPort;
 using hanaso_test::Sj;
-
-constexpr uint16_t kCorrectionPort = 6739;
-constexpr const char* kMember3 = "192.168.1.23";
 
 class CorrectionTest : public hanaso_test::LanFixture {
 protected:

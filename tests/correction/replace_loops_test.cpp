@@ -13,13 +13,11 @@
 #include "correction/teisei.h"
 #include "input/sub_input_9i.h"
 #include "preroll/temp_mae_9i.h"
+#include "tests/correction/correction_ports.h"
 #include "tests/lan/lan_test_support.h"
 
 namespace hanaso_test {
 namespace {
-
-constexpr uint16_t kRubyPort = 6736;
-constexpr uint16_t kCorrectionPort = 6739;
 
 // Ends a loop that keeps editing the display: past the limit of changes the
 // display's change handler throws, which ends the handler that ran the loop.

@@ -7,14 +7,11 @@
 
 #include "base/udp_port_plan.h"
 #include "input/sub_input_9i.h"
+#include "tests/correction/correction_ports.h"
 #include "tests/lan/lan_test_support.h"
 
 namespace hanaso_test {
 namespace {
-
-constexpr uint16_t kRubyPort = 6736;
-constexpr const char* kMember2 = "192.168.1.22";
-constexpr const char* kMember3 = "192.168.1.23";
 
 class RubySendTest : public LanFixture {
 protected:

@@ -17,14 +17,12 @@
 #include "preroll/genkou_mae.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/main_window/typist_input_support.h"
+#include "tests/support/utf8_literal.h"
 
 namespace hanaso_test {
 namespace {
 
 constexpr const char8_t* kHeader = u8"＜LiveTalk訂正練習＞";
-
-// A UTF-8 literal as the bytes the speech program gets.
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 class SpeechPracticeLiveTalkTest : public TypistFixture {
 protected:

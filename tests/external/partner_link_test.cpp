@@ -13,13 +13,12 @@
 #include "side_channels/moni8_9i.h"
 #include "tests/external/link_stand_ins.h"
 #include "tests/support/partner_practice.h"
+#include "tests/support/utf8_literal.h"
 
 namespace {
 
 using hanaso_test::Sj;
-
-// A file-system name as written in the source.
-std::string Utf8(const char8_t* name) { return reinterpret_cast<const char*>(name); }
+using hanaso_test::Utf8;
 
 class ExternalToolsPartnerLinkTest : public hanaso_test::LinkedProgramsFixture {
 protected:

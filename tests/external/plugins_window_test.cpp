@@ -13,11 +13,10 @@
 #include "platform/text/cp932.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/test_plugin.h"
+#include "tests/support/utf8_literal.h"
 
 namespace hanaso_test {
 namespace {
-
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 std::vector<std::string> DialogTexts(const forms::ScriptedDialogs& dialogs) {
   std::vector<std::string> texts;

@@ -13,15 +13,14 @@
 #include "platform/forms/as_user.h"
 #include "side_channels/moni8_9i.h"
 #include "tests/external/link_stand_ins.h"
+#include "tests/support/utf8_literal.h"
 
 namespace {
 
 using hanaso_test::Sj;
+using hanaso_test::Utf8;
 using Texts = std::vector<std::string>;
 using ControlList = std::initializer_list<forms::Control*>;
-
-// A UTF-8 literal as the bytes the speech program gets.
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 class SpeechPracticePageTest : public hanaso_test::LinkedProgramsFixture {
 protected:

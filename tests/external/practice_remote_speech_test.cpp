@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "tests/external/practice_remote_support.h"
+#include "tests/support/utf8_literal.h"
 
 namespace {
 
 using hanaso_test::Sj;
-
-// A UTF-8 literal as the bytes the speech program gets.
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using hanaso_test::Utf8;
 
 class SpeechPracticeRemoteSpeechTest : public hanaso_test::PracticeRemoteFixture {
 protected:

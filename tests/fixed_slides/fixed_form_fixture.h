@@ -13,6 +13,7 @@
 #include "main_window/text_file.h"
 #include "platform/text/cp932.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace hanaso_test {
 
@@ -79,8 +80,7 @@ protected:
   std::string SaveRoll(const std::string& name = "saved.sl1") {
     dialogs.Answers = {"ok:" + FolderSj() + name};
     Window().Button6->Click();
-    std::ifstream in(FolderPath() / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadBytes(FolderPath() / name);
   }
 
   // What the frames and the page title show of the current page.

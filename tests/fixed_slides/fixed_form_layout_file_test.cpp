@@ -11,6 +11,7 @@
 
 #include "main_window/talk2e.h"
 #include "tests/fixed_slides/fixed_form_layout_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace hanaso_test {
 namespace {
@@ -27,11 +28,6 @@ std::vector<std::string> NumberedLayout() {
   lines[3] = Sj(u8"ＭＳ ゴシック");
   lines[4] = "255";
   return lines;
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class FormatDesignerLayout : public FixedFormLayoutFixture {

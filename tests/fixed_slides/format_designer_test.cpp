@@ -18,6 +18,7 @@
 #include "platform/text/fields.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/fixed_slides/format_designer_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/oversized_picture.h"
 
 namespace hanaso_test {
@@ -26,11 +27,6 @@ namespace {
 using forms::AsUser;
 
 constexpr gfx::Color kWindowText = static_cast<gfx::Color>(0xFF000008);
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // === The frame fields ===
 

@@ -13,6 +13,7 @@
 #include "main_window/talk2e.h"
 #include "preroll/temp_moni_9i.h"
 #include "side_channels/renraku_9i.h"
+#include "tests/internet/bridge_test_support.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/relay_tap.h"
 #include "tests/support/room_server.h"
@@ -22,9 +23,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr uint16_t kEchoPort = 6752;
 constexpr uint16_t kLowerMonitorPort = 6734;
-constexpr const char* kFar = "203.0.113.7";
 const std::string kTooLong = "【警告】表示画面の文字数が多過ぎてエコーバックで送信できません。約700文字以下:";
 
 class BridgeRelayEchoTest : public LanFixture {

@@ -13,6 +13,7 @@
 #include "base/notice_text.h"
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
+#include "tests/internet/bridge_test_support.h"
 #include "tests/lan/lan_test_support.h"
 
 namespace hanaso_test {
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kLimitedBroadcast = "255.255.255.255";
 constexpr uint16_t kSearchRequestPort = 6722;
-constexpr uint16_t kEchoPort = 6752;
 
 class BridgeRelayModesTest : public LanFixture {
 protected:

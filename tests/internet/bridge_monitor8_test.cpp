@@ -11,6 +11,7 @@
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
+#include "tests/internet/bridge_test_support.h"
 #include "tests/lan/lan_test_support.h"
 
 namespace hanaso_test {
@@ -20,10 +21,6 @@ constexpr uint16_t kMonitorPort = 6714;
 constexpr const char* kLanMember = "192.168.1.21";
 constexpr const char* kSecondLanMember = "192.168.1.22";
 constexpr const char* kBridgedMember = "203.0.113.7";
-
-uint16_t PortOf(const net::UdpServer* server) {
-  return server->Bindings.empty() ? server->DefaultPort : server->Bindings.front().Port;
-}
 
 class BridgeRelayMonitor8Test : public LanFixture {
 protected:

@@ -10,14 +10,14 @@
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "side_channels/renraku_9i.h"
+#include "tests/internet/bridge_test_support.h"
 #include "tests/lan/lan_test_support.h"
 
 namespace hanaso_test {
 namespace {
 
-// The bridge PC's internet-side address and a member on the internet.
+// The bridge PC's internet-side address and a second member on the internet.
 constexpr const char* kBridgeIP = "203.0.113.1";
-constexpr const char* kFar = "203.0.113.7";
 constexpr const char* kFar2 = "203.0.113.8";
 constexpr const char* kSecondAdapter = "10.0.0.5";
 

@@ -8,12 +8,11 @@
 
 #include "internet/ip_list.h"
 #include "main_window/talk2e.h"
+#include "tests/internet/bridge_test_support.h"
 #include "tests/lan/lan_test_support.h"
 
 namespace hanaso_test {
 namespace {
-
-constexpr const char* kFar = "203.0.113.7";
 
 struct Probe {
   evloop::Millis At;
@@ -22,10 +21,6 @@ struct Probe {
 };
 
 void PrintTo(const Probe& p, std::ostream* os) { *os << p.At << "ms " << p.FromPort << "->" << p.ToPort; }
-
-uint16_t PortOf(const net::UdpServer* server) {
-  return server->Bindings.empty() ? server->DefaultPort : server->Bindings.front().Port;
-}
 
 class InternetWindowPunch : public LanFixture {
 protected:

@@ -12,7 +12,6 @@ namespace {
 
 class DisplaySendingTest : public LanFixture {
 protected:
-  static constexpr const char* kMember3 = "192.168.1.23";
   // The repeats and team pauses leave from the loop.
   void LetPacedSendsLeave() { loop.Advance(1000); }
 };

@@ -15,6 +15,7 @@
 #include "main_window/talk2e.h"
 #include "side_channels/moni8_9i.h"
 #include "tests/external/tcp_relay_stand_in.h"
+#include "tests/lan/lan_ports.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
 
@@ -22,10 +23,10 @@ namespace {
 
 using hanaso_test::TurnBridgeOn;
 
+using hanaso_test::kLeavePort;
 using hanaso_test::Sj;
 
 constexpr uint16_t kPartnerPort = 6719;
-constexpr uint16_t kLeavePort = 6724;
 constexpr const char* kOwnName = "OWN";
 
 // The members of this PC's team: slot k holds kAddresses[k - 1].

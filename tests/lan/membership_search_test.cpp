@@ -20,6 +20,7 @@
 #include "side_channels/moni8_9i.h"
 #include "main_window/message_log.h"
 #include "main_window/msg_box.h"
+#include "tests/lan/lan_ports.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/heap_in_use.h"
 #include "tests/support/notice_count.h"
@@ -29,11 +30,11 @@ namespace {
 
 using hanaso_test::TurnBridgeOn;
 
+using hanaso_test::kLeavePort;
+using hanaso_test::kSearchAnswerPort;
+using hanaso_test::kSearchRequestPort;
 using hanaso_test::Sj;
 
-constexpr uint16_t kAnswerPort = 6718;
-constexpr uint16_t kRequestPort = 6722;
-constexpr uint16_t kLeavePort = 6724;
 constexpr const char* kPeer = "192.168.1.5";
 
 class MembershipSearchTest : public hanaso_test::AppFixture {
@@ -121,11 +122,11 @@ TEST_F(MembershipSearchSending, TheSearchButtonProbesTheClassBroadcastThenSendsT
   ClickSearch();
   ASSERT_EQ(lan.Sent().size(), 2u);
   EXPECT_EQ(lan.Sent()[0].ToIP, "192.168.1.255");
-  EXPECT_EQ(lan.Sent()[0].ToPort, kAnswerPort);
-  EXPECT_EQ(lan.Sent()[0].FromPort, kAnswerPort);
+  EXPECT_EQ(lan.Sent()[0].ToPort, kSearchAnswerPort);
+  EXPECT_EQ(lan.Sent()[0].FromPort, kSearchAnswerPort);
   EXPECT_EQ(lan.Sent()[0].Data, "$UPP1$");
   EXPECT_EQ(lan.Sent()[1].ToIP, "192.168.1.255");
-  EXPECT_EQ(lan.Sent()[1].FromPort, kRequestPort);
+  EXPECT_EQ(lan.Sent()[1].FromPort, kSearchRequestPort);
   EXPECT_EQ(lan.Sent()[1].Data, Request(1));
   EXPECT_TRUE(LogContains(u8"◆「メンバーを探す」ボタンを押した。"));
   // The own request comes back and is ignored without a record.
@@ -159,9 +160,9 @@ TEST_F(MembershipSearchSending, RemoteNetworksGetBroadcastsOrSingleRequests) {
     talk2e->CheckBox72->SetChecked(c.onlyGiven);
     lan.ClearSent();
     ClickSearch();
-    EXPECT_EQ(SentToPort(kRequestPort), c.requests);
+    EXPECT_EQ(SentToPort(kSearchRequestPort), c.requests);
     // The probe goes only with the broadcasts.
-    EXPECT_EQ(SentToPort(kAnswerPort).size(), c.onlyGiven ? 1u : c.requests.size());
+    EXPECT_EQ(SentToPort(kSearchAnswerPort).size(), c.onlyGiven ? 1u : c.requests.size());
   }
 }
 
@@ -190,7 +191,7 @@ TEST_F(MembershipSearchSending, TheOneByOneScanSendsOneRequestEvery50MsWithItsPr
   loop.Advance(49);
   EXPECT_TRUE(SentByThisPc().empty());
   loop.Advance(1);
-  EXPECT_EQ(SentTo("192.168.1.2", kRequestPort), std::vector<std::string>{Request(1)});
+  EXPECT_EQ(SentTo("192.168.1.2", kSearchRequestPort), std::vector<std::string>{Request(1)});
   EXPECT_EQ(talk2e->Button47->Caption(), Sj(u8"探索中→2"));
 
   // Busy: the search button does nothing and the all-punch is refused.
@@ -201,16 +202,16 @@ TEST_F(MembershipSearchSending, TheOneByOneScanSendsOneRequestEvery50MsWithItsPr
   EXPECT_EQ(Messages().back(), Sj(u8"「メンバーを探す」ボタンを押している時は、「全パンチ」はできません。"));
 
   // An answer is placed between two requests.
-  Deliver(kPeer, kAnswerPort, std::string(kPeer) + ",192.168.1.10,pcB,Ans");
+  Deliver(kPeer, kSearchAnswerPort, std::string(kPeer) + ",192.168.1.10,pcB,Ans");
   EXPECT_EQ(Table()[0], "pcB@192.168.1.5");
 
   loop.Advance(245 * 50);
-  const std::vector<std::string> requests = SentToPort(kRequestPort);
+  const std::vector<std::string> requests = SentToPort(kSearchRequestPort);
   ASSERT_EQ(requests.size(), 246u);
   EXPECT_EQ(requests.back(), "192.168.1.247 " + Request(1));
   EXPECT_EQ(talk2e->Button47->Caption(), Sj(u8"メンバーを探す"));
   loop.Advance(1000);
-  EXPECT_EQ(SentToPort(kRequestPort).size(), 246u);
+  EXPECT_EQ(SentToPort(kSearchRequestPort).size(), 246u);
 }
 
 TEST_F(MembershipSearchSending, ATeamChangeMidScanStopsTheOldTeamsRequests) {
@@ -222,7 +223,7 @@ TEST_F(MembershipSearchSending, ATeamChangeMidScanStopsTheOldTeamsRequests) {
   loop.Advance(300 * 50);
   std::vector<std::string> afterChange;
   for (size_t i = beforeChange; i < lan.Sent().size(); ++i)
-    if (lan.Sent()[i].ToPort == kRequestPort) afterChange.push_back(lan.Sent()[i].Data);
+    if (lan.Sent()[i].ToPort == kSearchRequestPort) afterChange.push_back(lan.Sent()[i].Data);
   EXPECT_EQ(afterChange.size(), 246u);
   for (const std::string& request : afterChange) EXPECT_EQ(request, Request(2));
   EXPECT_EQ(talk2e->Button47->Caption(), Sj(u8"メンバーを探す"));
@@ -241,7 +242,7 @@ TEST_F(MembershipSearchSending, TheVpnScanRunsInRemoteModeOnTheVpnSegmentOnly) {
   ClickSearch();
   EXPECT_TRUE(LogContains(u8"◆リモート接続で192.168以外は探索できません。"));
   loop.Advance(2000);
-  EXPECT_EQ(SentToPort(kRequestPort).size(), 1u);  // the broadcast only
+  EXPECT_EQ(SentToPort(kSearchRequestPort).size(), 1u);  // the broadcast only
 
   for (const bool wide : {false, true}) {
     SCOPED_TRACE(wide);
@@ -252,9 +253,9 @@ TEST_F(MembershipSearchSending, TheVpnScanRunsInRemoteModeOnTheVpnSegmentOnly) {
     EXPECT_TRUE(LogContains(wide ? u8"◆リモート接続の探索をした。2～50★(192.168.100.7)"
                                  : u8"◆リモート接続の探索をした。2～20(192.168.100.7)"));
     loop.Advance(50);
-    EXPECT_EQ(SentTo("192.168.100.2", kRequestPort), std::vector<std::string>{"192.168.100.7,pcA,Req,1"});
+    EXPECT_EQ(SentTo("192.168.100.2", kSearchRequestPort), std::vector<std::string>{"192.168.100.7,pcA,Req,1"});
     loop.Advance(3000);
-    const std::vector<std::string> requests = SentToPort(kRequestPort);
+    const std::vector<std::string> requests = SentToPort(kSearchRequestPort);
     ASSERT_EQ(requests.size(), wide ? 50u : 20u);  // the broadcast and hosts 2 to 20 (or 50)
     EXPECT_EQ(requests.back(), std::string(wide ? "192.168.100.50" : "192.168.100.20") + " 192.168.100.7,pcA,Req,1");
     EXPECT_EQ(talk2e->Button47->Caption(), Sj(u8"メンバーを探す"));
@@ -264,7 +265,7 @@ TEST_F(MembershipSearchSending, TheVpnScanRunsInRemoteModeOnTheVpnSegmentOnly) {
 TEST_F(MembershipSearchSending, TheReverseCKeeperAndAHiddenSearchButtonUseTheInternetWindowsRequests) {
   Fip_list->CheckBox89->SetChecked(true);
   ClickSearch();
-  ASSERT_EQ(SentTo("255.255.255.255", kRequestPort), std::vector<std::string>{"192.168.1.100,pcA,Req,1"});
+  ASSERT_EQ(SentTo("255.255.255.255", kSearchRequestPort), std::vector<std::string>{"192.168.1.100,pcA,Req,1"});
 
   Fip_list->CheckBox89->SetChecked(false);
   Fip_list->SearchRowAddresses[0]->SetText("203.0.113.8");
@@ -276,8 +277,8 @@ TEST_F(MembershipSearchSending, TheReverseCKeeperAndAHiddenSearchButtonUseTheInt
   talk2e->Button47->SetVisible(false);
   lan.ClearSent();
   talk2e->SearchMembers();
-  EXPECT_EQ(SentToPort(kRequestPort), std::vector<std::string>{"203.0.113.8 " + Request(1)});
-  EXPECT_TRUE(SentToPort(kAnswerPort).empty());
+  EXPECT_EQ(SentToPort(kSearchRequestPort), std::vector<std::string>{"203.0.113.8 " + Request(1)});
+  EXPECT_TRUE(SentToPort(kSearchAnswerPort).empty());
   EXPECT_TRUE(LogContains(u8"探索するＩＰアドレスの３番目が正しくありません。"));
 }
 
@@ -298,10 +299,10 @@ protected:
 };
 
 TEST_F(MembershipSearchSocketErrors, EachFailedSendIsReportedWithItsTagAndTheRestGoesOn) {
-  faulty.failingSendPort = kRequestPort;
+  faulty.failingSendPort = kSearchRequestPort;
   ClickSearch();
   EXPECT_EQ(Notices("2"), 1);
-  EXPECT_EQ(SentToPort(kAnswerPort).size(), 1u);  // the probe went out
+  EXPECT_EQ(SentToPort(kSearchAnswerPort).size(), 1u);  // the probe went out
   talk2e->SearchMemberAt("10.0.0.8");
   EXPECT_EQ(Notices("3"), 1);
 
@@ -315,7 +316,7 @@ TEST_F(MembershipSearchSocketErrors, EachFailedSendIsReportedWithItsTagAndTheRes
 
   // A failed probe stops the broadcast before its request.
   talk2e->CheckBox117->SetChecked(false);
-  faulty.failingSendPort = kAnswerPort;
+  faulty.failingSendPort = kSearchAnswerPort;
   ClickSearch();
   EXPECT_TRUE(LogContains(u8"【通信エラー】通常Broadcast。"));
   EXPECT_EQ(Notices("2"), 1);
@@ -337,31 +338,31 @@ TEST_F(MembershipSearchReceiving, ARequestOfTheTeamIsPlacedAndAnsweredAndAnswere
   Fill(1, "pc1", "192.168.1.21");
   Fill(2, "pc2", "192.168.1.22");
   lan.ClearSent();
-  Deliver(kPeer, kRequestPort, std::string(kPeer) + ",pcB,Req,1");
+  Deliver(kPeer, kSearchRequestPort, std::string(kPeer) + ",pcB,Req,1");
   EXPECT_EQ(Table()[2], "pcB@192.168.1.5");
-  EXPECT_EQ(SentTo(kPeer, kAnswerPort), std::vector<std::string>{Answer(kPeer)});
-  EXPECT_EQ(lan.Sent().back().FromPort, kAnswerPort);
+  EXPECT_EQ(SentTo(kPeer, kSearchAnswerPort), std::vector<std::string>{Answer(kPeer)});
+  EXPECT_EQ(lan.Sent().back().FromPort, kSearchAnswerPort);
   EXPECT_TRUE(LogContains(u8"【ﾒﾝﾊﾞ#3】pcB:192.168.1.5"));
 
-  Deliver(kPeer, kRequestPort, std::string(kPeer) + ",pcB2,Req,1");
+  Deliver(kPeer, kSearchRequestPort, std::string(kPeer) + ",pcB2,Req,1");
   EXPECT_EQ(Table()[2], "pcB2@192.168.1.5");
   EXPECT_EQ(Table()[3], "-");
-  EXPECT_EQ(SentTo(kPeer, kAnswerPort).size(), 2u);
+  EXPECT_EQ(SentTo(kPeer, kSearchAnswerPort).size(), 2u);
 }
 
 TEST_F(MembershipSearchReceiving, TheHandshakeEndsWithBothInEachOthersTableAndNothingMoreSent) {
-  Deliver(kPeer, kAnswerPort, std::string(kPeer) + ",192.168.1.10,pcB,Ans");
+  Deliver(kPeer, kSearchAnswerPort, std::string(kPeer) + ",192.168.1.10,pcB,Ans");
   EXPECT_EQ(Table()[0], "pcB@192.168.1.5");
-  EXPECT_EQ(SentTo(kPeer, kAnswerPort), std::vector<std::string>{Answer(kPeer)});
+  EXPECT_EQ(SentTo(kPeer, kSearchAnswerPort), std::vector<std::string>{Answer(kPeer)});
   // The answer of a PC that already holds this one only renames it.
   lan.ClearSent();
-  Deliver(kPeer, kAnswerPort, std::string(kPeer) + ",192.168.1.10,pcB-new,Ans");
+  Deliver(kPeer, kSearchAnswerPort, std::string(kPeer) + ",192.168.1.10,pcB-new,Ans");
   EXPECT_EQ(Table()[0], "pcB-new@192.168.1.5");
   EXPECT_EQ(Fmoni8_9i->Edit36->Text(), "pcB-new");
   EXPECT_TRUE(SentByThisPc().empty());
   // Field 3 "Req" asks for the answer again.
-  Deliver(kPeer, kAnswerPort, std::string(kPeer) + ",192.168.1.10,pcB,Req");
-  EXPECT_EQ(SentTo(kPeer, kAnswerPort), std::vector<std::string>{Answer(kPeer)});
+  Deliver(kPeer, kSearchAnswerPort, std::string(kPeer) + ",192.168.1.10,pcB,Req");
+  EXPECT_EQ(SentTo(kPeer, kSearchAnswerPort), std::vector<std::string>{Answer(kPeer)});
 }
 
 TEST_F(MembershipSearchReceiving, OnlyValidRequestsOfTheOwnTeamArePlaced) {
@@ -385,9 +386,9 @@ TEST_F(MembershipSearchReceiving, OnlyValidRequestsOfTheOwnTeamArePlaced) {
     talk2e->ClearMemberSlots();
     talk2e->RichEdit3->Lines().Clear();
     lan.ClearSent();
-    Deliver(kPeer, kRequestPort, c.datagram);
+    Deliver(kPeer, kSearchRequestPort, c.datagram);
     EXPECT_EQ(Table()[0] != "-", c.placed);
-    EXPECT_EQ(SentToPort(kAnswerPort).size(), c.placed ? 1u : 0u);
+    EXPECT_EQ(SentToPort(kSearchAnswerPort).size(), c.placed ? 1u : 0u);
     if (c.record) {
       EXPECT_EQ(LastRecord(), RecordStamp() + Sj(c.record));
     } else {
@@ -397,13 +398,13 @@ TEST_F(MembershipSearchReceiving, OnlyValidRequestsOfTheOwnTeamArePlaced) {
 }
 
 TEST_F(MembershipSearchReceiving, AnswersWithABadAddressAreRecordedAndAForeignTeamFieldIsIgnored) {
-  Deliver(kPeer, kAnswerPort, "192.168.1.5,,pcB,Ans");
+  Deliver(kPeer, kSearchAnswerPort, "192.168.1.5,,pcB,Ans");
   EXPECT_EQ(LastRecord(), RecordStamp() + Sj(u8"不正ＩＰ受信："));
-  Deliver(kPeer, kAnswerPort, "192.168.1.500,192.168.1.10,pcB,Ans");
+  Deliver(kPeer, kSearchAnswerPort, "192.168.1.500,192.168.1.10,pcB,Ans");
   EXPECT_EQ(LastRecord(), RecordStamp() + Sj(u8"不正ＩＰ受信：192.168.1.500"));
-  Deliver(kPeer, kAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ans,2");
+  Deliver(kPeer, kSearchAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ans,2");
   EXPECT_EQ(Table()[0], "-");
-  Deliver(kPeer, kAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ans,1");
+  Deliver(kPeer, kSearchAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ans,1");
   EXPECT_EQ(Table()[0], "pcB@192.168.1.5");
 }
 
@@ -414,33 +415,33 @@ TEST_F(MembershipSearchReceiving, AnAnswerOfATeamThisPcLeftIsRefusedAndToldThatT
   talk2e->ApplySettingsLines();
   ASSERT_EQ(talk2e->TeamNumber, 2);
   lan.ClearSent();
-  Deliver(kPeer, kAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ans,1");
+  Deliver(kPeer, kSearchAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ans,1");
   EXPECT_EQ(Table()[0], "-");
   EXPECT_EQ(SentToPort(kLeavePort), std::vector<std::string>{"192.168.1.5 192.168.1.10,pcA," + Sj(u8"離脱")});
-  EXPECT_TRUE(SentTo(kPeer, kAnswerPort).empty());
+  EXPECT_TRUE(SentTo(kPeer, kSearchAnswerPort).empty());
   // The old team being full is no news to this one.
-  Deliver(kPeer, kAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ful,1");
+  Deliver(kPeer, kSearchAnswerPort, "192.168.1.5,192.168.1.10,pcB,Ful,1");
   EXPECT_FALSE(talk2e->TeamFullFlag);
   EXPECT_EQ(SentToPort(kLeavePort).size(), 1u);
   // The own team's answers name the team they answer for.
-  Deliver("192.168.1.6", kRequestPort, "192.168.1.6,pcC,Req,2");
-  EXPECT_EQ(SentTo("192.168.1.6", kAnswerPort), std::vector<std::string>{"192.168.1.10,192.168.1.6,pcA,Ans,2"});
+  Deliver("192.168.1.6", kSearchRequestPort, "192.168.1.6,pcC,Req,2");
+  EXPECT_EQ(SentTo("192.168.1.6", kSearchAnswerPort), std::vector<std::string>{"192.168.1.10,192.168.1.6,pcA,Ans,2"});
 }
 
 TEST_F(MembershipSearchReceiving, ANinthPcGetsFulAndAFullTableIgnoresAnswers) {
   for (int k = 1; k <= 8; ++k) Fill(k, "pc" + std::to_string(k), "192.168.1." + std::to_string(20 + k));
   lan.ClearSent();
-  Deliver(kPeer, kRequestPort, std::string(kPeer) + ",pcI,Req,1");
-  EXPECT_EQ(SentTo(kPeer, kAnswerPort), std::vector<std::string>{std::string(kOwnIP) + ",192.168.1.5,pcA,Ful,1"});
-  Deliver("192.168.1.6", kAnswerPort, "192.168.1.6,192.168.1.10,pcJ,Ans");
-  EXPECT_EQ(SentToPort(kAnswerPort).size(), 1u);
+  Deliver(kPeer, kSearchRequestPort, std::string(kPeer) + ",pcI,Req,1");
+  EXPECT_EQ(SentTo(kPeer, kSearchAnswerPort), std::vector<std::string>{std::string(kOwnIP) + ",192.168.1.5,pcA,Ful,1"});
+  Deliver("192.168.1.6", kSearchAnswerPort, "192.168.1.6,192.168.1.10,pcJ,Ans");
+  EXPECT_EQ(SentToPort(kSearchAnswerPort).size(), 1u);
   for (const std::string& row : Table()) EXPECT_EQ(row.find("192.168.1.5"), std::string::npos);
 }
 
 TEST_F(MembershipSearchReceiving, AFulAnswerShowsTheFullTeamNoticeRecordsItAndRaisesTheFlag) {
   EXPECT_FALSE(talk2e->TeamFullFlag);
   const std::string ful = "192.168.1.5,192.168.1.10,pcB,Ful";
-  Deliver(kPeer, kAnswerPort, ful);
+  Deliver(kPeer, kSearchAnswerPort, ful);
   EXPECT_TRUE(talk2e->TeamFullFlag);
   for (const char8_t* line : {u8"pcB(192.168.1.5)です。", u8"今この入力班は満員です。",
                               u8"どうしてもこの班に入りたい時は、連絡してください。"})
@@ -453,40 +454,40 @@ TEST_F(MembershipSearchReceiving, OversizedDatagramsAreDroppedAndFieldsAreBounde
   const std::string padding(256 - std::string("192.168.1.5,,Req,1").size(), 'n');
   const std::string oversized = "192.168.1.5," + padding + ",Req,1";
   ASSERT_EQ(oversized.size(), 256u);
-  Deliver(kPeer, kRequestPort, oversized);
-  Deliver(kPeer, kAnswerPort, "192.168.1.5,192.168.1.10," + padding + ",Ans");
+  Deliver(kPeer, kSearchRequestPort, oversized);
+  Deliver(kPeer, kSearchAnswerPort, "192.168.1.5,192.168.1.10," + padding + ",Ans");
   EXPECT_EQ(Table()[0], "-");
   EXPECT_TRUE(SentByThisPc().empty());
 
   // 100 double-byte characters: the name keeps the first 49, never half of one.
   std::string kanji;
   for (int i = 0; i < 100; ++i) kanji += Sj(u8"漢");
-  Deliver(kPeer, kRequestPort, "192.168.1.5," + kanji + ",Req,1");
+  Deliver(kPeer, kSearchRequestPort, "192.168.1.5," + kanji + ",Req,1");
   EXPECT_EQ(Slot(1).Name->Text(), kanji.substr(0, 98));
 
   // Forty fields: the first ten count, the rest is dropped unread.
   std::string many = "192.168.1.6,pcM,Req,1";
   for (int i = 4; i < 40; ++i) many += ",x";
-  Deliver("192.168.1.6", kRequestPort, many);
+  Deliver("192.168.1.6", kSearchRequestPort, many);
   EXPECT_EQ(Table()[1], "pcM@192.168.1.6");
 }
 
 TEST_F(MembershipSearchReceiving, AFixedMemberListIgnoresEverythingOnBothSearchPortsProbesIncluded) {
-  Deliver(kPeer, kRequestPort, "$UPP1$");
-  EXPECT_EQ(SentTo(kPeer, kRequestPort), std::vector<std::string>{"$UPP2$"});
+  Deliver(kPeer, kSearchRequestPort, "$UPP1$");
+  EXPECT_EQ(SentTo(kPeer, kSearchRequestPort), std::vector<std::string>{"$UPP2$"});
   talk2e->CheckBox6->SetChecked(true);
   lan.ClearSent();
-  for (const uint16_t port : {kAnswerPort, kRequestPort}) Deliver(kPeer, port, "$UPP1$");
-  Deliver(kPeer, kRequestPort, std::string(kPeer) + ",pcB,Req,1");
+  for (const uint16_t port : {kSearchAnswerPort, kSearchRequestPort}) Deliver(kPeer, port, "$UPP1$");
+  Deliver(kPeer, kSearchRequestPort, std::string(kPeer) + ",pcB,Req,1");
   EXPECT_TRUE(SentByThisPc().empty());
   EXPECT_EQ(Table()[0], "-");
 }
 
 TEST_F(MembershipSearchReceiving, AnAddressLeftInAnUntickedSlotArrivesInTheFirstFreeSlotAndIsRenamedThere) {
   Slot(2).Address->SetText(kPeer);
-  Deliver(kPeer, kRequestPort, std::string(kPeer) + ",pcB,Req,1");
+  Deliver(kPeer, kSearchRequestPort, std::string(kPeer) + ",pcB,Req,1");
   EXPECT_EQ(Table()[0], "pcB@192.168.1.5");
-  Deliver(kPeer, kRequestPort, std::string(kPeer) + ",pcB2,Req,1");
+  Deliver(kPeer, kSearchRequestPort, std::string(kPeer) + ",pcB2,Req,1");
   EXPECT_EQ(Slot(1).Name->Text(), "pcB2");
   EXPECT_EQ(Slot(2).Name->Text(), "");
 }
@@ -498,7 +499,7 @@ TEST_F(MembershipSearchReceiving, ABridgedRequestIsPlacedAsBridgedAndAnsweredOve
   EXPECT_EQ(Table()[0], "pcR@198.51.100.4");
   EXPECT_TRUE(Slot(1).Bridge->Checked());
   ASSERT_EQ(lan.Sent().size(), 1u);
-  EXPECT_EQ(lan.Sent()[0].ToPort, kAnswerPort);
+  EXPECT_EQ(lan.Sent()[0].ToPort, kSearchAnswerPort);
   EXPECT_EQ(lan.Sent()[0].Data, "203.0.113.9,198.51.100.4,pcA,Ans,1");
   // A direct request from a bridged member is not answered.
   talk2e->AnswerMemberSearch("198.51.100.4", "pcR", "Req", "1", false);
@@ -520,7 +521,7 @@ TEST_F(MembershipSearchTeams, EachTeamControlSetsTheTeamNumber) {
   for (const Case& c : cases) {
     forms::AsUser(*c.radio).Click();
     EXPECT_EQ(talk2e->TeamNumber, c.team);
-    EXPECT_EQ(SentToPort(kRequestPort).back(), "192.168.1.255 " + Request(c.team));
+    EXPECT_EQ(SentToPort(kSearchRequestPort).back(), "192.168.1.255 " + Request(c.team));
   }
   talk2e->ComboBox1->SetItemIndex(19);
   EXPECT_EQ(talk2e->TeamNumber, 26);
@@ -548,7 +549,7 @@ TEST_F(MembershipSearchTeams, ASavedTeamIsAppliedThroughItsControlAndSearchedAt)
     EXPECT_EQ(talk2e->TeamNumber, c.team);
     EXPECT_TRUE(c.selected->Checked());
     EXPECT_EQ(talk2e->ComboBox1->ItemIndex(), c.listIndex);
-    EXPECT_EQ(SentToPort(kRequestPort), std::vector<std::string>{"192.168.1.255 " + Request(c.team)});
+    EXPECT_EQ(SentToPort(kSearchRequestPort), std::vector<std::string>{"192.168.1.255 " + Request(c.team)});
   }
 }
 
@@ -566,7 +567,7 @@ TEST_F(MembershipSearchTeams, ATeamChangeSendsTheLeaveNoticeToTheOldMembersBefor
   EXPECT_EQ(talk2e->TeamNumber, 3);
   std::vector<std::string> order;
   for (const auto& d : lan.Sent())
-    if (d.ToPort == kLeavePort || d.ToPort == kRequestPort) order.push_back(d.ToIP + " " + d.Data);
+    if (d.ToPort == kLeavePort || d.ToPort == kSearchRequestPort) order.push_back(d.ToIP + " " + d.Data);
   const std::string leave = std::string(kOwnIP) + ",pcA," + Sj(u8"離脱");
   EXPECT_EQ(order, (std::vector<std::string>{"192.168.1.21 " + leave, "192.168.1.23 " + leave,
                                              "192.168.1.255 " + Request(3)}));
@@ -588,7 +589,7 @@ TEST_F(MembershipSearchTeams, TheSearchRestartEmptiesTheTableWithoutLeaveNotice)
   EXPECT_EQ(Table()[0], "-");
   EXPECT_TRUE(talk2e->CheckBox22->Checked());
   EXPECT_FALSE(talk2e->CheckBox6->Checked());
-  EXPECT_EQ(SentToPort(kRequestPort).size(), 1u);
+  EXPECT_EQ(SentToPort(kSearchRequestPort).size(), 1u);
 }
 
 TEST_F(MembershipSearchTeams, ABridgingRestartPunchesTheSearchPortsOfTheLanMembersOnTheFirstChannelsPorts) {
@@ -600,9 +601,9 @@ TEST_F(MembershipSearchTeams, ABridgingRestartPunchesTheSearchPortsOfTheLanMembe
   TurnBridgeOn();
   lan.ClearSent();
   talk2e->RestartMemberSearch();
-  EXPECT_EQ(SentTo("192.168.1.21", kAnswerPort), std::vector<std::string>{"$UPP1$"});
-  EXPECT_EQ(SentTo("192.168.1.21", kRequestPort), std::vector<std::string>{"$UPP1$"});
-  EXPECT_TRUE(SentTo("198.51.100.4", kAnswerPort).empty());
+  EXPECT_EQ(SentTo("192.168.1.21", kSearchAnswerPort), std::vector<std::string>{"$UPP1$"});
+  EXPECT_EQ(SentTo("192.168.1.21", kSearchRequestPort), std::vector<std::string>{"$UPP1$"});
+  EXPECT_TRUE(SentTo("198.51.100.4", kSearchAnswerPort).empty());
   // The bridged member stays; the request goes to the channel's own port.
   EXPECT_EQ(Table()[1], "pcR@198.51.100.4");
   EXPECT_EQ(SentTo("192.168.1.255", 6922), std::vector<std::string>{Request(1)});
@@ -746,8 +747,8 @@ TEST_F(MembershipSearchFlood, MemoryStaysBoundedAndTheExitSaveHoldsEveryRecordLi
   const std::string oversized(1100, 'x');
   auto flood = [&](int from, int to) {
     for (int i = from; i < to; ++i) {
-      Deliver(kPeer, kAnswerPort, std::string(kPeer) + "," + kOwnIP + ",n" + std::to_string(i) + ",Ful,1");
-      Deliver(kPeer, kRequestPort, "bad" + std::to_string(i) + ",pcB,Req,1");
+      Deliver(kPeer, kSearchAnswerPort, std::string(kPeer) + "," + kOwnIP + ",n" + std::to_string(i) + ",Ful,1");
+      Deliver(kPeer, kSearchRequestPort, "bad" + std::to_string(i) + ",pcB,Req,1");
       Deliver(kPeer, 6711, oversized);
       lan.ClearSent();  // the simulated LAN's own record of datagrams
     }

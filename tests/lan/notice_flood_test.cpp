@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "main_window/notice_rate.h"
+#include "tests/lan/lan_ports.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/notice_count.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr uint16_t kDisplayPort = 6711, kMonitorPort = 6712;
+constexpr uint16_t kDisplayPort = 6711;
 constexpr int kFlood = 300;
 
 class NoticeFlood : public LanFixture {
@@ -53,8 +54,9 @@ TEST_F(NoticeFlood, EachKindPassesAFewThenOneLineASecondCountingTheRest) {
        [] { talk2e->CheckBox99->SetChecked(true); }, kDisplayPort, [](int i) { return "x" + std::to_string(i); },
        false},
       {"probes with the punch log on", u8"ｂ）②モニター部（６７１２）■パンチ■",
-       [] { Fip_list->CheckBox42->SetChecked(true); }, kMonitorPort, [](int) { return std::string("$UPP1$"); }, true},
-      {"settings lines from the partner", u8"表示設定受信：$set$", [] {}, kMonitorPort,
+       [] { Fip_list->CheckBox42->SetChecked(true); }, kPartnerMonitorPort,
+       [](int) { return std::string("$UPP1$"); }, true},
+      {"settings lines from the partner", u8"表示設定受信：$set$", [] {}, kPartnerMonitorPort,
        [](int i) { return "$set$00039:n" + std::to_string(i) + ":c"; }, false},
   };
   for (const FloodCase& c : cases) {

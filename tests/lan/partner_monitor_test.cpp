@@ -10,6 +10,7 @@
 #include "main_window/notice_rate.h"
 #include "main_window/text_file.h"
 #include "preroll/temp_mae_9i.h"
+#include "tests/lan/lan_ports.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/bridge_on.h"
 #include "tests/support/relay_tap.h"
@@ -18,7 +19,6 @@
 namespace hanaso_test {
 namespace {
 
-constexpr uint16_t kMonitorPort = 6712;
 
 class PartnerStreamsMonitor : public LanFixture {
 protected:
@@ -32,15 +32,15 @@ protected:
     lan.AddHost(kOutsider);
   }
 
-  void FromPartner(const std::string& text) { Deliver(kMember1, kMonitorPort, text); }
+  void FromPartner(const std::string& text) { Deliver(kMember1, kPartnerMonitorPort, text); }
   void FromPartner(const std::u8string& text) { FromPartner(Sj(text)); }
   std::string MonitorLine() const { return talk2e->RichEdit27->Text(); }
 
   // A block that sets the manual line count (key 004) to the given value.
   void SendLineCountBlock(const std::string& from, const std::string& value) {
-    Deliver(from, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
-    Deliver(from, kMonitorPort, "$set$004:" + value + ":x");
-    Deliver(from, kMonitorPort, "$end$");
+    Deliver(from, kPartnerMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+    Deliver(from, kPartnerMonitorPort, "$set$004:" + value + ":x");
+    Deliver(from, kPartnerMonitorPort, "$end$");
   }
 };
 
@@ -116,11 +116,11 @@ TEST_F(PartnerStreamsMonitor, EncipheredTextIsDecipheredFirst) {
 }
 
 TEST_F(PartnerStreamsMonitor, ABlockFromThePartnerIsCollectedAndAppliedAtItsEnd) {
-  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
-  Deliver(kMember1, kMonitorPort, "$set$004:9:x");
+  Deliver(kMember1, kPartnerMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kPartnerMonitorPort, "$set$004:9:x");
   EXPECT_EQ(talk2e->Memo1->Lines().Count(), 2);
   EXPECT_NE(talk2e->Edit8->Text(), "9");
-  Deliver(kMember1, kMonitorPort, "$end$");
+  Deliver(kMember1, kPartnerMonitorPort, "$end$");
   EXPECT_EQ(talk2e->Edit8->Text(), "9");
   EXPECT_EQ(talk2e->Memo1->Lines().Count(), 0);
   EXPECT_TRUE(LogContains(u8"表示設定受信：$end$"));
@@ -137,10 +137,10 @@ TEST_F(PartnerStreamsMonitor, ABlockAsksNothingGivesTheStartFlagBackAndSaysWhatI
     SCOPED_TRACE(startupComplete);
     talk2e->StartupComplete = startupComplete;
     const size_t dialogsBefore = dialogs.Records.size();
-    Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
-    Deliver(kMember1, kMonitorPort, "$set$00954:" + std::string(startupComplete ? "true" : "false") + ":c");
-    Deliver(kMember1, kMonitorPort, "$set$004:9:x");
-    Deliver(kMember1, kMonitorPort, "$end$");
+    Deliver(kMember1, kPartnerMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+    Deliver(kMember1, kPartnerMonitorPort, "$set$00954:" + std::string(startupComplete ? "true" : "false") + ":c");
+    Deliver(kMember1, kPartnerMonitorPort, "$set$004:9:x");
+    Deliver(kMember1, kPartnerMonitorPort, "$end$");
     EXPECT_EQ(dialogs.Records.size(), dialogsBefore);
     EXPECT_EQ(talk2e->StartupComplete, startupComplete);
     EXPECT_EQ(talk2e->Edit8->Text(), "9");
@@ -192,9 +192,9 @@ TEST_F(PartnerStreamsMonitor, ABlockThatSwitchesARollModeKeepsTheRoll) {
 TEST_F(PartnerStreamsMonitor, ThePassPhraseOfABlockIsNeitherLoggedNorApplied) {
   const std::string phrase = "secret-phrase";
   talk2e->Edit1->SetText("own-phrase");
-  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
-  Deliver(kMember1, kMonitorPort, "$set$00807:" + phrase + ":c");
-  Deliver(kMember1, kMonitorPort, "$end$");
+  Deliver(kMember1, kPartnerMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kPartnerMonitorPort, "$set$00807:" + phrase + ":c");
+  Deliver(kMember1, kPartnerMonitorPort, "$end$");
   EXPECT_EQ(talk2e->Edit1->Text(), "own-phrase");
   EXPECT_EQ(LogUtf8().find(phrase), std::string::npos);
   EXPECT_EQ(talk2e->RichEdit3->Lines().Text().find(phrase), std::string::npos);
@@ -232,22 +232,22 @@ TEST_F(PartnerStreamsMonitor, TheRelayCompanionsBlockIsTakenOnlyWhileItIsOpen) {
 }
 
 TEST_F(PartnerStreamsMonitor, FileNamesOutsideTheProgramFolderInAPartnersBlockAreRefused) {
-  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
-  Deliver(kMember1, kMonitorPort, "$set$615:../x.dp9:save");
-  Deliver(kMember1, kMonitorPort, "$set$617:/etc/passwd:load");
-  Deliver(kMember1, kMonitorPort, "$end$");
+  Deliver(kMember1, kPartnerMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kPartnerMonitorPort, "$set$615:../x.dp9:save");
+  Deliver(kMember1, kPartnerMonitorPort, "$set$617:/etc/passwd:load");
+  Deliver(kMember1, kPartnerMonitorPort, "$end$");
   EXPECT_EQ(LogCount(u8"はプログラムのフォルダの外を指すので使えません。"), 2);
   EXPECT_FALSE(std::filesystem::exists(FolderPath().parent_path() / "x.dp9"));
 }
 
 TEST_F(PartnerStreamsMonitor, LinesCollectedBeforeThePartnerChangedAreDropped) {
-  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
-  Deliver(kMember1, kMonitorPort, "$set$004:9:x");
+  Deliver(kMember1, kPartnerMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kPartnerMonitorPort, "$set$004:9:x");
   talk2e->PartnerSlot = 2;
   talk2e->PartnerAddress = kMember2;
   const std::string before = talk2e->Edit8->Text();
-  Deliver(kMember2, kMonitorPort, "$set$005:70:x");
-  Deliver(kMember2, kMonitorPort, "$end$");
+  Deliver(kMember2, kPartnerMonitorPort, "$set$005:70:x");
+  Deliver(kMember2, kPartnerMonitorPort, "$end$");
   // The new partner's lines lack the header, so nothing applies.
   EXPECT_EQ(talk2e->Edit8->Text(), before);
   SendLineCountBlock(kMember2, "7");
@@ -256,7 +256,7 @@ TEST_F(PartnerStreamsMonitor, LinesCollectedBeforeThePartnerChangedAreDropped) {
 
 TEST_F(PartnerStreamsMonitor, ABlockOverTwoThousandLinesIsDroppedWithANotice) {
   const std::string before = talk2e->Edit8->Text();
-  Deliver(kMember1, kMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
+  Deliver(kMember1, kPartnerMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
   for (int i = 0; i < 3000; ++i) talk2e->ProcessMonitorText("$set$004:9:x", kMember1);
   EXPECT_LE(talk2e->Memo1->Lines().Count(), 2000);
   talk2e->ProcessMonitorText("$end$", kMember1);
@@ -271,17 +271,17 @@ TEST_F(PartnerStreamsMonitor, TheTypistsLiveInputGoesToThePartnersMonitorPort) {
   Type(u8"途中の文");
   // What the box holds goes at each key's release.
   Press(forms::vk::Right);
-  ASSERT_FALSE(SentTo(kMember1, kMonitorPort).empty());
-  EXPECT_EQ(SentTo(kMember1, kMonitorPort).back(), Sj(u8"途中の文"));
-  EXPECT_TRUE(SentTo(kMember2, kMonitorPort).empty());
+  ASSERT_FALSE(SentTo(kMember1, kPartnerMonitorPort).empty());
+  EXPECT_EQ(SentTo(kMember1, kPartnerMonitorPort).back(), Sj(u8"途中の文"));
+  EXPECT_TRUE(SentTo(kMember2, kPartnerMonitorPort).empty());
   Press(forms::vk::Escape);
-  EXPECT_EQ(SentTo(kMember1, kMonitorPort).back(), "$clear$");
+  EXPECT_EQ(SentTo(kMember1, kPartnerMonitorPort).back(), "$clear$");
 }
 
 TEST_F(PartnerStreamsMonitor, SendToPartnerRoutes) {
   talk2e->SendToPartner("live", true);
   talk2e->SendToPartner("$set$x", false);
-  EXPECT_EQ(SentTo(kMember1, kMonitorPort), (std::vector<std::string>{"live", "$set$x"}));
+  EXPECT_EQ(SentTo(kMember1, kPartnerMonitorPort), (std::vector<std::string>{"live", "$set$x"}));
 
   // A bridged partner hears from the internet window at the first channel's port.
   lan.ClearSent();

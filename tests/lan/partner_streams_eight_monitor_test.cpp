@@ -12,7 +12,6 @@ namespace hanaso_test {
 namespace {
 
 constexpr uint16_t kEightMonitorPort = 6721;
-constexpr const char* kMember3 = "192.168.1.23";
 constexpr const char* kMember5 = "192.168.1.25";
 constexpr const char* kMember6 = "192.168.1.26";
 

@@ -10,13 +10,13 @@
 
 #include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
+#include "tests/lan/lan_ports.h"
 #include "tests/platform/net/private_network.h"
 #include "tests/support/app_fixture.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr uint16_t kRequestPort = 6722;
 constexpr const char* kOwn = "10.1.2.1";
 
 // This PC on 10.1.2.1/24 inside 10.0.0.0/8, one peer on 10.1.2.2 listening
@@ -27,7 +27,7 @@ protected:
     network = nettest::PrivateNetwork::Enter();
     if (!network) GTEST_SKIP() << "needs root and network namespaces";
     if (!network->AddSegment("hs0", kOwn, "10.1.2.2")) GTEST_SKIP() << "cannot set up a veth link";
-    peer = network->PeerSocket("hs0", kRequestPort);
+    peer = network->PeerSocket("hs0", kSearchRequestPort);
     ASSERT_GE(peer, 0);
     net::SetBackend(nullptr);
     Start(kOwn);

@@ -16,7 +16,7 @@ using hanaso_test::DisplayFixture;
 using hanaso_test::Sj;
 
 constexpr int kMinute = 60000;
-constexpr gfx::Color kYellow = gfx::RGB(255, 255, 0);
+constexpr gfx::Color kWarningYellow = gfx::RGB(255, 255, 0);
 constexpr gfx::Color kLoadedColour = gfx::RGB(200, 220, 240);
 
 class CharsPerMinuteTest : public DisplayFixture {
@@ -130,7 +130,7 @@ TEST_F(CharsPerMinuteTest, AMinuteAboveTheThresholdTurnsTheInputBoxesYellow) {
   talk2e->CheckBox62->SetChecked(true);
   EXPECT_TRUE(talk2e->CheckBox44->Checked());
   EXPECT_EQ(InputColours(), own);
-  const std::vector<gfx::Color> yellow(4, kYellow);
+  const std::vector<gfx::Color> yellow(4, kWarningYellow);
   struct Minute {
     int chars;
     const std::vector<gfx::Color>& colours;
@@ -177,16 +177,16 @@ TEST_F(CharsPerMinuteTest, TheThresholdFieldKeepsItsLastWholeNumber) {
   ReceiveChars(96);
   loop.Advance(kMinute);
   ReceiveChars(95);
-  EXPECT_EQ(talk2e->RichEdit1->Color(), kYellow);
+  EXPECT_EQ(talk2e->RichEdit1->Color(), kWarningYellow);
   loop.Advance(kMinute);
-  EXPECT_NE(talk2e->RichEdit1->Color(), kYellow);
+  EXPECT_NE(talk2e->RichEdit1->Color(), kWarningYellow);
   EXPECT_EQ(LogCount(u8"は0以上の整数ではないので"), 1);  // not once per tick
 
   // A typed number past the up-down's range still applies; a bad text after a good one is told again.
   talk2e->Edit24->SetText("10000");
   ReceiveChars(10000);
   loop.Advance(kMinute);
-  EXPECT_NE(talk2e->RichEdit1->Color(), kYellow);
+  EXPECT_NE(talk2e->RichEdit1->Color(), kWarningYellow);
   talk2e->Edit24->SetText("-1");
   EXPECT_EQ(LogCount(u8"「文字／分」の「-1」は0以上の整数ではないので、黄で警告する文字数は10000のままです。"), 1);
 }
@@ -200,11 +200,11 @@ TEST_F(CharsPerMinuteTest, SettingsCarryTheWarningAndTheThreshold) {
   EXPECT_EQ(talk2e->UpDown6->Position(), 150);
   ReceiveChars(151);
   loop.Advance(kMinute);
-  EXPECT_EQ(talk2e->RichEdit1->Color(), kYellow);
+  EXPECT_EQ(talk2e->RichEdit1->Color(), kWarningYellow);
 
   forms::AsUser(*talk2e->Button67).Click();
   EXPECT_FALSE(talk2e->CheckBox62->Checked());
-  EXPECT_NE(talk2e->RichEdit1->Color(), kYellow);
+  EXPECT_NE(talk2e->RichEdit1->Color(), kWarningYellow);
   EXPECT_EQ(talk2e->Edit24->Text(), "100");
   EXPECT_EQ(talk2e->UpDown6->Position(), 100);
 }

@@ -25,7 +25,8 @@ namespace {
 
 using hanaso_test::Sj;
 
-constexpr gfx::Color kRed = gfx::RGB(255, 0, 0), kBlue = gfx::RGB(0, 0, 255);
+using gfx::kBlue;
+using gfx::kRed;
 
 class DesktopCoverTest : public hanaso_test::AppFixture {
 protected:

@@ -14,7 +14,8 @@ namespace {
 using hanaso_test::Sj;
 using hanaso_test::TypistFixture;
 
-constexpr gfx::Color kRed = 255, kGreen = 0x8000;
+using gfx::kRed;
+constexpr gfx::Color kGreen = 0x8000;
 
 class DisplayFittingTest : public TypistFixture {
 protected:

@@ -12,7 +12,7 @@ namespace {
 
 using hanaso_test::CaptionDisplayFixture;
 
-constexpr gfx::Color kYellow = gfx::RGB(255, 255, 0);
+constexpr gfx::Color kPictureYellow = gfx::RGB(255, 255, 0);
 
 class DisplaySnapshotTest : public CaptionDisplayFixture {
 protected:
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(DisplaySnapshotTest, JpegShowsColouredLinesARubyLineAndAnInlinePicture) {
   gfx::Bitmap yellow(16, 12);
-  yellow.Canvas().Brush.Color = kYellow;
+  yellow.Canvas().Brush.Color = kPictureYellow;
   yellow.Canvas().FillRect({0, 0, 16, 12});
   ASSERT_TRUE(yellow.SaveBmp(FolderSj() + "yellow.bmp"));
   talk2e->FontDialog1->Font.Size = 24;  // 32 pixels

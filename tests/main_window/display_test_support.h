@@ -14,6 +14,7 @@ class DisplayFixture : public AppFixture {
 protected:
   static constexpr const char* kMember1 = "192.168.1.21";
   static constexpr const char* kMember2 = "192.168.1.22";
+  static constexpr const char* kMember3 = "192.168.1.23";
 
   void SetUp() override {
     Start();

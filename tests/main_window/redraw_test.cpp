@@ -44,13 +44,13 @@ TEST_F(RedrawTest, ManualScrollMarkerLiesThreeRowsAboveTheBottom) {
   EXPECT_FALSE(HasInk(picture, 0, 170));
 }
 
-struct WrapCase {
+struct WraparoundCase {
   int lines;
   std::vector<std::pair<int, std::string>> rows;  // y, text
   int ruleY;
 };
 
-class WraparoundTest : public CaptionDisplayFixture, public ::testing::WithParamInterface<WrapCase> {};
+class WraparoundTest : public CaptionDisplayFixture, public ::testing::WithParamInterface<WraparoundCase> {};
 
 // Line L is "L<L>": each row shows which line it holds.
 TEST_P(WraparoundTest, LinesKeepTheirRowWithARuleUnderTheNewest) {
@@ -76,8 +76,8 @@ TEST_P(WraparoundTest, LinesKeepTheirRowWithARuleUnderTheNewest) {
 
 INSTANTIATE_TEST_SUITE_P(
     SixRows, WraparoundTest,
-    ::testing::Values(WrapCase{8, {{0, "L5"}, {60, "L6"}, {120, "L7"}, {180, ""}, {240, "L3"}, {300, "L4"}}, 180},
-                      WrapCase{12, {{0, "L11"}, {60, ""}, {120, "L7"}, {180, "L8"}, {240, "L9"}, {300, "L10"}}, 60}));
+    ::testing::Values(WraparoundCase{8, {{0, "L5"}, {60, "L6"}, {120, "L7"}, {180, ""}, {240, "L3"}, {300, "L4"}}, 180},
+                      WraparoundCase{12, {{0, "L11"}, {60, ""}, {120, "L7"}, {180, "L8"}, {240, "L9"}, {300, "L10"}}, 60}));
 
 TEST_F(RedrawTest, SecondMonitorRepeatsTheRowsAndClosingItUnticksTheBox) {
   talk2e->CheckBox_9s_38->SetChecked(true);

@@ -13,7 +13,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const char8_t kHeader[] =
+const char8_t kLogHeader[] =
     u8"<-- 時間 -->,1 [音声],2 [手本] ,3 [手本a],4[手本b] ,5 [手本2],6 [要約],7 [要約a],8 [要約b],9 [要約2],"
     u8"10[指示a],11[指示b],12[表示t],13[経過t],14[表示a1],15[表示b1],16[経過a1],17[経過b1],18[表示a2],"
     u8"19[表示b2],20[経過a2],21[経過b2],22[表示a3],23[表示b3],24[経過a3],25[経過b3],26[表示a4],27[表示b4],"
@@ -37,15 +37,15 @@ std::string TimeText(int ms) {
 }
 
 // A data row of 33 fields: the time, the utterance, 30 empty cells and the tag.
-std::string Row(int ms, const std::string& speech = {}, const std::string& tag = {}) {
+std::string DataRow(int ms, const std::string& speech = {}, const std::string& tag = {}) {
   return TimeText(ms) + "," + speech + std::string(30, ',') + "," + tag;
 }
 
 // The header and rows every 100 ms from start, with utterances at some of them.
 Texts Log(int start, int rows, const std::vector<std::pair<int, std::string>>& utterances = {}) {
-  Texts lines{Sj(kHeader)};
-  for (int i = 0; i < rows; ++i) lines.push_back(Row(start + 100 * i));
-  for (const auto& [index, speech] : utterances) lines[static_cast<size_t>(index) + 1] = Row(start + 100 * index, speech);
+  Texts lines{Sj(kLogHeader)};
+  for (int i = 0; i < rows; ++i) lines.push_back(DataRow(start + 100 * i));
+  for (const auto& [index, speech] : utterances) lines[static_cast<size_t>(index) + 1] = DataRow(start + 100 * index, speech);
   return lines;
 }
 
@@ -176,19 +176,19 @@ TEST_F(PartnerProgramBuild, ARefusedLogLeavesNoRowsAndNoRate) {
     std::string text;
     Texts messages;
   };
-  const std::string start = Sj(kHeader) + "\r\n" + Row(3600000, "a") + "\r\n" + Row(3600100) + "\r\n";
-  const std::string minutes = Row(3600200, "b").replace(0, 9, "1:60:0:0");
+  const std::string start = Sj(kLogHeader) + "\r\n" + DataRow(3600000, "a") + "\r\n" + DataRow(3600100) + "\r\n";
+  const std::string minutes = DataRow(3600200, "b").replace(0, 9, "1:60:0:0");
   const std::string order = Sj(u8"100m秒おきにしようとしたら、時刻が昇順ではない。");
   const std::vector<Case> cases = {
-      {"an empty line before a bad last time", start + Row(3600200, "b") + "\r\n\r\n" + minutes + "\r\n",
+      {"an empty line before a bad last time", start + DataRow(3600200, "b") + "\r\n\r\n" + minutes + "\r\n",
        {Sj(u8"時間データ不正②：") + minutes}},
       {"minutes out of range", start + minutes + "\r\n", {Sj(u8"時間データ不正②：") + minutes}},
       {"a full-width digit", start + Sj(u8"１:0:0:300,b") + "\r\n", {Sj(u8"時間データ不正②：１:0:0:300,b")}},
-      {"two rows at one time", start + Row(3600100, "b") + "\r\n", {order + "1:0:0:100"}},
-      {"a row off the grid", start + Row(3600150, "b") + "\r\n", {order + "1:0:0:150"}},
-      {"a row before the one above it", start + Row(3600000, "b") + "\r\n", {order + "1:0:0:0"}},
-      {"no data row", Sj(kHeader) + "\r\n", {Sj(u8"時間データが無い")}},
-      {"one data row and an empty line", Sj(kHeader) + "\r\n" + Row(3600000, "a") + "\r\n\r\n<--end\r\n",
+      {"two rows at one time", start + DataRow(3600100, "b") + "\r\n", {order + "1:0:0:100"}},
+      {"a row off the grid", start + DataRow(3600150, "b") + "\r\n", {order + "1:0:0:150"}},
+      {"a row before the one above it", start + DataRow(3600000, "b") + "\r\n", {order + "1:0:0:0"}},
+      {"no data row", Sj(kLogHeader) + "\r\n", {Sj(u8"時間データが無い")}},
+      {"one data row and an empty line", Sj(kLogHeader) + "\r\n" + DataRow(3600000, "a") + "\r\n\r\n<--end\r\n",
        {Sj(u8"時間データが1つ"), Sj(u8"時間データ不正【A】：2:"),
         Sj(u8"読み込んだ問題の最後尾に空行が入っていないかチェックしてください。")}},
   };
@@ -216,19 +216,19 @@ TEST_F(PartnerProgramBuild, TheWriteBackGivesTheBuiltRowsAsLogRows) {
   std::string full = TimeText(3600100);
   for (int column = 1; column <= 31; ++column) full += "," + std::to_string(column);
   full += Sj(u8",[表示a1][経過a1]");
-  const Texts log = {Sj(kHeader),
+  const Texts log = {Sj(kLogHeader),
                      Sj(u8"<----/tmp/連係問題.pt4---->"),
-                     Row(3600000, Sj(u8"表示"), Sj(u8"[空行]")),
+                     DataRow(3600000, Sj(u8"表示"), Sj(u8"[空行]")),
                      full,
                      Sj(u8"<-,comment,with commas"),
                      TimeText(3600200) + ",short"};
   Build(log);
   ASSERT_EQ(Table().RowCount, 6);
-  Window().RichEdit9->Lines().Add(Row(3600300, "after the build"));
+  Window().RichEdit9->Lines().Add(DataRow(3600300, "after the build"));
   Window().Button34->Click();
 
   const std::string comment = Sj(u8"[コメント行]");
-  std::string header = Sj(kHeader);
+  std::string header = Sj(kLogHeader);
   header.replace(header.rfind(',') + 1, std::string::npos, comment);
   const Texts expected = {header,
                           Sj(u8"<----/tmp/連係問題.pt4---->") + std::string(31, ',') + "," + comment,

@@ -26,13 +26,15 @@ bool InOrderWithin(const std::vector<std::string>& part, const std::vector<std::
   return true;
 }
 
-const std::u8string kStem = u8"2025_09_11-14_40_23";
 const char8_t kLoadOver[] = u8"09$Partnerの処理終了待ち解除$";
 const char8_t kBusy[] = u8"0A★Partnerのメモリ処理終了待ち開始★";
 const char8_t kDone[] = u8"0A★Partnerのメモリ処理終了待ち終了★";
 
 class PartnerProgramCommandsTest : public PartnerFixture {
 protected:
+  // The date and time that saved files' names begin with, as SetUp sets the clock.
+  static inline const std::u8string kStem = u8"2025_09_11-14_40_23";
+
   void SetUp() override {
     StartRecordingSends();
     loop.SetLocalTime({2025, 9, 11, 14, 40, 23, 0});

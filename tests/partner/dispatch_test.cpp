@@ -13,11 +13,12 @@
 namespace partner_test {
 namespace {
 
-constexpr int kRow = 5;
-constexpr int kTags = 32;
 
 class PartnerProgramDispatchTest : public PartnerFixture {
 protected:
+  static constexpr int kRow = 5;
+  static constexpr int kTags = 32;
+
   void SetUp() override {
     StartRecordingSends();
     loop.SetLocalTime({2026, 1, 1, 13, 11, 36, 0});

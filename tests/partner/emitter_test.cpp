@@ -13,10 +13,11 @@
 namespace partner_test {
 namespace {
 
-constexpr int kRow = 3;
 
 class PartnerPlaybackEmitterTest : public PartnerFixture {
 protected:
+  static constexpr int kRow = 3;
+
   void SetUp() override {
     StartRecordingSends();
     Window().CurrentRow = kRow;

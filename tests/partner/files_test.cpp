@@ -23,10 +23,11 @@ std::string Utf16(const std::u16string& text, bool bigEndian) {
   return bytes;
 }
 
-const std::u8string kStem = u8"2025_09_11-14_40_23";
-
 class PartnerProgramFilesTest : public PartnerFixture {
 protected:
+  // The date and time that saved files' names begin with, as SetUp sets the clock.
+  static inline const std::u8string kStem = u8"2025_09_11-14_40_23";
+
   void SetUp() override {
     StartRecordingSends();
     loop.SetLocalTime({2025, 9, 11, 14, 40, 23, 0});

@@ -5,6 +5,7 @@
 // program would.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ namespace partner_test {
 // yellow in one of B.
 inline constexpr int kSkyBlue = 15780518;
 inline constexpr int kYellow = 65535;
+
+// The port of the partners' UDP link.
+inline constexpr uint16_t kUdpLinkPort = 6725;
 
 // CP932 text from a UTF-8 literal (u8"..." or a std::u8string).
 std::string Sj(const std::u8string& utf8);

@@ -14,11 +14,12 @@
 namespace partner_test {
 namespace {
 
-constexpr int kRow = 40;
-constexpr int kTags = 32;
 
 class PartnerProgramRecordingTest : public PartnerFixture {
 protected:
+  static constexpr int kRow = 40;
+  static constexpr int kTags = 32;
+
   void SetUp() override {
     StartRecordingSends();
     Window().CurrentRow = kRow;

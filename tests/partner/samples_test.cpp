@@ -45,7 +45,7 @@ std::vector<std::string> Fields(const std::string& row) {
 }
 
 // Milliseconds of "h:m:s:f", -1 for anything else.
-int TimeOf(const std::string& text) {
+int MillisOf(const std::string& text) {
   int h = 0, m = 0, s = 0, f = 0, used = 0;
   if (std::sscanf(text.c_str(), "%d:%d:%d:%d%n", &h, &m, &s, &f, &used) != 4 || used != static_cast<int>(text.size()))
     return -1;
@@ -84,9 +84,9 @@ TEST_F(PartnerProgramSamplesTest, EachSampleIsAValidLogSpokenAtTheRateInItsName)
     for (size_t i = 2; i < lines.size(); ++i) {
       const std::vector<std::string> fields = Fields(lines[i]);
       ASSERT_EQ(fields.size(), 33u) << "line " << i;
-      const int time = TimeOf(fields[0]);
+      const int time = MillisOf(fields[0]);
       ASSERT_GT(time, previous) << "line " << i;
-      EXPECT_EQ((time - TimeOf(Fields(lines[2])[0])) % 100, 0) << "line " << i;
+      EXPECT_EQ((time - MillisOf(Fields(lines[2])[0])) % 100, 0) << "line " << i;
       EXPECT_FALSE(fields[32].empty()) << "line " << i;
       previous = time;
       for (size_t column = 1; column <= 31; ++column)

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::u8string kHeader = u8"1000:＜番号付き表示設定ファイル４＞";
+const std::u8string kSettingsHeader = u8"1000:＜番号付き表示設定ファイル４＞";
 
 // Everything the file keeps, as the window shows it.
 struct Settings {
@@ -141,7 +141,7 @@ TEST_F(PartnerSettingsFileTest, TheDefaultsComeBackAndTheStartUpFileHoldsTheStat
 
   Window().Button28->Click();
   EXPECT_EQ(ReadFile(U8(u8"自動読込表示Partner設定.dp6")),
-            WithCrLf({Sj(kHeader), Sj(u8"00000:753:ウィンドウの高さ"), Sj(u8"00001:1881:メインウィンドの幅"),
+            WithCrLf({Sj(kSettingsHeader), Sj(u8"00000:753:ウィンドウの高さ"), Sj(u8"00001:1881:メインウィンドの幅"),
                       Sj(u8"00002:332:メインウィンドの縦位置"), Sj(u8"00003:18:メイウィンドの横位置"),
                       Sj(u8"00004:on:Softalk速度自動調整存をするか？"), Sj(u8"00005:off:Hanasoより前面に表示をするか？"),
                       Sj(u8"00006:off:ディスプレイの拡大率のチェック"), Sj(u8"00007:1.5:ディスプレイの拡大率の値"),
@@ -151,7 +151,7 @@ TEST_F(PartnerSettingsFileTest, TheDefaultsComeBackAndTheStartUpFileHoldsTheStat
   Set(kChanged);
   Window().Button28->Click();
   EXPECT_EQ(ReadFile(U8(u8"自動読込表示Partner設定.dp6")),
-            WithCrLf({Sj(kHeader), Sj(u8"00000:600:ウィンドウの高さ"), Sj(u8"00001:1200:メインウィンドの幅"),
+            WithCrLf({Sj(kSettingsHeader), Sj(u8"00000:600:ウィンドウの高さ"), Sj(u8"00001:1200:メインウィンドの幅"),
                       Sj(u8"00002:40:メインウィンドの縦位置"), Sj(u8"00003:70:メイウィンドの横位置"),
                       Sj(u8"00004:off:Softalk速度自動調整をするか？"), Sj(u8"00005:on:Hanasoより前面に表示をするか？"),
                       Sj(u8"00006:off:ディスプレイの拡大率のチェック"), Sj(u8"00007:1.25:ディスプレイの拡大率の値"),
@@ -219,7 +219,7 @@ TEST_F(PartnerSettingsFileTest, ALoadedFactorBoxStaysTickedOnlyOverTheSameFactor
     dialogs.Records.clear();
     Window().CheckBox17->SetChecked(false);
     Window().Edit6->SetText(c.shown);
-    Apply({kHeader, u8"00006:on:拡大", u8"00007:" + std::u8string(c.loaded) + u8":値"});
+    Apply({kSettingsHeader, u8"00006:on:拡大", u8"00007:" + std::u8string(c.loaded) + u8":値"});
     EXPECT_EQ(Window().CheckBox17->Checked(), c.ticked) << c.shown << " then " << Utf8(Sj(c.loaded));
     EXPECT_EQ(MessageTexts().size(), c.messages) << c.shown;
   }
@@ -228,7 +228,7 @@ TEST_F(PartnerSettingsFileTest, ALoadedFactorBoxStaysTickedOnlyOverTheSameFactor
 TEST_F(PartnerSettingsFileTest, LinesThatFlipTheFactorBoxOverABadFactorShowItsMessageOnce) {
   StartClean();
   Window().Edit6->SetText("x");
-  std::vector<std::u8string> lines = {kHeader};
+  std::vector<std::u8string> lines = {kSettingsHeader};
   for (int pair = 0; pair < 50; ++pair) lines.insert(lines.end(), {u8"00006:on:拡大", u8"00007:y:値"});
   Apply(lines);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{U8(u8"補正係数が数値ではない。")});
@@ -241,7 +241,7 @@ TEST_F(PartnerSettingsFileTest, LinesThatFlipTheFactorBoxOverABadFactorShowItsMe
 TEST_F(PartnerSettingsFileTest, ATextWithoutTheHeaderIsRefusedWhole) {
   StartClean();
   Set(kChanged);
-  const std::vector<std::u8string> firstLines = {u8"999:＜番号付き表示設定ファイル２＞", u8"", u8" " + kHeader,
+  const std::vector<std::u8string> firstLines = {u8"999:＜番号付き表示設定ファイル２＞", u8"", u8" " + kSettingsHeader,
                                                   u8"00000:300:ウィンドウの高さ"};
   for (const std::u8string& first : firstLines) {
     dialogs.Records.clear();
@@ -257,7 +257,7 @@ TEST_F(PartnerSettingsFileTest, ATextWithoutTheHeaderIsRefusedWhole) {
 TEST_F(PartnerSettingsFileTest, LinesThatDoNotConvertAreSkippedWithOneNoticeAndTheRestApplies) {
   StartClean();
   Set(kChanged);
-  Apply({kHeader,
+  Apply({kSettingsHeader,
          u8"00000:abc:ウィンドウの高さ",
          u8"xyz:on:番号なし",
          u8"00001:1500:幅",
@@ -296,7 +296,7 @@ TEST_F(PartnerSettingsFileTest, AWindowOffTheDesktopOrTooSmallIsBroughtBack) {
       {3000, 5000, 10, 10, {1080, 1920, 10, 10}},
   };
   for (const Case& c : cases) {
-    Apply({kHeader, u8"00000:" + U8Number(c.height), u8"00001:" + U8Number(c.width), u8"00002:" + U8Number(c.top),
+    Apply({kSettingsHeader, u8"00000:" + U8Number(c.height), u8"00001:" + U8Number(c.width), u8"00002:" + U8Number(c.top),
            u8"00003:" + U8Number(c.left)});
     EXPECT_EQ((std::vector<int>{Window().Height(), Window().Width(), Window().Top(), Window().Left()}), c.bounds)
         << c.height << "x" << c.width << " at " << c.top << "," << c.left;
@@ -304,7 +304,7 @@ TEST_F(PartnerSettingsFileTest, AWindowOffTheDesktopOrTooSmallIsBroughtBack) {
 }
 
 TEST_F(PartnerSettingsFileTest, TheStartUpFileIsAppliedAtTheSecondStartStepAndMayCarryAByteOrderMark) {
-  const std::string utf8 = U8(kHeader + u8"\r\n00000:500:高さ\r\n00001:900:幅\r\n00002:60:縦\r\n00003:80:横\r\n"
+  const std::string utf8 = U8(kSettingsHeader + u8"\r\n00000:500:高さ\r\n00001:900:幅\r\n00002:60:縦\r\n00003:80:横\r\n"
                                         u8"00005:on:前面\r\n00008:old:古い\r\n");
   WriteFile("自動読込表示Partner設定.dp6", "\xEF\xBB\xBF" + utf8);
   Create();

@@ -13,8 +13,6 @@
 namespace partner_test {
 namespace {
 
-constexpr uint16_t kPort = 6725;
-
 class PartnerUdpLinkLoopbackTest : public PartnerFixture {};
 
 TEST_F(PartnerUdpLinkLoopbackTest, AProbeFromAnotherLoopbackAddressGetsItsAnswerFromPort6725) {
@@ -28,13 +26,13 @@ TEST_F(PartnerUdpLinkLoopbackTest, AProbeFromAnotherLoopbackAddressGetsItsAnswer
   // can hold the same port beside it.
   net::UdpServer& server = *Window().IdUDPServer1;
   server.SetActive(false);
-  server.Bindings = {{"127.0.0.1", kPort}};
+  server.Bindings = {{"127.0.0.1", kUdpLinkPort}};
   try {
     server.SetActive(true);
   } catch (const net::SocketError& error) {
     GTEST_SKIP() << "port 6725 on 127.0.0.1 is held by another program: " << error.what();
   }
-  nettest::Receiver prober("prober", "127.0.0.2", kPort);
+  nettest::Receiver prober("prober", "127.0.0.2", kUdpLinkPort);
   try {
     prober.server.SetActive(true);
   } catch (const net::SocketError& error) {
@@ -42,9 +40,9 @@ TEST_F(PartnerUdpLinkLoopbackTest, AProbeFromAnotherLoopbackAddressGetsItsAnswer
   }
   Window().RadioButton53->SetChecked(true);
 
-  prober.server.Send("127.0.0.1", kPort, "$UPP1$");
+  prober.server.Send("127.0.0.1", kUdpLinkPort, "$UPP1$");
   ASSERT_TRUE(loop.RunUntil([&] { return !prober.got.empty(); }, 5000));
-  EXPECT_EQ(prober.got[0], (nettest::Got{"$UPP2$", "127.0.0.1", kPort}));
+  EXPECT_EQ(prober.got[0], (nettest::Got{"$UPP2$", "127.0.0.1", kUdpLinkPort}));
   const std::vector<std::string> marks = LinesOf(*Window().Memo18);
   EXPECT_TRUE(marks.back().ends_with(Sj(u8"●127.0.0.2"))) << Utf8(marks.back());
 }

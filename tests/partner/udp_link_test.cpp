@@ -15,7 +15,6 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* kPeer = "192.168.0.20";
 constexpr const char* kPartner = "192.168.0.5";
-constexpr uint16_t kPort = 6725;
 
 class PartnerUdpLinkTest : public PartnerFixture {
 protected:
@@ -39,8 +38,8 @@ protected:
     mode->SetChecked(true);
     loop.RunPending();
   }
-  void Receive(const std::string& data, const char* from = kPeer, uint16_t fromPort = kPort) {
-    lan.Inject(from, fromPort, kOwnAddress, kPort, data);
+  void Receive(const std::string& data, const char* from = kPeer, uint16_t fromPort = kUdpLinkPort) {
+    lan.Inject(from, fromPort, kOwnAddress, kUdpLinkPort, data);
     loop.RunPending();
   }
   // What the window sent on the LAN since the last call.
@@ -126,8 +125,8 @@ TEST_F(PartnerUdpLinkTest, ProbesAreAnsweredToPort6725AndMarkedExceptInModeOff) 
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Data, "$UPP2$");
     EXPECT_EQ(sent[0].ToIP, kPeer);
-    EXPECT_EQ(sent[0].ToPort, kPort);
-    EXPECT_EQ(sent[0].FromPort, kPort);
+    EXPECT_EQ(sent[0].ToPort, kUdpLinkPort);
+    EXPECT_EQ(sent[0].FromPort, kUdpLinkPort);
     ASSERT_EQ(marks.size(), marksBefore + 2);
     EXPECT_EQ(marks[marks.size() - 2], Sj(u8"10:5:7:30●192.168.0.20"));
     EXPECT_EQ(marks.back(), Sj(u8"10:5:7:30〇192.168.0.20"));
@@ -295,14 +294,14 @@ TEST_F(PartnerUdpLinkTest, TextsGoToThePartnerOrToEveryPcByTheModeAndNowhereElse
   std::vector<net::SimLan::Datagram> sent = sendsOf(Window().RadioButton54);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].ToIP, kPartner);
-  EXPECT_EQ(sent[0].ToPort, kPort);
-  EXPECT_EQ(sent[0].FromPort, kPort);
+  EXPECT_EQ(sent[0].ToPort, kUdpLinkPort);
+  EXPECT_EQ(sent[0].FromPort, kUdpLinkPort);
   EXPECT_EQ(sent[0].Data, text);
 
   sent = sendsOf(Window().RadioButton55);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].ToIP, "255.255.255.255");
-  EXPECT_EQ(sent[0].ToPort, kPort);
+  EXPECT_EQ(sent[0].ToPort, kUdpLinkPort);
   EXPECT_EQ(sent[0].Data, text);
 
   for (forms::RadioButton* silent : {Window().RadioButton52, Window().RadioButton53})
@@ -513,7 +512,7 @@ class PartnerUdpLinkPortTakenTest : public PartnerFixture {};
 
 TEST_F(PartnerUdpLinkPortTakenTest, APortThatCannotBeBoundIsReportedAndTheProgramRunsOn) {
   net::UdpServer holder(nullptr, "holder");
-  holder.DefaultPort = kPort;
+  holder.DefaultPort = kUdpLinkPort;
   holder.SetActive(true);
   Start();
   ASSERT_EQ(dialogs.Records.size(), 1u);

@@ -13,19 +13,18 @@
 namespace hanaso_test {
 namespace {
 
-constexpr const char* kRow = "203.0.113.7";
 
 class PeerCommandCameraPage : public RemoteOpFixture {
 protected:
   void SetUp() override {
     RemoteOpFixture::SetUp();
-    ChooseBridgeRow(0, kRow, true);
+    ChooseBridgeRow(0, kRowAddress, true);
     lan.ClearSent();
   }
   std::vector<std::string> Press(forms::Button* button) {
     lan.ClearSent();
     forms::AsUser(*button).Click();
-    return CommandsTo(kRow);
+    return CommandsTo(kRowAddress);
   }
   static std::vector<std::string> One(const std::string& text) { return {text}; }
 };
@@ -118,7 +117,7 @@ TEST_F(PeerCommandCameraPage, PartnerAddressWithAPartnerSetsTheTargetAndSendsCod
   Press(Fip_list->Button66);
   EXPECT_EQ(Fip_list->Edit71->Text(), partner);
   EXPECT_EQ(CommandsTo(partner), One("50,,," + Global()));
-  EXPECT_EQ(CommandsTo(kRow), One("50,,," + Global()));
+  EXPECT_EQ(CommandsTo(kRowAddress), One("50,,," + Global()));
 }
 
 TEST_F(PeerCommandCameraPage, WebLanModeTakesTheLanAddressAndHidesWhatOnlyRemoteInputUses) {

@@ -17,7 +17,7 @@ namespace hanaso_test {
 namespace {
 
 constexpr const char* kOwn = "127.0.0.79";
-constexpr const char* kAsker = "127.0.0.2";
+constexpr const char* kLoopbackAsker = "127.0.0.2";
 
 class PeerCommandLoopbackTest : public AppFixture {
 protected:
@@ -40,16 +40,16 @@ protected:
   bool Received(size_t count) {
     return loop.RunUntil([&] { return asker.got.size() >= count; });
   }
-  nettest::Receiver asker{"asker", kAsker, kPeerCommandPort};
+  nettest::Receiver asker{"asker", kLoopbackAsker, kPeerCommandPort};
 };
 
 TEST_F(PeerCommandLoopbackTest, ARequestBringsTheReportAndACommandItsAnswer) {
-  Ask(std::string("Req,asker,") + kAsker);
+  Ask(std::string("Req,asker,") + kLoopbackAsker);
   ASSERT_TRUE(Received(1));
   EXPECT_EQ(asker.got[0].data, "Ans,PC-L" + Sj(u8"：ﾒﾝﾊﾞ：") + "member1,127.0.0.80");
   EXPECT_EQ(asker.got[0].port, kPeerCommandPort) << "from the inquiry server";
 
-  Ask(std::string("3,,,") + kAsker);
+  Ask(std::string("3,,,") + kLoopbackAsker);
   ASSERT_TRUE(Received(2));
   EXPECT_TRUE(asker.got[1].data.starts_with("Ans," + Sj(u8"【応答】【「入力班内のみ連絡」チェツクon】PC-L(L)")))
       << asker.got[1].data;

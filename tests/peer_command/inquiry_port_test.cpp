@@ -13,12 +13,12 @@
 #include "main_window/talk2e.h"
 #include "peer_command/peer_command_datagram.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/peer_command/peer_constants.h"
 
 namespace hanaso_test {
 namespace {
 
 constexpr const char* kAsker = "192.168.1.50";
-constexpr uint16_t kBridgeInquiryPort = 6750;
 
 struct FramingCase {
   std::string Text;

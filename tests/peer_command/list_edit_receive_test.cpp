@@ -161,7 +161,7 @@ TEST_F(PeerCommandListEditTest, ADelClearsTheFirstHoldingRowOfEachListAndAlwaysA
                                                  Long("◎【探索するIPにDel対象なし】", "203.0.113.77")}));
 }
 
-struct FailureCase {
+struct ListEditFailureCase {
   const char* command;
   std::vector<std::pair<std::u8string, int>> tagCounts;
 };
@@ -169,11 +169,11 @@ struct FailureCase {
 // Each failed answer is logged with its own tag; the lists change all the same.
 TEST_F(PeerCommandListEditTest, EveryFailedAnswerIsLoggedWithItsTagAndTheCommandGoesOn) {
   clocked.failingSendHost = kAsker;
-  const std::vector<FailureCase> cases = {
+  const std::vector<ListEditFailureCase> cases = {
       {"Add", {{u8"【ip18】", 2}, {u8"【ip12】", 1}}},
       {"Del", {{u8"【ip13】", 1}, {u8"【ip18】", 1}, {u8"【ip14】", 1}, {u8"【ip15】", 1}}},
   };
-  for (const FailureCase& c : cases) {
+  for (const ListEditFailureCase& c : cases) {
     SCOPED_TRACE(c.command);
     F_msg_box->RichEdit1->Lines().Clear();
     Command(std::string(c.command) + "," + Sj(u8"在宅") + "," + kHome + "," + kAsker);

@@ -12,6 +12,7 @@
 #include "main_window/talk2e.h"
 #include "test_folders.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/peer_command/peer_constants.h"
 
 namespace hanaso_test {
 
@@ -20,7 +21,6 @@ public:
   using AppFixture::kOwnIP;
   using DisplayFixture::kMember1;
   using DisplayFixture::kMember2;
-  static constexpr uint16_t kInquiryPort = 6715;
   static constexpr uint16_t kPartnerPort = 6719;
   // The operator's PC, named in field 3, and the PC a datagram arrives from.
   static constexpr const char* kOperator = "203.0.113.50";

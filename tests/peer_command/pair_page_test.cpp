@@ -10,13 +10,12 @@
 #include "main_window/msg_box.h"
 #include "side_channels/renraku_9i.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/peer_command/peer_constants.h"
 
 namespace hanaso_test {
 namespace {
 
 constexpr const char* kGlobal = "203.0.113.5";
-constexpr uint16_t kInquiryPort = 6715;
-constexpr uint16_t kBridgeInquiryPort = 6750;
 constexpr int kOwnPc = 8;  // the item "自"
 
 // Row k (1-8) of the page, as FillRows fills it.

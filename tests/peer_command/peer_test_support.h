@@ -11,6 +11,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/peer_command/peer_constants.h"
 #include "tests/support/bridge_on.h"
 
 namespace hanaso_test {
@@ -25,8 +26,6 @@ protected:
   static constexpr const char* kGlobal = "203.0.113.5";
   static constexpr const char* kAsker = "192.168.1.20";
   static constexpr const char* kHome = "203.0.113.40";
-  static constexpr uint16_t kInquiryPort = 6715;
-  static constexpr uint16_t kBridgeInquiryPort = 6750;
 
   // PC "受付PC", LAN 192.168.1.10, global 203.0.113.5, no member address yet.
   void SetUp() override {

@@ -11,13 +11,12 @@
 namespace hanaso_test {
 namespace {
 
-constexpr const char* kRow = "203.0.113.7";
 
 class PeerCommandRemoteOpPages : public RemoteOpFixture {
 protected:
   void SetUp() override {
     RemoteOpFixture::SetUp();
-    ChooseBridgeRow(0, kRow, true);
+    ChooseBridgeRow(0, kRowAddress, true);
     F_msg_box->Hide();
     lan.ClearSent();
     clocked.SendTimes.clear();
@@ -30,7 +29,7 @@ protected:
   std::vector<std::pair<evloop::Millis, std::string>> TimedCommands() const {
     std::vector<std::pair<evloop::Millis, std::string>> timed;
     for (size_t i = 0; i < lan.Sent().size() && i < clocked.SendTimes.size(); ++i)
-      if (lan.Sent()[i].ToIP == kRow) timed.push_back({clocked.SendTimes[i], lan.Sent()[i].Data});
+      if (lan.Sent()[i].ToIP == kRowAddress) timed.push_back({clocked.SendTimes[i], lan.Sent()[i].Data});
     return timed;
   }
 };
@@ -67,7 +66,7 @@ TEST_F(PeerCommandRemoteOpPages, AnUntickedRowForgetsItsChoiceAndThenWritesItsNo
   forms::AsUser(*Fip_list->Button78).Click();
   loop.Advance(1000);
   EXPECT_TRUE(LogContains(u8"---「表示落ち防止」のラジオボタンが入っていなかった---"));
-  EXPECT_EQ(CommandsTo(kRow), std::vector<std::string>{"78,,," + Lan()});
+  EXPECT_EQ(CommandsTo(kRowAddress), std::vector<std::string>{"78,,," + Lan()});
 }
 
 TEST_F(PeerCommandRemoteOpPages, ThePassPhraseRowSendsTheFieldAsItStandsAndRefusesOneThatWouldSplit) {
@@ -91,9 +90,9 @@ TEST_F(PeerCommandRemoteOpPages, ThePassPhraseRowSendsTheFieldAsItStandsAndRefus
     loop.Advance(1000);
     EXPECT_TRUE(LogContains(u8"---「暗号ﾊﾟｽﾜｰﾄﾞの送信」を遠隔操作の送信---"));
     if (c.sent) {
-      EXPECT_EQ(CommandsTo(kRow), std::vector<std::string>{"64," + c.phrase + ",," + Lan()});
+      EXPECT_EQ(CommandsTo(kRowAddress), std::vector<std::string>{"64," + c.phrase + ",," + Lan()});
     } else {
-      EXPECT_TRUE(CommandsTo(kRow).empty());
+      EXPECT_TRUE(CommandsTo(kRowAddress).empty());
       EXPECT_TRUE(LogContains(u8"暗号ﾊﾟｽﾜｰﾄﾞはカンマ"));
     }
   }
@@ -104,7 +103,7 @@ TEST_F(PeerCommandRemoteOpPages, APressWhileTwoAreOnTheirWayIsRefusedWhole) {
   for (int press = 0; press < 3; ++press) forms::AsUser(*Fip_list->Button78).Click();
   EXPECT_TRUE(LogContains(u8"前の「送信」がまだ終わっていないので、送信しませんでした。"));
   loop.Advance(5000);
-  EXPECT_EQ(CommandsTo(kRow).size(), 2u);
+  EXPECT_EQ(CommandsTo(kRowAddress).size(), 2u);
 }
 
 TEST_F(PeerCommandRemoteOpPages, EachCommandButtonWritesItsHeaderAndSendsItsCodeWithTheAddressOfItsRoute) {
@@ -139,7 +138,7 @@ TEST_F(PeerCommandRemoteOpPages, EachCommandButtonWritesItsHeaderAndSendsItsCode
     if (c.announced) {
       EXPECT_EQ(log[2], TFip_list::AnswerLegend());
     }
-    EXPECT_EQ(CommandsTo(kRow), std::vector<std::string>{c.code + ",,," + (c.lanAddress ? Lan() : Global())});
+    EXPECT_EQ(CommandsTo(kRowAddress), std::vector<std::string>{c.code + ",,," + (c.lanAddress ? Lan() : Global())});
   }
 }
 

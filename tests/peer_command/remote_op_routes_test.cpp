@@ -7,25 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "tests/peer_command/peer_constants.h"
 #include "tests/peer_command/remote_op_test_support.h"
 #include "tests/support/bridge_on.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr const char* kRow = "203.0.113.7";
-constexpr const char* kDisplayPc = "192.168.1.30";
 
 using PeerCommandRemoteOpRoutes = RemoteOpFixture;
 
 TEST_F(PeerCommandRemoteOpRoutes, TheInternetRouteTakesOnlyARowThatIsTickedAndChosenTheRemoteRouteAnyChosenRow) {
-  ChooseBridgeRow(2, kRow, false);
+  ChooseBridgeRow(2, kRowAddress, false);
   forms::AsUser(*Fip_list->Button11).Click();
   EXPECT_TRUE(Commands().empty());
 
   Fip_list->CheckBox48->SetChecked(true);
   forms::AsUser(*Fip_list->Button11).Click();
-  EXPECT_EQ(CommandsTo(kRow), std::vector<std::string>{"1,,," + Lan()});
+  EXPECT_EQ(CommandsTo(kRowAddress), std::vector<std::string>{"1,,," + Lan()});
   ASSERT_EQ(Commands().size(), 1u);
   EXPECT_EQ(Commands()[0].FromPort, 6750) << "the bridge inquiry server sends";
 
@@ -33,7 +32,7 @@ TEST_F(PeerCommandRemoteOpRoutes, TheInternetRouteTakesOnlyARowThatIsTickedAndCh
   Fip_list->BridgeRowEnables[2]->SetChecked(true);
   lan.ClearSent();
   forms::AsUser(*Fip_list->Button11).Click();
-  EXPECT_EQ(CommandsTo(kRow), std::vector<std::string>{"1,,," + Global()});
+  EXPECT_EQ(CommandsTo(kRowAddress), std::vector<std::string>{"1,,," + Global()});
 }
 
 TEST_F(PeerCommandRemoteOpRoutes, AnUnusableRowAddressIsReportedByTheRouteAndNothingIsSent) {
@@ -53,7 +52,7 @@ TEST_F(PeerCommandRemoteOpRoutes, AnUnusableRowAddressIsReportedByTheRouteAndNot
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // A row ticked while its address was good, then edited.
-    ChooseBridgeRow(c.row, kRow, !c.remote);
+    ChooseBridgeRow(c.row, kRowAddress, !c.remote);
     Fip_list->BridgeRowAddresses[c.row]->SetText(c.address);
     Fip_list->CheckBox48->SetChecked(c.remote);
     lan.ClearSent();
@@ -65,7 +64,7 @@ TEST_F(PeerCommandRemoteOpRoutes, AnUnusableRowAddressIsReportedByTheRouteAndNot
 }
 
 TEST_F(PeerCommandRemoteOpRoutes, TheWebLanTargetGetsTheCommandFirstAndAnInvalidTargetDoesNotStopTheRow) {
-  ChooseBridgeRow(0, kRow, true);
+  ChooseBridgeRow(0, kRowAddress, true);
   lan.AddHost(kDisplayPc);
   forms::AsUser(*Fip_list->CheckBox28).Click();
   ASSERT_TRUE(Fip_list->CheckBox28->Checked());
@@ -73,18 +72,18 @@ TEST_F(PeerCommandRemoteOpRoutes, TheWebLanTargetGetsTheCommandFirstAndAnInvalid
   forms::AsUser(*Fip_list->Button12).Click();
   ASSERT_EQ(Commands().size(), 2u);
   EXPECT_EQ(Commands()[0].ToIP, kDisplayPc);
-  EXPECT_EQ(Commands()[1].ToIP, kRow);
+  EXPECT_EQ(Commands()[1].ToIP, kRowAddress);
 
   Fip_list->Edit71->SetText("1.2.3");
   lan.ClearSent();
   forms::AsUser(*Fip_list->Button12).Click();
   EXPECT_TRUE(LogContains(u8"送信するＩＰアドレスが不正⇒1.2.3"));
   ASSERT_EQ(Commands().size(), 1u);
-  EXPECT_EQ(Commands()[0].ToIP, kRow);
+  EXPECT_EQ(Commands()[0].ToIP, kRowAddress);
 }
 
 TEST_F(PeerCommandRemoteOpRoutes, ASocketErrorAtTheWebLanTargetEndsTheRoute) {
-  ChooseBridgeRow(0, kRow, true);
+  ChooseBridgeRow(0, kRowAddress, true);
   forms::AsUser(*Fip_list->CheckBox28).Click();
   Fip_list->Edit71->SetText(kDisplayPc);
   clocked.failingSendHost = kDisplayPc;

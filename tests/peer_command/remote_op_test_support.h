@@ -15,6 +15,8 @@ namespace hanaso_test {
 class RemoteOpFixture : public LanFixture {
 protected:
   static constexpr const char* kGlobalIP = "198.51.100.4";
+  // The address the tests put in the chosen bridge-list row.
+  static constexpr const char* kRowAddress = "203.0.113.7";
 
   void SetUp() override {
     LanFixture::SetUp();

@@ -21,7 +21,6 @@
 namespace hanaso_test {
 namespace {
 
-constexpr const char* kDisplayPc = "192.168.1.30";
 
 struct TimedLine {
   evloop::Millis At;
@@ -286,7 +285,7 @@ TEST_F(PeerCommandReportTest, TheLocalUserIsAskedFirstWhenTheBoxSaysSo) {
   }
 }
 
-struct FailureCase {
+struct ReportFailureCase {
   const char* name;
   bool remote, throughBridge;
   std::vector<const char8_t*> tags;
@@ -299,11 +298,11 @@ TEST_F(PeerCommandReportTest, EachPartEndsAtItsFirstFailedLineAndTheNextIsTried)
   TickSearchRow(0, u8"在宅", kHome);
   TickBridgeRow(0, u8"中継", "203.0.113.70");
   clocked.failingSendHost = kAsker;
-  const std::vector<FailureCase> cases = {
+  const std::vector<ReportFailureCase> cases = {
       {"remote, direct", true, false, {u8"【ip5】", u8"【ip6】", u8"【ip8】"}},
       {"rows only, through the bridge", false, true, {u8"【ip6】", u8"【ip7】"}},
   };
-  for (const FailureCase& c : cases) {
+  for (const ReportFailureCase& c : cases) {
     SCOPED_TRACE(c.name);
     Fip_list->CheckBox48->SetChecked(c.remote);
     F_msg_box->RichEdit1->Lines().Clear();

@@ -11,15 +11,13 @@
 #include "platform/system/system.h"
 #include "preroll/temp_mae_9i.h"
 #include "tests/preroll/manuscript_test_support.h"
+#include "tests/support/utf8_literal.h"
 
 namespace hanaso_test {
 namespace {
 
 using R = TFgenkou_mae;
 namespace vk = forms::vk;
-
-// A UTF-8 literal as the bytes the speech program gets.
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 class ManuscriptFeed : public ManuscriptFixture {};
 

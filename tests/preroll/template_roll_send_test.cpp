@@ -14,6 +14,7 @@
 #include "main_window/cover_1st.h"
 #include "side_channels/oshirase_9i.h"
 #include "tests/preroll/template_roll_support.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/oversized_picture.h"
 #include "tests/support/relay_tap.h"
 #include "test_folders.h"
@@ -194,8 +195,7 @@ TEST_F(TemplateRollSend, TelopLineWithSettingsSetsTheTelopWindow) {
 }
 
 std::string FixtureBytes(const char* name) {
-  std::ifstream in(std::filesystem::path(HANASO_FIXTURES) / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return ReadBytes(std::filesystem::path(HANASO_FIXTURES) / name);
 }
 
 TEST_F(TemplateRollSend, RollTwoPictureShowsLocallyAndGoesToThePartner) {

@@ -15,15 +15,15 @@
 #include "settings/settei_soushin.h"
 #include "side_channels/pad_input.h"
 #include "tests/settings/settings_file_lines.h"
+#include "tests/settings/settings_partner.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/oversized_picture.h"
 
 namespace {
 
+using hanaso_test::kPartnerIP;
 using hanaso_test::SettingsBlock;
 using hanaso_test::Sj;
-
-constexpr const char* kPartnerIP = "192.168.1.21";
 
 std::u8string U8(const std::string& ascii) { return std::u8string(ascii.begin(), ascii.end()); }
 
@@ -296,7 +296,7 @@ TEST_F(SettingsCommandTest, SaveFromAfarWritesOnlySettingsFiles) {
     EXPECT_EQ(LogCount(u8"は設定ファイル（.dp9か.dpk）の名前ではないので、設定を保存しませんでした。"),
               refusals + 1);
   }
-  EXPECT_TRUE(hanaso_test::FileBytes(FolderPath() / "Fキーメモ.txt") == memo);
+  EXPECT_TRUE(hanaso_test::ReadBytes(FolderPath() / "Fキーメモ.txt") == memo);
   EXPECT_FALSE(std::filesystem::exists(FolderPath() / "x.dp9.txt"));
   Apply({"615:y.dpk:c"});
   EXPECT_EQ(FileLines("y.dpk").front(), SettingsHeader());

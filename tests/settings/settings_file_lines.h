@@ -1,22 +1,16 @@
 #pragma once
 // The lines of a settings file as written: Shift-JIS, each ended by CR LF.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace hanaso_test {
 
-inline std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 inline std::vector<std::string> CrLfLines(const std::filesystem::path& path) {
-  const std::string bytes = FileBytes(path);
+  const std::string bytes = ReadBytes(path);
   std::vector<std::string> lines;
   for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
     lines.push_back(bytes.substr(start, end - start));

@@ -11,14 +11,14 @@
 #include "platform/text/cp932.h"
 #include "settings/settei_soushin.h"
 #include "tests/settings/settings_file_lines.h"
+#include "tests/settings/settings_partner.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
 
+using hanaso_test::kPartnerIP;
 using hanaso_test::SettingsBlock;
 using hanaso_test::Sj;
-
-constexpr const char* kPartnerIP = "192.168.1.21";
 
 class PartnerStreamsSettingsSend : public hanaso_test::AppFixture {
 protected:

@@ -14,10 +14,11 @@ namespace hanaso_test {
 namespace {
 
 constexpr uint16_t kPicturePort = 6728;
-constexpr const char* kOwn = "127.0.0.87";
 
 class KaraokePortLoopback : public AppFixture {
 protected:
+  static constexpr const char* kOwn = "127.0.0.87";
+
   void SetUp() override {
     Start(kOwn);
     net::SetBackend(nullptr);

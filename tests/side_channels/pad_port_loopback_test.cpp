@@ -14,11 +14,12 @@ namespace hanaso_test {
 namespace {
 
 constexpr uint16_t kPadPort = 6737;
-constexpr const char* kOwn = "127.0.0.87";
-constexpr const char* kPartner = "127.0.0.2";
 
 class HandwritingPadLoopback : public AppFixture {
 protected:
+  static constexpr const char* kOwn = "127.0.0.87";
+  static constexpr const char* kPartner = "127.0.0.2";
+
   void SetUp() override {
     Start(kOwn);
     net::SetBackend(nullptr);

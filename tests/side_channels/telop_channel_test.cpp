@@ -17,8 +17,6 @@
 namespace hanaso_test {
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& end) { return s.size() >= end.size() && s.ends_with(end); }
-
 std::vector<std::string> Keys(const std::vector<std::string>& lines) {
   std::vector<std::string> keys;
   for (const std::string& line : lines) keys.push_back(line.substr(0, line.find(':')));
@@ -149,8 +147,8 @@ TEST_F(TelopChannel, OwnSendsWriteTheirRecordLines) {
   Foshirase_9i->Button6->Click();
   const std::vector<std::string> records = RecordLines();
   ASSERT_GE(records.size(), 2u);
-  EXPECT_TRUE(EndsWith(records[records.size() - 2], Sj(u8",[自分],（テロップ）abc")));
-  EXPECT_TRUE(EndsWith(records.back(), Sj(u8",[自分],（テロップ停止）")));
+  EXPECT_TRUE(records[records.size() - 2].ends_with(Sj(u8",[自分],（テロップ）abc")));
+  EXPECT_TRUE(records.back().ends_with(Sj(u8",[自分],（テロップ停止）")));
 }
 
 // === Receiving ===
@@ -253,13 +251,13 @@ TEST_F(TelopChannel, WithSettingsRefusedOnlyTheTextAndTheStartOrStopActAndOnlyTh
   EXPECT_EQ(Foshirase_9i->Image2->Canvas().Font, font);
   const std::string receipt = ",[" + std::string(kMember1) + Sj(u8"],（テロップ操作受信）");
   ASSERT_EQ(RecordLines().size(), records + 1);
-  EXPECT_TRUE(EndsWith(RecordLines().back(), receipt));
+  EXPECT_TRUE(RecordLines().back().ends_with(receipt));
   DeliverBlock({Sj(u8"901:true:停止")});
   EXPECT_FALSE(Foshirase_9i->TelopShowing());
   DeliverLines({"$end$"});
   // The record folds a peer's repeated receipts into one line with their count.
   ASSERT_EQ(RecordLines().size(), records + 2);
-  EXPECT_TRUE(EndsWith(RecordLines().back(), ",[" + std::string(kMember1) + Sj(u8"],（上と同じ受信の繰り返し 2 回）")))
+  EXPECT_TRUE(RecordLines().back().ends_with(",[" + std::string(kMember1) + Sj(u8"],（上と同じ受信の繰り返し 2 回）")))
       << RecordLines().back();
 }
 
@@ -280,10 +278,10 @@ TEST_F(TelopChannel, ReceivedBlocksWriteTheRecordLinesOfTheSenderAndOfTheCommand
   DeliverBlock({Sj(u8"504:abc:表示文字列"), Sj(u8"900:true:表示")}, kMember2);
   std::vector<std::string> records = RecordLines();
   ASSERT_GE(records.size(), 2u);
-  EXPECT_TRUE(EndsWith(records[records.size() - 2], ",[" + std::string(kMember2) + Sj(u8"],（テロップ操作受信）")));
-  EXPECT_TRUE(EndsWith(records.back(), Sj(u8",[受信（上参照）],（テロップ表示）abc")));
+  EXPECT_TRUE(records[records.size() - 2].ends_with(",[" + std::string(kMember2) + Sj(u8"],（テロップ操作受信）")));
+  EXPECT_TRUE(records.back().ends_with(Sj(u8",[受信（上参照）],（テロップ表示）abc")));
   DeliverBlock({"901:true:c", "900:false:c"});
-  EXPECT_TRUE(EndsWith(RecordLines().back(), Sj(u8",[受信（上参照）],（テロップ停止）")));
+  EXPECT_TRUE(RecordLines().back().ends_with(Sj(u8",[受信（上参照）],（テロップ停止）")));
   EXPECT_FALSE(Foshirase_9i->TelopShowing()) << "900 with another value than true is ignored";
 }
 

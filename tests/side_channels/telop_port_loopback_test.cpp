@@ -16,11 +16,12 @@ namespace hanaso_test {
 namespace {
 
 constexpr uint16_t kTelopPort = 6731;
-constexpr const char* kOwn = "127.0.0.86";
-constexpr const char* kMember = "127.0.0.2";
 
 class TelopPortLoopback : public AppFixture {
 protected:
+  static constexpr const char* kOwn = "127.0.0.86";
+  static constexpr const char* kMember = "127.0.0.2";
+
   void SetUp() override {
     Start(kOwn);
     net::SetBackend(nullptr);

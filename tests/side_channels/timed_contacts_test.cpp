@@ -19,10 +19,6 @@ constexpr const char* kMember = "192.168.1.21";
 constexpr uint16_t kContactPort = 6727;
 constexpr uint16_t kInquiryPort = 6715;
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 class ContactChatTimed : public AppFixture {
 protected:
   void SetUp() override {
@@ -128,7 +124,7 @@ TEST_F(ContactChatTimed, OptionsChooseTheWarningTheTimeAndTheChannel) {
     EXPECT_EQ(History(), c.lines);
     const std::vector<std::string> sent = ContactsSent();
     ASSERT_EQ(sent.size(), c.send ? c.lines.size() : 0u);
-    for (size_t k = 0; k < sent.size(); ++k) EXPECT_TRUE(EndsWith(sent[k], c.lines[k])) << sent[k];
+    for (size_t k = 0; k < sent.size(); ++k) EXPECT_TRUE(sent[k].ends_with(c.lines[k])) << sent[k];
   }
 }
 
@@ -312,15 +308,15 @@ TEST_F(ContactChatShift, EachRowPreparesChangesAndRemindsItsOwnPair) {
 
     Click(*(W().*row.Prepare));
     ASSERT_EQ(History().size(), 2u);
-    EXPECT_TRUE(EndsWith(History()[0], Sj(u8"　"))) << "a full-width space after the sender name";
-    EXPECT_TRUE(EndsWith(History()[1], Sj(u8"準備(") + names + ")"));
+    EXPECT_TRUE(History()[0].ends_with(Sj(u8"　"))) << "a full-width space after the sender name";
+    EXPECT_TRUE(History()[1].ends_with(Sj(u8"準備(") + names + ")"));
     EXPECT_EQ(ContactsSent().size(), 2u);
     EXPECT_TRUE(Requests().empty());
 
     (W().*row.Extra)->SetText(Sj(u8"お願いします"));
     Click(*(W().*row.Change));
     ASSERT_EQ(History().size(), 3u);
-    EXPECT_TRUE(EndsWith(History()[2], Sj(u8"【交代】") + Sj(row.mark) + names + Sj(u8"お願いします")));
+    EXPECT_TRUE(History()[2].ends_with(Sj(u8"【交代】") + Sj(row.mark) + names + Sj(u8"お願いします")));
     EXPECT_EQ(ContactsSent().size(), 3u);
     EXPECT_EQ(Requests(), std::vector<std::string>{request});
 
@@ -339,7 +335,7 @@ TEST_F(ContactChatShift, TheQuickSendPostsItsFieldAndLeavesTheInputBoxAlone) {
   Click(*W().Button10);
   EXPECT_EQ(History(), std::vector<std::string>{Sj(u8"休憩します")});
   ASSERT_EQ(ContactsSent().size(), 1u);
-  EXPECT_TRUE(EndsWith(ContactsSent()[0], Sj(u8"休憩します")));
+  EXPECT_TRUE(ContactsSent()[0].ends_with(Sj(u8"休憩します")));
   EXPECT_EQ(W().RichEdit1->Text(), typing);
 }
 

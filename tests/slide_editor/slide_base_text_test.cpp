@@ -12,6 +12,7 @@
 #include "platform/forms/as_user.h"
 #include "platform/text/cp932.h"
 #include "tests/slide_editor/slide_editor_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace hanaso_test {
 namespace {
@@ -19,11 +20,6 @@ namespace {
 using forms::AsUser;
 
 constexpr forms::FindOptions kDownMatchCase = forms::frDown | forms::frMatchCase;
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class BaseTextTest : public SlideEditorFixture {
 protected:

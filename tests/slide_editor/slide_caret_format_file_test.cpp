@@ -12,16 +12,19 @@
 #include "platform/text/cp932.h"
 #include "slide_player/slide_fields.h"
 #include "tests/slide_editor/slide_editor_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "test_folders.h"
 
 namespace {
 
+using hanaso_test::FileOf;
+using hanaso_test::kBuiltInAddedLine;
+using hanaso_test::kBuiltInFirstLine;
+using hanaso_test::kBuiltInPage;
+using hanaso_test::kBuiltInRubyLine;
+using hanaso_test::ReadBytes;
 using hanaso_test::Sj;
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using hanaso_test::U;
 
 // The file a fresh editor saves, written by hand from the format's tables.
 std::string GoldenFormatFile() {
@@ -29,20 +32,7 @@ std::string GoldenFormatFile() {
                    u8"キャレット前ロール書式.sh1");
 }
 
-// Lines as they stand in a file, each ended by CR LF.
-std::string FileOf(const std::vector<std::u8string>& lines) {
-  std::string out;
-  for (const std::u8string& line : lines) out += Sj(line) + "\r\n";
-  return out;
-}
-
-std::string U(const std::string& cp932) { return text::ToUtf8(cp932); }
 std::string U(std::u8string_view s) { return std::string(s.begin(), s.end()); }
-
-constexpr char8_t kBuiltInPage[] = u8",clWhite,,0,0,640,480,,,";
-constexpr char8_t kBuiltInFirstLine[] = u8",20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック";
-constexpr char8_t kBuiltInAddedLine[] = u8",20,r1.5,36,clBlack,c,c,,,,";
-constexpr char8_t kBuiltInRubyLine[] = u8",o0,o-20,18,,c,c,,,,";
 
 class SlideEditorCaretFormatFileTest : public hanaso_test::SlideEditorFixture {
 protected:

@@ -22,7 +22,7 @@ std::vector<std::string> Utf8(const std::vector<std::string>& cp932) {
   return out;
 }
 
-std::vector<std::string> U(const std::vector<std::u8string>& lines) {
+std::vector<std::string> ULines(const std::vector<std::u8string>& lines) {
   std::vector<std::string> out;
   for (const std::u8string& line : lines) out.emplace_back(line.begin(), line.end());
   return out;
@@ -95,7 +95,7 @@ TEST_F(SlideEditorCaretToSlideTest, TheSegmentRuleCutsTextsAtRubyMarkup) {
   };
   for (const SegmentCase& c : cases) {
     SCOPED_TRACE(text::ToUtf8(Sj(c.text)));
-    EXPECT_EQ(Utf8(TF_slide_editer::SegmentLines(Sj(c.text), "3")), U(c.lines));
+    EXPECT_EQ(Utf8(TF_slide_editer::SegmentLines(Sj(c.text), "3")), ULines(c.lines));
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(SlideEditorCaretToSlideTest, TextToSlideBuildsPagesFromTheDefaults) {
     EXPECT_EQ(e.TextToSlide(), 0);
     std::vector<std::u8string> expected = {u8"-kept"};
     expected.insert(expected.end(), c.roll.begin(), c.roll.end());
-    EXPECT_EQ(Utf8(WorkingRoll()), U(expected)) << "appended to the roll";
+    EXPECT_EQ(Utf8(WorkingRoll()), ULines(expected)) << "appended to the roll";
   }
 }
 
@@ -182,7 +182,7 @@ TEST_F(SlideEditorCaretToSlideTest, CaretTextBecomesPagesWithTitlesRubyAndSymbol
                 u8"/",
                 u8"",
             }),
-            U({
+            ULines({
                 u8"-<-★見出し^今日[きょう]は、よい　　　てんき$設定$,clWhite,,,,,,,,,,,,00:01:04:672",
                 u8"今日,20,20,70,65535,,,,,,,,,",
                 u8"きょう,o0,o-20,18,65535,,,,,,,,,",
@@ -276,7 +276,7 @@ TEST_F(SlideEditorCaretToSlideTest, ConvertAndShowDrawsTheFirstPageOfTheWorkingR
   EXPECT_EQ(e.Label2->Caption(), "1");
   EXPECT_EQ(e.PageStartLine, 0);
   EXPECT_EQ(e.PageEndLine, 2);
-  EXPECT_EQ(Utf8(PageLines()), U({u8"一頁,20,20,36,clBlack,,,,,,,,,"}));
+  EXPECT_EQ(Utf8(PageLines()), ULines({u8"一頁,20,20,36,clBlack,,,,,,,,,"}));
   EXPECT_EQ(e.Edit5->Text(), Sj(u8"一頁"));
   EXPECT_EQ(talk2e->Image2->Picture().Pixel(1, 1), gfx::RGB(255, 0, 0)) << "drawn on the slide surface";
   EXPECT_EQ(e.Image1->Picture().Pixel(1, 1), gfx::RGB(255, 0, 0)) << "and into the preview";
@@ -299,7 +299,7 @@ TEST_F(SlideEditorCaretToSlideTest, TheTextImportConvertsTheFileAndKeepsItsSetti
   EXPECT_TRUE(LogContains(u8"●テキスト形式スライド前ロールに保存されている規定値を適用したくない時は、"));
   EXPECT_EQ(e.Label19->Caption(), Sj(u8"表示.txt")) << "表 ends in the byte of \"\\\"";
   EXPECT_EQ(e.Memo1->Lines().Lines(), Lines({u8"$設定$,1001,clBlack,"}));
-  EXPECT_EQ(Utf8(WorkingRoll()), U({
+  EXPECT_EQ(Utf8(WorkingRoll()), ULines({
                                      u8"-表紙,clWhite,,,,,,,,,,,,00:00:05:000",
                                      u8"一行目,20,20,36,clBlack,,,,,,,,,",
                                      u8"るび,o0,o-20,18,,,,,,,,,,",
@@ -322,7 +322,7 @@ TEST_F(SlideEditorCaretToSlideTest, TheTextImportWithItsDefaultsLeavesNoStoredPa
   Pick(u8"t.txt");
   e.Button34Click(e.Button34);
   UntilRead();
-  EXPECT_EQ(Utf8(WorkingRoll()), U({u8"-,clWhite,,,,,,,,,,,,", u8"new,20,20,36,clBlack,,,,,,,,,"}));
+  EXPECT_EQ(Utf8(WorkingRoll()), ULines({u8"-,clWhite,,,,,,,,,,,,", u8"new,20,20,36,clBlack,,,,,,,,,"}));
 }
 
 TEST_F(SlideEditorCaretToSlideTest, TheTextImportAppliesItsAttachedSettingsBeforeItConverts) {
@@ -335,7 +335,7 @@ TEST_F(SlideEditorCaretToSlideTest, TheTextImportAppliesItsAttachedSettingsBefor
   UntilRead();
   EXPECT_EQ(e.Edit22->Text(), ",clBlack,,,,,,,,,,,,");
   EXPECT_EQ(e.Edit23->Text(), ",,,48,,,,,,,");
-  EXPECT_EQ(Utf8(WorkingRoll()), U({u8"-表紙,clBlack,,,,,,,,,,,,", u8"一行目,,,48,,,,,,,,,,"}));
+  EXPECT_EQ(Utf8(WorkingRoll()), ULines({u8"-表紙,clBlack,,,,,,,,,,,,", u8"一行目,,,48,,,,,,,,,,"}));
   EXPECT_EQ(SplitSlideFields(e.Edit7->Text())[1], "clBlack") << "the page shown takes the file's page default";
   EXPECT_FALSE(e.LoadingFormatFile);
 }
@@ -363,7 +363,7 @@ TEST_F(SlideEditorCaretToSlideTest, ACancelledImportChangesNothing) {
     dialogs.Answers = {"cancel"};
     forms::AsUser(*import).Click();
     UntilRead();
-    EXPECT_EQ(Utf8(WorkingRoll()), U({u8"-old,,,", u8"old line"}));
+    EXPECT_EQ(Utf8(WorkingRoll()), ULines({u8"-old,,,", u8"old line"}));
   }
   EXPECT_EQ(e.Label19->Caption(), Sj(u8"読み込みなし"));
   EXPECT_EQ(e.Label70->Caption(), Sj(u8"読み込みなし"));
@@ -381,7 +381,7 @@ TEST_F(SlideEditorCaretToSlideTest, TheRecordImportMakesOneTimedPageOfEveryRecor
   EXPECT_EQ(e.OpenDialog1->DefaultExt, "txt");
   EXPECT_TRUE(LogContains(u8"区切り記号は有効ではありません。１行が１ページに変換されます。"));
   EXPECT_EQ(e.Label70->Caption(), Sj(u8"記録.txt"));
-  EXPECT_EQ(Utf8(WorkingRoll()), U({
+  EXPECT_EQ(Utf8(WorkingRoll()), ULines({
                                      u8"-今日は良い天気です。,clWhite,,,,,,,,,,,,12:10:01:000",
                                      u8"今日は良い天気です。,20,20,36,clBlack,,,,,,,,,",
                                      u8"-,clWhite,,,,,,,,,,,,12:10:05:500",

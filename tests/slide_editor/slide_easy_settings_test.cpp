@@ -12,13 +12,12 @@
 namespace {
 
 using hanaso_test::SlideEditorFixture;
+using hanaso_test::kBuiltInAddedLine;
+using hanaso_test::kBuiltInFirstLine;
+using hanaso_test::kBuiltInPage;
+using hanaso_test::kBuiltInRubyLine;
 using hanaso_test::Sj;
 using Choice = forms::RadioButton* TF_slide_editer::*;
-
-constexpr char8_t kFirstLine[] = u8",20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック";
-constexpr char8_t kAddedLine[] = u8",20,r1.5,36,clBlack,c,c,,,,";
-constexpr char8_t kRubyLine[] = u8",o0,o-20,18,,c,c,,,,";
-constexpr char8_t kPage[] = u8",clWhite,,0,0,640,480,,,";
 
 constexpr Choice kStyleChoices[] = {
     &TF_slide_editer::RadioButton81, &TF_slide_editer::RadioButton82, &TF_slide_editer::RadioButton83,
@@ -87,7 +86,7 @@ TEST_F(SlideEditorEasySettingsTest, AResolutionStartsAgainFromTheBuiltInDefaults
 
     Choose(c.Button);
 
-    EXPECT_EQ(Now(), (Defaults{Sj(c.Page), Sj(kFirstLine), Sj(kAddedLine), Sj(kRubyLine)}));
+    EXPECT_EQ(Now(), (Defaults{Sj(c.Page), Sj(kBuiltInFirstLine), Sj(kBuiltInAddedLine), Sj(kBuiltInRubyLine)}));
     for (Choice choice : kStyleChoices) EXPECT_FALSE((e.*choice)->Checked()) << (e.*choice)->Name();
     EXPECT_TRUE((e.*c.Button)->Checked());
     EXPECT_FALSE(e.ContinuationDirection) << "the direction stays as the kind left it";
@@ -203,7 +202,7 @@ TEST_F(SlideEditorEasySettingsTest, ColoursRewriteTheirFieldsAsFourteenFields) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Sj(c.Page + c.First));
     e.ClearStyleChoices();
-    const Defaults typed{",clRed", ",1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", ",,,,x", Sj(kRubyLine)};
+    const Defaults typed{",clRed", ",1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", ",,,,x", Sj(kBuiltInRubyLine)};
     e.Edit22->SetText(typed.Page);
     e.Edit23->SetText(typed.First);
     e.Edit25->SetText(typed.Added);
@@ -274,8 +273,8 @@ TEST_F(SlideEditorEasySettingsTest, APageWidthThatIsNoIntegerEndsThePresetWithOn
     std::u8string Size;
     int Notices;
   } cases[] = {
-      {"[縦]ルビ付き writes nothing", true, &TF_slide_editer::RadioButton83, kRubyLine, u8"36", 1},
-      {"[縦]ルビなし writes nothing", true, &TF_slide_editer::RadioButton84, kRubyLine, u8"36", 1},
+      {"[縦]ルビ付き writes nothing", true, &TF_slide_editer::RadioButton83, kBuiltInRubyLine, u8"36", 1},
+      {"[縦]ルビなし writes nothing", true, &TF_slide_editer::RadioButton84, kBuiltInRubyLine, u8"36", 1},
       {"a vertical size keeps the ruby and the symbol sizes", false, &TF_slide_editer::RadioButton80,
        u8",o25,o-20,24,,c,c,,,,,,,", u8"48", 1},
       {"a horizontal kind needs no width", true, &TF_slide_editer::RadioButton81,
@@ -317,7 +316,7 @@ TEST_F(SlideEditorEasySettingsTest, ResetLeavesTheBuiltInDefaultsAndNoChoice) {
 
   forms::AsUser(*e.Button60).Click();
 
-  EXPECT_EQ(Now(), (Defaults{Sj(kPage), Sj(kFirstLine), Sj(kAddedLine), Sj(kRubyLine)}));
+  EXPECT_EQ(Now(), (Defaults{Sj(kBuiltInPage), Sj(kBuiltInFirstLine), Sj(kBuiltInAddedLine), Sj(kBuiltInRubyLine)}));
   EXPECT_EQ(CheckedChoices(), 0);
   EXPECT_TRUE(e.ContinuationDirection);
   EXPECT_EQ(SymbolSizes(), std::vector<std::string>(8, "36"));

@@ -17,6 +17,7 @@
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 #include "tests/slide_editor/slide_editor_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/heap_in_use.h"
 #include "test_folders.h"
 
@@ -25,23 +26,9 @@ namespace {
 
 using forms::AsUser;
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string Golden(const std::u8string& name) {
   return ReadBytes(std::filesystem::path(HANASO_FIXTURES).parent_path() / "slide_editor" / "golden" / name);
 }
-
-// Lines as they stand in a file, each ended by CR LF.
-std::string FileOf(const std::vector<std::u8string>& lines) {
-  std::string out;
-  for (const std::u8string& line : lines) out += Sj(line) + "\r\n";
-  return out;
-}
-
-std::string U(const std::string& cp932) { return text::ToUtf8(cp932); }
 
 // A caret text whose pages the golden SAMI file holds: a first page without
 // time, a timed page with a ruby line, an empty line, a minute past 59, a

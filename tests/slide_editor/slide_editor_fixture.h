@@ -12,6 +12,23 @@
 
 namespace hanaso_test {
 
+// The format a caret text starts with: the page, the first line, an added
+// line and a ruby line.
+constexpr char8_t kBuiltInPage[] = u8",clWhite,,0,0,640,480,,,";
+constexpr char8_t kBuiltInFirstLine[] = u8",20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック";
+constexpr char8_t kBuiltInAddedLine[] = u8",20,r1.5,36,clBlack,c,c,,,,";
+constexpr char8_t kBuiltInRubyLine[] = u8",o0,o-20,18,,c,c,,,,";
+
+// Lines as they stand in a file, each ended by CR LF.
+inline std::string FileOf(const std::vector<std::u8string>& lines) {
+  std::string out;
+  for (const std::u8string& line : lines) out += Sj(line) + "\r\n";
+  return out;
+}
+
+// A CP932 text in UTF-8, which a failed comparison shows readably.
+inline std::string U(const std::string& cp932) { return text::ToUtf8(cp932); }
+
 class SlideEditorFixture : public AppFixture {
 protected:
   void SetUp() override { Start(); }

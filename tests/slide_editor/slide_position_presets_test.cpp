@@ -12,11 +12,10 @@
 namespace {
 
 using hanaso_test::SlideEditorFixture;
+using hanaso_test::kBuiltInFirstLine;
 using hanaso_test::Sj;
 using Choice = forms::RadioButton* TF_slide_editer::*;
 using Preset = forms::Button* TF_slide_editer::*;
-
-constexpr char8_t kBuiltInFirstLine[] = u8",20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック";
 
 class SlideEditorPositionPresetsTest : public SlideEditorFixture {
 protected:

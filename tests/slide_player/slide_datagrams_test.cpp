@@ -16,16 +16,15 @@
 #include "tests/lan/lan_test_support.h"
 #include "tests/platform/net/udp_test_support.h"
 #include "tests/slide_player/slide_port_loopback.h"
+#include "tests/slide_player/slide_test_constants.h"
 #include "tests/support/notice_count.h"
 #include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr uint16_t kSlidePort = 6733;
-constexpr gfx::Color kGreen = gfx::RGB(0, 255, 0);
 
-const char8_t kPageRefused[] = u8"このページは送信しませんでした。";
+const char8_t kPageNotSent[] = u8"このページは送信しませんでした。";
 const char8_t kPageFull[] = u8"１ページが１０００行を越えたので";
 
 // The page's texts as they go: the header, the lines ("　" for an empty
@@ -295,32 +294,26 @@ TEST_F(SlideEngineDatagrams, ADatagramOfNoTextIsDroppedWithTheCipherOff) {
   EXPECT_EQ(PageLines(), std::vector<std::string>{"ok\tstill a line"});
 }
 
-struct LimitCase {
-  bool cipher;
-  size_t lineBytes;
-  bool sent;
-};
-
 // Base64 makes 1125 bytes 1500 and 1126 bytes 1504.
 TEST_F(SlideEngineDatagrams, ADatagramOfMoreThan1500BytesOnTheWireKeepsItsWholePageBack) {
-  const LimitCase cases[] = {
+  const LineLimitCase cases[] = {
       {false, 1500, true},
       {false, 1501, false},
       {true, 1125, true},
       {true, 1126, false},
   };
-  for (const LimitCase& c : cases) {
+  for (const LineLimitCase& c : cases) {
     SCOPED_TRACE((c.cipher ? "enciphered " : "plain ") + std::to_string(c.lineBytes));
     talk2e->Edit1->SetText("key");
     talk2e->CheckBox42->SetChecked(c.cipher);
-    const int noticesBefore = NoticesPosted(Sj(kPageRefused));
+    const int noticesBefore = NoticesPosted(Sj(kPageNotSent));
     const std::string line(c.lineBytes, 'a');
     SetPage("-p", {"first", line, "last"});
     lan.ClearSent();
 
     EXPECT_EQ(Window().SendCurrentPage(), c.sent ? 0 : 1);
     EXPECT_EQ(SentTo(kMember1, kSlidePort).size(), c.sent ? 5u : 0u) << "whole or not at all";
-    EXPECT_EQ(NoticesPosted(Sj(kPageRefused)), noticesBefore + (c.sent ? 0 : 1));
+    EXPECT_EQ(NoticesPosted(Sj(kPageNotSent)), noticesBefore + (c.sent ? 0 : 1));
 
     lan.ClearSent();
     EXPECT_EQ(Window().SendSlideDatagram(line), c.sent ? 0 : 1);

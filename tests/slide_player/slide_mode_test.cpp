@@ -17,11 +17,11 @@
 #include "slide_player/slide_mae_9s.h"
 #include "slide_player/switch_pace.h"
 #include "tests/lan/lan_test_support.h"
+#include "tests/slide_player/slide_test_constants.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr uint16_t kSlidePort = 6733;
 constexpr uint16_t kDisplayPort = 6711;
 constexpr gfx::Color kMagenta = gfx::RGB(255, 0, 255);
 

@@ -10,13 +10,13 @@
 #include "slide_player/slide_mae_9s.h"
 #include "tests/platform/net/private_network.h"
 #include "tests/platform/net/udp_test_support.h"
+#include "tests/slide_player/slide_test_constants.h"
 #include "tests/support/app_fixture.h"
 
 namespace hanaso_test {
 
 class SlidePortLoopback : public AppFixture {
 protected:
-  static constexpr uint16_t kSlidePort = 6733;
   static constexpr const char* kMember = "127.0.0.2";
   explicit SlidePortLoopback(const char* own) : own_(own) {}
   void SetUp() override {

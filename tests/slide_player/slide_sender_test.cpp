@@ -16,15 +16,15 @@
 #include "tests/lan/lan_test_support.h"
 #include "tests/platform/net/udp_test_support.h"
 #include "tests/slide_player/slide_port_loopback.h"
+#include "tests/slide_player/slide_test_constants.h"
 #include "tests/support/notice_count.h"
 #include "tests/support/relay_tap.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr uint16_t kSlidePort = 6733;
 constexpr gfx::Color kSilver = gfx::RGB(192, 192, 192);
-const char8_t kPageRefused[] = u8"１０００バイトを越える行（暗号化後）があるので、このページは送信しませんでした。";
+const char8_t kLineOverAThousandBytes[] = u8"１０００バイトを越える行（暗号化後）があるので、このページは送信しませんでした。";
 
 // The slide LAN, with a hook that runs before each datagram leaves.
 class WatchedLan final : public net::UdpBackend {
@@ -311,28 +311,22 @@ TEST_F(SlideWindowSenderSend, TheErasePagesSendAHeaderAnEmptyLineAndTheDrawComma
   }
 }
 
-struct LimitCase {
-  bool cipher;
-  size_t lineBytes;
-  bool sent;
-};
-
 // Base64 makes 750 bytes 1000 and 751 bytes 1004.
 TEST_F(SlideWindowSenderSend, APageWithADatagramOverAThousandBytesOnTheWireStaysBackWhole) {
-  const LimitCase cases[] = {{false, 1000, true}, {false, 1001, false}, {true, 750, true}, {true, 751, false}};
-  for (const LimitCase& c : cases) {
+  const LineLimitCase cases[] = {{false, 1000, true}, {false, 1001, false}, {true, 750, true}, {true, 751, false}};
+  for (const LineLimitCase& c : cases) {
     SCOPED_TRACE((c.cipher ? "enciphered " : "plain ") + std::to_string(c.lineBytes));
     talk2e->Edit1->SetText("key");
     talk2e->CheckBox42->SetChecked(c.cipher);
     const std::string line(c.lineBytes, 'a');
     WriteRoll("long.sl1", {"-p", "first", line, "last"});
     Load(Sender().Button1, "long.sl1");
-    const int noticesBefore = NoticesPosted(Sj(kPageRefused));
+    const int noticesBefore = NoticesPosted(Sj(kLineOverAThousandBytes));
     lan.ClearSent();
 
     Press(Sender().RichEdit4, forms::vk::F1);
     EXPECT_EQ(SlideTo(kMember1).size(), c.sent ? 5u : 0u) << "whole or not at all";
-    EXPECT_EQ(NoticesPosted(Sj(kPageRefused)), noticesBefore + (c.sent ? 0 : 1));
+    EXPECT_EQ(NoticesPosted(Sj(kLineOverAThousandBytes)), noticesBefore + (c.sent ? 0 : 1));
     EXPECT_EQ(Sender().SendSlotDatagram(line), c.sent ? 0 : 1);
   }
 }

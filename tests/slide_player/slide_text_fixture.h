@@ -14,6 +14,7 @@
 #include "platform/text/cp932.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "test_folders.h"
 
 namespace slide_text_test {
@@ -39,10 +40,7 @@ inline std::vector<std::string> ULines(const std::vector<std::u8string>& utf8) {
   return out;
 }
 
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using hanaso_test::ReadBytes;
 
 // The defaults file that "規定保存" writes with the creation defaults, made by
 // hand from the format's list of lines.

@@ -14,12 +14,11 @@
 #include "slide_player/slide_mae_9s.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/platform/net/udp_test_support.h"
+#include "tests/slide_player/slide_test_constants.h"
 
 namespace hanaso_test {
 namespace {
 
-constexpr uint16_t kSlidePort = 6733;
-constexpr gfx::Color kGreen = gfx::RGB(0, 255, 0);
 namespace vk = forms::vk;
 
 class SlideWindowShow : public LanFixture {

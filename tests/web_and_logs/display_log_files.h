@@ -14,6 +14,9 @@
 
 namespace hanaso_test {
 
+// A minute of the loop's clock, the step of the periodic saves.
+constexpr int kMinute = 60000;
+
 // Runs the checks due within ms; each save they start is taken to its end.
 inline void AdvanceThroughSaves(evloop::ManualLoop& loop, evloop::Millis ms) {
   loop.Advance(ms);

@@ -16,9 +16,8 @@
 
 namespace {
 
+using hanaso_test::kMinute;
 using hanaso_test::Sj;
-
-constexpr int kMinute = 60000;
 
 class DisplayLogTest : public hanaso_test::AppFixture {
 protected:

@@ -32,7 +32,7 @@ Lines Captions(int first, int count) {
 // blank lines the display starts with, the captions.
 Lines HeadLog(const Lines& captions) { return Lines{Sj(u8"文先頭　")} + Lines(19) + captions; }
 Lines ContinuedLog(const Lines& captions) { return Lines{Sj(u8"継続保存")} + Lines(20) + captions; }
-const Lines& ExitMarker() {
+const Lines& ExitMarkerLines() {
   static const Lines marker{Sj(u8"---Ｈａｎａｓｏ終了時自動保存---")};
   return marker;
 }
@@ -89,7 +89,7 @@ TEST_F(LogJoinPageTest, SplitLogsJoinWithTheLinesTheSecondRepeatsOnce) {
   StartEmpty();
   WriteLog("first.txt", HeadLog(Captions(1, 30)));
   // A periodic clear kept the 10 newest lines; the program closed after 5 more.
-  WriteLog("second.txt", ContinuedLog(Captions(21, 10) + Captions(31, 5)) + ExitMarker());
+  WriteLog("second.txt", ContinuedLog(Captions(21, 10) + Captions(31, 5)) + ExitMarkerLines());
   Load("first.txt");
   Load("second.txt");
   EXPECT_EQ(Joined(), Captions(1, 35));
@@ -157,9 +157,9 @@ TEST_F(LogJoinPageTest, QuestionsOfALoadJoinOnYesAndLeaveTheJoinedTextOnNo) {
        Captions(1, 30) + Captions(26, 5) + others + Captions(31, 3),
        u8"連続したログでは無いと思いますが、そのまま連結します。"},
       {"head log after another, its repeated lines and exit marker kept", Captions(1, 20),
-       HeadLog(Captions(11, 10)) + ExitMarker(), u8"これは先頭ファイルです。追記しますか？",
-       Captions(1, 20) + Captions(11, 10) + ExitMarker(), u8"重複行チェックを行いません。"},
-      {"continued log loaded first", {}, ContinuedLog(Captions(1, 5)) + ExitMarker(),
+       HeadLog(Captions(11, 10)) + ExitMarkerLines(), u8"これは先頭ファイルです。追記しますか？",
+       Captions(1, 20) + Captions(11, 10) + ExitMarkerLines(), u8"重複行チェックを行いません。"},
+      {"continued log loaded first", {}, ContinuedLog(Captions(1, 5)) + ExitMarkerLines(),
        u8"これは継続保存ファイルです。読み込みますか？", Captions(1, 5), u8""},
       {"processed log loaded first", {}, Captions(1, 3), u8"このログは加工されています。読み込みますか？",
        Captions(1, 3), u8"ログ先頭の空行削除を行いません。"},

@@ -19,7 +19,7 @@ namespace {
 
 using hanaso_test::Sj;
 
-std::vector<std::string> Numbered(int count) {
+std::vector<std::string> NumberedRows(int count) {
   std::vector<std::string> rows;
   for (int i = 0; i < count; ++i) rows.push_back("row" + std::to_string(i));
   return rows;
@@ -42,7 +42,7 @@ protected:
     gfx::Font font = Store().Font();
     font.Size = fontSize;
     Store().SetFont(font);
-    Store().Lines().Assign(Numbered(rows));
+    Store().Lines().Assign(NumberedRows(rows));
     Viewer().LayoutReadView();
   }
 

@@ -22,10 +22,9 @@
 
 namespace {
 
+using hanaso_test::kMinute;
 using hanaso_test::Sj;
 using log_cipher::Generation;
-
-constexpr int kMinute = 60000;
 
 class ScrambledDisplayLogTest : public hanaso_test::AppFixture {
 protected:

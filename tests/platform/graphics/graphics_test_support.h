@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/graphics/bitmap.h"
+#include "tests/support/file_bytes.h"
 
 namespace gfx::testing_support {
 
@@ -55,9 +56,6 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using hanaso_test::ReadBytes;
 
 }  // namespace gfx::testing_support
