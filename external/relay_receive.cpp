@@ -1,7 +1,6 @@
 // Packets the relay companion received from other PCs: each is written into
 // the hidden receive box, whose change handler takes it apart and hands the
 // payload to the receive function of its channel port.
-#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
 
 namespace {
 
@@ -35,10 +35,6 @@ private:
   std::string_view text_;
   size_t pos_ = 0;
 };
-
-bool IsDecimal(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
 
 }  // namespace
 
@@ -74,7 +70,7 @@ void TF_DLL_main::DispatchRelayPacket(const std::string& packet) {
     tokens.Next(kRelayAddressWidth);
   }
   const std::string token(tokens.Next());
-  if (!IsDecimal(port)) return AddRelayMessage(sj(u8"★Tarvikからの受信文のポート番号が数字ではありません：") + port);
+  if (!text::AllDigits(port)) return AddRelayMessage(sj(u8"★Tarvikからの受信文のポート番号が数字ではありません：") + port);
   if (token.size() > kMaxPayloadToken)
     return AddRelayMessage(sj(u8"★Tarvikからの受信文が長すぎるので捨てました：") + port);
   std::string payload = token;

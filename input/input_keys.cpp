@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kConvertKey = 0x1C;
 // The correction template keeps at most this much of the display's selection.
 constexpr size_t kCorrectionQuoteBytes = 253;
 
@@ -273,7 +272,7 @@ void Ttalk2e::ShowInputProcessRows(const std::string& input, uint16_t key) {
 }
 
 void Ttalk2e::KeepReadingCaret(uint16_t key, const forms::CustomMemo& box, int& caret) {
-  if (key == kConvertKey) ImeComposing = true;
+  if (key == forms::vk::Convert) ImeComposing = true;
   if (ImeComposing) return;
   if (key == forms::vk::End || key == forms::vk::Home || (key >= forms::vk::Left && key <= forms::vk::Down))
     caret = box.SelStart();

@@ -16,9 +16,6 @@
 namespace {
 
 constexpr gfx::Color kYellow = gfx::RGB(255, 255, 0);
-constexpr uint16_t kProcessKey = 229;
-constexpr uint16_t kConvertKeyCode = 0x1C;
-constexpr uint16_t kSpaceKey = 0x20;
 constexpr double kSecondsPerEnter = 0.6;
 
 evloop::Millis MonotonicNow() { return forms::App()->Loop().Now(); }
@@ -213,17 +210,17 @@ void Ttalk2e::CountKeyUp(uint16_t key) {
 }
 
 void Ttalk2e::CountConversionKey(uint16_t key) {
-  if (key == kProcessKey) ++Skill.ConversionKeyCount;
-  if (key == kConvertKeyCode) {
+  if (key == forms::vk::Process) ++Skill.ConversionKeyCount;
+  if (key == forms::vk::Convert) {
     ++Skill.ConversionKeyCount;
     if (Skill.ConvertKeyArmed) ++Skill.ConversionCount;
   }
-  Skill.ConvertKeyArmed = key != kConvertKeyCode;
-  if (key == kSpaceKey && !SpaceTyped(RichEdit1->Text(), RichEdit1->SelStart())) {
+  Skill.ConvertKeyArmed = key != forms::vk::Convert;
+  if (key == forms::vk::Space && !SpaceTyped(RichEdit1->Text(), RichEdit1->SelStart())) {
     ++Skill.ConversionKeyCount;
     if (Skill.SpaceKeyArmed) ++Skill.ConversionCount;
   }
-  Skill.SpaceKeyArmed = key != kSpaceKey;
+  Skill.SpaceKeyArmed = key != forms::vk::Space;
 }
 
 void Ttalk2e::CountAutoEnter(const std::string& input) {

@@ -20,8 +20,6 @@ namespace {
 // Blank lines under "ログ消去" when internet-only operation ends.
 constexpr size_t kBlankLinesAfterLogErase = 20;
 
-void ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
-
 // A refused tick changes nothing but the box: the address is checked before
 // the bridge is switched off.
 void EnterInternetOnlyMode(TFip_list& w) {
@@ -82,7 +80,7 @@ void TFip_list::CheckBox6Click(forms::Component*) {
   talk2e->Button47->Show();
   talk2e->Label46->Hide();
   talk2e->Label47->Hide();
-  ShowPartnerPage();
+  talk2e->PageControl1->SetActivePage(talk2e->partner);
   Button8->Hide();
   Button1->Hide();
   Label4->Show();
@@ -97,7 +95,7 @@ void TFip_list::RereadOwnAddresses() {
     return;
   }
   talk2e->Button39->Hide();
-  ShowPartnerPage();
+  talk2e->PageControl1->SetActivePage(talk2e->partner);
   talk2e->Show();
 }
 
@@ -128,7 +126,7 @@ void TFip_list::CheckBox29Click(forms::Component*) {
   } else {
     RereadOwnAddresses();
   }
-  ShowPartnerPage();
+  talk2e->PageControl1->SetActivePage(talk2e->partner);
 }
 
 void TFip_list::CheckBox30Click(forms::Component*) {

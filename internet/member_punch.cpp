@@ -80,8 +80,6 @@ std::string SearchRequestFrom(const std::string& address) {
   return address + "," + talk2e->Edit30->Text() + ",Req," + std::to_string(talk2e->TeamNumber);
 }
 
-void ShowPartnerPageAfterPunch() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
-
 }  // namespace
 
 // The venue LAN's members answer the request at the venue address, which the
@@ -195,14 +193,14 @@ void TFip_list::Button8Click(forms::Component*) {
     CheckBox6->SetChecked(false);
     return;
   }
-  ShowPartnerPageAfterPunch();
+  talk2e->PageControl1->SetActivePage(talk2e->partner);
   PunchSearchList();
   talk2e->RestartMemberSearch();
 }
 
 void TFip_list::Button1Click(forms::Component*) {
   talk2e->PostMessageLog(sj(u8"在宅入力の「追加探索」ボタンを押した。"));
-  ShowPartnerPageAfterPunch();
+  talk2e->PageControl1->SetActivePage(talk2e->partner);
   PunchSearchList();
   ProbeSearchList();
 }
@@ -212,7 +210,7 @@ void TFip_list::Button25Click(forms::Component*) {
     CheckBox40->SetChecked(false);
     return;
   }
-  ShowPartnerPageAfterPunch();
+  talk2e->PageControl1->SetActivePage(talk2e->partner);
   PunchBridgeList();
   talk2e->PartnerSlot = 0;
   talk2e->PartnerLinkFlag = false;
@@ -222,7 +220,7 @@ void TFip_list::Button25Click(forms::Component*) {
 }
 
 void TFip_list::Button2Click(forms::Component*) {
-  ShowPartnerPageAfterPunch();
+  talk2e->PageControl1->SetActivePage(talk2e->partner);
   PunchBridgeList();
   ProbeBridgeList();
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-void SetSize(forms::Control& control, int width, int height) {
-  control.SetWidth(width);
-  control.SetHeight(height);
-}
-
 // The rows of the monitor line or the input box: a field that is not a
 // whole number counts as one row, and the count stays within the display.
 int RowsOf(const forms::Edit& edit) {
@@ -100,7 +95,7 @@ void Ttalk2e::RecomputeLineGeometry() {
   WordProcessorStage = 0;
   ReturnToBaseScrollStep();
   PlaceOffScreen(*RichEdit2);
-  if (vertical && !fixedZoom) SetSize(*RichEdit2, Panel6->Height(), Panel6->Height());
+  if (vertical && !fixedZoom) RichEdit2->SetSize(Panel6->Height(), Panel6->Height());
   ShowNewestLines();
   RenderDisplay();
   PlaceInputRowAtRest();
@@ -161,7 +156,7 @@ int Ttalk2e::AutoLinesFromHeight() {
 void Ttalk2e::PutBufferAway() {
   PlaceOffScreen(*RichEdit2);
   if (!CheckBox124->Checked())
-    SetSize(*RichEdit2, VerticalWriting() ? Panel6->Height() : Panel6->Width(), Panel6->Height());
+    RichEdit2->SetSize(VerticalWriting() ? Panel6->Height() : Panel6->Width(), Panel6->Height());
 }
 
 void Ttalk2e::ReturnToBaseScrollStep() {
@@ -197,11 +192,11 @@ void Ttalk2e::AutoFitLines() {
   const int fontPixels = RichEdit2->Font().Height();
   int pitch = 0, extent = 0;
   if (vertical) {
-    if (!fixedZoom) SetSize(*RichEdit2, Panel6->Height(), Panel6->Height());
+    if (!fixedZoom) RichEdit2->SetSize(Panel6->Height(), Panel6->Height());
     pitch = fontPixels;
     extent = fixedZoom ? RichEdit2->Width() : Panel6->Width();
   } else {
-    if (!fixedZoom) SetSize(*RichEdit2, Panel6->Width(), Panel6->Height());
+    if (!fixedZoom) RichEdit2->SetSize(Panel6->Width(), Panel6->Height());
     pitch = fontPixels + (CheckBox_9s_34->Checked() ? RubyOffsetY : 0);
     extent = fixedZoom ? RichEdit2->Height() : Panel6->Height();
   }
@@ -265,8 +260,8 @@ void Ttalk2e::LayoutPanels() {
     PlaceOffScreen(*RichEdit2);
   }
   if (!CheckBox124->Checked()) {
-    SetSize(*RichEdit2, panelWidth, Panel6->Height());
-    SetSize(*Memo3, panelWidth, Panel6->Height());
+    RichEdit2->SetSize(panelWidth, Panel6->Height());
+    Memo3->SetSize(panelWidth, Panel6->Height());
   }
   PlaceSlideMarkers();
 }

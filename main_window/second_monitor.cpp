@@ -100,10 +100,6 @@ void SetPlaceOf(forms::Form& window, int index, int value) {
   }
 }
 
-void ResizeKeepingPlace(forms::Control& control, int width, int height) {
-  control.SetBounds(control.Left(), control.Top(), width, height);
-}
-
 }  // namespace
 
 void Ttalk2e::Button_9s_68Click(forms::Component*) {
@@ -142,11 +138,11 @@ void Ttalk2e::EnterSecondMonitor() {
   Scroll.ScrollPhase = 0;
   const bool fixedZoom = CheckBox124->Checked();
   if (VerticalWriting()) {
-    if (!fixedZoom) ResizeKeepingPlace(*RichEdit2, Height(), Height());
+    if (!fixedZoom) RichEdit2->SetSize(Height(), Height());
     Scroll.BottomLine = Scroll.LineTotal;
   } else {
     Scroll.LineTotal = Scroll.BottomLine = RichEdit2->Lines().Count();
-    if (!fixedZoom) ResizeKeepingPlace(*RichEdit2, Panel6->Width(), Panel6->Height());
+    if (!fixedZoom) RichEdit2->SetSize(Panel6->Width(), Panel6->Height());
   }
   RenderBothSurfaces();
   PageControl1->SetActivePage(TabSheet1);
@@ -164,17 +160,17 @@ void Ttalk2e::LeaveSecondMonitor() {
   const bool fixedZoom = CheckBox124->Checked();
   if (VerticalWriting()) {
     Scroll.BottomLine = Scroll.LineTotal;
-    if (!fixedZoom) ResizeKeepingPlace(*RichEdit2, Panel6->Height(), Panel6->Height());
+    if (!fixedZoom) RichEdit2->SetSize(Panel6->Height(), Panel6->Height());
   } else if (!fixedZoom) {
-    ResizeKeepingPlace(*RichEdit2, Panel6->Width(), Panel6->Height());
+    RichEdit2->SetSize(Panel6->Width(), Panel6->Height());
   }
   SecondSurfaceActive = false;
   InputLayout = 2;
   PageControl1->SetActivePage(TabSheet1);
   LayoutPanels();
   if (!fixedZoom) {
-    ResizeKeepingPlace(*RichEdit2, Panel6->Width(), Panel6->Height());
-    ResizeKeepingPlace(*Memo3, Panel6->Width(), Panel6->Height());
+    RichEdit2->SetSize(Panel6->Width(), Panel6->Height());
+    Memo3->SetSize(Panel6->Width(), Panel6->Height());
   }
   AutoFitLines();
   LayoutPanels();

@@ -8,6 +8,7 @@
 #include "base/time_text.h"
 #include "partner/partner.h"
 #include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
 
 LogTable::LogTable()
     : Cells(kColumns, std::vector<std::string>(kRows)), RowTime(kRows, 0) {}
@@ -64,7 +65,7 @@ int TFpartner::LogTimeToMs(std::string_view text) {
   const size_t colon = text.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon > 99) return -1;
   const std::string_view hoursText = text.substr(0, colon);
-  if (!std::all_of(hoursText.begin(), hoursText.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+  if (!text::AllDigits(hoursText)) return -1;
   int hours = 0;
   std::from_chars(hoursText.data(), hoursText.data() + hoursText.size(), hours);
   if (hours < 24 || hours >= 48) return -1;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kOwnService = "Hanaso_Vuzevoz8";
-constexpr const char* kLinkTopic = "DdeServerConv2";
 constexpr const char* kLinkItem = "DdeServerItem2";
 // The main program sends one line at a time; its own limit for a linked
 // program's text is 64 KB. Anything longer is not one of its messages.

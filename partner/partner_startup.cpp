@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kPartnerLinkTopic = "DdeServerConv2";
 constexpr const char* kOpenMessage = "01$open$";
 constexpr const char* kCloseMessage = "00$close$";
 
@@ -70,7 +69,7 @@ void TFpartner::FormCreate(forms::Component*) {
   // Ours is open before the main program hears "01" and links to it.
   OpenDdeServer();
   const std::vector<std::string>& arguments = PartnerCommandLine();
-  if (!arguments.empty()) DdeClientConv2.SetLink(arguments.front(), kPartnerLinkTopic);
+  if (!arguments.empty()) DdeClientConv2.SetLink(arguments.front(), kLinkTopic);
   Edit302->SetText(kOpenMessage);
   for (forms::RichEdit* view : {RichEdit4, RichEdit5, RichEdit7, RichEdit9, RichEdit2}) view->Lines().Clear();
   for (forms::ListBox* list : {ListBox1, ListBox2}) list->Items().Clear();

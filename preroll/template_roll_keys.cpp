@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint16_t kImeProcessKey = 229;
 constexpr uint16_t kKeyA = 65, kKeyB = 66, kKeyE = 69, kKeyF = 70, kKeyK = 75;
 constexpr uint16_t kComma = 188, kPeriod = 190;
 constexpr int kLineBreakBytes = 2;
@@ -85,7 +84,7 @@ void TFtemp_mae_9i::RichEdit3KeyDown(forms::Component*, uint16_t& Key, forms::Sh
   if (!keepsDisplay) return;
   if (Key == forms::vk::Escape) ColourCaretLine(*RichEdit3, RichEdit3->Font().Color);
   Roll3CorrectionKey(Key, Shift);
-  Roll3ImeComposing = Key == kImeProcessKey;
+  Roll3ImeComposing = Key == forms::vk::Process;
 }
 
 bool TFtemp_mae_9i::SharedRollKey(int roll, uint16_t key, forms::ShiftState shift, bool telopBox) {
@@ -196,7 +195,7 @@ void TFtemp_mae_9i::RollShortcut(uint16_t& key) {
 
 void TFtemp_mae_9i::ConfirmModeKey(uint16_t key, forms::ShiftState shift) {
   using namespace forms::vk;
-  ImeComposing = key == kImeProcessKey;
+  ImeComposing = key == forms::vk::Process;
   forms::RichEdit& roll = *RichEdit1;
   const CaretLine at = CaretLineOf(roll);
   const bool lineExists = at.Line < roll.Lines().Count();

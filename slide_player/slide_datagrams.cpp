@@ -23,8 +23,6 @@ constexpr size_t kReceiveLimit = 2047;
 constexpr size_t kSendLimit = TF_slide_mae_9s::kSlideSendLimit;
 // Lines a received page keeps; the rest wait for the next header.
 constexpr int kReceivedPageLines = 1000;
-// The relay companion knows the slide port by its number on "1ch".
-constexpr const char* kRelayPort = "6733";
 constexpr std::string_view kDrawCommand = "$set$";
 // What one slice of a received page may draw before the loop turns: about
 // a screen of 1920 x 1080, some 5 ms of glyphs.

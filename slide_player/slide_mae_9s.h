@@ -211,6 +211,8 @@ public:
   net::UdpServer* IdUDPServer1 = nullptr;  // sends and receives every slide page
   // The slide port: 6733, base + 33 on another channel.
   int SlidePort = 0;
+  // The relay companion knows the slide port by its number on "1ch".
+  static constexpr const char* kRelayPort = "6733";
   void IdUDPServer1UDPRead(net::UdpServer* Sender, const std::string& AData, const std::string& peerIP,
                            uint16_t peerPort);
   // The most one slide datagram holds on the wire, after enciphering.

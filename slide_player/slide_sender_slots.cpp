@@ -20,8 +20,6 @@ namespace {
 
 // The most one datagram of this window holds on the wire, after enciphering.
 constexpr size_t kSlotSendLimit = 1000;
-// The relay companion knows the slide port by its number on "1ch".
-constexpr const char* kSlotRelayPort = "6733";
 // An erase page's content line: the eleven fields of a line, all empty.
 constexpr const char* kEmptyLine = ",,,,,,,,,,";
 
@@ -235,7 +233,7 @@ int TF_slide_mae::SendSlotDatagrams(const std::vector<std::string>& texts) {
 
 // The relay copy goes first, and only while the page also shows here.
 void TF_slide_mae::SendEnciphered(const std::string& datagram) {
-  if (CheckBox1->Checked()) F_DLL_main->RelaySendPacket("2", kSlotRelayPort, datagram);
+  if (CheckBox1->Checked()) F_DLL_main->RelaySendPacket("2", TF_slide_mae_9s::kRelayPort, datagram);
   TF_slide_mae_9s& engine = *F_slide_mae_9s;
   talk2e->SendToMembers(*engine.IdUDPServer1, engine.SlidePort, datagram, "slide_mae1");
 }

@@ -77,6 +77,16 @@ void Control::SetHeight(int v) {
   RequestParentLayoutSince(before);
 }
 
+void Control::SetSize(int width, int height) {
+  const Placement before = PlacementNow();
+  hasWidth_ = hasHeight_ = true;
+  Layout::SizeSet(*this, true, true);
+  setWidth_ = width;
+  setHeight_ = height;
+  MoveTo(left_, top_, width, height);
+  RequestParentLayoutSince(before);
+}
+
 void Control::SetBounds(int left, int top, int width, int height) {
   const Placement before = PlacementNow();
   hasPlace_ = hasWidth_ = hasHeight_ = true;

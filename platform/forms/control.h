@@ -32,10 +32,13 @@ using MouseWheelUpDownEvent = std::function<void(Component* Sender, ShiftState S
 
 // Virtual key codes the windows test for.
 namespace vk {
-constexpr uint16_t Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Escape = 27, Space = 32;
+constexpr uint16_t Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Escape = 27, Convert = 28,
+                   Space = 32;
 constexpr uint16_t PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr uint16_t Delete = 46, F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118,
                    F8 = 119, F9 = 120, F10 = 121, F11 = 122, F12 = 123;
+// A key the input method takes, as the key events report it.
+constexpr uint16_t Process = 229;
 }  // namespace vk
 
 enum class Align { None, Top, Bottom, Left, Right, Client };
@@ -63,6 +66,8 @@ public:
   void SetTop(int v);
   void SetWidth(int v);
   void SetHeight(int v);
+  // Width and height at once, the place left as it is.
+  void SetSize(int width, int height);
   void SetBounds(int left, int top, int width, int height);
   virtual int ClientWidth() const { return width_; }
   virtual int ClientHeight() const { return height_; }

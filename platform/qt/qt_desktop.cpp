@@ -28,18 +28,14 @@
 #include "platform/qt/qt_front_end.h"
 #include "platform/qt/qt_loop.h"
 #include "platform/qt/qt_peer_style.h"
+#include "platform/system/environment.h"
 
 namespace qtview {
 namespace {
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
 // Why the X display cannot be used, or nothing when it can.
 std::optional<std::string> WhyNoX() {
-  const std::string display = Env("DISPLAY");
+  const std::string display = sys::EnvironmentOrEmpty("DISPLAY");
   if (display.empty()) return "DISPLAY is not set";
   xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
   const bool failed = xcb_connection_has_error(connection) != 0;
@@ -50,10 +46,10 @@ std::optional<std::string> WhyNoX() {
 
 // Why no Wayland compositor answers, or nothing when one does.
 std::optional<std::string> WhyNoWayland() {
-  if (!Env("WAYLAND_SOCKET").empty()) return std::nullopt;
-  const std::string name = Env("WAYLAND_DISPLAY");
+  if (!sys::EnvironmentOrEmpty("WAYLAND_SOCKET").empty()) return std::nullopt;
+  const std::string name = sys::EnvironmentOrEmpty("WAYLAND_DISPLAY");
   if (name.empty()) return "WAYLAND_DISPLAY is not set";
-  const std::string runtimeDir = Env("XDG_RUNTIME_DIR");
+  const std::string runtimeDir = sys::EnvironmentOrEmpty("XDG_RUNTIME_DIR");
   if (name.front() != '/' && runtimeDir.empty()) return "XDG_RUNTIME_DIR is not set for WAYLAND_DISPLAY";
   const std::string path = name.front() == '/' ? name : runtimeDir + "/" + name;
   sockaddr_un address{};
@@ -97,7 +93,7 @@ std::optional<std::string> WhyNoNamedPlatform(const std::string& list) {
 // With no platform named, Qt picks X or Wayland itself; when only one of
 // them answers, Qt is told to take that one rather than fail on the other.
 std::optional<std::string> WhyNoDisplay() {
-  const std::string named = Env("QT_QPA_PLATFORM");
+  const std::string named = sys::EnvironmentOrEmpty("QT_QPA_PLATFORM");
   if (!named.empty()) return WhyNoNamedPlatform(named);
   const std::optional<std::string> noX = WhyNoX();
   const std::optional<std::string> noWayland = WhyNoWayland();

@@ -77,7 +77,7 @@ void Composer::Take(const QInputMethodEvent& event) {
   const bool commits = !std::exchange(dropped_, false) && !event.commitString().isEmpty();
   const Preedit shown = PreeditOf(event);
   const bool key = commits || !shown.text.isEmpty() || open_;
-  if (key) user.KeyDown(kProcessKey);
+  if (key) user.KeyDown(forms::vk::Process);
   if (commits) {
     Open();
     user.CommitComposition(ToModel(event.commitString()), ToModel(reading_));
@@ -92,7 +92,7 @@ void Composer::Take(const QInputMethodEvent& event) {
     reading_.clear();
     user.EndComposition();
   }
-  if (key) user.KeyUp(kProcessKey);
+  if (key) user.KeyUp(forms::vk::Process);
 }
 
 }  // namespace qtview

@@ -29,11 +29,8 @@ Preedit PreeditOf(const QInputMethodEvent& event);
 // Only hiragana, katakana and the long-vowel mark.
 bool IsAllKana(const QString& text);
 
-// Windows reports a key that the input method takes with this code.
-constexpr uint16_t kProcessKey = 229;
-
 // Carries one text control's input-method events into the model: each
-// event between a key-down and a key-up with kProcessKey, as the keys the
+// event between a key-down and a key-up with forms::vk::Process, as the keys the
 // input method takes; StartComposition when one begins, UpdateComposition
 // with the preedit, CommitComposition with the result and the reading,
 // EndComposition when the preedit empties. An input method here gives no

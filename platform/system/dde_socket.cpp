@@ -8,11 +8,11 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "platform/system/dde.h"
+#include "platform/system/environment.h"
 
 namespace sys::dde {
 
@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kBacklog = 16;
 constexpr size_t kReadChunk = 64 * 1024;
-
-std::string EnvOrEmpty(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 std::string Hex(const std::string& bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -73,8 +68,8 @@ int BindAndListen(const sockaddr_un& address) {
 }  // namespace
 
 std::string SocketDirectory() {
-  if (std::string dir = EnvOrEmpty("HANASO_DDE_DIR"); !dir.empty()) return dir;
-  if (std::string runtime = EnvOrEmpty("XDG_RUNTIME_DIR"); !runtime.empty()) return runtime + "/hanaso-dde";
+  if (std::string dir = EnvironmentOrEmpty("HANASO_DDE_DIR"); !dir.empty()) return dir;
+  if (std::string runtime = EnvironmentOrEmpty("XDG_RUNTIME_DIR"); !runtime.empty()) return runtime + "/hanaso-dde";
   return "/tmp/hanaso-dde-" + std::to_string(getuid());
 }
 

@@ -3,23 +3,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "platform/system/environment.h"
 #include "platform/system/system.h"
 #include "platform/text/strings.h"
 
 namespace sys {
-
-namespace {
-
-std::string EnvironmentOrEmpty(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-}  // namespace
 
 std::vector<std::string> LockDirectories() {
   std::vector<std::string> folders;

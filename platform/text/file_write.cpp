@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -21,6 +20,7 @@
 
 #include "platform/text/file_write.h"
 #include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
 namespace text {
@@ -54,10 +54,6 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
     return fd;
   }
   return -1;
-}
-
-bool AllDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The bare name of the file whose temporary file is, and the id of the

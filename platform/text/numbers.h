@@ -31,12 +31,18 @@ inline std::optional<double> ParseDecimal(std::string_view s) {
 std::optional<int> StrToInt(std::string_view s);
 
 // === Digit runs (numbers.h) ===
+// One ASCII digit or more and nothing else.
+inline bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (const char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 // 1 to maxDigits ASCII digits and nothing else, as a number; nullopt
 // otherwise. With maxDigits up to 9 the number always fits an int.
 inline std::optional<int> ParseDigits(std::string_view s, size_t maxDigits) {
-  if (s.empty() || s.size() > maxDigits) return std::nullopt;
-  for (const char c : s)
-    if (c < '0' || c > '9') return std::nullopt;
+  if (s.size() > maxDigits || !AllDigits(s)) return std::nullopt;
   return ParseInt(s);
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/text/cp932.h"
 #include "platform/text/file_write.h"
+#include "platform/text/numbers.h"
 #include "platform/text/work_file_view.h"
 
 namespace text {
@@ -27,10 +28,6 @@ std::string& FolderSetting() {
   return folder;
 }
 
-bool AllDecimalDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // "<name>.<process id>.<n>.work"
 bool IsWorkFileName(std::string_view file, std::string_view name) {
   if (!file.starts_with(name) || !file.ends_with(kSuffix)) return false;
@@ -39,7 +36,7 @@ bool IsWorkFileName(std::string_view file, std::string_view name) {
   if (!file.starts_with('.')) return false;
   file.remove_prefix(1);
   const size_t dot = file.find('.');
-  return dot != std::string_view::npos && AllDecimalDigits(file.substr(0, dot)) && AllDecimalDigits(file.substr(dot + 1));
+  return dot != std::string_view::npos && AllDigits(file.substr(0, dot)) && AllDigits(file.substr(dot + 1));
 }
 
 // A file with lines that no process holds locked. An empty one is passed

@@ -26,6 +26,7 @@
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/datetime.h"
+#include "platform/text/numbers.h"
 #include "tests/fuzz/fuzz_app.h"
 
 namespace fs = std::filesystem;
@@ -43,10 +44,6 @@ std::string NamePart(std::string part) {
   return part;
 }
 
-bool AllDigits(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // "<record>.<digits>.<digits>.work"
 bool IsWorkFileName(const std::string& name) {
   const std::string suffix = ".work";
@@ -55,7 +52,7 @@ bool IsWorkFileName(const std::string& name) {
     if (!name.starts_with(record + ".") || name.size() < record.size() + 1 + suffix.size()) continue;
     const std::string middle = name.substr(record.size() + 1, name.size() - record.size() - 1 - suffix.size());
     const size_t dot = middle.find('.');
-    if (dot != std::string::npos && AllDigits(middle.substr(0, dot)) && AllDigits(middle.substr(dot + 1))) return true;
+    if (dot != std::string::npos && text::AllDigits(middle.substr(0, dot)) && text::AllDigits(middle.substr(dot + 1))) return true;
   }
   return false;
 }
@@ -96,7 +93,7 @@ bool PlantTemporaryName(hanaso_fuzz::InputReader& in, int folder, const std::str
   const std::string base = (dated ? stem : std::string()) + NamePart(in.Piece());
   const std::string n = NamePart(in.Piece());
   name = "." + base + "." + process + "." + n + ".tmp";
-  return !base.empty() && AllDigits(n) && how % 3 != 2 && (folder == 0 || dated);
+  return !base.empty() && text::AllDigits(n) && how % 3 != 2 && (folder == 0 || dated);
 }
 
 void Check(bool holds, const char* what) {
