@@ -59,31 +59,20 @@ void Control::SetTop(int v) {
   RequestParentLayoutSince(before);
 }
 
-void Control::SetWidth(int v) {
-  const Placement before = PlacementNow();
-  hasWidth_ = true;
-  Layout::SizeSet(*this, true, false);
-  setWidth_ = v;
-  MoveTo(left_, top_, v, height_);
-  RequestParentLayoutSince(before);
-}
+void Control::SetWidth(int v) { ResizeFromCode(v, std::nullopt); }
 
-void Control::SetHeight(int v) {
-  const Placement before = PlacementNow();
-  hasHeight_ = true;
-  Layout::SizeSet(*this, false, true);
-  setHeight_ = v;
-  MoveTo(left_, top_, width_, v);
-  RequestParentLayoutSince(before);
-}
+void Control::SetHeight(int v) { ResizeFromCode(std::nullopt, v); }
 
-void Control::SetSize(int width, int height) {
+void Control::SetSize(int width, int height) { ResizeFromCode(width, height); }
+
+void Control::ResizeFromCode(std::optional<int> width, std::optional<int> height) {
   const Placement before = PlacementNow();
-  hasWidth_ = hasHeight_ = true;
-  Layout::SizeSet(*this, true, true);
-  setWidth_ = width;
-  setHeight_ = height;
-  MoveTo(left_, top_, width, height);
+  hasWidth_ = hasWidth_ || width;
+  hasHeight_ = hasHeight_ || height;
+  Layout::SizeSet(*this, width.has_value(), height.has_value());
+  setWidth_ = width.value_or(setWidth_);
+  setHeight_ = height.value_or(setHeight_);
+  MoveTo(left_, top_, width.value_or(width_), height.value_or(height_));
   RequestParentLayoutSince(before);
 }
 

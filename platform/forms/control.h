@@ -4,6 +4,7 @@
 // through AsUser (as_user.h), which runs these events in the windows' order.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,8 @@ private:
   friend class AsUser;
   friend class Layout;
   void MoveTo(int left, int top, int width, int height);
+  // The width, the height or both as set from code; the place stays.
+  void ResizeFromCode(std::optional<int> width, std::optional<int> height);
   // The parent's layout runs again when something it places by changed.
   void RequestParentLayout();
   // What the parent's layout reads of a control placed or sized from code.
