@@ -48,7 +48,7 @@ void TFip_list::StopBridge() {
     member.Enable->SetChecked(false);
   }
   talk2e->ChangeChannel();
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ShowPartnerPage();
 }
 
 void TFip_list::CheckBox43Click(forms::Component*) {

@@ -80,13 +80,15 @@ void TFip_list::CheckBox6Click(forms::Component*) {
   talk2e->Button47->Show();
   talk2e->Label46->Hide();
   talk2e->Label47->Hide();
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ShowPartnerPage();
   Button8->Hide();
   Button1->Hide();
   Label4->Show();
   LeaveMembers();
   for (forms::CheckBox* row : SearchRowEnables) row->SetChecked(false);
 }
+
+void TFip_list::ShowPartnerPage() { talk2e->PageControl1->SetActivePage(talk2e->partner); }
 
 void TFip_list::RereadOwnAddresses() {
   talk2e->ReadOwnAddresses();
@@ -95,7 +97,7 @@ void TFip_list::RereadOwnAddresses() {
     return;
   }
   talk2e->Button39->Hide();
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ShowPartnerPage();
   talk2e->Show();
 }
 
@@ -126,7 +128,7 @@ void TFip_list::CheckBox29Click(forms::Component*) {
   } else {
     RereadOwnAddresses();
   }
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ShowPartnerPage();
 }
 
 void TFip_list::CheckBox30Click(forms::Component*) {

@@ -33,7 +33,7 @@ void TFip_list::FetchGlobalIp() {
   GroupBox32->Hide();
   if (!CheckBox29->Checked()) return;
   talk2e->Edit35->SetText(found);
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ShowPartnerPage();
 }
 
 void TFip_list::Button18Click(forms::Component*) { FetchGlobalIp(); }

@@ -450,6 +450,8 @@ private:
   // The own addresses read again; with several to choose from, the main
   // window's partner page asks for one.
   void RereadOwnAddresses();
+  // Brings the main window's partner page, where the connections show, to the front.
+  void ShowPartnerPage();
   // The echo-back server alone on address at port (its "1ch" port when
   // none is given); a socket error is posted with tag.
   void RebindEchoServer(const std::string& address, std::string_view tag, int port = 0);

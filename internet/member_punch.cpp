@@ -193,14 +193,14 @@ void TFip_list::Button8Click(forms::Component*) {
     CheckBox6->SetChecked(false);
     return;
   }
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ShowPartnerPage();
   PunchSearchList();
   talk2e->RestartMemberSearch();
 }
 
 void TFip_list::Button1Click(forms::Component*) {
   talk2e->PostMessageLog(sj(u8"在宅入力の「追加探索」ボタンを押した。"));
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ShowPartnerPage();
   PunchSearchList();
   ProbeSearchList();
 }
@@ -210,7 +210,7 @@ void TFip_list::Button25Click(forms::Component*) {
     CheckBox40->SetChecked(false);
     return;
   }
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ShowPartnerPage();
   PunchBridgeList();
   talk2e->PartnerSlot = 0;
   talk2e->PartnerLinkFlag = false;
@@ -220,7 +220,7 @@ void TFip_list::Button25Click(forms::Component*) {
 }
 
 void TFip_list::Button2Click(forms::Component*) {
-  talk2e->PageControl1->SetActivePage(talk2e->partner);
+  ShowPartnerPage();
   PunchBridgeList();
   ProbeBridgeList();
 }

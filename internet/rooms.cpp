@@ -298,7 +298,7 @@ void TFip_list::TakeManagementRole(const std::string& onOff) {
 bool TFip_list::JoinAllowed(const std::string& remoteLine) {
   if (talk2e->ListBox2->Visible()) {
     talk2e->PostMessageLog(sj(u8"パートナーーページにIPアドレスが2個以上表示されています。\n") + remoteLine);
-    talk2e->PageControl1->SetActivePage(talk2e->partner);
+    ShowPartnerPage();
     talk2e->Show();
     return false;
   }
