@@ -8,7 +8,6 @@ packages=(g++ cmake ninja-build ccache pkg-config lld
   fonts-ipafont-gothic fonts-ipafont-mincho
   iproute2
   nftables                                   # routers that masquerade, in the punching test's namespaces
-  libmicrohttpd-dev                          # the caption server for browsers
   libcurl4-openssl-dev                       # the address-exchange server's client
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
   qt6-translations-l10n                      # Qt's own dialogs and buttons in Japanese

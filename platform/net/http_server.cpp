@@ -2,21 +2,24 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <microhttpd.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sched.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
+#include <cstdio>
+#include <ctime>
 #include <string_view>
 #include <thread>
 
@@ -26,19 +29,30 @@ namespace net {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // How long Stop lets requests that are being answered finish.
 constexpr auto kStopGrace = std::chrono::seconds(1);
-// What one connection may take of memory, the request head included: a
-// ceiling above the limits the server checks itself.
-constexpr size_t kConnectionMemory = 32 * 1024;
 // Polling threads: enough to serve a hall of phones at the rate a page server
 // is expected to, few enough to leave the program's own work its cores.
 constexpr unsigned kMostPollingThreads = 4;
 // Connections taken from the listening socket at one wake of a polling thread.
 constexpr int kAcceptsPerWake = 64;
-constexpr int kEventsPerWake = 16;
+constexpr int kEventsPerWake = 64;
 // Sockets beside the connections: the program's own files and sockets.
 constexpr rlim_t kOtherFiles = 256;
+// Bytes read from a connection at once.
+constexpr size_t kReadSize = 16 * 1024;
+// After a refusal, what the client still sends is read and dropped (so that
+// closing does not reset the connection before the answer is read), for this
+// long and this much at most.
+constexpr auto kLingerTime = std::chrono::seconds(2);
+constexpr size_t kMostLingerBytes = 256 * 1024;
+// How often a polling thread looks for connections on which nothing moved.
+constexpr auto kSweepInterval = std::chrono::milliseconds(250);
+// The epoll marks of the two sockets beside the connections.
+constexpr uint64_t kWakeMark = 0;
+constexpr uint64_t kListenMark = 1;
 
 // The answer to a client beyond a limit: it is told to come back, and a
 // browser does so by itself.
@@ -94,71 +108,54 @@ unsigned ConnectionsTheFilesAllow(unsigned wanted) {
   return files.rlim_cur > kOtherFiles ? static_cast<unsigned>((files.rlim_cur - kOtherFiles) / 2) : 1;
 }
 
-std::string PeerAddress(MHD_Connection* connection) {
-  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-  if (!info || !info->client_addr || info->client_addr->sa_family != AF_INET) return "";
+std::string DottedAddress(uint32_t address) {
+  in_addr in{address};
   char text[INET_ADDRSTRLEN] = {};
-  inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text, sizeof text);
+  inet_ntop(AF_INET, &in, text, sizeof text);
   return text;
 }
 
-HttpConnections::Id ConnectionId(MHD_Connection* connection) {
-  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-  return info ? reinterpret_cast<HttpConnections::Id>(info->socket_context) : 0;
-}
-
-std::optional<BasicCredentials> CredentialsOf(MHD_Connection* connection) {
-  char* password = nullptr;
-  char* user = MHD_basic_auth_get_username_password(connection, &password);
-  std::optional<BasicCredentials> credentials;
-  if (user) credentials = BasicCredentials{user, password ? password : ""};
-  MHD_free(user);
-  MHD_free(password);
-  return credentials;
-}
-
-MHD_Result AddHeaderSize(void* total, MHD_ValueKind, const char* key, const char* value) {
-  *static_cast<size_t*>(total) += std::strlen(key) + (value ? std::strlen(value) : 0);
-  return MHD_YES;
-}
-
-size_t HeadersSize(MHD_Connection* connection) {
-  size_t total = 0;
-  MHD_get_connection_values(connection, MHD_HEADER_KIND, &AddHeaderSize, &total);
-  return total;
-}
-
-// Whether a request's head announces more body than may come: a declared
-// length beyond the limit (or one that is no number), or, where no body may
-// come at all, one sent in chunks.
-bool TooMuchBodyAnnounced(MHD_Connection* connection, size_t maxBody) {
-  if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING))
-    return maxBody == 0;
-  const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-  if (!value) return false;
-  char* end = nullptr;
-  errno = 0;
-  const unsigned long long length = std::strtoull(value, &end, 10);
-  return errno != 0 || end == value || length > maxBody;
-}
-
-HttpResponse PlainAnswer(int status, const char* text) { return HttpResponse{status, "text/plain", text, "", ""}; }
-
-void ReleaseSharedBody(void* body) { delete static_cast<std::shared_ptr<const std::string>*>(body); }
-
-// The body as the answer's own copy, or as the shared bytes, kept alive until
-// libmicrohttpd lets go of the answer.
-MHD_Response* ResponseWithBody(const HttpResponse& response, bool withBody) {
-  if (withBody && response.SharedBody) {
-    const std::string& bytes = *response.SharedBody;
-    auto* keeper = new std::shared_ptr<const std::string>(response.SharedBody);
-    MHD_Response* reply = MHD_create_response_from_buffer_with_free_callback_cls(
-        bytes.size(), const_cast<char*>(bytes.data()), &ReleaseSharedBody, keeper);
-    if (!reply) delete keeper;
-    return reply;
+const char* ReasonPhrase(int status) {
+  switch (status) {
+    case 100: return "Continue";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 304: return "Not Modified";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
+    case 505: return "HTTP Version Not Supported";
+    default: return "Status";
   }
-  const std::string_view body = withBody ? std::string_view(response.Body) : std::string_view();
-  return MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+}
+
+HttpResponse PlainAnswer(int status) { return HttpResponse{status, "text/plain", ReasonPhrase(status), "", ""}; }
+
+// A header line from a name and a value that the handler gave; a line break
+// in the value would start a header of its own, so there is none.
+void AppendHeader(std::string& head, std::string_view name, std::string_view value) {
+  head.append(name).append(": ");
+  for (const char c : value)
+    if (c != '\r' && c != '\n') head.push_back(c);
+  head.append("\r\n");
+}
+
+void AppendNumber(std::string& text, uint64_t number) {
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+  text.append(digits, end);
 }
 
 // A client beyond a limit gets the busy answer; what it sent is read first,
@@ -174,29 +171,38 @@ void TurnAway(int socket) {
 
 }  // namespace
 
-// One request, from its first line to its completion.
-struct RequestState {
-  HttpConnections::Id Connection = 0;
-  size_t TargetLength = 0;
-  std::string RawQuery;
-  bool HeadSeen = false;
-  bool Refused = false;
-  size_t BodyBytes = 0;
-  std::string Body;  // kept while within the limit
-};
+// One client's connection, served by one polling thread.
+class HttpServer::Connection {
+public:
+  enum class Stage {
+    Reading,    // a request (or the next one) is being read
+    Held,       // its request waits for the handler; nothing is read or watched
+    Writing,    // its answer is on its way
+    Lingering,  // refused: what the client still sends is dropped until it closes
+  };
 
-// The last answer made from shared bytes, queued again for every request
-// that gets the same: most browsers are given the same page.
-struct SharedAnswer {
-  std::shared_ptr<const std::string> Body;
-  int Status = 0;
-  std::string ContentType, SetCookie;
-  MHD_Response* Reply = nullptr;
+  Connection(int socket, HttpConnections::Id id, uint32_t address, const HttpLimits& limits, Clock::time_point now)
+      : Socket(socket), Id(id), Address(address), Reader(limits), Moved(now) {}
 
-  bool Same(const HttpResponse& response) const {
-    return Reply && Body == response.SharedBody && Status == response.Status &&
-           ContentType == response.ContentType && SetCookie == response.SetCookie;
-  }
+  int Socket;  // -1 once closed
+  const HttpConnections::Id Id;
+  const uint32_t Address;
+  HttpRequestReader Reader;
+  Stage Is = Stage::Reading;
+  bool Counted = false;    // its request is one of those in flight (from its line to its answer)
+  bool Continued = false;  // "100 Continue" went out for the request
+  bool Refused = false;    // the answer on its way refuses the request: the connection ends
+  HttpRequest Request;     // the request being answered or held
+  std::string Unread;      // bytes read past the request being answered: the next one's
+  std::string Out;         // the answer's head and its own body
+  std::shared_ptr<const std::string> SharedOut;
+  size_t OutSent = 0;   // of Out, then of SharedOut
+  uint32_t Events = 0;  // what epoll watches it for; 0 while it is not in the set
+  bool NoDelay = false;
+  Clock::time_point Moved;  // when something was last read or sent
+  Clock::time_point LingerEnd;
+  size_t Lingered = 0;
+  size_t Slot = 0;  // its place among its poller's connections
 };
 
 class HttpServer::Engine {
@@ -235,91 +241,59 @@ private:
   std::condition_variable requestsEnded_;
 };
 
-// A polling thread with the libmicrohttpd daemon that serves the
-// connections it accepts.
+// A polling thread and the connections it accepted: it reads their
+// requests, asks the handler and sends the answers.
 class HttpServer::Poller {
 public:
   explicit Poller(Engine& engine);
   ~Poller();
   void Start();
   void Exit();
-  // Thread-safe: the thread looks at its connections again.
-  void Wake();
   void StopAccepting();
-
-  // Called back by libmicrohttpd in this poller's thread.
-  void ConnectionStarted(MHD_Connection* connection, void** context);
-  MHD_Result Serve(MHD_Connection* connection, const char* url, const char* method, const char* uploadData,
-                   size_t* uploadSize, RequestState& state);
-  Engine& Owner() { return engine_; }
+  // Thread-safe: the held connection is asked again in this poller's thread,
+  // once it is woken.
+  void Resume(Connection& connection);
+  void Wake();
 
 private:
   void Release();
   void Run();
+  void ResumeWaiting();
+  void SweepStill(Clock::time_point now);
   void AcceptSome();
   void Take(int socket, const sockaddr_in& peer);
-  MHD_Result Complete(MHD_Connection* connection, const char* url, const char* method, RequestState& state);
+  void Ready(Connection& connection, uint32_t events);
+  std::optional<size_t> ReadSome(Connection& connection);
+  void ReadFrom(Connection& connection);
+  void GoOn(Connection& connection);
+  void Linger(Connection& connection);
+  void Serve(Connection& connection, std::string_view bytes);
+  void Complete(Connection& connection);
   HttpAnswer AskHandler(const HttpRequest& request);
-  MHD_Result Answer(MHD_Connection* connection, const HttpResponse& response);
-  MHD_Result Refuse(MHD_Connection* connection, RequestState& state, int status, const char* text);
-  MHD_Response* SharedReply(const HttpResponse& response);
+  void Answer(Connection& connection, const HttpResponse& response);
+  void Refuse(Connection& connection, int status);
+  void Send(Connection& connection);
+  void AnswerSent(Connection& connection);
+  void Watch(Connection& connection, uint32_t events);
+  void Unwatch(Connection& connection);
+  void Close(Connection& connection);
 
   Engine& engine_;
-  MHD_Daemon* daemon_ = nullptr;
   int epoll_ = -1;
   int wake_ = -1;
   std::atomic<bool> exit_{false};
   std::thread thread_;
-  // The socket being handed to the daemon, which starts its connection
-  // before MHD_add_connection returns.
-  struct Adding {
-    int Socket = -1;
-    HttpConnections::Id Connection = 0;
-  } adding_;
-  SharedAnswer shared_;
+  std::vector<std::unique_ptr<Connection>> connections_;
+  // Closed in this loop turn: an event later in the same turn may still name them.
+  std::vector<std::unique_ptr<Connection>> closed_;
+  std::mutex resumeLock_;
+  std::vector<Connection*> resumed_;
+  std::unique_ptr<char[]> readBuffer_ = std::make_unique<char[]>(kReadSize);
+  class DateLine;
+  std::unique_ptr<DateLine> date_;
+  Clock::time_point now_ = Clock::now();
+  Clock::time_point nextSweep_ = now_;
 };
-
-namespace {
-
-void* RequestStarted(void* poller, const char* uri, MHD_Connection* connection) {
-  auto& self = *static_cast<HttpServer::Poller*>(poller);
-  self.Owner().RequestBegan();
-  auto* state = new RequestState;
-  state->Connection = ConnectionId(connection);
-  state->TargetLength = std::strlen(uri);
-  if (const char* query = std::strchr(uri, '?')) state->RawQuery = query + 1;
-  self.Owner().Connections().RequestBegan(state->Connection);
-  return state;
-}
-
-void ConnectionChanged(void* poller, MHD_Connection* connection, void** context,
-                       MHD_ConnectionNotificationCode code) {
-  auto& self = *static_cast<HttpServer::Poller*>(poller);
-  if (code == MHD_CONNECTION_NOTIFY_STARTED)
-    self.ConnectionStarted(connection, context);
-  else
-    self.Owner().Connections().Closed(reinterpret_cast<HttpConnections::Id>(*context));
-}
-
-// A connection answered in full may carry another request.
-void RequestCompleted(void* poller, MHD_Connection*, void** context, MHD_RequestTerminationCode code) {
-  auto& self = *static_cast<HttpServer::Poller*>(poller);
-  auto* state = static_cast<RequestState*>(*context);
-  *context = nullptr;
-  if (state && code == MHD_REQUEST_TERMINATED_COMPLETED_OK && !state->Refused)
-    self.Owner().Connections().AnswerSent(state->Connection);
-  delete state;
-  self.Owner().RequestEnded();
-}
-
-MHD_Result Access(void* poller, MHD_Connection* connection, const char* url, const char* method, const char*,
-                  const char* uploadData, size_t* uploadSize, void** context) {
-  auto* state = static_cast<RequestState*>(*context);
-  if (!state) return MHD_NO;
-  return static_cast<HttpServer::Poller*>(poller)->Serve(connection, url, method, uploadData, uploadSize, *state);
-}
-
-}  // namespace
 
 HttpServer::Engine::Engine(HttpServer& server, const HttpLimits& limits, int listenSocket)
     : server_(server),
@@ -335,9 +309,9 @@ HttpServer::Engine::Engine(HttpServer& server, const HttpLimits& limits, int lis
   for (auto& poller : pollers_) poller->Start();
 }
 
-// Connections that carry no request are closed by stopping the daemons. The
-// listening socket is closed last, when no thread can accept from it, so
-// that its number is never taken for a socket opened since.
+// The pollers close what connections are left when they end. The listening
+// socket is closed last, when no thread can accept from it, so that its
+// number is never taken for a socket opened since.
 HttpServer::Engine::~Engine() {
   StopAccepting();
   for (auto& poller : pollers_) poller->Exit();
@@ -374,30 +348,42 @@ void HttpServer::Engine::TurnAwayWithoutAFile() {
   spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
-HttpServer::Poller::Poller(Engine& engine) : engine_(engine) {
-  const HttpLimits& limits = engine.Limits();
-  // Each daemon could take every connection; the account above keeps them
-  // within the limits.
-  daemon_ = MHD_start_daemon(
-      MHD_USE_EPOLL | MHD_USE_NO_LISTEN_SOCKET | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, 0, nullptr, nullptr,
-      &Access, this,                                                            //
-      MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                    //
-      MHD_OPTION_CONNECTION_LIMIT, 2 * limits.MaxConnections,                  //
-      MHD_OPTION_CONNECTION_TIMEOUT, limits.IdleTimeoutSeconds,                 //
-      MHD_OPTION_NOTIFY_CONNECTION, &ConnectionChanged, this,                   //
-      MHD_OPTION_URI_LOG_CALLBACK, &RequestStarted, this,                       //
-      MHD_OPTION_NOTIFY_COMPLETED, &RequestCompleted, this,                     //
-      MHD_OPTION_END);
-  if (!daemon_) ThrowSocketError(EIO);
+// The "Date" header's line, made again when the second changes.
+class HttpServer::Poller::DateLine {
+public:
+  std::string_view Now();
+
+private:
+  time_t second_ = -1;
+  char text_[64] = {};
+  size_t length_ = 0;
+};
+
+// In English whatever the program's locale, as HTTP has it.
+std::string_view HttpServer::Poller::DateLine::Now() {
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const time_t second = time(nullptr);
+  if (second != second_) {
+    second_ = second;
+    tm utc{};
+    gmtime_r(&second, &utc);
+    const int length = std::snprintf(text_, sizeof text_, "Date: %s, %02d %s %04d %02d:%02d:%02d GMT\r\n",
+                                     kDays[utc.tm_wday], utc.tm_mday, kMonths[utc.tm_mon], utc.tm_year + 1900,
+                                     utc.tm_hour, utc.tm_min, utc.tm_sec);
+    length_ = length > 0 ? std::min(static_cast<size_t>(length), sizeof text_ - 1) : 0;
+  }
+  return {text_, length_};
+}
+
+HttpServer::Poller::Poller(Engine& engine) : engine_(engine), date_(std::make_unique<DateLine>()) {
   epoll_ = epoll_create1(EPOLL_CLOEXEC);
   wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD);
   // Each new connection wakes one thread, which takes what has queued up.
-  epoll_event listening{EPOLLIN | EPOLLEXCLUSIVE, {.fd = engine.ListenSocket()}};
-  epoll_event served{EPOLLIN, {.fd = info ? info->epoll_fd : -1}};
-  epoll_event woken{EPOLLIN, {.fd = wake_}};
-  if (epoll_ < 0 || wake_ < 0 || !info || epoll_ctl(epoll_, EPOLL_CTL_ADD, info->epoll_fd, &served) != 0 ||
-      epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &woken) != 0 ||
+  epoll_event listening{EPOLLIN | EPOLLEXCLUSIVE, {.u64 = kListenMark}};
+  epoll_event woken{EPOLLIN, {.u64 = kWakeMark}};
+  if (epoll_ < 0 || wake_ < 0 || epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &woken) != 0 ||
       epoll_ctl(epoll_, EPOLL_CTL_ADD, engine.ListenSocket(), &listening) != 0) {
     const int code = errno;
     Release();
@@ -408,10 +394,6 @@ HttpServer::Poller::Poller(Engine& engine) : engine_(engine) {
 HttpServer::Poller::~Poller() { Release(); }
 
 void HttpServer::Poller::Release() {
-  if (daemon_) MHD_stop_daemon(daemon_);
-  daemon_ = nullptr;
-  if (shared_.Reply) MHD_destroy_response(shared_.Reply);
-  shared_.Reply = nullptr;
   if (epoll_ >= 0) close(epoll_);
   if (wake_ >= 0) close(wake_);
   epoll_ = wake_ = -1;
@@ -434,23 +416,60 @@ void HttpServer::Poller::Wake() {
 
 void HttpServer::Poller::StopAccepting() { epoll_ctl(epoll_, EPOLL_CTL_DEL, engine_.ListenSocket(), nullptr); }
 
+void HttpServer::Poller::Resume(Connection& connection) {
+  std::lock_guard<std::mutex> hold(resumeLock_);
+  resumed_.push_back(&connection);
+}
+
 void HttpServer::Poller::Run() {
   epoll_event events[kEventsPerWake];
   while (!exit_) {
-    MHD_UNSIGNED_LONG_LONG timeout = 0;
-    const int waitMs = MHD_get_timeout(daemon_, &timeout) == MHD_YES
-                           ? static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(timeout, 60000))
-                           : -1;
+    const int waitMs = connections_.empty() ? -1 : static_cast<int>(kSweepInterval.count());
     const int ready = epoll_wait(epoll_, events, kEventsPerWake, waitMs);
+    now_ = Clock::now();
     for (int i = 0; i < ready; ++i) {
-      if (events[i].data.fd == wake_) {
+      if (events[i].data.u64 == kWakeMark) {
         uint64_t count;
         [[maybe_unused]] const ssize_t read = ::read(wake_, &count, sizeof count);
-      } else if (events[i].data.fd == engine_.ListenSocket()) {
+        ResumeWaiting();
+      } else if (events[i].data.u64 == kListenMark) {
         AcceptSome();
+      } else {
+        Ready(*static_cast<Connection*>(events[i].data.ptr), events[i].events);
       }
     }
-    MHD_run(daemon_);
+    if (now_ >= nextSweep_) SweepStill(now_);
+    closed_.clear();
+  }
+  while (!connections_.empty()) Close(*connections_.back());
+  closed_.clear();
+}
+
+void HttpServer::Poller::ResumeWaiting() {
+  std::vector<Connection*> resumed;
+  {
+    std::lock_guard<std::mutex> hold(resumeLock_);
+    resumed.swap(resumed_);
+  }
+  // A held connection stays open and held until it is asked again here: no
+  // event, sweep or stop closes it before.
+  for (Connection* connection : resumed) {
+    Complete(*connection);
+    GoOn(*connection);
+  }
+}
+
+// Connections on which nothing moved for the idle time (if there is one) are
+// closed, and refused ones whose client has not closed within the linger time.
+void HttpServer::Poller::SweepStill(Clock::time_point now) {
+  nextSweep_ = now + kSweepInterval;
+  const unsigned idleSeconds = engine_.Limits().IdleTimeoutSeconds;
+  const auto idle = std::chrono::seconds(idleSeconds);
+  for (size_t i = connections_.size(); i-- > 0;) {
+    Connection& connection = *connections_[i];
+    const bool lingeredOut = connection.Is == Connection::Stage::Lingering && now >= connection.LingerEnd;
+    const bool still = idleSeconds > 0 && connection.Is != Connection::Stage::Held && now - connection.Moved >= idle;
+    if (lingeredOut || still) Close(connection);
   }
 }
 
@@ -470,70 +489,135 @@ void HttpServer::Poller::AcceptSome() {
   }
 }
 
-// The connection goes to the daemon when the account has room for it.
+// A connection the account has room for is read at once: a browser sends its
+// request as soon as it is connected, and often it is there already.
 void HttpServer::Poller::Take(int socket, const sockaddr_in& peer) {
-  const std::optional<HttpConnections::Id> id = engine_.Connections().Admit(socket, peer.sin_addr.s_addr);
+  HttpConnections& account = engine_.Connections();
+  const std::optional<HttpConnections::Id> id = account.Admit(socket, peer.sin_addr.s_addr);
   // Held requests whose clients have gone end when asked again.
-  if (engine_.Connections().TakeHeldShutDown()) engine_.Server().ResumeHeld();
+  if (account.TakeHeldShutDown()) engine_.Server().ResumeHeld();
   if (!id) {
     TurnAway(socket);
     return;
   }
-  adding_ = {socket, *id};
-  const bool taken =
-      MHD_add_connection(daemon_, socket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == MHD_YES;
-  adding_ = {};
-  engine_.Connections().Added(*id, taken);
+  account.Added(*id, true);
+  auto connection = std::make_unique<Connection>(socket, *id, peer.sin_addr.s_addr, engine_.Limits(), now_);
+  connection->Slot = connections_.size();
+  connections_.push_back(std::move(connection));
+  Connection& taken = *connections_.back();
+  ReadFrom(taken);
+  GoOn(taken);
 }
 
-void HttpServer::Poller::ConnectionStarted(MHD_Connection* connection, void** context) {
-  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-  const bool adding = info && info->connect_fd == adding_.Socket;
-  *context = adding ? reinterpret_cast<void*>(adding_.Connection) : nullptr;
+void HttpServer::Poller::Ready(Connection& connection, uint32_t events) {
+  if (connection.Socket < 0) return;
+  switch (connection.Is) {
+    case Connection::Stage::Reading:
+      ReadFrom(connection);
+      break;
+    case Connection::Stage::Lingering:
+      return Linger(connection);
+    case Connection::Stage::Writing:
+      if (events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) Send(connection);
+      break;
+    case Connection::Stage::Held:
+      return;
+  }
+  GoOn(connection);
 }
 
-MHD_Result HttpServer::Poller::Serve(MHD_Connection* connection, const char* url, const char* method,
-                                     const char* uploadData, size_t* uploadSize, RequestState& state) {
-  const HttpLimits& limits = engine_.Limits();
-  if (!state.HeadSeen) {
-    state.HeadSeen = true;
-    if (state.TargetLength > limits.MaxTarget) return Refuse(connection, state, 414, "URI Too Long");
-    if (HeadersSize(connection) > limits.MaxHeaders)
-      return Refuse(connection, state, 431, "Request Header Fields Too Large");
-    if (TooMuchBodyAnnounced(connection, limits.MaxBody)) return Refuse(connection, state, 413, "Payload Too Large");
-    return MHD_YES;
+// A connection that reads again first takes up the bytes of its next
+// requests that came with the last one, then waits for more.
+void HttpServer::Poller::GoOn(Connection& connection) {
+  if (connection.Socket < 0 || connection.Is != Connection::Stage::Reading) return;
+  if (!connection.Unread.empty()) {
+    const std::string unread = std::move(connection.Unread);
+    connection.Unread.clear();
+    Serve(connection, unread);
   }
-  if (*uploadSize != 0) {
-    state.BodyBytes += *uploadSize;
-    if (state.BodyBytes <= limits.MaxBody) state.Body.append(uploadData, *uploadSize);
-    *uploadSize = 0;
-    return MHD_YES;
+  if (connection.Socket >= 0 && connection.Is == Connection::Stage::Reading) Watch(connection, EPOLLIN);
+}
+
+// One read a wake, into the poller's buffer: what is left is read at the
+// next one. None while nothing has come; 0 when the client has gone (or the
+// account shut the connection down).
+std::optional<size_t> HttpServer::Poller::ReadSome(Connection& connection) {
+  ssize_t got;
+  do got = recv(connection.Socket, readBuffer_.get(), kReadSize, 0);
+  while (got < 0 && errno == EINTR);
+  if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return std::nullopt;
+  return got > 0 ? static_cast<size_t>(got) : 0;
+}
+
+void HttpServer::Poller::ReadFrom(Connection& connection) {
+  const std::optional<size_t> got = ReadSome(connection);
+  if (!got) return;
+  if (*got == 0) return Close(connection);
+  connection.Moved = now_;
+  Serve(connection, std::string_view(readBuffer_.get(), *got));
+}
+
+void HttpServer::Poller::Linger(Connection& connection) {
+  const std::optional<size_t> got = ReadSome(connection);
+  if (!got) return;
+  connection.Lingered += *got;
+  if (*got == 0 || connection.Lingered > kMostLingerBytes) Close(connection);
+}
+
+// Goes through the requests in bytes as long as the connection reads; what
+// is left when it stops (an answer on its way, a request held) waits.
+void HttpServer::Poller::Serve(Connection& connection, std::string_view bytes) {
+  HttpRequestReader& reader = connection.Reader;
+  while (connection.Socket >= 0 && connection.Is == Connection::Stage::Reading && !bytes.empty()) {
+    bytes.remove_prefix(reader.Read(bytes));
+    if (reader.LineRead() && !connection.Counted) {
+      connection.Counted = true;
+      engine_.RequestBegan();
+      engine_.Connections().RequestBegan(connection.Id);
+    }
+    switch (reader.Is()) {
+      case HttpRequestReader::State::Whole:
+        Complete(connection);
+        break;
+      case HttpRequestReader::State::Refused:
+        return Refuse(connection, reader.Refusal());
+      case HttpRequestReader::State::Body:
+        if (reader.Head().ExpectContinue && !connection.Continued) {
+          connection.Continued = true;
+          static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+          send(connection.Socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        break;
+      default:
+        break;
+    }
   }
-  if (state.BodyBytes > limits.MaxBody) return Refuse(connection, state, 413, "Payload Too Large");
-  return Complete(connection, url, method, state);
+  if (connection.Socket >= 0 && !bytes.empty()) connection.Unread.assign(bytes);
 }
 
 // The whole request is there: the handler answers it now or holds it.
-MHD_Result HttpServer::Poller::Complete(MHD_Connection* connection, const char* url, const char* method,
-                                        RequestState& state) {
+void HttpServer::Poller::Complete(Connection& connection) {
   // A connection shut down meanwhile (its client gone, or room made) is not answered.
-  if (!engine_.Connections().Answering(state.Connection)) return MHD_NO;
-  const std::string_view verb = method;
-  if (verb != "GET" && verb != "HEAD" && verb != "POST") return Refuse(connection, state, 405, "Method Not Allowed");
-  const char* cookie = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_COOKIE);
-  const HttpRequest request{std::string(verb), url,    state.RawQuery, PeerAddress(connection),
-                            CredentialsOf(connection), cookie ? cookie : "", state.Body};
+  if (!engine_.Connections().Answering(connection.Id)) return Close(connection);
+  HttpRequestReader& reader = connection.Reader;
+  if (connection.Is == Connection::Stage::Reading) {
+    const HttpRequestHead& head = reader.Head();
+    connection.Request = HttpRequest{head.Method,   head.Path,   head.RawQuery,     DottedAddress(connection.Address),
+                                     head.Credentials, head.Cookie, reader.TakeBody()};
+  }
   HttpServer& server = engine_.Server();
   for (;;) {
     const uint64_t round = server.ResumeRound();
-    const HttpAnswer answer = AskHandler(request);
+    const HttpAnswer answer = AskHandler(connection.Request);
     if (answer) return Answer(connection, *answer);
     switch (server.Hold(connection, *this, round)) {
       case Holding::Held:
-        engine_.Connections().Held(state.Connection);
-        return MHD_YES;
+        connection.Is = Connection::Stage::Held;
+        Unwatch(connection);
+        engine_.Connections().Held(connection.Id);
+        return;
       case Holding::Stopping:
-        return Refuse(connection, state, 503, "Service Unavailable");
+        return Refuse(connection, 503);
       case Holding::AskAgain:
         break;
     }
@@ -542,61 +626,142 @@ MHD_Result HttpServer::Poller::Complete(MHD_Connection* connection, const char* 
 
 HttpAnswer HttpServer::Poller::AskHandler(const HttpRequest& request) {
   const auto& handler = engine_.Server().OnCommandGet;
-  if (!handler) return PlainAnswer(404, "Not Found");
+  if (!handler) return PlainAnswer(404);
   try {
     return handler(request);
   } catch (...) {
     // What went wrong stays inside: the browser learns only that it did.
-    return PlainAnswer(500, "Internal Server Error");
+    return PlainAnswer(500);
   }
+}
+
+// An answer to HEAD carries the length of the body it leaves out; one that
+// asks for a name and password carries none.
+void HttpServer::Poller::Answer(Connection& connection, const HttpResponse& response) {
+  const bool challenge = response.Status == 401 && !response.Realm.empty();
+  const std::string_view body = challenge              ? std::string_view()
+                                : response.SharedBody ? std::string_view(*response.SharedBody)
+                                                       : std::string_view(response.Body);
+  const bool keep = connection.Reader.Head().KeepAlive && !connection.Refused;
+  std::string& head = connection.Out;
+  head.assign("HTTP/1.1 ");
+  AppendNumber(head, static_cast<uint64_t>(response.Status));
+  head.append(" ").append(ReasonPhrase(response.Status)).append("\r\n").append(date_->Now());
+  if (challenge) {
+    AppendHeader(head, "WWW-Authenticate", "Basic realm=\"" + response.Realm + "\"");
+  } else {
+    AppendHeader(head, "Content-Type", response.ContentType);
+    if (!response.SetCookie.empty()) AppendHeader(head, "Set-Cookie", response.SetCookie);
+  }
+  if (!keep) head.append("Connection: close\r\n");
+  head.append("Content-Length: ");
+  AppendNumber(head, body.size());
+  head.append("\r\n\r\n");
+  if (connection.Reader.Head().Method != "HEAD") {
+    if (response.SharedBody && !challenge)
+      connection.SharedOut = response.SharedBody;
+    else
+      head.append(body);
+  }
+  connection.Is = Connection::Stage::Writing;
+  Send(connection);
 }
 
 // A refused request ends its connection: nothing more the client sends is read.
-MHD_Result HttpServer::Poller::Refuse(MHD_Connection* connection, RequestState& state, int status,
-                                      const char* text) {
-  state.Refused = true;
-  engine_.Connections().Answering(state.Connection);
-  MHD_Response* reply = ResponseWithBody(PlainAnswer(status, text), true);
-  if (!reply) return MHD_NO;
-  MHD_add_response_header(reply, MHD_HTTP_HEADER_CONNECTION, "close");
-  MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain");
-  const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(status), reply);
-  MHD_destroy_response(reply);
-  return queued;
+void HttpServer::Poller::Refuse(Connection& connection, int status) {
+  engine_.Connections().Answering(connection.Id);
+  connection.Refused = true;
+  Answer(connection, PlainAnswer(status));
 }
 
-// libmicrohttpd leaves the body out of an answer to HEAD.
-MHD_Result HttpServer::Poller::Answer(MHD_Connection* connection, const HttpResponse& response) {
-  const bool challenge = response.Status == MHD_HTTP_UNAUTHORIZED && !response.Realm.empty();
-  if (!challenge && response.SharedBody) {
-    MHD_Response* reply = SharedReply(response);
-    return reply ? MHD_queue_response(connection, static_cast<unsigned>(response.Status), reply) : MHD_NO;
+void HttpServer::Poller::Send(Connection& connection) {
+  for (;;) {
+    const std::string_view shared = connection.SharedOut ? *connection.SharedOut : std::string_view();
+    const size_t total = connection.Out.size() + shared.size();
+    if (connection.OutSent == total) return AnswerSent(connection);
+    iovec parts[2];
+    int count = 0;
+    if (connection.OutSent < connection.Out.size())
+      parts[count++] = {connection.Out.data() + connection.OutSent, connection.Out.size() - connection.OutSent};
+    const size_t sharedFrom =
+        connection.OutSent > connection.Out.size() ? connection.OutSent - connection.Out.size() : 0;
+    if (sharedFrom < shared.size())
+      parts[count++] = {const_cast<char*>(shared.data()) + sharedFrom, shared.size() - sharedFrom};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = static_cast<size_t>(count);
+    const ssize_t sent = sendmsg(connection.Socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    if (sent <= 0) return Close(connection);
+    connection.OutSent += static_cast<size_t>(sent);
+    connection.Moved = now_;
   }
-  MHD_Response* reply = ResponseWithBody(response, !challenge);
-  if (!reply) return MHD_NO;
-  MHD_Result queued;
-  if (challenge) {
-    queued = MHD_queue_basic_auth_fail_response(connection, response.Realm.c_str(), reply);
-  } else {
-    MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.ContentType.c_str());
-    if (!response.SetCookie.empty())
-      MHD_add_response_header(reply, MHD_HTTP_HEADER_SET_COOKIE, response.SetCookie.c_str());
-    queued = MHD_queue_response(connection, static_cast<unsigned>(response.Status), reply);
+  // The rest goes out as the client reads; its last part need not wait for
+  // the client's acknowledgement of the part before.
+  if (!connection.NoDelay) {
+    const int on = 1;
+    setsockopt(connection.Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    connection.NoDelay = true;
   }
-  MHD_destroy_response(reply);
-  return queued;
+  Watch(connection, EPOLLOUT);
 }
 
-MHD_Response* HttpServer::Poller::SharedReply(const HttpResponse& response) {
-  if (shared_.Same(response)) return shared_.Reply;
-  if (shared_.Reply) MHD_destroy_response(shared_.Reply);
-  shared_ = SharedAnswer{response.SharedBody, response.Status, response.ContentType, response.SetCookie,
-                         ResponseWithBody(response, true)};
-  if (!shared_.Reply) return nullptr;
-  MHD_add_response_header(shared_.Reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.ContentType.c_str());
-  if (!response.SetCookie.empty())
-    MHD_add_response_header(shared_.Reply, MHD_HTTP_HEADER_SET_COOKIE, response.SetCookie.c_str());
-  return shared_.Reply;
+// A kept connection reads its next request; a refused one is read to its end.
+void HttpServer::Poller::AnswerSent(Connection& connection) {
+  if (connection.Counted) {
+    connection.Counted = false;
+    engine_.RequestEnded();
+  }
+  if (connection.Refused) {
+    shutdown(connection.Socket, SHUT_WR);
+    connection.Is = Connection::Stage::Lingering;
+    connection.LingerEnd = now_ + kLingerTime;
+    return Watch(connection, EPOLLIN);
+  }
+  if (!connection.Reader.Head().KeepAlive) return Close(connection);
+  engine_.Connections().AnswerSent(connection.Id);
+  connection.Is = Connection::Stage::Reading;
+  connection.Reader.Next();
+  connection.Continued = false;
+  connection.Request = HttpRequest{};
+  connection.Out.clear();
+  connection.SharedOut.reset();
+  connection.OutSent = 0;
+}
+
+void HttpServer::Poller::Watch(Connection& connection, uint32_t events) {
+  if (connection.Events == events) return;
+  epoll_event event{events, {.ptr = &connection}};
+  if (epoll_ctl(epoll_, connection.Events == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, connection.Socket, &event) != 0)
+    return Close(connection);
+  connection.Events = events;
+}
+
+void HttpServer::Poller::Unwatch(Connection& connection) {
+  if (connection.Events != 0) epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.Socket, nullptr);
+  connection.Events = 0;
+}
+
+// The account lets go of the connection before its socket is closed, so
+// that it never shuts down a number reused since.
+void HttpServer::Poller::Close(Connection& connection) {
+  if (connection.Socket < 0) return;
+  if (connection.Counted) engine_.RequestEnded();
+  connection.Counted = false;
+  engine_.Connections().Closed(connection.Id);
+  // A program started meanwhile may hold a copy of the socket until it has
+  // started: closing alone would leave the socket in the set.
+  Unwatch(connection);
+  close(connection.Socket);
+  connection.Socket = -1;
+  const size_t slot = connection.Slot;
+  closed_.push_back(std::move(connections_[slot]));
+  if (slot + 1 != connections_.size()) {
+    connections_[slot] = std::move(connections_.back());
+    connections_[slot]->Slot = slot;
+  }
+  connections_.pop_back();
 }
 
 HttpServer::HttpServer(forms::Component* owner, std::string name) : forms::Component(owner, std::move(name)) {}
@@ -638,18 +803,17 @@ void HttpServer::Stop() {
   stopping_ = false;
 }
 
+// The polling threads are woken while the lock is held: a stop takes it
+// before it ends them, and from then on no request is held.
 void HttpServer::ResumeHeld() {
-  std::vector<HeldRequest> resumed;
-  {
-    std::lock_guard<std::mutex> hold(heldLock_);
-    ++resumeRound_;
-    for (const HeldRequest& request : held_) MHD_resume_connection(request.Connection);
-    resumed.swap(held_);
-  }
-  // The daemons learn of it from their threads, which are woken once each.
+  std::lock_guard<std::mutex> hold(heldLock_);
+  ++resumeRound_;
   std::vector<Poller*> owners;
-  for (const HeldRequest& request : resumed)
+  for (const HeldRequest& request : held_) {
+    request.Owner->Resume(*request.Waiting);
     if (std::find(owners.begin(), owners.end(), request.Owner) == owners.end()) owners.push_back(request.Owner);
+  }
+  held_.clear();
   for (Poller* owner : owners) owner->Wake();
 }
 
@@ -665,12 +829,11 @@ uint64_t HttpServer::ResumeRound() const {
 
 // A hold decided before a resume would wait for a change already made: the
 // handler is asked again instead.
-HttpServer::Holding HttpServer::Hold(MHD_Connection* connection, Poller& poller, uint64_t roundAsked) {
+HttpServer::Holding HttpServer::Hold(Connection& connection, Poller& poller, uint64_t roundAsked) {
   std::lock_guard<std::mutex> hold(heldLock_);
   if (stopping_) return Holding::Stopping;
   if (roundAsked != resumeRound_) return Holding::AskAgain;
-  MHD_suspend_connection(connection);
-  held_.push_back({connection, &poller});
+  held_.push_back({&connection, &poller});
   return Holding::Held;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// A small HTTP server component on libmicrohttpd. It listens on every IPv4
-// address of the machine. A few polling threads (epoll, so that an idle
-// connection costs nothing; one per core the process may run on, at most
-// four) each accept connections and serve them; a connection stays open for
-// the client's next request unless the client asks to close it. A handler
-// may hold a request: the connection is suspended (it keeps no thread) until
-// ResumeHeld, when the handler is asked again. Requests are bounded: the
+// A small HTTP/1.1 server component. It listens on every IPv4 address of the
+// machine. A few polling threads (epoll, so that an idle connection costs
+// nothing; one per core the process may run on, at most four) each accept
+// connections and serve them; a connection stays open for the client's next
+// request unless the client asks to close it. A handler may hold a request:
+// the connection waits (it keeps no thread) until ResumeHeld, when the
+// handler is asked again. Requests are bounded (HttpRequestReader): the
 // request line and headers together, the body, the time the whole request
 // may take, the number of connections (in all and from one address) and
 // the share of them that may wait for their requests (HttpConnections); a
@@ -20,16 +20,10 @@
 #include <vector>
 
 #include "platform/forms/component.h"
+#include "platform/net/http_request_reader.h"
 #include "platform/net/udp_server.h"
 
-struct MHD_Connection;
-
 namespace net {
-
-struct BasicCredentials {
-  std::string User;
-  std::string Password;
-};
 
 struct HttpRequest {
   std::string Method;
@@ -50,30 +44,13 @@ struct HttpResponse {
   std::string Realm;
   // Sent as a "Set-Cookie" header when not empty.
   std::string SetCookie;
-  // Sent in place of Body when set: bytes that many answers share, not
-  // copied. Answers with the same shared bytes, status and headers are one
-  // answer made once.
+  // Sent in place of Body when set: bytes that many answers share, sent
+  // from where they are, not copied.
   std::shared_ptr<const std::string> SharedBody = nullptr;
 };
 
 // What the handler decides for a request: an answer now, or nothing yet.
 using HttpAnswer = std::optional<HttpResponse>;
-
-struct HttpLimits {
-  size_t MaxTarget = 4 * 1024;   // path and query as sent; longer gets 414
-  size_t MaxHeaders = 8 * 1024;  // names and values of all headers; more gets 431
-  // More gets 413. With 0, a request that declares a body or sends one in
-  // chunks gets 413 as soon as its head is there.
-  size_t MaxBody = 64 * 1024;
-  unsigned MaxConnections = 1000;
-  unsigned MaxConnectionsPerAddress = 64;
-  // A connection on which nothing moves for this long is closed.
-  unsigned IdleTimeoutSeconds = 15;
-  // A request (its line, headers and body) must be all there within this
-  // time, counted from the connection's opening or from the answer before;
-  // however slowly it keeps sending, its connection is closed then.
-  unsigned RequestTimeoutSeconds = 5;
-};
 
 class HttpServer : public forms::Component {
 public:
@@ -107,10 +84,11 @@ public:
   // The running server: its polling threads and their connections.
   class Engine;
   class Poller;
+  class Connection;
   // Called by the polling threads for a request whose handler gave no
   // answer, asked in a resume round.
   enum class Holding { Held, AskAgain, Stopping };
-  Holding Hold(MHD_Connection* connection, Poller& poller, uint64_t roundAsked);
+  Holding Hold(Connection& connection, Poller& poller, uint64_t roundAsked);
   uint64_t ResumeRound() const;
 
 private:
@@ -121,7 +99,7 @@ private:
   uint16_t boundPort_ = 0;
   // The held requests outlive no engine: a stop resumes them all first.
   struct HeldRequest {
-    MHD_Connection* Connection;
+    Connection* Waiting;
     Poller* Owner;
   };
   mutable std::mutex heldLock_;

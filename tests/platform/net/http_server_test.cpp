@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -118,8 +123,10 @@ TEST_F(HttpServerTest, TheHandlerSeesMethodPathQueryPeerAndCredentials) {
 }
 
 // A shared body is sent from the bytes the answer shares, which the handler
-// may let go of at once.
+// may let go of at once. The date is in HTTP's own English form.
 TEST_F(HttpServerTest, AnswersCarryStatusTypeAndUnchangedBytesAndCloseTheConnection) {
+  const std::regex httpDate("(Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-3][0-9] "
+                             "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-6][0-9] GMT");
   const std::string bytes("\xFF\xD8\x00\x82\xA0\r\n%s", 9);
   Start([&](const net::HttpRequest& request) {
     net::HttpResponse response{201, "image/jpeg", "", "", ""};
@@ -134,6 +141,7 @@ TEST_F(HttpServerTest, AnswersCarryStatusTypeAndUnchangedBytesAndCloseTheConnect
     const http_test::Reply reply = http_test::Get(port, path);
     EXPECT_EQ(reply.Status, 201);
     EXPECT_EQ(reply.Header("Content-Type"), "image/jpeg");
+    EXPECT_TRUE(std::regex_match(reply.Header("Date"), httpDate)) << reply.Header("Date");
     EXPECT_EQ(reply.Body, bytes);
   }
 }
@@ -148,6 +156,108 @@ TEST_F(HttpServerTest, AConnectionKeptOpenCarriesTheNextRequest) {
   ASSERT_TRUE(connection.Send(http_test::GetRequest("/second")));
   EXPECT_EQ(connection.Read(5000ms).Body, "ok");
   EXPECT_EQ(LastSeen().Path, "/second");
+}
+
+// Requests sent together are answered one after another, in their order;
+// an HTTP/1.0 client, which reads its answer to the connection's end, is
+// answered once.
+TEST_F(HttpServerTest, RequestsSentTogetherAreAnsweredInTheirOrder) {
+  Start([](const net::HttpRequest& request) {
+    return net::HttpResponse{200, "text/plain", "[" + request.Path + request.Body + "]", "", ""};
+  });
+  http_test::Connection connection(port);
+  ASSERT_TRUE(connection.Send("GET /a HTTP/1.1\r\nHost: x\r\n\r\n"
+                              "POST /b HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n!\r\n0\r\n\r\n"
+                              "GET /c HTTP/1.0\r\n\r\n"
+                              "GET /never HTTP/1.1\r\nHost: x\r\n\r\n"));
+  const http_test::Reply replies = connection.Read(5000ms);
+  ASSERT_EQ(replies.Status, 200);
+  const std::string& bytes = replies.Body;
+  const size_t a = bytes.find("[/a]"), b = bytes.find("[/b!]"), c = bytes.find("[/c]");
+  ASSERT_NE(c, std::string::npos) << bytes;
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
+  EXPECT_NE(bytes.find("Connection: close", b), std::string::npos);
+  EXPECT_EQ(bytes.find("never"), std::string::npos);
+}
+
+// A client that waits for leave to send its body gets it at once.
+TEST_F(HttpServerTest, AClientThatAsksBeforeSendingItsBodyIsToldToGoOn) {
+  StartRecording();
+  http_test::Connection connection(port);
+  ASSERT_TRUE(connection.Send("POST /p HTTP/1.1\r\nHost: x\r\nConnection: close\r\nExpect: 100-continue\r\n"
+                              "Content-Length: 4\r\n\r\n"));
+  ASSERT_TRUE(Eventually([&] { return connection.Answered(); }));
+  ASSERT_TRUE(connection.Send("body"));
+  const http_test::Reply reply = connection.Read(5000ms);
+  EXPECT_EQ(reply.Status, 100);
+  EXPECT_TRUE(reply.Body.starts_with("HTTP/1.1 200 OK\r\n")) << reply.Body;
+  EXPECT_EQ(LastSeen().Body, "body");
+}
+
+// An answer larger than the connection takes at once goes out as the
+// client reads, whole, shared bytes and the answer's own alike.
+TEST_F(HttpServerTest, AnAnswerLargerThanTheConnectionTakesReachesASlowReaderWhole) {
+  std::string bytes(4 * 1024 * 1024, 0);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 >> 5);
+  Start([&](const net::HttpRequest& request) {
+    net::HttpResponse response{200, "application/octet-stream", "", "", ""};
+    if (request.Path == "/shared")
+      response.SharedBody = std::make_shared<const std::string>(bytes);
+    else
+      response.Body = bytes;
+    return response;
+  });
+  for (const char* path : {"/own", "/shared"}) {
+    SCOPED_TRACE(path);
+    http_test::Connection reader(port, "127.0.0.1", 0ms, "127.0.0.1", 4096);
+    ASSERT_TRUE(reader.Send(http_test::GetRequest(path)));
+    const http_test::Reply reply = reader.Read(20000ms);
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_TRUE(reply.Body == bytes) << reply.Body.size();
+  }
+}
+
+// A line break in a header the handler gives would start a header of its
+// own: it is left out.
+TEST_F(HttpServerTest, AHeaderValueCannotAddAHeader) {
+  Start([](const net::HttpRequest&) {
+    return net::HttpResponse{200, "text/plain\r\nX-Type: 1", "ok", "", "a=1\r\nX-Cookie: 2"};
+  });
+  const http_test::Reply reply = http_test::Get(port, "/");
+  EXPECT_EQ(reply.Header("X-Type"), "");
+  EXPECT_EQ(reply.Header("X-Cookie"), "");
+  EXPECT_EQ(reply.Header("Set-Cookie"), "a=1X-Cookie: 2");
+  EXPECT_EQ(reply.Body, "ok");
+}
+
+// A program started meanwhile holds copies of the server's sockets until it
+// has started. A connection whose client has gone is closed and forgotten
+// all the same, and the server serves on.
+TEST_F(HttpServerTest, AConnectionEndsWhileAnotherProcessHoldsACopyOfItsSocket) {
+  StartRecording();
+  http_test::Connection kept(port);
+  ASSERT_TRUE(kept.Send("GET /kept HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_EQ(kept.ReadAnswer(5000ms).Body, "ok");
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  int release[2];
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t child = fork();
+  if (child == 0) {  // holds its copies until the pipe ends
+    close(release[1]);
+    char byte;
+    [[maybe_unused]] const ssize_t got = read(release[0], &byte, 1);
+    _exit(0);
+  }
+  close(release[0]);
+  const auto before = openFiles();
+  kept.HangUp();
+  ASSERT_TRUE(Eventually([&] { return openFiles() < before; }));
+  for (int request = 0; request < 3; ++request) EXPECT_EQ(http_test::Get(port, "/after").Body, "ok");
+  close(release[1]);
+  waitpid(child, nullptr, 0);
 }
 
 // The head of a kept connection's next request has as long to arrive as the first one had.
@@ -200,6 +310,7 @@ TEST_F(HttpServerTest, OversizedRequestsAreRefusedAndTheNextIsServed) {
     int status;
   } cases[] = {
       {"query", http_test::GetRequest("/?" + tenKilobytes), 414},
+      {"query of a HEAD", "HEAD /?" + tenKilobytes + " HTTP/1.1\r\nHost: x\r\n\r\n", 414},
       {"header", http_test::GetRequest("/", "X-Big: " + tenKilobytes + "\r\n"), 431},
       {"declared body", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000\r\n\r\n", 413},
       {"chunked body", "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string("20000\r\n") +
@@ -210,7 +321,9 @@ TEST_F(HttpServerTest, OversizedRequestsAreRefusedAndTheNextIsServed) {
     SCOPED_TRACE(c.what);
     http_test::Connection connection(port);
     connection.Send(c.request);
-    EXPECT_EQ(connection.Read(2000ms).Status, c.status);
+    const http_test::Reply reply = connection.Read(2000ms);
+    EXPECT_EQ(reply.Status, c.status);
+    EXPECT_EQ(reply.Body.empty(), c.request.starts_with("HEAD"));
     EXPECT_EQ(http_test::Get(port, "/next").Body, "ok");
   }
   for (const net::HttpRequest& request : seen) EXPECT_EQ(request.Path, "/next");

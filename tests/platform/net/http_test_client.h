@@ -37,11 +37,13 @@ struct Reply {
 // A connection that is open and may have sent part of a request.
 class Connection {
 public:
-  // A connect time limit of zero waits as long as the system does.
+  // A connect time limit of zero waits as long as the system does; a
+  // receive buffer of zero is the system's own size.
   Connection(uint16_t port, const std::string& fromIP = "127.0.0.1",
              std::chrono::milliseconds connectWithin = std::chrono::milliseconds(0),
-             const std::string& toIP = "127.0.0.1") {
+             const std::string& toIP = "127.0.0.1", int receiveBuffer = 0) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     if (connectWithin.count() > 0) {
       const timeval limit{.tv_sec = 0, .tv_usec = static_cast<suseconds_t>(connectWithin.count() * 1000)};
       setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
