@@ -26,7 +26,8 @@ struct HttpLimits {
   size_t MaxBody = 64 * 1024;
   unsigned MaxConnections = 1000;
   unsigned MaxConnectionsPerAddress = 64;
-  // A connection on which nothing moves for this long is closed.
+  // A connection on which nothing moves for this long is closed (0: none
+  // is); a held request is not timed.
   unsigned IdleTimeoutSeconds = 15;
   // A request (its line, headers and body) must be all there within this
   // time, counted from the connection's opening or from the answer before;
