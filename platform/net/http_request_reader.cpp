@@ -253,17 +253,25 @@ size_t HttpRequestReader::ReadHead(std::string_view bytes) {
     return skipped + end - before;
   }
   if (state_ == State::Line && pending_.find('\n') != std::string::npos) state_ = State::Headers;
-  if (state_ == State::Line && pending_.size() > limits_.MaxTarget + kLineSlack)
-    Refuse(414);
-  else if (pending_.size() > MostHead())
-    Refuse(431);
+  if (!RefusedLongLine(pending_) && pending_.size() > MostHead()) Refuse(431);
   return skipped + pending_.size() - before;
 }
 
 size_t HttpRequestReader::MostHead() const { return limits_.MaxTarget + limits_.MaxHeaders + kHeadSlack; }
 
+// A request line past what its target and the rest may take, ended or not,
+// is refused; its method is kept, so that a HEAD gets no body.
+bool HttpRequestReader::RefusedLongLine(std::string_view head) {
+  if (std::min(head.find('\n'), head.size()) <= limits_.MaxTarget + kLineSlack) return false;
+  const std::string_view method = head.substr(0, head.find(' '));
+  if (IsToken(method)) head_.Method = method;
+  Refuse(414);
+  return true;
+}
+
 void HttpRequestReader::HeadComplete(std::string_view head) {
   state_ = State::Headers;
+  if (RefusedLongLine(head)) return;
   HeadParse parse(head_);
   int status = parse.RequestLine(TakeLine(head));
   while (status == 0) {

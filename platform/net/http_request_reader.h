@@ -81,6 +81,7 @@ private:
   // What a head may take: its target, the names and values of its headers
   // and what lies between them.
   size_t MostHead() const;
+  bool RefusedLongLine(std::string_view head);
   bool AppendBody(std::string_view bytes);
   void Refuse(int status);
 

@@ -198,7 +198,8 @@ public:
   std::shared_ptr<const std::string> SharedOut;
   size_t OutSent = 0;   // of Out, then of SharedOut
   uint32_t Events = 0;  // what epoll watches it for; 0 while it is not in the set
-  bool NoDelay = false;
+  bool SentInParts = false;  // an answer did not go out at once: the client reads slowly
+  bool MoreCame = false;     // bytes came after the request being answered
   Clock::time_point Moved;  // when something was last read or sent
   Clock::time_point LingerEnd;
   size_t Lingered = 0;
@@ -268,6 +269,7 @@ private:
   void GoOn(Connection& connection);
   void Linger(Connection& connection);
   void Serve(Connection& connection, std::string_view bytes);
+  void TellToGoOn(Connection& connection);
   void Complete(Connection& connection);
   HttpAnswer AskHandler(const HttpRequest& request);
   void Answer(Connection& connection, const HttpResponse& response);
@@ -577,22 +579,29 @@ void HttpServer::Poller::Serve(Connection& connection, std::string_view bytes) {
     }
     switch (reader.Is()) {
       case HttpRequestReader::State::Whole:
+        connection.MoreCame = !bytes.empty();
         Complete(connection);
         break;
       case HttpRequestReader::State::Refused:
         return Refuse(connection, reader.Refusal());
       case HttpRequestReader::State::Body:
-        if (reader.Head().ExpectContinue && !connection.Continued) {
-          connection.Continued = true;
-          static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-          send(connection.Socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        }
+        if (reader.Head().ExpectContinue && !connection.Continued) TellToGoOn(connection);
         break;
       default:
         break;
     }
   }
   if (connection.Socket >= 0 && !bytes.empty()) connection.Unread.assign(bytes);
+}
+
+// "100 Continue" to a client that waits for it before its body. Where the
+// socket has no room for it, the client sends its body after a wait of its
+// own; a part of it would garble the answer, so the connection ends then.
+void HttpServer::Poller::TellToGoOn(Connection& connection) {
+  static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+  connection.Continued = true;
+  const ssize_t sent = send(connection.Socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  if (sent >= 0 && static_cast<size_t>(sent) != kContinue.size()) Close(connection);
 }
 
 // The whole request is there: the handler answers it now or holds it.
@@ -699,31 +708,41 @@ void HttpServer::Poller::Send(Connection& connection) {
   }
   // The rest goes out as the client reads; its last part need not wait for
   // the client's acknowledgement of the part before.
-  if (!connection.NoDelay) {
+  if (!connection.SentInParts) {
     const int on = 1;
     setsockopt(connection.Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    connection.NoDelay = true;
+    connection.SentInParts = true;
   }
   Watch(connection, EPOLLOUT);
 }
 
-// A kept connection reads its next request; a refused one is read to its end.
+// A kept connection reads its next request. One that ends is closed at once
+// unless its client may still be sending (a refusal, bytes after the request,
+// a request with a body, after which some clients send a line end, an answer
+// it read slowly): closing with bytes unread would reset the connection and
+// lose what of the answer the client has not read yet, so it is read to its
+// end first.
 void HttpServer::Poller::AnswerSent(Connection& connection) {
   if (connection.Counted) {
     connection.Counted = false;
     engine_.RequestEnded();
   }
-  if (connection.Refused) {
+  const HttpRequestHead& head = connection.Reader.Head();
+  const bool ends = connection.Refused || !head.KeepAlive;
+  const bool maySendOn = connection.Refused || connection.MoreCame || connection.SentInParts ||
+                         head.Chunked || head.ContentLength > 0;
+  if (ends && !maySendOn) return Close(connection);
+  if (ends) {
     shutdown(connection.Socket, SHUT_WR);
     connection.Is = Connection::Stage::Lingering;
     connection.LingerEnd = now_ + kLingerTime;
     return Watch(connection, EPOLLIN);
   }
-  if (!connection.Reader.Head().KeepAlive) return Close(connection);
   engine_.Connections().AnswerSent(connection.Id);
   connection.Is = Connection::Stage::Reading;
   connection.Reader.Next();
   connection.Continued = false;
+  connection.MoreCame = false;
   connection.Request = HttpRequest{};
   connection.Out.clear();
   connection.SharedOut.reset();

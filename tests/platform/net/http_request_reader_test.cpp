@@ -57,6 +57,8 @@ TEST(HttpRequestReader, RequestsAreReadOrRefusedAlikeInOnePieceOrByteByByte) {
       {"a blank in the target", "GET /a b HTTP/1.1\r\n\r\n", {State::Refused, 400}},
       {"a method of other characters", "G(T / HTTP/1.1\r\n\r\n", {State::Refused, 400}},
       {"a header without a colon", "GET / HTTP/1.1\r\nHost x\r\n\r\n", {State::Refused, 400}},
+      {"a blank in a header name", "GET / HTTP/1.1\r\nA b: c\r\n\r\n", {State::Refused, 400}},
+      {"a NUL in a header name", std::string("GET / HTTP/1.1\r\nA\0b: c\r\n\r\n", 27), {State::Refused, 400}},
       {"a folded header", "GET / HTTP/1.1\r\nA: b\r\n c\r\n\r\n", {State::Refused, 400}},
       {"a length that is no number", "POST / HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", {State::Refused, 400}},
       {"two lengths", "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", {State::Refused, 400}},
@@ -66,6 +68,9 @@ TEST(HttpRequestReader, RequestsAreReadOrRefusedAlikeInOnePieceOrByteByByte) {
       {"another method", "PUT / HTTP/1.1\r\n\r\n", {State::Refused, 405}},
       {"a long target", "GET " + longTarget + " HTTP/1.1\r\n\r\n", {State::Refused, 414}},
       {"a line that does not end", "GET " + std::string(200, 'a'), {State::Refused, 414}},
+      {"a long line before a head that does not end",
+       "GET " + std::string(200, 'a') + " HTTP/1.1\r\n" + std::string(3000, 'h'), {State::Refused, 414}},
+      {"a long line of no request", std::string(200, 'a') + "\r\n\r\n", {State::Refused, 414}},
       {"long headers", "GET / HTTP/1.1\r\nA: " + std::string(130, 'b') + "\r\n\r\n", {State::Refused, 431}},
       {"a head that does not end", "GET / HTTP/1.1\r\n" + std::string(5000, 'h'), {State::Refused, 431}},
       {"a head long with blanks", "GET / HTTP/1.1\r\n" + blankHeaders + "\r\n", {State::Refused, 431}},
@@ -122,20 +127,24 @@ TEST(HttpRequestReader, TheHeadSaysWhatTheServerAndItsHandlerNeed) {
   ASSERT_EQ(reader.Is(), State::Whole);
   EXPECT_EQ(reader.TakeBody(), "body");
 
+  // HTTP/1.0 knows neither kept connections nor "100 Continue".
   struct Case {
     std::string head;
-    bool keepAlive;
-  } connections[] = {
-      {"GET / HTTP/1.1\r\n\r\n", true},
-      {"GET / HTTP/1.1\r\nConnection: close\r\n\r\n", false},
-      {"GET / HTTP/1.0\r\n\r\n", false},
-      {"GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", false},
+    bool keepAlive, expectContinue;
+  } versions[] = {
+      {"GET / HTTP/1.1\r\n\r\n", true, false},
+      {"GET / HTTP/1.1\r\nConnection: close\r\n\r\n", false, false},
+      {"GET / HTTP/1.0\r\n\r\n", false, false},
+      {"GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", false, false},
+      {"POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 1\r\n\r\n", true, true},
+      {"POST / HTTP/1.0\r\nExpect: 100-continue\r\nContent-Length: 1\r\n\r\n", false, false},
   };
-  for (const Case& c : connections) {
+  for (const Case& c : versions) {
     SCOPED_TRACE(c.head);
     net::HttpRequestReader next(limits);
     Feed(next, c.head, c.head.size());
     EXPECT_EQ(next.Head().KeepAlive, c.keepAlive);
+    EXPECT_EQ(next.Head().ExpectContinue, c.expectContinue);
   }
 }
 

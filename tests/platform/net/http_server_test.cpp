@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -22,6 +24,24 @@ namespace {
 
 using namespace std::chrono_literals;
 using http_test::Clock;
+
+// Entries of this process's epoll sets whose file it has closed: the system
+// lists each set's entries in the set's fdinfo ("tfd: <fd> ... ino:<hex>"),
+// and a number the process has closed is no longer that file, or none.
+int EpollEntriesOfClosedFiles() {
+  int stale = 0;
+  for (const auto& info : std::filesystem::directory_iterator("/proc/self/fdinfo")) {
+    std::ifstream lines(info.path());
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("tfd:")) continue;
+      const int fd = std::stoi(line.substr(4));
+      const unsigned long inode = std::stoul(line.substr(line.find(" ino:") + 5), nullptr, 16);
+      struct stat file {};
+      stale += stat(("/proc/self/fd/" + std::to_string(fd)).c_str(), &file) != 0 || file.st_ino != inode;
+    }
+  }
+  return stale;
+}
 
 // Polls a condition that another thread makes true, up to a deadline.
 template <class Condition>
@@ -218,6 +238,36 @@ TEST_F(HttpServerTest, AnAnswerLargerThanTheConnectionTakesReachesASlowReaderWho
   }
 }
 
+// A client that sends on after its last request (the line end some clients
+// add after a body, a request behind it) while it reads its answer slowly
+// gets the whole answer: the connection is not reset under it.
+TEST_F(HttpServerTest, AClientThatSendsOnAfterItsLastRequestGetsTheWholeAnswer) {
+  std::string bytes(2 * 1024 * 1024, 0);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 >> 3);
+  Start([&](const net::HttpRequest&) {
+    net::HttpResponse response{200, "application/octet-stream", "", "", ""};
+    response.SharedBody = std::make_shared<const std::string>(bytes);
+    return response;
+  });
+  struct Case {
+    const char* what;
+    std::string request, afterAnswerBegins;
+  } cases[] = {
+      {"a body, then a line end", "POST / HTTP/1.0\r\nContent-Length: 4\r\n\r\nbody", "\r\n"},
+      {"a close with a request behind it", http_test::GetRequest("/") + http_test::GetRequest("/more"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    http_test::Connection reader(port, "127.0.0.1", 0ms, "127.0.0.1", 4096);
+    ASSERT_TRUE(reader.Send(c.request));
+    ASSERT_TRUE(Eventually([&] { return reader.Answered(); }));
+    ASSERT_TRUE(reader.Send(c.afterAnswerBegins));
+    const http_test::Reply reply = reader.Read(20000ms);
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_TRUE(reply.Body == bytes) << reply.Body.size();
+  }
+}
+
 // A line break in a header the handler gives would start a header of its
 // own: it is left out.
 TEST_F(HttpServerTest, AHeaderValueCannotAddAHeader) {
@@ -255,6 +305,7 @@ TEST_F(HttpServerTest, AConnectionEndsWhileAnotherProcessHoldsACopyOfItsSocket) 
   const auto before = openFiles();
   kept.HangUp();
   ASSERT_TRUE(Eventually([&] { return openFiles() < before; }));
+  EXPECT_EQ(EpollEntriesOfClosedFiles(), 0);
   for (int request = 0; request < 3; ++request) EXPECT_EQ(http_test::Get(port, "/after").Body, "ok");
   close(release[1]);
   waitpid(child, nullptr, 0);
