@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 
 namespace net {
@@ -24,12 +25,6 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
 }
 
 // The characters of a method or a header name.
@@ -64,7 +59,7 @@ size_t HeadEnd(std::string_view text, size_t from) {
 bool HasToken(std::string_view list, std::string_view token) {
   while (!list.empty()) {
     const size_t comma = list.find(',');
-    if (EqualsIgnoringCase(TrimBlanks(list.substr(0, comma)), token)) return true;
+    if (EqualsIgnoringCase(text::Trim(list.substr(0, comma)), token)) return true;
     list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
   }
   return false;
@@ -142,7 +137,7 @@ struct HeadParse {
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) return 400;
     const std::string_view name = line.substr(0, colon);
-    const std::string_view value = TrimBlanks(line.substr(colon + 1));
+    const std::string_view value = text::Trim(line.substr(colon + 1));
     if (!IsToken(name)) return 400;  // also a line folded onto the one before
     headerBytes += name.size() + value.size();
     if (EqualsIgnoringCase(name, "Content-Length")) {
@@ -187,11 +182,11 @@ struct HeadParse {
 }  // namespace
 
 std::optional<BasicCredentials> BasicCredentialsOf(std::string_view authorization) {
-  authorization = TrimBlanks(authorization);
+  authorization = text::Trim(authorization);
   const size_t blank = authorization.find(' ');
   if (blank == std::string_view::npos || !EqualsIgnoringCase(authorization.substr(0, blank), "Basic"))
     return std::nullopt;
-  const std::optional<std::string> plain = DecodeBase64Text(TrimBlanks(authorization.substr(blank + 1)));
+  const std::optional<std::string> plain = DecodeBase64Text(text::Trim(authorization.substr(blank + 1)));
   const size_t colon = plain ? plain->find(':') : std::string::npos;
   if (colon == std::string::npos) return std::nullopt;
   return BasicCredentials{plain->substr(0, colon), plain->substr(colon + 1)};

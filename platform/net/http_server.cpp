@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "platform/net/http_connections.h"
+#include "platform/net/ipv4.h"
 
 namespace net {
 
@@ -106,13 +107,6 @@ unsigned ConnectionsTheFilesAllow(unsigned wanted) {
   }
   if (files.rlim_cur >= needed) return wanted;
   return files.rlim_cur > kOtherFiles ? static_cast<unsigned>((files.rlim_cur - kOtherFiles) / 2) : 1;
-}
-
-std::string DottedAddress(uint32_t address) {
-  in_addr in{address};
-  char text[INET_ADDRSTRLEN] = {};
-  inet_ntop(AF_INET, &in, text, sizeof text);
-  return text;
 }
 
 const char* ReasonPhrase(int status) {
@@ -611,7 +605,7 @@ void HttpServer::Poller::Complete(Connection& connection) {
   HttpRequestReader& reader = connection.Reader;
   if (connection.Is == Connection::Stage::Reading) {
     const HttpRequestHead& head = reader.Head();
-    connection.Request = HttpRequest{head.Method,   head.Path,   head.RawQuery,     DottedAddress(connection.Address),
+    connection.Request = HttpRequest{head.Method,      head.Path,   head.RawQuery, FormatIPv4(ntohl(connection.Address)),
                                      head.Credentials, head.Cookie, reader.TakeBody()};
   }
   HttpServer& server = engine_.Server();
