@@ -1,9 +1,13 @@
+#include <sys/timerfd.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 #include "platform/loop/event_loop.h"
@@ -14,13 +18,55 @@ namespace evloop {
 namespace {
 // epoll_wait() takes an int of milliseconds.
 constexpr Millis kLongestWait = std::numeric_limits<int>::max();
+
+// Ends the wait when the next timer is due: a timer fd in the wait's set,
+// set again only when the next timer's time changes. A wait given that time
+// as its own timeout has the system arm and cancel a timer at every wait,
+// which costs microseconds a wake where programming the clock is dear (in a
+// virtual machine) whenever a timer is near, as one is while lines come in.
+class WakeTimer {
+public:
+  WakeTimer() : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+    if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "the loop's timer fd");
+  }
+  ~WakeTimer() { close(fd_); }
+  WakeTimer(const WakeTimer&) = delete;
+  WakeTimer& operator=(const WakeTimer&) = delete;
+  int Fd() const { return fd_; }
+
+  // at: monotonic milliseconds, as RealLoop::Now() counts them; false when
+  // the timer fd could not be set.
+  bool WakeAt(Millis at) {
+    if (at == armedAt_) return true;
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(at / 1000);
+    spec.it_value.tv_nsec = static_cast<long>(at % 1000 * 1'000'000);
+    if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) != 0) return false;
+    armedAt_ = at;
+    return true;
+  }
+  void Drain() {
+    uint64_t expirations;
+    [[maybe_unused]] auto got = read(fd_, &expirations, sizeof expirations);
+  }
+
+private:
+  int fd_;
+  Millis armedAt_ = -1;
+};
+
 }  // namespace
 
 struct RealLoop::Impl {
   TimerQueue timers;
   ReadySources sources;
+  WakeTimer wakeTimer;
   std::atomic<bool> quit{false};
   std::atomic<int> exitCode{0};
+
+  Impl() {
+    sources.Watch(wakeTimer.Fd(), [this] { wakeTimer.Drain(); });
+  }
 };
 
 RealLoop::RealLoop() : impl_(std::make_unique<Impl>()) {}
@@ -58,7 +104,10 @@ void RealLoop::Pause(Millis ms) { std::this_thread::sleep_for(std::chrono::milli
 
 void RealLoop::RunOnce(Millis maxWaitMs) {
   Millis wait = std::clamp<Millis>(maxWaitMs, 0, kLongestWait);
-  if (auto next = impl_->timers.Earliest()) wait = std::clamp<Millis>(next->at - Now(), 0, wait);
+  if (auto next = impl_->timers.Earliest()) {
+    const Millis untilDue = next->at - Now();
+    if (untilDue <= 0 || !impl_->wakeTimer.WakeAt(next->at)) wait = std::clamp<Millis>(untilDue, 0, wait);
+  }
   impl_->sources.Serve(static_cast<int>(wait));
   const Millis now = Now();
   while (auto next = impl_->timers.Earliest()) {

@@ -54,6 +54,20 @@ TEST(RealLoop, RepeatingTimerFiresUntilItStopsItself) {
   EXPECT_EQ(ticks, 3);
 }
 
+// The wait is set for the next timer due; one started meanwhile that falls
+// due sooner must end it at its own time.
+TEST(RealLoop, ATimerDueSoonerThanTheOneTheWaitIsSetForEndsTheWait) {
+  RealLoop loop;
+  bool lateFired = false;
+  loop.StartTimer(60'000, [&] {
+    lateFired = true;
+    loop.Quit(1);
+  });
+  loop.Post([&] { loop.StartTimer(1, [&] { loop.Quit(0); }); });
+  EXPECT_EQ(loop.Run(), 0);
+  EXPECT_FALSE(lateFired);
+}
+
 TEST(RealLoop, ReadableFdWakesTheLoop) {
   RealLoop loop;
   int fds[2];
