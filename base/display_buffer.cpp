@@ -7,29 +7,18 @@
 
 #include "base/line_breaks.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 
 namespace {
 
 int Size(const std::string& s) { return static_cast<int>(s.size()); }
-
-// Splits text at CR LF (text already normalised by WithCrLf).
-std::vector<std::string> SplitCrLf(std::string_view text) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at = text.find(kCrLf); at != std::string_view::npos; at = text.find(kCrLf, start)) {
-    parts.emplace_back(text.substr(start, at - start));
-    start = at + 2;
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
 
 // Calls piece with text in order: the runs between line breaks as they
 // stand, and CR LF for each line break (lone CR, lone LF or CR LF).
 template <class Piece>
 void ForEachPieceWithCrLf(std::string_view text, Piece piece) {
   size_t start = 0;
-  for (size_t at = text.find_first_of("\r\n"); at != std::string_view::npos; at = text.find_first_of("\r\n", start)) {
+  for (size_t at = text::FindLineBreak(text); at != std::string_view::npos; at = text::FindLineBreak(text, start)) {
     piece(text.substr(start, at - start));
     piece(kCrLf);
     start = at + (text.compare(at, 2, kCrLf) == 0 ? 2 : 1);
@@ -170,7 +159,7 @@ void DisplayBuffer::Change(int delta, int firstLine, F&& edit) {
 }
 
 void DisplayBuffer::AddLine(std::string_view text) {
-  std::vector<std::string> parts = SplitCrLf(WithCrLf(text));
+  std::vector<std::string> parts = text::SplitAtBreaks(text);
   int delta = 0;
   for (const std::string& part : parts) delta += Size(part) + 2;
   Change(delta, LineCount(), [&](text::Strings& lines) {
@@ -180,7 +169,7 @@ void DisplayBuffer::AddLine(std::string_view text) {
 
 void DisplayBuffer::JoinToLastLine(std::string_view text) {
   if (LineCount() == 0) return AddLine(text);
-  std::vector<std::string> parts = SplitCrLf(WithCrLf(text));
+  std::vector<std::string> parts = text::SplitAtBreaks(text);
   int delta = 0;
   for (const std::string& part : parts) delta += Size(part) + 2;
   delta -= 2;  // the first part joins the last line
@@ -200,8 +189,8 @@ int DisplayBuffer::Insert(int offset, std::string_view text) {
     return Size(inserted) + 2;
   }
   const std::string& line = Lines()[at.line];
-  std::vector<std::string> parts = SplitCrLf(line.substr(0, static_cast<size_t>(at.column)) + inserted +
-                                             line.substr(static_cast<size_t>(at.column)));
+  std::vector<std::string> parts = text::SplitAtBreaks(line.substr(0, static_cast<size_t>(at.column)) + inserted +
+                                                      line.substr(static_cast<size_t>(at.column)));
   Change(Size(inserted), at.line, [&](text::Strings& lines) {
     lines.Put(at.line, std::move(parts.front()));
     for (size_t k = 1; k < parts.size(); ++k) lines.Insert(at.line + static_cast<int>(k), std::move(parts[k]));

@@ -34,7 +34,7 @@ constexpr size_t kMaxLabelBytes = 255;
 constexpr size_t kMaxNamesFileBytes = 64 * 1024;
 constexpr size_t kMemberSlotCount = 8;
 
-std::string FirstLine(const std::string& data) { return data.substr(0, data.find_first_of("\r\n")); }
+std::string FirstLine(const std::string& data) { return data.substr(0, text::FindLineBreak(data)); }
 
 // The name after the last "/" or "\" of its own: the partner program's file
 // names count only inside the program folder.

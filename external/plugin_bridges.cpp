@@ -35,6 +35,7 @@ std::string TF_DLL_main::BridgeLineText(const std::string& sender, const std::st
 }
 
 void TF_DLL_main::SendBridgeFrame(Plugin bridge, const char* frame, const std::string& text) {
+  if (!PluginOpen(bridge)) return;
   CallOpenPlugin(bridge, SendExport(bridge), frame + text, false);
 }
 
@@ -71,7 +72,7 @@ void TF_DLL_main::Button9Click(forms::Component*) { SendTestFrame(kFrameB, Edit4
 
 void TF_DLL_main::SendTestFrame(const char* frame, const std::string& text) {
   const bool relayOpen = RelayOpen();
-  if (!relayOpen && !PluginOpen(Plugin::kTtc) && !PluginOpen(Plugin::kCol))
+  if (!relayOpen && !AnyBridgeOpen())
     return forms::ShowMessage(sj(u8"Brg dllを表示してください。"));
   if (relayOpen) {
     if (!FindExport<PluginTextExport>(Plugin::kRelay, "dll_telecom_sndmsg"))

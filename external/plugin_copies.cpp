@@ -5,14 +5,13 @@
 #include "main_window/talk2e.h"
 
 void TF_DLL_main::CopyCommittedLineToPlugins(const std::string& text) {
-  QuoskSendMessage(text);
-  const std::string line = BridgeLineText(talk2e->Edit35->Text(), text);
-  SendTtcFrameA(line);
-  SendColFrameA(line);
+  CopyReceivedLineToPlugins(talk2e->Edit35->Text(), text, false);
 }
 
+// Every shown line comes here: with no bridge open nothing is framed.
 void TF_DLL_main::CopyReceivedLineToPlugins(const std::string& sender, const std::string& line, bool fromQuosk) {
   if (!fromQuosk) QuoskSendMessage(line);
+  if (!AnyBridgeOpen()) return;
   const std::string framed = BridgeLineText(sender, line);
   SendTtcFrameA(framed);
   SendColFrameA(framed);

@@ -33,7 +33,7 @@ constexpr const char* kBridgeTopic = "DdeServerConv1";
 constexpr const char* kBridgeItem = "DdeServerItem1";
 constexpr int kDefaultColumnWidth = 20;
 
-std::string FirstLine(const std::string& data) { return data.substr(0, data.find_first_of("\r\n")); }
+std::string FirstLine(const std::string& data) { return data.substr(0, text::FindLineBreak(data)); }
 
 bool IsSeparator(std::string_view character, bool atCommas) {
   return character == sj(u8"。") || (atCommas && character == sj(u8"、"));

@@ -16,6 +16,19 @@ bool IsCharByte(unsigned char c) {
   return c == '\r' || c == '\n' || (c >= 0x20 && c <= 0x7F) || (c >= 0x81 && c <= 0xFC && c != 0xA0);
 }
 
+// A byte kept as it is that starts no double-byte character.
+bool IsKeptAscii(char byte) {
+  const auto c = static_cast<unsigned char>(byte);
+  return c < 0x80 && IsCharByte(c);
+}
+
+// The bytes from pos on that are kept ASCII: most lines are one such run.
+size_t PlainRunLength(const std::string& text, size_t pos) {
+  size_t end = pos;
+  while (end < text.size() && IsKeptAscii(text[end])) ++end;
+  return end - pos;
+}
+
 }  // namespace
 
 std::string Ttalk2e::ReceivedText(const std::string& datagram) const {
@@ -33,6 +46,11 @@ std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (const size_t plain = PlainRunLength(text, i)) {
+      out.append(text, i, plain);
+      i += plain;
+      continue;
+    }
     const size_t length = text::CharLength(text, i);
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (length == 2) {

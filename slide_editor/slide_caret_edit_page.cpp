@@ -7,6 +7,7 @@
 
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 #include "slide_editor/slide_editer.h"
 
 namespace {
@@ -104,7 +105,7 @@ void TF_slide_editer::ApplyEditingKey(forms::RichEdit& frame, uint16_t key) {
     if (frame.SelLength() == 0) return;
     const std::string selected = frame.SelText();
     // A reading belongs to one line: a selection across lines is refused whole.
-    if (selected.find_first_of("\r\n") != std::string::npos) {
+    if (text::FindLineBreak(selected) != std::string::npos) {
       talk2e->PostMessageLog(sj(u8"行を超えて指定はできません。"));
       return;
     }

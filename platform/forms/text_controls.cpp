@@ -12,6 +12,7 @@
 #include "platform/graphics/font_engine.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 
 namespace forms {
 namespace {
@@ -105,18 +106,6 @@ int64_t CharsOf(std::string_view text) {
   int64_t count = 0;
   for (int pos = 0; pos < static_cast<int>(text.size()); pos = NextCharEnd(text, pos)) ++count;
   return count;
-}
-
-// The text between line breaks (CR LF, LF or CR): one piece more than it has breaks.
-std::vector<std::string> SplitAtBreaks(std::string_view text) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (size_t end; (end = text.find_first_of("\r\n", start)) != std::string_view::npos;) {
-    pieces.emplace_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, kLineBreak) == 0 ? 2 : 1);
-  }
-  pieces.emplace_back(text.substr(start));
-  return pieces;
 }
 
 bool IsControlChar(unsigned char c) { return c < 0x20 || c == 0x7F; }
@@ -216,7 +205,7 @@ void TextControl::ReplaceAsUser(int start, int length, std::string_view v) {
 }
 
 std::string_view TextControl::Admitted(int start, int length, std::string_view v) const {
-  if (!TakesLines()) v = v.substr(0, std::min(v.size(), v.find_first_of("\r\n")));
+  if (!TakesLines()) v = v.substr(0, std::min(v.size(), text::FindLineBreak(v)));
   if (maxLength_ <= 0) return v;
   const int64_t kept = CharCount() - CharsOf(TextRange(start, length));
   const int64_t room = std::max<int64_t>(maxLength_ - kept, 0);
@@ -414,6 +403,8 @@ int CustomMemo::LineIndex(int line) const {
 
 // A position inside a line break goes back to its start: CR LF is one character.
 int CustomMemo::BoundaryIn(int64_t pos) const {
+  // The start, where a memo's caret mostly stays while lines are added.
+  if (pos <= 0) return 0;
   const int clamped = static_cast<int>(std::clamp<int64_t>(pos, 0, TextLength()));
   if (lines_.ShownCount() == 0) return 0;
   const int line = LineFromChar(clamped);
@@ -461,7 +452,7 @@ void CustomMemo::ReplaceText(int start, int length, std::string_view v) {
     joined = v;
   }
   pendingEdit_ = TextEdit{from, to - from, static_cast<int>(v.size())};
-  lines_.ReplaceShown(first, empty ? 0 : last - first + 1, SplitAtBreaks(joined));
+  lines_.ReplaceShown(first, empty ? 0 : last - first + 1, text::SplitAtBreaks(joined));
   pendingEdit_.reset();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/net/ipv4.h"
 
+#include <charconv>
+
 namespace net {
 
 namespace {
@@ -35,9 +37,15 @@ std::optional<uint32_t> ParseIPv4(const std::string& text) {
   return address;
 }
 
+// Written into one buffer: every datagram received names its sender this way.
 std::string FormatIPv4(uint32_t address) {
-  return std::to_string(address >> 24) + "." + std::to_string((address >> 16) & 0xFF) + "." +
-         std::to_string((address >> 8) & 0xFF) + "." + std::to_string(address & 0xFF);
+  char text[16];
+  char* end = text;
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    end = std::to_chars(end, text + sizeof text, (address >> shift) & 0xFF).ptr;
+    if (shift > 0) *end++ = '.';
+  }
+  return std::string(text, end);
 }
 
 // Empty when either is not a dotted quad.

@@ -15,6 +15,27 @@
 
 namespace text {
 
+// One pass over the bytes: find_first_of("\r\n") looks each byte up in its
+// set with a call of its own, which costs the display path most of a line's
+// handling.
+size_t FindLineBreak(std::string_view text, size_t from) {
+  if (from >= text.size()) return std::string_view::npos;
+  const auto at = std::find_if(text.begin() + static_cast<ptrdiff_t>(from), text.end(),
+                               [](char c) { return c == '\r' || c == '\n'; });
+  return at == text.end() ? std::string_view::npos : static_cast<size_t>(at - text.begin());
+}
+
+std::vector<std::string> SplitAtBreaks(std::string_view text) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t end; (end = FindLineBreak(text, start)) != std::string_view::npos;) {
+    pieces.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  pieces.emplace_back(text.substr(start));
+  return pieces;
+}
+
 namespace {
 
 // Index must lie in [0, count).
@@ -26,7 +47,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
+    const size_t end = FindLineBreak(text, start);
     if (end == std::string_view::npos) {
       lines.emplace_back(text.substr(start));
       break;

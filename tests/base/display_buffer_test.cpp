@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/text/cp932.h"
 #include "tests/platform/forms/forms_fixture.h"
@@ -59,6 +60,19 @@ int FirstWrongPosition(const DisplayBuffer& buffer) {
   const std::optional<DisplayBuffer::Point> end = buffer.PointAt(offset);
   if (offset != buffer.Length() || !end || end->line != buffer.LineCount() || buffer.PointAt(offset + 1)) return offset;
   return -1;
+}
+
+// A lone CR or LF in what is added or joined breaks the line as CR LF does,
+// and the length counts each break as the CR LF it becomes.
+TEST_F(DisplayBufferSearchTest, LinesAddedOrJoinedBreakAtEveryKindOfLineBreak) {
+  for (const char* text : {"a\r\nb", "a\nb", "a\rb"}) {
+    edit.Lines().Clear();
+    buffer.AddLine(text);
+    buffer.JoinToLastLine(std::string("c") + (text + 1));
+    EXPECT_EQ(edit.Lines().Lines(), (std::vector<std::string>{"a", "bc", "b"})) << text;
+    EXPECT_EQ(buffer.Length(), 10) << text;
+    EXPECT_EQ(buffer.Slice(0, buffer.Length()), "a\r\nbc\r\nb\r\n") << text;
+  }
 }
 
 // Positions are found among line starts that the edits keep: after every

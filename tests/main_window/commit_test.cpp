@@ -315,6 +315,7 @@ TEST(SanitizeReceivedTextTest, KeepsWholeCharactersAndMarksTheRest) {
       {Sj(u8"表＝"), Sj(u8"表＝")},   // trail bytes that look like ASCII
       {"\xA0\x80\xB1", "@@\xB1"},    // 0xA0 and 0x80 only inside a character
       {"a\x82", "a@"},               // a lead byte without its trail byte
+      {"ab" + Sj(u8"表") + "c\x01" "d\x95", "ab" + Sj(u8"表") + "c@d@"},  // runs of ASCII between the others
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(Ttalk2e::SanitizeReceivedText(in), out);
 }

@@ -195,6 +195,34 @@ TEST(StringsText, SetTextSplitsAtEveryKindOfLineBreak) {
   }
 }
 
+// The pieces between breaks, and where the first break is, for every kind
+// of break; a CP932 trail byte is never taken for one.
+TEST(LineBreaks, SplitAtEveryKindAndFoundFromAnyOffset) {
+  struct Case {
+    std::string text;
+    Lines pieces;
+    size_t firstBreak;
+  };
+  const Case cases[] = {
+      {"", {""}, std::string::npos},
+      {"a", {"a"}, std::string::npos},
+      {"a\r\nb", {"a", "b"}, 1},
+      {"a\nb\rc", {"a", "b", "c"}, 1},
+      {"a\r", {"a", ""}, 1},
+      {"\r\r\n", {"", "", ""}, 0},
+      {"a\n\rb", {"a", "", "b"}, 1},
+      {"\x95\x5C\x83\x5C\r\n", {"\x95\x5C\x83\x5C", ""}, 4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text::SplitAtBreaks(c.text), c.pieces) << c.text;
+    EXPECT_EQ(text::FindLineBreak(c.text), c.firstBreak) << c.text;
+  }
+  EXPECT_EQ(text::FindLineBreak("a\r\nb\nc", 2), 2u);
+  EXPECT_EQ(text::FindLineBreak("a\r\nb\nc", 3), 4u);
+  EXPECT_EQ(text::FindLineBreak("a\r\nb\nc", 5), std::string::npos);
+  EXPECT_EQ(text::FindLineBreak("a\r", 9), std::string::npos) << "from past the end";
+}
+
 TEST(StringsText, TextEndsEveryLineWithCrLf) {
   Strings s;
   s.Assign({"a", "", "b"});
