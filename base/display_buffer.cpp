@@ -188,9 +188,11 @@ int DisplayBuffer::Insert(int offset, std::string_view text) {
     AddLine(inserted);
     return Size(inserted) + 2;
   }
+  // Only the inserted text is split: the line's own bytes stay in it.
   const std::string& line = Lines()[at.line];
-  std::vector<std::string> parts = text::SplitAtBreaks(line.substr(0, static_cast<size_t>(at.column)) + inserted +
-                                                      line.substr(static_cast<size_t>(at.column)));
+  std::vector<std::string> parts = text::SplitAtBreaks(inserted);
+  parts.front().insert(0, line, 0, static_cast<size_t>(at.column));
+  parts.back().append(line, static_cast<size_t>(at.column));
   Change(Size(inserted), at.line, [&](text::Strings& lines) {
     lines.Put(at.line, std::move(parts.front()));
     for (size_t k = 1; k < parts.size(); ++k) lines.Insert(at.line + static_cast<int>(k), std::move(parts[k]));

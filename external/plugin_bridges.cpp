@@ -35,7 +35,6 @@ std::string TF_DLL_main::BridgeLineText(const std::string& sender, const std::st
 }
 
 void TF_DLL_main::SendBridgeFrame(Plugin bridge, const char* frame, const std::string& text) {
-  if (!PluginOpen(bridge)) return;
   CallOpenPlugin(bridge, SendExport(bridge), frame + text, false);
 }
 

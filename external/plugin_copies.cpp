@@ -8,7 +8,7 @@ void TF_DLL_main::CopyCommittedLineToPlugins(const std::string& text) {
   CopyReceivedLineToPlugins(talk2e->Edit35->Text(), text, false);
 }
 
-// Every shown line comes here: with no bridge open nothing is framed.
+// With no bridge open nothing is framed: this runs for every line.
 void TF_DLL_main::CopyReceivedLineToPlugins(const std::string& sender, const std::string& line, bool fromQuosk) {
   if (!fromQuosk) QuoskSendMessage(line);
   if (!AnyBridgeOpen()) return;

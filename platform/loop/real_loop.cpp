@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <limits>
 #include <system_error>
 #include <thread>
@@ -34,8 +34,8 @@ public:
   WakeTimer& operator=(const WakeTimer&) = delete;
   int Fd() const { return fd_; }
 
-  // at: monotonic milliseconds, as RealLoop::Now() counts them; false when
-  // the timer fd could not be set.
+  // at: milliseconds of CLOCK_MONOTONIC, the clock of steady_clock and so
+  // of RealLoop::Now(); false when the timer fd could not be set.
   bool WakeAt(Millis at) {
     if (at == armedAt_) return true;
     itimerspec spec{};
@@ -44,6 +44,13 @@ public:
     if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) != 0) return false;
     armedAt_ = at;
     return true;
+  }
+  // With no timer left the wait has nothing to end it early.
+  void Disarm() {
+    if (armedAt_ < 0) return;
+    const itimerspec never{};
+    timerfd_settime(fd_, 0, &never, nullptr);
+    armedAt_ = -1;
   }
   void Drain() {
     uint64_t expirations;
@@ -107,6 +114,8 @@ void RealLoop::RunOnce(Millis maxWaitMs) {
   if (auto next = impl_->timers.Earliest()) {
     const Millis untilDue = next->at - Now();
     if (untilDue <= 0 || !impl_->wakeTimer.WakeAt(next->at)) wait = std::clamp<Millis>(untilDue, 0, wait);
+  } else {
+    impl_->wakeTimer.Disarm();
   }
   impl_->sources.Serve(static_cast<int>(wait));
   const Millis now = Now();

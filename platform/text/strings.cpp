@@ -16,8 +16,7 @@
 namespace text {
 
 // One pass over the bytes: find_first_of("\r\n") looks each byte up in its
-// set with a call of its own, which costs the display path most of a line's
-// handling.
+// set with a call of its own, a large part of a received line's cost.
 size_t FindLineBreak(std::string_view text, size_t from) {
   if (from >= text.size()) return std::string_view::npos;
   const auto at = std::find_if(text.begin() + static_cast<ptrdiff_t>(from), text.end(),
@@ -43,23 +42,16 @@ void CheckIndex(int index, size_t count) {
   if (index < 0 || static_cast<size_t>(index) >= count) throw std::out_of_range("Strings index out of range");
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = FindLineBreak(text, start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return lines;
-}
-
 // Only a line break at the very end ends the text with one.
 bool EndsWithBreak(std::string_view text) { return !text.empty() && (text.back() == '\n' || text.back() == '\r'); }
+
+// The pieces between breaks but for the empty one after a final break (or
+// of an empty text).
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines = SplitAtBreaks(text);
+  if (text.empty() || EndsWithBreak(text)) lines.pop_back();
+  return lines;
+}
 
 const std::string kNoLine;
 

@@ -12,14 +12,14 @@
 
 namespace text {
 
-// Lines changed, as positions in the shown lines (the lines, and the empty
-// line after a final line break): lines [First, First + Removed) of before
-// became lines [First, First + Added) of now.
 // The first CR or LF at or after from, or npos.
 size_t FindLineBreak(std::string_view text, size_t from = 0);
 // The text between line breaks (CR LF, LF or CR): one piece more than it has breaks.
 std::vector<std::string> SplitAtBreaks(std::string_view text);
 
+// Lines changed, as positions in the shown lines (the lines, and the empty
+// line after a final line break): lines [First, First + Removed) of before
+// became lines [First, First + Added) of now.
 struct LineChange {
   int First = 0, Removed = 0, Added = 0;
   bool Any() const { return Removed > 0 || Added > 0; }

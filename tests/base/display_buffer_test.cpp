@@ -75,6 +75,16 @@ TEST_F(DisplayBufferSearchTest, LinesAddedOrJoinedBreakAtEveryKindOfLineBreak) {
   }
 }
 
+// A line set from elsewhere may hold a lone CR: an insertion into it splits
+// what it inserts, never the line's own bytes, and its length stays true.
+TEST_F(DisplayBufferSearchTest, AnInsertionSplitsOnlyTheTextItInserts) {
+  edit.Lines().Add("a\rb");
+  ASSERT_EQ(buffer.Insert(1, "x\ny"), 4);
+  EXPECT_EQ(edit.Lines().Lines(), (std::vector<std::string>{"ax", "y\rb"}));
+  EXPECT_EQ(buffer.Length(), 9);
+  EXPECT_EQ(FirstWrongPosition(buffer), -1);
+}
+
 // Positions are found among line starts that the edits keep: after every
 // kind of edit, a trim of the oldest lines and changes made to the lines
 // from elsewhere, each offset still names its line and column.
