@@ -46,10 +46,21 @@ void CheckIndex(int index, size_t count) {
 bool EndsWithBreak(std::string_view text) { return !text.empty() && (text.back() == '\n' || text.back() == '\r'); }
 
 // The pieces between breaks but for the empty one after a final break (or
-// of an empty text).
+// of an empty text). Split here, not by SplitAtBreaks and a pop: the piece
+// more would double the list's room at every power of two, as a text of
+// nothing but line breaks shows.
 std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines = SplitAtBreaks(text);
-  if (text.empty() || EndsWithBreak(text)) lines.pop_back();
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = FindLineBreak(text, start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
   return lines;
 }
 
