@@ -38,10 +38,10 @@ public:
   // of RealLoop::Now(); false when the timer fd could not be set.
   bool WakeAt(Millis at) {
     if (at == armedAt_) return true;
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(at / 1000);
-    spec.it_value.tv_nsec = static_cast<long>(at % 1000 * 1'000'000);
-    if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) != 0) return false;
+    itimerspec due{};
+    due.it_value.tv_sec = static_cast<time_t>(at / 1000);
+    due.it_value.tv_nsec = static_cast<long>(at % 1000 * 1'000'000);
+    if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &due, nullptr) != 0) return false;
     armedAt_ = at;
     return true;
   }

@@ -63,6 +63,18 @@ protected:
     server.SetActive(true);
     port = server.BoundPort();
   }
+  // A handler that answers bytes with status and type: as the answer's own
+  // bytes, or at /shared as bytes the answer shares.
+  void StartServing(int status, const char* type, const std::string& bytes) {
+    Start([status, type, &bytes](const net::HttpRequest& request) {
+      net::HttpResponse response{status, type, "", "", ""};
+      if (request.Path == "/shared")
+        response.SharedBody = std::make_shared<const std::string>(bytes);
+      else
+        response.Body = bytes;
+      return response;
+    });
+  }
   // A handler that answers "ok" and keeps what it was asked.
   void StartRecording() {
     Start([this](const net::HttpRequest& request) {
@@ -148,14 +160,7 @@ TEST_F(HttpServerTest, AnswersCarryStatusTypeAndUnchangedBytesAndCloseTheConnect
   const std::regex httpDate("(Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-3][0-9] "
                              "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-6][0-9] GMT");
   const std::string bytes("\xFF\xD8\x00\x82\xA0\r\n%s", 9);
-  Start([&](const net::HttpRequest& request) {
-    net::HttpResponse response{201, "image/jpeg", "", "", ""};
-    if (request.Path == "/shared")
-      response.SharedBody = std::make_shared<const std::string>(bytes);
-    else
-      response.Body = bytes;
-    return response;
-  });
+  StartServing(201, "image/jpeg", bytes);
   for (const char* path : {"/", "/shared"}) {
     SCOPED_TRACE(path);
     const http_test::Reply reply = http_test::Get(port, path);
@@ -220,14 +225,7 @@ TEST_F(HttpServerTest, AClientThatAsksBeforeSendingItsBodyIsToldToGoOn) {
 TEST_F(HttpServerTest, AnAnswerLargerThanTheConnectionTakesReachesASlowReaderWhole) {
   std::string bytes(4 * 1024 * 1024, 0);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 >> 5);
-  Start([&](const net::HttpRequest& request) {
-    net::HttpResponse response{200, "application/octet-stream", "", "", ""};
-    if (request.Path == "/shared")
-      response.SharedBody = std::make_shared<const std::string>(bytes);
-    else
-      response.Body = bytes;
-    return response;
-  });
+  StartServing(200, "application/octet-stream", bytes);
   for (const char* path : {"/own", "/shared"}) {
     SCOPED_TRACE(path);
     http_test::Connection reader(port, "127.0.0.1", 0ms, "127.0.0.1", 4096);
