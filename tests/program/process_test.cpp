@@ -45,9 +45,13 @@ public:
     std::filesystem::copy_file(HANASO_MAIN_BINARY, binary, std::filesystem::copy_options::overwrite_existing);
     std::vector<std::string> env = {"HANASO_LOCK_DIR=" + lockDir, "HANASO_FAKE_IPV4=", "PATH=/usr/bin:/bin"};
     env.insert(env.end(), moreEnv.begin(), moreEnv.end());
-    // In the sanitizer build the program needs the same options as its test (the leak suppressions).
+    // In the sanitizer build the program needs the same options as its test
+    // (the leak suppressions), unless moreEnv sets them itself.
+    const auto given = [&](const std::string& name) {
+      return std::any_of(moreEnv.begin(), moreEnv.end(), [&](const std::string& e) { return e.starts_with(name + "="); });
+    };
     for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-      if (const char* value = getenv(name)) env.push_back(std::string(name) + "=" + value);
+      if (const char* value = getenv(name); value && !given(name)) env.push_back(std::string(name) + "=" + value);
     args.insert(args.begin(), binary);
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
@@ -376,7 +380,7 @@ TEST_F(DesktopViewProgram, UnderAnXServerTheMainWindowShowsAndSigtermEndsTheRun)
   if (!server.Started()) GTEST_SKIP() << "no Xvfb to show the windows on";
   xtest::XScreen screen(server.Display());
   ASSERT_TRUE(screen.Connected());
-  RunningProgram program = Run({}, {"DISPLAY=" + server.Display()});
+  RunningProgram program = Run({}, server.ProgramEnvironment());
 
   const auto box = screen.WaitForWindow([](const xtest::TopWindow& w) { return w.dialog; }, 60);
   ASSERT_TRUE(box) << program.Output();

@@ -78,6 +78,13 @@ OwnXServer::OwnXServer() {
   if (!number.empty()) display_ = ":" + number;
 }
 
+std::vector<std::string> OwnXServer::ProgramEnvironment() const {
+  std::vector<std::string> env = {"DISPLAY=" + display_};
+  if (const char* leakOptions = getenv("LSAN_OPTIONS"))
+    env.push_back(std::string("LSAN_OPTIONS=") + leakOptions + ":fast_unwind_on_malloc=0");
+  return env;
+}
+
 OwnXServer::~OwnXServer() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);

@@ -33,6 +33,12 @@ public:
   bool Started() const { return !display_.empty(); }
   // ":N"
   const std::string& Display() const { return display_; }
+  // What a program shown on this server needs in its environment: the
+  // display, and in the sanitizer build full stacks for the leak check. Qt's
+  // shared GL context is made through Mesa's driver, which keeps a small block
+  // and is unloaded before the check; only a stack unwound without frame
+  // pointers reaches libGLX_mesa, the frame its suppression names.
+  std::vector<std::string> ProgramEnvironment() const;
 
 private:
   pid_t pid_ = -1;
