@@ -32,12 +32,14 @@ struct HttpLimits {
   unsigned MaxConnections = 1000;
   unsigned MaxConnectionsPerAddress = 64;
   // A connection on which nothing moves for this long is closed (0: none
-  // is); a held request is not timed.
+  // is); a held request is timed by HoldTimeoutSeconds instead.
   unsigned IdleTimeoutSeconds = 15;
   // A request (its line, headers and body) must be all there within this
   // time, counted from the connection's opening or from the answer before;
   // however slowly it keeps sending, its connection is closed then.
   unsigned RequestTimeoutSeconds = 5;
+  // A held request is answered when it has waited this long.
+  unsigned HoldTimeoutSeconds = 30;
 };
 
 // What the head of a request says, as far as the server and its handler need it.
