@@ -41,12 +41,20 @@ std::list<HttpConnections::Id>* HttpConnections::Queues::Of(Phase phase) {
 // A connection past the sockets the server may hold is refused, whatever
 // room it could make: a connection shut down keeps its socket until the
 // server has closed it.
+bool HttpConnections::SocketsLeft() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return entries_.size() < MostSockets();
+}
+
+unsigned HttpConnections::MostSockets() const {
+  return limits_.MaxSockets > 0 ? limits_.MaxSockets : 2 * limits_.MaxConnections;
+}
+
 std::optional<HttpConnections::Id> HttpConnections::Admit(int socket, uint32_t address) {
   std::unique_lock<std::mutex> hold(lock_);
   const Clock::time_point now = now_();
   AddressAccount& account = addresses_[address];
-  const unsigned mostSockets = limits_.MaxSockets > 0 ? limits_.MaxSockets : 2 * limits_.MaxConnections;
-  const bool room = entries_.size() < mostSockets &&
+  const bool room = entries_.size() < MostSockets() &&
                     (account.Live < limits_.MaxPerAddress || MakeRoom(account.Waiting, now)) &&
                     (live_ < limits_.MaxConnections || MakeRoom(all_, now));
   std::optional<Id> admitted;

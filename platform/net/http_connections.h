@@ -76,6 +76,9 @@ public:
   // A connection just accepted from address (IPv4, network order): its id,
   // or none when there is no room for it even after shutting one down.
   std::optional<Id> Admit(int socket, uint32_t address);
+  // Whether a connection accepted now would find a socket to hold: where
+  // none is left, connections wait in the system's queue until one closes.
+  bool SocketsLeft() const;
   // The server took the connection over (it awaits its request now), or
   // could not (its socket is closed already).
   void Added(Id id, bool taken);
@@ -125,6 +128,7 @@ private:
   void Enter(Id id, Entry& entry, Phase phase, Clock::time_point since);
   void Leave(Entry& entry);
   void Remove(Id id);
+  unsigned MostSockets() const;
   static bool HoldsASlot(Phase phase);
   void Uncount(Entry& entry);
   bool MakeRoom(Queues& queues, Clock::time_point now);

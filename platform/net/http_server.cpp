@@ -503,8 +503,10 @@ void HttpServer::Poller::SweepStill(Clock::time_point now) {
   }
 }
 
+// Connections are taken while they find a socket to hold; the others wait
+// in the system's queue while the connections shut down meanwhile close.
 void HttpServer::Poller::AcceptSome() {
-  for (int i = 0; i < kAcceptsPerWake; ++i) {
+  for (int i = 0; i < kAcceptsPerWake && engine_.Connections().SocketsLeft(); ++i) {
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
     const int socket =
