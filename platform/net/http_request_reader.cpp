@@ -4,7 +4,6 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 #include "platform/text/cp932.h"
