@@ -38,9 +38,6 @@ std::list<HttpConnections::Id>* HttpConnections::Queues::Of(Phase phase) {
   }
 }
 
-// A connection past the sockets the server may hold is refused, whatever
-// room it could make: a connection shut down keeps its socket until the
-// server has closed it.
 bool HttpConnections::SocketsLeft() const {
   std::lock_guard<std::mutex> hold(lock_);
   return entries_.size() < MostSockets();
@@ -50,6 +47,9 @@ unsigned HttpConnections::MostSockets() const {
   return limits_.MaxSockets > 0 ? limits_.MaxSockets : 2 * limits_.MaxConnections;
 }
 
+// A connection past the sockets the server may hold is refused, whatever
+// room it could make: a connection shut down keeps its socket until the
+// server has closed it.
 std::optional<HttpConnections::Id> HttpConnections::Admit(int socket, uint32_t address) {
   std::unique_lock<std::mutex> hold(lock_);
   const Clock::time_point now = now_();
