@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Page requests per second: the caption server beside nginx (one worker)
 # serving the same page saved as a file, each confined to the same one core,
-# with and without keep-alive, 50 clients (wrk, on one or two other cores),
-# all in a network namespace of its own. The servers take turns, round after
-# round, and each round prints its ratio twice: by the requests answered, and
-# by the requests each server answered per second of CPU it used (per core).
+# with and without keep-alive, 50 clients, all in a network namespace of its
+# own; the load generator (wrk) runs on one other core, then on two, since
+# how hard the servers are driven moves the ratio. The servers take turns,
+# round after round, and each round prints its ratio twice: by the requests
+# answered, and by the requests each server answered per second of CPU it
+# used (per core).
 # Every answer is checked (wrk's script): status 200 and the page's bytes. A
 # last round without keep-alive at 64 clients counts read errors.
 #
 #   sudo bash bench/caption_server_vs_nginx.sh [--seconds S] [--rounds N]
 #        [--clients C] [--core K] [--before OTHER_bench_caption_server_load]
 #
-# The servers run on core K and wrk on the two cores after it (one thread on
-# each), or on the one core after it when only that one is left, all among
-# the cores the bench was started on (taskset -c 2-7 bash bench/... keeps it
-# off cores 0 and 1); K is the first of them unless given.
+# The servers run on core K and wrk on the core after it, then on the two
+# cores after it (one thread on each; only the first when one is left), all
+# among the cores the bench was started on (taskset -c 2-7 bash bench/...
+# keeps it off cores 0 and 1); K is the first of them unless given.
 #
 # The caption server is bench_caption_server_load of this tree, built in a
 # folder of its own ($HANASO_BENCH_BUILD, by default
@@ -43,9 +45,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 build=${HANASO_BENCH_BUILD:-${TMPDIR:-/tmp}/hanaso-bench-build}
-client_cores=$(allowed_cores | awk -v k="$core" '$1 > k && n++ < 2' | paste -sd,)
-client_threads=$(tr , '\n' <<<"$client_cores" | grep -c . || true)
-allowed_cores | grep -x "$core" >/dev/null && [ "$client_threads" -ge 1 ] ||
+# The cores wrk may run on: up to two after the servers' core.
+wrk_cores=$(allowed_cores | awk -v k="$core" '$1 > k && n++ < 2' | paste -sd,)
+most_wrk_threads=$(tr , '\n' <<<"$wrk_cores" | grep -c . || true)
+allowed_cores | grep -x "$core" >/dev/null && [ "$most_wrk_threads" -ge 1 ] ||
   { echo "core $core and a core after it must be among those allowed: $(allowed_cores | paste -sd,)" >&2; exit 2; }
 
 if ! $inside; then
@@ -75,10 +78,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg); servers on core $core, wrk on cores $client_cores"
+echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg); servers on core $core, wrk on cores $wrk_cores"
 
 # Each caption server serves for the whole bench.
-modes=2
+modes=$((2 * most_wrk_threads))
 servers=$((2 + (${#before} > 0 ? 2 : 0)))  # the targets: each caption server and nginx with its page
 serving=$(((rounds * modes * servers + servers + 2) * (seconds + 1) + 20))
 declare -A port pid
@@ -156,7 +159,8 @@ LUA
 done
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# Prints "requests/s requests-per-cpu-second errors" for one server.
+# Prints "requests/s requests-per-cpu-second errors" for one server, with wrk
+# on $client_threads threads on $client_cores.
 measure() { # server clients keep|close
   local header=() before_ticks after_ticks out requests errors
   [ "$3" = close ] && header=(-H "Connection: close")
@@ -171,33 +175,38 @@ measure() { # server clients keep|close
 }
 
 order=(after nginx_after ${before:+before nginx_before})
-for mode in keep close; do
-  declare -A ratios=()
-  for round in $(seq "$rounds"); do
-    line="round $round $([ $mode = keep ] && echo "keep-alive   " || echo "no keep-alive")"
-    declare -A rate=() percpu=()
-    # The servers take turns, each round starting with the next one.
-    for i in $(seq 0 $((${#order[@]} - 1))); do
-      server=${order[$(((i + round) % ${#order[@]}))]}
-      read -r rate[$server] percpu[$server] errors < <(measure "$server" "$clients" "$mode")
-      [ -n "$errors" ] && line+=" [$server:$errors]"
+for client_threads in $(seq "$most_wrk_threads"); do
+  client_cores=$(cut -d, -f1-"$client_threads" <<<"$wrk_cores")
+  for mode in keep close; do
+    declare -A ratios=()
+    for round in $(seq "$rounds"); do
+      line="wrk on $client_threads core(s), round $round $([ $mode = keep ] && echo "keep-alive   " || echo "no keep-alive")"
+      declare -A rate=() percpu=()
+      # The servers take turns, each round starting with the next one.
+      for i in $(seq 0 $((${#order[@]} - 1))); do
+        server=${order[$(((i + round) % ${#order[@]}))]}
+        read -r rate[$server] percpu[$server] errors < <(measure "$server" "$clients" "$mode")
+        [ -n "$errors" ] && line+=" [$server:$errors]"
+      done
+      for server in after ${before:+before}; do
+        ratio=$(awk -v a="${rate[$server]}" -v b="${rate[nginx_$server]}" 'BEGIN { printf "%.2f", a / b }')
+        core_ratio=$(awk -v a="${percpu[$server]}" -v b="${percpu[nginx_$server]}" \
+          'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
+        line+=" | $server ${rate[$server]}/s (${percpu[$server]}/cpu-s), nginx ${rate[nginx_$server]}/s"
+        line+=" (${percpu[nginx_$server]}/cpu-s): ratio $ratio, per core $core_ratio"
+        ratios[$server]+="$core_ratio "
+      done
+      echo "$line"
     done
     for server in after ${before:+before}; do
-      ratio=$(awk -v a="${rate[$server]}" -v b="${rate[nginx_$server]}" 'BEGIN { printf "%.2f", a / b }')
-      core_ratio=$(awk -v a="${percpu[$server]}" -v b="${percpu[nginx_$server]}" \
-        'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
-      line+=" | $server ${rate[$server]}/s (${percpu[$server]}/cpu-s), nginx ${rate[nginx_$server]}/s"
-      line+=" (${percpu[nginx_$server]}/cpu-s): ratio $ratio, per core $core_ratio"
-      ratios[$server]+="$core_ratio "
+      echo "wrk on $client_threads core(s), $mode $server/nginx per core, median of $rounds rounds:" \
+        "$(tr ' ' '\n' <<<"${ratios[$server]}" | grep . | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')" \
+        "(load $(cut -d' ' -f1-3 /proc/loadavg))"
     done
-    echo "$line"
-  done
-  for server in after ${before:+before}; do
-    echo "$mode $server/nginx per core, median of $rounds rounds: $(tr ' ' '\n' <<<"${ratios[$server]}" | grep . | sort -n |
-      awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')"
   done
 done
 
+client_cores=$wrk_cores client_threads=$most_wrk_threads
 for server in "${order[@]}"; do
   read -r r p errors < <(measure "$server" 64 close)
   echo "64 clients without keep-alive, $server: $r/s ${errors:-no errors}"

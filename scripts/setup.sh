@@ -9,6 +9,7 @@ packages=(g++ cmake ninja-build ccache pkg-config lld
   iproute2
   nftables                                   # routers that masquerade, in the punching test's namespaces
   libcurl4-openssl-dev                       # the address-exchange server's client
+  libboost-dev                               # the caption server's HTTP request parser (Beast, headers only)
   qt6-base-dev qt6-qpa-plugins qt6-wayland  # the desktop front end
   qt6-translations-l10n                      # Qt's own dialogs and buttons in Japanese
   qt6-webengine-dev                          # the web page of the web cover

@@ -3,13 +3,18 @@
 
 Each program given (a HanasoMain binary; give the program before and after a
 change to compare them in one run) is started headless in a network namespace
-of its own, serving the caption page ("--serve-captions"). An attacker in a
-second namespace opens its connections from many addresses over a virtual
-link, and keeps at it for the attack's time (every connection it loses it
-opens again at once). Meanwhile a browser in a third namespace, at an
-address the attack does not use, asks for the page every half second on a
-new connection and times each answer, from the moment the attack has opened
-its connections. Every answer's bytes are checked: a 200 with the page.
+of its own, serving the caption page ("--serve-captions") and saving the
+display log at exit. An attacker in a second namespace opens its connections
+from many addresses over a virtual link, and keeps at it for the attack's time
+(every connection it loses it opens again at once; the refusing attacks open
+theirs at a rate instead, each left open until the server closes it).
+Meanwhile a browser in a third namespace, at an address the attack does not
+use, asks for the page every half second on a new connection and times each
+answer, from the moment the attack has opened its connections; and a typist
+there sends a caption line to the display port every tenth of a second.
+Every answer is checked: a 200 with the page (its first line, which the
+captions do not change). At the end the program
+is stopped (SIGTERM) and every caption line sent must be in its display log.
 
 Attacks (the default runs them all):
   slowbody   POSTs with Content-Length: 60000, one byte of body every 5 s
@@ -18,16 +23,28 @@ Attacks (the default runs them all):
   slowread   GETs whose answers are read one byte every 5 s
   trickle    request heads that never end, one header line every 5 s
   idle       connections that send nothing
+  refused    POSTs with a body (refused: 413), 2,000 new connections a second
+  refused16  the same from 16 addresses
+  malformed  heads the server refuses (a header line without a colon: 400),
+             2,000 new connections a second
+  held       with "待たせる" ticked (a slide received switches the page to
+             pictures, which ticks it): keep-alive GETs that send back the
+             page's cookie at once after each answer, so that each is held
+             until the next page
+  nofile     reconnect, with the program started under a limit of 400
+             descriptors (prlimit --nofile=400:400); the most it held is shown
 
   sudo scripts/slow_clients.py [--seconds S] [--attacks a,b] [--count kind=N] \\
       [--addresses kind=N] PROGRAM [PROGRAM...]
 
-Needs root (namespaces, virtual links). Prints one line per attack and
-program: the browser's answers, their median, 99th percentile and slowest
-time, how many took over 0.5 s, and the server's listen-queue overflows; then
-the load average.
+--count gives the connections (for the refusing attacks: the new connections
+a second). Needs root (namespaces, virtual links). Prints one line per attack
+and program: the browser's answers, their median, 99th percentile and slowest
+time, how many took over 0.5 s, the server's listen-queue overflows, the
+caption lines saved of those sent; then the load average.
 """
 import argparse
+import collections
 import errno
 import json
 import os
@@ -40,16 +57,32 @@ import sys
 import tempfile
 import time
 
+from memory_flood import STARTUP_LINES, exit_file, numbers_in, write_startup_settings
+
 PORT = 8095
 SERVER_IP = "10.78.0.1"        # the server's end of the attacker's link
 BROWSER_SERVER_IP = "10.79.0.1"  # the server's end of the browser's link
 BROWSER_IP = "10.79.0.2"
 ATTACK_NET = "10.78"            # attackers: 10.78.1.1 and on
 SLOW_STEP = 5.0                 # seconds between an attacker's slow sends
+DISPLAY_PORT, SLIDE_PORT = 6711, 6733
+# Receiving slides (and telops) on: a slide page switches the page to pictures.
+RECEIVING_LINES = ["00267:false:x", "00426:false:x"]
+FILE_LIMIT = 400                # descriptors of the program in the nofile attack
+CAPTION_STEP = 0.1              # seconds between the typist's caption lines
 
 DEFAULT_COUNT = {"slowbody": 1100, "chunked": 1100, "reconnect": 19900, "slowread": 1100, "trickle": 1100,
-                 "idle": 1100}
-DEFAULT_ADDRESSES = {"slowbody": 16, "chunked": 16, "reconnect": 400, "slowread": 16, "trickle": 100, "idle": 100}
+                 "idle": 1100, "refused": 2000, "refused16": 2000, "malformed": 2000, "held": 1000, "nofile": 2000}
+DEFAULT_ADDRESSES = {"slowbody": 16, "chunked": 16, "reconnect": 400, "slowread": 16, "trickle": 100, "idle": 100,
+                     "refused": 200, "refused16": 16, "malformed": 200, "held": 16, "nofile": 100}
+# What each attack's connections do, where it is not the attack's own name.
+BEHAVIOUR = {"refused16": "refused", "nofile": "reconnect"}
+# Attacks that open their connections at a rate (count a second), each kept
+# open, unread, for longer than the server lingers after a refusal; at most
+# this many open at once.
+RATED = {"refused", "malformed"}
+RATED_KEPT = 3.0
+MOST_RATED_OPEN = 20000
 
 
 def attacker_address(i, addresses):
@@ -63,11 +96,13 @@ class Attack:
     """Connections of one kind of attack, each opened again when it ends."""
 
     def __init__(self, kind, count, addresses):
-        self.kind, self.count, self.addresses = kind, count, addresses
+        self.kind, self.count, self.addresses = BEHAVIOUR.get(kind, kind), count, addresses
         self.selector = selectors.EpollSelector()
         self.conns = {}  # socket -> index
         self.opened = 0
         self.reopened = 0
+        self.cookie = b""  # the page's cookie, as the last answer set it (held)
+        self.rated_until = collections.deque()  # (when to close, socket), oldest first
 
     def open(self, index):
         s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
@@ -90,6 +125,8 @@ class Attack:
         index = self.conns.pop(s)
         self.selector.unregister(s)
         s.close()
+        if self.kind in RATED:
+            return
         self.reopened += 1
         self.open(index)
 
@@ -98,8 +135,12 @@ class Attack:
             return b"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\na"
         if self.kind == "chunked":
             return b"POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n"
-        if self.kind == "reconnect":
+        if self.kind in ("reconnect", "held"):
             return b"GET / HTTP/1.1\r\nHost: x\r\n\r\n"
+        if self.kind == "refused":
+            return b"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello"
+        if self.kind == "malformed":
+            return b"GET / HTTP/1.1\r\nHost: x\r\nNo colon here\r\n\r\n"
         if self.kind == "slowread":  # answers enough to fill what the server may send ahead
             return b"GET / HTTP/1.1\r\nHost: x\r\n\r\n" * 100
         if self.kind == "trickle":
@@ -122,6 +163,10 @@ class Attack:
             if self.kind == "slowread":
                 self.selector.unregister(s)  # read on the slow clock only
                 return
+            if self.kind in RATED:
+                self.selector.unregister(s)  # never read: closed when its time is up
+                self.rated_until.append((time.monotonic() + RATED_KEPT, s))
+                return
             self.selector.modify(s, selectors.EVENT_READ, "open")
             return
         try:
@@ -130,6 +175,19 @@ class Attack:
             data = b""
         if not data:
             self.lost(s)
+        elif self.kind == "held":
+            self.ask_again(s, data)
+
+    def ask_again(self, s, data):
+        """After an answer, the same page asked for again with the cookie it set."""
+        found = data.find(b"hanaso_page=")
+        if found >= 0:
+            self.cookie = data[found:].split(b";", 1)[0].split(b"\r", 1)[0]
+        if b"HTTP/1.1 " in data:
+            try:
+                s.send(b"GET / HTTP/1.1\r\nHost: x\r\nCookie: " + self.cookie + b"\r\n\r\n")
+            except OSError:
+                self.lost(s)
 
     def slow_step(self):
         step = self.slow_bytes()
@@ -158,9 +216,20 @@ class Attack:
         self.reopened += 1
         self.open(index)
 
+    def open_rated(self, started, now):
+        """New connections at count a second since started; those kept long enough closed."""
+        while self.rated_until and self.rated_until[0][0] <= now:
+            s = self.rated_until.popleft()[1]
+            self.conns.pop(s, None)
+            s.close()
+        due = int((now - started) * self.count) - self.opened
+        for _ in range(max(0, min(due, MOST_RATED_OPEN - len(self.conns)))):
+            self.open(self.opened)
+
     def run(self, seconds, ready_file):
-        for i in range(self.count):
-            self.open(i)
+        if self.kind not in RATED:
+            for i in range(self.count):
+                self.open(i)
         started = time.monotonic()
         ready_at = started + 3
         next_step = started + SLOW_STEP
@@ -173,7 +242,9 @@ class Attack:
             if now >= next_step:
                 self.slow_step()
                 next_step += SLOW_STEP
-            for key, mask in self.selector.select(timeout=0.05):
+            if self.kind in RATED:
+                self.open_rated(started, now)
+            for key, mask in self.selector.select(timeout=0.005 if self.kind in RATED else 0.05):
                 if key.fileobj in self.conns:
                     self.on_event(key.fileobj, key.data, mask)
         print(json.dumps({"opened": self.opened, "reopened": self.reopened, "open_at_end": len(self.conns)}))
@@ -187,7 +258,9 @@ def attack_main(args):
 # ---------------------------------------------------------------- browser
 
 def browse_main(args):
-    expected = open(args.page, "rb").read()
+    # The page changes with every caption line: its head, up to the first line
+    # end, says it is the page (the busy answer has a head of its own).
+    expected = open(args.page, "rb").read().split(b"\r\n", 1)[0]
     times, bad = [], 0
     deadline = time.monotonic() + args.seconds
     while time.monotonic() < deadline:
@@ -209,10 +282,36 @@ def browse_main(args):
             pass
         took = time.monotonic() - start
         times.append(took if status else 5.0)
-        if status != 200 or body != expected:
+        if status != 200 or body.split(b"\r\n", 1)[0] != expected:
             bad += 1
         time.sleep(max(0.0, 0.5 - took))
     print(json.dumps({"times": times, "bad": bad}))
+
+
+# ---------------------------------------------------------------- typist
+
+def type_main(args):
+    """Caption lines to the display port, numbered, until the stop file appears."""
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    s.bind((BROWSER_IP, 0))
+    sent = 0
+    while not os.path.exists(args.stop):
+        s.sendto(b"typed%d " % sent + b"y" * 40, (BROWSER_SERVER_IP, DISPLAY_PORT))
+        sent += 1
+        time.sleep(CAPTION_STEP)
+    print(json.dumps({"sent": sent}))
+
+
+def show_slide(ns):
+    """A slide page from the typist's address: with sending on, the page becomes its picture."""
+    code = f"""
+import socket
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+s.bind(("{BROWSER_IP}", 0))
+for line in ["-p,clBlack", "スライド,0,0,100,clWhite,255,3", "$set$"]:
+    s.sendto(line.encode("cp932"), ("{BROWSER_SERVER_IP}", {SLIDE_PORT}))
+"""
+    subprocess.run(["ip", "netns", "exec", ns, sys.executable, "-c", code], check=True)
 
 
 # ---------------------------------------------------------------- orchestra
@@ -253,25 +352,47 @@ class Namespaces:
         return -1
 
 
-def start_program(ns, program, work):
+def start_program(nets, program, work, kind):
+    """The program serving its page (with "待たせる" ticked for held, under the
+    descriptor limit for nofile); its folder, and the page as served."""
     folder = os.path.join(work, "program")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     copy = os.path.join(folder, os.path.basename(program))
     shutil.copy2(program, copy)
+    write_startup_settings(folder, STARTUP_LINES + (RECEIVING_LINES if kind == "held" else []))
     env = dict(os.environ, HANASO_LOCK_DIR=folder, HANASO_FAKE_IPV4=SERVER_IP)
     log = open(os.path.join(work, "program.log"), "w")
-    proc = subprocess.Popen(["ip", "netns", "exec", ns, copy, "--headless", "--http-port", str(PORT),
-                             "--serve-captions"], env=env, stdout=log, stderr=log, cwd=folder)
+    limit = ["prlimit", f"--nofile={FILE_LIMIT}:{FILE_LIMIT}"] if kind == "nofile" else []
+    proc = subprocess.Popen(limit + ["ip", "netns", "exec", nets.srv, copy, "--headless", "--http-port", str(PORT),
+                                     "--serve-captions"], env=env, stdout=log, stderr=log, cwd=folder)
     page = os.path.join(work, "page.html")
     for _ in range(600):
-        got = run(f"ip netns exec {ns} curl -s -m 2 -o {page} -w '%{{http_code}}' http://{SERVER_IP}:{PORT}/",
+        got = run(f"ip netns exec {nets.srv} curl -s -m 2 -o {page} -w '%{{http_code}}' http://{SERVER_IP}:{PORT}/",
                   check=False).stdout
-        if got == "200" and os.path.getsize(page) > 0:
-            return proc, page
+        if got == "200" and os.path.getsize(page) > 0 and (kind != "held" or b"sld_mae.jpg" in open(page, "rb").read()):
+            return proc, folder, page
+        if got == "200" and kind == "held":
+            show_slide(nets.web)
         time.sleep(0.1)
     proc.kill()
     raise RuntimeError(f"{program} did not serve its page; see {work}/program.log")
+
+
+def open_files(pid):
+    try:
+        return len(os.listdir(f"/proc/{pid}/fd"))
+    except OSError:
+        return 0
+
+
+def stop_program(proc):
+    proc.terminate()
+    try:
+        proc.wait(30)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
 
 
 def percentile(sorted_times, share):
@@ -279,33 +400,46 @@ def percentile(sorted_times, share):
 
 
 def replay(nets, program, label, kind, count, addresses, seconds, work):
-    proc, page = start_program(nets.srv, program, work)
+    proc, folder, page = start_program(nets, program, work, kind)
+    stopped = False
     try:
         before = nets.overflows()
-        ready = os.path.join(work, "ready")
-        if os.path.exists(ready):
-            os.remove(ready)
+        ready, typed = os.path.join(work, "ready"), os.path.join(work, "typed")
+        for stale in (ready, typed):
+            if os.path.exists(stale):
+                os.remove(stale)
+        typist = subprocess.Popen(["ip", "netns", "exec", nets.web, sys.executable, __file__, "type", typed],
+                                  stdout=subprocess.PIPE, text=True)
         attacker = subprocess.Popen(
             ["ip", "netns", "exec", nets.atk, sys.executable, __file__, "attack", kind, str(count), str(addresses),
              str(seconds + 3), ready], stdout=subprocess.PIPE, text=True)
         while not os.path.exists(ready) and attacker.poll() is None:
             time.sleep(0.05)
-        browser = run(f"ip netns exec {nets.web} {sys.executable} {__file__} browse {seconds} {page}")
+        browser = subprocess.Popen(["ip", "netns", "exec", nets.web, sys.executable, __file__, "browse", str(seconds),
+                                    page], stdout=subprocess.PIPE, text=True)
+        most_files = 0
+        while browser.poll() is None:
+            most_files = max(most_files, open_files(proc.pid))
+            time.sleep(0.05)
+        result = json.loads(browser.communicate()[0])
         attack = json.loads(attacker.communicate()[0] or "{}")
-        result = json.loads(browser.stdout)
+        open(typed, "w").close()
+        sent = json.loads(typist.communicate()[0])["sent"]
+        time.sleep(1)  # the last line's way to the display
+        stop_program(proc)
+        stopped = True
+        saved = set(numbers_in(exit_file(folder, ".txt"), r"typed(\d+) y"))
         times = sorted(result["times"])
+        files = f"; descriptors at most {most_files} of {FILE_LIMIT}" if kind == "nofile" else ""
         return (f"{kind:9} {count:6} from {addresses:3} addresses  {label}: "
                 f"{len(times) - result['bad']}/{len(times)} pages, median {percentile(times, 0.5) * 1000:6.1f} ms, "
                 f"p99 {percentile(times, 0.99) * 1000:7.1f} ms, slowest {times[-1] * 1000:7.1f} ms, "
                 f"{sum(1 for t in times if t > 0.5)} over 0.5 s; listen overflows {nets.overflows() - before}; "
-                f"attack reopened {attack.get('reopened', '?')} connections")
+                f"attack opened {attack.get('opened', '?')}, reopened {attack.get('reopened', '?')} connections; "
+                f"captions saved {len(saved & set(range(sent)))}/{sent}{files}")
     finally:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        if not stopped:
+            stop_program(proc)
 
 
 def main():
@@ -318,6 +452,11 @@ def main():
         p.add_argument("seconds", type=float)
         p.add_argument("ready")
         return attack_main(p.parse_args())
+    if len(sys.argv) > 1 and sys.argv[1] == "type":
+        p = argparse.ArgumentParser()
+        p.add_argument("role")
+        p.add_argument("stop")
+        return type_main(p.parse_args())
     if len(sys.argv) > 1 and sys.argv[1] == "browse":
         p = argparse.ArgumentParser()
         p.add_argument("role")

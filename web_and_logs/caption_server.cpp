@@ -277,7 +277,7 @@ net::HttpAnswer CaptionServer::Answer(const net::HttpRequest& request) {
   if (!options.Sending || closing_)
     return net::HttpResponse{200, kPageType, sj(u8"Hanasoからの字幕送信を停止しました。"), "", ""};
   if (!Authorized(options, request)) return net::HttpResponse{401, kPageType, "", kRealm, ""};
-  if (MustWait(options, request)) return std::nullopt;
+  if (request.MayBeHeld && MustWait(options, request)) return std::nullopt;
   if (options.ClientList) NoteClient(request.PeerIP, BrowserMessage(request.RawQuery));
   if (request.Path == kSnapshotPath) return Snapshot();
   net::HttpResponse page = PageFor(options, request.PeerIP);

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace net {
@@ -17,6 +18,9 @@ constexpr size_t kMostLookedAtForGone = 64;
 
 }  // namespace
 
+HttpConnections::HttpConnections(Limits limits, Resume resume, std::function<Clock::time_point()> now)
+    : limits_(limits), resume_(std::move(resume)), now_(std::move(now)) {}
+
 std::list<HttpConnections::Id>* HttpConnections::Queues::Of(Phase phase) {
   switch (phase) {
     case Phase::Awaiting:
@@ -27,38 +31,79 @@ std::list<HttpConnections::Id>* HttpConnections::Queues::Of(Phase phase) {
       return &answering;
     case Phase::Held:
       return &held;
+    case Phase::Lingering:
+      return &lingering;
     default:
       return nullptr;
   }
 }
 
-std::optional<HttpConnections::Id> HttpConnections::Admit(int socket, uint32_t address) {
+bool HttpConnections::SocketsLeft() const {
   std::lock_guard<std::mutex> hold(lock_);
-  const Clock::time_point now = now_();
-  AddressAccount& account = addresses_[address];
-  const bool room = (account.Live < limits_.MaxPerAddress || MakeRoom(account.Waiting, now)) &&
-                    (live_ < limits_.MaxConnections || MakeRoom(all_, now));
-  if (!room) {
-    if (account.Entries == 0) addresses_.erase(address);
-    return std::nullopt;
-  }
-  const Id id = ++lastId_;
-  entries_[id] = Entry{socket, address, Phase::Adding, now, {}, {}};
-  ++account.Live;
-  ++account.Entries;
-  ++live_;
-  return id;
+  return entries_.size() < MostSockets();
 }
 
-// Every connection whose client has gone, else the one that waits without
-// cost to anyone: a kept connection between requests, else a request or an
-// answer that has taken longer than the grace.
+unsigned HttpConnections::MostSockets() const {
+  return limits_.MaxSockets > 0 ? limits_.MaxSockets : 2 * limits_.MaxConnections;
+}
+
+// A connection past the sockets the server may hold is refused, whatever
+// room it could make: a connection shut down keeps its socket until the
+// server has closed it.
+std::optional<HttpConnections::Id> HttpConnections::Admit(int socket, uint32_t address) {
+  std::unique_lock<std::mutex> hold(lock_);
+  const Clock::time_point now = now_();
+  AddressAccount& account = addresses_[address];
+  const bool room = entries_.size() < MostSockets() &&
+                    (account.Live < limits_.MaxPerAddress || MakeRoom(account.Waiting, now)) &&
+                    (live_ < limits_.MaxConnections || MakeRoom(all_, now));
+  std::optional<Id> admitted;
+  if (room) {
+    admitted = ++lastId_;
+    entries_[*admitted] = Entry{socket, address, Phase::Adding, now, false, {}, {}};
+    ++account.Live;
+    ++account.Entries;
+    ++live_;
+  } else if (account.Entries == 0) {
+    addresses_.erase(address);
+  }
+  ResumeHandedOver(hold);
+  return admitted;
+}
+
+// Held connections that gave way or were shut down are asked again by the
+// server, which takes its own lock for them: the account's is let go first.
+void HttpConnections::ResumeHandedOver(std::unique_lock<std::mutex>& hold) {
+  if (toResume_.empty()) return;
+  const std::vector<Id> ids = std::move(toResume_);
+  toResume_.clear();
+  hold.unlock();
+  resume_(ids);
+  hold.lock();
+}
+
+bool HttpConnections::HoldsASlot(Phase phase) {
+  return phase != Phase::GivingWay && phase != Phase::Lingering && phase != Phase::Closing;
+}
+
+void HttpConnections::Uncount(Entry& entry) {
+  if (!HoldsASlot(entry.Is)) return;
+  --addresses_.at(entry.Address).Live;
+  --live_;
+}
+
+// Every connection whose client has gone, else the oldest held request (it
+// is answered at once), else the one that waits without cost to anyone: a
+// kept connection between requests, else a request or an answer that has
+// taken longer than the grace.
 bool HttpConnections::MakeRoom(Queues& queues, Clock::time_point now) {
   if (ShutDownGone(queues)) return true;
   const auto pastGrace = [&](const std::list<Id>& queue) {
     return !queue.empty() && now - entries_.at(queue.front()).Since >= limits_.Grace;
   };
-  if (!queues.kept.empty())
+  if (!queues.held.empty())
+    GiveWay(queues.held.front());
+  else if (!queues.kept.empty())
     ShutDown(queues.kept.front());
   else if (pastGrace(queues.awaiting))
     ShutDown(queues.awaiting.front());
@@ -90,7 +135,7 @@ bool HttpConnections::ShutDownGone(const Queues& queues) {
   for (size_t i = 0; i < sockets.size(); ++i) {
     int unread = 0;
     if (sockets[i].revents == 0 || ioctl(sockets[i].fd, FIONREAD, &unread) != 0 || unread > 0) continue;
-    if (entries_.at(ids[i]).Is == Phase::Held) heldShutDown_ = true;
+    if (entries_.at(ids[i]).Is == Phase::Held) toResume_.push_back(ids[i]);
     ShutDown(ids[i]);
     freed = true;
   }
@@ -117,27 +162,47 @@ void HttpConnections::RequestBegan(Id id) {
   entry->Begun = true;
 }
 
-bool HttpConnections::Answering(Id id) {
+HttpConnections::Answer HttpConnections::Answering(Id id) {
   std::lock_guard<std::mutex> hold(lock_);
   Entry* entry = Find(id);
-  if (entry && entry->Is == Phase::Closing) return false;
-  if (entry) Enter(id, *entry, Phase::Answering, now_());
-  return true;
+  if (!entry) return Answer::Now;
+  if (entry->Is == Phase::Closing) return Answer::Gone;
+  if (entry->Is == Phase::GivingWay) return Answer::GivingWay;
+  Enter(id, *entry, Phase::Answering, now_());
+  return Answer::Now;
 }
 
-void HttpConnections::Held(Id id) {
+bool HttpConnections::Held(Id id) {
   std::lock_guard<std::mutex> hold(lock_);
   Entry* entry = Find(id);
-  if (entry && entry->Is != Phase::Closing) Enter(id, *entry, Phase::Held, now_());
+  if (!entry || entry->Is != Phase::Answering) return false;
+  Enter(id, *entry, Phase::Held, now_());
+  return true;
 }
 
 void HttpConnections::AnswerSent(Id id) {
   std::lock_guard<std::mutex> hold(lock_);
   Entry* entry = Find(id);
-  if (!entry || entry->Is == Phase::Closing) return;
+  if (!entry || entry->Is != Phase::Answering) return;
   Enter(id, *entry, Phase::Kept, now_());
   entry->Begun = false;
   KeepAShareForWholeRequests();
+}
+
+void HttpConnections::Lingering(Id id) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Entry* entry = Find(id);
+  if (!entry || entry->Is == Phase::Closing) return;
+  Uncount(*entry);
+  Enter(id, *entry, Phase::Lingering, now_());
+  BoundLingering(addresses_.at(entry->Address).Waiting, std::max(1u, limits_.MaxPerAddress / 4));
+  BoundLingering(all_, std::max(1u, limits_.MaxConnections / 4));
+}
+
+// The oldest lingering connections beyond most are shut down: their answers
+// are written; only what their clients still send is lost.
+void HttpConnections::BoundLingering(const Queues& queues, size_t most) {
+  while (queues.lingering.size() > most) ShutDown(queues.lingering.front());
 }
 
 void HttpConnections::Closed(Id id) {
@@ -150,11 +215,8 @@ void HttpConnections::Remove(Id id) {
   if (!entry) return;
   const uint32_t address = entry->Address;
   AddressAccount& account = addresses_.at(address);
-  if (entry->Is != Phase::Closing) {
-    Leave(*entry);
-    --account.Live;
-    --live_;
-  }
+  Uncount(*entry);
+  Leave(*entry);
   entries_.erase(id);
   if (--account.Entries == 0) addresses_.erase(address);
 }
@@ -187,10 +249,19 @@ void HttpConnections::Leave(Entry& entry) {
 void HttpConnections::ShutDown(Id id) {
   Entry& entry = entries_.at(id);
   shutdown(entry.Socket, SHUT_RDWR);
+  Uncount(entry);
   Leave(entry);
   entry.Is = Phase::Closing;
-  --addresses_.at(entry.Address).Live;
-  --live_;
+}
+
+// A held request that gives way frees its slot at once; the server answers
+// it without holding it again, and ends its connection.
+void HttpConnections::GiveWay(Id id) {
+  Entry& entry = entries_.at(id);
+  Uncount(entry);
+  Leave(entry);
+  entry.Is = Phase::GivingWay;
+  toResume_.push_back(id);
 }
 
 void HttpConnections::KeepAShareForWholeRequests() {
@@ -203,31 +274,48 @@ void HttpConnections::KeepAShareForWholeRequests() {
   }
 }
 
+// The queues whose connections have a deadline, and the time each gets:
+// requests a request time after their start, held requests a hold time
+// after theirs.
+std::array<std::pair<const std::list<HttpConnections::Id>*, HttpConnections::Clock::duration>, 3>
+HttpConnections::Timed() const {
+  return {{{&all_.awaiting, limits_.RequestTime}, {&all_.kept, limits_.RequestTime}, {&all_.held, limits_.HoldTime}}};
+}
+
+// The deadline of the oldest of each queue that has one.
 std::optional<HttpConnections::Clock::time_point> HttpConnections::NextDeadline() const {
   std::optional<Clock::time_point> next;
-  for (const std::list<Id>* queue : {&all_.awaiting, &all_.kept}) {
+  for (const auto& [queue, time] : Timed()) {
     if (queue->empty()) continue;
-    const Clock::time_point deadline = entries_.at(queue->front()).Since + limits_.RequestTime;
+    const Clock::time_point deadline = entries_.at(queue->front()).Since + time;
     if (!next || deadline < *next) next = deadline;
   }
   return next;
 }
 
 std::optional<HttpConnections::Id> HttpConnections::Late(Clock::time_point now) const {
-  for (const std::list<Id>* queue : {&all_.awaiting, &all_.kept})
-    if (!queue->empty() && entries_.at(queue->front()).Since + limits_.RequestTime <= now) return queue->front();
+  for (const auto& [queue, time] : Timed())
+    if (!queue->empty() && entries_.at(queue->front()).Since + time <= now) return queue->front();
   return std::nullopt;
 }
 
-// Deadlines come in the order requests are awaited, each a request time
-// after its start: waiting at most that long, the watcher sees every new one
-// in time without being woken for it.
+// Deadlines come in the order requests are awaited or held, each a request
+// or hold time after its start: waiting at most the shorter of the two times,
+// the watcher sees every new one in time without being woken for it. A late
+// request's connection is shut down; a late held request gives way.
 void HttpConnections::WatchDeadlines(std::stop_token stop) {
   std::unique_lock<std::mutex> hold(lock_);
   while (!stop.stop_requested()) {
     const Clock::time_point now = now_();
-    while (const std::optional<Id> late = Late(now)) ShutDown(*late);
-    const Clock::duration wait = NextDeadline().value_or(now + limits_.RequestTime) - now;
+    while (const std::optional<Id> late = Late(now)) {
+      if (entries_.at(*late).Is == Phase::Held)
+        GiveWay(*late);
+      else
+        ShutDown(*late);
+    }
+    ResumeHandedOver(hold);
+    const Clock::duration most = std::min(limits_.RequestTime, limits_.HoldTime);
+    const Clock::duration wait = std::min(NextDeadline().value_or(now + most) - now, most);
     watcherWait_.wait_for(hold, stop, wait, [] { return false; });
   }
 }

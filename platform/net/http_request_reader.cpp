@@ -1,12 +1,16 @@
 #include "platform/net/http_request_reader.h"
 
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
 #include <algorithm>
-#include <charconv>
+#include <functional>
 
 #include "platform/text/cp932.h"
-#include "platform/text/numbers.h"
 
 namespace net {
+
+namespace http = boost::beast::http;
 
 namespace {
 
@@ -17,8 +21,6 @@ constexpr size_t kHeadSlack = 2 * 1024;
 constexpr size_t kLineSlack = 64;
 // A chunk's size line: the size in hexadecimal and its extensions.
 constexpr size_t kMostChunkLine = 1024;
-// Digits of a declared body length: more than any limit can allow.
-constexpr size_t kMostLengthDigits = 18;
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -35,34 +37,6 @@ bool IsToken(std::string_view s) {
     if (!letterOrDigit && std::string_view("!#$%&'*+-.^_`|~").find(c) == std::string_view::npos) return false;
   }
   return true;
-}
-
-// The line up to its "\n", without the "\r" before it; the rest stays in text.
-std::string_view TakeLine(std::string_view& text) {
-  const size_t end = text.find('\n');
-  std::string_view line = text.substr(0, end);
-  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
-// Where the head ends (just past its empty line) in text, searched from
-// from; npos while it has not come.
-size_t HeadEnd(std::string_view text, size_t from) {
-  for (size_t at = text.find('\n', from); at != std::string_view::npos; at = text.find('\n', at + 1)) {
-    if (at + 1 < text.size() && text[at + 1] == '\n') return at + 2;
-    if (at + 2 < text.size() && text[at + 1] == '\r' && text[at + 2] == '\n') return at + 3;
-  }
-  return std::string_view::npos;
-}
-
-bool HasToken(std::string_view list, std::string_view token) {
-  while (!list.empty()) {
-    const size_t comma = list.find(',');
-    if (EqualsIgnoringCase(text::Trim(list.substr(0, comma)), token)) return true;
-    list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
-  }
-  return false;
 }
 
 int HexDigit(char c) {
@@ -99,85 +73,17 @@ std::optional<std::string> DecodeBase64Text(std::string_view text) {
   return bytes;
 }
 
-// What the head's request line and headers say; 0, or the status of the
-// refusal.
-struct HeadParse {
-  explicit HeadParse(HttpRequestHead& parsed) : head(parsed) {}
-
-  HttpRequestHead& head;
-  size_t headerBytes = 0;
-  bool http10 = false;
-  bool close = false;
-  bool expectContinue = false;
-  bool lengthGiven = false;
-  uint64_t length = 0;
-  bool transferEncoding = false;
-
-  int RequestLine(std::string_view line) {
-    const size_t first = line.find(' ');
-    const size_t last = line.rfind(' ');
-    if (first == std::string_view::npos || first == last) return 400;
-    const std::string_view method = line.substr(0, first);
-    const std::string_view target = line.substr(first + 1, last - first - 1);
-    const std::string_view version = line.substr(last + 1);
-    if (!IsToken(method) || target.empty() || target.find(' ') != std::string_view::npos) return 400;
-    if (version == "HTTP/1.0")
-      http10 = true;
-    else if (version != "HTTP/1.1")
-      return version.starts_with("HTTP/") ? 505 : 400;
-    head.Method = method;
-    head.TargetLength = target.size();
-    const size_t query = target.find('?');
-    head.Path = DecodePercentEscapes(target.substr(0, query));
-    if (query != std::string_view::npos) head.RawQuery = target.substr(query + 1);
-    return 0;
-  }
-
-  int Header(std::string_view line) {
-    const size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return 400;
-    const std::string_view name = line.substr(0, colon);
-    const std::string_view value = text::Trim(line.substr(colon + 1));
-    if (!IsToken(name)) return 400;  // also a line folded onto the one before
-    headerBytes += name.size() + value.size();
-    if (EqualsIgnoringCase(name, "Content-Length")) {
-      uint64_t declared = 0;
-      if (!text::AllDigits(value) || value.size() > kMostLengthDigits) return 400;
-      std::from_chars(value.data(), value.data() + value.size(), declared);
-      if (lengthGiven && length != declared) return 400;
-      lengthGiven = true;
-      length = declared;
-    } else if (EqualsIgnoringCase(name, "Transfer-Encoding")) {
-      if (!EqualsIgnoringCase(value, "chunked") || transferEncoding) return 501;
-      transferEncoding = true;
-    } else if (EqualsIgnoringCase(name, "Connection")) {
-      close = close || HasToken(value, "close");
-    } else if (EqualsIgnoringCase(name, "Expect")) {
-      expectContinue = EqualsIgnoringCase(value, "100-continue");
-    } else if (EqualsIgnoringCase(name, "Cookie")) {
-      if (head.Cookie.empty()) head.Cookie = value;
-    } else if (EqualsIgnoringCase(name, "Authorization")) {
-      if (!head.Credentials) head.Credentials = BasicCredentialsOf(value);
-    }
-    return 0;
-  }
-
-  // A body both declared and chunked could be read two ways: it is refused.
-  int Conclude(const HttpLimits& limits) {
-    if (head.TargetLength > limits.MaxTarget) return 414;
-    if (headerBytes > limits.MaxHeaders) return 431;
-    if (transferEncoding && lengthGiven) return 400;
-    head.Chunked = transferEncoding;
-    head.ContentLength = length;
-    if ((head.Chunked && limits.MaxBody == 0) || head.ContentLength > limits.MaxBody) return 413;
-    if (head.Method != "GET" && head.Method != "HEAD" && head.Method != "POST") return 405;
-    // An HTTP/1.0 client is answered once: it reads the answer to its end;
-    // it knows no "100 Continue".
-    head.KeepAlive = !close && !http10;
-    head.ExpectContinue = expectContinue && !http10;
-    return 0;
-  }
-};
+// The status for what the parser refused in bytes: a version of HTTP other
+// than 1.0 and 1.1 is told so.
+int StatusOf(const boost::beast::error_code& error, std::string_view bytes) {
+  if (error == http::error::header_limit) return 431;
+  if (error == http::error::body_limit) return 413;
+  if (error != http::error::bad_version) return 400;
+  const std::string_view line = bytes.substr(0, bytes.find('\r'));
+  const size_t blank = line.rfind(' ');
+  const bool threeParts = std::count(line.begin(), line.end(), ' ') == 2;
+  return threeParts && line.substr(blank + 1).starts_with("HTTP/") ? 505 : 400;
+}
 
 }  // namespace
 
@@ -208,48 +114,122 @@ std::string DecodePercentEscapes(std::string_view path) {
   return decoded;
 }
 
+// Beast's parser of one request, with the limits of the reader. A blank
+// before a chunk's extensions is no part of HTTP's grammar; Beast takes it as
+// "bad whitespace", which other readers do not: such a chunk is refused.
+class HttpRequestReader::Parser {
+public:
+  explicit Parser(const HttpLimits& limits, size_t mostHead) {
+    beast.eager(true);
+    beast.header_limit(static_cast<std::uint32_t>(std::min<size_t>(mostHead, UINT32_MAX)));
+    beast.body_limit(limits.MaxBody);
+    beast.on_chunk_header(onChunkHeader_);
+  }
+
+  http::request_parser<http::string_body> beast;
+
+private:
+  std::function<void(std::uint64_t, boost::beast::string_view, boost::beast::error_code&)> onChunkHeader_ =
+      [](std::uint64_t, boost::beast::string_view extensions, boost::beast::error_code& error) {
+        if (!extensions.empty() && (extensions.front() == ' ' || extensions.front() == '\t'))
+          error = http::error::bad_chunk_extension;
+      };
+};
+
+HttpRequestReader::HttpRequestReader(const HttpLimits& limits)
+    : limits_(limits), parser_(std::make_unique<Parser>(limits, MostHead())) {}
+
+HttpRequestReader::~HttpRequestReader() = default;
+
+// A read takes every byte it is given while the request lasts: what the
+// parser cannot take yet (a head, a chunk's size line or the trailers not
+// yet whole) waits in pending_ for the bytes that complete it.
 size_t HttpRequestReader::Read(std::string_view bytes) {
-  size_t taken = 0;
-  if (state_ == State::Line || state_ == State::Headers) taken = ReadHead(bytes);
-  if (state_ == State::Body) taken += ReadBody(bytes.substr(taken));
-  return taken;
+  if (state_ == State::Whole || state_ == State::Refused) return 0;
+  size_t skipped = 0;
+  if (state_ == State::Line && pending_.empty()) {  // blank lines before a request are no part of it
+    while (skipped < bytes.size() && (bytes[skipped] == '\r' || bytes[skipped] == '\n')) ++skipped;
+    bytes.remove_prefix(skipped);
+  }
+  if (pending_.empty()) {
+    const size_t taken = Parse(bytes);
+    if (state_ == State::Whole || state_ == State::Refused) return skipped + taken;
+    pending_.assign(bytes.substr(taken));
+    lineEndsChecked_ = taken == 0 ? pending_.size() : 0;
+  } else {
+    const size_t before = pending_.size();
+    pending_.append(bytes);
+    const size_t taken = Parse(pending_);
+    if (state_ == State::Whole || state_ == State::Refused) {
+      pending_.clear();
+      return skipped + (taken > before ? taken - before : 0);
+    }
+    pending_.erase(0, taken);
+    lineEndsChecked_ = taken == 0 ? pending_.size() : 0;
+  }
+  KeepUntaken();
+  return skipped + bytes.size();
 }
+
+std::string HttpRequestReader::TakeBody() { return std::move(parser_->beast.get().body()); }
 
 void HttpRequestReader::Next() {
   state_ = State::Line;
   refusal_ = 0;
   pending_.clear();
+  lineEndsChecked_ = 0;
   head_ = HttpRequestHead{};
-  body_.clear();
-  bodyLeft_ = 0;
-  chunk_ = Chunk::Size;
-  trailerBytes_ = 0;
+  parser_ = std::make_unique<Parser>(limits_, MostHead());
 }
 
-// A head that comes whole in one read is parsed where it lies; one that
-// comes in parts is gathered. Either way it may take MostHead bytes.
-size_t HttpRequestReader::ReadHead(std::string_view bytes) {
-  size_t skipped = 0;
-  if (pending_.empty()) {  // blank lines before a request are no part of it
-    while (skipped < bytes.size() && (bytes[skipped] == '\r' || bytes[skipped] == '\n')) ++skipped;
-    bytes.remove_prefix(skipped);
-    if (const size_t end = HeadEnd(bytes, 0); end <= MostHead()) {
-      HeadComplete(bytes.substr(0, end));
-      return skipped + end;
-    }
+size_t HttpRequestReader::Parse(std::string_view bytes) {
+  if (!parser_->beast.is_header_done() && !LineEndsHold(bytes)) {
+    Refuse(400);
+    return bytes.size();
   }
-  const size_t before = pending_.size();
-  pending_.append(bytes.substr(0, MostHead() + 1 - before));
-  const size_t end = HeadEnd(pending_, before < 2 ? 0 : before - 2);
-  if (end <= MostHead()) {
-    const std::string head = std::move(pending_);
-    pending_.clear();
-    HeadComplete(std::string_view(head).substr(0, end));
-    return skipped + end - before;
+  boost::beast::error_code error;
+  const size_t taken = parser_->beast.put(boost::asio::const_buffer(bytes.data(), bytes.size()), error);
+  if (error == http::error::need_more) error = {};
+  if (state_ != State::Body && parser_->beast.is_header_done()) HeadComplete();
+  if (state_ == State::Refused) return taken;
+  if (error) {
+    if (parser_->beast.is_header_done() || !RefusedLongLine(bytes)) Refuse(StatusOf(error, bytes));
+  } else if (parser_->beast.is_done()) {
+    state_ = State::Whole;
   }
-  if (state_ == State::Line && pending_.find('\n') != std::string::npos) state_ = State::Headers;
-  if (!RefusedLongLine(pending_) && pending_.size() > MostHead()) Refuse(431);
-  return skipped + pending_.size() - before;
+  return taken;
+}
+
+// Every line of a head ends in CR LF, and none begins with a blank (a line
+// folded onto the one before). Beast refuses a bare LF inside a line, but
+// waits on after a head ended by CR LF LF, and unfolds folded lines; readers
+// in front of a server may take either another way. Only the head is
+// looked at: what follows its empty line is the body's.
+bool HttpRequestReader::LineEndsHold(std::string_view bytes) {
+  const size_t from = std::min(lineEndsChecked_ > 0 ? lineEndsChecked_ - 1 : 0, bytes.size());
+  for (size_t at = bytes.find('\n', from); at != std::string_view::npos; at = bytes.find('\n', at + 1)) {
+    if (at == 0 || bytes[at - 1] != '\r') return false;
+    if (at + 1 == bytes.size()) break;
+    const char next = bytes[at + 1];
+    if (next == ' ' || next == '\t') return false;
+    if (next == '\r' && at + 2 < bytes.size() && bytes[at + 2] == '\n') break;  // the head's empty line
+  }
+  return true;
+}
+
+// The pieces the parser waits to see whole are bounded: a head by what a
+// head may take, a chunk's size line by its own limit, the trailers by what
+// headers may take.
+void HttpRequestReader::KeepUntaken() {
+  if (!parser_->beast.is_header_done()) {
+    if (state_ == State::Line && pending_.find('\n') != std::string::npos) state_ = State::Headers;
+    if (!RefusedLongLine(pending_) && pending_.size() > MostHead()) Refuse(431);
+    return;
+  }
+  if (!LineEndsHold(pending_)) return Refuse(400);
+  const bool trailers = pending_.find('\n') != std::string::npos;
+  if (trailers && pending_.size() > limits_.MaxHeaders) return Refuse(431);
+  if (!trailers && pending_.size() > kMostChunkLine) Refuse(400);
 }
 
 size_t HttpRequestReader::MostHead() const { return limits_.MaxTarget + limits_.MaxHeaders + kHeadSlack; }
@@ -264,93 +244,53 @@ bool HttpRequestReader::RefusedLongLine(std::string_view head) {
   return true;
 }
 
-void HttpRequestReader::HeadComplete(std::string_view head) {
-  state_ = State::Headers;
-  if (RefusedLongLine(head)) return;
-  HeadParse parse(head_);
-  int status = parse.RequestLine(TakeLine(head));
-  while (status == 0) {
-    const std::string_view line = TakeLine(head);
-    if (line.empty()) break;
-    status = parse.Header(line);
-  }
-  if (status == 0) status = parse.Conclude(limits_);
-  if (status != 0) return Refuse(status);
-  bodyLeft_ = head_.ContentLength;
-  state_ = head_.Chunked || bodyLeft_ > 0 ? State::Body : State::Whole;
+void HttpRequestReader::HeadComplete() {
+  const auto& request = parser_->beast.get();
+  state_ = State::Body;
+  head_.Method = request.method_string();
+  const std::string_view target = request.target();
+  head_.TargetLength = target.size();
+  const size_t query = target.find('?');
+  head_.Path = DecodePercentEscapes(target.substr(0, query));
+  if (query != std::string_view::npos) head_.RawQuery = target.substr(query + 1);
+  // HTTP/1.0 clients are answered once: they read the answer to its end
+  // and know no "100 Continue".
+  const bool http10 = request.version() == 10;
+  head_.KeepAlive = request.keep_alive() && !http10;
+  if (const auto expect = request.find(http::field::expect); expect != request.end())
+    head_.ExpectContinue = !http10 && EqualsIgnoringCase(expect->value(), "100-continue");
+  if (const auto cookie = request.find(http::field::cookie); cookie != request.end()) head_.Cookie = cookie->value();
+  if (const auto authorization = request.find(http::field::authorization); authorization != request.end())
+    head_.Credentials = BasicCredentialsOf(authorization->value());
+  head_.ContentLength = parser_->beast.content_length().value_or(0);
+  head_.Chunked = parser_->beast.chunked();
+  if (const int status = HeadRefusal(); status != 0) return Refuse(status);
+  if (!head_.Chunked && head_.ContentLength == 0) state_ = State::Whole;
 }
 
-size_t HttpRequestReader::ReadBody(std::string_view bytes) {
-  if (head_.Chunked) return ReadChunked(bytes);
-  const size_t part = static_cast<size_t>(std::min<uint64_t>(bodyLeft_, bytes.size()));
-  AppendBody(bytes.substr(0, part));
-  bodyLeft_ -= part;
-  if (bodyLeft_ == 0) state_ = State::Whole;
-  return part;
-}
-
-size_t HttpRequestReader::ReadChunked(std::string_view bytes) {
-  size_t taken = 0;
-  std::string line;
-  while (state_ == State::Body && !bytes.empty()) {
-    if (chunk_ == Chunk::Data) {
-      const size_t part = static_cast<size_t>(std::min<uint64_t>(bodyLeft_, bytes.size()));
-      if (!AppendBody(bytes.substr(0, part))) break;
-      bytes.remove_prefix(part);
-      taken += part;
-      bodyLeft_ -= part;
-      if (bodyLeft_ == 0) chunk_ = Chunk::DataEnd;
-      continue;
-    }
-    if (!ChunkLine(bytes, taken, line)) break;
-    if (chunk_ == Chunk::Size) {
-      const std::string_view digits = std::string_view(line).substr(0, line.find_first_of("; \t"));
-      uint64_t size = 0;
-      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
-      if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        Refuse(400);
-      else if (size > limits_.MaxBody - body_.size())
-        Refuse(413);
-      bodyLeft_ = size;
-      chunk_ = size == 0 ? Chunk::Trailer : Chunk::Data;
-    } else if (chunk_ == Chunk::DataEnd) {
-      if (!line.empty()) Refuse(400);
-      chunk_ = Chunk::Size;
-    } else if (line.empty()) {
-      state_ = State::Whole;
-    } else if ((trailerBytes_ += line.size()) > limits_.MaxHeaders) {
-      Refuse(431);
-    }
+// What the parser leaves to its user: the target's bytes, the size of the
+// headers, lengths written twice, the codings and methods this server reads.
+int HttpRequestReader::HeadRefusal() const {
+  const auto& request = parser_->beast.get();
+  const std::string_view target = request.target();
+  if (std::any_of(target.begin(), target.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return 400;
+  size_t headerBytes = 0;
+  std::string_view length;
+  for (const auto& field : request) {
+    headerBytes += field.name_string().size() + field.value().size();
+    if (field.name() != http::field::content_length) continue;
+    if (!length.empty() && length != field.value()) return 400;
+    length = field.value();
   }
-  return taken;
-}
-
-// A whole line of the chunked body, gathered across reads in pending_.
-bool HttpRequestReader::ChunkLine(std::string_view& bytes, size_t& taken, std::string& line) {
-  const size_t end = bytes.find('\n');
-  const size_t part = end == std::string_view::npos ? bytes.size() : end + 1;
-  if (pending_.size() + part > kMostChunkLine) {
-    Refuse(chunk_ == Chunk::Trailer ? 431 : 400);
-    return false;
-  }
-  pending_.append(bytes.substr(0, part));
-  bytes.remove_prefix(part);
-  taken += part;
-  if (end == std::string_view::npos) return false;
-  line = std::move(pending_);
-  pending_.clear();
-  line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
-
-bool HttpRequestReader::AppendBody(std::string_view bytes) {
-  if (bytes.size() > limits_.MaxBody - body_.size()) {
-    Refuse(413);
-    return false;
-  }
-  body_.append(bytes);
-  return true;
+  if (head_.TargetLength > limits_.MaxTarget) return 414;
+  if (headerBytes > limits_.MaxHeaders) return 431;
+  if (const auto coding = request.find(http::field::transfer_encoding);
+      coding != request.end() && !EqualsIgnoringCase(coding->value(), "chunked"))
+    return 501;
+  if ((head_.Chunked && limits_.MaxBody == 0) || head_.ContentLength > limits_.MaxBody) return 413;
+  if (head_.Method != "GET" && head_.Method != "HEAD" && head_.Method != "POST") return 405;
+  return 0;
 }
 
 void HttpRequestReader::Refuse(int status) {

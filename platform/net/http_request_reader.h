@@ -1,12 +1,17 @@
 #pragma once
 // Reads the requests a client sends on one connection, one at a time, from
 // the bytes as they come: the request line, the headers, and the body (of a
-// declared length or in chunks). Everything is bounded by the limits: the
-// target, the names and values of the headers, the head as a whole, the
-// body, a chunk's size line; what passes a limit, or is no HTTP/1.x, ends
-// the request with the status that says why.
+// declared length or in chunks), framed by Boost.Beast's request parser.
+// Everything is bounded by the limits: the target, the names and values of
+// the headers, the head as a whole, the body, a chunk's size line, the
+// trailers; what passes a limit, is no HTTP/1.x, or could be framed another
+// way by a server or proxy that reads more strictly (line ends other than
+// CR LF, folded header lines, bytes outside printable ASCII in the target,
+// blanks before a chunk's extensions, lengths given twice in different
+// writing), ends the request with the status that says why.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,12 +32,14 @@ struct HttpLimits {
   unsigned MaxConnections = 1000;
   unsigned MaxConnectionsPerAddress = 64;
   // A connection on which nothing moves for this long is closed (0: none
-  // is); a held request is not timed.
+  // is); a held request is timed by HoldTimeoutSeconds instead.
   unsigned IdleTimeoutSeconds = 15;
   // A request (its line, headers and body) must be all there within this
   // time, counted from the connection's opening or from the answer before;
   // however slowly it keeps sending, its connection is closed then.
   unsigned RequestTimeoutSeconds = 5;
+  // A held request is answered when it has waited this long.
+  unsigned HoldTimeoutSeconds = 30;
 };
 
 // What the head of a request says, as far as the server and its handler need it.
@@ -53,7 +60,8 @@ class HttpRequestReader {
 public:
   enum class State { Line, Headers, Body, Whole, Refused };
 
-  explicit HttpRequestReader(const HttpLimits& limits) : limits_(limits) {}
+  explicit HttpRequestReader(const HttpLimits& limits);
+  ~HttpRequestReader();
 
   // Takes bytes up to the end of the request (or its refusal) and returns how
   // many it took: what follows belongs to the next request.
@@ -66,34 +74,32 @@ public:
   // The status a refused request is answered with.
   int Refusal() const { return refusal_; }
   const HttpRequestHead& Head() const { return head_; }
-  std::string TakeBody() { return std::move(body_); }
+  std::string TakeBody();
   // Ready for the next request on the same connection.
   void Next();
 
 private:
-  enum class Chunk { Size, Data, DataEnd, Trailer };
+  class Parser;  // Beast's parser of one request, made anew for each
 
-  size_t ReadHead(std::string_view bytes);
-  void HeadComplete(std::string_view head);
-  size_t ReadBody(std::string_view bytes);
-  size_t ReadChunked(std::string_view bytes);
-  bool ChunkLine(std::string_view& bytes, size_t& taken, std::string& line);
+  // Hands the bytes not taken yet to the parser: what it took of them.
+  size_t Parse(std::string_view bytes);
+  bool LineEndsHold(std::string_view bytes);
+  void HeadComplete();
+  int HeadRefusal() const;
+  void KeepUntaken();
   // What a head may take: its target, the names and values of its headers
   // and what lies between them.
   size_t MostHead() const;
   bool RefusedLongLine(std::string_view head);
-  bool AppendBody(std::string_view bytes);
   void Refuse(int status);
 
   const HttpLimits limits_;
   State state_ = State::Line;
   int refusal_ = 0;
-  std::string pending_;  // a head, or a chunk's line, not yet whole
+  std::string pending_;  // bytes the parser has not taken yet: a head, a chunk's line or the trailers
+  size_t lineEndsChecked_ = 0;  // of pending_, the bytes whose line ends are checked
+  std::unique_ptr<Parser> parser_;
   HttpRequestHead head_;
-  std::string body_;
-  uint64_t bodyLeft_ = 0;  // of a declared length, or of the current chunk
-  Chunk chunk_ = Chunk::Size;
-  size_t trailerBytes_ = 0;  // the trailer lines after the last chunk
 };
 
 // "Basic" credentials from the value of an "Authorization" header.

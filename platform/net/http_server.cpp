@@ -40,8 +40,17 @@ constexpr unsigned kMostPollingThreads = 4;
 // Connections taken from the listening socket at one wake of a polling thread.
 constexpr int kAcceptsPerWake = 64;
 constexpr int kEventsPerWake = 64;
-// Sockets beside the connections: the program's own files and sockets.
-constexpr rlim_t kOtherFiles = 256;
+// Descriptors the server leaves to the rest of the program: its files,
+// journals and sockets.
+constexpr rlim_t kReservedFiles = 256;
+// The server's own descriptors beside its connections: the listening socket,
+// the spare file, and for each polling thread its epoll set, its waking
+// counter and the socket it has just accepted.
+constexpr rlim_t kServerFiles = 2;
+constexpr rlim_t kFilesPerPoller = 3;
+// How long an accepted connection may have sent nothing: the system hands
+// over a connection once its request has come, or after this long.
+constexpr int kDeferAcceptSeconds = 1;
 // Bytes read from a connection at once.
 constexpr size_t kReadSize = 16 * 1024;
 // After a refusal, what the client still sends is read and dropped (so that
@@ -77,6 +86,9 @@ int ListenOnEveryAddress(uint16_t port, uint16_t& bound) {
   if (fd < 0) ThrowSocketError(errno);
   const int on = 1;
   setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  // A browser sends its request as soon as it is connected: taken with it,
+  // the connection is answered at once and never watched.
+  setsockopt(fd, IPPROTO_TCP, TCP_DEFER_ACCEPT, &kDeferAcceptSeconds, sizeof kDeferAcceptSeconds);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -94,19 +106,27 @@ int ListenOnEveryAddress(uint16_t port, uint16_t& bound) {
 }
 
 // The connections need their sockets: the process may open as many files as
-// they and the rest of the program take, up to what the system allows it.
-unsigned ConnectionsTheFilesAllow(unsigned wanted) {
+// they, the server and the rest of the program take, up to what the system
+// allows it. A connection that gives its slot back (shut down, lingering)
+// keeps its socket a while longer: there are twice as many sockets as slots.
+// Where the files are fewer, the slots shrink and the reserve stays whole.
+struct FileBudget {
+  unsigned Connections;
+  unsigned Sockets;
+};
+FileBudget FilesForConnections(unsigned wanted, unsigned pollers) {
+  const rlim_t own = kReservedFiles + kServerFiles + kFilesPerPoller * pollers;
+  const rlim_t needed = own + 2 * static_cast<rlim_t>(wanted);
   rlimit files{};
-  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return wanted;
-  // A connection being closed keeps its socket a moment longer.
-  const rlim_t needed = kOtherFiles + 2 * static_cast<rlim_t>(wanted);
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return {wanted, 2 * wanted};
   if (files.rlim_cur < needed) {
     files.rlim_cur = std::min(needed, files.rlim_max);
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
   }
-  if (files.rlim_cur >= needed) return wanted;
-  return files.rlim_cur > kOtherFiles ? static_cast<unsigned>((files.rlim_cur - kOtherFiles) / 2) : 1;
+  if (files.rlim_cur >= needed) return {wanted, 2 * wanted};
+  const unsigned sockets = files.rlim_cur > own + 2 ? static_cast<unsigned>(files.rlim_cur - own) : 2;
+  return {sockets / 2, sockets};
 }
 
 const char* ReasonPhrase(int status) {
@@ -186,6 +206,7 @@ public:
   bool Counted = false;    // its request is one of those in flight (from its line to its answer)
   bool Continued = false;  // "100 Continue" went out for the request
   bool Refused = false;    // the answer on its way refuses the request: the connection ends
+  bool GivingWay = false;  // its held request is answered at once: the connection ends
   HttpRequest Request;     // the request being answered or held
   std::string Unread;      // bytes read past the request being answered: the next one's
   std::string Out;         // the answer's head and its own body
@@ -219,9 +240,12 @@ public:
   void RequestEnded();
 
 private:
+  static HttpConnections::Limits AccountLimits(const HttpLimits& limits, unsigned pollers);
+
   HttpServer& server_;
   const HttpLimits limits_;
   int listen_;
+  const unsigned pollerCount_;
   HttpConnections connections_;
   std::jthread watcher_;
   std::vector<std::unique_ptr<Poller>> pollers_;
@@ -295,14 +319,24 @@ HttpServer::Engine::Engine(HttpServer& server, const HttpLimits& limits, int lis
     : server_(server),
       limits_(limits),
       listen_(listenSocket),
-      connections_(HttpConnections::Limits{ConnectionsTheFilesAllow(limits.MaxConnections),
-                                           limits.MaxConnectionsPerAddress,
-                                           std::chrono::seconds(limits.RequestTimeoutSeconds)},
-                   server.Now),
+      pollerCount_(PollingThreads()),
+      connections_(AccountLimits(limits, pollerCount_),
+                   [&server](const std::vector<HttpConnections::Id>& ids) { server.ResumeHeld(ids); }, server.Now),
       watcher_([this](std::stop_token stop) { connections_.WatchDeadlines(stop); }) {
-  for (unsigned i = PollingThreads(); i > 0; --i) pollers_.push_back(std::make_unique<Poller>(*this));
+  for (unsigned i = pollerCount_; i > 0; --i) pollers_.push_back(std::make_unique<Poller>(*this));
   spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
   for (auto& poller : pollers_) poller->Start();
+}
+
+HttpConnections::Limits HttpServer::Engine::AccountLimits(const HttpLimits& limits, unsigned pollers) {
+  const FileBudget files = FilesForConnections(limits.MaxConnections, pollers);
+  HttpConnections::Limits account;
+  account.MaxConnections = files.Connections;
+  account.MaxPerAddress = limits.MaxConnectionsPerAddress;
+  account.MaxSockets = files.Sockets;
+  account.RequestTime = std::chrono::seconds(limits.RequestTimeoutSeconds);
+  account.HoldTime = std::chrono::seconds(limits.HoldTimeoutSeconds);
+  return account;
 }
 
 // The pollers close what connections are left when they end. The listening
@@ -469,8 +503,10 @@ void HttpServer::Poller::SweepStill(Clock::time_point now) {
   }
 }
 
+// Connections are taken while they find a socket to hold; the others wait
+// in the system's queue while the connections shut down meanwhile close.
 void HttpServer::Poller::AcceptSome() {
-  for (int i = 0; i < kAcceptsPerWake; ++i) {
+  for (int i = 0; i < kAcceptsPerWake && engine_.Connections().SocketsLeft(); ++i) {
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
     const int socket =
@@ -490,8 +526,6 @@ void HttpServer::Poller::AcceptSome() {
 void HttpServer::Poller::Take(int socket, const sockaddr_in& peer) {
   HttpConnections& account = engine_.Connections();
   const std::optional<HttpConnections::Id> id = account.Admit(socket, peer.sin_addr.s_addr);
-  // Held requests whose clients have gone end when asked again.
-  if (account.TakeHeldShutDown()) engine_.Server().ResumeHeld();
   if (!id) {
     TurnAway(socket);
     return;
@@ -598,10 +632,11 @@ void HttpServer::Poller::TellToGoOn(Connection& connection) {
   if (sent >= 0 && static_cast<size_t>(sent) != kContinue.size()) Close(connection);
 }
 
-// The whole request is there: the handler answers it now or holds it.
+// The whole request is there: the handler answers it now or holds it. A
+// connection shut down meanwhile (its client gone, or room made) is not
+// answered; one that gives way is answered without being held, with the
+// busy answer where the handler has none.
 void HttpServer::Poller::Complete(Connection& connection) {
-  // A connection shut down meanwhile (its client gone, or room made) is not answered.
-  if (!engine_.Connections().Answering(connection.Id)) return Close(connection);
   HttpRequestReader& reader = connection.Reader;
   if (connection.Is == Connection::Stage::Reading) {
     const HttpRequestHead& head = reader.Head();
@@ -610,14 +645,24 @@ void HttpServer::Poller::Complete(Connection& connection) {
   }
   HttpServer& server = engine_.Server();
   for (;;) {
+    switch (engine_.Connections().Answering(connection.Id)) {
+      case HttpConnections::Answer::Gone:
+        return Close(connection);
+      case HttpConnections::Answer::GivingWay:
+        connection.GivingWay = true;
+        connection.Request.MayBeHeld = false;
+        break;
+      case HttpConnections::Answer::Now:
+        break;
+    }
     const uint64_t round = server.ResumeRound();
     const HttpAnswer answer = AskHandler(connection.Request);
     if (answer) return Answer(connection, *answer);
+    if (connection.GivingWay) return Refuse(connection, 503);
     switch (server.Hold(connection, *this, round)) {
       case Holding::Held:
         connection.Is = Connection::Stage::Held;
         Unwatch(connection);
-        engine_.Connections().Held(connection.Id);
         return;
       case Holding::Stopping:
         return Refuse(connection, 503);
@@ -645,7 +690,7 @@ void HttpServer::Poller::Answer(Connection& connection, const HttpResponse& resp
   const std::string_view body = challenge              ? std::string_view()
                                 : response.SharedBody ? std::string_view(*response.SharedBody)
                                                        : std::string_view(response.Body);
-  const bool keep = connection.Reader.Head().KeepAlive && !connection.Refused;
+  const bool keep = connection.Reader.Head().KeepAlive && !connection.Refused && !connection.GivingWay;
   std::string& head = connection.Out;
   head.assign("HTTP/1.1 ");
   AppendNumber(head, static_cast<uint64_t>(response.Status));
@@ -722,11 +767,12 @@ void HttpServer::Poller::AnswerSent(Connection& connection) {
     engine_.RequestEnded();
   }
   const HttpRequestHead& head = connection.Reader.Head();
-  const bool ends = connection.Refused || !head.KeepAlive;
+  const bool ends = connection.Refused || connection.GivingWay || !head.KeepAlive;
   const bool maySendOn = connection.Refused || connection.MoreCame || connection.SentInParts ||
                          head.Chunked || head.ContentLength > 0;
   if (ends && !maySendOn) return Close(connection);
   if (ends) {
+    engine_.Connections().Lingering(connection.Id);
     shutdown(connection.Socket, SHUT_WR);
     connection.Is = Connection::Stage::Lingering;
     connection.LingerEnd = now_ + kLingerTime;
@@ -841,13 +887,29 @@ uint64_t HttpServer::ResumeRound() const {
 }
 
 // A hold decided before a resume would wait for a change already made: the
-// handler is asked again instead.
+// handler is asked again instead, as it is for a connection that gave way or
+// was shut down since it was asked. The account learns of the hold under the
+// lock that its resumes take, so that none of them misses it.
 HttpServer::Holding HttpServer::Hold(Connection& connection, Poller& poller, uint64_t roundAsked) {
   std::lock_guard<std::mutex> hold(heldLock_);
   if (stopping_) return Holding::Stopping;
-  if (roundAsked != resumeRound_) return Holding::AskAgain;
+  if (roundAsked != resumeRound_ || !engine_->Connections().Held(connection.Id)) return Holding::AskAgain;
   held_.push_back({&connection, &poller});
   return Holding::Held;
+}
+
+// The held requests of these connections are asked again; a connection not
+// held (being asked already) learns what became of it when it is asked.
+void HttpServer::ResumeHeld(const std::vector<HttpConnections::Id>& ids) {
+  std::lock_guard<std::mutex> hold(heldLock_);
+  std::vector<Poller*> owners;
+  std::erase_if(held_, [&](const HeldRequest& request) {
+    if (std::find(ids.begin(), ids.end(), request.Waiting->Id) == ids.end()) return false;
+    request.Owner->Resume(*request.Waiting);
+    if (std::find(owners.begin(), owners.end(), request.Owner) == owners.end()) owners.push_back(request.Owner);
+    return true;
+  });
+  for (Poller* owner : owners) owner->Wake();
 }
 
 }  // namespace net

@@ -2,14 +2,18 @@
 // A small HTTP/1.1 server component. It listens on every IPv4 address of the
 // machine. A few polling threads (epoll, so that an idle connection costs
 // nothing; one per core the process may run on, at most four) each accept
-// connections and serve them; a connection stays open for the client's next
+// connections and serve them: one whose request came with it is answered at
+// once and never watched; a connection stays open for the client's next
 // request unless the client asks to close it. A handler may hold a request:
 // the connection waits (it keeps no thread) until ResumeHeld, when the
-// handler is asked again. Requests are bounded (HttpRequestReader): the
-// request line and headers together, the body, the time the whole request
-// may take, the number of connections (in all and from one address) and
-// the share of them that may wait for their requests (HttpConnections); a
-// client beyond a limit is answered 503 at once, never left unread.
+// handler is asked again, or until its hold time or a new client that needs
+// its slot, when it must answer. Requests are bounded (HttpRequestReader):
+// the request line and headers together, the body, the time the whole
+// request may take, the number of connections (in all and from one address)
+// and the share of them that may wait for their requests (HttpConnections);
+// the connections' sockets leave a reserve of the process's files to the
+// rest of the program. A client beyond a limit is answered 503 at once,
+// never left unread.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "platform/forms/component.h"
+#include "platform/net/http_connections.h"
 #include "platform/net/http_request_reader.h"
 #include "platform/net/udp_server.h"
 
@@ -33,6 +38,9 @@ struct HttpRequest {
   std::optional<BasicCredentials> Credentials;
   std::string Cookie;  // the "Cookie" header as sent; empty without one
   std::string Body;    // as sent, within Limits.MaxBody
+  // False when the request must be answered now: a held request at its
+  // hold time, or giving way to a new client.
+  bool MayBeHeld = true;
 };
 
 struct HttpResponse {
@@ -79,6 +87,8 @@ public:
 
   // Thread-safe: every held request is handed to the handler again.
   void ResumeHeld();
+  // Thread-safe: the held requests of these connections are.
+  void ResumeHeld(const std::vector<HttpConnections::Id>& ids);
   size_t HeldCount() const;
 
   // The running server: its polling threads and their connections.

@@ -3,8 +3,9 @@
 // small limits so that every limit is in reach: a read never takes more than
 // it is given, and inside a request it takes all of it; a whole request's
 // target and body are within their limits (a declared body exactly its
-// length); a refusal carries one of the reader's statuses; every request
-// takes at least one byte, so the reading ends.
+// length), its query of printable ASCII (nothing a stricter reader would
+// refuse in a target); a refusal carries one of the reader's statuses; every
+// request takes at least one byte, so the reading ends.
 //
 // Input: one byte of options (bits 0-1 the body limit: none, 16, 128 or 64
 // KB; bits 2-7 the size of the pieces, 1 to 64 bytes), then the bytes.
@@ -70,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const net::HttpRequestHead& head = reader.Head();
     Expect(head.TargetLength <= limits.MaxTarget, "a target past its limit");
     Expect(head.Path.size() <= head.TargetLength, "a path longer than its target");
+    for (const char c : head.RawQuery) Expect(c > ' ' && c < '\x7F', "a query byte outside printable ASCII");
     const std::string body = reader.TakeBody();
     Expect(body.size() <= limits.MaxBody, "a body past its limit");
     Expect(head.Chunked || body.size() == head.ContentLength, "a body not of its declared length");

@@ -48,7 +48,6 @@ TEST(HttpRequestReader, RequestsAreReadOrRefusedAlikeInOnePieceOrByteByByte) {
   } cases[] = {
       {"a plain GET", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", {State::Whole, 0}},
       {"blank lines before the request", "\r\n\r\nGET / HTTP/1.1\r\n\r\n", {State::Whole, 0}},
-      {"bare line feeds", "GET / HTTP/1.1\nHost: x\n\n", {State::Whole, 0}},
       {"HTTP/1.0", "GET / HTTP/1.0\r\n\r\n", {State::Whole, 0}},
       {"a head not yet ended", "GET / HTTP/1.1\r\nHost: x\r\n", {State::Headers, 0}},
       {"a line not yet ended", "GET / HT", {State::Line, 0}},
@@ -88,7 +87,7 @@ TEST(HttpRequestReader, RequestsAreReadOrRefusedAlikeInOnePieceOrByteByByte) {
        "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n" + std::string(16, 'a') + "\r\n11\r\n" +
            std::string(17, 'b'),
        {State::Refused, 413}},
-      {"a chunk without its line end", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nab\r\n",
+      {"a chunk without its line end", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nab\r\n0\r\n\r\n",
        {State::Refused, 400}},
       {"a chunk size line that does not end",
        "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(2000, 'e'), {State::Refused, 400}},
@@ -104,6 +103,51 @@ TEST(HttpRequestReader, RequestsAreReadOrRefusedAlikeInOnePieceOrByteByByte) {
       Feed(reader, c.bytes, piece);
       EXPECT_EQ(reader.Is(), c.outcome.state);
       EXPECT_EQ(reader.Refusal(), c.outcome.refusal);
+    }
+  }
+}
+
+// Requests that a server or a proxy in front of it could frame otherwise
+// (the shapes of request smuggling) are refused, whole or byte by byte,
+// however the rest of the request would read.
+TEST(HttpRequestReader, RequestsThatCouldBeFramedTwoWaysAreRefused) {
+  const net::HttpLimits limits;
+  const std::string chunked = "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string page = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+  const auto withTarget = [](std::string_view target) { return "GET /" + std::string(target) + " HTTP/1.1\r\n\r\n"; };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a bare CR inside a header line", "GET / HTTP/1.1\r\nX: a\rContent-Length: 28\r\n\r\n" + page},
+      {"a bare CR ending a header line", "GET / HTTP/1.1\r\nX: a\r\rHost: x\r\n\r\n"},
+      {"a bare LF ending the request line", "GET / HTTP/1.1\nHost: x\r\n\r\n"},
+      {"a bare LF ending a header line", "GET / HTTP/1.1\r\nHost: x\nX: y\r\n\r\n"},
+      {"a head ended by CR LF LF", "GET / HTTP/1.1\r\nHost: x\r\n\n"},
+      {"a head ended by CR LF LF, a request behind it", "GET / HTTP/1.1\r\nHost: x\r\n\n" + page},
+      {"a header line folded onto the one before", "GET / HTTP/1.1\r\nA: b\r\n c\r\n\r\n"},
+      {"a request line among the trailers", chunked + "0\r\n" + page},
+      {"a bare LF after a chunk's data", chunked + "5\r\nhell\r\n0\r\n\r\n"},
+      {"a bare LF after a chunk's size", chunked + "5\nhello\r\n0\r\n\r\n"},
+      {"trailers ended by CR LF LF", chunked + "0\r\nT: 1\r\n\n"},
+      {"a blank before a chunk's extension", chunked + "5 ;a=b\r\nhello\r\n0\r\n\r\n"},
+      {"a tab before a chunk's extension", chunked + "5\t;a=b\r\nhello\r\n0\r\n\r\n"},
+      {"a NUL in the target", withTarget(std::string("a\0b", 3))},
+      {"a control byte in the target", withTarget("a\x01")},
+      {"a DEL in the target", withTarget("a\x7F")},
+      {"8-bit bytes in the target", withTarget("\x82\xA0")},
+      {"a NUL in a header value", std::string("GET / HTTP/1.1\r\nX: a\0b\r\n\r\n", 27)},
+      {"two lengths written differently", "POST / HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 05\r\n\r\nhello"},
+      {"a coding before chunked", "POST / HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n"},
+      {"chunked before another coding", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    for (const size_t piece : {c.bytes.size(), size_t{1}}) {
+      SCOPED_TRACE(std::string(c.what) + (piece == 1 ? ", byte by byte" : ", in one piece"));
+      net::HttpRequestReader reader(limits);
+      Feed(reader, c.bytes, piece);
+      EXPECT_EQ(reader.Is(), State::Refused);
+      EXPECT_NE(reader.Refusal(), 0);
     }
   }
 }

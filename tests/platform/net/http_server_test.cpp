@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/platform/net/http_test_client.h"
+#include "tests/platform/net/private_network.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ bool Eventually(Condition condition, std::chrono::milliseconds within = 5000ms) 
   return true;
 }
 
+// Each case binds its ports in a network namespace of its own where it may
+// make one (as root).
 class HttpServerTest : public ::testing::Test {
 protected:
   HttpServerTest() : server(nullptr, "IdHTTPServer1") { server.DefaultPort = 0; }
@@ -83,10 +86,18 @@ protected:
       return net::HttpResponse{200, "text/plain", "ok", "", ""};
     });
   }
-  // No request time or grace passes: only what the test does frees a slot.
+  // No request time, hold time or grace passes but what the test lets pass:
+  // only what the test does frees a slot.
   void HoldTheClockStill() {
-    const Clock::time_point stillTime = Clock::now();
-    server.Now = [stillTime] { return stillTime; };
+    server.Now = [this] { return stillTime.load(); };
+  }
+  // A handler that holds requests for /hold while it may, and answers the
+  // rest, and those, "released".
+  void StartHolding() {
+    Start([](const net::HttpRequest& request) -> net::HttpAnswer {
+      if (request.Path == "/hold" && request.MayBeHeld) return std::nullopt;
+      return net::HttpResponse{200, "text/plain", "released", "", ""};
+    });
   }
   size_t SeenCount() {
     std::lock_guard<std::mutex> hold(seenLock);
@@ -114,6 +125,8 @@ protected:
     EXPECT_TRUE(trickling.front()->ClosedUnanswered(10000ms));
   }
 
+  std::unique_ptr<nettest::PrivateNetwork> network = nettest::EnterOwnLoopback();
+  std::atomic<Clock::time_point> stillTime{Clock::now()};
   net::HttpServer server;
   uint16_t port = 0;
   std::mutex seenLock;
@@ -611,22 +624,98 @@ TEST_F(HttpServerTest, KeptConnectionsMakeRoomForANewBrowser) {
 }
 
 // A client beyond a limit is told so (503, come back), never cut off
-// unanswered: here the connections of one address, all holding requests.
+// unanswered: here the connections of one address, all sending requests
+// within their grace.
 TEST_F(HttpServerTest, AClientBeyondItsAddressesShareIsAnswered503) {
-  Start([](const net::HttpRequest& request) -> net::HttpAnswer {
-    if (request.Path == "/hold") return std::nullopt;
-    return net::HttpResponse{200, "text/plain", "ok", "", ""};
-  });
-  std::vector<std::unique_ptr<http_test::Connection>> holding;
+  HoldTheClockStill();
+  StartRecording();
+  std::vector<std::unique_ptr<http_test::Connection>> sending;
   for (unsigned i = 0; i < server.Limits.MaxConnectionsPerAddress; ++i) {
-    holding.push_back(std::make_unique<http_test::Connection>(port, "127.0.0.2"));
-    ASSERT_TRUE(holding.back()->Send(http_test::GetRequest("/hold")));
+    sending.push_back(std::make_unique<http_test::Connection>(port, "127.0.0.2"));
+    ASSERT_TRUE(sending.back()->Send("GET / HTTP/1.1\r\nHost: x\r\n"));
   }
-  ASSERT_TRUE(Eventually([&] { return server.HeldCount() == server.Limits.MaxConnectionsPerAddress; }));
   const http_test::Reply refused = http_test::Get(port, "/", "", "127.0.0.2");
   EXPECT_EQ(refused.Status, 503);
   EXPECT_EQ(refused.Header("Connection"), "close");
   EXPECT_EQ(http_test::Get(port, "/", "", "127.0.0.3").Body, "ok");
+}
+
+// Refused requests whose clients keep their connections open (reading what
+// comes, sending no more) give their slots back once their answers are
+// written: a browser at another address is served while every slot
+// would be theirs, whether they come from many addresses or from one.
+TEST_F(HttpServerTest, RefusedRequestsGiveTheirSlotsBackOnceAnswered) {
+  HoldTheClockStill();
+  server.Limits.MaxConnections = 40;
+  server.Limits.MaxBody = 0;
+  StartRecording();
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+    int addresses;
+  } cases[] = {
+      {"bodies from many addresses", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", 413, 20},
+      {"malformed heads from many addresses", "GET / HTTP/1.1\r\nX: a\rb\r\n\r\n", 400, 20},
+      {"bodies from one address", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", 413, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::unique_ptr<http_test::Connection>> refused;
+    for (int i = 0; i < 100; ++i) {
+      refused.push_back(std::make_unique<http_test::Connection>(port, "127.0.1." + std::to_string(1 + i % c.addresses)));
+      ASSERT_TRUE(refused.back()->Send(c.request));
+      ASSERT_EQ(refused.back()->ReadAnswer(5000ms).Status, c.status) << i;
+    }
+    EXPECT_EQ(http_test::Get(port, "/browser", "", "127.0.0.3", 5000ms).Body, "ok");
+  }
+}
+
+// Held requests count in their address's share, and are the first to give
+// way to a new client: the oldest is answered at once (its connection then
+// ends) and the newcomer takes its slot.
+TEST_F(HttpServerTest, HeldRequestsGiveWayToANewClientAndAreAnswered) {
+  HoldTheClockStill();
+  server.Limits.MaxConnections = 40;
+  StartHolding();
+  std::vector<std::unique_ptr<http_test::Connection>> holding;
+  for (int i = 0; i < 40; ++i) {
+    holding.push_back(std::make_unique<http_test::Connection>(port, "127.0.2." + std::to_string(1 + i % 4)));
+    ASSERT_TRUE(holding.back()->Send(http_test::GetRequest("/hold")));
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == holding.size(); }));
+  }
+  // The browsers keep their connections, as they do between their reloads.
+  std::vector<std::unique_ptr<http_test::Connection>> browsers;
+  for (int browser = 0; browser < 3; ++browser) {
+    SCOPED_TRACE(browser);
+    browsers.push_back(std::make_unique<http_test::Connection>(port, "127.0.0.3"));
+    ASSERT_TRUE(browsers.back()->Send("GET /browser HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_EQ(browsers.back()->ReadAnswer(5000ms).Body, "released");
+    const http_test::Reply gaveWay = holding[browser]->Read(5000ms);
+    EXPECT_EQ(gaveWay.Body, "released");
+    EXPECT_EQ(gaveWay.Header("Connection"), "close");
+  }
+  EXPECT_EQ(server.HeldCount(), 37u);
+}
+
+// A held request is answered at its hold time, however long the page stays
+// the same; a handler that would hold it still gets the busy answer sent.
+TEST_F(HttpServerTest, AHeldRequestIsAnsweredAtItsHoldTime) {
+  HoldTheClockStill();
+  server.Limits.HoldTimeoutSeconds = 30;
+  server.Limits.RequestTimeoutSeconds = 1;  // how long the deadline watcher may sleep
+  StartHolding();
+  http_test::Connection held(port);
+  ASSERT_TRUE(held.Send(http_test::GetRequest("/hold")));
+  ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+  stillTime = stillTime.load() + 29s;
+  http_test::Connection holdsOn(port, "127.0.0.2");
+  ASSERT_TRUE(holdsOn.Send(http_test::GetRequest("/hold")));
+  ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 2; }));
+  stillTime = stillTime.load() + 1s;
+  EXPECT_EQ(held.Read(5000ms).Body, "released");
+  EXPECT_EQ(server.HeldCount(), 1u);
+  EXPECT_FALSE(holdsOn.Answered());
 }
 
 }  // namespace
