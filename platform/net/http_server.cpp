@@ -64,6 +64,9 @@ constexpr auto kSweepInterval = std::chrono::milliseconds(250);
 constexpr uint64_t kWakeMark = 0;
 constexpr uint64_t kListenMark = 1;
 
+// Each new connection wakes one thread, which takes what has queued up.
+epoll_event ListeningEvent() { return {EPOLLIN | EPOLLEXCLUSIVE, {.u64 = kListenMark}}; }
+
 // The answer to a client beyond a limit: it is told to come back, and a
 // browser does so by itself.
 const std::string& BusyAnswer() {
@@ -227,6 +230,8 @@ public:
   ~Engine();
 
   void StopAccepting();
+  // Adds the listening socket to a poller's set again, unless the server is stopping.
+  void WatchListening(int epoll);
   void WaitForRequestsToEnd();
 
   // A connection that the polling threads may not take for want of files.
@@ -247,6 +252,8 @@ private:
   int listen_;
   const unsigned pollerCount_;
   HttpConnections connections_;
+  std::mutex acceptLock_;
+  bool accepting_ = true;
   std::jthread watcher_;
   std::vector<std::unique_ptr<Poller>> pollers_;
 
@@ -280,6 +287,7 @@ private:
   void ResumeWaiting();
   void SweepStill(Clock::time_point now);
   void AcceptSome();
+  void AcceptAgainIfRoom();
   void Take(int socket, const sockaddr_in& peer);
   void Ready(Connection& connection, uint32_t events);
   std::optional<size_t> ReadSome(Connection& connection);
@@ -302,6 +310,10 @@ private:
   int epoll_ = -1;
   int wake_ = -1;
   std::atomic<bool> exit_{false};
+  // Off while every socket the server may hold is taken: the listening
+  // socket stays readable, and watching it then would wake this thread
+  // again and again for connections it may not take.
+  bool listening_ = true;
   std::thread thread_;
   std::vector<std::unique_ptr<Connection>> connections_;
   // Closed in this loop turn: an event later in the same turn may still name them.
@@ -353,8 +365,19 @@ HttpServer::Engine::~Engine() {
 
 // Connections not accepted yet are refused by the system from now on.
 void HttpServer::Engine::StopAccepting() {
-  for (auto& poller : pollers_) poller->StopAccepting();
+  {
+    std::lock_guard<std::mutex> hold(acceptLock_);
+    accepting_ = false;
+    for (auto& poller : pollers_) poller->StopAccepting();
+  }
   shutdown(listen_, SHUT_RDWR);
+}
+
+void HttpServer::Engine::WatchListening(int epoll) {
+  std::lock_guard<std::mutex> hold(acceptLock_);
+  if (!accepting_) return;
+  epoll_event listening = ListeningEvent();
+  epoll_ctl(epoll, EPOLL_CTL_ADD, listen_, &listening);
 }
 
 void HttpServer::Engine::WaitForRequestsToEnd() {
@@ -410,8 +433,7 @@ std::string_view HttpServer::Poller::DateLine::Now() {
 HttpServer::Poller::Poller(Engine& engine) : engine_(engine), date_(std::make_unique<DateLine>()) {
   epoll_ = epoll_create1(EPOLL_CLOEXEC);
   wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  // Each new connection wakes one thread, which takes what has queued up.
-  epoll_event listening{EPOLLIN | EPOLLEXCLUSIVE, {.u64 = kListenMark}};
+  epoll_event listening = ListeningEvent();
   epoll_event woken{EPOLLIN, {.u64 = kWakeMark}};
   if (epoll_ < 0 || wake_ < 0 || epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &woken) != 0 ||
       epoll_ctl(epoll_, EPOLL_CTL_ADD, engine.ListenSocket(), &listening) != 0) {
@@ -454,7 +476,8 @@ void HttpServer::Poller::Resume(Connection& connection) {
 void HttpServer::Poller::Run() {
   epoll_event events[kEventsPerWake];
   while (!exit_) {
-    const int waitMs = connections_.empty() ? -1 : static_cast<int>(kSweepInterval.count());
+    // Sockets freed on other threads are looked for at the sweeps.
+    const int waitMs = connections_.empty() && listening_ ? -1 : static_cast<int>(kSweepInterval.count());
     const int ready = epoll_wait(epoll_, events, kEventsPerWake, waitMs);
     now_ = Clock::now();
     for (int i = 0; i < ready; ++i) {
@@ -470,6 +493,7 @@ void HttpServer::Poller::Run() {
     }
     if (now_ >= nextSweep_) SweepStill(now_);
     closed_.clear();
+    AcceptAgainIfRoom();
   }
   while (!connections_.empty()) Close(*connections_.back());
   closed_.clear();
@@ -519,6 +543,16 @@ void HttpServer::Poller::AcceptSome() {
       return;  // none left, or the socket is closing
     }
   }
+  if (!engine_.Connections().SocketsLeft()) {
+    epoll_ctl(epoll_, EPOLL_CTL_DEL, engine_.ListenSocket(), nullptr);
+    listening_ = false;
+  }
+}
+
+void HttpServer::Poller::AcceptAgainIfRoom() {
+  if (listening_ || !engine_.Connections().SocketsLeft()) return;
+  engine_.WatchListening(epoll_);
+  listening_ = true;
 }
 
 // A connection the account has room for is read at once: a browser sends its
