@@ -67,8 +67,12 @@ void Ttalk2e::Button44Click(forms::Component*) {
   OpenEditorPages(editor);
   editor.OpenDialog1->InitialDir = ProgramFolder;
   editor.SaveDialog1->InitialDir = ProgramFolder;
-  editor.RichEdit1->Lines().Clear();
-  for (const char8_t* line : kEditorGuideLines) editor.RichEdit1->Lines().Add(sj(line));
+  // The welcome page greets the first opening; later ones show the page the
+  // editor holds.
+  if (!SlideEditorOpened) {
+    editor.RichEdit1->Lines().Clear();
+    for (const char8_t* line : kEditorGuideLines) editor.RichEdit1->Lines().Add(sj(line));
+  }
   F_slide_mae_9s->ChooseDisplayOnlyForSlides();
   F_slide_mae_9s->EnterSlideMode();
   editor.RenderCurrentPage();

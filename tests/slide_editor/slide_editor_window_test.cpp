@@ -351,6 +351,25 @@ protected:
   }
 };
 
+// The welcome page greets the first opening only: opened again, the editor
+// shows and draws the page it holds.
+TEST_F(SlideEditorFinishedRoll, OpeningTheEditorAgainShowsThePageItHolds) {
+  TF_slide_editer& e = Editor();
+  AsUser(*talk2e->Button44).Click();
+  ASSERT_EQ(TextsOfPageLines().front(), Sj(u8"このウィンドを見ながら"));
+  WriteFile("two.sl1", FileText(Lines({u8"-one,clWhite", u8"A,10,10", u8"-two,clWhite", u8"B,10,10"})));
+  Load("two.sl1");
+  AsUser(*e.Button106).Click();  // "次頁表示"
+  e.Close();
+
+  AsUser(*talk2e->Button44).Click();
+
+  EXPECT_EQ(PageLines(), Lines({u8"B,10,10"}));
+  EXPECT_EQ(e.Label2->Caption(), "2");
+  EXPECT_EQ(TextsOfPageLines(), std::vector<std::string>{"B"});
+  EXPECT_TRUE(InkIn(Surface(), {10, 10, 60, 60})) << "the page drawn on the slide screen";
+}
+
 TEST_F(SlideEditorFinishedRoll, ARollOf20000BytesGetsTheAdviceAndOneByteLessDoesNot) {
   const std::u8string advice = u8"読み込んだ前ロールは２０Ｋバイトを越えました。";
   for (const size_t bytes : {19999u, 20000u}) {
