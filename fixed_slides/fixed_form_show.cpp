@@ -43,9 +43,7 @@ bool SendTexts(const std::string& header, const std::vector<std::string>& lines,
 
 // The header alone, drawn and sent with "$set$", then the browser snapshot.
 void ShowAndSendHeader(const std::string& header, const std::string& page) {
-  F_slide_mae_9s->Edit7->SetText(header);
-  F_slide_mae_9s->TakeOverFramedWindow();
-  F_slide_mae_9s->RenderPageHeader();
+  Ftabletennis1->DrawHeaderOnMainWindow(header);
   if (SendTexts(header, {}, page)) talk2e->ServeSlideSnapshot();
 }
 
@@ -72,17 +70,21 @@ void WriteDefaultBackgroundWhenMissing(const gfx::Bitmap& picture) {
 
 void TFtabletennis1::ShowFixedPage() {
   StoreFixedPage();
-  TF_slide_mae_9s& engine = *F_slide_mae_9s;
-  engine.Edit7->SetText(PageBufferLine(0));
   std::vector<std::string> lines;
   lines.reserve(kFrameCount);
   for (int n = 1; n <= kFrameCount; ++n) lines.push_back(PageBufferLine(n));
-  engine.RichEdit1->Lines().Assign(lines);
+  F_slide_mae_9s->RichEdit1->Lines().Assign(lines);
   WriteDefaultBackgroundWhenMissing(Image3->Picture());
-  // Drawn on the slide screen, which a framed main window hides.
+  DrawHeaderOnMainWindow(PageBufferLine(0));
+  F_slide_mae_9s->RenderPageLines();
+}
+
+// Drawn on the slide screen, which a framed main window hides.
+void TFtabletennis1::DrawHeaderOnMainWindow(const std::string& header) {
+  TF_slide_mae_9s& engine = *F_slide_mae_9s;
+  engine.Edit7->SetText(header);
   engine.TakeOverFramedWindow();
   engine.RenderPageHeader();
-  engine.RenderPageLines();
 }
 
 bool TFtabletennis1::SendShownPage() {

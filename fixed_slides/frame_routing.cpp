@@ -35,13 +35,11 @@ void TFtabletennis1::RouteInputToFrame(const std::string& text) {
 }
 
 void TFtabletennis1::RenderFixedFrames() {
-  TF_slide_mae_9s& engine = *F_slide_mae_9s;
-  engine.Edit7->SetText(ComposeFixedHeader());
-  engine.RenderPageHeader();
+  DrawHeaderOnMainWindow(ComposeFixedHeader());
   std::vector<std::string> lines;
   lines.reserve(kFrameCount);
   for (int n = 1; n <= kFrameCount; ++n) lines.push_back(ComposeFrameLine(n, RichEdit1->Lines()[n]));
-  engine.RichEdit1->Lines().Assign(lines);
+  F_slide_mae_9s->RichEdit1->Lines().Assign(lines);
 }
 
 void TFtabletennis1::CheckBox4Click(forms::Component*) {
@@ -56,6 +54,5 @@ void TFtabletennis1::Button18Click(forms::Component*) {
     return;
   }
   EmptyLiveSlots(*RichEdit1);
-  F_slide_mae_9s->Edit7->SetText(ComposeFixedHeader());
-  F_slide_mae_9s->RenderPageHeader();
+  DrawHeaderOnMainWindow(ComposeFixedHeader());
 }

@@ -25,10 +25,6 @@ constexpr int kFrameCount = 30;
 // colour field starts with it too.
 constexpr char kTemplateFrameColour[] = "clBlack";
 
-// The face the frames are drawn with: the one that draws the design face
-// here. The frames, the designer's font field and the template page carry it.
-std::string TemplateFrameFace();
-
 // The frame edits' mouse handlers and the designer fields' change handlers
 // are one routine each (TFtabletennis1::FrameMouseDown, FrameMouseMove,
 // FrameMouseUp; TFtabletennis2::ApplyFrameField), bound from this table; the

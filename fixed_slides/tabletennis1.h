@@ -119,6 +119,9 @@ public:
   // === Show and send (fixed_form_show.cpp) ===
   // Stores the page and draws it through the slide pre-roll window's page.
   void ShowFixedPage();
+  // The header into the slide pre-roll window's page and drawn on the main
+  // window, which a framed window gives over to the slide screen first.
+  void DrawHeaderOnMainWindow(const std::string& header);
   // The slide pre-roll window's page as slide datagrams: header, lines,
   // "$set$". Whole or not at all: false, sending nothing, with a notice, when
   // no page of the roll is in the page buffer or a text is too long to send.

@@ -39,7 +39,8 @@ std::vector<std::string> TemplatePage() {
   std::vector<std::string> page{sj(u8"-ページタイトル,,試合結果（４名ブロック）背景.jpg,0,0,640,480,,,,,,,,,,")};
   for (const FixedFrame& frame : kFixedFrames)
     page.push_back(sj(frame.DesignText) + "," + std::to_string(frame.X) + "," + std::to_string(frame.Y) + "," +
-                   std::to_string(frame.Size) + "," + kTemplateFrameColour + ",,,,,," + TemplateFrameFace());
+                   std::to_string(frame.Size) + "," + kTemplateFrameColour + ",,,,,," +
+                   gfx::fonts::DefaultDrawingFamily());
   return page;
 }
 
@@ -53,8 +54,6 @@ std::vector<std::string> DesignSlots() {
 }
 
 }  // namespace
-
-std::string TemplateFrameFace() { return gfx::fonts::DrawingFamily(gfx::DefaultFontName()); }
 
 TFtabletennis1::TFtabletennis1(forms::Component* owner, std::string name) : forms::Form(owner, std::move(name)) {
   SetCaption(sj(u8"定型スライド前ロール(crtl+t)"));
@@ -80,7 +79,7 @@ void TFtabletennis1::CreateFrameArea() {
     const FixedFrame& frame = kFixedFrames[i];
     forms::Edit* edit = forms::Field(*this, frame.FrameEdit, Panel1, frame.DesignText);
     gfx::Font font;
-    font.Name = TemplateFrameFace();
+    font.Name = gfx::fonts::DefaultDrawingFamily();
     font.Size = frame.Size;
     font.Color = kWindowTextColour;
     edit->SetFont(font);

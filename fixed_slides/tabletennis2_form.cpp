@@ -6,6 +6,7 @@
 #include "main_window/window_lists.h"
 #include "main_window/window_restore.h"
 #include "platform/forms/designer.h"
+#include "platform/graphics/font_engine.h"
 
 using forms::Field;
 using forms::Group;
@@ -52,7 +53,7 @@ TFtabletennis2::TFtabletennis2(forms::Component* owner, std::string name) : form
   ColorDialog1 = Make<forms::ColorDialog>("ColorDialog1");
   FontDialog1 = Make<forms::FontDialog>("FontDialog1");
   // It offers this system's fonts, starting on the one that draws the frames.
-  FontDialog1->Font.Name = TemplateFrameFace();
+  FontDialog1->Font.Name = gfx::fonts::DefaultDrawingFamily();
   CreateGeneralPage();
   CreateFramePage(TabSheet2, GroupBox1, "GroupBox1", u8"入力枠設定１", 1);
   CreateFramePage(TabSheet3, GroupBox2, "GroupBox2", u8"入力枠設定２", 16);
@@ -74,7 +75,7 @@ void TFtabletennis2::CreateGeneralPage() {
   GroupBox40 = Group(*this, "GroupBox40", TabSheet1, u8"フォント");
   Button59 = PushButton(*this, "Button59", GroupBox40, u8"フォント名");
   Edit87 = Field(*this, "Edit87", GroupBox40, u8"");
-  Edit87->SetText(TemplateFrameFace());
+  Edit87->SetText(gfx::fonts::DefaultDrawingFamily());
   Edit87->SetReadOnly(true);
   Button60 = PushButton(*this, "Button60", GroupBox40, u8"フォント色");
   Edit88 = Field(*this, "Edit88", GroupBox40, u8"");

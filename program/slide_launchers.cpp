@@ -1,11 +1,14 @@
 // The slide buttons of the page "補W2": the slide pre-roll, the fixed-form
 // slides with their designer, and the slide editor.
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "base/file_read_notice.h"
 #include "fixed_slides/tabletennis1.h"
 #include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
+#include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
 #include "slide_editor/slide_editer.h"
 #include "slide_player/slide_mae_9s.h"
@@ -16,9 +19,10 @@ namespace {
 constexpr char8_t kEditorLayoutFile[] = u8"自動読込表示設定ＳＥ.dp1";
 constexpr size_t kMaxEditorLayoutBytes = 1u << 20;
 
-// The editor's first roll: how to use the editor, drawn at once.
+// The editor's first roll: how to use the editor, drawn at once. Its first
+// line ends with the default face as it is drawn here.
 constexpr const char8_t* kEditorGuideLines[] = {
-    u8"このウィンドを見ながら,20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック",
+    u8"このウィンドを見ながら,20,20,36,clBlack,,,,,,",
     u8"書式などの設定をします。,20,r1,36,clBlack,c,c,,,,",
     u8"初めての方は、,20,r1.5,36,clBlack,c,c,,,,",
     u8"「操作の流れ」ページを,20,r1,36,clBlack,c,c,,,,",
@@ -67,8 +71,14 @@ void Ttalk2e::Button44Click(forms::Component*) {
   OpenEditorPages(editor);
   editor.OpenDialog1->InitialDir = ProgramFolder;
   editor.SaveDialog1->InitialDir = ProgramFolder;
-  editor.RichEdit1->Lines().Clear();
-  for (const char8_t* line : kEditorGuideLines) editor.RichEdit1->Lines().Add(sj(line));
+  // The welcome page greets the first opening; later ones show the page the
+  // editor holds.
+  if (!SlideEditorOpened) {
+    std::vector<std::string> welcome;
+    for (const char8_t* line : kEditorGuideLines) welcome.push_back(sj(line));
+    welcome.front() += gfx::fonts::DefaultDrawingFamily();
+    editor.RichEdit1->Lines().Assign(welcome);
+  }
   F_slide_mae_9s->ChooseDisplayOnlyForSlides();
   F_slide_mae_9s->EnterSlideMode();
   editor.RenderCurrentPage();

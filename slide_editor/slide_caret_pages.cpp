@@ -34,9 +34,10 @@ std::optional<int> EntryField(const std::string& entry, int field) {
 
 }  // namespace
 
+bool TF_slide_editer::EmptyLinesSeparatePages() const { return RadioButton66->Checked() && !RadioButton65->Checked(); }
+
 bool TF_slide_editer::IsCaretSeparator(const std::string& line) const {
-  if (RadioButton66->Checked() && !RadioButton65->Checked()) return line.empty();
-  return line.starts_with('/');
+  return EmptyLinesSeparatePages() ? line.empty() : line.starts_with('/');
 }
 
 bool TF_slide_editer::CaretPagesFit(const std::vector<std::string>& lines, const std::string& fileName) const {

@@ -5,10 +5,12 @@
 
 #include "base/notice_text.h"
 #include "main_window/talk2e.h"
+#include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_editor/slide_default_fields.h"
 #include "slide_editor/slide_editer.h"
+#include "slide_player/slide_fields.h"
 
 namespace slide_defaults {
 
@@ -35,7 +37,8 @@ using Slots = Fields;
 
 // The built-in defaults, as the window starts with them.
 constexpr char8_t kBuiltInPageDefault[] = u8",clWhite,,0,0,640,480,,,";
-constexpr char8_t kBuiltInFirstLineDefault[] = u8",20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック";
+// The built-in first line ends with the default face as it is drawn here.
+constexpr char8_t kBuiltInFirstLineDefault[] = u8",20,20,36,clBlack,,,,,,";
 constexpr char8_t kBuiltInAddedLineDefault[] = u8",20,r1.5,36,clBlack,c,c,,,,";
 constexpr char8_t kBuiltInRubyLineDefault[] = u8",o0,o-20,18,,c,c,,,,";
 
@@ -103,7 +106,7 @@ const char* ColourOf(Choice ColourChoice::*group, Choice button) {
 
 void WriteBuiltInDefaults(TF_slide_editer& w) {
   w.Edit22->SetText(sj(kBuiltInPageDefault));
-  w.Edit23->SetText(sj(kBuiltInFirstLineDefault));
+  w.Edit23->SetText(sj(kBuiltInFirstLineDefault) + gfx::fonts::DefaultDrawingFamily());
   w.Edit25->SetText(sj(kBuiltInAddedLineDefault));
   w.Edit43->SetText(sj(kBuiltInRubyLineDefault));
 }
@@ -151,7 +154,7 @@ void ApplySubtitleKind(TF_slide_editer& w, Choice button) {
   if (!kind.Horizontal && !(pageWidth = PageWidth(w))) return;
   const auto writing = [&](Slots& line) {
     line[kRotation] = kind.Horizontal ? "" : "j";
-    line[kFontName] = sj(kind.Horizontal ? u8"ＭＳ Ｐゴシック" : u8"@ＭＳ Ｐゴシック");
+    line[kFontName] = kind.Horizontal ? gfx::fonts::DefaultDrawingFamily() : VerticalDefaultFace();
   };
 
   Slots first = firstLine;

@@ -37,7 +37,7 @@ protected:
   }
   int FindNextPageTime() override;
   void TimingOptionChosen() override { RichEdit8->SetFocus(); }
-  bool PageTimeStepRefused() override { return StopFlowOrTimeWriting(); }
+  bool PageTimeStepRefused() override { return StopFlowOrTimeWriting() || PageTimeRefused(); }
   void PageTimeStepped() override {
     WriteCaretPageTime();
     PageTimeButtonDone();

@@ -85,7 +85,16 @@ int TF_slide_editer::ShowNextPageTime() {
   return 0;
 }
 
+bool TF_slide_editer::PageTimeRefused() {
+  if (!EmptyLinesSeparatePages()) return false;
+  talk2e->PostMessageLog(sj(u8"ページ区切りが「空行（ｎｕｌｌ）」の時は、ページに時間を書き込めません。\n"
+                            u8"空行に時間を書くと、前のページとつながってしまいます。\n"
+                            u8"時間を指定する時は、ページ区切りを「／」（半角スラッシュ）にしてください。"));
+  return true;
+}
+
 int TF_slide_editer::WriteNextPageTime(const std::string& time) {
+  if (PageTimeRefused()) return 1;
   text::Strings& caret = RichEdit7->Lines();
   if (CaretPageEnd < 0 || CaretPageEnd >= caret.Count() - 1) return StopPlayWith(sj(u8"前ロールが終わった"));
   caret.Put(CaretPageEnd, "/," + time);
@@ -93,6 +102,7 @@ int TF_slide_editer::WriteNextPageTime(const std::string& time) {
 }
 
 int TF_slide_editer::WriteCaretPageTime() {
+  if (RadioButton62->Checked() ? PageTimeRefused() : EmptyLinesSeparatePages()) return 1;
   if (RadioButton60->Checked())
     Edit52->SetText(Edit19->Text() + ",");
   else if (RadioButton62->Checked())
@@ -181,7 +191,7 @@ void TF_slide_editer::Button39Click(forms::Component*) {
 // when it has none, is the film's time at this press.
 void TF_slide_editer::Button6Click(forms::Component*) {
   if (!CaretTextLoaded) return;
-  if (EndedTheOtherMode(Flowing(), &TF_slide_editer::EndFlow, u8"「自動流し」")) return;
+  if (EndedTheOtherMode(Flowing(), &TF_slide_editer::EndFlow, u8"「自動流し」") || PageTimeRefused()) return;
   Edit39->SetText(Edit31->Text());
   StartFlowClock();
   LoadPageAtContentsCursor();

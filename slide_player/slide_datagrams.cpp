@@ -125,7 +125,6 @@ bool TF_slide_mae_9s::TakeScreenForReceivedPage(const std::string& sender) {
     return false;
   }
   SaveLiveSettingsForSlide();
-  TakeOverFramedWindowForReceivedPage();
   return true;
 }
 
@@ -154,12 +153,14 @@ void TF_slide_mae_9s::AddReceivedLine(const std::string& line) {
       sj(u8"【スライド受信】１ページが１０００行を越えたので、次のページが来るまで、受信した行は捨てます。"));
 }
 
-// Drawn whether or not "自分に表示" is ticked; the preview stays as it was.
-// The lines are drawn from a copy, a slice at a time, the loop turning in
-// between; a page that comes while one is being drawn takes its place.
+// Drawn whether or not "自分に表示" is ticked, on the slide screen that a
+// framed window becomes; the preview stays as it was. The lines are drawn
+// from a copy, a slice at a time, the loop turning in between; a page that
+// comes while one is being drawn takes its place.
 void TF_slide_mae_9s::DrawReceivedPage() {
   receivedPageWhole_ = false;
   receivedSlices_.Clear();
+  TakeOverFramedWindowForReceivedPage();
   if (RenderPageHeader() != 0 || RadioButton43->Checked()) return talk2e->ServeSlideSnapshot();
   auto lines = std::make_shared<const std::vector<std::string>>(RichEdit1->Lines().Lines());
   auto pass = std::make_shared<LinePass>();

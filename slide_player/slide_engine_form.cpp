@@ -8,6 +8,7 @@
 #include "main_window/replay_timing.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/designer.h"
+#include "platform/graphics/font_engine.h"
 #include "slide_player/slide_engine.h"
 
 void SlideEngine::CreatePageFormatControls(forms::Form& owner, forms::Control* page) {
@@ -261,7 +262,9 @@ void SlideEngine::CreateLineFormatControls(forms::Form& owner, forms::Control* p
   forms::GroupBox* font = forms::Group(owner, "FontNameGroup", page, u8"フォント名");
   RadioButton36 = forms::Choice(owner, "RadioButton36", font, u8"前行と同じ");
   RadioButton37 = forms::Choice(owner, "RadioButton37", font, u8"指定する");
-  Edit17 = forms::Field(owner, "Edit17", font, u8"ＭＳ Ｐゴシック");
+  // The default face as it is drawn here, not the name that asks for it.
+  Edit17 = forms::Field(owner, "Edit17", font, u8"");
+  Edit17->SetText(gfx::fonts::DefaultDrawingFamily());
   Edit17->SetReadOnly(true);
   Button23 = forms::PushButton(owner, "Button23", font, u8"フォント名");
   ColorDialog1 = owner.Make<forms::ColorDialog>("ColorDialog1");

@@ -1,5 +1,6 @@
 #include "slide_player/slide_fields.h"
 
+#include "platform/graphics/font_engine.h"
 #include "platform/graphics/pixel_format.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -63,3 +64,5 @@ std::string SlideColourText(gfx::Color colour) {
     if (drawn == n.Value) return n.Name;
   return std::to_string(drawn);
 }
+
+std::string VerticalDefaultFace() { return "@" + gfx::fonts::DefaultDrawingFamily(); }

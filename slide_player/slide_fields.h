@@ -40,3 +40,7 @@ std::optional<gfx::Color> SlideColourValue(const std::string& field);
 // names where it has one, else its red-green-blue value in decimal; a system
 // colour (a negative value) as the colour it is drawn with.
 std::string SlideColourText(gfx::Color colour);
+
+// The default face for vertical writing as a line names it: "@" before the
+// face that draws the default face here (gfx::fonts::DefaultDrawingFamily).
+std::string VerticalDefaultFace();

@@ -38,10 +38,10 @@ void TF_slide_mae_9s::GiveBackInputLayout() {
   if (layoutBeforeSlides_) std::exchange(layoutBeforeSlides_, nullptr)->SetChecked(true);
 }
 
-// A display PC's framed window becomes the slide screen for a received page;
-// a typist's keeps its input, the captions painted over until they return.
+// A framed window, a display PC's or a typist's, becomes the slide screen
+// for a received page until the captions return.
 void TF_slide_mae_9s::TakeOverFramedWindowForReceivedPage() {
-  if (talk2e->SecondSurfaceActive || !talk2e->RadioButton13->Checked()) return;
+  if (talk2e->SecondSurfaceActive) return;
   TakeOverFramedWindow();
   receivedPageTookWindow_ = true;
 }

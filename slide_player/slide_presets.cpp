@@ -2,8 +2,10 @@
 // the ruby-line defaults, and the options of the window.
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
+#include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
+#include "slide_player/slide_fields.h"
 #include "slide_player/slide_mae_9s.h"
 
 namespace {
@@ -14,13 +16,17 @@ struct DefaultLines {
   const char8_t* FirstLine;
   const char8_t* AddedLine;
   const char8_t* RubyLine;
+  // The first line ends with the default face for vertical writing ("@"),
+  // as it is drawn here.
+  bool FirstLineNamesVerticalFace = false;
 };
 
 constexpr DefaultLines kVerticalWithRuby{
     u8",clWhite,,0,0,640,480,,,,,,,,,,",
-    u8",600,20,36,clBlack,,,j,,,@ＭＳ Ｐゴシック",
+    u8",600,20,36,clBlack,,,j,,,",
     u8",r1.5,,,,c,c,j,,,",
     u8",o20,o0,18,,c,c,j,,,",
+    true,
 };
 
 constexpr DefaultLines kHorizontalWithoutRuby{
@@ -90,7 +96,7 @@ namespace {
 
 void PutPreset(TF_slide_mae_9s& w, const DefaultLines& preset) {
   w.Edit22->SetText(sj(preset.Page));
-  w.Edit23->SetText(sj(preset.FirstLine));
+  w.Edit23->SetText(sj(preset.FirstLine) + (preset.FirstLineNamesVerticalFace ? VerticalDefaultFace() : ""));
   w.Edit25->SetText(sj(preset.AddedLine));
   w.Edit43->SetText(sj(preset.RubyLine));
   w.TakeDefaultsIntoCurrentPage();
@@ -98,9 +104,10 @@ void PutPreset(TF_slide_mae_9s& w, const DefaultLines& preset) {
 
 }  // namespace
 
+// The notice names the face the first line was given.
 void TF_slide_mae_9s::Button38Click(forms::Component*) {
   PutPreset(*this, kVerticalWithRuby);
-  talk2e->PostMessageLog(sj(
+  talk2e->PostMessageLog(text::ReplaceAll(sj(
       u8"規定値を「縦書きのルビ付」の初期値にしました。\n\n"
       u8"１）「ページ規定値」は「白で消す」「背景画なし」「時間指定なし」、ウィンド位置は（０，０）、横縦は６４０×４８０です。\n"
       u8"２）「１行目規定値」は、行頭位置は（６００，２０）、黒文字、３６ポ、「@ＭＳ Ｐゴシック」の固定で、他は前行と同じです。\n"
@@ -108,7 +115,8 @@ void TF_slide_mae_9s::Button38Click(forms::Component*) {
       u8"４）「ルビ行（オフセット）」は、横２０、縦０、１８ポの固定、他は前行と同じです。\n\n"
       u8"＜注意＞\n"
       u8"フォント色や位置が「１行目規定値」で決め撃ちになっているので、１ページを変更しても\n"
-      u8"２ページ以降に反映されません。反映させたい時は、「１行目規定値」を「前と同じ」にしてください。"));
+      u8"２ページ以降に反映されません。反映させたい時は、「１行目規定値」を「前と同じ」にしてください。"),
+      "@" + gfx::DefaultFontName(), VerticalDefaultFace()));
 }
 
 void TF_slide_mae_9s::Button55Click(forms::Component*) {

@@ -6,6 +6,7 @@
 #include "base/notice_text.h"
 #include "main_window/notice_place.h"
 #include "main_window/talk2e.h"
+#include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_player/slide_engine.h"
@@ -290,7 +291,7 @@ void SlideEngine::StartWithBlankPage() {
   Edit4->SetText("36");
   for (forms::RadioButton* choice : {RadioButton9, RadioButton21, RadioButton36, RadioButton35, RadioButton32})
     choice->SetChecked(true);
-  Edit17->SetText(sj(u8"ＭＳ Ｐゴシック"));
+  Edit17->SetText(gfx::fonts::DefaultDrawingFamily());
   Edit23->SetText(",,20,,,c,c,,,,");
   Edit25->SetText(",,r1,,,c,c,,,,");
 

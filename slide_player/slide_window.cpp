@@ -7,6 +7,7 @@
 #include "base/time_text.h"
 #include "main_window/talk2e.h"
 #include "main_window/window_restore.h"
+#include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_player/slide_fields.h"
@@ -361,18 +362,21 @@ void TF_slide_mae_9s::Button27Click(forms::Component*) {
   MarkAndApply();
 }
 
+// The first line's face is the default face as drawn here; the notice names it.
 void TF_slide_mae_9s::Button25Click(forms::Component*) {
+  const std::string face = gfx::fonts::DefaultDrawingFamily();
   Edit22->SetText(",clWhite,,0,0,640,480,,,");
-  Edit23->SetText(sj(u8",20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック"));
+  Edit23->SetText(",20,20,36,clBlack,,,,,," + face);
   Edit25->SetText(",,r1.5,,,c,c,,,,");
   Edit43->SetText(",o0,o-20,18,,c,c,,,,");
   TakeDefaultsIntoCurrentPage();
-  talk2e->PostMessageLog(NoticeText(
+  talk2e->PostMessageLog(text::ReplaceAll(NoticeText(
       {u8"規定値を「横書きのルビ付」の初期値にしました。", u8"",
        u8"１）「ページ規定値」は「白で消す」「背景画なし」「時間指定なし」、ウィンド位置は（０，０）、横縦は６４０×４８０です。",
        u8"２）「１行目規定値」は、行頭位置は（２０，２０）、黒文字、３６ポ、「ＭＳ Ｐゴシック」の固定で、他は前行と同じです。",
        u8"３）「追加行規定値」は、「改行幅」は１．５、他は前行と同じです。",
        u8"４）「ルビ行（オフセット）」は、横０、縦－２０、１８ポの固定、他は前行と同じです。", u8"", u8"＜注意＞",
        u8"フォント色や位置が「１行目規定値」で決め撃ちになっているので、１ページを変更しても",
-       u8"２ページ以降に反映されません。反映させたい時は、「１行目規定値」を「前と同じ」にしてください。"}));
+       u8"２ページ以降に反映されません。反映させたい時は、「１行目規定値」を「前と同じ」にしてください。"}),
+      gfx::DefaultFontName(), face));
 }

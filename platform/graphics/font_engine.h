@@ -32,6 +32,9 @@ std::optional<FontFile> ResolveFontFile(const std::string& cp932Name);
 // The family that draws a CP932 font name here, in CP932: a Windows face maps
 // to its match on this system; the name itself when no font is installed.
 std::string DrawingFamily(const std::string& cp932Name);
+// The family that draws the default face (DefaultFontName) here: what a field
+// that offers the default face shows, and what pages made here name.
+std::string DefaultDrawingFamily();
 
 // Whether fontconfig knows a font that covers Japanese at all.
 bool HasJapaneseFont();

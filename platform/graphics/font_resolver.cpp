@@ -115,6 +115,8 @@ std::string DrawingFamily(const std::string& cp932Name) {
   return file && !file->family.empty() ? text::FromUtf8(file->family) : cp932Name;
 }
 
+std::string DefaultDrawingFamily() { return DrawingFamily(DefaultFontName()); }
+
 bool HasJapaneseFont() {
   Pattern pattern(FcPatternCreate());
   FcLangSet* japanese = FcLangSetCreate();

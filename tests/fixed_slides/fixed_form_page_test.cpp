@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/forms/application.h"
-#include "platform/graphics/font_engine.h"
 #include "tests/fixed_slides/fixed_form_fixture.h"
+#include "tests/support/drawn_face.h"
 
 namespace {
 
@@ -21,14 +20,6 @@ protected:
   std::vector<std::string> Composed() {
     Window().ComposeFixedPage();
     return PageBuffer();
-  }
-  // The family that draws the Windows design face here, not that face.
-  static std::string DrawnFace() {
-    const std::string windowsFace = Sj(u8"ＭＳ Ｐゴシック");
-    const std::optional<gfx::fonts::FontFile> file = gfx::fonts::ResolveFontFile(windowsFace);
-    const std::string drawn = file ? text::FromUtf8(file->family) : std::string();
-    EXPECT_NE(drawn, windowsFace);
-    return drawn;
   }
   // Types a text into the page box one keystroke at a time.
   void TypeIntoPageBox(const std::string& text) {
@@ -44,8 +35,8 @@ TEST_F(FixedFormPageTest, TheTemplateComposesToItselfExactly) {
   EXPECT_EQ(page, TemplatePage());
   ASSERT_EQ(page.size(), 31u);
   EXPECT_EQ(page[0], Sj(u8"-ページタイトル,,試合結果（４名ブロック）背景.jpg,0,0,640,480,,,,,,,,,,"));
-  EXPECT_EQ(page[1], Sj(u8"１,288,40,9,clBlack,,,,,,") + DrawnFace());
-  EXPECT_EQ(page[30], Sj(u8"３０,552,456,9,clBlack,,,,,,") + DrawnFace());
+  EXPECT_EQ(page[1], Sj(u8"１,288,40,9,clBlack,,,,,,") + hanaso_test::DrawnDesignFace());
+  EXPECT_EQ(page[30], Sj(u8"３０,552,456,9,clBlack,,,,,,") + hanaso_test::DrawnDesignFace());
 }
 
 TEST_F(FixedFormPageTest, FieldsComposeInTheirPlaces) {
@@ -55,7 +46,7 @@ TEST_F(FixedFormPageTest, FieldsComposeInTheirPlaces) {
   Designer().FieldsOf(12).X->SetText("77");
   Designer().Edit48->SetText("800");
   const std::vector<std::string> page = Composed();
-  EXPECT_EQ(page[7], Sj(u8",480,176,9,clBlack,,,,,,") + DrawnFace());
+  EXPECT_EQ(page[7], Sj(u8",480,176,9,clBlack,,,,,,") + hanaso_test::DrawnDesignFace());
   EXPECT_EQ(page[12].substr(0, page[12].find(",", 5) + 1), Sj(u8"１２,77,"));
   EXPECT_EQ(page[0], Sj(u8"-題名,,試合結果（４名ブロック）背景.jpg,0,0,800,480,,,,,,,,,,"));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "correction/teisei.h"
+#include "input/sub_input_9i.h"
 #include "main_window/display_scroll_mute.h"
 #include "platform/forms/as_user.h"
 #include "platform/graphics/canvas.h"
@@ -113,14 +114,19 @@ TEST_F(FixedFormRouting, ReceivedLinesAreRoutedAndAnEmptyOneEmptiesFrame30) {
 }
 
 // The typist's frame key goes in front of the committed text, here and on
-// the LAN; an empty commit fills the frame with a full-width space.
+// the LAN; an empty commit fills the frame with a full-width space. The
+// first routed line makes the main window the slide screen, which has no
+// input box: the typist goes on in the sub-input window.
 TEST_F(FixedFormRouting, ACommitCarriesTheChosenFrameKey) {
   talk2e->LiveSlotPrefix = "c";
   Type(u8"佐藤");
   Enter();
   EXPECT_EQ(Slot(12), Sj(u8"佐藤"));
-  Type(u8"");
-  Enter();
+  ASSERT_FALSE(talk2e->PageControl1->Visible());
+  Fsub_input_9i->Show();
+  Fsub_input_9i->RichEdit1->SetText("");
+  Fsub_input_9i->RichEdit1->SetFocus();
+  forms::AsUser(*Fsub_input_9i->RichEdit1).Type("\r");
   EXPECT_EQ(Slot(12), Sj(u8"　"));
   EXPECT_EQ(PageLine(12), Composed(12, Sj(u8"　")));
   const std::vector<std::string> sent = DisplayLinesSent();

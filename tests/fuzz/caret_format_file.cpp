@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/font_engine.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "slide_editor/slide_editer.h"
@@ -37,8 +38,8 @@ std::vector<std::string> FieldsOf(const std::string& text) {
   return fields;
 }
 
-void ExpectDefault(const forms::Edit& edit, size_t fieldsAfterTitle, const char8_t* builtIn) {
-  if (edit.Text() == sj(builtIn)) return;
+void ExpectDefault(const forms::Edit& edit, size_t fieldsAfterTitle, const std::string& builtIn) {
+  if (edit.Text() == builtIn) return;
   const std::vector<std::string> fields = FieldsOf(edit.Text());
   Expect(fields.size() == fieldsAfterTitle + 1, "a default with other fields than its kind has");
   Expect(fields[0].empty(), "a default with a title or text");
@@ -49,10 +50,10 @@ void ExpectDefault(const forms::Edit& edit, size_t fieldsAfterTitle, const char8
 
 void ExpectWithinLimits(const TF_slide_editer& e) {
   Expect(!e.LoadingFormatFile, "the reader's flag left up");
-  ExpectDefault(*e.Edit22, 13, u8",clWhite,,0,0,640,480,,,");
-  ExpectDefault(*e.Edit23, 10, u8",20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック");
-  ExpectDefault(*e.Edit25, 10, u8",20,r1.5,36,clBlack,c,c,,,,");
-  ExpectDefault(*e.Edit43, 10, u8",o0,o-20,18,,c,c,,,,");
+  ExpectDefault(*e.Edit22, 13, sj(u8",clWhite,,0,0,640,480,,,"));
+  ExpectDefault(*e.Edit23, 10, sj(u8",20,20,36,clBlack,,,,,,") + gfx::fonts::DefaultDrawingFamily());
+  ExpectDefault(*e.Edit25, 10, sj(u8",20,r1.5,36,clBlack,c,c,,,,"));
+  ExpectDefault(*e.Edit43, 10, sj(u8",o0,o-20,18,,c,c,,,,"));
   for (const TF_slide_editer::FormatSymbol& symbol : e.FormatSymbols()) {
     const std::optional<int> colour = text::ParseInt(symbol.Colour->Caption());
     Expect(colour && *colour == symbol.Colour->Font().Color, "a symbol colour that is not its caption's number");

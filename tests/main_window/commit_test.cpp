@@ -119,6 +119,9 @@ TEST_F(CommitTest, TheFrameKeyOfTheFixedFormSlidesCountsInTheLimit) {
   EXPECT_TRUE(LogContains(u8"全角256字以上の文字を送ろうとした。"));
   Type(u8"得点");
   Enter();
+  // The routed line made the main window the slide screen; the typist's key
+  // brings the framed window and its input box back.
+  talk2e->ToggleFrameless();
   Type(u8"");
   Enter();
   EXPECT_EQ(DisplayLinesSent(), SjLines({u8"u得点", u8"u　"}));

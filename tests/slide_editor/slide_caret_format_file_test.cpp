@@ -24,6 +24,7 @@ using hanaso_test::kBuiltInPage;
 using hanaso_test::kBuiltInRubyLine;
 using hanaso_test::ReadBytes;
 using hanaso_test::Sj;
+using hanaso_test::WithDrawnFace;
 using hanaso_test::U;
 
 // The file a fresh editor saves, written by hand from the format's tables.
@@ -84,7 +85,10 @@ protected:
 TEST_F(SlideEditorCaretFormatFileTest, AFreshEditorSavesTheGoldenFile) {
   Pick(u8"保存した書式.sh1");
   forms::AsUser(*Editor().Button31).Click();
-  EXPECT_EQ(FileBytes(u8"保存した書式.sh1"), GoldenFormatFile());
+  // The first line's face as it is drawn here.
+  const std::string face = Sj(u8"$設定$,1110,ＭＳ Ｐゴシック,");
+  EXPECT_EQ(FileBytes(u8"保存した書式.sh1"),
+            text::ReplaceAll(GoldenFormatFile(), face, WithDrawnFace(face)));
   EXPECT_EQ(U(Editor().Label44->Caption()), U(u8"保存した書式.sh1"));
 }
 
@@ -181,7 +185,7 @@ TEST_F(SlideEditorCaretFormatFileTest, The1999LineAppliesWhatWasReadUpToIt) {
     const std::string log = LogUtf8();
     EXPECT_EQ(Read(c.lines), 0);
     EXPECT_EQ(U(Editor().Edit22->Text()), U(c.page));
-    EXPECT_EQ(U(Editor().Edit23->Text()), U(c.firstLine));
+    EXPECT_EQ(U(Editor().Edit23->Text()), U(WithDrawnFace(Sj(c.firstLine))));
     EXPECT_EQ(U(Editor().Edit24->Text()), U(c.pageMark));
     EXPECT_EQ(U(Editor().Edit19->Text()), U(c.separator));
     EXPECT_EQ(Editor().CheckBox4->Checked(), c.numberTitles);
@@ -203,7 +207,7 @@ TEST_F(SlideEditorCaretFormatFileTest, SymbolsDirectionAndChoicesTakeEffectWitho
   EXPECT_EQ(e.Edit64->Text(), "60");
   EXPECT_EQ(e.Edit50->Text(), "");
   EXPECT_FALSE(e.ContinuationDirection);
-  EXPECT_EQ(DefaultsShown(), (Defaults{U(kBuiltInPage), U(kBuiltInFirstLine), U(kBuiltInAddedLine),
+  EXPECT_EQ(DefaultsShown(), (Defaults{U(kBuiltInPage), U(WithDrawnFace(Sj(kBuiltInFirstLine))), U(kBuiltInAddedLine),
                                        U(kBuiltInRubyLine)}));
 
   const struct {
@@ -243,7 +247,7 @@ TEST_F(SlideEditorCaretFormatFileTest, SymbolsDirectionAndChoicesTakeEffectWitho
       EXPECT_TRUE(loadingWhenTicked) << "the choice's preset must stay idle";
     }
     EXPECT_FALSE(e.LoadingFormatFile);
-    EXPECT_EQ(DefaultsShown(), (Defaults{U(kBuiltInPage), U(kBuiltInFirstLine), U(kBuiltInAddedLine),
+    EXPECT_EQ(DefaultsShown(), (Defaults{U(kBuiltInPage), U(WithDrawnFace(Sj(kBuiltInFirstLine))), U(kBuiltInAddedLine),
                                          U(kBuiltInRubyLine)}));
   }
 }

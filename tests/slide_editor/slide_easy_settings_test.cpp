@@ -17,6 +17,7 @@ using hanaso_test::kBuiltInFirstLine;
 using hanaso_test::kBuiltInPage;
 using hanaso_test::kBuiltInRubyLine;
 using hanaso_test::Sj;
+using hanaso_test::WithDrawnFace;
 using Choice = forms::RadioButton* TF_slide_editer::*;
 
 constexpr Choice kStyleChoices[] = {
@@ -86,7 +87,8 @@ TEST_F(SlideEditorEasySettingsTest, AResolutionStartsAgainFromTheBuiltInDefaults
 
     Choose(c.Button);
 
-    EXPECT_EQ(Now(), (Defaults{Sj(c.Page), Sj(kBuiltInFirstLine), Sj(kBuiltInAddedLine), Sj(kBuiltInRubyLine)}));
+    EXPECT_EQ(Now(), (Defaults{Sj(c.Page), WithDrawnFace(Sj(kBuiltInFirstLine)), Sj(kBuiltInAddedLine),
+                               Sj(kBuiltInRubyLine)}));
     for (Choice choice : kStyleChoices) EXPECT_FALSE((e.*choice)->Checked()) << (e.*choice)->Name();
     EXPECT_TRUE((e.*c.Button)->Checked());
     EXPECT_FALSE(e.ContinuationDirection) << "the direction stays as the kind left it";
@@ -162,13 +164,14 @@ TEST_F(SlideEditorEasySettingsTest, KindsAndSizesPlaceFirstLineAndRubyForEachOth
 
     for (Choice button : c.Buttons) Choose(button);
 
-    EXPECT_EQ(e.Edit23->Text(), Sj(c.First));
-    EXPECT_EQ(e.Edit25->Text(), Sj(c.Added));
-    EXPECT_EQ(e.Edit43->Text(), Sj(c.Ruby));
+    const std::string first = WithDrawnFace(Sj(c.First)), ruby = WithDrawnFace(Sj(c.Ruby));
+    EXPECT_EQ(e.Edit23->Text(), first);
+    EXPECT_EQ(e.Edit25->Text(), WithDrawnFace(Sj(c.Added)));
+    EXPECT_EQ(e.Edit43->Text(), ruby);
     EXPECT_EQ(e.ContinuationDirection, c.Horizontal);
     ASSERT_GE(WorkingRoll().size(), 3u);
-    EXPECT_TRUE(WorkingRoll()[1].ends_with(Sj(c.First))) << "the sample page is rebuilt from the new defaults";
-    EXPECT_TRUE(WorkingRoll()[2].ends_with(Sj(c.Ruby))) << "line 2 of the sample is a ruby line";
+    EXPECT_TRUE(WorkingRoll()[1].ends_with(first)) << "the sample page is rebuilt from the new defaults";
+    EXPECT_TRUE(WorkingRoll()[2].ends_with(ruby)) << "line 2 of the sample is a ruby line";
   }
 }
 
@@ -295,7 +298,7 @@ TEST_F(SlideEditorEasySettingsTest, APageWidthThatIsNoIntegerEndsThePresetWithOn
     EXPECT_EQ(LogCount(u8"ﾍﾟｰｼﾞ全体書式の幅「6４0」が整数ではないので、簡単設定をここで止めました。"),
               noticesBefore + c.Notices);
     EXPECT_EQ(dialogs.Records.size(), dialogsBefore);
-    EXPECT_EQ(e.Edit43->Text(), Sj(c.Ruby));
+    EXPECT_EQ(e.Edit43->Text(), WithDrawnFace(Sj(c.Ruby)));
     EXPECT_EQ(SymbolSizes(), std::vector<std::string>(8, Sj(c.Size)));
     if (c.Notices > 0) {
       EXPECT_EQ(e.Edit23->Text(), first) << "the first line is left as it was";
@@ -316,7 +319,8 @@ TEST_F(SlideEditorEasySettingsTest, ResetLeavesTheBuiltInDefaultsAndNoChoice) {
 
   forms::AsUser(*e.Button60).Click();
 
-  EXPECT_EQ(Now(), (Defaults{Sj(kBuiltInPage), Sj(kBuiltInFirstLine), Sj(kBuiltInAddedLine), Sj(kBuiltInRubyLine)}));
+  EXPECT_EQ(Now(), (Defaults{Sj(kBuiltInPage), WithDrawnFace(Sj(kBuiltInFirstLine)), Sj(kBuiltInAddedLine),
+                             Sj(kBuiltInRubyLine)}));
   EXPECT_EQ(CheckedChoices(), 0);
   EXPECT_TRUE(e.ContinuationDirection);
   EXPECT_EQ(SymbolSizes(), std::vector<std::string>(8, "36"));

@@ -11,6 +11,7 @@ namespace {
 
 using hanaso_test::SlideEditorFixture;
 using hanaso_test::Sj;
+using hanaso_test::WithDrawnFace;
 
 class SlideEditorEngineTest : public SlideEditorFixture {};
 
@@ -24,7 +25,8 @@ TEST_F(SlideEditorEngineTest, TheFormatSampleIsBuiltOnTheEditorsOwnRoll) {
   ASSERT_EQ(WorkingRoll().size(), 9u) << "one header and the eight sample lines";
   EXPECT_EQ(WorkingRoll()[0], "-," + Sj(u8"clWhite,,0,0,640,480,,,,,,,"));
   EXPECT_EQ(PageLines().size(), 8u);
-  EXPECT_EQ(WorkingRoll()[1], Sj(u8"先頭行の書式□□□■□□□□■□□□□■□□□□■□□□□■,20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック,,,"));
+  EXPECT_EQ(WorkingRoll()[1],
+            WithDrawnFace(Sj(u8"先頭行の書式□□□■□□□□■□□□□■□□□□■□□□□■,20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック,,,")));
   EXPECT_EQ(SplitSlideFields(WorkingRoll()[2])[1], "o0") << "line 2 is a ruby line";
   EXPECT_EQ(e.Label2->Caption(), "1");
   EXPECT_EQ(F_slide_mae_9s->RichEdit2->Lines().Lines(), preRoll) << "the pre-roll window's roll is its own";

@@ -9,6 +9,7 @@
 #include "slide_editor/slide_editer.h"
 #include "tests/slide_player/slide_roll_support.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/drawn_face.h"
 
 namespace hanaso_test {
 

@@ -3,6 +3,7 @@
 // page time buttons, the notices and the modes that exclude each other.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ protected:
       text.push_back(times[i].empty() ? "/" : "/," + times[i]);
       text.push_back("page" + std::to_string(i + 1));
     }
+    LoadText(text);
+  }
+  // The caret text as it is, its first page loaded and previewed.
+  void LoadText(const std::vector<std::string>& text) {
     TF_slide_editer& e = Editor();
     e.RichEdit7->Lines().Assign(text);
     e.CaretTextLoaded = true;
@@ -338,6 +343,97 @@ TEST_F(EditorTiming, DurationAndMemoryChangeTheFieldAndEnterWritesIt) {
   EXPECT_EQ(Editor().Edit31->Text(), "00:00:11:500");
   AsUser(*Editor().Edit31).KeyDown(forms::vk::Return);
   EXPECT_EQ(CaretLine(0), "/,00:00:11:500");
+}
+
+// With "空行（ｎｕｌｌ）" a page's separator is an empty line, which holds no
+// time: "/," and a time written over it would be a slide line joining the
+// page to the one before. Every command that writes a page time refuses it
+// once with a notice and leaves the text, the time field and its choice as
+// they were; "なし" finds the separator as it should be.
+TEST_F(EditorTiming, WithEmptyLinesBetweenPagesNoTimeIsWrittenAndThePagesStay) {
+  TF_slide_editer& e = Editor();
+  const std::vector<std::string> threePages = {"", "page1", "", "page2", "", "page3"};
+  const auto emptyLinePages = [&] {
+    e.RadioButton66->SetChecked(true);
+    LoadText(threePages);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> prepare, act;
+    int notices;
+  } cases[] = {
+      {"基点頁指定→開始, then 時間書込み", emptyLinePages,
+       [&] {
+         Press(e.Button6);
+         loop.Advance(4672);
+         Press(e.Button7);
+       },
+       1},
+      {"時間書込み begun before 空行 was chosen",
+       [&] {
+         emptyLinePages();
+         e.RadioButton65->SetChecked(true);
+         Press(e.Button6);
+         e.RadioButton66->SetChecked(true);
+       },
+       [&] {
+         loop.Advance(4672);
+         Press(e.Button7);
+       },
+       1},
+      {"時間修正 in a flow begun before 空行 was chosen",
+       [&] {
+         LoadPages({"00:00:01:000", "00:00:05:000", "00:00:09:000"});
+         Press(e.Button32);
+         e.RadioButton66->SetChecked(true);
+       },
+       [&] {
+         loop.Advance(3000);
+         Press(e.Button39);
+       },
+       1},
+      {"秒 ＋", emptyLinePages, [&] { Press(e.Button42); }, 1},
+      {"ミリ秒 －", emptyLinePages, [&] { Press(e.Button45); }, 1},
+      {"Enter in the time field with 時間指定",
+       [&] {
+         emptyLinePages();
+         e.RadioButton62->SetChecked(true);
+         e.Edit31->SetText("00:00:03:000");
+       },
+       [&] { AsUser(*e.Edit31).KeyDown(forms::vk::Return); }, 1},
+      {"なし",
+       [&] {
+         emptyLinePages();
+         e.RadioButton60->SetChecked(true);
+         e.Edit31->SetText("00:00:00:000");
+       },
+       [&] {
+         talk2e->SlideEditorOpened = true;
+         AsUser(*e.RadioButton60).MouseDown(forms::MouseButton::Left, 0, 2, 2);
+         AsUser(*e.RadioButton60).Click();
+       },
+       0},
+  };
+  const std::u8string refusal = u8"ページ区切りが「空行（ｎｕｌｌ）」の時は、ページに時間を書き込めません。";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    e.RadioButton65->SetChecked(true);
+    e.PageControl1->SetActivePage(e.TabSheet3);
+    c.prepare();
+    const std::vector<std::string> text = e.RichEdit7->Lines().Lines();
+    const std::string separator = e.Edit52->Text(), time = e.Edit31->Text();
+    const bool timeChosen = e.RadioButton62->Checked();
+    const int before = Posted(refusal);
+
+    c.act();
+
+    EXPECT_EQ(e.RichEdit7->Lines().Lines(), text);
+    EXPECT_EQ(e.Edit52->Text(), separator);
+    EXPECT_EQ(e.Edit31->Text(), time);
+    EXPECT_EQ(e.RadioButton62->Checked(), timeChosen);
+    EXPECT_EQ(Posted(refusal), before + c.notices);
+    e.StopFlowOrTimeWriting();
+  }
 }
 
 // "なし" writes the bare separator once the main window opened the editor,

@@ -3,6 +3,7 @@
 // stepped through for its formats, and the contents list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/forms/media_player.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "slide_player/slide_fields.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/slide_editor/slide_editor_fixture.h"
 #include "tests/support/notice_count.h"
@@ -113,6 +115,49 @@ TEST_F(SlideEditorWindow, OpeningDrawsTheWelcomePageOnTheSlideSurfaceAndShrunkIn
   ASSERT_EQ(texts.size(), 8u);
   EXPECT_EQ(texts[0], Sj(u8"このウィンドを見ながら"));
   EXPECT_EQ(texts[7], Sj(u8"前面、背面を切り替えます。。"));
+}
+
+// The face the slide windows offer by default is the family the page is
+// drawn with here, as the fixed-form designer shows it, in the font fields,
+// the first-line defaults and their notices, and on the welcome page.
+TEST_F(SlideEditorWindow, TheDefaultFacesNameTheFontThePagesAreDrawnWith) {
+  TF_slide_mae_9s& preroll = *F_slide_mae_9s;
+  TF_slide_editer& e = Editor();
+  const std::string drawn = DrawnDesignFace();
+  const auto faceOf = [](const std::string& line) { return SplitSlideFields(line)[10]; };
+  const struct {
+    const char* what;
+    std::function<std::string()> face;
+    std::string expected;
+  } cases[] = {
+      {"the slide pre-roll's font field", [&] { return preroll.Edit17->Text(); }, drawn},
+      {"the editor's font field", [&] { return e.Edit17->Text(); }, drawn},
+      {"the editor's first-line default", [&] { return faceOf(e.Edit23->Text()); }, drawn},
+      {"ルビ付き横書きの初期値",
+       [&] {
+         preroll.Button25->Click();
+         return faceOf(preroll.Edit23->Text());
+       },
+       drawn},
+      {"ルビ付き縦書きの初期値",
+       [&] {
+         preroll.Button38->Click();
+         return faceOf(preroll.Edit23->Text());
+       },
+       "@" + drawn},
+      {"the editor's welcome page",
+       [&] {
+         AsUser(*talk2e->Button44).Click();
+         return faceOf(e.RichEdit1->Lines()[0]);
+       },
+       drawn},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(U(c.face()), U(c.expected));
+  }
+  for (const std::string& face : {drawn, "@" + drawn})
+    EXPECT_EQ(LogCount(U(sj(u8"、３６ポ、「") + face + sj(u8"」の固定で、"))), 1) << "the notice names it";
 }
 
 TEST_F(SlideEditorWindow, FramedButtonsAndClosingReturnTheFramedScreenWithAutoFitAsBeforeTheSlides) {
@@ -350,6 +395,25 @@ protected:
     return text;
   }
 };
+
+// The welcome page greets the first opening only: opened again, the editor
+// shows and draws the page it holds.
+TEST_F(SlideEditorFinishedRoll, OpeningTheEditorAgainShowsThePageItHolds) {
+  TF_slide_editer& e = Editor();
+  AsUser(*talk2e->Button44).Click();
+  ASSERT_EQ(TextsOfPageLines().front(), Sj(u8"このウィンドを見ながら"));
+  WriteFile("two.sl1", FileText(Lines({u8"-one,clWhite", u8"A,10,10", u8"-two,clWhite", u8"B,10,10"})));
+  Load("two.sl1");
+  AsUser(*e.Button106).Click();  // "次頁表示"
+  e.Close();
+
+  AsUser(*talk2e->Button44).Click();
+
+  EXPECT_EQ(PageLines(), Lines({u8"B,10,10"}));
+  EXPECT_EQ(e.Label2->Caption(), "2");
+  EXPECT_EQ(TextsOfPageLines(), std::vector<std::string>{"B"});
+  EXPECT_TRUE(InkIn(Surface(), {10, 10, 60, 60})) << "the page drawn on the slide screen";
+}
 
 TEST_F(SlideEditorFinishedRoll, ARollOf20000BytesGetsTheAdviceAndOneByteLessDoesNot) {
   const std::u8string advice = u8"読み込んだ前ロールは２０Ｋバイトを越えました。";

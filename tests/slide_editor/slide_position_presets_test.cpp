@@ -14,6 +14,7 @@ namespace {
 using hanaso_test::SlideEditorFixture;
 using hanaso_test::kBuiltInFirstLine;
 using hanaso_test::Sj;
+using hanaso_test::WithDrawnFace;
 using Choice = forms::RadioButton* TF_slide_editer::*;
 using Preset = forms::Button* TF_slide_editer::*;
 
@@ -91,8 +92,8 @@ TEST_F(SlideEditorPositionPresetsTest, EachButtonWritesItsAreaOfTheResolution) {
        u8"題,255,背景.jpg,512,0,512,768,v7,v8,v9,v10,v11,v12,00:00:01:000", kBuiltInFirstLine},
       // Vertical writing: x := W / d − margin.
       {"ruby beside, 48, 1024: right quarter", &TF_slide_editer::RadioButton86, true, true, u8"",
-       u8",1002,20,48,clBlack,,,j,,,@ＭＳ Ｐゴシック,,,", &TF_slide_editer::Button99,
-       u8",clWhite,,768,0,256,768,,,,,,,", u8",228,20,48,clBlack,,,j,,,@ＭＳ Ｐゴシック,,,"},
+       u8",1002,20,48,clBlack,,,j,,,@ＭＳ 明朝,,,", &TF_slide_editer::Button99,
+       u8",clWhite,,768,0,256,768,,,,,,,", u8",228,20,48,clBlack,,,j,,,@ＭＳ 明朝,,,"},
       {"ruby beside, 36, 640: whole", &TF_slide_editer::RadioButton68, true, true, u8"", u8"",
        &TF_slide_editer::Button70, u8",clWhite,,0,0,640,480,,,,,,,",
        u8",618,20,36,clBlack,,,j,,,@ＭＳ Ｐゴシック,,,"},
@@ -100,8 +101,8 @@ TEST_F(SlideEditorPositionPresetsTest, EachButtonWritesItsAreaOfTheResolution) {
        u8",1,2,60,3,4,5,j,,,@f", &TF_slide_editer::Button110, u8",clWhite,,0,0,213,1024,,,,,,,",
        u8",173,2,60,3,4,5,j,,,@f,,,"},
       {"no kind, 36: right half", &TF_slide_editer::RadioButton68, true, false, u8"",
-       u8",639,20,36,clBlack,,,j,,,@ＭＳ Ｐゴシック,,,", &TF_slide_editer::Button73,
-       u8",clWhite,,320,0,320,480,,,,,,,", u8",319,20,36,clBlack,,,j,,,@ＭＳ Ｐゴシック,,,"},
+       u8",639,20,36,clBlack,,,j,,,@ＭＳ 明朝,,,", &TF_slide_editer::Button73,
+       u8",clWhite,,320,0,320,480,,,,,,,", u8",319,20,36,clBlack,,,j,,,@ＭＳ 明朝,,,"},
       {"no kind, 48: top half", &TF_slide_editer::RadioButton69, true, false, u8"", u8",9,20,48",
        &TF_slide_editer::Button98, u8",clWhite,,0,0,800,300,,,,,,,", u8",798,20,48,,,,,,,,,,"},
       {"no kind, 60: right sixth", &TF_slide_editer::RadioButton68, true, false, u8"", u8",9,20,60",
@@ -124,7 +125,7 @@ TEST_F(SlideEditorPositionPresetsTest, EachButtonWritesItsAreaOfTheResolution) {
     forms::AsUser(*(e.*c.Button)).Click();
 
     EXPECT_EQ(e.Edit22->Text(), Sj(c.Page));
-    EXPECT_EQ(e.Edit23->Text(), Sj(c.First));
+    EXPECT_EQ(e.Edit23->Text(), WithDrawnFace(Sj(c.First)));
     EXPECT_EQ(e.ContinuationDirection, !c.Vertical) << "the direction is passed on unchanged";
     const SlideFields page = SplitSlideFields(Sj(c.Page)), sample = SplitSlideFields(WorkingRoll()[0]);
     for (size_t field = 3; field <= 6; ++field)

@@ -5,15 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "fixed_slides/tabletennis1.h"
+#include "fixed_slides/tabletennis2.h"
 #include "main_window/talk2e.h"
 #include "main_window/text_file.h"
+#include "platform/forms/as_user.h"
+#include "platform/graphics/picture_codecs.h"
 #include "platform/text/strings.h"
 #include "preroll/temp_mae_9i.h"
+#include "slide_player/slide_mae.h"
 #include "slide_player/slide_mae_9s.h"
 #include "slide_player/switch_pace.h"
 #include "tests/lan/lan_test_support.h"
@@ -128,9 +134,12 @@ TEST_F(SlideEngineMode, TheTypistsLayoutComesBackWhenTheSlideWindowCloses) {
 
 // Only the draw command of a page read whole takes over: a lone "$set$",
 // and a header with its lines still waiting for theirs, leave the captions.
-// The settings are saved once, at the take-over.
+// The settings are saved once, at the take-over, and both caption surfaces
+// are painted in the display colour. The captions show on the frameless
+// screen, whose surface the page is drawn on as it stands ("stay").
 TEST_F(SlideEngineMode, OnlyAPageReadWholeTakesOverAndTheSettingsAreSavedOnceAtIt) {
   Ttalk2e& main = *talk2e;
+  ASSERT_EQ(main.ToggleFrameless(), 0);
   Caption("live");
   ASSERT_TRUE(main.LiveCaptionFlag);
   ASSERT_FALSE(std::filesystem::exists(SwitchFile()));
@@ -138,20 +147,23 @@ TEST_F(SlideEngineMode, OnlyAPageReadWholeTakesOverAndTheSettingsAreSavedOnceAtI
   main.RichEdit2->SetColor(gfx::kBlue);
   Paint(*main.Image1, kMagenta);
   Paint(*main.Image2, kMagenta);
+  const int right = main.Image2->Picture().Width() - 1, bottom = main.Image2->Picture().Height() - 1;
 
-  for (const char* text : {"$set$", "-page", "line 1"}) {
+  for (const char* text : {"$set$", "-page,stay", "line 1"}) {
     SCOPED_TRACE(text);
     Slide(text);
     EXPECT_TRUE(main.LiveCaptionFlag);
     EXPECT_FALSE(std::filesystem::exists(SwitchFile()));
     EXPECT_EQ(main.Timer1->Interval(), 30);
     EXPECT_EQ(main.Image1->Picture().Pixel(1, 1), kMagenta);
+    EXPECT_EQ(main.Image2->Picture().Pixel(right, bottom), kMagenta);
   }
   Slide("$set$");
   EXPECT_TRUE(std::filesystem::exists(SwitchFile()));
   EXPECT_FALSE(main.LiveCaptionFlag);
   EXPECT_EQ(main.Timer1->Interval(), 0);
   EXPECT_EQ(main.Image1->Picture().Pixel(1, 1), gfx::kBlue) << "painted in the display colour";
+  EXPECT_EQ(main.Image2->Picture().Pixel(right, bottom), gfx::kBlue) << "painted in the display colour";
 
   std::filesystem::remove(SwitchFile());
   Paint(*main.Image1, kMagenta);
@@ -281,29 +293,124 @@ TEST_F(SlideEngineMode, APeerTakesTheScreenFromCaptionsAtMostOnceAPeriod) {
   EXPECT_FALSE(main.LiveCaptionFlag) << "the page read whole takes over once the period is over";
 }
 
-// A display PC's framed window shows a received page as the slide screen and
-// is framed again when the captions return; a typist's keeps its input area.
-TEST_F(SlideEngineMode, AReceivedPageTakesADisplayPcsFramedWindowUntilTheCaptionsReturn) {
+// A received page takes a framed window, a display PC's or a typist's, as
+// the slide screen, and the captions' return frames it again with the
+// layout it had.
+TEST_F(SlideEngineMode, AReceivedPageTakesAFramedWindowUntilTheCaptionsReturn) {
   Ttalk2e& main = *talk2e;
   for (forms::RadioButton* layout : {main.RadioButton13, main.RadioButton4}) {
     SCOPED_TRACE(layout->Name());
-    const bool displayPc = layout == main.RadioButton13;
     layout->SetChecked(true);
     main.CheckBox67->SetChecked(true);
     Caption("live");
     ASSERT_TRUE(main.PageControl1->Visible());
 
     SlidePage("-page," + std::to_string(gfx::kRed));
-    EXPECT_EQ(main.Image2->Visible(), displayPc);
-    EXPECT_EQ(main.PageControl1->Visible(), !displayPc);
-    EXPECT_EQ(main.Panel1->Visible(), !displayPc) << "a typist keeps the input area";
+    EXPECT_TRUE(main.Image2->Visible());
+    EXPECT_FALSE(main.PageControl1->Visible());
+    EXPECT_FALSE(main.Panel1->Visible()) << "the slide screen has no input area";
     EXPECT_EQ(main.Image2->Picture().Pixel(1, 1), gfx::kRed);
+
+    main.ToggleFrameless();  // framed by hand while the slides go on
+    ASSERT_TRUE(main.PageControl1->Visible());
+    SlidePage("-next page," + std::to_string(kGreen));
+    EXPECT_FALSE(main.PageControl1->Visible()) << "the next page takes the window again";
+    EXPECT_EQ(main.Image2->Picture().Pixel(1, 1), kGreen);
 
     Caption("back");
     EXPECT_TRUE(main.PageControl1->Visible());
     EXPECT_FALSE(main.Image2->Visible());
     EXPECT_TRUE(layout->Checked());
+    EXPECT_EQ(main.Panel1->Visible(), layout != main.RadioButton13);
     EXPECT_TRUE(main.CheckBox67->Checked());
+  }
+}
+
+// Every way a page is drawn on the main window takes a framed window over
+// first, whoever draws it: a peer, the slide pre-roll's show, timed play,
+// the three-slot sender, the fixed-form shows and the fixed-form routing of
+// typed and received lines. The page then shows on the slide screen, drawn
+// after the take-over, and the framed screen gives the typist's layout back.
+TEST_F(SlideEngineMode, EveryPageDrawnOnAFramedMainWindowTakesItOver) {
+  Ttalk2e& main = *talk2e;
+  TF_slide_mae_9s& slides = *F_slide_mae_9s;
+  TFtabletennis1& fixed = *Ftabletennis1;
+  const std::vector<std::string> rollPage = {"-page," + std::to_string(gfx::kRed), Sj(u8"行,20,20,36")};
+  const auto redPicture = [] {
+    gfx::Bitmap red(8, 8);
+    red.Canvas().Brush = {gfx::kRed, gfx::BrushStyle::Solid};
+    red.Canvas().FillRect({0, 0, 8, 8});
+    return gfx::codecs::EncodeBmp(red);
+  };
+  WriteFile("red.bmp", redPicture());
+  Ftabletennis2->Edit92->SetText("red.bmp");  // the fixed-form pages' background
+  const auto fixedPage = [&fixed] {
+    fixed.Memo2->Lines().Assign(fixed.Memo3->Lines().Lines());
+    fixed.Memo1->Lines().Assign(fixed.Memo3->Lines().Lines());
+    fixed.CurrentPageIndex = 0;
+    fixed.ComposeFixedPage();
+  };
+  const auto rollInPreroll = [&] {
+    slides.CheckBox11->SetChecked(true);
+    slides.RichEdit2->Lines().Assign(rollPage);
+    slides.BuildSlideContents();
+    slides.RichEdit3->SetSelStart(0);
+  };
+  const auto routing = [&fixed] { fixed.CheckBox4->SetChecked(true); };
+  const struct {
+    const char* what;
+    std::function<void()> prepare, draw;
+    gfx::Color drawn;
+  } cases[] = {
+      {"a page from a peer", [] {}, [&] { SlidePage(rollPage[0]); }, gfx::kRed},
+      {"表示", rollInPreroll, [&] { forms::AsUser(*slides.Button1).Click(); }, gfx::kRed},
+      {"Enter on the contents", rollInPreroll,
+       [&] { forms::AsUser(*slides.RichEdit3).KeyDown(forms::vk::Return); }, gfx::kRed},
+      {"始/次", rollInPreroll, [&] { forms::AsUser(*slides.Button32).Click(); }, gfx::kRed},
+      {"the three-slot sender",
+       [&] {
+         slides.CheckBox11->SetChecked(true);
+         F_slide_mae->CheckBox1->SetChecked(true);
+         F_slide_mae->RichEdit2->Lines().Assign(rollPage);
+         F_slide_mae->BuildSlotContents(SlideSlot::A);
+         F_slide_mae->RichEdit3->SetSelStart(0);
+       },
+       [] { forms::AsUser(*F_slide_mae->RichEdit3).KeyDown(forms::vk::F1); }, gfx::kRed},
+      {"表示（ﾁｪｯｸ）", fixedPage, [&] { fixed.Button1->Click(); }, gfx::kRed},
+      {"送信＆表示", fixedPage, [&] { fixed.Button2->Click(); }, gfx::kRed},
+      {"送・表→次頁", fixedPage, [&] { fixed.Button17->Click(); }, gfx::kRed},
+      {"白消去・送信", fixedPage, [&] { fixed.Button15->Click(); }, gfx::kWhite},
+      {"送信", fixedPage, [&] { fixed.Button20->Click(); }, gfx::kRed},
+      {"a typed line routed to a frame", routing,
+       [&] {
+         main.RichEdit1->SetFocus();
+         Type(u8"佐藤");
+         Enter();
+       },
+       gfx::kRed},
+      {"a received line routed to a frame", routing, [&] { Caption(Sj(u8"3山田")); }, gfx::kRed},
+      {"全クリアー", routing, [&] { fixed.Button18->Click(); }, gfx::kRed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    main.ReturnToFramedScreen();
+    fixed.CheckBox4->SetChecked(false);
+    main.RadioButton4->SetChecked(true);  // two typists
+    Caption("live");
+    main.RichEdit2->SetColor(gfx::kBlue);
+    c.prepare();
+    ASSERT_TRUE(main.PageControl1->Visible());
+    Paint(*main.Image2, kMagenta);
+
+    c.draw();
+
+    EXPECT_TRUE(main.Image2->Visible());
+    EXPECT_FALSE(main.PageControl1->Visible());
+    EXPECT_TRUE(main.SecondSurfaceActive);
+    EXPECT_EQ(main.Image2->Picture().Pixel(1, 1), c.drawn) << "the page drawn after the take-over";
+    main.ReturnToFramedScreen();
+    EXPECT_TRUE(main.RadioButton4->Checked());
+    EXPECT_TRUE(main.Panel1->Visible());
   }
 }
 

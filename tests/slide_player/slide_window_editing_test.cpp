@@ -9,11 +9,13 @@
 #include "main_window/talk2e.h"
 #include "platform/forms/as_user.h"
 #include "tests/slide_player/slide_roll_support.h"
+#include "tests/support/drawn_face.h"
 
 namespace {
 
 using hanaso_test::SlideRollFixture;
 using hanaso_test::Sj;
+using hanaso_test::WithDrawnFace;
 
 // Pages as the composer writes them: 17 header fields, 11 line fields.
 const std::vector<std::u8string> kComposedRoll = {
@@ -330,7 +332,7 @@ TEST_F(SlideWindowEditingTest, DefaultsAppliedToThePageKeepItsTitleAndText) {
 
   Click(*Slides().Button25);
   EXPECT_EQ(Text(*Slides().Edit25), ",,r1.5,,,c,c,,,,");
-  EXPECT_EQ(Roll()[1], Sj(u8"題名,20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック"));
+  EXPECT_EQ(Roll()[1], WithDrawnFace(Sj(u8"題名,20,20,36,clBlack,,,,,,ＭＳ Ｐゴシック")));
   EXPECT_EQ(LogCount(u8"規定値を「横書きのルビ付」の初期値にしました。"), 1);
 }
 

@@ -13,10 +13,12 @@
 #include "platform/forms/as_user.h"
 #include "platform/text/cp932.h"
 #include "tests/slide_player/slide_roll_support.h"
+#include "tests/support/drawn_face.h"
 
 namespace {
 
 using hanaso_test::Sj;
+using hanaso_test::WithDrawnFace;
 
 class SlideWindowPresetsTest : public hanaso_test::SlideRollFixture {
 protected:
@@ -81,12 +83,13 @@ TEST_F(SlideWindowPresetsTest, PresetsFillTheDefaultsAndApplyThemToTheCurrentPag
     forms::AsUser(*(Slides().*c.button)).Click();
 
     EXPECT_EQ(Text(*Slides().Edit22), U(c.page));
-    EXPECT_EQ(Text(*Slides().Edit23), U(c.firstLine));
+    const std::string firstLine = text::ToUtf8(WithDrawnFace(Sj(c.firstLine)));
+    EXPECT_EQ(Text(*Slides().Edit23), firstLine);
     EXPECT_EQ(Text(*Slides().Edit25), U(c.addedLine));
     EXPECT_EQ(Text(*Slides().Edit43), U(c.rubyLine));
     ASSERT_EQ(Roll().size(), 3u);
     EXPECT_EQ(text::ToUtf8(Roll()[0]), U(u8"-表紙") + U(c.page));
-    EXPECT_EQ(text::ToUtf8(Roll()[1]), U(u8"題名") + U(c.firstLine));
+    EXPECT_EQ(text::ToUtf8(Roll()[1]), U(u8"題名") + firstLine);
     EXPECT_EQ(text::ToUtf8(Roll()[2]), U(u8"二行,,r1,,,,,,,,"));
     EXPECT_EQ(LogCount(c.noticeLine), 1);
   }
