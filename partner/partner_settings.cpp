@@ -12,6 +12,7 @@
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "base/notice_text.h"
+#include "base/saved_file_label.h"
 #include "base/settings_text.h"
 #include "partner/partner.h"
 #include "platform/text/byte_order_mark.h"
@@ -186,18 +187,18 @@ bool TFpartner::ReadSettingsFile(const std::string& path) {
   return true;
 }
 
-void TFpartner::WriteSettingsFile(const std::string& path) {
+bool TFpartner::WriteSettingsFile(const std::string& path) {
   Memo5_settei->Lines().Clear();
   BuildPartnerSettings();
-  if (!Memo5_settei->Lines().SaveToFile(path))
-    forms::App()->ShowException(SaveFailedNotice(sj(u8"ファイル ") + path + sj(u8" を作成できません。")));
+  if (Memo5_settei->Lines().SaveToFile(path)) return true;
+  forms::App()->ShowException(SaveFailedNotice(sj(u8"ファイル ") + path + sj(u8" を作成できません。")));
+  return false;
 }
 
 void TFpartner::Button26Click(forms::Component*) {
   if (!forms::OfferFile(*SaveDialog1, "dp6", PartnerFolder + sj(kDialogFileName), sj(kDialogFilter))) return;
   const std::string path = SaveDialog1->FileName;
-  Label18->SetCaption(BareName(path));
-  WriteSettingsFile(path);
+  SaveThenName(*Label18, BareName(path), [&] { return WriteSettingsFile(path); });
 }
 
 void TFpartner::Button27Click(forms::Component*) {
@@ -210,8 +211,8 @@ void TFpartner::Button27Click(forms::Component*) {
 }
 
 void TFpartner::Button28Click(forms::Component*) {
-  Label18->SetCaption(StartSettingsFileName());
-  WriteSettingsFile(PartnerFolder + StartSettingsFileName());
+  const std::string& name = StartSettingsFileName();
+  SaveThenName(*Label18, name, [&] { return WriteSettingsFile(PartnerFolder + name); });
 }
 
 void TFpartner::Button29Click(forms::Component*) {

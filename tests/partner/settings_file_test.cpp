@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -338,18 +339,52 @@ TEST_F(PartnerSettingsFileTest, CancelledDialogsChangeNothingButALoadEmptiesTheB
   EXPECT_TRUE(MessageTexts().empty());
 }
 
-TEST_F(PartnerSettingsFileTest, AFileThatCannotBeReadOrWrittenIsReported) {
+// A save that fails says so and leaves the label naming the file it named
+// before; the one that then succeeds names its file.
+TEST_F(PartnerSettingsFileTest, ASaveThatFailsIsReportedAndNamesNoFile) {
   StartClean();
   WriteFile("plain.txt", "");
-  const std::string underAFile = InFolder(u8"plain.txt/x.dp6");
-  // The message box takes an answer of its own.
-  dialogs.Answers = {"ok:" + underAFile, "ok", "ok:" + InFolder(u8"ない.dp6")};
-  Window().Button26->Click();
+  const std::string folder = Window().PartnerFolder;
+  struct Case {
+    const char* button;
+    std::string failingPath, writtenPath;
+    std::function<void(const std::string& path)> save;
+  };
+  const Case cases[] = {
+      {"保存", InFolder(u8"plain.txt/x.dp6"), InFolder(u8"練習用.dp6"),
+       [&](const std::string& path) {
+         dialogs.Answers = {"ok:" + path};
+         Window().Button26->Click();
+       }},
+      {"起動時設定にする", InFolder(u8"plain.txt/") + Window().StartSettingsFileName(),
+       InFolder(u8"") + Window().StartSettingsFileName(),
+       [&](const std::string& path) {
+         Window().PartnerFolder = path.substr(0, path.size() - Window().StartSettingsFileName().size());
+         Window().Button28->Click();
+         Window().PartnerFolder = folder;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    dialogs.Records.clear();
+    Window().Label18->SetCaption(Sj(u8"前の.dp6"));
+    c.save(c.failingPath);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{Utf8(Sj(u8"ファイル ") + c.failingPath) +
+                                                       U8(u8" を作成できません。　元のファイルは変更していません。")});
+    EXPECT_EQ(Utf8(Window().Label18->Caption()), U8(u8"前の.dp6"));
+
+    c.save(c.writtenPath);
+    EXPECT_EQ(Window().Label18->Caption(), c.writtenPath.substr(folder.size()));
+    EXPECT_TRUE(fs::exists(fs::path(Utf8(c.writtenPath))));
+  }
+}
+
+TEST_F(PartnerSettingsFileTest, AFileThatCannotBeReadIsReported) {
+  StartClean();
+  dialogs.Answers = {"ok:" + InFolder(u8"ない.dp6")};
   Window().Button27->Click();
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{Utf8(Sj(u8"ファイル ") + underAFile) + U8(u8" を作成できません。　元のファイルは変更していません。"),
-                                      U8(u8"「ない.dp6」ファイルを読み込めませんでした。")}));
-  EXPECT_EQ(Utf8(Window().Label18->Caption()), U8(u8"x.dp6")) << "the name is shown before the write";
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{U8(u8"「ない.dp6」ファイルを読み込めませんでした。")});
+  EXPECT_EQ(Utf8(Window().Label18->Caption()), "読み込み無し");
   EXPECT_EQ(Window().Memo5_settei->Lines().Count(), 0);
 }
 
