@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "base/comma_field.h"
 #include "external/dll_main.h"
 #include "external/renshu.h"
 #include "external/softalk.h"
@@ -334,9 +336,10 @@ void SaveLog(TF_DLL_main& w, const char* code, const char8_t* plainText) {
     w.SendPracticeCommand(code + sj(plainText));
     return;
   }
-  std::string names = code;
-  for (const MemberSlot& member : talk2e->Members) names += member.Name->Text() + ",";
-  w.SendPracticeCommand(names + talk2e->Edit30->Text());
+  std::vector<std::string> names;
+  for (const MemberSlot& member : talk2e->Members) names.push_back(member.Name->Text());
+  names.push_back(talk2e->Edit30->Text());
+  w.SendPracticeCommand(code + CommaFieldsLine(names));
 }
 
 }  // namespace

@@ -424,6 +424,23 @@ TEST_F(SpeechPracticePageTest, SavesSendAFreshSettingsCommandAndTheNamesWhileLan
   // Saved under the time in mode 1 while practising along the monitor: the
   // next practice replays it.
   EXPECT_TRUE(w->RadioButton44->Checked());
+
+  // A name is one comma field: the partner keeps the line as the log's names
+  // file, and a load of the log reads every name back into its own slot.
+  w->CheckBox15->SetChecked(true);
+  for (size_t slot = 0; slot < 8; ++slot) talk2e->Members[slot].Name->SetText("m" + std::to_string(slot + 1));
+  talk2e->Members[2].Name->SetText(Sj(u8"山田,太郎"));
+  sent.clear();
+  w->Button32->Click();
+  loop.Advance(200);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1], "27m1,m2," + Sj(u8"山田，太郎") + ",m4,m5,m6,m7,m8,pc9");
+  WriteFile(Utf8(u8"練習「名前」.pt4"), sent[1].substr(2) + "\r\n");
+  for (const MemberSlot& member : talk2e->Members) member.Name->SetText("");
+  F_DLL_main->ReadMemberNamesFile(Sj(u8"練習.pt4"));
+  std::vector<std::string> names;
+  for (const MemberSlot& member : talk2e->Members) names.push_back(member.Name->Text());
+  EXPECT_EQ(names, (std::vector<std::string>{"m1", "m2", Sj(u8"山田，太郎"), "m4", "m5", "m6", "m7", "m8"}));
 }
 
 TEST_F(SpeechPracticePageTest, NoOperationModeSendsNoSettingsCommand) {
