@@ -162,14 +162,15 @@ bool TFpartner::ApplyWindowValue(int key, const std::string& value) {
 
 // A file from a larger desktop, or one edited by hand, must not leave the
 // window where nobody can reach it: at least its least size lies on the
-// desktop, its top edge (the title bar) included. A window placed partly
-// off the desktop on purpose stays where it is.
+// desktop (every screen, a second one too), its top edge (the title bar)
+// included. A window placed partly off the desktop on purpose stays where it is.
 void TFpartner::KeepWindowOnDesktop() {
-  const forms::ScreenInfo& screen = forms::Screen();
-  const int width = std::clamp(Width(), kLeastWidth, std::max(kLeastWidth, screen.Width));
-  const int height = std::clamp(Height(), kLeastHeight, std::max(kLeastHeight, screen.Height));
-  const int left = std::clamp(Left(), kLeastWidth - width, std::max(0, screen.Width - kLeastWidth));
-  const int top = std::clamp(Top(), 0, std::max(0, screen.Height - kLeastHeight));
+  const gfx::Rect desktop = forms::Screen().DesktopArea();
+  const int width = std::clamp(Width(), kLeastWidth, std::max(kLeastWidth, desktop.Width()));
+  const int height = std::clamp(Height(), kLeastHeight, std::max(kLeastHeight, desktop.Height()));
+  const int left =
+      std::clamp(Left(), desktop.Left + kLeastWidth - width, std::max(desktop.Left, desktop.Right - kLeastWidth));
+  const int top = std::clamp(Top(), desktop.Top, std::max(desktop.Top, desktop.Bottom - kLeastHeight));
   SetBounds(left, top, width, height);
 }
 

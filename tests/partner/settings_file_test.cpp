@@ -304,6 +304,38 @@ TEST_F(PartnerSettingsFileTest, AWindowOffTheDesktopOrTooSmallIsBroughtBack) {
   }
 }
 
+// Where a second screen stands beside the first, the window is held to the
+// union of the screens: a place on the second screen is kept.
+TEST_F(PartnerSettingsFileTest, AWindowOnASecondScreenStaysThere) {
+  StartClean();
+  struct Case {
+    const char* screens;
+    gfx::Rect desktop;
+    int height, width, top, left;
+    std::vector<int> bounds;  // height, width, top, left
+  };
+  const gfx::Rect right{0, 0, 3840, 1080}, left{-1920, 0, 1920, 1080};
+  const Case cases[] = {
+      {"second on the right", right, 600, 1200, 100, 2500, {600, 1200, 100, 2500}},
+      {"second on the right", right, 600, 1200, 100, 5000, {600, 1200, 100, 3640}},
+      {"second on the right", right, 1000, 3000, 10, 300, {1000, 3000, 10, 300}},
+      {"second on the right", right, 600, 5000, 10, 0, {600, 3840, 10, 0}},
+      {"second on the left", left, 400, 400, 100, -1500, {400, 400, 100, -1500}},
+      {"second on the left", left, 400, 400, 100, -3000, {400, 400, 100, -2120}},
+      {"second on the left", left, 400, 400, 100, 1800, {400, 400, 100, 1720}},
+  };
+  for (const Case& c : cases) {
+    forms::ScreenInfo& screen = forms::Screen();
+    screen = forms::ScreenInfo{};
+    screen.Desktop = c.desktop;
+    screen.WorkAreas = {{0, 0, 1920, 1080}, c.desktop.Left < 0 ? gfx::Rect{-1920, 0, 0, 1080} : gfx::Rect{1920, 0, 3840, 1080}};
+    Apply({kSettingsHeader, u8"00000:" + U8Number(c.height), u8"00001:" + U8Number(c.width), u8"00002:" + U8Number(c.top),
+           u8"00003:" + U8Number(c.left)});
+    EXPECT_EQ((std::vector<int>{Window().Height(), Window().Width(), Window().Top(), Window().Left()}), c.bounds)
+        << c.screens << ": " << c.height << "x" << c.width << " at " << c.top << "," << c.left;
+  }
+}
+
 TEST_F(PartnerSettingsFileTest, TheStartUpFileIsAppliedAtTheSecondStartStepAndMayCarryAByteOrderMark) {
   const std::string utf8 = U8(kSettingsHeader + u8"\r\n00000:500:高さ\r\n00001:900:幅\r\n00002:60:縦\r\n00003:80:横\r\n"
                                         u8"00005:on:前面\r\n00008:old:古い\r\n");
