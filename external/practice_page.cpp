@@ -194,7 +194,12 @@ void TF_DLL_main::StartPractice() {
   StartPartnerProgram();
   // Without the partner program the box is unticked again: nothing more starts.
   if (!CheckBox13->Checked()) return;
-  F_renshu->Routines.StartPracticeMode();
+  F_renshu->Routines.StartPracticeMode([this] { ShowPracticePage(); });
+}
+
+// The practice page as a partner practice uses it, over the practice mode
+// just entered.
+void TF_DLL_main::ShowPracticePage() {
   F_renshu->CheckBox1->SetChecked(false);
   talk2e->CheckBox15->SetChecked(false);
   if (F_renshu->Edit1->Text() == "3") F_renshu->Edit1->SetText("0");
