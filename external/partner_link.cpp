@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/comma_field.h"
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "base/member_names_file.h"
@@ -273,7 +274,7 @@ void TF_DLL_main::ReplyPartnerNameAndAddress(const std::string& request) {
     return;
   }
   const MemberSlot& member = talk2e->Members[static_cast<size_t>(slot - 1)];
-  Edit11->SetText("2I" + member.Name->Text() + "," + member.Address->Text());
+  Edit11->SetText("2I" + CommaFieldsLine({member.Name->Text(), member.Address->Text()}));
 }
 
 void TF_DLL_main::RunDisplayLineCode(const std::string& line) {
@@ -330,13 +331,8 @@ void TF_DLL_main::ReadMemberNamesFile(const std::string& fileName) {
   const text::FileRead read = text::LoadLinesWithin(Memo4->Lines(), path, kMaxNamesFileBytes);
   if (read.TooLarge()) talk2e->PostMessageLog(FileTooLargeNotice(path, read));
   if (!read || Memo4->Lines().Count() == 0) return;
-  const std::string& first = Memo4->Lines()[0];
-  size_t start = 0;
-  for (size_t slot = 0; slot < kMemberSlotCount && start <= first.size(); ++slot) {
-    const size_t comma = std::min(first.find(',', start), first.size());
-    talk2e->Members[slot].Name->SetText(std::string(text::CutBytes(first.substr(start, comma - start), kMemberNameBytes)));
-    start = comma + 1;
-  }
+  const std::vector<std::string> names = SplitCommaFields(Memo4->Lines()[0], kMemberSlotCount, kMemberNameBytes);
+  for (size_t slot = 0; slot < names.size(); ++slot) talk2e->Members[slot].Name->SetText(names[slot]);
 }
 
 // === Close notices at exit =========================================================

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "base/comma_field.h"
 #include "external/dll_main.h"
 #include "external/renshu.h"
 #include "external/softalk.h"
@@ -192,7 +194,12 @@ void TF_DLL_main::StartPractice() {
   StartPartnerProgram();
   // Without the partner program the box is unticked again: nothing more starts.
   if (!CheckBox13->Checked()) return;
-  F_renshu->Routines.StartPracticeMode();
+  F_renshu->Routines.StartPracticeMode([this] { ShowPracticePage(); });
+}
+
+// The practice page as a partner practice uses it, over the practice mode
+// just entered.
+void TF_DLL_main::ShowPracticePage() {
   F_renshu->CheckBox1->SetChecked(false);
   talk2e->CheckBox15->SetChecked(false);
   if (F_renshu->Edit1->Text() == "3") F_renshu->Edit1->SetText("0");
@@ -334,9 +341,10 @@ void SaveLog(TF_DLL_main& w, const char* code, const char8_t* plainText) {
     w.SendPracticeCommand(code + sj(plainText));
     return;
   }
-  std::string names = code;
-  for (const MemberSlot& member : talk2e->Members) names += member.Name->Text() + ",";
-  w.SendPracticeCommand(names + talk2e->Edit30->Text());
+  std::vector<std::string> names;
+  for (const MemberSlot& member : talk2e->Members) names.push_back(member.Name->Text());
+  names.push_back(talk2e->Edit30->Text());
+  w.SendPracticeCommand(code + CommaFieldsLine(names));
 }
 
 }  // namespace

@@ -164,10 +164,14 @@ void TF_renshu::Button3Click(forms::Component*) {
   const forms::Memo& upper = *ManuscriptPreroll().Memo6;
   if (upper.VisibleLines() >= upper.Lines().Count()) return;
   Routines.PositionRollA(*start);
+  Routines.EraseDisplayOnceSaved([this] { BeginPracticeRun(); });
+}
+
+// The practice's captions start on an empty display, the last ones saved.
+void TF_renshu::BeginPracticeRun() {
   RichEdit2->Lines().Clear();
   RichEdit3->Lines().Clear();
   RichEdit1->Lines().Clear();
-  talk2e->RestartDisplayWith({});
   Routines.EvaluateVerbatimSpeed();
   talk2e->CloseWordProcessorScreen();
   // The first model line follows after as many milliseconds as the speed's number.

@@ -18,7 +18,9 @@ public:
   // What the practice windows need of the windows above this folder; set
   // when the program is put together.
   struct PracticeRoutines {
-    std::function<void()> StartPracticeMode;
+    // Practice mode of the main window; entered runs once it is entered (its
+    // display saved and emptied), never when the save failed.
+    std::function<void(std::function<void()> entered)> StartPracticeMode;
     std::function<void()> RestartMemberSearch;
     std::function<void()> EvaluateVerbatimSpeed;
     std::function<void()> StartSkillMeasure;
@@ -28,6 +30,9 @@ public:
     std::function<void()> RebuildRollA;
     std::function<void()> AdvanceRollA;
     std::function<void(int line)> PositionRollA;
+    // Empties the main window's display once a log holds what it showed,
+    // then runs erased; a save that fails empties nothing and runs nothing.
+    std::function<void(std::function<void()> erased)> EraseDisplayOnceSaved;
   } Routines;
 
   forms::PageControl* PageControl1 = nullptr;
@@ -148,6 +153,8 @@ private:
   int LastFlowSpeed = 120;
   bool FlowSpeedNoticed = false;
   void StopTimers();
+  // The panes emptied, the timers started: what follows the emptied display.
+  void BeginPracticeRun();
   // The evaluation and the check page when the practice ends.
   void FinishPractice();
   bool MakingPartnerProblem() const;

@@ -7,6 +7,7 @@
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "base/notice_text.h"
+#include "base/saved_file_label.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/program_shell.h"
@@ -23,6 +24,13 @@ constexpr size_t kLargeRollBytes = 20000;
 bool ReportedUnlessSaved(bool saved, const std::string& fileName) {
   if (!saved) talk2e->PostMessageLog(SaveFailedNotice(sj(u8"保存できませんでした：") + fileName));
   return saved;
+}
+
+bool OfferTextFile(forms::SaveDialog& dialog, const std::string& defaultName) {
+  dialog.DefaultExt = "txt";
+  dialog.FileName = defaultName;
+  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
+  return dialog.Execute();
 }
 
 }  // namespace
@@ -92,10 +100,7 @@ bool Ttalk2e::SaveRecordFile(const text::WorkFile& trimmed, const text::Strings&
 }
 
 bool SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo) {
-  dialog.DefaultExt = "txt";
-  dialog.FileName = defaultName;
-  dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
-  return dialog.Execute() && SaveMemoLines(memo, dialog.FileName);
+  return OfferTextFile(dialog, defaultName) && SaveMemoLines(memo, dialog.FileName);
 }
 
 bool SaveMemoLines(const forms::CustomMemo& memo, const std::string& fileName) {
@@ -104,7 +109,8 @@ bool SaveMemoLines(const forms::CustomMemo& memo, const std::string& fileName) {
 
 void SaveLinesAsText(forms::SaveDialog& dialog, const std::string& defaultName, const forms::CustomMemo& memo,
                      forms::Label& label) {
-  if (SaveLinesAsText(dialog, defaultName, memo)) label.SetCaption(BareName(dialog.FileName));
+  if (OfferTextFile(dialog, defaultName))
+    SaveThenName(label, BareName(dialog.FileName), [&] { return SaveMemoLines(memo, dialog.FileName); });
 }
 
 bool RefusedBySize(const std::string& fileName, size_t maxBytes, const char8_t* what) {

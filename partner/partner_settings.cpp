@@ -12,6 +12,7 @@
 #include "base/file_names.h"
 #include "base/file_read_notice.h"
 #include "base/notice_text.h"
+#include "base/saved_file_label.h"
 #include "base/settings_text.h"
 #include "partner/partner.h"
 #include "platform/text/byte_order_mark.h"
@@ -161,14 +162,15 @@ bool TFpartner::ApplyWindowValue(int key, const std::string& value) {
 
 // A file from a larger desktop, or one edited by hand, must not leave the
 // window where nobody can reach it: at least its least size lies on the
-// desktop, its top edge (the title bar) included. A window placed partly
-// off the desktop on purpose stays where it is.
+// desktop (every screen, a second one too), its top edge (the title bar)
+// included. A window placed partly off the desktop on purpose stays where it is.
 void TFpartner::KeepWindowOnDesktop() {
-  const forms::ScreenInfo& screen = forms::Screen();
-  const int width = std::clamp(Width(), kLeastWidth, std::max(kLeastWidth, screen.Width));
-  const int height = std::clamp(Height(), kLeastHeight, std::max(kLeastHeight, screen.Height));
-  const int left = std::clamp(Left(), kLeastWidth - width, std::max(0, screen.Width - kLeastWidth));
-  const int top = std::clamp(Top(), 0, std::max(0, screen.Height - kLeastHeight));
+  const gfx::Rect desktop = forms::Screen().DesktopArea();
+  const int width = std::clamp(Width(), kLeastWidth, std::max(kLeastWidth, desktop.Width()));
+  const int height = std::clamp(Height(), kLeastHeight, std::max(kLeastHeight, desktop.Height()));
+  const int left =
+      std::clamp(Left(), desktop.Left + kLeastWidth - width, std::max(desktop.Left, desktop.Right - kLeastWidth));
+  const int top = std::clamp(Top(), desktop.Top, std::max(desktop.Top, desktop.Bottom - kLeastHeight));
   SetBounds(left, top, width, height);
 }
 
@@ -186,18 +188,18 @@ bool TFpartner::ReadSettingsFile(const std::string& path) {
   return true;
 }
 
-void TFpartner::WriteSettingsFile(const std::string& path) {
+bool TFpartner::WriteSettingsFile(const std::string& path) {
   Memo5_settei->Lines().Clear();
   BuildPartnerSettings();
-  if (!Memo5_settei->Lines().SaveToFile(path))
-    forms::App()->ShowException(SaveFailedNotice(sj(u8"ファイル ") + path + sj(u8" を作成できません。")));
+  if (Memo5_settei->Lines().SaveToFile(path)) return true;
+  forms::App()->ShowException(SaveFailedNotice(sj(u8"ファイル ") + path + sj(u8" を作成できません。")));
+  return false;
 }
 
 void TFpartner::Button26Click(forms::Component*) {
   if (!forms::OfferFile(*SaveDialog1, "dp6", PartnerFolder + sj(kDialogFileName), sj(kDialogFilter))) return;
   const std::string path = SaveDialog1->FileName;
-  Label18->SetCaption(BareName(path));
-  WriteSettingsFile(path);
+  SaveThenName(*Label18, BareName(path), [&] { return WriteSettingsFile(path); });
 }
 
 void TFpartner::Button27Click(forms::Component*) {
@@ -210,8 +212,8 @@ void TFpartner::Button27Click(forms::Component*) {
 }
 
 void TFpartner::Button28Click(forms::Component*) {
-  Label18->SetCaption(StartSettingsFileName());
-  WriteSettingsFile(PartnerFolder + StartSettingsFileName());
+  const std::string& name = StartSettingsFileName();
+  SaveThenName(*Label18, name, [&] { return WriteSettingsFile(PartnerFolder + name); });
 }
 
 void TFpartner::Button29Click(forms::Component*) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/comma_field.h"
 #include "base/time_text.h"
 #include "partner/partner.h"
 #include "platform/forms/application.h"
@@ -42,18 +43,6 @@ std::string SendErrorLine(const char* tag) {
 }
 
 std::string NowText() { return PlainClockText(forms::App()->Loop().LocalTime()); }
-
-// The answer's fields, split at every ",", each cut on a whole character.
-std::vector<std::string> AnswerFields(std::string_view answer) {
-  std::vector<std::string> fields;
-  while (fields.size() < kMaxAnswerFields) {
-    const size_t comma = answer.find(',');
-    fields.emplace_back(text::CutBytes(answer.substr(0, comma), kMaxAnswerFieldBytes));
-    if (comma == std::string_view::npos) break;
-    answer.remove_prefix(comma + 1);
-  }
-  return fields;
-}
 
 // Received speech arguments rebuilt as "/s:<n> /W:<text>" or "/W:<text>",
 // n from 50 to 300; nothing for any other form, so that a sender cannot
@@ -181,7 +170,7 @@ void TFpartner::SpeakReceivedArguments(const std::string& arguments, const std::
 }
 
 void TFpartner::StorePartnerAddress(const std::string& answer) {
-  const std::vector<std::string> fields = AnswerFields(answer);
+  const std::vector<std::string> fields = SplitCommaFields(answer, kMaxAnswerFields, kMaxAnswerFieldBytes);
   Edit10->SetText(fields[0]);
   const std::string address = fields.size() > 1 ? fields[1] : std::string();
   Edit11->SetText(net::ParseIPv4(address) ? address : NoPartner());

@@ -88,7 +88,7 @@ void TFtemp_mae_9i::CheckBox48Click(forms::Component*) {
   }
   if (!RadioButton3->Checked() && !RadioButton5->Checked()) RadioButton5->SetChecked(true);
   // A partner's block keeps the roll, as every mode of this window does.
-  if (talk2e->ApplyingPartnerSettings) return;
+  if (SettingFromAfar()) return;
   // Settings being applied: the list file of its key fills the empty roll.
   if (!talk2e->StartupComplete) return RichEdit3->SetText("");
   if (forms::MessageDlg(sj(kWordListQuestion), forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) !=

@@ -211,17 +211,21 @@ void TFtemp_mae_9i::CheckBox40Click(forms::Component*) {
   EmptyRollOnRequest(*RichEdit1, u8"前ロール1を消去しますか？", false);
 }
 
+// From afar, a history kept before is kept; one is begun only where there is none.
 void TFtemp_mae_9i::CheckBox41Click(forms::Component*) {
   if (!CheckBox41->Checked()) return;
   CheckBox40->SetChecked(true);
+  if (SettingFromAfar() && Memo1->Lines().Count() > 0) return;
   Memo1->Lines().Clear();
   Memo1->Lines().Add(sj(u8"---ロール1原稿, 表示文, 生の認識文, 訂正ルール履歴---"));
 }
 
+bool TFtemp_mae_9i::SettingFromAfar() { return talk2e->ApplyingPartnerSettings; }
+
 // A partner's settings block switches the mode and keeps the roll: what the
 // operator typed or loaded is never emptied from afar.
 void TFtemp_mae_9i::EmptyRollOnRequest(forms::RichEdit& roll, const char8_t* question, bool askEvenWhenEmpty) {
-  if (talk2e->ApplyingPartnerSettings) return;
+  if (SettingFromAfar()) return;
   if (!askEvenWhenEmpty && roll.Text().empty()) return;
   if (talk2e->StartupComplete &&
       forms::MessageDlg(sj(question), forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) != forms::mrYes)

@@ -688,6 +688,10 @@ private:
   void PrepareDisplayCorrection();
   // Empties a roll, after asking once start-up is complete.
   void EmptyRollOnRequest(forms::RichEdit& roll, const char8_t* question, bool askEvenWhenEmpty);
+  // A partner's settings block is being applied: it switches this window's
+  // modes and options, and empties nothing the operator has (a roll, the
+  // correction history).
+  static bool SettingFromAfar();
   void AppendEchoToRoll3();
 };
 

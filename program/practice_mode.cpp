@@ -1,24 +1,26 @@
 // Practice mode of the main window: the practice remote's model lines are
 // typed as captions on an empty display, away from the team.
+#include <functional>
 #include <initializer_list>
-#include <string>
+#include <utility>
 
 #include "external/dll_main.h"
 #include "external/renshu.h"
 #include "main_window/talk2e.h"
-#include "platform/text/cp932.h"
 
 void Ttalk2e::Button48Click(forms::Component*) { StartPracticeMode(); }
 
-// The captions of the session are saved before the display is emptied,
-// whether or not the exit save is ticked; without that save nothing changes.
-void Ttalk2e::StartPracticeMode() {
-  const std::string logName = UnusedDisplayLogName();
-  if (!WriteDisplayLog(logName)) return;
-  PostMessageLog(sj(u8"練習モードの前に表示の記録を保存しました：") + logName);
-  UnsavedCaptions = 0;
+// The captions of the session are saved before the display is emptied;
+// without that save nothing changes.
+void Ttalk2e::StartPracticeMode(std::function<void()> entered) {
+  EraseDisplayOnceSaved({}, [this, entered = std::move(entered)] {
+    EnterPracticeMode();
+    if (entered) entered();
+  });
+}
+
+void Ttalk2e::EnterPracticeMode() {
   RichEdit1->Lines().Clear();
-  RestartDisplayWith({});
   ShowFirstPage();
   for (forms::Control* control : std::initializer_list<forms::Control*>{F_renshu->Button2, F_renshu->Button3,
                                                                          F_renshu->GroupBox15})

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/saved_file_label.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
@@ -39,9 +40,8 @@ void Ttalk2e::Button21Click(forms::Component*) {
   Memo5->Lines().Clear();
   WriteSettingsLines();
   AppendSavedFileLines();
-  // The label names a settings file only once one was written.
   const std::string& file = SaveDialog1->FileName;
-  if (SaveTextFile(Memo5->Lines(), file)) Label67->SetCaption(SettingsFileTitle(file));
+  SaveThenName(*Label67, SettingsFileTitle(file), [&] { return SaveTextFile(Memo5->Lines(), file); });
 }
 
 void Ttalk2e::Button20Click(forms::Component*) {
@@ -77,6 +77,5 @@ void Ttalk2e::UntickSearchAddressRows() {
 void Ttalk2e::Button66Click(forms::Component*) {
   if (RefuseSaveWhileZoomed()) return;
   const std::string& fileName = DisplayOnlyEdition() ? sj(u8"自動読込表示設定.dpk") : sj(u8"自動読込表示設定.dp9");
-  Label67->SetCaption(fileName);
-  SaveStartupSettingsFile(ProgramFolder + fileName);
+  SaveThenName(*Label67, fileName, [&] { return SaveStartupSettingsFile(ProgramFolder + fileName); });
 }

@@ -452,17 +452,22 @@ bool Ttalk2e::DisplayHoldsNoCaption() const {
                              [](const std::string& line) { return IsFillerLine(line) || line == sj(u8"ログ消去"); });
 }
 
-void Ttalk2e::EraseDisplayOnceSaved(std::vector<std::string> head) {
-  if (DisplayHoldsNoCaption()) return RestartDisplayWith(std::move(head));
+void Ttalk2e::EraseDisplayOnceSaved(std::vector<std::string> head, std::function<void()> erased) {
+  if (DisplayHoldsNoCaption()) {
+    RestartDisplayWith(std::move(head));
+    if (erased) erased();
+    return;
+  }
   const std::string file = UnusedDisplayLogName();
   DisplayLogSaving* saving = IdleSaving(file);
   if (!saving) return;
   const int64_t captionsSaved = UnsavedCaptions;
-  saving->Then = [this, saving, file, captionsSaved, head = std::move(head)](bool saved) {
+  saving->Then = [this, saving, file, captionsSaved, head = std::move(head), erased = std::move(erased)](bool saved) {
     if (!saved) return;
     UnsavedCaptions = std::max<int64_t>(0, UnsavedCaptions - captionsSaved);
     PostMessageLog(sj(u8"表示を消す前に表示の記録を保存しました：") + file);
     RestartDisplayAfterClear(*this, *saving, LinesAfterSave(saving->LogLineCount, head, 0));
+    if (erased) erased();
   };
   WriteDisplayLogAsChosen(file);
 }

@@ -25,7 +25,7 @@ void PrepareHeadlessDialogs(int argc, char** argv, ScriptedDialogs& dialogs) {
 }
 
 DesktopAttached::DesktopAttached(Application& app, Desktop& desktop)
-    : app_(app), viewBefore_(app.FrontEnd()), clipboardBefore_(sys::TheClipboard()) {
+    : app_(app), viewBefore_(app.FrontEnd()), clipboardBefore_(sys::TheClipboard()), screenBefore_(Screen()) {
   sys::SetClipboard(&desktop.Clipboard());
   sys::SetBeeper(&desktop.Beeper());
   app.SetFrontEnd(&desktop.View());
@@ -35,6 +35,7 @@ DesktopAttached::~DesktopAttached() {
   app_.SetFrontEnd(viewBefore_);
   sys::SetClipboard(&clipboardBefore_);
   sys::SetBeeper(nullptr);
+  Screen() = screenBefore_;
 }
 
 CloseOnSignal::CloseOnSignal(std::function<void()> close) : close_(std::move(close)) {

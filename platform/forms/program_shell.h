@@ -21,7 +21,9 @@ void PrepareHeadlessDialogs(int argc, char** argv, ScriptedDialogs& dialogs);
 void PrintUtf8(const char* prefix, const std::string& cp932);
 
 // The desktop's view, clipboard and beep serve the application while it stands;
-// what they replaced comes back before the forms go.
+// what they replaced comes back before the forms go, and so do the screens
+// as they were described before (the frame its window manager gave is the
+// desktop's, not the next run's in the same process).
 class DesktopAttached {
 public:
   DesktopAttached(Application& app, Desktop& desktop);
@@ -33,6 +35,7 @@ private:
   Application& app_;
   forms::FrontEnd* viewBefore_;
   sys::Clipboard& clipboardBefore_;
+  ScreenInfo screenBefore_;
 };
 
 // SIGINT and SIGTERM run close. They are held from the start, but acted on

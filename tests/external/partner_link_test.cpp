@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/comma_field.h"
 #include "external/dll_main.h"
 #include "external/renshu.h"
 #include "main_window/talk2e.h"
@@ -86,6 +87,8 @@ TEST_F(ExternalToolsPartnerLinkTest, Code01LinksTheSendBoxWhichNeverWaits) {
   EXPECT_EQ(LastLine(F_DLL_main->Memo102), Sj(u8"【DDE受信】") + "01anything");
 }
 
+// The answer is a line of comma fields: a comma in the name goes as the
+// full-width comma, so that the partner reads the name and the address.
 TEST_F(ExternalToolsPartnerLinkTest, Code0BRepliesWithThePartnersNameAndAddress) {
   Linked();
   talk2e->Edit38->SetText(Sj(u8"三番"));
@@ -95,11 +98,16 @@ TEST_F(ExternalToolsPartnerLinkTest, Code0BRepliesWithThePartnersNameAndAddress)
   EXPECT_EQ(PokesOf(partner, 1).back(), "2I" + Sj(u8"三番") + ",192.168.1.23");
   EXPECT_EQ(LastLine(F_DLL_main->Memo200),
             Sj(u8"【0B★パートナー名とIPアドレスの送信要求★】★パートナー名とIPアドレスの送信要求★"));
+  talk2e->Edit38->SetText(Sj(u8"山田,太郎"));
+  Poke("0B");
+  const std::string answer = PokesOf(partner, 2).back();
+  EXPECT_TRUE(answer.starts_with("2I")) << answer;
+  EXPECT_EQ(SplitCommaFields(answer.substr(2)), (std::vector<std::string>{Sj(u8"山田，太郎"), "192.168.1.23"}));
   for (int slot : {0, 9, -1}) {
     talk2e->PartnerSlot = slot;
     Poke("0B");
   }
-  EXPECT_EQ(PokesOf(partner, 4), (std::vector<std::string>{"2I" + Sj(u8"三番") + ",192.168.1.23",
+  EXPECT_EQ(PokesOf(partner, 5), (std::vector<std::string>{"2I" + Sj(u8"三番") + ",192.168.1.23", answer,
                                                           Sj(u8"2Iパートナー無し,パートナー無し"),
                                                           Sj(u8"2Iパートナー無し,パートナー無し"),
                                                           Sj(u8"2Iパートナー無し,パートナー無し")}));

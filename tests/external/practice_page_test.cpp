@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "external/dll_main.h"
@@ -14,6 +15,7 @@
 #include "side_channels/moni8_9i.h"
 #include "tests/external/link_stand_ins.h"
 #include "tests/support/utf8_literal.h"
+#include "web_and_logs/display_log_saving.h"
 
 namespace {
 
@@ -34,10 +36,10 @@ protected:
       if (!w->Edit11->Text().empty()) sent.push_back(w->Edit11->Text());
       poke(sender);
     };
-    const std::function<void()> startPracticeMode = F_renshu->Routines.StartPracticeMode;
-    F_renshu->Routines.StartPracticeMode = [this, startPracticeMode] {
+    const auto startPracticeMode = F_renshu->Routines.StartPracticeMode;
+    F_renshu->Routines.StartPracticeMode = [this, startPracticeMode](std::function<void()> entered) {
       ++practiceModeStarts;
-      startPracticeMode();
+      startPracticeMode(std::move(entered));
     };
   }
 
@@ -70,23 +72,46 @@ protected:
     sent.clear();
   }
   int Dialogs() const { return static_cast<int>(dialogs.Records.size()); }
+  // Ticking the start box starts the partner's practice: practice mode with
+  // the page's own choices over it.
+  void ExpectPracticeStarted();
 
   TF_DLL_main* w = nullptr;
   Texts sent;
   int practiceModeStarts = 0;
 };
 
+// The practice page's changes come after practice mode's own, also where
+// the display's captions are saved first and the mode is entered later.
 TEST_F(SpeechPracticePageTest, TheStartSpeaksStartsThePartnerAndPutsTheWindowsIntoPracticeMode) {
+  for (const bool captionsShown : {false, true}) {
+    SCOPED_TRACE(captionsShown ? "captions shown" : "no caption");
+    if (captionsShown) {
+      w->CheckBox13->SetChecked(false);
+      std::filesystem::remove(FolderPath() / "softalk" / "args.txt");
+      talk2e->RestartDisplayWith({Sj(u8"保存する字幕")});
+    }
+    ExpectPracticeStarted();
+  }
+}
+
+void SpeechPracticePageTest::ExpectPracticeStarted() {
   WriteSofTalk();
   WritePartnerProgram();
   F_renshu->Edit1->SetText("3");
+  const int startsBefore = practiceModeStarts;
+  sent.clear();
   w->CheckBox13->SetChecked(true);
+  FinishDisplayLogSave();
   EXPECT_TRUE(w->CheckBox13->Checked());
   EXPECT_EQ(Dialogs(), 0);
   ASSERT_TRUE(loop.RunUntil([&] { return SpokenArguments().size() == 2; }, 5000));
   EXPECT_EQ(SpokenArguments(), (Texts{"/s:150", Utf8(u8"/W:softalkで練習文を読み上げます")}));
   EXPECT_TRUE(w->PartnerProgramLinked);
-  EXPECT_EQ(practiceModeStarts, 1);
+  EXPECT_EQ(practiceModeStarts, startsBefore + 1);
+  EXPECT_TRUE(talk2e->RichEdit2->Lines().Lines().empty());
+  EXPECT_FALSE(talk2e->CheckBox15->Checked());
+  EXPECT_FALSE(F_renshu->Button3->Visible());
   EXPECT_FALSE(F_renshu->CheckBox1->Checked());
   EXPECT_EQ(F_renshu->Edit1->Text(), "0");
   EXPECT_FALSE(F_renshu->CheckBox3->Checked());
@@ -424,6 +449,23 @@ TEST_F(SpeechPracticePageTest, SavesSendAFreshSettingsCommandAndTheNamesWhileLan
   // Saved under the time in mode 1 while practising along the monitor: the
   // next practice replays it.
   EXPECT_TRUE(w->RadioButton44->Checked());
+
+  // A name is one comma field: the partner keeps the line as the log's names
+  // file, and a load of the log reads every name back into its own slot.
+  w->CheckBox15->SetChecked(true);
+  for (size_t slot = 0; slot < 8; ++slot) talk2e->Members[slot].Name->SetText("m" + std::to_string(slot + 1));
+  talk2e->Members[2].Name->SetText(Sj(u8"山田,太郎"));
+  sent.clear();
+  w->Button32->Click();
+  loop.Advance(200);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1], "27m1,m2," + Sj(u8"山田，太郎") + ",m4,m5,m6,m7,m8,pc9");
+  WriteFile(Utf8(u8"練習「名前」.pt4"), sent[1].substr(2) + "\r\n");
+  for (const MemberSlot& member : talk2e->Members) member.Name->SetText("");
+  F_DLL_main->ReadMemberNamesFile(Sj(u8"練習.pt4"));
+  std::vector<std::string> names;
+  for (const MemberSlot& member : talk2e->Members) names.push_back(member.Name->Text());
+  EXPECT_EQ(names, (std::vector<std::string>{"m1", "m2", Sj(u8"山田，太郎"), "m4", "m5", "m6", "m7", "m8"}));
 }
 
 TEST_F(SpeechPracticePageTest, NoOperationModeSendsNoSettingsCommand) {

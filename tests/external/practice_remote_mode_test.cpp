@@ -32,6 +32,7 @@ TEST_F(SpeechPracticeRemoteModeTest, TheButtonStartsPracticeModeOnAnEmptyDisplay
     r().Hide();
 
     talk2e->Button48->Click();
+    FinishDisplayLogSave();
     EXPECT_EQ(talk2e->RichEdit1->Text(), "");
     EXPECT_TRUE(talk2e->RichEdit2->Lines().Lines().empty());
     EXPECT_EQ(talk2e->Scroll.LineTotal, 0);
@@ -56,6 +57,7 @@ TEST_F(SpeechPracticeRemoteModeTest, TheSessionsCaptionsAreSavedBeforeTheDisplay
   ASSERT_FALSE(talk2e->CheckBox39->Checked());
   talk2e->RestartDisplayWith({"kept", Sj(u8"字幕")});
   talk2e->Button48->Click();
+  FinishDisplayLogSave();
   std::vector<std::string> saved;
   for (const auto& entry : std::filesystem::directory_iterator(FolderPath())) {
     std::ifstream in(entry.path(), std::ios::binary);
@@ -64,7 +66,7 @@ TEST_F(SpeechPracticeRemoteModeTest, TheSessionsCaptionsAreSavedBeforeTheDisplay
     if (bytes.str() == "kept\r\n" + Sj(u8"字幕") + "\r\n") saved.push_back(entry.path().filename().string());
   }
   ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(LogCount(u8"練習モードの前に表示の記録を保存しました：" +
+  EXPECT_EQ(LogCount(u8"表示を消す前に表示の記録を保存しました：" +
                      std::u8string(reinterpret_cast<const char8_t*>((FolderSj() + saved[0]).c_str()))),
             1);
   EXPECT_TRUE(talk2e->RichEdit2->Lines().Lines().empty());
@@ -74,6 +76,7 @@ TEST_F(SpeechPracticeRemoteModeTest, TheSessionsCaptionsAreSavedBeforeTheDisplay
   talk2e->RestartDisplayWith({"again"});
   talk2e->RichEdit1->SetText("typed");
   talk2e->Button48->Click();
+  FinishDisplayLogSave();
   EXPECT_EQ(talk2e->RichEdit2->Lines().Lines(), std::vector<std::string>{"again"});
   EXPECT_EQ(talk2e->RichEdit1->Text(), "typed");
   EXPECT_FALSE(r().Visible());

@@ -11,6 +11,7 @@
 #include "preroll/genkou_mae.h"
 #include "tests/external/link_stand_ins.h"
 #include "tests/support/partner_practice.h"
+#include "web_and_logs/display_log_saving.h"
 
 namespace hanaso_test {
 
@@ -23,11 +24,13 @@ protected:
     for (int k = 1; k <= n; ++k) lines.push_back("L" + std::to_string(k));
     return lines;
   }
-  // Roll A holds the lines, then "開始": the first line follows after the
-  // flow speed's number in milliseconds.
+  // Roll A holds the lines, then "開始" (which saves the captions shown
+  // before it empties the display): the first line follows after the flow
+  // speed's number in milliseconds.
   void StartWith(const std::vector<std::string>& lines) {
     r().LoadRollA(lines);
     r().Button3->Click();
+    FinishDisplayLogSave();
     ASSERT_GT(r().Timer1->Interval(), 0) << "the start ended early";
   }
   std::vector<std::string> ModelLines() const { return r().RichEdit1->Lines().Lines(); }

@@ -74,12 +74,16 @@ struct Bounds {
 
 Bounds BoundsOf(const TFpartner& w) { return {w.Left(), w.Top(), w.Width(), w.Height()}; }
 
+// On the desktop, the union of every screen.
 bool Reachable(const Bounds& b, const forms::ScreenInfo& screen) {
+  const gfx::Rect desktop = screen.DesktopArea();
   if (b.width < kLeastWidth || b.height < kLeastHeight) return false;
-  if (b.width > std::max(kLeastWidth, screen.Width) || b.height > std::max(kLeastHeight, screen.Height)) return false;
-  if (b.top < 0 || int64_t{b.top} + kLeastHeight > std::max(kLeastHeight, screen.Height)) return false;
-  const int64_t shown = std::min<int64_t>(int64_t{b.left} + b.width, screen.Width) - std::max(b.left, 0);
-  return shown >= std::min(kLeastWidth, screen.Width);
+  if (b.width > std::max(kLeastWidth, desktop.Width()) || b.height > std::max(kLeastHeight, desktop.Height()))
+    return false;
+  if (b.top < desktop.Top || int64_t{b.top} + kLeastHeight > desktop.Top + std::max(kLeastHeight, desktop.Height()))
+    return false;
+  const int64_t shown = std::min<int64_t>(int64_t{b.left} + b.width, desktop.Right) - std::max(b.left, desktop.Left);
+  return shown >= std::min(kLeastWidth, desktop.Width());
 }
 
 // What the settings reach, besides the window's bounds.
@@ -100,8 +104,11 @@ Controls ControlsOf(const TFpartner& w) {
 }
 
 void StartFrom(Harness& h, uint8_t state) {
-  static const forms::ScreenInfo kScreens[] = {{.Width = 1920, .Height = 1080}, {.Width = 800, .Height = 600},
-                                                {.Width = 150, .Height = 100}, {.Width = 3840, .Height = 2160}};
+  // The last: a 4K screen left of the primary one.
+  static const forms::ScreenInfo kScreens[] = {{.Width = 1920, .Height = 1080},
+                                                {.Width = 800, .Height = 600},
+                                                {.Width = 150, .Height = 100},
+                                                {.Width = 1920, .Height = 1080, .Desktop = gfx::Rect{-3840, 0, 1920, 2160}}};
   forms::Screen() = kScreens[state & 3];
   TFpartner& w = *Fpartner;
   w.Button29Click(w.Button29);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,36 +153,41 @@ TEST_F(PartnerStreamsMonitor, ABlockAsksNothingGivesTheStartFlagBackAndSaysWhatI
 }
 
 // A mode of the template pre-roll switched on from afar keeps what the
-// operator has in its roll, and the start-up word list is not read over it.
-TEST_F(PartnerStreamsMonitor, ABlockThatSwitchesARollModeKeepsTheRoll) {
+// operator has in its roll or its history, and the start-up word list is not
+// read over it.
+TEST_F(PartnerStreamsMonitor, ABlockThatSwitchesAModeKeepsWhatTheOperatorHas) {
   WriteFile("Julius「単語・読み」リスト.txt", Sj(u8"起動時の単語,たんご"));
   struct Case {
     const char* key;
-    forms::RichEdit* TFtemp_mae_9i::*roll;
+    std::function<forms::CustomMemo&()> held;
     forms::CheckBox* TFtemp_mae_9i::*mode;
   };
+  const auto roll1 = []() -> forms::CustomMemo& { return *Ftemp_mae_9i->RichEdit1; };
+  const auto roll3 = []() -> forms::CustomMemo& { return *Ftemp_mae_9i->RichEdit3; };
+  const auto history = []() -> forms::CustomMemo& { return *Ftemp_mae_9i->Memo1; };
   const Case cases[] = {
-      {"00939", &TFtemp_mae_9i::RichEdit1, &TFtemp_mae_9i::CheckBox30},
-      {"00954", &TFtemp_mae_9i::RichEdit1, &TFtemp_mae_9i::CheckBox40},
-      {"00936", &TFtemp_mae_9i::RichEdit3, &TFtemp_mae_9i::CheckBox25},
-      {"00971", &TFtemp_mae_9i::RichEdit3, &TFtemp_mae_9i::CheckBox48},
+      {"00939", roll1, &TFtemp_mae_9i::CheckBox30},   {"00954", roll1, &TFtemp_mae_9i::CheckBox40},
+      {"00936", roll3, &TFtemp_mae_9i::CheckBox25},   {"00971", roll3, &TFtemp_mae_9i::CheckBox48},
+      {"00955", history, &TFtemp_mae_9i::CheckBox41},
   };
   for (const bool startupComplete : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.key) + (startupComplete ? " after start-up" : " start flag down"));
-      for (forms::CheckBox* box : {Ftemp_mae_9i->CheckBox30, Ftemp_mae_9i->CheckBox40, Ftemp_mae_9i->CheckBox25,
-                                   Ftemp_mae_9i->CheckBox48})
+      for (forms::CheckBox* box : {Ftemp_mae_9i->CheckBox30, Ftemp_mae_9i->CheckBox40, Ftemp_mae_9i->CheckBox41,
+                                   Ftemp_mae_9i->CheckBox25, Ftemp_mae_9i->CheckBox48})
         box->SetChecked(false);
       talk2e->StartupComplete = startupComplete;
-      forms::RichEdit& roll = *(Ftemp_mae_9i->*c.roll);
-      roll.SetText(Sj(u8"オペレーターの行"));
+      forms::CustomMemo& held = c.held();
+      const std::vector<std::string> operatorLines{Sj(u8"---ロール1原稿, 表示文, 生の認識文, 訂正ルール履歴---"),
+                                                   Sj(u8"オペレーターの行,表示した行,,")};
+      held.Lines().Assign(operatorLines);
       const size_t dialogsBefore = dialogs.Records.size();
       FromPartner(u8"$set$999:＜番号付き表示設定ファイル２＞");
       FromPartner("$set$" + std::string(c.key) + ":true:c");
       FromPartner("$end$");
-      ASSERT_TRUE(loop.RunUntil([&roll] { return !PickedFileInFlight(roll); }));
+      ASSERT_TRUE(loop.RunUntil([&held] { return !PickedFileInFlight(held); }));
       EXPECT_TRUE((Ftemp_mae_9i->*c.mode)->Checked());
-      EXPECT_EQ(roll.Text(), Sj(u8"オペレーターの行"));
+      EXPECT_EQ(held.Lines().Lines(), operatorLines);
       EXPECT_EQ(dialogs.Records.size(), dialogsBefore);
     }
   }

@@ -278,7 +278,8 @@ TEST_F(MessageLogTest, AFloodStopsAtTheSessionsBoundOnDiskAndTheLogSaysWhatItLef
   ASSERT_TRUE(Log()[0].starts_with(leftOutMark)) << Log()[0];
   const std::vector<std::string> captions = {sj(u8"上限の後の字幕一"), sj(u8"上限の後の字幕二")};
   for (const std::string& caption : captions) talk2e->CommitText(caption);
-  talk2e->Close();
+  // The display log is written off the loop: the close ends once it is.
+  CloseMainWindow();
 
   text::Strings saved;
   ASSERT_TRUE(saved.LoadFromFile(talk2e->DatedFileName(sj(u8"メッセージ.txt"))));

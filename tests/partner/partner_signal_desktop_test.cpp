@@ -19,6 +19,7 @@
 #include "platform/qt/qt_front_end.h"
 #include "platform/qt/qt_loop.h"
 #include "tests/partner/partner_process.h"
+#include "tests/platform/forms/screen_text.h"
 #include "tests/partner/partner_qt_application.h"
 
 namespace partner_test {
@@ -101,6 +102,7 @@ TEST_F(PartnerProgramSignalTest, SigtermEndsTheProgramWhileABoxIsShown) {
         box->close();
       }
     });
+    const std::string screenBefore = forms::test::ScreenText(forms::Screen());
     char program[] = "Hanaso_Vuzevoz8";
     char name[] = "Hanaso";
     char* withName[] = {program, name, nullptr};
@@ -112,6 +114,9 @@ TEST_F(PartnerProgramSignalTest, SigtermEndsTheProgramWhileABoxIsShown) {
     EXPECT_TRUE(signalled) << "no box was shown";
     EXPECT_FALSE(stuck) << "the box outlived SIGTERM";
     EXPECT_EQ(code, 0);
+    // The frame the window manager gave the run's window is the desktop's:
+    // the program's next run, headless, has none.
+    EXPECT_EQ(forms::test::ScreenText(forms::Screen()), screenBefore);
   }
 }
 

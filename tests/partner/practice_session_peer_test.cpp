@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/comma_field.h"
 #include "platform/text/fields.h"
 #include "tests/partner/partner_fixture.h"
 
@@ -213,6 +214,10 @@ TEST_F(PartnerPlaybackSessionRangeTest, TheChosenRangePlaysWhileTheTypedTextsLan
   PokeAndRun(u8"2I太郎,192.168.0.5");
   EXPECT_EQ(w.Edit10->Text(), Sj(u8"太郎"));
   EXPECT_EQ(w.Edit11->Text(), "192.168.0.5");
+  // The name as the main program writes a comma field.
+  PokeAndRun("2I" + CommaFieldsLine({Sj(u8"山田,太郎"), "192.168.0.6"}));
+  EXPECT_EQ(w.Edit10->Text(), Sj(u8"山田，太郎"));
+  EXPECT_EQ(w.Edit11->Text(), "192.168.0.6");
   PokeAndRun(u8"2Ixx,not-an-ip");
   EXPECT_EQ(w.Edit10->Text(), "xx");
   EXPECT_EQ(w.Edit11->Text(), Sj(u8"パートナー無し"));

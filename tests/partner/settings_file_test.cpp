@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -303,6 +304,38 @@ TEST_F(PartnerSettingsFileTest, AWindowOffTheDesktopOrTooSmallIsBroughtBack) {
   }
 }
 
+// Where a second screen stands beside the first, the window is held to the
+// union of the screens: a place on the second screen is kept.
+TEST_F(PartnerSettingsFileTest, AWindowOnASecondScreenStaysThere) {
+  StartClean();
+  struct Case {
+    const char* screens;
+    gfx::Rect desktop;
+    int height, width, top, left;
+    std::vector<int> bounds;  // height, width, top, left
+  };
+  const gfx::Rect right{0, 0, 3840, 1080}, left{-1920, 0, 1920, 1080};
+  const Case cases[] = {
+      {"second on the right", right, 600, 1200, 100, 2500, {600, 1200, 100, 2500}},
+      {"second on the right", right, 600, 1200, 100, 5000, {600, 1200, 100, 3640}},
+      {"second on the right", right, 1000, 3000, 10, 300, {1000, 3000, 10, 300}},
+      {"second on the right", right, 600, 5000, 10, 0, {600, 3840, 10, 0}},
+      {"second on the left", left, 400, 400, 100, -1500, {400, 400, 100, -1500}},
+      {"second on the left", left, 400, 400, 100, -3000, {400, 400, 100, -2120}},
+      {"second on the left", left, 400, 400, 100, 1800, {400, 400, 100, 1720}},
+  };
+  for (const Case& c : cases) {
+    forms::ScreenInfo& screen = forms::Screen();
+    screen = forms::ScreenInfo{};
+    screen.Desktop = c.desktop;
+    screen.WorkAreas = {{0, 0, 1920, 1080}, c.desktop.Left < 0 ? gfx::Rect{-1920, 0, 0, 1080} : gfx::Rect{1920, 0, 3840, 1080}};
+    Apply({kSettingsHeader, u8"00000:" + U8Number(c.height), u8"00001:" + U8Number(c.width), u8"00002:" + U8Number(c.top),
+           u8"00003:" + U8Number(c.left)});
+    EXPECT_EQ((std::vector<int>{Window().Height(), Window().Width(), Window().Top(), Window().Left()}), c.bounds)
+        << c.screens << ": " << c.height << "x" << c.width << " at " << c.top << "," << c.left;
+  }
+}
+
 TEST_F(PartnerSettingsFileTest, TheStartUpFileIsAppliedAtTheSecondStartStepAndMayCarryAByteOrderMark) {
   const std::string utf8 = U8(kSettingsHeader + u8"\r\n00000:500:高さ\r\n00001:900:幅\r\n00002:60:縦\r\n00003:80:横\r\n"
                                         u8"00005:on:前面\r\n00008:old:古い\r\n");
@@ -338,18 +371,52 @@ TEST_F(PartnerSettingsFileTest, CancelledDialogsChangeNothingButALoadEmptiesTheB
   EXPECT_TRUE(MessageTexts().empty());
 }
 
-TEST_F(PartnerSettingsFileTest, AFileThatCannotBeReadOrWrittenIsReported) {
+// A save that fails says so and leaves the label naming the file it named
+// before; the one that then succeeds names its file.
+TEST_F(PartnerSettingsFileTest, ASaveThatFailsIsReportedAndNamesNoFile) {
   StartClean();
   WriteFile("plain.txt", "");
-  const std::string underAFile = InFolder(u8"plain.txt/x.dp6");
-  // The message box takes an answer of its own.
-  dialogs.Answers = {"ok:" + underAFile, "ok", "ok:" + InFolder(u8"ない.dp6")};
-  Window().Button26->Click();
+  const std::string folder = Window().PartnerFolder;
+  struct Case {
+    const char* button;
+    std::string failingPath, writtenPath;
+    std::function<void(const std::string& path)> save;
+  };
+  const Case cases[] = {
+      {"保存", InFolder(u8"plain.txt/x.dp6"), InFolder(u8"練習用.dp6"),
+       [&](const std::string& path) {
+         dialogs.Answers = {"ok:" + path};
+         Window().Button26->Click();
+       }},
+      {"起動時設定にする", InFolder(u8"plain.txt/") + Window().StartSettingsFileName(),
+       InFolder(u8"") + Window().StartSettingsFileName(),
+       [&](const std::string& path) {
+         Window().PartnerFolder = path.substr(0, path.size() - Window().StartSettingsFileName().size());
+         Window().Button28->Click();
+         Window().PartnerFolder = folder;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    dialogs.Records.clear();
+    Window().Label18->SetCaption(Sj(u8"前の.dp6"));
+    c.save(c.failingPath);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{Utf8(Sj(u8"ファイル ") + c.failingPath) +
+                                                       U8(u8" を作成できません。　元のファイルは変更していません。")});
+    EXPECT_EQ(Utf8(Window().Label18->Caption()), U8(u8"前の.dp6"));
+
+    c.save(c.writtenPath);
+    EXPECT_EQ(Window().Label18->Caption(), c.writtenPath.substr(folder.size()));
+    EXPECT_TRUE(fs::exists(fs::path(Utf8(c.writtenPath))));
+  }
+}
+
+TEST_F(PartnerSettingsFileTest, AFileThatCannotBeReadIsReported) {
+  StartClean();
+  dialogs.Answers = {"ok:" + InFolder(u8"ない.dp6")};
   Window().Button27->Click();
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{Utf8(Sj(u8"ファイル ") + underAFile) + U8(u8" を作成できません。　元のファイルは変更していません。"),
-                                      U8(u8"「ない.dp6」ファイルを読み込めませんでした。")}));
-  EXPECT_EQ(Utf8(Window().Label18->Caption()), U8(u8"x.dp6")) << "the name is shown before the write";
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{U8(u8"「ない.dp6」ファイルを読み込めませんでした。")});
+  EXPECT_EQ(Utf8(Window().Label18->Caption()), "読み込み無し");
   EXPECT_EQ(Window().Memo5_settei->Lines().Count(), 0);
 }
 

@@ -16,11 +16,13 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/desktop.h"
+#include "platform/forms/layout.h"
 #include "platform/system/system.h"
 #include "platform/text/cp932.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "program/program.h"
+#include "tests/platform/forms/screen_text.h"
 #include "tests/platform/net/http_test_client.h"
 #include "tests/platform/net/private_network.h"
 #include "tests/platform/net/udp_test_support.h"
@@ -96,8 +98,12 @@ TEST_F(DesktopViewRun, TheDesktopServesTheRunAndWhatItReplacedComesBack) {
   char name[] = "HanasoMain";
   char* argv[] = {name, nullptr};
   bool ran = false;
+  const std::string screenBefore = forms::test::ScreenText(forms::Screen());
   const int code = RunHanasoMain(1, argv, [&](forms::Application& app) {
     ran = true;
+    // The screens and the frame a window manager gives, as a view tells them.
+    forms::Screen().Desktop = gfx::Rect{-1920, 0, 1920, 1080};
+    forms::Layout::FrameFound({7, 31, 7, 7});
     EXPECT_EQ(&app.Loop(), &desktop.loop);
     EXPECT_EQ(app.FrontEnd(), &desktop.view);
     EXPECT_EQ(&app.Dialogs(), &desktop.dialogs);
@@ -111,6 +117,7 @@ TEST_F(DesktopViewRun, TheDesktopServesTheRunAndWhatItReplacedComesBack) {
   EXPECT_EQ(code, 0);
   ASSERT_TRUE(ran);
   EXPECT_EQ(&sys::TheClipboard(), &before);
+  EXPECT_EQ(forms::test::ScreenText(forms::Screen()), screenBefore) << "the desktop's screens leave with it";
   sys::SetClipboard(nullptr);
   const int recordedAfter = sys::RecordedBeeps();
   sys::Beep();

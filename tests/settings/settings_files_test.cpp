@@ -2,6 +2,7 @@
 // write, where, and the lines each appends after the keys.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -104,12 +105,37 @@ TEST_F(SettingsFilesTest, SaveWritesTheChosenFileEndingWithChannelTeamAndName) {
                                                       Sj(u8"00166:PC-A:自分のパソコンのホスト名（最後に書く）")}));
   // The trail byte of "表" is a backslash: the name keeps its first character.
   EXPECT_EQ(talk2e->Label67->Caption(), Sj(u8"表示全般設定.dp9"));
+}
 
-  // A file that could not be written is not named as the settings' file.
-  dialogs.Answers.push_back("ok:" + FolderSj() + "missing/other.dp9");
-  talk2e->Button21->Click();
-  EXPECT_EQ(talk2e->Label67->Caption(), Sj(u8"表示全般設定.dp9"));
-  EXPECT_TRUE(LogContains(u8"保存できませんでした"));
+// A settings file that could not be written is not named as the settings'
+// file: the label keeps the name it had, and the message log says why.
+TEST_F(SettingsFilesTest, ASaveThatFailsNamesNoFile) {
+  const std::string folder = talk2e->ProgramFolder;
+  struct Case {
+    const char* button;
+    std::function<void()> save;
+  };
+  const Case cases[] = {
+      {"保存",
+       [&] {
+         dialogs.Answers.push_back("ok:" + FolderSj() + "missing/other.dp9");
+         talk2e->Button21->Click();
+       }},
+      {"起動時設定にする",
+       [&] {
+         talk2e->ProgramFolder = FolderSj() + "missing/";
+         talk2e->Button66->Click();
+         talk2e->ProgramFolder = folder;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    talk2e->Label67->SetCaption(Sj(u8"前の.dp9"));
+    const int failures = LogCount(u8"保存できませんでした：");
+    c.save();
+    EXPECT_EQ(talk2e->Label67->Caption(), Sj(u8"前の.dp9"));
+    EXPECT_EQ(LogCount(u8"保存できませんでした："), failures + 1);
+  }
 }
 
 struct DialogCase {

@@ -228,10 +228,12 @@ TEST_F(DisplayLogTest, PracticeStartsOnAnEmptyDisplayAfterTheSave) {
   Fill(Numbered(30));
   talk2e->ProgramFolder = FolderSj() + "missing/";
   talk2e->StartPracticeMode();
+  FinishDisplayLogSave();
   EXPECT_EQ(Buffer(), Numbered(30));
 
   talk2e->ProgramFolder = FolderSj();
   talk2e->StartPracticeMode();
+  FinishDisplayLogSave();
   EXPECT_TRUE(Buffer().empty());
   EXPECT_EQ(talk2e->Scroll.LineTotal, 0);
   ASSERT_EQ(Logs().size(), 1u);
