@@ -86,7 +86,7 @@ void TFgenkou_mae::Button3Click(forms::Component*) {
     FirstScheduleMs = ParseScheduleTime(RichEdit12->Text());
     if (FirstScheduleMs < 0) return RefuseSchedule();
     if (!CheckBox3->Checked()) {
-      FeedRollALine();
+      if (!FeedRollALine()) return StopScheduledFeed();
       AlignRollBToRollA();
       LastScheduleMs = -1;
     }
@@ -125,8 +125,9 @@ void TFgenkou_mae::StopScheduledFeed() {
 // === Feed steps ================================================================
 
 void TFgenkou_mae::Timer1Timer(forms::Component*) {
+  // A line the commit refused stops the feed there.
   if (CheckBox2->Checked()) {
-    FeedRollALine();
+    if (!FeedRollALine()) return StopScheduledFeed();
     AlignRollBToRollA();
     if (LineCount(kRollA) > CurrentLine(kRollA))
       ScheduleNextFeed();
@@ -134,8 +135,7 @@ void TFgenkou_mae::Timer1Timer(forms::Component*) {
       StopScheduledFeed();
     return;
   }
-  FeedRollALine();
-  if (CurrentLine(kRollA) >= LineCount(kRollA) && RichEdit9->Text().empty()) {
+  if (!FeedRollALine() || (CurrentLine(kRollA) >= LineCount(kRollA) && RichEdit9->Text().empty())) {
     Timer1->SetInterval(0);
     return;
   }

@@ -134,10 +134,13 @@ bool TFoshirase_9i::TelopBlockFitsDatagrams() const {
   return true;
 }
 
-void TFoshirase_9i::SendTelop() {
+bool TFoshirase_9i::SendTelop() {
   BuildTelopBlock();
   Memo5->Lines().Add(sj(kShowCommand));
-  if (!TelopBlockFitsDatagrams()) return Memo5->Lines().Clear();
+  if (!TelopBlockFitsDatagrams()) {
+    Memo5->Lines().Clear();
+    return false;
+  }
   if (talk2e->CheckBox32->Checked()) talk2e->AddInputRecord(sj(u8"（テロップ）") + Edit1->Text());
   // Settings after the text are allowed only when the pre-roll says its lines carry them.
   const bool settingsInText = TemplatePreroll().CheckBox23->Checked();
@@ -150,6 +153,7 @@ void TFoshirase_9i::SendTelop() {
   }
   SendTelopLine("$end$");
   Memo5->Lines().Clear();
+  return true;
 }
 
 // The stop block carries every setting and the empty text, as a show block does.
