@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/comma_field.h"
 #include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "main_window/feature_controls.h"
@@ -218,8 +219,9 @@ void TFoshirase_9i::CheckBox6Click(forms::Component*) {
   CheckBox3->SetChecked(false);
 }
 
+// The text is the line's first field: a comma in it goes as "，".
 void TFoshirase_9i::AppendTelopSpecLine() {
-  std::string line = Edit1->Text();
+  std::string line = CommaFieldText(Edit1->Text());
   for (const KeyLine& key : TelopKeyLines(*this))
     if (key.Key != 504) line += "," + SpecField(key);
   TemplatePreroll().RichEdit1->Lines().Add(line);
