@@ -10,13 +10,15 @@
 
 void Ttalk2e::Button48Click(forms::Component*) { StartPracticeMode(); }
 
-// The captions of the session are saved before the display is emptied,
-// whether or not the exit save is ticked; without that save nothing changes.
+// While the user keeps logs the captions of the session are saved before the
+// display is emptied; without that save nothing changes.
 void Ttalk2e::StartPracticeMode() {
-  const std::string logName = UnusedDisplayLogName();
-  if (!WriteDisplayLog(logName)) return;
-  PostMessageLog(sj(u8"練習モードの前に表示の記録を保存しました：") + logName);
-  UnsavedCaptions = 0;
+  if (MayWriteDisplayLog()) {
+    const std::string logName = UnusedDisplayLogName();
+    if (!WriteDisplayLog(logName)) return;
+    PostMessageLog(sj(u8"練習モードの前に表示の記録を保存しました：") + logName);
+    UnsavedCaptions = 0;
+  }
   RichEdit1->Lines().Clear();
   RestartDisplayWith({});
   ShowFirstPage();
