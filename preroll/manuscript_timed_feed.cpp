@@ -190,7 +190,7 @@ void TFgenkou_mae::CheckBox2Click(forms::Component*) {
   }
   RadioButton5->SetChecked(true);
   if (LineCount(kRollB) != LineCount(kRollA)) {
-    talk2e->PostMessageLog(sj(u8"前ロールＡと前ロールＢの行数が違います。"));
+    talk2e->PostOptionNotice(sj(u8"前ロールＡと前ロールＢの行数が違います。"));
     CheckBox2->SetChecked(false);
     return;
   }
@@ -199,13 +199,13 @@ void TFgenkou_mae::CheckBox2Click(forms::Component*) {
   for (int i = 1; i <= LineCount(kRollB); ++i) {
     const int t = ParseScheduleTime(RichEdit10->Lines()[i - 1]);
     if (t < 0) {
-      talk2e->PostMessageLog(MalformedScheduleNotice(i));
+      talk2e->PostOptionNotice(MalformedScheduleNotice(i));
       CheckBox2->SetChecked(false);
       return;
     }
     if (t <= LastScheduleMs) {
-      talk2e->PostMessageLog(sj(u8"前ロールＢに読み込んだ時間の順番が間違えています。\n ") + std::to_string(i) +
-                             sj(u8"行目をチェックしてください。"));
+      talk2e->PostOptionNotice(sj(u8"前ロールＢに読み込んだ時間の順番が間違えています。\n ") + std::to_string(i) +
+                               sj(u8"行目をチェックしてください。"));
       CheckBox2->SetChecked(false);
       return;
     }

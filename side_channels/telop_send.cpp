@@ -211,7 +211,7 @@ void TFoshirase_9i::CheckBox6Click(forms::Component*) {
   if (!CheckBox6->Checked()) return;
   if (!talk2e->PartnerLinkFlag) {
     CheckBox6->SetChecked(false);
-    talk2e->PostMessageLog(sj(u8"パートナーが指名されていません。"));
+    talk2e->PostOptionNotice(sj(u8"パートナーが指名されていません。"));
     return;
   }
   CheckBox4->SetChecked(false);

@@ -525,7 +525,7 @@ void Ttalk2e::CheckBox20Click(forms::Component*) {
   if (SwitchingExplanationRecord) return;
   UntickOtherExplanationRecord(*CheckBox32);
   if (CheckBox20->Checked())
-    PostMessageLog(NoticeText(
+    PostOptionNotice(NoticeText(
         {u8"このチェックを入れると行頭の全角６文字、半角１３文字を表示しません。",
          u8"表示用パソコンでも、全ての入力用パソコンでも、このチェックを入れてください。",
          u8"このチェックは保存されません。"}));
@@ -545,9 +545,7 @@ void Ttalk2e::UntickOtherExplanationRecord(forms::CheckBox& other) {
 }
 
 void Ttalk2e::OfferToEmptyExplanationPage() {
-  if (forms::MessageDlg(sj(u8"説明ページを消去しますか？"), forms::MsgDlgType::Confirmation,
-                        forms::mbYes | forms::mbNo) != forms::mrYes)
-    return;
+  if (!OptionQuestionAnsweredYes(sj(u8"説明ページを消去しますか？"))) return;
   RichEdit3->Lines().Clear();
   TrimmedInputRecord.Discard();
   ForgetPeerRecordLines();
