@@ -30,6 +30,7 @@ enum class Sender {
   ManuscriptPart,      // the part before the caret of roll A
   ManuscriptOverLong,  // over 1023 bytes: refused before the commit
   ManuscriptFeed,      // the timed feed of roll A, one line at a time
+  ManuscriptPalette,   // roll A fed to the palette, which shows what it takes at once
   PalettePane,         // Enter in a pane of the palette
 };
 
@@ -123,6 +124,13 @@ protected:
         LoadA({std::string(1100, 'a'), "L2"});
         Expected = Manuscript(R::kRollA);
         return;
+      case Sender::ManuscriptPalette:
+        // The palette took the line: it waits in a pane, where the typist shortens it.
+        LoadA({tooLong, "L2"});
+        g->CheckBox4->SetChecked(true);
+        talk2e->CheckBox122->SetChecked(true);
+        Expected = tooLong;
+        return;
       case Sender::PalettePane:
         Fkakunin->Show();
         Fkakunin->Pane(1).SetText(tooLong);
@@ -139,7 +147,8 @@ protected:
         return loop.Advance(600);
       case Sender::ManuscriptA:
       case Sender::ManuscriptPart:
-      case Sender::ManuscriptOverLong: return Key(R::kRollA, vk::Return);
+      case Sender::ManuscriptOverLong:
+      case Sender::ManuscriptPalette: return Key(R::kRollA, vk::Return);
       case Sender::ManuscriptB: return Key(R::kRollB, vk::Return);
       case Sender::ManuscriptFeed:
         g->Button3->Click();
@@ -156,6 +165,7 @@ protected:
       case Sender::ManuscriptOverLong:
       case Sender::ManuscriptFeed: return Manuscript(R::kRollA);
       case Sender::ManuscriptB: return Manuscript(R::kRollB);
+      case Sender::ManuscriptPalette:
       case Sender::PalettePane: return Fkakunin->Pane(1).Text();
       default: return State(Roll1());
     }
@@ -195,6 +205,7 @@ const RefusedCase kRefusedCases[] = {
     {"ManuscriptPart", Sender::ManuscriptPart, kTooLong, {}},
     {"ManuscriptOverLong", Sender::ManuscriptOverLong, u8"［警告］前ロールの１行の文字数が１０２４文字以上です。", {}},
     {"ManuscriptFeed", Sender::ManuscriptFeed, kTooLong, {}},
+    {"ManuscriptPalette", Sender::ManuscriptPalette, kTooLong, {}},
     {"PalettePane", Sender::PalettePane, kTooLong, {}},
 };
 
