@@ -216,8 +216,12 @@ void TFkakunin::PlacePaletteText(const std::string& uncorrected, const std::stri
 
 void TFkakunin::RoutePaletteText(const std::string& uncorrected, const std::string& text, bool liveTalkRoute) {
   if (talk2e->CheckBox123->Checked()) F_DLL_main->InsertTextAtInputCaret(text);
-  // Through the windows' commit path, so that the typist's own input stays.
-  if (talk2e->CheckBox122->Checked()) talk2e->CommitWindowText(text);
+  // Through the windows' commit path, so that the typist's own input stays;
+  // what the commit refused waits in a pane for the typist to shorten.
+  if (talk2e->CheckBox122->Checked()) {
+    const std::string refused = talk2e->CommitWindowText(text);
+    if (!refused.empty()) PutIntoFirstEmptyPane(refused);
+  }
   if (talk2e->CheckBox120->Checked()) {
     ForwardToRoll1Intake(uncorrected, text);
   } else if (liveTalkRoute && talk2e->CheckBox125->Checked() && F_DLL_main->CheckBox16->Checked()) {

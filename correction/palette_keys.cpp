@@ -31,9 +31,9 @@ void TFkakunin::PaneKeyPress(int k, char& key) {
 
 void TFkakunin::CommitPane(int k) {
   // Through a box of its own: what the typist has in the main input box stays.
-  const std::string refused = talk2e->CommitWindowText(Pane(k).Text());
-  // What the commit refused stays in the pane for the typist to shorten.
-  if (!refused.empty()) return Pane(k).SetText(refused);
+  const std::string text = Pane(k).Text();
+  if (!talk2e->KeepRefusedText(Pane(k), 0, static_cast<int>(text.size()), text, talk2e->CommitWindowText(text)))
+    return;
   // With remote follow the pane keeps showing what went to the display.
   if (!talk2e->CheckBox101->Checked()) EmptyPane(k);
 }

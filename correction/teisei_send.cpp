@@ -241,8 +241,8 @@ void TF_teisei::Button2Click(forms::Component*) {
 }
 
 void TF_teisei::CheckBox1Click(forms::Component*) {
-  if (CheckBox1->Checked() && talk2e->StartupComplete)
-    talk2e->PostMessageLog(NoticeText({u8"テロップ表示の設定は、", u8"「お知らせ」ウィンドの「設定」ページで行います。"}));
+  if (CheckBox1->Checked())
+    talk2e->PostOptionNotice(NoticeText({u8"テロップ表示の設定は、", u8"「お知らせ」ウィンドの「設定」ページで行います。"}));
 }
 
 void TF_teisei::RadioButtonClick(forms::Component* Sender) { static_cast<forms::RadioButton*>(Sender)->SetTabStop(false); }

@@ -457,7 +457,7 @@ void TF_DLL_main::CheckBox32Click(forms::Component*) {
     return;
   }
   if (!RadioButton61->Checked() && !RadioButton62->Checked()) {
-    forms::ShowMessage(sj(u8"動作モードのラジオボタンを入れてください。"));
+    talk2e->ShowOptionMessage(sj(u8"動作モードのラジオボタンを入れてください。"));
     CheckBox32->SetChecked(false);
     return;
   }

@@ -202,11 +202,11 @@ void TF_renshu::CheckBox4Click(forms::Component*) {
   const bool on = CheckBox4->Checked();
   talk2e->VerbatimSpeedMode = on;
   if (on) {
-    talk2e->PostMessageLog(sj(u8"表示されたお手本を逐字入力した時の速度を計測します。\n"
-                              u8"入力部の文とお手本が完全に一致すると次のお手本が表示されます。\n"
-                              u8"句読点、半角全角も完全に一致する必要があります。\n"
-                              u8"1分以内に一致しないと、次のお手本を表示します。\n"
-                              u8"間違えて表示に流した場合は、F9で取り戻してください。"));
+    talk2e->PostOptionNotice(sj(u8"表示されたお手本を逐字入力した時の速度を計測します。\n"
+                                u8"入力部の文とお手本が完全に一致すると次のお手本が表示されます。\n"
+                                u8"句読点、半角全角も完全に一致する必要があります。\n"
+                                u8"1分以内に一致しないと、次のお手本を表示します。\n"
+                                u8"間違えて表示に流した場合は、F9で取り戻してください。"));
     LoadRollA(Memo1->Lines().Lines());
   } else {
     LoadProblem(0);

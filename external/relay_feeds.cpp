@@ -97,15 +97,15 @@ void TF_DLL_main::ReplaceAllInSendBuffer(const std::string& code, const std::str
 
 void TF_DLL_main::CheckBox25Click(forms::Component*) {
   SendRelayFeedInfo();
-  talk2e->PostMessageLog(CheckBox25->Checked() ? sj(u8"「ブラウザー表示用の送信をする」チェックを入れた。")
-                                               : sj(u8"「ブラウザー表示用の送信をする」チェックを外した。"));
+  talk2e->PostOptionNotice(CheckBox25->Checked() ? sj(u8"「ブラウザー表示用の送信をする」チェックを入れた。")
+                                                 : sj(u8"「ブラウザー表示用の送信をする」チェックを外した。"));
   if (RelayOpen()) PostRelayStatus();
 }
 
 void TF_DLL_main::CheckBox28Click(forms::Component*) {
   SendRelayFeedInfo();
-  talk2e->PostMessageLog(CheckBox28->Checked() ? sj(u8"「Zoomクローズドキャプションに字幕を送信する」チェックを入れた。")
-                                               : sj(u8"「Zoomクローズドキャプションに字幕を送信する」チェックを外した。"));
+  talk2e->PostOptionNotice(CheckBox28->Checked() ? sj(u8"「Zoomクローズドキャプションに字幕を送信する」チェックを入れた。")
+                                                 : sj(u8"「Zoomクローズドキャプションに字幕を送信する」チェックを外した。"));
   if (RelayOpen()) PostRelayStatus();
 }
 

@@ -5,6 +5,7 @@
 #include "external/dll_main.h"
 #include "external/plugin_api.h"
 #include "external/plugin_callbacks.h"
+#include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 
@@ -31,7 +32,7 @@ void TF_DLL_main::CheckBox2Click(forms::Component*) {
     return CallOpenPlugin(Plugin::kS2t, "dll_s2t_sndmsg", CheckBox2->Checked() ? sj(u8"0ロール1on") : sj(u8"0ロール1off"),
                           true);
   if (!CheckBox2->Checked()) return;
-  forms::ShowMessage(ShowS2tFirst());
+  talk2e->ShowOptionMessage(ShowS2tFirst());
   CheckBox2->SetChecked(false);
 }
 

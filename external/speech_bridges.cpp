@@ -11,7 +11,7 @@
 
 #include "external/dll_main.h"
 #include "main_window/feature_controls.h"
-#include "main_window/message_log.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/system.h"
@@ -304,17 +304,15 @@ void TF_DLL_main::CheckBox19Click(forms::Component*) {
 void TF_DLL_main::CheckBox20Click(forms::Component*) {
   if (!CheckBox20->Checked()) return;
   CheckBox19->SetChecked(true);
-  talk2e->PostMessageLog(sj(u8"「LiveTalk」ページの「「、」で改行」チェックをいれました。"));
+  talk2e->PostOptionNotice(sj(u8"「LiveTalk」ページの「「、」で改行」チェックをいれました。"));
 }
 
 void TF_DLL_main::CheckBox21Click(forms::Component*) {
   if (!CheckBox21->Checked()) return;
-  talk2e->PostMessageLog(sj(u8"「指定桁数で行を分割」チェックが入りました。"));
-  for (const char8_t* line :
-       {u8"前ロール1に追記する時、指定桁数で複数行に分割します。",
-        u8"「テンプレート前ロール」の「「、」で改行する」チェックを使うと、分割した後に、さらに「、」で改行してしまいます。",
-        u8"「LiveTalk」ページの「「、」で改行する」チェックを使うと、分割の前に、「、」で改行します。"})
-    AddBareLogLine(sj(line));
+  talk2e->PostOptionNotice(NoticeText(
+      {u8"「指定桁数で行を分割」チェックが入りました。", u8"前ロール1に追記する時、指定桁数で複数行に分割します。",
+       u8"「テンプレート前ロール」の「「、」で改行する」チェックを使うと、分割した後に、さらに「、」で改行してしまいます。",
+       u8"「LiveTalk」ページの「「、」で改行する」チェックを使うと、分割の前に、「、」で改行します。"}));
   TemplatePreroll().CheckBox33->SetChecked(false);
   CheckBox20->SetChecked(true);
 }

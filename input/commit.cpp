@@ -101,6 +101,20 @@ int Ttalk2e::CommitText(const std::string& given, forms::CustomMemo* from) {
   return 0;
 }
 
+std::string Ttalk2e::CommitWholeText(const std::string& text) { return CommitText(text) == 0 ? std::string() : text; }
+
+bool Ttalk2e::KeepRefusedText(forms::CustomMemo& box, int start, int length, const std::string& sent,
+                              const std::string& refused) {
+  if (refused.empty()) return true;
+  if (refused == sent) return false;
+  box.SetSelStart(start);
+  box.SetSelLength(length);
+  box.SetSelText(refused);
+  box.SetSelStart(start);
+  box.SetSelLength(static_cast<int>(refused.size()));
+  return false;
+}
+
 void Ttalk2e::ShowOwnLine(const std::string& text, bool palette) {
   // A line for the palettes is only remembered for the undo.
   if (palette) return RememberTypistLine(text, 0);

@@ -139,8 +139,8 @@ void Ttalk2e::CheckBox58Click(forms::Component*) {
   const bool ticked = CheckBox58->Checked();
   if (ticked) CheckBox59->SetChecked(false);
   ShowReadingMemoNote(ReadingCaptureOn());
-  if (!ticked || !StartupComplete) return;
-  PostMessageLog(NoticeText(
+  if (!ticked) return;
+  PostOptionNotice(NoticeText(
       {u8"「下の文字で入力読みを囲う」のチェックを入れました。", u8"",
        u8"直前に漢字変換した漢字の入力読みを、Ｆ１キーで漢字の後に挿入します。",
        u8"入力読みは、下の欄の文字で囲います。",
@@ -154,8 +154,8 @@ void Ttalk2e::CheckBox59Click(forms::Component*) {
   const bool ticked = CheckBox59->Checked();
   if (ticked) CheckBox58->SetChecked(false);
   ShowReadingMemoNote(ReadingCaptureOn());
-  if (!ticked || !StartupComplete) return;
-  PostMessageLog(NoticeText(
+  if (!ticked) return;
+  PostOptionNotice(NoticeText(
       {u8" 「ルビにする（`r`sで囲う）」のチェックを入れました。", u8"",
        u8"直前に漢字変換した漢字の入力読みを、Ｆ１キーで漢字の前に挿入します。",
        u8"入力読みは、ルビの記号「‘ｒ」と「‘ｓ」で囲います。",

@@ -178,15 +178,14 @@ void Ttalk2e::CheckBox63Click(forms::Component*) {
   if (CheckBox64->Checked()) CheckBox53->SetChecked(false);
   CheckBox61->SetChecked(false);
   CheckBox65->SetChecked(false);
-  if (!StartupComplete) return;
-  PostMessageLog(NoticeText({u8"「確定で自動的に表示する。」のチェックを入れました。",
-                             u8"入力部が確定した文字だけの時に、自動的に表示します。",
-                             u8"入力部を編集している間は表示しません：",
-                             u8"F9キー（Ｕｎｄｏ）の後は次のEnterまで（ESCで消して入力し直しても同じ）、",
-                             u8"DeleteキーやBackSpaceキーの後は次のEnterまたは入力部が空になるまで、",
-                             u8"ESCキーの後は変換候補を消した時だけです（読みのままのESCは確定になります）。",
-                             u8"しばらく表示を止めたい時はDeleteキーを押してください。",
-                             u8"半角文字は１文字ずつ表示します。"}));
+  PostOptionNotice(NoticeText({u8"「確定で自動的に表示する。」のチェックを入れました。",
+                               u8"入力部が確定した文字だけの時に、自動的に表示します。",
+                               u8"入力部を編集している間は表示しません：",
+                               u8"F9キー（Ｕｎｄｏ）の後は次のEnterまで（ESCで消して入力し直しても同じ）、",
+                               u8"DeleteキーやBackSpaceキーの後は次のEnterまたは入力部が空になるまで、",
+                               u8"ESCキーの後は変換候補を消した時だけです（読みのままのESCは確定になります）。",
+                               u8"しばらく表示を止めたい時はDeleteキーを押してください。",
+                               u8"半角文字は１文字ずつ表示します。"}));
 }
 
 void Ttalk2e::CheckBox53Click(forms::Component*) {
@@ -250,14 +249,14 @@ void Ttalk2e::CheckBox35Click(forms::Component*) {
   }
   if (!CheckBox9->Checked()) return;
   CheckBox35->SetChecked(false);
-  if (StartupComplete) PostMessageLog(sj(u8"「入力部内で改行」を指定すると「平行表示」は同時に指定できません。 "));
+  PostOptionNotice(sj(u8"「入力部内で改行」を指定すると「平行表示」は同時に指定できません。 "));
 }
 
 void Ttalk2e::CheckBox36Click(forms::Component*) {
   if (!CheckBox36->Checked() || CheckBox35->Checked()) return;
   CheckBox36->SetChecked(false);
-  PostMessageLog(NoticeText({u8"「入力部内で改行する」のチェックを入れてください。",
-                             u8"「入力部内で改行」せずに、単に「空行のみ改行」だけで使う場合は、チェックは必要ありません。"}));
+  PostOptionNotice(NoticeText({u8"「入力部内で改行する」のチェックを入れてください。",
+                               u8"「入力部内で改行」せずに、単に「空行のみ改行」だけで使う場合は、チェックは必要ありません。"}));
 }
 
 void Ttalk2e::CheckBox47Click(forms::Component*) {
@@ -317,7 +316,7 @@ void Ttalk2e::CheckBox123Click(forms::Component*) {
 
 void Ttalk2e::CheckBox125Click(forms::Component*) {
   if (!CheckBox125->Checked()) return;
-  PostMessageLog(sj(u8"「LiveTalk受信として前ロール1へ」チェックが入りました。パレット受信文をLiveTalkからの受信文として処理します。"));
+  PostOptionNotice(sj(u8"「LiveTalk受信として前ロール1へ」チェックが入りました。パレット受信文をLiveTalkからの受信文として処理します。"));
   F_msg_box->RichEdit1->Lines().Add(
       sj(u8"「Zedra」ウィンドウの「LiveTalk」ページの「認識文を前ロール1へ転送」チェックをいれました。"));
   F_DLL_main->CheckBox16->SetChecked(true);
@@ -332,12 +331,12 @@ void Ttalk2e::Button75Click(forms::Component*) {
 void Ttalk2e::CheckBox66Click(forms::Component*) {
   if (!CheckBox66->Checked()) return;
   CheckBox60->SetChecked(false);
-  if (StartupComplete && TemplatePreroll().CheckBox25->Checked() && !TemplatePreroll().CheckBox29->Checked())
-    PostMessageLog(NoticeText({u8"「ロール3に表示を残す」チェックが入っていて",
-                               u8"「ルビ表示」のチェックが入っていなかったので、「固定桁数」チェックを",
-                               u8"入れるのを抑制しました。"}));
+  if (TemplatePreroll().CheckBox25->Checked() && !TemplatePreroll().CheckBox29->Checked())
+    PostOptionNotice(NoticeText({u8"「ロール3に表示を残す」チェックが入っていて",
+                                 u8"「ルビ表示」のチェックが入っていなかったので、「固定桁数」チェックを",
+                                 u8"入れるのを抑制しました。"}));
   CheckBox_9s_32->SetChecked(true);
-  if (StartupComplete && Foshirase_9iShared->CheckBox12->Checked())
-    PostMessageLog(NoticeText({u8"訂正のテロップを表示するためには ", u8"「お知らせ」ウィンドの「テロップを受信しない」のチェックを",
-                               u8"外す必要があります。"}));
+  if (Foshirase_9iShared->CheckBox12->Checked())
+    PostOptionNotice(NoticeText({u8"訂正のテロップを表示するためには ", u8"「お知らせ」ウィンドの「テロップを受信しない」のチェックを",
+                                 u8"外す必要があります。"}));
 }

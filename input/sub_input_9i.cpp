@@ -253,9 +253,9 @@ void TFsub_input_9i::Timer1Timer(forms::Component*) {
 void TFsub_input_9i::CheckBox1Click(forms::Component*) {
   if (CheckBox1->Checked()) {
     talk2e->CheckBox63->SetChecked(false);
-    talk2e->PostMessageLog(sj(u8"「確定で自動表示」(ドラゴンスピーチ)のチェックを入れた。"));
+    talk2e->PostOptionNotice(sj(u8"「確定で自動表示」(ドラゴンスピーチ)のチェックを入れた。"));
   } else {
-    talk2e->PostMessageLog(sj(u8"「確定で自動表示」(ドラゴンスピーチ)のチェックを外した。"));
+    talk2e->PostOptionNotice(sj(u8"「確定で自動表示」(ドラゴンスピーチ)のチェックを外した。"));
   }
   Memo1->SetFocus();
 }

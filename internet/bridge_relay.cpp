@@ -52,7 +52,7 @@ void TFip_list::StopBridge() {
 }
 
 void TFip_list::CheckBox43Click(forms::Component*) {
-  talk2e->PostMessageLog(
+  talk2e->PostOptionNotice(
       CheckBox43->Checked()
           ? sj(u8"■「ブリッジ先のＩＰアドレス(ｲﾝﾀｰﾈｯﾄ)」にチェックを入れた。\n"
                u8"「ブリッジ先のＩＰアドレス(ｲﾝﾀｰﾈｯﾄ)」にチェックの入ったIPアドレスのみ通信を受信します。")
@@ -60,8 +60,8 @@ void TFip_list::CheckBox43Click(forms::Component*) {
 }
 
 void TFip_list::CheckBox44Click(forms::Component*) {
-  talk2e->PostMessageLog(CheckBox44->Checked()
-                             ? sj(u8"■「インターネット固定」のチェックを入れました。\n"
-                                  u8"「探索するＩＰアドレス」にチェックの入ったIPアドレスのみ通信を受信します。")
-                             : sj(u8"■「インターネット固定」のチェックを外した。"));
+  talk2e->PostOptionNotice(CheckBox44->Checked()
+                               ? sj(u8"■「インターネット固定」のチェックを入れました。\n"
+                                    u8"「探索するＩＰアドレス」にチェックの入ったIPアドレスのみ通信を受信します。")
+                               : sj(u8"■「インターネット固定」のチェックを外した。"));
 }

@@ -103,11 +103,11 @@ void TFip_list::RereadOwnAddresses() {
 
 void TFip_list::CheckBox48Click(forms::Component*) {
   if (!CheckBox48->Checked()) {
-    talk2e->PostMessageLog(sj(u8"◇リモート接続のチェックを外した。"));
+    talk2e->PostOptionNotice(sj(u8"◇リモート接続のチェックを外した。"));
     CheckBox89->SetChecked(false);
     return;
   }
-  talk2e->PostMessageLog(sj(u8"◇リモート接続のチェックを入れた。"));
+  talk2e->PostOptionNotice(sj(u8"◇リモート接続のチェックを入れた。"));
   CheckBox6->SetChecked(false);
   CheckBox40->SetChecked(false);
   talk2e->KeepVpnSegmentWithOwnAddress();
@@ -138,19 +138,19 @@ void TFip_list::CheckBox30Click(forms::Component*) {
   }
   CheckBox29->SetChecked(false);
   CheckBox29->Hide();
-  talk2e->PostMessageLog(sj(kVenueHubBridgeSetUp));
+  talk2e->PostOptionNotice(sj(kVenueHubBridgeSetUp));
 }
 
 void TFip_list::CheckBox89Click(forms::Component*) {
   const bool keeper = CheckBox89->Checked();
-  talk2e->PostMessageLog(keeper ? sj(u8"「逆Ｃ方式ブリッジ係り」のチェックを入れた。")
-                                : sj(u8"「逆Ｃ方式ブリッジ係り」のチェックを外した。"));
+  talk2e->PostOptionNotice(keeper ? sj(u8"「逆Ｃ方式ブリッジ係り」のチェックを入れた。")
+                                  : sj(u8"「逆Ｃ方式ブリッジ係り」のチェックを外した。"));
   Button87->SetVisible(keeper);
   CheckBox40->SetCaption(keeper ? sj(u8"逆C方式時LAN側をブリッジする") : sj(u8"ブリッジする(イーモバイル使用)"));
   GroupBox6->SetCaption(keeper ? sj(u8"ブリッジ先のＩＰアドレス(LANとリモート)")
                                : sj(u8"ブリッジ先のＩＰアドレス(ｲﾝﾀｰﾈｯﾄ)"));
   if (!keeper) {
-    talk2e->PostMessageLog(sj(u8"「ブリッジする」のチェックも外した。"));
+    talk2e->PostOptionNotice(sj(u8"「ブリッジする」のチェックも外した。"));
     CheckBox40->SetChecked(false);
   }
   GroupBox55->SetVisible(keeper);
@@ -188,7 +188,7 @@ void TFip_list::RebindEchoServer(const std::string& address, std::string_view ta
 void TFip_list::CheckBox91Click(forms::Component*) {
   if (!CheckBox91->Checked()) return;
   const std::string own = talk2e->Edit35->Text();
-  talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ時】ｴｺｰﾊﾞｯｸ送受信をﾊﾟｰﾄﾅｰﾍﾟｰｼﾞの「自分のIP」にした。") + own);
+  talk2e->PostOptionNotice(sj(u8"【逆Cﾌﾞﾘｯｼﾞ時】ｴｺｰﾊﾞｯｸ送受信をﾊﾟｰﾄﾅｰﾍﾟｰｼﾞの「自分のIP」にした。") + own);
   CheckBox92->SetChecked(false);
   RebindEchoServer(own, "ip26 Bindings");
 }
@@ -196,7 +196,7 @@ void TFip_list::CheckBox91Click(forms::Component*) {
 void TFip_list::CheckBox92Click(forms::Component*) {
   if (!CheckBox92->Checked()) return;
   const std::string global = Edit1->Text();
-  talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ時】ｴｺｰﾊﾞｯｸ送受信をｲﾝﾀｰﾈｯﾄｳｨﾝﾄﾞの「ｸﾞﾛｰﾊﾞﾙIP」にした。") + global);
+  talk2e->PostOptionNotice(sj(u8"【逆Cﾌﾞﾘｯｼﾞ時】ｴｺｰﾊﾞｯｸ送受信をｲﾝﾀｰﾈｯﾄｳｨﾝﾄﾞの「ｸﾞﾛｰﾊﾞﾙIP」にした。") + global);
   CheckBox91->SetChecked(false);
   RebindEchoServer(global, "ip27 Bindings");
   // The echo-back keeps listening, on every address, when the global one cannot be bound.
@@ -212,27 +212,27 @@ void TFip_list::StartCBridgeOnVenueAddress() {
 
 void TFip_list::CheckBox93Click(forms::Component*) {
   if (!CheckBox93->Checked()) {
-    talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】表示機側IP指定チッェクを外した"));
+    talk2e->PostOptionNotice(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】表示機側IP指定チッェクを外した"));
     return;
   }
-  talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】表示機側IP指定チッェクを入れた"));
+  talk2e->PostOptionNotice(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】表示機側IP指定チッェクを入れた"));
   for (forms::CheckBox* excluded : {CheckBox40, CheckBox91, CheckBox92}) excluded->SetChecked(false);
   const std::string display = Edit77->Text();
   switch (talk2e->ClassifyRemoteAddress(display)) {
     case kVpnSegment:
-      talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】VPN側のアドレスを指定した。") + display);
+      talk2e->PostOptionNotice(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】VPN側のアドレスを指定した。") + display);
       break;
     case kOtherPrivateAddress:
-      talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】ローカルアドレスにセットする。") + display);
-      AddBareLogLine(sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPだった。"));
+      talk2e->PostOptionNotice(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】ローカルアドレスにセットする。") + display + "\n" +
+                               sj(u8"【接続トライ】【c方式ﾌﾞﾘｯｼﾞ】指定したIPだった。"));
       Edit72->SetText(display);
       StartCBridgeOnVenueAddress();
       return;
     case kPublicAddress:
-      talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】グローバルIPを指定した。") + display);
+      talk2e->PostOptionNotice(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】グローバルIPを指定した。") + display);
       break;
     default:
-      talk2e->PostMessageLog(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】表示機側に指定したIPｱﾄﾞﾚｽがおかしい。") + display);
+      talk2e->PostOptionNotice(sj(u8"【逆Cﾌﾞﾘｯｼﾞ】表示機側に指定したIPｱﾄﾞﾚｽがおかしい。") + display);
       break;
   }
   CheckBox93->SetChecked(false);
@@ -248,27 +248,25 @@ void TFip_list::ListBox3Click(forms::Component*) {
 void TFip_list::CheckBox46Click(forms::Component*) {
   if (!GroupBox21->Visible() && !GroupBox34->Visible()) {
     CheckBox46->SetChecked(false);
-    talk2e->PostMessageLog(sj(u8"■二重表示チェックは、ブリッジ係りのみが入れられます。\n"
-                              u8"リモート接続時は、管理者で一度入ってください。"));
+    talk2e->PostOptionNotice(sj(u8"■二重表示チェックは、ブリッジ係りのみが入れられます。\n"
+                                u8"リモート接続時は、管理者で一度入ってください。"));
     return;
   }
   if (!CheckBox46->Checked()) {
-    talk2e->PostMessageLog(sj(u8"■二重表示チェックを外した。"));
+    talk2e->PostOptionNotice(sj(u8"■二重表示チェックを外した。"));
     return;
   }
-  talk2e->PostMessageLog(sj(u8"■二重表示チェック用記録開始"));
-  if (forms::MessageDlg(sj(u8"説明ページを消去しますか？"), forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) ==
-      forms::mrYes)
-    RichEdit1->Lines().Clear();
+  talk2e->PostOptionNotice(sj(u8"■二重表示チェック用記録開始"));
+  if (talk2e->OptionQuestionAnsweredYes(sj(u8"説明ページを消去しますか？"))) RichEdit1->Lines().Clear();
 }
 
 // The copy to the remote page's twin comes first, from the twin pairing.
 void TFip_list::CheckBox47Click(forms::Component*) {
   if (!CheckBox47->Checked()) {
-    talk2e->PostMessageLog(sj(u8"■不整通信チェック記録を外した。"));
+    talk2e->PostOptionNotice(sj(u8"■不整通信チェック記録を外した。"));
     return;
   }
-  talk2e->PostMessageLog(sj(u8"■不整通信チェック記録開始"));
-  talk2e->PostMessageLog(
+  talk2e->PostOptionNotice(sj(u8"■不整通信チェック記録開始"));
+  talk2e->PostOptionNotice(
       sj(u8"表示部と8人モニタに想定していない通信を受信した時に「【不整通信-」に続いて番号と内容を表示します。"));
 }

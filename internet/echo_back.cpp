@@ -127,11 +127,9 @@ void TFip_list::CheckBox16Click(forms::Component*) {
 
 void TFip_list::CheckBox88Click(forms::Component*) {
   if (!CheckBox88->Checked()) {
-    talk2e->PostMessageLog(sj(u8"■テンプレート前ロール通信記録チェックを外した。"));
+    talk2e->PostOptionNotice(sj(u8"■テンプレート前ロール通信記録チェックを外した。"));
     return;
   }
-  talk2e->PostMessageLog(sj(u8"■テンプレート前ロール通信記録開始"));
-  if (forms::MessageDlg(sj(u8"説明ページを消去しますか？"), forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) ==
-      forms::mrYes)
-    RichEdit1->Lines().Clear();
+  talk2e->PostOptionNotice(sj(u8"■テンプレート前ロール通信記録開始"));
+  if (talk2e->OptionQuestionAnsweredYes(sj(u8"説明ページを消去しますか？"))) RichEdit1->Lines().Clear();
 }

@@ -65,8 +65,8 @@ void TFip_list::CheckBox41Click(forms::Component*) {
   Timer5->SetInterval(kDelayTickMs);
   talk2e->PunchAllMembers();
   Timer4->SetInterval(PunchIntervalRule());
-  talk2e->PostMessageLog(Timer4->Interval() == kFastPunchMs ? sj(u8"「定期的なパンチ」を30秒おきに設定した。")
-                                                            : sj(u8"「定期的なパンチ」を60秒おきに設定した。"));
+  talk2e->PostOptionNotice(Timer4->Interval() == kFastPunchMs ? sj(u8"「定期的なパンチ」を30秒おきに設定した。")
+                                                              : sj(u8"「定期的なパンチ」を60秒おきに設定した。"));
 }
 
 void TFip_list::CheckBox49Click(forms::Component*) { CheckBox41->SetChecked(CheckBox49->Checked()); }
@@ -125,7 +125,7 @@ void TFip_list::Timer5Timer(forms::Component*) {
 
 void TFip_list::CheckBox67Click(forms::Component*) {
   if (CheckBox67->Checked()) {
-    talk2e->PostMessageLog(
+    talk2e->PostOptionNotice(
         sj(u8"「ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索」チェックを入れたので、「定期的なパンチ」チェックも入れた。"));
     CheckBox41->SetChecked(true);
     talk2e->CheckBox130->SetChecked(true);
@@ -135,25 +135,25 @@ void TFip_list::CheckBox67Click(forms::Component*) {
   // Only a running cycle goes back to its interval: unticking "自動ﾊﾟﾝﾁ"
   // unticks this box too, after it stopped the cycle.
   if (CheckBox41->Checked()) Timer4->SetInterval(PunchIntervalRule());
-  talk2e->PostMessageLog(PunchIntervalRule() == kFastPunchMs
-                             ? sj(u8"「ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索」チェックが外した。パンチを30秒おきに戻した。")
-                             : sj(u8"「ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索」チェックが外した。パンチを60秒おきに戻した。"));
+  talk2e->PostOptionNotice(PunchIntervalRule() == kFastPunchMs
+                               ? sj(u8"「ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索」チェックが外した。パンチを30秒おきに戻した。")
+                               : sj(u8"「ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索」チェックが外した。パンチを60秒おきに戻した。"));
 }
 
 void TFip_list::CheckBox75Click(forms::Component*) {
   const bool display = CheckBox75->Checked();
   Timer4->SetInterval(display ? kFastPunchMs : kSlowPunchMs);
-  talk2e->PostMessageLog(display ? sj(u8"「このパソコンは表示機」チェックが入った。パンチを30秒おきにセットした。")
-                                 : sj(u8"「このパソコンは表示機」チェックが外した。パンチを60秒おきに戻した。"));
+  talk2e->PostOptionNotice(display ? sj(u8"「このパソコンは表示機」チェックが入った。パンチを30秒おきにセットした。")
+                                   : sj(u8"「このパソコンは表示機」チェックが外した。パンチを60秒おきに戻した。"));
 }
 
 void TFip_list::CheckBox94Click(forms::Component*) {
-  talk2e->PostMessageLog(CheckBox94->Checked() ? sj(u8"【VPN接続先】192.168.123.*にした")
-                                               : sj(u8"【VPN接続先】192.168.100.*に戻した"));
+  talk2e->PostOptionNotice(CheckBox94->Checked() ? sj(u8"【VPN接続先】192.168.123.*にした")
+                                                 : sj(u8"【VPN接続先】192.168.100.*に戻した"));
 }
 
 void TFip_list::CheckBox95Click(forms::Component*) {
-  talk2e->PostMessageLog(CheckBox95->Checked()
-                             ? sj(u8"「IPアドレス50個探索」チェックが入った。3～50の範囲を探索する。")
-                             : sj(u8"「IPアドレス50個探索」チェックが外れた。3～20の範囲を探索する。"));
+  talk2e->PostOptionNotice(CheckBox95->Checked()
+                               ? sj(u8"「IPアドレス50個探索」チェックが入った。3～50の範囲を探索する。")
+                               : sj(u8"「IPアドレス50個探索」チェックが外れた。3～20の範囲を探索する。"));
 }

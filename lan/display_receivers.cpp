@@ -192,8 +192,8 @@ void Ttalk2e::CheckBox100Click(forms::Component*) {
   const bool on = CheckBox100->Checked();
   Fip_listShared->CheckBox16->SetChecked(on);
   CheckBox126->SetChecked(on);
-  PostMessageLog(on ? sj(u8"「表示落ち連絡」チェックが入ったので「表示エコーバックする」チェックを入れた。")
-                    : sj(u8"「表示落ち連絡」チェックが外れたので「表示エコーバックする」チェックを外した。"));
+  PostOptionNotice(on ? sj(u8"「表示落ち連絡」チェックが入ったので「表示エコーバックする」チェックを入れた。")
+                      : sj(u8"「表示落ち連絡」チェックが外れたので「表示エコーバックする」チェックを外した。"));
 }
 
 // The digit is not compared with what came before: a lost line leaves a gap

@@ -100,13 +100,13 @@ void Ttalk2e::CheckBox73Click(forms::Component*) {
   UntickWithNotice(CheckBox9, {u8"「表示１」ページの「平行表示方式（通訳入力）」のチェックを外しました。"});
   if (!F_DLL_main->CheckBox23->Checked()) return;
   CheckBox73->SetChecked(false);
-  PostMessageLog(sj(u8"「（同じチャンネルの）他の入力班の全員に送信する。」は、ブリッジ送信チェックを外してください。"));
+  PostOptionNotice(sj(u8"「（同じチャンネルの）他の入力班の全員に送信する。」は、ブリッジ送信チェックを外してください。"));
 }
 
 void Ttalk2e::CheckBox33Click(forms::Component*) {
   if (!CheckBox33->Checked()) return;
-  PostMessageLog(sj(u8"「（同じチャンネルの）他の入力班の全員に送信する。」のチェックを入れた時、"
-                    u8"自分の入力が自分の画面に表示されない場合はこのチェックを入れてください。"));
+  PostOptionNotice(sj(u8"「（同じチャンネルの）他の入力班の全員に送信する。」のチェックを入れた時、"
+                      u8"自分の入力が自分の画面に表示されない場合はこのチェックを入れてください。"));
 }
 
 // The relay companion repeats nothing, so anti-drop mode is refused while it
@@ -114,7 +114,7 @@ void Ttalk2e::CheckBox33Click(forms::Component*) {
 // other only when it differs, so one click settles in one pass.
 void Ttalk2e::CheckBox99Click(forms::Component*) {
   if (CheckBox99->Checked() && F_DLL_main->RelayOpen()) {
-    if (StartupComplete) forms::ShowMessage(sj(u8"Tarvik使用時は「表示落ち防止」チェックは使用できません"));
+    ShowOptionMessage(sj(u8"Tarvik使用時は「表示落ち防止」チェックは使用できません"));
     CheckBox99->SetChecked(false);
     return;
   }
@@ -122,7 +122,7 @@ void Ttalk2e::CheckBox99Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox119Click(forms::Component*) {
-  if (CheckBox119->Checked() && StartupComplete && !CheckBox99->Checked() && !Fip_listShared->Visible())
-    forms::ShowMessage(AntiDropHelp());
+  if (CheckBox119->Checked() && !CheckBox99->Checked() && !Fip_listShared->Visible())
+    ShowOptionMessage(AntiDropHelp());
   if (CheckBox99->Checked() != CheckBox119->Checked()) CheckBox99->SetChecked(CheckBox119->Checked());
 }

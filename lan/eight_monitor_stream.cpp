@@ -120,7 +120,7 @@ void Ttalk2e::CheckBox114Click(forms::Component*) {
   // While a settings text is applied the box changes silently.
   if (Fip_listShared->CheckBox48->Checked()) {
     CheckBox114->SetChecked(false);
-    if (StartupComplete) PostMessageLog(sj(u8"この機能は、C方式の遠隔の時は使えません。"));
+    PostOptionNotice(sj(u8"この機能は、C方式の遠隔の時は使えません。"));
     return;
   }
   if (StartupComplete) {
@@ -134,7 +134,7 @@ void Ttalk2e::CheckBox114Click(forms::Component*) {
     const std::string name = Members[k].Name->Text();
     if (text::FindText(name, sj(u8"表示")) == std::string::npos) continue;
     SendSuppression.NoEightMonitor[k] = true;
-    if (StartupComplete) PostMessageLog(sj(u8"「") + name + sj(u8"」の8人モニターは確定時のみ表示。"));
+    PostOptionNotice(sj(u8"「") + name + sj(u8"」の8人モニターは確定時のみ表示。"));
   }
 }
 

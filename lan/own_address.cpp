@@ -170,29 +170,26 @@ void Ttalk2e::CheckBox71Click(forms::Component*) {
   for (int i = 0; i < 3; ++i) {
     const std::string address = networks[i]->Text();
     if (address.empty() || CheckIpAddress(address) == 0) continue;
-    PostMessageLog(sj(ordinals[i]) + NoticeText({u8"のＩＰアドレスが間違っています。",
-                                                 u8"アドレスは、半角で「192.168.100.123」の様に入力します。"}));
+    PostOptionNotice(sj(ordinals[i]) + NoticeText({u8"のＩＰアドレスが間違っています。",
+                                                   u8"アドレスは、半角で「192.168.100.123」の様に入力します。"}));
     // Emptying it unticks this box again through the edit's change handler.
     networks[i]->SetText("");
     return;
   }
-  if (StartupComplete)
-    PostMessageLog(NoticeText({u8"チェックを入れるとＶＰＮルーターなどを使って遠隔地から入力ができます。",
+  PostOptionNotice(NoticeText({u8"チェックを入れるとＶＰＮルーターなどを使って遠隔地から入力ができます。",
                                u8"下の枠に遠隔地のネットワークのＩＰアドレスを入れてください。"}));
 }
 
 void Ttalk2e::CheckBox72Click(forms::Component*) {
   if (!CheckBox72->Checked()) return;
-  if (StartupComplete)
-    PostMessageLog(NoticeText({u8"チェックを入れると下の枠のＩＰアドレスそのものを探しに行きます。",
+  PostOptionNotice(NoticeText({u8"チェックを入れると下の枠のＩＰアドレスそのものを探しに行きます。",
                                u8"ネットワーク全体には探しに行きません。"}));
   CheckBox71->SetChecked(true);
 }
 
 void Ttalk2e::CheckBox86Click(forms::Component*) {
   if (CheckBox86->Checked()) {
-    if (StartupComplete)
-      PostMessageLog(NoticeText({u8"「クラス標準のサブネットマスクではない時(ＣＩＤＲ、可変長サブネットマスク）」のチェックを入れました。",
+    PostOptionNotice(NoticeText({u8"「クラス標準のサブネットマスクではない時(ＣＩＤＲ、可変長サブネットマスク）」のチェックを入れました。",
                                  u8"全体への送信は255.255.255.255宛てになります。"}));
     return;
   }

@@ -146,18 +146,17 @@ void Ttalk2e::CheckBox112Click(forms::Component*) {
   if (InputLayout == kTwoTypistsLayout) return;
   // Unticking runs this handler again, which posts the notice.
   if (CheckBox112->Checked()) return CheckBox112->SetChecked(false);
-  if (StartupComplete)
-    PostMessageLog(sj(u8"「チーム支援」の「モニター部の上に表示」は2人入力時のみ使用できます。"));
+  PostOptionNotice(sj(u8"「チーム支援」の「モニター部の上に表示」は2人入力時のみ使用できます。"));
 }
 
 void Ttalk2e::CheckBox126Click(forms::Component*) {
   const bool on = CheckBox126->Checked();
-  if (on && StartupComplete && !Fip_listShared->Visible())
-    forms::ShowMessage(sj(u8"「表示エコーバック」チェックを入れると表示部を\n"
-                          u8" 入力班全員の「テンプレート前ロールモニター」ウィンドウに送信します。\n"
-                          u8" チェックを入れるのは1人のみにしてください。\n"
-                          u8" 複数人が入れるとムダな通信が発生します。\n"
-                          u8"\n"
-                          u8" このチェックは「補W2」ページの「表示落ち連絡」チェックと同じです。"));
+  if (on && !Fip_listShared->Visible())
+    ShowOptionMessage(sj(u8"「表示エコーバック」チェックを入れると表示部を\n"
+                         u8" 入力班全員の「テンプレート前ロールモニター」ウィンドウに送信します。\n"
+                         u8" チェックを入れるのは1人のみにしてください。\n"
+                         u8" 複数人が入れるとムダな通信が発生します。\n"
+                         u8"\n"
+                         u8" このチェックは「補W2」ページの「表示落ち連絡」チェックと同じです。"));
   Fip_listShared->CheckBox16->SetChecked(on);
 }

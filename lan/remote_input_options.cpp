@@ -90,10 +90,10 @@ void Ttalk2e::CheckBox130Click(forms::Component*) {
     return;
   }
   if (!Fip_listShared->CheckBox67->Checked()) {
-    if (StartupComplete && !Fip_listShared->Visible())
-      forms::ShowMessage(sj(u8"「ネットワーク遅延表示」チェックを入れると、インターネットウィンドの"
-                            u8"「ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索」と「自動ﾊﾟﾝﾁ」のチェックも入り、"
-                            u8"メンバーとの通信の遅れを色で表示します。"));
+    if (!Fip_listShared->Visible())
+      ShowOptionMessage(sj(u8"「ネットワーク遅延表示」チェックを入れると、インターネットウィンドの"
+                           u8"「ﾘﾓｰﾄ時の自動IP読込・ﾒﾝﾊﾞ探索」と「自動ﾊﾟﾝﾁ」のチェックも入り、"
+                           u8"メンバーとの通信の遅れを色で表示します。"));
     Fip_listShared->CheckBox67->SetChecked(true);
   }
   CheckBox118->SetChecked(true);
@@ -113,18 +113,19 @@ void NoLogClick(Ttalk2e& w, forms::CheckBox* self, forms::CheckBox* other, const
                 const std::function<void(bool locked)>& ownControls) {
   if (!self->Checked()) {
     if (w.StartupComplete) w.PostContactWithOwnPc(texts.ContactOff);
-    w.PostMessageLog(sj(texts.PostOff));
+    w.PostOptionNotice(sj(texts.PostOff));
     w.UnlockMemberListForNoLog();
     ownControls(false);
     return;
   }
   other->SetChecked(false);
   if (w.StartupComplete) w.PostContactWithOwnPc(texts.ContactOn);
-  w.PostMessageLog(sj(texts.PostOn));
+  w.PostOptionNotice(sj(texts.PostOn));
   w.TakeRest();
   // CheckBox127: the display-only edition.
   if (!w.CheckBox127->Checked()) {
-    if (w.StartupComplete) forms::ShowMessage(sj(texts.NoticeOn));
+    w.ShowOptionMessage(sj(texts.NoticeOn));
+    // Unlike the other notices, this one is logged at start-up too: this PC rested.
     w.PostMessageLog(sj(texts.NoticeOn));
   }
   w.LockMemberListForNoLog();
@@ -179,11 +180,11 @@ void Ttalk2e::CheckBox134Click(forms::Component*) {
     if (relayOpen) F_DLL_main->SendRelayFeedInfo();
     if (relayOpen && StartupComplete)
       PostContactWithOwnPc(u8"【Tarvik】「操作を連絡窓に送信」チェックを入れた。");
-    PostMessageLog(sj(u8"「Tarvik接続」の「操作を連絡窓に送信信」チェックを入れた。"));
+    PostOptionNotice(sj(u8"「Tarvik接続」の「操作を連絡窓に送信信」チェックを入れた。"));
     CheckBox134->SetEnabled(false);
     return;
   }
   if (relayOpen && StartupComplete)
     PostContactWithOwnPc(u8"【Tarvik】「操作を連絡窓に送信」チェックを外した。");
-  PostMessageLog(sj(u8"「Tarvik接続」の「操作を連絡窓に送信信」チェックを外した。"));
+  PostOptionNotice(sj(u8"「Tarvik接続」の「操作を連絡窓に送信信」チェックを外した。"));
 }

@@ -166,7 +166,7 @@ void Ttalk2e::Button63Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox117Click(forms::Component*) {
-  if (CheckBox117->Checked() && StartupComplete) forms::ShowMessage(ScanHelp());
+  if (CheckBox117->Checked()) ShowOptionMessage(ScanHelp());
 }
 
 // Coupled with "ネットワーク遅延表示" and the internet window's periodic
@@ -177,7 +177,7 @@ void Ttalk2e::CheckBox118Click(forms::Component*) {
     CheckBox130->SetChecked(true);
     Fip_listShared->CheckBox41->SetChecked(true);
     Fip_listShared->CheckBox45->SetChecked(true);
-    if (StartupComplete && !Fip_listShared->Visible()) forms::ShowMessage(AutoPunchHelp());
+    if (!Fip_listShared->Visible()) ShowOptionMessage(AutoPunchHelp());
     return;
   }
   Fip_listShared->CheckBox41->SetChecked(false);

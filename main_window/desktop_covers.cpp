@@ -97,7 +97,7 @@ void Ttalk2e::CheckBox_9s_30Click(forms::Component*) {
 
 void Ttalk2e::CheckBox_9s_20Click(forms::Component*) {
   if (!CheckBox_9s_20->Checked()) return Fcover_2nd->Hide();
-  PostMessageLog(NoticeText({u8"「表示２」ページの", u8"「パワーポイントの前面に表示」のチェック", u8"を入れました。"}));
+  PostOptionNotice(NoticeText({u8"「表示２」ページの", u8"「パワーポイントの前面に表示」のチェック", u8"を入れました。"}));
   CheckBox_9s_19->SetChecked(true);
   CheckBox_9s_30->SetChecked(false);
   CheckBox_9s_31->SetChecked(false);
@@ -114,9 +114,9 @@ std::optional<std::string> Ttalk2e::CoverPageTarget() {
   const std::string& text = Edit_9s_16->Text();
   if (IsWebAddress(text)) return text;
   if (IsPlainFileName(text) && text::FileExists(ProgramFolder + text)) return ProgramFolder + text;
-  PostMessageLog(sj(u8"「") + QuotedText(text) +
-                 sj(u8"」は、http://かhttps://で始まるアドレスでも、Ｈａｎａｓｏと同じフォルダーにある"
-                    u8"ファイルでもないので、カバーに開きませんでした。"));
+  PostOptionNotice(sj(u8"「") + QuotedText(text) +
+                   sj(u8"」は、http://かhttps://で始まるアドレスでも、Ｈａｎａｓｏと同じフォルダーにある"
+                      u8"ファイルでもないので、カバーに開きませんでした。"));
   return std::nullopt;
 }
 
@@ -160,7 +160,7 @@ void Ttalk2e::CheckBox_9s_49Click(forms::Component*) {
   CheckBox_9s_30->SetChecked(false);
   CheckBox_9s_31->SetChecked(false);
   CheckBox_9s_20->SetChecked(false);
-  PostMessageLog(NoticeText(
+  PostOptionNotice(NoticeText(
       {u8"＜「２ｎｄモニタをカバー」を使う場合の注意＞", u8"",
        u8"「２ｎｄモニタをカバー」を使う場合は、「２ｎｄモニタ」は、メインウィンドの右側に置き",
        u8"上端をメインウィンドとあわせてください。", u8"",

@@ -79,15 +79,15 @@ void Ttalk2e::CheckBox129Click(forms::Component*) { CheckBox_9s_19->SetChecked(C
 
 void Ttalk2e::CheckBox_9s_13Click(forms::Component*) {
   if (!CheckBox_9s_13->Checked()) return;
-  PostMessageLog(sj(u8"「＠ＭＳゴシック」の様な頭に「＠」がある縦書き専用のフォントを指定してください。 "));
+  PostOptionNotice(sj(u8"「＠ＭＳゴシック」の様な頭に「＠」がある縦書き専用のフォントを指定してください。 "));
   LayOutForVerticalWriting();
   if (CheckBox_9s_29->Checked()) {
-    PostMessageLog(sj(u8"「ラップラウンド」と同時に指定できません。 "));
+    PostOptionNotice(sj(u8"「ラップラウンド」と同時に指定できません。 "));
     CheckBox_9s_29->SetChecked(false);
   }
   if (CheckBox_9s_32->Checked()) {
-    PostMessageLog(NoticeText({u8"「半角文字で表示を指定」と縦書きは同時に指定できません。", u8"",
-                               u8"「半角文字で表示を指定」のチェックをはずしました。 "}));
+    PostOptionNotice(NoticeText({u8"「半角文字で表示を指定」と縦書きは同時に指定できません。", u8"",
+                                 u8"「半角文字で表示を指定」のチェックをはずしました。 "}));
     CheckBox_9s_32->SetChecked(false);
   }
 }
@@ -116,16 +116,16 @@ void Ttalk2e::LayOutForVerticalWriting() {
 void Ttalk2e::CheckBox_9s_29Click(forms::Component*) {
   if (!CheckBox_9s_29->Checked()) return;
   if (VerticalWriting() || CheckBox9->Checked()) {
-    PostMessageLog(sj(u8"「縦書き」または「平行表示」を指定している時は「ラップアラウンド」は指定できません。 "));
+    PostOptionNotice(sj(u8"「縦書き」または「平行表示」を指定している時は「ラップアラウンド」は指定できません。 "));
     CheckBox_9s_29->SetChecked(false);
   }
   if (CheckBox_9s_29->Checked() && CheckBox_9s_32->Checked()) {
-    PostMessageLog(NoticeText({u8"「半角文字で表示を指定」と「ラップアラウンド」は同時に指定できません。", u8"",
-                               u8"「半角文字で表示を指定」のチェックをはずしました。 "}));
+    PostOptionNotice(NoticeText({u8"「半角文字で表示を指定」と「ラップアラウンド」は同時に指定できません。", u8"",
+                                 u8"「半角文字で表示を指定」のチェックをはずしました。 "}));
     CheckBox_9s_32->SetChecked(false);
   }
   if (CheckBox_9s_29->Checked() && CheckBox87->Checked()) {
-    PostMessageLog(NoticeText(
+    PostOptionNotice(NoticeText(
         {u8"「ラップアラウンド」と「グリッチ」は同時に指定できません。", u8"", u8"「グリッチ」のチェックをはずしました。 "}));
     CheckBox87->SetChecked(false);
   }

@@ -230,7 +230,7 @@ void Ttalk2e::CheckBox_9g_21Click(forms::Component*) {
   // its conversation, as opening a link to a program that is not running does.
   const std::string program = text::ToUtf8(ProgramFolder) + "Pasdor";
   if (!sys::StartProgram(program, {})) {
-    PostMessageLog(sj(u8"Hanasoが入っているフォルダーにPasdor.exeが見つかりません。"));
+    PostOptionNotice(sj(u8"Hanasoが入っているフォルダーにPasdor.exeが見つかりません。"));
     CheckBox_9g_21->SetChecked(false);
     return;
   }

@@ -217,19 +217,19 @@ void Ttalk2e::AutoColumnCount() {
     const int sample = Image2->Canvas().TextWidth(squares);
     const int perChar = (sample + 10) / 20;
     if (perChar > 0) columns = windowWidth / perChar * 2;
-    PostMessageLog(sj(u8"プロポーショナルフォントとして桁数を調整します。"));
+    PostOptionNotice(sj(u8"プロポーショナルフォントとして桁数を調整します。"));
   } else {
     const int size = Image1->Canvas().Font.Size;
     if (size > 0) columns = (72 * windowWidth - 720) / (52 * size);
-    PostMessageLog(sj(u8"固定ピッチフォントとして桁数を調整します。"));
-    PostMessageLog(sj(u8"フォント名：") + Image1->Canvas().Font.Name);
+    PostOptionNotice(sj(u8"固定ピッチフォントとして桁数を調整します。"));
+    PostOptionNotice(sj(u8"フォント名：") + Image1->Canvas().Font.Name);
   }
   if (columns < 1) {
-    PostMessageLog(sj(u8"自動調整の結果が１桁未満になるので、桁数を変えません。"));
+    PostOptionNotice(sj(u8"自動調整の結果が１桁未満になるので、桁数を変えません。"));
     return;
   }
   Edit_sub_20->SetText(std::to_string(columns));
-  PostMessageLog(sj(u8"自動調整桁数：") + Edit_sub_20->Text());
+  PostOptionNotice(sj(u8"自動調整桁数：") + Edit_sub_20->Text());
 }
 
 void Ttalk2e::CheckBox_sub_45Click(forms::Component*) {
@@ -260,12 +260,12 @@ void Ttalk2e::CheckBox_sub_37Click(forms::Component*) {
 }
 
 void Ttalk2e::CheckBox_sub_1Click(forms::Component*) {
-  if (!CheckBox_sub_1->Checked() || !StartupComplete) return;
-  PostMessageLog(NoticeText({u8"禁則処理をします。", u8"行頭に来ない文字：。、）】？！.,)?!]}",
-                             u8"行末に来ない文字：（【([{", u8"",
-                             u8"行頭禁則の文字は前の行の末尾に移し、行末禁則の文字は次の行の先頭に移します。",
-                             u8"例えば、いっぱいになった行の後に「。」だけが来た時は、",
-                             u8"「。」を前の行の末尾に付けて、指定の桁数を超えて表示します。"}));
+  if (!CheckBox_sub_1->Checked()) return;
+  PostOptionNotice(NoticeText({u8"禁則処理をします。", u8"行頭に来ない文字：。、）】？！.,)?!]}",
+                               u8"行末に来ない文字：（【([{", u8"",
+                               u8"行頭禁則の文字は前の行の末尾に移し、行末禁則の文字は次の行の先頭に移します。",
+                               u8"例えば、いっぱいになった行の後に「。」だけが来た時は、",
+                               u8"「。」を前の行の末尾に付けて、指定の桁数を超えて表示します。"}));
 }
 
 void Ttalk2e::CheckBox19Click(forms::Component*) {

@@ -13,14 +13,13 @@ void Ttalk2e::CheckBox_9s_32Click(forms::Component*) {
   if (CheckBox_9s_32->Checked()) {
     TopColour = EndColour = RichEdit2->Font().Color;
     if (CheckBox_9s_13->Checked() || CheckBox_9s_29->Checked()) {
-      PostMessageLog(sj(u8"「縦書き」または「ラップアランド」の時は指定できません。"));
+      PostOptionNotice(sj(u8"「縦書き」または「ラップアランド」の時は指定できません。"));
       CheckBox_9s_13->SetChecked(false);
       CheckBox_9s_29->SetChecked(false);
     }
     if (CheckBox40->Checked()) {
       CheckBox40->SetChecked(false);
-      if (!MainWindowShown) return;
-      PostMessageLog(sj(u8"「訂正」ページのUndoの「再描画する」のチェックを外しました。 "));
+      PostOptionNotice(sj(u8"「訂正」ページのUndoの「再描画する」のチェックを外しました。 "));
     }
   } else {
     for (forms::CheckBox* box : {CheckBox_9s_34, CheckBox_sub_37, CheckBox_sub_45, CheckBox46}) box->SetChecked(false);
@@ -31,7 +30,7 @@ void Ttalk2e::CheckBox_9s_32Click(forms::Component*) {
 void Ttalk2e::CheckBox40Click(forms::Component*) {
   if (!CheckBox40->Checked() || !CheckBox_9s_32->Checked()) return;
   CheckBox40->SetChecked(false);
-  PostMessageLog(sj(
+  PostOptionNotice(sj(
       u8"「表示１」ページの「ルビ・文字色・行内画を表示する。」の「文字色・行内画を表示する。」の時は指定できません。 "));
 }
 
@@ -43,20 +42,19 @@ void Ttalk2e::CheckBox_9s_34Click(forms::Component*) {
     CheckBox46->SetChecked(false);
     if (!CheckBox83->Checked()) return;
     CheckBox83->SetChecked(false);
-    if (StartupComplete) PostMessageLog(sj(u8"「入力過程表示」のチェックを外しました。"));
+    PostOptionNotice(sj(u8"「入力過程表示」のチェックを外しました。"));
     return;
   }
   if (FkaraokeShared->CheckBox58->Checked()) {
     FkaraokeShared->CheckBox58->SetChecked(false);
-    if (MainWindowShown)
-      PostMessageLog(NoticeText({u8"「カラオケ表示」と「ルビを表示する」は同時に指定できません。",
-                                 u8"「カラオケ」の「自分に表示」チェックを外しました。",
-                                 u8"「ルビ」と「カラオケ」を同時に使いたい場合は「文字カラオケ」を使ってください。"}));
+    PostOptionNotice(NoticeText({u8"「カラオケ表示」と「ルビを表示する」は同時に指定できません。",
+                                u8"「カラオケ」の「自分に表示」チェックを外しました。",
+                                u8"「ルビ」と「カラオケ」を同時に使いたい場合は「文字カラオケ」を使ってください。"}));
   }
   if (CheckBox_9s_32->Checked()) {
     RubyBase = RubyOffsetY;
   } else {
-    if (StartupComplete) PostMessageLog(sj(u8"「文字色・行内画を表示する。」のチェックを入れます。"));
+    PostOptionNotice(sj(u8"「文字色・行内画を表示する。」のチェックを入れます。"));
     CheckBox_9s_32->SetChecked(true);
   }
   for (forms::CheckBox* box : {CheckBox_sub_37, CheckBox_sub_45, CheckBox_sub_1, CheckBox46}) box->SetChecked(true);

@@ -10,6 +10,7 @@
 #include "main_window/talk2e.h"
 #include "main_window/window_lists.h"
 #include "main_window/window_restore.h"
+#include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -106,6 +107,19 @@ void Ttalk2e::PostMessageLog(const std::string& text, NoticePlace where) {
     return;
   }
   for (const std::string& line : F_msg_box->AdmitNotice(where, text)) ShowLogEntry(line);
+}
+
+void Ttalk2e::PostOptionNotice(const std::string& text, NoticePlace where) {
+  if (StartupComplete) PostMessageLog(text, where);
+}
+
+void Ttalk2e::ShowOptionMessage(const std::string& text) const {
+  if (StartupComplete) forms::ShowMessage(text);
+}
+
+bool Ttalk2e::OptionQuestionAnsweredYes(const std::string& question) const {
+  return StartupComplete && forms::MessageDlg(question, forms::MsgDlgType::Confirmation, forms::mbYes | forms::mbNo) ==
+                                forms::mrYes;
 }
 
 std::vector<std::string> TF_msg_box::AdmitNotice(const NoticePlace& where, const std::string& text) {

@@ -311,15 +311,14 @@ void Ttalk2e::CheckBox83Click(forms::Component*) {
   TickWithNotice(CheckBox9, {u8"「平行表示」のチェックを入れました。 "});
   TickWithNotice(CheckBox_9s_34, {u8"「ルビ表示」のチェックを入れました。 "});
   CheckBox64->SetChecked(false);
-  if (!StartupComplete) return;
-  PostMessageLog(NoticeText({u8"【入力過程表示】",
-                             u8"班のメンバー（最大９人）が入力中の文を、表示の中に入力の途中から表示します。",
-                             u8"「平行表示」と「固定桁数で表示する」を指定して使ってください。",
-                             u8"入力中の文が３行を超えると、表示の更新を止めます。",
-                             u8"別の入力部に移ると、移る前の入力部の入力過程の表示を消します。",
-                             u8"入力部で改行すると、表示では「■」になります。",
-                             u8"Ｕｎｄｏ（Ｆ９）とＤｅｌ／Ｃｌｓ（Ｆ１１）は使えません。訂正は訂正送信ウィンドで行ってください。",
-                             u8"入力を終える時は、Enterで確定して、自分のマークを「■」にしてから離れてください。"}));
+  PostOptionNotice(NoticeText({u8"【入力過程表示】",
+                               u8"班のメンバー（最大９人）が入力中の文を、表示の中に入力の途中から表示します。",
+                               u8"「平行表示」と「固定桁数で表示する」を指定して使ってください。",
+                               u8"入力中の文が３行を超えると、表示の更新を止めます。",
+                               u8"別の入力部に移ると、移る前の入力部の入力過程の表示を消します。",
+                               u8"入力部で改行すると、表示では「■」になります。",
+                               u8"Ｕｎｄｏ（Ｆ９）とＤｅｌ／Ｃｌｓ（Ｆ１１）は使えません。訂正は訂正送信ウィンドで行ってください。",
+                               u8"入力を終える時は、Enterで確定して、自分のマークを「■」にしてから離れてください。"}));
 }
 
 void Ttalk2e::CheckBox79Click(forms::Component*) {
@@ -329,11 +328,11 @@ void Ttalk2e::CheckBox79Click(forms::Component*) {
 void Ttalk2e::TickWithNotice(forms::CheckBox* box, std::initializer_list<const char8_t*> notice) {
   if (box->Checked()) return;
   box->SetChecked(true);
-  if (StartupComplete) PostMessageLog(NoticeText(notice));
+  PostOptionNotice(NoticeText(notice));
 }
 
 void Ttalk2e::UntickWithNotice(forms::CheckBox* box, std::initializer_list<const char8_t*> notice) {
   if (!box->Checked()) return;
   box->SetChecked(false);
-  if (StartupComplete) PostMessageLog(NoticeText(notice));
+  PostOptionNotice(NoticeText(notice));
 }

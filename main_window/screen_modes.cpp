@@ -197,7 +197,7 @@ void Ttalk2e::Button13Click(forms::Component*) {
 
 void Ttalk2e::Button14Click(forms::Component*) {
   if (ParallelMode()) {
-    if (StartupComplete) PostMessageLog(sj(u8"「送」ボタン修正は、「通訳二人入力時は使用できません。"));
+    PostOptionNotice(sj(u8"「送」ボタン修正は、「通訳二人入力時は使用できません。"));
     return;
   }
   if (Button12->Caption() == sj(u8"動")) {
@@ -259,7 +259,7 @@ void Ttalk2e::CheckBox124Click(forms::Component*) {
   SubInput().CheckBox3->SetChecked(CheckBox124->Checked());
   if (!CheckBox124->Checked()) {
     CheckBox_9s_44->SetChecked(true);
-    PostMessageLog(sj(u8"「行数・桁数固定」チェックを外したので「ウィンドリサイズ時に行数を自動調整する。」チェックをいれました。"));
+    PostOptionNotice(sj(u8"「行数・桁数固定」チェックを外したので「ウィンドリサイズ時に行数を自動調整する。」チェックをいれました。"));
     RadioButton4->Show();
     RadioButton5->Show();
     if (PageControl1->ActivePage() != TabSheet1) PageControl1->SetActivePage(TabSheet1);
@@ -267,25 +267,25 @@ void Ttalk2e::CheckBox124Click(forms::Component*) {
     return;
   }
   CheckBox_9s_15->SetChecked(true);
-  PostMessageLog(sj(u8"「行数・桁数固定」チェックを入れたので「背景表示(JPG可）」チェックも入れました。"));
-  CheckBox_9s_44->SetChecked(false);
-  PostMessageLog(sj(u8"「行数・桁数固定」チェックを入れたので「ウィンドリサイズ時に行数を自動調整する。」チェックを外しました。"));
-  PostMessageLog(sj(u8"「枠無し画面」にすると拡大表示します。"));
-  if (OnRefreshDisplaySettingsPage) OnRefreshDisplaySettingsPage();
-  RadioButton4->Hide();
-  RadioButton5->Hide();
-  PageControl1->SetActivePage(TabSheet1);
-  if (RadioButton13->Checked())
-    ShowKeyField("CheckBox124");
-  else
-    RadioButton13->SetChecked(true);
-  if (!BackgroundOneLoaded()) ClearBackgroundPicture1();
+  PostOptionNotice(sj(u8"「行数・桁数固定」チェックを入れたので「背景表示(JPG可）」チェックも入れました。"));
+    CheckBox_9s_44->SetChecked(false);
+    PostOptionNotice(sj(u8"「行数・桁数固定」チェックを入れたので「ウィンドリサイズ時に行数を自動調整する。」チェックを外しました。"));
+    PostOptionNotice(sj(u8"「枠無し画面」にすると拡大表示します。"));
+    if (OnRefreshDisplaySettingsPage) OnRefreshDisplaySettingsPage();
+    RadioButton4->Hide();
+    RadioButton5->Hide();
+    PageControl1->SetActivePage(TabSheet1);
+    if (RadioButton13->Checked())
+      ShowKeyField("CheckBox124");
+    else
+      RadioButton13->SetChecked(true);
+    if (!BackgroundOneLoaded()) ClearBackgroundPicture1();
 }
 
 void Ttalk2e::Edit18Change(forms::Component*) {
-  if (StartupComplete) SubInput().Edit18->SetText(Edit18->Text());
+    if (StartupComplete) SubInput().Edit18->SetText(Edit18->Text());
 }
 
 void Ttalk2e::Edit19Change(forms::Component*) {
-  if (StartupComplete) SubInput().Edit19->SetText(Edit19->Text());
+    if (StartupComplete) SubInput().Edit19->SetText(Edit19->Text());
 }

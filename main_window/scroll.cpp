@@ -254,12 +254,12 @@ void Ttalk2e::Button83Click(forms::Component*) {
 
 void Ttalk2e::CheckBox87Click(forms::Component*) {
   if (!CheckBox87->Checked()) return;
-  PostMessageLog(NoticeText(
+  PostOptionNotice(NoticeText(
       {u8"「グリッチ」は、表示部の下まで行が達すると表示の半分の行を一気に進めます。",
        u8"「グリッチ(glitch)」という呼び名は30年前のアメリカのスラングで、まるで故障したように表示が「ガクッ」と動くことから、こう呼ばれていました。",
        u8"スクロールの「常に最新の行は最下段にある」、かつ、ラップアラウンドのように「表示が止まっているので読み易い」という両方のメリットを狙った表示方法です。 "}));
   if (!CheckBox_9s_29->Checked()) return;
-  PostMessageLog(NoticeText({u8"「ラップアラウンド」と「グリッチ」は同時に指定できません。", u8"",
-                             u8"「ラップアラウンド」のチェックをはずしました。 "}));
+  PostOptionNotice(NoticeText({u8"「ラップアラウンド」と「グリッチ」は同時に指定できません。", u8"",
+                               u8"「ラップアラウンド」のチェックをはずしました。 "}));
   CheckBox_9s_29->SetChecked(false);
 }

@@ -196,11 +196,11 @@ void Ttalk2e::CheckBox_9s_40Click(forms::Component*) {
     picture.SetBounds(0, 0, Fsub_disp->Width(), Fsub_disp->Height());
     CheckBox_9s_15->SetChecked(true);
     if (!BackgroundOneLoaded()) ClearBackgroundPicture1();
-    PostMessageLog(sj(kScalingOnNotice));
+    PostOptionNotice(sj(kScalingOnNotice));
   } else {
     picture.SetAlign(forms::Align::None);
     CheckBox_9s_15->SetChecked(false);
-    PostMessageLog(sj(kScalingOffNotice));
+    PostOptionNotice(sj(kScalingOffNotice));
   }
   RenderBothSurfaces();
 }

@@ -296,7 +296,7 @@ void TFip_list::CheckBox28Click(forms::Component*) {
     return;
   }
   if (talk2e->CheckIpAddress(talk2e->Edit35->Text()) != 0) {
-    forms::ShowMessage(sj(u8"IPアドレスが取得できていません。"));
+    talk2e->ShowOptionMessage(sj(u8"IPアドレスが取得できていません。"));
     CheckBox28->SetChecked(false);
     return;
   }

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kLastNumericCode = 78;
 
-// Whether a ticked row of the member slots, the bridge list or the search list holds address.
-bool HeldByAList(const TFip_list& window, const std::string& address) {
-  return HeldRow(talk2e->Members, address) >= 0 || HeldRow(BridgeRows(window), address) >= 0 ||
-         HeldRow(SearchRows(window), address) >= 0;
-}
-
 // A command is answered only at its sender's own address or at a PC of the
 // lists: a stranger could otherwise aim answers, whole reports and camera
 // pictures at a third PC.
@@ -28,13 +22,18 @@ bool MayAnswerTo(const TFip_list& window, const std::string& replyTo, const std:
     talk2e->PostMessageLog(sj(u8"【遠隔操作エラー】返信先のない命令は受け付けなかった⇒") + sender);
     return false;
   }
-  if (replyTo == sender || HeldByAList(window, replyTo)) return true;
+  if (replyTo == sender || window.KnowsPc(replyTo)) return true;
   talk2e->PostMessageLog(sj(u8"【遠隔操作エラー】送信元でもリストのPCでもない返信先への命令は受け付けなかった⇒") +
                          QuotedText(replyTo) + sj(u8"（送信元 ") + sender + sj(u8"）"));
   return false;
 }
 
 }  // namespace
+
+bool TFip_list::KnowsPc(const std::string& address) const {
+  return HeldRow(talk2e->Members, address) >= 0 || HeldRow(BridgeRows(*this), address) >= 0 ||
+         HeldRow(SearchRows(*this), address) >= 0 || (talk2e->PartnerSlot != 0 && address == talk2e->PartnerAddress);
+}
 
 // The bytes are taken as they are: no deciphering, no cleaning, no sender filter.
 void TFip_list::IdUDPServer2UDPRead(net::UdpServer*, const std::string& data, const std::string& peerIP, uint16_t) {
@@ -55,7 +54,7 @@ void TFip_list::HandlePeerCommand(const std::string& text, bool throughBridge, c
   if (add) return ApplyAddCommand(field[1], field[2], field[3], throughBridge);
   if (del) return ApplyDelCommand(field[1], field[2], field[3], throughBridge);
   if (!code) return SendAnswer(sj(u8"■■遠隔操作のコマンドが文字バケした■■"), throughBridge, field[3]);
-  RunNumericCommand(*code, *framed, throughBridge);
+  RunNumericCommand(*code, *framed, throughBridge, sender);
 }
 
 TFip_list::PeerSend TFip_list::SendToPeer(net::UdpServer& server, const std::string& address, const std::string& text,

@@ -18,6 +18,9 @@ struct NumericCommand {
   // Then answered to field 3; empty: the action answers for itself.
   std::string Answer;
   std::function<void(TFip_list& window, const PeerCommandDatagram& command, bool throughBridge)> Action;
+  // Taken only from a PC this program knows (TFip_list::KnowsPc); from any
+  // other it is refused with a line naming the sender, and not answered.
+  bool KnownSendersOnly = false;
 };
 
 inline constexpr int kNumericCommandCount = 79;

@@ -126,6 +126,10 @@ const PlainCommand kPlainCommands[] = {
     {76, u8"★「連絡窓表示」ﾁｪｯｸoff命令を受信した：", u8"【応答】【「連絡窓表示」ﾁｪｯｸoff】", HideContactWindow},
 };
 
+// The LAN cipher's switch and pass phrase, and the start-up settings file:
+// a stranger could cut this PC off its team, or change how it starts.
+constexpr int kKnownSenderCodes[] = {62, 63, 64, 68};
+
 NumericCommandTable BuildNumericCommandTable() {
   NumericCommandTable table;
   AddWindowAndSettingsCommands(table);
@@ -133,6 +137,7 @@ NumericCommandTable BuildNumericCommandTable() {
   AddPairingCommand(table);
   AddAlertCommands(table);
   AddOwnSettingsCommands(table);
+  for (const int code : kKnownSenderCodes) table[static_cast<size_t>(code)].KnownSendersOnly = true;
   return table;
 }
 
@@ -151,10 +156,16 @@ void AddWindowAndSettingsCommands(NumericCommandTable& table) {
                          }};
 }
 
-void TFip_list::RunNumericCommand(int code, const PeerCommandDatagram& command, bool throughBridge) {
+void TFip_list::RunNumericCommand(int code, const PeerCommandDatagram& command, bool throughBridge,
+                                  const std::string& sender) {
   static const NumericCommandTable table = BuildNumericCommandTable();
   if (code < 0 || code >= kNumericCommandCount) return;
   const NumericCommand& entry = table[static_cast<size_t>(code)];
+  if (entry.KnownSendersOnly && !KnowsPc(sender)) {
+    talk2e->PostMessageLog(sj(u8"【遠隔操作エラー】メンバーでもリストのPCでもパートナーでもないPCからの遠隔操作命令") +
+                           std::to_string(code) + sj(u8"は受け付けなかった⇒") + sender);
+    return;
+  }
   if (!entry.Received.empty())
     talk2e->PostMessageLog(entry.ReceivedField == 0 ? entry.Received
                                                     : entry.Received + command.Field[entry.ReceivedField]);

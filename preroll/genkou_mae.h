@@ -209,7 +209,9 @@ public:
   void RichEdit9KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
   void RichEdit12KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
   void RichEdit15KeyDown(forms::Component* Sender, uint16_t& Key, forms::ShiftState Shift);
-  void FeedRollALine();
+  // False when nothing went: the text was over-long, or the commit refused
+  // it; then the rolls stay where they are.
+  bool FeedRollALine();
   // Roll A one line on, unless its lower view already shows the roll's end.
   void AdvanceRollA();
   // Roll A moved to line n, both views scrolled with it.
@@ -273,8 +275,12 @@ private:
   bool ShowsRollEnd(int roll) const;
   std::optional<std::string> TakeSendText(int roll);
   void AfterSend(int roll);
+  // Whether the commit took all of the text a send took from the roll's
+  // editor; what it refused stays there (Ttalk2e::KeepRefusedText).
+  bool TakenWhole(int roll, const std::string& text, const std::string& refused);
   void SendRollLine(int roll);
-  void SendToFeedTarget(const std::string& text);
+  // What the target refused of text, empty when it took all of it.
+  std::string SendToFeedTarget(const std::string& text);
   void SendToPalette(const std::string& text);
   int CaretAdvance() const;
   // Timed feed.

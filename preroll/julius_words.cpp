@@ -82,7 +82,7 @@ const char8_t* WordListRefusal(const TFtemp_mae_9i& form) {
 void TFtemp_mae_9i::CheckBox48Click(forms::Component*) {
   if (!CheckBox48->Checked()) return Label29->SetCaption(sj(kNothingLoaded));
   if (const char8_t* refusal = WordListRefusal(*this)) {
-    if (talk2e->StartupComplete) forms::ShowMessage(sj(refusal));
+    talk2e->ShowOptionMessage(sj(refusal));
     CheckBox48->SetChecked(false);
     return;
   }

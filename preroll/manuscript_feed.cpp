@@ -154,20 +154,28 @@ void TFgenkou_mae::AdvanceRollA() {
 
 void TFgenkou_mae::PositionRollA(int n) { MoveOneLine(kRollA, n - CurrentLine(kRollA)); }
 
-void TFgenkou_mae::SendRollLine(int roll) {
-  if (const std::optional<std::string> text = TakeSendText(roll)) talk2e->CommitText(*text);
-  AfterSend(roll);
+// The text TakeSendText took is the editor's selection, or all of it.
+bool TFgenkou_mae::TakenWhole(int roll, const std::string& text, const std::string& refused) {
+  forms::RichEdit& editor = *Rolls[static_cast<size_t>(roll)].Current;
+  const int length = talk2e->CheckBox53->Checked() ? editor.SelLength() : static_cast<int>(editor.Text().size());
+  return talk2e->KeepRefusedText(editor, 0, length, text, refused);
 }
 
-void TFgenkou_mae::FeedRollALine() {
+void TFgenkou_mae::SendRollLine(int roll) {
+  const std::optional<std::string> text = TakeSendText(roll);
+  if (text && TakenWhole(roll, *text, talk2e->CommitWholeText(*text))) AfterSend(roll);
+}
+
+// Roll B is read aloud once roll A's line went.
+bool TFgenkou_mae::FeedRollALine() {
   const std::optional<std::string> text = TakeSendText(kRollA);
+  if (!text || !TakenWhole(kRollA, *text, SendToFeedTarget(*text))) return false;
   if (CheckBox7->Checked() && !RichEdit12->Text().empty()) {
     SpokenChars = static_cast<int>(RichEdit12->Text().size() / 2);
     StartSofTalk(std::nullopt, RichEdit12->Text());
   }
-  if (text) SendToFeedTarget(*text);
   AfterSend(kRollA);
-  if (!CheckBox7->Checked()) return;
+  if (!CheckBox7->Checked()) return true;
   if (talk2e->CheckBox53->Checked()) {
     RichEdit12->SetSelText("");
     RichEdit12->SetSelStart(2 * CaretAdvance());
@@ -175,9 +183,11 @@ void TFgenkou_mae::FeedRollALine() {
     RichEdit12->Lines().Clear();
   }
   MoveOnAfterSend(kRollB);
+  return true;
 }
 
-void TFgenkou_mae::SendToFeedTarget(const std::string& text) {
+// The speech intakes and the palette take the text as they take their own.
+std::string TFgenkou_mae::SendToFeedTarget(const std::string& text) {
   if (CheckBox8->Checked())
     F_DLL_main->Edit12->SetText(text);
   else if (CheckBox6->Checked())
@@ -185,7 +195,8 @@ void TFgenkou_mae::SendToFeedTarget(const std::string& text) {
   else if (CheckBox4->Checked())
     SendToPalette(text);
   else
-    talk2e->CommitText(text);
+    return talk2e->CommitWholeText(text);
+  return {};
 }
 
 // As if the palette had received the line from a speech recogniser, but

@@ -86,7 +86,7 @@ void TFgenkou_mae::Button3Click(forms::Component*) {
     FirstScheduleMs = ParseScheduleTime(RichEdit12->Text());
     if (FirstScheduleMs < 0) return RefuseSchedule();
     if (!CheckBox3->Checked()) {
-      FeedRollALine();
+      if (!FeedRollALine()) return StopScheduledFeed();
       AlignRollBToRollA();
       LastScheduleMs = -1;
     }
@@ -125,8 +125,9 @@ void TFgenkou_mae::StopScheduledFeed() {
 // === Feed steps ================================================================
 
 void TFgenkou_mae::Timer1Timer(forms::Component*) {
+  // A line the commit refused stops the feed there.
   if (CheckBox2->Checked()) {
-    FeedRollALine();
+    if (!FeedRollALine()) return StopScheduledFeed();
     AlignRollBToRollA();
     if (LineCount(kRollA) > CurrentLine(kRollA))
       ScheduleNextFeed();
@@ -134,8 +135,7 @@ void TFgenkou_mae::Timer1Timer(forms::Component*) {
       StopScheduledFeed();
     return;
   }
-  FeedRollALine();
-  if (CurrentLine(kRollA) >= LineCount(kRollA) && RichEdit9->Text().empty()) {
+  if (!FeedRollALine() || (CurrentLine(kRollA) >= LineCount(kRollA) && RichEdit9->Text().empty())) {
     Timer1->SetInterval(0);
     return;
   }
@@ -190,7 +190,7 @@ void TFgenkou_mae::CheckBox2Click(forms::Component*) {
   }
   RadioButton5->SetChecked(true);
   if (LineCount(kRollB) != LineCount(kRollA)) {
-    talk2e->PostMessageLog(sj(u8"前ロールＡと前ロールＢの行数が違います。"));
+    talk2e->PostOptionNotice(sj(u8"前ロールＡと前ロールＢの行数が違います。"));
     CheckBox2->SetChecked(false);
     return;
   }
@@ -199,13 +199,13 @@ void TFgenkou_mae::CheckBox2Click(forms::Component*) {
   for (int i = 1; i <= LineCount(kRollB); ++i) {
     const int t = ParseScheduleTime(RichEdit10->Lines()[i - 1]);
     if (t < 0) {
-      talk2e->PostMessageLog(MalformedScheduleNotice(i));
+      talk2e->PostOptionNotice(MalformedScheduleNotice(i));
       CheckBox2->SetChecked(false);
       return;
     }
     if (t <= LastScheduleMs) {
-      talk2e->PostMessageLog(sj(u8"前ロールＢに読み込んだ時間の順番が間違えています。\n ") + std::to_string(i) +
-                             sj(u8"行目をチェックしてください。"));
+      talk2e->PostOptionNotice(sj(u8"前ロールＢに読み込んだ時間の順番が間違えています。\n ") + std::to_string(i) +
+                               sj(u8"行目をチェックしてください。"));
       CheckBox2->SetChecked(false);
       return;
     }

@@ -94,8 +94,8 @@ void TFtemp_mae_9i::CheckBox5Click(forms::Component*) { FocusShownRoll(); }
 void TFtemp_mae_9i::CheckBox13Click(forms::Component*) { FocusShownRoll(); }
 
 void TFtemp_mae_9i::CheckBox23Click(forms::Component*) {
-  if (!talk2e->StartupComplete || !CheckBox23->Checked()) return;
-  talk2e->PostMessageLog(
+  if (!CheckBox23->Checked()) return;
+  talk2e->PostOptionNotice(
       sj(u8"テロップ文の後に、半角のカンマで区切った設定を送信します。\nテロップ文に半角のカンマは使えません。\n"
          u8"テロップ文に半角のカンマを入れたい時は、チェックを外してください。\n\n"
          u8"設定付きテロップ前ロールは、「お知らせ」ウィンドの「送信」ページの\n"

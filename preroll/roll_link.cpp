@@ -124,17 +124,17 @@ void TFtemp_mae_9i::RichEdit3KeyUp(forms::Component*, uint16_t& Key, forms::Shif
 }
 
 void TFtemp_mae_9i::CheckBox19Click(forms::Component*) {
-  if (CheckBox19->Checked()) talk2e->PostMessageLog(sj(kSendNotice));
+  if (CheckBox19->Checked()) talk2e->PostOptionNotice(sj(kSendNotice));
   FocusShownRoll();
 }
 
 void TFtemp_mae_9i::CheckBox20Click(forms::Component*) {
-  if (CheckBox20->Checked()) talk2e->PostMessageLog(sj(kFollowNotice));
+  if (CheckBox20->Checked()) talk2e->PostOptionNotice(sj(kFollowNotice));
   FocusShownRoll();
 }
 
 void TFtemp_mae_9i::CheckBox21Click(forms::Component*) {
-  if (CheckBox21->Checked()) talk2e->PostMessageLog(sj(kHighlightNotice));
+  if (CheckBox21->Checked()) talk2e->PostOptionNotice(sj(kHighlightNotice));
   FocusShownRoll();
 }
 

@@ -271,7 +271,7 @@ void TFtemp_mae_9i::RichEdit1Change(forms::Component*) {
 }
 
 void TFtemp_mae_9i::CheckBox10Click(forms::Component*) {
-  if (CheckBox10->Checked() && talk2e->StartupComplete) talk2e->PostMessageLog(sj(kOwnMonitorNotice));
+  if (CheckBox10->Checked()) talk2e->PostOptionNotice(sj(kOwnMonitorNotice));
   FocusShownRoll();
 }
 

@@ -218,7 +218,7 @@ void TFtemp_mae_9i::CheckBox59Click(forms::Component*) {
   for (const auto& [box, named] : palettes) {
     if (!box->Checked()) continue;
     box->SetChecked(false);
-    talk2e->PostMessageLog(lead + sj(named) + sj(u8"チェックをはずしました。"));
+    talk2e->PostOptionNotice(lead + sj(named) + sj(u8"チェックをはずしました。"));
   }
 }
 
@@ -354,7 +354,7 @@ void TFtemp_mae_9i::CheckBox38Click(forms::Component*) {
   dialog.Filter = sj(u8"テキスト(*.txt)|*.txt|全てのファイル(*.*)|*.*");
   if (!talk2e->StartupComplete || !CheckBox38->Checked()) return;
   if (!AnyTargetTicked()) {
-    forms::ShowMessage(sj(kNoTargetMessage));
+    talk2e->ShowOptionMessage(sj(kNoTargetMessage));
     CheckBox38->SetChecked(false);
     return;
   }

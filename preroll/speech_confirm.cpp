@@ -6,6 +6,7 @@
 
 #include "correction/teisei.h"
 #include "input/sub_input_9i.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
@@ -15,9 +16,7 @@ namespace {
 
 constexpr const char8_t* kWrapNote = u8"の右端で折り返して表示します。\n【注意】\nF1キーで表示に流れるのは右端までです。";
 
-void Explain(const std::string& text) {
-  if (talk2e->StartupComplete) forms::ShowMessage(text);
-}
+void Explain(const std::string& text) { talk2e->ShowOptionMessage(text); }
 
 void Explain(const char8_t* text) { Explain(sj(text)); }
 
@@ -42,7 +41,7 @@ void TFtemp_mae_9i::CheckBox30Click(forms::Component*) {
   }
   if (CheckBox12->Checked()) {
     Untick(CheckBox12);
-    talk2e->PostMessageLog(sj(u8"「自動流し開始」チェックを外ししました。"));
+    talk2e->PostOptionNotice(sj(u8"「自動流し開始」チェックを外ししました。"));
   }
   if (!RadioButton1->Checked() && !RadioButton4->Checked() && !RadioButton5->Checked()) RadioButton1->SetChecked(true);
   Untick(CheckBox40);
@@ -83,25 +82,25 @@ void TFtemp_mae_9i::CheckBox32Click(forms::Component*) {
 
 void TFtemp_mae_9i::CheckBox50Click(forms::Component*) {
   if (!CheckBox50->Checked()) return;
-  talk2e->PostMessageLog(sj(u8"「Enterで流す(Shiftで改行)」チェックをいれました。"));
-  for (const char8_t* line : {u8"「Enterキー」で表示に流します。流した行の下に空行が入ります。",
-                              u8"「Shift+Enterキー」で改行が入ります。", u8"「F1キー」も使えます。"})
-    AddMessageLogLine(sj(line));
+  std::string notice = NoticeText({u8"「Enterで流す(Shiftで改行)」チェックをいれました。",
+                                   u8"「Enterキー」で表示に流します。流した行の下に空行が入ります。",
+                                   u8"「Shift+Enterキー」で改行が入ります。", u8"「F1キー」も使えます。"});
   if (!CheckBox30->Checked()) {
-    AddMessageLogLine(sj(u8"Enterで流す(Shiftで改行)」チェックを入れたので「ロール1確認修正」チェックも入れました。"));
+    notice += sj(u8"\nEnterで流す(Shiftで改行)」チェックを入れたので「ロール1確認修正」チェックも入れました。");
     CheckBox30->SetChecked(true);
   }
   if (CheckBox32->Checked()) {
     Untick(CheckBox32);
-    AddMessageLogLine(sj(u8"「Enterで流す(Shiftで改行)」チェックを入れたので「端で折り返す」チェックを外しました。"));
+    notice += sj(u8"\n「Enterで流す(Shiftで改行)」チェックを入れたので「端で折り返す」チェックを外しました。");
   }
+  talk2e->PostOptionNotice(notice);
 }
 
 void TFtemp_mae_9i::CheckBox55Click(forms::Component*) {
   if (!CheckBox55->Checked()) return;
-  talk2e->PostMessageLog(sj(u8"「Enterで空行入れる」チェックを入れた。"));
-  if (CheckBox50->Checked()) return;
-  AddMessageLogLine(sj(u8"「Enterで流す(Shiftで改行)」チェックも入れました。"));
+  if (CheckBox50->Checked()) return talk2e->PostOptionNotice(sj(u8"「Enterで空行入れる」チェックを入れた。"));
+  talk2e->PostOptionNotice(
+      NoticeText({u8"「Enterで空行入れる」チェックを入れた。", u8"「Enterで流す(Shiftで改行)」チェックも入れました。"}));
   CheckBox50->SetChecked(true);
 }
 
@@ -196,7 +195,7 @@ void TFtemp_mae_9i::CheckBox47Click(forms::Component*) {
 void TFtemp_mae_9i::CheckBox57Click(forms::Component*) {
   if (!CheckBox57->Checked()) return;
   CheckBox25->SetChecked(true);
-  talk2e->PostMessageLog(sj(u8"「ロール3に表示を残す(F6訂正送信)」チェックを入れた。"));
+  talk2e->PostOptionNotice(sj(u8"「ロール3に表示を残す(F6訂正送信)」チェックを入れた。"));
 }
 
 // === Reading script ===

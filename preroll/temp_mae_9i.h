@@ -139,8 +139,9 @@ public:
   forms::CheckBox* CheckBox15 = nullptr;  // "画を送信---->": roll 3 lines are cover pictures
   forms::CheckBox* CheckBox27 = nullptr;  // "自分に表示" (cover)
   forms::CheckBox* CheckBox16 = nullptr;  // "html(URL)送信": roll 3 lines are cover pages
-  // One text to the captions.
-  void SendRollLine(const std::string& text);
+  // One text to the captions: what the commit refused (see
+  // Ttalk2e::KeepRefusedText), empty when all of it went.
+  std::string SendRollLine(const std::string& text);
   // The send of roll 1: mode 1 for F1, 0 for Enter.
   void SendCaretLine(int mode);
   // One line of a group on the correction-block channel, kept in the main
@@ -158,9 +159,11 @@ private:
   // F1 in roll 1, 2 or 3 (roll 1 also Enter).
   void SendFromRoll(int roll, int mode);
   RollRoute RouteOf(int roll) const;
+  // What the route refused of text, empty when it took all of it.
+  std::string SendOnRoute(RollRoute route, const std::string& text, bool closeSentence);
   // Shift+F1 in confirm mode ends the text with "。" and the caption line with an empty text.
-  void SendOnRoute(RollRoute route, const std::string& text, bool closeSentence);
-  void SendToTelop(const std::string& text);
+  std::string SendCaptionText(const std::string& text, bool closeSentence);
+  std::string SendToTelop(const std::string& text);
   void SendBackgroundPicture(const std::string& path);
   void SendCoverPicture(const std::string& path);
   void ShowBackgroundPictureHere(const std::string& localPath);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/char_class.h"
+#include "base/notice_text.h"
 #include "main_window/talk2e.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/cp932.h"
@@ -80,9 +81,9 @@ void TFtemp_mae_9i::CheckBox51Click(forms::Component*) {
   RichEdit2->SetTabStop(!inLine);
   RichEdit3->SetTabStop(!inLine);
   RichEdit1->SetWantTabs(inLine);
-  if (!inLine || !talk2e->StartupComplete) return;
-  talk2e->PostMessageLog(sj(u8"「tabで行内を移動」チェックを入れたので、ロール1,2にTabキーで行かなくしました。"));
-  AddMessageLogLine(sj(u8"「Shiftキー」を押すと方向が逆になります。"));
+  if (!inLine) return;
+  talk2e->PostOptionNotice(NoticeText({u8"「tabで行内を移動」チェックを入れたので、ロール1,2にTabキーで行かなくしました。",
+                                       u8"「Shiftキー」を押すと方向が逆になります。"}));
 }
 
 void TFtemp_mae_9i::CheckBox52Click(forms::Component*) {

@@ -100,7 +100,9 @@ void TFtemp_mae_9i::FlowRoll1Step() {
   const std::string current = line < lines.Count() ? lines[line] : std::string();
   const std::string part = current.substr(0, std::min<size_t>(current.size(), roll.SelStart() - lineStart));
   // A part the commit refuses stays where it is in the roll, and the flow stops there.
-  if (talk2e->CommitText(talk2e->CorrectedInput(part)) != 0) {
+  const std::string corrected = talk2e->CorrectedInput(part);
+  if (!talk2e->KeepRefusedText(roll, lineStart, static_cast<int>(part.size()), corrected,
+                               talk2e->CommitWholeText(corrected))) {
     if (part.size() > kMaxFlowPart) talk2e->PostMessageLog(sj(u8"［警告］１回の表示文字数が１０２４バイト以上です。"));
     CheckBox12->SetChecked(false);
     return;

@@ -57,12 +57,13 @@ forms::RichEdit& TFtemp_mae_9i::Roll(int roll) const {
   return roll == 1 ? *RichEdit1 : roll == 2 ? *RichEdit2 : *RichEdit3;
 }
 
-void TFtemp_mae_9i::SendRollLine(const std::string& text) {
+// A text refused whole comes back as the roll holds it, not as corrected.
+std::string TFtemp_mae_9i::SendRollLine(const std::string& text) {
   const std::string line = CheckBox44->Checked() ? ApplyCorrectionRules(text) : text;
-  if (talk2e->CheckBox121->Checked() && talk2e->BlankLineMode())
-    talk2e->CommitWindowText(line);
-  else
-    talk2e->CommitText(line);
+  const std::string refused = talk2e->CheckBox121->Checked() && talk2e->BlankLineMode()
+                                  ? talk2e->CommitWindowText(line)
+                                  : talk2e->CommitWholeText(line);
+  return refused == line ? text : refused;
 }
 
 void TFtemp_mae_9i::SendCaretLine(int mode) { SendFromRoll(1, mode); }
@@ -107,7 +108,7 @@ void TFtemp_mae_9i::SendFromRoll(int rollNumber, int mode) {
     roll.SetSelLength(caret - start);
     const std::string part = roll.SelText();
     if (part.size() >= kMaxRollLineBytes) return PostTooLong();
-    SendOnRoute(route, part, closeSentence);
+    if (!talk2e->KeepRefusedText(roll, start, caret - start, part, SendOnRoute(route, part, closeSentence))) return;
     MoveAfterSentPart(roll, line, caret);
     return finish(part);
   }
@@ -117,8 +118,11 @@ void TFtemp_mae_9i::SendFromRoll(int rollNumber, int mode) {
     return;
   }
   if (text.size() >= kMaxRollLineBytes) return PostTooLong();
-  PutCaret(roll, LineStart(roll, line));
-  SendOnRoute(route, text, closeSentence);
+  const int start = LineStart(roll, line);
+  PutCaret(roll, start);
+  if (!talk2e->KeepRefusedText(roll, start, static_cast<int>(text.size()), text,
+                               SendOnRoute(route, text, closeSentence)))
+    return;
   if (confirmMode && CheckBox28->Checked() && route != RollRoute::Telop && line < roll.Lines().Count()) {
     roll.Lines().Put(line, sj(u8"■") + text);
     PutCaret(roll, LineStart(roll, line));
@@ -136,18 +140,24 @@ TFtemp_mae_9i::RollRoute TFtemp_mae_9i::RouteOf(int roll) const {
   return RollRoute::Captions;
 }
 
-void TFtemp_mae_9i::SendOnRoute(RollRoute route, const std::string& text, bool closeSentence) {
+std::string TFtemp_mae_9i::SendOnRoute(RollRoute route, const std::string& text, bool closeSentence) {
   switch (route) {
     case RollRoute::Telop: return SendToTelop(text);
-    case RollRoute::BackgroundPicture: return SendBackgroundPicture(text);
-    case RollRoute::CoverPicture: return SendCoverPicture(text);
-    case RollRoute::CoverPage: return SendCoverPage(text);
-    case RollRoute::Captions:
-      if (!closeSentence) return SendRollLine(text);
-      SendRollLine(text + sj(u8"。"));
-      talk2e->CommitText("");
-      return;
+    case RollRoute::BackgroundPicture: SendBackgroundPicture(text); return {};
+    case RollRoute::CoverPicture: SendCoverPicture(text); return {};
+    case RollRoute::CoverPage: SendCoverPage(text); return {};
+    case RollRoute::Captions: return SendCaptionText(text, closeSentence);
   }
+  return {};
+}
+
+std::string TFtemp_mae_9i::SendCaptionText(const std::string& text, bool closeSentence) {
+  if (!closeSentence) return SendRollLine(text);
+  const std::string closed = text + sj(u8"。");
+  const std::string refused = SendRollLine(closed);
+  if (refused == closed) return text;
+  if (refused.empty()) talk2e->CommitText("");
+  return refused;
 }
 
 // The part before the caret is selected when this runs.
@@ -222,7 +232,8 @@ int TFtemp_mae_9i::SendBlockLine(const std::string& line) {
   return 0;
 }
 
-void TFtemp_mae_9i::SendToTelop(const std::string& text) {
+// A telop that the LAN send refused stays in the roll, shown here or not.
+std::string TFtemp_mae_9i::SendToTelop(const std::string& text) {
   PrepareTelopEndOptions();
   TFoshirase_9i& telop = *Foshirase_9i;
   const auto setTelopText = [&] {
@@ -231,10 +242,11 @@ void TFtemp_mae_9i::SendToTelop(const std::string& text) {
     else
       telop.Edit1->SetText(text);
   };
+  bool sent = true;
   if (CheckBox4->Checked()) {
     telop.SendTelopStop();
     setTelopText();
-    telop.SendTelop();
+    sent = telop.SendTelop();
   }
   if (CheckBox5->Checked()) {
     telop.StopTelopDisplay();
@@ -242,6 +254,7 @@ void TFtemp_mae_9i::SendToTelop(const std::string& text) {
     setTelopText();
     telop.StartTelopDisplay();
   }
+  return sent ? std::string() : text;
 }
 
 std::string TFtemp_mae_9i::PicturePath(const std::string& name) {

@@ -10,8 +10,8 @@
 
 void Ttalk2e::Button48Click(forms::Component*) { StartPracticeMode(); }
 
-// The captions of the session are saved before the display is emptied;
-// without that save nothing changes.
+// While the user keeps logs, the captions of the session are saved before the
+// display is emptied; without that save nothing changes.
 void Ttalk2e::StartPracticeMode(std::function<void()> entered) {
   EraseDisplayOnceSaved({}, [this, entered = std::move(entered)] {
     EnterPracticeMode();

@@ -52,7 +52,7 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction& action) {
   // not known: the captions shown so far wait for the next start.
   if (!StartupSettingsApplied)
     return KeepShownCaptionsForNextStart(sj(u8"起動時の設定を読み込む前に終了したので、"));
-  if (!CheckBox39->Checked()) return DiscardDisplayRecord();
+  if (!MayWriteDisplayLog()) return DiscardDisplayRecord();
   action = forms::CloseAction::None;
   SaveDisplayLogAtExit([this](ExitSaveResult result) {
     if (result != ExitSaveResult::NotSaved) DiscardDisplayRecord();
@@ -63,7 +63,7 @@ void Ttalk2e::FormClose(forms::Component*, forms::CloseAction& action) {
 // The trimmed lines go once a log holds them or none is wanted; the journal
 // too, unless it alone holds captions that left the display unsaved.
 void Ttalk2e::DiscardDisplayRecord() {
-  const bool saved = CheckBox39->Checked();
+  const bool saved = MayWriteDisplayLog();
   const std::string trimmedPath = Display->TrimmedLines().Path();
   DiscardWorkFile(trimmedPath, Display->DiscardTrimmedLines(), saved);
   if (CaptionsDroppedUnsaved && saved)

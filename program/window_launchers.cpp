@@ -184,7 +184,7 @@ void Ttalk2e::CheckBox30Click(forms::Component*) {
 
 void Ttalk2e::CheckBox31Click(forms::Component*) {
   if (!CheckBox31->Checked() || CheckBox30->Checked()) return;
-  PostMessageLog(sj(u8"「パレット連動」のチェックが入っていません。"));
+  PostOptionNotice(sj(u8"「パレット連動」のチェックが入っていません。"));
   CheckBox31->SetChecked(false);
 }
 

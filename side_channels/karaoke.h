@@ -234,8 +234,6 @@ private:
   void ArrowsClicked(forms::UpDown& arrows, forms::Edit& edit, forms::TrackBar& slider);
   // The slider of the page, when the window shows that page.
   void FocusSlider(forms::TabSheet& page, forms::TrackBar& slider);
-  // A notice of the option rules, once the start-up is done.
-  static void PostOptionNotice(const std::string& text);
   // A send box just ticked: the relay companion sends, or else without a
   // partner the box unticks itself once the start-up is done.
   void ConfirmSendBox(forms::CheckBox& box, const char8_t* relayNotice, const std::string& noPartnerNotice);

@@ -54,10 +54,6 @@ void TFkaraoke::FocusSlider(forms::TabSheet& page, forms::TrackBar& slider) {
   if (Visible() && PageControl1->ActivePage() == &page) slider.SetFocus();
 }
 
-void TFkaraoke::PostOptionNotice(const std::string& text) {
-  if (talk2e->MainWindowShown) talk2e->PostMessageLog(text);
-}
-
 // === Show, send and receive ===
 
 void TFkaraoke::CheckBox58Click(forms::Component*) {
@@ -65,12 +61,12 @@ void TFkaraoke::CheckBox58Click(forms::Component*) {
   if (CheckBox58->Checked()) {
     if (talk2e->CheckBox_9s_34->Checked()) {
       talk2e->CheckBox_9s_34->SetChecked(false);
-      PostOptionNotice(NoticeText({u8"「カラオケ表示」と「ルビを表示する」は同時に指定できません。",
+      talk2e->PostOptionNotice(NoticeText({u8"「カラオケ表示」と「ルビを表示する」は同時に指定できません。",
                                    u8"「ルビを表示する」チェックを外しました。",
                                    u8"「ルビ」も使いたい場合は「文字カラオケ」を使ってください。"}));
     }
     WhitenDisplayForKaraoke();
-    PostOptionNotice(NoticeText({u8"「カラオケ表示」と「「`」（ﾊﾞｯｸｺｰﾄ）＋半角文字で表示指定」を",
+    talk2e->PostOptionNotice(NoticeText({u8"「カラオケ表示」と「「`」（ﾊﾞｯｸｺｰﾄ）＋半角文字で表示指定」を",
                                  u8"同時に使うことはできません。",
                                  u8"「カラオケ」をする時は、「`」を前ロール文中に入れないでください。",
                                  u8"「`」が機能しないので表示が乱れます。", u8"",
@@ -78,7 +74,7 @@ void TFkaraoke::CheckBox58Click(forms::Component*) {
                                  u8"「文字カラオケ」を使ってください。"}));
     if (CheckBox2->Checked()) {
       CheckBox2->SetChecked(false);
-      PostOptionNotice(NoticeText({u8"「カラオケ」と「文字カラ」は同時に使えません。",
+      talk2e->PostOptionNotice(NoticeText({u8"「カラオケ」と「文字カラ」は同時に使えません。",
                                    u8"「文字カラオケ」のチェックを外します。"}));
     }
   }
@@ -86,7 +82,7 @@ void TFkaraoke::CheckBox58Click(forms::Component*) {
 }
 
 void TFkaraoke::ConfirmSendBox(forms::CheckBox& box, const char8_t* relayNotice, const std::string& noPartnerNotice) {
-  if (F_DLL_main->RelayOpen()) return PostOptionNotice(sj(relayNotice));
+  if (F_DLL_main->RelayOpen()) return talk2e->PostOptionNotice(sj(relayNotice));
   if (talk2e->PartnerLinkFlag || !talk2e->MainWindowShown) return;
   box.SetChecked(false);
   talk2e->PostMessageLog(noPartnerNotice);
@@ -114,13 +110,13 @@ void TFkaraoke::CheckBox60Click(forms::Component*) {
 void TFkaraoke::CheckBox2Click(forms::Component*) {
   if (CheckBox2->Checked()) {
     if (!talk2e->CheckBox_9s_32->Checked()) {
-      PostOptionNotice(sj(u8"「「`」（ﾊﾞｯｸｺｰﾄ）＋半角文字で表示指定」のチェックを入れます。"));
+      talk2e->PostOptionNotice(sj(u8"「「`」（ﾊﾞｯｸｺｰﾄ）＋半角文字で表示指定」のチェックを入れます。"));
       talk2e->CheckBox_9s_32->SetChecked(true);
     }
     if (CheckBox58->Checked()) {
       CheckBox58->SetChecked(false);
-      PostOptionNotice(NoticeText(
-          {u8"「カラオケ」と「文字カラ」は同時に使えません。", u8"「カラオケ」のチェックを外します。"}));
+      talk2e->PostOptionNotice(NoticeText(
+        {u8"「カラオケ」と「文字カラ」は同時に使えません。", u8"「カラオケ」のチェックを外します。"}));
     }
   }
   FocusSlider(*TabSheet4, *TrackBar2);

@@ -51,9 +51,7 @@ void TFkaraoke::RecordKaraokeOperation(const std::string& who, const std::string
 
 void TFkaraoke::CheckBox1Click(forms::Component*) {
   if (CheckBox1->Checked()) {
-    if (forms::MessageDlg(sj(u8"記録を消去しますか？"), forms::MsgDlgType::Confirmation,
-                          forms::mbYes | forms::mbNo) == forms::mrYes)
-      RichEdit1->Lines().Clear();
+    if (talk2e->OptionQuestionAnsweredYes(sj(u8"記録を消去しますか？"))) RichEdit1->Lines().Clear();
   } else if (PrerollFull) {
     PrerollFull = false;
     talk2e->PostMessageLog(sj(u8"カラオケ前ロールが一杯（") + std::to_string(kPrerollCapacityChars) +

@@ -159,8 +159,9 @@ public:
   forms::Memo* Memo5 = nullptr;           // the sends' block work area, hidden
   net::UdpServer* IdUDPServer1 = nullptr;  // the telop port
 
-  // The text and settings as a show block to every enabled member.
-  void SendTelop();
+  // The text and settings as a show block to every enabled member; false
+  // (with a notice) when a line of the block is too long to go.
+  bool SendTelop();
   // Empties the telop text and sends the stop block to the members.
   void SendTelopStop();
   // One datagram to every enabled member slot.

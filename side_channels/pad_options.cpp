@@ -118,8 +118,8 @@ void TFpad_input::CheckBox3Click(forms::Component*) {
   CheckBox1->SetChecked(false);
   if (talk2e->PartnerLinkFlag || !talk2e->MainWindowShown || F_DLL_main->RelayOpen()) return;
   CheckBox3->SetChecked(false);
-  talk2e->PostMessageLog(sj(u8"「手書き文字」は、パートナーに送信します。") + "\n" +
-                         sj(u8"パートナーが指名されていません。") + "\n" + std::string(6, '\t'));
+  talk2e->PostOptionNotice(sj(u8"「手書き文字」は、パートナーに送信します。") + "\n" +
+                           sj(u8"パートナーが指名されていません。") + "\n" + std::string(6, '\t'));
 }
 
 void TFpad_input::CheckBox4Click(forms::Component*) {
@@ -128,16 +128,14 @@ void TFpad_input::CheckBox4Click(forms::Component*) {
   if (!onDisplay) return;
   // A redraw after an undo would wipe the handwriting.
   talk2e->CheckBox40->SetChecked(false);
-  if (talk2e->StartupComplete)
-    talk2e->PostMessageLog(sj(u8"「表示２」ページの「背景表示」のチェックと") + "\n" +
+  talk2e->PostOptionNotice(sj(u8"「表示２」ページの「背景表示」のチェックと") + "\n" +
                            sj(u8"「Ｕｎｄｏの表示方法」の「再描画する」のチェックを外しました。"));
 }
 
 void TFpad_input::CheckBox2Click(forms::Component*) {
   if (!CheckBox2->Checked()) return;
   if (Panel1->Width() > talk2e->Width() || Panel1->Height() > talk2e->Height()) {
-    if (talk2e->StartupComplete)
-      talk2e->PostMessageLog(sj(u8"カットシートの大きさが表示より大きく指定されています。") + "\n" +
+    talk2e->PostOptionNotice(sj(u8"カットシートの大きさが表示より大きく指定されています。") + "\n" +
                              sj(u8"カットシートを固定の大きさにする場合は、「手書き」ウィンドの幅を") + "\n" +
                              sj(u8"メインウィンドより小さくするか、メインウィンドをあまり小さくしないでください。"));
     CheckBox2->SetChecked(false);

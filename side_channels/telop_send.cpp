@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/comma_field.h"
 #include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "main_window/feature_controls.h"
@@ -134,10 +135,13 @@ bool TFoshirase_9i::TelopBlockFitsDatagrams() const {
   return true;
 }
 
-void TFoshirase_9i::SendTelop() {
+bool TFoshirase_9i::SendTelop() {
   BuildTelopBlock();
   Memo5->Lines().Add(sj(kShowCommand));
-  if (!TelopBlockFitsDatagrams()) return Memo5->Lines().Clear();
+  if (!TelopBlockFitsDatagrams()) {
+    Memo5->Lines().Clear();
+    return false;
+  }
   if (talk2e->CheckBox32->Checked()) talk2e->AddInputRecord(sj(u8"（テロップ）") + Edit1->Text());
   // Settings after the text are allowed only when the pre-roll says its lines carry them.
   const bool settingsInText = TemplatePreroll().CheckBox23->Checked();
@@ -150,6 +154,7 @@ void TFoshirase_9i::SendTelop() {
   }
   SendTelopLine("$end$");
   Memo5->Lines().Clear();
+  return true;
 }
 
 // The stop block carries every setting and the empty text, as a show block does.
@@ -206,7 +211,7 @@ void TFoshirase_9i::CheckBox6Click(forms::Component*) {
   if (!CheckBox6->Checked()) return;
   if (!talk2e->PartnerLinkFlag) {
     CheckBox6->SetChecked(false);
-    talk2e->PostMessageLog(sj(u8"パートナーが指名されていません。"));
+    talk2e->PostOptionNotice(sj(u8"パートナーが指名されていません。"));
     return;
   }
   CheckBox4->SetChecked(false);
@@ -214,8 +219,9 @@ void TFoshirase_9i::CheckBox6Click(forms::Component*) {
   CheckBox3->SetChecked(false);
 }
 
+// The text is the line's first field: a comma in it goes as "，".
 void TFoshirase_9i::AppendTelopSpecLine() {
-  std::string line = Edit1->Text();
+  std::string line = CommaFieldText(Edit1->Text());
   for (const KeyLine& key : TelopKeyLines(*this))
     if (key.Key != 504) line += "," + SpecField(key);
   TemplatePreroll().RichEdit1->Lines().Add(line);

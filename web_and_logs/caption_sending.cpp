@@ -86,8 +86,8 @@ void Ttalk2e::PublishCaptionServerOptions(forms::Component*) {
 
 void Ttalk2e::CheckBox104Click(forms::Component*) {
   if (CheckBox104->Checked() && !UsablePagePassword(Edit34->Text())) {
-    PostMessageLog(sj(u8"接続チェックには、最初のパスワードや空ではない自分のパスワードを入れてください。"
-                      u8"（この接続チェックはLAN内のページを守るだけのものです）"));
+    PostOptionNotice(sj(u8"接続チェックには、最初のパスワードや空ではない自分のパスワードを入れてください。"
+                        u8"（この接続チェックはLAN内のページを守るだけのものです）"));
     CheckBox104->SetChecked(false);
     return;
   }

@@ -1,8 +1,8 @@
 // The display log: saving DisplayBuffer on command and at exit, the periodic
-// check that clears it (saving what it clears), the log size on the first
-// tab, and the save of the explanation page. Every save takes what the
-// display holds when it begins and writes it off the loop; the exit save
-// begins after the save in flight.
+// check that clears it (saving what it clears while logs are kept), the log
+// size on the first tab, and the save of the explanation page. Every save
+// takes what the display holds when it begins and writes it off the loop;
+// the exit save begins after the save in flight.
 #include <malloc.h>
 
 #include <algorithm>
@@ -202,9 +202,10 @@ void HandOverAtExit(DisplayLogSaving& saving, const std::function<void(ExitSaveR
 // The restart discards the work file of the lines the clear saved. The
 // system frees a file of tens of megabytes in milliseconds, on the close of
 // its last descriptor: a view holds it, and goes on the release worker.
-void RestartDisplayAfterClear(Ttalk2e& main, DisplayLogSaving& saving, std::vector<std::string> fresh) {
+void RestartDisplayAfterClear(Ttalk2e& main, DisplayLogSaving& saving, std::vector<std::string> fresh,
+                              int64_t captionsCarried) {
   text::WorkFileView lastHold(main.Display->TrimmedLines());
-  main.RestartDisplayWith(std::move(fresh), main.UnsavedCaptions);
+  main.RestartDisplayWith(std::move(fresh), captionsCarried);
   saving.Release.Start([lastHold = std::move(lastHold)]() -> evloop::Worker::HandOver { return {}; });
 }
 
@@ -414,11 +415,12 @@ bool Ttalk2e::DisplayLogIsFull() {
   return kilobytes && DisplayTextBytes() >= static_cast<int64_t>(*kilobytes) * 1000;
 }
 
-// What a clear removes is saved whether or not automatic saving is on: a
-// clear that cannot save it clears nothing. No check runs while its save
-// does; the lines that come meanwhile are not in the file, and the clear
-// keeps them with the ten newest, as captions no save holds yet.
+// What a clear removes is saved while the user keeps logs: a clear that
+// cannot save it clears nothing. No check runs while its save does; the
+// lines that come meanwhile are not in the file, and the clear keeps them
+// with the ten newest, as captions no save holds yet.
 void Ttalk2e::ClearDisplayLog() {
+  if (!MayWriteDisplayLog()) return ClearDisplayLogUnsaved();
   const std::string file = UnusedDisplayLogName();
   DisplayLogSaving* saving = IdleSaving(file);
   if (!saving) return;
@@ -428,13 +430,23 @@ void Ttalk2e::ClearDisplayLog() {
     Timer5->SetEnabled(true);
     if (!saved) return;
     UnsavedCaptions = std::max<int64_t>(0, UnsavedCaptions - captionsSaved);
-    std::vector<std::string> head{sj(u8"継続保存")};
-    head.resize(1 + kBlankLinesAfterClear);
-    std::vector<std::string> fresh = LinesAfterSave(saving->LogLineCount, std::move(head), kLinesKeptAfterClear);
-    LinesLeftByLastClear = fresh;
-    RestartDisplayAfterClear(*this, *saving, std::move(fresh));
+    RestartDisplayAfterClear(*this, *saving, LinesLeftByClear(saving->LogLineCount), UnsavedCaptions);
   };
   WriteDisplayLogAsChosen(file);
+}
+
+// The cleared lines are gone; the captions among the ten newest are still
+// for the exit save to keep.
+void Ttalk2e::ClearDisplayLogUnsaved() {
+  RestartDisplayAfterClear(*this, Saving(), LinesLeftByClear(DisplayRecordLineCount()),
+                           std::min<int64_t>(UnsavedCaptions, kLinesKeptAfterClear));
+}
+
+std::vector<std::string> Ttalk2e::LinesLeftByClear(int64_t begunLines) {
+  std::vector<std::string> head{sj(u8"継続保存")};
+  head.resize(1 + kBlankLinesAfterClear);
+  LinesLeftByLastClear = LinesAfterSave(begunLines, std::move(head), kLinesKeptAfterClear);
+  return LinesLeftByLastClear;
 }
 
 std::vector<std::string> Ttalk2e::LinesAfterSave(int64_t begunLines, std::vector<std::string> head,
@@ -453,7 +465,7 @@ bool Ttalk2e::DisplayHoldsNoCaption() const {
 }
 
 void Ttalk2e::EraseDisplayOnceSaved(std::vector<std::string> head, std::function<void()> erased) {
-  if (DisplayHoldsNoCaption()) {
+  if (DisplayHoldsNoCaption() || !MayWriteDisplayLog()) {
     RestartDisplayWith(std::move(head));
     if (erased) erased();
     return;
@@ -466,7 +478,7 @@ void Ttalk2e::EraseDisplayOnceSaved(std::vector<std::string> head, std::function
     if (!saved) return;
     UnsavedCaptions = std::max<int64_t>(0, UnsavedCaptions - captionsSaved);
     PostMessageLog(sj(u8"表示を消す前に表示の記録を保存しました：") + file);
-    RestartDisplayAfterClear(*this, *saving, LinesAfterSave(saving->LogLineCount, head, 0));
+    RestartDisplayAfterClear(*this, *saving, LinesAfterSave(saving->LogLineCount, head, 0), UnsavedCaptions);
     if (erased) erased();
   };
   WriteDisplayLogAsChosen(file);
@@ -518,7 +530,7 @@ void Ttalk2e::CheckBox20Click(forms::Component*) {
   if (SwitchingExplanationRecord) return;
   UntickOtherExplanationRecord(*CheckBox32);
   if (CheckBox20->Checked())
-    PostMessageLog(NoticeText(
+    PostOptionNotice(NoticeText(
         {u8"このチェックを入れると行頭の全角６文字、半角１３文字を表示しません。",
          u8"表示用パソコンでも、全ての入力用パソコンでも、このチェックを入れてください。",
          u8"このチェックは保存されません。"}));
@@ -538,9 +550,7 @@ void Ttalk2e::UntickOtherExplanationRecord(forms::CheckBox& other) {
 }
 
 void Ttalk2e::OfferToEmptyExplanationPage() {
-  if (forms::MessageDlg(sj(u8"説明ページを消去しますか？"), forms::MsgDlgType::Confirmation,
-                        forms::mbYes | forms::mbNo) != forms::mrYes)
-    return;
+  if (!OptionQuestionAnsweredYes(sj(u8"説明ページを消去しますか？"))) return;
   RichEdit3->Lines().Clear();
   TrimmedInputRecord.Discard();
   ForgetPeerRecordLines();

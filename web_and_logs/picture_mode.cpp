@@ -23,13 +23,12 @@ void Ttalk2e::CheckBox89Click(forms::Component*) {
   Scroll.TicksPerLine = 1;
   // A picture has no font size.
   ShowPageFontSize(false);
-  if (StartupComplete)
-    PostMessageLog(NoticeText(
-        {u8"「文字を画像にして送信」のチェックが入りました。",
-         u8"表示が画像で送られるので、ブラウザーでも字幕表示と全く同じに見えます。",
-         u8"遅いブラウザーでは、画像が替わる間に画面が白くなることがあります。",
-         u8"文字の大きさの欄は消えます。スクロールは一行ずつ進みます。",
-         u8"チェックを外すと元のスクロールの設定に戻ります（フォントやウィンドの大きさを変えた後は戻りません）。"}));
+  PostOptionNotice(NoticeText(
+      {u8"「文字を画像にして送信」のチェックが入りました。",
+       u8"表示が画像で送られるので、ブラウザーでも字幕表示と全く同じに見えます。",
+       u8"遅いブラウザーでは、画像が替わる間に画面が白くなることがあります。",
+       u8"文字の大きさの欄は消えます。スクロールは一行ずつ進みます。",
+       u8"チェックを外すと元のスクロールの設定に戻ります（フォントやウィンドの大きさを変えた後は戻りません）。"}));
 }
 
 void Ttalk2e::ShowPageFontSize(bool visible) {

@@ -50,11 +50,11 @@ TEST_F(SpeechPracticeRemoteModeTest, TheButtonStartsPracticeModeOnAnEmptyDisplay
   }
 }
 
-// The session's captions are saved before practice mode empties the
-// display, whatever the exit-save box says, and the file is named; when that
-// save fails, nothing changes.
+// While logs are kept the session's captions are saved before practice mode
+// empties the display, and the file is named; when that save fails, nothing
+// changes (without logs: EmptyingStep).
 TEST_F(SpeechPracticeRemoteModeTest, TheSessionsCaptionsAreSavedBeforeTheDisplayIsEmptied) {
-  ASSERT_FALSE(talk2e->CheckBox39->Checked());
+  talk2e->CheckBox39->SetChecked(true);
   talk2e->RestartDisplayWith({"kept", Sj(u8"字幕")});
   talk2e->Button48->Click();
   FinishDisplayLogSave();

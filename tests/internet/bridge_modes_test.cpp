@@ -117,11 +117,12 @@ TEST_F(BridgeRelayModesTest, InternetOnlyModeNeedsAGlobalAddress) {
 }
 
 // A change of the global address ("IP自動ｾｯﾄ", or typed) leaves internet-only
-// mode, whose end erases the display: only once what it showed is in a file
-// named in the log. Lines that come during the save stay; where no file can
+// mode, whose end erases the display: while logs are kept, only once what it
+// showed is in a file named in the log. Lines that come during the save stay; where no file can
 // be written the captions stay.
 TEST_F(BridgeRelayModesTest, LeavingInternetOnlyModeErasesTheDisplayOnlyOnceItIsSaved) {
   const auto untilSaved = [this] { ASSERT_TRUE(loop.RunUntil([] { return talk2e->Button7->Enabled(); })); };
+  talk2e->CheckBox39->SetChecked(true);
   Fip_list->Edit1->SetText("198.51.100.2");
   Fip_list->CheckBox6->SetChecked(true);
   ASSERT_TRUE(Fip_list->CheckBox6->Checked());

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,46 @@ TEST_F(PartnerStreamsMonitor, TheRelayCompanionsBlockIsTakenOnlyWhileItIsOpen) {
   const RelayTap relay;
   block("8");
   EXPECT_EQ(talk2e->Edit8->Text(), "8");
+}
+
+// The LAN cipher's switch (key 806) and the save of the start-up file (616)
+// come in a settings block only on the partner's channel: from the partner,
+// or through the relay companion while it is open. The block of anyone else,
+// a member and the partner program's link included, changes nothing (the
+// numbered commands: KnownSenderTest).
+TEST_F(PartnerStreamsMonitor, TheCipherSwitchAndTheStartupFileComeOnlyOnThePartnersChannel) {
+  MarkPartnerProgramRunning();
+  const std::filesystem::path startupFile = FolderPath() / "自動読込表示設定.dp9";
+  const auto onUdp = [this](const char* sender) {
+    return [this, sender](const std::string& line) { Deliver(sender, kPartnerMonitorPort, line); };
+  };
+  const auto throughRelay = [](const std::string& line) { talk2e->ProcessMonitorText(line, "10.12.1.100"); };
+  const auto fromPartnerProgram = [](const std::string& line) { F_DLL_main->DdeServerItem2Change("31" + line); };
+  struct Path {
+    const char* name;
+    std::function<void(const std::string&)> deliver;
+    bool relayOpen, taken;
+  };
+  const Path paths[] = {
+      {"the partner", onUdp(kMember1), false, true},
+      {"another member", onUdp(kMember2), false, false},
+      {"a PC in no list", onUdp(kOutsider), false, false},
+      {"the partner program's link", fromPartnerProgram, false, false},
+      {"the relay companion, closed", throughRelay, false, false},
+      {"the relay companion, open", throughRelay, true, true},
+  };
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.name);
+    talk2e->CheckBox42->SetChecked(false);
+    std::filesystem::remove(startupFile);
+    std::optional<RelayTap> relay;
+    if (path.relayOpen) relay.emplace();
+    for (const std::string& line : {Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"), std::string("$set$806:true:x"),
+                                    std::string("$set$616:true:x"), std::string("$end$")})
+      path.deliver(line);
+    EXPECT_EQ(talk2e->CheckBox42->Checked(), path.taken);
+    EXPECT_EQ(std::filesystem::exists(startupFile), path.taken);
+  }
 }
 
 TEST_F(PartnerStreamsMonitor, FileNamesOutsideTheProgramFolderInAPartnersBlockAreRefused) {

@@ -19,11 +19,12 @@ using hanaso_test::Sj;
 class ClearRedrawTest : public CaptionDisplayFixture {
 protected:
   // A display over the clear's line limit, its clear begun by the periodic
-  // check; the clear ends with its save.
+  // check; the clear ends with its save, logs being kept.
   void BeginClearingAFullDisplay() {
     std::vector<std::string> lines;
     for (int i = 0; i < 1000; ++i) lines.push_back(Sj(u8"字幕の行 ") + std::to_string(i));
     talk2e->Display->Assign(std::move(lines));
+    talk2e->CheckBox39->SetChecked(true);
     talk2e->CheckBox79->SetChecked(true);
     talk2e->Timer5Timer(talk2e->Timer5);
   }

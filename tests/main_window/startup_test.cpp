@@ -36,6 +36,7 @@
 #include "preroll/temp_mae_9i.h"
 #include "preroll/temp_moni_9i.h"
 #include "settings/settei_soushin.h"
+#include "settings/settings_keys.h"
 #include "side_channels/karaoke.h"
 #include "side_channels/moni8_9i.h"
 #include "side_channels/oshirase_9i.h"
@@ -408,6 +409,70 @@ TEST_F(StartupTest, AFailedFirstPartnerRequestIsReported) {
   app.reset();
   net::SetBackend(&lan);
 }
+
+// Applying the start-up settings sets the option boxes through their own
+// handlers, which say nothing then: no exclusion ("指定できません"), no
+// explanation, no question. A file with every switch key on, one with every
+// switch key off, and the pair 00818 and 00825 that posted its notice at
+// every start; the file names this version, so that nothing else is said.
+// The no-log modes (keys 999 and 1000) are left out: they rest this PC, and
+// say so at start-up too.
+enum class Switches { None, AllOn, AllOff, CorrectionSendAndUndoRedraw };
+
+struct QuietStartupCase {
+  const char* name;
+  Switches switches;
+};
+
+class QuietStartupTest : public AppFixture, public ::testing::WithParamInterface<QuietStartupCase> {
+protected:
+  static bool IsNoLogKey(int key) { return key == 999 || key == 1000; }
+  static std::string StartupFile(Switches switches) {
+    std::string file = sj(u8"999:＜番号付き表示設定ファイル２＞") + "\r\n" + sj(u8"00834:Hanaso1.0.0 (ctrl+d):c") + "\r\n";
+    for (const settings::SettingsKey& key : settings::SettingsKeys()) {
+      if (key.form != settings::ValueForm::Switch || switches == Switches::None || IsNoLogKey(key.number)) continue;
+      if (switches == Switches::CorrectionSendAndUndoRedraw && key.number != 818 && key.number != 825) continue;
+      const std::string& value = switches == Switches::AllOff ? settings::SecondLiteral(key.literals)
+                                                                : settings::FirstLiteral(key.literals);
+      const std::string number = std::to_string(key.number);
+      file += std::string(5 - number.size(), '0') + number + ":" + value + ":c\r\n";
+    }
+    return file;
+  }
+  // The lines of the message log's entries after the window's own note, in
+  // UTF-8, each ended by a line break.
+  static std::string LogEntryLines() {
+    const std::string separator = "-------------------";
+    const std::vector<std::string>& log = F_msg_box->RichEdit1->Lines().Lines();
+    std::string lines;
+    for (auto line = std::find(log.begin(), log.end(), separator) + 1; line < log.end(); ++line)
+      if (*line == separator)
+        ++line;  // and the entry's time
+      else
+        lines += text::ToUtf8(*line) + "\n";
+    return lines;
+  }
+};
+
+void PrintTo(const QuietStartupCase& c, std::ostream* out) { *out << c.name; }
+
+TEST_P(QuietStartupTest, OptionHandlersSayNothingWhileTheStartupFileIsApplied) {
+  WriteFile("自動読込表示設定.dp9", StartupFile(GetParam().switches));
+  Start();
+  const std::string logged = LogEntryLines();
+  EXPECT_TRUE(logged.empty()) << logged;
+  std::string asked;
+  for (const auto& record : dialogs.Records) asked += text::ToUtf8(record.Text) + "\n";
+  EXPECT_TRUE(asked.empty()) << asked;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuietStartupTest,
+    ::testing::Values(QuietStartupCase{"OnlyTheVersion", Switches::None},
+                      QuietStartupCase{"EverySwitchOn", Switches::AllOn},
+                      QuietStartupCase{"EverySwitchOff", Switches::AllOff},
+                      QuietStartupCase{"CorrectionSendAndUndoRedraw", Switches::CorrectionSendAndUndoRedraw}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class AutoSaveWarningTest : public AppFixture, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 

@@ -54,6 +54,7 @@ public:
   std::filesystem::path Folder() const { return FolderPath(); }
   // The start-up file keeps the PC name that a reload of the addresses takes.
   void KeepOwnNameInStartupFile() const { WriteFile("自動読込表示設定.dp9", "header\r\n166:OWN:name\r\n"); }
+  void KnowTheSource() { KnowSource(); }
 };
 
 // Boxes of the windows, as the commands reach them.
@@ -91,6 +92,15 @@ NumericCase CameraWithTexts(int code, const char8_t* received, const char8_t* an
   NumericCase c = Camera(code, u8"", handed);
   c.Received = received;
   c.Answer = answer;
+  return c;
+}
+
+// A code taken only from a PC this program knows, sent from one.
+NumericCase FromAKnownPc(NumericCase c) {
+  c.Prepare = [prepare = std::move(c.Prepare)](PeerCommandNumericTest& t) {
+    t.KnowTheSource();
+    if (prepare) prepare(t);
+  };
   return c;
 }
 
@@ -249,13 +259,13 @@ std::vector<NumericCase> AllCodes() {
             EXPECT_TRUE(t.Logged(u8"◆遠隔操作で「メンバーを探す」ボタンを押した。"));
             EXPECT_FALSE(talk2e->Members[0].Enable->Checked()) << "the search starts with empty slots";
           }),
-      Tick(62, u8"⑥「通信を暗号化する」チェックonの遠隔操作命令を受信した：",
-           u8"【応答】【⑥「通信を暗号化する」チェックon】", {Cipher}, true),
-      Tick(63, u8"⑦●「通信を暗号化する」チェックoffの遠隔操作命令を受信した：",
-           u8"【応答】【⑦●「通信を暗号化する」チェックoff】", {Cipher}, false),
-      Acting(
+      FromAKnownPc(Tick(62, u8"⑥「通信を暗号化する」チェックonの遠隔操作命令を受信した：",
+                        u8"【応答】【⑥「通信を暗号化する」チェックon】", {Cipher}, true)),
+      FromAKnownPc(Tick(63, u8"⑦●「通信を暗号化する」チェックoffの遠隔操作命令を受信した：",
+                        u8"【応答】【⑦●「通信を暗号化する」チェックoff】", {Cipher}, false)),
+      FromAKnownPc(Acting(
           64, u8"★暗号ﾊﾟｽﾜｰﾄﾞの送信の遠隔操作命令を受信した：", u8"【応答】【★暗号ﾊﾟｽﾜｰﾄﾞの送信】", nullptr,
-          [](PeerCommandNumericTest&) { EXPECT_EQ(talk2e->Edit1->Text(), "secret"); }, "secret,"),
+          [](PeerCommandNumericTest&) { EXPECT_EQ(talk2e->Edit1->Text(), "secret"); }, "secret,")),
       Tick(65, u8"⑨「ﾘｽﾄ追加を名前で」ﾁｪｯｸonの遠隔操作命令を受信した：", u8"【応答】【⑨「ﾘｽﾄ追加を名前で」ﾁｪｯｸon】",
            {ListAddByName}, true),
       Tick(66, u8"⑩●「ﾘｽﾄ追加を名前で」ﾁｪｯｸoffの遠隔操作命令を受信した：",
@@ -267,11 +277,11 @@ std::vector<NumericCase> AllCodes() {
             EXPECT_TRUE(t.Logged(u8"◆「メンバーを探す」ボタンを遠隔で押した。"));
             EXPECT_FALSE(talk2e->Members[0].Enable->Checked());
           }),
-      Acting(68, u8"⑫★「起動時設定保存」ﾎﾀﾞﾝを押すの遠隔操作命令を受信した：", u8"【応答】【⑫★「起動時設定保存」ﾎﾀﾞﾝを押す】",
-             nullptr,
-             [](PeerCommandNumericTest& t) {
-               EXPECT_TRUE(std::filesystem::exists(t.Folder() / "自動読込表示設定.dp9"));
-             }),
+      FromAKnownPc(Acting(68, u8"⑫★「起動時設定保存」ﾎﾀﾞﾝを押すの遠隔操作命令を受信した：",
+                          u8"【応答】【⑫★「起動時設定保存」ﾎﾀﾞﾝを押す】", nullptr,
+                          [](PeerCommandNumericTest& t) {
+                            EXPECT_TRUE(std::filesystem::exists(t.Folder() / "自動読込表示設定.dp9"));
+                          })),
       Tick(69, u8"⑬「定期的なパンチ」ﾁｪｯｸonの遠隔操作命令を受信した：", u8"【応答】【⑬「定期的なパンチ」ﾁｪｯｸon】",
            {PeriodicPunch}, true),
       Tick(70, u8"⑭●「定期的なパンチ」ﾁｪｯｸoffの遠隔操作命令を受信した：", u8"【応答】【⑭●「定期的なパンチ」ﾁｪｯｸoff】",

@@ -62,6 +62,7 @@ TEST_F(PeerCommandNumericSettingsTest, StartupFileNamesChannelAndTeamOnlyOffTheF
     talk2e->ComboBox2->SetItemIndex(c.Channel);
     talk2e->TeamNumber = c.Team;
     talk2e->Edit30->SetText(kOwnName);
+    KnowSource();  // a change of channel empties the member slots
     Send(Command(68));
     const std::vector<std::string> lines = StartupFileLines();
     ASSERT_GT(lines.size(), c.ClosingLines.size());
@@ -75,6 +76,7 @@ TEST_F(PeerCommandNumericSettingsTest, StartupFileNamesChannelAndTeamOnlyOffTheF
 // The operator hears of the save once it is done, or that it failed: here a
 // folder stands where the file would go.
 TEST_F(PeerCommandNumericSettingsTest, TheStartupFileSaveIsAnsweredWithItsOutcome) {
+  KnowSource();
   Send(Command(68));
   EXPECT_EQ(AnswersToOperator(),
             std::vector<std::string>{AnswerLine(Sj(u8"【応答】【⑫★「起動時設定保存」ﾎﾀﾞﾝを押す】"))});

@@ -74,6 +74,9 @@ protected:
   }
   // To the inquiry port of the channel in use; the answers go to kInquiryPort.
   void Send(const std::string& text) { Deliver(kSource, static_cast<uint16_t>(Fip_list->InquiryPort), text); }
+  // The source as member 4: the codes taken only from a PC this program
+  // knows come from it (which others they are refused from: KnownSenderTest).
+  void KnowSource() { EnableMember(4, kSource); }
 
   std::vector<std::string> AnswersToOperator() const { return SentTo(kOperator, kInquiryPort); }
 

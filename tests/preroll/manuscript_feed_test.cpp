@@ -126,12 +126,14 @@ TEST_F(ManuscriptFeed, APartialSendLeavesTheRestWithTheCaretAdvancedByFullWidthC
   EXPECT_EQ(g->Edit_9g_2->Text(), "0");
 }
 
-TEST_F(ManuscriptFeed, AnOverLongLineIsReportedNotSentAndTheRollMovesOn) {
+// The over-long line stays for the typist to shorten (see RefusedSend).
+TEST_F(ManuscriptFeed, AnOverLongLineIsReportedNotSentAndStays) {
   LoadA({std::string(1100, 'a'), "L2"});
   Key(R::kRollA, vk::Return);
   EXPECT_TRUE(Captions().empty());
   EXPECT_TRUE(LogContains(u8"［警告］前ロールの１行の文字数が１０２４文字以上です。"));
-  EXPECT_EQ(Line(R::kRollA), 2);
+  EXPECT_EQ(Line(R::kRollA), 1);
+  EXPECT_EQ(Editor(R::kRollA), std::string(1100, 'a'));
 }
 
 TEST_F(ManuscriptFeed, ThePaletteRoadFollowsThePalettesRoutingButNotItsLiveTalkRoute) {

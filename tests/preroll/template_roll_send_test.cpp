@@ -103,14 +103,17 @@ TEST_F(TemplateRollSend, ShiftF1InConfirmModeClosesTheSentence) {
 }
 
 TEST_F(TemplateRollSend, ALineOf1024BytesIsRefusedAndNothingMoves) {
-  // 1023 bytes leave the roll (the commit hub then refuses what is over 512).
+  // 1023 bytes leave the roll, and the commit hub refuses what is over 512
+  // (what a refusal leaves: RefusedSend).
   const std::string longest(1023, 'a');
   Roll(1).SetText(longest + "\r\n" + longest + "b\r\nc");
   Key(Roll(1), F1);
   EXPECT_FALSE(LogContains(u8"［警告］前ロールの１行の文字数が１０２４バイト以上です。"));
-  EXPECT_EQ(Roll(1).SelStart(), Roll(1).LineIndex(1));
+  EXPECT_EQ(LogCount(u8"全角256字以上の文字を送ろうとした。"), 1);
+  Roll(1).SetSelStart(Roll(1).LineIndex(1));
   Key(Roll(1), F1);
   EXPECT_TRUE(LogContains(u8"［警告］前ロールの１行の文字数が１０２４バイト以上です。"));
+  EXPECT_EQ(LogCount(u8"全角256字以上の文字を送ろうとした。"), 1);
   EXPECT_EQ(Roll(1).SelStart(), Roll(1).LineIndex(1));
   EXPECT_TRUE(Captions().empty());
 }

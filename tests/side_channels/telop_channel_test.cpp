@@ -505,6 +505,25 @@ TEST_F(TelopChannel, TheTelopLineOfTheDefaultsBeginsWithTheTextAndTheFirstGroup)
   EXPECT_TRUE(line.ends_with(",515:!fsbold,516:!fsItalic,517:!fsUnderline")) << line;
 }
 
+// A comma of the text would end the text field when the line is applied.
+TEST_F(TelopChannel, ACommaOfTheTextGoesIntoTheTelopLineAsAFullWidthCommaAndComesBackWhole) {
+  Foshirase_9i->Edit1->SetText(Sj(u8"参加者は1,000人です"));
+  Foshirase_9i->Button7->Click();
+  forms::RichEdit& roll = *Ftemp_mae_9i->RichEdit1;
+  const int line = roll.Lines().Count() - 1;
+  EXPECT_TRUE(roll.Lines()[line].starts_with(Sj(u8"参加者は1，000人です,500:100,"))) << roll.Lines()[line];
+  Foshirase_9i->Edit1->SetText("");
+  // F1 on the line, shown here with its settings.
+  Ftemp_mae_9i->CheckBox6->SetChecked(true);
+  Ftemp_mae_9i->CheckBox23->SetChecked(true);
+  Ftemp_mae_9i->CheckBox4->SetChecked(false);
+  Ftemp_mae_9i->CheckBox5->SetChecked(true);
+  roll.SetSelStart(roll.LineIndex(line));
+  forms::AsUser(roll).Press(forms::vk::F1);
+  EXPECT_EQ(Foshirase_9i->Edit1->Text(), Sj(u8"参加者は1，000人です"));
+  EXPECT_FALSE(LogContains(u8"番号の無い行"));
+}
+
 TEST_F(TelopChannel, ATelopLineSetsTheTextAndTheGeometryFieldsWithoutMovingTheWindow) {
   const int width = Foshirase_9i->Width();
   Foshirase_9i->ApplyTelopSpec(Sj(u8"10:30開始: 会場A,501:1500,513:48,bad"));

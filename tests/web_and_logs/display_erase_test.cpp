@@ -1,7 +1,8 @@
-// Every step that empties the display (practice mode, the practice remote's
-// "開始", the end of internet-only operation) saves what it showed first: a
-// log of the session then holds every caption, practice captions too. A save
-// that cannot be written empties nothing, and the step does not go on.
+// While the user keeps logs ("Hanaso終了時に自動保存する。"), every step that
+// empties the display (practice mode, the practice remote's "開始", the end of
+// internet-only operation) saves what it showed first: a log of the session
+// then holds every caption, practice captions too. A save that cannot be
+// written empties nothing, and the step does not go on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,7 +22,10 @@ using hanaso_test::Sj;
 
 class DisplayEraseTest : public hanaso_test::AppFixture {
 protected:
-  void SetUp() override { Start(); }
+  void SetUp() override {
+    Start();
+    talk2e->CheckBox39->SetChecked(true);
+  }
 
   static std::vector<std::string> Captions(const std::string& step) {
     return {Sj(u8"字幕の一行目：") + step, Sj(u8"字幕の二行目：") + step};

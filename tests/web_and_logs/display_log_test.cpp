@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "base/display_buffer.h"
+#include "external/renshu.h"
+#include "internet/ip_list.h"
 #include "main_window/talk2e.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -59,6 +63,7 @@ protected:
 
 TEST_F(DisplayLogTest, LineAndSizeLimitsDecideTheClear) {
   talk2e->CheckBox79->SetChecked(true);
+  talk2e->CheckBox39->SetChecked(true);
   struct Case {
     int lines, bytes;
     bool cleared;
@@ -118,21 +123,11 @@ TEST_F(DisplayLogTest, ACheckAfterAClearWithNothingNewWritesNoSecondLog) {
   }
 }
 
-TEST_F(DisplayLogTest, WithoutAutomaticSavingAClearStillSavesWhatItRemoves) {
-  talk2e->CheckBox79->SetChecked(true);
-  Fill(Numbered(5));
-  talk2e->Edit91->SetText("5");
-  hanaso_test::AdvanceThroughSaves(loop, kMinute);
-  EXPECT_EQ(Buffer().size(), 26u);
-  EXPECT_EQ(Buffer().back(), "line4");
-  ASSERT_EQ(Logs().size(), 1u);
-  EXPECT_EQ(Read(Logs()[0]), Joined(Numbered(5)));
-}
-
 // A quote's reference numbers a line of the display as it stands: while
 // note taking is on the clear waits, and it runs at the first check after.
 TEST_F(DisplayLogTest, WhileNoteTakingTheClearWaits) {
   talk2e->CheckBox79->SetChecked(true);
+  talk2e->CheckBox39->SetChecked(true);
   talk2e->CheckBox81->SetChecked(true);
   Fill(Numbered(1000));
   hanaso_test::AdvanceThroughSaves(loop, 3 * kMinute);
@@ -419,6 +414,78 @@ TEST_F(DisplayLogTest, ExplanationRecordsExcludeEachOtherAndTheOneTickedStays) {
   }
   EXPECT_TRUE(LogContains(u8"このチェックを入れると行頭の全角６文字、半角１３文字を表示しません。"));
 }
+
+// Every step that empties the display saves what it empties first only while
+// "Hanaso終了時に自動保存する。" is ticked: a team that keeps no log gets no
+// file, then or when the program closes, and no work file is left behind.
+enum class Emptying { PeriodicClear, PracticeStart, PracticeRemoteStart, InternetOnlyEnd };
+
+struct EmptyingCase {
+  const char* name;
+  Emptying step;
+  bool logsKept;
+  const char8_t* notice;  // of the save, when logs are kept and the step names its file
+};
+
+void PrintTo(const EmptyingCase& c, std::ostream* out) { *out << c.name; }
+
+class EmptyingStep : public DisplayLogTest, public testing::WithParamInterface<EmptyingCase> {
+protected:
+  void Begin(Emptying step) {
+    if (step == Emptying::PeriodicClear) talk2e->CheckBox79->SetChecked(true);
+    if (step == Emptying::PracticeRemoteStart) {
+      talk2e->Button48->Click();
+      FinishDisplayLogSave();
+      F_renshu->LoadRollA({"L1", "L2"});
+    }
+    if (step != Emptying::InternetOnlyEnd) return;
+    Fip_list->Edit1->SetText("198.51.100.2");
+    Fip_list->CheckBox6->SetChecked(true);
+    ASSERT_TRUE(Fip_list->CheckBox6->Checked());
+  }
+  void Empty(Emptying step) {
+    switch (step) {
+      case Emptying::PeriodicClear: loop.Advance(kMinute); break;
+      case Emptying::PracticeStart: talk2e->Button48->Click(); break;
+      case Emptying::PracticeRemoteStart: F_renshu->Button3->Click(); break;
+      case Emptying::InternetOnlyEnd: Fip_list->CheckBox6->SetChecked(false); break;
+    }
+    FinishDisplayLogSave();
+  }
+};
+
+TEST_P(EmptyingStep, SavesWhatItEmptiesOnlyWhileLogsAreKept) {
+  const EmptyingCase& c = GetParam();
+  talk2e->CheckBox39->SetChecked(c.logsKept);
+  Begin(c.step);
+  Fill(Numbered(1000));
+  Empty(c.step);
+  EXPECT_LE(Buffer().size(), 31u) << "emptied";
+  EXPECT_EQ(std::ranges::find(Buffer(), "line0"), Buffer().end());
+  ASSERT_EQ(Logs().size(), c.logsKept ? 1u : 0u);
+  if (c.logsKept) EXPECT_EQ(Read(Logs()[0]), Joined(Numbered(1000)));
+  if (c.notice) EXPECT_EQ(LogCount(c.notice), c.logsKept ? 1 : 0);
+
+  const std::string journal = talk2e->ShownCaptions.File().Path();
+  CloseMainWindow();
+  ASSERT_TRUE(app->Terminated());
+  EXPECT_EQ(Logs().size(), c.logsKept ? 1u : 0u);
+  if (!journal.empty()) EXPECT_FALSE(std::filesystem::exists(text::ToUtf8(journal)));
+}
+
+constexpr const char8_t* kEraseSaved = u8"表示を消す前に表示の記録を保存しました：";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, EmptyingStep,
+    testing::Values(EmptyingCase{"PeriodicClearKeepingLogs", Emptying::PeriodicClear, true, nullptr},
+                    EmptyingCase{"PeriodicClearWithoutLogs", Emptying::PeriodicClear, false, nullptr},
+                    EmptyingCase{"PracticeStartKeepingLogs", Emptying::PracticeStart, true, kEraseSaved},
+                    EmptyingCase{"PracticeStartWithoutLogs", Emptying::PracticeStart, false, kEraseSaved},
+                    EmptyingCase{"PracticeRemoteStartKeepingLogs", Emptying::PracticeRemoteStart, true, kEraseSaved},
+                    EmptyingCase{"PracticeRemoteStartWithoutLogs", Emptying::PracticeRemoteStart, false, kEraseSaved},
+                    EmptyingCase{"InternetOnlyEndKeepingLogs", Emptying::InternetOnlyEnd, true, kEraseSaved},
+                    EmptyingCase{"InternetOnlyEndWithoutLogs", Emptying::InternetOnlyEnd, false, kEraseSaved}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Whether the exit save keeps a log is told by the captions the session
 // showed, not by the display's lines: the display starts with lines of its
