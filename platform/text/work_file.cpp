@@ -28,6 +28,15 @@ std::string& FolderSetting() {
   return folder;
 }
 
+std::function<void(WorkFile::Step)>& StepHook() {
+  static std::function<void(WorkFile::Step)> hook;
+  return hook;
+}
+
+void BeforeStep(WorkFile::Step step) {
+  if (StepHook()) StepHook()(step);
+}
+
 // "<name>.<process id>.<n>.work"
 bool IsWorkFileName(std::string_view file, std::string_view name) {
   if (!file.starts_with(name) || !file.ends_with(kSuffix)) return false;
@@ -131,6 +140,8 @@ WorkFile::~WorkFile() {
 
 void WorkFile::SetFolder(std::string folder) { FolderSetting() = std::move(folder); }
 
+void WorkFile::SetStepHook(std::function<void(Step)> hook) { StepHook() = std::move(hook); }
+
 std::string WorkFile::TemporaryFolder() {
   const char* tmp = std::getenv("TMPDIR");
   std::string folder = tmp && *tmp ? FromUtf8(tmp) : std::string("/tmp");
@@ -168,6 +179,7 @@ bool WorkFile::Append(std::span<const std::string> lines) {
   std::string bytes;
   bytes.reserve(size);
   for (const std::string& line : lines) bytes.append(line).append("\r\n");
+  BeforeStep(Step::Write);
   // Written through to the system at once, so that the lines outlive a
   // crash of the program; a write that stops halfway is taken back.
   if (!WriteAllBytes(fd_, bytes)) {
@@ -179,7 +191,11 @@ bool WorkFile::Append(std::span<const std::string> lines) {
   return true;
 }
 
-bool WorkFile::Sync() const { return fd_ < 0 || fdatasync(fd_) == 0; }
+bool WorkFile::Sync() const {
+  if (fd_ < 0) return true;
+  BeforeStep(Step::Sync);
+  return fdatasync(fd_) == 0;
+}
 
 bool WorkFile::MoveOut(Strings& lines, int count) {
   count = std::clamp(count, 0, lines.Count());

@@ -9,6 +9,7 @@
 // left behind when it ended without removing it (a crash) can be told from
 // one in use by a copy of the program that still runs (Leftovers).
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ public:
   static void SetFolder(std::string folder);
   // The temporary folder, ending in "/" (TMPDIR, else /tmp).
   static std::string TemporaryFolder();
+
+  // What a work file asks of the disk.
+  enum class Step { Write, Sync };
+  // For tests and benchmarks: runs before every write and sync of a work
+  // file, on the thread that makes it (a test holds it there, a benchmark
+  // plays a slow disk). Set while no work file is written.
+  static void SetStepHook(std::function<void(Step)> hook);
 
   // Appends the lines, each followed by CR LF, and writes them through.
   // False when no folder takes the file or the write fails; then the file
