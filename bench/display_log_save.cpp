@@ -98,15 +98,14 @@ std::set<std::filesystem::path> TextFiles(const std::filesystem::path& folder) {
   return files;
 }
 
-// The one text file the save added to the folder.
+// The largest text file the save added to the folder: the exit saves the
+// other windows' small records beside it.
 std::optional<std::filesystem::path> SavedFile(const std::filesystem::path& folder,
                                                const std::set<std::filesystem::path>& before) {
   std::optional<std::filesystem::path> saved;
-  for (const std::filesystem::path& file : TextFiles(folder)) {
-    if (before.contains(file)) continue;
-    if (saved) return std::nullopt;
-    saved = file;
-  }
+  for (const std::filesystem::path& file : TextFiles(folder))
+    if (!before.contains(file) && (!saved || std::filesystem::file_size(file) > std::filesystem::file_size(*saved)))
+      saved = file;
   return saved;
 }
 
@@ -164,7 +163,7 @@ void BM_SaveAMillionLines(benchmark::State& state) {
       return state.SkipWithError("the display was not cleared");
     FinishDisplayLogSave();
     const std::optional<std::filesystem::path> saved = SavedFile(program->Folder(), before);
-    if (!saved) return state.SkipWithError("no single file was saved");
+    if (!saved) return state.SkipWithError("no file was saved");
     if (!HoldsEveryCaption(*saved, scrambled)) return state.SkipWithError("the saved file lacks caption lines");
     program.reset();
     state.ResumeTiming();
