@@ -184,7 +184,7 @@ void BM_HundredLinesASecondOverASlowDisk(benchmark::State& state) {
       while (std::chrono::steady_clock::now() < slot + kSpacing) turns.Turn();
     }
     // Every line is in the journal: the file the next start would keep.
-    talk2e->ShownCaptions.Sync();
+    talk2e->ShownCaptions.Flush();
     if (talk2e->ShownCaptions.File().LineCount() < kLines) return state.SkipWithError("lines missing in the journal");
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
     ReportLatencies(state, "", micros);

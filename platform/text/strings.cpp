@@ -140,6 +140,21 @@ void Strings::Put(int index, std::string line) {
   Changed(before, index, 1);
 }
 
+std::vector<std::string> Strings::TakeFirst(int count) {
+  count = std::clamp(count, 0, Count());
+  if (count == 0) return {};
+  const int before = ShownCount();
+  const auto end = lines_.begin() + count;
+  std::vector<std::string> taken(std::make_move_iterator(lines_.begin()), std::make_move_iterator(end));
+  for (const std::string& line : taken) Counted(line, -1);
+  lines_.erase(lines_.begin(), end);
+  KeepNodesBefore(index_, indexValid_, 0, lines_.size());
+  // The last line gone takes the final line break with it.
+  const bool breakGone = lines_.empty() && std::exchange(endsWithBreak_, false);
+  Changed(before, 0, count + (breakGone ? 1 : 0));
+  return taken;
+}
+
 void Strings::Clear() {
   const int before = ShownCount();
   lines_.clear();

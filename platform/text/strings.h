@@ -42,6 +42,8 @@ public:
   void Insert(int index, std::string line);
   void Delete(int index);
   void Put(int index, std::string line);
+  // Removes the first count lines as one change and gives them back.
+  std::vector<std::string> TakeFirst(int count);
   void Clear();
   // Assign and SetText are one change, reported from the first line that
   // differs to the last that differs.
