@@ -41,8 +41,12 @@ int SizeWithCrLf(std::string_view text) {
   return static_cast<int>(size);
 }
 
+// Every line takes at least its line break: the room for that many lines is
+// kept from the start, so that the list never moves its lines to grow.
 DisplayBuffer::DisplayBuffer(forms::RichEdit& edit, std::function<void()> onTrimmedLinesLost)
-    : edit_(edit), trimmed_(sj(u8"表示の記録"), std::move(onTrimmedLinesLost)) {}
+    : edit_(edit), trimmed_(sj(u8"表示の記録"), std::move(onTrimmedLinesLost)) {
+  Edited().Reserve(kCapacity / 2);
+}
 
 std::string_view DisplayBuffer::LastLine() const {
   const auto& lines = Lines().Lines();

@@ -106,7 +106,7 @@ namespace {
 using Channel = WorkFile::Channel;
 
 // One thing the writer does to a file.
-struct Task {
+struct WriterTask {
   enum class Kind { Write, Sync, Discard, Mark };
   Kind kind = Kind::Write;
   std::shared_ptr<Channel> channel;
@@ -119,15 +119,15 @@ struct Task {
 
 // The one thread that writes every work file, started with the first task
 // and never ended: a task given is done even while the program exits.
-class Writer {
+class WorkFileWriter {
 public:
-  static Writer& Instance() {
-    static Writer& writer = *new Writer;
+  static WorkFileWriter& Instance() {
+    static WorkFileWriter& writer = *new WorkFileWriter;
     return writer;
   }
 
   // Queues the task, once the tasks waiting leave room for its lines.
-  void Give(Task task) {
+  void Give(WriterTask task) {
     std::unique_lock lock(mutex_);
     const auto roomFor = [&] { return waitingBytes_ == 0 || waitingBytes_ + task.bytes <= WorkFile::kMaxWaitingBytes; };
     if (!roomFor()) {
@@ -167,13 +167,13 @@ public:
   }
 
 private:
-  Writer() = default;
+  WorkFileWriter() = default;
 
   void Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
       work_.wait(lock, [&] { return !tasks_.empty(); });
-      Task task = std::move(tasks_.front());
+      WriterTask task = std::move(tasks_.front());
       tasks_.pop_front();
       busy_ = true;
       const std::function<void(WorkFile::Step)> hook = hook_;
@@ -192,24 +192,24 @@ private:
     }
   }
 
-  void Take(Task& task, const std::function<void(WorkFile::Step)>& hook) {
+  void Take(WriterTask& task, const std::function<void(WorkFile::Step)>& hook) {
     Channel& channel = *task.channel;
     switch (task.kind) {
-      case Task::Kind::Write:
+      case WriterTask::Kind::Write:
         if (!Write(channel, task.lines, hook)) Lost(channel, task.lines.size());
         return;
-      case Task::Kind::Sync:
+      case WriterTask::Kind::Sync:
         if (channel.fd < 0) return;
         if (hook) hook(WorkFile::Step::Sync);
         fdatasync(channel.fd);
         return;
-      case Task::Kind::Discard: {
+      case WriterTask::Kind::Discard: {
         const bool gone = channel.fd < 0 || unlink(ToSystemPath(channel.path).c_str()) == 0 || errno == ENOENT ||
                           ftruncate(channel.fd, 0) == 0;
         if (task.result) task.result->set_value(gone ? 1 : 0);
         return;
       }
-      case Task::Kind::Mark:
+      case WriterTask::Kind::Mark:
         task.result->set_value(channel.bytes);
         return;
     }
@@ -268,7 +268,7 @@ private:
   std::mutex mutex_;
   std::condition_variable work_;
   std::condition_variable progress_;
-  std::deque<Task> tasks_;
+  std::deque<WriterTask> tasks_;
   size_t waitingBytes_ = 0;
   int waitingForRoom_ = 0;
   bool busy_ = false;
@@ -278,7 +278,7 @@ private:
 
 // The first lines of the file's first bytes, at most maxLines, read no
 // further than they reach.
-std::optional<std::vector<std::string>> ReadFileLines(int fd, int64_t bytes, size_t maxLines) {
+std::optional<std::vector<std::string>> ReadWorkFileLines(int fd, int64_t bytes, size_t maxLines) {
   if (fd < 0 || bytes <= 0) return std::vector<std::string>{};
   const auto total = static_cast<size_t>(bytes);
   std::string read;
@@ -306,7 +306,7 @@ WorkFileView::WorkFileView(const WorkFile& file) : lines_(file.LineCount()) {
   channel_ = file.channel_;
   auto mark = std::make_shared<std::promise<int64_t>>();
   bytes_ = mark->get_future().share();
-  Writer::Instance().Give({.kind = Task::Kind::Mark, .channel = channel_, .result = std::move(mark)});
+  WorkFileWriter::Instance().Give({.kind = WriterTask::Kind::Mark, .channel = channel_, .result = std::move(mark)});
 }
 
 int64_t WorkFileView::Bytes() const { return channel_ ? bytes_.get() : 0; }
@@ -324,15 +324,15 @@ std::optional<std::vector<std::string>> WorkFileView::ReadLines(size_t maxLines)
     int fd = -1;
     int64_t written = 0;
     {
-      const std::lock_guard lock(Writer::Instance().Mutex());
+      const std::lock_guard lock(WorkFileWriter::Instance().Mutex());
       fd = channel_->fd;
       written = channel_->bytes;
     }
-    std::optional<std::vector<std::string>> first = ReadFileLines(fd, written, maxLines);
+    std::optional<std::vector<std::string>> first = ReadWorkFileLines(fd, written, maxLines);
     if (first && first->size() == maxLines) return first;
   }
   const int64_t bytes = Bytes();
-  return ReadFileLines(channel_->fd, bytes, maxLines);
+  return ReadWorkFileLines(channel_->fd, bytes, maxLines);
 }
 
 WorkFile::WorkFile(std::string name, std::function<void()> onLost)
@@ -341,17 +341,17 @@ WorkFile::WorkFile(std::string name, std::function<void()> onLost)
 // Files discarded in the background may still have steps waiting, whose
 // loss a notice would report: all of them are done before their owner goes.
 WorkFile::~WorkFile() {
-  if (channel_) Writer::Instance().WaitFor(*channel_);
-  Writer::Instance().WaitUntilIdle();
+  if (channel_) WorkFileWriter::Instance().WaitFor(*channel_);
+  WorkFileWriter::Instance().WaitUntilIdle();
 }
 
 void WorkFile::SetFolder(std::string folder) { FolderSetting() = std::move(folder); }
 
-void WorkFile::SetStepHook(std::function<void(Step)> hook) { Writer::Instance().SetStepHook(std::move(hook)); }
+void WorkFile::SetStepHook(std::function<void(Step)> hook) { WorkFileWriter::Instance().SetStepHook(std::move(hook)); }
 
-size_t WorkFile::WaitingBytes() { return Writer::Instance().WaitingBytes(); }
+size_t WorkFile::WaitingBytes() { return WorkFileWriter::Instance().WaitingBytes(); }
 
-int WorkFile::WaitingForRoom() { return Writer::Instance().WaitingForRoom(); }
+int WorkFile::WaitingForRoom() { return WorkFileWriter::Instance().WaitingForRoom(); }
 
 std::string WorkFile::TemporaryFolder() {
   const char* tmp = std::getenv("TMPDIR");
@@ -370,18 +370,18 @@ void WorkFile::Append(std::vector<std::string> lines) {
   size_t bytes = 0;
   for (const std::string& line : lines) bytes += sizeof(std::string) + line.size() + 2;
   Current();
-  Writer::Instance().Give({.kind = Task::Kind::Write, .channel = channel_, .lines = std::move(lines), .bytes = bytes});
+  WorkFileWriter::Instance().Give({.kind = WriterTask::Kind::Write, .channel = channel_, .lines = std::move(lines), .bytes = bytes});
 }
 
 void WorkFile::Sync() {
-  if (channel_) Writer::Instance().Give({.kind = Task::Kind::Sync, .channel = channel_});
+  if (channel_) WorkFileWriter::Instance().Give({.kind = WriterTask::Kind::Sync, .channel = channel_});
 }
 
 bool WorkFile::Wait(bool synced) const {
   if (!channel_) return true;
-  if (synced) Writer::Instance().Give({.kind = Task::Kind::Sync, .channel = channel_});
-  Writer::Instance().WaitFor(*channel_);
-  const std::lock_guard lock(Writer::Instance().Mutex());
+  if (synced) WorkFileWriter::Instance().Give({.kind = WriterTask::Kind::Sync, .channel = channel_});
+  WorkFileWriter::Instance().WaitFor(*channel_);
+  const std::lock_guard lock(WorkFileWriter::Instance().Mutex());
   return channel_->lostLines == 0;
 }
 
@@ -393,13 +393,13 @@ void WorkFile::KeepWithin(Strings& lines, int maxLines) {
 
 int64_t WorkFile::LineCount() const {
   if (!channel_) return 0;
-  const std::lock_guard lock(Writer::Instance().Mutex());
+  const std::lock_guard lock(WorkFileWriter::Instance().Mutex());
   return channel_->givenLines - channel_->lostLines;
 }
 
 std::string WorkFile::Path() const {
   if (!channel_) return "";
-  Writer& writer = Writer::Instance();
+  WorkFileWriter& writer = WorkFileWriter::Instance();
   {
     const std::lock_guard lock(writer.Mutex());
     if (!channel_->path.empty() || channel_->done == channel_->given) return channel_->path;
@@ -417,12 +417,12 @@ bool WorkFile::Discard() {
   if (!channel_) return true;
   auto gone = std::make_shared<std::promise<int64_t>>();
   std::future<int64_t> outcome = gone->get_future();
-  Writer::Instance().Give({.kind = Task::Kind::Discard, .channel = std::move(channel_), .result = std::move(gone)});
+  WorkFileWriter::Instance().Give({.kind = WriterTask::Kind::Discard, .channel = std::move(channel_), .result = std::move(gone)});
   return outcome.get() != 0;
 }
 
 void WorkFile::DiscardInBackground() {
-  if (channel_) Writer::Instance().Give({.kind = Task::Kind::Discard, .channel = std::move(channel_)});
+  if (channel_) WorkFileWriter::Instance().Give({.kind = WriterTask::Kind::Discard, .channel = std::move(channel_)});
 }
 
 std::vector<std::string> WorkFile::Leftovers(const std::string& folder, const std::string& name) {
