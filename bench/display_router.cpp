@@ -108,18 +108,20 @@ void BM_HundredThousandLinesThroughTrims(benchmark::State& state) {
     micros.reserve(kLines);
     clockMicros.reserve(kLines);
     double longestTurn = 0, longestClockTurn = 0;
+    const auto clockMicrosSince = [](std::chrono::steady_clock::time_point start) {
+      return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    };
     for (int i = 0; i < kLines; ++i) {
       auto start = std::chrono::steady_clock::now();
       double cpuStart = ThreadMicros();
       talk2e->ShowReceivedLine(Member(i % 8), Caption(), false, false);
       micros.push_back(ThreadMicros() - cpuStart);
-      clockMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      clockMicros.push_back(clockMicrosSince(start));
       start = std::chrono::steady_clock::now();
       cpuStart = ThreadMicros();
       program.Loop().Advance(spacing);
       longestTurn = std::max(longestTurn, ThreadMicros() - cpuStart);
-      longestClockTurn = std::max(
-          longestClockTurn, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      longestClockTurn = std::max(longestClockTurn, clockMicrosSince(start));
     }
     if (talk2e->Display->LastLine() != Caption()) return state.SkipWithError("the last caption is not the last line");
     const auto over = [&](double ms) {

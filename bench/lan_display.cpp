@@ -64,7 +64,8 @@ bool IsStamp(const std::string& text) {
 void ReportLatencies(benchmark::State& state, const std::string& prefix, const std::vector<double>& micros) {
   if (micros.empty()) return;
   state.counters[prefix + "median_us"] = Percentile(micros, 0.5);
-  state.counters[prefix + "mean_us"] = std::accumulate(micros.begin(), micros.end(), 0.0) / static_cast<double>(micros.size());
+  state.counters[prefix + "mean_us"] =
+      std::accumulate(micros.begin(), micros.end(), 0.0) / static_cast<double>(micros.size());
   state.counters[prefix + "p99_us"] = Percentile(micros, 0.99);
   state.counters[prefix + "p999_us"] = Percentile(micros, 0.999);
   state.counters[prefix + "max_us"] = *std::max_element(micros.begin(), micros.end());

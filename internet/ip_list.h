@@ -47,7 +47,8 @@ public:
   // Every received display line adds to it while the check is on: it holds
   // at most this many lines, the older ones kept on disk for the exit save.
   static constexpr int kMaxDoubleDisplayLines = 20000;
-  text::WorkFile TrimmedDoubleDisplayRecord{sj(u8"二重表示チェック用受信記録"), LostLinesNotice(sj(u8"2重表示チェックの記録"))};
+  text::WorkFile TrimmedDoubleDisplayRecord{sj(u8"二重表示チェック用受信記録"),
+                                            LostLinesNotice(sj(u8"2重表示チェックの記録"))};
   void RichEdit1Change(forms::Component* Sender);
   net::UdpServer* IdUDPServer1 = nullptr;  // bridge
   net::UdpServer* IdUDPServer2 = nullptr;  // inquiry

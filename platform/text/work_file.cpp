@@ -286,7 +286,8 @@ std::optional<std::vector<std::string>> ReadWorkFileLines(int fd, int64_t bytes,
   std::string chunk(size_t{1} << 16, '\0');
   // Every line of the file is ended by CR LF.
   for (size_t lineEnds = 0; read.size() < total && lineEnds < maxLines;) {
-    const ssize_t got = pread(fd, chunk.data(), std::min(chunk.size(), total - read.size()), static_cast<off_t>(read.size()));
+    const ssize_t got =
+        pread(fd, chunk.data(), std::min(chunk.size(), total - read.size()), static_cast<off_t>(read.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return std::nullopt;
     lineEnds += static_cast<size_t>(std::count(chunk.begin(), chunk.begin() + got, '\n'));
@@ -338,7 +339,7 @@ std::optional<std::vector<std::string>> WorkFileView::ReadLines(size_t maxLines)
 WorkFile::WorkFile(std::string name, std::function<void()> onLost)
     : name_(std::move(name)), onLost_(std::move(onLost)) {}
 
-// Files discarded in the background may still have steps waiting, whose
+// Files discarded in the background may still have tasks waiting, whose
 // loss a notice would report: all of them are done before their owner goes.
 WorkFile::~WorkFile() {
   if (channel_) WorkFileWriter::Instance().WaitFor(*channel_);
@@ -360,17 +361,13 @@ std::string WorkFile::TemporaryFolder() {
   return folder;
 }
 
-WorkFile::Channel& WorkFile::Current() const {
-  if (!channel_) channel_ = std::make_shared<Channel>(name_, onLost_);
-  return *channel_;
-}
-
 void WorkFile::Append(std::vector<std::string> lines) {
   if (lines.empty()) return;
   size_t bytes = 0;
   for (const std::string& line : lines) bytes += sizeof(std::string) + line.size() + 2;
-  Current();
-  WorkFileWriter::Instance().Give({.kind = WriterTask::Kind::Write, .channel = channel_, .lines = std::move(lines), .bytes = bytes});
+  if (!channel_) channel_ = std::make_shared<Channel>(name_, onLost_);
+  WorkFileWriter::Instance().Give(
+      {.kind = WriterTask::Kind::Write, .channel = channel_, .lines = std::move(lines), .bytes = bytes});
 }
 
 void WorkFile::Sync() {
@@ -417,7 +414,8 @@ bool WorkFile::Discard() {
   if (!channel_) return true;
   auto gone = std::make_shared<std::promise<int64_t>>();
   std::future<int64_t> outcome = gone->get_future();
-  WorkFileWriter::Instance().Give({.kind = WriterTask::Kind::Discard, .channel = std::move(channel_), .result = std::move(gone)});
+  WorkFileWriter::Instance().Give(
+      {.kind = WriterTask::Kind::Discard, .channel = std::move(channel_), .result = std::move(gone)});
   return outcome.get() != 0;
 }
 

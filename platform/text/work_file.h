@@ -38,9 +38,10 @@ public:
   // writer's thread whenever lines given could not be written (no folder
   // takes the file, or the disk is full): they are then lost.
   explicit WorkFile(std::string name, std::function<void()> onLost = {});
-  // Waits until the writer has written what it was given, then closes the
-  // file and keeps it: only Discard removes it, so that the lines of a save
-  // that failed are still on disk for the next run.
+  // Waits until the writer has done every task it was given (this file's
+  // and those of files discarded in the background), then closes the file
+  // and keeps it: only Discard removes it, so that the lines of a save that
+  // failed are still on disk for the next run.
   ~WorkFile();
   WorkFile(const WorkFile&) = delete;
   WorkFile& operator=(const WorkFile&) = delete;
@@ -112,12 +113,11 @@ public:
 
 private:
   friend class WorkFileView;
-  // The file the lines go to, made when first needed.
-  Channel& Current() const;
 
   std::string name_;
   std::function<void()> onLost_;
-  mutable std::shared_ptr<Channel> channel_;
+  // The file the lines go to, from the first lines given to its discard.
+  std::shared_ptr<Channel> channel_;
 };
 
 }  // namespace text
