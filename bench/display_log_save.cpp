@@ -46,6 +46,8 @@ void FillDisplay() {
     talk2e->Display->AddLine(lines);
   }
   talk2e->DisplayChangeMuted = false;
+  // Shown captions that no save holds yet: what the exit save keeps.
+  talk2e->UnsavedCaptions += kLines;
 }
 
 using Millis = std::chrono::duration<double, std::milli>;
