@@ -41,7 +41,12 @@ int SizeWithCrLf(std::string_view text) {
   return static_cast<int>(size);
 }
 
-DisplayBuffer::DisplayBuffer(forms::RichEdit& edit) : edit_(edit), trimmed_(sj(u8"表示の記録")) {}
+// Every line takes at least its line break: the room for that many lines is
+// kept from the start, so that the list never moves its lines to grow.
+DisplayBuffer::DisplayBuffer(forms::RichEdit& edit, std::function<void()> onTrimmedLinesLost)
+    : edit_(edit), trimmed_(sj(u8"表示の記録"), std::move(onTrimmedLinesLost)) {
+  Edited().Reserve(kCapacity / 2);
+}
 
 std::string_view DisplayBuffer::LastLine() const {
   const auto& lines = Lines().Lines();
@@ -233,7 +238,7 @@ void DisplayBuffer::Assign(text::Strings&& lines) {
   const int delta = static_cast<int>(lines.Bytes()) + 2 * lines.Count() - Length();
   if (delta < 0) movedOut_ -= delta;
   Change(delta, -1, [&](text::Strings& edited) { edited.Assign(std::move(lines)); });
-  trimmed_.Discard();
+  trimmed_.DiscardInBackground();
 }
 
 DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {
@@ -246,11 +251,10 @@ DisplayBuffer::Trim DisplayBuffer::MakeRoom(int incoming) {
     trim.bytes += Size(lines[static_cast<size_t>(trim.lines)]) + 2;
     ++trim.lines;
   }
-  trim.kept = trimmed_.Append(std::span<const std::string>(lines.data(), static_cast<size_t>(trim.lines)));
   movedOut_ += trim.bytes;
   // The lines that stay keep their starts, counted from further on.
   Change(-trim.bytes, LineCount(), [&](text::Strings& edited) {
-    edited.ReplaceShown(0, trim.lines, {});
+    trimmed_.Append(edited.TakeFirst(trim.lines));
     starts_.erase(starts_.begin(), starts_.begin() + std::min(static_cast<size_t>(trim.lines), starts_.size()));
     origin_ += trim.bytes;
   });

@@ -9,6 +9,7 @@
 // binary search.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,10 +37,11 @@ public:
   struct Trim {
     int lines = 0;
     int bytes = 0;
-    bool kept = true;  // whether the record's work file took the lines
   };
 
-  explicit DisplayBuffer(forms::RichEdit& edit);
+  // onTrimmedLinesLost runs on the work files' writer when lines that left
+  // the screen could not be written to the record's work file.
+  explicit DisplayBuffer(forms::RichEdit& edit, std::function<void()> onTrimmedLinesLost = {});
 
   const text::Strings& Lines() const { return edit_.Lines(); }
   int LineCount() const { return edit_.Lines().Count(); }
@@ -86,13 +88,15 @@ public:
 
   // Removes the oldest lines when incoming more bytes would pass the
   // capacity, down to kTrimTarget; one change, or none when nothing goes.
-  // The lines removed leave the screen but stay in the record, on disk.
+  // The lines removed leave the screen but stay in the record: they go to
+  // its work file's writer, which puts them on disk.
   Trim MakeRoom(int incoming);
   // Saves every line shown into fileName: the lines trimmed so far, then
   // the lines held now. False when the file could not be written.
   bool SaveRecord(const std::string& fileName) const;
-  // Forgets the trimmed lines, once a save holds them for good; false when
-  // their file stays with them (WorkFile::Discard).
+  // Forgets the trimmed lines, once a save holds them for good, and waits
+  // until their file is gone; false when it stays with them
+  // (WorkFile::Discard).
   bool DiscardTrimmedLines() { return trimmed_.Discard(); }
   const text::WorkFile& TrimmedLines() const { return trimmed_; }
   // Bytes shown and not taken back: the text held now and what MakeRoom and

@@ -3,20 +3,26 @@
 // clear and at exit (the main window closed): the stalls of the loop (the
 // handler's own call and the turn that ends the save), in time passed and in
 // the loop thread's own CPU time (what the loop did, without the time a loaded
-// machine gave other threads), and the save's whole time.
+// machine gave other threads), and the save's whole time. The file saved is
+// read back: it must hold every caption line, in order.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/bench_program.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 #include "web_and_logs/display_log_saving.h"
+#include "web_and_logs/log_cipher.h"
 
 namespace {
 
@@ -40,6 +46,8 @@ void FillDisplay() {
     talk2e->Display->AddLine(lines);
   }
   talk2e->DisplayChangeMuted = false;
+  // Shown captions that no save holds yet: what the exit save keeps.
+  talk2e->UnsavedCaptions += kLines;
 }
 
 using Millis = std::chrono::duration<double, std::milli>;
@@ -85,6 +93,47 @@ void TimeSave(benchmark::State& state, evloop::ManualLoop& loop, Start start, En
 
 enum class SavedBy { Button, Clear, Exit };
 
+std::set<std::filesystem::path> TextFiles(const std::filesystem::path& folder) {
+  std::set<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".txt") files.insert(entry.path());
+  return files;
+}
+
+// The largest text file the save added to the folder: the exit saves the
+// other windows' small records beside it.
+std::optional<std::filesystem::path> SavedFile(const std::filesystem::path& folder,
+                                               const std::set<std::filesystem::path>& before) {
+  std::optional<std::filesystem::path> saved;
+  for (const std::filesystem::path& file : TextFiles(folder))
+    if (!before.contains(file) && (!saved || std::filesystem::file_size(file) > std::filesystem::file_size(*saved)))
+      saved = file;
+  return saved;
+}
+
+// Whether the saved file holds every caption line in order, whatever
+// filler, start lines and closing line stand around them; a scrambled one
+// is read with the key it was written with.
+bool HoldsEveryCaption(const std::filesystem::path& file, bool scrambled) {
+  text::Strings read;
+  if (!read.LoadFromFile(text::FromUtf8(file.string()), size_t{1} << 30)) return false;
+  std::vector<std::string> lines = read.Lines();
+  if (scrambled) {
+    std::optional<log_cipher::Lines> plain =
+        log_cipher::DecryptLogLines(lines, talk2e->Edit2->Text(), log_cipher::Generation::Lv3);
+    if (!plain) return false;
+    lines = std::move(*plain);
+  }
+  const std::string head = sj(u8"字幕の");
+  int next = 0;
+  for (const std::string& line : lines) {
+    if (!line.starts_with(head)) continue;
+    if (line != CaptionLine(next)) return false;
+    ++next;
+  }
+  return next == kLines;
+}
+
 void StartSave(SavedBy by) {
   switch (by) {
     case SavedBy::Button: return talk2e->Button7->Click();
@@ -104,6 +153,7 @@ void BM_SaveAMillionLines(benchmark::State& state) {
     talk2e->CheckBox79->SetChecked(true);
     talk2e->CheckBox39->SetChecked(true);
     program->Dialogs().Answers = {"ok:" + talk2e->ProgramFolder + "saved.txt"};
+    const std::set<std::filesystem::path> before = TextFiles(program->Folder());
     state.ResumeTiming();
     // Button7 waits while a save runs; the exit save's end ends the program.
     evloop::ManualLoop& loop = program->Loop();
@@ -114,6 +164,9 @@ void BM_SaveAMillionLines(benchmark::State& state) {
     if (by == SavedBy::Clear && talk2e->RichEdit2->Lines()[0] != sj(u8"継続保存"))
       return state.SkipWithError("the display was not cleared");
     FinishDisplayLogSave();
+    const std::optional<std::filesystem::path> saved = SavedFile(program->Folder(), before);
+    if (!saved) return state.SkipWithError("no file was saved");
+    if (!HoldsEveryCaption(*saved, scrambled)) return state.SkipWithError("the saved file lacks caption lines");
     program.reset();
     state.ResumeTiming();
   }

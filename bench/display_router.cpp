@@ -1,6 +1,7 @@
 // ShowReceivedLine in the parallel display with eight typists over a buffer
 // of growing length, plain received lines appended in a row, and a long run
-// of them through the display's capacity trims.
+// of them through the display's capacity trims with the loop turning between
+// them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -90,24 +91,37 @@ double ThreadMicros() {
   return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-// A hundred thousand captions in a row from an empty display: the buffer
-// fills to its capacity and trims again and again, and after every change
-// the relay feeds follow it. Per call, in processor time: the longest, the
-// calls over 5, 10 and 30 ms, and the mean cost of a line over the first and
-// the last tenth; and the longest on the clock.
+// A hundred thousand captions from an empty display, the argument's
+// milliseconds apart on the loop's clock: the buffer fills to its capacity
+// and trims again and again, after every change the relay feeds follow it,
+// and between lines the loop turns (the captions' journal writes and syncs,
+// the scroll ticks). Per call and per turn, in processor time: the longest
+// call, the calls over 5, 10 and 30 ms, the longest turn, and the mean cost
+// of a line over the first and the last tenth; and the longest of each on
+// the clock.
 void BM_HundredThousandLinesThroughTrims(benchmark::State& state) {
   constexpr int kLines = 100000;
+  const evloop::Millis spacing = state.range(0);
   for (auto _ : state) {
     RunningProgram program;
     std::vector<double> micros, clockMicros;
     micros.reserve(kLines);
     clockMicros.reserve(kLines);
+    double longestTurn = 0, longestClockTurn = 0;
+    const auto clockMicrosSince = [](std::chrono::steady_clock::time_point start) {
+      return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    };
     for (int i = 0; i < kLines; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      const double cpuStart = ThreadMicros();
+      auto start = std::chrono::steady_clock::now();
+      double cpuStart = ThreadMicros();
       talk2e->ShowReceivedLine(Member(i % 8), Caption(), false, false);
       micros.push_back(ThreadMicros() - cpuStart);
-      clockMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      clockMicros.push_back(clockMicrosSince(start));
+      start = std::chrono::steady_clock::now();
+      cpuStart = ThreadMicros();
+      program.Loop().Advance(spacing);
+      longestTurn = std::max(longestTurn, ThreadMicros() - cpuStart);
+      longestClockTurn = std::max(longestClockTurn, clockMicrosSince(start));
     }
     if (talk2e->Display->LastLine() != Caption()) return state.SkipWithError("the last caption is not the last line");
     const auto over = [&](double ms) {
@@ -116,6 +130,8 @@ void BM_HundredThousandLinesThroughTrims(benchmark::State& state) {
     const auto mean = [](auto first, auto last) { return std::accumulate(first, last, 0.0) / static_cast<double>(last - first); };
     state.counters["longest_ms"] = *std::max_element(micros.begin(), micros.end()) / 1000;
     state.counters["longest_clock_ms"] = *std::max_element(clockMicros.begin(), clockMicros.end()) / 1000;
+    state.counters["longest_turn_ms"] = longestTurn / 1000;
+    state.counters["longest_clock_turn_ms"] = longestClockTurn / 1000;
     state.counters["over_5ms"] = over(5);
     state.counters["over_10ms"] = over(10);
     state.counters["over_30ms"] = over(30);
@@ -123,6 +139,11 @@ void BM_HundredThousandLinesThroughTrims(benchmark::State& state) {
     state.counters["last_tenth_us"] = mean(micros.end() - kLines / 10, micros.end());
   }
 }
-BENCHMARK(BM_HundredThousandLinesThroughTrims)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredThousandLinesThroughTrims)
+    ->Arg(1)
+    ->Arg(20)
+    ->ArgName("ms_apart")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

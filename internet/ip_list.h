@@ -10,6 +10,7 @@
 
 #include "internet/address_exchange.h"
 #include "main_window/ip_list_shared.h"
+#include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
@@ -46,7 +47,8 @@ public:
   // Every received display line adds to it while the check is on: it holds
   // at most this many lines, the older ones kept on disk for the exit save.
   static constexpr int kMaxDoubleDisplayLines = 20000;
-  text::WorkFile TrimmedDoubleDisplayRecord{sj(u8"二重表示チェック用受信記録")};
+  text::WorkFile TrimmedDoubleDisplayRecord{sj(u8"二重表示チェック用受信記録"),
+                                            LostLinesNotice(sj(u8"2重表示チェックの記録"))};
   void RichEdit1Change(forms::Component* Sender);
   net::UdpServer* IdUDPServer1 = nullptr;  // bridge
   net::UdpServer* IdUDPServer2 = nullptr;  // inquiry

@@ -3,15 +3,25 @@
 #include <utility>
 
 CaptionJournal::CaptionJournal(std::string name, std::function<void()> onWriteFailed)
-    : file_(std::move(name)), onWriteFailed_(std::move(onWriteFailed)) {}
+    : onWriteFailed_(std::move(onWriteFailed)), file_(std::move(name), LossReport()) {}
 
 CaptionJournal::~CaptionJournal() {
   StopTimers();
-  onWriteFailed_ = nullptr;
-  if (!waiting_.empty()) {
-    WriteWaiting();
-    file_.Sync();
-  }
+  self_.reset();
+  HandOverWaiting();
+  file_.Wait(true);
+}
+
+// The report comes on the writer's thread: it goes to the loop the journal
+// was made on, and finds the journal there only while it lives.
+std::function<void()> CaptionJournal::LossReport() {
+  evloop::EventLoop& loop = evloop::Current();
+  return [&loop, journal = std::weak_ptr<CaptionJournal*>(self_)] {
+    loop.Post([journal] {
+      if (const std::shared_ptr<CaptionJournal*> self = journal.lock(); self && (*self)->onWriteFailed_)
+        (*self)->onWriteFailed_();
+    });
+  };
 }
 
 // A timer of the shortest delay fires once the loop has served what is
@@ -19,13 +29,13 @@ CaptionJournal::~CaptionJournal() {
 void CaptionJournal::Add(const std::string& line) {
   waitingBytes_ += line.size() + 2;
   waiting_.push_back(line);
-  if (waitingBytes_ > kMaxWaitingBytes) WriteWaiting();
+  if (waitingBytes_ > kMaxWaitingBytes) HandOverWaiting();
   if (!loop_) loop_ = &evloop::Current();
   if (!turnEndTimer_) {
     turnEndTimer_ = loop_->StartTimer(kTurnEndDelay, [this] {
       loop_->StopTimer(*turnEndTimer_);
       turnEndTimer_.reset();
-      WriteWaiting();
+      HandOverWaiting();
     });
   }
   if (!syncTimer_) syncTimer_ = loop_->StartTimer(kSyncDelay, [this] { Sync(); });
@@ -41,18 +51,20 @@ bool CaptionJournal::Discard() {
 void CaptionJournal::Sync() {
   if (!syncTimer_) return;
   StopTimers();
-  WriteWaiting();
+  HandOverWaiting();
   file_.Sync();
 }
 
-// The lines that could not be written are gone, as a line the disk refused
-// always was: the owner hears of it now, and the next lines try again.
-void CaptionJournal::WriteWaiting() {
+void CaptionJournal::Flush() {
+  StopTimers();
+  HandOverWaiting();
+  file_.Wait(true);
+}
+
+void CaptionJournal::HandOverWaiting() {
   if (waiting_.empty()) return;
-  const bool written = file_.Append(waiting_);
-  waiting_.clear();
+  file_.Append(std::exchange(waiting_, {}));
   waitingBytes_ = 0;
-  if (!written && onWriteFailed_) onWriteFailed_();
 }
 
 void CaptionJournal::StopTimers() {

@@ -159,10 +159,8 @@ void Ttalk2e::KeepDisplayWithinCapacity(int incoming) {
   MoveDisplayPositions(-trim.lines, -trim.bytes);
   if (parallel) InsertPositionMarks(Parallel.RecentTypist);
   DisplayChangeMuted = muted;
-  const std::string removed =
-      sj(u8"表示部の行が上限に達したので、古い行から") + std::to_string(trim.lines) + sj(u8"行を表示部から外しました。");
-  PostMessageLog(removed + (trim.kept ? sj(u8"外した行も表示の記録には残っています。")
-                                      : TrimmedLinesLostNotice(sj(u8"表示部"))));
+  PostMessageLog(sj(u8"表示部の行が上限に達したので、古い行から") + std::to_string(trim.lines) +
+                 sj(u8"行を表示部から外しました。外した行も表示の記録には残っています。"));
 }
 
 void Ttalk2e::MoveDisplayPositions(int lines, int bytes) {

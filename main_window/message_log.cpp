@@ -11,6 +11,7 @@
 #include "main_window/window_lists.h"
 #include "main_window/window_restore.h"
 #include "platform/forms/dialogs.h"
+#include "platform/loop/event_loop.h"
 #include "platform/text/cp932.h"
 
 namespace {
@@ -92,6 +93,11 @@ std::function<void(const std::string&)>& MessageLogEcho() {
 
 std::vector<std::string> TakePendingLogEntries() { return std::exchange(PendingEntries(), {}); }
 
+std::function<void()> LostLinesNotice(const std::string& where) {
+  evloop::EventLoop& loop = evloop::Current();
+  return [&loop, notice = TrimmedLinesLostNotice(where)] { loop.Post([notice] { PostNotice(notice); }); };
+}
+
 void PostNotice(const std::string& text, NoticePlace where) {
   if (talk2e && F_msg_box) {
     talk2e->PostMessageLog(text, where);
@@ -166,8 +172,7 @@ void TF_msg_box::TrimOldEntries() {
   const int64_t bytes = BytesOfLines(leaving);
   if (leftOutLines_ == 0 && bytesOnDisk_ + bytes + static_cast<int64_t>(kMaxMessageLogBytes) <= kMaxMessageLogSessionBytes) {
     bytesOnDisk_ += bytes;
-    if (!TrimmedEntries.MoveOut(log, static_cast<int>(from)))
-      talk2e->PostMessageLog(TrimmedLinesLostNotice(sj(u8"メッセージウィンド")));
+    TrimmedEntries.MoveOut(log, static_cast<int>(from));
     return;
   }
   leftOutLines_ += static_cast<int64_t>(leaving.size());

@@ -12,6 +12,11 @@
 
 void PostNotice(const std::string& text, NoticePlace where = {});
 
+// What a work file runs on its writer's thread when lines given to it could
+// not be written: the notice that the lines where gave up are lost, posted
+// through the loop running now.
+std::function<void()> LostLinesNotice(const std::string& where);
+
 // A line added to the message window's log as it stands: no separator, no time.
 void AddBareLogLine(const std::string& line);
 

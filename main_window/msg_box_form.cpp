@@ -1,4 +1,5 @@
 // Form description of TF_msg_box: its controls and their design-time properties.
+#include "main_window/message_log.h"
 #include "main_window/msg_box.h"
 
 #include "main_window/window_lists.h"
@@ -30,7 +31,7 @@ using forms::Handler;
 using forms::Place;
 
 TF_msg_box::TF_msg_box(forms::Component* owner, std::string name)
-    : forms::Form(owner, std::move(name)), TrimmedEntries(sj(u8"メッセージ")) {
+    : forms::Form(owner, std::move(name)), TrimmedEntries(sj(u8"メッセージ"), LostLinesNotice(sj(u8"メッセージウィンド"))) {
   SetCaption(sj(u8"Hanasoからのメッセージ"));
   SetFormStyle(forms::FormStyle::StayOnTop);
   SetClientSize(632, 329);

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/notice_text.h"
 #include "base/time_text.h"
 #include "main_window/message_log.h"
 #include "main_window/talk2e.h"
@@ -120,11 +119,10 @@ void Ttalk2e::KeepInputRecordWithin() {
   const size_t first = HasLeftOutNotice() ? 1 : 0;
   const size_t from = FirstLineWithinBounds(lines, first, kMaxInputRecordLines, kMaxInputRecordBytes);
   if (from <= first) return;
-  const bool kept = TrimmedInputRecord.Append(std::span<const std::string>(lines.data() + first, from - first));
+  TrimmedInputRecord.Append(std::span<const std::string>(lines.data() + first, from - first));
   std::vector<std::string> rest(lines.begin(), lines.begin() + static_cast<ptrdiff_t>(first));
   rest.insert(rest.end(), lines.begin() + static_cast<ptrdiff_t>(from), lines.end());
   EditInputRecord([&rest](text::Strings& edited) { edited.Assign(std::move(rest)); });
-  if (!kept) PostMessageLog(TrimmedLinesLostNotice(sj(u8"説明ページ")));
 }
 
 void Ttalk2e::KeepShownCaption(const std::string& line) {
@@ -140,7 +138,7 @@ void Ttalk2e::ReportShownCaptionsUnwritten() {
 }
 
 void Ttalk2e::KeepShownCaptionsForNextStart(const std::string& why) {
-  ShownCaptions.Sync();  // the lines of the turn that closes, too
+  ShownCaptions.Flush();  // the lines of the turn that closes, too
   const text::WorkFile& journal = ShownCaptions.File();
   if (journal.LineCount() == 0) return;
   PostMessageLogAndStderr(why + sj(u8"表示した字幕 ") + std::to_string(journal.LineCount()) +

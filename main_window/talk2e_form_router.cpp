@@ -1,4 +1,5 @@
 // Form description of Ttalk2e, continued: display router, fixed columns, parallel display.
+#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 
 #include "main_window/talk2e_designer.h"
@@ -60,7 +61,7 @@ void Ttalk2e::CreateRouterControls() {
 
   RichEdit2->SetPlainText(true);
   RichEdit2->SetHideSelection(false);
-  Display.emplace(*RichEdit2);
+  Display.emplace(*RichEdit2, LostLinesNotice(sj(u8"表示部")));
   LastTextLength = Display->Length();
 
   RichEdit2->OnChange = Handler(this, &Ttalk2e::RichEdit2Change);

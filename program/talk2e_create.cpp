@@ -1,13 +1,14 @@
 // The main window put together from the form descriptions of the folders
 // that define it, and given the program's start-up and shutdown.
 #include "external/dll_main.h"
+#include "main_window/message_log.h"
 #include "main_window/talk2e.h"
 #include "main_window/window_lists.h"
 #include "platform/forms/designer.h"
 #include "platform/text/cp932.h"
 
 Ttalk2e::Ttalk2e(forms::Component* owner, std::string name)
-    : forms::Form(owner, std::move(name)), TrimmedInputRecord(sj(u8"入力記録")),
+    : forms::Form(owner, std::move(name)), TrimmedInputRecord(sj(u8"入力記録"), LostLinesNotice(sj(u8"説明ページ"))),
       ShownCaptions(sj(u8"表示した字幕"), [this] { ReportShownCaptionsUnwritten(); }) {
   CreateCoreControls();
   CreateLanControls();

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +13,15 @@ namespace text {
 
 namespace {
 
-bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+constexpr bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+constexpr bool IsLeadByteValue(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Whether each byte value passes test, looked up rather than tested.
+constexpr std::array<bool, 256> ByteTable(bool (*test)(unsigned char)) {
+  std::array<bool, 256> table{};
+  for (size_t c = 0; c < table.size(); ++c) table[c] = test(static_cast<unsigned char>(c));
+  return table;
+}
 
 // Whether the eight bytes at pos are all ASCII, each a character of its own.
 bool EightAsciiAt(std::string_view s, size_t pos) {
@@ -128,7 +137,7 @@ std::string Converted(std::string_view in, size_t (*badSequenceLength)(std::stri
 
 }  // namespace
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsLeadByte(unsigned char c) { return IsLeadByteValue(c); }
 
 size_t CharLength(std::string_view s, size_t pos) {
   if (pos + 1 < s.size() && IsLeadByte(static_cast<unsigned char>(s[pos])) &&
@@ -153,18 +162,22 @@ std::string_view CutBytes(std::string_view s, size_t maxBytes) {
   return s.substr(0, end);
 }
 
+// Counts the double-byte characters and takes them from the bytes, each
+// byte looked up in a table: every line added or removed is counted.
 size_t CharCount(std::string_view s) {
-  size_t count = 0;
-  for (size_t pos = 0; pos < s.size(); ++count) {
+  static constexpr std::array<bool, 256> kLead = ByteTable(IsLeadByteValue);
+  static constexpr std::array<bool, 256> kTrail = ByteTable(IsTrailByte);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+  size_t pairs = 0;
+  for (size_t pos = 0; pos < s.size();) {
     // Runs of ASCII, as captions' markup and numbers are, go eight bytes a step.
-    while (pos + 8 <= s.size() && EightAsciiAt(s, pos)) {
-      pos += 8;
-      count += 8;
-    }
-    if (pos == s.size()) break;
-    pos += CharLength(s, pos);
+    while (pos + 8 <= s.size() && EightAsciiAt(s, pos)) pos += 8;
+    if (pos >= s.size()) break;
+    const bool pair = pos + 1 < s.size() && kLead[bytes[pos]] && kTrail[bytes[pos + 1]];
+    pairs += pair ? 1 : 0;
+    pos += pair ? 2 : 1;
   }
-  return count;
+  return s.size() - pairs;
 }
 
 std::string_view CutChars(std::string_view s, size_t maxChars) {

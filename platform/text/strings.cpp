@@ -140,6 +140,23 @@ void Strings::Put(int index, std::string line) {
   Changed(before, index, 1);
 }
 
+std::vector<std::string> Strings::TakeFirst(int count) {
+  count = std::clamp(count, 0, Count());
+  if (count == 0) return {};
+  const int before = ShownCount();
+  const auto end = lines_.begin() + count;
+  std::vector<std::string> taken(std::make_move_iterator(lines_.begin()), std::make_move_iterator(end));
+  // The characters of the lines taken are counted only when asked for next.
+  charsKnown_ = false;
+  for (const std::string& line : taken) Counted(line, -1);
+  lines_.erase(lines_.begin(), end);
+  KeepNodesBefore(index_, indexValid_, 0, lines_.size());
+  // The last line gone takes the final line break with it.
+  const bool breakGone = lines_.empty() && std::exchange(endsWithBreak_, false);
+  Changed(before, 0, count + (breakGone ? 1 : 0));
+  return taken;
+}
+
 void Strings::Clear() {
   const int before = ShownCount();
   lines_.clear();
@@ -173,7 +190,7 @@ void Strings::Assign(std::vector<std::string> lines, bool endsWithLineBreak) {
   const size_t kept = static_cast<size_t>(head + linesTail);
   const bool recount = lines_.size() - kept + lines.size() - kept >= lines.size();
   if (!recount) CountedBetween(head, linesTail, -1);
-  lines_ = std::move(lines);
+  TakeLines(std::move(lines));
   endsWithBreak_ = breakAfter;
   if (recount)
     Recount();
@@ -191,11 +208,12 @@ void Strings::Assign(Strings&& other) {
   if (&other == this) return;
   const int before = ShownCount();
   const auto [head, tail] = KeptAround(other.lines_, other.endsWithBreak_);
-  lines_ = std::exchange(other.lines_, {});
+  TakeLines(std::exchange(other.lines_, {}));
   endsWithBreak_ = std::exchange(other.endsWithBreak_, false);
   bytes_ = std::exchange(other.bytes_, 0);
   chars_ = std::exchange(other.chars_, 0);
-  index_ = std::exchange(other.index_, {});
+  charsKnown_ = std::exchange(other.charsKnown_, true);
+  TakeIndex(std::exchange(other.index_, {}));
   indexValid_ = std::exchange(other.indexValid_, false);
   other.roomBefore_ = 0;
   Changed(before, head, before - head - tail);
@@ -219,12 +237,13 @@ void Strings::AddStrings(Strings&& other) {
   const int removed = std::exchange(endsWithBreak_, std::exchange(other.endsWithBreak_, false)) ? 1 : 0;
   bytes_ += std::exchange(other.bytes_, 0);
   chars_ += std::exchange(other.chars_, 0);
+  charsKnown_ = std::exchange(other.charsKnown_, true) && charsKnown_;
   if (room == lines_.size()) {
     const bool indexed = std::exchange(other.indexValid_, false) && (room == 0 || indexValid_);
     if (indexed && room > 0) CarryIndexInto(other.index_);
     std::move(lines_.begin(), lines_.end(), other.lines_.begin());
-    lines_ = std::exchange(other.lines_, {});
-    index_ = std::exchange(other.index_, {});
+    TakeLines(std::exchange(other.lines_, {}));
+    TakeIndex(std::exchange(other.index_, {}));
     KeepNodesBefore(index_, indexValid_, indexed ? lines_.size() : 0, lines_.size());
   } else {
     lines_.reserve(lines_.size() + other.lines_.size());
@@ -358,14 +377,24 @@ int Strings::LineAt(int64_t pos) const {
 }
 
 void Strings::Counted(const std::string& line, int sign) {
-  const size_t chars = CharCount(line);
-  if (sign > 0) {
+  if (sign > 0)
     bytes_ += line.size();
-    chars_ += chars;
-  } else {
+  else
     bytes_ -= line.size();
-    chars_ -= chars;
+  if (!charsKnown_) return;
+  if (sign > 0)
+    chars_ += CharCount(line);
+  else
+    chars_ -= CharCount(line);
+}
+
+size_t Strings::Chars() const {
+  if (!charsKnown_) {
+    chars_ = 0;
+    for (const auto& line : lines_) chars_ += CharCount(line);
+    charsKnown_ = true;
   }
+  return chars_;
 }
 
 void Strings::CountedBetween(int head, int tail, int sign) {
@@ -375,6 +404,7 @@ void Strings::CountedBetween(int head, int tail, int sign) {
 
 void Strings::Recount() {
   bytes_ = chars_ = 0;
+  charsKnown_ = true;
   for (const auto& line : lines_) Counted(line, 1);
 }
 
@@ -409,6 +439,29 @@ void Strings::BuildIndex() const {
   for (size_t i = kept; i > 0; i &= i - 1) addToParent(i);
   for (size_t i = kept + 1; i <= count; ++i) addToParent(i);
   indexValid_ = true;
+}
+
+void Strings::Reserve(int lines) {
+  reserved_ = static_cast<size_t>(std::max(lines, 0));
+  lines_.reserve(reserved_);
+  index_.reserve(reserved_ + 1);
+}
+
+void Strings::TakeLines(std::vector<std::string>&& lines) {
+  if (reserved_ == 0 || lines.size() > lines_.capacity()) {
+    lines_ = std::move(lines);
+    return;
+  }
+  lines_.clear();
+  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+}
+
+void Strings::TakeIndex(std::vector<int64_t>&& index) {
+  if (reserved_ == 0 || index.size() > index_.capacity()) {
+    index_ = std::move(index);
+    return;
+  }
+  index_.assign(index.begin(), index.end());
 }
 
 int Strings::IndexOf(std::string_view line) const {

@@ -34,7 +34,7 @@ public:
   // Bytes of all lines, line breaks not counted.
   size_t Bytes() const { return bytes_; }
   // CP932 characters of all lines, line breaks not counted.
-  size_t Chars() const { return chars_; }
+  size_t Chars() const;
   const std::string& operator[](int i) const { return lines_.at(static_cast<size_t>(i)); }
   const std::vector<std::string>& Lines() const { return lines_; }
 
@@ -42,6 +42,8 @@ public:
   void Insert(int index, std::string line);
   void Delete(int index);
   void Put(int index, std::string line);
+  // Removes the first count lines as one change and gives them back.
+  std::vector<std::string> TakeFirst(int count);
   void Clear();
   // Assign and SetText are one change, reported from the first line that
   // differs to the last that differs.
@@ -99,6 +101,11 @@ public:
 
   int IndexOf(std::string_view line) const;
 
+  // Keeps room for that many lines and their index of line starts from now
+  // on: growing up to them, and lines assigned or taken over up to them,
+  // take no fresh memory, so that no single change moves every line.
+  void Reserve(int lines);
+
   // The file name is CP932 and converted to UTF-8 for the file system.
   // Load returns false (and leaves the list unchanged) when the file cannot be read.
   bool LoadFromFile(const std::string& fileName, size_t maxBytes = 64u << 20);
@@ -153,18 +160,26 @@ private:
   void IndexAppend();
   void BuildIndex() const;
   int64_t LineSize(size_t i) const { return static_cast<int64_t>(lines_[i].size()) + 2; }
+  // Makes lines (and index) the list's own, in the room reserved when they fit.
+  void TakeLines(std::vector<std::string>&& lines);
+  void TakeIndex(std::vector<int64_t>&& index);
 
   std::vector<std::string> lines_;
   bool endsWithBreak_ = false;
   int updateDepth_ = 0;
   bool changedInUpdate_ = false;
   uint64_t version_ = 0;
-  size_t bytes_ = 0, chars_ = 0;
+  size_t bytes_ = 0;
+  // Counted as lines come and go while known; the removal of the first
+  // lines leaves them to be counted when next asked for.
+  mutable size_t chars_ = 0;
+  mutable bool charsKnown_ = true;
   ChangeSpan sinceForget_, sinceNotice_;
   LineChange lastChange_;
   mutable std::vector<int64_t> index_;  // 1-based Fenwick tree
   mutable bool indexValid_ = false;
   size_t roomBefore_ = 0;  // empty lines in front made by MakeRoomBefore
+  size_t reserved_ = 0;    // lines Reserve keeps room for
 };
 
 // File helpers shared by every reader of program files (CP932 names).

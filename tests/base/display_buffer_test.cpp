@@ -118,4 +118,24 @@ TEST_F(DisplayBufferSearchTest, EveryOffsetNamesItsLineAndColumnAfterEditsAndTri
   buffer.DiscardTrimmedLines();
 }
 
+// A long run of captions through the capacity's trims: the display's lines
+// never move to fresh memory (the room for as many as it can hold is kept
+// from the start), the trimmed ones wait on disk in order, and a display
+// assigned anew keeps the room too.
+TEST_F(DisplayBufferSearchTest, CaptionsThroughTrimsNeverMoveTheLines) {
+  const std::string* storage = buffer.Lines().Lines().data();
+  const std::string caption(38, 'c');
+  for (int i = 0; i < 40000; ++i) {
+    buffer.MakeRoom(42);
+    buffer.AddLine(caption);
+  }
+  EXPECT_EQ(buffer.Lines().Lines().data(), storage);
+  EXPECT_LE(buffer.Length(), DisplayBuffer::kCapacity);
+  EXPECT_EQ(buffer.TrimmedLines().LineCount() + buffer.LineCount(), 40000);
+  EXPECT_EQ(buffer.Lines().Chars(), static_cast<size_t>(38 * buffer.LineCount()));
+  buffer.Assign(std::vector<std::string>{"x", "y"});
+  EXPECT_EQ(buffer.Lines().Lines().data(), storage);
+  buffer.DiscardTrimmedLines();
+}
+
 }  // namespace

@@ -270,7 +270,8 @@ TEST_F(MessageLogTest, AFloodStopsAtTheSessionsBoundOnDiskAndTheLogSaysWhatItLef
   auto answer = [&](int i) { return std::to_string(i) + std::string(90, 'a'); };
   constexpr int kAnswers = 50000;  // about 10 MB of log lines
   for (int i = 0; i < kAnswers; ++i) SendToInquiryPort("192.168.1.21", "Ans," + name + "," + answer(i));
-  const std::string& workFile = F_msg_box->TrimmedEntries.Path();
+  ASSERT_TRUE(F_msg_box->TrimmedEntries.Wait());
+  const std::string workFile = F_msg_box->TrimmedEntries.Path();
   ASSERT_FALSE(workFile.empty());
   EXPECT_LE(static_cast<int64_t>(std::filesystem::file_size(text::ToSystemPath(workFile))),
             kMaxMessageLogSessionBytes - static_cast<int64_t>(kMaxMessageLogBytes));

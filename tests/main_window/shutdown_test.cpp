@@ -203,6 +203,9 @@ TEST_F(ShutdownTest, AFullDiskAtExitKeepsTheLinesHeldInMemoryWhereTheyFit) {
   std::vector<std::string> everyLine = talk2e->RichEdit2->Lines().Lines();
   for (const std::string& line : ReceiveLongCaptions(900)) everyLine.push_back(line);
   everyLine.push_back(sj(u8"---Ｈａｎａｓｏ終了時自動保存---"));
+  // Every line handed over is on disk before the disk is full.
+  talk2e->Display->TrimmedLines().Wait();
+  talk2e->ShownCaptions.File().Wait();
   const std::string workFile = talk2e->Display->TrimmedLines().Path();
   ASSERT_GT(talk2e->Display->TrimmedLines().LineCount(), 100);
   {
@@ -583,13 +586,15 @@ struct BoundedRecordCase {
   forms::RichEdit* (*record)();
   int maxLines;
   void (*wantSave)();
+  const text::WorkFile& (*workFile)();
 };
 
 class BoundedRecordTest : public hanaso_test::AppFixture, public ::testing::WithParamInterface<BoundedRecordCase> {
 protected:
   void SetUp() override { Start(); }
 
-  // Lines written past the bound, each numbered; returns them.
+  // Lines written past the bound, each numbered, those that left the window
+  // on disk once the writer had its turn; returns them.
   std::vector<std::string> Fill() const {
     std::vector<std::string> added;
     const int count = GetParam().maxLines * 2 + 7;
@@ -597,6 +602,7 @@ protected:
       added.push_back("line " + std::to_string(i));
       GetParam().record()->Lines().Add(added.back());
     }
+    GetParam().workFile().Wait();
     return added;
   }
   std::vector<std::string> WorkFiles() const {
@@ -666,9 +672,11 @@ const BoundedRecordCase kBoundedRecords[] = {
      [] {
        talk2e->CheckBox39->SetChecked(true);
        talk2e->CheckBox32->SetChecked(true);
-     }},
+     },
+     []() -> const text::WorkFile& { return talk2e->TrimmedInputRecord; }},
     {"DoubleDisplayCheck", "二重表示チェック用受信記録.txt", [] { return Fip_list->RichEdit1; },
-     TFip_list::kMaxDoubleDisplayLines, [] { TickDoubleDisplayCheck(); }},
+     TFip_list::kMaxDoubleDisplayLines, [] { TickDoubleDisplayCheck(); },
+     []() -> const text::WorkFile& { return Fip_list->TrimmedDoubleDisplayRecord; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, BoundedRecordTest, ::testing::ValuesIn(kBoundedRecords),
@@ -695,7 +703,8 @@ TEST_P(EarlyCloseRecordTest, LeavesTheLinesOnDiskForTheNextStart) {
 }
 
 const BoundedRecordCase kMessageLog = {"MessageLog", "メッセージ.txt", [] { return F_msg_box->RichEdit1; },
-                                       kMaxMessageLogLines, [] { F_msg_box->CheckBox2->SetChecked(true); }};
+                                       kMaxMessageLogLines, [] { F_msg_box->CheckBox2->SetChecked(true); },
+                                       []() -> const text::WorkFile& { return F_msg_box->TrimmedEntries; }};
 
 INSTANTIATE_TEST_SUITE_P(Records, EarlyCloseRecordTest,
                          ::testing::Values(kBoundedRecords[0], kBoundedRecords[1], kMessageLog),

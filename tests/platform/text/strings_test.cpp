@@ -372,6 +372,11 @@ TEST(StringsCounts, FollowEveryChange) {
       {"put another", [&](Strings& s) { s.Put(1, kanji + kana); }},
       {"line break kept, head changed", [&](Strings& s) { s.Assign({"q", kanji + kana, kana}, true); }},
       {"line break kept, only the last line kept", [&](Strings& s) { s.Assign({kana}, true); }},
+      {"refilled", [&](Strings& s) { s.Assign({kanji, "f", kana + "g", "h"}, true); }},
+      {"first lines taken", [&](Strings& s) { s.TakeFirst(2); }},
+      {"added after the take", [&](Strings& s) { s.Add(kanji + kana); }},
+      {"put after the take", [&](Strings& s) { s.Put(0, kana); }},
+      {"every line taken", [&](Strings& s) { s.TakeFirst(s.Count()); }},
   };
   Strings s;
   for (const Change& change : changes) {
@@ -410,6 +415,56 @@ TEST(StringsLineStarts, FollowEveryKindOfChange) {
   s.Put(s.Count() - 1, "longer last line");
   s.Add("added after");
   expectMatchesTheLines("put and added after");
+  s.TakeFirst(100);
+  expectMatchesTheLines("first lines taken");
+  s.Add("added after the take");
+  expectMatchesTheLines("added after the take");
+}
+
+// The first lines taken come back in order as one change; the last line
+// taken takes the final line break with it.
+TEST(StringsTakeFirst, GivesTheFirstLinesAsOneChange) {
+  Strings s;
+  s.SetText("a\r\nb\r\nc\r\n");
+  int changes = 0;
+  s.OnChange = [&changes] { ++changes; };
+  EXPECT_EQ(s.TakeFirst(2), (Lines{"a", "b"}));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(s.Lines(), Lines{"c"});
+  EXPECT_TRUE(s.EndsWithLineBreak());
+  EXPECT_EQ(s.LastChange().First, 0);
+  EXPECT_EQ(s.LastChange().Removed, 2);
+  EXPECT_EQ(s.LastChange().Added, 0);
+  EXPECT_EQ(s.TakeFirst(5), Lines{"c"});
+  EXPECT_EQ(s.ShownCount(), 0);
+  EXPECT_FALSE(s.EndsWithLineBreak());
+  EXPECT_EQ(s.LastChange().Removed, 2) << "the line and the empty one after its break";
+  EXPECT_TRUE(s.TakeFirst(1).empty());
+  EXPECT_EQ(changes, 2);
+}
+
+// Within the room reserved, growing, taking the first lines and assigning
+// lines (copied or taken over) keep the list's storage: no change moves
+// every line to fresh memory.
+TEST(StringsReserve, ChangesWithinTheRoomKeepTheStorage) {
+  Strings s;
+  s.Reserve(100);
+  s.Add("first");
+  const std::string* storage = s.Lines().data();
+  for (int i = 1; i < 100; ++i) s.Add(std::to_string(i));
+  EXPECT_EQ(s.Lines().data(), storage) << "grown to the room";
+  ExpectLineStartsMatchTheLines(s, "grown");
+  s.TakeFirst(60);
+  s.Assign({"a", "b"});
+  EXPECT_EQ(s.Lines().data(), storage) << "assigned";
+  Strings made;
+  made.SetText("x\r\ny\r\nz\r\n");
+  made.IndexLineStarts();
+  s.Assign(std::move(made));
+  EXPECT_EQ(s.Lines().data(), storage) << "taken over";
+  EXPECT_EQ(s.Lines(), (Lines{"x", "y", "z"}));
+  EXPECT_TRUE(s.EndsWithLineBreak());
+  ExpectLineStartsMatchTheLines(s, "taken over");
 }
 
 // Lines made elsewhere (a worker) and added by move give what a copy gives:
