@@ -60,6 +60,10 @@ void TFgenkou_mae::CreateRollControls() {
     r.LastNumber = forms::Field(*this, link, hiddenPanel, u8"0");
     r.Above = forms::Place(Make<forms::Memo>(above), r.Panel);
     r.Above->SetAlign(forms::Align::Top);
+    // As high as the rows up to line 1: the rolls are first shown before the
+    // window is laid out, and a view sized then to the room it had would
+    // keep no height at all.
+    r.Above->SetHeight((BlankRowsAbove + 1) * r.Above->Font().Height());
     forms::Place(Make<forms::Splitter>(upperSplitter), r.Panel)->SetAlign(forms::Align::Top);
     r.EditorPanel = forms::Place(Make<forms::Panel>(editorPanel), r.Panel);
     r.EditorPanel->SetAlign(forms::Align::Top);

@@ -4,6 +4,8 @@
 // hide, created with their captions and given the controls they hold. A group
 // that holds nothing and a label without text take no room and draw nothing:
 // they keep their names for the levels.
+#include <initializer_list>
+
 #include "main_window/talk2e.h"
 #include "platform/forms/designer.h"
 
@@ -24,7 +26,9 @@ struct Placeholder {
 };
 
 // The groups the levels and the set-up reach by name: those given no
-// controls below hold none.
+// controls below hold none, and show no caption over nothing ("表示部の行数・
+// 桁数指定", GroupBox48: the display's line and column counts have groups of
+// their own on its page).
 const Placeholder kPlaceholderGroups[] = {
     {"GroupBox41", "TabSheet5", u8"ルビ送信"},
     {"GroupBox62", "TabSheet5", nullptr},
@@ -32,7 +36,7 @@ const Placeholder kPlaceholderGroups[] = {
     {"GroupBox88", "TabSheet5", u8"練習リモコン"},
     {"GroupBox33", "partner", u8"遠隔地で入力。ＶＰＮルーター（ｲﾝﾀｰﾈｯﾄ）を使う"},
     {"GroupBox90", "partner", nullptr},
-    {"GroupBox48", "TabSheet2", u8"表示部の行数・桁数指定"},
+    {"GroupBox48", "TabSheet2", nullptr},
     {"GroupBox83", "TabSheet10", nullptr},
 };
 
@@ -120,6 +124,9 @@ void Ttalk2e::CreatePresetPlaceholderControls() {
     held->SetParent(named("GroupBox62"));
   for (forms::Control* held : {static_cast<forms::Control*>(CheckBox81), static_cast<forms::Control*>(Button16)})
     held->SetParent(named("GroupBox86"));
+  // The remote networks the member search reaches through a VPN router.
+  for (forms::Control* held : std::initializer_list<forms::Control*>{CheckBox71, CheckBox72, Edit98, Edit99, Edit100})
+    held->SetParent(named("GroupBox33"));
   // The hints: below the member rows whose "なってよ！" names a partner, and
   // on the rows of their options; the rows label waits for the eight-person
   // monitor's field.

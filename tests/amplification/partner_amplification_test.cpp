@@ -1,6 +1,6 @@
 // The partner program's inputs from outside as the main program's are
-// checked: datagrams at its UDP link port in receive mode, and the practice
-// logs and settings files it loads.
+// checked: datagrams at its UDP link port in receive mode, one at a time and
+// again and again, and the practice logs and settings files it loads.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,8 @@ class PartnerInputAmplification : public partner_test::PartnerFixture, public ::
 public:
   static constexpr const char* kPartnerAddress = kOwnAddress;
 };
+
+class PartnerRetainedHeap : public partner_test::PartnerFixture, public ::testing::WithParamInterface<size_t> {};
 
 void ReceiveMode(Program& program) {
   program.lan.AddHost(kPeer);
@@ -68,5 +70,17 @@ TEST_P(PartnerInputAmplification, PeakHeapStaysWithinAMultipleOfTheInput) {
 INSTANTIATE_TEST_SUITE_P(EveryRoute, PartnerInputAmplification,
                          ::testing::ValuesIn(amplification::EveryCase(PartnerRoutes())),
                          [](const auto& info) { return amplification::CaseName(PartnerRoutes(), info); });
+
+TEST_P(PartnerRetainedHeap, KeepsNextToNothingOfEachDatagramOnceTheWindowsAreFull) {
+  Start();
+  Program program{loop, lan, dialogs, FolderPath()};
+  amplification::ExpectRetentionWithinItsBound(program, PartnerRoutes()[GetParam()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDatagramRoute, PartnerRetainedHeap,
+                         ::testing::ValuesIn(amplification::DatagramRoutes(PartnerRoutes())),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return amplification::TestNameOf(PartnerRoutes()[info.param]);
+                         });
 
 }  // namespace

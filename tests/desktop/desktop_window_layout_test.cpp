@@ -2,6 +2,7 @@
 // where the model's layout put them, and what each window is for shows.
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "platform/forms/as_user.h"
 #include "platform/forms/extended_controls.h"
 #include "platform/forms/layout.h"
+#include "platform/qt/qt_peer_style.h"
 #include "preroll/temp_mae_9i.h"
 #include "settings/settei_soushin.h"
 #include "tests/desktop/desktop_fixture.h"
@@ -213,9 +215,12 @@ TEST_F(DesktopWindowLayoutTest, TheSettingsSendWindowsGeometryFieldsAreEachNamed
   }
 }
 
-// Page "表示3": the group "受信を知らせる（チャット時）" holds its tick box, whole.
+// Page "表示3", its tab clicked: the group "受信を知らせる（チャット時）" holds
+// its tick box, whole.
 TEST_F(DesktopWindowLayoutTest, TheReceptionNoticeGroupOfPageDisplay3HoldsItsTickBox) {
-  talk2e->PageControl1->SetActivePage(talk2e->TabSheet10);
+  QTabBar& tabs = *Shown(*talk2e->PageControl1)->findChild<QTabBar*>();
+  for (int i = 0; i < tabs.count(); ++i)
+    if (tabs.tabText(i) == qtview::ToView(talk2e->TabSheet10->Caption())) tabs.setCurrentIndex(i);
   Settle();
   auto& group = dynamic_cast<forms::GroupBox&>(*talk2e->FindComponent("GroupBox50"));
   ASSERT_EQ(group.Parent(), talk2e->TabSheet10);

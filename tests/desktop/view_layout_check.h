@@ -91,11 +91,15 @@ public:
 private:
   void Control(const forms::Control& control) {
     QWidget* widget = view_.WidgetOf(control);
-    // Hidden, on a page behind another, of no size (a store of values), or
-    // put past the screen on purpose; a picture is a drawing surface.
-    if (!widget || !widget->isVisible() || widget->size().isEmpty() || layout_check::OutOfSight(control) ||
-        layout_check::IsPicture(control))
+    // Hidden, on a page behind another, or put past the screen on purpose.
+    if (!widget || !widget->isVisible() || layout_check::OutOfSight(control)) return;
+    // Of no size, a control draws nothing: only one with nothing to show may be so.
+    if (widget->size().isEmpty()) {
+      if (const std::string fault = layout_check::AtNoSize(control); !fault.empty()) Fault(*widget, fault);
       return;
+    }
+    // A picture is a drawing surface.
+    if (layout_check::IsPicture(control)) return;
     StandsAtItsBounds(control, *widget);
     CutByItsParents(*widget);
     ShowsItsContent(control, *widget);

@@ -248,7 +248,7 @@ TEST_F(ExternalToolsRelayPortsTest, EchoBackLongerThanItsUdpLimitIsDropped) {
   echo.Receive(std::string(1023, 'e') + "\n");
   EXPECT_EQ(Ftemp_moni_9i->RichEdit3->Text(), "");
   echo.Receive(std::string(1022, 'e') + "\n");
-  EXPECT_NE(Ftemp_moni_9i->RichEdit3->Text().find(std::string(1022, 'e')), std::string::npos);
+  EXPECT_EQ(Ftemp_moni_9i->RichEdit3->Text(), std::string(1022, 'e') + "\r\n");
 }
 
 TEST_F(ExternalToolsRelayPortsTest, PaletteTextWhileLinkedIsTakenOnlyByTheMainCorrector) {

@@ -8,6 +8,7 @@
 #include "platform/forms/as_user.h"
 #include "platform/system/system.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/machine_lacks.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(OwnAddressTest, ASearchPortThatCannotBeBoundIsNamedAndTheOtherStillMoves)
 }
 
 TEST_F(OwnAddressTest, TheAddressToolsPostTheirNoticeAndTheAddressesOfThisPc) {
-  if (!sys::ProgramOutput("ip", {"-4", "address"})) GTEST_SKIP() << "no ip command on this machine";
+  if (!sys::ProgramOutput("ip", {"-4", "address"})) HANASO_SKIP_FOR_LACK() << "no ip command on this machine";
   forms::AsUser(*talk2e->Button36).Click();
   EXPECT_TRUE(LogContains(u8"winipcfg.exeは、Windows95,98,MeでＩＰアドレスを表示します。"));
   forms::AsUser(*talk2e->Button38).Click();

@@ -118,10 +118,11 @@ TEST_F(PartnerStreamsMonitor, EncipheredTextIsDecipheredFirst) {
 }
 
 TEST_F(PartnerStreamsMonitor, ABlockFromThePartnerIsCollectedAndAppliedAtItsEnd) {
+  talk2e->Edit8->SetText("6");
   Deliver(kMember1, kPartnerMonitorPort, Sj(u8"$set$999:＜番号付き表示設定ファイル２＞"));
   Deliver(kMember1, kPartnerMonitorPort, "$set$004:9:x");
   EXPECT_EQ(talk2e->Memo1->Lines().Count(), 2);
-  EXPECT_NE(talk2e->Edit8->Text(), "9");
+  EXPECT_EQ(talk2e->Edit8->Text(), "6");
   Deliver(kMember1, kPartnerMonitorPort, "$end$");
   EXPECT_EQ(talk2e->Edit8->Text(), "9");
   EXPECT_EQ(talk2e->Memo1->Lines().Count(), 0);

@@ -13,6 +13,7 @@
 #include "tests/lan/lan_ports.h"
 #include "tests/platform/net/private_network.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/machine_lacks.h"
 
 namespace hanaso_test {
 namespace {
@@ -25,8 +26,8 @@ class SubnetMemberSearch : public AppFixture {
 protected:
   void SetUp() override {
     network = nettest::PrivateNetwork::Enter();
-    if (!network) GTEST_SKIP() << "needs root and network namespaces";
-    if (!network->AddSegment("hs0", kOwn, "10.1.2.2")) GTEST_SKIP() << "cannot set up a veth link";
+    if (!network) HANASO_SKIP_FOR_LACK() << "needs root and network namespaces";
+    if (!network->AddSegment("hs0", kOwn, "10.1.2.2")) HANASO_SKIP_FOR_LACK() << "cannot set up a veth link";
     peer = network->PeerSocket("hs0", kSearchRequestPort);
     ASSERT_GE(peer, 0);
     net::SetBackend(nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/lan_end_to_end/driven_network.h"
+#include "tests/support/machine_lacks.h"
 #include "tests/support/udp_listeners.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
     folder_.clear();
   }
   void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+    if (!skipReason_.empty()) HANASO_SKIP_FOR_LACK() << skipReason_;
   }
 
   static std::vector<DrivenProgram*> All() { return {a_.get(), b_.get(), r_.get()}; }

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "tests/lan_end_to_end/driven_network.h"
+#include "tests/support/machine_lacks.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ private:
 
 TEST(ContactChatEndToEnd, SendToAllReachesTheContactPortOfAPcInAnotherNamespace) {
   TestNetwork network("hnct");
-  if (const std::string why = network.Make(); !why.empty()) GTEST_SKIP() << why;
+  if (const std::string why = network.Make(); !why.empty()) HANASO_SKIP_FOR_LACK() << why;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("hanaso-hnct-e2e-" + std::to_string(getpid()));
   const NamespaceSocket other(network.Pc(2), kContactPort);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/machine_lacks.h"
+
 extern char** environ;
 
 namespace driven {
@@ -330,7 +332,7 @@ protected:
     folder_.clear();
   }
   void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+    if (!skipReason_.empty()) HANASO_SKIP_FOR_LACK() << skipReason_;
   }
 
   // Waits until pc holds exactly the PCs named (1 to 3), in any order.

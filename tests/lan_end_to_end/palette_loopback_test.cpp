@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/lan_end_to_end/driven_network.h"
+#include "tests/support/machine_lacks.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool SendToLoopback(uint16_t port, const std::string& data) {
 }
 
 TEST(PaletteLoopback, ATextSentTo127001FillsTheFirstPaneOfAHeadlessProgram) {
-  if (!PortFree(kPaletteTextPort)) GTEST_SKIP() << "port 6730 is in use on this machine";
+  if (!PortFree(kPaletteTextPort)) HANASO_SKIP_FOR_LACK() << "port 6730 is in use on this machine";
   const auto folder = driven::fs::temp_directory_path() / ("hanaso-palette-loopback-" + std::to_string(getpid()));
   {
     driven::DrivenProgram program("", "", folder);

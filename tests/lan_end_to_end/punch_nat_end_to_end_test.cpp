@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/lan_end_to_end/driven_network.h"
+#include "tests/support/machine_lacks.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ protected:
     fs::remove_all(folder_);
   }
   void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+    if (!skipReason_.empty()) HANASO_SKIP_FOR_LACK() << skipReason_;
     if (!problem_.empty()) FAIL() << problem_;
   }
 

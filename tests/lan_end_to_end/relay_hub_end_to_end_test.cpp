@@ -12,6 +12,7 @@
 
 #include "test_folders.h"
 #include "tests/lan_end_to_end/relay_hub.h"
+#include "tests/support/machine_lacks.h"
 
 namespace driven {
 namespace {
@@ -55,7 +56,7 @@ protected:
     folder_.clear();
   }
   void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+    if (!skipReason_.empty()) HANASO_SKIP_FOR_LACK() << skipReason_;
     ASSERT_TRUE(hub_->AwaitCompanions(2)) << "the companions did not reach the hub";
   }
 

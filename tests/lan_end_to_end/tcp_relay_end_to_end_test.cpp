@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/lan_end_to_end/driven_network.h"
+#include "tests/support/machine_lacks.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
     folder_.clear();
   }
   void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+    if (!skipReason_.empty()) HANASO_SKIP_FOR_LACK() << skipReason_;
     ASSERT_TRUE(server_ && client_);
   }
 

@@ -21,6 +21,7 @@
 #include "side_channels/renraku_9i.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/machine_lacks.h"
 #include "web_and_logs/display_log_saving.h"
 #include "web_and_logs/log_viewer1.h"
 
@@ -240,7 +241,7 @@ TEST_F(ShutdownTest, AFolderTurnedReadOnlyLeavesNoSavedLinesForTheNextStartToOff
   ASSERT_GT(talk2e->TrimmedInputRecord.LineCount(), 0);
   {
     const ReadOnlyFolder readOnly(FolderPath());
-    if (!readOnly.Made()) GTEST_SKIP() << "no mount namespace to make the folder read-only in";
+    if (!readOnly.Made()) HANASO_SKIP_FOR_LACK() << "no mount namespace to make the folder read-only in";
     CloseMainWindow();
   }
   ASSERT_TRUE(app->Terminated());

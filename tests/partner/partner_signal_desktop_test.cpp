@@ -21,6 +21,7 @@
 #include "tests/partner/partner_process.h"
 #include "tests/platform/forms/screen_text.h"
 #include "tests/partner/partner_qt_application.h"
+#include "tests/support/machine_lacks.h"
 
 namespace partner_test {
 namespace {
@@ -80,7 +81,7 @@ struct BoxCase {
 TEST_F(PartnerProgramSignalTest, SigtermEndsTheProgramWhileABoxIsShown) {
   for (const BoxCase& c : {BoxCase{"start error", false}, BoxCase{"port in use", true}}) {
     SCOPED_TRACE(c.name);
-    if (!network_) GTEST_SKIP() << "needs root for a network namespace of its own";
+    if (!network_) HANASO_SKIP_FOR_LACK() << "needs root for a network namespace of its own";
     const HeldPort held(c.portTaken ? kPartnerPort : 0);
     EnsureQtApplication();
     TestDesktop desktop;

@@ -9,6 +9,7 @@
 #include "tests/partner/partner_fixture.h"
 #include "tests/platform/net/private_network.h"
 #include "tests/platform/net/udp_test_support.h"
+#include "tests/support/machine_lacks.h"
 
 namespace partner_test {
 namespace {
@@ -30,13 +31,13 @@ TEST_F(PartnerUdpLinkLoopbackTest, AProbeFromAnotherLoopbackAddressGetsItsAnswer
   try {
     server.SetActive(true);
   } catch (const net::SocketError& error) {
-    GTEST_SKIP() << "port 6725 on 127.0.0.1 is held by another program: " << error.what();
+    HANASO_SKIP_FOR_LACK() << "port 6725 on 127.0.0.1 is held by another program: " << error.what();
   }
   nettest::Receiver prober("prober", "127.0.0.2", kUdpLinkPort);
   try {
     prober.server.SetActive(true);
   } catch (const net::SocketError& error) {
-    GTEST_SKIP() << "port 6725 on 127.0.0.2 is held by another program: " << error.what();
+    HANASO_SKIP_FOR_LACK() << "port 6725 on 127.0.0.2 is held by another program: " << error.what();
   }
   Window().RadioButton53->SetChecked(true);
 

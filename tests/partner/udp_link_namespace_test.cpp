@@ -18,6 +18,7 @@
 #include "platform/text/cp932.h"
 #include "tests/partner/partner_fixture.h"
 #include "tests/partner/partner_process.h"
+#include "tests/support/machine_lacks.h"
 
 namespace partner_test {
 namespace {
@@ -115,7 +116,7 @@ protected:
 };
 
 TEST_F(PartnerUdpLinkNamespaceTest, TheInstructorsSentenceAndDisplayTextReachTheReceiverAndItsMainProgram) {
-  if (geteuid() != 0) GTEST_SKIP() << "network namespaces need root";
+  if (geteuid() != 0) HANASO_SKIP_FOR_LACK() << "network namespaces need root";
   pcs_.reserve(2);
   ASSERT_TRUE(MakeLan()) << "the two namespaces and their veth pair could not be made";
   Pc& instructor = StartPc(namespaces_[0], "i");

@@ -24,6 +24,7 @@
 
 #include "platform/system/system.h"
 #include "tests/platform/net/private_network.h"
+#include "tests/support/machine_lacks.h"
 #ifdef HANASO_DESKTOP
 #include "tests/program/x_screen.h"
 #endif
@@ -319,7 +320,7 @@ TEST_F(CrashedRun, CaptionLinesOfAKilledRunAreKeptByTheNextStart) {
 // a real browser reads the caption page from it.
 TEST_F(ProcessTest, ServeCaptionsTicksSendingOnceStartedAndABrowserReadsThePage) {
   constexpr const char* kChromium = "/usr/bin/chromium";
-  if (!std::filesystem::exists(kChromium)) GTEST_SKIP() << "no Chromium at " << kChromium;
+  if (!std::filesystem::exists(kChromium)) HANASO_SKIP_FOR_LACK() << "no Chromium at " << kChromium;
   RunningProgram program = Run({"--headless", "--http-port", "8089", "--serve-captions"});
   ASSERT_TRUE(program.WaitForOutput("ブラウザーのアドレス欄に", 60)) << program.Output();
 
@@ -377,7 +378,7 @@ TEST_F(DesktopViewProgram, WithoutAnXServerTheRunIsHeadlessAfterOneNotice) {
 // window shows.
 TEST_F(DesktopViewProgram, UnderAnXServerTheMainWindowShowsAndSigtermEndsTheRun) {
   const xtest::OwnXServer server;
-  if (!server.Started()) GTEST_SKIP() << "no Xvfb to show the windows on";
+  if (!server.Started()) HANASO_SKIP_FOR_LACK() << "no Xvfb to show the windows on";
   xtest::XScreen screen(server.Display());
   ASSERT_TRUE(screen.Connected());
   RunningProgram program = Run({}, server.ProgramEnvironment());

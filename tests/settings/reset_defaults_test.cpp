@@ -139,8 +139,10 @@ TEST_F(PartnerStreamsReset, AfterTheResetTheWrittenSettingsEqualTheDefaults) {
 }
 
 // The sizes the reset gives are the least the windows take: the main window
-// and the message window grow to what their controls need.
+// and the message window grow to what their controls need. The main window's
+// least is the one it opens with, so that it gets back the size it opened at.
 TEST_F(PartnerStreamsReset, WindowsArePlacedFromTheMainWindowsResetPlace) {
+  const int openedWidth = talk2e->Width(), openedHeight = talk2e->Height();
   talk2e->SetBounds(100, 50, 900, 700);
   Reset();
   EXPECT_EQ(talk2e->Left(), 0);
@@ -148,19 +150,20 @@ TEST_F(PartnerStreamsReset, WindowsArePlacedFromTheMainWindowsResetPlace) {
   const std::map<std::string, std::string> written = Written();
   EXPECT_EQ(written.at("00001"), "640");
   EXPECT_EQ(written.at("00000"), "480");
-  EXPECT_GE(talk2e->Width(), 640);
-  EXPECT_GE(talk2e->Height(), 480);
+  EXPECT_EQ(talk2e->Width(), openedWidth);
+  EXPECT_EQ(talk2e->Height(), openedHeight);
   EXPECT_EQ(Ffkey_memo_9i->Left(), 25);
   EXPECT_EQ(Ffkey_memo_9i->Top(), 80);
   for (forms::Form* slides : std::initializer_list<forms::Form*>{F_slide_mae_9s, F_slide_mae}) {
     EXPECT_EQ(slides->Left(), 0);
     EXPECT_EQ(slides->Top(), 0);
   }
-  // Half the main window's reset height, at the screen's right edge.
+  // Half the main window's reset height, at the screen's right edge; its
+  // controls need 244 pixels across and, in rows that narrow, 326 down.
   EXPECT_EQ(written.at("00831"), "240");
   EXPECT_EQ(written.at("00830"), "240");
-  EXPECT_GE(F_msg_box->Width(), 240);
-  EXPECT_GE(F_msg_box->Height(), 240);
+  EXPECT_EQ(F_msg_box->Width(), 244);
+  EXPECT_EQ(F_msg_box->Height(), 326);
   EXPECT_EQ(F_msg_box->Top(), 0);
   EXPECT_EQ(F_msg_box->Left() + F_msg_box->Width(), forms::Screen().Width);
   EXPECT_EQ(F_slide_mae->RichEdit3->Color(), 16777215);

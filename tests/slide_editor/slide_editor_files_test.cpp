@@ -19,6 +19,7 @@
 #include "tests/slide_editor/slide_editor_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/heap_in_use.h"
+#include "tests/support/machine_lacks.h"
 #include "test_folders.h"
 
 namespace hanaso_test {
@@ -298,7 +299,8 @@ TEST_F(EditorFilesTest, ParseTimeCodeQuiet) {
 // ffmpeg reads the export as SAMI captions: each page is a cue at its time,
 // ruby and markup gone.
 TEST_F(EditorFilesTest, ARealCaptionReaderReadsTheExport) {
-  if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0) GTEST_SKIP() << "ffmpeg is not installed (scripts/setup.sh installs it)";
+  if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0)
+    HANASO_SKIP_FOR_LACK() << "ffmpeg is not installed (scripts/setup.sh installs it)";
   LoadCaretText(kCaretText);
   Pick(u8"captions.smi");
   AsUser(*Editor().Button105).Click();

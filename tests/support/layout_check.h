@@ -32,13 +32,42 @@ inline std::string Path(const Control& c) {
 // A control put past the screen on purpose, out of sight.
 inline bool OutOfSight(const Control& c) { return c.Left() >= forms::Screen().Width || c.Top() >= forms::Screen().Height; }
 
-// Shown, where a person can see it, and of some size: a control of none (a
-// group with nothing in it, a label without text) draws nothing.
-inline bool Visible(const Control& c) { return c.Visible() && !OutOfSight(c) && c.Width() > 0 && c.Height() > 0; }
+// Shown where a person can see it, of any size.
+inline bool Shown(const Control& c) { return c.Visible() && !OutOfSight(c); }
+
+// Shown and of some size: a control of none (a group with nothing in it, a
+// label without text) draws nothing.
+inline bool Visible(const Control& c) { return Shown(c) && c.Width() > 0 && c.Height() > 0; }
 
 // A picture is a drawing surface: a window sizes it to itself and lays
 // controls over it.
 inline bool IsPicture(const Control& c) { return dynamic_cast<const forms::Image*>(&c) != nullptr; }
+
+inline bool ShowsCaption(const Control& c) {
+  return dynamic_cast<const forms::Label*>(&c) || dynamic_cast<const forms::Button*>(&c) ||
+         dynamic_cast<const forms::CheckBox*>(&c) || dynamic_cast<const forms::RadioButton*>(&c) ||
+         dynamic_cast<const forms::GroupBox*>(&c) || dynamic_cast<const forms::RadioGroup*>(&c);
+}
+
+// What a control has to show a person (its caption, its text, its items or
+// its picture), or "" for one that has nothing.
+inline std::string ContentOf(const Control& c) {
+  if (ShowsCaption(c) && !c.Caption().empty()) return "its caption";
+  if (auto* text = dynamic_cast<const forms::TextControl*>(&c); text && text->TextLength() > 0) return "its text";
+  if (auto* combo = dynamic_cast<const forms::ComboBox*>(&c); combo && !combo->Text().empty()) return "its text";
+  if (auto* list = dynamic_cast<const forms::ListBox*>(&c); list && list->Items().Count() > 0) return "its items";
+  if (auto* group = dynamic_cast<const forms::RadioGroup*>(&c); group && group->Items().Count() > 0)
+    return "its items";
+  if (auto* image = dynamic_cast<const forms::Image*>(&c); image && image->Picture().Width() > 0) return "its picture";
+  return "";
+}
+
+// The fault of a shown control laid out at no size, where a person sees
+// none of what it has to show; "" for one that has nothing.
+inline std::string AtNoSize(const Control& c) {
+  const std::string content = ContentOf(c);
+  return content.empty() ? "" : "shows " + content + " at no size";
+}
 
 // Two controls a window places itself (its own computed layout) may share
 // room by its design; the layout keeps whatever it places clear of others.
@@ -62,12 +91,6 @@ inline TextExtent Measure(const Control& c) {
     start = end + 1;
   }
   return extent;
-}
-
-inline bool ShowsCaption(const Control& c) {
-  return dynamic_cast<const forms::Label*>(&c) || dynamic_cast<const forms::Button*>(&c) ||
-         dynamic_cast<const forms::CheckBox*>(&c) || dynamic_cast<const forms::RadioButton*>(&c) ||
-         dynamic_cast<const forms::GroupBox*>(&c) || dynamic_cast<const forms::RadioGroup*>(&c);
 }
 
 // Room an edit leaves around its text: its frame and margins, as the
@@ -105,8 +128,12 @@ private:
 
   void Children(const Control& parent) {
     std::vector<const Control*> shown;
-    for (const Control* c : parent.Controls())
-      if (Visible(*c)) shown.push_back(c);
+    for (const Control* c : parent.Controls()) {
+      if (Visible(*c))
+        shown.push_back(c);
+      else if (const std::string fault = Shown(*c) ? AtNoSize(*c) : ""; !fault.empty())
+        Fault(*c, fault);
+    }
     const gfx::Rect client = forms::Layout::ClientRect(parent);
     const bool scrolls = forms::Layout::Scrolls(parent) || dynamic_cast<const forms::Form*>(&parent);
     const Bounds reach{client.Left, client.Top,

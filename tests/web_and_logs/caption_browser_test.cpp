@@ -14,6 +14,7 @@
 #include "platform/system/system.h"
 #include "slide_player/slide_mae_9s.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/machine_lacks.h"
 #include "web_and_logs/caption_server.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
   }
 
   void SetUp() override {
-    if (!std::filesystem::exists(kChromium)) GTEST_SKIP() << "no Chromium at " << kChromium;
+    if (!std::filesystem::exists(kChromium)) HANASO_SKIP_FOR_LACK() << "no Chromium at " << kChromium;
     talk2e->CheckBox88->SetChecked(true);
     ASSERT_TRUE(talk2e->CaptionServing->Http().Active());
   }

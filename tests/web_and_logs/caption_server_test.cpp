@@ -22,6 +22,7 @@
 #include "tests/platform/net/private_network.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/held_tcp_port.h"
+#include "tests/support/machine_lacks.h"
 #include "test_folders.h"
 
 namespace {
@@ -514,7 +515,7 @@ TEST_F(CaptionServerTest, APortThatCannotBeOpenedSaysWhyOnceAndLeavesSendingOff)
 // each of them answers.
 TEST_F(CaptionServerTest, StartingToSendTellsEveryAddressThePageAnswersOn) {
   std::unique_ptr<nettest::PrivateNetwork> network = nettest::EnterOwnLoopback();
-  if (!network) GTEST_SKIP() << "needs a network namespace of its own (root)";
+  if (!network) HANASO_SKIP_FOR_LACK() << "needs a network namespace of its own (root)";
   ASSERT_TRUE(network->AddSegment("hcap0", "10.77.8.1", "10.77.8.2"));
   unsetenv("HANASO_FAKE_IPV4");  // the namespace's own interfaces
   talk2e->SetCaptionPage(Page(u8"字幕"));

@@ -9,6 +9,7 @@
 #include "platform/net/udp_server.h"
 #include "tests/platform/net/private_network.h"
 #include "tests/platform/net/udp_test_support.h"
+#include "tests/support/machine_lacks.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ class NamespaceBroadcast : public ::testing::Test {
 protected:
   void SetUp() override {
     network = PrivateNetwork::Enter();
-    if (!network) GTEST_SKIP() << "needs root and network namespaces";
+    if (!network) HANASO_SKIP_FOR_LACK() << "needs root and network namespaces";
     if (!PrivateNetwork::Run("ip link set lo up && ip link add hv0 type veth peer name hv1 && "
                              "ip addr add 10.77.0.1/24 dev hv0 && ip addr add 10.77.0.2/24 dev hv0 && "
                              "ip link set hv0 up && ip link set hv1 up"))
-      GTEST_SKIP() << "cannot set up a veth link (iproute2 missing?)";
+      HANASO_SKIP_FOR_LACK() << "cannot set up a veth link (iproute2 missing?)";
     evloop::SetCurrent(&loop);
     net::SetBackend(nullptr);
     port = FreePort();

@@ -13,6 +13,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/net/udp_server.h"
 #include "tests/platform/net/private_network.h"
+#include "tests/support/machine_lacks.h"
 #include "tests/support/udp_listeners.h"
 #include "tests/platform/net/udp_test_support.h"
 
@@ -35,9 +36,9 @@ class NamespaceSharedPort : public ::testing::Test {
 protected:
   void SetUp() override {
     network = PrivateNetwork::Enter();
-    if (!network) GTEST_SKIP() << "needs root and network namespaces";
+    if (!network) HANASO_SKIP_FOR_LACK() << "needs root and network namespaces";
     if (!network->AddSegment("lan0", kLanOwn, kLanPeer) || !network->AddSegment("wan0", kInternetOwn, kInternetPeer))
-      GTEST_SKIP() << "cannot wire two segments (iproute2 missing?)";
+      HANASO_SKIP_FOR_LACK() << "cannot wire two segments (iproute2 missing?)";
     evloop::SetCurrent(&loop);
     net::SetBackend(nullptr);
     port = FreePort();

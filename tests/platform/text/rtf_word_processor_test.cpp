@@ -12,6 +12,7 @@
 
 #include "platform/text/cp932.h"
 #include "platform/text/rtf.h"
+#include "tests/support/machine_lacks.h"
 
 namespace rtf {
 namespace {
@@ -26,11 +27,6 @@ std::optional<fs::path> OnPath(const char* program) {
   return std::nullopt;
 }
 
-bool OnCi() {
-  const char* ci = std::getenv("CI");
-  return ci && std::string(ci) == "true";
-}
-
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream bytes;
@@ -42,10 +38,8 @@ class NoteRtfWordProcessor : public ::testing::Test {
 protected:
   void SetUp() override {
     soffice_ = OnPath("soffice");
-    if (!soffice_) {
-      if (OnCi()) FAIL() << "soffice is not on PATH (scripts/setup.sh installs libreoffice-writer-nogui)";
-      GTEST_SKIP() << "soffice is not on PATH: install libreoffice-writer-nogui (scripts/setup.sh)";
-    }
+    if (!soffice_)
+      HANASO_SKIP_FOR_LACK() << "soffice is not on PATH: install libreoffice-writer-nogui (scripts/setup.sh)";
     char pattern[] = "/tmp/note_rtf_word_processor_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
