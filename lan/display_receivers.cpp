@@ -62,7 +62,9 @@ int Ttalk2e::EnabledMemberSlot(const std::string& sender) const {
 }
 
 void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& datagram) {
-  std::string text = ReceivedText(datagram);
+  std::optional<std::string> received = ReceivedText(datagram, sender);
+  if (!received) return;
+  std::string text = std::move(*received);
   if (Fip_listShared->CheckBox46->Checked()) Fip_listShared->RichEdit1->Lines().Add(ReceivedRecordLine(sender, text));
   if (CheckBox99->Checked() && !PassAntiDrop(sender, text, false)) return;
   if (F_DLL_main->CheckBox15->Checked()) {

@@ -81,7 +81,7 @@ void TFrenraku_9i::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data,
 }
 
 void TFrenraku_9i::HandleContact(const std::string& received, const std::string& sender, bool fromLan) {
-  std::optional<std::string> plain = talk2e->DecipheredReceivedText(received);
+  std::optional<std::string> plain = talk2e->ReceivedText(received, sender);
   if (!plain) return;
   std::string text = std::move(*plain);
   AnswerStatusRequest(text);
