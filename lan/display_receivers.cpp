@@ -152,6 +152,7 @@ bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text, bool th
   const int digit = text[0] - '0';
   if (const int slot = EnabledMemberSlot(sender)) {
     const size_t k = static_cast<size_t>(slot - 1);
+    AntiDrop.Seat(slot - 1, sender);
     if (text == AntiDrop.LastText[k]) return false;
     if (text == AntiDrop.PrevText[k]) {
       WarnDoubleDisplay(slot - 1, text, sender);
