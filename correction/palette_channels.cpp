@@ -43,9 +43,9 @@ std::optional<PaneDatagram> ParsePaneDatagram(const std::string& text) {
 
 // The plain text of a datagram as received; nothing when it is too long or
 // fails to decipher, so that it is never taken as an empty text.
-std::optional<std::string> PlainReceivedText(const std::string& received) {
+std::optional<std::string> PlainReceivedText(const std::string& received, const std::string& sender) {
   if (received.size() > kDatagramLimit) return std::nullopt;
-  return talk2e->DecipheredReceivedText(received);
+  return talk2e->ReceivedText(received, sender);
 }
 
 std::string JoinedLines(const forms::RichEdit& pane) {
@@ -188,7 +188,7 @@ void TFkakunin::RichEdit6KeyUp(forms::Component*, uint16_t& Key, forms::ShiftSta
 // === Receivers ===
 
 void TFkakunin::ReceivePaletteText(const std::string& received, const std::string& sender) {
-  const std::optional<std::string> plain = PlainReceivedText(received);
+  const std::optional<std::string> plain = PlainReceivedText(received, sender);
   if (!plain || *plain == sj(u8"$改行$")) return;
   if (talk2e->CheckBox32->Checked())
     talk2e->RichEdit3->Lines().Add(PlainClockText(forms::App()->Loop().LocalTime()) + ",[" + sender + "]," +
@@ -257,8 +257,8 @@ void TFkakunin::ForwardToRoll1Intake(const std::string& uncorrected, const std::
   if (TemplatePreroll().CheckBox58->Checked()) intake.Add("`5" + uncorrected);
 }
 
-void TFkakunin::ProcessMonitorDatagram(const std::string& received, const std::string&) {
-  const std::optional<std::string> plain = PlainReceivedText(received);
+void TFkakunin::ProcessMonitorDatagram(const std::string& received, const std::string& sender) {
+  const std::optional<std::string> plain = PlainReceivedText(received, sender);
   if (!plain) return;
   const std::optional<PaneDatagram> datagram = ParsePaneDatagram(*plain);
   if (!datagram) return;
@@ -266,8 +266,8 @@ void TFkakunin::ProcessMonitorDatagram(const std::string& received, const std::s
   Fshusei_moni->RichEdit1->Lines().Assign({MonitorLines.begin(), MonitorLines.end()});
 }
 
-void TFkakunin::ProcessSyncDatagram(const std::string& received, const std::string&) {
-  const std::optional<std::string> plain = PlainReceivedText(received);
+void TFkakunin::ProcessSyncDatagram(const std::string& received, const std::string& sender) {
+  const std::optional<std::string> plain = PlainReceivedText(received, sender);
   if (!plain) return;
   const std::optional<PaneDatagram> datagram = ParsePaneDatagram(*plain);
   if (!datagram) return;

@@ -207,8 +207,9 @@ void TF_teisei::BroadcastToChannel(const std::string& datagram) {
 void TF_teisei::ProcessCorrectionDatagram(const std::string& sender, const std::string& text) {
   if (text.size() > kMaxDatagramText) return;
   if (talk2e->CheckBox73->Checked() && talk2e->IsUnicastAddress(sender) == 0) return;
-  const std::string plain = talk2e->CheckBox42->Checked() ? talk2e->DecipherText(text) : text;
-  const std::vector<std::string> fields = SplitFields(plain);
+  const std::optional<std::string> plain = talk2e->DecipheredReceivedText(text, sender);
+  if (!plain) return;
+  const std::vector<std::string> fields = SplitFields(*plain);
   if (fields[0].empty()) return;
   const QuietStartup quiet;
   // The received correction goes through the window's fields; the operator's

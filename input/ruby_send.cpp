@@ -151,10 +151,10 @@ void TFsub_input_9i::ProcessRubyDatagram(const std::string& sender, const std::s
   Ttalk2e& main = *talk2e;
   if (text.size() >= kRubyDatagramLimit) return;
   if (main.CheckBox73->Checked() && main.IsUnicastAddress(sender) == 0) return;
-  // A text that does not decipher comes back empty; one cut inside a character is refused whole.
-  const std::string deciphered = main.CheckBox42->Checked() ? main.DecipherText(text) : text;
-  if (EndsInsideCharacter(deciphered)) return;
-  const std::string plain = talk2e->SanitizeReceivedText(deciphered);
+  // A text cut inside a character is refused whole.
+  const std::optional<std::string> deciphered = main.DecipheredReceivedText(text, sender);
+  if (!deciphered || EndsInsideCharacter(*deciphered)) return;
+  const std::string plain = talk2e->SanitizeReceivedText(*deciphered);
   // Base text and reading; what follows a second comma is left out.
   const std::vector<std::string> fields = text::SplitFields(plain, ',', 3);
   if (fields.size() < 2 || fields[0].empty() || fields[1].empty()) return;

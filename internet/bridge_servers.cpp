@@ -211,7 +211,9 @@ void TFip_list::ProcessBridgedDisplayText(const std::string& datagram, const std
                       sender);
     return;
   }
-  std::string text = talk2e->ReceivedText(datagram);
+  std::optional<std::string> received = talk2e->ReceivedText(datagram, sender);
+  if (!received) return;
+  std::string text = std::move(*received);
   if (CheckBox46->Checked()) RichEdit1->Lines().Add(talk2e->ReceivedRecordLine(sender, text));
   if (talk2e->CheckBox99->Checked() && !talk2e->PassAntiDrop(sender, text, true)) return;
   if (talk2e->CheckBox32->Checked())

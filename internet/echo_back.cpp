@@ -31,8 +31,8 @@ bool StartsWithDigit(const std::string& text) { return !text.empty() && text[0] 
 
 // What a display PC echoes: the lines on its screen, each ended by a line
 // feed (or the empty-entry word for none), after the anti-drop digit when
-// that is on. A reply from a PC with another key or without the cipher, or a
-// stray datagram, deciphers to something else.
+// that is on. A stray datagram, or a reply from a PC with another key that
+// deciphered to text by chance, reads as something else.
 bool IsEchoText(const std::string& text) {
   return IsLineText(text, true) && (text.ends_with('\n') || text.ends_with(talk2e->EmptyEntryWord()));
 }
@@ -105,11 +105,12 @@ void TFip_list::IdUDPServer14UDPRead(net::UdpServer*, const std::string& data, c
 }
 
 void TFip_list::ReceiveEchoBack(const std::string& sender, const std::string& text) {
-  std::string echo = talk2e->CheckBox42->Checked() ? talk2e->DecipherText(text) : text;
+  std::optional<std::string> echo = talk2e->DecipheredReceivedText(text, sender);
   // The pane keeps the last echo unless this one reads as an echo.
-  if (!IsEchoText(echo)) return AddIrregularEntry(sj(u8"【不整通信】エコーバックを解読できなかった"), sender);
-  if (talk2e->CheckBox99->Checked() && !TakeAntiDropEcho(LastAcceptedEcho, sender, echo)) return;
-  if (ShowEchoBack) ShowEchoBack(echo);
+  if (!echo || !IsEchoText(*echo))
+    return AddIrregularEntry(sj(u8"【不整通信】エコーバックを解読できなかった"), sender);
+  if (talk2e->CheckBox99->Checked() && !TakeAntiDropEcho(LastAcceptedEcho, sender, *echo)) return;
+  if (ShowEchoBack) ShowEchoBack(*echo);
 }
 
 void TFip_list::RecordRollMonitorLine(const std::string& sender, const std::string& line) {

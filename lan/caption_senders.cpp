@@ -1,8 +1,10 @@
 // Senders of the caption channels: display lines, palette texts, the
 // partner program's texts and the display commands, sent straight over UDP
 // from the window's own servers to the enabled members.
+#include <optional>
 #include <string>
 
+#include "base/deciphered_text.h"
 #include "base/notice_text.h"
 #include "external/dll_main.h"
 #include "main_window/talk2e.h"
@@ -31,15 +33,20 @@ size_t PlainRunLength(const std::string& text, size_t pos) {
 
 }  // namespace
 
-std::string Ttalk2e::ReceivedText(const std::string& datagram) const {
-  return SanitizeReceivedText(CheckBox42->Checked() ? DecipherText(datagram) : datagram);
+std::optional<std::string> Ttalk2e::DecipheredReceivedText(const std::string& datagram, const std::string& sender) {
+  if (!CheckBox42->Checked()) return datagram;
+  std::optional<std::string> plain = DecipheredCaptionText(datagram, DecipherText(datagram));
+  if (!plain && UndecipheredFrom.FirstFrom(sender))
+    PostMessageLog(sj(u8"【暗号化通信】") + sender +
+                   sj(u8"からの受信文はパスワードで解読できないので表示しません（送信元ごとに一度だけ知らせます）。"
+                      u8"相手の「通信を暗号化する」とパスワードが同じか確かめてください。"));
+  return plain;
 }
 
-std::optional<std::string> Ttalk2e::DecipheredReceivedText(const std::string& datagram) const {
-  if (!CheckBox42->Checked()) return SanitizeReceivedText(datagram);
-  const std::string plain = DecipherText(datagram);
-  if (plain.empty() && !datagram.empty()) return std::nullopt;
-  return SanitizeReceivedText(plain);
+std::optional<std::string> Ttalk2e::ReceivedText(const std::string& datagram, const std::string& sender) {
+  std::optional<std::string> plain = DecipheredReceivedText(datagram, sender);
+  if (plain) *plain = SanitizeReceivedText(*plain);
+  return plain;
 }
 
 std::string Ttalk2e::SanitizeReceivedText(const std::string& text) {

@@ -45,8 +45,8 @@ void Ttalk2e::IdUDPServer3UDPRead(net::UdpServer*, const std::string& data, cons
 }
 
 void Ttalk2e::ProcessCorrectionText(const std::string& sender, const std::string& line) {
-  const std::string text = ReceivedText(line);
-  if (!TcpRelayMode()) ApplyCorrectionLine(sender, text);
+  const std::optional<std::string> text = ReceivedText(line, sender);
+  if (text && !TcpRelayMode()) ApplyCorrectionLine(sender, *text);
 }
 
 void Ttalk2e::ApplyCorrectionLine(const std::string& sender, const std::string& line) {

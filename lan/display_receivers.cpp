@@ -62,7 +62,9 @@ int Ttalk2e::EnabledMemberSlot(const std::string& sender) const {
 }
 
 void Ttalk2e::ProcessDisplayText(const std::string& sender, const std::string& datagram) {
-  std::string text = ReceivedText(datagram);
+  std::optional<std::string> received = ReceivedText(datagram, sender);
+  if (!received) return;
+  std::string text = std::move(*received);
   if (Fip_listShared->CheckBox46->Checked()) Fip_listShared->RichEdit1->Lines().Add(ReceivedRecordLine(sender, text));
   if (CheckBox99->Checked() && !PassAntiDrop(sender, text, false)) return;
   if (F_DLL_main->CheckBox15->Checked()) {
@@ -150,6 +152,7 @@ bool Ttalk2e::PassAntiDrop(const std::string& sender, std::string& text, bool th
   const int digit = text[0] - '0';
   if (const int slot = EnabledMemberSlot(sender)) {
     const size_t k = static_cast<size_t>(slot - 1);
+    AntiDrop.Seat(slot - 1, sender);
     if (text == AntiDrop.LastText[k]) return false;
     if (text == AntiDrop.PrevText[k]) {
       WarnDoubleDisplay(slot - 1, text, sender);

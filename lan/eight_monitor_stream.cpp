@@ -143,7 +143,9 @@ void Ttalk2e::IdUDPServer7UDPRead(net::UdpServer*, const std::string& data, cons
 }
 
 void Ttalk2e::ProcessEightMonitorText(const std::string& text, const std::string& sender) {
-  std::string plain = CheckBox42->Checked() ? DecipherText(text) : text;
+  // A text that does not decipher names no member: the irregular entry below
+  // names the wrong key as one cause.
+  std::string plain = DecipheredReceivedText(text, sender).value_or(std::string());
   if (CheckBox49->Checked()) plain = NewlinesToMarks(plain);
   const size_t comma = plain.find(',');
   const std::string address = plain.substr(0, comma);

@@ -102,9 +102,14 @@ void Ttalk2e::UpdateKeyByteSum() {
   KeyByteSum = std::abs(sum);
 }
 
-void Ttalk2e::Edit1Change(forms::Component*) { UpdateKeyByteSum(); }
+// A sender told of under the old key or switch is told again under the new.
+void Ttalk2e::Edit1Change(forms::Component*) {
+  UndecipheredFrom.Clear();
+  UpdateKeyByteSum();
+}
 
 void Ttalk2e::CheckBox42Click(forms::Component*) {
+  UndecipheredFrom.Clear();
   const std::string mark = sj(u8"【暗号化通信中】");
   if (CheckBox42->Checked()) {
     for (size_t k : {kPlainMainCaption, kChannelBaseMainCaption, kPlainSubInputCaption, kChannelBaseSubInputCaption})
@@ -144,9 +149,9 @@ std::string Ttalk2e::CipherNotice() {
              u8"＜注意＞",
              u8"全てのＨａｎａｓｏで同じパスワードを入力し、チェックを入れてください。",
              u8"暗号化した文を「チェックを入れない」Ｈａｎａｓｏが受信すると英数字の羅列になります。",
-             u8"暗号化しない文を「チェックを入れた」Ｈａｎａｓｏが受信すると「空行を表示」します。",
-             u8"パスワードが合っていない暗号文を「チェックを入れた」Ｈａｎａｓｏが受信すると",
-             u8"意味の無い文字の羅列が表示されます。",
+             u8"暗号化しない文やパスワードが合っていない暗号文を「チェックを入れた」Ｈａｎａｓｏが受信すると",
+             u8"表示せずに、送信元をメッセージで一度知らせます。",
+             u8"ただし、偶然に文字として読めてしまう文は、意味の無い文字の羅列が表示されます。",
              u8"",
          }) +
          "\n";

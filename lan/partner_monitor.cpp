@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "base/line_text.h"
 #include "base/notice_text.h"
 #include "base/settings_text.h"
 #include "external/dll_main.h"
@@ -68,10 +67,9 @@ void Ttalk2e::IdUDPServer2UDPRead(net::UdpServer*, const std::string& data, cons
 }
 
 void Ttalk2e::ProcessMonitorText(const std::string& received, const std::string& sender) {
-  std::string text = CheckBox42->Checked() ? DecipherText(received) : received;
-  // What does not decipher to text (another key, a PC without the cipher) is
-  // dropped: it would empty the monitor line or fill it with noise.
-  if (CheckBox42->Checked() && !received.empty() && !IsLineText(text, true)) return;
+  std::optional<std::string> plain = DecipheredReceivedText(received, sender);
+  if (!plain) return;
+  std::string text = std::move(*plain);
   if (CheckBox57->Checked()) text = NewlinesToMarks(text);
   if (text == "$null$") return RichEdit27->SetText("");
   if (text == "$clear$") return ShowClearMark();

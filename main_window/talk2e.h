@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/anti_drop_state.h"
+#include "base/deciphered_text.h"
 #include "base/display_buffer.h"
 #include "base/member_slots.h"
 #include "base/remote_address_class.h"

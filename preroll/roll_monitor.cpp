@@ -104,12 +104,9 @@ void ShowOnOwnMonitor(const TFtemp_mae_9i::RollMonitorSend& refresh) {
 
 // The plain text of a received datagram; nothing when it is too long or
 // fails to decipher, so that it never shows as an empty line.
-std::optional<std::string> PlainMonitorText(const std::string& received) {
+std::optional<std::string> PlainMonitorText(const std::string& received, const std::string& sender) {
   if (received.size() > kDatagramLimit) return std::nullopt;
-  if (!talk2e->CheckBox42->Checked()) return received;
-  std::string plain = talk2e->DecipherText(received);
-  if (plain.empty()) return std::nullopt;
-  return plain;
+  return talk2e->DecipheredReceivedText(received, sender);
 }
 
 // A pane line holds no line break of its own.
@@ -122,7 +119,7 @@ std::string PaneLine(const std::string& text) {
 
 void ApplyMonitorDatagram(const std::string& sender, const std::string& received, forms::RichEdit& pane,
                           void (TFtemp_moni_9i::*append)(const std::string&)) {
-  const std::optional<std::string> text = PlainMonitorText(received);
+  const std::optional<std::string> text = PlainMonitorText(received, sender);
   if (!text) return;
   if (*text == ClearMark()) return pane.Lines().Clear();
   const std::string line = *text == EmptyLineMark() ? std::string() : PaneLine(*text);

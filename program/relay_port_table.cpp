@@ -67,7 +67,8 @@ void FillRelayPortTable() {
                 [](Text t) { talk2e->SendCorrectionToMembers(t); }, {}};
   // Karaoke and pad strokes are the partner's alone: never passed on.
   rows[6716] = {[](Text t) {
-                  if (Fkaraoke->CheckBox2->Checked() && Fkaraoke->CheckBox4->Checked()) Fkaraoke->ApplyCharKaraokeCommand(t);
+                  if (Fkaraoke->CheckBox2->Checked() && Fkaraoke->CheckBox4->Checked())
+                    Fkaraoke->ApplyCharKaraokeCommand(t, kRelaySender);
                 },
                 {}, {}};
   rows[6717] = {[](Text t) {
@@ -90,7 +91,7 @@ void FillRelayPortTable() {
                 [](Text t) { Frenraku_9i->SendContactToMembers(t, true, false); }, {}};
   rows[6728] = {[](Text t) {
                   if (Fkaraoke->CheckBox58->Checked() && Fkaraoke->CheckBox60->Checked())
-                    Fkaraoke->ApplyPictureKaraokeCommand(t);
+                    Fkaraoke->ApplyPictureKaraokeCommand(t, kRelaySender);
                 },
                 {}, {}};
   rows[6730] = {[](Text t) {
@@ -107,7 +108,7 @@ void FillRelayPortTable() {
                 [](Text t) { Fkakunin->SendMonitorToPeers(t); }, {}};
   // While slides are refused here, they are not passed on either.
   rows[6733] = {[](Text t) {
-                  if (!talk2e->CheckBox_9s_33->Checked()) F_slide_mae_9s->ProcessSlideDatagram(t);
+                  if (!talk2e->CheckBox_9s_33->Checked()) F_slide_mae_9s->ProcessSlideDatagram(t, kRelaySender);
                 },
                 [](Text t) {
                   if (!talk2e->CheckBox_9s_33->Checked()) F_slide_mae_9s->SendSlideToPeers(t);

@@ -81,7 +81,7 @@ void TFrenraku_9i::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data,
 }
 
 void TFrenraku_9i::HandleContact(const std::string& received, const std::string& sender, bool fromLan) {
-  std::optional<std::string> plain = talk2e->DecipheredReceivedText(received);
+  std::optional<std::string> plain = talk2e->ReceivedText(received, sender);
   if (!plain) return;
   std::string text = std::move(*plain);
   AnswerStatusRequest(text);
@@ -125,12 +125,21 @@ bool TFrenraku_9i::PassContactAntiDrop(std::string& text, const std::string& sen
     return false;
   }
   if (const int slot = talk2e->Members.Find(sender)) {
+    SeatOutsideSender(slot, sender);
     // A repeat of remote mode or of the network.
     if (text == LastContactText[static_cast<size_t>(slot - 1)]) return false;
     CheckContactSequence(slot, text[0] - '0', sender, text);
+  } else if (OutsideContactTexts.Repeats(sender, text)) {
+    return false;
   }
   text.erase(0, 1);
   return true;
+}
+
+// A sender heard outside the slots that has taken slot since goes on there
+// from its last message: the rest of that message's copies are copies still.
+void TFrenraku_9i::SeatOutsideSender(int slot, const std::string& sender) {
+  if (const std::optional<std::string> last = OutsideContactTexts.Take(sender)) RememberContact(slot, *last);
 }
 
 void TFrenraku_9i::ForwardThroughBridge(const std::string& text, bool fromLan) {
@@ -147,6 +156,12 @@ void TFrenraku_9i::CheckContactSequence(int slot, int digit, const std::string& 
   const auto k = static_cast<size_t>(slot - 1);
   if (ExpectedContactSequence[k] != digit && !Fip_listShared->CheckBox75->Checked())
     talk2e->PostMessageLog(sj(u8"【注意】連絡窓で") + MemberName(sender) + sj(u8"からの連絡番号が飛んだ。"));
+  RememberContact(slot, text);
+}
+
+void TFrenraku_9i::RememberContact(int slot, const std::string& text) {
+  const auto k = static_cast<size_t>(slot - 1);
+  const int digit = text[0] - '0';
   ExpectedContactSequence[k] = digit == 9 ? 0 : digit + 1;
   LastContactText[k] = text;
 }

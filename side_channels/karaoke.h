@@ -105,8 +105,8 @@ public:
   void NextCharLine();
   void PrevCharLine();
   // A position, "$next$" or "$befor$" from the partner or the relay.
-  void ApplyPictureKaraokeCommand(const std::string& text);
-  void ApplyCharKaraokeCommand(const std::string& text);
+  void ApplyPictureKaraokeCommand(const std::string& text, const std::string& sender);
+  void ApplyCharKaraokeCommand(const std::string& text, const std::string& sender);
 
   void FormCreate(forms::Component* Sender);
   void FormResize(forms::Component* Sender);
@@ -228,7 +228,7 @@ private:
   void SendKaraoke(net::UdpServer& server, int port, const char* relayPort, const char* tag, const std::string& text);
   // The command a datagram or relay text holds, deciphered; nothing when it
   // is no command of the channel.
-  static std::optional<std::string> KaraokeCommand(const std::string& text);
+  static std::optional<std::string> KaraokeCommand(const std::string& text, const std::string& sender);
   // A change of a step field: below 1 it becomes "1"; its arrows follow it.
   static void StepFieldChanged(forms::Edit& edit, forms::UpDown& arrows);
   void ArrowsClicked(forms::UpDown& arrows, forms::Edit& edit, forms::TrackBar& slider);

@@ -211,11 +211,15 @@ void TFkaraoke::CreateKaraokeReceivers() {
   PictureRoute = NewRoute(IdUDPServer1, PictureKaraokePort,
                           {SenderInSearchList, SizeLimit(kRemoteDatagramLimit), receiving(CheckBox60, CheckBox59)},
                           u8"ｒ）カラオケ（６７２８）", "karaoke3");
-  PictureRoute->Parse = [this](const std::string& data, const std::string&) { ApplyPictureKaraokeCommand(data); };
+  PictureRoute->Parse = [this](const std::string& data, const std::string& sender) {
+    ApplyPictureKaraokeCommand(data, sender);
+  };
   CharRoute = NewRoute(IdUDPServer2, CharKaraokePort,
                        {SenderInSearchList, SizeLimit(kRemoteDatagramLimit), receiving(CheckBox4, CheckBox3)},
                        u8"ｓ）文字カラオケ(6716)", "karaoke4");
-  CharRoute->Parse = [this](const std::string& data, const std::string&) { ApplyCharKaraokeCommand(data); };
+  CharRoute->Parse = [this](const std::string& data, const std::string& sender) {
+    ApplyCharKaraokeCommand(data, sender);
+  };
   IdUDPServer1->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
                                    uint16_t port) { IdUDPServer1UDPRead(server, data, peer, port); };
   IdUDPServer2->OnUDPRead = [this](net::UdpServer* server, const std::string& data, const std::string& peer,
@@ -230,21 +234,21 @@ void TFkaraoke::IdUDPServer2UDPRead(net::UdpServer*, const std::string& data, co
   ReceiveByPattern(*CharRoute, data, peerIP);
 }
 
-std::optional<std::string> TFkaraoke::KaraokeCommand(const std::string& text) {
+std::optional<std::string> TFkaraoke::KaraokeCommand(const std::string& text, const std::string& sender) {
   if (text.size() > kRemoteDatagramLimit) return std::nullopt;
-  return talk2e->DecipheredReceivedText(text);
+  return talk2e->ReceivedText(text, sender);
 }
 
-void TFkaraoke::ApplyPictureKaraokeCommand(const std::string& text) {
-  const std::optional<std::string> command = KaraokeCommand(text);
+void TFkaraoke::ApplyPictureKaraokeCommand(const std::string& text, const std::string& sender) {
+  const std::optional<std::string> command = KaraokeCommand(text, sender);
   if (!command) return;
   if (*command == kNext) return StepPictureLineForward();
   if (*command == kBefore) return StepPictureLineBack();
   if (const std::optional<int> position = SliderPosition(*command)) TrackBar1->SetPosition(*position);
 }
 
-void TFkaraoke::ApplyCharKaraokeCommand(const std::string& text) {
-  const std::optional<std::string> command = KaraokeCommand(text);
+void TFkaraoke::ApplyCharKaraokeCommand(const std::string& text, const std::string& sender) {
+  const std::optional<std::string> command = KaraokeCommand(text, sender);
   if (!command) return;
   if (*command == kNext) return StepCharLineForward();
   if (*command == kBefore) return StepCharLineBack();

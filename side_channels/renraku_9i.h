@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/anti_drop_state.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/forms.h"
@@ -115,6 +116,7 @@ private:
   int ContactSendSequence = 0;         // the last sequence digit sent
   std::array<int, 9> ExpectedContactSequence{1, 1, 1, 1, 1, 1, 1, 1, 1};  // per member slot 1 to 8
   std::array<std::string, 8> LastContactText;  // per member slot, digit included
+  OutsideSenderTexts OutsideContactTexts;       // the senders in no member slot, digit included
   std::shared_ptr<ReceiveRoute> ContactRoute;
   // The splitters' colours: open mode, input team, input team to the users.
   static constexpr gfx::Color kOpenModeColour = gfx::RGB(0, 0x80, 0);
@@ -130,6 +132,9 @@ private:
   // HandleContact's steps.
   void AnswerStatusRequest(const std::string& text);
   bool PassContactAntiDrop(std::string& text, const std::string& sender);
+  void SeatOutsideSender(int slot, const std::string& sender);
+  // text (digit first) is slot's last message: the next one is expected after its digit.
+  void RememberContact(int slot, const std::string& text);
   void ForwardThroughBridge(const std::string& text, bool fromLan);
   void ShowReceivedContact(const std::string& text, const std::string& sender);
   void ColourReceptionAreas(bool flash);

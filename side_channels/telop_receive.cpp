@@ -34,10 +34,10 @@ void TFoshirase_9i::IdUDPServer1UDPRead(net::UdpServer*, const std::string& data
 
 void TFoshirase_9i::ReceiveTelopLine(const std::string& text, const std::string& sender) {
   if (CheckBox12->Checked() || text.size() > kTelopDatagramLimit) return;
-  const std::string line = talk2e->ReceivedText(text);
-  // A line that fails to decipher comes out empty; no block holds an empty line.
-  if (line.empty()) return;
-  if (line != "$end$") return CollectTelopLine(line, sender);
+  const std::optional<std::string> line = talk2e->ReceivedText(text, sender);
+  // No block holds an empty line.
+  if (!line || line->empty()) return;
+  if (*line != "$end$") return CollectTelopLine(*line, sender);
   if (talk2e->CheckBox32->Checked())
     talk2e->RichEdit3->Lines().Add(talk2e->ReceivedRecordLine(sender, sj(u8"（テロップ操作受信）")));
   if (!ReceivedTelopLines.empty()) ApplyTelopBlock();

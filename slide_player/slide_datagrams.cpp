@@ -41,7 +41,7 @@ void TF_slide_mae_9s::CreateSlideDatagramRoute() {
                          u8"ｘ）スライド前ロール（６７３３）", "slide_mae_9s2");
   slideRoute_->RelayPort = kRelayPort;
   slideRoute_->Parse = [this](const std::string& text, const std::string& sender) {
-    const std::optional<std::string> plain = ReadSlideDatagram(text);
+    const std::optional<std::string> plain = ReadSlideDatagram(text, sender);
     if (!plain) return;
     if (*plain == kDrawCommand && !TakeScreenForReceivedPage(sender)) return;
     ActOnSlideText(*plain);
@@ -100,15 +100,14 @@ void TF_slide_mae_9s::SendSlideToPeers(const std::string& text) {
   talk2e->SendToMembers(*IdUDPServer1, SlidePort, text, "slide_mae_9s1");
 }
 
-void TF_slide_mae_9s::ProcessSlideDatagram(const std::string& text) {
-  if (const std::optional<std::string> plain = ReadSlideDatagram(text)) ActOnSlideText(*plain);
+void TF_slide_mae_9s::ProcessSlideDatagram(const std::string& text, const std::string& sender) {
+  if (const std::optional<std::string> plain = ReadSlideDatagram(text, sender)) ActOnSlideText(*plain);
 }
 
-std::optional<std::string> TF_slide_mae_9s::ReadSlideDatagram(const std::string& text) {
+std::optional<std::string> TF_slide_mae_9s::ReadSlideDatagram(const std::string& text, const std::string& sender) {
   if (text.size() > kReceiveLimit) return std::nullopt;
-  const Ttalk2e& main = *talk2e;
-  std::string plain = main.CheckBox42->Checked() ? main.DecipherText(text) : text;
-  if (!IsLineText(plain)) return std::nullopt;
+  const std::optional<std::string> plain = talk2e->DecipheredReceivedText(text, sender);
+  if (!plain || !IsLineText(*plain)) return std::nullopt;
   return plain;
 }
 

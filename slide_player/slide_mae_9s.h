@@ -232,7 +232,7 @@ public:
   static std::optional<std::vector<std::string>> EncipherWholePage(const std::vector<std::string>& texts,
                                                                    size_t limit);
   void SendSlideToPeers(const std::string& text);
-  void ProcessSlideDatagram(const std::string& text);
+  void ProcessSlideDatagram(const std::string& text, const std::string& sender);
 
   // === Presets and window options (slide_presets.cpp) ===
   forms::CheckBox* CheckBox8 = nullptr;  // "数字を青にする"
@@ -301,9 +301,9 @@ private:
   // To the members, and to the relay companion while "送信する" is ticked.
   void SendEnciphered(const std::string& datagram);
   // The datagram's text, deciphered when the cipher is on; nothing for one
-  // that is too long or holds no line text (binary, a line break, a text
-  // that did not decipher).
-  static std::optional<std::string> ReadSlideDatagram(const std::string& text);
+  // that is too long, does not decipher, or holds no line text (binary, a
+  // line break).
+  static std::optional<std::string> ReadSlideDatagram(const std::string& text, const std::string& sender);
   void ActOnSlideText(const std::string& plain);
   void StartReceivedPage(const std::string& header);
   void AddReceivedLine(const std::string& line);

@@ -3,6 +3,7 @@
 // start-time prefix.
 #include <gtest/gtest.h>
 
+#include "tests/lan/lan_ports.h"
 #include "tests/lan/lan_test_support.h"
 #include "tests/support/partner_practice.h"
 
@@ -127,6 +128,32 @@ TEST_F(DisplayReceivingTest, AnotherPcInASlotStartsWithNothingToCompare) {
   talk2e->Members[1].Address->SetText(kMember2);
   Receive(kMember2, std::string("3A"));
   EXPECT_EQ(NewLines(), (std::vector<std::string>{"A", "A"}));
+}
+
+// A member's first line in anti-drop mode, its copies sent as a member
+// sends them, while its search request comes in between them: the PC takes
+// a member slot after the first copy. The line shows once, and so does the
+// next, the cipher on or off.
+TEST_F(DisplayReceivingTest, TheCopiesOfAFirstLineShowOnceWhenTheSenderTakesItsSlotBetweenThem) {
+  constexpr const char* kNewcomer = "192.168.1.23";
+  lan.AddHost(kNewcomer);
+  talk2e->Edit1->SetText("key");
+  for (const bool cipher : {false, true}) {
+    SCOPED_TRACE(cipher ? "cipher on" : "cipher off");
+    talk2e->EmptyMemberSlot(3);
+    talk2e->AntiDrop = AntiDropState{};
+    talk2e->CheckBox42->SetChecked(cipher);
+    Set(talk2e->CheckBox99);
+    const std::string first = talk2e->EncipherIfEnabled("1" + Sj(u8"最初の行"));
+    const std::string next = talk2e->EncipherIfEnabled("2" + Sj(u8"次の行"));
+    Receive(kNewcomer, first);
+    Deliver(kNewcomer, kSearchRequestPort, std::string(kNewcomer) + ",newcomer,Req");
+    ASSERT_TRUE(talk2e->Members[2].Enable->Checked() && talk2e->Members[2].Address->Text() == kNewcomer);
+    Receive(kNewcomer, first);
+    Receive(kNewcomer, next);
+    Receive(kNewcomer, next);
+    EXPECT_EQ(NewLines(), SjLines({u8"最初の行", u8"次の行"}));
+  }
 }
 
 TEST_F(DisplayReceivingTest, DisplayCommandsInsideLinesActOnlyOnRemoteAndDisplayPcs) {

@@ -148,7 +148,29 @@ TEST_F(LanCipherTest, TheReceiverDecipherOnlyWhileItsSwitchIsOn) {
   Receive(kMember1, u8"平文の行");
   CipherOn(false);
   Receive(kMember1, cipher);
-  EXPECT_EQ(NewLines(), (std::vector<std::string>{Sj(u8"こんにちは"), "", cipher}));
+  EXPECT_EQ(NewLines(), (std::vector<std::string>{Sj(u8"こんにちは"), cipher}));
+}
+
+// However long a PC without the cipher goes on sending, the message log
+// names it once; a new key names it again.
+TEST_F(LanCipherTest, AFloodThatDoesNotDecipherNamesEachSenderOnceUntilTheKeyChanges) {
+  const auto notices = [this](const std::string& sender) {
+    return LogCount(sender + "からの受信文はパスワードで解読できない");
+  };
+  CipherOn();
+  talk2e->CheckBox99->SetChecked(true);
+  for (int i = 0; i < 300; ++i) {
+    Receive(kMember1, std::to_string(i) + Sj(u8"平文の行"));
+    loop.Advance(100);
+  }
+  Receive(kMember2, std::string("Open"));
+  EXPECT_TRUE(NewLines().empty());
+  EXPECT_EQ(notices(kMember1), 1);
+  EXPECT_EQ(notices(kMember2), 1);
+  EXPECT_EQ(LogCount(u8"【-警告-⑪】"), 0) << "nothing reaches the anti-drop check";
+  SetKey("another key");
+  Receive(kMember1, std::string("abc"));
+  EXPECT_EQ(notices(kMember1), 2);
 }
 
 TEST_F(LanCipherTest, ControlBytesArriveCleanedNotChanged) {
@@ -168,7 +190,7 @@ TEST_F(CipherCaptionTest, TheMarkFollowsTheSwitchWithThePartnersName) {
   talk2e->CheckBox42->SetChecked(true);
   EXPECT_EQ(talk2e->Caption(), caption + Sj(u8"【暗号化通信中】＜三郎＞"));
   EXPECT_EQ(Fsub_input_9i->Caption(), Sj(u8"サブ入力ウィンド(ctrl+i)【暗号化通信中】＜三郎＞"));
-  EXPECT_TRUE(LogContains(u8"暗号化しない文を「チェックを入れた」Ｈａｎａｓｏが受信すると「空行を表示」します。"));
+  EXPECT_TRUE(LogContains(u8"表示せずに、送信元をメッセージで一度知らせます。"));
   talk2e->CheckBox42->SetChecked(false);
   EXPECT_EQ(talk2e->Caption(), caption + Sj(u8"＜三郎＞"));
   EXPECT_EQ(Fsub_input_9i->Caption(), Sj(u8"サブ入力ウィンド(ctrl+i)＜三郎＞"));

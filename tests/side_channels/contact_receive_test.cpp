@@ -218,6 +218,19 @@ TEST_F(ContactChatAntiDrop, TheGapNoticeNamesTheFirstEnabledSlotOfTheSender) {
   EXPECT_EQ(LogCount(u8"からの連絡番号が飛んだ。"), 2);
 }
 
+// The copies of a message show once from a PC outside the member slots, and
+// from one that takes its slot between them (its next message follows on
+// from that one, no gap).
+TEST_F(ContactChatAntiDrop, CopiesShowOnceFromOutsideTheSlotsAndAcrossTakingASlot) {
+  constexpr const char* kNewcomer = "192.168.1.40";
+  for (const char* datagram : {"3x", "3x"}) Contact(kOutsider, datagram);
+  Contact(kNewcomer, "5y");
+  EnableMember(3, kNewcomer);
+  for (const char* datagram : {"5y", "6z", "6z"}) Contact(kNewcomer, datagram);
+  EXPECT_EQ(History(), (std::vector<std::string>{"x", "y", "z"}));
+  EXPECT_EQ(LogCount(u8"からの連絡番号が飛んだ。"), 0);
+}
+
 TEST_F(ContactChatAntiDrop, AMessageWithoutADigitIsWarnedAndNotShown) {
   Contact(kMember1, u8"数字なし");
   // Two lines: the warning and the text received.
