@@ -1,6 +1,7 @@
-// A headless program on this machine's own network takes a palette text that
-// another process sends to 127.0.0.1 into its first pane. The program is
-// given no own address, so it sends nothing onto the network.
+// A headless program takes a palette text that another process sends to
+// 127.0.0.1 into its first pane. The program is given no own address, so it
+// sends nothing onto the network; the case runs on a loopback of its own
+// where it may (as root), so that the port is its alone.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/lan_end_to_end/driven_network.h"
+#include "tests/platform/net/private_network.h"
 #include "tests/support/machine_lacks.h"
 
 namespace {
@@ -45,6 +47,7 @@ bool SendToLoopback(uint16_t port, const std::string& data) {
 }
 
 TEST(PaletteLoopback, ATextSentTo127001FillsTheFirstPaneOfAHeadlessProgram) {
+  const auto network = nettest::EnterOwnLoopback();
   if (!PortFree(kPaletteTextPort)) HANASO_SKIP_FOR_LACK() << "port 6730 is in use on this machine";
   const auto folder = driven::fs::temp_directory_path() / ("hanaso-palette-loopback-" + std::to_string(getpid()));
   {
