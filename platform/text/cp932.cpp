@@ -2,11 +2,13 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace text {
 
@@ -68,12 +70,13 @@ public:
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  // Whatever iconv refuses becomes one '?' per input character.
-  std::string Convert(std::string_view in, size_t (*badSequenceLength)(std::string_view)) {
+  // Whatever iconv refuses becomes one '?' per input character. The output
+  // takes at most growth bytes an input byte.
+  std::string Convert(std::string_view in, size_t growth, size_t (*badSequenceLength)(std::string_view)) {
     std::string out;
     if (!Usable()) return out;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    out.resize(in.size() * 3 + 8);
+    out.resize(in.size() * growth + 8);
     size_t written = 0;
     while (!in.empty()) {
       char* inPtr = const_cast<char*>(in.data());
@@ -102,13 +105,17 @@ private:
   iconv_t cd_;
 };
 
+// A half-width katakana takes one byte in CP932 and three in UTF-8; no
+// character takes more bytes in CP932 than in UTF-8.
 struct ToUtf8Direction {
   static constexpr const char* kTo = "UTF-8";
   static constexpr const char* kFrom = "CP932";
+  static constexpr size_t kGrowth = 3;
 };
 struct FromUtf8Direction {
   static constexpr const char* kTo = "CP932";
   static constexpr const char* kFrom = "UTF-8";
+  static constexpr size_t kGrowth = 1;
 };
 
 // One descriptor a direction for the whole run, never destroyed: destructors
@@ -122,8 +129,8 @@ std::string Converted(std::string_view in, size_t (*badSequenceLength)(std::stri
   };
   static Shared& shared = *new Shared;
   std::unique_lock lock(shared.inUse, std::try_to_lock);
-  if (lock.owns_lock()) return shared.converter.Convert(in, badSequenceLength);
-  return Converter(Direction::kTo, Direction::kFrom).Convert(in, badSequenceLength);
+  if (lock.owns_lock()) return shared.converter.Convert(in, Direction::kGrowth, badSequenceLength);
+  return Converter(Direction::kTo, Direction::kFrom).Convert(in, Direction::kGrowth, badSequenceLength);
 }
 
 }  // namespace
@@ -153,17 +160,75 @@ std::string_view CutBytes(std::string_view s, size_t maxBytes) {
   return s.substr(0, end);
 }
 
-size_t CharCount(std::string_view s) {
-  size_t count = 0;
-  for (size_t pos = 0; pos < s.size(); ++count) {
-    // Runs of ASCII, as captions' markup and numbers are, go eight bytes a step.
-    while (pos + 8 <= s.size() && EightAsciiAt(s, pos)) {
-      pos += 8;
-      count += 8;
+namespace {
+
+// Eight bytes walked at once. Which of them start a character follows from
+// whether the first does and which of them pair (may lead, and the byte
+// after may trail): a pair that starts a character takes the byte after it.
+struct EightWalked {
+  uint8_t starts = 0;       // characters starting among the eight
+  bool nextStarts = false;  // whether the byte after them starts one
+};
+using EightWalks = std::array<std::array<EightWalked, 2>, 256>;  // by pairs, then whether the first starts
+
+const EightWalks& WalksOfEight() {
+  static const EightWalks walks = [] {
+    EightWalks all{};
+    for (unsigned pairs = 0; pairs < 256; ++pairs)
+      for (const bool first : {false, true}) {
+        EightWalked& walk = all[pairs][first];
+        bool starts = first;
+        for (int k = 0; k < 8; ++k) {
+          walk.starts += starts;
+          starts = !(starts && (pairs >> k & 1));
+        }
+        walk.nextStarts = starts;
+      }
+    return all;
+  }();
+  return walks;
+}
+
+// Per byte: 1 when it may lead a double-byte character, 2 when it may trail one.
+const std::array<uint8_t, 256>& ByteKinds() {
+  static const auto kinds = [] {
+    std::array<uint8_t, 256> all{};
+    for (int c = 0; c < 256; ++c) {
+      const auto byte = static_cast<unsigned char>(c);
+      all[byte] = static_cast<uint8_t>((IsLeadByte(byte) ? 1 : 0) | (IsTrailByte(byte) ? 2 : 0));
     }
-    if (pos == s.size()) break;
-    pos += CharLength(s, pos);
+    return all;
+  }();
+  return kinds;
+}
+
+}  // namespace
+
+// Eight bytes a step, so that a walk of megabytes of double-byte text does
+// not wait on each character before it goes on to the next.
+size_t CharCount(std::string_view s) {
+  const EightWalks& walks = WalksOfEight();
+  const std::array<uint8_t, 256>& kinds = ByteKinds();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+  size_t count = 0, pos = 0;
+  bool starts = true;  // whether the byte at pos starts a character
+  for (; pos + 9 <= s.size(); pos += 8) {
+    // Runs of ASCII, as captions' markup and numbers are, start a character at every byte.
+    if (starts && EightAsciiAt(s, pos)) {
+      count += 8;
+      continue;
+    }
+    unsigned pairs = 0, next = kinds[bytes[pos]];
+    for (int k = 0; k < 8; ++k) {
+      const unsigned kind = std::exchange(next, kinds[bytes[pos + k + 1]]);
+      pairs |= (kind & next >> 1 & 1) << k;
+    }
+    const EightWalked& walk = walks[pairs][starts];
+    count += walk.starts;
+    starts = walk.nextStarts;
   }
+  // The byte at pos may end the character before it; the rest a character at a time.
+  for (pos += starts ? 0 : 1; pos < s.size(); ++count) pos += CharLength(s, pos);
   return count;
 }
 
