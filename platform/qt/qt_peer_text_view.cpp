@@ -109,11 +109,9 @@ int TextView::LinesShown() const { return std::max(1, count_); }
 
 void TextView::SetLineCount(int count) {
   count_ = count;
-  fits_.assign(LinesShown(), {});
-  for (int line = 0; line < count_; ++line) fits_[line].cells = source_.cells(line);
+  fits_.clear();
+  fits_.resize(LinesShown());
   widths_.clear();
-  unlaidCells_.clear();
-  for (const LineFit& fit : fits_) NoteFit(fit);
   RefitAll();
   Relayout();
   update();
@@ -125,18 +123,18 @@ void TextView::ReplaceLines(int first, int removed, int added) {
   if (const int line = std::exchange(preeditLine_, -1); line >= 0) CountRows(line);
   const int countAfter = count_ - removed + added;
   if (count_ == 0 || countAfter == 0) return SetLineCount(countAfter);
-  for (int line = first; line < first + removed; ++line) ForgetFit(fits_[line]);
+  for (int line = first; line < first + removed; ++line) ForgetWidth(fits_[line]);
   // Lines replaced one for one keep their places: a keystroke moves no other line's.
   const int common = std::min(removed, added);
   std::fill_n(fits_.begin() + first, common, LineFit{});
   if (removed > common) fits_.erase(fits_.begin() + first + common, fits_.begin() + first + removed);
-  if (added > common) fits_.insert(fits_.begin() + first + common, added - common, LineFit{});
+  if (added > common) {
+    std::vector<LineFit> fresh(added - common);
+    fits_.insert(fits_.begin() + first + common, std::make_move_iterator(fresh.begin()),
+                 std::make_move_iterator(fresh.end()));
+  }
   count_ = countAfter;
   MoveTallLines(first, removed, added);
-  for (int line = first; line < first + added; ++line) {
-    fits_[line].cells = source_.cells(line);
-    NoteFit(fits_[line]);
-  }
   CountRowsOf(first, added);
   if (count_ <= kLaidOutWhole)
     for (int line = first; line < first + added; ++line) FitOf(line);
@@ -296,9 +294,9 @@ void TextView::LayOut(int line) const {
   Read(fit, line);
   if (!fit.read) return;
   const int rowsBefore = RowsOf(line);
-  ForgetFit(fit);
+  const bool measured = fit.width >= 0;
   FitLine(fit, LineShown(line), WrapWidth());
-  NoteFit(fit);
+  if (!measured) ++widths_[fit.width];
   const int rows = RowsOf(line);
   if (rows == rowsBefore) return;
   const int top = LineOfRow(topRow_), intoTop = topRow_ - FirstRowOf(top);
@@ -326,11 +324,10 @@ void TextView::FitShownLines() const {
 
 void TextView::ForgetLayouts() {
   for (LineFit& fit : fits_) {
-    ForgetFit(fit);
     fit.width = fit.wrapWidth = -1;
     fit.breaks.clear();
-    NoteFit(fit);
   }
+  widths_.clear();
   cellWidth_ = CellWidthOf(font());
 }
 
@@ -353,13 +350,17 @@ const TextView::LineFit& TextView::FitOf(int line) const {
   return fits_[line];
 }
 
-int TextView::EstimatedWidth(int cells) const { return static_cast<int>(std::ceil(cells * cellWidth_)); }
+int TextView::EstimatedWidth(int line) const {
+  LineFit& fit = fits_[line];
+  if (fit.cells < 0) fit.cells = source_.cells(line);
+  return static_cast<int>(std::ceil(fit.cells * cellWidth_));
+}
 
 int TextView::RowsOf(int line) const {
   if (HoldsPreedit(line)) return preeditFit_.Rows();
   if (!wrap_) return 1;
   const LineFit& fit = fits_[line];
-  const int width = fit.width >= 0 ? fit.width : EstimatedWidth(fit.cells), wrapWidth = WrapWidth();
+  const int width = fit.width >= 0 ? fit.width : EstimatedWidth(line), wrapWidth = WrapWidth();
   if (width <= wrapWidth) return 1;
   if (Fitted(fit)) return fit.Rows();
   return (width + wrapWidth - 1) / wrapWidth;
@@ -398,21 +399,15 @@ void TextView::MoveTallLines(int first, int removed, int count) {
     if (tall.first >= first + removed) tall.first += count - removed;
 }
 
-void TextView::NoteFit(const LineFit& fit) const {
-  if (fit.width >= 0) ++widths_[fit.width];
-  else ++unlaidCells_[fit.cells];
-}
-
-void TextView::ForgetFit(const LineFit& fit) const {
-  std::map<int, int>& counts = fit.width >= 0 ? widths_ : unlaidCells_;
-  const auto counted = counts.find(fit.width >= 0 ? fit.width : fit.cells);
-  if (counted != counts.end() && --counted->second == 0) counts.erase(counted);
+void TextView::ForgetWidth(const LineFit& fit) {
+  if (fit.width < 0) return;
+  const auto counted = widths_.find(fit.width);
+  if (counted != widths_.end() && --counted->second == 0) widths_.erase(counted);
 }
 
 int TextView::Widest() const {
   const int widest = widths_.empty() ? 0 : widths_.rbegin()->first;
-  const int estimated = unlaidCells_.empty() ? 0 : EstimatedWidth(unlaidCells_.rbegin()->first);
-  return std::max({widest, estimated, preeditLine_ >= 0 ? preeditFit_.width : 0});
+  return std::max(widest, preeditLine_ >= 0 ? preeditFit_.width : 0);
 }
 
 int TextView::RowCount() const { return LinesShown() + extraRows_; }

@@ -65,7 +65,7 @@ public:
     // has not been told of yet.
     std::function<std::optional<QString>(int line)> text;
     // A line's width in character cells, a half-width character one and a
-    // full-width one two: what the width of a line not laid out yet is
+    // full-width one two: what the rows of a line not laid out yet are
     // estimated from.
     std::function<int(int line)> cells;
   };
@@ -137,13 +137,13 @@ private:
     bool underline = false;
     bool bold = false, italic = false;
   };
-  // A line's text once read, its width in cells, and once laid out its
+  // A line's text and its width in cells once read, and once laid out its
   // natural width and the columns where its rows after the first start when
   // it wraps at wrapWidth.
   struct LineFit {
     QString text;
     bool read = false;
-    int cells = 0;
+    int cells = -1;  // -1: not read
     int width = -1;  // -1: not laid out
     int wrapWidth = -1;
     std::vector<int> breaks;
@@ -208,15 +208,16 @@ private:
   const LineFit& FitOf(int line) const;
   // The rows a line takes: as laid out, or else estimated.
   int RowsOf(int line) const;
-  // The width a line of so many cells is estimated to take.
-  int EstimatedWidth(int cells) const;
+  // The width a line not laid out yet is estimated to take.
+  int EstimatedWidth(int line) const;
   // Brings a line's entry among the tall lines up to date.
   void CountRows(int line) const;
   // Entries for lines [first, first + count), which have none yet.
   void CountRowsOf(int first, int count) const;
   void MoveTallLines(int first, int removed, int count);
-  void NoteFit(const LineFit& fit) const;
-  void ForgetFit(const LineFit& fit) const;
+  void ForgetWidth(const LineFit& fit);
+  // The widest line laid out so far: a user scrolls sideways over the lines
+  // that have shown.
   int Widest() const;
   int FirstRowOf(int line) const;
   int LineOfRow(int row) const;
@@ -264,11 +265,9 @@ private:
   // its line costs.
   mutable std::vector<std::pair<int, int>> tallLines_;
   mutable int extraRows_ = 0;
-  // How many of the lines laid out are of each width, and how many of the
-  // others of each width in cells: the widest stays known when the widest
-  // line goes.
+  // How many of the lines laid out are of each width: the widest stays
+  // known when the widest line goes.
   mutable std::map<int, int> widths_;
-  mutable std::map<int, int> unlaidCells_;
   // Pixels a cell takes in an estimate.
   double cellWidth_ = 1;
   TextPoint selStart_, selEnd_;
