@@ -301,8 +301,10 @@ void TextView::LayOut(int line) const {
   if (rows == rowsBefore) return;
   const int top = LineOfRow(topRow_), intoTop = topRow_ - FirstRowOf(top);
   CountRows(line);
-  if (line < top) topRow_ += rows - rowsBefore;
-  else if (line == top) topRow_ = FirstRowOf(top) + std::min(intoTop, rows - 1);
+  if (line < top) {
+    topRow_ += rows - rowsBefore;
+    topShifts_ += rows - rowsBefore;
+  } else if (line == top) topRow_ = FirstRowOf(top) + std::min(intoTop, rows - 1);
 }
 
 void TextView::RefitAll() {
@@ -505,7 +507,8 @@ int TextView::LastTopRow() const {
 // are placed for them: their rows and widths are known then.
 void TextView::ScrollTo(int topRow, int left) {
   const QRect area = TextArea();
-  const int oldTop = topRow_, oldLeft = left_;
+  const int shiftsBefore = topShifts_, oldLeft = left_;
+  int oldTop = topRow_;
   topRow_ = std::clamp(topRow, 0, std::max(0, RowCount() - 1));
   FitShownLines();
   // A vertical bar that comes or goes changes the width rows wrap at once;
@@ -515,10 +518,13 @@ void TextView::ScrollTo(int topRow, int left) {
     topRow_ = std::clamp(topRow_, 0, std::max(0, RowCount() - 1));
     FitShownLines();
   }
+  const int lastTop = LastTopRow();
   const int room = std::max(0, SidewaysExtent() - TextArea().width());
   left_ = wrap_ ? 0 : std::clamp(left, 0, room);
-  SetBar(*vertical_, std::max(LastTopRow(), topRow_), VisibleRows(), 1, topRow_);
+  SetBar(*vertical_, std::max(lastTop, topRow_), VisibleRows(), 1, topRow_);
   SetBar(*horizontal_, room, TextArea().width(), RowHeight(), left_);
+  // Where the rows shown before are now, lines above them laid out since.
+  oldTop += topShifts_ - shiftsBefore;
   // The bars repaint themselves where their values changed. Rows that stay
   // in view move on the screen as they are; only the rows they uncover paint.
   if (TextArea() != area) update();

@@ -281,8 +281,10 @@ private:
   bool readOnly_ = false;
   bool wrap_ = false;
   bool barsAllowed_ = false;
-  // Moves with the rows of lines above it as they are laid out.
+  // Moves with the rows of lines above it as they are laid out, so that the
+  // same text stays at the top; by so many rows in all.
   mutable int topRow_ = 0;
+  mutable int topShifts_ = 0;
   int left_ = 0;  // pixels scrolled sideways
   QScrollBar* vertical_;
   QScrollBar* horizontal_;
