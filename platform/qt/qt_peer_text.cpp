@@ -27,6 +27,7 @@ public:
         rich_(dynamic_cast<forms::RichEdit*>(&text)),
         composer_(text) {
     View().SetScrollBarsAllowed(memo_ != nullptr);
+    if (memo_) View().SetLineSource(ModelLines());
     if (rich_) View().onScrolled = [this](int line) { ScrolledAsUser(line); };
   }
 
@@ -104,8 +105,7 @@ private:
 
   // A place in the view as a byte position of the model's text.
   int PositionOf(TextPoint point) const {
-    const QStringList& lines = View().Lines();
-    const int bytes = point.line < lines.size() ? Cp932Length(lines[point.line].left(point.column)) : 0;
+    const int bytes = Cp932Length(View().Line(point.line).left(point.column));
     return memo_ ? std::max(0, memo_->LineIndex(point.line)) + bytes : bytes;
   }
 
@@ -130,9 +130,9 @@ private:
     return TargetColors{ToQColor(colors.Text), ToQColor(colors.Background)};
   }
 
-  // A memo converts only the lines changed since the last sync; a view that
-  // does not match the change (the first sync) takes every line. True when
-  // every line was taken.
+  // A memo's view is told which lines changed since the last sync; a view
+  // that does not match the change (the first sync) takes every line anew.
+  // True when every line was taken. The view reads the lines it shows.
   bool ShowText() {
     if (!memo_) {
       View().SetLines(QStringList{ToView(text_.Text())});
@@ -140,17 +140,37 @@ private:
     }
     const text::Strings& lines = memo_->Lines();
     const text::LineChange change = memo_->ChangedLines();
-    if (View().Lines().size() - change.Removed + change.Added == lines.ShownCount()) {
-      QStringList added;
-      for (int i = change.First; i < change.First + change.Added; ++i) added.push_back(ToView(lines.Shown(i)));
-      View().ReplaceLines(change.First, change.Removed, added);
+    viewVersion_ = lines.Version();
+    if (View().LineCount() - change.Removed + change.Added == lines.ShownCount()) {
+      View().ReplaceLines(change.First, change.Removed, change.Added);
       return false;
     }
-    QStringList all;
-    all.reserve(lines.ShownCount());
-    for (int i = 0; i < lines.ShownCount(); ++i) all.push_back(ToView(lines.Shown(i)));
-    View().SetLines(std::move(all));
+    View().SetLineCount(lines.ShownCount());
     return true;
+  }
+
+  TextView::LineSource ModelLines() const {
+    return {[this](int line) -> std::optional<QString> {
+              const std::string* text = ViewedLine(line);
+              return text ? std::optional(ToView(*text)) : std::nullopt;
+            },
+            [this](int line) {
+              const std::string* text = ViewedLine(line);
+              return text ? static_cast<int>(text->size()) : 0;  // a byte a cell
+            }};
+  }
+
+  // The model's line the view numbers line: once the model changed after
+  // the view took its lines, the lines after the change have moved, and the
+  // lines of the change are none of the view's yet (null).
+  const std::string* ViewedLine(int line) const {
+    const text::Strings& lines = memo_->Lines();
+    if (lines.Version() != viewVersion_) {
+      const text::LineChange change = memo_->ChangedLines();
+      if (line >= change.First + change.Removed) line += change.Added - change.Removed;
+      else if (line >= change.First) return nullptr;
+    }
+    return line >= 0 && line < lines.ShownCount() ? &lines.Shown(line) : nullptr;
   }
 
   // The runs' colours and styles, kept in bytes of the whole text, as columns
@@ -210,6 +230,7 @@ private:
   forms::RichEdit* rich_;
   Composer composer_;
   int anchor_ = 0;  // where a mouse selection started, in bytes
+  uint64_t viewVersion_ = 0;  // of the memo's lines when the view took them
 };
 
 }  // namespace

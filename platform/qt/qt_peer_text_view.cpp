@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace qtview {
 namespace {
@@ -19,6 +20,24 @@ namespace {
 constexpr int kMargin = forms::kMemoTextMargin;
 constexpr int kRowsPerWheelStep = 3;
 constexpr int kWheelStep = 120;  // angle delta of one notch
+// Texts of up to this many lines are laid out whole as they come (a few
+// milliseconds); longer ones a line at a time as their lines show.
+constexpr int kLaidOutWhole = 1000;
+
+// Cells a text takes: ASCII and half-width katakana one, any other
+// character two.
+int CellsOf(const QString& text) {
+  int cells = 0;
+  for (const QChar c : text) {
+    if (c.isLowSurrogate()) continue;
+    const bool halfWidth = c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F);
+    cells += halfWidth ? 1 : 2;
+  }
+  return cells;
+}
+
+// Pixels a cell takes in a font: half a kana.
+double CellWidthOf(const QFont& font) { return QFontMetricsF(font).horizontalAdvance(QChar(u'\u3042')) / 2; }
 
 // The columns where the rows after the first start when text wraps at
 // width: between words, or anywhere in a word wider than the row.
@@ -71,48 +90,64 @@ TextView::TextView(std::function<void(const QInputMethodEvent&)> onInput)
   }
   connect(vertical_, &QScrollBar::valueChanged, this, [this](int row) { ScrollAsUser(row, left_); });
   connect(horizontal_, &QScrollBar::valueChanged, this, [this](int left) { ScrollTo(topRow_, left); });
+  cellWidth_ = CellWidthOf(font());
   SetLines({});
 }
 
 // === The text ===
 
-int TextView::LineCount() const { return std::max(1, static_cast<int>(lines_.size())); }
+void TextView::SetLineSource(LineSource source) { source_ = std::move(source); }
 
 void TextView::SetLines(QStringList lines) {
-  lines_ = std::move(lines);
-  fits_.assign(LineCount(), {});
+  ownLines_ = std::move(lines);
+  SetLineSource({[this](int line) -> std::optional<QString> { return ownLines_.value(line); },
+                 [this](int line) { return CellsOf(ownLines_.value(line)); }});
+  SetLineCount(static_cast<int>(ownLines_.size()));
+}
+
+int TextView::LinesShown() const { return std::max(1, count_); }
+
+void TextView::SetLineCount(int count) {
+  count_ = count;
+  fits_.clear();
+  fits_.resize(LinesShown());
+  widths_.clear();
   RefitAll();
   Relayout();
   update();
 }
 
-void TextView::ReplaceLines(int first, int removed, const QStringList& added) {
-  const int count = static_cast<int>(added.size());
-  const int common = std::min(removed, count);
-  const bool wasEmpty = lines_.isEmpty();
+void TextView::ReplaceLines(int first, int removed, int added) {
   const int rowsBefore = RowCount();
   // The line that held the preedit counts its own rows until the preedit is placed anew.
   if (const int line = std::exchange(preeditLine_, -1); line >= 0) CountRows(line);
-  if (removed > common) lines_.remove(first + common, removed - common);
-  if (count > common) lines_.insert(first + common, count - common, QString());
-  for (int k = 0; k < count; ++k) lines_[first + k] = added[k];
-  if (wasEmpty || lines_.isEmpty()) return SetLines(std::move(lines_));
-  std::vector<int> removedWidths;
-  for (int line = first; line < first + removed; ++line) removedWidths.push_back(fits_[line].width);
+  const int countAfter = count_ - removed + added;
+  if (count_ == 0 || countAfter == 0) return SetLineCount(countAfter);
+  for (int line = first; line < first + removed; ++line) ForgetWidth(fits_[line]);
+  // Lines replaced one for one keep their places: a keystroke moves no other line's.
+  const int common = std::min(removed, added);
   std::fill_n(fits_.begin() + first, common, LineFit{});
   if (removed > common) fits_.erase(fits_.begin() + first + common, fits_.begin() + first + removed);
-  if (count > common) fits_.insert(fits_.begin() + first + common, count - common, LineFit{});
-  MoveTallLines(first, removed, count);
-  for (int line = first; line < first + count; ++line) {
-    FitLine(fits_[line], LineShown(line), WrapWidth());
-    NoteWidth(fits_[line].width);
-    CountRows(line);
+  if (added > common) {
+    std::vector<LineFit> fresh(added - common);
+    fits_.insert(fits_.begin() + first + common, std::make_move_iterator(fresh.begin()),
+                 std::make_move_iterator(fresh.end()));
   }
-  // After the new widths, so that a line that only grew stays the widest.
-  for (int width : removedWidths) ForgetWidth(width);
+  count_ = countAfter;
+  MoveTallLines(first, removed, added);
+  CountRowsOf(first, added);
+  if (count_ <= kLaidOutWhole)
+    for (int line = first; line < first + added; ++line) FitOf(line);
   FitPreedit();
   Relayout();
-  RepaintLines(first, first + count - 1, removed != count || RowCount() != rowsBefore);
+  RepaintLines(first, first + added - 1, removed != added || RowCount() != rowsBefore);
+}
+
+QString TextView::Line(int line) const { return line >= 0 && line < count_ ? TextOf(line) : QString(); }
+
+bool TextView::ShowsPlaceholder() const {
+  const bool empty = count_ == 0 || (count_ == 1 && TextOf(0).isEmpty());
+  return !placeholder_.isEmpty() && empty && preeditLine_ < 0;
 }
 
 bool TextView::SetSelection(TextPoint start, TextPoint end) {
@@ -147,7 +182,7 @@ void TextView::SetPreedit(const Preedit& preedit, std::optional<TargetColors> ta
 void TextView::SetMask(QChar mask) {
   if (mask == mask_) return;
   mask_ = mask;
-  for (LineFit& fit : fits_) fit = {};
+  ForgetLayouts();
   RefitAll();
   Relayout();
   update();
@@ -207,9 +242,15 @@ void TextView::SetScrollBarsAllowed(bool allowed) {
   update();
 }
 
+const QString& TextView::TextOf(int line) const {
+  static const QString none;
+  if (line < 0 || line >= count_) return none;
+  Read(fits_[line], line);
+  return fits_[line].text;
+}
+
 QString TextView::LineShown(int line) const {
-  if (line < 0 || line >= lines_.size()) return {};
-  const QString& text = lines_[line];
+  const QString& text = TextOf(line);
   return mask_.isNull() ? text : QString(text.size(), mask_);
 }
 
@@ -236,49 +277,116 @@ void TextView::FitLine(LineFit& fit, const QString& drawn, int wrapWidth) const 
   }
 }
 
-// Measures the lines not measured yet and wraps those wider than the rows.
+bool TextView::Fitted(const LineFit& fit) const {
+  return fit.width >= 0 && (!wrap_ || fit.width <= WrapWidth() || fit.wrapWidth == WrapWidth());
+}
+
+void TextView::Read(LineFit& fit, int line) const {
+  if (fit.read) return;
+  std::optional<QString> text = source_.text(line);
+  if (!text) return;  // the line shows empty until the change it is in arrives
+  fit.text = std::move(*text);
+  fit.read = true;
+}
+
+void TextView::LayOut(int line) const {
+  LineFit& fit = fits_[line];
+  Read(fit, line);
+  if (!fit.read) return;
+  const int rowsBefore = RowsOf(line);
+  const bool measured = fit.width >= 0;
+  FitLine(fit, LineShown(line), WrapWidth());
+  if (!measured) ++widths_[fit.width];
+  const int rows = RowsOf(line);
+  if (rows == rowsBefore) return;
+  const int top = LineOfRow(topRow_), intoTop = topRow_ - FirstRowOf(top);
+  CountRows(line);
+  if (line < top) {
+    topRow_ += rows - rowsBefore;
+    topShifts_ += rows - rowsBefore;
+  } else if (line == top) topRow_ = FirstRowOf(top) + std::min(intoTop, rows - 1);
+}
+
 void TextView::RefitAll() {
-  const int wrapWidth = WrapWidth();
   tallLines_.clear();
   extraRows_ = 0;
-  widths_.clear();
-  for (int line = 0; line < LineCount(); ++line) {
-    LineFit& fit = fits_[line];
-    FitLine(fit, LineShown(line), wrapWidth);
-    NoteWidth(fit.width);
-    if (fit.Rows() > 1) {
-      tallLines_.push_back({line, fit.Rows() - 1});
-      extraRows_ += fit.Rows() - 1;
-    }
-  }
   preeditLine_ = -1;
+  CountRowsOf(0, LinesShown());
+  if (count_ <= kLaidOutWhole)
+    for (int line = 0; line < count_; ++line) FitOf(line);
   FitPreedit();
+}
+
+void TextView::FitShownLines() const {
+  const int bottom = topRow_ + VisibleRows() + 1;  // a row cut by the bottom edge shows too
+  for (int line = LineOfRow(topRow_), row = FirstRowOf(line); line < count_ && row < bottom; ++line)
+    row += FitOf(line).Rows();
+  FitOf(selEnd_.line);
+}
+
+void TextView::ForgetLayouts() {
+  for (LineFit& fit : fits_) {
+    fit.width = fit.wrapWidth = -1;
+    fit.breaks.clear();
+  }
+  widths_.clear();
+  cellWidth_ = CellWidthOf(font());
 }
 
 // The caret's line with the preedit in it stands in for the line itself.
 void TextView::FitPreedit() {
-  const int line = preedit_.text.isEmpty() ? -1 : std::clamp(selEnd_.line, 0, LineCount() - 1);
+  const int line = preedit_.text.isEmpty() ? -1 : std::clamp(selEnd_.line, 0, LinesShown() - 1);
   const int old = std::exchange(preeditLine_, line);
   if (line >= 0) {
     preeditFit_ = {};
     FitLine(preeditFit_, LineDrawn(line), WrapWidth());
     CountRows(line);
   }
-  if (old >= 0 && old != line && old < LineCount()) CountRows(old);
+  if (old >= 0 && old != line && old < LinesShown()) CountRows(old);
 }
 
 const TextView::LineFit& TextView::FitOf(int line) const {
-  return HoldsPreedit(line) ? preeditFit_ : fits_[std::clamp(line, 0, LineCount() - 1)];
+  if (HoldsPreedit(line)) return preeditFit_;
+  line = std::clamp(line, 0, LinesShown() - 1);
+  if (line < count_ && !Fitted(fits_[line])) LayOut(line);
+  return fits_[line];
 }
 
-void TextView::CountRows(int line) {
+int TextView::EstimatedWidth(int line) const {
+  LineFit& fit = fits_[line];
+  if (fit.cells < 0) fit.cells = source_.cells(line);
+  return static_cast<int>(std::ceil(fit.cells * cellWidth_));
+}
+
+int TextView::RowsOf(int line) const {
+  if (HoldsPreedit(line)) return preeditFit_.Rows();
+  if (!wrap_) return 1;
+  const LineFit& fit = fits_[line];
+  const int width = fit.width >= 0 ? fit.width : EstimatedWidth(line), wrapWidth = WrapWidth();
+  if (width <= wrapWidth) return 1;
+  if (Fitted(fit)) return fit.Rows();
+  return (width + wrapWidth - 1) / wrapWidth;
+}
+
+void TextView::CountRows(int line) const {
   const auto at = std::lower_bound(tallLines_.begin(), tallLines_.end(), std::pair{line, 0});
-  const int extra = FitOf(line).Rows() - 1;
+  const int extra = RowsOf(line) - 1;
   const bool listed = at != tallLines_.end() && at->first == line;
   extraRows_ += extra - (listed ? at->second : 0);
   if (listed && extra > 0) at->second = extra;
   else if (listed) tallLines_.erase(at);
   else if (extra > 0) tallLines_.insert(at, {line, extra});
+}
+
+void TextView::CountRowsOf(int first, int count) const {
+  std::vector<std::pair<int, int>> tall;
+  for (int line = first; line < first + count; ++line)
+    if (const int extra = RowsOf(line) - 1; extra > 0) {
+      tall.push_back({line, extra});
+      extraRows_ += extra;
+    }
+  const auto at = std::lower_bound(tallLines_.begin(), tallLines_.end(), std::pair{first, 0});
+  tallLines_.insert(at, tall.begin(), tall.end());
 }
 
 // Lines [first, first + removed) became count lines: theirs go, and those
@@ -293,10 +401,9 @@ void TextView::MoveTallLines(int first, int removed, int count) {
     if (tall.first >= first + removed) tall.first += count - removed;
 }
 
-void TextView::NoteWidth(int width) { ++widths_[width]; }
-
-void TextView::ForgetWidth(int width) {
-  const auto counted = widths_.find(width);
+void TextView::ForgetWidth(const LineFit& fit) {
+  if (fit.width < 0) return;
+  const auto counted = widths_.find(fit.width);
   if (counted != widths_.end() && --counted->second == 0) widths_.erase(counted);
 }
 
@@ -305,10 +412,10 @@ int TextView::Widest() const {
   return std::max(widest, preeditLine_ >= 0 ? preeditFit_.width : 0);
 }
 
-int TextView::RowCount() const { return LineCount() + extraRows_; }
+int TextView::RowCount() const { return LinesShown() + extraRows_; }
 
 int TextView::FirstRowOf(int line) const {
-  line = std::clamp(line, 0, LineCount());
+  line = std::clamp(line, 0, LinesShown());
   int row = line;
   for (auto tall = tallLines_.begin(); tall != tallLines_.end() && tall->first < line; ++tall) row += tall->second;
   return row;
@@ -321,7 +428,7 @@ int TextView::LineOfRow(int row) const {
     if (row <= line + extra + rows) return line;
     extra += rows;
   }
-  return std::clamp(row - extra, 0, LineCount() - 1);
+  return std::clamp(row - extra, 0, LinesShown() - 1);
 }
 
 std::pair<int, int> TextView::RowSpan(int line, int row) const {
@@ -338,13 +445,7 @@ int TextView::RowOfColumn(int line, int column) const {
 
 // === Scrolling ===
 
-void TextView::Relayout() {
-  const QRect area = TextArea();
-  // A vertical bar that comes or goes changes the width rows wrap at once.
-  if (PlaceScrollBars()) PlaceScrollBars();
-  if (TextArea() != area) update();
-  ScrollTo(topRow_, left_);
-}
+void TextView::Relayout() { ScrollTo(topRow_, left_); }
 
 void TextView::RepaintLines(int first, int last, bool rowsBelowMoved) {
   const QRect area = TextArea();
@@ -391,19 +492,43 @@ int TextView::VisibleRows() const { return std::max(1, (TextArea().height() - 2 
 
 int TextView::WrapWidth() const { return std::max(1, TextArea().width() - 2 * kMargin); }
 
-int TextView::LastTopRow() const { return std::max(0, RowCount() - VisibleRows()); }
+void TextView::FitRowsEndingAt(int line, int row) const {
+  for (int rows = row + 1; line > 0 && rows < VisibleRows();) rows += FitOf(--line).Rows();
+}
+
+int TextView::LastTopRow() const {
+  const int last = LinesShown() - 1;
+  FitRowsEndingAt(last, FitOf(last).Rows() - 1);
+  return std::max(0, RowCount() - VisibleRows());
+}
 
 // The program may show its last line at the top; a user scrolls no further
-// than to the last full view.
+// than to the last full view. The lines shown are laid out before the bars
+// are placed for them: their rows and widths are known then.
 void TextView::ScrollTo(int topRow, int left) {
-  const int oldTop = std::exchange(topRow_, std::clamp(topRow, 0, std::max(0, RowCount() - 1)));
+  const QRect area = TextArea();
+  const int shiftsBefore = topShifts_, oldLeft = left_;
+  int oldTop = topRow_;
+  topRow_ = std::clamp(topRow, 0, std::max(0, RowCount() - 1));
+  FitShownLines();
+  // A vertical bar that comes or goes changes the width rows wrap at once;
+  // either changes the rows shown.
+  if (PlaceScrollBars()) PlaceScrollBars();
+  if (TextArea() != area) {
+    topRow_ = std::clamp(topRow_, 0, std::max(0, RowCount() - 1));
+    FitShownLines();
+  }
+  const int lastTop = LastTopRow();
   const int room = std::max(0, SidewaysExtent() - TextArea().width());
-  const int oldLeft = std::exchange(left_, wrap_ ? 0 : std::clamp(left, 0, room));
-  SetBar(*vertical_, std::max(LastTopRow(), topRow_), VisibleRows(), 1, topRow_);
+  left_ = wrap_ ? 0 : std::clamp(left, 0, room);
+  SetBar(*vertical_, std::max(lastTop, topRow_), VisibleRows(), 1, topRow_);
   SetBar(*horizontal_, room, TextArea().width(), RowHeight(), left_);
+  // Where the rows shown before are now, lines above them laid out since.
+  oldTop += topShifts_ - shiftsBefore;
   // The bars repaint themselves where their values changed. Rows that stay
   // in view move on the screen as they are; only the rows they uncover paint.
-  if (left_ != oldLeft || std::abs(topRow_ - oldTop) >= VisibleRows()) update(TextArea());
+  if (TextArea() != area) update();
+  else if (left_ != oldLeft || std::abs(topRow_ - oldTop) >= VisibleRows()) update(TextArea());
   else if (topRow_ != oldTop) scroll(0, (oldTop - topRow_) * RowHeight(), RowsArea());
 }
 
@@ -436,10 +561,14 @@ void TextView::ScrollAsUser(int topRow, int left) {
   if (onScrolled && LineOfRow(topRow_) != line) onScrolled(LineOfRow(topRow_));
 }
 
-void TextView::SetTopLine(int line) { ScrollTo(FirstRowOf(std::clamp(line, 0, LineCount() - 1)), left_); }
+void TextView::SetTopLine(int line) { ScrollTo(FirstRowOf(std::clamp(line, 0, LinesShown() - 1)), left_); }
 
 void TextView::KeepCaretInView() {
-  const int row = FirstRowOf(selEnd_.line) + RowOfColumn(selEnd_.line, CaretColumn());
+  // The rows of the lines a view ending with the caret's row shows are
+  // known before the view is placed by them.
+  const int caretRow = RowOfColumn(selEnd_.line, CaretColumn());
+  FitRowsEndingAt(selEnd_.line, caretRow);
+  const int row = FirstRowOf(selEnd_.line) + caretRow;
   int top = topRow_;
   if (row < top) top = row;
   if (row >= top + VisibleRows()) top = row - VisibleRows() + 1;
@@ -471,7 +600,7 @@ void TextView::resizeEvent(QResizeEvent*) {
 void TextView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     laidOut_.reset();
-    for (LineFit& fit : fits_) fit = {};
+    ForgetLayouts();
     RefitAll();
     Relayout();
     update();
@@ -653,7 +782,7 @@ TextPoint TextView::PointAt(QPoint at) const {
   const int offset = at.y() - kMargin;
   const int row = topRow_ + (offset < 0 ? -1 : offset / RowHeight());
   if (row < 0) return {};
-  const int last = LineCount() - 1;
+  const int last = LinesShown() - 1;
   if (row >= RowCount()) return {last, static_cast<int>(LineShown(last).size())};
   const int line = LineOfRow(row);
   const int lineRow = row - FirstRowOf(line);
@@ -683,7 +812,7 @@ int TextView::ModelColumn(int line, int drawnColumn) const {
 }
 
 std::pair<TextPoint, TextPoint> TextView::WordAt(TextPoint at) const {
-  const QString text = at.line < lines_.size() ? lines_[at.line] : QString();
+  const QString& text = TextOf(at.line);
   const int size = static_cast<int>(text.size());
   if (size == 0) return {at, at};
   if (!mask_.isNull()) return {{at.line, 0}, {at.line, size}};

@@ -11,6 +11,11 @@
 // line at the model's caret, in the model's colours for the clause being
 // converted, beside the rich edit's colour runs: a Qt text widget draws
 // those only for a document and a composition of its own.
+//
+// A text of thousands of lines is read and laid out a line at a time as its
+// lines show; the rows of the others are estimated from their length until
+// they do. Loading, pasting or opening a long text costs what the lines on
+// the screen cost.
 #include <QColor>
 #include <QTextLayout>
 #include <QStringList>
@@ -53,11 +58,28 @@ class TextView final : public QWidget {
 public:
   explicit TextView(std::function<void(const QInputMethodEvent&)> onInput);
 
-  const QStringList& Lines() const { return lines_; }
+  // Where the view reads its lines, each when it first lays it out: a text of
+  // many lines costs what the lines it shows cost.
+  struct LineSource {
+    // A line's text; nullopt while the line belongs to a change the view
+    // has not been told of yet.
+    std::function<std::optional<QString>(int line)> text;
+    // A line's width in character cells, a half-width character one and a
+    // full-width one two: what the rows of a line not laid out yet are
+    // estimated from.
+    std::function<int(int line)> cells;
+  };
+  void SetLineSource(LineSource source);
+  // The source's lines are all new: this many.
+  void SetLineCount(int count);
+  // Lines [first, first + removed) became added lines of the source; the
+  // others keep what they measured.
+  void ReplaceLines(int first, int removed, int added);
+  // Lines the view holds itself, for a text of a line or a few.
   void SetLines(QStringList lines);
-  // Lines [first, first + removed) replaced by added; the others keep what
-  // they measured.
-  void ReplaceLines(int first, int removed, const QStringList& added);
+  int LineCount() const { return count_; }
+  // A line as the source gives it (no preedit, no mask); empty past the last.
+  QString Line(int line) const;
   // Selection from start to end, the caret at end; true when it moved.
   bool SetSelection(TextPoint start, TextPoint end);
   // Scrolls the least that shows the caret.
@@ -68,10 +90,7 @@ public:
   // Drawn greyed while there is no text and no composition.
   void SetPlaceholder(const QString& text);
   const QString& Placeholder() const { return placeholder_; }
-  bool ShowsPlaceholder() const {
-    const bool empty = lines_.isEmpty() || (lines_.size() == 1 && lines_[0].isEmpty());
-    return !placeholder_.isEmpty() && empty && preeditLine_ < 0;
-  }
+  bool ShowsPlaceholder() const;
   // The model's first line shown, at the top of the widget.
   void SetTopLine(int line);
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -94,7 +113,8 @@ public:
   // The run of characters of one kind (letters and digits, kanji, hiragana,
   // katakana, spaces) around a place; any other character alone.
   std::pair<TextPoint, TextPoint> WordAt(TextPoint at) const;
-  // Rows shown for the whole text, wrapped lines counting each row.
+  // Rows shown for the whole text, wrapped lines counting each row (those
+  // of a long text's lines not shown yet estimated).
   int RowCount() const;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -117,10 +137,14 @@ private:
     bool underline = false;
     bool bold = false, italic = false;
   };
-  // A line's natural width, and the columns where its rows after the first
-  // start when it wraps at wrapWidth.
+  // A line's text and its width in cells once read, and once laid out its
+  // natural width and the columns where its rows after the first start when
+  // it wraps at wrapWidth.
   struct LineFit {
-    int width = -1;  // -1: not measured
+    QString text;
+    bool read = false;
+    int cells = -1;  // -1: not read
+    int width = -1;  // -1: not laid out
     int wrapWidth = -1;
     std::vector<int> breaks;
     int Rows() const { return static_cast<int>(breaks.size()) + 1; }
@@ -132,6 +156,11 @@ private:
   int RowIndent(int line, int row) const;
   // ScrollTo, then tells onScrolled when the top line changed.
   void ScrollAsUser(int topRow, int left);
+  // Lines that take rows: the source's, or the one empty line of an empty text.
+  int LinesShown() const;
+  // The line's text, read from the source when first asked for.
+  const QString& TextOf(int line) const;
+  void Read(LineFit& fit, int line) const;
   QString LineShown(int line) const;
   // The line as drawn: with the preedit at the caret while one shows.
   QString LineDrawn(int line) const;
@@ -162,16 +191,34 @@ private:
   bool PlaceScrollBars();
   // Measures a line not measured yet and wraps it at wrapWidth when it is wider.
   void FitLine(LineFit& fit, const QString& drawn, int wrapWidth) const;
+  // Whether a line is laid out for the width rows wrap at now.
+  bool Fitted(const LineFit& fit) const;
+  // Reads the line and lays it out; its rows counted anew, and the view
+  // kept on the text it shows when they were above it.
+  void LayOut(int line) const;
+  // Counts the rows of every line anew: a text of few lines is laid out
+  // whole, the lines of a longer one estimated until they show.
   void RefitAll();
+  // Lays out the lines from the top of the view to its bottom, and the caret's.
+  void FitShownLines() const;
+  // Drops every line's layout, as a new font or mask makes them wrong.
+  void ForgetLayouts();
   void FitPreedit();
+  // The line laid out (the preedit's line with the preedit in it).
   const LineFit& FitOf(int line) const;
+  // The rows a line takes: as laid out, or else estimated.
+  int RowsOf(int line) const;
+  // The width a line not laid out yet is estimated to take.
+  int EstimatedWidth(int line) const;
   // Brings a line's entry among the tall lines up to date.
-  void CountRows(int line);
+  void CountRows(int line) const;
+  // Entries for lines [first, first + count), which have none yet.
+  void CountRowsOf(int first, int count) const;
   void MoveTallLines(int first, int removed, int count);
-  void NoteWidth(int width);
-  void ForgetWidth(int width);
+  void ForgetWidth(const LineFit& fit);
+  // The widest line laid out so far: a user scrolls sideways over the lines
+  // that have shown.
   int Widest() const;
-  int LineCount() const;
   int FirstRowOf(int line) const;
   int LineOfRow(int row) const;
   // Columns [first, end) of a line's row.
@@ -183,6 +230,10 @@ private:
   int RowHeight() const;
   int VisibleRows() const;
   int WrapWidth() const;
+  // Lays out the lines above a row of a line that a view ending with that
+  // row shows (the line itself is laid out).
+  void FitRowsEndingAt(int line, int row) const;
+  // The first row of the last full view; the lines it shows laid out.
   int LastTopRow() const;
   void ScrollTo(int topRow, int left);
   // Pixels a sideways scroll moves at the least, and the width it scrolls over.
@@ -199,19 +250,26 @@ private:
   int ModelColumn(int line, int drawnColumn) const;
 
   std::function<void(const QInputMethodEvent&)> onInput_;
-  QStringList lines_;
-  std::vector<LineFit> fits_;
+  LineSource source_;
+  QStringList ownLines_;  // the lines of SetLines
+  int count_ = 0;
+  // Per line shown, read and laid out when it first shows. Laying a line
+  // out changes nothing on the screen (the view keeps the line at its top),
+  // so that what only reads the view may lay lines out.
+  mutable std::vector<LineFit> fits_;
   // The caret's line with the preedit in it, while one shows (else -1).
   int preeditLine_ = -1;
   LineFit preeditFit_;
   // The lines of more than one row, in order, with the rows each adds; a
   // change of a line touches only its entry, so that a keystroke costs what
   // its line costs.
-  std::vector<std::pair<int, int>> tallLines_;
-  int extraRows_ = 0;
-  // How many of the lines as the model holds them are of each width: the
-  // widest stays known when the widest line goes.
-  std::map<int, int> widths_;
+  mutable std::vector<std::pair<int, int>> tallLines_;
+  mutable int extraRows_ = 0;
+  // How many of the lines laid out are of each width: the widest stays
+  // known when the widest line goes.
+  mutable std::map<int, int> widths_;
+  // Pixels a cell takes in an estimate.
+  double cellWidth_ = 1;
   TextPoint selStart_, selEnd_;
   Preedit preedit_;
   std::optional<TargetColors> target_;
@@ -223,7 +281,10 @@ private:
   bool readOnly_ = false;
   bool wrap_ = false;
   bool barsAllowed_ = false;
-  int topRow_ = 0;
+  // Moves with the rows of lines above it as they are laid out, so that the
+  // same text stays at the top; by so many rows in all.
+  mutable int topRow_ = 0;
+  mutable int topShifts_ = 0;
   int left_ = 0;  // pixels scrolled sideways
   QScrollBar* vertical_;
   QScrollBar* horizontal_;

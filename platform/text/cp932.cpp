@@ -77,12 +77,13 @@ public:
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  // Whatever iconv refuses becomes one '?' per input character.
-  std::string Convert(std::string_view in, size_t (*badSequenceLength)(std::string_view)) {
+  // Whatever iconv refuses becomes one '?' per input character. The output
+  // takes at most growth bytes an input byte.
+  std::string Convert(std::string_view in, size_t growth, size_t (*badSequenceLength)(std::string_view)) {
     std::string out;
     if (!Usable()) return out;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    out.resize(in.size() * 3 + 8);
+    out.resize(in.size() * growth + 8);
     size_t written = 0;
     while (!in.empty()) {
       char* inPtr = const_cast<char*>(in.data());
@@ -111,13 +112,17 @@ private:
   iconv_t cd_;
 };
 
+// A half-width katakana takes one byte in CP932 and three in UTF-8; no
+// character takes more bytes in CP932 than in UTF-8.
 struct ToUtf8Direction {
   static constexpr const char* kTo = "UTF-8";
   static constexpr const char* kFrom = "CP932";
+  static constexpr size_t kGrowth = 3;
 };
 struct FromUtf8Direction {
   static constexpr const char* kTo = "CP932";
   static constexpr const char* kFrom = "UTF-8";
+  static constexpr size_t kGrowth = 1;
 };
 
 // One descriptor a direction for the whole run, never destroyed: destructors
@@ -131,8 +136,8 @@ std::string Converted(std::string_view in, size_t (*badSequenceLength)(std::stri
   };
   static Shared& shared = *new Shared;
   std::unique_lock lock(shared.inUse, std::try_to_lock);
-  if (lock.owns_lock()) return shared.converter.Convert(in, badSequenceLength);
-  return Converter(Direction::kTo, Direction::kFrom).Convert(in, badSequenceLength);
+  if (lock.owns_lock()) return shared.converter.Convert(in, Direction::kGrowth, badSequenceLength);
+  return Converter(Direction::kTo, Direction::kFrom).Convert(in, Direction::kGrowth, badSequenceLength);
 }
 
 }  // namespace

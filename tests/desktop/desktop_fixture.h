@@ -30,6 +30,13 @@ inline void EnsureQtApplication() {
   qtview::MakeApplication(argc, argv);
 }
 
+// Every line a text view holds.
+inline QStringList LinesOf(const qtview::TextView& view) {
+  QStringList lines;
+  for (int line = 0; line < view.LineCount(); ++line) lines.push_back(view.Line(line));
+  return lines;
+}
+
 // What the screen shows of a widget: its window's picture as painted so far.
 inline QImage OnScreen(QWidget& widget) {
   const QPoint at = widget.mapTo(widget.window(), QPoint());
@@ -69,7 +76,7 @@ protected:
   Widget* Shown(const forms::Control& control) const {
     return dynamic_cast<Widget*>(view.WidgetOf(control));
   }
-  QStringList ShownLines(const forms::Control& control) const { return Shown<qtview::TextView>(control)->Lines(); }
+  QStringList ShownLines(const forms::Control& control) const { return LinesOf(*Shown<qtview::TextView>(control)); }
 
   void Send(const forms::Control& control, QEvent& event) {
     QCoreApplication::sendEvent(Shown(control), &event);

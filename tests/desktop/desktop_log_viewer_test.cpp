@@ -81,7 +81,7 @@ TEST_F(DesktopViewTest, ADragOverTheReadViewSelectsAndCopiesNothing) {
       EXPECT_FALSE(label->text().contains(shownSecret));
     }
     if (auto* text = dynamic_cast<qtview::TextView*>(widget)) {
-      EXPECT_FALSE(text->Lines().join("\n").contains(shownSecret)) << widget->objectName().toStdString();
+      EXPECT_FALSE(hanaso_test::LinesOf(*text).join("\n").contains(shownSecret)) << widget->objectName().toStdString();
     }
   }
   // The picture shows the text: the view is not left blank.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/standard_controls.h"
 #include "platform/text/cp932.h"
 #include "tests/desktop/desktop_fixture.h"
 
@@ -29,6 +30,18 @@ std::string Repeated(const std::string& text, int times) {
 }
 
 std::string Lines(const std::string& line, int count) { return Repeated(line + "\r\n", count - 1) + line; }
+
+// Lines [first, first + count) of a text of thousands, too long for a view
+// to lay out whole: every fifth a long one of kanji and words of wide
+// letters, wider than its length makes it seem, each numbered.
+std::string ManyLines(int first, int count) {
+  std::string text;
+  for (int n = first; n < first + count; ++n) {
+    const std::string line = n % 5 == 4 ? Repeated("WMW MWM " + Sj(u8"長い行"), 6) : Sj(u8"行の文字です");
+    text += (n > first ? "\r\n" : "") + line + std::to_string(n);
+  }
+  return text;
+}
 
 // The parts of a widget its paint events asked for, since it was made or cleared.
 class PaintedParts : public QObject {
@@ -98,6 +111,22 @@ protected:
   }
   // The line shown at the top of the view.
   int TopLine() const { return View().PointAt({4, 4}).line; }
+  // The rows the view shows whole, and where the text stands at the start and at the end of each.
+  int RowHeight() const { return Caret().height(); }
+  int FullRows() const { return (TextArea().height() - 2 * forms::kMemoTextMargin) / RowHeight(); }
+  int RowCentre(int row) const { return forms::kMemoTextMargin + row * RowHeight() + RowHeight() / 2; }
+  qtview::TextPoint RowStart(int row) const { return View().PointAt({forms::kMemoTextMargin, RowCentre(row)}); }
+  qtview::TextPoint RowEnd(int row) const { return View().PointAt({TextArea().right() - 1, RowCentre(row)}); }
+  // The row of the view the caret stands on.
+  int CaretRowShown() const { return (Caret().center().y() - forms::kMemoTextMargin) / RowHeight(); }
+  // Pages down to the end of the text as a user does on the scroll bar.
+  void PageThrough() {
+    QScrollBar& bar = Bar(Qt::Vertical);
+    while (bar.value() < bar.maximum()) {
+      bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+      Settle();
+    }
+  }
 
   forms::Memo& memo_;
 };
@@ -381,6 +410,120 @@ TEST_F(DesktopTextViewTest, TheCaretStaysInViewWhileTyping) {
     }
     EXPECT_EQ(memo.SelStart(), memo.TextLength()) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A text of thousands of lines: the view lays out the lines it shows and
+// estimates the rows of the others from their length until they show.
+
+// The program may show the last line at the top.
+TEST_F(DesktopTextViewTest, ScrolledToTheEndALongTextShowsItsLastLineWhole) {
+  for (const bool wrap : {false, true}) {
+    forms::Memo& memo = ShowMemo("", wrap);
+    memo.SetBounds(8, 8, 200, 160);
+    memo.SetText(ManyLines(0, 3000));
+    Settle();
+    Bar(Qt::Vertical).triggerAction(QAbstractSlider::SliderToMaximum);
+    Settle();
+    const int last = memo.Lines().Count() - 1;
+    ASSERT_EQ(RowStart(FullRows() - 1).line, last) << wrap;
+    if (wrap) EXPECT_EQ(RowEnd(FullRows() - 1).column, View().Line(last).size()) << "its end";
+    bool startShows = false;
+    for (int row = 0; row < FullRows(); ++row) startShows |= RowStart(row) == qtview::TextPoint{last, 0};
+    EXPECT_TRUE(startShows) << wrap << ": its first row";
+    EXPECT_EQ(OnScreen(View()), PaintedAfresh(View())) << wrap;
+
+    memo.SetText("");
+    Settle();
+    memo.SetText(ManyLines(0, 3000));
+    memo.LineScroll(memo.Lines().Count());
+    Settle();
+    EXPECT_EQ(TopLine(), last) << wrap << ": the program's top line";
+    EXPECT_EQ(OnScreen(View()), PaintedAfresh(View())) << wrap;
+  }
+}
+
+// Paged through, a long text has the rows of its parts each laid out whole
+// (a text of a few hundred lines is), and the scroll bar ranges over them.
+TEST_F(DesktopTextViewTest, ALongTextPagedThroughHasTheRowsOfItsPartsLaidOutWhole) {
+  constexpr int kParts = 6, kPartLines = 500;
+  forms::Memo& memo = ShowMemo("", true);
+  memo.SetBounds(8, 8, 200, 160);
+  int rows = 0;
+  for (int part = 0; part < kParts; ++part) {
+    memo.SetText(ManyLines(part * kPartLines, kPartLines));
+    Settle();
+    rows += View().RowCount();
+  }
+  memo.SetText(ManyLines(0, kParts * kPartLines));
+  memo.SetSelStart(0);
+  Settle();
+  PageThrough();
+  EXPECT_EQ(View().RowCount(), rows);
+  EXPECT_EQ(Bar(Qt::Vertical).maximum(), rows - FullRows());
+  EXPECT_EQ(RowStart(FullRows() - 1).line, kParts * kPartLines - 1);
+}
+
+// The caret moved by bytes into a long line of words and double-byte
+// characters that has not shown yet: from the top of the text, back from
+// its end, and up from a view of the lines just below it. It stands on the
+// row and at the x where it stands in the line alone, the screen shows
+// what a whole new paint does, and a click there puts the caret where it
+// is, double-byte characters whole.
+TEST_F(DesktopTextViewTest, ACaretMovedIntoLinesNotShownYetStandsWhereItsCharacterIs) {
+  const std::string line = "abc " + Repeated(Sj(u8"漢字とかな ") + "ab ", 10);
+  const int inLine = 4 + 3 * 14 + 6;  // bytes: "abc ", three times "漢字とかな ab ", then "漢字と"
+  // Lines after it, so that the scroll bar narrows the rows as in the long text.
+  forms::Memo& memo = ShowMemo(line + "\r\n" + Lines("x", 20), true);
+  memo.SetBounds(8, 8, 200, 160);
+  memo.SetSelStart(inLine);
+  Settle();
+  const QRect alone = Caret();
+  const int aloneRowStart = RowStart(CaretRowShown()).column;
+  ASSERT_GT(aloneRowStart, 0) << "the caret stands on a row after the first";
+  constexpr int kAt = 2000;
+  const std::string text = ManyLines(0, kAt) + "\r\n" + line + "\r\n" + ManyLines(kAt + 1, 1000);
+  enum From { kTop, kEnd, kJustBelow };
+  for (const From from : {kTop, kEnd, kJustBelow}) {
+    memo.SetText("");
+    Settle();
+    memo.SetText(text);
+    memo.SetSelStart(from == kEnd ? memo.TextLength() : 0);
+    if (from == kJustBelow) memo.LineScroll(kAt + 2);
+    Settle();
+    memo.SetSelStart(memo.LineIndex(kAt) + inLine);
+    Settle();
+    ASSERT_TRUE(TextArea().contains(Caret())) << from;
+    EXPECT_EQ(Caret().left(), alone.left()) << from;
+    EXPECT_EQ(RowStart(CaretRowShown()), (qtview::TextPoint{kAt, aloneRowStart})) << from;
+    EXPECT_EQ(OnScreen(View()), PaintedAfresh(View())) << from;
+    const QPoint at = Caret().center();
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    EXPECT_EQ(memo.SelStart(), memo.LineIndex(kAt) + inLine) << from;
+  }
+}
+
+// The view reads lines as they show, while the model may have changed
+// since its last sync: a line it reads then is the line it numbers so,
+// and the lines of the change come with the sync.
+TEST_F(DesktopTextViewTest, ALineReadBeforeTheViewIsToldOfAChangeIsTheViewsOwn) {
+  forms::Memo& memo = ShowMemo(ManyLines(0, 3000), false);
+  const auto numbered = [](int n) { return Q(u8"行の文字です") + QString::number(n); };
+  memo.Lines().Put(10, "replaced");
+  memo.Lines().Insert(20, "inserted");
+  EXPECT_EQ(View().Line(5), numbered(5)) << "before the sync: a line before the change";
+  EXPECT_TRUE(View().Line(15).isEmpty()) << "before the sync: a line of the change";
+  EXPECT_EQ(View().Line(2000), numbered(2000)) << "before the sync: a line after the change";
+  Settle();
+  EXPECT_EQ(View().Line(10), "replaced");
+  EXPECT_EQ(View().Line(15), numbered(15));
+  EXPECT_EQ(View().Line(20), "inserted");
+  EXPECT_EQ(View().Line(2001), numbered(2000));
+  EXPECT_EQ(ShownLines(memo).join("\r\n").toStdString(), text::ToUtf8(memo.Text()));
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ TEST_F(DesktopWindowLayoutTest, TheMessageWindowPopsUpScrolledToTheNewestEntry) 
   ASSERT_TRUE(F_msg_box->Visible());
   auto* log = Shown<qtview::TextView>(*F_msg_box->RichEdit1);
   ASSERT_TRUE(log && log->isVisible());
-  const int lastLine = static_cast<int>(log->Lines().size()) - 1;
-  ASSERT_EQ(log->Lines().back(), Q(u8"最新の知らせ"));
+  const int lastLine = log->LineCount() - 1;
+  ASSERT_EQ(log->Line(lastLine), Q(u8"最新の知らせ"));
   EXPECT_EQ(log->PointAt(QPoint(4, log->height() - 8)).line, lastLine) << "the newest entry shows at the bottom";
 }
 

@@ -172,7 +172,7 @@ private:
         }
     } else if (auto* text = dynamic_cast<const qtview::TextView*>(&widget); text && dynamic_cast<const forms::Edit*>(&control)) {
       // A one-line field shows the text it opens with whole.
-      const QString line = text->Lines().isEmpty() ? QString() : text->Lines().front();
+      const QString line = text->Line(0);
       if (line.isEmpty()) return;
       const QFontMetrics metrics = text->fontMetrics();
       const int margin = forms::kMemoTextMargin;

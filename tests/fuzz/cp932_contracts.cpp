@@ -1,10 +1,11 @@
-// The CP932 helpers against what their declarations promise: walks and
-// cuts keep double-byte characters whole and stay inside the text, the
+// The CP932 helpers against what their declarations promise: walks, counts
+// and cuts keep double-byte characters whole and stay inside the text, the
 // search finds whole characters only, the conversions are stable round
 // trips, and a list of lines splits and joins back to the same lines.
 //
 // Input: one byte of cut limit, a needle and a replacement (two bytes of
 // length, then the bytes), then the text.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ std::vector<bool> Boundaries(string_view s) {
 }
 
 void CheckWalks(string_view s, const std::vector<bool>& boundary) {
+  Expect(text::CharCount(s) == static_cast<size_t>(std::count(boundary.begin(), boundary.end() - 1, true)));
   for (size_t pos = 0; pos < s.size(); ++pos) {
     const size_t start = text::CharStart(s, pos);
     Expect(start <= pos && boundary[start] && start + text::CharLength(s, start) > pos);

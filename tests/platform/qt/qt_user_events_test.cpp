@@ -107,7 +107,9 @@ TEST_F(DesktopViewUserEvents, AnUpDownArrowWritesItsBoxBeforeItsClick) {
   arrows[0]->click();
   Settle();
   EXPECT_EQ(log, (Log{"changing", "change 30", "click 30"}));
-  EXPECT_EQ(static_cast<qtview::TextView*>(view.WidgetOf(*box))->Lines(), QStringList{"30"});
+  const auto* shown = static_cast<qtview::TextView*>(view.WidgetOf(*box));
+  EXPECT_EQ(shown->LineCount(), 1);
+  EXPECT_EQ(shown->Line(0), "30");
 }
 
 }  // namespace

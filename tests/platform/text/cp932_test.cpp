@@ -55,11 +55,18 @@ TEST(Cp932Walk, CharStartFindsTheCharacterOfEveryByte) {
   EXPECT_EQ(CharStart(kMixed, kMixed.size()), kMixed.size());
 }
 
-// The count takes runs of ASCII eight bytes at a time: a double-byte or
-// half-width character at any place of such a run still counts once.
+// The count goes eight bytes at a time: a double-byte or half-width
+// character at any place of eight bytes still counts once, and so do the
+// characters of a run of bytes that may lead as well as trail, however
+// long, wherever it starts and whether a character ends before it.
 TEST(Cp932Walk, CharCountMatchesTheWalkWhereverACharacterSits) {
   const std::string ascii(20, 'a');
-  for (const std::string& inner : {kMixed, std::string("\x81\x81\x81"), std::string("\xB1"), std::string("\x95")})
+  std::vector<std::string> inners = {kMixed, std::string("\xB1"), std::string("\x95"), kMixed + kMixed + kMixed};
+  for (size_t run = 1; run <= 19; ++run) {
+    inners.push_back(std::string(run, '\x81'));
+    inners.push_back("\xB1" + std::string(run, '\x81') + "\xB1\x95\x5C");
+  }
+  for (const std::string& inner : inners)
     for (size_t before = 0; before <= 9; ++before) {
       const std::string s = ascii.substr(0, before) + inner + ascii.substr(0, 17 - before);
       size_t walked = 0;
