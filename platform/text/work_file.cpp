@@ -354,6 +354,8 @@ size_t WorkFile::WaitingBytes() { return WorkFileWriter::Instance().WaitingBytes
 
 int WorkFile::WaitingForRoom() { return WorkFileWriter::Instance().WaitingForRoom(); }
 
+void WorkFile::WaitUntilWritten() { WorkFileWriter::Instance().WaitUntilIdle(); }
+
 std::string WorkFile::TemporaryFolder() {
   const char* tmp = std::getenv("TMPDIR");
   std::string folder = tmp && *tmp ? FromUtf8(tmp) : std::string("/tmp");

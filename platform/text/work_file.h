@@ -62,6 +62,9 @@ public:
   // and the threads waiting in Append for the writer to make room.
   static size_t WaitingBytes();
   static int WaitingForRoom();
+  // For tests: waits until the writer has done every task given so far, so
+  // that what it held of them is freed.
+  static void WaitUntilWritten();
 
   // Gives the lines to the writer, which appends each followed by CR LF and
   // writes them through; a write that stops halfway is taken back.

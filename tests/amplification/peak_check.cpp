@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/text/work_file.h"
 #include "tests/support/heap_peak.h"
 
 namespace amplification {
@@ -42,6 +43,9 @@ int64_t PeakOfAWindow(Program& program, const Route& route, const std::vector<st
     for (const std::string& input : inputs) route.deliver(program, input);
     program.lan.ClearSent();  // the simulated LAN's own record of datagrams
     program.loop.Advance(10);
+    // Lines given to the work files' writer are freed on its thread when
+    // written: what the heap holds is read once it has caught up.
+    text::WorkFile::WaitUntilWritten();
     peak = std::max(peak, hanaso_test::HeapInUse());
   }
   return peak;
